@@ -1,0 +1,304 @@
+#include "platform/FwText.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace fw {
+
+QString Mid(const QString& s, int64_t start, int64_t length)
+{
+    if (start < 1)
+        start = 1;
+    if (start > s.size())
+        return {};
+    if (length < 0)
+        return s.mid(qsizetype(start - 1));
+    return s.mid(qsizetype(start - 1), qsizetype(length));
+}
+
+QString Left(const QString& s, int64_t count)
+{
+    if (count <= 0)
+        return {};
+    return s.left(qsizetype(count));
+}
+
+QString Right(const QString& s, int64_t count)
+{
+    if (count <= 0)
+        return {};
+    return s.right(qsizetype(count));
+}
+
+int64_t InStr(const QString& source, const QString& find) { return InStr(1, source, find); }
+
+int64_t InStr(int64_t start, const QString& source, const QString& find)
+{
+    if (find.isEmpty())
+        return 0;
+    if (start < 1)
+        start = 1;
+    if (start > source.size())
+        return 0;
+    const qsizetype at = source.indexOf(find, qsizetype(start - 1), Qt::CaseInsensitive);
+    return at < 0 ? 0 : int64_t(at) + 1;
+}
+
+int64_t InStrB(const QString& source, const QString& find)
+{
+    if (find.isEmpty())
+        return 0;
+    const qsizetype at = source.indexOf(find, 0, Qt::CaseSensitive);
+    return at < 0 ? 0 : int64_t(at) + 1;
+}
+
+QStringList Split(const QString& s, const QString& separator)
+{
+    if (separator.isEmpty())
+        return {s};
+    return s.split(separator, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+}
+
+QString NthField(const QString& s, const QString& separator, int64_t index)
+{
+    if (index < 1 || separator.isEmpty())
+        return index == 1 ? s : QString();
+    qsizetype from = 0;
+    for (int64_t field = 1;; ++field) {
+        const qsizetype at = s.indexOf(separator, from, Qt::CaseInsensitive);
+        if (field == index)
+            return at < 0 ? s.mid(from) : s.mid(from, at - from);
+        if (at < 0)
+            return {};
+        from = at + separator.size();
+    }
+}
+
+int64_t CountFields(const QString& s, const QString& separator)
+{
+    if (s.isEmpty())
+        return 0;
+    if (separator.isEmpty())
+        return 1;
+    return int64_t(s.count(separator, Qt::CaseInsensitive)) + 1;
+}
+
+QString Replace(const QString& s, const QString& find, const QString& with)
+{
+    if (find.isEmpty())
+        return s;
+    const qsizetype at = s.indexOf(find, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return s;
+    QString out = s;
+    out.replace(at, find.size(), with);
+    return out;
+}
+
+QString ReplaceAll(const QString& s, const QString& find, const QString& with)
+{
+    if (find.isEmpty())
+        return s;
+    QString out = s;
+    out.replace(find, with, Qt::CaseInsensitive);
+    return out;
+}
+
+namespace {
+
+double valRadix(const QString& s, qsizetype i, int radix)
+{
+    double v = 0;
+    for (; i < s.size(); ++i) {
+        const int d = QChar(s[i]).digitValue() >= 0 ? s[i].digitValue()
+                    : (radix == 16 && s[i].toLower() >= QLatin1Char('a') && s[i].toLower() <= QLatin1Char('f'))
+                        ? 10 + (s[i].toLower().unicode() - 'a')
+                        : -1;
+        if (d < 0 || d >= radix)
+            break;
+        v = v * radix + d;
+    }
+    return v;
+}
+
+} // namespace
+
+double Val(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
+        ++i;
+    if (i + 1 < s.size() && s[i] == QLatin1Char('&')) {
+        const QChar p = s[i + 1].toLower();
+        if (p == QLatin1Char('h'))
+            return valRadix(s, i + 2, 16);
+        if (p == QLatin1Char('o'))
+            return valRadix(s, i + 2, 8);
+        if (p == QLatin1Char('b'))
+            return valRadix(s, i + 2, 2);
+    }
+    const qsizetype begin = i;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        ++i;
+    bool digits = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; digits = true; }
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; digits = true; }
+    }
+    if (!digits)
+        return 0;
+    qsizetype end = i;
+    if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+')))
+            ++j;
+        if (j < s.size() && s[j].isDigit()) {
+            while (j < s.size() && s[j].isDigit())
+                ++j;
+            end = j;
+        }
+    }
+    bool ok = false;
+    const double v = s.mid(begin, end - begin).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+int64_t ValInt(const QString& s)
+{
+    const double v = Val(s);
+    if (!std::isfinite(v))
+        return 0;
+    return int64_t(std::trunc(v));
+}
+
+QString Str(int64_t value) { return QString::number(value); }
+
+QString Str(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(int64_t(value));
+    QString t = QString::number(value, 'g', 7);
+    return t;
+}
+
+namespace {
+
+QString formatSection(double value, const QString& pattern)
+{
+    // Split the pattern into its integer part, fraction part and literals.
+    bool percent = false;
+    bool thousands = false;
+    int intMin = 0, fracMin = 0, fracMax = 0;
+    bool inFraction = false;
+    QString prefix, suffix;
+    bool seenDigit = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            (seenDigit ? suffix : prefix) += pattern[++i];
+        } else if (c == QLatin1Char('#') || c == QLatin1Char('0')) {
+            if (!suffix.isEmpty() && seenDigit) {
+                // Literal between digit groups: keep it in the suffix.
+            }
+            seenDigit = true;
+            if (inFraction) {
+                ++fracMax;
+                if (c == QLatin1Char('0'))
+                    fracMin = fracMax;
+            } else if (c == QLatin1Char('0')) {
+                ++intMin;
+            }
+        } else if (c == QLatin1Char('.')) {
+            inFraction = true;
+            seenDigit = true;
+        } else if (c == QLatin1Char(',')) {
+            thousands = true;
+        } else if (c == QLatin1Char('%')) {
+            percent = true;
+            (seenDigit ? suffix : prefix) += c;
+        } else {
+            (seenDigit ? suffix : prefix) += c;
+        }
+    }
+    if (percent)
+        value *= 100;
+    const bool negative = value < 0;
+    double a = std::fabs(value);
+    QString digits = QString::number(a, 'f', fracMax);
+    QString intPart = digits, fracPart;
+    const qsizetype dot = digits.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        intPart = digits.left(dot);
+        fracPart = digits.mid(dot + 1);
+    }
+    while (fracPart.size() > fracMin && fracPart.endsWith(QLatin1Char('0')))
+        fracPart.chop(1);
+    if (intPart == QLatin1String("0") && intMin == 0)
+        intPart.clear();
+    while (intPart.size() < intMin)
+        intPart.prepend(QLatin1Char('0'));
+    if (thousands && intPart.size() > 3) {
+        QString grouped;
+        int n = 0;
+        for (qsizetype i = intPart.size() - 1; i >= 0; --i) {
+            grouped.prepend(intPart[i]);
+            if (++n % 3 == 0 && i > 0)
+                grouped.prepend(QLatin1Char(','));
+        }
+        intPart = grouped;
+    }
+    QString out = intPart;
+    if (!fracPart.isEmpty())
+        out += QLatin1Char('.') + fracPart;
+    if (out.isEmpty() && intMin == 0 && fracMin == 0 && !inFraction && pattern.contains(QLatin1Char('#')))
+        out = QString();
+    const bool allZero = out.isEmpty() || out.count(QLatin1Char('0')) + out.count(QLatin1Char(',')) + out.count(QLatin1Char('.')) == out.size();
+    return (negative && !allZero ? QStringLiteral("-") : QString()) + prefix + out + suffix;
+}
+
+} // namespace
+
+QString Format(double value, const QString& pattern)
+{
+    const QStringList sections = pattern.split(QLatin1Char(';'));
+    if (sections.size() >= 3 && value == 0)
+        return formatSection(0, sections[2]);
+    if (sections.size() >= 2 && value < 0) {
+        QString s = formatSection(-value, sections[1]);
+        return s;
+    }
+    return formatSection(value, sections[0]);
+}
+
+bool TextEquals(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+int TextCompare(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+QString Trim(const QString& s) { return s.trimmed(); }
+
+QString LTrim(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
+    return s.mid(i);
+}
+
+QString RTrim(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1].isSpace())
+        --n;
+    return s.left(n);
+}
+
+} // namespace fw

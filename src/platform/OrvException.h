@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+// The program's one exception hierarchy. Module functions catch a failure,
+// replace its message with their own context and raise it again:
+//     catch (OrvException& e) { e.setMessage("Module.Method - " + e.message()); throw; }
+class OrvException : public std::exception {
+public:
+    enum class Kind { Generic, NilObject, OutOfBounds, Database, IO, Unsupported };
+
+    explicit OrvException(QString message = {}, int errorNumber = 0, Kind kind = Kind::Generic)
+        : mMessage(std::move(message)), mErrorNumber(errorNumber), mKind(kind) { refreshWhat(); }
+
+    const QString& message() const noexcept { return mMessage; }
+    void setMessage(const QString& message) { mMessage = message; refreshWhat(); }
+    int errorNumber() const noexcept { return mErrorNumber; }
+    void setErrorNumber(int n) noexcept { mErrorNumber = n; }
+    Kind kind() const noexcept { return mKind; }
+    // The exception's type as shown to the user and in bug reports.
+    QString typeName() const;
+
+    const char* what() const noexcept override { return mWhat.c_str(); }
+
+private:
+    void refreshWhat() { mWhat = mMessage.toStdString(); }
+
+    QString mMessage;
+    int mErrorNumber;
+    Kind mKind;
+    std::string mWhat;
+};
+
+class NilObjectException : public OrvException {
+public:
+    explicit NilObjectException(QString message = {}) : OrvException(std::move(message), 0, Kind::NilObject) {}
+};
+
+class OutOfBoundsException : public OrvException {
+public:
+    explicit OutOfBoundsException(QString message = {}) : OrvException(std::move(message), 0, Kind::OutOfBounds) {}
+};
+
+class DatabaseException : public OrvException {
+public:
+    explicit DatabaseException(QString message = {}, int errorNumber = 0)
+        : OrvException(std::move(message), errorNumber, Kind::Database) {}
+};
+
+class IOException : public OrvException {
+public:
+    explicit IOException(QString message = {}, int errorNumber = 0)
+        : OrvException(std::move(message), errorNumber, Kind::IO) {}
+};
+
+class UnsupportedOperationException : public OrvException {
+public:
+    explicit UnsupportedOperationException(QString message = {})
+        : OrvException(std::move(message), 0, Kind::Unsupported) {}
+};

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and the test suite, runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+start=$(date +%s)
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON >/dev/null
+cmake --build build-test -j"$jobs"
+built=$(date +%s)
+
+export QT_QPA_PLATFORM=offscreen
+status=0
+(cd build-test && ctest --output-on-failure -j"$jobs" --timeout 300) || status=$?
+done_at=$(date +%s)
+
+echo "build: $((built - start)) s, tests: $((done_at - built)) s"
+exit $status
