@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The one way the program asks or tells the user something. Windows and logic
+// call Prompts::instance(); tests install a ScriptedPrompts double that records
+// what was shown and answers from a script.
+class Prompts {
+public:
+    enum class Icon { Note, Caution, Stop, Question };
+    enum class Button { Action, Cancel, Alternate };
+
+    // The framework's caution (message) dialog.
+    struct Dialog {
+        QString title;
+        QString message;
+        QString explanation;
+        QString actionCaption = QStringLiteral("OK");
+        QString cancelCaption = QStringLiteral("Cancel");
+        QString alternateCaption;
+        bool cancelVisible = false;
+        bool alternateVisible = false;
+        Icon icon = Icon::Note;
+    };
+
+    struct FileFilter {
+        QString name;         // "Show Document"
+        QStringList patterns; // {"*.orv"}
+    };
+
+    virtual ~Prompts() = default;
+
+    // Plain message box with one OK button.
+    virtual void MsgBox(const QString& text) = 0;
+    virtual Button ShowDialog(const Dialog& dialog) = 0;
+    // File choosers answer an empty text when the user cancels.
+    virtual QString OpenFile(const QString& title, const QString& initialFolder,
+                             const QList<FileFilter>& filters) = 0;
+    virtual QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
+                             const QList<FileFilter>& filters) = 0;
+    virtual QString SelectFolder(const QString& title, const QString& initialFolder) = 0;
+
+    // The service in use; the interactive one unless a test installed another.
+    static Prompts& instance();
+    // Installs a service (not owned); nullptr goes back to the interactive one.
+    static void setInstance(Prompts* prompts);
+};
+
+// Sets a prompt service for the lifetime of a scope (tests).
+class ScopedPrompts {
+public:
+    explicit ScopedPrompts(Prompts& p) { Prompts::setInstance(&p); }
+    ~ScopedPrompts() { Prompts::setInstance(nullptr); }
+    ScopedPrompts(const ScopedPrompts&) = delete;
+    ScopedPrompts& operator=(const ScopedPrompts&) = delete;
+};

@@ -1,0 +1,59 @@
+#include "platform/ScriptedPrompts.h"
+
+QStringList ScriptedPrompts::messages() const
+{
+    std::lock_guard g(mMutex);
+    QStringList out;
+    for (const Shown& s : mShown)
+        if (s.kind == Shown::Kind::MsgBox || s.kind == Shown::Kind::Dialog)
+            out << s.text;
+    return out;
+}
+
+void ScriptedPrompts::MsgBox(const QString& text)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::MsgBox, text, {}});
+}
+
+Prompts::Button ScriptedPrompts::ShowDialog(const Dialog& dialog)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::Dialog, dialog.message, dialog});
+    if (!mDialogAnswers.empty()) {
+        const Button b = mDialogAnswers.front();
+        mDialogAnswers.pop_front();
+        return b;
+    }
+    return dialog.cancelVisible ? Button::Cancel : Button::Action;
+}
+
+QString ScriptedPrompts::nextFile()
+{
+    if (mFileAnswers.empty())
+        return {};
+    QString p = mFileAnswers.front();
+    mFileAnswers.pop_front();
+    return p;
+}
+
+QString ScriptedPrompts::OpenFile(const QString& title, const QString&, const QList<FileFilter>&)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::OpenFile, title, {}});
+    return nextFile();
+}
+
+QString ScriptedPrompts::SaveFile(const QString& title, const QString&, const QString&, const QList<FileFilter>&)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::SaveFile, title, {}});
+    return nextFile();
+}
+
+QString ScriptedPrompts::SelectFolder(const QString& title, const QString&)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::SelectFolder, title, {}});
+    return nextFile();
+}
