@@ -1,0 +1,120 @@
+#include "commands/CommandGroupBase.h"
+
+#include "platform/OrvException.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex& runnerMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+CommandGroupBase::TransactionRunner& runner()
+{
+    static CommandGroupBase::TransactionRunner r;
+    return r;
+}
+
+} // namespace
+
+CommandGroupBase::CommandGroupBase(const QString& actionText) : CommandBase(actionText) {}
+
+CommandGroupBase::~CommandGroupBase()
+{
+    // Release the children last first, as they were built up.
+    while (!mCommandList.empty())
+        mCommandList.pop_back();
+}
+
+void CommandGroupBase::SetTransactionRunner(TransactionRunner r)
+{
+    std::lock_guard g(runnerMutex());
+    runner() = std::move(r);
+}
+
+void CommandGroupBase::AppendCommand(CommandPtr command) { mCommandList.push_back(std::move(command)); }
+
+void CommandGroupBase::AppendErrorMsg(const QString& message) { mErrorString += message; }
+
+CommandPtr CommandGroupBase::GetCommandByIndex(int64_t index) const
+{
+    if (index < 0)
+        throw OutOfBoundsException(QStringLiteral("CommandGroupBase.GetCommandByIndex - index %1 out of range").arg(index));
+    if (index >= CommandCount())
+        return nullptr;
+    return mCommandList[size_t(index)];
+}
+
+void CommandGroupBase::runChildren(bool forward)
+{
+    mErrorOccurred = false;
+    mErrorString.clear();
+
+    const size_t n = mCommandList.size();
+    size_t done = 0;
+    try {
+        for (; done < n; ++done) {
+            Command& child = *mCommandList[forward ? done : n - 1 - done];
+            child.ClearErrorState();
+            if (forward)
+                child.Execute();
+            else
+                child.Unexecute();
+            if (child.DidErrorOccur()) {
+                mErrorOccurred = true;
+                AppendErrorMsg(child.GetErrorMsg());
+            }
+        }
+    } catch (...) {
+        // Revert exactly the children that ran on this pass, newest first;
+        // the ones that never ran are left alone.
+        for (size_t k = done; k-- > 0;) {
+            Command& child = *mCommandList[forward ? k : n - 1 - k];
+            try {
+                if (forward)
+                    child.Unexecute();
+                else
+                    child.Execute();
+            } catch (...) {
+                // The original failure is the one worth reporting.
+            }
+        }
+        throw;
+    }
+}
+
+void CommandGroupBase::RunAsUnit(const std::function<void()>& work)
+{
+    TransactionRunner r;
+    {
+        std::lock_guard g(runnerMutex());
+        r = runner();
+    }
+    if (r)
+        r(work);
+    else
+        work();
+}
+
+void CommandGroupBase::Execute()
+{
+    RunAsUnit([this] { runChildren(true); });
+}
+
+void CommandGroupBase::Unexecute()
+{
+    RunAsUnit([this] { runChildren(false); });
+}
+
+QString CommandGroupBase::Debug_GetDebugString() const
+{
+    const QString eol = QStringLiteral("\r\n");
+    QString out = QStringLiteral("DEBUG - ") + GetTimeStampString() + QStringLiteral(" Group Command: ")
+                + GetCommandActionString() + QStringLiteral(" User : ") + GetUserString() + eol;
+    for (const CommandPtr& c : mCommandList)
+        out += QString(10, QLatin1Char(' ')) + c->Debug_GetDebugString() + eol;
+    return out;
+}

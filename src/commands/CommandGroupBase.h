@@ -1,0 +1,39 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+
+#include <functional>
+#include <vector>
+
+// Base of composite commands (class names begin with "CmdGrp"): runs its
+// children in order, undoes them in reverse, and collects their error texts.
+class CommandGroupBase : public CommandBase {
+public:
+    explicit CommandGroupBase(const QString& actionText = QString());
+    ~CommandGroupBase() override;
+
+    void Execute() override;
+    void Unexecute() override;
+    QString Debug_GetDebugString() const override;
+
+    void AppendCommand(CommandPtr command);
+    virtual void AppendErrorMsg(const QString& message);
+    int64_t CommandCount() const { return int64_t(mCommandList.size()); }
+    // The child at a 0-based position; null past the end. A negative index
+    // raises the out-of-bounds exception.
+    CommandPtr GetCommandByIndex(int64_t index) const;
+
+    // Runs a group's children inside one unit of work (a database transaction
+    // once a show is open), so that they land together or not at all. The
+    // database layer installs it; without one the children simply run.
+    using TransactionRunner = std::function<void(const std::function<void()>& work)>;
+    static void SetTransactionRunner(TransactionRunner runner);
+    // Runs `work` as one unit through the installed runner (or directly).
+    static void RunAsUnit(const std::function<void()>& work);
+
+protected:
+    std::vector<CommandPtr> mCommandList;
+
+private:
+    void runChildren(bool forward);
+};

@@ -1,0 +1,166 @@
+#include "commands/CommandHistory.h"
+
+#include "commands/CommandGroupBase.h"
+#include "commands/dlogCommandError.h"
+#include "common/modAppGlobals.h"
+#include "platform/OrvException.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QThread>
+#include <vector>
+
+namespace CommandHistory {
+namespace {
+
+std::vector<CommandPtr> mUndoStack;
+std::vector<CommandPtr> mRedoStack;
+std::function<void()> gMakeDirty;
+std::function<void(const QString&)> gPresenter;
+
+void assertMainThread()
+{
+    Q_ASSERT(!qApp || QThread::currentThread() == qApp->thread());
+}
+
+// Busy cursor for the length of a run, restored on every path.
+class BusyCursor {
+public:
+    BusyCursor() { set(); }
+    ~BusyCursor() { release(); }
+    void release()
+    {
+        if (mActive && qApp) {
+            QApplication::restoreOverrideCursor();
+            mActive = false;
+        }
+    }
+
+private:
+    void set()
+    {
+        if (qApp) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            mActive = true;
+        }
+    }
+    bool mActive = false;
+};
+
+void showErrors(const QString& text)
+{
+    if (gPresenter) {
+        gPresenter(text);
+        return;
+    }
+    dlogCommandError dialog;
+    dialog.ShowCommandErrorsDialog(text);
+}
+
+void makeDirty()
+{
+    if (gMakeDirty)
+        gMakeDirty();
+}
+
+void reportException(const Command& command, const OrvException& e)
+{
+    modAppGlobals::WriteDebugLog(QStringLiteral("CommandHistory - ") + command.GetCommandActionString()
+                                     + QStringLiteral(" failed: ") + e.message(),
+                                 true);
+    showErrors(e.message() + QStringLiteral("\r\n"));
+}
+
+// Moves the newest command of `from` through `run` onto `to`. A command that
+// throws goes back where it came from, so nothing is lost from the history.
+void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execute)
+{
+    assertMainThread();
+    if (from.empty())
+        return;
+    CommandPtr command = from.back();
+    from.pop_back();
+    try {
+        command->ClearErrorState();
+        CommandGroupBase::RunAsUnit([&] {
+            if (execute)
+                command->Execute();
+            else
+                command->Unexecute();
+        });
+    } catch (const OrvException& e) {
+        from.push_back(command);
+        reportException(*command, e);
+        return;
+    } catch (...) {
+        from.push_back(command);
+        throw;
+    }
+    if (command->DidErrorOccur())
+        showErrors(command->GetErrorMsg());
+    makeDirty();
+    to.push_back(command);
+}
+
+} // namespace
+
+void ExecuteCommand(const CommandPtr& command)
+{
+    assertMainThread();
+    if (!command)
+        throw NilObjectException(QStringLiteral("CommandHistory.ExecuteCommand - no command"));
+    BusyCursor busy;
+    try {
+        command->ClearErrorState();
+        CommandGroupBase::RunAsUnit([&] { command->Execute(); });
+    } catch (const OrvException& e) {
+        busy.release();
+        reportException(*command, e);
+        return;
+    }
+    // A new edit makes the undone ones stale: replaying them later would
+    // write old snapshots over this newer work.
+    mRedoStack.clear();
+    mUndoStack.push_back(command);
+    if (command->DidErrorOccur()) {
+        busy.release();
+        showErrors(command->GetErrorMsg());
+    }
+    makeDirty();
+}
+
+void UndoCommand() { step(mUndoStack, mRedoStack, false); }
+void RedoCommand() { step(mRedoStack, mUndoStack, true); }
+
+bool CanUndo() { return !mUndoStack.empty(); }
+bool CanRedo() { return !mRedoStack.empty(); }
+
+QString UndoMenuText()
+{
+    if (mUndoStack.empty())
+        return QStringLiteral("Undo");
+    return QStringLiteral("Undo ") + mUndoStack.back()->GetCommandActionString();
+}
+
+QString RedoMenuText()
+{
+    if (mRedoStack.empty())
+        return QStringLiteral("Redo");
+    return QStringLiteral("Redo ") + mRedoStack.back()->GetCommandActionString();
+}
+
+void ClearCommandHistory()
+{
+    while (!mUndoStack.empty())
+        mUndoStack.pop_back();
+    while (!mRedoStack.empty())
+        mRedoStack.pop_back();
+}
+
+void PushUndoCommand(const CommandPtr& command) { mUndoStack.push_back(command); }
+void PushRedoCommand(const CommandPtr& command) { mRedoStack.push_back(command); }
+
+void SetMakeDocumentDirtyHandler(std::function<void()> handler) { gMakeDirty = std::move(handler); }
+void SetErrorPresenter(std::function<void(const QString&)> presenter) { gPresenter = std::move(presenter); }
+
+} // namespace CommandHistory

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "commands/Command.h"
+
+#include <QString>
+#include <functional>
+
+// The one undo and redo history of the program. Main thread only.
+namespace CommandHistory {
+
+// Runs a new command and records it for undo. A command that throws is not
+// recorded: its partial work is reverted by the command (groups) and the
+// error is shown.
+void ExecuteCommand(const CommandPtr& command);
+void UndoCommand();
+void RedoCommand();
+bool CanUndo();
+bool CanRedo();
+QString UndoMenuText();
+QString RedoMenuText();
+void ClearCommandHistory();
+void PushUndoCommand(const CommandPtr& command);
+void PushRedoCommand(const CommandPtr& command);
+
+// Marks the open show document changed (the main window installs it).
+void SetMakeDocumentDirtyHandler(std::function<void()> handler);
+// Shows a command's error text; the command error dialog unless replaced (tests).
+void SetErrorPresenter(std::function<void(const QString&)> presenter);
+
+} // namespace CommandHistory

@@ -1,0 +1,276 @@
+#include "commands/CommandBase.h"
+#include "commands/CommandGroupBase.h"
+#include "commands/CommandHistory.h"
+#include "commands/dlogCommandError.h"
+#include "platform/OrvException.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A command that appends what it did to a shared journal and can be told to
+// report an error or throw.
+struct Journal {
+    QStringList entries;
+};
+
+class CmdRecord : public CommandBase {
+public:
+    CmdRecord(QString name, Journal& j) : CommandBase(name), mName(name), mJournal(j) {}
+    void Execute() override
+    {
+        if (mThrowOnExecute)
+            throw DatabaseException(QStringLiteral("disk full"));
+        mJournal.entries << QStringLiteral("do ") + mName;
+        if (mFailExecuteOnce) {
+            mFailExecuteOnce = false;
+            ErrorMsg(mName + QStringLiteral(" failed"));
+        }
+    }
+    void Unexecute() override
+    {
+        if (mThrowOnUndo)
+            throw DatabaseException(QStringLiteral("locked"));
+        mJournal.entries << QStringLiteral("undo ") + mName;
+    }
+    bool mFailExecuteOnce = false;
+    bool mThrowOnExecute = false;
+    bool mThrowOnUndo = false;
+
+private:
+    QString mName;
+    Journal& mJournal;
+};
+
+class CommandHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& t) { shownErrors << t; });
+        CommandHistory::SetMakeDocumentDirtyHandler([this] { ++dirtyMarks; });
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter(nullptr);
+        CommandHistory::SetMakeDocumentDirtyHandler(nullptr);
+        CommandGroupBase::SetTransactionRunner(nullptr);
+    }
+    std::shared_ptr<CmdRecord> make(const QString& name) { return std::make_shared<CmdRecord>(name, journal); }
+
+    Journal journal;
+    QStringList shownErrors;
+    int dirtyMarks = 0;
+};
+
+TEST_F(CommandHistoryTest, EmptyHistoryCaptions)
+{
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_FALSE(CommandHistory::CanRedo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo");
+    EXPECT_EQ(CommandHistory::RedoMenuText(), "Redo");
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(dirtyMarks, 0);
+    EXPECT_TRUE(shownErrors.isEmpty());
+}
+
+TEST_F(CommandHistoryTest, ExecuteUndoRedoMoveBetweenStacksAndMarkDirty)
+{
+    auto a = make("Add System");
+    CommandHistory::ExecuteCommand(a);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add System");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo");
+    EXPECT_EQ(CommandHistory::RedoMenuText(), "Redo Add System");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add System");
+    EXPECT_FALSE(CommandHistory::CanRedo());
+    EXPECT_EQ(journal.entries, (QStringList{"do Add System", "undo Add System", "do Add System"}));
+    EXPECT_EQ(dirtyMarks, 3);
+}
+
+TEST_F(CommandHistoryTest, NewCommandEmptiesRedoStack)
+{
+    CommandHistory::ExecuteCommand(make("A"));
+    CommandHistory::ExecuteCommand(make("B"));
+    CommandHistory::UndoCommand();
+    CommandHistory::ExecuteCommand(make("C"));
+    EXPECT_FALSE(CommandHistory::CanRedo());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo C");
+    CommandHistory::UndoCommand();
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(CommandHistoryTest, EmptyActionTextGivesTrailingBlank)
+{
+    CommandHistory::ExecuteCommand(make(""));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo ");
+}
+
+TEST_F(CommandHistoryTest, ReportedErrorIsShownOnceAndNotRepeatedAfterSuccess)
+{
+    auto a = make("Edit Purpose cell");
+    a->mFailExecuteOnce = true;
+    CommandHistory::ExecuteCommand(a);
+    ASSERT_EQ(shownErrors, QStringList{"Edit Purpose cell failed\r\n"});
+    EXPECT_TRUE(CommandHistory::CanUndo());
+    EXPECT_EQ(dirtyMarks, 1);
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(shownErrors.size(), 1) << "an old failure must not be shown again";
+}
+
+TEST_F(CommandHistoryTest, ThrowingExecuteIsNotRecorded)
+{
+    CommandHistory::ExecuteCommand(make("A"));
+    CommandHistory::UndoCommand();
+    auto bad = make("B");
+    bad->mThrowOnExecute = true;
+    CommandHistory::ExecuteCommand(bad);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_TRUE(CommandHistory::CanRedo()) << "a failed command must not drop the redo stack";
+    EXPECT_EQ(dirtyMarks, 2);
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors[0].contains("disk full"));
+}
+
+TEST_F(CommandHistoryTest, ThrowingUndoKeepsCommandOnItsStack)
+{
+    auto a = make("A");
+    CommandHistory::ExecuteCommand(a);
+    a->mThrowOnUndo = true;
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(CommandHistory::CanUndo());
+    EXPECT_FALSE(CommandHistory::CanRedo());
+    EXPECT_EQ(shownErrors.size(), 1);
+    a->mThrowOnUndo = false;
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(CommandHistory::CanRedo());
+}
+
+TEST_F(CommandHistoryTest, ClearEmptiesBothStacks)
+{
+    CommandHistory::ExecuteCommand(make("A"));
+    CommandHistory::ExecuteCommand(make("B"));
+    CommandHistory::UndoCommand();
+    CommandHistory::ClearCommandHistory();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_FALSE(CommandHistory::CanRedo());
+}
+
+TEST_F(CommandHistoryTest, EveryRunGoesThroughTheTransactionRunner)
+{
+    int units = 0;
+    CommandGroupBase::SetTransactionRunner([&](const std::function<void()>& work) { ++units; work(); });
+    CommandHistory::ExecuteCommand(make("A"));
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(units, 3);
+}
+
+class CommandGroupTest : public CommandHistoryTest {};
+
+TEST_F(CommandGroupTest, EmptyGroup)
+{
+    CommandGroupBase g("Group");
+    g.Execute();
+    g.Unexecute();
+    EXPECT_FALSE(g.DidErrorOccur());
+    EXPECT_EQ(g.GetErrorMsg(), "");
+    EXPECT_EQ(g.CommandCount(), 0);
+    EXPECT_EQ(g.GetCommandByIndex(0), nullptr);
+    EXPECT_THROW(g.GetCommandByIndex(-1), OutOfBoundsException);
+}
+
+TEST_F(CommandGroupTest, FailingMiddleChildDoesNotStopTheGroup)
+{
+    auto g = std::make_shared<CommandGroupBase>("Edit Purpose cells");
+    auto b = make("B");
+    b->mFailExecuteOnce = true;
+    g->AppendCommand(make("A"));
+    g->AppendCommand(b);
+    g->AppendCommand(make("C"));
+    g->Execute();
+    EXPECT_EQ(journal.entries, (QStringList{"do A", "do B", "do C"}));
+    EXPECT_TRUE(g->DidErrorOccur());
+    EXPECT_EQ(g->GetErrorMsg(), "B failed\r\n");
+    g->Unexecute();
+    EXPECT_EQ(journal.entries.mid(3), (QStringList{"undo C", "undo B", "undo A"}));
+    EXPECT_FALSE(g->DidErrorOccur()) << "the group clears its state at each run";
+    EXPECT_EQ(g->GetCommandByIndex(g->CommandCount()), nullptr);
+}
+
+TEST_F(CommandGroupTest, ThrowingChildRevertsOnlyTheChildrenThatRan)
+{
+    auto g = std::make_shared<CommandGroupBase>("Group");
+    auto b = make("B");
+    b->mThrowOnExecute = true;
+    g->AppendCommand(make("A"));
+    g->AppendCommand(b);
+    g->AppendCommand(make("C"));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(journal.entries, (QStringList{"do A", "undo A"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(CommandGroupTest, DebugStrings)
+{
+    auto a = make("Add System");
+    const QRegularExpression single(QStringLiteral(
+        "^DEBUG - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Command: Add System User : .*$"));
+    EXPECT_TRUE(single.match(a->Debug_GetDebugString()).hasMatch()) << a->Debug_GetDebugString().toStdString();
+    EXPECT_FALSE(a->Debug_GetDebugString().contains('\n'));
+
+    CommandGroupBase g("Group");
+    g.AppendCommand(a);
+    g.AppendCommand(make("Add System"));
+    const QStringList lines = g.Debug_GetDebugString().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].contains(" Group Command: Group User : "));
+    EXPECT_EQ(lines[1], QString(10, ' ') + a->Debug_GetDebugString());
+    EXPECT_EQ(lines[3], "");
+}
+
+TEST(CommandBaseTest, ErrorMessagesAccumulate)
+{
+    struct Cmd : CommandBase {
+        using CommandBase::CommandBase;
+        using CommandBase::ErrorMsg;
+    } c("X");
+    c.ErrorMsg("first");
+    c.ErrorMsg("second");
+    EXPECT_TRUE(c.DidErrorOccur());
+    EXPECT_EQ(c.GetErrorMsg(), "first\r\nsecond\r\n");
+}
+
+TEST(dlogCommandErrorTest, LayoutAndText)
+{
+    dlogCommandError d;
+    EXPECT_EQ(d.windowTitle(), "Command Errors");
+    EXPECT_EQ(d.size(), QSize(498, 400));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    auto* label = d.findChild<QLabel*>("Label2");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "The following errors occurred while try to complete the last command.");
+    auto* text = d.findChild<QPlainTextEdit*>("textErrors");
+    auto* ok = d.findChild<QPushButton*>("pushOK");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(398, 360, 80, 20));
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    d.SetErrorText("one\r\ntwo\r\n");
+    EXPECT_EQ(text->toPlainText(), "one\ntwo\n");
+    d.SetErrorText("");
+    EXPECT_EQ(text->toPlainText(), "");
+}
+
+} // namespace
