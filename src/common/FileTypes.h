@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/FileType.h"
+
+// The program's file-type sets. Create() of each set runs once at start-up,
+// in the order declared here; before that every entry answers null.
+
+namespace FileTypesCSV {
+void Create();
+FileTypePtr CommaSeperatedValues();
+} // namespace FileTypesCSV
+
+namespace FileTypesImage {
+void Create();
+QString All();
+FileTypePtr ImageJpeg();
+FileTypePtr ImagePng();
+FileTypePtr ImageXBmp();
+} // namespace FileTypesImage
+
+namespace FileTypesPicture {
+void Create();
+FileTypePtr ImageJpeg();
+FileTypePtr ImagePng();
+FileTypePtr ImageXBmp();
+FileTypePtr ImagePict();
+FileTypePtr ImageGif();
+} // namespace FileTypesPicture
+
+namespace FileTypesText {
+void Create();
+QString All();
+FileTypePtr TextPlain();
+FileTypePtr CommaSeperatedValues();
+FileTypePtr TextFile();
+FileTypePtr LUA();
+} // namespace FileTypesText
+
+namespace FileTypesDocument {
+void Create();
+FileTypePtr ShowDocument();
+FileTypePtr GoboLibrary();
+FileTypePtr ProfileLibrary();
+FileTypePtr ControlLibrary();
+} // namespace FileTypesDocument
+
+namespace FileTypesPDF {
+void Create();
+FileTypePtr PDF();
+} // namespace FileTypesPDF
+
+namespace FileTypes {
+// Creates the six sets in start-up order.
+void CreateAll();
+} // namespace FileTypes

@@ -1,0 +1,42 @@
+#include "common/FileTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileTypesTest, CombinedListsAreFixedEvenBeforeCreation)
+{
+    EXPECT_EQ(FileTypesText::All(), "text/plain;CommaSeperatedValues;TextFile;LUA");
+    EXPECT_EQ(FileTypesImage::All(), "image/jpeg;image/png;image/x-bmp");
+}
+
+TEST(FileTypesTest, SetsAreRegisteredAndMatchFileNames)
+{
+    FileTypes::CreateAll();
+    ASSERT_NE(FileTypesDocument::ShowDocument(), nullptr);
+    EXPECT_EQ(FileTypesDocument::ShowDocument()->toString(), "Show Document");
+    EXPECT_EQ(FileTypesDocument::ShowDocument()->Extensions, ".orv");
+    EXPECT_FALSE(FileTypesDocument::ShowDocument()->Imported);
+    EXPECT_EQ(FileTypesDocument::ShowDocument()->ConformsTo, "public.database");
+    EXPECT_EQ(FileTypesPDF::PDF()->MacType, "PDF");
+    EXPECT_EQ(FileTypesImage::ImageJpeg()->MacCreator, "prvw");
+    EXPECT_EQ(FileTypesPicture::ImageJpeg()->MacCreator, "????");
+    EXPECT_TRUE(FileTypesText::TextPlain()->IsRegistered());
+
+    struct Case { const char* file; const char* type; };
+    for (const Case& c : {Case{"Show.orv", "Show Document"}, Case{"a.GLIB", "Gobo Library"},
+                          Case{"b.plib", "Profile Library"}, Case{"c.clib", "Control Library"},
+                          Case{"logo.gif", "image/gif"}, Case{"r.pdf", "PDF"}, Case{"x.jpg", "image/jpeg"},
+                          Case{"s.lua", "LUA"}, Case{"noext", ""}})
+        EXPECT_EQ(FileType::TypeNameOfFile(c.file), c.type) << c.file;
+
+    const QStringList imagePatterns = FileType::PatternsForFilter(FileTypesImage::All());
+    EXPECT_TRUE(imagePatterns.contains("*.png"));
+    EXPECT_FALSE(imagePatterns.contains("*.gif"));
+    EXPECT_FALSE(imagePatterns.contains("*.pict"));
+    const QStringList textPatterns = FileType::PatternsForFilter(FileTypesText::All());
+    for (const char* p : {"*.lua", "*.csv", "*.txt", "*.mak"})
+        EXPECT_TRUE(textPatterns.contains(p)) << p;
+}
+
+} // namespace
