@@ -1,0 +1,36 @@
+#include "common/dlogGenericProgress.h"
+
+#include "platform/FwDelay.h"
+#include "platform/FwProgressBar.h"
+
+#include <QTimer>
+
+dlogGenericProgress::dlogGenericProgress(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlogGenericProgress"));
+    setWindowTitle(QStringLiteral("Progress"));
+    setFixedSize(317, 64);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+
+    mProgressBar = new FwProgressBar(this);
+    mProgressBar->setObjectName(QStringLiteral("progProgressBar"));
+    mProgressBar->setGeometry(20, 14, 277, 20);
+
+    mRefresh = new QTimer(this);
+    mRefresh->setObjectName(QStringLiteral("timrRefresh"));
+    mRefresh->setInterval(500);
+    connect(mRefresh, &QTimer::timeout, this, &dlogGenericProgress::timrRefresh_Action);
+    mRefresh->start();
+}
+
+void dlogGenericProgress::ShowDialog(const QString& title)
+{
+    if (!title.isEmpty())
+        setWindowTitle(title);
+    show();
+    repaint();
+    DelayMBS(0.5);
+}
+
+void dlogGenericProgress::timrRefresh_Action() { mProgressBar->Refresh(); }
