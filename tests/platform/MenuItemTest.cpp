@@ -1,0 +1,66 @@
+#include "platform/MenuItem.h"
+#include "platform/OrvException.h"
+
+#include <QMenu>
+#include <QPoint>
+#include <gtest/gtest.h>
+
+namespace {
+
+MenuItem::Ptr sampleMenu()
+{
+    auto root = MenuItem::Make();
+    auto file = MenuItem::Make("File");
+    file->Name = "FileMenu";
+    auto about = MenuItem::Make("About Orvane...");
+    about->Name = "FileAbout";
+    file->Append(about);
+    root->Append(file);
+    root->Append(MenuItem::Separator());
+    root->Append(MenuItem::Make("Stop ALL Scripts"));
+    return root;
+}
+
+TEST(MenuItemTest, TreeLookupAndBounds)
+{
+    auto root = sampleMenu();
+    EXPECT_EQ(root->Count(), 3);
+    ASSERT_NE(root->FindItem("fileabout"), nullptr);
+    EXPECT_EQ(root->FindItem("FILEABOUT")->Text, "About Orvane...");
+    EXPECT_EQ(root->FindItem("FileAbout")->Parent(), root->Item(0).get());
+    EXPECT_EQ(root->FindItem("Missing"), nullptr);
+    EXPECT_TRUE(root->Item(1)->IsSeparator());
+    EXPECT_THROW(root->Item(3), OutOfBoundsException);
+    EXPECT_THROW(root->Remove(-1), OutOfBoundsException);
+    EXPECT_THROW(root->Append(nullptr), NilObjectException);
+}
+
+TEST(MenuItemTest, PopUpAnswersTheScriptedChoice)
+{
+    auto root = sampleMenu();
+    MenuItem::SetPopupHandler([](const MenuItem::Ptr& r) { return r->Item(2); });
+    EXPECT_EQ(root->PopUp(QPoint())->Text, "Stop ALL Scripts");
+    MenuItem::SetPopupHandler([](const MenuItem::Ptr&) { return MenuItem::Ptr(); });
+    EXPECT_EQ(root->PopUp(QPoint()), nullptr);
+    MenuItem::SetPopupHandler(nullptr);
+}
+
+TEST(MenuItemTest, FillMenuMirrorsTheTree)
+{
+    auto root = sampleMenu();
+    root->Item(2)->Enabled = false;
+    QMenu menu;
+    MenuItem::Ptr chosen;
+    root->FillMenu(&menu, [&](const MenuItem::Ptr& i) { chosen = i; });
+    const auto actions = menu.actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_NE(actions[0]->menu(), nullptr);
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_FALSE(actions[2]->isEnabled());
+    actions[0]->menu()->actions()[0]->trigger();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->Name, "FileAbout");
+    EXPECT_EQ(MenuItem::LiteralAmpersands("R&D Script"), "R&&D Script");
+}
+
+} // namespace
