@@ -1,3 +1,5 @@
+#include "platform/AppResources.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    AppResources::Init();
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setOrganizationDomain(QStringLiteral("kelm.com"));
     ::testing::InitGoogleTest(&argc, argv);
