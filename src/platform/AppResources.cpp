@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QGuiApplication>
 
-static void initResourcesOutsideNamespace() { Q_INIT_RESOURCE(resources); }
+static void initResourcesOutsideNamespace()
+{
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(documents);
+}
 
 namespace AppResources {
 

@@ -1,5 +1,6 @@
 #include "platform/AppResources.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +13,7 @@ TEST(AppResourcesTest, ImageSetsSinglePicturesAndMissingNames)
     EXPECT_FALSE(AppResources::Picture("SplashLogo.png", false).isNull());
     EXPECT_TRUE(AppResources::Picture("NoSuchIcon", true).isNull());
     EXPECT_TRUE(AppResources::Picture("", false).isNull());
+    EXPECT_TRUE(QFile::exists(":/documents/EULA.rtf"));
 }
 
 } // namespace
