@@ -1,6 +1,6 @@
 #include "platform/FwText.h"
 
-#include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace fw {
@@ -106,15 +106,27 @@ QString ReplaceAll(const QString& s, const QString& find, const QString& with)
 
 namespace {
 
+int digitIn(QChar c, int radix)
+{
+    const char16_t u = c.unicode();
+    int d = -1;
+    if (u >= '0' && u <= '9')
+        d = u - '0';
+    else if (u >= 'a' && u <= 'z')
+        d = 10 + (u - 'a');
+    else if (u >= 'A' && u <= 'Z')
+        d = 10 + (u - 'A');
+    return d < radix ? d : -1;
+}
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
 double valRadix(const QString& s, qsizetype i, int radix)
 {
     double v = 0;
     for (; i < s.size(); ++i) {
-        const int d = QChar(s[i]).digitValue() >= 0 ? s[i].digitValue()
-                    : (radix == 16 && s[i].toLower() >= QLatin1Char('a') && s[i].toLower() <= QLatin1Char('f'))
-                        ? 10 + (s[i].toLower().unicode() - 'a')
-                        : -1;
-        if (d < 0 || d >= radix)
+        const int d = digitIn(s[i], radix);
+        if (d < 0)
             break;
         v = v * radix + d;
     }
@@ -141,10 +153,10 @@ double Val(const QString& s)
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         ++i;
     bool digits = false;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; digits = true; }
+    while (i < s.size() && isAsciiDigit(s[i])) { ++i; digits = true; }
     if (i < s.size() && s[i] == QLatin1Char('.')) {
         ++i;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; digits = true; }
+        while (i < s.size() && isAsciiDigit(s[i])) { ++i; digits = true; }
     }
     if (!digits)
         return 0;
@@ -153,8 +165,8 @@ double Val(const QString& s)
         qsizetype j = i + 1;
         if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+')))
             ++j;
-        if (j < s.size() && s[j].isDigit()) {
-            while (j < s.size() && s[j].isDigit())
+        if (j < s.size() && isAsciiDigit(s[j])) {
+            while (j < s.size() && isAsciiDigit(s[j]))
                 ++j;
             end = j;
         }
@@ -188,23 +200,40 @@ QString Str(double value)
 
 namespace {
 
-QString formatSection(double value, const QString& pattern)
+// Stand-ins for the sign placeholders while a pattern is taken apart.
+constexpr char16_t kMinusToken = 0xE000; // "-": a minus when negative, else nothing
+constexpr char16_t kPlusToken = 0xE001;  // "+": a plus or a minus
+
+// Fixed-point digits of a non-negative value with exact halves rounded away
+// from zero (printf would round 2.5 to 2).
+QString fixedDigits(double a, int decimals)
 {
-    // Split the pattern into its integer part, fraction part and literals.
+    if (decimals <= 15) {
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = a * scale;
+        if (std::isfinite(scaled) && scaled < 9e15 && scaled - std::floor(scaled) == 0.5)
+            a = (std::floor(scaled) + 1) / scale;
+    }
+    return QString::number(a, 'f', decimals);
+}
+
+// `negativeSection`: the pattern is the section for negative numbers, given
+// the magnitude; it shows a sign only where it has one.
+QString formatSection(double value, const QString& pattern, bool negativeSection)
+{
     bool percent = false;
     bool thousands = false;
+    bool hasSignToken = false;
     int intMin = 0, fracMin = 0, fracMax = 0;
     bool inFraction = false;
-    QString prefix, suffix;
     bool seenDigit = false;
+    QString prefix, suffix;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
+        QString& literal = seenDigit ? suffix : prefix;
         if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
-            (seenDigit ? suffix : prefix) += pattern[++i];
+            literal += pattern[++i];
         } else if (c == QLatin1Char('#') || c == QLatin1Char('0')) {
-            if (!suffix.isEmpty() && seenDigit) {
-                // Literal between digit groups: keep it in the suffix.
-            }
             seenDigit = true;
             if (inFraction) {
                 ++fracMax;
@@ -220,22 +249,25 @@ QString formatSection(double value, const QString& pattern)
             thousands = true;
         } else if (c == QLatin1Char('%')) {
             percent = true;
-            (seenDigit ? suffix : prefix) += c;
+            literal += c;
+        } else if (c == QLatin1Char('-') || c == QLatin1Char('+')) {
+            hasSignToken = true;
+            literal += QChar(c == QLatin1Char('-') ? kMinusToken : kPlusToken);
         } else {
-            (seenDigit ? suffix : prefix) += c;
+            literal += c;
         }
     }
     if (percent)
         value *= 100;
     const bool negative = value < 0;
-    double a = std::fabs(value);
-    QString digits = QString::number(a, 'f', fracMax);
+    const QString digits = fixedDigits(std::fabs(value), fracMax);
     QString intPart = digits, fracPart;
     const qsizetype dot = digits.indexOf(QLatin1Char('.'));
     if (dot >= 0) {
         intPart = digits.left(dot);
         fracPart = digits.mid(dot + 1);
     }
+    const bool isZero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
     while (fracPart.size() > fracMin && fracPart.endsWith(QLatin1Char('0')))
         fracPart.chop(1);
     if (intPart == QLatin1String("0") && intMin == 0)
@@ -252,13 +284,17 @@ QString formatSection(double value, const QString& pattern)
         }
         intPart = grouped;
     }
-    QString out = intPart;
-    if (!fracPart.isEmpty())
-        out += QLatin1Char('.') + fracPart;
-    if (out.isEmpty() && intMin == 0 && fracMin == 0 && !inFraction && pattern.contains(QLatin1Char('#')))
-        out = QString();
-    const bool allZero = out.isEmpty() || out.count(QLatin1Char('0')) + out.count(QLatin1Char(',')) + out.count(QLatin1Char('.')) == out.size();
-    return (negative && !allZero ? QStringLiteral("-") : QString()) + prefix + out + suffix;
+    QString number = intPart;
+    if (inFraction)
+        number += QLatin1Char('.') + fracPart;
+    const bool minus = negativeSection || (negative && !isZero);
+    QString out = prefix + number + suffix;
+    if (hasSignToken) {
+        out.replace(QChar(kMinusToken), minus ? QStringLiteral("-") : QString());
+        out.replace(QChar(kPlusToken), minus ? QStringLiteral("-") : QStringLiteral("+"));
+        return out;
+    }
+    return minus && !negativeSection ? QStringLiteral("-") + out : out;
 }
 
 } // namespace
@@ -267,12 +303,10 @@ QString Format(double value, const QString& pattern)
 {
     const QStringList sections = pattern.split(QLatin1Char(';'));
     if (sections.size() >= 3 && value == 0)
-        return formatSection(0, sections[2]);
-    if (sections.size() >= 2 && value < 0) {
-        QString s = formatSection(-value, sections[1]);
-        return s;
-    }
-    return formatSection(value, sections[0]);
+        return formatSection(0, sections[2], false);
+    if (sections.size() >= 2 && value < 0)
+        return formatSection(-value, sections[1], true);
+    return formatSection(value, sections[0], false);
 }
 
 bool TextEquals(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -40,9 +40,13 @@ QString Str(double value);
 QString Str(int64_t value);
 inline QString Str(int value) { return Str(int64_t(value)); }
 
-// Number text by a format pattern: # optional digit, 0 forced digit, . decimal point,
-// , thousands separator, % percent, \x literal, anything else literal; ";" separates
-// positive;negative;zero sections.
+// Number text by a format pattern: # optional digit, 0 forced digit, . decimal
+// point (shown even with no decimals, "#.##" gives "3."), , thousands separator,
+// % percent (value times 100), - a minus sign only when negative, + a plus or minus
+// sign, \x literal x, anything else literal. Without a sign in the pattern a
+// negative number gets "-" in front. ";" separates positive;negative;zero
+// sections (the negative section is given the magnitude). Exact halves round
+// away from zero. Period and comma are used whatever the locale.
 QString Format(double value, const QString& pattern);
 
 // The framework's text equality and ordering: letter case ignored.

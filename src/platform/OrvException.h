@@ -9,7 +9,7 @@
 //     catch (OrvException& e) { e.setMessage("Module.Method - " + e.message()); throw; }
 class OrvException : public std::exception {
 public:
-    enum class Kind { Generic, NilObject, OutOfBounds, Database, IO, Unsupported };
+    enum class Kind { Generic, NilObject, OutOfBounds, Database, IO, Unsupported, KeyNotFound };
 
     explicit OrvException(QString message = {}, int errorNumber = 0, Kind kind = Kind::Generic)
         : mMessage(std::move(message)), mErrorNumber(errorNumber), mKind(kind) { refreshWhat(); }
@@ -60,3 +60,15 @@ public:
     explicit UnsupportedOperationException(QString message = {})
         : OrvException(std::move(message), 0, Kind::Unsupported) {}
 };
+
+class KeyNotFoundException : public OrvException {
+public:
+    explicit KeyNotFoundException(QString message = {})
+        : OrvException(std::move(message), 0, Kind::KeyNotFound) {}
+};
+
+// The full class name of an exception's dynamic type ("NilObjectException",
+// "std::runtime_error").
+QString ExceptionTypeName(const std::exception& e);
+// The message of any exception: OrvException's message, else what().
+QString ExceptionMessage(const std::exception& e);

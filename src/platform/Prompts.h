@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <memory>
 
+class QWidget;
+
 // The one way the program asks or tells the user something. Windows and logic
 // call Prompts::instance(); tests install a ScriptedPrompts double that records
 // what was shown and answers from a script.
 class Prompts {
 public:
-    enum class Icon { Note, Caution, Stop, Question };
+    enum class Icon { None, Note, Caution, Stop, Question };
     enum class Button { Action, Cancel, Alternate };
 
     // The framework's caution (message) dialog.
@@ -23,6 +25,8 @@ public:
         bool cancelVisible = false;
         bool alternateVisible = false;
         Icon icon = Icon::Note;
+        // Shown modal within this window; none: modal to the whole application.
+        QWidget* parent = nullptr;
     };
 
     struct FileFilter {

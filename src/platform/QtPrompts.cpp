@@ -29,12 +29,14 @@ void QtPrompts::MsgBox(const QString& text)
 
 Prompts::Button QtPrompts::ShowDialog(const Dialog& d)
 {
-    QMessageBox box(parentWindow());
+    QMessageBox box(d.parent ? d.parent : parentWindow());
+    box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
     if (!d.title.isEmpty())
         box.setWindowTitle(d.title);
     box.setText(d.message);
     box.setInformativeText(d.explanation);
     switch (d.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Note: box.setIcon(QMessageBox::Information); break;
     case Icon::Caution: box.setIcon(QMessageBox::Warning); break;
     case Icon::Stop: box.setIcon(QMessageBox::Critical); break;

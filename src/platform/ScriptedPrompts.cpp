@@ -57,3 +57,12 @@ QString ScriptedPrompts::SelectFolder(const QString& title, const QString&)
     mShown.append({Shown::Kind::SelectFolder, title, {}});
     return nextFile();
 }
+
+Prompts::Dialog ScriptedPrompts::lastDialog() const
+{
+    std::lock_guard g(mMutex);
+    for (auto it = mShown.crbegin(); it != mShown.crend(); ++it)
+        if (it->kind == Shown::Kind::Dialog)
+            return it->dialog;
+    return {};
+}

@@ -23,6 +23,8 @@ public:
     QList<Shown> shown() const { std::lock_guard g(mMutex); return mShown; }
     // Texts of message boxes and dialog messages, in order.
     QStringList messages() const;
+    // The last dialog shown (a default Dialog when none was).
+    Dialog lastDialog() const;
     void clear() { std::lock_guard g(mMutex); mShown.clear(); }
 
     void MsgBox(const QString& text) override;

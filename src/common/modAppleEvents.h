@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Application-scripting events to other programs. This platform has no such
+// channel, so each call behaves as when the target program is not running:
+// nothing is sent, and the results say so.
+namespace modAppleEvents {
+
+// Sends nothing.
+void SendVx76AppleEvent(const QString& command);
+// Always false: no event was delivered.
+bool SendAppleEvent(const QString& a, const QString& b, const QString& c, const QString& d);
+// Always the empty text: no script ran.
+QString RunAppleScript(const QString& source);
+
+} // namespace modAppleEvents
