@@ -1,5 +1,8 @@
 #include "commands/CommandGroupBase.h"
 
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
+#include "db/ShowDBTools.h"
 #include "platform/OrvException.h"
 
 #include <mutex>
@@ -16,6 +19,32 @@ CommandGroupBase::TransactionRunner& runner()
 {
     static CommandGroupBase::TransactionRunner r;
     return r;
+}
+
+// Without an installed runner, a unit of work is one transaction on the open
+// show's database: everything a command or group writes lands together or not
+// at all. A write refused because another thread holds the show's transaction
+// comes back as an error, so the command is not recorded half-done.
+void runInShowTransaction(const std::function<void()>& work)
+{
+    std::shared_ptr<SQLiteDatabase> db;
+    try {
+        db = ShowDBTools::GetShowDB();
+    } catch (const NilObjectException&) {
+        // No show open: nothing to protect.
+    }
+    if (!db || !db->IsConnected()) {
+        work();
+        return;
+    }
+    SQLiteTransaction tx(db);
+    if (!tx.Began())
+        throw DatabaseException(QStringLiteral("The show is busy with another task. Please try again when it has "
+                                               "finished. (DB error : %1)")
+                                    .arg(db->ErrorMessage()));
+    work();
+    if (!tx.Commit())
+        throw DatabaseException(QStringLiteral("The change could not be saved. DB error : ") + db->ErrorMessage());
 }
 
 } // namespace
@@ -96,7 +125,7 @@ void CommandGroupBase::RunAsUnit(const std::function<void()>& work)
     if (r)
         r(work);
     else
-        work();
+        runInShowTransaction(work);
 }
 
 void CommandGroupBase::Execute()

@@ -23,9 +23,9 @@ public:
     // raises the out-of-bounds exception.
     CommandPtr GetCommandByIndex(int64_t index) const;
 
-    // Runs a group's children inside one unit of work (a database transaction
-    // once a show is open), so that they land together or not at all. The
-    // database layer installs it; without one the children simply run.
+    // Runs a group's children inside one unit of work, so that they land
+    // together or not at all: by default one transaction on the open show's
+    // database (nothing when no show is open). Tests may install another.
     using TransactionRunner = std::function<void(const std::function<void()>& work)>;
     static void SetTransactionRunner(TransactionRunner runner);
     // Runs `work` as one unit through the installed runner (or directly).
