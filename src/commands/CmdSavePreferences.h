@@ -1,0 +1,20 @@
+#pragma once
+
+#include "commands/CDocumentPreferences.h"
+#include "commands/CommandBase.h"
+
+// Replaces the open show's document preferences as a whole, and puts the
+// earlier record back on undo; both records are shared, never copied.
+class CmdSavePreferences : public CommandBase {
+public:
+    explicit CmdSavePreferences(CDocumentPreferencesPtr newObject);
+
+    void Execute() override;
+    void Unexecute() override;
+
+    CDocumentPreferencesPtr mNewObject;
+    CDocumentPreferencesPtr mPreviousObject;
+
+private:
+    void refreshViews();
+};
