@@ -1,7 +1,104 @@
 #include "app/App.h"
 
+#include "app/WorkingFolder.h"
+#include "common/FileTypes.h"
+#include "common/modAppGlobals.h"
+#include "common/modMessages.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+
 App& App::instance()
 {
     static App* app = new App();
     return *app;
+}
+
+namespace {
+
+QString showDocumentExtension()
+{
+    if (!FileTypesDocument::ShowDocument())
+        FileTypesDocument::Create();
+    return FileTypesDocument::ShowDocument()->Extensions;
+}
+
+template <typename F>
+auto renamed(const char* where, F work)
+{
+    try {
+        return work();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(where));
+        throw;
+    } catch (const std::exception&) {
+        throw OrvException(QString::fromLatin1(where));
+    }
+}
+
+} // namespace
+
+std::optional<FolderItem> App::CreateTempFile(const QString& fileName)
+{
+    return renamed("App.CreateTempFile", [&]() -> std::optional<FolderItem> {
+        if (fileName.isEmpty()) {
+            Prompts::instance().MsgBox(QStringLiteral("No name for New file."));
+            return std::nullopt;
+        }
+        const QString folder = WorkingFolder::instance().Path();
+        if (folder.isEmpty()) {
+            Prompts::instance().MsgBox(QStringLiteral("Unable to get Temporary Folder"));
+            return std::nullopt;
+        }
+        FolderItem dir(folder);
+        if (!dir.Exists())
+            dir.CreateFolder();
+        return dir.Child(fileName + showDocumentExtension());
+    });
+}
+
+std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
+{
+    return renamed("App.CopyToTempFile", [&]() -> std::optional<FolderItem> {
+        if (!inSourceFile.IsValid() || !inSourceFile.Exists()) {
+            Prompts::instance().MsgBox(QStringLiteral("File does not exist"));
+            return std::nullopt;
+        }
+        const QString folder = WorkingFolder::instance().Path();
+        if (folder.isEmpty()) {
+            Prompts::instance().MsgBox(QStringLiteral("Unable to get ORV ApplicationData Folder"));
+            return std::nullopt;
+        }
+        FolderItem dir(folder);
+        if (!dir.Exists())
+            dir.CreateFolder();
+        FolderItem target = dir.Child(inSourceFile.Name());
+        // A working copy left from an earlier opening of the same file is
+        // replaced: the user's own file is the one to edit.
+        if (target.Exists())
+            target.Remove();
+        FolderItem source = inSourceFile;
+        source.CopyFileTo(dir);
+        const int code = source.LastErrorCode() != 0 ? source.LastErrorCode() : target.LastErrorCode();
+        if (code != 0) {
+            ShowFileError(code, QStringLiteral("CopyToTempFile-inSourceFile.CopyFileTo"));
+            modAppGlobals::WriteDebugLog(QStringLiteral("CopyToTempFile - File Error : ") + QString::number(code)
+                                             + QStringLiteral(" inSourceFile = ")
+                                             + QDir::fromNativeSeparators(inSourceFile.NativePath())
+                                             + QStringLiteral(" tempFolder = ") + QDir::fromNativeSeparators(folder),
+                                         true);
+            return std::nullopt;
+        }
+        // A show opened from a read-only file can still be edited through its copy.
+        QFile copy(target.NativePath());
+        copy.setPermissions(copy.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        return target;
+    });
+}
+
+bool App::MoveToTrash(const FolderItem& trashFile)
+{
+    return renamed("App.MoveToTrash", [&]() { return QFile::moveToTrash(trashFile.NativePath()); });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/FolderItem.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The single application object: program-wide state of one run.
 class App : public QObject {
@@ -21,6 +24,17 @@ public:
 
     // The build's platform text, as shown after the build number.
     static QString PlatformText() { return QStringLiteral(" (Linux 64bit)"); }
+
+    // Working copies. CreateTempFile names the working copy of a new show
+    // ("Untitled" gives Untitled.orv in the working folder) without touching
+    // it; CopyToTempFile copies the user's file there under its own name. Both
+    // answer no file after telling the user why.
+    std::optional<FolderItem> CreateTempFile(const QString& fileName);
+    std::optional<FolderItem> CopyToTempFile(const FolderItem& inSourceFile);
+    // Moves a file to the user's trash, where it can be restored.
+    bool MoveToTrash(const FolderItem& trashFile);
+    // Show documents are never encrypted, and no key is built into the program.
+    QString GetDocumentEncryptionKey() const { return QString(); }
 
 private:
     App() = default;

@@ -1,0 +1,57 @@
+#include "app/WorkingFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+
+QString WorkingFolder::SharedPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane");
+}
+
+WorkingFolder& WorkingFolder::instance()
+{
+    static WorkingFolder* folder = new WorkingFolder();
+    return *folder;
+}
+
+void WorkingFolder::ResetForTests()
+{
+    WorkingFolder& f = instance();
+    f.mLock.reset();
+    f.mResolved = false;
+    f.mOwner = false;
+    f.mPath.clear();
+}
+
+void WorkingFolder::ensure()
+{
+    const QString shared = SharedPath();
+    if (mResolved && mPath.startsWith(shared))
+        return;
+    mResolved = true;
+    QDir().mkpath(shared);
+    mLock = std::make_unique<QLockFile>(shared + QLatin1Char('/') + LockFileName());
+    mLock->setStaleLockTime(0); // a lock whose process is gone is stale at once
+    mOwner = mLock->tryLock(0);
+    if (mOwner) {
+        mPath = shared;
+    } else {
+        mLock.reset();
+        mPath = shared + QStringLiteral("/Instance %1").arg(QCoreApplication::applicationPid());
+    }
+}
+
+QString WorkingFolder::Path()
+{
+    ensure();
+    return mPath;
+}
+
+bool WorkingFolder::OwnsSharedFolder()
+{
+    ensure();
+    return mOwner;
+}

@@ -1,0 +1,91 @@
+#include "app/App.h"
+#include "app/WorkingFolder.h"
+#include "platform/DebugLog.h"
+#include "platform/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WorkingCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        WorkingFolder::ResetForTests();
+    }
+    void TearDown() override { WorkingFolder::ResetForTests(); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = home.path() + "/" + name;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir home;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+};
+
+TEST_F(WorkingCopyTest, CreateTempFileNamesAnUntouchedCopyInTheWorkingFolder)
+{
+    auto first = App::instance().CreateTempFile("Untitled");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name(), "Untitled.orv");
+    EXPECT_EQ(first->Parent().NativePath(), WorkingFolder::SharedPath());
+    EXPECT_FALSE(first->Exists());
+    EXPECT_EQ(App::instance().CreateTempFile("Untitled")->NativePath(), first->NativePath());
+}
+
+TEST_F(WorkingCopyTest, EmptyNameIsRefusedAndCreatesNoFolder)
+{
+    EXPECT_FALSE(App::instance().CreateTempFile(""));
+    EXPECT_EQ(prompts.messages(), QStringList{"No name for New file."});
+}
+
+TEST_F(WorkingCopyTest, CopyKeepsTheNameAndMakesReadOnlySourcesEditable)
+{
+    const QString src = writeFile("Hamlet.orv", "show bytes");
+    QFile::setPermissions(src, QFileDevice::ReadOwner);
+    auto copy = App::instance().CopyToTempFile(FolderItem(src));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), "Hamlet.orv");
+    QFile f(copy->NativePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "show bytes");
+    EXPECT_TRUE(QFileInfo(copy->NativePath()).isWritable());
+    EXPECT_FALSE(QFileInfo(src).permissions() & QFileDevice::WriteOwner) << "the user's file is untouched";
+}
+
+TEST_F(WorkingCopyTest, CopyOfAMissingFileIsRefused)
+{
+    EXPECT_FALSE(App::instance().CopyToTempFile(FolderItem(home.path() + "/nope.orv")));
+    EXPECT_FALSE(App::instance().CopyToTempFile(FolderItem()));
+    EXPECT_EQ(prompts.messages(), (QStringList{"File does not exist", "File does not exist"}));
+}
+
+TEST_F(WorkingCopyTest, NoEncryptionKey) { EXPECT_TRUE(App::instance().GetDocumentEncryptionKey().isEmpty()); }
+
+TEST_F(WorkingCopyTest, SecondOwnerGetsAPrivateFolder)
+{
+    EXPECT_TRUE(WorkingFolder::instance().OwnsSharedFolder());
+    // Another process holding the lock: simulate by locking from a second lock file object.
+    WorkingFolder::ResetForTests();
+    QLockFile other(WorkingFolder::SharedPath() + "/" + WorkingFolder::LockFileName());
+    QDir().mkpath(WorkingFolder::SharedPath());
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_FALSE(WorkingFolder::instance().OwnsSharedFolder());
+    EXPECT_NE(WorkingFolder::instance().Path(), WorkingFolder::SharedPath());
+    EXPECT_TRUE(WorkingFolder::instance().Path().startsWith(WorkingFolder::SharedPath()));
+}
+
+} // namespace
