@@ -100,6 +100,18 @@ TEST_F(PreferencesWindow, ControlsSitAtTheirWindowPlaces)
     EXPECT_EQ(control<QWidget>(win, "textPri_1")->mapTo(&win, QPoint(0, 0)), QPoint(114, 252));
 }
 
+TEST_F(PreferencesWindow, PriorityFocusOrderRunsFromLevelSixDown)
+{
+    QStringList order;
+    QWidget* w = control<QWidget>(win, "textPri_6");
+    for (int i = 0; i < 200 && order.size() < 12; ++i, w = w->nextInFocusChain())
+        if (w->parentWidget() && w->parentWidget()->objectName() == "gboxPriority" && (w->focusPolicy() & Qt::TabFocus))
+            order.append(w->objectName());
+    EXPECT_EQ(order, (QStringList{"textPri_6", "textPri_5", "textPri_4", "textPri_3", "textPri_2", "textPri_1",
+                                  "bevlSetColour6", "bevlSetColour5", "bevlSetColour4", "bevlSetColour3",
+                                  "bevlSetColour2", "bevlSetColour1"}));
+}
+
 TEST_F(PreferencesWindow, LiveDMXExample)
 {
     win.SetControlValues(DocumentPreferencesValues());
@@ -108,6 +120,9 @@ TEST_F(PreferencesWindow, LiveDMXExample)
 
     control<QRadioButton>(win, "radoUniverseNumber")->click();
     EXPECT_TRUE(startAtZero()->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(win, "radoUniverseLetter")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(win, "radoUnitsMeters")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(win, "radoImageMediumResolution")->isChecked());
     auto* separator = control<QLineEdit>(win, "editUniverseSeparator");
     separator->clear();
     QTest::keyClicks(separator, "-");
@@ -140,6 +155,9 @@ TEST_F(PreferencesWindow, StartAtZeroClearedByLetterStaysClearedBackOnNumber)
     control<QRadioButton>(win, "radoUniverseLetter")->click();
     control<QRadioButton>(win, "radoUniverseNumber")->click();
     EXPECT_TRUE(startAtZero()->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(win, "radoUniverseLetter")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(win, "radoUnitsMeters")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(win, "radoImageMediumResolution")->isChecked());
     EXPECT_FALSE(startAtZero()->isChecked());
     EXPECT_EQ(example(), "3-27");
 }
