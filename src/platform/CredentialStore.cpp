@@ -1,0 +1,19 @@
+#include "platform/CredentialStore.h"
+
+#include "platform/KeychainCredentialStore.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<CredentialStore*> gInstalled{nullptr};
+}
+
+CredentialStore& CredentialStore::instance()
+{
+    if (CredentialStore* s = gInstalled.load())
+        return *s;
+    static KeychainCredentialStore keychain;
+    return keychain;
+}
+
+void CredentialStore::setInstance(CredentialStore* store) { gInstalled.store(store); }
