@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -41,8 +42,11 @@ bool Run(const QString& where, const std::function<void()>& work);
 template <typename F>
 auto Guarded(QString where, F work)
 {
-    return [where = std::move(where), work = std::move(work)](auto&&... args) mutable {
-        Run(where, [&] { work(std::forward<decltype(args)>(args)...); });
+    // Constrained, so Qt can tell how many of a signal's arguments it takes.
+    return [where = std::move(where), work = std::move(work)]<typename... A>(A&&... args) mutable
+        requires std::invocable<F&, A...>
+    {
+        Run(where, [&] { work(std::forward<A>(args)...); });
     };
 }
 
