@@ -20,7 +20,8 @@ struct UnhandledError {
 };
 
 // Answers true when the error was handled and the program runs on; false lets
-// the guard end the event loop with exit code 1.
+// the guard end the event loop with exit code 1. It runs on the thread that
+// raised, which need not be the main thread.
 using Handler = std::function<bool(const UnhandledError&)>;
 
 // Installs the handler (the application object does at start-up); an empty
