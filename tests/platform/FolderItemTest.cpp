@@ -109,6 +109,19 @@ TEST_F(FolderItemTest, CopyIntoAFolderOrToANameNeverOverwrites)
     EXPECT_EQ(missing.LastErrorCode(), FolderItem::FileNotFound);
 }
 
+TEST_F(FolderItemTest, CopiesWholeFoldersButNotIntoThemselves)
+{
+    FolderItem sub = root().Child(QStringLiteral("sub"));
+    ASSERT_TRUE(sub.CreateFolder());
+    writeFile(QStringLiteral("sub/a.txt"), "A");
+    FolderItem copy = root().Child(QStringLiteral("copy"));
+    EXPECT_TRUE(sub.CopyFileTo(copy));
+    EXPECT_EQ(read(copy.Child(QStringLiteral("a.txt"))), QByteArray("A"));
+    EXPECT_FALSE(sub.CopyFileTo(sub));
+    EXPECT_EQ(sub.LastErrorCode(), FolderItem::InvalidName);
+    EXPECT_FALSE(sub.Child(QStringLiteral("sub")).Exists());
+}
+
 TEST_F(FolderItemTest, MoveFollowsTheItem)
 {
     FolderItem source = writeFile(QStringLiteral("a.txt"), "data");
