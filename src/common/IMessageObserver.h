@@ -6,7 +6,9 @@
 
 // Receives the notifications of the subjects it registered with. Subjects
 // hold observers weakly: an observer that is destroyed while still registered
-// is skipped and dropped, never called.
+// is skipped and dropped, never called. (The reference expires when this base
+// is destroyed, after the subclass's destructor: an observer that could be
+// notified from its own destructor removes itself there first.)
 class IMessageObserver {
 public:
     IMessageObserver() : mLifeToken(std::make_shared<IMessageObserver*>(this)) {}

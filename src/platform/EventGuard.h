@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -19,7 +20,8 @@ struct UnhandledError {
 };
 
 // Answers true when the error was handled and the program runs on; false lets
-// the guard end the event loop with exit code 1.
+// the guard end the event loop with exit code 1. It runs on the thread that
+// raised, which need not be the main thread.
 using Handler = std::function<bool(const UnhandledError&)>;
 
 // Installs the handler (the application object does at start-up); an empty
@@ -41,8 +43,11 @@ bool Run(const QString& where, const std::function<void()>& work);
 template <typename F>
 auto Guarded(QString where, F work)
 {
-    return [where = std::move(where), work = std::move(work)](auto&&... args) mutable {
-        Run(where, [&] { work(std::forward<decltype(args)>(args)...); });
+    // Constrained, so Qt can tell how many of a signal's arguments it takes.
+    return [where = std::move(where), work = std::move(work)]<typename... A>(A&&... args) mutable
+        requires std::invocable<F&, A...>
+    {
+        Run(where, [&] { work(std::forward<A>(args)...); });
     };
 }
 

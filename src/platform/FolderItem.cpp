@@ -168,6 +168,10 @@ FolderItem FolderItem::targetFor(const FolderItem& destination, int& error) cons
         error = EEXIST;
         return {};
     }
+    if (IsFolder() && target.mPath.startsWith(mPath + QLatin1Char('/'))) {
+        error = InvalidName; // a folder cannot go inside itself
+        return {};
+    }
     return target;
 }
 
@@ -180,9 +184,12 @@ bool FolderItem::CopyFileTo(const FolderItem& destination)
     std::error_code ec;
     fs::copy(toPath(mPath), toPath(target.mPath), fs::copy_options::recursive, ec);
     if (ec) {
-        // Leave no half-copied target behind.
-        std::error_code ignored;
-        fs::remove_all(toPath(target.mPath), ignored);
+        // Leave no half-copied target behind, but never remove what someone
+        // else created there in the meantime.
+        if (ec != std::errc::file_exists) {
+            std::error_code ignored;
+            fs::remove_all(toPath(target.mPath), ignored);
+        }
         return fail(ErrorCodeFromErrno(ec.value()));
     }
     return succeed();

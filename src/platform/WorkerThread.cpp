@@ -13,6 +13,8 @@ void WorkerThread::StopAndWait()
     std::thread t;
     {
         std::lock_guard g(mMutex);
+        if (mThread.get_id() == std::this_thread::get_id())
+            return; // the worker cannot wait for itself
         t = std::move(mThread);
     }
     if (t.joinable())

@@ -1,0 +1,117 @@
+#include "platform/QtPrompts.h"
+#include "platform/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptedPrompts, RecordsAndAnswersFromTheScript)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+    EXPECT_EQ(&Prompts::instance(), &prompts);
+
+    Prompts::Dialog ask;
+    ask.message = QStringLiteral("Save changes?");
+    ask.cancelVisible = true;
+    ask.alternateVisible = true;
+    ask.alternateCaption = QStringLiteral("Don't Save");
+
+    prompts.answerDialog(Prompts::Button::Alternate);
+    EXPECT_EQ(Prompts::instance().ShowDialog(ask), Prompts::Button::Alternate);
+    // Unscripted: Cancel when there is one, else the action button.
+    EXPECT_EQ(Prompts::instance().ShowDialog(ask), Prompts::Button::Cancel);
+    ask.cancelVisible = false;
+    EXPECT_EQ(Prompts::instance().ShowDialog(ask), Prompts::Button::Action);
+
+    prompts.answerFile(QStringLiteral("/tmp/show.orv"));
+    EXPECT_EQ(Prompts::instance().OpenFile(QStringLiteral("Open Show"), QString(), {}), QStringLiteral("/tmp/show.orv"));
+    EXPECT_EQ(Prompts::instance().SaveFile(QStringLiteral("Save Show"), QString(), QStringLiteral("a.orv"), {}), QString());
+    Prompts::instance().MsgBox(QStringLiteral("Done"));
+
+    const auto shown = prompts.shown();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown[3].kind, ScriptedPrompts::Shown::Kind::OpenFile);
+    EXPECT_EQ(shown[3].text, QStringLiteral("Open Show"));
+    EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("Save changes?"), QStringLiteral("Save changes?"),
+                                               QStringLiteral("Save changes?"), QStringLiteral("Done")}));
+    EXPECT_EQ(prompts.lastDialog().alternateCaption, QStringLiteral("Don't Save"));
+}
+
+TEST(ScriptedPrompts, ScopeEndRestoresTheInteractiveService)
+{
+    {
+        ScriptedPrompts prompts;
+        ScopedPrompts scope(prompts);
+    }
+    EXPECT_NE(dynamic_cast<QtPrompts*>(&Prompts::instance()), nullptr);
+}
+
+// Presses the button captioned `caption` in the modal box once it is up.
+void pressWhenShown(const QString& caption, QString* seenText = nullptr, QString* seenInfo = nullptr)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, *poll);
+            return;
+        }
+        if (seenText)
+            *seenText = box->text();
+        if (seenInfo)
+            *seenInfo = box->informativeText();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == caption) {
+                b->click();
+                return;
+            }
+        box->reject();
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+struct ButtonCase {
+    const char* press;
+    Prompts::Button expected;
+};
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.press; }
+
+class QtPromptsDialog : public ::testing::TestWithParam<ButtonCase> {};
+TEST_P(QtPromptsDialog, AnswersTheButtonPressed)
+{
+    QtPrompts prompts;
+    Prompts::Dialog d;
+    d.message = QStringLiteral("Replace the data?");
+    d.explanation = QStringLiteral("The show holds data of another console.");
+    d.actionCaption = QStringLiteral("Replace");
+    d.cancelVisible = true;
+    d.alternateVisible = true;
+    d.alternateCaption = QStringLiteral("Merge");
+    d.icon = Prompts::Icon::Caution;
+    QString text, info;
+    pressWhenShown(QString::fromUtf8(GetParam().press), &text, &info);
+    EXPECT_EQ(prompts.ShowDialog(d), GetParam().expected);
+    EXPECT_EQ(text, d.message);
+    EXPECT_EQ(info, d.explanation);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, QtPromptsDialog,
+    ::testing::Values(ButtonCase{"Replace", Prompts::Button::Action}, ButtonCase{"Cancel", Prompts::Button::Cancel},
+                      ButtonCase{"Merge", Prompts::Button::Alternate},
+                      ButtonCase{"(closed)", Prompts::Button::Cancel}));
+
+TEST(QtPrompts, MessageBoxShowsTheText)
+{
+    QtPrompts prompts;
+    QString text;
+    pressWhenShown(QStringLiteral("OK"), &text);
+    prompts.MsgBox(QStringLiteral("File Error : FileNotFound"));
+    EXPECT_EQ(text, QStringLiteral("File Error : FileNotFound"));
+}
+
+} // namespace
