@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/WorkingFolder.h"
+#include "common/WorkingFolder.h"
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"

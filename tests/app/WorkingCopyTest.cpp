@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/WorkingFolder.h"
+#include "common/WorkingFolder.h"
 #include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 

@@ -1,6 +1,6 @@
-#include "app/ShowDocumentFiles.h"
+#include "mainwindow/ShowDocumentFiles.h"
 
-#include "app/WorkingFolder.h"
+#include "common/WorkingFolder.h"
 #include "db/SQLiteDatabase.h"
 
 #include <QDir>

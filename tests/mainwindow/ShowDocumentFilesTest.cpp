@@ -1,5 +1,5 @@
-#include "app/ShowDocumentFiles.h"
-#include "app/WorkingFolder.h"
+#include "mainwindow/ShowDocumentFiles.h"
+#include "common/WorkingFolder.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 
