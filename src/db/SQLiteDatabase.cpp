@@ -117,6 +117,9 @@ int64_t SQLiteDatabase::LastRowID() const
 
 bool SQLiteDatabase::openHandle(bool create)
 {
+    // Allocation statistics cost a global mutex on every malloc; nothing here reads them.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     std::lock_guard g(mMutex);
     if (mDb) {
         clearError();
