@@ -353,7 +353,8 @@ public:
 
 KE_FIELD_TABLE(CSwapRecord)
 {
-    f.family(1, 2, &CSwapRecord::Pairs, {{"A%1", &PairSlot::A}, {"B%1", &PairSlot::B}});
+    const QString b = QStringLiteral("B%1");
+    f.family(1, 2, &CSwapRecord::Pairs, {{"A%1", &PairSlot::A}, {b, &PairSlot::B}});
     f.swap("A2", "B2");
     f.uuid();
 }
