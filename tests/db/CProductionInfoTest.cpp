@@ -1,7 +1,7 @@
 #include "TestShowDocument.h"
 
 #include "db/CProductionInfo.h"
-#include "db/CSQLiteDatabase.h"
+#include "records/CShowDatabase.h"
 #include "db/DBPictures.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/DebugLog.h"
@@ -26,9 +26,9 @@ QByteArray SmallJpeg()
 }
 
 // The report side borrows the document's connection, as the report preview does.
-std::shared_ptr<CSQLiteDatabase> Borrow(TestShowDocument& doc)
+std::shared_ptr<CShowDatabase> Borrow(TestShowDocument& doc)
 {
-    auto handle = std::make_shared<CSQLiteDatabase>();
+    auto handle = std::make_shared<CShowDatabase>();
     handle->ConnectToDatabase(doc.db);
     return handle;
 }

@@ -1,4 +1,5 @@
 #include "db/ShowDBSchema.h"
+#include "records/CVersionInfo.h"
 #include "TestShowDocument.h"
 
 #include <QFile>
@@ -417,6 +418,14 @@ TEST(ShowDBSchema, KnownCreateTextsComeOutLetterForLetter)
                     .contains(QStringLiteral(",Effect_Default_Off_On_Overwritten,Effect_Default_On_Off_Time varchar,")));
     EXPECT_EQ(ShowDBSchema::CreateIndexSQL(*ShowDBSchema::FindIndex(QStringLiteral("CueInfo_Index"))),
               QStringLiteral("CREATE INDEX CueInfo_Index ON CueList_CueInfo (UUID,SequenceID,CueNumber)"));
+}
+
+TEST(ShowDBSchema, TheVersionRecordClassCreatesTheSameTable)
+{
+    // The report-side handle makes its version table from its record class; a new
+    // show gets it from the description. Both must stay the same text.
+    EXPECT_EQ(CVersionInfo::CreateTableSQL(),
+              ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QStringLiteral("VersionInfo"))));
 }
 
 TEST(ShowDBSchema, CreationStepsBuildEveryTableAndIndexOnceAfterItsTable)
