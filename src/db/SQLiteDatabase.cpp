@@ -285,8 +285,8 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         if (rowAfter != rowBefore)
             setLastRowID(rowAfter);
     }
+    // Bindings stay until the next run clears them; nothing reads them before then.
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     syncTransactionState();
     clearError();
     return true;

@@ -49,6 +49,8 @@ public:
     // The field of that name, letter case ignored; null when none.
     const KE_FieldInfo* Find(const QString& name) const;
 
+    // The stored text field "UUID", or null.
+    const KE_FieldInfo* UUIDField() const { return mUUIDField < 0 ? nullptr : &mFields[size_t(mUUIDField)]; }
     // Stored plain fields in table order.
     const std::vector<int>& PlainStored() const { return mPlainStored; }
     int FamilyCount() const { return int(mFamilies.size()); }
@@ -82,6 +84,7 @@ private:
     std::vector<std::unique_ptr<HolderBase>> mHolders;
     QHash<QString, int> mByName; // lower-case name
     std::vector<int> mPlainStored;
+    int mUUIDField = -1;
     std::vector<std::vector<std::vector<int>>> mSlotFields; // [family][slot - from]
     mutable std::mutex mMapMutex;
     mutable std::vector<std::pair<std::weak_ptr<const RecordSetColumns>, std::shared_ptr<const std::vector<int>>>> mMaps;
