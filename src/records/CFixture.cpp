@@ -1,19 +1,13 @@
 #include "records/CFixture.h"
 
+#include "records/RecordFieldKinds.h"
+
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 
 #include <QStringList>
 
 namespace {
-
-struct KindNamer {
-    QList<QPair<QString, QString>>& out;
-    void operator()(const QString& n, const QString&) const { out.append({n, QStringLiteral("String")}); }
-    void operator()(const QString& n, const int64_t&) const { out.append({n, QStringLiteral("Int64")}); }
-    void operator()(const QString& n, const double&) const { out.append({n, QStringLiteral("Double")}); }
-    void operator()(const QString& n, const bool&) const { out.append({n, QStringLiteral("Boolean")}); }
-};
 
 // The record base's own fields, which lead the record's field list.
 const char* const kBaseFieldNames[] = {"mBaseRowID", "mBaseDatabaseTable", "mBaseDatabase",
@@ -83,13 +77,7 @@ QString Item(const QString& fieldName, int64_t changedBy)
 
 } // namespace
 
-QList<QPair<QString, QString>> CFixture::DeclaredFields()
-{
-    QList<QPair<QString, QString>> out;
-    const CFixture prototype;
-    VisitFields(prototype, KindNamer {out});
-    return out;
-}
+QList<QPair<QString, QString>> CFixture::DeclaredFields() { return RecordFieldKinds::Declared<CFixture>(); }
 
 void CFixture::SetField(const QString& fieldName, const QVariant& value, int64_t changedBy)
 {

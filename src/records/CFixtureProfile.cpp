@@ -1,25 +1,8 @@
 #include "records/CFixtureProfile.h"
 
-namespace {
+#include "records/RecordFieldKinds.h"
 
-struct KindNamer {
-    QList<QPair<QString, QString>>& out;
-    void operator()(const QString& n, const QString&) const { out.append({n, QStringLiteral("String")}); }
-    void operator()(const QString& n, const int64_t&) const { out.append({n, QStringLiteral("Int64")}); }
-    void operator()(const QString& n, const double&) const { out.append({n, QStringLiteral("Double")}); }
-    void operator()(const QString& n, const bool&) const { out.append({n, QStringLiteral("Boolean")}); }
-    void operator()(const QString& n, const QByteArray&) const { out.append({n, QStringLiteral("Picture")}); }
-};
-
-} // namespace
-
-QList<QPair<QString, QString>> CFixtureProfile::DeclaredFields()
-{
-    QList<QPair<QString, QString>> out;
-    const CFixtureProfile prototype;
-    VisitFields(prototype, KindNamer {out});
-    return out;
-}
+QList<QPair<QString, QString>> CFixtureProfile::DeclaredFields() { return RecordFieldKinds::Declared<CFixtureProfile>(); }
 
 QStringList CFixtureProfile::GetParametersForMode(int64_t mode) const
 {

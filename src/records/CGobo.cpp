@@ -1,5 +1,9 @@
 #include "records/CGobo.h"
 
+#include "records/RecordFieldKinds.h"
+
+QList<QPair<QString, QString>> CGobo::DeclaredFields() { return RecordFieldKinds::Declared<CGobo>(); }
+
 QString CGobo::ReferenceNumber(int n) const
 {
     const QString* refs[] = {&Reference1, &Reference2, &Reference3, &Reference4, &Reference5,

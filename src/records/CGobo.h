@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // One entry of the gobo library (or a show's copy of it): a gobo or colour of
@@ -9,6 +11,12 @@ class CGobo {
 public:
     CGobo() = default;
     virtual ~CGobo() = default;
+
+    // Own fields in declared order as (name, kind); Image is "Picture".
+    static QList<QPair<QString, QString>> DeclaredFields();
+    // Calls visit(name, field) for every own field in declared order.
+    template <typename Self, typename Visit>
+    static void VisitFields(Self& self, Visit&& visit);
 
     // Reference1 to Reference10 by number; empty outside 1 to 10.
     QString ReferenceNumber(int n) const;
@@ -28,3 +36,38 @@ public:
     QString UUID;
     QString Catagory;
 };
+
+template <typename Self, typename Visit>
+inline void CGobo::VisitFields(Self& self, Visit&& visit)
+{
+    visit(QStringLiteral("Title"), self.Title);
+    visit(QStringLiteral("Manufacturer"), self.Manufacturer);
+    visit(QStringLiteral("Reference"), self.Reference);
+    visit(QStringLiteral("Size1"), self.Size1);
+    visit(QStringLiteral("Size2"), self.Size2);
+    visit(QStringLiteral("Size3"), self.Size3);
+    visit(QStringLiteral("Size4"), self.Size4);
+    visit(QStringLiteral("Size5"), self.Size5);
+    visit(QStringLiteral("Size6"), self.Size6);
+    visit(QStringLiteral("Size7"), self.Size7);
+    visit(QStringLiteral("Size8"), self.Size8);
+    visit(QStringLiteral("Size9"), self.Size9);
+    visit(QStringLiteral("Size10"), self.Size10);
+    visit(QStringLiteral("Reference1"), self.Reference1);
+    visit(QStringLiteral("Reference2"), self.Reference2);
+    visit(QStringLiteral("Reference3"), self.Reference3);
+    visit(QStringLiteral("Reference4"), self.Reference4);
+    visit(QStringLiteral("Reference5"), self.Reference5);
+    visit(QStringLiteral("Reference6"), self.Reference6);
+    visit(QStringLiteral("Reference7"), self.Reference7);
+    visit(QStringLiteral("Reference8"), self.Reference8);
+    visit(QStringLiteral("Reference9"), self.Reference9);
+    visit(QStringLiteral("Reference10"), self.Reference10);
+    visit(QStringLiteral("IsFullField"), self.IsFullField);
+    visit(QStringLiteral("IsAColour"), self.IsAColour);
+    visit(QStringLiteral("IsSquare"), self.IsSquare);
+    visit(QStringLiteral("TimeStamp"), self.TimeStamp);
+    visit(QStringLiteral("Image"), self.Image);
+    visit(QStringLiteral("UUID"), self.UUID);
+    visit(QStringLiteral("Catagory"), self.Catagory);
+}

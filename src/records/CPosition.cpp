@@ -1,6 +1,9 @@
 #include "records/CPosition.h"
 
 #include "platform/FwText.h"
+#include "records/RecordFieldKinds.h"
+
+QList<QPair<QString, QString>> CPosition::DeclaredFields() { return RecordFieldKinds::Declared<CPosition>(); }
 
 double CPosition::ConvertHeight(double value, bool inMetres) const
 {

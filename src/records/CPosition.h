@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,6 +16,13 @@ public:
 
     CPosition() = default;
     virtual ~CPosition() = default;
+
+    // Own fields in declared order as (name, kind), the never-stored mNonDB_
+    // ones included; the unpacked trim array has no stored kind and is left out.
+    static QList<QPair<QString, QString>> DeclaredFields();
+    // Calls visit(name, field) for those fields in declared order.
+    template <typename Self, typename Visit>
+    static void VisitFields(Self& self, Visit&& visit);
 
     // The normal out trim in metres (true) or feet (false).
     virtual double GetOutTrim(bool inMetres) const;
@@ -41,3 +50,19 @@ public:
 private:
     double ConvertHeight(double value, bool inMetres) const;
 };
+
+template <typename Self, typename Visit>
+inline void CPosition::VisitFields(Self& self, Visit&& visit)
+{
+    visit(QStringLiteral("PositionName"), self.PositionName);
+    visit(QStringLiteral("mNonDB_OriginalPositionName"), self.mNonDB_OriginalPositionName);
+    visit(QStringLiteral("ListOrderNumber"), self.ListOrderNumber);
+    visit(QStringLiteral("mNonDB_NumberOfFixtures"), self.mNonDB_NumberOfFixtures);
+    visit(QStringLiteral("mNonDB_PositionWeight"), self.mNonDB_PositionWeight);
+    visit(QStringLiteral("mNonDB_Error_Weight"), self.mNonDB_Error_Weight);
+    visit(QStringLiteral("NormalOutTrim"), self.NormalOutTrim);
+    visit(QStringLiteral("IsMetric"), self.IsMetric);
+    visit(QStringLiteral("AdditionalTrims"), self.AdditionalTrims);
+    visit(QStringLiteral("PositionNotes"), self.PositionNotes);
+    visit(QStringLiteral("UUID"), self.UUID);
+}

@@ -1,5 +1,7 @@
 #include "records/CWheelLoad.h"
 
+#include "records/RecordFieldKinds.h"
+
 #include "platform/FwText.h"
 #include "records/CGobo.h"
 
@@ -115,21 +117,4 @@ void CWheelLoad::ClearGoboLoad(int64_t wheel) { ClearWheel(Kind::Gobo, wheel); }
 void CWheelLoad::ClearColourLoad(int64_t wheel) { ClearWheel(Kind::Colour, wheel); }
 void CWheelLoad::ClearEffectLoad(int64_t wheel) { ClearWheel(Kind::Effect, wheel); }
 
-namespace {
-
-struct KindNamer {
-    QList<QPair<QString, QString>>& out;
-    void operator()(const QString& n, const QString&) const { out.append({n, QStringLiteral("String")}); }
-    void operator()(const QString& n, const int64_t&) const { out.append({n, QStringLiteral("Int64")}); }
-    void operator()(const QString& n, const bool&) const { out.append({n, QStringLiteral("Boolean")}); }
-};
-
-} // namespace
-
-QList<QPair<QString, QString>> CWheelLoad::DeclaredFields()
-{
-    QList<QPair<QString, QString>> out;
-    const CWheelLoad prototype;
-    VisitFields(prototype, KindNamer {out});
-    return out;
-}
+QList<QPair<QString, QString>> CWheelLoad::DeclaredFields() { return RecordFieldKinds::Declared<CWheelLoad>(); }
