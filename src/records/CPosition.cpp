@@ -1,9 +1,41 @@
 #include "records/CPosition.h"
 
 #include "platform/FwText.h"
-#include "records/RecordFieldKinds.h"
+#include "platform/OrvException.h"
 
-QList<QPair<QString, QString>> CPosition::DeclaredFields() { return RecordFieldKinds::Declared<CPosition>(); }
+KE_FIELD_TABLE(CPosition)
+{
+    f.text("PositionName", &CPosition::PositionName);
+    f.text("mNonDB_OriginalPositionName", &CPosition::mNonDB_OriginalPositionName);
+    f.int64("ListOrderNumber", &CPosition::ListOrderNumber);
+    f.int64("mNonDB_NumberOfFixtures", &CPosition::mNonDB_NumberOfFixtures);
+    f.real("mNonDB_PositionWeight", &CPosition::mNonDB_PositionWeight);
+    f.boolean("mNonDB_Error_Weight", &CPosition::mNonDB_Error_Weight);
+    f.real("NormalOutTrim", &CPosition::NormalOutTrim);
+    f.boolean("IsMetric", &CPosition::IsMetric);
+    f.text("AdditionalTrims", &CPosition::AdditionalTrims);
+    f.text("PositionNotes", &CPosition::PositionNotes);
+    f.uuid();
+    // mNonDB_UnpackedAdditionalTrimArray is a list, no stored kind: not in the table.
+}
+
+CPosition::CPosition(const CPosition* other)
+{
+    if (!other)
+        throw NilObjectException(QStringLiteral("CPosition.Constructor"));
+    CopyIdentityFrom(*other);
+    PositionName = other->PositionName;
+    mNonDB_OriginalPositionName = other->mNonDB_OriginalPositionName;
+    ListOrderNumber = other->ListOrderNumber;
+    mNonDB_NumberOfFixtures = other->mNonDB_NumberOfFixtures;
+    mNonDB_PositionWeight = other->mNonDB_PositionWeight;
+    mNonDB_Error_Weight = other->mNonDB_Error_Weight;
+    NormalOutTrim = other->NormalOutTrim;
+    IsMetric = other->IsMetric;
+    AdditionalTrims = other->AdditionalTrims;
+    PositionNotes = other->PositionNotes;
+    UUID = other->UUID;
+}
 
 double CPosition::ConvertHeight(double value, bool inMetres) const
 {

@@ -1,28 +1,24 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "records/KE_ActiveRecord_Base.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 // One hanging position of the rig: its name, its normal out trim and any
 // number of further named trims, in metres or feet.
-class CPosition {
+class CPosition : public KE_ActiveRecord_Base {
+    KE_RECORD(CPosition)
 public:
     // Feet per metre to five decimals; the stored heights were always
     // converted with this factor, so it must not become 1 / 0.3048.
     static constexpr double kFeetPerMetre = 3.28083;
 
-    CPosition() = default;
-    virtual ~CPosition() = default;
-
-    // Own fields in declared order as (name, kind), the never-stored mNonDB_
-    // ones included; the unpacked trim array has no stored kind and is left out.
-    static QList<QPair<QString, QString>> DeclaredFields();
-    // Calls visit(name, field) for those fields in declared order.
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit&& visit);
+    // A copy of another position: its identity (so saving the copy writes the
+    // same row) and every field, but not the unpacked trims, which stay empty
+    // until the copy unpacks its own. A null position raises NilObjectException.
+    explicit CPosition(const CPosition* other);
 
     // The normal out trim in metres (true) or feet (false).
     virtual double GetOutTrim(bool inMetres) const;
@@ -44,25 +40,8 @@ public:
     bool IsMetric = true;
     QString AdditionalTrims;
     QString PositionNotes;
-    QString UUID;
     QStringList mNonDB_UnpackedAdditionalTrimArray;
 
 private:
     double ConvertHeight(double value, bool inMetres) const;
 };
-
-template <typename Self, typename Visit>
-inline void CPosition::VisitFields(Self& self, Visit&& visit)
-{
-    visit(QStringLiteral("PositionName"), self.PositionName);
-    visit(QStringLiteral("mNonDB_OriginalPositionName"), self.mNonDB_OriginalPositionName);
-    visit(QStringLiteral("ListOrderNumber"), self.ListOrderNumber);
-    visit(QStringLiteral("mNonDB_NumberOfFixtures"), self.mNonDB_NumberOfFixtures);
-    visit(QStringLiteral("mNonDB_PositionWeight"), self.mNonDB_PositionWeight);
-    visit(QStringLiteral("mNonDB_Error_Weight"), self.mNonDB_Error_Weight);
-    visit(QStringLiteral("NormalOutTrim"), self.NormalOutTrim);
-    visit(QStringLiteral("IsMetric"), self.IsMetric);
-    visit(QStringLiteral("AdditionalTrims"), self.AdditionalTrims);
-    visit(QStringLiteral("PositionNotes"), self.PositionNotes);
-    visit(QStringLiteral("UUID"), self.UUID);
-}

@@ -1,5 +1,8 @@
 #include "records/CSystem.h"
 
-#include "records/RecordFieldKinds.h"
-
-QList<QPair<QString, QString>> CSystem::DeclaredFields() { return RecordFieldKinds::Declared<CSystem>(); }
+KE_FIELD_TABLE(CSystem)
+{
+    f.int64("System_Number", &CSystem::System_Number);
+    f.text("System_Name", &CSystem::System_Name);
+    f.text("UUID", &CSystem::UUID);
+}

@@ -1,32 +1,17 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "records/KE_ActiveRecord_BaseRowID.h"
+
 #include <QString>
 #include <cstdint>
 
 // One DMX system of the show (a row of Systems), keyed by its row id.
-// Fixtures name their system by System_Number.
-class CSystem {
+// Fixtures name their system by System_Number. UUID is stored as set; the
+// record never makes one (systems added in the dialog keep it empty).
+class CSystem : public KE_ActiveRecord_BaseRowID {
+    KE_ROWID_RECORD(CSystem)
 public:
-    CSystem() = default;
-    virtual ~CSystem() = default;
-
-    // Own fields in declared order as (name, kind).
-    static QList<QPair<QString, QString>> DeclaredFields();
-    // Calls visit(name, field) for every own field in declared order.
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit&& visit);
-
     int64_t System_Number = 0;
     QString System_Name;
     QString UUID;
 };
-
-template <typename Self, typename Visit>
-inline void CSystem::VisitFields(Self& self, Visit&& visit)
-{
-    visit(QStringLiteral("System_Number"), self.System_Number);
-    visit(QStringLiteral("System_Name"), self.System_Name);
-    visit(QStringLiteral("UUID"), self.UUID);
-}

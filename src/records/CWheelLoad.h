@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "records/KE_ActiveRecord_Base.h"
+#include "records/KE_SlotFamily.h"
+
 #include <QString>
-#include <array>
 #include <cstdint>
 
 class CGobo;
 
 // The items loaded in every position of one fixture type's wheels: three gobo,
-// three colour and three effect wheels, plus one animation item.
-class CWheelLoad {
+// three colour and three effect wheels, plus one animation item. One row of
+// WheelLoad or Profile_WheelLoad (show) or of the profile library's WheelLoad.
+// Each wheel's positions are a sparse family: a position holding nothing takes
+// no memory and is stored as NULL.
+class CWheelLoad : public KE_ActiveRecord_Base {
+    KE_RECORD(CWheelLoad)
 public:
     enum class Kind { Gobo = 0, Colour = 1, Effect = 2 };
     enum class Item { ID = 0, Man = 1, Title = 2 };
@@ -18,13 +22,14 @@ public:
     static constexpr int kGoboPositions = 20;
     static constexpr int kColourPositions = 32;
     static constexpr int kEffectPositions = 20;
-    // The declared order of positions 1 to 20 on every wheel: 10 first, then
-    // 1 to 9, then 20, then 11 to 19 (stored files were laid out so).
-    static constexpr int kInterleavedPositions[20] = {10, 1, 2, 3, 4, 5, 6, 7, 8, 9,
-                                                      20, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
-    CWheelLoad() = default;
-    virtual ~CWheelLoad() = default;
+    // The three texts of one wheel position.
+    struct Position {
+        QString ID;
+        QString Man;
+        QString Title;
+        bool operator==(const Position&) const = default;
+    };
 
     static int PositionCount(Kind kind) { return kind == Kind::Colour ? kColourPositions : kGoboPositions; }
     static QString KindPrefix(Kind kind);
@@ -32,12 +37,9 @@ public:
     // Column name of one position's text, e.g. "GoboLoad_Wh2_Pos7_Man".
     static QString SlotFieldName(Kind kind, int wheel, int position, Item item);
 
-    // Own fields in declared order as (name, kind): "String", "Int64", "Boolean".
-    static QList<QPair<QString, QString>> DeclaredFields();
-
-    // Null when wheel or position lies outside the fixed ranges.
-    QString* Slot(Kind kind, int64_t wheel, int64_t position, Item item);
-    const QString* Slot(Kind kind, int64_t wheel, int64_t position, Item item) const;
+    // One position's text by kind; "" (and no change) outside the fixed ranges.
+    QString SlotText(Kind kind, int64_t wheel, int64_t position, Item item) const;
+    void SetSlotText(Kind kind, int64_t wheel, int64_t position, Item item, const QString& value);
 
     // Position first, wheel second; outside the ranges a getter gives ""
     // and a setter stores nothing.
@@ -82,68 +84,15 @@ public:
     QString WheelLoad_Name;
     QString WheelLoad_ProfileName;
     int64_t WheelLoad_ProfileRowID = -1;
-    QString UUID;
-
-    // Calls visit(name, field) for every own field in declared order.
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit&& visit);
 
 private:
-    QString GetSlot(Kind kind, int64_t position, int64_t wheel, Item item) const;
-    void SetSlot(Kind kind, const QString& value, int64_t position, int64_t wheel, Item item);
+    using Wheel = KE_SlotFamily<Position>;
+    // Null outside wheels 1 to 3.
+    const Wheel* WheelOf(Kind kind, int64_t wheel) const;
+    Wheel* WheelOf(Kind kind, int64_t wheel);
     void ClearWheel(Kind kind, int64_t wheel);
 
-    // The 648 position texts, per kind: wheel, then position, then item.
-    std::array<QString, kWheels * kGoboPositions * 3> mGoboSlots;
-    std::array<QString, kWheels * kColourPositions * 3> mColourSlots;
-    std::array<QString, kWheels * kEffectPositions * 3> mEffectSlots;
+    Wheel mGoboWheel1, mGoboWheel2, mGoboWheel3;
+    Wheel mColourWheel1, mColourWheel2, mColourWheel3;
+    Wheel mEffectWheel1, mEffectWheel2, mEffectWheel3;
 };
-
-template <typename Self, typename Visit>
-inline void CWheelLoad::VisitFields(Self& self, Visit&& visit)
-{
-    using K = Kind;
-    using I = Item;
-    auto interleavedWheel = [&](K kind, int wheel) {
-        for (int position : kInterleavedPositions) {
-            for (I item : {I::ID, I::Man, I::Title})
-                visit(SlotFieldName(kind, wheel, position, item), *self.Slot(kind, wheel, position, item));
-        }
-    };
-    visit(QStringLiteral("GoboLoad_Wh1_NumPositions"), self.GoboLoad_Wh1_NumPositions);
-    interleavedWheel(K::Gobo, 1);
-    visit(QStringLiteral("GoboLoad_Wh2_NumPositions"), self.GoboLoad_Wh2_NumPositions);
-    interleavedWheel(K::Gobo, 2);
-    visit(QStringLiteral("GoboLoad_Wh3_NumPositions"), self.GoboLoad_Wh3_NumPositions);
-    interleavedWheel(K::Gobo, 3);
-    visit(QStringLiteral("ColourLoad_Wh1_NumPositions"), self.ColourLoad_Wh1_NumPositions);
-    interleavedWheel(K::Colour, 1);
-    visit(QStringLiteral("ColourLoad_Wh2_NumPositions"), self.ColourLoad_Wh2_NumPositions);
-    interleavedWheel(K::Colour, 2);
-    visit(QStringLiteral("ColourLoad_Wh3_NumPositions"), self.ColourLoad_Wh3_NumPositions);
-    interleavedWheel(K::Colour, 3);
-    visit(QStringLiteral("EffectLoad_Wh1_NumPositions"), self.EffectLoad_Wh1_NumPositions);
-    interleavedWheel(K::Effect, 1);
-    visit(QStringLiteral("EffectLoad_Wh2_NumPositions"), self.EffectLoad_Wh2_NumPositions);
-    interleavedWheel(K::Effect, 2);
-    visit(QStringLiteral("EffectLoad_HasAnimation"), self.EffectLoad_HasAnimation);
-    visit(QStringLiteral("EffectLoad_Animation_ID"), self.EffectLoad_Animation_ID);
-    visit(QStringLiteral("EffectLoad_Animation_Man"), self.EffectLoad_Animation_Man);
-    visit(QStringLiteral("EffectLoad_Animation_Title"), self.EffectLoad_Animation_Title);
-    visit(QStringLiteral("WheelLoad_Name"), self.WheelLoad_Name);
-    visit(QStringLiteral("WheelLoad_ProfileName"), self.WheelLoad_ProfileName);
-    visit(QStringLiteral("WheelLoad_ProfileRowID"), self.WheelLoad_ProfileRowID);
-    visit(QStringLiteral("UUID"), self.UUID);
-    // Added later: colour positions 21 to 32, then the third effect wheel.
-    for (int wheel = 1; wheel <= kWheels; ++wheel) {
-        for (int position = 21; position <= kColourPositions; ++position) {
-            for (I item : {I::ID, I::Man, I::Title})
-                visit(SlotFieldName(K::Colour, wheel, position, item), *self.Slot(K::Colour, wheel, position, item));
-        }
-    }
-    visit(QStringLiteral("EffectLoad_Wh3_NumPositions"), self.EffectLoad_Wh3_NumPositions);
-    for (I item : {I::ID, I::Man, I::Title}) {
-        for (int position = 1; position <= kEffectPositions; ++position)
-            visit(SlotFieldName(K::Effect, 3, position, item), *self.Slot(K::Effect, 3, position, item));
-    }
-}

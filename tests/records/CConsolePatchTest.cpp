@@ -2,6 +2,8 @@
 #include "records/CConsolePatch1.h"
 
 #include <QSet>
+#include "RigRecordTestValues.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +18,7 @@ QStringList Names(const QList<QPair<QString, QString>>& fields)
 
 TEST(CConsolePatch, DeclaredFieldOrder)
 {
-    const auto fields = CConsolePatch::DeclaredFields();
+    const auto fields = RigRecordTestValues::FieldList<CConsolePatch>();
     const QStringList names = Names(fields);
     ASSERT_EQ(names.size(), 48);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 48);
@@ -32,9 +34,9 @@ TEST(CConsolePatch, DeclaredFieldOrder)
 
 TEST(CConsolePatch1, CarriesTheFirstTwentyFieldsOfTheLongForm)
 {
-    const auto shortForm = CConsolePatch1::DeclaredFields();
+    const auto shortForm = RigRecordTestValues::FieldList<CConsolePatch1>();
     ASSERT_EQ(shortForm.size(), 20);
-    EXPECT_EQ(shortForm, CConsolePatch::DeclaredFields().mid(0, 20));
+    EXPECT_EQ(shortForm, RigRecordTestValues::FieldList<CConsolePatch>().mid(0, 20));
     EXPECT_EQ(shortForm.first().first, "DeviceGroup");
     EXPECT_EQ(shortForm.last().first, "RotationZ");
 }

@@ -1,6 +1,8 @@
 #include "records/CFixtureProfile.h"
 
 #include <QSet>
+#include "RigRecordTestValues.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,14 +10,14 @@ namespace {
 QStringList Names()
 {
     QStringList names;
-    for (const auto& f : CFixtureProfile::DeclaredFields())
+    for (const auto& f : RigRecordTestValues::FieldList<CFixtureProfile>())
         names << f.first;
     return names;
 }
 
 TEST(CFixtureProfile, DeclaredFieldOrder)
 {
-    const auto fields = CFixtureProfile::DeclaredFields();
+    const auto fields = RigRecordTestValues::FieldList<CFixtureProfile>();
     const QStringList names = Names();
     ASSERT_EQ(names.size(), 425);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 425);
@@ -69,8 +71,8 @@ TEST(CFixtureProfile, ModeParameterListsAreSelectedByMode)
 {
     CFixtureProfile p;
     for (int n = 1; n <= 20; ++n)
-        p.Control_DMXModeParameterList[size_t(n - 1)] = QString("Dim%1;Pan%1").arg(n);
-    p.Control_DMXModeParameterList[2].clear();
+        p.*CFixtureProfile::ParameterListField(n) = QString("Dim%1;Pan%1").arg(n);
+    p.Control_DMXModeParameterList3.clear();
     EXPECT_EQ(p.GetParametersForMode(1), QStringList({"Dim1", "Pan1"}));
     EXPECT_EQ(p.GetParametersForMode(11), QStringList({"Dim11", "Pan11"}));
     EXPECT_EQ(p.GetParametersForMode(20), QStringList({"Dim20", "Pan20"}));
@@ -116,9 +118,9 @@ TEST(CFixtureProfile, NewProfileDefaults)
 {
     const CFixtureProfile p;
     EXPECT_TRUE(p.Name.isEmpty());
-    EXPECT_EQ(p.Control_DMXModeChans[19], 0);
-    EXPECT_FALSE(p.Optical_LampDefault[0]);
-    EXPECT_TRUE(p.Gobo_WheelImage[0].isEmpty());
+    EXPECT_EQ(p.Control_DMXModeChans20, 0);
+    EXPECT_FALSE(p.Optical_LampDefault1);
+    EXPECT_TRUE(p.Gobo_WheelImage1.isNull());
     EXPECT_EQ(p.TimeStamp, 0);
 }
 

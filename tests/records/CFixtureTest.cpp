@@ -3,13 +3,15 @@
 #include "platform/OrvException.h"
 
 #include <QSet>
+#include "RigRecordTestValues.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(CFixture, DeclaredFieldOrder)
 {
-    const auto fields = CFixture::DeclaredFields();
+    const auto fields = RigRecordTestValues::FieldList<CFixture>();
     ASSERT_EQ(fields.size(), 76);
     QStringList names;
     for (const auto& f : fields)

@@ -1,12 +1,14 @@
 #include "records/CGobo.h"
 
+#include "RigRecordTestValues.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(CGobo, DeclaredFieldOrder)
 {
-    const auto fields = CGobo::DeclaredFields();
+    const auto fields = RigRecordTestValues::FieldList<CGobo>();
     ASSERT_EQ(fields.size(), 30);
     EXPECT_EQ(fields[0].first, "Title");
     EXPECT_EQ(fields[2].first, "Reference");

@@ -1,12 +1,14 @@
 #include "records/CUniverse.h"
 
+#include "RigRecordTestValues.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(CUniverse, DeclaredFields)
 {
-    EXPECT_EQ(CUniverse::DeclaredFields(),
+    EXPECT_EQ(RigRecordTestValues::FieldList<CUniverse>(),
               (QList<QPair<QString, QString>> {{"UniverseID", "Int64"}, {"UniverseName", "String"},
                                                {"UniverseConsole", "String"}, {"UniverseSystemID", "Int64"},
                                                {"UniverseDevice", "String"}, {"UniverseDeviceAddress", "String"},

@@ -1,5 +1,8 @@
 #include "records/CGobo.h"
 #include "records/CWheelLoad.h"
+#include "RigRecordTestValues.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +19,7 @@ CWheelLoad FilledLoad()
         for (int w = 1; w <= 3; ++w) {
             for (int p = 1; p <= CWheelLoad::PositionCount(kind); ++p) {
                 for (Item item : {Item::ID, Item::Man, Item::Title})
-                    *load.Slot(kind, w, p, item) = CWheelLoad::SlotFieldName(kind, w, p, item);
+                    load.SetSlotText(kind, w, p, item, CWheelLoad::SlotFieldName(kind, w, p, item));
             }
         }
     }
@@ -28,19 +31,7 @@ CWheelLoad FilledLoad()
     return load;
 }
 
-// The values of every own field, in declared order, as text.
-QStringList Snapshot(const CWheelLoad& load)
-{
-    QStringList values;
-    struct Collect {
-        QStringList& v;
-        void operator()(const QString&, const QString& s) const { v << s; }
-        void operator()(const QString&, const int64_t& i) const { v << QString::number(i); }
-        void operator()(const QString&, const bool& b) const { v << (b ? "T" : "F"); }
-    };
-    CWheelLoad::VisitFields(load, Collect {values});
-    return values;
-}
+QStringList Snapshot(const CWheelLoad& load) { return RigRecordTestValues::Snapshot(load); }
 
 TEST(CWheelLoad, NewLoadDefaults)
 {
@@ -54,7 +45,7 @@ TEST(CWheelLoad, NewLoadDefaults)
 
 TEST(CWheelLoad, DeclaredFieldOrder)
 {
-    const auto fields = CWheelLoad::DeclaredFields();
+    const auto fields = RigRecordTestValues::FieldList<CWheelLoad>();
     ASSERT_EQ(fields.size(), 665);
     QStringList names;
     for (const auto& f : fields)
@@ -140,11 +131,11 @@ TEST_P(WheelLoadSetter, WritesExactlyOneFieldWithinRange)
         CWheelLoad load = FilledLoad();
         QStringList expected = Snapshot(load);
         (load.*c.setter)(" new text ", p, w);
-        EXPECT_EQ(*load.Slot(c.kind, w, p, c.item), " new text ");
-        *load.Slot(c.kind, w, p, c.item) = CWheelLoad::SlotFieldName(c.kind, w, p, c.item);
+        EXPECT_EQ(load.SlotText(c.kind, w, p, c.item), " new text ");
+        load.SetSlotText(c.kind, w, p, c.item, CWheelLoad::SlotFieldName(c.kind, w, p, c.item));
         EXPECT_EQ(Snapshot(load), expected) << "other fields changed at " << p << "/" << w;
         (load.*c.setter)("", p, w);
-        EXPECT_EQ(*load.Slot(c.kind, w, p, c.item), "");
+        EXPECT_EQ(load.SlotText(c.kind, w, p, c.item), "");
     }
     const CWheelLoad untouched = FilledLoad();
     for (auto [p, w] : {std::pair<int, int> {last + 1, 1}, {0, 1}, {-1, 1}, {1, 0}, {1, 4}, {1, -2}}) {
@@ -176,8 +167,8 @@ TEST(CWheelLoad, SettersIgnoreTheCountOfPositionsAndNeedTheRightArgumentOrder)
 
     load.SetEffectTitle("a", 2, 3);
     load.SetEffectTitle("b", 3, 2);
-    EXPECT_EQ(*load.Slot(Kind::Effect, 3, 2, Item::Title), "a");
-    EXPECT_EQ(*load.Slot(Kind::Effect, 2, 3, Item::Title), "b");
+    EXPECT_EQ(load.SlotText(Kind::Effect, 3, 2, Item::Title), "a");
+    EXPECT_EQ(load.SlotText(Kind::Effect, 2, 3, Item::Title), "b");
 
     CWheelLoad before = load;
     load.SetColourTitle("x", 33, 3);
@@ -192,12 +183,12 @@ TEST(CWheelLoad, ClearsEmptyOneWheelOnly)
     load.ClearColourLoad(2);
     for (int p = 1; p <= 32; ++p) {
         for (Item item : {Item::ID, Item::Man, Item::Title})
-            EXPECT_EQ(*load.Slot(Kind::Colour, 2, p, item), "") << p;
+            EXPECT_EQ(load.SlotText(Kind::Colour, 2, p, item), "") << p;
     }
     CWheelLoad expected = FilledLoad();
     for (int p = 1; p <= 32; ++p) {
         for (Item item : {Item::ID, Item::Man, Item::Title})
-            expected.Slot(Kind::Colour, 2, p, item)->clear();
+            expected.SetSlotText(Kind::Colour, 2, p, item, "");
     }
     EXPECT_EQ(Snapshot(load), Snapshot(expected));
     EXPECT_EQ(load.ColourLoad_Wh2_NumPositions, 8);
@@ -252,8 +243,8 @@ TEST(CWheelLoad, GoboSearchCoversEveryWheelAndPosition)
                            Where {Kind::Gobo, 2, 18}}) {
         CWheelLoad load;
         load.GoboLoad_Wh2_NumPositions = 12;
-        *load.Slot(at.kind, at.wheel, at.position, Item::Man) = "Rosco";
-        *load.Slot(at.kind, at.wheel, at.position, Item::ID) = "77010";
+        load.SetSlotText(at.kind, at.wheel, at.position, Item::Man, "Rosco");
+        load.SetSlotText(at.kind, at.wheel, at.position, Item::ID, "77010");
         EXPECT_TRUE(load.IsGoboInLoad(&gobo)) << int(at.kind) << " " << at.wheel << " " << at.position;
     }
 }
