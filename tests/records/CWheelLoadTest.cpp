@@ -1,5 +1,6 @@
 #include "records/CGobo.h"
 #include "records/CWheelLoad.h"
+#include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"
 
 #include <QSet>
@@ -282,6 +283,70 @@ TEST(CWheelLoad, AnimationItemIsOutOfReach)
     EXPECT_FALSE(load.IsGoboInLoad(&gobo));
     for (int64_t w = -1; w <= 4; ++w)
         EXPECT_NE(load.GetEffectManufacturer(1, w), "Rosco");
+}
+
+TEST(CWheelLoad, RoundTripThroughBothShowTables)
+{
+    for (const char* table : {"WheelLoad", "Profile_WheelLoad"}) {
+        SCOPED_TRACE(table);
+        TestShowDocument doc;
+        RigRecordRoundTrip::CheckUUIDRoundTrip<CWheelLoad>(doc.db, doc.path, table);
+    }
+}
+
+TEST(CWheelLoad, NewLoadSavesAndLeavesTheLockColumnAlone)
+{
+    TestShowDocument doc;
+    CWheelLoad load(doc.db, "WheelLoad");
+    EXPECT_TRUE(load.IsNew());
+    EXPECT_EQ(load.UUID.size(), 32);
+    load.WheelLoad_Name = "Gobos A";
+    load.SetGoboManufacturer("Rosco", 3, 1);
+    load.Save();
+    ASSERT_FALSE(load.Error()) << load.ErrorMessage().toStdString();
+    const QString where = " FROM WheelLoad WHERE UUID = '" + load.GetUUID() + "'";
+    EXPECT_FALSE(RigRecordRoundTrip::Column(doc.db, "SELECT WheelLoad_IsLocked" + where).isValid());
+
+    doc.exec("UPDATE WheelLoad SET WheelLoad_IsLocked = 1");
+    CWheelLoad locked(load.GetUUID(), doc.db, "WheelLoad");
+    EXPECT_FALSE(locked.IsNew());
+    EXPECT_EQ(locked.GetGoboManufacturer(3, 1), "Rosco");
+    locked.SetGoboID("77001", 3, 1);
+    locked.Save();
+    ASSERT_FALSE(locked.Error());
+    EXPECT_EQ(RigRecordRoundTrip::Column(doc.db, "SELECT WheelLoad_IsLocked" + where).toString(), "1");
+    EXPECT_EQ(RigRecordRoundTrip::Column(doc.db, "SELECT GoboLoad_Wh1_Pos3_ID" + where).toString(), "77001");
+}
+
+TEST(CWheelLoad, CopyToTheShowAndCloneUpdate)
+{
+    TestShowDocument doc;
+    CWheelLoad library(doc.db, "Profile_WheelLoad");
+    RigRecordTestValues::FillAll(library);
+    library.Save();
+    ASSERT_FALSE(library.Error());
+    const QStringList libraryValues = RigRecordTestValues::Snapshot(library, true);
+
+    CWheelLoad copy(library.GetUUID(), doc.db, "Profile_WheelLoad");
+    copy.ChangeDatabase(doc.db, "WheelLoad");
+    EXPECT_NE(copy.GetUUID(), library.GetUUID());
+    copy.WheelLoad_Name = "Show copy";
+    copy.Save();
+    ASSERT_FALSE(copy.Error());
+    CWheelLoad shown(copy.GetUUID(), doc.db, "WheelLoad");
+    EXPECT_EQ(shown.WheelLoad_ProfileName, library.WheelLoad_ProfileName);
+    EXPECT_EQ(shown.WheelLoad_ProfileRowID, library.WheelLoad_ProfileRowID);
+    EXPECT_EQ(shown.GetColourTitle(32, 3), library.GetColourTitle(32, 3));
+    EXPECT_EQ(shown.EffectLoad_Animation_Title, library.EffectLoad_Animation_Title);
+    CWheelLoad unchanged(library.GetUUID(), doc.db, "Profile_WheelLoad");
+    EXPECT_EQ(RigRecordTestValues::Snapshot(unchanged, true), libraryValues);
+
+    auto clone = shown.Clone();
+    static_cast<CWheelLoad&>(*clone).SetEffectTitle("cloned", 20, 3);
+    clone->Save();
+    auto rows = doc.db->SQLSelect("SELECT count(*) FROM WheelLoad");
+    EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 1);
+    EXPECT_EQ(CWheelLoad(copy.GetUUID(), doc.db, "WheelLoad").GetEffectTitle(20, 3), "cloned");
 }
 
 } // namespace
