@@ -3,6 +3,9 @@
 #include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"
 
+#include "db/ShowDBSchema.h"
+
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -347,6 +350,30 @@ TEST(CWheelLoad, CopyToTheShowAndCloneUpdate)
     auto rows = doc.db->SQLSelect("SELECT count(*) FROM WheelLoad");
     EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 1);
     EXPECT_EQ(CWheelLoad(copy.GetUUID(), doc.db, "WheelLoad").GetEffectTitle(20, 3), "cloned");
+}
+
+TEST(CWheelLoad, UpgradedColumnOrderLoadsAndSavesTheSame)
+{
+    // Files upgraded from older versions carry colour positions 21 to 32 and
+    // effect wheel 3 after UUID, where the upgrade steps appended them.
+    TestShowDocument doc;
+    ShowDBSchema::Table upgraded = *ShowDBSchema::FindTable("Profile_WheelLoad");
+    upgraded.name = "UpgradedLoads";
+    QList<ShowDBSchema::Column> appended;
+    for (auto it = upgraded.columns.begin(); it != upgraded.columns.end();) {
+        static const QRegularExpression later("^(ColourLoad_Wh\\d_Pos(2[1-9]|3[0-2])_|EffectLoad_Wh3_)");
+        if (later.match(it->name).hasMatch()) {
+            appended << *it;
+            it = upgraded.columns.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ASSERT_EQ(appended.size(), 108 + 61);
+    upgraded.columns << appended;
+    ASSERT_EQ(upgraded.columns[upgraded.columns.size() - appended.size() - 1].name, "UUID");
+    doc.exec(ShowDBSchema::CreateTableSQL(upgraded));
+    RigRecordRoundTrip::CheckUUIDRoundTrip<CWheelLoad>(doc.db, doc.path, "UpgradedLoads");
 }
 
 } // namespace
