@@ -21,11 +21,11 @@
 namespace {
 
 // Expands "Stem{a-b}Tail" into Stem a Tail ... Stem b Tail; other words stay.
-QStringList Expand(const QString& spec)
+QStringList Expand(const QString& words)
 {
     static const QRegularExpression range(QStringLiteral("^(.*)\\{(\\d+)-(\\d+)\\}(.*)$"));
     QStringList out;
-    for (const QString& word : spec.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString& word : words.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         const auto m = range.match(word);
         if (!m.hasMatch()) {
             out << word;
