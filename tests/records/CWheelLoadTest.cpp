@@ -4,6 +4,7 @@
 #include "RigRecordTestValues.h"
 
 #include "db/ShowDBSchema.h"
+#include "db/ShowDBToolsSchema.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -374,6 +375,31 @@ TEST(CWheelLoad, UpgradedColumnOrderLoadsAndSavesTheSame)
     ASSERT_EQ(upgraded.columns[upgraded.columns.size() - appended.size() - 1].name, "UUID");
     doc.exec(ShowDBSchema::CreateTableSQL(upgraded));
     RigRecordRoundTrip::CheckUUIDRoundTrip<CWheelLoad>(doc.db, doc.path, "UpgradedLoads");
+}
+
+TEST(CWheelLoad, FillsItselfFromTheProfileLoadSelect)
+{
+    TestShowDocument doc;
+    for (const char* name : {"Open", "Breakups"}) {
+        CWheelLoad load(doc.db, "Profile_WheelLoad");
+        load.WheelLoad_ProfileName = "Spot 700";
+        load.WheelLoad_Name = name;
+        load.SetGoboTitle(QString(name) + " gobo", 2, 1);
+        load.Save();
+        ASSERT_FALSE(load.Error());
+    }
+    auto rs = ShowDBTools::SelectProfileWheelLoads("Spot 700");
+    ASSERT_TRUE(rs);
+    QStringList titles;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        CWheelLoad load(doc.db, "Profile_WheelLoad");
+        load.LoadFromRecordSet(rs.get());
+        EXPECT_FALSE(load.IsNew());
+        EXPECT_EQ(load.GetUUID(), load.UUID);
+        titles << load.GetGoboTitle(2, 1);
+    }
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({"Breakups gobo", "Open gobo"}));
 }
 
 } // namespace
