@@ -352,3 +352,19 @@ TEST(SQLiteDatabase, BackupWritesAConsistentCopy)
     EXPECT_FALSE(db->BackupTo(dir.filePath("no/such/folder/x.orv")));
     EXPECT_NE(db->FileErrorCode(), 0);
 }
+
+TEST(SQLiteDatabase, StatementsDoNotOutliveTheirConnection)
+{
+    QTemporaryDir dir;
+    auto db = SQLiteDatabase::create(dir.filePath("re.orv"));
+    ASSERT_TRUE(db->CreateDatabase());
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE K (v)"));
+    auto insert = db->Prepare("INSERT INTO K VALUES (?)");
+    db->Close();
+    EXPECT_FALSE(insert->SQLExecute({1}));
+    EXPECT_TRUE(db->Error());
+    ASSERT_TRUE(db->Connect());
+    EXPECT_FALSE(insert->SQLExecute({2})); // the old statement stays dead
+    EXPECT_TRUE(db->Prepare("INSERT INTO K VALUES (?)")->SQLExecute({3}));
+    EXPECT_EQ(count(db, "K"), 1);
+}
