@@ -175,7 +175,7 @@ void FwListBox::MarkColumnsDirty()
 
 void FwListBox::LayoutColumns() const
 {
-    const int avail = viewport()->width();
+    const int avail = ViewportWidth();
     if (!mColumnsDirty && mLayoutWidth == avail)
         return;
     mColumnsDirty = false;
@@ -489,6 +489,26 @@ void FwListBox::HasVerticalScrollbar(bool show)
     ScheduleScrollUpdate();
 }
 
+int FwListBox::ViewportWidth() const
+{
+    if (isVisible() && !testAttribute(Qt::WA_PendingResizeEvent))
+        return viewport()->width();
+    int w = maximumViewportSize().width();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        w -= verticalScrollBar()->sizeHint().width();
+    return std::max(0, w);
+}
+
+int FwListBox::ViewportHeight() const
+{
+    if (isVisible() && !testAttribute(Qt::WA_PendingResizeEvent))
+        return viewport()->height();
+    int h = maximumViewportSize().height();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        h -= horizontalScrollBar()->sizeHint().height();
+    return std::max(0, h);
+}
+
 int FwListBox::HeaderHeight() const
 {
     return mHasHeading ? mHeader->sizeHint().height() : 0;
@@ -497,7 +517,7 @@ int FwListBox::HeaderHeight() const
 int64_t FwListBox::RowFromXY(int64_t x, int64_t y) const
 {
     const int64_t vy = y - HeaderHeight();
-    if (x < 0 || x >= viewport()->width() || vy < 0 || vy >= viewport()->height())
+    if (x < 0 || x >= ViewportWidth() || vy < 0 || vy >= ViewportHeight())
         return -1;
     const int64_t row = ScrollPosition() + vy / RowHeight();
     return row < ListCount() ? row : -1;
@@ -506,7 +526,7 @@ int64_t FwListBox::RowFromXY(int64_t x, int64_t y) const
 int64_t FwListBox::ColumnFromXY(int64_t x, int64_t y) const
 {
     const int64_t vy = y - HeaderHeight();
-    if (x < 0 || x >= viewport()->width() || vy < -HeaderHeight() || vy >= viewport()->height())
+    if (x < 0 || x >= ViewportWidth() || vy < -HeaderHeight() || vy >= ViewportHeight())
         return -1;
     LayoutColumns();
     const int64_t cx = x + ScrollPositionX();
@@ -543,7 +563,7 @@ void FwListBox::UpdateScrollBars()
         return;
     mScrollDirty = false;
     const int64_t rh = RowHeight();
-    const int64_t visible = std::max<int64_t>(1, viewport()->height() / rh);
+    const int64_t visible = std::max<int64_t>(1, ViewportHeight() / rh);
     QScrollBar* v = verticalScrollBar();
     v->setPageStep(int(visible));
     v->setRange(0, int(std::max<int64_t>(0, ListCount() - visible)));
@@ -551,9 +571,9 @@ void FwListBox::UpdateScrollBars()
     for (int64_t w : mActualWidths)
         total += w;
     QScrollBar* h = horizontalScrollBar();
-    h->setPageStep(std::max(1, viewport()->width()));
+    h->setPageStep(std::max(1, ViewportWidth()));
     h->setSingleStep(20);
-    h->setRange(0, int(std::max<int64_t>(0, total - viewport()->width())));
+    h->setRange(0, int(std::max<int64_t>(0, total - ViewportWidth())));
     UpdateHeaderGeometry();
 }
 
@@ -562,7 +582,7 @@ void FwListBox::UpdateHeaderGeometry()
     const int h = HeaderHeight();
     setViewportMargins(0, h, 0, 0);
     if (mHasHeading) {
-        mHeader->setGeometry(0, 0, viewport()->width(), h);
+        mHeader->setGeometry(0, 0, ViewportWidth(), h);
         mHeader->setOffset(int(ScrollPositionX()));
     }
 }
@@ -597,13 +617,13 @@ void FwListBox::InvalidateCell(int64_t row, int64_t column)
     const int64_t top = ScrollPosition();
     if (row >= 0) {
         const int64_t y = (row - top) * rh;
-        if (y + rh <= 0 || y >= viewport()->height())
+        if (y + rh <= 0 || y >= ViewportHeight())
             return;
         if (column >= 0 && column < mColumnCount) {
             const int64_t x = ColumnLeft(column) - ScrollPositionX();
             viewport()->update(QRect(int(x), int(y), int(WidthActual(column)), int(rh)));
         } else {
-            viewport()->update(QRect(0, int(y), viewport()->width(), int(rh)));
+            viewport()->update(QRect(0, int(y), ViewportWidth(), int(rh)));
         }
         return;
     }
@@ -633,7 +653,7 @@ void FwListBox::EditCell(int64_t row, int64_t column)
     if (mEditor)
         CloseActiveCell(true);
     ScrollPosition(std::min(ScrollPosition(), row));
-    const int64_t visible = std::max<int64_t>(1, viewport()->height() / RowHeight());
+    const int64_t visible = std::max<int64_t>(1, ViewportHeight() / RowHeight());
     if (row >= ScrollPosition() + visible)
         ScrollPosition(row - visible + 1);
     mEditRow = row;
@@ -970,7 +990,7 @@ void FwListBox::keyPressEvent(QKeyEvent* event)
         const int64_t current = ListIndex();
         const int64_t next = std::clamp<int64_t>(current + (event->key() == Qt::Key_Up ? -1 : 1), 0, ListCount() - 1);
         ListIndex(next);
-        const int64_t visible = std::max<int64_t>(1, viewport()->height() / RowHeight());
+        const int64_t visible = std::max<int64_t>(1, ViewportHeight() / RowHeight());
         if (next < ScrollPosition())
             ScrollPosition(next);
         else if (next >= ScrollPosition() + visible)

@@ -104,6 +104,10 @@ public:
     void HasVerticalScrollbar(bool show);
     int64_t RowFromXY(int64_t x, int64_t y) const;
     int64_t ColumnFromXY(int64_t x, int64_t y) const;
+    // Size of the area the cells are shown in; right also before the list is
+    // first shown, when Qt has not laid out the viewport yet.
+    int ViewportWidth() const;
+    int ViewportHeight() const;
     // Height of the header row in pixels, 0 without one.
     int HeaderHeight() const;
     QHeaderView* Header() const { return mHeader; }

@@ -434,14 +434,14 @@ int64_t ListSheet::VisibleRows() const
     if (rh <= 0)
         return 0;
     // The real viewport: header and scroll bars are already outside it.
-    return viewport()->height() / rh;
+    return ViewportHeight() / rh;
 }
 
 int64_t ListSheet::VisibleColumns() const
 {
     if (ColumnWidths().isEmpty())
         return 0;
-    const int64_t space = viewport()->width();
+    const int64_t space = ViewportWidth();
     int64_t first = 0;
     const int64_t scrollX = ScrollPositionX();
     while (first < ColumnCount() && ColumnLeft(first) + WidthActual(first) <= scrollX)
@@ -717,7 +717,7 @@ void ListSheet::MoveSelectionRight()
         CellRect rect;
         if (GetCellRect(row, target, rect)) {
             const int64_t right = ColumnLeft(target) + WidthActual(target);
-            if (right > ScrollPositionX() + viewport()->width())
+            if (right > ScrollPositionX() + ViewportWidth())
                 ScrollPositionX(ScrollPositionX() + WidthActual(target));
         }
     }
