@@ -455,6 +455,9 @@ void FwListBox::RowHeight(int64_t pixels)
 
 int64_t FwListBox::ScrollPosition() const
 {
+    // Rows added or removed since the last update may have moved the end.
+    if (mScrollDirty)
+        const_cast<FwListBox*>(this)->UpdateScrollBars();
     return verticalScrollBar()->value();
 }
 

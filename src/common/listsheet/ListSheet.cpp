@@ -119,6 +119,10 @@ void ListSheet::InsertRow(int64_t index, std::shared_ptr<ListRow> row)
 
 void ListSheet::DeleteAllRows()
 {
+    // A view refilling a locked sheet starts by emptying it; the rows it
+    // builds come back at the place the user was looking at.
+    if (mLockDrawing && mLockedScrollPosition < 0)
+        mLockedScrollPosition = ScrollPosition();
     mRowArray->clear();
     FwListBox::DeleteAllRows();
 }
@@ -149,7 +153,8 @@ void ListSheet::LockDrawing(bool lock)
     if (!mLockDrawing)
         return;
     mLockDrawing = false;
-    const int64_t saved = ScrollPosition();
+    const int64_t saved = mLockedScrollPosition >= 0 ? mLockedScrollPosition : ScrollPosition();
+    mLockedScrollPosition = -1;
     FwListBox::RemoveAllRows();
     const int64_t count = int64_t(mRowArray->size());
     for (int64_t i = 0; i < count; ++i) {

@@ -195,6 +195,7 @@ private:
 
     std::shared_ptr<RowArray> mRowArray;
     bool mLockDrawing = false;
+    int64_t mLockedScrollPosition = -1;
     bool mUseDataSource = false;
     std::shared_ptr<IListRowSource> mDataSourceRS;
 };
