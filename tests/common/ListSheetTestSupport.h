@@ -120,7 +120,8 @@ inline std::set<std::pair<int64_t, int64_t>> SelectedCells(ListSheet& sheet)
 inline std::vector<int64_t> SelectedRowIndexes(ListSheet& sheet)
 {
     std::vector<int64_t> out;
-    for (const auto& row : sheet.GetListSelection()->SelectedRows)
+    const auto selection = sheet.GetListSelection();
+    for (const auto& row : selection->SelectedRows)
         out.push_back(row->RowIndex);
     return out;
 }
