@@ -22,6 +22,8 @@ QPainterGraphics::~QPainterGraphics() = default;
 
 void QPainterGraphics::SetArea(const QRectF& area)
 {
+    // The clip is taken in the current transform's coordinates: set it in the device's.
+    mPainter.resetTransform();
     mPainter.setClipRect(area, Qt::ReplaceClip);
     mPainter.setTransform(QTransform::fromTranslate(area.x(), area.y()));
     SetSize(area.width(), area.height());

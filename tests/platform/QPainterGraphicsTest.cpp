@@ -30,6 +30,24 @@ TEST(QPainterGraphics, StateLastsAcrossCallsAndAreasMoveTheOrigin)
     EXPECT_EQ(image.pixelColor(30, 18), QColor(Qt::white));
 }
 
+TEST(QPainterGraphics, EachAreaClipsInDeviceCoordinates)
+{
+    QImage image(20, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        for (int i = 0; i < 3; ++i) {
+            g.SetArea(QRectF(0, 20.0 * i, 20, 20));
+            g.ForeColor(QColor(10 * (i + 1), 0, 0));
+            g.FillRect(0, 0, 20, 20);
+        }
+    }
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(10, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 25), QColor(20, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 45), QColor(30, 0, 0));
+}
+
 TEST(QPainterGraphics, FillPolygonCoversTheTriangleOnly)
 {
     QImage image(20, 20, QImage::Format_RGB32);
