@@ -1,0 +1,63 @@
+#pragma once
+
+#include "records/SparseSlotFamilies.h"
+
+#include <QString>
+#include <cstdint>
+
+// One row of PresetData: what one console preset or palette stores for one
+// channel or fixture, one fixture type or all fixtures, with up to 100
+// parameter slots (name, value, nested marker, effect text). Only the slots
+// in use are held, and a trimmed insert stores only slots 1 to NumParameters.
+class CPresetData {
+public:
+    // The four slot families in declared order; the field of family f in slot n is FamilyName(f) + n.
+    enum Family { Name, Value, Nested, Effect, FamilyCount };
+    static const char* FamilyName(int family);
+
+    virtual ~CPresetData() = default;
+
+    virtual void SetParameters(int64_t n, const QString& name, const QString& value, const QString& nested);
+    virtual void GetParameters(int64_t n, QString& name, QString& value, QString& nested) const;
+    virtual QString GetParameterName(int64_t n) const;
+    virtual void SetDynamicParameters(int64_t n, const QString& type, const QString& rate, const QString& size,
+                                      const QString& orientation);
+    virtual void GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size,
+                                      QString& orientation) const;
+
+    // The effect text of one slot: "Type:" type TAB "Rate:" rate TAB "Size:" size TAB "Orientation:" orientation TAB.
+    static QString ComposeEffectText(const QString& type, const QString& rate, const QString& size,
+                                     const QString& orientation);
+    // Reads an effect text item by item; an output whose label is missing keeps its value.
+    static void ReadEffectText(const QString& text, QString& type, QString& rate, QString& size,
+                               QString& orientation);
+    // The slot number by which the trimming judges a field name, -1 for a name of no family.
+    static int64_t TrimmingSlotNumber(const QString& fieldName);
+
+    const QString& SlotText(int family, int64_t n) const { return mSlots.Get(family, n); }
+    void SetSlotText(int family, int64_t n, const QString& text) { mSlots.Set(family, n, text); }
+    size_t AllocatedSlots() const { return mSlots.AllocatedSlots(); }
+
+    int64_t Channel = 0;
+    int64_t Fixture = 0;
+    QString FixtureName;
+    QString FixtureType;
+    QString ConsoleFixtureID;
+    QString PresetID;
+    QString PresetName;
+    int64_t PresetIDNumber = 0;
+    QString PresetType;
+    int64_t Mode = 0;
+    QString SpecialUse;
+    QString AttributeModule;
+    int64_t PresetIndex = 0;
+    QString Mask;
+    bool AllowRefs = false;
+    bool Direct = false;
+    int64_t NumParameters = 0;
+    QString Console_UID;
+    QString UUID;
+
+private:
+    SparseSlotFamilies<FamilyCount> mSlots;
+};
