@@ -207,3 +207,17 @@ int64_t CCueData::TrimmingSlotNumber(const QString& fieldName)
     }
     return -1;
 }
+
+QList<QPair<QString, QString>> CCueData::DeclaredFields()
+{
+    QList<QPair<QString, QString>> fields{
+        {"Channel", "Int64"},       {"UUID", "String"},          {"Fixture", "Int64"},
+        {"FixtureName", "String"},  {"FixtureType", "String"},   {"ConsoleFixtureID", "String"},
+        {"NumParameters", "Int64"}, {"CueNumber", "String"},     {"CueNumberAsNumeric", "Double"},
+        {"SequenceID", "String"},   {"Part", "String"},          {"DimmerParameterNumber", "Int64"},
+        {"DimmerLevelTracked", "Double"}, {"SequenceIndex", "Int64"}};
+    for (int n = 1; n <= 100; ++n)
+        for (int f = 0; f < FamilyCount; ++f)
+            fields.append({QLatin1String(FamilyName(f)) + QString::number(n), QStringLiteral("String")});
+    return fields;
+}

@@ -2,6 +2,8 @@
 
 #include "records/SparseSlotFamilies.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,9 @@ struct CueDataConsoleContext;
 // NumParameters.
 class CCueData {
 public:
+    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
+    static QList<QPair<QString, QString>> DeclaredFields();
+
     // The eight slot families in declared order; the field of family f in slot n is FamilyName(f) + n.
     enum Family { Name, Value, Preset, PresetID, Effect, EffectID, EffectData, Time, FamilyCount };
     static const char* FamilyName(int family);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
 // One effect of an Eos show, stored beside the grandMA2 effects in MA2_Effect.
 class CEOS_Effect {
 public:
+    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
+    static QList<QPair<QString, QString>> DeclaredFields();
+
     virtual ~CEOS_Effect() = default;
 
     // The listing number of an effect number text: the leading number cut toward zero, 0 when none.

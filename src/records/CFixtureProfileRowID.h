@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,6 +14,9 @@
 // only; further columns of a row in the current layout keep their values.
 class CFixtureProfileRowID {
 public:
+    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
+    static QList<QPair<QString, QString>> DeclaredFields();
+
     static constexpr int kModes = 10;
     static constexpr int kLenses = 10;
     static constexpr int kLamps = 10;

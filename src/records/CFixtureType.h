@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -8,6 +10,9 @@
 // parameter names in console order packed with TAB.
 class CFixtureType {
 public:
+    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
+    static QList<QPair<QString, QString>> DeclaredFields();
+
     virtual ~CFixtureType() = default;
 
     // Replaces ParameterNames with the names joined by TAB; NumParameters is not touched.

@@ -213,3 +213,11 @@ void CGroup::AddEntry(QStringList& texts, std::vector<int64_t>& numbers, bool is
     texts.append(text);
     numbers.clear();
 }
+
+QList<QPair<QString, QString>> CGroup::DeclaredFields()
+{
+    // The two entry lists are no stored kind and stand outside the list.
+    return {{"GroupID", "String"}, {"GroupIDAsNumeric", "Double"}, {"GroupName", "String"},
+            {"Channel_List", "String"}, {"UUID", "String"}, {"Mode", "String"},
+            {"Rule", "String"}, {"Arrangement", "String"}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -10,6 +12,9 @@
 // Channel_List written by Serialise reaches the database.
 class CGroup {
 public:
+    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
+    static QList<QPair<QString, QString>> DeclaredFields();
+
     virtual ~CGroup() = default;
 
     virtual void AddChannel(const QString& channel, int64_t division);

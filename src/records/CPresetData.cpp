@@ -112,3 +112,20 @@ int64_t CPresetData::TrimmingSlotNumber(const QString& fieldName)
     }
     return -1;
 }
+
+QList<QPair<QString, QString>> CPresetData::DeclaredFields()
+{
+    QList<QPair<QString, QString>> fields{
+        {"Channel", "Int64"},        {"Fixture", "Int64"},        {"FixtureName", "String"},
+        {"FixtureType", "String"},   {"ConsoleFixtureID", "String"}, {"PresetID", "String"},
+        {"PresetName", "String"},    {"PresetIDNumber", "Int64"}, {"PresetType", "String"},
+        {"Mode", "Int64"},           {"SpecialUse", "String"},    {"AttributeModule", "String"},
+        {"PresetIndex", "Int64"},    {"Mask", "String"},          {"AllowRefs", "Boolean"},
+        {"Direct", "Boolean"},       {"NumParameters", "Int64"}};
+    for (int n = 1; n <= 100; ++n)
+        for (int f = 0; f < FamilyCount; ++f)
+            fields.append({QLatin1String(FamilyName(f)) + QString::number(n), QStringLiteral("String")});
+    fields.append(qMakePair(QStringLiteral("Console_UID"), QStringLiteral("String")));
+    fields.append(qMakePair(QStringLiteral("UUID"), QStringLiteral("String")));
+    return fields;
+}

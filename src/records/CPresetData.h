@@ -2,6 +2,8 @@
 
 #include "records/SparseSlotFamilies.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
@@ -11,6 +13,9 @@
 // in use are held, and a trimmed insert stores only slots 1 to NumParameters.
 class CPresetData {
 public:
+    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
+    static QList<QPair<QString, QString>> DeclaredFields();
+
     // The four slot families in declared order; the field of family f in slot n is FamilyName(f) + n.
     enum Family { Name, Value, Nested, Effect, FamilyCount };
     static const char* FamilyName(int family);

@@ -422,3 +422,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, CCueDataTrimming,
                                            TrimCase{"UUID", -1}));
 
 } // namespace
+
+namespace {
+
+QStringList Names(const QList<QPair<QString, QString>>& fields)
+{
+    QStringList names;
+    for (const auto& f : fields)
+        names << f.first;
+    return names;
+}
+
+TEST(CCueDataFields, DeclaredOrder)
+{
+    const auto fields = CCueData::DeclaredFields();
+    ASSERT_EQ(fields.size(), 814);
+    QStringList names = Names(fields);
+    EXPECT_EQ(names.mid(0, 14), (QStringList{"Channel", "UUID", "Fixture", "FixtureName", "FixtureType",
+                                             "ConsoleFixtureID", "NumParameters", "CueNumber", "CueNumberAsNumeric",
+                                             "SequenceID", "Part", "DimmerParameterNumber", "DimmerLevelTracked",
+                                             "SequenceIndex"}));
+    EXPECT_EQ(names.mid(14, 8), (QStringList{"ParameterName1", "ParameterValue1", "ParameterPreset1", "ParameterPresetID1",
+                                             "ParameterEffect1", "ParameterEffectID1", "ParameterEffectData1",
+                                             "ParameterTime1"}));
+    EXPECT_EQ(names.last(), "ParameterTime100");
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    // The scalar fields carry none of the family words, so trimming never removes them.
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(CCueData::TrimmingSlotNumber(names.at(i)), -1) << names.at(i).toStdString();
+    for (int i = 14; i < names.size(); ++i)
+        EXPECT_EQ(CCueData::TrimmingSlotNumber(names.at(i)), (i - 14) / 8 + 1) << names.at(i).toStdString();
+    EXPECT_EQ(fields.at(8).second, "Double");
+    EXPECT_EQ(fields.at(12).second, "Double");
+    EXPECT_EQ(fields.at(13).second, "Int64");
+}
+
+} // namespace

@@ -23,3 +23,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CEOS_EffectNumber,
                                            NumberCase{"1e300", INT64_MAX}));
 
 } // namespace
+
+namespace {
+
+TEST(CEOS_EffectFields, DeclaredOrder)
+{
+    QStringList names;
+    for (const auto& f : CEOS_Effect::DeclaredFields())
+        names << f.first;
+    EXPECT_EQ(names, (QStringList{"Effect_Number", "Effect_NumberAsNumeric", "UUID", "Effect_Name",
+                                  "Effect_Default_Speed", "Effect_NumLines", "Effect_EffectLine_UUID_List",
+                                  "Effect_Default_Auto_Start", "Effect_Default_Auto_Stop",
+                                  "Effect_Default_Off_On_Overwritten", "Effect_Default_On_Off_Time"}));
+}
+
+} // namespace

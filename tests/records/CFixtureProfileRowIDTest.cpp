@@ -37,3 +37,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, CFixtureProfileRowIDModes,
                          [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
+
+namespace {
+
+TEST(CFixtureProfileRowIDFields, OlderLayoutColumns)
+{
+    const auto fields = CFixtureProfileRowID::DeclaredFields();
+    QStringList names;
+    int pictures = 0;
+    for (const auto& f : fields) {
+        names << f.first;
+        pictures += f.second == "Picture";
+    }
+    EXPECT_EQ(names.size(), 283);
+    EXPECT_EQ(pictures, 18);
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"Name", "Manufacturer", "Type"}));
+    EXPECT_EQ(names.mid(25, 5), (QStringList{"Control_DMXModeName4", "Control_DMXModeChans4", "Control_DMXModeDefault4",
+                                             "Control_DMXModeCellCount4", "Control_DMXModeParameterList4"}));
+    EXPECT_EQ(names.indexOf("Gobo_HasWheel1") + 1, names.indexOf("Gobo_HasWheel2"));
+    EXPECT_EQ(names.indexOf("Gobo_HasWheel3") + 1, names.indexOf("Gobo_PositionsWheel1"));
+    for (const QString& absent : {QString("Effect_HasWheel3"), QString("Control_DMXModeName11"),
+                                  QString("Gobo_PositionDMXValues1"), QString("Electrical_DeriveLampPowerFromLampChoice"),
+                                  QString("Colour_Name1")})
+        EXPECT_FALSE(names.contains(absent)) << absent.toStdString();
+    EXPECT_EQ(names.mid(280), (QStringList{"TimeStamp", "UUID", "InternalMatchFlag"}));
+}
+
+} // namespace

@@ -44,3 +44,17 @@ TEST(CFixtureType, AddParameterNamesReplacesEarlierNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CFixtureTypeFields, DeclaredOrder)
+{
+    QStringList names;
+    for (const auto& f : CFixtureType::DeclaredFields())
+        names << f.first;
+    EXPECT_EQ(names, (QStringList{"UUID", "FixtureTypeName", "FixtureTypeMode", "FixtureTypeIndex", "NumParameters",
+                                  "ParameterNames", "PatchPointFixture", "PatchPointIntensity", "PatchPointColour",
+                                  "PatchPointBeam", "PatchPointSupply", "NumPatchPoints", "FixtureTypeShortName"}));
+}
+
+} // namespace

@@ -154,3 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
+
+namespace {
+
+TEST(CGroupFields, DeclaredOrder)
+{
+    QStringList names;
+    for (const auto& f : CGroup::DeclaredFields())
+        names << f.first;
+    EXPECT_EQ(names, (QStringList{"GroupID", "GroupIDAsNumeric", "GroupName", "Channel_List", "UUID", "Mode", "Rule",
+                                  "Arrangement"}));
+}
+
+} // namespace

@@ -133,3 +133,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CPresetDataTrimming,
                                            TrimCase{"PresetIDNumber", -1}, TrimCase{"Console_UID", -1}));
 
 } // namespace
+
+namespace {
+
+TEST(CPresetDataFields, DeclaredOrder)
+{
+    const auto fields = CPresetData::DeclaredFields();
+    ASSERT_EQ(fields.size(), 419);
+    QStringList names;
+    for (const auto& f : fields)
+        names << f.first;
+    EXPECT_EQ(names.mid(0, 17), (QStringList{"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID",
+                                             "PresetID", "PresetName", "PresetIDNumber", "PresetType", "Mode",
+                                             "SpecialUse", "AttributeModule", "PresetIndex", "Mask", "AllowRefs",
+                                             "Direct", "NumParameters"}));
+    EXPECT_EQ(names.mid(17, 4), (QStringList{"ParameterName1", "ParameterValue1", "ParameterNested1", "ParameterEffect1"}));
+    EXPECT_EQ(names.mid(416), (QStringList{"ParameterEffect100", "Console_UID", "UUID"}));
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    for (const QString& n : {QString("Channel"), QString("NumParameters"), QString("Console_UID"), QString("UUID")})
+        EXPECT_EQ(CPresetData::TrimmingSlotNumber(n), -1);
+    EXPECT_EQ(fields.at(14).second, "Boolean");
+}
+
+} // namespace
