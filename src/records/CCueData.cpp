@@ -86,10 +86,10 @@ int64_t CCueData::FindSlotByName(const QString& name) const
     if (name.isEmpty())
         return 0;
     int64_t found = 0;
-    // Unused slots have empty names and never match, so walking the held slots in
+    // Unnamed slots hold no name text and never match, so walking the held names in
     // ascending order finds the lowest slot of that name.
-    mSlots.ForEachSlot([&](int64_t n, const auto& texts) {
-        if (found == 0 && fw::TextEquals(texts[Name], name))
+    mSlots.ForEachText(Name, [&](int64_t n, const QString& slotName) {
+        if (found == 0 && fw::TextEquals(slotName, name))
             found = n;
     });
     return found;

@@ -51,7 +51,7 @@ public:
     // Direct access to one slot text by family and slot number (empty outside 1 to 100).
     const QString& SlotText(int family, int64_t n) const { return mSlots.Get(family, n); }
     void SetSlotText(int family, int64_t n, const QString& text) { mSlots.Set(family, n, text); }
-    size_t AllocatedSlots() const { return mSlots.AllocatedSlots(); }
+    size_t SlotTextCount() const { return mSlots.TextCount(); }
 
     // The slot number by which the trimming judges a field name: the number after the
     // first family word the name contains, 0 when no number follows, -1 for a name of no family.

@@ -41,7 +41,7 @@ public:
 
     const QString& SlotText(int family, int64_t n) const { return mSlots.Get(family, n); }
     void SetSlotText(int family, int64_t n, const QString& text) { mSlots.Set(family, n, text); }
-    size_t AllocatedSlots() const { return mSlots.AllocatedSlots(); }
+    size_t SlotTextCount() const { return mSlots.TextCount(); }
 
     int64_t Channel = 0;
     int64_t Fixture = 0;

@@ -2,14 +2,13 @@
 
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // The numbered text slots of a console data record (slot 1 to 100, a few
-// families of texts each), kept sparsely: only slots that hold a text cost
-// memory, so a record with no slot in use is small.
+// families of texts each), kept sparsely: only texts that are not empty cost
+// memory, so a record with no slot in use is small and memory grows with the
+// texts held. The imports fill slots in ascending order, which appends.
 template <int FamilyCount>
 class SparseSlotFamilies {
 public:
@@ -18,43 +17,61 @@ public:
 
     static bool IsValidSlot(int64_t n) { return n >= kFirstSlot && n <= kLastSlot; }
 
-    // The text of one family in slot n; empty for a slot never written.
+    // The text of one family in slot n; empty for a text never written or outside 1 to 100.
     const QString& Get(int family, int64_t n) const
     {
-        const Slot* s = Find(n);
-        return s ? s->texts[size_t(family)] : Empty();
+        if (!IsValidSlot(n))
+            return Empty();
+        const uint16_t key = Key(family, n);
+        auto it = LowerBound(key);
+        return (it != mEntries.end() && it->key == key) ? it->text : Empty();
     }
 
-    // Writes one text; an empty text into a slot that holds nothing allocates nothing.
+    // Writes one text; an empty text releases what the slot held. Outside 1 to 100 nothing happens.
     void Set(int family, int64_t n, const QString& text)
     {
         if (!IsValidSlot(n))
             return;
-        if (Slot* s = Find(n)) {
-            s->texts[size_t(family)] = text;
+        const uint16_t key = Key(family, n);
+        if (mEntries.empty() || mEntries.back().key < key) {
+            if (!text.isEmpty())
+                Append(key, text);
             return;
         }
-        if (text.isEmpty())
-            return;
-        Insert(n).texts[size_t(family)] = text;
+        auto it = std::lower_bound(mEntries.begin(), mEntries.end(), key,
+                                   [](const Entry& e, uint16_t k) { return e.key < k; });
+        if (it != mEntries.end() && it->key == key) {
+            if (text.isEmpty())
+                mEntries.erase(it);
+            else
+                it->text = text;
+        } else if (!text.isEmpty()) {
+            Grow();
+            it = std::lower_bound(mEntries.begin(), mEntries.end(), key,
+                                  [](const Entry& e, uint16_t k) { return e.key < k; });
+            mEntries.insert(it, Entry{key, text});
+        }
     }
 
-    // Slot numbers that hold at least one text (possibly all empty again), ascending.
+    // Calls f(n, text) for every non-empty text of one family, slots ascending.
     template <typename F>
-    void ForEachSlot(F&& f) const
+    void ForEachText(int family, F&& f) const
     {
-        for (const Slot& s : mSlots)
-            f(int64_t(s.number), s.texts);
+        for (const Entry& e : mEntries)
+            if (e.key % FamilyCount == family)
+                f(int64_t(e.key / FamilyCount + 1), e.text);
     }
 
-    size_t AllocatedSlots() const { return mSlots.size(); }
-    void Clear() { mSlots.clear(); mSlots.shrink_to_fit(); }
+    size_t TextCount() const { return mEntries.size(); }
+    size_t HeldBytes() const { return mEntries.capacity() * sizeof(Entry); }
 
 private:
-    struct Slot {
-        int32_t number = 0;
-        std::array<QString, FamilyCount> texts;
+    struct Entry {
+        uint16_t key;  // (slot - 1) * FamilyCount + family: slot order, then family order
+        QString text;
     };
+
+    static uint16_t Key(int family, int64_t n) { return uint16_t((n - 1) * FamilyCount + family); }
 
     static const QString& Empty()
     {
@@ -62,22 +79,24 @@ private:
         return empty;
     }
 
-    const Slot* Find(int64_t n) const
+    typename std::vector<Entry>::const_iterator LowerBound(uint16_t key) const
     {
-        auto it = std::lower_bound(mSlots.begin(), mSlots.end(), n,
-                                   [](const Slot& s, int64_t v) { return s.number < v; });
-        return (it != mSlots.end() && it->number == n) ? &*it : nullptr;
-    }
-    Slot* Find(int64_t n) { return const_cast<Slot*>(std::as_const(*this).Find(n)); }
-
-    Slot& Insert(int64_t n)
-    {
-        auto it = std::lower_bound(mSlots.begin(), mSlots.end(), n,
-                                   [](const Slot& s, int64_t v) { return s.number < v; });
-        Slot s;
-        s.number = int32_t(n);
-        return *mSlots.insert(it, std::move(s));
+        return std::lower_bound(mEntries.begin(), mEntries.end(), key,
+                                [](const Entry& e, uint16_t k) { return e.key < k; });
     }
 
-    std::vector<Slot> mSlots;
+    // Grows by half rather than doubling: records are many and are not filled again.
+    void Grow()
+    {
+        if (mEntries.size() == mEntries.capacity())
+            mEntries.reserve(mEntries.capacity() + std::max<size_t>(4, mEntries.capacity() / 2));
+    }
+
+    void Append(uint16_t key, const QString& text)
+    {
+        Grow();
+        mEntries.push_back(Entry{key, text});
+    }
+
+    std::vector<Entry> mEntries;
 };

@@ -30,7 +30,7 @@ TEST(CCueDataSlots, SlotNumbersOutsideRangeChangeNothing)
         r.SetDynamicParameters(n, "T1", "", "", "");
         r.SetParameterTime(n, "2", "");
         EXPECT_EQ(r.NumParameters, 0) << n;
-        EXPECT_EQ(r.AllocatedSlots(), 0u) << n;
+        EXPECT_EQ(r.SlotTextCount(), 0u) << n;
         QString name = "keep", value = "keep", t = "t", ra = "r", s = "s", o = "o";
         r.GetParameters(n, name, value);
         r.GetDynamicParameters(n, t, ra, s, o);
@@ -161,7 +161,7 @@ TEST(CCueDataPrepare, WithoutFixtureTypeChangesNothing)
     r.NumParameters = 4;
     r.PrepareParameters(nullptr);
     EXPECT_EQ(r.NumParameters, 4);
-    EXPECT_EQ(r.AllocatedSlots(), 0u);
+    EXPECT_EQ(r.SlotTextCount(), 0u);
 }
 
 class CCueDataByName : public ::testing::Test {
@@ -234,7 +234,7 @@ TEST(CCueDataByNameUnprepared, RecordWithoutNamesKeepsNothing)
     CCueData r;
     r.SetParameterValueByName("DIM", "1", "1", "");
     r.SetParameterTimeByName("DIM", "1", "");
-    EXPECT_EQ(r.AllocatedSlots(), 0u);
+    EXPECT_EQ(r.SlotTextCount(), 0u);
     EXPECT_EQ(r.DimmerParameterNumber, 0);
 }
 
@@ -365,7 +365,7 @@ TEST(CCueDataContext, WritersWithoutConsoleContextFailBeforeWriting)
         EXPECT_THROW(r.SetDynamicParameters(n, "T1", "", "", ""), NilObjectException);
         EXPECT_THROW(r.SetParameterTime(n, "2", ""), NilObjectException);
     }
-    EXPECT_EQ(r.AllocatedSlots(), 0u);
+    EXPECT_EQ(r.SlotTextCount(), 0u);
 }
 
 TEST(CCueDataDynamicRead, ReadsLabelsInAnyOrderAndCase)

@@ -13,7 +13,7 @@ TEST(CPresetDataSlots, NewRecordIsEmpty)
     EXPECT_EQ(r.Mode, 0);
     EXPECT_FALSE(r.AllowRefs);
     EXPECT_FALSE(r.Direct);
-    EXPECT_EQ(r.AllocatedSlots(), 0u);
+    EXPECT_EQ(r.SlotTextCount(), 0u);
 }
 
 TEST(CPresetDataSlots, SlotNumbersOutsideRangeChangeNothing)
@@ -23,7 +23,7 @@ TEST(CPresetDataSlots, SlotNumbersOutsideRangeChangeNothing)
         r.SetParameters(n, "Pan", "50", "true");
         r.SetDynamicParameters(n, "T", "1", "2", "3");
         EXPECT_EQ(r.NumParameters, 0);
-        EXPECT_EQ(r.AllocatedSlots(), 0u);
+        EXPECT_EQ(r.SlotTextCount(), 0u);
         QString a = "a", b = "b", c = "c", d = "d";
         r.GetParameters(n, a, b, c);
         EXPECT_EQ(a + b + c, "abc");
