@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+struct sqlite3_stmt;
+
+// Binds values to the parameters of a statement about to run (positions count from 0).
+// Text and blob references must stay alive until the statement has run; the values
+// are never copied into SQL text.
+class SQLiteBinder {
+public:
+    enum class Type { Unset, Integer, Double, Text, Blob, Boolean };
+
+    explicit SQLiteBinder(sqlite3_stmt* stmt) : mStmt(stmt) {}
+
+    void Null(int index);
+    void Integer(int index, int64_t value);
+    void Double(int index, double value);
+    void Boolean(int index, bool value) { Integer(index, value ? 1 : 0); }
+    void Text(int index, const QString& value);
+    void Blob(int index, const QByteArray& value);
+    // A variant by its own type (null variant: NULL), or converted to `as`. Copies.
+    void Variant(int index, const QVariant& value, Type as = Type::Unset);
+
+    int ParameterCount() const;
+    // First SQLite result code that was not OK, 0 when every bind worked.
+    int Result() const { return mRc; }
+
+private:
+    void check(int rc) { if (rc != 0 && mRc == 0) mRc = rc; }
+    sqlite3_stmt* mStmt;
+    int mRc = 0;
+};

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QString>
+#include <QByteArray>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <QHash>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class RecordSet;
+class DatabaseRecord;
+class SQLiteBinder;
+class SQLitePreparedStatement;
+class SQLiteStatementEntry;
+
+using RecordSetPtr = std::shared_ptr<RecordSet>;
+using SQLitePreparedStatementPtr = std::shared_ptr<SQLitePreparedStatement>;
+
+// One connection to one SQLite database (a file, or in memory when it has no file),
+// shared by every thread that works on that database.
+//
+// - SQLite runs in serialized mode and every call holds the connection's mutex only
+//   while its statement runs, so a long import never freezes another thread's reads.
+// - Each call sets the calling thread's error state (Error, ErrorCode, ErrorMessage;
+//   cleared on success) and LastRowID: a thread never sees another thread's outcome.
+//   A failed statement raises nothing.
+// - Statements are prepared once per SQL text and kept.
+// - Transactions nest: an inner Begin is a savepoint, an inner Commit releases it.
+//   The thread that began the outermost transaction owns it; while it is open other
+//   threads may read but their writes (and begins) are refused with an error.
+class SQLiteDatabase : public std::enable_shared_from_this<SQLiteDatabase> {
+public:
+    SQLiteDatabase();
+    explicit SQLiteDatabase(const QString& databaseFile);
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase&) = delete;
+    SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+    static std::shared_ptr<SQLiteDatabase> create(const QString& databaseFile = {});
+
+    // The file reference; empty for an in-memory database. Set it before connecting.
+    QString DatabaseFile() const;
+    void SetDatabaseFile(const QString& path);
+
+    // Makes the database: a new file (an existing SQLite file is opened as it is,
+    // never truncated; a file that is no database fails), or an in-memory database
+    // when there is no file. Connects it.
+    bool CreateDatabase();
+    // Connects to an existing database file. Fails without a file, when the file is
+    // missing, or when it is not a SQLite database.
+    bool Connect();
+    bool IsConnected() const;
+    // Rolls back an open transaction and closes. Later calls fail with an error.
+    void Close();
+
+    // Runs one statement, or several separated by ";". BEGIN/COMMIT/END/ROLLBACK
+    // texts go through the nested transaction calls below.
+    bool SQLExecute(const QString& sql);
+    // Runs a select and reads every row; null when it fails.
+    RecordSetPtr SQLSelect(const QString& sql);
+    // The statement for `sql` (from the cache); null when it does not compile.
+    SQLitePreparedStatementPtr Prepare(const QString& sql);
+    // A statement cached under a caller's key; `makeSql` runs only on a miss.
+    // Lets callers with many wide statements skip building and hashing SQL texts.
+    SQLitePreparedStatementPtr PrepareKeyed(const QByteArray& key, const std::function<QString()>& makeSql);
+
+    // Inserts one row holding exactly the record's columns, each value bound.
+    bool InsertRecord(const QString& tableName, const DatabaseRecord& record);
+
+    bool BeginTransaction();
+    // Commits the innermost open level; with no open transaction it succeeds.
+    bool Commit();
+    // Rolls back the innermost open level; with no open transaction it succeeds.
+    bool Rollback();
+    // Open nesting depth (0: none) and whether the calling thread owns it.
+    int TransactionDepth() const;
+    bool TransactionOwnedByThisThread() const;
+
+    // Error state of the calling thread's last call on this connection.
+    bool Error() const;
+    int64_t ErrorCode() const;
+    QString ErrorMessage() const;
+    // Row id of the calling thread's last successful insert on this connection.
+    int64_t LastRowID() const;
+
+    // Writes a complete copy of the database to `destination` with SQLite's backup
+    // API (into a temporary file beside it, renamed over it at the end).
+    bool BackupTo(const QString& destination);
+    static QString QuoteIdentifier(const QString& name);
+    // Error code of the last file operation (BackupTo); 0 when none failed.
+    int64_t FileErrorCode() const;
+
+    // Raw handle for code that needs the C API; use under LockConnection().
+    sqlite3* Handle() const { return mDb; }
+    std::unique_lock<std::recursive_mutex> LockConnection() const { return std::unique_lock(mMutex); }
+
+private:
+    friend class SQLitePreparedStatement;
+    friend class RecordSet;
+
+    struct ThreadState {
+        bool error = false;
+        int64_t code = 0;
+        QString message;
+        int64_t lastRowID = 0;
+    };
+
+    bool openHandle(bool create);
+    ThreadState& state() const;                    // caller holds mStateMutex
+    void setError(int64_t code, const QString& message) const;
+    void setSqliteError(int rc) const;             // from the connection's message
+    void clearError() const;
+    void setLastRowID(int64_t id) const;
+    // Under mMutex: refuses a write while another thread's transaction is open.
+    bool writeAllowed(sqlite3_stmt* stmt) const;
+    bool otherThreadOwnsTransaction() const;
+    void syncTransactionState();                   // SQLite may end a transaction itself
+    bool runSimple(const char* sql);               // under mMutex, sets error on failure
+    std::shared_ptr<SQLiteStatementEntry> entryFor(const QString& sql); // sets the error on failure
+    // Binds, steps and resets one cached statement under the mutex; rows go to `collect`.
+    bool runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind, RecordSet* collect);
+    bool executeMulti(const QString& sql);
+    int transactionCommand(const QString& sql) const;
+
+    QString mFile;
+    sqlite3* mDb = nullptr;
+    mutable std::recursive_mutex mMutex;
+    mutable std::mutex mStateMutex;
+    mutable std::unordered_map<std::thread::id, ThreadState> mStates;
+    QHash<QString, std::shared_ptr<SQLiteStatementEntry>> mStatements;
+    QHash<QByteArray, SQLitePreparedStatementPtr> mKeyedStatements;
+    int mTxDepth = 0;
+    std::thread::id mTxOwner;
+    int64_t mFileErrorCode = 0;
+};
+
+using SQLiteDatabasePtr = std::shared_ptr<SQLiteDatabase>;

@@ -1,0 +1,140 @@
+#include "db/ShowDBTools.h"
+
+#include "common/modAppGlobals.h"
+#include "db/IShowDBProvider.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <atomic>
+
+namespace ShowDBTools {
+namespace {
+
+std::atomic<IShowDBProvider*> gProvider{nullptr};
+
+// Diagnostic lines of this module are written whatever the debug-log switch says.
+void log(const QString& line) { modAppGlobals::WriteDebugLog(line, true); }
+
+std::shared_ptr<SQLiteDatabase> requireShowDB()
+{
+    auto db = GetShowDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    return db;
+}
+
+} // namespace
+
+void SetShowDBProvider(IShowDBProvider* provider) { gProvider.store(provider); }
+
+std::shared_ptr<SQLiteDatabase> GetShowDB()
+{
+    IShowDBProvider* provider = gProvider.load();
+    if (!provider)
+        throw NilObjectException(QStringLiteral("No show document is open"));
+    return provider->ShowDB();
+}
+
+std::shared_ptr<RecordSet> ShowDBSelect(const QString& sql)
+{
+    if (sql.isEmpty())
+        return nullptr;
+    try {
+        auto db = requireShowDB();
+        auto rs = db->SQLSelect(sql);
+        if (db->Error())
+            log(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" ErrorCode : ")
+                + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage());
+        return rs;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.ShowDBSelect"));
+        throw;
+    }
+}
+
+bool BeginShowDBTransaction()
+{
+    auto db = requireShowDB();
+    if (db->BeginTransaction())
+        return true;
+    log(QStringLiteral("Database Begin Transaction Error : ") + db->ErrorMessage());
+    return false;
+}
+
+bool CommitShowDBTransaction(bool showError)
+{
+    auto db = requireShowDB();
+    if (db->Commit())
+        return true;
+    const QString message = db->ErrorMessage();
+    if (showError)
+        Prompts::instance().MsgBox(message);
+    log(QStringLiteral("Database Commit Error : ") + message);
+    return false;
+}
+
+bool RollbackShowDBTransaction()
+{
+    auto db = requireShowDB();
+    if (db->Rollback())
+        return true;
+    log(QStringLiteral("Database Rollback Error : ") + db->ErrorMessage());
+    return false;
+}
+
+const QStringList& DeletableShowTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("CueList"), QStringLiteral("CueData"), QStringLiteral("PresetData"),
+        QStringLiteral("Patch"), QStringLiteral("Fixtures"), QStringLiteral("WheelLoad"),
+        QStringLiteral("Gobo_GoboLib"), QStringLiteral("PresetData_PresetInfo"), QStringLiteral("PresetOrder"),
+        QStringLiteral("CueList_CueInfo"), QStringLiteral("CueList_AutoPhoto"), QStringLiteral("ReportTemplates"),
+        QStringLiteral("ShowPreferences"), QStringLiteral("Console_FixtureProfiles"), QStringLiteral("ProductionInfo"),
+        QStringLiteral("Profile_FixtureProfiles"), QStringLiteral("Profile_WheelLoad"), QStringLiteral("Groups"),
+        QStringLiteral("PresetData_LastImport"), QStringLiteral("RigCheck"), QStringLiteral("MA2_Effect"),
+        QStringLiteral("MA2_EffectData"), QStringLiteral("MA2_EffectLine"), QStringLiteral("MA2_Form"),
+        QStringLiteral("FixtureTypes")};
+    return tables;
+}
+
+bool DeleteDBTableData(const QString& tableName, QString& errorText)
+{
+    if (tableName.isEmpty()) {
+        errorText = QStringLiteral("No table name");
+        return false;
+    }
+    try {
+        auto db = GetShowDB();
+        if (!db) {
+            errorText = QStringLiteral("showDB = nil");
+            return false;
+        }
+        QString table;
+        for (const QString& t : DeletableShowTables())
+            if (t.compare(tableName, Qt::CaseInsensitive) == 0)
+                table = t;
+        if (table.isEmpty()) {
+            // Only the program's own tables are emptied; nothing else reaches the SQL.
+            errorText = QStringLiteral("ERROR - DELETE FROM ") + tableName
+                        + QStringLiteral(" Code: 0 Message: not a table that can be emptied");
+            log(errorText);
+            return false;
+        }
+        const QString sql = QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table);
+        if (!db->SQLExecute(sql)) {
+            errorText = QStringLiteral("ERROR - ") + sql + QStringLiteral(" Code: ") + QString::number(db->ErrorCode())
+                        + QStringLiteral(" Message: ") + db->ErrorMessage();
+            log(errorText);
+            return false;
+        }
+        errorText.clear();
+        return true;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.DeleteDBTableData"));
+        throw;
+    }
+}
+
+} // namespace ShowDBTools

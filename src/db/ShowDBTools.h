@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class IShowDBProvider;
+class RecordSet;
+class SQLiteDatabase;
+
+// How the whole program reaches the open show's database.
+namespace ShowDBTools {
+
+// The open show document, or none (nullptr: no show open). Not owned; the document
+// sets itself when it opens and clears it when it closes. Thread-safe.
+void SetShowDBProvider(IShowDBProvider* provider);
+
+// The open show's connection; null when the document holds none.
+// Throws NilObjectException when no show is open.
+std::shared_ptr<SQLiteDatabase> GetShowDB();
+
+// Runs a select on the show database; null (and one log line) when it fails; null at
+// once for an empty text. No show open or no connection: NilObjectException
+// with the message "ShowDBTools.ShowDBSelect".
+std::shared_ptr<RecordSet> ShowDBSelect(const QString& sql);
+
+// Begins a transaction (a savepoint when this thread already has one open).
+// A failure is logged and returned. No show or no connection: NilObjectException.
+bool BeginShowDBTransaction();
+// Commits the innermost level; a failure is always logged and returned, and shown in a
+// message box first when showError is True. No open transaction: success.
+bool CommitShowDBTransaction(bool showError);
+// Rolls back the innermost level (logged on failure).
+bool RollbackShowDBTransaction();
+
+// Empties one of the fixed show tables. False with the reason in errorText otherwise.
+bool DeleteDBTableData(const QString& tableName, QString& errorText);
+
+// The show tables that DeleteDBTableData may empty.
+const QStringList& DeletableShowTables();
+
+} // namespace ShowDBTools

@@ -1,0 +1,133 @@
+#include "db/CSQLiteDatabase.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SchemaDatabase : public CSQLiteDatabase {
+public:
+    QStringList calls;
+protected:
+    void CreateDatabaseSchema(const std::shared_ptr<SQLiteDatabase>& c) override
+    {
+        calls << "schema";
+        c->SQLExecute("CREATE TABLE S (v)");
+    }
+    void DatabaseConnected(const std::shared_ptr<SQLiteDatabase>&) override { calls << "connected"; }
+    bool ImplementsHook(const QString& name) const override
+    {
+        return name == "CreateDatabaseSchema" || name == "DatabaseConnected";
+    }
+};
+
+} // namespace
+
+TEST(CSQLiteDatabase, NewInMemoryDatabaseRunsTheHooksInOrder)
+{
+    DebugLog::Capture log;
+    SchemaDatabase db;
+    db.NewDatabase({});
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(db.calls, QStringList({"schema", "connected"}));
+    EXPECT_EQ(log.lines(), QStringList({"CSQLiteDatabase - In memory database",
+                                        "CSQLiteDatabase.NewDatabase - Database connected"}));
+    auto rs = db.Database()->SQLSelect("PRAGMA cache_size");
+    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 20000);
+    EXPECT_TRUE(db.IsEventImplemented("CreateDatabaseSchema"));
+    EXPECT_FALSE(CSQLiteDatabase().IsEventImplemented("CreateDatabaseSchema"));
+}
+
+TEST(CSQLiteDatabase, OpenFailuresAreLoggedAndLeaveItClosed)
+{
+    DebugLog::Capture log;
+    CSQLiteDatabase db;
+    db.OpenDatabase({});
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(log.lines().value(0), "CSQLiteDatabase.OpenDatabase - nil file passed.");
+    EXPECT_TRUE(log.lines().value(1).startsWith("CSQLiteDatabase.OpenDatabase - Connect Failed. Error: "));
+
+    QTemporaryDir dir;
+    QFile f(dir.filePath("junk.orv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'j'));
+    f.close();
+    db.OpenDatabase(dir.filePath("junk.orv"));
+    EXPECT_FALSE(db.IsOpen());
+    log.clear();
+    EXPECT_FALSE(db.BeginTransaction());
+    EXPECT_EQ(log.lines(), QStringList({"CSQLiteDatabase.BeginTransaction - ERROR database not open"}));
+    EXPECT_EQ(db.Prepare("SELECT 1"), nullptr);
+}
+
+TEST(CSQLiteDatabase, TransactionCallsLogTheirFailures)
+{
+    CSQLiteDatabase db;
+    db.NewDatabase({});
+    EXPECT_TRUE(db.BeginTransaction());
+    EXPECT_TRUE(db.BeginTransaction()); // nested: a savepoint
+    EXPECT_TRUE(db.EndTransaction());
+    EXPECT_TRUE(db.EndTransaction());
+    EXPECT_TRUE(db.EndTransaction()); // nothing open: succeeds
+
+    DebugLog::Capture log;
+    bool began = true;
+    db.BeginTransaction();
+    std::thread([&] { began = db.BeginTransaction(); }).join();
+    EXPECT_FALSE(began);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith("CSQLiteDatabase.BeginTransaction - ERROR Code: 5 ERROR Message: "));
+    EXPECT_TRUE(db.RollbackTransaction());
+}
+
+TEST(CSQLiteDatabase, BorrowedConnectionIsNeverClosed)
+{
+    auto owner = SQLiteDatabase::create();
+    ASSERT_TRUE(owner->CreateDatabase());
+    ASSERT_TRUE(owner->BeginTransaction());
+    {
+        CSQLiteDatabase borrowed;
+        borrowed.ConnectToDatabase(owner);
+        EXPECT_TRUE(borrowed.IsOpen());
+        borrowed.CloseDatabase();
+    }
+    EXPECT_TRUE(owner->IsConnected());
+    EXPECT_EQ(owner->TransactionDepth(), 1);
+
+    CSQLiteDatabase empty;
+    empty.ConnectToDatabase(nullptr);
+    EXPECT_FALSE(empty.IsOpen());
+    EXPECT_THROW(empty.DatabaseError(), NilObjectException);
+}
+
+TEST(CSQLiteDatabase, FileErrorsAndCopies)
+{
+    DebugLog::Capture log;
+    CSQLiteDatabase memory;
+    memory.NewDatabase({});
+    log.clear();
+    EXPECT_FALSE(memory.FileError());
+    EXPECT_EQ(log.lines(), QStringList({"CSQLiteDatabase.FileError - Database or DatabaseFile = nil"}));
+    log.clear();
+    EXPECT_EQ(memory.FileErrorCode(), 0);
+    memory.CopyDatabaseFileTo("/tmp/never-written.orv");
+    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_FALSE(QFile::exists("/tmp/never-written.orv"));
+
+    QTemporaryDir dir;
+    CSQLiteDatabase file;
+    file.NewDatabase(dir.filePath("a.orv"));
+    file.Database()->SQLExecute("CREATE TABLE K (v)");
+    file.CopyDatabaseFileTo(dir.filePath("b.orv"));
+    EXPECT_FALSE(file.FileError());
+    EXPECT_TRUE(QFile::exists(dir.filePath("b.orv")));
+    log.clear();
+    file.CopyDatabaseFileTo(dir.filePath("missing/dir/c.orv"));
+    EXPECT_TRUE(file.FileError());
+    EXPECT_TRUE(log.contains("CSQLiteDatabase.CopyDatabaseFileTo - File error: "));
+}

@@ -1,0 +1,354 @@
+#include "db/DatabaseRecord.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "platform/FwPicture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+SQLiteDatabasePtr memoryDb()
+{
+    auto db = SQLiteDatabase::create();
+    EXPECT_TRUE(db->CreateDatabase());
+    EXPECT_TRUE(db->SQLExecute("CREATE TABLE T ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, Name varchar, "
+                               "Num integer, Real double, Flag boolean, Pic binary)"));
+    return db;
+}
+
+int64_t count(const SQLiteDatabasePtr& db, const QString& table = "T")
+{
+    auto rs = db->SQLSelect("SELECT count(*) FROM " + table);
+    return rs ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+} // namespace
+
+// Every call leaves its own outcome in the error state, and a failed one raises nothing.
+struct ErrorCase {
+    const char* name;
+    std::function<bool(SQLiteDatabase&)> call; // true when the call reported success
+    bool expectError;
+    int64_t expectCode;
+};
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class SQLiteErrorState : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(SQLiteErrorState, EachCallSetsItsOwnOutcome)
+{
+    auto db = memoryDb();
+    // Start from a failure so that a success must clear it.
+    EXPECT_FALSE(db->SQLExecute("this is no sql"));
+    ASSERT_TRUE(db->Error());
+    const bool ok = GetParam().call(*db);
+    EXPECT_EQ(db->Error(), GetParam().expectError);
+    EXPECT_EQ(ok, !GetParam().expectError);
+    EXPECT_EQ(db->ErrorCode(), GetParam().expectCode);
+    EXPECT_EQ(db->ErrorMessage().isEmpty(), !GetParam().expectError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, SQLiteErrorState, ::testing::Values(
+    ErrorCase{"ExecuteOk", [](SQLiteDatabase& d) { return d.SQLExecute("INSERT INTO T (Name) VALUES ('a')"); }, false, 0},
+    ErrorCase{"ExecuteSyntax", [](SQLiteDatabase& d) { return d.SQLExecute("INSERT INTO"); }, true, 1},
+    ErrorCase{"ExecuteNoTable", [](SQLiteDatabase& d) { return d.SQLExecute("DELETE FROM Missing"); }, true, 1},
+    ErrorCase{"ExecuteSeveral", [](SQLiteDatabase& d) { return d.SQLExecute("CREATE TABLE A (x); CREATE TABLE B (y);"); }, false, 0},
+    ErrorCase{"SelectOk", [](SQLiteDatabase& d) { return d.SQLSelect("SELECT * FROM T") != nullptr; }, false, 0},
+    ErrorCase{"SelectBad", [](SQLiteDatabase& d) { return d.SQLSelect("SELECT * FROM Missing") != nullptr; }, true, 1},
+    ErrorCase{"PrepareBad", [](SQLiteDatabase& d) { return d.Prepare("SELEC 1") != nullptr; }, true, 1},
+    ErrorCase{"PreparedConstraint", [](SQLiteDatabase& d) {
+        d.SQLExecute("CREATE TABLE U (k integer UNIQUE)");
+        d.SQLExecute("INSERT INTO U VALUES (1)");
+        auto st = d.Prepare("INSERT INTO U VALUES (?)");
+        return st && st->SQLExecute({1});
+    }, true, 19},
+    ErrorCase{"InsertRecordOk", [](SQLiteDatabase& d) { DatabaseRecord r; r.Column("Name", "x"); return d.InsertRecord("T", r); }, false, 0},
+    ErrorCase{"InsertRecordBadColumn", [](SQLiteDatabase& d) { DatabaseRecord r; r.Column("Nope", "x"); return d.InsertRecord("T", r); }, true, 1},
+    ErrorCase{"CommitWithoutTransaction", [](SQLiteDatabase& d) { return d.Commit(); }, false, 0},
+    ErrorCase{"RollbackWithoutTransaction", [](SQLiteDatabase& d) { return d.Rollback(); }, false, 0},
+    ErrorCase{"ClosedConnection", [](SQLiteDatabase& d) { d.Close(); return d.SQLExecute("SELECT 1"); }, true, 21}));
+
+TEST(SQLiteDatabase, OpeningNeedsARealDatabaseFile)
+{
+    QTemporaryDir dir;
+    auto noFile = SQLiteDatabase::create();
+    EXPECT_FALSE(noFile->Connect());
+    EXPECT_TRUE(noFile->Error());
+
+    auto missing = SQLiteDatabase::create(dir.filePath("missing.orv"));
+    EXPECT_FALSE(missing->Connect());
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.orv")));
+
+    const QString text = dir.filePath("notes.txt");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    auto notDb = SQLiteDatabase::create(text);
+    EXPECT_FALSE(notDb->Connect());
+    EXPECT_EQ(notDb->ErrorCode(), 26); // SQLITE_NOTADB
+    auto notDb2 = SQLiteDatabase::create(text);
+    EXPECT_FALSE(notDb2->CreateDatabase());
+    EXPECT_EQ(QFileInfo(text).size(), 4096); // never truncated
+}
+
+TEST(SQLiteDatabase, CreateOnExistingDatabaseKeepsItsData)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("show.orv");
+    {
+        auto db = SQLiteDatabase::create(path);
+        ASSERT_TRUE(db->CreateDatabase());
+        ASSERT_TRUE(db->SQLExecute("CREATE TABLE K (v)"));
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO K VALUES (7)"));
+    }
+    auto again = SQLiteDatabase::create(path);
+    ASSERT_TRUE(again->CreateDatabase());
+    EXPECT_EQ(count(again, "K"), 1);
+}
+
+TEST(SQLiteDatabase, NullAndConversionReads)
+{
+    auto db = memoryDb();
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name, Num, Real, Flag) VALUES (NULL, NULL, NULL, NULL)"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name, Num, Real, Flag) VALUES ('12.5abc', 42, 2.75, 1)"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name, Num, Real, Flag) VALUES ('True', '7', '3.5', 'false')"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('2024-03-01 18:30:00')"));
+    auto rs = db->SQLSelect("SELECT Name, Num, Real, Flag, Missing FROM (SELECT *, NULL AS Missing FROM T) ORDER BY rowID");
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 4);
+    EXPECT_EQ(rs->Field("nosuchcolumn"), nullptr);
+    // NULL reads as the empty value of each kind.
+    EXPECT_TRUE(rs->Field("Name")->IsNull());
+    EXPECT_EQ(rs->Field("Name")->StringValue(), "");
+    EXPECT_EQ(rs->Field("Num")->IntegerValue(), 0);
+    EXPECT_EQ(rs->Field("Real")->DoubleValue(), 0.0);
+    EXPECT_FALSE(rs->Field("Flag")->BooleanValue());
+    EXPECT_FALSE(rs->Field("Name")->DateValue().isValid());
+    EXPECT_TRUE(rs->Field("Name")->PictureValue().isNull());
+    rs->MoveNext();
+    EXPECT_EQ(rs->Field("Name")->IntegerValue(), 12);
+    EXPECT_DOUBLE_EQ(rs->Field("name")->DoubleValue(), 12.5); // column names ignore case
+    EXPECT_EQ(rs->Field("Num")->StringValue(), "42");
+    EXPECT_EQ(rs->Field("Real")->StringValue(), "2.75");
+    EXPECT_EQ(rs->Field("Real")->IntegerValue(), 2);
+    EXPECT_TRUE(rs->Field("Flag")->BooleanValue());
+    EXPECT_FALSE(rs->Field("Name")->DateValue().isValid());
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Field("Name")->BooleanValue());
+    EXPECT_EQ(rs->Field("Num")->IntegerValue(), 7);
+    EXPECT_DOUBLE_EQ(rs->Field("Real")->DoubleValue(), 3.5);
+    EXPECT_FALSE(rs->Field("Flag")->BooleanValue());
+    rs->MoveNext();
+    EXPECT_EQ(rs->Field("Name")->DateValue(), QDateTime(QDate(2024, 3, 1), QTime(18, 30)));
+    rs->MoveNext();
+    EXPECT_TRUE(rs->AfterLastRow());
+    EXPECT_EQ(rs->Field("Name")->StringValue(), ""); // past the end: empty, no crash
+}
+
+TEST(SQLiteDatabase, PicturesAndBlobsRoundTripAsBlob)
+{
+    auto db = memoryDb();
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const FwPicture pic = FwPicture::fromImage(img);
+    DatabaseRecord r;
+    r.PictureColumn("Pic", pic);
+    ASSERT_TRUE(db->InsertRecord("T", r));
+    auto rs = db->SQLSelect("SELECT typeof(Pic) AS k, Pic FROM T");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Field("k")->StringValue(), "blob");
+    EXPECT_EQ(rs->Field("Pic")->PictureValue().bytes(), pic.bytes());
+    EXPECT_EQ(rs->Field("Pic")->PictureValue().image().size(), QSize(8, 6));
+}
+
+TEST(SQLiteDatabase, RecordSetEditUpdateAndDeleteByRowID)
+{
+    auto db = memoryDb();
+    for (const char* n : {"one", "two", "three"}) {
+        DatabaseRecord r;
+        r.Column("Name", n);
+        r.IntegerColumn("Num", 1);
+        ASSERT_TRUE(db->InsertRecord("T", r));
+    }
+    auto rs = db->SQLSelect("SELECT * FROM T WHERE Name = 'two'");
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    rs->Edit();
+    rs->Field("Name")->SetStringValue("it's two");
+    rs->Field("Num")->SetIntegerValue(99);
+    rs->Field("Pic")->SetBlobValue(QByteArray("\x00\x01", 2));
+    ASSERT_TRUE(rs->Update()) << rs->Field("Name")->StringValue().toStdString();
+    EXPECT_EQ(rs->Field("Name")->StringValue(), "it's two"); // the set shows the written row
+    auto check = db->SQLSelect("SELECT Name, Num, typeof(Pic) AS k FROM T ORDER BY rowID");
+    ASSERT_EQ(check->RecordCount(), 3);
+    EXPECT_EQ(check->Field("Name")->StringValue(), "one");
+    check->MoveNext();
+    EXPECT_EQ(check->Field("Name")->StringValue(), "it's two");
+    EXPECT_EQ(check->Field("Num")->IntegerValue(), 99);
+    EXPECT_EQ(check->Field("k")->StringValue(), "blob");
+
+    rs->DeleteRecord();
+    ASSERT_TRUE(rs->Update());
+    EXPECT_EQ(count(db), 2);
+
+    // Without the source table's rowID the set cannot say which row it is: refused.
+    auto noKey = db->SQLSelect("SELECT Name FROM T");
+    noKey->Edit();
+    noKey->Field("Name")->SetStringValue("changed");
+    EXPECT_FALSE(noKey->Update());
+    EXPECT_TRUE(db->Error());
+    EXPECT_TRUE(db->ErrorMessage().contains("rowID"));
+    auto unchanged = db->SQLSelect("SELECT count(*) FROM T WHERE Name = 'changed'");
+    EXPECT_EQ(unchanged->IdxField(1)->IntegerValue(), 0);
+}
+
+TEST(SQLiteDatabase, PreparedStatementsAreCachedAndBindValues)
+{
+    auto db = memoryDb();
+    auto a = db->Prepare("INSERT INTO T (Name, Num, Real) VALUES (?, ?, ?)");
+    auto b = db->Prepare("INSERT INTO T (Name, Num, Real) VALUES (?, ?, ?)");
+    ASSERT_TRUE(a && b);
+    a->BindType(1, SQLitePreparedStatement::Type::Integer);
+    ASSERT_TRUE(a->SQLExecute({"O'Brien; DROP TABLE T", "17", 1.5}));
+    ASSERT_TRUE(b->SQLExecute({"second", 18, 2.5}));
+    auto sel = db->Prepare("SELECT Name, typeof(Num) AS k FROM T WHERE Num = ? ORDER BY rowID");
+    auto rs = sel->SQLSelect({17});
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_EQ(rs->Field("Name")->StringValue(), "O'Brien; DROP TABLE T");
+    EXPECT_EQ(rs->Field("k")->StringValue(), "integer");
+    EXPECT_EQ(count(db), 2);
+}
+
+TEST(SQLiteDatabase, NestedTransactionsUseSavepoints)
+{
+    auto db = memoryDb();
+    ASSERT_TRUE(db->BeginTransaction());
+    db->SQLExecute("INSERT INTO T (Name) VALUES ('outer')");
+    ASSERT_TRUE(db->SQLExecute("BEGIN TRANSACTION")); // an inner begin, as helpers do
+    EXPECT_EQ(db->TransactionDepth(), 2);
+    db->SQLExecute("INSERT INTO T (Name) VALUES ('inner')");
+    ASSERT_TRUE(db->Rollback()); // only the inner level goes
+    EXPECT_EQ(db->TransactionDepth(), 1);
+    ASSERT_TRUE(db->BeginTransaction());
+    db->SQLExecute("INSERT INTO T (Name) VALUES ('inner2')");
+    ASSERT_TRUE(db->Commit());
+    ASSERT_TRUE(db->SQLExecute("COMMIT"));
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    EXPECT_EQ(count(db), 2);
+}
+
+TEST(SQLiteDatabase, TransactionGuardRollsBackOnException)
+{
+    auto db = memoryDb();
+    try {
+        SQLiteTransaction tx(db);
+        ASSERT_TRUE(tx.Began());
+        db->SQLExecute("INSERT INTO T (Name) VALUES ('lost')");
+        {
+            SQLiteTransaction inner(db);
+            db->SQLExecute("INSERT INTO T (Name) VALUES ('lost too')");
+            EXPECT_TRUE(inner.Commit());
+        }
+        throw std::runtime_error("import failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    EXPECT_EQ(count(db), 0);
+
+    {
+        SQLiteTransaction tx(db);
+        db->SQLExecute("INSERT INTO T (Name) VALUES ('kept')");
+        EXPECT_TRUE(tx.Commit());
+    }
+    {
+        SQLiteTransaction tx(db); // left without Commit: rolled back
+        db->SQLExecute("INSERT INTO T (Name) VALUES ('dropped')");
+    }
+    EXPECT_EQ(count(db), 1);
+}
+
+TEST(SQLiteDatabase, AnotherThreadsWriteIsRefusedWhileATransactionIsOpen)
+{
+    auto db = memoryDb();
+    ASSERT_TRUE(db->BeginTransaction());
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('in progress')"));
+    bool wrote = true, began = true, committed = true, readOk = false, sawError = false;
+    int64_t readCount = -1;
+    std::thread other([&] {
+        wrote = db->SQLExecute("INSERT INTO T (Name) VALUES ('intruder')");
+        sawError = db->Error() && db->ErrorMessage().contains("busy");
+        began = db->BeginTransaction();
+        committed = db->SQLExecute("COMMIT") && db->TransactionDepth() == 0;
+        auto rs = db->SQLSelect("SELECT count(*) FROM T");
+        readOk = rs != nullptr && !db->Error();
+        readCount = rs ? rs->IdxField(1)->IntegerValue() : -1;
+    });
+    other.join();
+    EXPECT_FALSE(wrote);
+    EXPECT_TRUE(sawError);
+    EXPECT_FALSE(began);
+    EXPECT_FALSE(committed);
+    EXPECT_TRUE(readOk);
+    EXPECT_EQ(readCount, 1); // readers see the data in progress
+    EXPECT_FALSE(db->Error()); // this thread's state is its own
+    ASSERT_TRUE(db->Commit());
+    EXPECT_EQ(count(db), 1);
+}
+
+TEST(SQLiteDatabase, ThreadsInsertingAtOnceReadTheirOwnRowIDsAndErrors)
+{
+    auto db = memoryDb();
+    constexpr int kRows = 300;
+    std::atomic<int> mismatches{0}, errorLeaks{0};
+    auto worker = [&](const QString& name, bool failEvery7th) {
+        auto ins = db->Prepare("INSERT INTO T (Name, Num) VALUES (?, ?)");
+        for (int i = 0; i < kRows; ++i) {
+            if (failEvery7th && i % 7 == 0) {
+                db->SQLExecute("INSERT INTO Missing VALUES (1)");
+                if (!db->Error())
+                    ++errorLeaks;
+                continue;
+            }
+            if (!ins->SQLExecute({name, i}) || db->Error()) {
+                ++errorLeaks;
+                continue;
+            }
+            const int64_t id = db->LastRowID();
+            auto rs = db->Prepare("SELECT Name, Num FROM T WHERE rowID = ?")->SQLSelect({QVariant::fromValue<qint64>(id)});
+            if (!rs || rs->RecordCount() != 1 || rs->Field("Name")->StringValue() != name
+                || rs->Field("Num")->IntegerValue() != i)
+                ++mismatches;
+        }
+    };
+    std::thread a(worker, QStringLiteral("A"), false);
+    std::thread b(worker, QStringLiteral("B"), true);
+    a.join();
+    b.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    EXPECT_EQ(errorLeaks.load(), 0);
+}
+
+TEST(SQLiteDatabase, BackupWritesAConsistentCopy)
+{
+    QTemporaryDir dir;
+    auto db = SQLiteDatabase::create(dir.filePath("work.orv"));
+    ASSERT_TRUE(db->CreateDatabase());
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE K (v)"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO K VALUES (1)"));
+    ASSERT_TRUE(db->BackupTo(dir.filePath("saved.orv")));
+    EXPECT_EQ(db->FileErrorCode(), 0);
+    auto copy = SQLiteDatabase::create(dir.filePath("saved.orv"));
+    ASSERT_TRUE(copy->Connect());
+    EXPECT_EQ(count(copy, "K"), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.part-*"}).size(), 0);
+
+    EXPECT_FALSE(db->BackupTo(dir.filePath("no/such/folder/x.orv")));
+    EXPECT_NE(db->FileErrorCode(), 0);
+}
