@@ -6,6 +6,8 @@
 #include "records/CFixtureType.h"
 #include "records/CueDataConsoleContext.h"
 
+#include "CueRecordsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -455,6 +457,16 @@ TEST(CCueDataFields, DeclaredOrder)
     EXPECT_EQ(fields.at(8).second, "Double");
     EXPECT_EQ(fields.at(12).second, "Double");
     EXPECT_EQ(fields.at(13).second, "Int64");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CCueDataFields, EveryColumnOfTheShowTableIsAField)
+{
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CCueData::DeclaredFields()),
+              CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("CueData", {"Console_UID"})));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "records/CEOS_Effect.h"
 
+#include "CueRecordsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,16 @@ TEST(CEOS_EffectFields, DeclaredOrder)
                                   "Effect_Default_Speed", "Effect_NumLines", "Effect_EffectLine_UUID_List",
                                   "Effect_Default_Auto_Start", "Effect_Default_Auto_Stop",
                                   "Effect_Default_Off_On_Overwritten", "Effect_Default_On_Off_Time"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CEOS_EffectFields, EveryColumnOfTheShowTableIsAField)
+{
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CEOS_Effect::DeclaredFields()),
+              CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("MA2_Effect", {"Console_UID"})));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "records/CFixtureProfileRowID.h"
 
+#include "CueRecordsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,23 @@ TEST(CFixtureProfileRowIDFields, OlderLayoutColumns)
                                   QString("Colour_Name1")})
         EXPECT_FALSE(names.contains(absent)) << absent.toStdString();
     EXPECT_EQ(names.mid(280), (QStringList{"TimeStamp", "UUID", "InternalMatchFlag"}));
+}
+
+} // namespace
+
+namespace {
+
+// Every field is a column of the current profile table, of the same kind and in the same order.
+TEST(CFixtureProfileRowIDFields, SubsequenceOfCurrentProfileTable)
+{
+    const auto columns = CueRecordsTestSupport::SchemaFields("Profile_FixtureProfiles", {});
+    qsizetype at = 0;
+    for (const auto& field : CFixtureProfileRowID::DeclaredFields()) {
+        while (at < columns.size() && columns.at(at).first != field.first)
+            ++at;
+        ASSERT_LT(at, columns.size()) << field.first.toStdString() << " missing or out of order";
+        EXPECT_EQ(columns.at(at).second, field.second) << field.first.toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "records/CFixtureType.h"
 
+#include "CueRecordsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,16 @@ TEST(CFixtureTypeFields, DeclaredOrder)
     EXPECT_EQ(names, (QStringList{"UUID", "FixtureTypeName", "FixtureTypeMode", "FixtureTypeIndex", "NumParameters",
                                   "ParameterNames", "PatchPointFixture", "PatchPointIntensity", "PatchPointColour",
                                   "PatchPointBeam", "PatchPointSupply", "NumPatchPoints", "FixtureTypeShortName"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CFixtureTypeFields, EveryColumnOfTheShowTableIsAField)
+{
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CFixtureType::DeclaredFields()),
+              CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("FixtureTypes", {"Console_UID"})));
 }
 
 } // namespace

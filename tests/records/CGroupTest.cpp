@@ -2,6 +2,8 @@
 
 #include "platform/DebugLog.h"
 
+#include "CueRecordsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +166,16 @@ TEST(CGroupFields, DeclaredOrder)
         names << f.first;
     EXPECT_EQ(names, (QStringList{"GroupID", "GroupIDAsNumeric", "GroupName", "Channel_List", "UUID", "Mode", "Rule",
                                   "Arrangement"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CGroupFields, EveryColumnOfTheShowTableIsAField)
+{
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CGroup::DeclaredFields()),
+              CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("Groups", {"Console_UID"})));
 }
 
 } // namespace

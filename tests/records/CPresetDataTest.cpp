@@ -1,5 +1,7 @@
 #include "records/CPresetData.h"
 
+#include "CueRecordsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +155,16 @@ TEST(CPresetDataFields, DeclaredOrder)
     for (const QString& n : {QString("Channel"), QString("NumParameters"), QString("Console_UID"), QString("UUID")})
         EXPECT_EQ(CPresetData::TrimmingSlotNumber(n), -1);
     EXPECT_EQ(fields.at(14).second, "Boolean");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CPresetDataFields, EveryColumnOfTheShowTableIsAField)
+{
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CPresetData::DeclaredFields()),
+              CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("PresetData", {})));
 }
 
 } // namespace
