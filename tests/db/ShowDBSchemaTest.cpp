@@ -1,4 +1,5 @@
 #include "db/ShowDBSchema.h"
+#include "TestShowDocument.h"
 
 #include <QFile>
 #include <QMap>
@@ -9,7 +10,8 @@
 #include <sqlite3.h>
 
 // The golden layout lives in tests/data/ShowSchemaV13.txt, transcribed column by
-// column on its own; the tests compare a database built from ShowDBSchema with it,
+// column on its own; the tests compare a new show database (made from ShowDBSchema
+// by ShowDBTools::CreateShowDatabaseFile) with it,
 // so a slip in either one shows up as a difference.
 
 namespace {
@@ -142,27 +144,15 @@ private:
     sqlite3* mDb = nullptr;
 };
 
-// Builds a show database from the description, step by step, the way a new
-// document is made.
+// Makes a new show database the way a new document gets one.
 void BuildFromDescription(const QString& path)
 {
-    RawDB db(path);
-    for (const auto& step : ShowDBSchema::CreationSteps()) {
-        QString sql;
-        switch (step.kind) {
-        case ShowDBSchema::Step::Kind::CreateTable:
-            sql = ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(step.object));
-            break;
-        case ShowDBSchema::Step::Kind::CreateIndex:
-            sql = ShowDBSchema::CreateIndexSQL(*ShowDBSchema::FindIndex(step.object));
-            break;
-        case ShowDBSchema::Step::Kind::InsertVersionRow:
-            sql = ShowDBSchema::VersionRowInsertSQL();
-            break;
-        }
-        QString err;
-        ASSERT_TRUE(db.exec(sql, &err)) << step.object.toStdString() << ": " << err.toStdString();
-    }
+    TestShowDocument doc(false);
+    doc.db->SetDatabaseFile(path);
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    ASSERT_TRUE(ShowDBTools::CreateShowDatabaseFile());
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 class ShowSchemaGolden : public ::testing::Test {
