@@ -7,11 +7,21 @@
 #include "records/CPresetData.h"
 #include "records/CueDataConsoleContext.h"
 #include "records/ICueDataEffect.h"
+#include "records/KE_FieldInfo.h"
 
 #include <QStringList>
 
 namespace {
-using Slots = SparseSlotFamilies<CCueData::FamilyCount>;
+using SlotText = QString CCueData::Slot::*;
+const SlotText kSlotMembers[CCueData::FamilyCount] = {
+    &CCueData::Slot::Name,   &CCueData::Slot::Value,    &CCueData::Slot::Preset,     &CCueData::Slot::PresetID,
+    &CCueData::Slot::Effect, &CCueData::Slot::EffectID, &CCueData::Slot::EffectData, &CCueData::Slot::Time};
+
+const QString& EmptyText()
+{
+    static const QString empty;
+    return empty;
+}
 
 // Family words in the order the trimming tests them: a word that lies inside
 // another ("ParameterEffect" in "ParameterEffectData") comes after it.
@@ -19,6 +29,33 @@ const char* const kTrimmingOrder[] = {"ParameterEffectData", "ParameterEffectID"
                                       "ParameterName",       "ParameterPresetID", "ParameterPreset",
                                       "ParameterTime",       "ParameterValue"};
 } // namespace
+
+KE_FIELD_TABLE(CCueData)
+{
+    f.int64("Channel", &CCueData::Channel);
+    f.uuid();
+    f.int64("Fixture", &CCueData::Fixture);
+    f.text("FixtureName", &CCueData::FixtureName);
+    f.text("FixtureType", &CCueData::FixtureType);
+    f.text("ConsoleFixtureID", &CCueData::ConsoleFixtureID);
+    f.int64("NumParameters", &CCueData::NumParameters);
+    f.text("CueNumber", &CCueData::CueNumber);
+    f.real("CueNumberAsNumeric", &CCueData::CueNumberAsNumeric);
+    f.text("SequenceID", &CCueData::SequenceID);
+    f.text("Part", &CCueData::Part);
+    f.int64("DimmerParameterNumber", &CCueData::DimmerParameterNumber);
+    f.real("DimmerLevelTracked", &CCueData::DimmerLevelTracked);
+    f.int64("SequenceIndex", &CCueData::SequenceIndex);
+    f.family(1, 100, &CCueData::Slots,
+             {{"ParameterName%1", &Slot::Name},
+              {"ParameterValue%1", &Slot::Value},
+              {"ParameterPreset%1", &Slot::Preset},
+              {"ParameterPresetID%1", &Slot::PresetID},
+              {"ParameterEffect%1", &Slot::Effect},
+              {"ParameterEffectID%1", &Slot::EffectID},
+              {"ParameterEffectData%1", &Slot::EffectData},
+              {"ParameterTime%1", &Slot::Time}});
+}
 
 const char* CCueData::FamilyName(int family)
 {
@@ -31,32 +68,34 @@ const char* CCueData::FamilyName(int family)
 void CCueData::SetParameters(int64_t n, const QString& name, const QString& value, const QString& preset,
                              const QString& presetID)
 {
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    mSlots.Set(Name, n, name);
-    mSlots.Set(Value, n, value);
-    mSlots.Set(Preset, n, preset);
-    mSlots.Set(PresetID, n, presetID);
+    SetSlotText(Name, n, name);
+    SetSlotText(Value, n, value);
+    SetSlotText(Preset, n, preset);
+    SetSlotText(PresetID, n, presetID);
     if (NumParameters < n)
         NumParameters = n;
+    else if (n == NumParameters)
+        Slots.Compact(); // slot by slot up to the declared count: the last one is in
 }
 
 void CCueData::GetParameters(int64_t n, QString& name, QString& value) const
 {
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    name = mSlots.Get(Name, n);
-    value = mSlots.Get(Value, n);
+    name = SlotText(Name, n);
+    value = SlotText(Value, n);
 }
 
 QString CCueData::GetParameterName(int64_t n) const
 {
-    return Slots::IsValidSlot(n) ? mSlots.Get(Name, n) : QString();
+    return IsValidSlot(n) ? SlotText(Name, n) : QString();
 }
 
 void CCueData::SetParameterName(int64_t n, const QString& name)
 {
-    mSlots.Set(Name, n, name);
+    SetSlotText(Name, n, name);
 }
 
 void CCueData::PrepareParameters(const CFixtureType* fixtureType)
@@ -72,6 +111,7 @@ void CCueData::PrepareParameters(const CFixtureType* fixtureType)
     const int64_t available = int64_t(names.size());
     for (int64_t i = 0; i < count && i < available; ++i)
         SetParameterName(i + 1, names.at(qsizetype(i)));
+    Slots.Compact(); // the record is named in full now; give back the growth reserve
     // A fixture type that declares more parameters than it names is inconsistent: keep the
     // names there are and say so, rather than failing the whole cue.
     if (available < count)
@@ -88,10 +128,9 @@ int64_t CCueData::FindSlotByName(const QString& name) const
     int64_t found = 0;
     // Unnamed slots hold no name text and never match, so walking the held names in
     // ascending order finds the lowest slot of that name.
-    mSlots.ForEachText(Name, [&](int64_t n, const QString& slotName) {
-        if (found == 0 && fw::TextEquals(slotName, name))
-            found = n;
-    });
+    for (const auto& [n, slot] : Slots.Slots())
+        if (fw::TextEquals(slot.Name, name))
+            return n;
     return found;
 }
 
@@ -101,9 +140,9 @@ void CCueData::SetParameterValueByName(const QString& name, const QString& value
     const int64_t n = FindSlotByName(name);
     if (n == 0)
         return;
-    mSlots.Set(Value, n, value);
-    mSlots.Set(Preset, n, preset);
-    mSlots.Set(PresetID, n, presetID);
+    SetSlotText(Value, n, value);
+    SetSlotText(Preset, n, preset);
+    SetSlotText(PresetID, n, presetID);
     if (fw::TextEquals(name, QStringLiteral("DIM")))
         DimmerParameterNumber = n;
 }
@@ -115,9 +154,9 @@ void CCueData::SetParameterEffectByName(const QString& name, const ICueDataEffec
     const int64_t n = FindSlotByName(name);
     if (n == 0)
         return;
-    mSlots.Set(Effect, n, effect->CueEffectName());
-    mSlots.Set(EffectID, n, effect->CueEffectID());
-    mSlots.Set(EffectData, n, effect->Serialise());
+    SetSlotText(Effect, n, effect->CueEffectName());
+    SetSlotText(EffectID, n, effect->CueEffectID());
+    SetSlotText(EffectData, n, effect->Serialise());
     if (fw::TextEquals(name, QStringLiteral("DIM")))
         DimmerParameterNumber = n;
 }
@@ -141,7 +180,7 @@ void CCueData::SetParameterTimeByName(const QString& name, const QString& time, 
     const int64_t n = FindSlotByName(name);
     if (n == 0)
         return;
-    mSlots.Set(Time, n, text);
+    SetSlotText(Time, n, text);
 }
 
 void CCueData::SetConsoleContext(std::shared_ptr<const CueDataConsoleContext> context)
@@ -163,17 +202,17 @@ void CCueData::SetDynamicParameters(int64_t n, const QString& type, const QStrin
     QString text = CPresetData::ComposeEffectText(type, rate, size, orientation);
     if (IsTrackingVx76("SetDynamicParameters") && type.isEmpty())
         text = QStringLiteral("stop");
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    mSlots.Set(Effect, n, text);
+    SetSlotText(Effect, n, text);
 }
 
 void CCueData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size,
                                     QString& orientation) const
 {
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    CPresetData::ReadEffectText(mSlots.Get(Effect, n), type, rate, size, orientation);
+    CPresetData::ReadEffectText(SlotText(Effect, n), type, rate, size, orientation);
 }
 
 void CCueData::SetParameterTime(int64_t n, const QString& time, const QString& delay)
@@ -181,9 +220,9 @@ void CCueData::SetParameterTime(int64_t n, const QString& time, const QString& d
     QString text = ComposeTimeText(time, delay);
     if (IsTrackingVx76("SetParameterTime") && time.isEmpty() && delay.isEmpty())
         text = QStringLiteral("cue");
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    mSlots.Set(Time, n, text);
+    SetSlotText(Time, n, text);
 }
 
 int64_t CCueData::TrimmingSlotNumber(const QString& fieldName)
@@ -208,16 +247,76 @@ int64_t CCueData::TrimmingSlotNumber(const QString& fieldName)
     return -1;
 }
 
-QList<QPair<QString, QString>> CCueData::DeclaredFields()
+const QString& CCueData::SlotText(int family, int64_t n) const
 {
-    QList<QPair<QString, QString>> fields{
-        {"Channel", "Int64"},       {"UUID", "String"},          {"Fixture", "Int64"},
-        {"FixtureName", "String"},  {"FixtureType", "String"},   {"ConsoleFixtureID", "String"},
-        {"NumParameters", "Int64"}, {"CueNumber", "String"},     {"CueNumberAsNumeric", "Double"},
-        {"SequenceID", "String"},   {"Part", "String"},          {"DimmerParameterNumber", "Int64"},
-        {"DimmerLevelTracked", "Double"}, {"SequenceIndex", "Int64"}};
-    for (int n = 1; n <= 100; ++n)
-        for (int f = 0; f < FamilyCount; ++f)
-            fields.append({QLatin1String(FamilyName(f)) + QString::number(n), QStringLiteral("String")});
-    return fields;
+    if (!IsValidSlot(n))
+        return EmptyText();
+    const Slot* slot = Slots.Find(int(n));
+    return slot ? slot->*kSlotMembers[family] : EmptyText();
+}
+
+void CCueData::SetSlotText(int family, int64_t n, const QString& text)
+{
+    if (!IsValidSlot(n))
+        return;
+    if (text.isEmpty() && !Slots.Has(int(n)))
+        return; // an empty text costs nothing
+    Slots[int(n)].*kSlotMembers[family] = text;
+}
+
+void CCueData::OptimiseProperties()
+{
+    InstallDelegate([this](std::vector<const KE_FieldInfo*>& fields) { Delegate_OptimisePropertyList(fields); });
+}
+
+void CCueData::Delegate_OptimisePropertyList(std::vector<const KE_FieldInfo*>& fields)
+{
+    const int64_t limit = NumParameters;
+    if (fields.size() < 2)
+        return;
+    // Slots in use that were never written are stored as empty texts, not left without value.
+    MaterialiseSlots(limit);
+    for (size_t i = fields.size(); i-- > 0;) {
+        const KE_FieldInfo* f = fields[i];
+        // A slot field's number is the one its name ends in (the field table makes both from
+        // one pattern); only other names need the family-word test.
+        const int64_t slot = f->isSlot() ? f->slot : TrimmingSlotNumber(f->name);
+        if (slot > limit)
+            fields.erase(fields.begin() + std::ptrdiff_t(i));
+    }
+}
+
+void CCueData::MaterialiseSlots(int64_t upTo)
+{
+    const int last = int(std::min<int64_t>(upTo, 100));
+    for (int n = 1; n <= last; ++n)
+        if (!Slots.Has(n))
+            Slots[n];
+}
+
+void CCueData::DropEmptySlots()
+{
+    static const Slot empty{};
+    std::vector<int> unused;
+    for (const auto& [n, slot] : Slots.Slots())
+        if (slot == empty)
+            unused.push_back(n);
+    for (int n : unused)
+        Slots.Remove(n);
+    Slots.Compact();
+}
+
+void CCueData::Save()
+{
+    // Without trimming, an insert writes every slot, and an update always does: slots the
+    // record never used are written as empty texts. The empty slots go again afterwards.
+    if (Database() && (!mBaseOptimisePropertyDelegate || !IsNew()))
+        MaterialiseSlots(100);
+    try {
+        KE_ActiveRecord_Base::Save();
+    } catch (...) {
+        DropEmptySlots();
+        throw;
+    }
+    DropEmptySlots();
 }

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "records/KE_ActiveRecord_Base.h"
+
 #include <QString>
 #include <cstdint>
 
 // One effect of an Eos show, stored beside the grandMA2 effects in MA2_Effect.
-class CEOS_Effect {
+class CEOS_Effect : public KE_ActiveRecord_Base {
+    KE_RECORD(CEOS_Effect)
 public:
-    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
-    static QList<QPair<QString, QString>> DeclaredFields();
-
-    virtual ~CEOS_Effect() = default;
 
     // The listing number of an effect number text: the leading number cut toward zero, 0 when none.
     static int64_t EffectNumberAsNumeric(const QString& effectNumber);
 
     QString Effect_Number;
     int64_t Effect_NumberAsNumeric = 0;
-    QString UUID;
     QString Effect_Name;
     QString Effect_Default_Speed;
     int64_t Effect_NumLines = 0;

@@ -2,113 +2,314 @@
 
 #include "db/ProfileDBTools.h"
 
-QStringList CFixtureProfileRowID::GetParametersForMode(int64_t mode) const
+#include <QUuid>
+
+// The columns of the older profile layout, in the order of the current profile table.
+KE_FIELD_TABLE(CFixtureProfileRowID)
 {
-    const QString packed = (mode >= 1 && mode <= kModes) ? Control_DMXModeParameterList[size_t(mode - 1)] : QString();
-    return ProfileDBTools::UnpackParameters(packed);
+    f.text("Name", &CFixtureProfileRowID::Name);
+    f.text("Manufacturer", &CFixtureProfileRowID::Manufacturer);
+    f.text("Type", &CFixtureProfileRowID::Type);
+    f.real("Physical_Weight_Metric", &CFixtureProfileRowID::Physical_Weight_Metric);
+    f.real("Physical_Weight_Imperial", &CFixtureProfileRowID::Physical_Weight_Imperial);
+    f.int64("Electrical_FixturePower", &CFixtureProfileRowID::Electrical_FixturePower);
+    f.int64("Electrical_LampPower", &CFixtureProfileRowID::Electrical_LampPower);
+    f.boolean("Electrical_UseRepeaterPSU", &CFixtureProfileRowID::Electrical_UseRepeaterPSU);
+    f.boolean("Electrical_UseRemoteBallastDimmer", &CFixtureProfileRowID::Electrical_UseRemoteBallastDimmer);
+    f.text("Electrical_RepeaterPSUType", &CFixtureProfileRowID::Electrical_RepeaterPSUType);
+    f.text("Control_DMXModeName1", &CFixtureProfileRowID::Control_DMXModeName1);
+    f.int64("Control_DMXModeChans1", &CFixtureProfileRowID::Control_DMXModeChans1);
+    f.boolean("Control_DMXModeDefault1", &CFixtureProfileRowID::Control_DMXModeDefault1);
+    f.text("Control_DMXModeParameterList1", &CFixtureProfileRowID::Control_DMXModeParameterList1);
+    f.int64("Control_DMXModeCellCount1", &CFixtureProfileRowID::Control_DMXModeCellCount1);
+    f.text("Control_DMXModeName2", &CFixtureProfileRowID::Control_DMXModeName2);
+    f.int64("Control_DMXModeChans2", &CFixtureProfileRowID::Control_DMXModeChans2);
+    f.boolean("Control_DMXModeDefault2", &CFixtureProfileRowID::Control_DMXModeDefault2);
+    f.text("Control_DMXModeParameterList2", &CFixtureProfileRowID::Control_DMXModeParameterList2);
+    f.int64("Control_DMXModeCellCount2", &CFixtureProfileRowID::Control_DMXModeCellCount2);
+    f.text("Control_DMXModeName3", &CFixtureProfileRowID::Control_DMXModeName3);
+    f.int64("Control_DMXModeChans3", &CFixtureProfileRowID::Control_DMXModeChans3);
+    f.boolean("Control_DMXModeDefault3", &CFixtureProfileRowID::Control_DMXModeDefault3);
+    f.text("Control_DMXModeParameterList3", &CFixtureProfileRowID::Control_DMXModeParameterList3);
+    f.int64("Control_DMXModeCellCount3", &CFixtureProfileRowID::Control_DMXModeCellCount3);
+    f.text("Control_DMXModeName4", &CFixtureProfileRowID::Control_DMXModeName4);
+    f.int64("Control_DMXModeChans4", &CFixtureProfileRowID::Control_DMXModeChans4);
+    f.boolean("Control_DMXModeDefault4", &CFixtureProfileRowID::Control_DMXModeDefault4);
+    f.int64("Control_DMXModeCellCount4", &CFixtureProfileRowID::Control_DMXModeCellCount4);
+    f.text("Control_DMXModeParameterList4", &CFixtureProfileRowID::Control_DMXModeParameterList4);
+    f.text("Control_DMXModeName5", &CFixtureProfileRowID::Control_DMXModeName5);
+    f.int64("Control_DMXModeChans5", &CFixtureProfileRowID::Control_DMXModeChans5);
+    f.boolean("Control_DMXModeDefault5", &CFixtureProfileRowID::Control_DMXModeDefault5);
+    f.int64("Control_DMXModeCellCount5", &CFixtureProfileRowID::Control_DMXModeCellCount5);
+    f.text("Control_DMXModeParameterList5", &CFixtureProfileRowID::Control_DMXModeParameterList5);
+    f.text("Control_DMXModeName6", &CFixtureProfileRowID::Control_DMXModeName6);
+    f.int64("Control_DMXModeChans6", &CFixtureProfileRowID::Control_DMXModeChans6);
+    f.boolean("Control_DMXModeDefault6", &CFixtureProfileRowID::Control_DMXModeDefault6);
+    f.text("Control_DMXModeParameterList6", &CFixtureProfileRowID::Control_DMXModeParameterList6);
+    f.int64("Control_DMXModeCellCount6", &CFixtureProfileRowID::Control_DMXModeCellCount6);
+    f.text("Control_DMXModeName7", &CFixtureProfileRowID::Control_DMXModeName7);
+    f.int64("Control_DMXModeChans7", &CFixtureProfileRowID::Control_DMXModeChans7);
+    f.boolean("Control_DMXModeDefault7", &CFixtureProfileRowID::Control_DMXModeDefault7);
+    f.text("Control_DMXModeParameterList7", &CFixtureProfileRowID::Control_DMXModeParameterList7);
+    f.int64("Control_DMXModeCellCount7", &CFixtureProfileRowID::Control_DMXModeCellCount7);
+    f.text("Control_DMXModeName8", &CFixtureProfileRowID::Control_DMXModeName8);
+    f.int64("Control_DMXModeChans8", &CFixtureProfileRowID::Control_DMXModeChans8);
+    f.boolean("Control_DMXModeDefault8", &CFixtureProfileRowID::Control_DMXModeDefault8);
+    f.text("Control_DMXModeParameterList8", &CFixtureProfileRowID::Control_DMXModeParameterList8);
+    f.int64("Control_DMXModeCellCount8", &CFixtureProfileRowID::Control_DMXModeCellCount8);
+    f.text("Control_DMXModeName9", &CFixtureProfileRowID::Control_DMXModeName9);
+    f.int64("Control_DMXModeChans9", &CFixtureProfileRowID::Control_DMXModeChans9);
+    f.boolean("Control_DMXModeDefault9", &CFixtureProfileRowID::Control_DMXModeDefault9);
+    f.text("Control_DMXModeParameterList9", &CFixtureProfileRowID::Control_DMXModeParameterList9);
+    f.int64("Control_DMXModeCellCount9", &CFixtureProfileRowID::Control_DMXModeCellCount9);
+    f.text("Control_DMXModeName10", &CFixtureProfileRowID::Control_DMXModeName10);
+    f.int64("Control_DMXModeChans10", &CFixtureProfileRowID::Control_DMXModeChans10);
+    f.boolean("Control_DMXModeDefault10", &CFixtureProfileRowID::Control_DMXModeDefault10);
+    f.text("Control_DMXModeParameterList10", &CFixtureProfileRowID::Control_DMXModeParameterList10);
+    f.int64("Control_DMXModeCellCount10", &CFixtureProfileRowID::Control_DMXModeCellCount10);
+    f.boolean("Control_HasExternalDimmer", &CFixtureProfileRowID::Control_HasExternalDimmer);
+    f.boolean("Control_HasExternalColour", &CFixtureProfileRowID::Control_HasExternalColour);
+    f.boolean("Control_HasExternalBeam", &CFixtureProfileRowID::Control_HasExternalBeam);
+    f.int64("Control_NumExternalDimmerChans", &CFixtureProfileRowID::Control_NumExternalDimmerChans);
+    f.int64("Control_NumExternalColourChans", &CFixtureProfileRowID::Control_NumExternalColourChans);
+    f.int64("Control_NumExternalBeamChans", &CFixtureProfileRowID::Control_NumExternalBeamChans);
+    f.text("Control_AddressSelectionType", &CFixtureProfileRowID::Control_AddressSelectionType);
+    f.boolean("Control_DIP_AllOffIsOne", &CFixtureProfileRowID::Control_DIP_AllOffIsOne);
+    f.boolean("Control_DIP_IsFixtureNumber", &CFixtureProfileRowID::Control_DIP_IsFixtureNumber);
+    f.int64("Control_DIP_NumberOfSwitches", &CFixtureProfileRowID::Control_DIP_NumberOfSwitches);
+    f.int64("Control_DIP_NumberOfAddressSwitches", &CFixtureProfileRowID::Control_DIP_NumberOfAddressSwitches);
+    f.boolean("Control_DIP_OFFIsON", &CFixtureProfileRowID::Control_DIP_OFFIsON);
+    f.text("Optical_FrontLensName1", &CFixtureProfileRowID::Optical_FrontLensName1);
+    f.boolean("Optical_FrontLensDefault1", &CFixtureProfileRowID::Optical_FrontLensDefault1);
+    f.text("Optical_FrontLensName2", &CFixtureProfileRowID::Optical_FrontLensName2);
+    f.boolean("Optical_FrontLensDefault2", &CFixtureProfileRowID::Optical_FrontLensDefault2);
+    f.text("Optical_FrontLensName3", &CFixtureProfileRowID::Optical_FrontLensName3);
+    f.boolean("Optical_FrontLensDefault3", &CFixtureProfileRowID::Optical_FrontLensDefault3);
+    f.text("Optical_FrontLensName4", &CFixtureProfileRowID::Optical_FrontLensName4);
+    f.boolean("Optical_FrontLensDefault4", &CFixtureProfileRowID::Optical_FrontLensDefault4);
+    f.text("Optical_FrontLensName5", &CFixtureProfileRowID::Optical_FrontLensName5);
+    f.boolean("Optical_FrontLensDefault5", &CFixtureProfileRowID::Optical_FrontLensDefault5);
+    f.text("Optical_FrontLensName6", &CFixtureProfileRowID::Optical_FrontLensName6);
+    f.boolean("Optical_FrontLensDefault6", &CFixtureProfileRowID::Optical_FrontLensDefault6);
+    f.text("Optical_FrontLensName7", &CFixtureProfileRowID::Optical_FrontLensName7);
+    f.boolean("Optical_FrontLensDefault7", &CFixtureProfileRowID::Optical_FrontLensDefault7);
+    f.text("Optical_FrontLensName8", &CFixtureProfileRowID::Optical_FrontLensName8);
+    f.boolean("Optical_FrontLensDefault8", &CFixtureProfileRowID::Optical_FrontLensDefault8);
+    f.text("Optical_FrontLensName9", &CFixtureProfileRowID::Optical_FrontLensName9);
+    f.boolean("Optical_FrontLensDefault9", &CFixtureProfileRowID::Optical_FrontLensDefault9);
+    f.text("Optical_FrontLensName10", &CFixtureProfileRowID::Optical_FrontLensName10);
+    f.boolean("Optical_FrontLensDefault10", &CFixtureProfileRowID::Optical_FrontLensDefault10);
+    f.text("Optical_InternalLensName1", &CFixtureProfileRowID::Optical_InternalLensName1);
+    f.boolean("Optical_InternalLensDefault1", &CFixtureProfileRowID::Optical_InternalLensDefault1);
+    f.text("Optical_InternalLensName2", &CFixtureProfileRowID::Optical_InternalLensName2);
+    f.boolean("Optical_InternalLensDefault2", &CFixtureProfileRowID::Optical_InternalLensDefault2);
+    f.text("Optical_InternalLensName3", &CFixtureProfileRowID::Optical_InternalLensName3);
+    f.boolean("Optical_InternalLensDefault3", &CFixtureProfileRowID::Optical_InternalLensDefault3);
+    f.text("Optical_InternalLensName4", &CFixtureProfileRowID::Optical_InternalLensName4);
+    f.boolean("Optical_InternalLensDefault4", &CFixtureProfileRowID::Optical_InternalLensDefault4);
+    f.text("Optical_InternalLensName5", &CFixtureProfileRowID::Optical_InternalLensName5);
+    f.boolean("Optical_InternalLensDefault5", &CFixtureProfileRowID::Optical_InternalLensDefault5);
+    f.text("Optical_InternalLensName6", &CFixtureProfileRowID::Optical_InternalLensName6);
+    f.boolean("Optical_InternalLensDefault6", &CFixtureProfileRowID::Optical_InternalLensDefault6);
+    f.text("Optical_InternalLensName7", &CFixtureProfileRowID::Optical_InternalLensName7);
+    f.boolean("Optical_InternalLensDefault7", &CFixtureProfileRowID::Optical_InternalLensDefault7);
+    f.text("Optical_InternalLensName8", &CFixtureProfileRowID::Optical_InternalLensName8);
+    f.boolean("Optical_InternalLensDefault8", &CFixtureProfileRowID::Optical_InternalLensDefault8);
+    f.text("Optical_InternalLensName9", &CFixtureProfileRowID::Optical_InternalLensName9);
+    f.boolean("Optical_InternalLensDefault9", &CFixtureProfileRowID::Optical_InternalLensDefault9);
+    f.text("Optical_InternalLensName10", &CFixtureProfileRowID::Optical_InternalLensName10);
+    f.boolean("Optical_InternalLensDefault10", &CFixtureProfileRowID::Optical_InternalLensDefault10);
+    f.text("Optical_LampName1", &CFixtureProfileRowID::Optical_LampName1);
+    f.int64("Optical_LampWatts1", &CFixtureProfileRowID::Optical_LampWatts1);
+    f.boolean("Optical_LampDefault1", &CFixtureProfileRowID::Optical_LampDefault1);
+    f.text("Optical_LampName2", &CFixtureProfileRowID::Optical_LampName2);
+    f.int64("Optical_LampWatts2", &CFixtureProfileRowID::Optical_LampWatts2);
+    f.boolean("Optical_LampDefault2", &CFixtureProfileRowID::Optical_LampDefault2);
+    f.text("Optical_LampName3", &CFixtureProfileRowID::Optical_LampName3);
+    f.int64("Optical_LampWatts3", &CFixtureProfileRowID::Optical_LampWatts3);
+    f.boolean("Optical_LampDefault3", &CFixtureProfileRowID::Optical_LampDefault3);
+    f.text("Optical_LampName4", &CFixtureProfileRowID::Optical_LampName4);
+    f.int64("Optical_LampWatts4", &CFixtureProfileRowID::Optical_LampWatts4);
+    f.boolean("Optical_LampDefault4", &CFixtureProfileRowID::Optical_LampDefault4);
+    f.text("Optical_LampName5", &CFixtureProfileRowID::Optical_LampName5);
+    f.int64("Optical_LampWatts5", &CFixtureProfileRowID::Optical_LampWatts5);
+    f.boolean("Optical_LampDefault5", &CFixtureProfileRowID::Optical_LampDefault5);
+    f.text("Optical_LampName6", &CFixtureProfileRowID::Optical_LampName6);
+    f.int64("Optical_LampWatts6", &CFixtureProfileRowID::Optical_LampWatts6);
+    f.boolean("Optical_LampDefault6", &CFixtureProfileRowID::Optical_LampDefault6);
+    f.text("Optical_LampName7", &CFixtureProfileRowID::Optical_LampName7);
+    f.int64("Optical_LampWatts7", &CFixtureProfileRowID::Optical_LampWatts7);
+    f.boolean("Optical_LampDefault7", &CFixtureProfileRowID::Optical_LampDefault7);
+    f.text("Optical_LampName8", &CFixtureProfileRowID::Optical_LampName8);
+    f.int64("Optical_LampWatts8", &CFixtureProfileRowID::Optical_LampWatts8);
+    f.boolean("Optical_LampDefault8", &CFixtureProfileRowID::Optical_LampDefault8);
+    f.text("Optical_LampName9", &CFixtureProfileRowID::Optical_LampName9);
+    f.int64("Optical_LampWatts9", &CFixtureProfileRowID::Optical_LampWatts9);
+    f.boolean("Optical_LampDefault9", &CFixtureProfileRowID::Optical_LampDefault9);
+    f.text("Optical_LampName10", &CFixtureProfileRowID::Optical_LampName10);
+    f.int64("Optical_LampWatts10", &CFixtureProfileRowID::Optical_LampWatts10);
+    f.boolean("Optical_LampDefault10", &CFixtureProfileRowID::Optical_LampDefault10);
+    f.text("Optical_LampType", &CFixtureProfileRowID::Optical_LampType);
+    f.boolean("Gobo_HasWheel1", &CFixtureProfileRowID::Gobo_HasWheel1);
+    f.boolean("Gobo_HasWheel2", &CFixtureProfileRowID::Gobo_HasWheel2);
+    f.boolean("Gobo_HasWheel3", &CFixtureProfileRowID::Gobo_HasWheel3);
+    f.int64("Gobo_PositionsWheel1", &CFixtureProfileRowID::Gobo_PositionsWheel1);
+    f.int64("Gobo_PositionsWheel2", &CFixtureProfileRowID::Gobo_PositionsWheel2);
+    f.int64("Gobo_PositionsWheel3", &CFixtureProfileRowID::Gobo_PositionsWheel3);
+    f.text("Gobo_SizeWheel1", &CFixtureProfileRowID::Gobo_SizeWheel1);
+    f.text("Gobo_SizeWheel2", &CFixtureProfileRowID::Gobo_SizeWheel2);
+    f.text("Gobo_SizeWheel3", &CFixtureProfileRowID::Gobo_SizeWheel3);
+    f.boolean("Gobo_WheelIsSideways1", &CFixtureProfileRowID::Gobo_WheelIsSideways1);
+    f.boolean("Gobo_WheelIsSideways2", &CFixtureProfileRowID::Gobo_WheelIsSideways2);
+    f.boolean("Gobo_WheelIsSideways3", &CFixtureProfileRowID::Gobo_WheelIsSideways3);
+    f.boolean("Gobo_ClockwiseWheel1", &CFixtureProfileRowID::Gobo_ClockwiseWheel1);
+    f.boolean("Gobo_ClockwiseWheel2", &CFixtureProfileRowID::Gobo_ClockwiseWheel2);
+    f.boolean("Gobo_ClockwiseWheel3", &CFixtureProfileRowID::Gobo_ClockwiseWheel3);
+    f.picture("Gobo_WheelImage1", &CFixtureProfileRowID::Gobo_WheelImage1);
+    f.picture("Gobo_WheelImage2", &CFixtureProfileRowID::Gobo_WheelImage2);
+    f.picture("Gobo_WheelImage3", &CFixtureProfileRowID::Gobo_WheelImage3);
+    f.picture("Gobo_PositionMask1", &CFixtureProfileRowID::Gobo_PositionMask1);
+    f.picture("Gobo_PositionMask2", &CFixtureProfileRowID::Gobo_PositionMask2);
+    f.picture("Gobo_PositionMask3", &CFixtureProfileRowID::Gobo_PositionMask3);
+    f.int64("Gobo_OpenPosition1", &CFixtureProfileRowID::Gobo_OpenPosition1);
+    f.int64("Gobo_OpenPosition2", &CFixtureProfileRowID::Gobo_OpenPosition2);
+    f.int64("Gobo_OpenPosition3", &CFixtureProfileRowID::Gobo_OpenPosition3);
+    f.int64("Gobo_CentreToPositionPixels1", &CFixtureProfileRowID::Gobo_CentreToPositionPixels1);
+    f.int64("Gobo_CentreToPositionPixels2", &CFixtureProfileRowID::Gobo_CentreToPositionPixels2);
+    f.int64("Gobo_CentreToPositionPixels3", &CFixtureProfileRowID::Gobo_CentreToPositionPixels3);
+    f.text("Gobo_PositionOffsetAngles1", &CFixtureProfileRowID::Gobo_PositionOffsetAngles1);
+    f.text("Gobo_PositionOffsetAngles2", &CFixtureProfileRowID::Gobo_PositionOffsetAngles2);
+    f.text("Gobo_PositionOffsetAngles3", &CFixtureProfileRowID::Gobo_PositionOffsetAngles3);
+    f.text("Gobo_ViewNote1", &CFixtureProfileRowID::Gobo_ViewNote1);
+    f.text("Gobo_ViewNote2", &CFixtureProfileRowID::Gobo_ViewNote2);
+    f.text("Gobo_ViewNote3", &CFixtureProfileRowID::Gobo_ViewNote3);
+    f.boolean("Gobo_IsBayItem1", &CFixtureProfileRowID::Gobo_IsBayItem1);
+    f.boolean("Gobo_IsBayItem2", &CFixtureProfileRowID::Gobo_IsBayItem2);
+    f.boolean("Gobo_IsBayItem3", &CFixtureProfileRowID::Gobo_IsBayItem3);
+    f.text("Gobo_BayItem1", &CFixtureProfileRowID::Gobo_BayItem1);
+    f.text("Gobo_BayItem2", &CFixtureProfileRowID::Gobo_BayItem2);
+    f.text("Gobo_BayItem3", &CFixtureProfileRowID::Gobo_BayItem3);
+    f.text("Gobo_Name1", &CFixtureProfileRowID::Gobo_Name1);
+    f.text("Gobo_Name2", &CFixtureProfileRowID::Gobo_Name2);
+    f.text("Gobo_Name3", &CFixtureProfileRowID::Gobo_Name3);
+    f.int64("Gobo_OpenPositionNumber1", &CFixtureProfileRowID::Gobo_OpenPositionNumber1);
+    f.int64("Gobo_OpenPositionNumber2", &CFixtureProfileRowID::Gobo_OpenPositionNumber2);
+    f.int64("Gobo_OpenPositionNumber3", &CFixtureProfileRowID::Gobo_OpenPositionNumber3);
+    f.boolean("Colour_HasWheel1", &CFixtureProfileRowID::Colour_HasWheel1);
+    f.boolean("Colour_HasWheel2", &CFixtureProfileRowID::Colour_HasWheel2);
+    f.boolean("Colour_HasWheel3", &CFixtureProfileRowID::Colour_HasWheel3);
+    f.int64("Colour_PositionsWheel1", &CFixtureProfileRowID::Colour_PositionsWheel1);
+    f.int64("Colour_PositionsWheel2", &CFixtureProfileRowID::Colour_PositionsWheel2);
+    f.int64("Colour_PositionsWheel3", &CFixtureProfileRowID::Colour_PositionsWheel3);
+    f.text("Colour_SizeWheel1", &CFixtureProfileRowID::Colour_SizeWheel1);
+    f.text("Colour_SizeWheel2", &CFixtureProfileRowID::Colour_SizeWheel2);
+    f.text("Colour_SizeWheel3", &CFixtureProfileRowID::Colour_SizeWheel3);
+    f.boolean("Colour_WheelIsSideways1", &CFixtureProfileRowID::Colour_WheelIsSideways1);
+    f.boolean("Colour_WheelIsSideways2", &CFixtureProfileRowID::Colour_WheelIsSideways2);
+    f.boolean("Colour_WheelIsSideways3", &CFixtureProfileRowID::Colour_WheelIsSideways3);
+    f.boolean("Colour_ClockwiseWheel1", &CFixtureProfileRowID::Colour_ClockwiseWheel1);
+    f.boolean("Colour_ClockwiseWheel2", &CFixtureProfileRowID::Colour_ClockwiseWheel2);
+    f.boolean("Colour_ClockwiseWheel3", &CFixtureProfileRowID::Colour_ClockwiseWheel3);
+    f.picture("Colour_WheelImage1", &CFixtureProfileRowID::Colour_WheelImage1);
+    f.picture("Colour_WheelImage2", &CFixtureProfileRowID::Colour_WheelImage2);
+    f.picture("Colour_WheelImage3", &CFixtureProfileRowID::Colour_WheelImage3);
+    f.picture("Colour_PositionMask1", &CFixtureProfileRowID::Colour_PositionMask1);
+    f.picture("Colour_PositionMask2", &CFixtureProfileRowID::Colour_PositionMask2);
+    f.picture("Colour_PositionMask3", &CFixtureProfileRowID::Colour_PositionMask3);
+    f.int64("Colour_OpenPosition1", &CFixtureProfileRowID::Colour_OpenPosition1);
+    f.int64("Colour_OpenPosition2", &CFixtureProfileRowID::Colour_OpenPosition2);
+    f.int64("Colour_OpenPosition3", &CFixtureProfileRowID::Colour_OpenPosition3);
+    f.int64("Colour_CentreToPositionPixels1", &CFixtureProfileRowID::Colour_CentreToPositionPixels1);
+    f.int64("Colour_CentreToPositionPixels2", &CFixtureProfileRowID::Colour_CentreToPositionPixels2);
+    f.int64("Colour_CentreToPositionPixels3", &CFixtureProfileRowID::Colour_CentreToPositionPixels3);
+    f.text("Colour_PositionOffsetAngles1", &CFixtureProfileRowID::Colour_PositionOffsetAngles1);
+    f.text("Colour_PositionOffsetAngles2", &CFixtureProfileRowID::Colour_PositionOffsetAngles2);
+    f.text("Colour_PositionOffsetAngles3", &CFixtureProfileRowID::Colour_PositionOffsetAngles3);
+    f.text("Colour_ViewNote1", &CFixtureProfileRowID::Colour_ViewNote1);
+    f.text("Colour_ViewNote2", &CFixtureProfileRowID::Colour_ViewNote2);
+    f.text("Colour_ViewNote3", &CFixtureProfileRowID::Colour_ViewNote3);
+    f.boolean("Colour_IsScroller1", &CFixtureProfileRowID::Colour_IsScroller1);
+    f.boolean("Colour_IsScroller2", &CFixtureProfileRowID::Colour_IsScroller2);
+    f.boolean("Colour_IsScroller3", &CFixtureProfileRowID::Colour_IsScroller3);
+    f.int64("Colour_OpenPositionNumber1", &CFixtureProfileRowID::Colour_OpenPositionNumber1);
+    f.int64("Colour_OpenPositionNumber2", &CFixtureProfileRowID::Colour_OpenPositionNumber2);
+    f.int64("Colour_OpenPositionNumber3", &CFixtureProfileRowID::Colour_OpenPositionNumber3);
+    f.boolean("Effect_HasWheel1", &CFixtureProfileRowID::Effect_HasWheel1);
+    f.boolean("Effect_HasWheel2", &CFixtureProfileRowID::Effect_HasWheel2);
+    f.boolean("Effect_HasAnimationWheel", &CFixtureProfileRowID::Effect_HasAnimationWheel);
+    f.int64("Effect_PositionsWheel1", &CFixtureProfileRowID::Effect_PositionsWheel1);
+    f.int64("Effect_PositionsWheel2", &CFixtureProfileRowID::Effect_PositionsWheel2);
+    f.text("Effect_SizeWheel1", &CFixtureProfileRowID::Effect_SizeWheel1);
+    f.text("Effect_SizeWheel2", &CFixtureProfileRowID::Effect_SizeWheel2);
+    f.text("Effect_AnimationSize", &CFixtureProfileRowID::Effect_AnimationSize);
+    f.boolean("Effect_WheelIsSideways1", &CFixtureProfileRowID::Effect_WheelIsSideways1);
+    f.boolean("Effect_WheelIsSideways2", &CFixtureProfileRowID::Effect_WheelIsSideways2);
+    f.boolean("Effect_ClockwiseWheel1", &CFixtureProfileRowID::Effect_ClockwiseWheel1);
+    f.boolean("Effect_ClockwiseWheel2", &CFixtureProfileRowID::Effect_ClockwiseWheel2);
+    f.picture("Effect_WheelImage1", &CFixtureProfileRowID::Effect_WheelImage1);
+    f.picture("Effect_WheelImage2", &CFixtureProfileRowID::Effect_WheelImage2);
+    f.picture("Effect_WheelImage3", &CFixtureProfileRowID::Effect_WheelImage3);
+    f.picture("Effect_PositionMask1", &CFixtureProfileRowID::Effect_PositionMask1);
+    f.picture("Effect_PositionMask2", &CFixtureProfileRowID::Effect_PositionMask2);
+    f.picture("Effect_PositionMask3", &CFixtureProfileRowID::Effect_PositionMask3);
+    f.int64("Effect_OpenPosition1", &CFixtureProfileRowID::Effect_OpenPosition1);
+    f.int64("Effect_OpenPosition2", &CFixtureProfileRowID::Effect_OpenPosition2);
+    f.int64("Effect_OpenPosition3", &CFixtureProfileRowID::Effect_OpenPosition3);
+    f.int64("Effect_CentreToPositionPixels1", &CFixtureProfileRowID::Effect_CentreToPositionPixels1);
+    f.int64("Effect_CentreToPositionPixels2", &CFixtureProfileRowID::Effect_CentreToPositionPixels2);
+    f.int64("Effect_CentreToPositionPixels3", &CFixtureProfileRowID::Effect_CentreToPositionPixels3);
+    f.text("Effect_PositionOffsetAngles1", &CFixtureProfileRowID::Effect_PositionOffsetAngles1);
+    f.text("Effect_PositionOffsetAngles2", &CFixtureProfileRowID::Effect_PositionOffsetAngles2);
+    f.text("Effect_PositionOffsetAngles3", &CFixtureProfileRowID::Effect_PositionOffsetAngles3);
+    f.text("Effect_ViewNote1", &CFixtureProfileRowID::Effect_ViewNote1);
+    f.text("Effect_ViewNote2", &CFixtureProfileRowID::Effect_ViewNote2);
+    f.text("Effect_ViewNote3", &CFixtureProfileRowID::Effect_ViewNote3);
+    f.int64("Effect_OpenPositionNumber1", &CFixtureProfileRowID::Effect_OpenPositionNumber1);
+    f.int64("Effect_OpenPositionNumber2", &CFixtureProfileRowID::Effect_OpenPositionNumber2);
+    f.int64("Effect_OpenPositionNumber3", &CFixtureProfileRowID::Effect_OpenPositionNumber3);
+    f.text("Wheel_DefaultLoad", &CFixtureProfileRowID::Wheel_DefaultLoad);
+    f.boolean("Wheel_NumberFromZero", &CFixtureProfileRowID::Wheel_NumberFromZero);
+    f.boolean("Bay_HasBay1", &CFixtureProfileRowID::Bay_HasBay1);
+    f.text("Bay_Type1", &CFixtureProfileRowID::Bay_Type1);
+    f.text("Bay_DefaultItem1", &CFixtureProfileRowID::Bay_DefaultItem1);
+    f.text("Bay_OptionalItemA1", &CFixtureProfileRowID::Bay_OptionalItemA1);
+    f.text("Bay_OptionalItemB1", &CFixtureProfileRowID::Bay_OptionalItemB1);
+    f.text("Bay_OptionalItemC1", &CFixtureProfileRowID::Bay_OptionalItemC1);
+    f.text("Bay_OptionalItemD1", &CFixtureProfileRowID::Bay_OptionalItemD1);
+    f.boolean("Bay_HasBay2", &CFixtureProfileRowID::Bay_HasBay2);
+    f.text("Bay_Type2", &CFixtureProfileRowID::Bay_Type2);
+    f.text("Bay_DefaultItem2", &CFixtureProfileRowID::Bay_DefaultItem2);
+    f.text("Bay_OptionalItemA2", &CFixtureProfileRowID::Bay_OptionalItemA2);
+    f.text("Bay_OptionalItemB2", &CFixtureProfileRowID::Bay_OptionalItemB2);
+    f.text("Bay_OptionalItemC2", &CFixtureProfileRowID::Bay_OptionalItemC2);
+    f.text("Bay_OptionalItemD2", &CFixtureProfileRowID::Bay_OptionalItemD2);
+    f.boolean("Frost_HasFrost", &CFixtureProfileRowID::Frost_HasFrost);
+    f.text("Frost_FittedWith", &CFixtureProfileRowID::Frost_FittedWith);
+    f.text("Options_NumberOfDIPSwitches", &CFixtureProfileRowID::Options_NumberOfDIPSwitches);
+    f.text("Options_ProfileOptions", &CFixtureProfileRowID::Options_ProfileOptions);
+    f.real("TimeStamp", &CFixtureProfileRowID::TimeStamp);
+    f.text("UUID", &CFixtureProfileRowID::UUID);
+    f.boolean("InternalMatchFlag", &CFixtureProfileRowID::InternalMatchFlag);
 }
 
-QList<QPair<QString, QString>> CFixtureProfileRowID::DeclaredFields()
-{
-    QList<QPair<QString, QString>> f;
-    auto one = [&f](const char* name, const char* kind) { f.append({QLatin1String(name), QLatin1String(kind)}); };
-    auto num = [&f](const char* name, int n, const char* kind) {
-        f.append({QLatin1String(name) + QString::number(n), QLatin1String(kind)});
-    };
-    // Members that exist for every wheel are listed member by member, wheel inside.
-    auto perWheel = [&num](std::initializer_list<std::pair<const char*, const char*>> members, int first, int last) {
-        for (const auto& m : members)
-            for (int w = first; w <= last; ++w)
-                num(m.first, w, m.second);
-    };
+namespace {
+QString CFixtureProfileRowID::* const kModeLists[CFixtureProfileRowID::kModes] = {&CFixtureProfileRowID::Control_DMXModeParameterList1, &CFixtureProfileRowID::Control_DMXModeParameterList2, &CFixtureProfileRowID::Control_DMXModeParameterList3, &CFixtureProfileRowID::Control_DMXModeParameterList4, &CFixtureProfileRowID::Control_DMXModeParameterList5, &CFixtureProfileRowID::Control_DMXModeParameterList6, &CFixtureProfileRowID::Control_DMXModeParameterList7, &CFixtureProfileRowID::Control_DMXModeParameterList8, &CFixtureProfileRowID::Control_DMXModeParameterList9, &CFixtureProfileRowID::Control_DMXModeParameterList10};
+} // namespace
 
-    one("Name", "String");
-    one("Manufacturer", "String");
-    one("Type", "String");
-    one("Physical_Weight_Metric", "Double");
-    one("Physical_Weight_Imperial", "Double");
-    one("Electrical_FixturePower", "Int64");
-    one("Electrical_LampPower", "Int64");
-    one("Electrical_UseRepeaterPSU", "Boolean");
-    one("Electrical_UseRemoteBallastDimmer", "Boolean");
-    one("Electrical_RepeaterPSUType", "String");
-    for (int n = 1; n <= kModes; ++n) {
-        num("Control_DMXModeName", n, "String");
-        num("Control_DMXModeChans", n, "Int64");
-        num("Control_DMXModeDefault", n, "Boolean");
-        // Modes 4 and 5 have always stood with the cell count first.
-        if (n == 4 || n == 5) {
-            num("Control_DMXModeCellCount", n, "Int64");
-            num("Control_DMXModeParameterList", n, "String");
-        } else {
-            num("Control_DMXModeParameterList", n, "String");
-            num("Control_DMXModeCellCount", n, "Int64");
-        }
-    }
-    one("Control_HasExternalDimmer", "Boolean");
-    one("Control_HasExternalColour", "Boolean");
-    one("Control_HasExternalBeam", "Boolean");
-    one("Control_NumExternalDimmerChans", "Int64");
-    one("Control_NumExternalColourChans", "Int64");
-    one("Control_NumExternalBeamChans", "Int64");
-    one("Control_AddressSelectionType", "String");
-    one("Control_DIP_AllOffIsOne", "Boolean");
-    one("Control_DIP_IsFixtureNumber", "Boolean");
-    one("Control_DIP_NumberOfSwitches", "Int64");
-    one("Control_DIP_NumberOfAddressSwitches", "Int64");
-    one("Control_DIP_OFFIsON", "Boolean");
-    for (int n = 1; n <= kLenses; ++n) {
-        num("Optical_FrontLensName", n, "String");
-        num("Optical_FrontLensDefault", n, "Boolean");
-    }
-    for (int n = 1; n <= kLenses; ++n) {
-        num("Optical_InternalLensName", n, "String");
-        num("Optical_InternalLensDefault", n, "Boolean");
-    }
-    for (int n = 1; n <= kLamps; ++n) {
-        num("Optical_LampName", n, "String");
-        num("Optical_LampWatts", n, "Int64");
-        num("Optical_LampDefault", n, "Boolean");
-    }
-    one("Optical_LampType", "String");
-    perWheel({{"Gobo_HasWheel", "Boolean"}, {"Gobo_PositionsWheel", "Int64"}, {"Gobo_SizeWheel", "String"},
-              {"Gobo_WheelIsSideways", "Boolean"}, {"Gobo_ClockwiseWheel", "Boolean"}, {"Gobo_WheelImage", "Picture"},
-              {"Gobo_PositionMask", "Picture"}, {"Gobo_OpenPosition", "Int64"}, {"Gobo_CentreToPositionPixels", "Int64"},
-              {"Gobo_PositionOffsetAngles", "String"}, {"Gobo_ViewNote", "String"}, {"Gobo_IsBayItem", "Boolean"},
-              {"Gobo_BayItem", "String"}, {"Gobo_Name", "String"}, {"Gobo_OpenPositionNumber", "Int64"}},
-             1, kWheels);
-    perWheel({{"Colour_HasWheel", "Boolean"}, {"Colour_PositionsWheel", "Int64"}, {"Colour_SizeWheel", "String"},
-              {"Colour_WheelIsSideways", "Boolean"}, {"Colour_ClockwiseWheel", "Boolean"},
-              {"Colour_WheelImage", "Picture"}, {"Colour_PositionMask", "Picture"}, {"Colour_OpenPosition", "Int64"},
-              {"Colour_CentreToPositionPixels", "Int64"}, {"Colour_PositionOffsetAngles", "String"},
-              {"Colour_ViewNote", "String"}, {"Colour_IsScroller", "Boolean"}, {"Colour_OpenPositionNumber", "Int64"}},
-             1, kWheels);
-    perWheel({{"Effect_HasWheel", "Boolean"}}, 1, 2);
-    one("Effect_HasAnimationWheel", "Boolean");
-    perWheel({{"Effect_PositionsWheel", "Int64"}, {"Effect_SizeWheel", "String"}}, 1, 2);
-    one("Effect_AnimationSize", "String");
-    perWheel({{"Effect_WheelIsSideways", "Boolean"}, {"Effect_ClockwiseWheel", "Boolean"}}, 1, 2);
-    perWheel({{"Effect_WheelImage", "Picture"}, {"Effect_PositionMask", "Picture"}, {"Effect_OpenPosition", "Int64"},
-              {"Effect_CentreToPositionPixels", "Int64"}, {"Effect_PositionOffsetAngles", "String"},
-              {"Effect_ViewNote", "String"}, {"Effect_OpenPositionNumber", "Int64"}},
-             1, kWheels);
-    one("Wheel_DefaultLoad", "String");
-    one("Wheel_NumberFromZero", "Boolean");
-    for (int b = 1; b <= kBays; ++b) {
-        num("Bay_HasBay", b, "Boolean");
-        num("Bay_Type", b, "String");
-        num("Bay_DefaultItem", b, "String");
-        num("Bay_OptionalItemA", b, "String");
-        num("Bay_OptionalItemB", b, "String");
-        num("Bay_OptionalItemC", b, "String");
-        num("Bay_OptionalItemD", b, "String");
-    }
-    one("Frost_HasFrost", "Boolean");
-    one("Frost_FittedWith", "String");
-    one("Options_NumberOfDIPSwitches", "String");
-    one("Options_ProfileOptions", "String");
-    one("TimeStamp", "Double");
-    one("UUID", "String");
-    one("InternalMatchFlag", "Boolean");
-    return f;
+CFixtureProfileRowID::CFixtureProfileRowID(std::shared_ptr<SQLiteDatabase> database, const QString& table)
+    : KE_ActiveRecord_BaseRowID(std::move(database), table)
+{
+    // The row carries its key from its first insert on.
+    UUID = QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
+
+QString* CFixtureProfileRowID::ModeParameterList(int64_t mode)
+{
+    return (mode >= 1 && mode <= kModes) ? &(this->*kModeLists[mode - 1]) : nullptr;
+}
+
+QStringList CFixtureProfileRowID::GetParametersForMode(int64_t mode) const
+{
+    const QString packed = (mode >= 1 && mode <= kModes) ? this->*kModeLists[mode - 1] : QString();
+    return ProfileDBTools::UnpackParameters(packed);
 }

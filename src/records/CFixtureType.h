@@ -1,26 +1,22 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "records/KE_ActiveRecord_Base.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 // One console fixture type of a grandMA2 show (one type in one mode), with its
 // parameter names in console order packed with TAB.
-class CFixtureType {
+class CFixtureType : public KE_ActiveRecord_Base {
+    KE_RECORD(CFixtureType)
 public:
-    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
-    static QList<QPair<QString, QString>> DeclaredFields();
-
-    virtual ~CFixtureType() = default;
 
     // Replaces ParameterNames with the names joined by TAB; NumParameters is not touched.
     virtual void AddParameterNames(const QStringList& names);
     // Replaces `names` with the unpacked names; leaves it as it was when none are stored.
     virtual void GetParameterNames(QStringList& names) const;
 
-    QString UUID;
     QString FixtureTypeName;
     QString FixtureTypeMode;
     int64_t FixtureTypeIndex = 0;

@@ -58,6 +58,19 @@ auto Guarded(const char* operation, F&& body) -> decltype(body())
 
 } // namespace
 
+KE_FIELD_TABLE(CGroup)
+{
+    // The two entry lists are no stored kind: only Channel_List reaches the row.
+    f.text("GroupID", &CGroup::GroupID);
+    f.real("GroupIDAsNumeric", &CGroup::GroupIDAsNumeric);
+    f.text("GroupName", &CGroup::GroupName);
+    f.text("Channel_List", &CGroup::Channel_List);
+    f.uuid();
+    f.text("Mode", &CGroup::Mode);
+    f.text("Rule", &CGroup::Rule);
+    f.text("Arrangement", &CGroup::Arrangement);
+}
+
 void CGroup::AddEntryText(const QString& entry, int64_t division)
 {
     _ChanFixListArray.append(entry);
@@ -214,10 +227,3 @@ void CGroup::AddEntry(QStringList& texts, std::vector<int64_t>& numbers, bool is
     numbers.clear();
 }
 
-QList<QPair<QString, QString>> CGroup::DeclaredFields()
-{
-    // The two entry lists are no stored kind and stand outside the list.
-    return {{"GroupID", "String"}, {"GroupIDAsNumeric", "Double"}, {"GroupName", "String"},
-            {"Channel_List", "String"}, {"UUID", "String"}, {"Mode", "String"},
-            {"Rule", "String"}, {"Arrangement", "String"}};
-}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "records/KE_ActiveRecord_Base.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -10,12 +10,9 @@
 // One console group: channels ("C" + number) and fixtures ("F" + number), each
 // entry in a numbered division. The entries live in memory; only the text
 // Channel_List written by Serialise reaches the database.
-class CGroup {
+class CGroup : public KE_ActiveRecord_Base {
+    KE_RECORD(CGroup)
 public:
-    // Own stored fields in declared order as (name, kind): "String", "Int64", "Double", "Boolean", "Picture".
-    static QList<QPair<QString, QString>> DeclaredFields();
-
-    virtual ~CGroup() = default;
 
     virtual void AddChannel(const QString& channel, int64_t division);
     virtual void AddFixture(const QString& fixture, int64_t division);
@@ -33,7 +30,6 @@ public:
     double GroupIDAsNumeric = 0.0;
     QString GroupName;
     QString Channel_List;
-    QString UUID;
     QString Mode;
     QString Rule;
     QString Arrangement;

@@ -1,14 +1,51 @@
 #include "records/CPresetData.h"
 
 #include "platform/FwText.h"
+#include "records/KE_FieldInfo.h"
 
 #include <QStringList>
 
 namespace {
-using Slots = SparseSlotFamilies<CPresetData::FamilyCount>;
+using SlotText = QString CPresetData::Slot::*;
+const SlotText kSlotMembers[CPresetData::FamilyCount] = {&CPresetData::Slot::Name, &CPresetData::Slot::Value,
+                                                         &CPresetData::Slot::Nested, &CPresetData::Slot::Effect};
+
+const QString& EmptyText()
+{
+    static const QString empty;
+    return empty;
+}
 
 const char* const kTrimmingOrder[] = {"ParameterEffect", "ParameterName", "ParameterNested", "ParameterValue"};
 } // namespace
+
+KE_FIELD_TABLE(CPresetData)
+{
+    f.int64("Channel", &CPresetData::Channel);
+    f.int64("Fixture", &CPresetData::Fixture);
+    f.text("FixtureName", &CPresetData::FixtureName);
+    f.text("FixtureType", &CPresetData::FixtureType);
+    f.text("ConsoleFixtureID", &CPresetData::ConsoleFixtureID);
+    f.text("PresetID", &CPresetData::PresetID);
+    f.text("PresetName", &CPresetData::PresetName);
+    f.int64("PresetIDNumber", &CPresetData::PresetIDNumber);
+    f.text("PresetType", &CPresetData::PresetType);
+    f.int64("Mode", &CPresetData::Mode);
+    f.text("SpecialUse", &CPresetData::SpecialUse);
+    f.text("AttributeModule", &CPresetData::AttributeModule);
+    f.int64("PresetIndex", &CPresetData::PresetIndex);
+    f.text("Mask", &CPresetData::Mask);
+    f.boolean("AllowRefs", &CPresetData::AllowRefs);
+    f.boolean("Direct", &CPresetData::Direct);
+    f.int64("NumParameters", &CPresetData::NumParameters);
+    f.family(1, 100, &CPresetData::Slots,
+             {{"ParameterName%1", &Slot::Name},
+              {"ParameterValue%1", &Slot::Value},
+              {"ParameterNested%1", &Slot::Nested},
+              {"ParameterEffect%1", &Slot::Effect}});
+    f.text("Console_UID", &CPresetData::Console_UID);
+    f.uuid();
+}
 
 const char* CPresetData::FamilyName(int family)
 {
@@ -19,27 +56,27 @@ const char* CPresetData::FamilyName(int family)
 
 void CPresetData::SetParameters(int64_t n, const QString& name, const QString& value, const QString& nested)
 {
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    mSlots.Set(Name, n, name);
-    mSlots.Set(Value, n, value);
-    mSlots.Set(Nested, n, nested);
+    SetSlotText(Name, n, name);
+    SetSlotText(Value, n, value);
+    SetSlotText(Nested, n, nested);
     if (NumParameters < n)
         NumParameters = n;
 }
 
 void CPresetData::GetParameters(int64_t n, QString& name, QString& value, QString& nested) const
 {
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    name = mSlots.Get(Name, n);
-    value = mSlots.Get(Value, n);
-    nested = mSlots.Get(Nested, n);
+    name = SlotText(Name, n);
+    value = SlotText(Value, n);
+    nested = SlotText(Nested, n);
 }
 
 QString CPresetData::GetParameterName(int64_t n) const
 {
-    return Slots::IsValidSlot(n) ? mSlots.Get(Name, n) : QString();
+    return IsValidSlot(n) ? SlotText(Name, n) : QString();
 }
 
 QString CPresetData::ComposeEffectText(const QString& type, const QString& rate, const QString& size,
@@ -79,16 +116,16 @@ void CPresetData::SetDynamicParameters(int64_t n, const QString& type, const QSt
                                        const QString& orientation)
 {
     const QString text = ComposeEffectText(type, rate, size, orientation);
-    if (Slots::IsValidSlot(n))
-        mSlots.Set(Effect, n, text);
+    if (IsValidSlot(n))
+        SetSlotText(Effect, n, text);
 }
 
 void CPresetData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size,
                                        QString& orientation) const
 {
-    if (!Slots::IsValidSlot(n))
+    if (!IsValidSlot(n))
         return;
-    ReadEffectText(mSlots.Get(Effect, n), type, rate, size, orientation);
+    ReadEffectText(SlotText(Effect, n), type, rate, size, orientation);
 }
 
 int64_t CPresetData::TrimmingSlotNumber(const QString& fieldName)
@@ -113,19 +150,72 @@ int64_t CPresetData::TrimmingSlotNumber(const QString& fieldName)
     return -1;
 }
 
-QList<QPair<QString, QString>> CPresetData::DeclaredFields()
+const QString& CPresetData::SlotText(int family, int64_t n) const
 {
-    QList<QPair<QString, QString>> fields{
-        {"Channel", "Int64"},        {"Fixture", "Int64"},        {"FixtureName", "String"},
-        {"FixtureType", "String"},   {"ConsoleFixtureID", "String"}, {"PresetID", "String"},
-        {"PresetName", "String"},    {"PresetIDNumber", "Int64"}, {"PresetType", "String"},
-        {"Mode", "Int64"},           {"SpecialUse", "String"},    {"AttributeModule", "String"},
-        {"PresetIndex", "Int64"},    {"Mask", "String"},          {"AllowRefs", "Boolean"},
-        {"Direct", "Boolean"},       {"NumParameters", "Int64"}};
-    for (int n = 1; n <= 100; ++n)
-        for (int f = 0; f < FamilyCount; ++f)
-            fields.append({QLatin1String(FamilyName(f)) + QString::number(n), QStringLiteral("String")});
-    fields.append(qMakePair(QStringLiteral("Console_UID"), QStringLiteral("String")));
-    fields.append(qMakePair(QStringLiteral("UUID"), QStringLiteral("String")));
-    return fields;
+    if (!IsValidSlot(n))
+        return EmptyText();
+    const Slot* slot = Slots.Find(int(n));
+    return slot ? slot->*kSlotMembers[family] : EmptyText();
+}
+
+void CPresetData::SetSlotText(int family, int64_t n, const QString& text)
+{
+    if (!IsValidSlot(n))
+        return;
+    if (text.isEmpty() && !Slots.Has(int(n)))
+        return; // an empty text costs nothing
+    Slots[int(n)].*kSlotMembers[family] = text;
+}
+
+void CPresetData::OptimiseProperties()
+{
+    InstallDelegate([this](std::vector<const KE_FieldInfo*>& fields) { Delegate_OptimisePropertyList(fields); });
+}
+
+void CPresetData::Delegate_OptimisePropertyList(std::vector<const KE_FieldInfo*>& fields)
+{
+    const int64_t limit = NumParameters;
+    // Slots in use that were never written are stored as empty texts, not left without value.
+    MaterialiseSlots(limit);
+    for (size_t i = fields.size(); i-- > 0;) {
+        const KE_FieldInfo* f = fields[i];
+        const int64_t slot = f->isSlot() ? f->slot : TrimmingSlotNumber(f->name);
+        if (slot > limit)
+            fields.erase(fields.begin() + std::ptrdiff_t(i));
+    }
+}
+
+void CPresetData::MaterialiseSlots(int64_t upTo)
+{
+    const int last = int(std::min<int64_t>(upTo, 100));
+    for (int n = 1; n <= last; ++n)
+        if (!Slots.Has(n))
+            Slots[n];
+}
+
+void CPresetData::DropEmptySlots()
+{
+    static const Slot empty{};
+    std::vector<int> unused;
+    for (const auto& [n, slot] : Slots.Slots())
+        if (slot == empty)
+            unused.push_back(n);
+    for (int n : unused)
+        Slots.Remove(n);
+    Slots.Compact();
+}
+
+void CPresetData::Save()
+{
+    // Without trimming, an insert writes every slot, and an update always does: slots the
+    // record never used are written as empty texts. The empty slots go again afterwards.
+    if (Database() && (!mBaseOptimisePropertyDelegate || !IsNew()))
+        MaterialiseSlots(100);
+    try {
+        KE_ActiveRecord_Base::Save();
+    } catch (...) {
+        DropEmptySlots();
+        throw;
+    }
+    DropEmptySlots();
 }

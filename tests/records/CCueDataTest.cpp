@@ -32,7 +32,7 @@ TEST(CCueDataSlots, SlotNumbersOutsideRangeChangeNothing)
         r.SetDynamicParameters(n, "T1", "", "", "");
         r.SetParameterTime(n, "2", "");
         EXPECT_EQ(r.NumParameters, 0) << n;
-        EXPECT_EQ(r.SlotTextCount(), 0u) << n;
+        EXPECT_EQ(r.HeldSlotCount(), 0u) << n;
         QString name = "keep", value = "keep", t = "t", ra = "r", s = "s", o = "o";
         r.GetParameters(n, name, value);
         r.GetDynamicParameters(n, t, ra, s, o);
@@ -163,7 +163,7 @@ TEST(CCueDataPrepare, WithoutFixtureTypeChangesNothing)
     r.NumParameters = 4;
     r.PrepareParameters(nullptr);
     EXPECT_EQ(r.NumParameters, 4);
-    EXPECT_EQ(r.SlotTextCount(), 0u);
+    EXPECT_EQ(r.HeldSlotCount(), 0u);
 }
 
 class CCueDataByName : public ::testing::Test {
@@ -236,7 +236,7 @@ TEST(CCueDataByNameUnprepared, RecordWithoutNamesKeepsNothing)
     CCueData r;
     r.SetParameterValueByName("DIM", "1", "1", "");
     r.SetParameterTimeByName("DIM", "1", "");
-    EXPECT_EQ(r.SlotTextCount(), 0u);
+    EXPECT_EQ(r.HeldSlotCount(), 0u);
     EXPECT_EQ(r.DimmerParameterNumber, 0);
 }
 
@@ -367,7 +367,7 @@ TEST(CCueDataContext, WritersWithoutConsoleContextFailBeforeWriting)
         EXPECT_THROW(r.SetDynamicParameters(n, "T1", "", "", ""), NilObjectException);
         EXPECT_THROW(r.SetParameterTime(n, "2", ""), NilObjectException);
     }
-    EXPECT_EQ(r.SlotTextCount(), 0u);
+    EXPECT_EQ(r.HeldSlotCount(), 0u);
 }
 
 TEST(CCueDataDynamicRead, ReadsLabelsInAnyOrderAndCase)
@@ -437,7 +437,7 @@ QStringList Names(const QList<QPair<QString, QString>>& fields)
 
 TEST(CCueDataFields, DeclaredOrder)
 {
-    const auto fields = CCueData::DeclaredFields();
+    const auto fields = CueRecordsTestSupport::FieldList(CCueData::Fields());
     ASSERT_EQ(fields.size(), 814);
     QStringList names = Names(fields);
     EXPECT_EQ(names.mid(0, 14), (QStringList{"Channel", "UUID", "Fixture", "FixtureName", "FixtureType",
@@ -465,7 +465,7 @@ namespace {
 
 TEST(CCueDataFields, EveryColumnOfTheShowTableIsAField)
 {
-    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CCueData::DeclaredFields()),
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CCueData::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("CueData", {"Console_UID"})));
 }
 

@@ -31,7 +31,7 @@ namespace {
 TEST(CEOS_EffectFields, DeclaredOrder)
 {
     QStringList names;
-    for (const auto& f : CEOS_Effect::DeclaredFields())
+    for (const auto& f : CueRecordsTestSupport::FieldList(CEOS_Effect::Fields()))
         names << f.first;
     EXPECT_EQ(names, (QStringList{"Effect_Number", "Effect_NumberAsNumeric", "UUID", "Effect_Name",
                                   "Effect_Default_Speed", "Effect_NumLines", "Effect_EffectLine_UUID_List",
@@ -45,7 +45,7 @@ namespace {
 
 TEST(CEOS_EffectFields, EveryColumnOfTheShowTableIsAField)
 {
-    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CEOS_Effect::DeclaredFields()),
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CEOS_Effect::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("MA2_Effect", {"Console_UID"})));
 }
 

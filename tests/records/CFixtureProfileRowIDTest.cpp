@@ -20,10 +20,10 @@ TEST_P(CFixtureProfileRowIDModes, GetParametersForMode)
 {
     CFixtureProfileRowID p;
     for (int i = 0; i < CFixtureProfileRowID::kModes; ++i)
-        p.Control_DMXModeParameterList[size_t(i)] = QStringLiteral("m%1a;m%1b").arg(i + 1);
+        *p.ModeParameterList(i + 1) = QStringLiteral("m%1a;m%1b").arg(i + 1);
     const auto& c = GetParam();
     if (c.mode >= 1 && c.mode <= 10)
-        p.Control_DMXModeParameterList[size_t(c.mode - 1)] = c.list;
+        *p.ModeParameterList(c.mode) = c.list;
     EXPECT_EQ(p.GetParametersForMode(c.mode), c.expected);
 }
 
@@ -44,7 +44,7 @@ namespace {
 
 TEST(CFixtureProfileRowIDFields, OlderLayoutColumns)
 {
-    const auto fields = CFixtureProfileRowID::DeclaredFields();
+    const auto fields = CueRecordsTestSupport::FieldList(CFixtureProfileRowID::Fields());
     QStringList names;
     int pictures = 0;
     for (const auto& f : fields) {
@@ -75,7 +75,7 @@ TEST(CFixtureProfileRowIDFields, SubsequenceOfCurrentProfileTable)
 {
     const auto columns = CueRecordsTestSupport::SchemaFields("Profile_FixtureProfiles", {});
     qsizetype at = 0;
-    for (const auto& field : CFixtureProfileRowID::DeclaredFields()) {
+    for (const auto& field : CueRecordsTestSupport::FieldList(CFixtureProfileRowID::Fields())) {
         while (at < columns.size() && columns.at(at).first != field.first)
             ++at;
         ASSERT_LT(at, columns.size()) << field.first.toStdString() << " missing or out of order";

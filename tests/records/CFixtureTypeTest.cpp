@@ -52,7 +52,7 @@ namespace {
 TEST(CFixtureTypeFields, DeclaredOrder)
 {
     QStringList names;
-    for (const auto& f : CFixtureType::DeclaredFields())
+    for (const auto& f : CueRecordsTestSupport::FieldList(CFixtureType::Fields()))
         names << f.first;
     EXPECT_EQ(names, (QStringList{"UUID", "FixtureTypeName", "FixtureTypeMode", "FixtureTypeIndex", "NumParameters",
                                   "ParameterNames", "PatchPointFixture", "PatchPointIntensity", "PatchPointColour",
@@ -65,7 +65,7 @@ namespace {
 
 TEST(CFixtureTypeFields, EveryColumnOfTheShowTableIsAField)
 {
-    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CFixtureType::DeclaredFields()),
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CFixtureType::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("FixtureTypes", {"Console_UID"})));
 }
 

@@ -162,7 +162,7 @@ namespace {
 TEST(CGroupFields, DeclaredOrder)
 {
     QStringList names;
-    for (const auto& f : CGroup::DeclaredFields())
+    for (const auto& f : CueRecordsTestSupport::FieldList(CGroup::Fields()))
         names << f.first;
     EXPECT_EQ(names, (QStringList{"GroupID", "GroupIDAsNumeric", "GroupName", "Channel_List", "UUID", "Mode", "Rule",
                                   "Arrangement"}));
@@ -174,7 +174,7 @@ namespace {
 
 TEST(CGroupFields, EveryColumnOfTheShowTableIsAField)
 {
-    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CGroup::DeclaredFields()),
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CGroup::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("Groups", {"Console_UID"})));
 }
 

@@ -15,7 +15,7 @@ TEST(CPresetDataSlots, NewRecordIsEmpty)
     EXPECT_EQ(r.Mode, 0);
     EXPECT_FALSE(r.AllowRefs);
     EXPECT_FALSE(r.Direct);
-    EXPECT_EQ(r.SlotTextCount(), 0u);
+    EXPECT_EQ(r.HeldSlotCount(), 0u);
 }
 
 TEST(CPresetDataSlots, SlotNumbersOutsideRangeChangeNothing)
@@ -25,7 +25,7 @@ TEST(CPresetDataSlots, SlotNumbersOutsideRangeChangeNothing)
         r.SetParameters(n, "Pan", "50", "true");
         r.SetDynamicParameters(n, "T", "1", "2", "3");
         EXPECT_EQ(r.NumParameters, 0);
-        EXPECT_EQ(r.SlotTextCount(), 0u);
+        EXPECT_EQ(r.HeldSlotCount(), 0u);
         QString a = "a", b = "b", c = "c", d = "d";
         r.GetParameters(n, a, b, c);
         EXPECT_EQ(a + b + c, "abc");
@@ -140,7 +140,7 @@ namespace {
 
 TEST(CPresetDataFields, DeclaredOrder)
 {
-    const auto fields = CPresetData::DeclaredFields();
+    const auto fields = CueRecordsTestSupport::FieldList(CPresetData::Fields());
     ASSERT_EQ(fields.size(), 419);
     QStringList names;
     for (const auto& f : fields)
@@ -163,7 +163,7 @@ namespace {
 
 TEST(CPresetDataFields, EveryColumnOfTheShowTableIsAField)
 {
-    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CPresetData::DeclaredFields()),
+    EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CPresetData::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("PresetData", {})));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/ShowDBSchema.h"
+#include "records/KE_FieldInfo.h"
+#include "records/KE_FieldTable.h"
 
 #include <QList>
 #include <QPair>
@@ -9,6 +11,16 @@
 
 // Checks shared by the tests of the cue and preset data records.
 namespace CueRecordsTestSupport {
+
+// A record class's stored fields (name, kind) in table order.
+inline QList<QPair<QString, QString>> FieldList(const KE_FieldTable& table)
+{
+    QList<QPair<QString, QString>> out;
+    for (const auto& f : table.Fields())
+        if (f.stored)
+            out.append({f.name, KE_FieldKindName(f.kind)});
+    return out;
+}
 
 // The field kind that a column's declared type stores.
 inline QString KindOfDeclaredType(const QString& declared)
