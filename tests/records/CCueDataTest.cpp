@@ -6,6 +6,7 @@
 #include "records/CFixtureType.h"
 #include "records/CueDataConsoleContext.h"
 
+#include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -467,6 +468,24 @@ TEST(CCueDataFields, EveryColumnOfTheShowTableIsAField)
 {
     EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CCueData::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("CueData", {"Console_UID"})));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CCueDataRoundTrip, EveryFieldThroughAFreshShowDatabase)
+{
+    TestShowDocument show;
+    CCueData written(show.db, "CueData");
+    CueRecordsTestSupport::FillEveryField(written, 7, true);
+    written.Save();
+    ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
+    EXPECT_FALSE(written.IsNew());
+
+    CCueData read(written.GetUUID(), show.db, "CueData");
+    ASSERT_FALSE(read.IsNew());
+    CueRecordsTestSupport::ExpectSameFields(written, read);
 }
 
 } // namespace

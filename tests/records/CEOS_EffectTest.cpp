@@ -1,5 +1,6 @@
 #include "records/CEOS_Effect.h"
 
+#include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,24 @@ TEST(CEOS_EffectFields, EveryColumnOfTheShowTableIsAField)
 {
     EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CEOS_Effect::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("MA2_Effect", {"Console_UID"})));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CEOS_EffectRoundTrip, EveryFieldThroughAFreshShowDatabase)
+{
+    TestShowDocument show;
+    CEOS_Effect written(show.db, "MA2_Effect");
+    CueRecordsTestSupport::FillEveryField(written, 7, true);
+    written.Save();
+    ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
+    EXPECT_FALSE(written.IsNew());
+
+    CEOS_Effect read(written.GetUUID(), show.db, "MA2_Effect");
+    ASSERT_FALSE(read.IsNew());
+    CueRecordsTestSupport::ExpectSameFields(written, read);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "records/CFixtureProfileRowID.h"
 
+#include "db/TestShowDocument.h"
+#include "db/RecordSet.h"
+#include <QRegularExpression>
 #include "CueRecordsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,64 @@ TEST(CFixtureProfileRowIDFields, SubsequenceOfCurrentProfileTable)
         ASSERT_LT(at, columns.size()) << field.first.toStdString() << " missing or out of order";
         EXPECT_EQ(columns.at(at).second, field.second) << field.first.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CFixtureProfileRowIDRoundTrip, EveryFieldThroughAFreshShowDatabase)
+{
+    TestShowDocument show;
+    CFixtureProfileRowID written(show.db, "Profile_FixtureProfiles");
+    CueRecordsTestSupport::FillEveryField(written, 3, false);
+    written.Save();
+    ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
+    ASSERT_GE(written.GetRowID(), 0);
+
+    CFixtureProfileRowID read(written.GetRowID(), show.db, "Profile_FixtureProfiles");
+    ASSERT_FALSE(read.IsNew());
+    CueRecordsTestSupport::ExpectSameFields(written, read);
+}
+
+TEST(CFixtureProfileRowID, NewRecordsCarryDistinctUUIDs)
+{
+    TestShowDocument show;
+    CFixtureProfileRowID a(show.db, "Profile_FixtureProfiles"), b(show.db, "Profile_FixtureProfiles");
+    EXPECT_TRUE(a.IsNew());
+    EXPECT_TRUE(b.IsNew());
+    EXPECT_EQ(a.GetRowID(), -1);
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{32}$").match(a.UUID).hasMatch()) << a.UUID.toStdString();
+    EXPECT_NE(a.UUID, b.UUID);
+}
+
+// A conversion loads a row of the current layout and saves it back: an update of the
+// same row that leaves the columns this record lacks as they were.
+TEST(CFixtureProfileRowID, SaveBackKeepsLaterColumnsAndRow)
+{
+    TestShowDocument show;
+    show.exec("INSERT INTO Profile_FixtureProfiles (Name, Control_DMXModeName11, Gobo_PositionDMXValues1, Control_DMXModeChans1, "
+              "Gobo_HasWheel3) VALUES ('Spot', 'Mode 11', '1;2;3', 16, 0)");
+    CFixtureProfileRowID p(1, show.db, "Profile_FixtureProfiles");
+    p.Load();
+    ASSERT_FALSE(p.Error()) << p.ErrorMessage().toStdString();
+    ASSERT_FALSE(p.IsNew());
+    EXPECT_EQ(p.Name, "Spot");
+    *p.ModeParameterList(1) = "Dim;Pan;Tilt";
+    p.UUID = "0123456789ABCDEF0123456789ABCDEF";
+    p.Save();
+    ASSERT_FALSE(p.Error()) << p.ErrorMessage().toStdString();
+
+    auto rs = show.db->SQLSelect("SELECT COUNT(*) AS n, Control_DMXModeName11, Gobo_PositionDMXValues1, "
+                                 "Control_DMXModeParameterList1, Gobo_HasWheel3, UUID FROM Profile_FixtureProfiles");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Field("n")->IntegerValue(), 1);
+    EXPECT_EQ(rs->Field("Control_DMXModeName11")->StringValue(), "Mode 11");
+    EXPECT_EQ(rs->Field("Gobo_PositionDMXValues1")->StringValue(), "1;2;3");
+    EXPECT_EQ(rs->Field("Control_DMXModeParameterList1")->StringValue(), "Dim;Pan;Tilt");
+    EXPECT_FALSE(rs->Field("Gobo_HasWheel3")->IsNull());
+    EXPECT_EQ(rs->Field("UUID")->StringValue(), "0123456789ABCDEF0123456789ABCDEF");
+    EXPECT_EQ(p.GetParametersForMode(1), (QStringList{"Dim", "Pan", "Tilt"}));
 }
 
 } // namespace

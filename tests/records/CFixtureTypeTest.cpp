@@ -1,5 +1,6 @@
 #include "records/CFixtureType.h"
 
+#include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,24 @@ TEST(CFixtureTypeFields, EveryColumnOfTheShowTableIsAField)
 {
     EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CFixtureType::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("FixtureTypes", {"Console_UID"})));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CFixtureTypeRoundTrip, EveryFieldThroughAFreshShowDatabase)
+{
+    TestShowDocument show;
+    CFixtureType written(show.db, "FixtureTypes");
+    CueRecordsTestSupport::FillEveryField(written, 7, true);
+    written.Save();
+    ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
+    EXPECT_FALSE(written.IsNew());
+
+    CFixtureType read(written.GetUUID(), show.db, "FixtureTypes");
+    ASSERT_FALSE(read.IsNew());
+    CueRecordsTestSupport::ExpectSameFields(written, read);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/DebugLog.h"
 
+#include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,24 @@ TEST(CGroupFields, EveryColumnOfTheShowTableIsAField)
 {
     EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CGroup::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("Groups", {"Console_UID"})));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CGroupRoundTrip, EveryFieldThroughAFreshShowDatabase)
+{
+    TestShowDocument show;
+    CGroup written(show.db, "Groups");
+    CueRecordsTestSupport::FillEveryField(written, 7, true);
+    written.Save();
+    ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
+    EXPECT_FALSE(written.IsNew());
+
+    CGroup read(written.GetUUID(), show.db, "Groups");
+    ASSERT_FALSE(read.IsNew());
+    CueRecordsTestSupport::ExpectSameFields(written, read);
 }
 
 } // namespace

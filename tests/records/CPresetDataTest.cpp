@@ -1,5 +1,6 @@
 #include "records/CPresetData.h"
 
+#include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,24 @@ TEST(CPresetDataFields, EveryColumnOfTheShowTableIsAField)
 {
     EXPECT_EQ(CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::FieldList(CPresetData::Fields())),
               CueRecordsTestSupport::SortedItems(CueRecordsTestSupport::SchemaFields("PresetData", {})));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CPresetDataRoundTrip, EveryFieldThroughAFreshShowDatabase)
+{
+    TestShowDocument show;
+    CPresetData written(show.db, "PresetData");
+    CueRecordsTestSupport::FillEveryField(written, 7, true);
+    written.Save();
+    ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
+    EXPECT_FALSE(written.IsNew());
+
+    CPresetData read(written.GetUUID(), show.db, "PresetData");
+    ASSERT_FALSE(read.IsNew());
+    CueRecordsTestSupport::ExpectSameFields(written, read);
 }
 
 } // namespace

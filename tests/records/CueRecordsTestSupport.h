@@ -1,10 +1,15 @@
 #pragma once
 
 #include "db/ShowDBSchema.h"
+#include "platform/FwPicture.h"
+#include "records/KE_FieldHost.h"
 #include "records/KE_FieldInfo.h"
 #include "records/KE_FieldTable.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
+#include <gtest/gtest.h>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -60,6 +65,47 @@ inline QStringList SortedItems(const QList<QPair<QString, QString>>& fields)
         items << f.first + ":" + f.second;
     items.sort();
     return items;
+}
+
+// A value of the field's kind that differs from the empty value and from field to field.
+inline QVariant DistinctValue(const KE_FieldInfo& f, int seed)
+{
+    switch (f.kind) {
+    case KE_FieldKind::String: return QStringLiteral("%1 <&'\"> \t%2").arg(f.name).arg(seed);
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return QVariant::fromValue<qint64>(int64_t(seed) * 1000003 + f.index - 40000);
+    case KE_FieldKind::Double: return double(seed) + f.index * 0.125 - 1.5;
+    case KE_FieldKind::Boolean: return true;
+    case KE_FieldKind::Picture: {
+        QImage img(4 + f.index % 7, 3, QImage::Format_RGB32);
+        img.fill(QColor(f.index % 256, seed % 256, 90));
+        return FwPicture::fromImage(img).bytes();
+    }
+    }
+    return {};
+}
+
+// Gives every stored field a distinct value (the UUID key excepted when `keepUUID`).
+inline void FillEveryField(KE_FieldHost& record, int seed, bool keepUUID)
+{
+    for (const auto& f : record.FieldTable().Fields()) {
+        if (!f.stored || (keepUUID && f.name == QLatin1String("UUID")))
+            continue;
+        ASSERT_TRUE(record.SetFieldValue(f.name, DistinctValue(f, seed))) << f.name.toStdString();
+    }
+}
+
+// Every stored field of the two records holds the same value.
+inline void ExpectSameFields(const KE_FieldHost& expected, const KE_FieldHost& actual)
+{
+    int compared = 0;
+    for (const auto& f : expected.FieldTable().Fields()) {
+        if (!f.stored)
+            continue;
+        EXPECT_EQ(actual.GetFieldValue(f.name), expected.GetFieldValue(f.name)) << f.name.toStdString();
+        ++compared;
+    }
+    EXPECT_EQ(compared, int(CueRecordsTestSupport::FieldList(expected.FieldTable()).size()));
 }
 
 } // namespace CueRecordsTestSupport
