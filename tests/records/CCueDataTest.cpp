@@ -6,10 +6,13 @@
 #include "records/CFixtureType.h"
 #include "records/CueDataConsoleContext.h"
 
+#include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -486,6 +489,142 @@ TEST(CCueDataRoundTrip, EveryFieldThroughAFreshShowDatabase)
     CCueData read(written.GetUUID(), show.db, "CueData");
     ASSERT_FALSE(read.IsNew());
     CueRecordsTestSupport::ExpectSameFields(written, read);
+}
+
+} // namespace
+
+namespace {
+
+// Which slot columns of the one CueData row hold a value, and what slot n's name holds.
+struct StoredRow {
+    int nonNullSlotColumns = 0;
+    std::map<int, bool> nameIsNull;
+    std::map<int, QString> name;
+};
+
+StoredRow ReadRow(TestShowDocument& show)
+{
+    StoredRow row;
+    auto rs = show.db->SQLSelect("SELECT * FROM CueData");
+    EXPECT_TRUE(rs && rs->RecordCount() == 1);
+    if (!rs || rs->RecordCount() != 1)
+        return row;
+    for (int c = 1; c <= rs->ColumnCount(); ++c) {
+        const QString col = rs->ColumnName(c);
+        const int64_t slot = CCueData::TrimmingSlotNumber(col);
+        if (slot < 1)
+            continue;
+        DatabaseField* f = rs->IdxField(c);
+        row.nonNullSlotColumns += !f->IsNull();
+        if (col.startsWith("ParameterName")) {
+            row.nameIsNull[int(slot)] = f->IsNull();
+            row.name[int(slot)] = f->StringValue();
+        }
+    }
+    return row;
+}
+
+TEST(CCueDataTrimmedInsert, SlotsAboveNumParametersAreNullAndUnwrittenUsedSlotsEmpty)
+{
+    TestShowDocument show;
+    CCueData r(show.db, "CueData");
+    r.SetParameters(1, "DIM", "100", "", "");
+    r.SetParameters(3, "TILT", "50", "", "");
+    r.SetConsoleContext(Context(6, "intensity"));
+    r.SetDynamicParameters(5, "T1", "", "", "");  // above NumParameters: not stored
+    r.OptimiseProperties();
+    r.Save();
+    ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    const StoredRow row = ReadRow(show);
+    EXPECT_EQ(row.nonNullSlotColumns, 24);
+    EXPECT_FALSE(row.nameIsNull.at(2));
+    EXPECT_EQ(row.name.at(2), "");
+    EXPECT_EQ(row.name.at(3), "TILT");
+    EXPECT_TRUE(row.nameIsNull.at(4));
+    EXPECT_TRUE(row.nameIsNull.at(30));
+    auto rs = show.db->SQLSelect("SELECT ParameterEffect5, ParameterValue2, Console_UID FROM CueData");
+    EXPECT_TRUE(rs->Field("ParameterEffect5")->IsNull());
+    EXPECT_FALSE(rs->Field("ParameterValue2")->IsNull());
+    EXPECT_TRUE(rs->Field("Console_UID")->IsNull());
+    EXPECT_EQ(r.HeldSlotCount(), 3u);  // slots 1, 3 and 5; the empty slot 2 is not kept after the save
+}
+
+TEST(CCueDataTrimmedInsert, NoSlotsStoresNoSlotColumn)
+{
+    TestShowDocument show;
+    CCueData r;
+    r.ChangeDatabase(show.db, "CueData");
+    r.OptimiseProperties();
+    r.Save();
+    ASSERT_FALSE(r.Error());
+    EXPECT_EQ(ReadRow(show).nonNullSlotColumns, 0);
+}
+
+TEST(CCueDataTrimmedInsert, NumParametersIsReadWhenTheInsertRuns)
+{
+    TestShowDocument show;
+    CCueData r(show.db, "CueData");
+    r.SetParameters(2, "PAN", "1", "", "");
+    r.OptimiseProperties();
+    r.OptimiseProperties();
+    r.SetParameters(5, "IRIS", "2", "", "");
+    r.Save();
+    EXPECT_EQ(ReadRow(show).nonNullSlotColumns, 40);
+}
+
+TEST(CCueDataTrimmedInsert, WithoutTrimmingAndOnUpdateEverySlotIsWritten)
+{
+    TestShowDocument show;
+    CCueData r(show.db, "CueData");
+    r.SetParameters(1, "DIM", "1", "", "");
+    r.Save();  // no trimming installed
+    EXPECT_EQ(ReadRow(show).nonNullSlotColumns, 800);
+    EXPECT_EQ(r.HeldSlotCount(), 1u);
+
+    TestShowDocument second;
+    CCueData t(second.db, "CueData");
+    t.SetParameters(1, "DIM", "1", "", "");
+    t.OptimiseProperties();
+    t.Save();
+    EXPECT_EQ(ReadRow(second).nonNullSlotColumns, 8);
+    t.OptimiseProperties();  // an update ignores trimming
+    t.Save();
+    ASSERT_FALSE(t.Error()) << t.ErrorMessage().toStdString();
+    EXPECT_EQ(ReadRow(second).nonNullSlotColumns, 800);
+}
+
+TEST(CCueDataTrimmedInsert, RowLoadsWhole)
+{
+    TestShowDocument show;
+    CCueData w(show.db, "CueData");
+    w.SequenceID = "(1) Main";
+    w.CueNumber = "1";
+    w.Part = "";
+    w.Channel = 12;
+    for (int64_t n = 1; n <= 4; ++n)
+        w.SetParameters(n, QStringLiteral("P%1").arg(n), "v", "", "");
+    w.OptimiseProperties();
+    w.Save();
+
+    CCueData r(w.GetUUID(), show.db, "CueData");
+    EXPECT_EQ(r.NumParameters, 4);
+    EXPECT_EQ(r.GetParameterName(4), "P4");
+    EXPECT_EQ(r.GetParameterName(5), "");
+    EXPECT_EQ(r.HeldSlotCount(), 4u);
+    EXPECT_EQ(r.Part, "");
+}
+
+TEST(CCueDataTrimmedInsert, DetachedRecordWritesNothing)
+{
+    TestShowDocument show;
+    CCueData r;
+    r.SetParameters(1, "DIM", "1", "", "");
+    r.OptimiseProperties();
+    r.Save();
+    EXPECT_TRUE(r.Error());  // the base says that nothing could be written
+    EXPECT_TRUE(r.IsNew());
+    auto rs = show.db->SQLSelect("SELECT COUNT(*) AS n FROM CueData");
+    EXPECT_EQ(rs->Field("n")->IntegerValue(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "records/CPresetData.h"
 
+#include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"
 
@@ -184,6 +185,65 @@ TEST(CPresetDataRoundTrip, EveryFieldThroughAFreshShowDatabase)
     CPresetData read(written.GetUUID(), show.db, "PresetData");
     ASSERT_FALSE(read.IsNew());
     CueRecordsTestSupport::ExpectSameFields(written, read);
+}
+
+} // namespace
+
+namespace {
+
+struct PresetTrimCase {
+    const char* label;
+    std::vector<int64_t> slots;  // written with SetParameters
+    bool trimmed;
+    int storedSlotColumns;
+};
+void PrintTo(const PresetTrimCase& c, std::ostream* os) { *os << c.label; }
+
+class CPresetDataInsert : public ::testing::TestWithParam<PresetTrimCase> {};
+
+TEST_P(CPresetDataInsert, StoresSlotColumns)
+{
+    TestShowDocument show;
+    CPresetData r(show.db, "PresetData");
+    for (int64_t n : GetParam().slots)
+        r.SetParameters(n, QStringLiteral("P%1").arg(n), "v", "false");
+    r.SetDynamicParameters(5, "T", "", "", "");
+    if (GetParam().trimmed)
+        r.OptimiseProperties();
+    r.Save();
+    ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    auto rs = show.db->SQLSelect("SELECT * FROM PresetData");
+    ASSERT_TRUE(rs);
+    int stored = 0;
+    for (int c = 1; c <= rs->ColumnCount(); ++c)
+        if (CPresetData::TrimmingSlotNumber(rs->ColumnName(c)) >= 1 && !rs->IdxField(c)->IsNull())
+            ++stored;
+    EXPECT_EQ(stored, GetParam().storedSlotColumns);
+    EXPECT_FALSE(rs->Field("UUID")->IsNull());
+    EXPECT_EQ(rs->Field("Mode")->IntegerValue(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CPresetDataInsert,
+                         ::testing::Values(PresetTrimCase{"none_trimmed", {}, true, 0},
+                                           PresetTrimCase{"one_and_three", {1, 3}, true, 12},
+                                           PresetTrimCase{"effect_above_count_dropped", {1, 2, 3}, true, 12},
+                                           PresetTrimCase{"all_hundred", {100}, true, 400},
+                                           PresetTrimCase{"untrimmed", {1}, false, 400}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CPresetDataInsert, UnwrittenUsedSlotIsEmptyText)
+{
+    TestShowDocument show;
+    CPresetData r(show.db, "PresetData");
+    r.SetParameters(1, "Pan", "1", "false");
+    r.SetParameters(3, "Tilt", "2", "false");
+    r.OptimiseProperties();
+    r.Save();
+    auto rs = show.db->SQLSelect("SELECT ParameterName2, ParameterNested2, ParameterName4 FROM PresetData");
+    EXPECT_FALSE(rs->Field("ParameterName2")->IsNull());
+    EXPECT_EQ(rs->Field("ParameterName2")->StringValue(), "");
+    EXPECT_FALSE(rs->Field("ParameterNested2")->IsNull());
+    EXPECT_TRUE(rs->Field("ParameterName4")->IsNull());
 }
 
 } // namespace
