@@ -31,7 +31,7 @@ void CmdModifyFixtures::Unexecute()
     if (!mOldFixture)
         return;
     if (!mOldRead) {
-        ErrorMsg(QStringLiteral("Modify Fixture - the stored values of fixture ") + mOldFixture->UUID
+        ErrorMsg(QStringLiteral("Modify Fixture - the stored values of fixture ") + mOldFixture->GetUUID()
                  + QStringLiteral(" could not be read, so the change is not undone."));
         return;
     }

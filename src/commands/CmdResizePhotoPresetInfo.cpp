@@ -11,7 +11,7 @@ std::shared_ptr<CmdResizePhotoPresetInfo> CmdResizePhotoPresetInfo::Create(std::
     auto command = std::make_shared<CmdResizePhotoPresetInfo>(std::move(record));
     const auto& old = command->mOldPresetInfo;
     if (old->Error() || old->IsNew()) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("CmdResizePhotoPresetInfo.Create - the stored entry ") + old->UUID
+        modAppGlobals::WriteDebugLog(QStringLiteral("CmdResizePhotoPresetInfo.Create - the stored entry ") + old->GetUUID()
                                          + QStringLiteral(" could not be read: ")
                                          + (old->Error() ? old->ErrorMessage() : QStringLiteral("no such row")),
                                      true);
@@ -25,7 +25,7 @@ CmdResizePhotoPresetInfo::CmdResizePhotoPresetInfo(std::shared_ptr<CPresetData_P
 {
     if (!mNewPresetInfo)
         return;
-    mOldPresetInfo = std::make_shared<CPresetData_PresetInfo>(mNewPresetInfo->UUID, ShowDBTools::GetShowDB(),
+    mOldPresetInfo = std::make_shared<CPresetData_PresetInfo>(mNewPresetInfo->GetUUID(), ShowDBTools::GetShowDB(),
                                                               CPresetData_PresetInfo::kTableName);
     if (mOldPresetInfo->Error())
         ErrorMsg(mOldPresetInfo->ErrorMessage());
@@ -49,7 +49,7 @@ void CmdResizePhotoPresetInfo::Unexecute()
     // A stored copy that was never read holds no photos: writing it would
     // wipe the entry.
     if (mOldPresetInfo->IsNew()) {
-        ErrorMsg(QStringLiteral("Edit Preset - the stored entry ") + mOldPresetInfo->UUID
+        ErrorMsg(QStringLiteral("Edit Preset - the stored entry ") + mOldPresetInfo->GetUUID()
                  + QStringLiteral(" could not be read, so the photos are not restored."));
         return;
     }

@@ -8,7 +8,7 @@ CmdEditPresetChannel::CmdEditPresetChannel(std::shared_ptr<CPresetData_PresetInf
 {
     if (!mNewPresetInfo)
         return;
-    mOldPresetInfo = std::make_shared<CPresetData_PresetInfo>(mNewPresetInfo->UUID, ShowDBTools::GetShowDB(),
+    mOldPresetInfo = std::make_shared<CPresetData_PresetInfo>(mNewPresetInfo->GetUUID(), ShowDBTools::GetShowDB(),
                                                               CPresetData_PresetInfo::kTableName);
     if (mOldPresetInfo->Error())
         ErrorMsg(mOldPresetInfo->ErrorMessage());
@@ -32,7 +32,7 @@ void CmdEditPresetChannel::Unexecute()
     // A stored copy that was never read holds only defaults: writing it would
     // blank the entry.
     if (mOldPresetInfo->IsNew()) {
-        ErrorMsg(QStringLiteral("Edit Channel - the stored entry ") + mOldPresetInfo->UUID
+        ErrorMsg(QStringLiteral("Edit Channel - the stored entry ") + mOldPresetInfo->GetUUID()
                  + QStringLiteral(" could not be read, so the change is not undone."));
         return;
     }
