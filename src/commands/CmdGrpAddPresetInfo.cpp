@@ -17,12 +17,10 @@ void CmdGrpAddPresetInfo::Refresh()
 
 void CmdGrpAddPresetInfo::Execute()
 {
-    CommandGroupBase::Execute();
-    Refresh();
+    RunChildrenThen(true, [this] { Refresh(); });
 }
 
 void CmdGrpAddPresetInfo::Unexecute()
 {
-    CommandGroupBase::Unexecute();
-    Refresh();
+    RunChildrenThen(false, [this] { Refresh(); });
 }

@@ -43,12 +43,10 @@ void CmdGrpModifyFixturesTable::Refresh()
 
 void CmdGrpModifyFixturesTable::Execute()
 {
-    CommandGroupBase::Execute();
-    Refresh();
+    RunChildrenThen(true, [this] { Refresh(); });
 }
 
 void CmdGrpModifyFixturesTable::Unexecute()
 {
-    CommandGroupBase::Unexecute();
-    Refresh();
+    RunChildrenThen(false, [this] { Refresh(); });
 }

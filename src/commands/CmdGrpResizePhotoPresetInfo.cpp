@@ -19,12 +19,10 @@ void CmdGrpResizePhotoPresetInfo::Refresh()
 
 void CmdGrpResizePhotoPresetInfo::Execute()
 {
-    CommandGroupBase::Execute();
-    Refresh();
+    RunChildrenThen(true, [this] { Refresh(); });
 }
 
 void CmdGrpResizePhotoPresetInfo::Unexecute()
 {
-    CommandGroupBase::Unexecute();
-    Refresh();
+    RunChildrenThen(false, [this] { Refresh(); });
 }

@@ -12,7 +12,11 @@ CmdGrpSplitPresetInfo::CmdGrpSplitPresetInfo(const QString& action) : CommandGro
 
 void CmdGrpSplitPresetInfo::Execute()
 {
-    CommandGroupBase::Execute();
+    RunChildrenThen(true, [this] { RefreshAfterSplit(); });
+}
+
+void CmdGrpSplitPresetInfo::RefreshAfterSplit()
+{
     if (mPresetUUID.isEmpty())
         return;
     if (IPresetDocumentationView* view = IDocumentWindow::Require(kWho).viewPresetDocumentation()) {
@@ -25,7 +29,11 @@ void CmdGrpSplitPresetInfo::Execute()
 
 void CmdGrpSplitPresetInfo::Unexecute()
 {
-    CommandGroupBase::Unexecute();
+    RunChildrenThen(false, [this] { RefreshAfterUndo(); });
+}
+
+void CmdGrpSplitPresetInfo::RefreshAfterUndo()
+{
     if (mPresetUUID.isEmpty())
         return;
     if (IPresetDocumentationView* view = IDocumentWindow::Require(kWho).viewPresetDocumentation()) {

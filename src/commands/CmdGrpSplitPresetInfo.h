@@ -17,4 +17,8 @@ public:
     QString mPresetUUID;
     bool mRefreshFocussedFlags = false;
     bool mRefreshCurrentlyDisplayed = false;
+
+private:
+    void RefreshAfterSplit();
+    void RefreshAfterUndo();
 };

@@ -1,5 +1,6 @@
 #include "CommandsTestSupport.h"
 
+#include "commands/CmdAddFixtures.h"
 #include "commands/CmdEditIntegerField.h"
 #include "commands/CmdEditStringField.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
@@ -62,6 +63,24 @@ TEST_F(CommandsTest, AFailingChildDoesNotStopTheOthersOrTheRefresh)
     EXPECT_EQ(column(shown, "Purpose"), "Key");
     EXPECT_EQ(errors, QStringList{"Could not find database entry - DB UUID : NO-SUCH-FIXTURE Field : Purpose\r\n"});
     EXPECT_EQ(window.rig.calls, kRepaint);
+}
+
+TEST_F(CommandsTest, AFailedRefreshRevertsTheChildrenAndRecordsNothing)
+{
+    auto shown = shownFixture();
+    const QStringList before = snapshot();
+    auto added = std::make_shared<CFixture>(show.db, "Fixtures");
+    auto g = std::make_shared<CmdGrpModifyFixturesTable>("Add Fixtures", true);
+    g->AppendCommand(std::make_shared<CmdAddFixtures>(added));
+    g->AppendCommand(std::make_shared<CmdEditIntegerField>(shown->UUID, 7, "Channel", "Channel", 1));
+    window.rig.failUpdate = true;
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(added->IsNew());
+    EXPECT_EQ(window.rig.row(shown->UUID)->CellMarker(window.rig.col("Channel")), nullptr);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(errors, QStringList{"cntRigData.UpdateFixtureList\r\n"});
+    EXPECT_EQ(dirtyMarks, 0);
 }
 
 TEST_F(CommandsTest, AsAChildItRefreshesAtItsPlaceInTheOuterGroup)

@@ -11,6 +11,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
+#include "platform/OrvException.h"
 #include "presets/IPresetDocumentationView.h"
 #include "presets/ISwapOutView.h"
 #include "records/CFixture.h"
@@ -30,7 +31,13 @@ struct FakeRigView : IRigDataView {
     std::vector<std::unique_ptr<ListRow>> rows;
 
     void UserActionDispatch(const QString& a) override { calls << a; }
-    void UpdateFixtureList() override { calls << "UpdateFixtureList"; }
+    void UpdateFixtureList() override
+    {
+        calls << "UpdateFixtureList";
+        if (failUpdate)
+            throw OrvException("cntRigData.UpdateFixtureList");
+    }
+    bool failUpdate = false;
     void RefreshFixtureList() override { calls << "RefreshFixtureList"; }
     void UpdateDMXAddressColumn() override { calls << "UpdateDMXAddressColumn"; }
     int64_t GetFixturesListRowForDB_UUID(const QString& uuid, ListRow*& row) override
