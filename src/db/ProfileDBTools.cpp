@@ -1,0 +1,344 @@
+#include "db/ProfileDBTools.h"
+
+#include "common/EscapeAmpersands.h"
+#include "db/LibraryDBSchema.h"
+#include "db/LibraryFiles.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <mutex>
+
+namespace ProfileDBTools {
+
+namespace {
+
+std::mutex gMutex;
+std::shared_ptr<SQLiteDatabase> gProfileDB;
+
+const QString kVersionColumn = QStringLiteral("ProfileDatabaseVersion");
+
+std::shared_ptr<SQLiteDatabase> requireDB(const char* where)
+{
+    auto db = ProfileDB();
+    if (!db)
+        throw NilObjectException(QString::fromLatin1(where));
+    return db;
+}
+
+RecordSetPtr selectBound(const QString& sql, const QVariantList& values)
+{
+    auto db = requireDB("ProfileDBTools");
+    auto stmt = db->Prepare(sql);
+    if (!stmt)
+        return nullptr;
+    return stmt->SQLSelect(values);
+}
+
+QString text(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    return f ? f->StringValue() : QString();
+}
+
+bool flag(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    return f && f->BooleanValue();
+}
+
+QString numbered(const char* prefix, int n)
+{
+    return QString::fromLatin1(prefix) + QString::number(n);
+}
+
+// The rows are added with the popup's signals held back, so that only the final
+// selection reaches its change handler, as a user's choice would.
+class PopupFill {
+public:
+    explicit PopupFill(QComboBox* popup) : mPopup(popup)
+    {
+        mPopup->clear();
+        mPopup->blockSignals(true);
+    }
+    ~PopupFill()
+    {
+        mPopup->setCurrentIndex(-1);
+        mPopup->blockSignals(false);
+        if (mSelected >= 0)
+            mPopup->setCurrentIndex(mSelected);
+    }
+    int add(const QString& rowText)
+    {
+        mPopup->addItem(rowText);
+        return mPopup->count() - 1;
+    }
+    void setTag(int row, const QVariant& tag) { mPopup->setItemData(row, tag); }
+    void select(int row) { mSelected = row; }
+    int count() const { return mPopup->count(); }
+
+private:
+    QComboBox* mPopup;
+    int mSelected = -1;
+};
+
+// Lens and DMX mode popups: entries 1 to 20 with a non-empty name.
+void fillNumbered(const QString& profileName, QComboBox* popup, const QString& toSelect, const char* namePrefix,
+                  const char* defaultPrefix, bool escapeAndTag)
+{
+    if (!popup)
+        return;
+    PopupFill fill(popup);
+    RecordSetPtr rs = SelectProfileByName(profileName);
+    if (!rs || rs->RecordCount() < 1)
+        return;
+    for (int n = 1; n <= 20; ++n) {
+        const QString name = text(*rs, numbered(namePrefix, n));
+        if (name.isEmpty())
+            continue;
+        const int row = fill.add(escapeAndTag ? EscapeAmpersands(name) : name);
+        if (escapeAndTag)
+            fill.setTag(row, QVariant::fromValue<qint64>(n));
+        if (!toSelect.isEmpty()) {
+            if (fw::TextEquals(name, toSelect))
+                fill.select(row);
+        } else if (flag(*rs, numbered(defaultPrefix, n))) {
+            fill.select(row);
+        }
+    }
+    rs->Close();
+}
+
+void fillBay(const QString& profileName, QComboBox* popup, const QString& toSelect, int bay)
+{
+    if (!popup)
+        return;
+    PopupFill fill(popup);
+    RecordSetPtr rs = SelectProfileByName(profileName);
+    if (!rs || rs->RecordCount() < 1)
+        return;
+    const QString suffix = QString::number(bay);
+    const QString defaultItem = text(*rs, QStringLiteral("Bay_DefaultItem") + suffix);
+    QStringList items;
+    if (!defaultItem.isEmpty())
+        items << defaultItem;
+    for (const char* letter : {"A", "B", "C", "D"}) {
+        const QString item = text(*rs, QStringLiteral("Bay_OptionalItem") + QLatin1String(letter) + suffix);
+        if (!item.isEmpty())
+            items << item;
+    }
+    for (const QString& item : items)
+        fill.add(item);
+    if (!toSelect.isEmpty()) {
+        for (int i = 0; i < items.size(); ++i)
+            if (fw::TextEquals(items.at(i), toSelect))
+                fill.select(i);
+    } else if (!defaultItem.isEmpty()) {
+        fill.select(0);
+    }
+    rs->Close();
+}
+
+} // namespace
+
+std::shared_ptr<SQLiteDatabase> ProfileDB()
+{
+    std::lock_guard lock(gMutex);
+    return gProfileDB;
+}
+
+void SetProfileDB(std::shared_ptr<SQLiteDatabase> db)
+{
+    std::lock_guard lock(gMutex);
+    gProfileDB = std::move(db);
+}
+
+bool CreateProfileDatabase()
+{
+    auto db = requireDB("ProfileDBTools.CreateProfileDatabase");
+    const QString versionTitle = QStringLiteral("Profile VersionInfo Database Error");
+    return LibraryFiles::CreateLibraryFile(
+        *db, QStringLiteral("Profile Database Error"),
+        {{ShowDBSchema::CreateTableSQL(LibraryDBSchema::ProfileVersionInfo()), versionTitle},
+         {LibraryDBSchema::VersionRowInsertSQL(kVersionColumn, LibraryDBSchema::kProfileDatabaseVersion), versionTitle},
+         {ShowDBSchema::CreateTableSQL(LibraryDBSchema::FixtureProfiles()), QStringLiteral("Profile Database Error")},
+         {ShowDBSchema::CreateTableSQL(LibraryDBSchema::WheelLoad()), QStringLiteral("Profile Wheel Load Database Error")}});
+}
+
+int64_t GetProfileDatabaseVersion()
+{
+    return LibraryFiles::ReadVersion(ProfileDB(), kVersionColumn);
+}
+
+void DisplayProfileDatabaseError(bool rollback)
+{
+    auto db = requireDB("ProfileDBTools.DisplayProfileDatabaseError");
+    const QString eol = fw::EndOfLine();
+    Prompts::instance().MsgBox(QStringLiteral("Profile Database Error: ") + QString::number(db->ErrorCode()) + eol + eol +
+                               db->ErrorMessage());
+    if (rollback)
+        db->Rollback();
+}
+
+void UpdateProfileDatabaseSchema()
+{
+    Prompts::instance().MsgBox(QStringLiteral("Profile Database created with an earlier software version.") +
+                               fw::EndOfLine() + QStringLiteral("Database will be updated."));
+    // The steps from the older layouts (1 to 4) are not part of this build yet; a
+    // file that no step can take is left exactly as it is.
+    bool upgraded = GetProfileDatabaseVersion() >= LibraryDBSchema::kProfileDatabaseVersion;
+    if (upgraded)
+        Prompts::instance().MsgBox(QStringLiteral("Fixture Profile database updated to v") +
+                                   QString::number(LibraryDBSchema::kProfileDatabaseVersion));
+    else
+        Prompts::instance().MsgBox(QStringLiteral("An error occured while attempting to upgrade the database."));
+}
+
+std::shared_ptr<RecordSet> SelectProfileByName(const QString& name)
+{
+    return selectBound(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
+}
+
+bool IsProfileNameInLibrary(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    RecordSetPtr rs = SelectProfileByName(name);
+    if (!rs || rs->RecordCount() < 1)
+        return false;
+    rs->Close();
+    return true;
+}
+
+QStringList GetProfileWheelLoadUUIDs(const QString& name)
+{
+    QStringList uuids;
+    RecordSetPtr rs = selectBound(QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
+    if (!rs)
+        return uuids;
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        uuids << rs->IdxField(1)->StringValue();
+    rs->Close();
+    return uuids;
+}
+
+QString PackParameters(const QStringList& parameters)
+{
+    return parameters.join(QLatin1Char(';'));
+}
+
+QStringList UnpackParameters(const QString& packed)
+{
+    if (packed.isEmpty())
+        return {};
+    return packed.split(QLatin1Char(';'));
+}
+
+void FillProfileNamePopup(const QString& manufacturer, QComboBox* popup, const QString& profileName)
+{
+    if (!popup)
+        return;
+    PopupFill fill(popup);
+    RecordSetPtr rs = selectBound(QStringLiteral("SELECT Name FROM FixtureProfiles WHERE Manufacturer = ? ORDER BY Name"),
+                                  {manufacturer});
+    if (!rs)
+        return;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        const QString name = rs->IdxField(1)->StringValue();
+        const int row = fill.add(name);
+        if (fw::TextEquals(name, profileName))
+            fill.select(row);
+    }
+    rs->Close();
+}
+
+void FillManufacturerPopup(QComboBox* popup, const QString& manufacturer)
+{
+    if (!popup)
+        return;
+    PopupFill fill(popup);
+    RecordSetPtr rs = requireDB("ProfileDBTools.FillManufacturerPopup")
+                          ->SQLSelect(QStringLiteral("SELECT DISTINCT Manufacturer FROM FixtureProfiles ORDER BY Manufacturer"));
+    if (!rs)
+        return;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        const QString stored = rs->IdxField(1)->StringValue();
+        const int row = fill.add(EscapeAmpersands(stored));
+        fill.setTag(row, stored);
+        if (!manufacturer.isEmpty() && fw::TextEquals(stored, manufacturer))
+            fill.select(row);
+    }
+    rs->Close();
+}
+
+void FillFrontLensPopup(const QString& profileName, QComboBox* popup, const QString& lens)
+{
+    fillNumbered(profileName, popup, lens, "Optical_FrontLensName", "Optical_FrontLensDefault", false);
+}
+
+void FillInternalLensPopup(const QString& profileName, QComboBox* popup, const QString& lens)
+{
+    fillNumbered(profileName, popup, lens, "Optical_InternalLensName", "Optical_InternalLensDefault", false);
+}
+
+void FillDMXModePopup(const QString& profileName, QComboBox* popup, const QString& modeName)
+{
+    fillNumbered(profileName, popup, modeName, "Control_DMXModeName", "Control_DMXModeDefault", true);
+}
+
+void FillBay1ItemPopup(const QString& profileName, QComboBox* popup, const QString& item)
+{
+    fillBay(profileName, popup, item, 1);
+}
+
+void FillBay2ItemPopup(const QString& profileName, QComboBox* popup, const QString& item)
+{
+    fillBay(profileName, popup, item, 2);
+}
+
+int64_t GetDMXModeNumber(const QString& profileName, const QString& modeName)
+{
+    RecordSetPtr rs = SelectProfileByName(profileName);
+    if (!rs || rs->RecordCount() < 1)
+        return 0;
+    int64_t result = 0;
+    for (int n = 1; n <= 20; ++n)
+        if (fw::TextEquals(text(*rs, numbered("Control_DMXModeName", n)), modeName))
+            result = n;
+    rs->Close();
+    return result;
+}
+
+bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel, int64_t position,
+                        const QString& manufacturer, const QString& catalogueID)
+{
+    QString loadName;
+    if (RecordSetPtr profile = SelectProfileByName(profileName); profile && profile->RecordCount() > 0) {
+        loadName = text(*profile, QStringLiteral("Wheel_DefaultLoad"));
+        profile->Close();
+    }
+    RecordSetPtr rs = selectBound(
+        QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
+        {profileName, loadName});
+    if (!rs || rs->RecordCount() < 1)
+        return false;
+    QString prefix;
+    switch (kind) {
+    case 1: prefix = QStringLiteral("GoboLoad_Wh"); break;
+    case 2: prefix = QStringLiteral("ColourLoad_Wh"); break;
+    case 3: prefix = QStringLiteral("EffectLoad_Wh"); break;
+    default: rs->Close(); return false;
+    }
+    const QString slot = prefix + QString::number(wheel) + QStringLiteral("_Pos") + QString::number(position);
+    const bool same = fw::TextEquals(text(*rs, slot + QStringLiteral("_Man")), manufacturer) &&
+                      fw::TextEquals(text(*rs, slot + QStringLiteral("_ID")), catalogueID);
+    rs->Close();
+    return same;
+}
+
+} // namespace ProfileDBTools
