@@ -359,8 +359,11 @@ bool SQLiteDatabase::executeMulti(const QString& sql)
             sqlite3_finalize(stmt);
             return false;
         }
+        const int64_t rowBefore = sqlite3_last_insert_rowid(mDb);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
+        if (rc == SQLITE_DONE && sqlite3_last_insert_rowid(mDb) != rowBefore)
+            setLastRowID(sqlite3_last_insert_rowid(mDb));
         if (rc != SQLITE_DONE) {
             setSqliteError(rc);
             sqlite3_finalize(stmt);

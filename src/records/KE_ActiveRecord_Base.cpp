@@ -336,7 +336,8 @@ QString KE_ActiveRecord_Base::ToXMLString() const
         out.reserve(256);
         out += QLatin1Char('<') + root + QStringLiteral("><instance>");
         for (const auto& f : FieldTable().Fields()) {
-            if (!f.stored || !validElementName(f.name))
+            // An unused slot has no value; reading its empty element would change nothing.
+            if (!f.stored || !validElementName(f.name) || !f.present(*this))
                 continue;
             QString value;
             switch (f.kind) {

@@ -96,7 +96,19 @@ private:
     std::shared_ptr<RecordSet> selectByKey();
 };
 
-// Declares the constructors, the field table and Clone of a UUID-keyed record class.
+// Declares the field table and Clone of a UUID-keyed record class; for a class that
+// writes its own constructors (each calling a base constructor first).
+#define KE_RECORD_FIELDS(Class)                                                                           \
+public:                                                                                                   \
+    const KE_FieldTable& FieldTable() const override;                                                     \
+    static const KE_FieldTable& Fields();                                                                 \
+    std::unique_ptr<KE_ActiveRecord_Base> Clone() const override { return cloneAs<Class>(); }             \
+    static void DeclareFields(KE_FieldTable::Builder<Class>& f);                                          \
+                                                                                                          \
+private:
+
+// Declares the base's three constructors (the UUID one loads the row), the field table
+// and Clone of a UUID-keyed record class.
 #define KE_RECORD(Class)                                                                                  \
 public:                                                                                                   \
     Class() = default;                                                                                    \
@@ -107,9 +119,4 @@ public:                                                                         
     {                                                                                                     \
         Load();                                                                                           \
     }                                                                                                     \
-    const KE_FieldTable& FieldTable() const override;                                                     \
-    static const KE_FieldTable& Fields();                                                                 \
-    std::unique_ptr<KE_ActiveRecord_Base> Clone() const override { return cloneAs<Class>(); }             \
-    static void DeclareFields(KE_FieldTable::Builder<Class>& f);                                          \
-                                                                                                          \
-private:
+    KE_RECORD_FIELDS(Class)

@@ -63,7 +63,18 @@ private:
     void deleteFirstRow(RecordSet& rs);
 };
 
-// Declares the constructors, the field table and Clone of a rowID-keyed record class.
+// Declares the field table and Clone of a rowID-keyed record class that writes its own constructors.
+#define KE_ROWID_RECORD_FIELDS(Class)                                                                       \
+public:                                                                                                     \
+    const KE_FieldTable& FieldTable() const override;                                                       \
+    static const KE_FieldTable& Fields();                                                                   \
+    std::unique_ptr<KE_ActiveRecord_BaseRowID> Clone() const override { return cloneAs<Class>(); }          \
+    static void DeclareFields(KE_FieldTable::Builder<Class>& f);                                            \
+                                                                                                            \
+private:
+
+// Declares the base's constructors (the row id one loads the row), the field table and
+// Clone of a rowID-keyed record class.
 #define KE_ROWID_RECORD(Class)                                                                              \
 public:                                                                                                     \
     Class() = default;                                                                                      \
@@ -74,9 +85,4 @@ public:                                                                         
     {                                                                                                       \
         Load();                                                                                             \
     }                                                                                                       \
-    const KE_FieldTable& FieldTable() const override;                                                       \
-    static const KE_FieldTable& Fields();                                                                   \
-    std::unique_ptr<KE_ActiveRecord_BaseRowID> Clone() const override { return cloneAs<Class>(); }          \
-    static void DeclareFields(KE_FieldTable::Builder<Class>& f);                                            \
-                                                                                                            \
-private:
+    KE_ROWID_RECORD_FIELDS(Class)

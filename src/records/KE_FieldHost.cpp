@@ -148,6 +148,14 @@ void KE_FieldHost::loadStoredFields(RecordSet& rs)
 bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, const OptimisePropertiesDelegate* delegate)
 {
     const KE_FieldTable& t = FieldTable();
+    // The delegate runs first: it may save other records, which reuse `fields`.
+    std::vector<const KE_FieldInfo*> trimmed;
+    if (delegate && *delegate) {
+        trimmed.reserve(t.Fields().size());
+        for (const auto& f : t.Fields())
+            trimmed.push_back(&f);
+        (*delegate)(trimmed);
+    }
     thread_local std::vector<BoundField> fields;
     fields.clear();
     QByteArray key;
@@ -158,12 +166,7 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
     key.append('\0');
 
     if (delegate && *delegate) {
-        std::vector<const KE_FieldInfo*> list;
-        list.reserve(t.Fields().size());
-        for (const auto& f : t.Fields())
-            list.push_back(&f);
-        (*delegate)(list);
-        for (const KE_FieldInfo* f : list) {
+        for (const KE_FieldInfo* f : trimmed) {
             if (!f || !f->stored)
                 continue;
             const char* data = nullptr;

@@ -338,3 +338,30 @@ TEST(RecordBase, ClosedConnectionFailsWithAnError)
     EXPECT_TRUE(r.Error());
     EXPECT_TRUE(r.IsNew());
 }
+
+namespace {
+struct PairSlot {
+    QString A, B;
+};
+// A family whose columns break the pattern once, as the cue data's slot 8 does.
+class CSwapRecord : public KE_ActiveRecord_Base {
+    KE_RECORD(CSwapRecord)
+public:
+    KE_SlotFamily<PairSlot> Pairs;
+};
+} // namespace
+
+KE_FIELD_TABLE(CSwapRecord)
+{
+    f.family(1, 2, &CSwapRecord::Pairs, {{"A%1", &PairSlot::A}, {"B%1", &PairSlot::B}});
+    f.swap("A2", "B2");
+    f.uuid();
+}
+
+TEST(RecordFieldTable, OneFamilyMemberCanChangePlaces)
+{
+    EXPECT_EQ(CSwapRecord::Fields().Names(), QStringList({"A1", "B1", "B2", "A2", "UUID"}));
+    CSwapRecord r;
+    r.SetFieldValue("A2", "a");
+    EXPECT_EQ(r.Pairs.Find(2)->A, "a"); // still bound to its own member
+}
