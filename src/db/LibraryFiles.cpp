@@ -142,7 +142,7 @@ bool OpenLibraryFiles(const QString& folder)
                               &ProfileDBTools::DisplayProfileDatabaseError, &ProfileDBTools::CreateProfileDatabase};
     if (!openOne(profile, profileDB))
         return false;
-    //@@CACHE_CREATE
+    ProfileDBTools::CreateProfileCache();
 
     auto controlDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::ControlLibraryFileName()));
     ControlDBTools::SetControlDB(controlDB);
@@ -162,7 +162,7 @@ bool OpenLibraryFiles(const QString& folder)
 
 void CloseLibraryFiles()
 {
-    //@@CACHE_CLEAR
+    ProfileDBTools::ClearProfileCache();
     for (const auto& db : {ProfileDBTools::ProfileDB(), ControlDBTools::ControlDB(), GoboDBTools::GoboDB()})
         if (db)
             db->Close();

@@ -3,11 +3,15 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/ScriptedPrompts.h"
+#include "records/CFixtureProfile.h"
+#include "records/CWheelLoad.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -195,6 +199,184 @@ TEST_F(ProfileDBToolsTest, AnOlderFileWithoutUpgradeStepsIsLeftAsItIs)
     EXPECT_EQ(prompts.messages(), QStringList({"Profile Database created with an earlier software version.\nDatabase will be updated.",
                                                "An error occured while attempting to upgrade the database."}));
     EXPECT_EQ(ProfileDBTools::GetProfileDatabaseVersion(), 4);
+}
+
+} // namespace
+
+namespace {
+
+class ProfileCacheTest : public ProfileDBToolsTest {
+protected:
+    void TearDown() override
+    {
+        ProfileDBTools::ClearProfileCache();
+        ProfileDBToolsTest::TearDown();
+    }
+};
+
+TEST_F(ProfileCacheTest, NoCacheGivesTheAbsentResults)
+{
+    addProfile("Spot", "Acme", {{"Control_HasExternalBeam", true}, {"Electrical_FixturePower", 700}});
+    ProfileDBTools::ClearProfileCache();
+    EXPECT_EQ(ProfileDBTools::GetCachedProfile("Spot"), nullptr);
+    EXPECT_FALSE(ProfileDBTools::GetProfileHasExternalBeam("Spot"));
+    EXPECT_EQ(ProfileDBTools::GetProfileFixturePowerText("Spot"), "");
+    ProfileDBTools::CreateProfileCache();
+    EXPECT_TRUE(ProfileDBTools::GetProfileHasExternalBeam("Spot"));
+    EXPECT_EQ(ProfileDBTools::GetProfileFixturePowerText("Spot"), "700");
+    ProfileDBTools::ClearProfileCache();
+    EXPECT_EQ(ProfileDBTools::GetCachedProfile("Spot"), nullptr);
+}
+
+TEST_F(ProfileCacheTest, EntriesAreSharedUntilReset)
+{
+    addProfile("Spot", "Acme", {{"Wheel_DefaultLoad", "Standard"}});
+    ProfileDBTools::CreateProfileCache();
+    auto first = ProfileDBTools::GetCachedProfile("Spot");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, ProfileDBTools::GetCachedProfile("Spot"));
+    EXPECT_EQ(ProfileDBTools::GetCachedProfile("Nothing"), nullptr);
+    ASSERT_TRUE(db->SQLExecute("UPDATE FixtureProfiles SET Manufacturer = 'Other'"));
+    EXPECT_EQ(ProfileDBTools::GetProfileManufacturer("Spot"), "Acme"); // kept until the next reset
+    ProfileDBTools::ResetProfileCache();
+    auto second = ProfileDBTools::GetCachedProfile("Spot");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second->Manufacturer, "Other");
+    EXPECT_EQ(first->Manufacturer, "Acme"); // a caller's reference stays valid
+}
+
+TEST_F(ProfileCacheTest, ValueGetters)
+{
+    addProfile("Spot", "Acme",
+               {{"Control_DMXModeName2", "Std"}, {"Control_DMXModeChans2", 16}, {"Control_DMXModeName7", "std"},
+                {"Control_DMXModeChans7", 99}, {"Control_DMXModeName14", "Ext"}, {"Control_DMXModeChans14", 40},
+                {"Electrical_DeriveLampPowerFromLampChoice", true}, {"Optical_LampName3", "MSR 700"},
+                {"Optical_LampWatts3", 700}, {"Electrical_LampPower", 1200}});
+    addProfile("Ballast", "Acme",
+               {{"Electrical_UseRemoteBallastDimmer", true}, {"Electrical_LampPower", 2500}, {"Optical_LampName1", "HMI"},
+                {"Optical_LampWatts1", 1200}});
+    addProfile("Plain", "Acme", {{"Electrical_LampPower", 800}});
+    ASSERT_TRUE(db->SQLExecute("UPDATE FixtureProfiles SET Physical_Weight_Metric = 24.5, Physical_Weight_Imperial = 54 WHERE Name = 'Spot'"));
+    ProfileDBTools::CreateProfileCache();
+
+    EXPECT_EQ(ProfileDBTools::GetDMXModeChannelCount("Spot", "STD"), 16);
+    EXPECT_EQ(ProfileDBTools::GetDMXModeChannelCount("Spot", "ext"), 40);
+    EXPECT_EQ(ProfileDBTools::GetDMXModeChannelCount("Spot", "None"), 0);
+    EXPECT_EQ(ProfileDBTools::GetDMXModeChannelCount("", "Std"), 0);
+    EXPECT_EQ(ProfileDBTools::GetLampPowerText("Spot", "msr 700"), "700");
+    EXPECT_EQ(ProfileDBTools::GetLampPowerText("Spot", "Other"), "");
+    EXPECT_EQ(ProfileDBTools::GetLampPowerText("Ballast", "HMI"), "2500");
+    EXPECT_EQ(ProfileDBTools::GetLampPowerText("Plain", ""), "");
+    EXPECT_DOUBLE_EQ(ProfileDBTools::GetProfileWeight("Spot", true), 54.0);
+    EXPECT_EQ(ProfileDBTools::GetProfileWeightText("Spot", true), "24.5 kg");
+    EXPECT_EQ(ProfileDBTools::GetProfileWeightText("Spot", false), "54 lbs");
+    EXPECT_EQ(ProfileDBTools::GetProfileWeightText("Plain", true), "0 kg");
+    EXPECT_EQ(ProfileDBTools::GetProfileWeightText("Missing", true), "");
+    EXPECT_EQ(ProfileDBTools::GetProfileFixturePowerText("Plain"), "0");
+}
+
+TEST_F(ProfileCacheTest, TheReportThreadAndTheMainThreadShareTheCacheSafely)
+{
+    for (int i = 0; i < 20; ++i)
+        addProfile("P" + QString::number(i), "Acme", {{"Electrical_FixturePower", i}});
+    ProfileDBTools::CreateProfileCache();
+    std::atomic<bool> wrong{false};
+    std::thread reporter([&] {
+        for (int round = 0; round < 50; ++round)
+            for (int i = 0; i < 20; ++i)
+                if (ProfileDBTools::GetProfileFixturePowerText("P" + QString::number(i)) != QString::number(i))
+                    wrong = true;
+    });
+    for (int round = 0; round < 50; ++round) {
+        ProfileDBTools::ResetProfileCache();
+        if (ProfileDBTools::GetProfileFixturePowerText("P3") != "3")
+            wrong = true;
+    }
+    reporter.join();
+    EXPECT_FALSE(wrong);
+}
+
+struct StateCase {
+    const char* what;
+    int kind, wheel, position;
+    QString man, id;
+    int expected;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.what; }
+
+class DefaultStateTest : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(DefaultStateTest, RatesThePositionAgainstTheDefaultLoad)
+{
+    CWheelLoad defaultLoad;
+    CWheelLoad load;
+    defaultLoad.SetGoboManufacturer("Rosco", 5, 1);
+    defaultLoad.SetGoboID("A", 5, 1);
+    defaultLoad.SetGoboManufacturer("Rosco", 3, 2);
+    defaultLoad.SetGoboID("B", 3, 2);
+    defaultLoad.SetColourManufacturer("Lee", 30, 1);
+    defaultLoad.SetColourID("106", 30, 1);
+    for (int wheel : {1, 3}) {
+        defaultLoad.SetEffectManufacturer("Fx", 2, wheel);
+        defaultLoad.SetEffectID("Prism", 2, wheel);
+        load.SetEffectManufacturer("Fx", 9, wheel);
+        load.SetEffectID("Prism", 9, wheel);
+    }
+    for (int pos : {2, 7}) {
+        load.SetGoboManufacturer("Rosco", pos, 1);
+        load.SetGoboID("A", pos, 1);
+    }
+    load.SetGoboManufacturer("Rosco", 4, 1);
+    load.SetGoboID("B", 4, 1);
+    load.SetColourManufacturer("Lee", 22, 1);
+    load.SetColourID("106", 22, 1);
+    const StateCase& c = GetParam();
+    EXPECT_EQ(ProfileDBTools::GetLoadPositionDefaultState(&load, &defaultLoad, c.kind, c.wheel, c.position, c.man, c.id),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultStateTest,
+    ::testing::Values(StateCase{"same item at the same position", 1, 1, 5, "rosco", "a", 0},
+                      StateCase{"first position holding an item kept elsewhere", 1, 1, 2, "Rosco", "A", 2},
+                      StateCase{"a later position holding it", 1, 1, 7, "Rosco", "A", 1},
+                      StateCase{"an item the default keeps on another wheel", 1, 1, 4, "Rosco", "B", 1},
+                      StateCase{"another manufacturer", 1, 1, 2, "Lee", "A", 1},
+                      StateCase{"colour positions above 20", 2, 1, 22, "Lee", "106", 2},
+                      StateCase{"effect wheel 1", 3, 1, 9, "Fx", "Prism", 2},
+                      StateCase{"effect wheel 3 never rates 2", 3, 3, 9, "Fx", "Prism", 1},
+                      StateCase{"unknown kind", 4, 1, 5, "Rosco", "A", 1}));
+
+TEST(DefaultStateMissingTest, NoLoadOrNoDefaultRatesOne)
+{
+    CWheelLoad load;
+    EXPECT_EQ(ProfileDBTools::GetLoadPositionDefaultState(&load, nullptr, 1, 1, 1, "", ""), 1);
+    EXPECT_EQ(ProfileDBTools::GetLoadPositionDefaultState(nullptr, &load, 1, 1, 1, "", ""), 1);
+}
+
+TEST_F(ProfileCacheTest, DefaultWheelLoadAndLookupsGiveLibraryRecords)
+{
+    addProfile("Spot", "Acme", {{"Wheel_DefaultLoad", "Standard"}});
+    addProfile("NoDefault", "Acme");
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName, GoboLoad_Wh1_Pos5_Man, "
+                               "GoboLoad_Wh1_Pos5_ID, UUID) VALUES ('Standard', 'Spot', 'Rosco', '77', 'W1'), "
+                               "('Other', 'Spot', '', '', 'W2')"));
+    ProfileDBTools::CreateProfileCache();
+    auto def = ProfileDBTools::GetDefaultWheelLoad("Spot");
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->GetGoboManufacturer(5, 1), "Rosco");
+    EXPECT_EQ(def->WheelLoad_Name, "Standard");
+    EXPECT_EQ(ProfileDBTools::GetDefaultWheelLoad("NoDefault"), nullptr);
+    EXPECT_EQ(ProfileDBTools::GetDefaultWheelLoad("Missing"), nullptr);
+    EXPECT_EQ(ProfileDBTools::GetProfileWheelLoads("Spot").size(), 2u);
+    EXPECT_TRUE(ProfileDBTools::GetProfileWheelLoads("NoDefault").empty());
+
+    EXPECT_EQ(ProfileDBTools::GetProfileForName(""), nullptr);
+    auto p = ProfileDBTools::GetProfileForManufacturerName("Acme", "Spot");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetUUID(), "Spot-uuid");
+    EXPECT_EQ(ProfileDBTools::GetProfileForManufacturerName("Other", "Spot"), nullptr);
 }
 
 } // namespace
