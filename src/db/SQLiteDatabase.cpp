@@ -117,6 +117,9 @@ int64_t SQLiteDatabase::LastRowID() const
 
 bool SQLiteDatabase::openHandle(bool create)
 {
+    // Allocation statistics cost a global mutex on every malloc; nothing here reads them.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     std::lock_guard g(mMutex);
     if (mDb) {
         clearError();
@@ -242,6 +245,11 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         return false;
     }
     sqlite3_stmt* stmt = entry.stmt();
+    if (sqlite3_db_handle(stmt) != mDb) {
+        // Prepared before the connection was closed and opened again.
+        setError(SQLITE_MISUSE, QStringLiteral("The statement belongs to a closed connection"));
+        return false;
+    }
     if (!writeAllowed(stmt))
         return false;
     sqlite3_reset(stmt);
@@ -282,8 +290,8 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         if (rowAfter != rowBefore)
             setLastRowID(rowAfter);
     }
+    // Bindings stay until the next run clears them; nothing reads them before then.
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     syncTransactionState();
     clearError();
     return true;

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class DatabaseField;
 class RecordSet;
@@ -36,8 +37,18 @@ QString NewRowUUID();
 template <class F>
 auto Renamed(const char* name, F&& f) -> decltype(f());
 
+// A record of class T (a UUID-keyed record class of the records layer) bound to the
+// open show and `table`, filled from the set's current row. Null when there is no
+// row or the row could not be loaded, so no caller saves an empty record over data.
+template <class T>
+std::unique_ptr<T> RecordFromRow(const std::shared_ptr<RecordSet>& rs, const QString& table);
+// One such record per row, in the set's order; rows that cannot be loaded are left out.
+template <class T>
+std::vector<std::unique_ptr<T>> RecordsFromRows(const std::shared_ptr<RecordSet>& rs, const QString& table);
+
 } // namespace ShowDBQuery
 
+#include "db/RecordSet.h"
 #include "platform/OrvException.h"
 
 template <class F>
@@ -49,4 +60,28 @@ auto ShowDBQuery::Renamed(const char* name, F&& f) -> decltype(f())
         e.setMessage(QString::fromLatin1(name));
         throw;
     }
+}
+
+template <class T>
+std::unique_ptr<T> ShowDBQuery::RecordFromRow(const std::shared_ptr<RecordSet>& rs, const QString& table)
+{
+    if (!HasRows(rs) || rs->AfterLastRow())
+        return nullptr;
+    auto record = std::make_unique<T>(RequireShowDB(), table);
+    record->LoadFromRecordSet(rs.get());
+    if (record->Error() || record->IsNew())
+        return nullptr;
+    return record;
+}
+
+template <class T>
+std::vector<std::unique_ptr<T>> ShowDBQuery::RecordsFromRows(const std::shared_ptr<RecordSet>& rs, const QString& table)
+{
+    std::vector<std::unique_ptr<T>> records;
+    if (!rs)
+        return records;
+    for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
+        if (auto r = RecordFromRow<T>(rs, table))
+            records.push_back(std::move(r));
+    return records;
 }

@@ -1,6 +1,8 @@
 #include "records/CCueData.h"
 
 #include "common/modAppGlobals.h"
+#include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsCueData.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "records/CFixtureType.h"
@@ -319,4 +321,18 @@ void CCueData::Save()
         throw;
     }
     DropEmptySlots();
+}
+
+std::unique_ptr<CCueData> CCueData::GetCueDataForChannel(const QString& channel, const QString& sequenceID,
+                                                         const QString& cueNumber, const QString& part)
+{
+    return ShowDBQuery::RecordFromRow<CCueData>(ShowDBTools::SelectCueDataForChannel(channel, sequenceID, cueNumber, part),
+                                                QStringLiteral("CueData"));
+}
+
+std::unique_ptr<CCueData> CCueData::GetCueDataForFixture(const QString& fixture, const QString& sequenceID,
+                                                         const QString& cueNumber, const QString& part)
+{
+    return ShowDBQuery::RecordFromRow<CCueData>(ShowDBTools::SelectCueDataForFixture(fixture, sequenceID, cueNumber, part),
+                                                QStringLiteral("CueData"));
 }

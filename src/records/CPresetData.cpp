@@ -1,5 +1,7 @@
 #include "records/CPresetData.h"
 
+#include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsCueData.h"
 #include "platform/FwText.h"
 #include "records/KE_FieldInfo.h"
 
@@ -218,4 +220,11 @@ void CPresetData::Save()
         throw;
     }
     DropEmptySlots();
+}
+
+std::unique_ptr<CPresetData> CPresetData::GetPresetDataRecord(int64_t channel, const QString& presetType,
+                                                              const QString& presetID)
+{
+    return ShowDBQuery::RecordFromRow<CPresetData>(ShowDBTools::SelectPresetDataRow(channel, presetType, presetID),
+                                                   QStringLiteral("PresetData"));
 }

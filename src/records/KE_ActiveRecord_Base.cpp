@@ -257,8 +257,8 @@ void KE_ActiveRecord_Base::InsertRecord()
     renamed("InsertRecord", [&] {
         if (!mBaseDatabase)
             return;
-        const KE_FieldInfo* uuidField = FieldTable().Find(QStringLiteral("UUID"));
-        if (uuidField && uuidField->stored && uuidField->kind == KE_FieldKind::String && uuidField->text(*this).isEmpty()) {
+        const KE_FieldInfo* uuidField = FieldTable().UUIDField();
+        if (uuidField && uuidField->text(*this).isEmpty()) {
             // A row without its key could never be found again.
             setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no UUID"));
             return;

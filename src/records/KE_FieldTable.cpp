@@ -46,6 +46,7 @@ void KE_FieldTable::finish()
 {
     mByName.clear();
     mPlainStored.clear();
+    mUUIDField = -1;
     mSlotFields.assign(mFamilies.size(), {});
     for (size_t f = 0; f < mFamilies.size(); ++f)
         mSlotFields[f].resize(size_t(std::max(0, mFamilies[f].to - mFamilies[f].from + 1)));
@@ -59,6 +60,8 @@ void KE_FieldTable::finish()
             mByName.insert(f.name.toLower(), i);
         if (!f.stored)
             continue;
+        if (mUUIDField < 0 && !f.isSlot() && f.kind == KE_FieldKind::String && f.name == QLatin1String("UUID"))
+            mUUIDField = i;
         if (f.isSlot())
             mSlotFields[size_t(f.family)][size_t(f.slot - mFamilies[size_t(f.family)].from)].push_back(i);
         else

@@ -49,6 +49,8 @@ public:
     // The field of that name, letter case ignored; null when none.
     const KE_FieldInfo* Find(const QString& name) const;
 
+    // The stored text field "UUID", or null.
+    const KE_FieldInfo* UUIDField() const { return mUUIDField < 0 ? nullptr : &mFields[size_t(mUUIDField)]; }
     // Stored plain fields in table order.
     const std::vector<int>& PlainStored() const { return mPlainStored; }
     int FamilyCount() const { return int(mFamilies.size()); }
@@ -82,6 +84,7 @@ private:
     std::vector<std::unique_ptr<HolderBase>> mHolders;
     QHash<QString, int> mByName; // lower-case name
     std::vector<int> mPlainStored;
+    int mUUIDField = -1;
     std::vector<std::vector<std::vector<int>>> mSlotFields; // [family][slot - from]
     mutable std::mutex mMapMutex;
     mutable std::vector<std::pair<std::weak_ptr<const RecordSetColumns>, std::shared_ptr<const std::vector<int>>>> mMaps;
@@ -95,6 +98,9 @@ struct KE_SlotColumn {
     KE_FieldKind kind;
     uint32_t offset;
 
+    // Patterns made at run time (one family line per wheel, say).
+    template <class T>
+    KE_SlotColumn(const QString& p, T Slot::* m) : KE_SlotColumn(p.toLatin1().constData(), m) {}
     KE_SlotColumn(const char* p, QString Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::String), offset(offsetOf(m)) {}
     KE_SlotColumn(const char* p, int32_t Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Int32), offset(offsetOf(m)) {}
     KE_SlotColumn(const char* p, int64_t Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Int64), offset(offsetOf(m)) {}
@@ -122,6 +128,10 @@ public:
     void real(const char* name, double R::* m) { plain(name, KE_FieldKind::Double).member.real = static_cast<double KE_FieldHost::*>(m); }
     void boolean(const char* name, bool R::* m) { plain(name, KE_FieldKind::Boolean).member.boolean = static_cast<bool KE_FieldHost::*>(m); }
     void picture(const char* name, FwPicture R::* m) { plain(name, KE_FieldKind::Picture).member.picture = static_cast<FwPicture KE_FieldHost::*>(m); }
+    // Names made at run time.
+    template <class T>
+    void field(const QString& name, T R::* m) { add(name.toLatin1().constData(), m); }
+
     // The key column "UUID", held by the UUID-keyed base.
     void uuid() { text("UUID", &R::UUID); }
 
@@ -155,6 +165,12 @@ public:
     void swap(const char* a, const char* b) { mTable.swapFields(QString::fromLatin1(a), QString::fromLatin1(b)); }
 
 private:
+    void add(const char* n, QString R::* m) { text(n, m); }
+    void add(const char* n, int32_t R::* m) { int32(n, m); }
+    void add(const char* n, int64_t R::* m) { int64(n, m); }
+    void add(const char* n, double R::* m) { real(n, m); }
+    void add(const char* n, bool R::* m) { boolean(n, m); }
+    void add(const char* n, FwPicture R::* m) { picture(n, m); }
     KE_FieldInfo& plain(const char* name, KE_FieldKind kind)
     {
         KE_FieldInfo f;

@@ -1,4 +1,5 @@
 #include "db/ShowDBSchema.h"
+#include "records/CVersionInfo.h"
 #include "TestShowDocument.h"
 
 #include <QFile>
@@ -337,6 +338,60 @@ TEST_F(ShowSchemaGolden, KeysOfDeletedRowsAreNeverReused)
     }
 }
 
+TEST_F(ShowSchemaGolden, ColumnsSitAtTheirDocumentedPositions)
+{
+    // Positions the layout descriptions state in words (1-based), checked on the
+    // database itself: the irregular families and the ends of the wide tables.
+    struct Case {
+        const char* table;
+        int position;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"Fixtures", 54, "UserField1"},           {"Fixtures", 77, "UUID"},
+        {"WheelLoad", 6, "GoboLoad_Wh1_NumPositions"}, {"WheelLoad", 67, "GoboLoad_Wh2_NumPositions"},
+        {"WheelLoad", 189, "ColourLoad_Wh1_NumPositions"}, {"WheelLoad", 480, "EffectLoad_Wh1_NumPositions"},
+        {"WheelLoad", 663, "EffectLoad_HasAnimation"}, {"WheelLoad", 667, "UUID"},
+        {"Profile_WheelLoad", 5, "GoboLoad_Wh1_NumPositions"}, {"Profile_WheelLoad", 188, "ColourLoad_Wh1_NumPositions"},
+        {"Profile_WheelLoad", 479, "EffectLoad_Wh1_NumPositions"}, {"Profile_WheelLoad", 666, "UUID"},
+        {"Profile_FixtureProfiles", 28, "Control_DMXModeName4"}, {"Profile_FixtureProfiles", 31, "Control_DMXModeCellCount4"},
+        {"Profile_FixtureProfiles", 32, "Control_DMXModeParameterList4"}, {"Profile_FixtureProfiles", 36, "Control_DMXModeCellCount5"},
+        {"Profile_FixtureProfiles", 41, "Control_DMXModeParameterList6"}, {"Profile_FixtureProfiles", 266, "Gobo_HasWheel1"},
+        {"Profile_FixtureProfiles", 267, "Gobo_HasWheel2"}, {"Profile_FixtureProfiles", 314, "Colour_HasWheel1"},
+        {"Profile_FixtureProfiles", 359, "Effect_HasAnimationWheel"}, {"Profile_FixtureProfiles", 366, "Effect_AnimationSize"},
+        {"Profile_FixtureProfiles", 367, "Effect_WheelIsSideways1"}, {"Profile_FixtureProfiles", 400, "Wheel_DefaultLoad"},
+        {"Profile_FixtureProfiles", 409, "Bay_HasBay2"}, {"Profile_FixtureProfiles", 425, "UUID"},
+        {"Profile_FixtureProfiles", 426, "InternalMatchFlag"}, {"CueData", 15, "ParameterName1"},
+        {"CueData", 75, "ParameterEffectData8"}, {"CueData", 76, "ParameterEffectID8"},
+        {"CueData", 79, "ParameterName9"},        {"CueData", 815, "Console_UID"},
+        {"PresetData", 19, "ParameterName1"},     {"PresetData", 419, "Console_UID"},
+        {"MA2_Form", 6, "SubForm_1_Used"},        {"MA2_Form", 70, "Console_UID"},
+        {"MA2_Effect", 8, "Effect_Default_Off_On_Overwritten"}, {"PresetData_PresetInfo", 35, "UseImage1"},
+        {"CueList_CueInfo", 11, "UseImage1"},     {"ShowPreferences", 40, "RigDataColSelectionNameUser1"},
+        {"ShowPreferences", 99, "CueListColWidthsUser10"}, {"Control_Consoles", 1, "ID"},
+    };
+    RawDB db(sPath);
+    for (const Case& c : cases) {
+        const auto info = db.rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(c.table));
+        ASSERT_GE(info.size(), c.position) << c.table;
+        EXPECT_EQ(info.at(c.position - 1).at(1), QString::fromLatin1(c.column)) << c.table << " #" << c.position;
+    }
+
+    // 29 tables carry a UUID, as their last column except in the profile copies.
+    int withUUID = 0;
+    for (const auto& t : LoadGolden().tables) {
+        const auto info = db.rows(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t.name));
+        for (qsizetype i = 0; i < info.size(); ++i) {
+            if (info.at(i).at(1) != QLatin1String("UUID"))
+                continue;
+            ++withUUID;
+            const bool last = (i == info.size() - 1);
+            EXPECT_EQ(last, t.name != QLatin1String("Profile_FixtureProfiles")) << t.name.toStdString();
+        }
+    }
+    EXPECT_EQ(withUUID, 29);
+}
+
 // --- the description itself --------------------------------------------------
 
 TEST(ShowDBSchema, KnownCreateTextsComeOutLetterForLetter)
@@ -363,6 +418,14 @@ TEST(ShowDBSchema, KnownCreateTextsComeOutLetterForLetter)
                     .contains(QStringLiteral(",Effect_Default_Off_On_Overwritten,Effect_Default_On_Off_Time varchar,")));
     EXPECT_EQ(ShowDBSchema::CreateIndexSQL(*ShowDBSchema::FindIndex(QStringLiteral("CueInfo_Index"))),
               QStringLiteral("CREATE INDEX CueInfo_Index ON CueList_CueInfo (UUID,SequenceID,CueNumber)"));
+}
+
+TEST(ShowDBSchema, TheVersionRecordClassCreatesTheSameTable)
+{
+    // The report-side handle makes its version table from its record class; a new
+    // show gets it from the description. Both must stay the same text.
+    EXPECT_EQ(CVersionInfo::CreateTableSQL(),
+              ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QStringLiteral("VersionInfo"))));
 }
 
 TEST(ShowDBSchema, CreationStepsBuildEveryTableAndIndexOnceAfterItsTable)

@@ -1,9 +1,11 @@
 #include "TestShowDocument.h"
 
 #include "db/RecordSet.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBSchema.h"
 #include "db/ShowDBToolsSchema.h"
 #include "platform/OrvException.h"
+#include "records/CVersionInfo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -243,6 +245,33 @@ TEST(ProfileLookupsWithoutShow, EmptyKeysNeedNoShowOtherwiseRaiseWithTheirNames)
     EXPECT_EQ(thrownMessage([] { ShowDBTools::SelectProfileForName("Spot"); }), "ShowDBTools.GetProfileForName");
     EXPECT_EQ(thrownMessage([] { ShowDBTools::SelectProfileForUUID("P1"); }), "ShowDBTools.GetProfileForUUID");
     EXPECT_EQ(thrownMessage([] { ShowDBTools::SelectProfileWheelLoads("Spot"); }), "ShowDBTools.GetProfileWheelLoads");
+}
+
+} // namespace
+
+// --- records from selected rows ---------------------------------------------------
+
+namespace {
+
+TEST(RecordFromRow, FillsARecordFromTheRowOrGivesNone)
+{
+    TestShowDocument doc;
+    auto rs = doc.db->SQLSelect("SELECT * FROM VersionInfo WHERE rowID = 1");
+    auto info = ShowDBQuery::RecordFromRow<CVersionInfo>(rs, "VersionInfo");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->ShowDatabaseVersion, 13);
+    EXPECT_EQ(info->ProfileDatabaseVersion, 5);
+    EXPECT_FALSE(info->IsNew());
+
+    EXPECT_EQ(ShowDBQuery::RecordFromRow<CVersionInfo>(doc.db->SQLSelect("SELECT * FROM VersionInfo WHERE rowID = 2"),
+                                                       "VersionInfo"),
+              nullptr);
+    EXPECT_EQ(ShowDBQuery::RecordFromRow<CVersionInfo>(nullptr, "VersionInfo"), nullptr);
+
+    doc.exec("INSERT INTO VersionInfo (ShowDatabaseVersion) VALUES (12)");
+    const auto all = ShowDBQuery::RecordsFromRows<CVersionInfo>(doc.db->SQLSelect("SELECT * FROM VersionInfo"), "VersionInfo");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.at(1)->ShowDatabaseVersion, 12);
 }
 
 } // namespace

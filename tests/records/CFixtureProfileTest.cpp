@@ -1,6 +1,8 @@
 #include "records/CFixtureProfile.h"
+#include "db/ShowDBSchema.h"
 
 #include <QSet>
+#include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,55 @@ TEST(CFixtureProfile, NewProfileDefaults)
     EXPECT_FALSE(p.Optical_LampDefault1);
     EXPECT_TRUE(p.Gobo_WheelImage1.isNull());
     EXPECT_EQ(p.TimeStamp, 0);
+}
+
+TEST(CFixtureProfile, RoundTripThroughTheShowAndALibraryTable)
+{
+    TestShowDocument doc;
+    RigRecordRoundTrip::CheckUUIDRoundTrip<CFixtureProfile>(doc.db, doc.path, "Profile_FixtureProfiles");
+
+    // The library file's FixtureProfiles has the same columns (one family in
+    // another place); made here from the show's description of them.
+    ShowDBSchema::Table library = *ShowDBSchema::FindTable("Profile_FixtureProfiles");
+    library.name = "FixtureProfiles";
+    doc.exec(ShowDBSchema::CreateTableSQL(library));
+    RigRecordRoundTrip::CheckUUIDRoundTrip<CFixtureProfile>(doc.db, doc.path, "FixtureProfiles");
+}
+
+TEST(CFixtureProfile, CopyBetweenLibraryAndShowKeepsPicturesByteForByte)
+{
+    TestShowDocument doc;
+    ShowDBSchema::Table library = *ShowDBSchema::FindTable("Profile_FixtureProfiles");
+    library.name = "FixtureProfiles";
+    doc.exec(ShowDBSchema::CreateTableSQL(library));
+
+    CFixtureProfile profile(doc.db, "FixtureProfiles");
+    RigRecordTestValues::FillAll(profile);
+    profile.Save();
+    ASSERT_FALSE(profile.Error()) << profile.ErrorMessage().toStdString();
+    const QByteArray wheel = profile.Colour_WheelImage2.bytes();
+
+    CFixtureProfile copy(profile.GetUUID(), doc.db, "FixtureProfiles");
+    copy.ChangeDatabase(doc.db, "Profile_FixtureProfiles");
+    copy.Save();
+    ASSERT_FALSE(copy.Error()) << copy.ErrorMessage().toStdString();
+    EXPECT_NE(copy.GetUUID(), profile.GetUUID());
+    CFixtureProfile inShow(copy.GetUUID(), doc.db, "Profile_FixtureProfiles");
+    EXPECT_EQ(inShow.Colour_WheelImage2.bytes(), wheel);
+    EXPECT_EQ(inShow.Name, profile.Name);
+    EXPECT_EQ(inShow.TimeStamp, profile.TimeStamp);
+
+    // A second profile of the same name is refused by the table.
+    CFixtureProfile twin(doc.db, "Profile_FixtureProfiles");
+    twin.Name = profile.Name;
+    twin.Save();
+    EXPECT_TRUE(twin.Error());
+    EXPECT_TRUE(twin.IsNew());
+
+    // Emptying a picture writes an empty value, read back as no picture.
+    inShow.Gobo_PositionMask1 = FwPicture();
+    inShow.Save();
+    EXPECT_TRUE(CFixtureProfile(copy.GetUUID(), doc.db, "Profile_FixtureProfiles").Gobo_PositionMask1.isNull());
 }
 
 } // namespace

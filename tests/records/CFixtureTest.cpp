@@ -3,6 +3,7 @@
 #include "platform/OrvException.h"
 
 #include <QSet>
+#include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,30 @@ TEST(CFixture, SetAllFieldsChanged)
     f.SetAllFieldsChanged(4);
     EXPECT_TRUE(f.ChangedFields.startsWith("mBaseRowID:4,"));
     EXPECT_EQ(f.ChangedFields.count(":4"), 83);
+}
+
+TEST(CFixture, RoundTripThroughANewShow)
+{
+    TestShowDocument doc;
+    RigRecordRoundTrip::CheckUUIDRoundTrip<CFixture>(doc.db, doc.path, "Fixtures");
+}
+
+TEST(CFixture, ChangedFieldsAreStoredWithTheRecord)
+{
+    TestShowDocument doc;
+    CFixture f(doc.db, "Fixtures");
+    f.SetField("FixtureType", QString("Spot"), 4);
+    f.SetField("DMXAddress", qint64(17), 1);
+    f.Save();
+    ASSERT_FALSE(f.Error()) << f.ErrorMessage().toStdString();
+    CFixture back(f.GetUUID(), doc.db, "Fixtures");
+    EXPECT_EQ(back.ChangedFields, "FixtureType:4,DMXAddress:1");
+    EXPECT_EQ(back.FixtureType, "Spot");
+    EXPECT_EQ(back.DMXAddress, 17);
+
+    const CFixture plain;
+    EXPECT_TRUE(plain.UUID.isEmpty());
+    EXPECT_EQ(f.UUID, f.GetUUID());
 }
 
 } // namespace

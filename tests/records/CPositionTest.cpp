@@ -1,4 +1,7 @@
 #include "records/CPosition.h"
+#include "platform/OrvException.h"
+
+#include "RigRecordRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,60 @@ TEST(CPosition, TrimsReadOnlyWhatTheLastUnpackingLeft)
     EXPECT_EQ(p.GetAdditionalTrimCount(), 1);
     p.UnpackAdditionalTrims();
     EXPECT_EQ(p.GetAdditionalTrimCount(), 0);
+}
+
+TEST(CPosition, RoundTripStoresNoWorkingState)
+{
+    TestShowDocument doc;
+    RigRecordRoundTrip::CheckUUIDRoundTrip<CPosition>(doc.db, doc.path, "Positions");
+
+    CPosition p(doc.db, "Positions");
+    EXPECT_TRUE(p.IsMetric);
+    p.PositionName = "LX1";
+    p.mNonDB_OriginalPositionName = "Old";
+    p.mNonDB_NumberOfFixtures = 4;
+    p.AdditionalTrims = "Low;2.00\r\n";
+    p.Save();
+    ASSERT_FALSE(p.Error());
+    CPosition back(p.GetUUID(), doc.db, "Positions");
+    EXPECT_EQ(back.PositionName, "LX1");
+    EXPECT_EQ(back.mNonDB_OriginalPositionName, "");
+    EXPECT_EQ(back.mNonDB_NumberOfFixtures, 0);
+    EXPECT_EQ(back.GetAdditionalTrimCount(), 0);
+    back.UnpackAdditionalTrims();
+    EXPECT_EQ(back.GetAdditionalTrimName(1), "Low");
+}
+
+TEST(CPosition, CopyConstructorTakesFieldsButNotTheUnpackedTrims)
+{
+    TestShowDocument doc;
+    CPosition p(doc.db, "Positions");
+    p.PositionName = "FOH";
+    p.mNonDB_OriginalPositionName = "FOH bar";
+    p.mNonDB_PositionWeight = 42.5;
+    p.NormalOutTrim = 9;
+    p.IsMetric = false;
+    p.AdditionalTrims = "A;1.00\r\n";
+    p.UnpackAdditionalTrims();
+    p.Save();
+
+    CPosition copy(&p);
+    EXPECT_EQ(copy.GetUUID(), p.GetUUID());
+    EXPECT_EQ(copy.UUID, p.UUID);
+    EXPECT_EQ(copy.GetRowID(), p.GetRowID());
+    EXPECT_FALSE(copy.IsNew());
+    EXPECT_EQ(copy.mNonDB_OriginalPositionName, "FOH bar");
+    EXPECT_EQ(copy.mNonDB_PositionWeight, 42.5);
+    EXPECT_FALSE(copy.IsMetric);
+    EXPECT_EQ(copy.GetAdditionalTrimCount(), 0);
+    copy.UnpackAdditionalTrims();
+    EXPECT_EQ(copy.GetAdditionalTrimCount(), 1);
+
+    copy.PositionName = "FOH 2";
+    copy.Save();
+    EXPECT_EQ(CPosition(p.GetUUID(), doc.db, "Positions").PositionName, "FOH 2");
+    const CPosition* none = nullptr;
+    EXPECT_THROW(CPosition {none}, NilObjectException);
 }
 
 } // namespace

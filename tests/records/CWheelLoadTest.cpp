@@ -1,7 +1,12 @@
 #include "records/CGobo.h"
 #include "records/CWheelLoad.h"
+#include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"
 
+#include "db/ShowDBSchema.h"
+#include "db/ShowDBToolsSchema.h"
+
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -282,6 +287,119 @@ TEST(CWheelLoad, AnimationItemIsOutOfReach)
     EXPECT_FALSE(load.IsGoboInLoad(&gobo));
     for (int64_t w = -1; w <= 4; ++w)
         EXPECT_NE(load.GetEffectManufacturer(1, w), "Rosco");
+}
+
+TEST(CWheelLoad, RoundTripThroughBothShowTables)
+{
+    for (const char* table : {"WheelLoad", "Profile_WheelLoad"}) {
+        SCOPED_TRACE(table);
+        TestShowDocument doc;
+        RigRecordRoundTrip::CheckUUIDRoundTrip<CWheelLoad>(doc.db, doc.path, table);
+    }
+}
+
+TEST(CWheelLoad, NewLoadSavesAndLeavesTheLockColumnAlone)
+{
+    TestShowDocument doc;
+    CWheelLoad load(doc.db, "WheelLoad");
+    EXPECT_TRUE(load.IsNew());
+    EXPECT_EQ(load.UUID.size(), 32);
+    load.WheelLoad_Name = "Gobos A";
+    load.SetGoboManufacturer("Rosco", 3, 1);
+    load.Save();
+    ASSERT_FALSE(load.Error()) << load.ErrorMessage().toStdString();
+    const QString where = " FROM WheelLoad WHERE UUID = '" + load.GetUUID() + "'";
+    EXPECT_FALSE(RigRecordRoundTrip::Column(doc.db, "SELECT WheelLoad_IsLocked" + where).isValid());
+
+    doc.exec("UPDATE WheelLoad SET WheelLoad_IsLocked = 1");
+    CWheelLoad locked(load.GetUUID(), doc.db, "WheelLoad");
+    EXPECT_FALSE(locked.IsNew());
+    EXPECT_EQ(locked.GetGoboManufacturer(3, 1), "Rosco");
+    locked.SetGoboID("77001", 3, 1);
+    locked.Save();
+    ASSERT_FALSE(locked.Error());
+    EXPECT_EQ(RigRecordRoundTrip::Column(doc.db, "SELECT WheelLoad_IsLocked" + where).toString(), "1");
+    EXPECT_EQ(RigRecordRoundTrip::Column(doc.db, "SELECT GoboLoad_Wh1_Pos3_ID" + where).toString(), "77001");
+}
+
+TEST(CWheelLoad, CopyToTheShowAndCloneUpdate)
+{
+    TestShowDocument doc;
+    CWheelLoad library(doc.db, "Profile_WheelLoad");
+    RigRecordTestValues::FillAll(library);
+    library.Save();
+    ASSERT_FALSE(library.Error());
+    const QStringList libraryValues = RigRecordTestValues::Snapshot(library, true);
+
+    CWheelLoad copy(library.GetUUID(), doc.db, "Profile_WheelLoad");
+    copy.ChangeDatabase(doc.db, "WheelLoad");
+    EXPECT_NE(copy.GetUUID(), library.GetUUID());
+    copy.WheelLoad_Name = "Show copy";
+    copy.Save();
+    ASSERT_FALSE(copy.Error());
+    CWheelLoad shown(copy.GetUUID(), doc.db, "WheelLoad");
+    EXPECT_EQ(shown.WheelLoad_ProfileName, library.WheelLoad_ProfileName);
+    EXPECT_EQ(shown.WheelLoad_ProfileRowID, library.WheelLoad_ProfileRowID);
+    EXPECT_EQ(shown.GetColourTitle(32, 3), library.GetColourTitle(32, 3));
+    EXPECT_EQ(shown.EffectLoad_Animation_Title, library.EffectLoad_Animation_Title);
+    CWheelLoad unchanged(library.GetUUID(), doc.db, "Profile_WheelLoad");
+    EXPECT_EQ(RigRecordTestValues::Snapshot(unchanged, true), libraryValues);
+
+    auto clone = shown.Clone();
+    static_cast<CWheelLoad&>(*clone).SetEffectTitle("cloned", 20, 3);
+    clone->Save();
+    auto rows = doc.db->SQLSelect("SELECT count(*) FROM WheelLoad");
+    EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 1);
+    EXPECT_EQ(CWheelLoad(copy.GetUUID(), doc.db, "WheelLoad").GetEffectTitle(20, 3), "cloned");
+}
+
+TEST(CWheelLoad, UpgradedColumnOrderLoadsAndSavesTheSame)
+{
+    // Files upgraded from older versions carry colour positions 21 to 32 and
+    // effect wheel 3 after UUID, where the upgrade steps appended them.
+    TestShowDocument doc;
+    ShowDBSchema::Table upgraded = *ShowDBSchema::FindTable("Profile_WheelLoad");
+    upgraded.name = "UpgradedLoads";
+    QList<ShowDBSchema::Column> appended;
+    for (auto it = upgraded.columns.begin(); it != upgraded.columns.end();) {
+        static const QRegularExpression later("^(ColourLoad_Wh\\d_Pos(2[1-9]|3[0-2])_|EffectLoad_Wh3_)");
+        if (later.match(it->name).hasMatch()) {
+            appended << *it;
+            it = upgraded.columns.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ASSERT_EQ(appended.size(), 108 + 61);
+    upgraded.columns << appended;
+    ASSERT_EQ(upgraded.columns[upgraded.columns.size() - appended.size() - 1].name, "UUID");
+    doc.exec(ShowDBSchema::CreateTableSQL(upgraded));
+    RigRecordRoundTrip::CheckUUIDRoundTrip<CWheelLoad>(doc.db, doc.path, "UpgradedLoads");
+}
+
+TEST(CWheelLoad, FillsItselfFromTheProfileLoadSelect)
+{
+    TestShowDocument doc;
+    for (const char* name : {"Open", "Breakups"}) {
+        CWheelLoad load(doc.db, "Profile_WheelLoad");
+        load.WheelLoad_ProfileName = "Spot 700";
+        load.WheelLoad_Name = name;
+        load.SetGoboTitle(QString(name) + " gobo", 2, 1);
+        load.Save();
+        ASSERT_FALSE(load.Error());
+    }
+    auto rs = ShowDBTools::SelectProfileWheelLoads("Spot 700");
+    ASSERT_TRUE(rs);
+    QStringList titles;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        CWheelLoad load(doc.db, "Profile_WheelLoad");
+        load.LoadFromRecordSet(rs.get());
+        EXPECT_FALSE(load.IsNew());
+        EXPECT_EQ(load.GetUUID(), load.UUID);
+        titles << load.GetGoboTitle(2, 1);
+    }
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({"Breakups gobo", "Open gobo"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/OrvException.h"
 
 #include <QRegularExpression>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,7 +354,8 @@ public:
 
 KE_FIELD_TABLE(CSwapRecord)
 {
-    f.family(1, 2, &CSwapRecord::Pairs, {{"A%1", &PairSlot::A}, {"B%1", &PairSlot::B}});
+    const QString b = QStringLiteral("B%1");
+    f.family(1, 2, &CSwapRecord::Pairs, {{"A%1", &PairSlot::A}, {b, &PairSlot::B}});
     f.swap("A2", "B2");
     f.uuid();
 }
@@ -364,4 +366,24 @@ TEST(RecordFieldTable, OneFamilyMemberCanChangePlaces)
     CSwapRecord r;
     r.SetFieldValue("A2", "a");
     EXPECT_EQ(r.Pairs.Find(2)->A, "a"); // still bound to its own member
+}
+
+TEST(RecordBase, SaveFromAnotherThreadDuringATransactionIsRefused)
+{
+    auto db = MakeTestDatabase();
+    ASSERT_TRUE(db->BeginTransaction());
+    CTestRecord mine(db, "Items");
+    mine.Save();
+    bool refused = false, stillNew = false;
+    std::thread([&] {
+        CTestRecord other(db, "Items");
+        other.Save();
+        refused = other.Error() && other.ErrorMessage().contains("busy");
+        stillNew = other.IsNew();
+    }).join();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(stillNew);
+    EXPECT_FALSE(mine.Error());
+    ASSERT_TRUE(db->Commit());
+    EXPECT_EQ(rowCount(db), 1);
 }
