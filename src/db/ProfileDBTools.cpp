@@ -1,6 +1,6 @@
 #include "db/ProfileDBTools.h"
 
-#include "common/EscapeAmpersands.h"
+#include "common/modTextMeasure.h"
 #include "db/LibraryDBSchema.h"
 #include "db/LibraryFiles.h"
 #include "db/RecordSet.h"
