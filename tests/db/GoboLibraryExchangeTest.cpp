@@ -369,3 +369,75 @@ TEST_F(LibraryExchangeFixture, ALoadsPositionsInUseBringTheirGobosOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The rules side by side on one library: which rows each lookup returns for a gobo.
+class GoboMatchingRulesTest : public LibraryExchangeFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryExchangeFixture::SetUp();
+        addLibraryGobo({"A", "Rosco", {"R1"}, 1});
+        addLibraryGobo({"B", "Lee", {"", "X2"}, 1});
+        addLibraryGobo({"C", "Rosco", {""}, 1});
+        addLibraryGobo({"D", "Lee", {"", "", "X2"}, 1});
+        addLibraryGobo({"E", "Lee", {"Q", "", "", "", "", "", "", "", "", "R1"}, 1});
+        ASSERT_TRUE(library->SQLExecute("INSERT INTO GoboLib (Title, Manufacturer, UUID) VALUES ('N', 'Rosco', 'n')")); // NULL refs
+    }
+    QStringList titles(const RecordSetPtr& rs)
+    {
+        QStringList out;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->Field("Title")->StringValue();
+        return out;
+    }
+    // A gobo as the show holds it, read back as a row.
+    RecordSetPtr showRow(const Gobo& g)
+    {
+        show.exec("DELETE FROM Gobo_GoboLib");
+        addShowGobo(g);
+        return show.db->SQLSelect("SELECT * FROM Gobo_GoboLib");
+    }
+};
+
+TEST_F(GoboMatchingRulesTest, MergeAndReconciliationLookup)
+{
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Rosco", {"R1"}, 0}))), QStringList({"A"}));
+    // A non-empty second reference matches any maker's, in the same column only.
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Apollo", {"Z", "X2"}, 0}))),
+              QStringList({"B"}));
+    // An empty first reference matches the maker's empty one, not a missing one.
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Rosco", {""}, 0}))), QStringList({"C"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "rosco", {"R1"}, 0}))), QStringList());
+}
+
+TEST_F(GoboMatchingRulesTest, CopyIntoTheShowLookups)
+{
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryGobosForItem(*library, "Rosco", "R1")), QStringList({"A", "E"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryGobosForItem(*library, "Lee", "X2")), QStringList({"B", "D"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryGobosForItem(*library, "Rosco", "Q")), QStringList());
+
+    auto e = library->SQLSelect("SELECT * FROM GoboLib WHERE Title = 'E'");
+    show.exec("DELETE FROM Gobo_GoboLib");
+    addShowGobo({"copy by ref10", "Other", {"", "", "", "", "", "", "", "", "", "R1"}, 0});
+    addShowGobo({"copy by ref1", "Rosco", {"Q"}, 0});
+    addShowGobo({"crosswise", "Rosco", {"R1"}, 0});
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectShowCopies(*show.db, "Rosco", *e)), QStringList({"copy by ref10", "copy by ref1"}));
+}
+
+TEST_F(GoboMatchingRulesTest, RefreshAfterAnEditLookups)
+{
+    // The maker holds for every reference, and only references 1 to 4 are searched.
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectEditedLibraryGobo(*library, "Lee", "X2")), QStringList({"B", "D"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectEditedLibraryGobo(*library, "Rosco", "X2")), QStringList());
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectEditedLibraryGobo(*library, "Lee", "R1")), QStringList());
+
+    // A library row without references names no copy, so no unrelated copy is overwritten.
+    auto n = library->SQLSelect("SELECT * FROM GoboLib WHERE Title = 'N'");
+    show.exec("DELETE FROM Gobo_GoboLib");
+    addShowGobo({"unrelated", "Rosco", {""}, 0});
+    EXPECT_EQ(GoboLibraryExchange::SelectShowCopiesToRefresh(*show.db, "Rosco", *n), nullptr);
+}
+
+} // namespace
