@@ -95,7 +95,9 @@ TEST(CProfileCache, LibraryLoaderFindsExactName)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->Manufacturer, "Maker");
     EXPECT_EQ(cache.GetFixtureProfile("Spot").get(), p.get());
-    EXPECT_FALSE(cache.GetFixtureProfile("spot"));
+    EXPECT_EQ(cache.GetFixtureProfile("spot").get(), p.get()) << "a cached name is found in any letter case";
+    cache.ClearCache();
+    EXPECT_FALSE(cache.GetFixtureProfile("spot")) << "the library itself needs the exact name";
 }
 
 // The report thread and the user interface look profiles up while the profile commands
