@@ -3,6 +3,7 @@
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/QPainterGraphics.h"
+#include "platform/StaticTextCache.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -52,7 +53,7 @@ private:
     QStringList mHeadings;
 };
 
-FwListBox::FwListBox(QWidget* parent) : QAbstractScrollArea(parent)
+FwListBox::FwListBox(QWidget* parent) : QAbstractScrollArea(parent), mTextCache(std::make_unique<StaticTextCache>())
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
@@ -444,7 +445,10 @@ int64_t FwListBox::RowHeight() const
 {
     if (mRowHeight > 0)
         return mRowHeight;
-    return std::max(18, fontMetrics().height() + 4);
+    // Asked for every cell a change touches: measure the font once per font.
+    if (mDefaultRowHeight <= 0)
+        mDefaultRowHeight = std::max(18, fontMetrics().height() + 4);
+    return mDefaultRowHeight;
 }
 
 void FwListBox::RowHeight(int64_t pixels)
@@ -603,6 +607,7 @@ void FwListBox::ApplyFont()
     f.setItalic(mItalic);
     f.setUnderline(mUnderline);
     setFont(f);
+    mDefaultRowHeight = -1;
     ScheduleScrollUpdate();
 }
 
@@ -614,19 +619,27 @@ void FwListBox::Underline(bool b) { mUnderline = b; ApplyFont(); }
 
 // ---- repainting ----
 
-void FwListBox::InvalidateCell(int64_t row, int64_t column)
+bool FwListBox::IsRowInView(int64_t row) const
 {
     const int64_t rh = RowHeight();
-    const int64_t top = ScrollPosition();
+    const int64_t y = (row - verticalScrollBar()->value()) * rh;
+    return y + rh > 0 && y < viewport()->height();
+}
+
+void FwListBox::InvalidateCell(int64_t row, int64_t column)
+{
+    // Called for every cell a bulk change touches: decide from the current
+    // top row without bringing scroll bars up to date, and skip cells out of view.
     if (row >= 0) {
-        const int64_t y = (row - top) * rh;
-        if (y + rh <= 0 || y >= ViewportHeight())
+        const int64_t rh = RowHeight();
+        const int64_t y = (row - verticalScrollBar()->value()) * rh;
+        if (y + rh <= 0 || y >= viewport()->height())
             return;
         if (column >= 0 && column < mColumnCount) {
-            const int64_t x = ColumnLeft(column) - ScrollPositionX();
+            const int64_t x = ColumnLeft(column) - horizontalScrollBar()->value();
             viewport()->update(QRect(int(x), int(y), int(WidthActual(column)), int(rh)));
         } else {
-            viewport()->update(QRect(0, int(y), ViewportWidth(), int(rh)));
+            viewport()->update(QRect(0, int(y), viewport()->width(), int(rh)));
         }
         return;
     }
@@ -792,6 +805,7 @@ void FwListBox::paintEvent(QPaintEvent* event)
     const int side = CheckBoxSide();
 
     QPainterGraphics g(painter, font());
+    g.SetTextCache(mTextCache.get());
     QStyleOptionButton box;
     for (int64_t c = 0; c < mColumnCount; ++c) {
         const int64_t x = ColumnLeft(c) - scrollX;
@@ -856,8 +870,10 @@ void FwListBox::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::StyleChange)
+        || event->type() == QEvent::StyleChange) {
+        mDefaultRowHeight = -1;
         ScheduleScrollUpdate();
+    }
 }
 
 void FwListBox::scrollContentsBy(int dx, int dy)

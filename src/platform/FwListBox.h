@@ -8,6 +8,7 @@
 #include <vector>
 
 class FwGraphics;
+class StaticTextCache;
 class QHeaderView;
 class QLineEdit;
 
@@ -124,6 +125,8 @@ public:
     bool Underline() const { return mUnderline; }
     void Underline(bool b);
 
+    // Whether any part of the row lies in the viewport now.
+    bool IsRowInView(int64_t row) const;
     // Repainting. InvalidateCell with -1 stands for every row or column.
     void InvalidateCell(int64_t row, int64_t column);
     virtual void Invalidate(bool eraseBackground = true);
@@ -225,6 +228,7 @@ private:
     bool mHasHeading = false;
     int64_t mSelectionType = 0;
     int64_t mRowHeight = -1;
+    mutable int64_t mDefaultRowHeight = -1;
     bool mHasHScroll = false;
     bool mHasVScroll = true;
     bool mScrollDirty = true;
@@ -241,6 +245,7 @@ private:
     bool mItalic = false;
     bool mUnderline = false;
 
+    std::unique_ptr<StaticTextCache> mTextCache;
     QHeaderView* mHeader = nullptr;
     class HeaderModel;
     HeaderModel* mHeaderModel = nullptr;

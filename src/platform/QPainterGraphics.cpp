@@ -1,5 +1,7 @@
 #include "platform/QPainterGraphics.h"
 
+#include "platform/StaticTextCache.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -24,8 +26,13 @@ void QPainterGraphics::SetArea(const QRectF& area)
 {
     // The clip is taken in the current transform's coordinates: set it in the device's.
     mPainter.resetTransform();
-    mPainter.setClipRect(area, Qt::ReplaceClip);
-    mPainter.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    // Whole-pixel areas (every list cell) take the raster engine's fast rectangle clip.
+    const QRect whole = area.toRect();
+    if (QRectF(whole) == area)
+        mPainter.setClipRect(whole, Qt::ReplaceClip);
+    else
+        mPainter.setClipRect(area, Qt::ReplaceClip);
+    mPainter.translate(area.x(), area.y());
     SetSize(area.width(), area.height());
 }
 
@@ -34,6 +41,14 @@ void QPainterGraphics::SetDefaultFont(const QFont& font)
     mDefaultFont = font;
     mFontApplied = false;
     TextFont(TextFont()); // rebuild at the next text call
+}
+
+void QPainterGraphics::SetTextCache(StaticTextCache* cache)
+{
+    mTextCache = cache;
+    mTextBucket = nullptr;
+    mFontApplied = false;
+    TextFont(TextFont());
 }
 
 void QPainterGraphics::ApplyFont()
@@ -56,6 +71,8 @@ void QPainterGraphics::ApplyFont()
     mFont = f;
     mPainter.setFont(mFont);
     mFontApplied = true;
+    mAscent = QFontMetricsF(mFont).ascent();
+    mTextBucket = mTextCache ? &mTextCache->ForFont(mFont.key()) : nullptr;
     mAppliedFamily = TextFont();
     mAppliedSize = TextSize();
     mAppliedBold = Bold();
@@ -65,11 +82,14 @@ void QPainterGraphics::ApplyFont()
 
 void QPainterGraphics::UsePen()
 {
-    QPen pen(ForeColor());
-    pen.setWidthF(PenSize());
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    mPainter.setPen(pen);
+    if (!mPenValid || mPen.color() != ForeColor() || mPen.widthF() != PenSize()) {
+        mPen = QPen(ForeColor());
+        mPen.setWidthF(PenSize());
+        mPen.setCapStyle(Qt::FlatCap);
+        mPen.setJoinStyle(Qt::MiterJoin);
+        mPenValid = true;
+    }
+    mPainter.setPen(mPen);
     mPainter.setBrush(Qt::NoBrush);
 }
 
@@ -94,6 +114,8 @@ void QPainterGraphics::DrawString(const QString& text, double x, double y, doubl
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         mPainter.drawText(box, text, option);
+    } else if (mTextBucket) {
+        mPainter.drawStaticText(QPointF(x, y - mAscent), mTextCache->Text(*mTextBucket, text));
     } else {
         mPainter.drawText(QPointF(x, y), text);
     }

@@ -3,9 +3,13 @@
 #include "platform/FwGraphics.h"
 
 #include <QFont>
+#include <QPen>
+#include <QHash>
+#include <QStaticText>
 
 class QPainter;
 class QRectF;
+class StaticTextCache;
 
 // FwGraphics drawing on a QPainter. One instance can serve many cells of a
 // list in turn: SetArea moves its origin and clip to the next cell, keeping
@@ -20,6 +24,8 @@ public:
     void SetArea(const QRectF& area);
     // The font used for an empty font name or a size of 0.
     void SetDefaultFont(const QFont& font);
+    // One-line texts are drawn from this cache of laid-out texts (not owned).
+    void SetTextCache(StaticTextCache* cache);
 
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
     void FillRect(double x, double y, double width, double height) override;
@@ -48,6 +54,11 @@ private:
     QFont mDefaultFont;
     QFont mFont;
     bool mFontApplied = false;
+    QPen mPen;
+    bool mPenValid = false;
+    StaticTextCache* mTextCache = nullptr;
+    QHash<QString, QStaticText>* mTextBucket = nullptr;
+    double mAscent = 0;
     QString mAppliedFamily;
     double mAppliedSize = 0;
     bool mAppliedBold = false;

@@ -29,5 +29,9 @@ public:
     size_t CachedCount() const { return mProfileDictionary.Size(); }
 
 private:
-    SharedRecordCache<QString, CFixtureProfile> mProfileDictionary;
+    // Profile names compare without regard to letter case, as the program's texts do.
+    struct NameLess {
+        bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    };
+    SharedRecordCache<QString, CFixtureProfile, NameLess> mProfileDictionary;
 };

@@ -181,6 +181,22 @@ TEST_F(InputFixture, DoubleClickTypingAndReturnChangeTheCellText)
     EXPECT_EQ(sheet.CellText(4, 1), QStringLiteral("Spot 12"));
 }
 
+TEST_F(InputFixture, FinishCellEditKeepsTheTypedText)
+{
+    Make(false);
+    sheet.ColumnType(0, FwListBox::TypeEditable);
+    sheet.EditCell(2, 0);
+    ASSERT_NE(sheet.ActiveCell(), nullptr);
+    sheet.ActiveCell()->setText(QStringLiteral("Gobo 3"));
+    log.clear();
+    sheet.FinishCellEdit();
+    EXPECT_EQ(sheet.ActiveCell(), nullptr);
+    EXPECT_EQ(sheet.CellText(2, 0), QStringLiteral("Gobo 3"));
+    EXPECT_EQ(log, (std::vector<std::string>{"CellTextChanged 2,0 Gobo 3", "CellAction 2,0"}));
+    sheet.FinishCellEdit(); // nothing open: nothing happens
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(InputFixture, ClicksFarApartAreNoDoubleClick)
 {
     Make(true);

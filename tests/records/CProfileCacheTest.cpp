@@ -51,6 +51,17 @@ TEST(CProfileCache, SameNameGivesSameRecordUntilCleared)
     EXPECT_EQ(queries, 2);
 }
 
+TEST(CProfileCache, NamesDifferingOnlyInCaseFindTheCachedProfile)
+{
+    std::atomic<int> queries{0};
+    CProfileCache cache(CountingLoader(queries, {"Spot 1"}));
+    EXPECT_FALSE(cache.GetFixtureProfile("spot 1")) << "not cached yet: the library needs the exact name";
+    auto cached = cache.GetFixtureProfile("Spot 1");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cache.GetFixtureProfile("SPOT 1").get(), cached.get());
+    EXPECT_EQ(queries, 2);
+}
+
 TEST(CProfileCache, EmptyAndUnknownNamesAreNotCached)
 {
     std::atomic<int> queries{0};
@@ -84,7 +95,9 @@ TEST(CProfileCache, LibraryLoaderFindsExactName)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->Manufacturer, "Maker");
     EXPECT_EQ(cache.GetFixtureProfile("Spot").get(), p.get());
-    EXPECT_FALSE(cache.GetFixtureProfile("spot"));
+    EXPECT_EQ(cache.GetFixtureProfile("spot").get(), p.get()) << "a cached name is found in any letter case";
+    cache.ClearCache();
+    EXPECT_FALSE(cache.GetFixtureProfile("spot")) << "the library itself needs the exact name";
 }
 
 // The report thread and the user interface look profiles up while the profile commands

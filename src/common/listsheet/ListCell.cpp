@@ -91,7 +91,7 @@ void ListCell::DrawCellBackground(FwGraphics& g)
     if (icon) {
         const int64_t side = int64_t(H - 2);
         g.DrawPicture(*icon, 1, 1, double(side), double(side), 0, 0, icon->width(), icon->height());
-        mTextOffset = side + 1;
+        mTextOffset = int32_t(side + 1);
     } else {
         mTextOffset = 0;
     }

@@ -25,12 +25,14 @@ public:
     ListCell(const ListCell&) = delete;
     ListCell& operator=(const ListCell&) = delete;
 
+    // Kept small and the selection flag first: selecting all of a long list
+    // touches every cell.
+    bool CellSelected = false;
+    int32_t CellType = 0;       // 0 the column's type, 2 check box, 3 editable text
+    int32_t CellCheckState = 0; // 0 unchecked, 1 checked, 2 indeterminate
+    ListRow* ParentRow = nullptr; // back reference, owns nothing
     QString CellText;
     std::shared_ptr<ListStyle> CellStyle;
-    ListRow* ParentRow = nullptr; // back reference, owns nothing
-    int64_t CellType = 0;         // 0 the column's type, 2 check box, 3 editable text
-    int64_t CellCheckState = 0;   // 0 unchecked, 1 checked, 2 indeterminate
-    bool CellSelected = false;
 
     std::shared_ptr<ListMarker> CellMarker() const;
     void CellMarker(std::shared_ptr<ListMarker> marker);
@@ -59,5 +61,5 @@ private:
     Extras& extras();
 
     std::unique_ptr<Extras> mExtras;
-    int64_t mTextOffset = 0;
+    int32_t mTextOffset = 0;
 };

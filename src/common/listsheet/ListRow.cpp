@@ -7,30 +7,34 @@
 
 #include <QImage>
 #include <QMenu>
+#include <algorithm>
 
 ListRow::ListRow(ListSheet* sheet) : mParentList(sheet) {}
 
-ListRow::~ListRow()
-{
-    while (!mCellArray.empty())
-        mCellArray.pop_back();
-}
+ListRow::~ListRow() = default;
 
 ListSheet* ListRow::ParentList() const
 {
     return static_cast<ListSheet*>(mParentList.data());
 }
 
-std::unique_ptr<ListCell> ListRow::NewCell(int64_t column)
+ListCell* ListRow::NewCell(int64_t column)
 {
-    auto cell = std::make_unique<ListCell>();
+    ListSheet* sheet = ParentList();
+    if (mBlockUsed >= mBlockSize) {
+        // The first block holds the whole row; later ones what is left of it.
+        const int64_t width = std::max<int64_t>(sheet ? sheet->ColumnCount() : 0, column + 1);
+        mBlockSize = std::clamp<int64_t>(width - mCellsMade, 4, 64);
+        mBlocks.push_back(std::make_unique<ListCell[]>(size_t(mBlockSize)));
+        mBlockUsed = 0;
+    }
+    ListCell* cell = &mBlocks.back()[size_t(mBlockUsed++)];
+    ++mCellsMade;
     cell->ParentRow = this;
-    if (ListSheet* sheet = ParentList()) {
-        if (column < sheet->ColumnCount()) {
-            const int64_t type = sheet->ColumnType(column);
-            if (type != 0)
-                cell->CellType = type;
-        }
+    if (sheet && column < sheet->ColumnCount()) {
+        const int64_t type = sheet->ColumnType(column);
+        if (type != 0)
+            cell->CellType = type;
     }
     return cell;
 }
@@ -49,41 +53,47 @@ void ListRow::AppendCell(std::unique_ptr<ListCell> cell)
                 cell->CellType = type;
         }
     }
-    mCellArray.push_back(std::move(cell));
+    mCellArray.push_back(cell.get());
+    if (cell)
+        mGivenCells.push_back(std::move(cell));
 }
 
 ListCell* ListRow::Cell(int64_t column)
 {
     if (column < 0)
         return nullptr;
-    if (column >= CellCount())
-        mCellArray.resize(size_t(column) + 1);
-    auto& slot = mCellArray[size_t(column)];
+    if (column >= CellCount()) {
+        // Rows are filled column by column: make room for the whole row at once.
+        if (mCellArray.capacity() <= size_t(column))
+            if (ListSheet* sheet = ParentList())
+                mCellArray.reserve(size_t(std::max<int64_t>(column + 1, sheet->ColumnCount())));
+        mCellArray.resize(size_t(column) + 1, nullptr);
+    }
+    ListCell*& slot = mCellArray[size_t(column)];
     if (!slot)
         slot = NewCell(column);
-    return slot.get();
+    return slot;
 }
 
 ListCell* ListRow::ExistingCell(int64_t column) const
 {
     if (column < 0 || column >= CellCount())
         return nullptr;
-    return mCellArray[size_t(column)].get();
-}
-
-void ListRow::Repaint(int64_t column) const
-{
-    if (ListSheet* sheet = ParentList())
-        sheet->InvalidateCell(RowIndex, column);
+    return mCellArray[size_t(column)];
 }
 
 void ListRow::SetAllCellsSelection(bool value)
 {
+    // Selecting all of a long list walks every cell: ask once whether the row
+    // is on screen at all rather than once per cell.
+    ListSheet* sheet = ParentList();
+    const bool inView = sheet && sheet->IsRowInView(RowIndex);
     for (int64_t c = 0; c < CellCount(); ++c) {
-        ListCell* cell = mCellArray[size_t(c)].get();
+        ListCell* cell = mCellArray[size_t(c)];
         if (!cell || cell->CellSelected == value)
             continue;
-        Repaint(c);
+        if (inView)
+            sheet->InvalidateCell(RowIndex, c);
         cell->CellSelected = value;
     }
 }
@@ -110,14 +120,15 @@ void ListRow::SelectCells(int64_t first, int64_t last)
     if (first < 0 || first > lastSlot || last < 0 || last > lastSlot)
         return;
     for (int64_t c = 0; c <= lastSlot; ++c) {
-        ListCell* cell = mCellArray[size_t(c)].get();
+        ListCell* cell = mCellArray[size_t(c)];
         if (!cell)
             continue;
         const bool want = c >= first && c <= last;
         if (cell->CellSelected == want)
             continue;
         cell->CellSelected = want;
-        Repaint(c);
+        if (ListSheet* sheet = ParentList())
+            sheet->InvalidateCell(RowIndex, c);
     }
 }
 

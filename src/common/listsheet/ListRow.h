@@ -75,9 +75,17 @@ public:
     void CellMenu(int64_t column, std::shared_ptr<QMenu> menu);
 
 private:
-    std::unique_ptr<ListCell> NewCell(int64_t column);
-    void Repaint(int64_t column) const;
+    ListCell* NewCell(int64_t column);
 
-    std::vector<std::unique_ptr<ListCell>> mCellArray;
+    // Slots by column; a null slot is an empty one. The cells a row makes
+    // itself come from blocks of one row's width, so a row's cells lie side by
+    // side in memory (walking a long list's selection stays fast) and keep
+    // their addresses as the row grows.
+    std::vector<ListCell*> mCellArray;
+    std::vector<std::unique_ptr<ListCell[]>> mBlocks;
+    std::vector<std::unique_ptr<ListCell>> mGivenCells;
+    int64_t mBlockUsed = 0;
+    int64_t mBlockSize = 0;
+    int64_t mCellsMade = 0;
     QPointer<QObject> mParentList;
 };

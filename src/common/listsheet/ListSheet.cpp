@@ -1114,6 +1114,26 @@ bool ListSheet::Event_KeyDown(const QString& key)
     }
 }
 
+bool ListSheet::IsEventImplemented(const QString& name) const
+{
+    const std::pair<const char*, bool> events[] = {
+        {"CellAction", bool(CellAction)},
+        {"DoubleClick", bool(DoubleClick)},
+        {"CellClick", bool(CellClick)},
+        {"CellCheckboxChanged", bool(CellCheckboxChanged)},
+        {"CellTextChanged", bool(CellTextChanged)},
+        {"SelectionChanged", bool(SelectionChanged)},
+        {"RequestRowData", bool(RequestRowData)},
+        {"KeyDown", bool(KeyDown)},
+        {"CellMenuChanged", bool(CellMenuChanged)},
+        {"Open", bool(Open)},
+    };
+    for (const auto& [eventName, set] : events)
+        if (fw::TextEquals(name, QLatin1String(eventName)))
+            return set;
+    return false;
+}
+
 bool ListSheet::EditSelectAll_Action()
 {
     if (SelectionType() == 1)

@@ -162,6 +162,9 @@ protected:
     // null; tests replace it.
     virtual QAction* PopUpCellMenu(QMenu& menu, const QPoint& globalPosition);
 
+    // Whether the view set the handler of the sheet's event of that name.
+    bool IsEventImplemented(const QString& name) const;
+
     // Used by the sheet's own input handling.
     void DrawRowCellText(FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y);
     void DrawRowCellBackground(FwGraphics& g, int64_t row, int64_t column);
