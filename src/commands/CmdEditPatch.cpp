@@ -6,6 +6,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/modDMXAddress.h"
 #include "common/modRigDataLanguageStrings.h"
+#include "db/ProfileDBTools.h"
 #include "db/ShowDBTools.h"
 #include "records/CFixture.h"
 #include "rig/IPatchCache.h"
@@ -62,9 +63,9 @@ int64_t SlotsOf(const CFixture& f, int64_t patchPoint)
 {
     switch (patchPoint) {
     case 0: return f.NumDMXChans;
-    case 1: return FixtureFieldEdit::GetProfileNumExternalDimmerChans(f.FixtureType);
-    case 2: return FixtureFieldEdit::GetProfileNumExternalColourChans(f.FixtureType);
-    case 3: return FixtureFieldEdit::GetProfileNumExternalBeamChans(f.FixtureType);
+    case 1: return ProfileDBTools::GetProfileNumExternalDimmerChans(f.FixtureType);
+    case 2: return ProfileDBTools::GetProfileNumExternalColourChans(f.FixtureType);
+    case 3: return ProfileDBTools::GetProfileNumExternalBeamChans(f.FixtureType);
     case 4: return 1;
     default: return 0;
     }

@@ -6,6 +6,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/modRigDataLanguageStrings.h"
 #include "db/DatabaseField.h"
+#include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "platform/AppResources.h"
 #include "platform/FwText.h"
@@ -123,7 +124,7 @@ void CmdEditStringField::UpdateCell(const QString& value, const QString& fixture
         row->CellText(col, value);
         const int64_t powerCol = rig->GetFixturesListColumnByName(modRigDataLanguageStrings::kRigDataColumnHeading_LampPower());
         if (powerCol >= 0)
-            row->CellText(powerCol, FixtureFieldEdit::GetLampPowerText(fixtureType, value));
+            row->CellText(powerCol, ProfileDBTools::GetLampPowerText(fixtureType, value));
     } else {
         row->CellText(col, value);
     }

@@ -13,42 +13,6 @@
 
 namespace FixtureFieldEdit {
 
-namespace {
-ProfileLookups& lookups()
-{
-    static ProfileLookups l;
-    return l;
-}
-} // namespace
-
-void SetProfileLookups(ProfileLookups l) { lookups() = std::move(l); }
-const ProfileLookups& Profiles() { return lookups(); }
-
-QString GetLampPowerText(const QString& profileName, const QString& lampName)
-{
-    if (profileName.isEmpty() || !lookups().GetLampPowerText)
-        return QString();
-    return lookups().GetLampPowerText(profileName, lampName);
-}
-
-int64_t GetProfileNumExternalDimmerChans(const QString& profileName)
-{
-    return profileName.isEmpty() || !lookups().GetProfileNumExternalDimmerChans
-             ? 0 : lookups().GetProfileNumExternalDimmerChans(profileName);
-}
-
-int64_t GetProfileNumExternalColourChans(const QString& profileName)
-{
-    return profileName.isEmpty() || !lookups().GetProfileNumExternalColourChans
-             ? 0 : lookups().GetProfileNumExternalColourChans(profileName);
-}
-
-int64_t GetProfileNumExternalBeamChans(const QString& profileName)
-{
-    return profileName.isEmpty() || !lookups().GetProfileNumExternalBeamChans
-             ? 0 : lookups().GetProfileNumExternalBeamChans(profileName);
-}
-
 QString StoredFixtureColumn(const QString& fieldName)
 {
     const KE_FieldInfo* f = CFixture::Fields().Find(fieldName);

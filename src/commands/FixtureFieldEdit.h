@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class ListMarker;
@@ -32,22 +31,5 @@ bool WriteFixtureRow(int64_t rowID, const QString& column, const QVariant& value
 // network, 4 console, in the document's colours, placement 1); null for any
 // other code.
 std::shared_ptr<ListMarker> ChangedFieldMarker(int64_t changedBy);
-
-// What the edits read of the fixture profile library: the lamp power text of a
-// profile's lamp and its external dimmer, colour and beam channel counts. The
-// program installs the profile library's lookups at start; without them the
-// lamp power is empty and the counts are 0 (no profile known).
-struct ProfileLookups {
-    std::function<QString(const QString& profileName, const QString& lampName)> GetLampPowerText;
-    std::function<int64_t(const QString& profileName)> GetProfileNumExternalDimmerChans;
-    std::function<int64_t(const QString& profileName)> GetProfileNumExternalColourChans;
-    std::function<int64_t(const QString& profileName)> GetProfileNumExternalBeamChans;
-};
-void SetProfileLookups(ProfileLookups lookups);
-const ProfileLookups& Profiles();
-QString GetLampPowerText(const QString& profileName, const QString& lampName);
-int64_t GetProfileNumExternalDimmerChans(const QString& profileName);
-int64_t GetProfileNumExternalColourChans(const QString& profileName);
-int64_t GetProfileNumExternalBeamChans(const QString& profileName);
 
 } // namespace FixtureFieldEdit

@@ -1,7 +1,6 @@
 #include "CommandsTestSupport.h"
 
 #include "commands/CmdEditPatch.h"
-#include "commands/FixtureFieldEdit.h"
 
 namespace {
 
@@ -9,18 +8,8 @@ using Occupancy = std::map<std::pair<int64_t, int64_t>, int>;
 
 class CmdEditPatchTest : public CommandsTest {
 public:
-    void SetUp() override
-    {
-        CommandsTest::SetUp();
-        FixtureFieldEdit::ProfileLookups lookups;
-        lookups.GetProfileNumExternalDimmerChans = [](const QString& p) { return p == "Spot 700" ? int64_t(2) : 0; };
-        FixtureFieldEdit::SetProfileLookups(lookups);
-    }
-    void TearDown() override
-    {
-        FixtureFieldEdit::SetProfileLookups({});
-        CommandsTest::TearDown();
-    }
+    TestProfileLibrary profiles;
+
     // A shown fixture of 20 slots at 1/1 of system 1, entered in its patch map.
     QString patchedFixture()
     {

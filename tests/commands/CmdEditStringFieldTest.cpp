@@ -2,7 +2,6 @@
 
 #include "commands/CmdEditStringField.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
-#include "commands/FixtureFieldEdit.h"
 #include "commands/dlogCommandError.h"
 
 #include <QApplication>
@@ -15,20 +14,7 @@ namespace {
 
 class CmdEditStringFieldTest : public CommandsTest {
 public:
-    void SetUp() override
-    {
-        CommandsTest::SetUp();
-        FixtureFieldEdit::ProfileLookups lookups;
-        lookups.GetLampPowerText = [](const QString& profile, const QString& lamp) {
-            return profile == "Spot 700" && lamp == "MSR 700" ? QStringLiteral("700") : QString();
-        };
-        FixtureFieldEdit::SetProfileLookups(lookups);
-    }
-    void TearDown() override
-    {
-        FixtureFieldEdit::SetProfileLookups({});
-        CommandsTest::TearDown();
-    }
+    TestProfileLibrary profiles;
 };
 
 TEST_F(CmdEditStringFieldTest, MountingCellGetsItsTextAndIcon)
@@ -71,7 +57,13 @@ TEST_F(CmdEditStringFieldTest, LampEditRefreshesTheLampPowerCell)
     EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), "700");
     lamp.Unexecute();
     EXPECT_EQ(row->CellText(window.rig.col("Lamp")), "");
+    EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), ProfileDBTools::GetLampPowerText("Spot 700", ""));
+
+    // A fixture type that names no profile has no lamp power.
+    show.exec("UPDATE Fixtures SET FixtureType = 'Unknown' WHERE UUID = '" + uuid + "'");
+    lamp.Execute();
     EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), "");
+    lamp.Unexecute();
 
     // Lamp power hidden: only the lamp cell changes.
     const int64_t powerCol = window.rig.col("Lamp Power");

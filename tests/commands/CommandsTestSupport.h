@@ -9,6 +9,8 @@
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
+#include "db/DatabaseRecord.h"
+#include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
 #include "platform/OrvException.h"
@@ -137,6 +139,40 @@ struct FakeWindow : IDocumentWindow {
         return system >= 0 && system <= 10 ? systems[size_t(system)].get() : nullptr;
     }
     IPatchCache* GetPatchCache() override { return hasCache ? &cache : nullptr; }
+};
+
+// A profile library of one profile, "Spot 700": lamp "MSR 700" of 700 W (lamp
+// power taken from the lamp), two external dimmer channels, no colour or beam
+// channels. Cached while the object lives.
+class TestProfileLibrary {
+public:
+    TestProfileLibrary()
+    {
+        db = SQLiteDatabase::create(dir.filePath("FixtureProfiles.plib"));
+        ProfileDBTools::SetProfileDB(db);
+        ScriptedPrompts prompts;
+        ScopedPrompts scoped(prompts);
+        EXPECT_TRUE(ProfileDBTools::CreateProfileDatabase());
+        DatabaseRecord r;
+        r.Column("Name", "Spot 700");
+        r.Column("Manufacturer", "Acme");
+        r.Column("UUID", "SPOT700");
+        r.Column("Optical_LampName1", "MSR 700");
+        r.IntegerColumn("Optical_LampWatts1", 700);
+        r.BooleanColumn("Electrical_DeriveLampPowerFromLampChoice", true);
+        r.IntegerColumn("Control_NumExternalDimmerChans", 2);
+        EXPECT_TRUE(db->InsertRecord("FixtureProfiles", r)) << db->ErrorMessage().toStdString();
+        ProfileDBTools::CreateProfileCache();
+    }
+    ~TestProfileLibrary()
+    {
+        ProfileDBTools::ClearProfileCache();
+        ProfileDBTools::SetProfileDB(nullptr);
+        db->Close();
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<SQLiteDatabase> db;
 };
 
 class CommandsTest : public ::testing::Test {
