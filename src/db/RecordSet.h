@@ -38,6 +38,8 @@ public:
     // Column by position, counting from 1 as the framework does; null when out of range.
     DatabaseField* IdxField(int index);
     QString ColumnName(int index) const; // from 1
+    // The result layout (names, source columns), shared by every set of one statement.
+    const std::shared_ptr<const RecordSetColumns>& Columns() const { return mColumns; }
 
     // Editing the current row; Update writes it (or deletes it) and sets the
     // connection's error state for the calling thread.

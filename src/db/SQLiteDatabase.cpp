@@ -117,6 +117,9 @@ int64_t SQLiteDatabase::LastRowID() const
 
 bool SQLiteDatabase::openHandle(bool create)
 {
+    // Allocation statistics cost a global mutex on every malloc; nothing here reads them.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     std::lock_guard g(mMutex);
     if (mDb) {
         clearError();
@@ -282,8 +285,8 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         if (rowAfter != rowBefore)
             setLastRowID(rowAfter);
     }
+    // Bindings stay until the next run clears them; nothing reads them before then.
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     syncTransactionState();
     clearError();
     return true;
@@ -359,8 +362,11 @@ bool SQLiteDatabase::executeMulti(const QString& sql)
             sqlite3_finalize(stmt);
             return false;
         }
+        const int64_t rowBefore = sqlite3_last_insert_rowid(mDb);
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
+        if (rc == SQLITE_DONE && sqlite3_last_insert_rowid(mDb) != rowBefore)
+            setLastRowID(sqlite3_last_insert_rowid(mDb));
         if (rc != SQLITE_DONE) {
             setSqliteError(rc);
             sqlite3_finalize(stmt);

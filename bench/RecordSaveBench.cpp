@@ -1,0 +1,247 @@
+// Writing and holding rows shaped like the show's cue data (13 fields, 100 slots of
+// 8 text columns, the key): the record base against a hand-written statement loop,
+// and the memory of loaded records by the number of slots they use.
+//
+//   build-test/bench/bench_RecordSaveBench
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "records/KE_ActiveRecord_Base.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct CueSlot {
+    QString Name, Preset, PresetID, Effect, EffectID, EffectData, Value, Time;
+};
+
+class CBenchCueData : public KE_ActiveRecord_Base {
+    KE_RECORD(CBenchCueData)
+public:
+    int64_t Channel = 0;
+    int64_t Fixture = 0;
+    QString FixtureName, FixtureType, ConsoleFixtureID, CueNumber;
+    double CueNumberAsNumeric = 0;
+    QString Part, SequenceID;
+    int64_t SequenceIndex = 0, NumParameters = 0, DimmerParameterNumber = 0;
+    double DimmerLevelTracked = 0;
+    KE_SlotFamily<CueSlot> Slots;
+};
+
+} // namespace
+
+KE_FIELD_TABLE(CBenchCueData)
+{
+    f.int64("Channel", &CBenchCueData::Channel);
+    f.int64("Fixture", &CBenchCueData::Fixture);
+    f.text("FixtureName", &CBenchCueData::FixtureName);
+    f.text("FixtureType", &CBenchCueData::FixtureType);
+    f.text("ConsoleFixtureID", &CBenchCueData::ConsoleFixtureID);
+    f.text("CueNumber", &CBenchCueData::CueNumber);
+    f.real("CueNumberAsNumeric", &CBenchCueData::CueNumberAsNumeric);
+    f.text("Part", &CBenchCueData::Part);
+    f.text("SequenceID", &CBenchCueData::SequenceID);
+    f.int64("SequenceIndex", &CBenchCueData::SequenceIndex);
+    f.int64("NumParameters", &CBenchCueData::NumParameters);
+    f.int64("DimmerParameterNumber", &CBenchCueData::DimmerParameterNumber);
+    f.real("DimmerLevelTracked", &CBenchCueData::DimmerLevelTracked);
+    f.family(1, 100, &CBenchCueData::Slots,
+             {{"ParameterName%1", &CueSlot::Name}, {"ParameterPreset%1", &CueSlot::Preset},
+              {"ParameterPresetID%1", &CueSlot::PresetID}, {"ParameterEffect%1", &CueSlot::Effect},
+              {"ParameterEffectID%1", &CueSlot::EffectID}, {"ParameterEffectData%1", &CueSlot::EffectData},
+              {"ParameterValue%1", &CueSlot::Value}, {"ParameterTime%1", &CueSlot::Time}});
+    f.swap("ParameterEffectID8", "ParameterEffectData8");
+    f.uuid();
+}
+
+namespace {
+
+QString createTableSQL()
+{
+    QString sql = QStringLiteral(
+        "CREATE TABLE CueData ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT,Channel integer,Fixture integer,"
+        "FixtureName varchar,FixtureType varchar,ConsoleFixtureID varchar,CueNumber varchar,CueNumberAsNumeric double,"
+        "Part varchar,SequenceID varchar,SequenceIndex integer,NumParameters integer,DimmerParameterNumber integer,"
+        "DimmerLevelTracked double");
+    for (const QString& name : CBenchCueData::Fields().Names())
+        if (name.startsWith(QLatin1String("Parameter")))
+            sql += QLatin1Char(',') + name + QStringLiteral(" varchar");
+    return sql + QStringLiteral(",Console_UID varchar,UUID varchar)");
+}
+
+std::shared_ptr<SQLiteDatabase> openDatabase(const QTemporaryDir& dir, const char* name)
+{
+    auto db = SQLiteDatabase::create(dir.filePath(QString::fromLatin1(name)));
+    db->CreateDatabase();
+    db->SQLExecute(createTableSQL());
+    return db;
+}
+
+void fillRecord(CBenchCueData& r, int i, int usedSlots)
+{
+    r.Channel = i % 500 + 1;
+    r.Fixture = 0;
+    r.FixtureName = QStringLiteral("Spot %1").arg(i % 500 + 1);
+    r.FixtureType = QStringLiteral("Moving Spot 700");
+    r.ConsoleFixtureID = QString::number(i);
+    r.CueNumber = QString::number(i / 500 + 1);
+    r.CueNumberAsNumeric = double(i / 500 + 1);
+    r.Part = QStringLiteral("0");
+    r.SequenceID = QStringLiteral("1");
+    r.SequenceIndex = 1;
+    r.NumParameters = usedSlots;
+    r.DimmerParameterNumber = usedSlots ? 1 : 0;
+    r.DimmerLevelTracked = 75.0;
+    static const QString names[] = {QStringLiteral("Intens"), QStringLiteral("Pan"), QStringLiteral("Tilt"),
+                                    QStringLiteral("Zoom"), QStringLiteral("Edge"), QStringLiteral("Gobo")};
+    for (int s = 1; s <= usedSlots; ++s) {
+        CueSlot& slot = r.Slots[s];
+        slot.Name = names[s % 6];
+        slot.Preset = QStringLiteral("FP");
+        slot.PresetID = QString::number(s);
+        slot.Value = QString::number((i + s) % 100);
+        slot.Time = QStringLiteral("2.5");
+    }
+}
+
+void BM_RecordBaseSave(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto db = openDatabase(dir, "base.orv");
+        state.ResumeTiming();
+        db->BeginTransaction();
+        for (int i = 0; i < kRows; ++i) {
+            CBenchCueData r(db, QStringLiteral("CueData"));
+            fillRecord(r, i, 20);
+            r.Save();
+            if (r.Error())
+                state.SkipWithError(r.ErrorMessage().toUtf8().constData());
+        }
+        db->Commit();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
+}
+
+// The same rows through one statement prepared by hand and bound column by column.
+void BM_HandWrittenInsert(benchmark::State& state)
+{
+    QString columns, marks;
+    int n = 0;
+    auto add = [&](const QString& c) {
+        columns += (n ? QStringLiteral(",") : QString()) + c;
+        marks += (n++ ? QStringLiteral(",?") : QStringLiteral("?"));
+    };
+    for (const char* c : {"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID", "CueNumber",
+                          "CueNumberAsNumeric", "Part", "SequenceID", "SequenceIndex", "NumParameters",
+                          "DimmerParameterNumber", "DimmerLevelTracked", "UUID"})
+        add(QString::fromLatin1(c));
+    for (int s = 1; s <= 20; ++s)
+        for (const char* c : {"ParameterName", "ParameterPreset", "ParameterPresetID", "ParameterEffect",
+                              "ParameterEffectID", "ParameterEffectData", "ParameterValue", "ParameterTime"})
+            add(QString::fromLatin1(c) + QString::number(s));
+    const QByteArray sql = ("INSERT INTO CueData (" + columns + ") VALUES (" + marks + ")").toUtf8();
+    auto text = [](sqlite3_stmt* st, int i, const QString& v) {
+        sqlite3_bind_text16(st, i, v.utf16(), int(v.size() * 2), SQLITE_STATIC);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto db = openDatabase(dir, "hand.orv");
+        state.ResumeTiming();
+        sqlite3* h = db->Handle();
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            CBenchCueData r(db, QStringLiteral("CueData"));
+            fillRecord(r, i, 20);
+            sqlite3_bind_int64(st, 1, r.Channel);
+            sqlite3_bind_int64(st, 2, r.Fixture);
+            text(st, 3, r.FixtureName);
+            text(st, 4, r.FixtureType);
+            text(st, 5, r.ConsoleFixtureID);
+            text(st, 6, r.CueNumber);
+            sqlite3_bind_double(st, 7, r.CueNumberAsNumeric);
+            text(st, 8, r.Part);
+            text(st, 9, r.SequenceID);
+            sqlite3_bind_int64(st, 10, r.SequenceIndex);
+            sqlite3_bind_int64(st, 11, r.NumParameters);
+            sqlite3_bind_int64(st, 12, r.DimmerParameterNumber);
+            sqlite3_bind_double(st, 13, r.DimmerLevelTracked);
+            text(st, 14, r.UUID);
+            int p = 15;
+            for (const auto& [slot, s] : r.Slots.Slots()) {
+                for (const QString* v : {&s.Name, &s.Preset, &s.PresetID, &s.Effect, &s.EffectID, &s.EffectData,
+                                         &s.Value, &s.Time})
+                    text(st, p++, *v);
+            }
+            if (sqlite3_step(st) != SQLITE_DONE)
+                state.SkipWithError(sqlite3_errmsg(h));
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Heap held by 100,000 loaded records that use `range(0)` slots each.
+void BM_LoadedRecordMemory(benchmark::State& state)
+{
+    const int usedSlots = int(state.range(0));
+    QTemporaryDir dir;
+    auto db = openDatabase(dir, "memory.orv");
+    db->BeginTransaction();
+    for (int i = 0; i < kRows; ++i) {
+        CBenchCueData r(db, QStringLiteral("CueData"));
+        fillRecord(r, i, usedSlots);
+        r.Save();
+    }
+    db->Commit();
+    auto chunk = db->Prepare(QStringLiteral("SELECT * FROM CueData WHERE rowID > ? ORDER BY rowID LIMIT 2000"));
+    for (auto _ : state) {
+        std::vector<CBenchCueData> records;
+        malloc_trim(0);
+        const size_t before = heapInUse();
+        records.reserve(kRows);
+        int64_t last = 0;
+        while (true) {
+            auto rs = chunk->SQLSelect({QVariant::fromValue<qint64>(last)});
+            if (!rs || rs->RecordCount() == 0)
+                break;
+            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+                records.emplace_back(db, QStringLiteral("CueData"));
+                records.back().LoadFromRecordSet(rs.get());
+                last = rs->Field(QStringLiteral("rowID"))->IntegerValue();
+            }
+        }
+        const size_t after = heapInUse();
+        state.counters["records"] = double(records.size());
+        state.counters["MB"] = double(after - before) / (1024.0 * 1024.0);
+        state.counters["bytes_per_record"] = double(after - before) / double(records.size());
+        benchmark::DoNotOptimize(records.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RecordBaseSave)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandWrittenInsert)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadedRecordMemory)->Arg(0)->Arg(4)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,342 @@
+#include "db/ShowDBToolsRig.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBQuery.h"
+#include "db/ShowDBTools.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace ShowDBTools {
+
+using ShowDBQuery::HasRows;
+using ShowDBQuery::Renamed;
+using ShowDBQuery::Select;
+
+namespace {
+
+// Selects that the logged select runs keep its exception message.
+std::shared_ptr<RecordSet> LoggedSelect(const QString& sql, const QVariantList& values)
+{
+    return Renamed("ShowDBTools.ShowDBSelect", [&] { return Select(sql, values, true); });
+}
+
+int64_t FirstInteger(const std::shared_ptr<RecordSet>& rs, const char* column)
+{
+    if (!HasRows(rs))
+        return 0;
+    const DatabaseField* f = rs->Field(QString::fromLatin1(column));
+    return f ? f->IntegerValue() : 0;
+}
+
+QString FirstText(const std::shared_ptr<RecordSet>& rs, const char* column)
+{
+    if (!HasRows(rs))
+        return {};
+    const DatabaseField* f = rs->Field(QString::fromLatin1(column));
+    return f ? f->StringValue() : QString();
+}
+
+// The open show's console data format, as its version record holds it.
+int64_t CurrentConsoleDataFormat()
+{
+    auto rs = ShowDBQuery::RequireShowDB()->SQLSelect(QStringLiteral("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowID = 1"));
+    return FirstInteger(rs, "ConsoleDataFormat");
+}
+
+std::shared_ptr<RecordSet> SelectPatchType(int64_t channel, int64_t fixture, int64_t consoleDataFormat)
+{
+    if (PatchMatchesChannelAndFixture(consoleDataFormat))
+        return LoggedSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? AND Fixture = ?"),
+                            {qint64(channel), qint64(fixture)});
+    return LoggedSelect(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ?"), {qint64(channel)});
+}
+
+// The rows of the fixtures that carry one wheel load of one profile (not logged).
+std::shared_ptr<RecordSet> SelectLoadFixtures(const char* column, const QString& wheelLoad, const QString& profile)
+{
+    return Select(QStringLiteral("SELECT ") + QString::fromLatin1(column)
+                      + QStringLiteral(" FROM Fixtures WHERE WheelLoad = ? AND FixtureType = ?"),
+                  {wheelLoad, profile}, false);
+}
+
+QList<int64_t> ColumnValues(const std::shared_ptr<RecordSet>& rs, const char* column)
+{
+    QList<int64_t> values;
+    if (!rs)
+        return values;
+    for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+        const DatabaseField* f = rs->Field(QString::fromLatin1(column));
+        values.append(f ? f->IntegerValue() : 0);
+    }
+    return values;
+}
+
+QString JoinNumbers(const QList<int64_t>& numbers)
+{
+    QStringList items;
+    for (int64_t n : numbers)
+        items.append(QString::number(n));
+    return items.join(QLatin1Char(','));
+}
+
+// Numbers sorted ascending (equal ones keep their order), each run rising by exactly
+// 1 written as first ">" last, all items joined by ","; fewer than two stay as they are.
+QString CompressToRanges(QList<int64_t> numbers)
+{
+    if (numbers.size() < 2)
+        return JoinNumbers(numbers);
+    std::stable_sort(numbers.begin(), numbers.end());
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= numbers.size(); ++i) {
+        if (i < numbers.size() && numbers.at(i) == numbers.at(i - 1) + 1)
+            continue;
+        QString item = QString::number(numbers.at(start));
+        if (i - 1 != start)
+            item += QLatin1Char('>') + QString::number(numbers.at(i - 1));
+        out.append(item);
+        start = i;
+    }
+    return out.join(QLatin1Char(','));
+}
+
+std::mutex gUserColumnMutex;
+UserColumnNameSource gUserColumnNames;
+
+// Rig grid headings in the program's language (its only one is English).
+struct DisplayName {
+    const char* display;
+    const char* column;
+};
+
+const DisplayName kDisplayNames[] = {
+    {"Accessory", "Accessory"},
+    {"Address", "DMXAddress"},
+    {"Baffle", "Baffle"},
+    {"Beam Address", "BeamDMXAddress"},
+    {"Case Colour", "CaseColour"},
+    {"Channel", "Channel"},
+    {"Circuit", "SupplyCircuit"},
+    {"Colour Address", "ColourDMXAddress"},
+    {"Filter", "ColourFilter"},
+    {"Console Fixture Profile", "ConsoleFixtureProfile"},
+    {"Console ID", "ConsoleID"},
+    {"Console Patch Layer", "ConsolePatchLayer"},
+    {"Device Type", "DeviceType"},
+    {"DMX Mode", "DMXProfile"},
+    {"System", "DMXSystem"},
+    {"External ID", "ExternalID"},
+    {"Fixture ID", "FixtureID"},
+    {"Fixture Number", "FixtureNumber"},
+    {"Fixture Options", "FixtureOptionState"},
+    {"Fixture Type", "FixtureType"},
+    {"Frost", "FrostInstalled"},
+    {"Gate Gobo", "GateGobo"},
+    {"Gobo/Colour Load", "WheelLoad"},
+    {"Instrument Type", "InstrumentType"},
+    {"Intensity Address", "IntensityDMXAddress"},
+    {"Internal Lens", "InternalLens"},
+    {"Lamp", "Lamp"},
+    {"Lens", "FrontLens"},
+    {"Location X", "LocationX"},
+    {"Location Y", "LocationY"},
+    {"Location Z", "LocationZ"},
+    {"Match Flag", "MatchFlag"},
+    {"Mounting", "Mounting"},
+    {"Label", "Name"},
+    {"DMX Slots", "NumDMXChans"},
+    {"Option Bay 1", "Bay1Option"},
+    {"Option Bay 2", "Bay2Option"},
+    {"Orientation", "Orientation"},
+    {"Position", "Position"},
+    {"Purpose", "Purpose"},
+    {"Repeater", "Repeater"},
+    {"Repeater Port", "RepeaterPort"},
+    {"Rotation X", "RotationX"},
+    {"Rotation Y", "RotationY"},
+    {"Rotation Z", "RotationZ"},
+    {"Serial Number", "SerialNumber"},
+    {"Supply Address", "SupplyDMXAddress"},
+    {"Multicore", "SupplyMulti"},
+    {"Multicore Way", "SupplyMultiWay"},
+    {"Unit Number", "UnitNumber"},
+};
+
+} // namespace
+
+bool PatchMatchesChannelAndFixture(int64_t consoleDataFormat)
+{
+    // grandMA1, grandMA2 and grandMA3 number fixtures apart from channels.
+    return consoleDataFormat == 1 || consoleDataFormat == 4 || consoleDataFormat == 7;
+}
+
+std::shared_ptr<RecordSet> GetFixtureRSForUUID(const QString& uuid)
+{
+    if (uuid.isEmpty())
+        return nullptr;
+    return Renamed("ShowDBTools.GetFixtureRSForUUID", [&] {
+        auto rs = Select(QStringLiteral("SELECT * FROM Fixtures WHERE UUID = ?"), {uuid}, true);
+        if (rs)
+            rs->MoveFirst();
+        return rs;
+    });
+}
+
+int64_t SelectFixtureUUIDs(const QString& sql, const QStringList& values, QStringList& uuids)
+{
+    return Renamed("ShowDBTools.SelectFixtures", [&]() -> int64_t {
+        std::shared_ptr<RecordSet> rs;
+        if (values.isEmpty()) {
+            rs = ShowDBSelect(sql);
+        } else {
+            QVariantList bound;
+            for (const QString& v : values)
+                bound.append(v);
+            rs = Select(sql, bound, false);
+        }
+        if (!HasRows(rs))
+            return 0;
+        ShowDBQuery::RequireField(*rs, QStringLiteral("UUID"));
+        int64_t count = 0;
+        for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+            uuids.append(ShowDBQuery::RequireField(*rs, QStringLiteral("UUID")).StringValue());
+            ++count;
+        }
+        return count;
+    });
+}
+
+QStringList GetWheelLoadUUIDs()
+{
+    return Renamed("ShowDBTools.GetWheelLoads", [&] {
+        QStringList uuids;
+        auto rs = ShowDBQuery::RequireShowDB()->SQLSelect(QStringLiteral("SELECT * FROM WheelLoad ORDER BY WheelLoad_Name"));
+        if (!rs)
+            return uuids;
+        for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
+            uuids.append(ShowDBQuery::RequireField(*rs, QStringLiteral("UUID")).StringValue());
+        return uuids;
+    });
+}
+
+bool IsProfileInShowDB(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    return Renamed("ShowDBTools.IsProfileInShowDB", [&] {
+        return HasRows(Select(QStringLiteral("SELECT Name FROM Profile_FixtureProfiles WHERE Name = ?"), {name}, false));
+    });
+}
+
+int64_t GetFixtureTypeIDForChannel(int64_t channel, int64_t fixture)
+{
+    return Renamed("ShowDBTools.GetFixtureTypeIDForChannel", [&] {
+        return FirstInteger(LoggedSelect(QStringLiteral("SELECT FixtureTypeID FROM Patch WHERE Channel = ? AND Fixture = ?"),
+                                         {qint64(channel), qint64(fixture)}),
+                            "FixtureTypeID");
+    });
+}
+
+QString GetFixtureTypeUUID(int64_t index)
+{
+    if (index <= 0)
+        return {};
+    return Renamed("ShowDBTools.GetFixtureType", [&] {
+        return FirstText(LoggedSelect(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?"),
+                                      {qint64(index)}),
+                         "UUID");
+    });
+}
+
+int64_t GetChannelForFixture(int64_t fixture)
+{
+    if (fixture <= 0)
+        return 0;
+    return FirstInteger(LoggedSelect(QStringLiteral("SELECT Channel FROM Patch WHERE Fixture = ?"), {qint64(fixture)}),
+                        "Channel");
+}
+
+int64_t GetFixtureForChannel(int64_t channel)
+{
+    if (channel <= 0)
+        return 0;
+    return FirstInteger(LoggedSelect(QStringLiteral("SELECT Fixture FROM Patch WHERE Channel = ?"), {qint64(channel)}),
+                        "Fixture");
+}
+
+QString GetFixtureTypeFromPatch(int64_t channel, int64_t fixture)
+{
+    return Renamed("ShowDBTools.GetFixtureTypeFromPatch",
+                   [&] { return FirstText(SelectPatchType(channel, fixture, CurrentConsoleDataFormat()), "Type"); });
+}
+
+QString GetFixtureTypeFromPatch(int64_t channel, int64_t fixture, int64_t consoleDataFormat)
+{
+    return Renamed("ShowDBTools.GetFixtureTypeFromPatch",
+                   [&] { return FirstText(SelectPatchType(channel, fixture, consoleDataFormat), "Type"); });
+}
+
+bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture)
+{
+    return Renamed("ShowDBTools.IsChannelFixtureInPatch",
+                   [&] { return HasRows(SelectPatchType(channel, fixture, CurrentConsoleDataFormat())); });
+}
+
+bool IsChannelFixtureInPatch(int64_t channel, int64_t fixture, int64_t consoleDataFormat)
+{
+    return Renamed("ShowDBTools.IsChannelFixtureInPatch",
+                   [&] { return HasRows(SelectPatchType(channel, fixture, consoleDataFormat)); });
+}
+
+QString GetChannelListForLoad(const QString& wheelLoad, const QString& profile)
+{
+    return CompressToRanges(ColumnValues(SelectLoadFixtures("Channel", wheelLoad, profile), "Channel"));
+}
+
+QString GetFixtureNumberListForLoad(const QString& wheelLoad, const QString& profile)
+{
+    return JoinNumbers(ColumnValues(SelectLoadFixtures("FixtureNumber", wheelLoad, profile), "FixtureNumber"));
+}
+
+int64_t CountChannelsForLoad(const QString& wheelLoad, const QString& profile)
+{
+    auto rs = SelectLoadFixtures("Channel", wheelLoad, profile);
+    return rs ? rs->RecordCount() : 0;
+}
+
+int64_t CountFixtureNumbersForLoad(const QString& wheelLoad, const QString& profile)
+{
+    auto rs = SelectLoadFixtures("FixtureNumber", wheelLoad, profile);
+    return rs ? rs->RecordCount() : 0;
+}
+
+void SetUserColumnNameSource(UserColumnNameSource source)
+{
+    std::lock_guard g(gUserColumnMutex);
+    gUserColumnNames = std::move(source);
+}
+
+QString GetRigColumnForDisplayName(const QString& displayName)
+{
+    for (const DisplayName& d : kDisplayNames)
+        if (fw::TextEquals(displayName, QString::fromLatin1(d.display)))
+            return QString::fromLatin1(d.column);
+
+    UserColumnNameSource source;
+    {
+        std::lock_guard g(gUserColumnMutex);
+        source = gUserColumnNames;
+    }
+    if (!source)
+        throw NilObjectException(QStringLiteral("No show document is open"));
+    for (int n = 1; n <= 6; ++n)
+        if (fw::TextEquals(displayName, source(n)))
+            return QStringLiteral("UserField") + QString::number(n);
+    return {};
+}
+
+} // namespace ShowDBTools

@@ -1,0 +1,213 @@
+#include "db/ShowDBToolsSchema.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBSchema.h"
+#include "db/ShowDBTools.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace ShowDBTools {
+
+namespace {
+
+const QString kDatabaseErrorTitle = QStringLiteral("Show Database Error");
+
+void ShowCreationFailure(const QString& text)
+{
+    Prompts::instance().MsgBox(kDatabaseErrorTitle + fw::EndOfLine() + fw::EndOfLine() + text);
+}
+
+// Undoes a creation that did not finish: nothing half-made is left behind, and a
+// file that was there before the call is left alone.
+void DiscardNewDatabase(SQLiteDatabase& db, const QString& file, bool fileExistedBefore)
+{
+    if (db.IsConnected()) {
+        while (db.TransactionDepth() > 0 && db.Rollback()) {
+        }
+        db.Close();
+    }
+    if (!fileExistedBefore && !file.isEmpty()) {
+        QFile::remove(file);
+        QFile::remove(file + QStringLiteral("-journal"));
+    }
+}
+
+std::shared_ptr<SQLiteDatabase> RequireShowDB()
+{
+    auto db = GetShowDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    return db;
+}
+
+// One row of a profile table by one bound text key.
+std::shared_ptr<RecordSet> SelectByText(const QString& sql, const QString& value)
+{
+    auto db = RequireShowDB();
+    auto stmt = db->Prepare(sql);
+    if (!stmt)
+        return nullptr;
+    stmt->BindType(0, SQLitePreparedStatement::Type::Text);
+    return stmt->SQLSelect({value});
+}
+
+} // namespace
+
+QString DefaultCreationStatement(const ShowDBSchema::Step& step)
+{
+    switch (step.kind) {
+    case ShowDBSchema::Step::Kind::CreateTable:
+        if (const auto* t = ShowDBSchema::FindTable(step.object))
+            return ShowDBSchema::CreateTableSQL(*t);
+        break;
+    case ShowDBSchema::Step::Kind::CreateIndex:
+        if (const auto* i = ShowDBSchema::FindIndex(step.object))
+            return ShowDBSchema::CreateIndexSQL(*i);
+        break;
+    case ShowDBSchema::Step::Kind::InsertVersionRow:
+        return ShowDBSchema::VersionRowInsertSQL();
+    }
+    return {};
+}
+
+bool CreateShowDatabaseFile() { return CreateShowDatabaseFile(DefaultCreationStatement); }
+
+bool CreateShowDatabaseFile(const CreationStatement& statementFor)
+{
+    std::shared_ptr<SQLiteDatabase> db;
+    QString file;
+    bool fileExisted = false;
+    bool mayDiscard = false;
+    try {
+        db = RequireShowDB();
+        file = db->DatabaseFile();
+        fileExisted = !file.isEmpty() && QFileInfo::exists(file);
+
+        // A connection that is already open belongs to somebody's data: never build
+        // a new show into it, and never close or delete it from here.
+        if (db->IsConnected()) {
+            ShowCreationFailure(QStringLiteral("There was an error when creating the database."));
+            return false;
+        }
+        mayDiscard = true;
+        if (!db->CreateDatabase()) {
+            ShowCreationFailure(QStringLiteral("There was an error when creating the database."));
+            DiscardNewDatabase(*db, file, fileExisted);
+            return false;
+        }
+        if (!db->Connect()) {
+            ShowCreationFailure(QStringLiteral("There was an error connecting to the database."));
+            DiscardNewDatabase(*db, file, fileExisted);
+            return false;
+        }
+        if (!db->BeginTransaction()) {
+            ShowCreationFailure(QStringLiteral("There was an error when creating the database.") + fw::EndOfLine()
+                                + db->ErrorMessage());
+            DiscardNewDatabase(*db, file, fileExisted);
+            return false;
+        }
+
+        for (const ShowDBSchema::Step& step : ShowDBSchema::CreationSteps()) {
+            const QString sql = statementFor(step);
+            const bool ok = !sql.isEmpty() && db->SQLExecute(sql);
+            if (!ok) {
+                const QString engineMessage =
+                    sql.isEmpty() ? QStringLiteral("No statement for ") + step.object : db->ErrorMessage();
+                DiscardNewDatabase(*db, file, fileExisted);
+                Prompts::instance().MsgBox(step.errorTitle + fw::EndOfLine() + engineMessage);
+                return false;
+            }
+        }
+
+        if (!db->Commit()) {
+            const QString engineMessage = db->ErrorMessage();
+            DiscardNewDatabase(*db, file, fileExisted);
+            ShowCreationFailure(QStringLiteral("There was an error when creating the database.") + fw::EndOfLine()
+                                + engineMessage);
+            return false;
+        }
+        return true;
+    } catch (OrvException& e) {
+        if (db && mayDiscard)
+            DiscardNewDatabase(*db, file, fileExisted);
+        e.setMessage(QStringLiteral("ShowDBTools.CreateShowDatabaseFile"));
+        throw;
+    }
+}
+
+int64_t GetShowDatabaseVersion()
+{
+    try {
+        auto db = RequireShowDB();
+        auto rs = db->SQLSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"));
+        if (rs && rs->RecordCount() > 0) {
+            const DatabaseField* f = rs->Field(QStringLiteral("ShowDatabaseVersion"));
+            const int64_t version = f ? f->IntegerValue() : 0;
+            rs->Close();
+            return version;
+        }
+        return 0;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.GetShowDatabaseVersion"));
+        throw;
+    }
+}
+
+void DisplayShowDatabaseError(bool rollback)
+{
+    try {
+        auto db = RequireShowDB();
+        Prompts::instance().MsgBox(QStringLiteral("Show Database Error: ") + QString::number(db->ErrorCode())
+                                   + fw::EndOfLine() + fw::EndOfLine() + db->ErrorMessage());
+        if (rollback)
+            db->Rollback();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.DisplayShowDatabaseError"));
+        throw;
+    }
+}
+
+std::shared_ptr<RecordSet> SelectProfileForName(const QString& profileName)
+{
+    if (profileName.isEmpty())
+        return nullptr;
+    try {
+        auto rs = SelectByText(QStringLiteral("SELECT * FROM Profile_FixtureProfiles WHERE Name = ?"), profileName);
+        return rs && rs->RecordCount() > 0 ? rs : nullptr;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.GetProfileForName"));
+        throw;
+    }
+}
+
+std::shared_ptr<RecordSet> SelectProfileForUUID(const QString& uuid)
+{
+    if (uuid.isEmpty())
+        return nullptr;
+    try {
+        auto rs = SelectByText(QStringLiteral("SELECT * FROM Profile_FixtureProfiles WHERE UUID = ?"), uuid);
+        return rs && rs->RecordCount() > 0 ? rs : nullptr;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.GetProfileForUUID"));
+        throw;
+    }
+}
+
+std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& profileName)
+{
+    try {
+        return SelectByText(QStringLiteral("SELECT * FROM Profile_WheelLoad WHERE WheelLoad_ProfileName = ?"),
+                            profileName);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("ShowDBTools.GetProfileWheelLoads"));
+        throw;
+    }
+}
+
+} // namespace ShowDBTools

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class RecordSet;
+namespace ShowDBSchema {
+struct Step;
+}
+
+// Creating a new show database, its version record and its error display
+// (part of the ShowDBTools module; the module's core lives in ShowDBTools.h).
+namespace ShowDBTools {
+
+// The SQL text a creation step runs. The default builds it from ShowDBSchema;
+// tests substitute one step's text to make that step fail.
+using CreationStatement = std::function<QString(const ShowDBSchema::Step&)>;
+QString DefaultCreationStatement(const ShowDBSchema::Step& step);
+
+// Builds the complete schema (version 13) with its version row on the current
+// document's connection, which names the file to create and is not connected yet.
+// Everything is created inside one transaction: when any step fails, the work is
+// rolled back, the connection closed, the file (when this call made it) deleted,
+// the step's message shown, and False returned. A file that existed before the call
+// is never deleted. An exception gets the message
+// "ShowDBTools.CreateShowDatabaseFile" and is raised again, after the same clean-up.
+bool CreateShowDatabaseFile();
+bool CreateShowDatabaseFile(const CreationStatement& statementFor);
+
+// ShowDatabaseVersion of row 1 of VersionInfo, read afresh; 0 when it cannot be read.
+int64_t GetShowDatabaseVersion();
+
+// Shows the current error of the show connection; rolls back when `rollback`.
+void DisplayShowDatabaseError(bool rollback);
+
+// The show's copies of fixture profiles and their default wheel loads, selected
+// with the key bound as a parameter. The record classes (CFixtureProfile and
+// CWheelLoad of the rig records) fill themselves from these rows.
+// A profile: the one row of that Name (exact, letter case counts) or UUID; null
+// for an empty argument, a failed query or no match.
+std::shared_ptr<RecordSet> SelectProfileForName(const QString& profileName);
+std::shared_ptr<RecordSet> SelectProfileForUUID(const QString& uuid);
+// The Profile_WheelLoad rows whose WheelLoad_ProfileName equals the name, in the
+// order the database returns them (no sorting); a set without rows when there are
+// none, null when the query fails.
+std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& profileName);
+
+} // namespace ShowDBTools

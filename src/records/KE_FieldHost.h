@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class KE_FieldTable;
+struct KE_FieldInfo;
+class RecordSet;
+class SQLiteDatabase;
+
+// What the two record bases share: the record's field table and the moves between
+// fields and rows. A record class never derives from this directly.
+class KE_FieldHost {
+public:
+    // Trims the field list of the next insert (fields may be removed from the list).
+    using OptimisePropertiesDelegate = std::function<void(std::vector<const KE_FieldInfo*>& fields)>;
+
+    virtual ~KE_FieldHost();
+    // The record class's fields; an empty table for a class that declares none.
+    virtual const KE_FieldTable& FieldTable() const;
+
+    // By-name access (letter case ignored), for scripts and generic editors.
+    // Invalid variant / false for a name the class does not have.
+    QVariant GetFieldValue(const QString& name) const;
+    bool SetFieldValue(const QString& name, const QVariant& value);
+
+protected:
+    KE_FieldHost() = default;
+    KE_FieldHost(const KE_FieldHost&) = default;
+    KE_FieldHost& operator=(const KE_FieldHost&) = default;
+
+    // Copies the current row into every stored field. Throws NilObjectException at the
+    // first stored field whose column the row lacks (fields before it are set).
+    void loadStoredFields(RecordSet& rs);
+    // Inserts a row of the stored fields (absent slots stay NULL); true on success.
+    bool insertStoredFields(SQLiteDatabase& db, const QString& table, const OptimisePropertiesDelegate* delegate);
+    // Rewrites every stored field of the row whose `keyColumn` is `key` (absent slots NULL).
+    bool updateStoredFields(SQLiteDatabase& db, const QString& table, const QString& keyColumn, int64_t key);
+    // Throws NilObjectException when the result layout lacks a stored field's column.
+    void requireStoredColumns(RecordSet& rs) const;
+    void clearFamilies();
+};

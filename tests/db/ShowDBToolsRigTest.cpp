@@ -1,0 +1,230 @@
+#include "TestShowDocument.h"
+
+#include "db/RecordSet.h"
+#include "db/ShowDBToolsRig.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString thrownMessage(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const NilObjectException& e) {
+        return e.message();
+    }
+    return QStringLiteral("no exception");
+}
+
+// A small rig with a console patch, as a grandMA2 or Eos import leaves it.
+class RigQueries : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.exec("INSERT INTO Fixtures (Channel, FixtureNumber, FixtureType, WheelLoad, Position, UUID) VALUES "
+                 "(7, 107, 'Rezov''s Spot', 'Tour''s Load', 'FOH', 'F7'), (3, 103, 'Rezov''s Spot', 'Tour''s Load', 'FOH', 'F3'), "
+                 "(4, 104, 'Rezov''s Spot', 'Tour''s Load', 'LX1', 'F4'), (5, 105, 'Rezov''s Spot', 'Tour''s Load', 'LX1', 'F5'), "
+                 "(9, 109, 'Rezov''s Spot', 'Single', 'LX1', 'F9'), (3, 203, 'Wash', 'Tour''s Load', 'LX2', 'W3')");
+        doc.exec("INSERT INTO Patch (Channel, Fixture, Type, FixtureTypeID) VALUES "
+                 "(12, 1, 'Spot Mode 1', 4), (12, 2, 'Spot Mode 2', NULL), (20, 999, 'Wash', 6)");
+        doc.exec("INSERT INTO FixtureTypes (FixtureTypeIndex, FixtureTypeName, UUID) VALUES (4, 'Spot', 'FT4'), (6, 'Wash', 'FT6')");
+        doc.exec("INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName, UUID) VALUES "
+                 "('Tour', 'Spot', 'WL2'), ('Blue Night', 'Spot', 'WL1'), ('Tour', 'Wash', 'WL3')");
+        doc.exec("INSERT INTO Profile_FixtureProfiles (Name, UUID) VALUES ('Rezov''s Spot', 'P1')");
+    }
+    void setFormat(const char* format) { doc.exec(QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = %1").arg(format)); }
+    TestShowDocument doc;
+};
+
+TEST_F(RigQueries, FixtureRowByUUIDIsBoundNotPasted)
+{
+    auto rs = ShowDBTools::GetFixtureRSForUUID("F4");
+    ASSERT_NE(rs, nullptr);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Field("Channel")->IntegerValue(), 4);
+    for (const char* key : {"nobody", "x' OR '1'='1"}) {
+        SCOPED_TRACE(key);
+        auto none = ShowDBTools::GetFixtureRSForUUID(key);
+        ASSERT_NE(none, nullptr) << "no match is a set without rows, not null";
+        EXPECT_EQ(none->RecordCount(), 0);
+    }
+}
+
+TEST_F(RigQueries, SelectFixtureUUIDsAppendsAndCountsOnlyWhatItAdded)
+{
+    QStringList uuids{"EARLIER"};
+    EXPECT_EQ(ShowDBTools::SelectFixtureUUIDs(
+                  "SELECT UUID FROM Fixtures WHERE Position = ? ORDER BY CAST(UnitNumber AS INTEGER), Channel", {"LX1"}, uuids),
+              3);
+    EXPECT_EQ(uuids, (QStringList{"EARLIER", "F4", "F5", "F9"}));
+    EXPECT_EQ(ShowDBTools::SelectFixtureUUIDs("SELECT UUID FROM Fixtures WHERE Position = ?", {"Nowhere"}, uuids), 0);
+    EXPECT_EQ(ShowDBTools::SelectFixtureUUIDs("SELECT UUID FROM Fixtures WHERE Channel = 7", {}, uuids), 1);
+    DebugLog::Capture log;
+    EXPECT_EQ(ShowDBTools::SelectFixtureUUIDs("SELECT UUID FROM NoSuchTable", {}, uuids), 0);
+    EXPECT_EQ(uuids.size(), 5);
+}
+
+TEST_F(RigQueries, WheelLoadsInNameOrderAndProfileCopiesByExactName)
+{
+    EXPECT_EQ(ShowDBTools::GetWheelLoadUUIDs(), (QStringList{"WL1", "WL2", "WL3"}));
+    doc.exec("DELETE FROM WheelLoad");
+    EXPECT_TRUE(ShowDBTools::GetWheelLoadUUIDs().isEmpty());
+
+    EXPECT_TRUE(ShowDBTools::IsProfileInShowDB("Rezov's Spot"));
+    EXPECT_FALSE(ShowDBTools::IsProfileInShowDB("rezov's spot"));
+    EXPECT_FALSE(ShowDBTools::IsProfileInShowDB("x' OR '1'='1"));
+}
+
+TEST_F(RigQueries, PatchAndFixtureTypeLookups)
+{
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeIDForChannel(12, 1), 4);
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeIDForChannel(12, 2), 0) << "a NULL type number reads as 0";
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeIDForChannel(13, 1), 0);
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeUUID(6), "FT6");
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeUUID(5), "");
+    EXPECT_EQ(ShowDBTools::GetChannelForFixture(999), 20);
+    EXPECT_EQ(ShowDBTools::GetFixtureForChannel(20), 999);
+    EXPECT_EQ(ShowDBTools::GetFixtureForChannel(21), 0);
+}
+
+struct PatchCase {
+    const char* format; // ConsoleDataFormat of the show ("NULL": no console data)
+    int64_t channel, fixture;
+    const char* type;
+};
+
+void PrintTo(const PatchCase& c, std::ostream* os) { *os << "format" << c.format << "_" << c.channel << "_" << c.fixture; }
+
+class PatchByConsole : public RigQueries, public ::testing::WithParamInterface<PatchCase> {};
+
+TEST_P(PatchByConsole, MatchesChannelAndFixtureOnlyForTheGrandMAConsoles)
+{
+    const auto& c = GetParam();
+    setFormat(c.format);
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeFromPatch(c.channel, c.fixture), QString::fromLatin1(c.type));
+    EXPECT_EQ(ShowDBTools::IsChannelFixtureInPatch(c.channel, c.fixture), *c.type != 0);
+    // A worker hands the format in and gets the same answer.
+    const int64_t format = QString::fromLatin1(c.format).toLongLong();
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeFromPatch(c.channel, c.fixture, format), QString::fromLatin1(c.type));
+    EXPECT_EQ(ShowDBTools::IsChannelFixtureInPatch(c.channel, c.fixture, format), *c.type != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PatchByConsole,
+                         ::testing::Values(PatchCase{"3", 12, 999, "Spot Mode 1"}, // Eos: channel alone, first row
+                                           PatchCase{"4", 12, 999, ""},            // grandMA2: both must match
+                                           PatchCase{"4", 12, 2, "Spot Mode 2"},
+                                           PatchCase{"1", 12, 2, "Spot Mode 2"},
+                                           PatchCase{"7", 20, 1, ""},
+                                           PatchCase{"6", 20, 1, "Wash"},
+                                           PatchCase{"NULL", 12, 2, "Spot Mode 1"},
+                                           PatchCase{"3", 13, 0, ""}));
+
+TEST_F(RigQueries, FixturesOfAWheelLoadAsRangesListsAndCounts)
+{
+    EXPECT_EQ(ShowDBTools::GetChannelListForLoad("Tour's Load", "Rezov's Spot"), "3>5,7");
+    EXPECT_EQ(ShowDBTools::GetFixtureNumberListForLoad("Tour's Load", "Rezov's Spot"), "107,103,104,105");
+    EXPECT_EQ(ShowDBTools::CountChannelsForLoad("Tour's Load", "Rezov's Spot"), 4);
+    EXPECT_EQ(ShowDBTools::CountFixtureNumbersForLoad("Tour's Load", "Rezov's Spot"), 4);
+
+    EXPECT_EQ(ShowDBTools::GetChannelListForLoad("Single", "Rezov's Spot"), "9");
+    EXPECT_EQ(ShowDBTools::GetFixtureNumberListForLoad("Single", "Rezov's Spot"), "109");
+
+    EXPECT_EQ(ShowDBTools::GetChannelListForLoad("Unused", "Rezov's Spot"), "");
+    EXPECT_EQ(ShowDBTools::GetFixtureNumberListForLoad("Unused", "Rezov's Spot"), "");
+    EXPECT_EQ(ShowDBTools::CountChannelsForLoad("Unused", "Rezov's Spot"), 0);
+    EXPECT_EQ(ShowDBTools::CountFixtureNumbersForLoad("x' OR '1'='1", "Rezov's Spot"), 0);
+}
+
+TEST(ChannelRanges, RunsOfConsecutiveChannelsBecomeRanges)
+{
+    struct Case {
+        QList<int> channels; // in row order
+        const char* expected;
+    };
+    const QList<Case> cases = {{{5, 1, 2, 3}, "1>3,5"}, {{2, 1}, "1>2"}, {{1, 3}, "1,3"},
+                               {{1, 1}, "1,1"},         {{7}, "7"},      {{10, 12, 11, 1, 20, 21}, "1,10>12,20>21"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TestShowDocument doc;
+        for (int ch : c.channels)
+            doc.exec(QStringLiteral("INSERT INTO Fixtures (Channel, FixtureType, WheelLoad) VALUES (%1, 'P', 'L')").arg(ch));
+        EXPECT_EQ(ShowDBTools::GetChannelListForLoad("L", "P"), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(RigQueriesWithoutShow, GuardsNeedNoShowOtherwiseEachRaisesAsDocumented)
+{
+    NoShowOpen none;
+    EXPECT_EQ(ShowDBTools::GetFixtureRSForUUID(""), nullptr);
+    EXPECT_FALSE(ShowDBTools::IsProfileInShowDB(""));
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeUUID(0), "");
+    EXPECT_EQ(ShowDBTools::GetFixtureTypeUUID(-3), "");
+    EXPECT_EQ(ShowDBTools::GetChannelForFixture(0), 0);
+    EXPECT_EQ(ShowDBTools::GetFixtureForChannel(-1), 0);
+
+    QStringList uuids;
+    const QList<std::pair<const char*, std::function<void()>>> renamed = {
+        {"ShowDBTools.GetFixtureRSForUUID", [] { ShowDBTools::GetFixtureRSForUUID("F1"); }},
+        {"ShowDBTools.SelectFixtures", [&] { ShowDBTools::SelectFixtureUUIDs("SELECT UUID FROM Fixtures", {}, uuids); }},
+        {"ShowDBTools.GetWheelLoads", [] { ShowDBTools::GetWheelLoadUUIDs(); }},
+        {"ShowDBTools.IsProfileInShowDB", [] { ShowDBTools::IsProfileInShowDB("P"); }},
+        {"ShowDBTools.GetFixtureTypeIDForChannel", [] { ShowDBTools::GetFixtureTypeIDForChannel(1, 1); }},
+        {"ShowDBTools.GetFixtureType", [] { ShowDBTools::GetFixtureTypeUUID(1); }},
+        {"ShowDBTools.ShowDBSelect", [] { ShowDBTools::GetChannelForFixture(1); }},
+        {"ShowDBTools.ShowDBSelect", [] { ShowDBTools::GetFixtureForChannel(1); }},
+        {"ShowDBTools.GetFixtureTypeFromPatch", [] { ShowDBTools::GetFixtureTypeFromPatch(1, 1); }},
+        {"ShowDBTools.IsChannelFixtureInPatch", [] { ShowDBTools::IsChannelFixtureInPatch(1, 1, 4); }},
+    };
+    for (const auto& [message, call] : renamed)
+        EXPECT_EQ(thrownMessage(call), QString::fromLatin1(message));
+    // The load functions pass the exception on as it was raised.
+    EXPECT_FALSE(thrownMessage([] { ShowDBTools::GetChannelListForLoad("L", "P"); }).startsWith("ShowDBTools."));
+    EXPECT_THROW(ShowDBTools::CountFixtureNumbersForLoad("L", "P"), NilObjectException);
+}
+
+// --- rig field display names ---------------------------------------------------
+
+class RigDisplayNames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        names = {"Notes", "Channel", "Gel Frame", "Notes", "", "Supplier"};
+        ShowDBTools::SetUserColumnNameSource([this](int n) { return names.value(n - 1); });
+    }
+    void TearDown() override { ShowDBTools::SetUserColumnNameSource({}); }
+    QStringList names;
+};
+
+TEST_F(RigDisplayNames, MapHeadingsToTheirColumns)
+{
+    const QList<std::pair<const char*, const char*>> cases = {
+        {"Case Colour", "CaseColour"},  {"CASE COLOUR", "CaseColour"},      {"case colour", "CaseColour"},
+        {"Address", "DMXAddress"},      {"Label", "Name"},                  {"Lens", "FrontLens"},
+        {"Purpose", "Purpose"},         {"Unit Number", "UnitNumber"},      {"Gobo/Colour Load", "WheelLoad"},
+        {"DMX Slots", "NumDMXChans"},   {"Fixture Options", "FixtureOptionState"}, {"Frost", "FrostInstalled"},
+        {"Circuit", "SupplyCircuit"},   {"Multicore Way", "SupplyMultiWay"}, {"System", "DMXSystem"},
+        {"Beam Address", "BeamDMXAddress"}, {"Intensity Address", "IntensityDMXAddress"},
+        {"Name", ""},                   {"DMX Address", ""},                {"None", ""},
+        {" Case Colour", ""},
+        // user columns: fixed headings win, the lowest user column wins, an empty name matches ""
+        {"Gel Frame", "UserField3"},    {"Channel", "Channel"},             {"notes", "UserField1"},
+        {"", "UserField5"},             {"Supplier", "UserField6"},
+    };
+    for (const auto& [display, column] : cases)
+        EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(display), QString::fromLatin1(column)) << display;
+
+    names = {"A", "B", "C", "D", "E", "F"};
+    EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(""), "") << "every user column is named";
+}
+
+TEST_F(RigDisplayNames, FixedHeadingsNeedNoOpenShow)
+{
+    ShowDBTools::SetUserColumnNameSource({});
+    EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName("Accessory"), "Accessory");
+    EXPECT_THROW(ShowDBTools::GetRigColumnForDisplayName("Gel Frame"), NilObjectException);
+}
+
+} // namespace

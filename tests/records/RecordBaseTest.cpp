@@ -1,0 +1,389 @@
+#include "TestRecords.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+
+#include <QRegularExpression>
+#include <thread>
+#include <gtest/gtest.h>
+
+namespace {
+
+int64_t rowCount(const std::shared_ptr<SQLiteDatabase>& db, const QString& where = "1")
+{
+    auto rs = db->SQLSelect("SELECT count(*) FROM Items WHERE " + where);
+    return rs ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+void fill(CTestRecord& r)
+{
+    r.Title = "O'Neil <main> & co";
+    r.Count = -7;
+    r.Big = 9007199254740993LL; // beyond a double's exact range
+    r.Level = 12.625;
+    r.Flag = true;
+    r.Photo = TestPicture();
+    r.mNonDB_Scratch = "scratch";
+    r.PartmBaseName = "never stored";
+    r.Slots[2].Name = "Pan";
+    r.Slots[2].Level = 55;
+    r.Slots[2].Active = true;
+}
+
+QString thrown(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const OrvException& e) {
+        return e.message();
+    }
+    return "no exception";
+}
+
+} // namespace
+
+TEST(RecordFieldTable, FamiliesComeFromOneLineInSlotOrder)
+{
+    const QStringList names = CTestRecord::Fields().Names();
+    EXPECT_EQ(names, QStringList({"Title", "Count", "Big", "Level", "Flag", "Photo", "mNonDB_Scratch", "PartmBaseName",
+                                  "SlotName1", "SlotLevel1", "SlotActive1", "SlotName2", "SlotLevel2", "SlotActive2",
+                                  "SlotName3", "SlotLevel3", "SlotActive3", "UUID"}));
+    EXPECT_FALSE(CTestRecord::Fields().Find("mnondb_scratch")->stored);
+    EXPECT_FALSE(CTestRecord::Fields().Find("PartmBaseName")->stored);
+    EXPECT_TRUE(CTestRecord::Fields().Find("slotlevel2")->stored);
+    EXPECT_EQ(CTestRecord::Fields().Find("Nope"), nullptr);
+}
+
+TEST(RecordFieldTable, SlotsTakeMemoryOnlyWhenUsed)
+{
+    CTestRecord r;
+    EXPECT_EQ(r.Slots.SlotCount(), 0);
+    EXPECT_TRUE(r.SetFieldValue("SlotName3", ""));   // an empty value creates nothing
+    EXPECT_TRUE(r.SetFieldValue("SlotLevel1", 0));
+    EXPECT_EQ(r.Slots.SlotCount(), 0);
+    EXPECT_EQ(r.GetFieldValue("SlotLevel3").toLongLong(), 0);
+    EXPECT_TRUE(r.SetFieldValue("SlotLevel3", 40));
+    EXPECT_TRUE(r.SetFieldValue("SlotName1", "Tilt"));
+    ASSERT_EQ(r.Slots.SlotCount(), 2);
+    EXPECT_EQ(r.Slots.SlotAt(0), 1); // kept in slot order
+    EXPECT_EQ(r.Slots.Find(3)->Level, 40);
+    EXPECT_FALSE(r.SetFieldValue("NoSuchField", 1));
+}
+
+TEST(RecordBase, ConstructorsAndIdentity)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord blank;
+    EXPECT_TRUE(blank.IsNew());
+    EXPECT_EQ(blank.GetRowID(), -1);
+    EXPECT_EQ(blank.GetUUID(), "");
+    EXPECT_FALSE(blank.Error());
+
+    CTestRecord a(db, "Items"), b(db, "Items");
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{32}$").match(a.GetUUID()).hasMatch());
+    EXPECT_EQ(a.UUID, a.GetUUID());
+    EXPECT_NE(a.GetUUID(), b.GetUUID());
+
+    a.SetUUID("");
+    EXPECT_TRUE(a.IsNew());
+    a.SetUUID("X");
+    EXPECT_FALSE(a.IsNew());
+    a.SetRowID(0);
+    EXPECT_FALSE(a.IsNew());
+    a.SetRowID(-1);
+    EXPECT_TRUE(a.IsNew());
+
+    const QString before = b.GetUUID();
+    b.MakeNew();
+    EXPECT_NE(b.GetUUID(), before);
+    EXPECT_EQ(b.UUID, b.GetUUID());
+}
+
+TEST(RecordBase, AllKindsRoundTripThroughSaveAndLoad)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    fill(r);
+    r.Save();
+    ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    EXPECT_FALSE(r.IsNew());
+    EXPECT_GT(r.GetRowID(), 0);
+
+    CTestRecord back(r.GetUUID(), db, "Items");
+    EXPECT_FALSE(back.IsNew());
+    EXPECT_EQ(back.GetUUID(), r.GetUUID());
+    EXPECT_EQ(back.GetRowID(), -1); // loading never learns the row id
+    EXPECT_EQ(back.Title, r.Title);
+    EXPECT_EQ(back.Count, -7);
+    EXPECT_EQ(back.Big, 9007199254740993LL);
+    EXPECT_DOUBLE_EQ(back.Level, 12.625);
+    EXPECT_TRUE(back.Flag);
+    EXPECT_EQ(back.Photo.bytes(), r.Photo.bytes()); // bytes kept, never re-encoded
+    EXPECT_EQ(back.Photo.image().size(), QSize(12, 8));
+    EXPECT_EQ(back.mNonDB_Scratch, "");
+    EXPECT_EQ(back.PartmBaseName, "");
+    EXPECT_EQ(back.Slots, r.Slots);
+
+    // Pictures are blobs; unused slots are NULL, not empty values.
+    auto rs = db->SQLSelect("SELECT typeof(Photo), typeof(SlotName1), typeof(SlotName2), Flag FROM Items");
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "blob");
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), "null");
+    EXPECT_EQ(rs->IdxField(3)->StringValue(), "text");
+    EXPECT_EQ(rs->IdxField(4)->StringValue(), "1");
+
+    // An update writes every stored field, a dropped slot included.
+    back.Title = "changed";
+    back.Slots.Clear();
+    back.Photo = FwPicture();
+    back.Save();
+    ASSERT_FALSE(back.Error()) << back.ErrorMessage().toStdString();
+    EXPECT_EQ(rowCount(db), 1);
+    CTestRecord again(r.GetUUID(), db, "Items");
+    EXPECT_EQ(again.Title, "changed");
+    EXPECT_EQ(again.Slots.SlotCount(), 0);
+    EXPECT_TRUE(again.Photo.isNull());
+    auto typ = db->SQLSelect("SELECT typeof(Photo), length(Photo) FROM Items");
+    EXPECT_EQ(typ->IdxField(1)->StringValue(), "blob"); // no picture: empty, not NULL
+    EXPECT_EQ(typ->IdxField(2)->IntegerValue(), 0);
+}
+
+// How each save or delete moves the record's state.
+struct SaveCase {
+    const char* name;
+    std::function<void(CTestRecord&, SQLiteDatabase&)> arrange;
+    std::function<void(CTestRecord&)> act;
+    bool isNew;
+    bool rowIdIsNew;  // row id differs from the one before the act
+    bool error;
+    int64_t rows;
+};
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordSaveStates : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(RecordSaveStates, Transitions)
+{
+    const SaveCase& c = GetParam();
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    r.Title = "first";
+    c.arrange(r, *db);
+    const int64_t rowBefore = r.GetRowID();
+    EXPECT_NO_THROW(c.act(r));
+    EXPECT_EQ(r.IsNew(), c.isNew);
+    EXPECT_EQ(r.GetRowID() != rowBefore, c.rowIdIsNew);
+    EXPECT_EQ(r.Error(), c.error) << r.ErrorMessage().toStdString();
+    EXPECT_EQ(r.ErrorMessage().isEmpty(), !c.error);
+    EXPECT_EQ(rowCount(db), c.rows);
+}
+
+namespace {
+auto save = [](CTestRecord& r) { r.Save(); };
+auto del = [](CTestRecord& r) { r.Delete(); };
+auto stored = [](CTestRecord& r, SQLiteDatabase&) { r.Save(); };
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordSaveStates, ::testing::Values(
+    SaveCase{"InsertAccepted", [](CTestRecord&, SQLiteDatabase&) {}, save, false, true, false, 1},
+    SaveCase{"InsertRefused", [](CTestRecord& r, SQLiteDatabase& db) { r.ChangeDatabase(db.shared_from_this(), "NoTable"); }, save, true, false, true, 0},
+    SaveCase{"InsertWithoutDatabase", [](CTestRecord& r, SQLiteDatabase&) { r.ChangeDatabase(nullptr, "Items"); }, save, true, false, true, 0},
+    SaveCase{"InsertWithoutUUID", [](CTestRecord& r, SQLiteDatabase&) { r.UUID.clear(); }, save, true, false, true, 0},
+    SaveCase{"UpdateWritten", stored, [](CTestRecord& r) { r.Title = "second"; r.Save(); }, false, false, false, 1},
+    SaveCase{"UpdateWithoutKey", [](CTestRecord& r, SQLiteDatabase&) { r.Save(); r.SetRowID(5); r.SetUUID("x"); r.SetUUID(""); r.SetRowID(5); }, save, false, false, true, 1},
+    SaveCase{"UpdateFindsNoRow", [](CTestRecord& r, SQLiteDatabase& db) { r.Save(); db.SQLExecute("DELETE FROM Items"); }, save, false, true, false, 1},
+    SaveCase{"UpdateLookupFails", [](CTestRecord& r, SQLiteDatabase& db) { r.Save(); db.SQLExecute("ALTER TABLE Items RENAME TO Gone"); db.SQLExecute("CREATE TABLE Items (x)"); db.SQLExecute("DROP TABLE Items"); }, save, false, false, true, -1},
+    SaveCase{"DeleteExisting", stored, del, true, true, false, 0},
+    SaveCase{"DeleteWithoutRow", [](CTestRecord& r, SQLiteDatabase& db) { r.Save(); db.SQLExecute("DELETE FROM Items"); }, del, false, false, false, 0},
+    SaveCase{"DeleteNewRecord", [](CTestRecord&, SQLiteDatabase&) {}, del, true, false, false, 0},
+    SaveCase{"SaveAfterDeleteInsertsAgain", [](CTestRecord& r, SQLiteDatabase&) { r.Save(); r.Delete(); }, save, false, true, false, 1}));
+
+TEST(RecordBase, RefusedDeleteLeavesTheRecordStored)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    r.Save();
+    const int64_t id = r.GetRowID();
+    ASSERT_TRUE(db->SQLExecute("CREATE TRIGGER NoDelete BEFORE DELETE ON Items BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    r.Delete();
+    EXPECT_TRUE(r.Error());
+    EXPECT_EQ(r.ErrorMessage(), "locked");
+    EXPECT_FALSE(r.IsNew());
+    EXPECT_EQ(r.GetRowID(), id);
+    EXPECT_EQ(rowCount(db), 1);
+}
+
+TEST(RecordBase, MissingColumnsFailLoudlyOrAtTheDatabase)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    fill(r);
+    r.Save();
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Short (rowID integer PRIMARY KEY, Title varchar, Count integer, UUID varchar)"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO Short (Title, Count, UUID) VALUES ('kept', 3, 'K1')"));
+
+    CTestRecord partial;
+    partial.ChangeDatabase(db, "Short");
+    partial.SetUUID("K1");
+    partial.SetRowID(-1);
+    EXPECT_EQ(thrown([&] { partial.Load(); }), "KE_ActiveRecord_Base.Load");
+    EXPECT_EQ(partial.Title, "kept"); // fields before the missing one are loaded
+    EXPECT_EQ(partial.Count, 3);
+    EXPECT_TRUE(partial.IsNew());
+
+    CTestRecord fresh(db, "Short");
+    fresh.Save(); // insert names the missing columns: the database refuses
+    EXPECT_TRUE(fresh.Error());
+    EXPECT_TRUE(fresh.IsNew());
+
+    CTestRecord storedShort(db, "Short");
+    storedShort.SetUUID("K1");
+    EXPECT_EQ(thrown([&] { storedShort.Save(); }), "KE_ActiveRecord_Base.Save");
+    auto rs = db->SQLSelect("SELECT Title FROM Short");
+    EXPECT_EQ(rs->Field("Title")->StringValue(), "kept");
+}
+
+TEST(RecordBase, UndecodablePictureLoadsAsNoPictureWithALogLine)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    r.Save();
+    ASSERT_TRUE(db->SQLExecute("UPDATE Items SET Photo = X'00112233'"));
+    DebugLog::Capture log;
+    CTestRecord back;
+    EXPECT_NO_THROW(back = CTestRecord(r.GetUUID(), db, "Items"));
+    EXPECT_TRUE(back.Photo.isNull());
+    EXPECT_FALSE(back.IsNew());
+    EXPECT_EQ(log.lines(), QStringList({"KE_ActiveRecord_Base.Load - column Photo holds no readable picture; loaded as no picture"}));
+}
+
+TEST(RecordBase, LoadFromRecordSetCopiesTheCurrentRow)
+{
+    auto db = MakeTestDatabase();
+    for (const char* t : {"a", "b", "c"}) {
+        CTestRecord r(db, "Items");
+        r.Title = t;
+        r.Save();
+    }
+    auto rs = db->SQLSelect("SELECT * FROM Items ORDER BY rowID");
+    rs->MoveNext();
+    rs->MoveNext();
+    CTestRecord r(db, "Items");
+    const QString fresh = r.GetUUID();
+    r.LoadFromRecordSet(rs.get());
+    EXPECT_EQ(r.Title, "c");
+    EXPECT_FALSE(r.IsNew());
+    EXPECT_NE(r.GetUUID(), fresh);
+    EXPECT_EQ(r.UUID, r.GetUUID());
+    EXPECT_EQ(rs->CurrentRow(), 2);
+
+    CTestRecord detached; // no database: stays untouched
+    detached.LoadFromRecordSet(rs.get());
+    EXPECT_EQ(detached.Title, "");
+    EXPECT_TRUE(detached.IsNew());
+}
+
+TEST(RecordBase, DelegateTrimsOneInsertAndCloneDoesNotCarryIt)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    r.Title = "trimmed";
+    r.Count = 5;
+    int calls = 0;
+    r.InstallDelegate([&calls](std::vector<const KE_FieldInfo*>& fields) {
+        ++calls;
+        std::erase_if(fields, [](const KE_FieldInfo* f) { return f->name == QLatin1String("Count"); });
+    });
+    auto clone = r.Clone();
+    auto* c = dynamic_cast<CTestRecord*>(clone.get());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Title, "trimmed");
+    EXPECT_EQ(c->GetUUID(), r.GetUUID());
+    c->Title = "other";
+    EXPECT_EQ(r.Title, "trimmed");
+
+    r.Save();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rowCount(db, "Count IS NULL"), 1);
+    r.MakeNew();
+    r.Save(); // the delegate served one save only
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rowCount(db, "Count = 5"), 1);
+    c->MakeNew();
+    c->Save();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rowCount(db, "Count = 5"), 2);
+}
+
+TEST(RecordBase, KeysWithQuotesAreBound)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    r.UUID = "it's'; DROP TABLE Items; --";
+    r.SetUUID(r.UUID);
+    r.SetRowID(-1);
+    r.Title = "quoted";
+    r.Save();
+    ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    CTestRecord back(r.UUID, db, "Items");
+    EXPECT_EQ(back.Title, "quoted");
+}
+
+TEST(RecordBase, ClosedConnectionFailsWithAnError)
+{
+    auto db = MakeTestDatabase();
+    CTestRecord r(db, "Items");
+    db->Close();
+    EXPECT_NO_THROW(r.Save());
+    EXPECT_TRUE(r.Error());
+    EXPECT_TRUE(r.IsNew());
+}
+
+namespace {
+struct PairSlot {
+    QString A, B;
+};
+// A family whose columns break the pattern once, as the cue data's slot 8 does.
+class CSwapRecord : public KE_ActiveRecord_Base {
+    KE_RECORD(CSwapRecord)
+public:
+    KE_SlotFamily<PairSlot> Pairs;
+};
+} // namespace
+
+KE_FIELD_TABLE(CSwapRecord)
+{
+    const QString b = QStringLiteral("B%1");
+    f.family(1, 2, &CSwapRecord::Pairs, {{"A%1", &PairSlot::A}, {b, &PairSlot::B}});
+    f.swap("A2", "B2");
+    f.uuid();
+}
+
+TEST(RecordFieldTable, OneFamilyMemberCanChangePlaces)
+{
+    EXPECT_EQ(CSwapRecord::Fields().Names(), QStringList({"A1", "B1", "B2", "A2", "UUID"}));
+    CSwapRecord r;
+    r.SetFieldValue("A2", "a");
+    EXPECT_EQ(r.Pairs.Find(2)->A, "a"); // still bound to its own member
+}
+
+TEST(RecordBase, SaveFromAnotherThreadDuringATransactionIsRefused)
+{
+    auto db = MakeTestDatabase();
+    ASSERT_TRUE(db->BeginTransaction());
+    CTestRecord mine(db, "Items");
+    mine.Save();
+    bool refused = false, stillNew = false;
+    std::thread([&] {
+        CTestRecord other(db, "Items");
+        other.Save();
+        refused = other.Error() && other.ErrorMessage().contains("busy");
+        stillNew = other.IsNew();
+    }).join();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(stillNew);
+    EXPECT_FALSE(mine.Error());
+    ASSERT_TRUE(db->Commit());
+    EXPECT_EQ(rowCount(db), 1);
+}

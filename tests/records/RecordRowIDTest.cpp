@@ -1,0 +1,98 @@
+#include "TestRecords.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/OrvException.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+int64_t rows(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    return db->SQLSelect("SELECT count(*) FROM Rows")->IdxField(1)->IntegerValue();
+}
+} // namespace
+
+TEST(RecordRowID, InsertLoadUpdateDelete)
+{
+    auto db = MakeTestDatabase();
+    CTestRowRecord r(db, "Rows");
+    EXPECT_TRUE(r.IsNew());
+    r.Name = "System A";
+    r.Number = 3;
+    r.Photo = TestPicture();
+    r.Save();
+    ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    const int64_t id = r.GetRowID();
+    EXPECT_GE(id, 1);
+
+    CTestRowRecord back(id, db, "Rows");
+    EXPECT_FALSE(back.IsNew());
+    EXPECT_EQ(back.Name, "System A");
+    EXPECT_EQ(back.Photo.bytes(), r.Photo.bytes());
+    back.Number = 4;
+    back.Save();
+    EXPECT_EQ(CTestRowRecord(id, db, "Rows").Number, 4);
+    EXPECT_EQ(rows(db), 1);
+
+    back.Delete();
+    EXPECT_TRUE(back.IsNew());
+    EXPECT_EQ(back.GetRowID(), -1);
+    back.Save(); // inserted again under a new row id
+    EXPECT_GT(back.GetRowID(), id);
+    EXPECT_EQ(rows(db), 1);
+}
+
+TEST(RecordRowID, IdentifiedButNotStored)
+{
+    auto db = MakeTestDatabase();
+    CTestRowRecord missing(41, db, "Rows");
+    EXPECT_EQ(missing.GetRowID(), 41);
+    EXPECT_TRUE(missing.IsNew());
+    missing.Delete(); // no row: nothing
+    EXPECT_FALSE(missing.Error());
+    missing.Save();
+    EXPECT_NE(missing.GetRowID(), 41);
+    EXPECT_FALSE(missing.IsNew());
+
+    CTestRowRecord fresh(db, "Rows");
+    fresh.Load(); // new: no query
+    fresh.Delete();
+    EXPECT_FALSE(fresh.Error());
+
+    // Row 0 counts as stored.
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO Rows (rowID, Name) VALUES (0, 'zero')"));
+    CTestRowRecord zero(0, db, "Rows");
+    EXPECT_EQ(zero.Name, "zero");
+}
+
+TEST(RecordRowID, DeleteUsingUUIDAndFailures)
+{
+    auto db = MakeTestDatabase();
+    CTestRowRecord a(db, "Rows");
+    a.UUID = "U1";
+    a.Save();
+    CTestRowRecord b(db, "Rows");
+    b.UUID = "U'2";
+    b.Save();
+    a.DeleteByUUID("U'2");
+    EXPECT_TRUE(a.IsNew());
+    EXPECT_EQ(rows(db), 1);
+    EXPECT_EQ(db->SQLSelect("SELECT UUID FROM Rows")->IdxField(1)->StringValue(), "U1");
+
+    CTestRowRecord bad(db, "NoTable");
+    bad.Save();
+    EXPECT_TRUE(bad.Error());
+    EXPECT_TRUE(bad.IsNew());
+    EXPECT_EQ(bad.GetRowID(), -1);
+
+    CTestRowRecord stored(db, "Rows");
+    stored.Save();
+    ASSERT_TRUE(db->SQLExecute("ALTER TABLE Rows RENAME COLUMN Number TO Count"));
+    try {
+        stored.Save();
+        FAIL() << "no exception";
+    } catch (const NilObjectException& e) {
+        EXPECT_EQ(e.message(), "KE_ActiveRecord_Base.Save");
+    }
+}
