@@ -5,6 +5,7 @@
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBToolsSchema.h"
 #include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
@@ -109,10 +110,9 @@ windMain* App::CreateNewDocument()
 {
     if (mDocument) {
         mDocument->close();
-        // A close the user cancelled keeps the show and stops here.
-        if (mDocument && !mDocument->isHidden())
-            return nullptr;
-        if (mDocument && mDocument->IsCurrentDocument())
+        // The window empties mDocument as the last step of its close; a close
+        // the user cancelled keeps the show and stops here.
+        if (mDocument)
             return nullptr;
     }
     // A working copy of that name may be left from an earlier run; it is
@@ -122,16 +122,18 @@ windMain* App::CreateNewDocument()
         temp = CreateTempFile(QStringLiteral("Untitled ") + QString::number(n));
     if (!temp || temp->Exists())
         return nullptr;
-    auto db = SQLiteDatabase::create(temp->NativePath());
-    if (!db->CreateDatabase()) {
-        Prompts::instance().MsgBox(QStringLiteral("Unable to create the show document: ") + db->ErrorMessage());
-        return nullptr;
-    }
     auto* window = new windMain();
     mDocument = window;
-    window->showDB = db;
+    window->showDB = SQLiteDatabase::create(temp->NativePath());
     window->mTempShowFile = temp;
     window->MakeCurrentDocument();
+    // The schema is built on the document's connection; a failure has been
+    // shown and leaves no file behind.
+    if (!ShowDBTools::CreateShowDatabaseFile()) {
+        window->showDB.reset();
+        window->close();
+        return nullptr;
+    }
     window->InitWindow();
     window->CreateReferenceImageCache();
     window->show();

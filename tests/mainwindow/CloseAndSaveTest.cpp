@@ -53,22 +53,8 @@ protected:
         window = App::instance().CreateNewDocument();
         ASSERT_TRUE(window);
         workingCopy = *window->mTempShowFile;
-        // The tables a save writes into.
-        ASSERT_TRUE(window->showDB->SQLExecute(QStringLiteral(
-            "CREATE TABLE VersionInfo (ConsoleDataFormat INTEGER, ConsoleDataControlType VARCHAR, ConsoleDataImportLog VARCHAR);"
-            "INSERT INTO VersionInfo (ConsoleDataFormat) VALUES (0);"
-            "CREATE TABLE ShowPreferences ("
-            "DMXFormat_UniverseFormat, DMXFormat_UnivereseSeparator, DMXFormat_AddressIs3Digit, "
-            "DMXFormat_UniverseStartAtZero, Console_RoundIntensityValues, Console_MainShowSequence, "
-            "Console_LowestOnIntensityValue, Units_AreMeters, ImageResolution, Default_SystemNumber, "
-            "RigCheckIgnore, RigCheckSequence, RigCheckWholeSequence, RigCheckFromCue, RigCheckToCue, "
-            "PresetDoc_HighlightColour_Red, PresetDoc_HighlightColour_Green, "
-            "PresetDoc_HighlightColour_Blue, PresetDoc_Priority1_Name, PresetDoc_Priority2_Name, "
-            "PresetDoc_Priority3_Name, PresetDoc_Priority4_Name, PresetDoc_Priority5_Name, "
-            "PresetDoc_Priority6_Name, PresetDoc_Priority1_Colour, PresetDoc_Priority2_Colour, "
-            "PresetDoc_Priority3_Colour, PresetDoc_Priority4_Colour, PresetDoc_Priority5_Colour, "
-            "PresetDoc_Priority6_Colour, PresetDoc_PriorityDefault, ColumnUser1Name, ColumnUser2Name, "
-            "ColumnUser3Name, ColumnUser4Name, ColumnUser5Name, ColumnUser6Name)")));
+        // A new show has the whole schema, the tables a save writes into included.
+        ASSERT_TRUE(window->showDB->IsConnected());
     }
     void TearDown() override
     {
