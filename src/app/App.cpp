@@ -1,12 +1,16 @@
 #include "app/App.h"
 
 #include "app/WorkingFolder.h"
+#include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBToolsSchema.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
+#include "platform/MenuHandlerTable.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
@@ -138,4 +142,34 @@ windMain* App::CreateNewDocument()
     window->CreateReferenceImageCache();
     window->show();
     return window;
+}
+
+void App::RegisterMenuHandlers()
+{
+    MenuHandlerTable& t = MenuHandlerTable::Application();
+    t.Add(QStringLiteral("FileNewShow"), [this] {
+        CreateNewDocument();
+        return true;
+    });
+    t.Add(QStringLiteral("EditUndo"), [] {
+        CommandHistory::UndoCommand();
+        return true;
+    });
+    t.Add(QStringLiteral("EditRedo"), [] {
+        CommandHistory::RedoCommand();
+        return true;
+    });
+    t.Add(QStringLiteral("FilePreferences"), [this] {
+        // The show's preferences; without an open show there are none.
+        if (mDocument)
+            mDocument->Menu_FilePreferences();
+        return true;
+    });
+    MainWindowServices::Current().ApplicationEnableMenuItems = [this] {
+        auto bar = MenuBar1::ImplicitInstance();
+        if (auto item = bar->FindItem(QStringLiteral("FileNewShow")))
+            item->Enabled = true;
+        if (auto item = bar->FindItem(QStringLiteral("FilePreferences")))
+            item->Enabled = !mDocument.isNull();
+    };
 }

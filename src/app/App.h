@@ -44,6 +44,9 @@ public:
     // Closes the open show (stopping when the user keeps it), then opens a
     // new, empty show in a new window. Answers the new window, or null.
     windMain* CreateNewDocument();
+    // Registers the application's own menu handlers (items no window serves)
+    // and its step of the menu enabling.
+    void RegisterMenuHandlers();
 
 private:
     App() = default;
