@@ -73,6 +73,12 @@ windMain::KeyStateQuery& altKeyQuery()
     return query;
 }
 
+int& workerStopTimeout()
+{
+    static int ms = 5000;
+    return ms;
+}
+
 bool& blinkFlag()
 {
     static bool flag = false;
@@ -1944,14 +1950,18 @@ void windMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+int windMain::WorkerStopTimeoutMs() { return workerStopTimeout(); }
+void windMain::SetWorkerStopTimeoutMs(int ms) { workerStopTimeout() = ms; }
+
 void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name)
 {
     if (!worker)
         return;
     worker->Cancel();
-    if (!worker->Wait(kWorkerStopTimeoutMs))
+    const int timeout = workerStopTimeout();
+    if (!worker->Wait(timeout))
         modAppGlobals::WriteDebugLog(QStringLiteral("windMain.Event_Close: ") + name + QStringLiteral(" did not stop within ")
-                                         + QString::number(kWorkerStopTimeoutMs) + QStringLiteral(" ms"),
+                                         + QString::number(timeout) + QStringLiteral(" ms"),
                                      true);
     worker.reset();
 }

@@ -8,6 +8,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
+#include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/WorkerThread.h"
 
@@ -31,6 +32,20 @@ protected:
     {
         while (!ShouldStop())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
+
+// A worker that takes its time to notice a stop request.
+class SlowWorker : public WorkerThread {
+public:
+    ~SlowWorker() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        while (!ShouldStop())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 };
 
@@ -194,6 +209,18 @@ TEST_F(Closing, WorkersStopBeforeTheDatabaseCloses)
     EXPECT_EQ(tracking->GetState(), WorkerThread::State::Cancelled);
     EXPECT_EQ(analysis->GetState(), WorkerThread::State::Cancelled);
     EXPECT_FALSE(db->IsConnected());
+}
+
+TEST_F(Closing, AWorkerThatDoesNotStopInTimeIsLogged)
+{
+    windMain::SetWorkerStopTimeoutMs(20);
+    auto slow = std::make_shared<SlowWorker>();
+    window->StartTrackedCueDataThread(slow);
+    DebugLog::Capture log;
+    EXPECT_TRUE(window->close());
+    windMain::SetWorkerStopTimeoutMs(5000);
+    EXPECT_TRUE(log.contains(QStringLiteral("windMain.Event_Close: CTrackedCueDataThread did not stop within 20 ms")));
+    EXPECT_TRUE(slow->Wait(2000));
 }
 
 TEST_F(Closing, CloseRecordsTheLayoutAndCanKeepTheWorkingCopy)
