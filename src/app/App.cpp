@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/WorkingFolder.h"
+#include "common/WorkingFolder.h"
 #include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 App& App::instance()
 {
@@ -108,6 +109,119 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
 bool App::MoveToTrash(const FolderItem& trashFile)
 {
     return renamed("App.MoveToTrash", [&]() { return QFile::moveToTrash(trashFile.NativePath()); });
+}
+
+namespace {
+
+// Moves a recovered working copy to `destination`, replacing a file there the
+// user agreed to overwrite only once the copy is safely beside it, and checks
+// that it arrived whole. Answers the framework error code (0: success).
+int moveRecoveredCopy(const FolderItem& copy, const QString& destination)
+{
+    const qint64 size = QFileInfo(copy.NativePath()).size();
+    const QFileInfo dest(destination);
+    FolderItem folder(dest.absolutePath());
+    if (!folder.Exists())
+        return FolderItem::DestDoesNotExistError;
+    const QString staging = dest.absolutePath() + QStringLiteral("/.") + dest.fileName() + QStringLiteral(".recovering");
+    QFile::remove(staging);
+    FolderItem moving = copy;
+    if (!moving.MoveFileTo(FolderItem(staging)))
+        return moving.LastErrorCode();
+    if (QFileInfo(staging).size() != size) {
+        // Put it back rather than leave a damaged copy anywhere.
+        moving.MoveFileTo(FolderItem(copy.NativePath()));
+        return FolderItem::FileInUse;
+    }
+    if (dest.exists() && !QFile::remove(destination)) {
+        moving.MoveFileTo(FolderItem(copy.NativePath()));
+        return FolderItem::AccessDenied;
+    }
+    if (!QFile::rename(staging, destination)) {
+        moving.MoveFileTo(FolderItem(copy.NativePath()));
+        return FolderItem::AccessDenied;
+    }
+    return QFileInfo(destination).size() == size ? 0 : FolderItem::FileInUse;
+}
+
+void offerRecovery(App& app, const FolderItem& item)
+{
+    modAppGlobals::WriteDebugLog(QStringLiteral("Temp File - ") + item.Name(), true);
+    if (FileType::TypeNameOfFile(item.Name()).compare(FileTypesDocument::ShowDocument()->Name, Qt::CaseInsensitive) != 0)
+        return;
+    if (item.Name().compare(QLatin1String("IMPORT_TEMP_FILE_155424"), Qt::CaseInsensitive) == 0)
+        return;
+
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = QStringLiteral("An unsaved file has been found.\nWould you like to save it ?\nFile : ") + item.Name();
+    d.explanation = QStringLiteral("If you do not Save the file, it will be moved to the Trash. ");
+    d.actionCaption = QStringLiteral("Save");
+    d.cancelVisible = true;
+    const Prompts::Button answer = Prompts::instance().ShowDialog(d);
+
+    auto trash = [&] {
+        if (!app.MoveToTrash(item))
+            Prompts::instance().MsgBox(QStringLiteral("An error occured moving the file to the Trash."));
+    };
+    if (answer == Prompts::Button::Action) {
+        const QString destination = Prompts::instance().SaveFile(
+            QStringLiteral("Save"), QString(), QStringLiteral("Recovered_") + item.Name(),
+            {{FileTypesDocument::ShowDocument()->Name, {QStringLiteral("*") + FileTypesDocument::ShowDocument()->Extensions}}});
+        if (destination.isEmpty()) {
+            trash();
+            return;
+        }
+        const int code = moveRecoveredCopy(item, destination);
+        if (code != 0 && code != FolderItem::FileNotFound) {
+            ShowFileError(code, QString());
+            modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - MoveFileTo Error : ") + QString::number(code), true);
+        }
+    } else if (answer == Prompts::Button::Cancel) {
+        trash();
+    }
+}
+
+} // namespace
+
+void App::CheckForTempFile()
+{
+    renamed("App.CheckForTempFile", [&] {
+        modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile"), true);
+        WorkingFolder& wf = WorkingFolder::instance();
+        const QString path = wf.Path();
+        if (path.isEmpty()) {
+            Prompts::instance().MsgBox(QStringLiteral("Unable to get Temporary Folder"));
+            return;
+        }
+        if (!wf.OwnsSharedFolder()) {
+            modAppGlobals::WriteDebugLog(
+                QStringLiteral("CheckForTempFile - the working folder belongs to another running Orvane"), true);
+            return;
+        }
+        if (!FileTypesDocument::ShowDocument())
+            FileTypesDocument::Create();
+        FolderItem folder(path);
+        QList<FolderItem> items;
+        for (const FolderItem& i : folder.Children())
+            if (i.Name() != WorkingFolder::LockFileName())
+                items << i;
+        if (!folder.Exists() || items.isEmpty())
+            return;
+        modAppGlobals::WriteDebugLog(
+            QStringLiteral("CheckForTempFile found ") + QString::number(items.size()) + QStringLiteral(" files"), true);
+        for (qsizetype n = items.size(); n-- > 0;)
+            offerRecovery(*this, items[n]);
+        // Copies left by a second program that ended without closing its show.
+        for (const FolderItem& sub : items)
+            if (sub.IsFolder() && sub.Name().startsWith(QLatin1String("Instance ")) && WorkingFolder::IsAbandoned(sub.NativePath())) {
+                const QList<FolderItem> left = sub.Children();
+                for (qsizetype n = left.size(); n-- > 0;)
+                    if (left[n].Name() != WorkingFolder::LockFileName())
+                        offerRecovery(*this, left[n]);
+                QDir(sub.NativePath()).removeRecursively();
+            }
+    });
 }
 
 windMain* App::CreateNewDocument()

@@ -36,6 +36,11 @@ public:
     std::optional<FolderItem> CopyToTempFile(const FolderItem& inSourceFile);
     // Moves a file to the user's trash, where it can be restored.
     bool MoveToTrash(const FolderItem& trashFile);
+    // Offers each working copy a crashed run left behind: save it where the
+    // user chooses, or move it to the trash. Only the owner of the working
+    // folder does this, so another running program's copies are never touched.
+    void CheckForTempFile();
+
     // Show documents are never encrypted, and no key is built into the program.
     QString GetDocumentEncryptionKey() const { return QString(); }
 

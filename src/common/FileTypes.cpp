@@ -1,228 +1,151 @@
 #include "common/FileTypes.h"
 
+#include <array>
+
+namespace {
+
+// One row of a file-type set, in the order the set registers its types.
+struct Row {
+    const char* name;
+    const char* extensions;
+    const char* macType;
+    const char* macCreator;
+    const char* uti;
+};
+
+// Fills `entries` from `rows` in order, registering each type as it is made.
+template <size_t N>
+void createSet(const std::array<Row, N>& rows, std::array<FileTypePtr, N>& entries, bool ownDocuments)
+{
+    for (size_t i = 0; i < N; ++i) {
+        auto t = std::make_shared<FileType>();
+        t->Name = QString::fromUtf8(rows[i].name);
+        t->Extensions = QString::fromUtf8(rows[i].extensions);
+        t->MacType = QString::fromUtf8(rows[i].macType);
+        t->MacCreator = QString::fromUtf8(rows[i].macCreator);
+        t->Imported = !ownDocuments;
+        if (ownDocuments)
+            t->ConformsTo = QStringLiteral("public.database");
+        t->UTI = QString::fromUtf8(rows[i].uti);
+        entries[i] = t;
+        entries[i]->toString();
+    }
+}
+
+} // namespace
+
 namespace FileTypesCSV {
 namespace {
-FileTypePtr mCommaSeperatedValues;
+const std::array<Row, 1> kRows{{
+    {"CommaSeperatedValues", ".csv", "????", "????", ""},
+}};
+std::array<FileTypePtr, 1> gEntries;
 } // namespace
-FileTypePtr CommaSeperatedValues() { return mCommaSeperatedValues; }
-void Create()
-{
-    mCommaSeperatedValues = std::make_shared<FileType>();
-    mCommaSeperatedValues->Name = QStringLiteral("CommaSeperatedValues");
-    mCommaSeperatedValues->Extensions = QStringLiteral(".csv");
-    mCommaSeperatedValues->MacType = QStringLiteral("????");
-    mCommaSeperatedValues->MacCreator = QStringLiteral("????");
-    mCommaSeperatedValues->Imported = true;
-    CommaSeperatedValues()->toString();
-}
+void Create() { createSet(kRows, gEntries, false); }
+FileTypePtr CommaSeperatedValues() { return gEntries[0]; }
 } // namespace FileTypesCSV
 
 namespace FileTypesImage {
 namespace {
-FileTypePtr mImageJpeg;
-FileTypePtr mImagePng;
-FileTypePtr mImageXBmp;
+const std::array<Row, 3> kRows{{
+    {"image/jpeg", ".jfif;.jpe;.jpeg;.jpg", "JPEG", "prvw", ""},
+    {"image/png", ".png", "PNGf", "ogle", ""},
+    {"image/x-bmp", ".bmp;.dib", "BMPf", "ogle", ""},
+}};
+std::array<FileTypePtr, 3> gEntries;
 } // namespace
 QString All() { return QStringLiteral("image/jpeg;image/png;image/x-bmp"); }
-FileTypePtr ImageJpeg() { return mImageJpeg; }
-FileTypePtr ImagePng() { return mImagePng; }
-FileTypePtr ImageXBmp() { return mImageXBmp; }
-void Create()
-{
-    mImageJpeg = std::make_shared<FileType>();
-    mImageJpeg->Name = QStringLiteral("image/jpeg");
-    mImageJpeg->Extensions = QStringLiteral(".jfif;.jpe;.jpeg;.jpg");
-    mImageJpeg->MacType = QStringLiteral("JPEG");
-    mImageJpeg->MacCreator = QStringLiteral("prvw");
-    mImageJpeg->Imported = true;
-    ImageJpeg()->toString();
-    mImagePng = std::make_shared<FileType>();
-    mImagePng->Name = QStringLiteral("image/png");
-    mImagePng->Extensions = QStringLiteral(".png");
-    mImagePng->MacType = QStringLiteral("PNGf");
-    mImagePng->MacCreator = QStringLiteral("ogle");
-    mImagePng->Imported = true;
-    ImagePng()->toString();
-    mImageXBmp = std::make_shared<FileType>();
-    mImageXBmp->Name = QStringLiteral("image/x-bmp");
-    mImageXBmp->Extensions = QStringLiteral(".bmp;.dib");
-    mImageXBmp->MacType = QStringLiteral("BMPf");
-    mImageXBmp->MacCreator = QStringLiteral("ogle");
-    mImageXBmp->Imported = true;
-    ImageXBmp()->toString();
-}
+void Create() { createSet(kRows, gEntries, false); }
+FileTypePtr ImageJpeg() { return gEntries[0]; }
+FileTypePtr ImagePng() { return gEntries[1]; }
+FileTypePtr ImageXBmp() { return gEntries[2]; }
 } // namespace FileTypesImage
 
 namespace FileTypesPicture {
 namespace {
-FileTypePtr mImageJpeg;
-FileTypePtr mImagePng;
-FileTypePtr mImageXBmp;
-FileTypePtr mImagePict;
-FileTypePtr mImageGif;
+const std::array<Row, 5> kRows{{
+    {"image/jpeg", ".jfif;.jpe;.jpeg;.jpg", "JPEG", "????", ""},
+    {"image/png", ".png", "PNGf", "ogle", ""},
+    {"image/x-bmp", ".bmp;.dib", "BMPf", "ogle", ""},
+    {"image/pict", ".pict;.pic;.pct", "PICT", "ttxt", ""},
+    {"image/gif", ".gif", "GIFf", "prvw", ""},
+}};
+std::array<FileTypePtr, 5> gEntries;
 } // namespace
-FileTypePtr ImageJpeg() { return mImageJpeg; }
-FileTypePtr ImagePng() { return mImagePng; }
-FileTypePtr ImageXBmp() { return mImageXBmp; }
-FileTypePtr ImagePict() { return mImagePict; }
-FileTypePtr ImageGif() { return mImageGif; }
-void Create()
-{
-    mImageJpeg = std::make_shared<FileType>();
-    mImageJpeg->Name = QStringLiteral("image/jpeg");
-    mImageJpeg->Extensions = QStringLiteral(".jfif;.jpe;.jpeg;.jpg");
-    mImageJpeg->MacType = QStringLiteral("JPEG");
-    mImageJpeg->MacCreator = QStringLiteral("????");
-    mImageJpeg->Imported = true;
-    ImageJpeg()->toString();
-    mImagePng = std::make_shared<FileType>();
-    mImagePng->Name = QStringLiteral("image/png");
-    mImagePng->Extensions = QStringLiteral(".png");
-    mImagePng->MacType = QStringLiteral("PNGf");
-    mImagePng->MacCreator = QStringLiteral("ogle");
-    mImagePng->Imported = true;
-    ImagePng()->toString();
-    mImageXBmp = std::make_shared<FileType>();
-    mImageXBmp->Name = QStringLiteral("image/x-bmp");
-    mImageXBmp->Extensions = QStringLiteral(".bmp;.dib");
-    mImageXBmp->MacType = QStringLiteral("BMPf");
-    mImageXBmp->MacCreator = QStringLiteral("ogle");
-    mImageXBmp->Imported = true;
-    ImageXBmp()->toString();
-    mImagePict = std::make_shared<FileType>();
-    mImagePict->Name = QStringLiteral("image/pict");
-    mImagePict->Extensions = QStringLiteral(".pict;.pic;.pct");
-    mImagePict->MacType = QStringLiteral("PICT");
-    mImagePict->MacCreator = QStringLiteral("ttxt");
-    mImagePict->Imported = true;
-    ImagePict()->toString();
-    mImageGif = std::make_shared<FileType>();
-    mImageGif->Name = QStringLiteral("image/gif");
-    mImageGif->Extensions = QStringLiteral(".gif");
-    mImageGif->MacType = QStringLiteral("GIFf");
-    mImageGif->MacCreator = QStringLiteral("prvw");
-    mImageGif->Imported = true;
-    ImageGif()->toString();
-}
+void Create() { createSet(kRows, gEntries, false); }
+FileTypePtr ImageJpeg() { return gEntries[0]; }
+FileTypePtr ImagePng() { return gEntries[1]; }
+FileTypePtr ImageXBmp() { return gEntries[2]; }
+FileTypePtr ImagePict() { return gEntries[3]; }
+FileTypePtr ImageGif() { return gEntries[4]; }
 } // namespace FileTypesPicture
 
 namespace FileTypesText {
 namespace {
-FileTypePtr mTextPlain;
-FileTypePtr mCommaSeperatedValues;
-FileTypePtr mTextFile;
-FileTypePtr mLUA;
+const std::array<Row, 4> kRows{{
+    {"text/plain", ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.csv;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "TEXT", "????", "public.plain-text"},
+    {"CommaSeperatedValues", ".csv", "????", "", "public.plain-text"},
+    {"TextFile", ".txt", "????", "", "public.plain-text"},
+    {"LUA", ".lua", "????", "", "public.plain-text"},
+}};
+std::array<FileTypePtr, 4> gEntries;
 } // namespace
 QString All() { return QStringLiteral("text/plain;CommaSeperatedValues;TextFile;LUA"); }
-FileTypePtr TextPlain() { return mTextPlain; }
-FileTypePtr CommaSeperatedValues() { return mCommaSeperatedValues; }
-FileTypePtr TextFile() { return mTextFile; }
-FileTypePtr LUA() { return mLUA; }
-void Create()
-{
-    mTextPlain = std::make_shared<FileType>();
-    mTextPlain->Name = QStringLiteral("text/plain");
-    mTextPlain->Extensions = QStringLiteral(".asc;.ascii;.bas;.c;.class;.cp;.cpp;.csv;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt");
-    mTextPlain->MacType = QStringLiteral("TEXT");
-    mTextPlain->MacCreator = QStringLiteral("????");
-    mTextPlain->Imported = true;
-    mTextPlain->UTI = QStringLiteral("public.plain-text");
-    TextPlain()->toString();
-    mCommaSeperatedValues = std::make_shared<FileType>();
-    mCommaSeperatedValues->Name = QStringLiteral("CommaSeperatedValues");
-    mCommaSeperatedValues->Extensions = QStringLiteral(".csv");
-    mCommaSeperatedValues->MacType = QStringLiteral("????");
-    mCommaSeperatedValues->MacCreator = QStringLiteral("");
-    mCommaSeperatedValues->Imported = true;
-    mCommaSeperatedValues->UTI = QStringLiteral("public.plain-text");
-    CommaSeperatedValues()->toString();
-    mTextFile = std::make_shared<FileType>();
-    mTextFile->Name = QStringLiteral("TextFile");
-    mTextFile->Extensions = QStringLiteral(".txt");
-    mTextFile->MacType = QStringLiteral("????");
-    mTextFile->MacCreator = QStringLiteral("");
-    mTextFile->Imported = true;
-    mTextFile->UTI = QStringLiteral("public.plain-text");
-    TextFile()->toString();
-    mLUA = std::make_shared<FileType>();
-    mLUA->Name = QStringLiteral("LUA");
-    mLUA->Extensions = QStringLiteral(".lua");
-    mLUA->MacType = QStringLiteral("????");
-    mLUA->MacCreator = QStringLiteral("");
-    mLUA->Imported = true;
-    mLUA->UTI = QStringLiteral("public.plain-text");
-    LUA()->toString();
-}
+void Create() { createSet(kRows, gEntries, false); }
+FileTypePtr TextPlain() { return gEntries[0]; }
+FileTypePtr CommaSeperatedValues() { return gEntries[1]; }
+FileTypePtr TextFile() { return gEntries[2]; }
+FileTypePtr LUA() { return gEntries[3]; }
 } // namespace FileTypesText
 
 namespace FileTypesDocument {
 namespace {
-FileTypePtr mShowDocument;
-FileTypePtr mGoboLibrary;
-FileTypePtr mProfileLibrary;
-FileTypePtr mControlLibrary;
+const std::array<Row, 4> kRows{{
+    {"Show Document", ".orv", "ORVD", "Orv1", "com.kelm.orvane.showdocument"},
+    {"Gobo Library", ".glib", "", "Orv1", "com.kelm.orvane.gobolibrary"},
+    {"Profile Library", ".plib", "", "Orv1", "com.kelm.orvane.profilelibrary"},
+    {"Control Library", ".clib", "", "", "com.kelm.orvane.controllibrary"},
+}};
+std::array<FileTypePtr, 4> gEntries;
 } // namespace
-FileTypePtr ShowDocument() { return mShowDocument; }
-FileTypePtr GoboLibrary() { return mGoboLibrary; }
-FileTypePtr ProfileLibrary() { return mProfileLibrary; }
-FileTypePtr ControlLibrary() { return mControlLibrary; }
-void Create()
-{
-    mShowDocument = std::make_shared<FileType>();
-    mShowDocument->Name = QStringLiteral("Show Document");
-    mShowDocument->Extensions = QStringLiteral(".orv");
-    mShowDocument->MacType = QStringLiteral("ORVD");
-    mShowDocument->MacCreator = QStringLiteral("Orv1");
-    mShowDocument->Imported = false;
-    mShowDocument->ConformsTo = QStringLiteral("public.database");
-    mShowDocument->UTI = QStringLiteral("com.kelm.orvane.showdocument");
-    ShowDocument()->toString();
-    mGoboLibrary = std::make_shared<FileType>();
-    mGoboLibrary->Name = QStringLiteral("Gobo Library");
-    mGoboLibrary->Extensions = QStringLiteral(".glib");
-    mGoboLibrary->MacType = QStringLiteral("");
-    mGoboLibrary->MacCreator = QStringLiteral("Orv1");
-    mGoboLibrary->Imported = false;
-    mGoboLibrary->ConformsTo = QStringLiteral("public.database");
-    mGoboLibrary->UTI = QStringLiteral("com.kelm.orvane.gobolibrary");
-    GoboLibrary()->toString();
-    mProfileLibrary = std::make_shared<FileType>();
-    mProfileLibrary->Name = QStringLiteral("Profile Library");
-    mProfileLibrary->Extensions = QStringLiteral(".plib");
-    mProfileLibrary->MacType = QStringLiteral("");
-    mProfileLibrary->MacCreator = QStringLiteral("Orv1");
-    mProfileLibrary->Imported = false;
-    mProfileLibrary->ConformsTo = QStringLiteral("public.database");
-    mProfileLibrary->UTI = QStringLiteral("com.kelm.orvane.profilelibrary");
-    ProfileLibrary()->toString();
-    mControlLibrary = std::make_shared<FileType>();
-    mControlLibrary->Name = QStringLiteral("Control Library");
-    mControlLibrary->Extensions = QStringLiteral(".clib");
-    mControlLibrary->MacType = QStringLiteral("");
-    mControlLibrary->MacCreator = QStringLiteral("");
-    mControlLibrary->Imported = false;
-    mControlLibrary->ConformsTo = QStringLiteral("public.database");
-    mControlLibrary->UTI = QStringLiteral("com.kelm.orvane.controllibrary");
-    ControlLibrary()->toString();
-}
+void Create() { createSet(kRows, gEntries, true); }
+FileTypePtr ShowDocument() { return gEntries[0]; }
+FileTypePtr GoboLibrary() { return gEntries[1]; }
+FileTypePtr ProfileLibrary() { return gEntries[2]; }
+FileTypePtr ControlLibrary() { return gEntries[3]; }
 } // namespace FileTypesDocument
 
 namespace FileTypesPDF {
 namespace {
-FileTypePtr mPDF;
+const std::array<Row, 1> kRows{{
+    {"PDF", ".pdf", "PDF", "", ""},
+}};
+std::array<FileTypePtr, 1> gEntries;
 } // namespace
-FileTypePtr PDF() { return mPDF; }
-void Create()
-{
-    mPDF = std::make_shared<FileType>();
-    mPDF->Name = QStringLiteral("PDF");
-    mPDF->Extensions = QStringLiteral(".pdf");
-    mPDF->MacType = QStringLiteral("PDF");
-    mPDF->MacCreator = QStringLiteral("");
-    mPDF->Imported = true;
-    PDF()->toString();
-}
+void Create() { createSet(kRows, gEntries, false); }
+FileTypePtr PDF() { return gEntries[0]; }
 } // namespace FileTypesPDF
+
+namespace FileTypesXML {
+namespace {
+QList<FileTypePtr> gTypes;
+FileTypePtr gXML;
+} // namespace
+QString All() { return QStringLiteral("XML"); }
+QList<FileTypePtr> Types() { return gTypes; }
+} // namespace FileTypesXML
+
+void GetXMLFileType()
+{
+    auto t = std::make_shared<FileType>();
+    t->Name = QStringLiteral("XML");
+    t->Extensions = QStringLiteral(".xml");
+    t->Imported = true;
+    FileTypesXML::gXML = t;
+    FileTypesXML::gTypes.append(t);
+}
+
+FileTypePtr XMLFileType() { return FileTypesXML::gXML; }
 
 namespace FileTypes {
 void CreateAll()

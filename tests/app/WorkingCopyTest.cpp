@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/WorkingFolder.h"
+#include "common/WorkingFolder.h"
 #include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 
@@ -86,6 +86,95 @@ TEST_F(WorkingCopyTest, SecondOwnerGetsAPrivateFolder)
     EXPECT_FALSE(WorkingFolder::instance().OwnsSharedFolder());
     EXPECT_NE(WorkingFolder::instance().Path(), WorkingFolder::SharedPath());
     EXPECT_TRUE(WorkingFolder::instance().Path().startsWith(WorkingFolder::SharedPath()));
+}
+
+} // namespace
+
+namespace {
+
+class RecoveryTest : public WorkingCopyTest {
+protected:
+    void SetUp() override
+    {
+        WorkingCopyTest::SetUp();
+        QDir().mkpath(WorkingFolder::SharedPath());
+        ASSERT_TRUE(WorkingFolder::instance().OwnsSharedFolder());
+    }
+    QString leaveCopy(const QString& name, const QByteArray& bytes = "show")
+    {
+        const QString path = WorkingFolder::SharedPath() + "/" + name;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    DebugLog::Capture log;
+};
+
+TEST_F(RecoveryTest, EmptyFolderOnlyLogs)
+{
+    App::instance().CheckForTempFile();
+    EXPECT_EQ(log.lines(), QStringList{"CheckForTempFile"});
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(RecoveryTest, OtherFilesAndTheImportCopyAreNeverOffered)
+{
+    leaveCopy("IMPORT_TEMP_FILE_155424");
+    leaveCopy("notes.txt");
+    App::instance().CheckForTempFile();
+    EXPECT_TRUE(log.contains("CheckForTempFile found 2 files"));
+    EXPECT_TRUE(log.contains("Temp File - notes.txt"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(QFile::exists(WorkingFolder::SharedPath() + "/notes.txt"));
+}
+
+TEST_F(RecoveryTest, LastListedIsOfferedFirstAndCancelTrashes)
+{
+    const QString a = leaveCopy("A.orv");
+    const QString b = leaveCopy("B.orv");
+    prompts.answerDialog(Prompts::Button::Cancel);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    App::instance().CheckForTempFile();
+    const auto shown = prompts.shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.endsWith("File : B.orv"));
+    EXPECT_EQ(shown[0].dialog.explanation, "If you do not Save the file, it will be moved to the Trash. ");
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_FALSE(QFile::exists(b));
+}
+
+TEST_F(RecoveryTest, SaveMovesTheCopyAndReplacesAnAgreedDestination)
+{
+    const QString copy = leaveCopy("Untitled.orv", "recovered show");
+    const QString dest = writeFile("Recovered_Untitled.orv", "old file");
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(dest);
+    App::instance().CheckForTempFile();
+    EXPECT_FALSE(QFile::exists(copy));
+    QFile f(dest);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "recovered show");
+    EXPECT_EQ(prompts.shown().last().kind, ScriptedPrompts::Shown::Kind::SaveFile);
+}
+
+TEST_F(RecoveryTest, SaveWithTheSaveDialogCancelledTrashes)
+{
+    const QString copy = leaveCopy("Untitled.orv");
+    prompts.answerDialog(Prompts::Button::Action);
+    App::instance().CheckForTempFile();
+    EXPECT_FALSE(QFile::exists(copy));
+}
+
+TEST_F(RecoveryTest, AnotherRunningProgramsCopiesAreLeftAlone)
+{
+    const QString copy = leaveCopy("Untitled.orv");
+    WorkingFolder::ResetForTests();
+    QLockFile other(WorkingFolder::SharedPath() + "/" + WorkingFolder::LockFileName());
+    ASSERT_TRUE(other.tryLock(0));
+    App::instance().CheckForTempFile();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(QFile::exists(copy));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/WorkingFolder.h"
+#include "common/WorkingFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +21,7 @@ void WorkingFolder::ResetForTests()
 {
     WorkingFolder& f = instance();
     f.mLock.reset();
+    f.mPrivateLock.reset();
     f.mResolved = false;
     f.mOwner = false;
     f.mPath.clear();
@@ -41,6 +42,10 @@ void WorkingFolder::ensure()
     } else {
         mLock.reset();
         mPath = shared + QStringLiteral("/Instance %1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(mPath);
+        mPrivateLock = std::make_unique<QLockFile>(mPath + QLatin1Char('/') + LockFileName());
+        mPrivateLock->setStaleLockTime(0);
+        mPrivateLock->tryLock(0);
     }
 }
 
@@ -54,4 +59,14 @@ bool WorkingFolder::OwnsSharedFolder()
 {
     ensure();
     return mOwner;
+}
+
+bool WorkingFolder::IsAbandoned(const QString& instanceFolder)
+{
+    QLockFile probe(instanceFolder + QLatin1Char('/') + LockFileName());
+    probe.setStaleLockTime(0);
+    if (!probe.tryLock(0))
+        return false;
+    probe.unlock();
+    return true;
 }

@@ -22,6 +22,9 @@ public:
     // Name of the lock file inside the shared folder (never a working copy).
     static QString LockFileName() { return QStringLiteral(".orvane.lock"); }
 
+    // True for a private instance folder whose program is no longer running.
+    static bool IsAbandoned(const QString& instanceFolder);
+
     // Forgets the lock (tests point the data location elsewhere between cases).
     static void ResetForTests();
 
@@ -33,4 +36,5 @@ private:
     bool mOwner = false;
     QString mPath;
     std::unique_ptr<QLockFile> mLock;
+    std::unique_ptr<QLockFile> mPrivateLock;
 };

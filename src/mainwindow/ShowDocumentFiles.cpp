@@ -1,0 +1,76 @@
+#include "mainwindow/ShowDocumentFiles.h"
+
+#include "common/WorkingFolder.h"
+#include "db/SQLiteDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace ShowDocumentFiles {
+namespace {
+
+const QString kExtension = QStringLiteral(".orv");
+
+QString withoutFirstExtension(const QString& name)
+{
+    QString out = name;
+    const qsizetype at = out.indexOf(kExtension, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        out.remove(at, kExtension.size());
+    return out;
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return p == f || p.startsWith(f + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString AutoBackupName(const QString& workingCopyName)
+{
+    return withoutFirstExtension(workingCopyName) + QStringLiteral("_bkup") + kExtension;
+}
+
+QString BackupCopyName(const QString& windowTitle, const QString& shortDate, const QTime& time)
+{
+    QString name = withoutFirstExtension(windowTitle) + QLatin1Char(' ') + shortDate + QLatin1Char(' ')
+                 + QString::number(time.hour()) + QLatin1Char('_') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'));
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QLatin1Char('.'), QLatin1Char('-'));
+    return name + kExtension;
+}
+
+QString BackupCopyName(const QString& windowTitle, const QDateTime& now)
+{
+    return BackupCopyName(windowTitle, QLocale::system().toString(now.date(), QLocale::ShortFormat), now.time());
+}
+
+bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason)
+{
+    reason.clear();
+    if (target.isEmpty()) {
+        reason = QStringLiteral("No file was chosen.");
+        return false;
+    }
+    const QString workingCopy = db.DatabaseFile();
+    if ((!workingCopy.isEmpty() && QFileInfo(target).absoluteFilePath() == QFileInfo(workingCopy).absoluteFilePath())
+        || isInside(target, WorkingFolder::SharedPath())) {
+        reason = QStringLiteral("A show cannot be saved into the program's working folder.");
+        return false;
+    }
+    if (db.TransactionDepth() > 0) {
+        reason = QStringLiteral("The show is busy with another task. Please save again when it has finished.");
+        return false;
+    }
+    if (!db.BackupTo(target)) {
+        reason = db.ErrorMessage();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ShowDocumentFiles

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class SQLiteDatabase;
+
+// File steps of saving and backing up a show, shared by Save, Save As and
+// the backup commands of the document window.
+namespace ShowDocumentFiles {
+
+// "Gala.orv" gives "Gala_bkup.orv": the first ".orv" (any case) removed, then
+// "_bkup" and the extension.
+QString AutoBackupName(const QString& workingCopyName);
+
+// The name the backup-copy command suggests: "Hamlet.orv" backed up on
+// 3/3/2024 at 09:05 gives "Hamlet 3-3-2024 9_05.orv". `shortDate` is the
+// date as the system writes it in short form.
+QString BackupCopyName(const QString& windowTitle, const QString& shortDate, const QTime& time);
+QString BackupCopyName(const QString& windowTitle, const QDateTime& now);
+
+// Writes a complete, consistent copy of the open show to `target`: committed
+// data only, through SQLite's backup API into a temporary file beside the
+// target that replaces it at the end, so a failed write leaves the previous
+// file intact. Refuses a target inside the working folder or while the show
+// has a transaction open. On failure `reason` says why.
+bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason);
+
+} // namespace ShowDocumentFiles

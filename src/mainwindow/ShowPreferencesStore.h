@@ -1,0 +1,19 @@
+#pragma once
+
+class CDocumentPreferences;
+class SQLiteDatabase;
+
+// Moves a show's document preferences between the in-memory record and row 1
+// of the show table ShowPreferences (the document window's Load/Save of them).
+namespace ShowPreferencesStore {
+
+// Fills the record from row 1; without a row the record keeps its values.
+// A failure raises again with the message "windMain.LoadShowPreferences".
+void Load(SQLiteDatabase& db, CDocumentPreferences& preferences);
+
+// Writes the record into row 1, updating it or inserting it as row 1. Answers
+// true when the row was written (the caller then marks the show changed);
+// a failure is shown to the user and leaves the stored row as it was.
+bool Save(SQLiteDatabase& db, const CDocumentPreferences& preferences);
+
+} // namespace ShowPreferencesStore
