@@ -21,6 +21,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
+#include "mainwindow/ShowDocumentFiles.h"
+#include "mainwindow/ShowPreferencesStore.h"
 #include "mainwindow/StatusBarCameraMenuItem.h"
 #include "mainwindow/StatusBarModeMenuItem.h"
 #include "photos/CReferenceImageCache.h"
@@ -165,39 +167,6 @@ void applyValues(CDocumentPreferences& p, const DocumentPreferencesValues& v)
     p.PresetDoc_PriorityReverse = v.PresetDoc_PriorityReverse;
 }
 
-// Row 1 of ShowPreferences, column by column.
-QList<QPair<QString, QVariant>> preferenceColumns(const CDocumentPreferences& p)
-{
-    QList<QPair<QString, QVariant>> c;
-    auto add = [&c](const char* name, const QVariant& value) { c.append({QString::fromLatin1(name), value}); };
-    add("DMXFormat_UniverseFormat", qint64(p.UniverseFormat));
-    add("DMXFormat_UnivereseSeparator", p.UniverseSeparator);
-    add("DMXFormat_AddressIs3Digit", qint64(p.DMXFormat3Digit ? 1 : 0));
-    add("DMXFormat_UniverseStartAtZero", qint64(p.UniverseStartAtZero ? 1 : 0));
-    add("Console_RoundIntensityValues", qint64(p.RoundIntensityValues ? 1 : 0));
-    add("Console_MainShowSequence", p.MainShowSequence);
-    add("Console_LowestOnIntensityValue", p.Console_LowestOnIntensityValue);
-    add("Units_AreMeters", qint64(p.UnitsAreMeters ? 1 : 0));
-    add("ImageResolution", qint64(p.ImageResolution));
-    add("Default_SystemNumber", qint64(p.DefaultSystem));
-    add("RigCheckIgnore", qint64(p.RigCheckIgnore ? 1 : 0));
-    add("RigCheckSequence", p.RigCheckSequence);
-    add("RigCheckWholeSequence", qint64(p.RigCheckWholeSequence ? 1 : 0));
-    add("RigCheckFromCue", p.RigCheckFromCue);
-    add("RigCheckToCue", p.RigCheckToCue);
-    add("PresetDoc_HighlightColour_Red", qint64(p.HighlightColour.Red()));
-    add("PresetDoc_HighlightColour_Green", qint64(p.HighlightColour.Green()));
-    add("PresetDoc_HighlightColour_Blue", qint64(p.HighlightColour.Blue()));
-    for (int n = 1; n <= 6; ++n)
-        c.append({QStringLiteral("PresetDoc_Priority%1_Name").arg(n), p.GetPriorityName(n)});
-    for (int n = 1; n <= 6; ++n)
-        c.append({QStringLiteral("PresetDoc_Priority%1_Colour").arg(n), p.GetPriorityColour(n).ToLiteralText()});
-    add("PresetDoc_PriorityDefault", qint64(p.PresetDoc_PriorityDefault));
-    for (int n = 1; n <= 6; ++n)
-        c.append({QStringLiteral("ColumnUser%1Name").arg(n), p.UserColumnName(n)});
-    return c;
-}
-
 struct IconEntry {
     const char* name;
     const char* resource;
@@ -304,6 +273,11 @@ windMain::windMain(QWidget* parent)
 
     CreateControls();
     AddMenuHandlers(this);
+    // Select All and Deselect All follow the grid that has the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this)
+            RefreshMenus();
+    });
     Event_Open();
 }
 
@@ -457,8 +431,12 @@ void windMain::MakeCurrentDocument()
     ShowDBTools::SetShowDBProvider(this);
     QPointer<windMain> self(this);
     CommandHistory::SetMakeDocumentDirtyHandler([self] {
-        if (self)
-            self->MakeShowDocumentDirty();
+        if (!self)
+            return;
+        self->MakeShowDocumentDirty();
+        // Undo, redo and the items that follow the show are current at once,
+        // so a shortcut never meets a stale state.
+        self->RefreshMenus();
     });
 }
 
@@ -2062,101 +2040,15 @@ void windMain::SaveShowPreferences()
 {
     if (!showDB || !showDB->IsConnected() || !mDocPreferences)
         return;
-    const auto columns = preferenceColumns(*mDocPreferences);
-    auto existing = showDB->SQLSelect(QStringLiteral("SELECT rowid FROM \"ShowPreferences\" ORDER BY rowid LIMIT 1"));
-    if (!existing) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveShowPreferences: ") + showDB->ErrorMessage(), true);
-        return;
-    }
-    QStringList names;
-    QVariantList values;
-    for (const auto& [name, value] : columns) {
-        names.append(SQLiteDatabase::QuoteIdentifier(name));
-        values.append(value);
-    }
-    bool ok = false;
-    if (existing->RecordCount() > 0) {
-        QStringList sets;
-        for (const QString& n : names)
-            sets.append(n + QStringLiteral(" = ?"));
-        values.append(qint64(existing->IdxField(1)->IntegerValue()));
-        ok = runBound(showDB, QStringLiteral("UPDATE \"ShowPreferences\" SET ") + sets.join(QStringLiteral(", "))
-                                  + QStringLiteral(" WHERE rowid = ?"),
-                      values);
-    } else {
-        // No row yet: the save inserts it rather than dropping the edit.
-        QStringList marks;
-        for (int i = 0; i < names.size(); ++i)
-            marks.append(QStringLiteral("?"));
-        ok = runBound(showDB, QStringLiteral("INSERT INTO \"ShowPreferences\" (") + names.join(QStringLiteral(", "))
-                                  + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                      values);
-    }
-    if (!ok) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveShowPreferences: ") + showDB->ErrorMessage(), true);
-        return;
-    }
-    MakeShowDocumentDirty();
+    if (ShowPreferencesStore::Save(*showDB, *mDocPreferences))
+        MakeShowDocumentDirty();
 }
 
 void windMain::LoadShowPreferences()
 {
     mDocPreferences = std::make_shared<CDocumentPreferences>();
-    if (!showDB || !showDB->IsConnected())
-        return;
-    auto rs = showDB->SQLSelect(QStringLiteral("SELECT * FROM \"ShowPreferences\" ORDER BY rowid LIMIT 1"));
-    if (!rs || rs->RecordCount() == 0)
-        return;
-    CDocumentPreferences& p = *mDocPreferences;
-    auto text = [&](const char* n, QString& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->StringValue();
-    };
-    auto integer = [&](const char* n, int64_t& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->IntegerValue();
-    };
-    auto boolean = [&](const char* n, bool& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->IntegerValue() != 0;
-    };
-    auto real = [&](const char* n, double& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->DoubleValue();
-    };
-    integer("DMXFormat_UniverseFormat", p.UniverseFormat);
-    text("DMXFormat_UnivereseSeparator", p.UniverseSeparator);
-    boolean("DMXFormat_AddressIs3Digit", p.DMXFormat3Digit);
-    boolean("DMXFormat_UniverseStartAtZero", p.UniverseStartAtZero);
-    boolean("Console_RoundIntensityValues", p.RoundIntensityValues);
-    text("Console_MainShowSequence", p.MainShowSequence);
-    real("Console_LowestOnIntensityValue", p.Console_LowestOnIntensityValue);
-    boolean("Units_AreMeters", p.UnitsAreMeters);
-    integer("ImageResolution", p.ImageResolution);
-    integer("Default_SystemNumber", p.DefaultSystem);
-    boolean("RigCheckIgnore", p.RigCheckIgnore);
-    text("RigCheckSequence", p.RigCheckSequence);
-    boolean("RigCheckWholeSequence", p.RigCheckWholeSequence);
-    real("RigCheckFromCue", p.RigCheckFromCue);
-    real("RigCheckToCue", p.RigCheckToCue);
-    int64_t red = p.HighlightColour.Red(), green = p.HighlightColour.Green(), blue = p.HighlightColour.Blue();
-    integer("PresetDoc_HighlightColour_Red", red);
-    integer("PresetDoc_HighlightColour_Green", green);
-    integer("PresetDoc_HighlightColour_Blue", blue);
-    p.HighlightColour = FwColor(uint8_t(red), uint8_t(green), uint8_t(blue), p.HighlightColour.Alpha());
-    QString* names[6] = {&p.PresetDoc_Priority1_Name, &p.PresetDoc_Priority2_Name, &p.PresetDoc_Priority3_Name,
-                         &p.PresetDoc_Priority4_Name, &p.PresetDoc_Priority5_Name, &p.PresetDoc_Priority6_Name};
-    QString* colours[6] = {&p.PresetDoc_Priority1_Colour, &p.PresetDoc_Priority2_Colour, &p.PresetDoc_Priority3_Colour,
-                           &p.PresetDoc_Priority4_Colour, &p.PresetDoc_Priority5_Colour, &p.PresetDoc_Priority6_Colour};
-    for (int n = 1; n <= 6; ++n) {
-        text(QStringLiteral("PresetDoc_Priority%1_Name").arg(n).toLatin1().constData(), *names[n - 1]);
-        text(QStringLiteral("PresetDoc_Priority%1_Colour").arg(n).toLatin1().constData(), *colours[n - 1]);
-        QString user = p.UserColumnName(n);
-        text(QStringLiteral("ColumnUser%1Name").arg(n).toLatin1().constData(), user);
-        p.SetUserColumnName(n, user);
-    }
-    integer("PresetDoc_PriorityDefault", p.PresetDoc_PriorityDefault);
-    p.PresetDoc_PriorityReverse = false;
+    if (showDB && showDB->IsConnected())
+        ShowPreferencesStore::Load(*showDB, *mDocPreferences);
 }
 
 void windMain::SaveImportLog()
@@ -2235,9 +2127,9 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     SaveImportLog();
     SavePositionsArray();
     SaveShowPreferences();
-    if (!showDB->BackupTo(target.NativePath())) {
-        const int64_t code = showDB->FileErrorCode() != 0 ? showDB->FileErrorCode() : showDB->ErrorCode();
-        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + QString::number(code));
+    QString reason;
+    if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason)) {
+        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
         return false;
     }
     mContentsChanged = false;

@@ -151,7 +151,8 @@ TEST_F(Menus, UndoAndRedoFollowTheHistory)
     EXPECT_FALSE(window->MenuAction(QStringLiteral("EditUndo"))->isEnabled());
 
     CommandHistory::ExecuteCommand(std::make_shared<CmdNamed>(QStringLiteral("Add Fixtures & Lamps")));
-    window->RefreshMenus();
+    // Every command refreshes the menus, so the shortcut works at once.
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditUndo"))->isEnabled());
     EXPECT_TRUE(enabled(window->EditUndo()));
     EXPECT_EQ(window->EditUndo()->Text, QStringLiteral("Undo Add Fixtures & Lamps"));
     // A name from the user's data keeps its ampersand on screen.
