@@ -30,6 +30,7 @@
 #include "platform/AppResources.h"
 #include "platform/AppleMenuItem.h"
 #include "platform/EventGuard.h"
+#include "platform/MenuCommandTarget.h"
 #include "platform/OrvException.h"
 #include "platform/PrefsMenuItem.h"
 #include "platform/Prompts.h"
@@ -55,6 +56,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -629,6 +632,37 @@ void windMain::syncMenuActions()
     });
 }
 
+bool windMain::offerToFocus(const QString& itemName)
+{
+    // The control that has (or last had) the focus in this window.
+    QWidget* focus = focusWidget();
+    if (!focus)
+        return false;
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget())
+        if (auto* target = dynamic_cast<MenuCommandTarget*>(w); target && target->MenuCommand(itemName))
+            return true;
+    // A focused text field does its own editing.
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        if (itemName == QLatin1String("EditCut")) line->cut();
+        else if (itemName == QLatin1String("EditCopy")) line->copy();
+        else if (itemName == QLatin1String("EditPaste")) line->paste();
+        else if (itemName == QLatin1String("EditClear")) line->del();
+        else if (itemName == QLatin1String("EditSelectAll")) line->selectAll();
+        else return false;
+        return true;
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        if (itemName == QLatin1String("EditCut")) text->cut();
+        else if (itemName == QLatin1String("EditCopy")) text->copy();
+        else if (itemName == QLatin1String("EditPaste")) text->paste();
+        else if (itemName == QLatin1String("EditClear")) text->textCursor().removeSelectedText();
+        else if (itemName == QLatin1String("EditSelectAll")) text->selectAll();
+        else return false;
+        return true;
+    }
+    return false;
+}
+
 bool windMain::ChooseMenuItem(const QString& itemName)
 {
     // The state is worked out again first, so a shortcut never acts on an
@@ -650,7 +684,7 @@ bool windMain::ChooseMenuItem(const QString& itemName)
             QCoreApplication::quit();
         return true;
     }
-    acted = MenuHandlerTable::Dispatch(&mMenuHandlers, itemName);
+    acted = offerToFocus(itemName) || MenuHandlerTable::Dispatch(&mMenuHandlers, itemName);
     if (self)
         self->RefreshMenus();
     return acted;

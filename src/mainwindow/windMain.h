@@ -464,6 +464,7 @@ private:
     void markButton(const QString& name, bool selected);
     void switchConsoleData(int64_t state);
     bool selectAllOrNone(const QString& action);
+    bool offerToFocus(const QString& itemName);
     bool altKeyDown() const;
 
     CDocumentPreferencesPtr mDocPreferences;

@@ -12,12 +12,15 @@
 #include "photos/windReferenceImages.h"
 #include "platform/AppleMenuItem.h"
 #include "platform/DebugLog.h"
+#include "platform/MenuCommandTarget.h"
 #include "platform/PrefsMenuItem.h"
 #include "platform/QuitMenuItem.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/WorkerThread.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
@@ -387,6 +390,51 @@ TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
     QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
     window->close();
     EXPECT_FALSE(images && images->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class FocusedList : public QWidget, public MenuCommandTarget {
+public:
+    using QWidget::QWidget;
+    QStringList taken;
+    bool MenuCommand(const QString& itemName) override
+    {
+        if (itemName != QLatin1String("EditSelectAll"))
+            return false;
+        taken << itemName;
+        return true;
+    }
+};
+
+TEST_F(Menus, TheFocusedControlTakesACommandFirst)
+{
+    auto* list = new FocusedList(window->viewRigData());
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->show();
+    list->setFocus();
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_EQ(list->taken, QStringList{QStringLiteral("EditSelectAll")});
+    EXPECT_TRUE(ViewCalls().isEmpty());
+    // What the control does not take goes on to the window's handlers.
+    Focus().rig = true;
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditDeselectAll")));
+    EXPECT_EQ(ViewCalls(), QStringList{QStringLiteral("viewRigData: Deselect All")});
+}
+
+TEST_F(Menus, AFocusedTextFieldDoesItsOwnEditing)
+{
+    auto* field = new QLineEdit(window->viewRigData());
+    field->setText(QStringLiteral("Spot"));
+    field->show();
+    field->setFocus();
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Spot"));
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditClear")));
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(ViewCalls().isEmpty());
 }
 
 } // namespace
