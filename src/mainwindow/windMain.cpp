@@ -4,6 +4,7 @@
 #include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
+#include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "common/modMenuLanguageStrings.h"
 #include "common/modWindMainLanguageStrings.h"
@@ -638,9 +639,21 @@ bool windMain::offerToFocus(const QString& itemName)
     QWidget* focus = focusWidget();
     if (!focus)
         return false;
-    for (QWidget* w = focus; w && w != this; w = w->parentWidget())
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
         if (auto* target = dynamic_cast<MenuCommandTarget*>(w); target && target->MenuCommand(itemName))
             return true;
+        // A focused list selects or clears all its rows itself.
+        if (auto* list = dynamic_cast<ListSheet*>(w)) {
+            if (itemName == QLatin1String("EditSelectAll")) {
+                list->SelectAll();
+                return true;
+            }
+            if (itemName == QLatin1String("EditDeselectAll")) {
+                list->SelectNone();
+                return true;
+            }
+        }
+    }
     // A focused text field does its own editing.
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         if (itemName == QLatin1String("EditCut")) line->cut();

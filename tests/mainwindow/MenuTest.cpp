@@ -4,6 +4,7 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandHistory.h"
 #include "common/preferences/modPreferences.h"
+#include "common/listsheet/ListSheet.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
@@ -422,6 +423,20 @@ TEST_F(Menus, TheFocusedControlTakesACommandFirst)
     Focus().rig = true;
     EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditDeselectAll")));
     EXPECT_EQ(ViewCalls(), QStringList{QStringLiteral("viewRigData: Deselect All")});
+}
+
+TEST_F(Menus, AFocusedListSelectsAllItsRows)
+{
+    auto* list = new ListSheet(window->viewRigData());
+    list->Cols(2);
+    for (int i = 0; i < 3; ++i)
+        list->AddRow({QStringLiteral("a"), QStringLiteral("b")});
+    list->show();
+    list->setFocus();
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_TRUE(list->Selected(0));
+    EXPECT_TRUE(list->Selected(2));
+    EXPECT_TRUE(ViewCalls().isEmpty());
 }
 
 TEST_F(Menus, AFocusedTextFieldDoesItsOwnEditing)
