@@ -464,6 +464,15 @@ void windMain::buildMenuBar()
     }
 }
 
+void windMain::RebuildMenuBar()
+{
+    menuBar()->clear();
+    mMenuActions.clear();
+    mMenus.clear();
+    buildMenuBar();
+    RefreshMenus();
+}
+
 void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
 {
     for (const MenuItem::Ptr& item : parent->Children()) {
@@ -473,7 +482,7 @@ void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
         } else if (item->Count() > 0 || item->Name == QLatin1String("FileImport")
                    || item->Name == QLatin1String("FileImportConsoleData")
                    || item->Name == QLatin1String("FileExport")) {
-            QMenu* sub = menu->addMenu(item->Text);
+            QMenu* sub = menu->addMenu(item->LiteralText ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
             sub->setObjectName(item->Name);
             mMenus.insert(item->Name.toLower(), sub);
             addMenuItems(sub, item);
@@ -627,7 +636,8 @@ void windMain::syncMenuActions()
         action->setVisible(item->Visible);
         if (!item->IsSeparator()) {
             // Undo and redo texts name the user's data: an "&" there is literal.
-            const bool fromData = item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
+            const bool fromData = item->LiteralText || item->Name == QLatin1String("EditUndo")
+                                  || item->Name == QLatin1String("EditRedo");
             action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
         }
     });
@@ -1835,9 +1845,10 @@ void windMain::BuildContextMenuStatusBarMode()
         for (int i = 0; i < scripts.size(); ++i) {
             if (!scripts.at(i).running)
                 continue;
-            // A script's name is data: an "&" in it is shown as written.
-            root->Append(std::make_shared<StatusBarModeMenuItem>(QStringLiteral("Stop Script: ") + scripts.at(i).name,
-                                                                 QStringLiteral("StopScript:") + QString::number(i)));
+            auto entry = std::make_shared<StatusBarModeMenuItem>(QStringLiteral("Stop Script: ") + scripts.at(i).name,
+                                                                 QStringLiteral("StopScript:") + QString::number(i));
+            entry->LiteralText = true;
+            root->Append(entry);
         }
     }
     const MenuItem::Ptr chosen = root->PopUp(QCursor::pos());

@@ -287,6 +287,9 @@ public:
     // A chosen item, as the menu bar or a shortcut delivers it. Answers
     // whether a handler acted.
     bool ChooseMenuItem(const QString& itemName);
+    // Builds the Qt menus again after items were added to or removed from the
+    // shared menu bar (the scripts menu, help entries).
+    void RebuildMenuBar();
     // The Qt action of an item in this window's menu bar.
     QAction* MenuAction(const QString& itemName) const;
 

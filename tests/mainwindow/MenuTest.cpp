@@ -425,6 +425,25 @@ TEST_F(Menus, TheFocusedControlTakesACommandFirst)
     EXPECT_EQ(ViewCalls(), QStringList{QStringLiteral("viewRigData: Deselect All")});
 }
 
+TEST_F(Menus, MenusAddedToTheSharedBarAppearAfterARebuild)
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    auto scripts = MenuItem::Make(QStringLiteral("Scripts"));
+    scripts->Name = QStringLiteral("ScriptsMenu");
+    auto entry = MenuItem::Make(QStringLiteral("Fog & Haze"));
+    entry->Name = QStringLiteral("ScriptFog");
+    entry->LiteralText = true;
+    scripts->Append(entry);
+    bar->Insert(bar->Count() - 1, scripts);
+    window->RebuildMenuBar();
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("ScriptFog")));
+    EXPECT_EQ(window->MenuAction(QStringLiteral("ScriptFog"))->text(), QStringLiteral("Fog && Haze"));
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("FileSaveShow")));
+    bar->Remove(bar->Count() - 2);
+    window->RebuildMenuBar();
+    EXPECT_FALSE(window->MenuAction(QStringLiteral("ScriptFog")));
+}
+
 TEST_F(Menus, AFocusedListSelectsAllItsRows)
 {
     auto* list = new ListSheet(window->viewRigData());
