@@ -2150,6 +2150,109 @@ void windMain::BuildRigCheckObjectArray()
     mRigCheckObjectArray.clear();
 }
 
+namespace {
+
+bool hasRow(const std::shared_ptr<SQLiteDatabase>& db, const char* table)
+{
+    if (!db || !db->IsConnected())
+        return false;
+    auto rs = db->SQLSelect(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(table))
+                            + QStringLiteral(" LIMIT 1"));
+    return rs && rs->RecordCount() > 0;
+}
+
+// Each row's first column as text; no rows when the select fails.
+QStringList firstColumn(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql)
+{
+    QStringList out;
+    if (!db || !db->IsConnected())
+        return out;
+    auto rs = db->SQLSelect(sql);
+    if (!rs)
+        return out;
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        out.append(rs->IdxField(1)->StringValue());
+    return out;
+}
+
+template <typename F> auto renamedAs(const char* where, F work)
+{
+    try {
+        return work();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(where));
+        throw;
+    }
+}
+
+} // namespace
+
+bool windMain::HasRigData() const
+{
+    return renamedAs("windMain.HasRigData", [&] { return hasRow(showDB, "Fixtures"); });
+}
+
+bool windMain::HasConsolePatchData() const
+{
+    return renamedAs("windMain.HasConsolePatchData", [&] { return hasRow(showDB, "Patch"); });
+}
+
+void windMain::BuildDMXSystemArray()
+{
+    renamedAs("windMain.BuildDMXSystemArray", [&] {
+        mDMXSystemArray.clear();
+        for (int i = 0; i < 12; ++i)
+            mDMXSystemArray.append(QString());
+        if (!showDB || !showDB->IsConnected())
+            return;
+        auto rs = showDB->SQLSelect(QStringLiteral("SELECT System_Number, System_Name FROM \"Systems\""));
+        if (!rs)
+            return;
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const int64_t number = rs->IdxField(1)->IntegerValue();
+            // Systems are numbered 1 to 10; any other number names nothing.
+            if (number >= 1 && number <= 10)
+                mDMXSystemArray[int(number)] = rs->IdxField(2)->StringValue();
+        }
+    });
+}
+
+QString windMain::GetDMXSystemName(int64_t system) const
+{
+    if (system < 1 || system > 10 || system >= mDMXSystemArray.size())
+        return QString();
+    return mDMXSystemArray.at(int(system));
+}
+
+int64_t windMain::GetDMXSystemID(const QString& name) const
+{
+    if (name.isEmpty())
+        return 0;
+    for (int64_t n = 1; n <= 10 && n < mDMXSystemArray.size(); ++n)
+        if (mDMXSystemArray.at(int(n)).compare(name, Qt::CaseInsensitive) == 0)
+            return n;
+    return 0;
+}
+
+void windMain::BuildSequenceArray()
+{
+    renamedAs("windMain.BuildSequenceArray", [&] {
+        mainConsoleData_SequencesArray = firstColumn(
+            showDB, QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
+    });
+}
+
+void windMain::BuildSetList()
+{
+    renamedAs("windMain.BuildSetList", [&] {
+        const QStringList names = firstColumn(showDB, QStringLiteral("SELECT Scenery FROM \"CueList_CueInfo\" ORDER BY rowid"))
+                                  + firstColumn(showDB, QStringLiteral("SELECT Scenery FROM \"PresetData_PresetInfo\" ORDER BY rowid"));
+        for (const QString& name : names)
+            if (!name.isEmpty() && !mSetList.contains(name, Qt::CaseInsensitive))
+                mSetList.append(name);
+    });
+}
+
 void windMain::UpdateRigDataFromConsolePatch(const QVariant& options)
 {
     MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatch"), *this, {options});

@@ -403,6 +403,18 @@ public:
     void SaveImportLog();
     void SavePositionsArray();
     void BuildRigCheckObjectArray();
+    // Whether the show holds rig fixtures / an imported console patch.
+    bool HasRigData() const;
+    bool HasConsolePatchData() const;
+    // The DMX systems 1 to 10 by number (mDMXSystemArray, index = number).
+    void BuildDMXSystemArray();
+    QString GetDMXSystemName(int64_t system) const;
+    // 0 for an empty name or one that no system bears.
+    int64_t GetDMXSystemID(const QString& name) const;
+    // The imported cue lists' identifiers in their console order.
+    void BuildSequenceArray();
+    // Adds the set names of the cue and preset documentation not yet listed.
+    void BuildSetList();
     void ClearRigCheckObjectArray() { mRigCheckObjectArray.clear(); }
     void UpdateRigDataFromConsolePatch(const QVariant& options);
     void UpdateRigDataFromConsolePatchEOS(const QVariant& options);
