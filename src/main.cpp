@@ -1,7 +1,8 @@
+#include "app/App.h"
 #include "platform/AppResources.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -11,9 +12,11 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationDomain(QStringLiteral("kelm.com"));
     QApplication::setApplicationVersion(QStringLiteral("1.4.0"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvane"));
-    window.resize(1024, 700);
-    window.show();
+    // The start-up runs from the first turn of the event loop.
+    QTimer::singleShot(0, [] {
+        App::instance().RegisterMenuHandlers();
+        if (!App::instance().CreateNewDocument())
+            QCoreApplication::quit();
+    });
     return app.exec();
 }

@@ -1,9 +1,16 @@
 #include "app/App.h"
 
 #include "common/WorkingFolder.h"
+#include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBToolsSchema.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/windMain.h"
+#include "platform/MenuHandlerTable.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
@@ -215,4 +222,68 @@ void App::CheckForTempFile()
                 QDir(sub.NativePath()).removeRecursively();
             }
     });
+}
+
+windMain* App::CreateNewDocument()
+{
+    if (mDocument) {
+        mDocument->close();
+        // The window empties mDocument as the last step of its close; a close
+        // the user cancelled keeps the show and stops here.
+        if (mDocument)
+            return nullptr;
+    }
+    // A working copy of that name may be left from an earlier run; it is
+    // never reused or overwritten.
+    std::optional<FolderItem> temp = CreateTempFile(QStringLiteral("Untitled"));
+    for (int n = 2; temp && temp->Exists() && n < 1000; ++n)
+        temp = CreateTempFile(QStringLiteral("Untitled ") + QString::number(n));
+    if (!temp || temp->Exists())
+        return nullptr;
+    auto* window = new windMain();
+    mDocument = window;
+    window->showDB = SQLiteDatabase::create(temp->NativePath());
+    window->mTempShowFile = temp;
+    window->MakeCurrentDocument();
+    // The schema is built on the document's connection; a failure has been
+    // shown and leaves no file behind.
+    if (!ShowDBTools::CreateShowDatabaseFile()) {
+        window->showDB.reset();
+        window->close();
+        return nullptr;
+    }
+    window->InitWindow();
+    window->CreateReferenceImageCache();
+    window->show();
+    return window;
+}
+
+void App::RegisterMenuHandlers()
+{
+    MenuHandlerTable& t = MenuHandlerTable::Application();
+    t.Add(QStringLiteral("FileNewShow"), [this] {
+        CreateNewDocument();
+        return true;
+    });
+    t.Add(QStringLiteral("EditUndo"), [] {
+        CommandHistory::UndoCommand();
+        return true;
+    });
+    t.Add(QStringLiteral("EditRedo"), [] {
+        CommandHistory::RedoCommand();
+        return true;
+    });
+    t.Add(QStringLiteral("FilePreferences"), [this] {
+        // The show's preferences; without an open show there are none.
+        if (mDocument)
+            mDocument->Menu_FilePreferences();
+        return true;
+    });
+    MainWindowServices::Current().ApplicationEnableMenuItems = [this] {
+        auto bar = MenuBar1::ImplicitInstance();
+        if (auto item = bar->FindItem(QStringLiteral("FileNewShow")))
+            item->Enabled = true;
+        if (auto item = bar->FindItem(QStringLiteral("FilePreferences")))
+            item->Enabled = !mDocument.isNull();
+    };
 }
