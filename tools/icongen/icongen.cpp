@@ -221,6 +221,13 @@ int main(int argc, char** argv)
     }
     save(logo(), "SplashLogo.png");
 
+    // Pictures drawn elsewhere for the program (status-bar gauges and the
+    // like) stay in the folder and in the resource list.
+    for (const QString& f : QDir(out + "/icons").entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        if (!files.contains("icons/" + f))
+            files << "icons/" + f;
+    files.sort();
+
     QFile qrc(out + "/resources.qrc");
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text))
         return 1;

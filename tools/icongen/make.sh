@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tmp=$(mktemp -d)
 g++ -std=c++20 -fPIC icongen.cpp -o "$tmp/icongen" $(pkg-config --cflags --libs Qt6Gui)
-rm -rf ../../src/resources/icons
 "$tmp/icongen" ../../src/resources
 rm -rf "$tmp"
