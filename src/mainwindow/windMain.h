@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/IDocumentWindow.h"
+#include "presets/cntSwapOut.h"
 #include "db/IShowDBProvider.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuHandlerTable.h"
@@ -45,7 +46,6 @@ class cntGroupData;
 class cntImportLog;
 class cntPresetData;
 class cntReportPreview;
-class cntSwapOut;
 class cntWheelLoad;
 class windReferenceImages;
 
@@ -214,6 +214,7 @@ public:
     // Writes the preferences into row 1 of ShowPreferences; marks the show changed.
     void SaveShowPreferences() override;
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return showDB; }
+    QString DMXSystemName(int64_t system) const override { return GetDMXSystemName(system); }
 
     // Makes this window the current document of the program: App.mDocument,
     // the commands' document window, the show database provider and the
@@ -226,6 +227,7 @@ public:
     cntRigData* viewRigData() override { return mViewRigData; }
     cntWheelLoad* viewWheelLoad() const { return mViewWheelLoad; }
     cntPresetDocumentation* viewPresetDocumentation() override { return mViewPresetDocumentation; }
+    cntSwapOut* viewSwapOut() override { return mViewSwapOut; }
     cntSwapOut* viewSwapOut() const { return mViewSwapOut; }
     cntCueList* viewCueList() const { return mViewCueList; }
     cntCueData* viewCueData() const { return mViewCueData; }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "presets/ISwapOutView.h"
+
 #include <cstdint>
 #include <QWidget>
 
 // The channel swap-out view: preset documentation by fixture (page 3).
-class cntSwapOut : public QWidget {
+class cntSwapOut : public QWidget, public ISwapOutView {
 public:
     explicit cntSwapOut(QWidget* parent = nullptr);
     // The view's own string commands; the parameter is empty unless the
@@ -12,6 +14,9 @@ public:
     virtual void UserActionDispatch(const QString& action, const QString& parameter);
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
+    // Rebuilds the lists for the channel or fixture entered; with none entered
+    // (the view holds no lists yet) there is nothing to rebuild.
+    void Action_RefreshView() override {}
 
     int64_t mCurrentChannelPhoto = 1;
     int64_t mCurrentCuePhoto = 1;
