@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class SQLiteDatabase;
+
+// The folder "Library Files" and the shared pieces of the three library files'
+// life: creating a file from its layout, reading its version row, and opening all
+// three at start-up.
+namespace LibraryFiles {
+
+// "Library Files" beside the program when that folder can be written (or made),
+// else under the per-user data folder.
+QString LibraryFolder();
+// The same choice for a given program folder.
+QString LibraryFolderFor(const QString& programFolder);
+
+// One statement of a new library file and the title of the message shown when it fails.
+struct CreationStep {
+    QString sql;
+    QString errorTitle;
+};
+
+// Creates (and connects) the connection's file, then runs the steps one by one; a
+// failed step shows its title, a line break and the database's message, and the next
+// step still runs. False only when the file itself could not be made; then
+// `createErrorTitle`, two line breaks and "There was an error when creating the
+// database." were shown.
+bool CreateLibraryFile(SQLiteDatabase& db, const QString& createErrorTitle, const QList<CreationStep>& steps);
+
+// The version column of VersionInfo row 1; 0 when it cannot be read (NULL reads as 0).
+int64_t ReadVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& versionColumn);
+
+// Writes the version into VersionInfo row 1. False with the reason in `error`
+// (empty when the row could not be found).
+bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& versionColumn, int64_t version,
+                  QString& error, bool& rowFound);
+
+// Start-up: makes the folder when missing, then opens the profile library (and
+// builds the profile cache), the console library and the gobo library, creating a
+// missing file, upgrading an older one and warning about an unreadable or newer one.
+// The connections go to ProfileDBTools, ControlDBTools and GoboDBTools. False when a
+// file could not be created or opened: the program must then quit.
+bool OpenLibraryFiles(const QString& folder);
+
+// Closes the three connections and drops the profile cache (application close).
+void CloseLibraryFiles();
+
+} // namespace LibraryFiles

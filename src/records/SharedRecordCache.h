@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+// Records read once from a database and handed out again by key. Entries are
+// shared and immutable, so a caller may keep one after the cache is emptied.
+// Safe to use from several threads: lookups, stores and emptying never
+// interleave, and the loader runs outside the lock. A key whose loader finds
+// nothing is not remembered, so it is looked for again next time.
+template <typename Key, typename Record>
+class SharedRecordCache {
+public:
+    using Ptr = std::shared_ptr<const Record>;
+    using Loader = std::function<Ptr(const Key&)>;
+
+    explicit SharedRecordCache(Loader loader) : mLoader(std::move(loader)) {}
+
+    Ptr Get(const Key& key)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            auto it = mEntries.find(key);
+            if (it != mEntries.end())
+                return it->second;
+        }
+        Ptr loaded = mLoader ? mLoader(key) : Ptr();
+        if (!loaded)
+            return loaded;
+        std::lock_guard<std::mutex> lock(mMutex);
+        mEntries[key] = loaded;  // two overlapping loads of one key: the one stored last stays
+        return loaded;
+    }
+
+    void Clear()
+    {
+        std::map<Key, Ptr> dropped;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            dropped.swap(mEntries);
+        }
+        // Records nobody else holds are released here, outside the lock.
+    }
+
+    size_t Size() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mEntries.size();
+    }
+
+private:
+    Loader mLoader;
+    mutable std::mutex mMutex;
+    std::map<Key, Ptr> mEntries;
+};

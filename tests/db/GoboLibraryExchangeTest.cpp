@@ -1,0 +1,308 @@
+#include "LibraryTestSupport.h"
+#include "db/GoboLibraryExchange.h"
+#include "db/LibraryDBSchema.h"
+#include "platform/DebugLog.h"
+#include "records/CWheelLoad.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+
+using GE = LibraryExchangeFixture;
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class GoboImportTest : public LibraryExchangeFixture {
+protected:
+    // A gobo library file of the given version beside the program's own.
+    QString makeSource(int version, const QList<Gobo>& gobos)
+    {
+        const QString path = dir.filePath("Import " + QString::number(version) + ".glib");
+        {
+            auto src = SQLiteDatabase::create(path);
+            auto saved = GoboDBTools::GoboDB();
+            GoboDBTools::SetGoboDB(src);
+            ScriptedPrompts quiet;
+            ScopedPrompts scoped(quiet);
+            EXPECT_TRUE(GoboDBTools::CreateGoboDatabase());
+            GoboDBTools::SetGoboDB(saved);
+            EXPECT_TRUE(src->SQLExecute("UPDATE VersionInfo SET GoboDatabaseVersion = " + QString::number(version)));
+            for (const Gobo& g : gobos)
+                add(*src, "GoboLib", g, "SOURCEUUID" + g.title);
+            src->Close();
+        }
+        return path;
+    }
+
+    void runImport(const QString& path)
+    {
+        prompts.answerFile(path);
+        ScopedPrompts scoped(prompts);
+        GoboLibraryExchange::DoImportGoboLibrary([&] { ++refreshed; });
+    }
+
+    int refreshed = 0;
+};
+
+TEST_F(GoboImportTest, CancellingTheChooserChangesNothing)
+{
+    runImport(QString());
+    EXPECT_EQ(prompts.messages(), QStringList());
+    EXPECT_EQ(refreshed, 0);
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().first().text, "Select a Gobo Library");
+}
+
+TEST_F(GoboImportTest, FilesOfAnotherVersionOrWithoutVersionAreRefusedUntouched)
+{
+    struct Case {
+        int version;
+        QString message;
+    };
+    for (const Case& c : {Case{2, "Gobo Library created with an earlier software version.\nIt is not possible to use this database."},
+                          Case{4, "Gobo Library created with an newer software version.\nIt is not possible to use this database."}}) {
+        const QString path = makeSource(c.version, {{"New", "Rosco", {"1"}, 5}});
+        const QByteArray before = fileHash(path);
+        prompts.clear();
+        runImport(path);
+        EXPECT_EQ(prompts.messages(), QStringList({c.message}));
+        EXPECT_EQ(fileHash(path), before);
+    }
+    const QString plain = dir.filePath("plain.glib");
+    {
+        auto db = SQLiteDatabase::create(plain);
+        ASSERT_TRUE(db->CreateDatabase());
+        ASSERT_TRUE(db->SQLExecute("CREATE TABLE GoboLib (rowID integer PRIMARY KEY, Title varchar)"));
+        db->Close();
+    }
+    prompts.clear();
+    runImport(plain);
+    EXPECT_EQ(prompts.messages(), QStringList({"Unable to get Gobo Database version."}));
+    EXPECT_TRUE(libraryGobos().isEmpty());
+    EXPECT_EQ(refreshed, 0);
+}
+
+TEST_F(GoboImportTest, NewGobosAreAddedAndConflictsFollowTheAnswers)
+{
+    addLibraryGobo({"Same", "Rosco", {"10"}, 100});
+    addLibraryGobo({"Old A", "Rosco", {"20"}, 100});
+    addLibraryGobo({"Old B", "Rosco", {"30"}, 100});
+    ASSERT_TRUE(library->SQLExecute("UPDATE GoboLib SET Reference = 'keep me'"));
+    const QString oldUUID = value(*library, "SELECT UUID FROM GoboLib WHERE Title = 'Old A'");
+    const QString path = makeSource(3, {{"Same changed", "Rosco", {"10"}, 100},
+                                        {"New A", "Rosco", {"20"}, 200, "Cat"},
+                                        {"New B", "Rosco", {"30"}, 50},
+                                        {"Fresh", "Lee", {"99"}, 7, "Cat", QByteArray("\xff\xd8jpeg", 6)}});
+    const QByteArray before = fileHash(path);
+    dialogs.answers = {1, 0};
+    runImport(path);
+
+    EXPECT_EQ(dialogs.asked, QStringList({"import:Old A|New A", "import:Old B|New B"}));
+    EXPECT_EQ(libraryGobos(), QStringList({"Same:Rosco:100", "New A:Rosco:200", "Old B:Rosco:100", "Fresh:Lee:7"}));
+    EXPECT_EQ(prompts.messages(), QStringList({"1 Gobos added to Gobo Library."}));
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(value(*library, "SELECT rowID FROM GoboLib WHERE Title = 'New A'"), "2");
+    EXPECT_EQ(value(*library, "SELECT Reference || '/' || Catagory FROM GoboLib WHERE Title = 'New A'"), "keep me/Cat");
+    EXPECT_NE(value(*library, "SELECT UUID FROM GoboLib WHERE Title = 'New A'"), oldUUID);
+    EXPECT_EQ(value(*library, "SELECT count(*) FROM GoboLib WHERE UUID LIKE 'SOURCEUUID%'"), "0");
+    EXPECT_EQ(value(*library, "SELECT hex(Image) FROM GoboLib WHERE Title = 'Fresh'"), "FFD86A706567");
+    EXPECT_EQ(fileHash(path), before);
+}
+
+TEST_F(GoboImportTest, CancelForAllLeavesLaterConflictsButStillAddsNewGobos)
+{
+    addLibraryGobo({"A", "Rosco", {"1"}, 1});
+    addLibraryGobo({"B", "Rosco", {"2"}, 1});
+    // Another maker's gobo that shares the non-empty second reference is the same gobo.
+    addLibraryGobo({"C", "Lee", {"x", "R2"}, 1});
+    const QString path = makeSource(3, {{"A2", "Rosco", {"1"}, 2}, {"B2", "Rosco", {"2"}, 2}, {"C2", "Apollo", {"y", "R2"}, 2},
+                                        {"D", "Rosco", {"4"}, 2}, {"D twin", "Rosco", {"4"}, 3}});
+    dialogs.answers = {5};
+    runImport(path);
+    EXPECT_EQ(dialogs.asked, QStringList({"import:A|A2"}));
+    EXPECT_EQ(libraryGobos(), QStringList({"A:Rosco:1", "B:Rosco:1", "C:Lee:1", "D:Rosco:2"}));
+    EXPECT_EQ(prompts.messages(), QStringList({"1 Gobos added to Gobo Library."}));
+
+    // Importing again: the twin now meets the gobo added before it, and a plain
+    // "Imported Library" answer overwrites the other maker's entry.
+    dialogs.asked.clear();
+    dialogs.answers = {2, 2, 1, 2};
+    prompts.clear();
+    runImport(path);
+    EXPECT_EQ(dialogs.asked, QStringList({"import:A|A2", "import:B|B2", "import:C|C2", "import:D|D twin"}));
+    EXPECT_EQ(libraryGobos(), QStringList({"A:Rosco:1", "B:Rosco:1", "C2:Apollo:2", "D:Rosco:2"}));
+    EXPECT_EQ(prompts.messages(), QStringList());
+}
+
+TEST_F(GE, ShowReconciliationAddsMissingGobosAndSettlesConflicts)
+{
+    addLibraryGobo({"Lib A", "Rosco", {"1"}, 10});
+    addLibraryGobo({"Lib B", "Rosco", {"2"}, 10});
+    addLibraryGobo({"Lib C", "Rosco", {"3"}, 10});
+    addShowGobo({"Show A", "Rosco", {"1"}, 20});
+    addShowGobo({"Show B", "Rosco", {"2"}, 5});
+    addShowGobo({"Show C", "Rosco", {"3"}, 10});
+    addShowGobo({"New 1", "GAM", {"7"}, 1, "Breakup"});
+    addShowGobo({"New 1 twin", "GAM", {"7"}, 1});
+    addShowGobo({"New 2", "GAM", {"8"}, 1});
+    const QString libraryUUID = value(*library, "SELECT UUID FROM GoboLib WHERE Title = 'Lib B'");
+    dialogs.answers = {1, 2};
+    {
+        ScopedPrompts scoped(prompts);
+        GoboLibraryExchange::ProcessShowGoboDatabase(*this);
+    }
+    EXPECT_EQ(dialogs.asked, QStringList({"show:Lib A|Show A", "show:Lib B|Show B"}));
+    // Show A's version went to the library, the library's B to the show.
+    EXPECT_EQ(libraryGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Lib C:Rosco:10", "New 1:GAM:1", "New 2:GAM:1"}));
+    EXPECT_EQ(showGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Show C:Rosco:10", "New 1:GAM:1",
+                                        "New 1 twin:GAM:1", "New 2:GAM:1"}));
+    EXPECT_EQ(value(*library, "SELECT Catagory FROM GoboLib WHERE Title = 'New 1'"), "Breakup");
+    EXPECT_NE(value(*show.db, "SELECT UUID FROM Gobo_GoboLib WHERE Title = 'Lib B'"), libraryUUID);
+    EXPECT_EQ(value(*library, "SELECT UUID FROM GoboLib WHERE Title = 'Lib B'"), libraryUUID);
+    EXPECT_EQ(dirty, 1);
+    EXPECT_EQ(prompts.messages(), QStringList({"2 Gobos added to Gobo Library."}));
+    EXPECT_EQ(show.db->TransactionDepth(), 0);
+    EXPECT_EQ(library->TransactionDepth(), 0);
+
+    // Opened again: everything agrees now.
+    dialogs.asked.clear();
+    prompts.clear();
+    ScopedPrompts scoped(prompts);
+    GoboLibraryExchange::ProcessShowGoboDatabase(*this);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(GE, ShowReconciliationApplyToAllTakesTheLibraryWithoutAskingAgain)
+{
+    for (int i = 1; i <= 3; ++i) {
+        addLibraryGobo({"Lib " + QString::number(i), "Rosco", {QString::number(i)}, 10});
+        addShowGobo({"Show " + QString::number(i), "Rosco", {QString::number(i)}, 20});
+    }
+    dialogs.answers = {4};
+    ScopedPrompts scoped(prompts);
+    GoboLibraryExchange::ProcessShowGoboDatabase(*this);
+    EXPECT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(showGobos(), QStringList({"Lib 1:Rosco:10", "Lib 2:Rosco:10", "Lib 3:Rosco:10"}));
+    EXPECT_EQ(dirty, 3);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(GE, CopyIntoTheShowFollowsTheLibraryAndShowLookups)
+{
+    addLibraryGobo({"Star", "Rosco", {"77"}, 1, "", QByteArray("img")});
+    addLibraryGobo({"Other maker", "Lee", {"L1", "", "77"}, 2}); // R in its Reference3
+    addLibraryGobo({"Not named", "Lee", {"77"}, 3});            // another maker's Reference1 does not count
+    {
+        ScopedPrompts scoped(prompts);
+        GoboLibraryExchange::AddGoboToShowDB(*this, "", "77", false);
+        GoboLibraryExchange::AddGoboToShowDB(*this, "Rosco", "", false);
+        EXPECT_TRUE(showGobos().isEmpty());
+        GoboLibraryExchange::AddGoboToShowDB(*this, "Rosco", "77", false);
+    }
+    EXPECT_EQ(showGobos(), QStringList({"Star:Rosco:1", "Other maker:Lee:2"}));
+    EXPECT_EQ(dirty, 2);
+    EXPECT_EQ(value(*show.db, "SELECT hex(Image) || '/' || ifnull(InternalMatchFlag, 'null') FROM Gobo_GoboLib WHERE Title = 'Star'"),
+              QString(QByteArray("img").toHex().toUpper()) + "/null");
+
+    // Held copies are not copied again; a rewrite refreshes only the first one, with a new UUID.
+    const QString uuid = value(*show.db, "SELECT UUID FROM Gobo_GoboLib WHERE Title = 'Star'");
+    ASSERT_TRUE(library->SQLExecute("UPDATE GoboLib SET TimeStamp = 9"));
+    GoboLibraryExchange::AddGoboToShowDB(*this, "Rosco", "77", false);
+    EXPECT_EQ(dirty, 2);
+    GoboLibraryExchange::AddGoboToShowDB(*this, "Rosco", "77", true);
+    EXPECT_EQ(showGobos(), QStringList({"Star:Rosco:9", "Other maker:Lee:2"}));
+    EXPECT_NE(value(*show.db, "SELECT UUID FROM Gobo_GoboLib WHERE Title = 'Star'"), uuid);
+    EXPECT_EQ(dirty, 3);
+}
+
+TEST_F(GE, AnEditedLibraryEntryRefreshesOnlyItsCopyInTheShow)
+{
+    addLibraryGobo({"Edited", "Rosco", {"A1", "A2", "A3"}, 50, "LibCat"});
+    addShowGobo({"Copy", "Rosco", {"x", "y", "A3", "", "R5"}, 10, "ShowCat"});
+    addShowGobo({"Foreign", "Lee", {"A1"}, 10});
+    ASSERT_TRUE(show.db->SQLExecute("UPDATE Gobo_GoboLib SET Size5 = 'keep', InternalMatchFlag = 1"));
+    const QString uuid = value(*show.db, "SELECT UUID FROM Gobo_GoboLib WHERE Title = 'Copy'");
+
+    ScopedPrompts scoped(prompts);
+    GoboLibraryExchange::UpdateGoboInShowDB(*this, "Lee", "A1");   // not the library's maker
+    GoboLibraryExchange::UpdateGoboInShowDB(*this, "Rosco", "R5"); // only references 1 to 4 are searched
+    EXPECT_EQ(dirty, 0);
+    GoboLibraryExchange::UpdateGoboInShowDB(*this, "Rosco", "A1");
+    EXPECT_EQ(dirty, 1);
+    EXPECT_EQ(showGobos(), QStringList({"Edited:Rosco:50", "Foreign:Lee:10"}));
+    EXPECT_EQ(value(*show.db, "SELECT Reference1 || Reference2 || Reference3 || '/' || Catagory || '/' || Reference5 || '/' || "
+                              "Size5 || '/' || InternalMatchFlag || '/' || UUID FROM Gobo_GoboLib WHERE rowID = 1"),
+              "A1A2A3/ShowCat/R5/keep/1/" + uuid);
+}
+
+TEST_F(GE, ADefaultLoadCopiedIntoTheShowBringsItsGobos)
+{
+    addLibraryGobo({"Star", "Rosco", {"77"}, 1});
+    addLibraryGobo({"Red", "Lee", {"106"}, 1});
+    addLibraryGobo({"Beyond", "Rosco", {"88"}, 1});
+    ASSERT_TRUE(profiles->SQLExecute(
+        "INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName, WheelLoad_ProfileRowID, GoboLoad_Wh1_NumPositions, "
+        "GoboLoad_Wh1_Pos1_Man, GoboLoad_Wh1_Pos1_ID, GoboLoad_Wh1_Pos2_Man, GoboLoad_Wh1_Pos2_ID, GoboLoad_Wh1_Pos3_Man, "
+        "GoboLoad_Wh1_Pos3_ID, ColourLoad_Wh3_NumPositions, ColourLoad_Wh3_Pos32_Man, ColourLoad_Wh3_Pos32_ID, UUID) VALUES "
+        "('Factory', 'Spot', 4, 2, 'Rosco', '77', 'Rosco', '', 'Rosco', '88', 32, 'Lee', '106', 'LIBLOAD')"));
+    ScopedPrompts scoped(prompts);
+    EXPECT_TRUE(GoboLibraryExchange::CopyLoadFromProfileToShow(*this, "LIBLOAD", "Standard", false));
+    EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name || '/' || WheelLoad_ProfileName || '/' || WheelLoad_ProfileRowID || '/' || "
+                              "GoboLoad_Wh1_Pos3_ID FROM WheelLoad"),
+              "Standard/Spot/4/88");
+    EXPECT_NE(value(*show.db, "SELECT UUID FROM WheelLoad"), "LIBLOAD");
+    // Position 3 lies beyond the wheel's two positions in use.
+    EXPECT_EQ(showGobos(), QStringList({"Star:Rosco:1", "Red:Lee:1"}));
+    EXPECT_GE(dirty, 1);
+    EXPECT_EQ(value(*profiles, "SELECT WheelLoad_Name || UUID FROM WheelLoad"), "FactoryLIBLOAD");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    const int before = dirty;
+    EXPECT_FALSE(GoboLibraryExchange::CopyLoadFromProfileToShow(*this, "NOSUCHLOAD", "Standard", true));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("Unable to create wheel load entry.\n"));
+    EXPECT_EQ(value(*show.db, "SELECT count(*) FROM WheelLoad"), "1");
+    EXPECT_EQ(dirty, before);
+}
+
+TEST_F(GE, RemovingUnusedGobosKeepsEveryGoboALoadNames)
+{
+    addShowGobo({"In load", "Rosco", {"1"}, 1});
+    addShowGobo({"In profile load", "Rosco", {"x", "2"}, 1});
+    addShowGobo({"Beyond count", "Rosco", {"3"}, 1});
+    addShowGobo({"No maker", "", {"4"}, 1});
+    addShowGobo({"Unused", "Rosco", {"5"}, 1});
+    addShowGobo({"Wrong maker", "Lee", {"1"}, 1});
+    show.exec("INSERT INTO WheelLoad (WheelLoad_Name, GoboLoad_Wh1_NumPositions, GoboLoad_Wh1_Pos1_Man, GoboLoad_Wh1_Pos1_ID, "
+              "GoboLoad_Wh2_Pos15_Man, GoboLoad_Wh2_Pos15_ID, EffectLoad_Wh3_Pos2_Man, EffectLoad_Wh3_Pos2_ID, UUID) VALUES "
+              "('L', 1, 'rosco', '1', 'Rosco', '3', '', '4', 'SHOWLOAD')");
+    show.exec("INSERT INTO Profile_WheelLoad (WheelLoad_Name, ColourLoad_Wh1_Pos30_Man, ColourLoad_Wh1_Pos30_ID, UUID) VALUES "
+              "('P', 'Rosco', '2', 'PROFLOAD')");
+    DebugLog::Capture log;
+    GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this);
+    EXPECT_EQ(showGobos(), QStringList({"In load:Rosco:1", "In profile load:Rosco:1", "Beyond count:Rosco:1", "No maker::1"}));
+    EXPECT_EQ(log.lines(), QStringList({"RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Rosco Unused",
+                                        "RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Lee Wrong maker"}));
+
+    show.exec("DELETE FROM WheelLoad");
+    show.exec("DELETE FROM Profile_WheelLoad");
+    GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this);
+    EXPECT_TRUE(showGobos().isEmpty());
+}
+
+TEST_F(GE, RemovingUnusedGobosDeletesNothingWhenTheLoadsCannotBeRead)
+{
+    addShowGobo({"Kept", "Rosco", {"1"}, 1});
+    show.exec("DROP TABLE Profile_WheelLoad");
+    GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this);
+    EXPECT_EQ(showGobos(), QStringList({"Kept:Rosco:1"}));
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "TestShowDocument.h"
+#include "db/DatabaseRecord.h"
+#include "db/GoboDBTools.h"
+#include "db/ILibraryExchangeDocument.h"
+#include "db/LibraryFiles.h"
+#include "db/ProfileDBTools.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/ScriptedPrompts.h"
+#include "profiles/ILibraryConflictDialogs.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+// Conflict dialogs answered from a script; each question is recorded as
+// "<kind>:<library row's Title or Name>|<other row's Title or Name>".
+class ScriptedConflictDialogs : public ILibraryConflictDialogs {
+public:
+    ScriptedConflictDialogs() { ILibraryConflictDialogs::setInstance(this); }
+    ~ScriptedConflictDialogs() override { ILibraryConflictDialogs::setInstance(nullptr); }
+
+    std::deque<int> answers; // an unscripted question answers Cancel (0)
+    QStringList asked;
+
+    int ShowProfileConflictDialog(RecordSet& l, RecordSet& s) override { return answer("profile", l, s, "Name"); }
+    int ShowImportGoboConflictDialog(RecordSet& l, RecordSet& s) override { return answer("import", l, s, "Title"); }
+    int ShowShowGoboConflictDialog(RecordSet& l, RecordSet& s) override { return answer("show", l, s, "Title"); }
+
+private:
+    int answer(const char* kind, RecordSet& l, RecordSet& s, const char* column)
+    {
+        asked << QString::fromLatin1(kind) + ":" + l.Field(column)->StringValue() + "|" + s.Field(column)->StringValue();
+        if (answers.empty())
+            return 0;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// The three library files in a private folder and a new show whose window is faked.
+class LibraryExchangeFixture : public ::testing::Test, public ILibraryExchangeDocument {
+protected:
+    void SetUp() override
+    {
+        ScriptedPrompts quiet;
+        ScopedPrompts scoped(quiet);
+        ASSERT_TRUE(LibraryFiles::OpenLibraryFiles(dir.filePath("Library Files")));
+        ASSERT_TRUE(quiet.shown().isEmpty());
+        library = GoboDBTools::GoboDB();
+        profiles = ProfileDBTools::ProfileDB();
+    }
+    void TearDown() override { LibraryFiles::CloseLibraryFiles(); }
+
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return show.db; }
+    void MakeShowDocumentDirty() override { ++dirty; }
+
+    struct Gobo {
+        Gobo(QString t, QString m, QStringList r, double ts, QString cat = {}, QByteArray img = {})
+            : title(std::move(t)), manufacturer(std::move(m)), refs(std::move(r)), timeStamp(ts), category(std::move(cat)),
+              image(std::move(img))
+        {
+        }
+        QString title, manufacturer;
+        QStringList refs; // Reference1, Reference2, ...
+        double timeStamp = 0;
+        QString category;
+        QByteArray image;
+    };
+
+    static void add(SQLiteDatabase& db, const QString& table, const Gobo& g, const QString& uuid = QString())
+    {
+        DatabaseRecord r;
+        r.Column("Title", g.title);
+        r.Column("Manufacturer", g.manufacturer);
+        r.Column("Catagory", g.category);
+        for (int n = 0; n < g.refs.size(); ++n) {
+            r.Column("Reference" + QString::number(n + 1), g.refs[n]);
+            r.Column("Size" + QString::number(n + 1), "S" + QString::number(n + 1));
+        }
+        r.DoubleColumn("TimeStamp", g.timeStamp);
+        r.BlobColumn("Image", g.image);
+        r.Column("UUID", uuid.isEmpty() ? g.title + "-" + table : uuid);
+        ASSERT_TRUE(db.InsertRecord(table, r)) << db.ErrorMessage().toStdString();
+    }
+    void addLibraryGobo(const Gobo& g) { add(*library, "GoboLib", g); }
+    void addShowGobo(const Gobo& g) { add(*show.db, "Gobo_GoboLib", g); }
+
+    // "Title:Manufacturer:TimeStamp" of every row, in rowID order.
+    static QStringList gobos(SQLiteDatabase& db, const QString& table)
+    {
+        QStringList out;
+        auto rs = db.SQLSelect("SELECT Title, Manufacturer, TimeStamp FROM " + table + " ORDER BY rowID");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue() + ":" + rs->IdxField(2)->StringValue() + ":" +
+                       QString::number(rs->IdxField(3)->DoubleValue());
+        return out;
+    }
+    QStringList libraryGobos() { return gobos(*library, "GoboLib"); }
+    QStringList showGobos() { return gobos(*show.db, "Gobo_GoboLib"); }
+
+    static QString value(SQLiteDatabase& db, const QString& sql)
+    {
+        auto rs = db.SQLSelect(sql);
+        return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<none>");
+    }
+
+    QTemporaryDir dir;
+    TestShowDocument show;
+    std::shared_ptr<SQLiteDatabase> library;
+    std::shared_ptr<SQLiteDatabase> profiles;
+    ScriptedPrompts prompts;
+    ScriptedConflictDialogs dialogs;
+    int dirty = 0;
+};

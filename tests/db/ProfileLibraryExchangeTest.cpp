@@ -1,0 +1,234 @@
+#include "LibraryTestSupport.h"
+#include "db/ProfileLibraryExchange.h"
+#include "platform/DebugLog.h"
+#include "records/CFixtureProfile.h"
+
+namespace {
+
+class ProfileExchangeTest : public LibraryExchangeFixture {
+protected:
+    static void addProfile(SQLiteDatabase& db, const QString& table, const QString& name, double timeStamp,
+                           const QString& manufacturer = "Acme")
+    {
+        DatabaseRecord r;
+        r.Column("Name", name);
+        r.Column("Manufacturer", manufacturer);
+        r.DoubleColumn("TimeStamp", timeStamp);
+        r.Column("UUID", name + "-" + table);
+        ASSERT_TRUE(db.InsertRecord(table, r)) << db.ErrorMessage().toStdString();
+    }
+    static void addLoad(SQLiteDatabase& db, const QString& table, const QString& profile, const QString& load)
+    {
+        DatabaseRecord r;
+        r.Column("WheelLoad_Name", load);
+        r.Column("WheelLoad_ProfileName", profile);
+        r.IntegerColumn("WheelLoad_ProfileRowID", 999);
+        r.Column("GoboLoad_Wh1_Pos1_ID", load + "-gobo");
+        r.Column("UUID", profile + load + table);
+        ASSERT_TRUE(db.InsertRecord(table, r)) << db.ErrorMessage().toStdString();
+    }
+    void libraryProfile(const QString& name, double ts, const QStringList& loads = {})
+    {
+        addProfile(*profiles, "FixtureProfiles", name, ts);
+        for (const QString& l : loads)
+            addLoad(*profiles, "WheelLoad", name, l);
+    }
+    void showProfile(const QString& name, double ts, const QStringList& loads = {})
+    {
+        addProfile(*show.db, "Profile_FixtureProfiles", name, ts);
+        for (const QString& l : loads)
+            addLoad(*show.db, "Profile_WheelLoad", name, l);
+    }
+
+    // "Name:TimeStamp" of each profile, and "Profile/Load/ProfileRowID" of each load, in rowID order.
+    static QStringList profilesOf(SQLiteDatabase& db, const QString& table)
+    {
+        QStringList out;
+        auto rs = db.SQLSelect("SELECT Name, TimeStamp FROM " + table + " ORDER BY rowID");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue() + ":" + QString::number(rs->IdxField(2)->DoubleValue());
+        return out;
+    }
+    static QStringList loadsOf(SQLiteDatabase& db, const QString& table)
+    {
+        QStringList out;
+        auto rs = db.SQLSelect("SELECT WheelLoad_ProfileName, WheelLoad_Name, WheelLoad_ProfileRowID, GoboLoad_Wh1_Pos1_ID FROM " +
+                               table + " ORDER BY rowID");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->IdxField(1)->StringValue() + "/" + rs->IdxField(2)->StringValue() + "/" + rs->IdxField(3)->StringValue() +
+                       "/" + rs->IdxField(4)->StringValue();
+        return out;
+    }
+    QStringList showProfiles() { return profilesOf(*show.db, "Profile_FixtureProfiles"); }
+    QStringList libraryProfiles() { return profilesOf(*profiles, "FixtureProfiles"); }
+    QString showRowID(const QString& name)
+    {
+        return value(*show.db, "SELECT rowID FROM Profile_FixtureProfiles WHERE Name = '" + QString(name).replace("'", "''") + "'");
+    }
+};
+
+TEST_F(ProfileExchangeTest, CopyToTheShowBringsTheWheelLoadsWithTheNewRowID)
+{
+    libraryProfile("O'Spot", 1234.5, {"A", "B", "C"});
+    showProfile("Filler", 1); // so that the copy's row id differs from the library's
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::CopyProfileToShow(*this, "O'Spot");
+    EXPECT_EQ(showProfiles(), QStringList({"Filler:1", "O'Spot:1234.5"}));
+    const QString rowID = showRowID("O'Spot");
+    EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"),
+              QStringList({"O'Spot/A/" + rowID + "/A-gobo", "O'Spot/B/" + rowID + "/B-gobo", "O'Spot/C/" + rowID + "/C-gobo"}));
+    EXPECT_NE(value(*show.db, "SELECT UUID FROM Profile_FixtureProfiles WHERE Name = 'O''Spot'"), "O'Spot-FixtureProfiles");
+    EXPECT_EQ(value(*show.db, "SELECT count(*) FROM Profile_WheelLoad WHERE UUID LIKE '%WheelLoad'"), "0");
+    EXPECT_EQ(dirty, 1);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    // The library is untouched.
+    EXPECT_EQ(loadsOf(*profiles, "WheelLoad").size(), 3);
+    EXPECT_EQ(value(*profiles, "SELECT UUID FROM FixtureProfiles"), "O'Spot-FixtureProfiles");
+}
+
+TEST_F(ProfileExchangeTest, CopyToTheShowReplacesTheOldCopyOrChangesNothing)
+{
+    libraryProfile("Spot", 2, {"New"});
+    showProfile("Spot", 1, {"Old 1", "Old 2"});
+    showProfile("Show only", 1);
+    libraryProfile("Bare", 5);
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::CopyProfileToShow(*this, "Show only");
+    EXPECT_EQ(dirty, 0);
+    ProfileLibraryExchange::CopyProfileToShow(*this, "Bare"); // a profile without loads leaves the flag
+    EXPECT_EQ(dirty, 0);
+    ProfileLibraryExchange::CopyProfileToShow(*this, "Spot");
+    EXPECT_EQ(showProfiles(), QStringList({"Show only:1", "Bare:5", "Spot:2"}));
+    EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Spot/New/" + showRowID("Spot") + "/New-gobo"}));
+    EXPECT_EQ(dirty, 1);
+}
+
+TEST_F(ProfileExchangeTest, AFailedSaveKeepsTheTargetsOldCopy)
+{
+    libraryProfile("Spot", 2, {"New"});
+    showProfile("Spot", 1, {"Old"});
+    show.exec("CREATE TRIGGER refuse BEFORE INSERT ON Profile_FixtureProfiles BEGIN SELECT RAISE(ABORT, 'refused here'); END");
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::CopyProfileToShow(*this, "Spot");
+    EXPECT_EQ(showProfiles(), QStringList({"Spot:1"}));
+    EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Spot/Old/999/Old-gobo"}));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains("refused here")) << prompts.messages().first().toStdString();
+    EXPECT_EQ(dirty, 0);
+    EXPECT_EQ(show.db->TransactionDepth(), 0);
+}
+
+TEST_F(ProfileExchangeTest, CopyToTheLibraryIsTheMirrorImage)
+{
+    showProfile("Spot", 7, {"S1", "S2"});
+    libraryProfile("Spot", 3, {"L1"});
+    ProfileDBTools::CreateProfileCache();
+    ASSERT_TRUE(ProfileDBTools::GetCachedProfile("Spot"));
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::CopyProfileToLibrary(*this, "Spot");
+    EXPECT_EQ(libraryProfiles(), QStringList({"Spot:7"}));
+    const QString rowID = value(*profiles, "SELECT rowID FROM FixtureProfiles");
+    EXPECT_EQ(loadsOf(*profiles, "WheelLoad"), QStringList({"Spot/S1/" + rowID + "/S1-gobo", "Spot/S2/" + rowID + "/S2-gobo"}));
+    EXPECT_EQ(ProfileDBTools::GetCachedProfile("Spot")->TimeStamp, 7); // no stale cached version
+    EXPECT_EQ(dirty, 0);
+    EXPECT_EQ(showProfiles(), QStringList({"Spot:7"}));
+}
+
+TEST_F(ProfileExchangeTest, ReconciliationCountsAddedProfilesAndFollowsTheAnswers)
+{
+    showProfile("Same", 1);
+    libraryProfile("Same", 1);
+    showProfile("Missing 1", 1);
+    showProfile("spot", 1); // another profile than the library's "Spot"
+    libraryProfile("Spot", 2);
+    showProfile("Show wins", 9, {"mine"});
+    libraryProfile("Show wins", 1);
+    showProfile("Library wins", 1);
+    libraryProfile("Library wins", 9, {"theirs"});
+    showProfile("Asked again", 5);
+    libraryProfile("Asked again", 6);
+    dialogs.answers = {1, 2, 0};
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
+    EXPECT_EQ(dialogs.asked,
+              QStringList({"profile:Show wins|Show wins", "profile:Library wins|Library wins", "profile:Asked again|Asked again"}));
+    EXPECT_EQ(prompts.messages(), QStringList({"2 Profiles added to Profile Library."}));
+    EXPECT_TRUE(libraryProfiles().contains("Show wins:9"));
+    EXPECT_TRUE(libraryProfiles().contains("spot:1"));
+    EXPECT_TRUE(libraryProfiles().contains("Asked again:6"));
+    EXPECT_TRUE(showProfiles().contains("Library wins:9"));
+    EXPECT_TRUE(showProfiles().contains("Asked again:5"));
+    EXPECT_EQ(value(*profiles, "SELECT count(*) FROM WheelLoad WHERE WheelLoad_Name = 'mine'"), "1");
+    EXPECT_EQ(value(*show.db, "SELECT count(*) FROM Profile_WheelLoad WHERE WheelLoad_Name = 'theirs'"), "1");
+
+    // Everything agrees now: no question and no message.
+    dialogs.asked.clear();
+    prompts.clear();
+    ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
+    EXPECT_EQ(dialogs.asked, QStringList({"profile:Asked again|Asked again"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(ProfileExchangeTest, ApplyToAllSettlesEveryLaterConflict)
+{
+    for (int i = 1; i <= 3; ++i) {
+        showProfile("P" + QString::number(i), 1);
+        libraryProfile("P" + QString::number(i), 2);
+    }
+    showProfile("Absent", 1);
+    dialogs.answers = {4};
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
+    EXPECT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(showProfiles(), QStringList({"Absent:1", "P1:2", "P2:2", "P3:2"}));
+    EXPECT_EQ(prompts.messages(), QStringList({"1 Profiles added to Profile Library."}));
+
+    // Cancel for all leaves every conflict of the run.
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(profiles->SQLExecute("UPDATE FixtureProfiles SET TimeStamp = 3 WHERE Name = 'P" + QString::number(i) + "'"));
+    dialogs.asked.clear();
+    dialogs.answers = {5};
+    ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
+    EXPECT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(showProfiles(), QStringList({"Absent:1", "P1:2", "P2:2", "P3:2"}));
+}
+
+TEST_F(ProfileExchangeTest, AddAndUpdateOnlyActWhereTheyShould)
+{
+    libraryProfile("Spot", 2);
+    ScopedPrompts scoped(prompts);
+    ProfileLibraryExchange::UpdateProfileInShow(*this, "Spot"); // the show lacks it: nothing is added
+    ProfileLibraryExchange::AddProfileToShow(*this, "");
+    EXPECT_TRUE(showProfiles().isEmpty());
+    ProfileLibraryExchange::AddProfileToShow(*this, "Spot");
+    EXPECT_EQ(showProfiles(), QStringList({"Spot:2"}));
+    ASSERT_TRUE(profiles->SQLExecute("UPDATE FixtureProfiles SET TimeStamp = 3"));
+    ProfileLibraryExchange::AddProfileToShow(*this, "Spot"); // held already
+    EXPECT_EQ(showProfiles(), QStringList({"Spot:2"}));
+    ProfileLibraryExchange::UpdateProfileInShow(*this, "Spot");
+    EXPECT_EQ(showProfiles(), QStringList({"Spot:3"}));
+}
+
+TEST_F(ProfileExchangeTest, RemovingUnusedProfilesKeepsProfilesFixturesUse)
+{
+    showProfile("Used", 1, {"U"});
+    showProfile("Unused", 1, {"X", "Y"});
+    show.exec("INSERT INTO Profile_FixtureProfiles (Name, Manufacturer, UUID) VALUES ('No key', 'Acme', '')");
+    show.exec("INSERT INTO Fixtures (FixtureType, UUID) VALUES ('Used', 'F1')");
+    DebugLog::Capture log;
+    ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
+    EXPECT_EQ(showProfiles(), QStringList({"Used:1", "No key:0"}));
+    EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Used/U/999/U-gobo"}));
+    EXPECT_EQ(log.lines(), QStringList({"RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Unused",
+                                        "RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"}));
+    EXPECT_EQ(dirty, 0);
+}
+
+TEST_F(ProfileExchangeTest, TheShowsRecordedProfileVersion)
+{
+    EXPECT_EQ(ProfileLibraryExchange::GetShowProfileDatabaseVersion(*this), 5);
+    show.exec("DELETE FROM VersionInfo");
+    EXPECT_EQ(ProfileLibraryExchange::GetShowProfileDatabaseVersion(*this), 0);
+}
+
+} // namespace
