@@ -4,6 +4,8 @@
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"
+#include "db/SQLiteDatabase.h"
+#include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
@@ -215,4 +217,37 @@ void App::CheckForTempFile()
                 QDir(sub.NativePath()).removeRecursively();
             }
     });
+}
+
+windMain* App::CreateNewDocument()
+{
+    if (mDocument) {
+        mDocument->close();
+        // A close the user cancelled keeps the show and stops here.
+        if (mDocument && !mDocument->isHidden())
+            return nullptr;
+        if (mDocument && mDocument->IsCurrentDocument())
+            return nullptr;
+    }
+    // A working copy of that name may be left from an earlier run; it is
+    // never reused or overwritten.
+    std::optional<FolderItem> temp = CreateTempFile(QStringLiteral("Untitled"));
+    for (int n = 2; temp && temp->Exists() && n < 1000; ++n)
+        temp = CreateTempFile(QStringLiteral("Untitled ") + QString::number(n));
+    if (!temp || temp->Exists())
+        return nullptr;
+    auto db = SQLiteDatabase::create(temp->NativePath());
+    if (!db->CreateDatabase()) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create the show document: ") + db->ErrorMessage());
+        return nullptr;
+    }
+    auto* window = new windMain();
+    mDocument = window;
+    window->showDB = db;
+    window->mTempShowFile = temp;
+    window->MakeCurrentDocument();
+    window->InitWindow();
+    window->CreateReferenceImageCache();
+    window->show();
+    return window;
 }

@@ -3,9 +3,12 @@
 #include "platform/FolderItem.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+class windMain;
 
 // The single application object: program-wide state of one run.
 class App : public QObject {
@@ -40,6 +43,12 @@ public:
 
     // Show documents are never encrypted, and no key is built into the program.
     QString GetDocumentEncryptionKey() const { return QString(); }
+
+    // The window of the open show; null while no show is open.
+    QPointer<windMain> mDocument;
+    // Closes the open show (stopping when the user keeps it), then opens a
+    // new, empty show in a new window. Answers the new window, or null.
+    windMain* CreateNewDocument();
 
 private:
     App() = default;

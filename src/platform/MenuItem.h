@@ -18,6 +18,7 @@ public:
     using Ptr = std::shared_ptr<MenuItem>;
 
     MenuItem() = default;
+    virtual ~MenuItem() = default;
     explicit MenuItem(const QString& text, const QVariant& tag = {});
     static Ptr Make(const QString& text = {}, const QVariant& tag = {});
     static Ptr Separator() { return Make(QStringLiteral("-")); }
@@ -28,6 +29,8 @@ public:
     bool Enabled = true;
     bool Checked = false;
     bool AutoEnable = true;
+    // A hidden item keeps its place and name but is never shown.
+    bool Visible = true;
     QKeySequence Shortcut;
 
     bool IsSeparator() const { return Text == QLatin1String("-"); }

@@ -99,15 +99,16 @@ std::shared_ptr<RibbonButton> RibbonCanvas::GetButton(const QString& name) const
     return nullptr;
 }
 
-void RibbonCanvas::SendAcceleratorKey(QChar key)
+bool RibbonCanvas::SendAcceleratorKey(QChar key)
 {
     for (int i = 0; i < int(Tabs.size()); ++i) {
         const auto& t = Tabs[size_t(i)];
         if (t->Visible && !t->ShortcutKey().isNull() && t->ShortcutKey().toLower() == key.toLower()) {
             SetValue(i);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void RibbonCanvas::SetStyle(int style)

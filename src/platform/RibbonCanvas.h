@@ -90,8 +90,9 @@ public:
 
     // The button with this identifier (ignoring case) on any tab, or null.
     std::shared_ptr<RibbonButton> GetButton(const QString& name) const;
-    // Selects the first visible tab whose shortcut is `key` (ignoring case).
-    void SendAcceleratorKey(QChar key);
+    // Selects the first visible tab whose shortcut is `key` (ignoring case);
+    // answers whether a tab has that key.
+    bool SendAcceleratorKey(QChar key);
 
     int HideButtonLeft = 0;
     bool Animate = false;

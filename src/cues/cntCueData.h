@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// Tracked data of all channels in one cue (page 5).
+class cntCueData : public QWidget {
+public:
+    explicit cntCueData(QWidget* parent = nullptr);
+    // The text the main window shows in its general status part for this view.
+    virtual QString GetGeneralStatusText();
+    // Follows a change of the system's light or dark appearance.
+    virtual void AppearanceChanged() {}
+};

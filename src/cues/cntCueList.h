@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+// The cue list view (page 4).
+class cntCueList : public QWidget {
+public:
+    explicit cntCueList(QWidget* parent = nullptr);
+    // The view's own string commands; the parameter is empty unless the
+    // action names one.
+    virtual void UserActionDispatch(const QString& action, const QString& parameter);
+    virtual bool GetHideCueParts() const { return mHideCueParts; }
+    virtual bool GetHidePhotoDrawing() const { return mHidePhotoDrawing; }
+    virtual bool DoesCueListGridHaveFocus() const;
+    // Follows a change of the system's light or dark appearance.
+    virtual void AppearanceChanged() {}
+
+protected:
+    bool mHideCueParts = false;
+    bool mHidePhotoDrawing = false;
+};

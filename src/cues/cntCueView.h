@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <QWidget>
+
+// The cue view: one cue with its photos (page 13).
+class cntCueView : public QWidget {
+public:
+    explicit cntCueView(QWidget* parent = nullptr);
+
+    int64_t mCurrentPhotoNumber = 1;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// What the main window asks of the application's scripts, console links,
+// camera and shared library windows. Each subsystem installs its part when it
+// lands; until then the defaults answer "none", "not connected" and do nothing.
+namespace MainWindowServices {
+
+struct Script {
+    QString name;
+    bool running = false; // a runtime exists and has not finished
+};
+
+struct Links {
+    // The application's script list, in list order.
+    std::function<QList<Script>()> Scripts;
+    std::function<void()> StopAllScripts;
+    std::function<void(int index)> StopScriptByIndex;
+    // Asks the script that runs right now to stop.
+    std::function<void()> StopCurrentScript;
+    // Starts the script bound to this key; answers whether one started.
+    std::function<bool(const QString& key)> KeyboardScriptTrigger;
+    std::function<bool()> OSCConnected;
+    std::function<bool()> TelnetConnected;
+    std::function<bool()> CameraConnected;
+    std::function<void()> CaptureNewTestShot;
+    // Sends a cue to the web-server helper ("BgoQ") while that link is up.
+    std::function<void(const QString& cue)> BroadcastGoCue;
+    // Closes the fixture and console profile library windows.
+    std::function<void()> CloseSharedLibraryWindows;
+    // The application object's own step of the menu refresh, after the window's.
+    std::function<void()> ApplicationEnableMenuItems;
+    // Whether the system shows the dark appearance.
+    std::function<bool()> IsDarkMode;
+};
+
+// The installed links; any member left empty acts as its default.
+Links& Current();
+void Reset();
+
+QList<Script> Scripts();
+bool OSCConnected();
+bool TelnetConnected();
+bool CameraConnected();
+bool IsDarkMode();
+
+} // namespace MainWindowServices

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/MenuItem.h"
+
+// An entry of the status bar's script actions popup; recognised by its tag.
+class StatusBarModeMenuItem : public MenuItem {
+public:
+    using MenuItem::MenuItem;
+};

@@ -1,0 +1,2345 @@
+#include "mainwindow/windMain.h"
+
+#include "app/App.h"
+#include "commands/CmdSavePreferences.h"
+#include "commands/CommandHistory.h"
+#include "common/FileTypes.h"
+#include "common/modAppGlobals.h"
+#include "common/modMenuLanguageStrings.h"
+#include "common/modWindMainLanguageStrings.h"
+#include "common/preferences/modPreferences.h"
+#include "common/preferences/windPreferences.h"
+#include "cues/cntChannelData.h"
+#include "cues/cntCueData.h"
+#include "cues/cntCueList.h"
+#include "cues/cntCueView.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBTools.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/StatusBarCameraMenuItem.h"
+#include "mainwindow/StatusBarModeMenuItem.h"
+#include "photos/CReferenceImageCache.h"
+#include "photos/windReferenceImages.h"
+#include "platform/AppResources.h"
+#include "platform/AppleMenuItem.h"
+#include "platform/EventGuard.h"
+#include "platform/OrvException.h"
+#include "platform/PrefsMenuItem.h"
+#include "platform/Prompts.h"
+#include "platform/QuitMenuItem.h"
+#include "platform/RibbonCanvas.h"
+#include "platform/StatusBar.h"
+#include "platform/WorkerThread.h"
+#include "presets/cntChannelUsage.h"
+#include "presets/cntCueLinkCommands.h"
+#include "presets/cntEffectData.h"
+#include "presets/cntGroupData.h"
+#include "presets/cntImportLog.h"
+#include "presets/cntPresetData.h"
+#include "presets/cntSwapOut.h"
+#include "profiles/cntWheelLoad.h"
+#include "reports/cntReportPreview.h"
+#include "rig/cntConsolePatch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+windMain::ViewFactory& viewFactory()
+{
+    static windMain::ViewFactory factory;
+    return factory;
+}
+
+windMain::KeyStateQuery& altKeyQuery()
+{
+    static windMain::KeyStateQuery query;
+    return query;
+}
+
+bool& blinkFlag()
+{
+    static bool flag = false;
+    return flag;
+}
+
+// The window that registered itself as the program's current document.
+windMain*& registeredDocument()
+{
+    static windMain* window = nullptr;
+    return window;
+}
+
+bool equalsKey(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// Restores the pointer even when the work in between raises.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString showDocumentExtension()
+{
+    if (!FileTypesDocument::ShowDocument())
+        FileTypesDocument::Create();
+    return FileTypesDocument::ShowDocument()->Extensions.section(QLatin1Char(';'), 0, 0);
+}
+
+QList<Prompts::FileFilter> textFileFilters()
+{
+    if (!FileTypesText::TextPlain())
+        FileTypesText::Create();
+    return {{QStringLiteral("Text"), FileType::PatternsForFilter(FileTypesText::All())}};
+}
+
+// The "Documents" folder under the root of the first volume, where the
+// delimited text choosers start.
+QString documentsFolder() { return QStringLiteral("/Documents"); }
+
+void stampPreferences(DocumentPreferencesValues& v, const CDocumentPreferences& p)
+{
+    v.UniverseFormat = p.UniverseFormat;
+    v.UniverseSeparator = p.UniverseSeparator;
+    v.DMXFormat3Digit = p.DMXFormat3Digit;
+    v.UniverseStartAtZero = p.UniverseStartAtZero;
+    v.UnitsAreMeters = p.UnitsAreMeters;
+    v.ImageResolution = p.ImageResolution;
+    v.RoundIntensityValues = p.RoundIntensityValues;
+    v.RigCheckIgnore = p.RigCheckIgnore;
+    v.MainShowSequence = p.MainShowSequence;
+    v.Console_LowestOnIntensityValue = p.Console_LowestOnIntensityValue;
+    for (int i = 0; i < 6; ++i) {
+        v.UserColumnName[size_t(i)] = p.UserColumnName(i + 1);
+        v.PresetDoc_PriorityName[size_t(i)] = p.GetPriorityName(i + 1);
+        v.PresetDoc_PriorityColour[size_t(i)] = p.GetPriorityColour(i + 1).ToQColor();
+    }
+    v.PresetDoc_PriorityDefault = p.PresetDoc_PriorityDefault;
+    v.PresetDoc_PriorityReverse = p.PresetDoc_PriorityReverse;
+}
+
+void applyValues(CDocumentPreferences& p, const DocumentPreferencesValues& v)
+{
+    p.UniverseFormat = v.UniverseFormat;
+    p.UniverseSeparator = v.UniverseSeparator;
+    p.DMXFormat3Digit = v.DMXFormat3Digit;
+    p.UniverseStartAtZero = v.UniverseStartAtZero;
+    p.UnitsAreMeters = v.UnitsAreMeters;
+    p.ImageResolution = v.ImageResolution;
+    p.RoundIntensityValues = v.RoundIntensityValues;
+    p.RigCheckIgnore = v.RigCheckIgnore;
+    p.MainShowSequence = v.MainShowSequence;
+    p.Console_LowestOnIntensityValue = v.Console_LowestOnIntensityValue;
+    QString* names[6] = {&p.PresetDoc_Priority1_Name, &p.PresetDoc_Priority2_Name, &p.PresetDoc_Priority3_Name,
+                         &p.PresetDoc_Priority4_Name, &p.PresetDoc_Priority5_Name, &p.PresetDoc_Priority6_Name};
+    for (int i = 0; i < 6; ++i) {
+        p.SetUserColumnName(i + 1, v.UserColumnName[size_t(i)]);
+        *names[i] = v.PresetDoc_PriorityName[size_t(i)];
+        p.SetPriorityColour(i + 1, FwColor::FromQColor(v.PresetDoc_PriorityColour[size_t(i)]));
+    }
+    p.PresetDoc_PriorityDefault = v.PresetDoc_PriorityDefault;
+    p.PresetDoc_PriorityReverse = v.PresetDoc_PriorityReverse;
+}
+
+// Row 1 of ShowPreferences, column by column.
+QList<QPair<QString, QVariant>> preferenceColumns(const CDocumentPreferences& p)
+{
+    QList<QPair<QString, QVariant>> c;
+    auto add = [&c](const char* name, const QVariant& value) { c.append({QString::fromLatin1(name), value}); };
+    add("DMXFormat_UniverseFormat", qint64(p.UniverseFormat));
+    add("DMXFormat_UnivereseSeparator", p.UniverseSeparator);
+    add("DMXFormat_AddressIs3Digit", qint64(p.DMXFormat3Digit ? 1 : 0));
+    add("DMXFormat_UniverseStartAtZero", qint64(p.UniverseStartAtZero ? 1 : 0));
+    add("Console_RoundIntensityValues", qint64(p.RoundIntensityValues ? 1 : 0));
+    add("Console_MainShowSequence", p.MainShowSequence);
+    add("Console_LowestOnIntensityValue", p.Console_LowestOnIntensityValue);
+    add("Units_AreMeters", qint64(p.UnitsAreMeters ? 1 : 0));
+    add("ImageResolution", qint64(p.ImageResolution));
+    add("Default_SystemNumber", qint64(p.DefaultSystem));
+    add("RigCheckIgnore", qint64(p.RigCheckIgnore ? 1 : 0));
+    add("RigCheckSequence", p.RigCheckSequence);
+    add("RigCheckWholeSequence", qint64(p.RigCheckWholeSequence ? 1 : 0));
+    add("RigCheckFromCue", p.RigCheckFromCue);
+    add("RigCheckToCue", p.RigCheckToCue);
+    add("PresetDoc_HighlightColour_Red", qint64(p.HighlightColour.Red()));
+    add("PresetDoc_HighlightColour_Green", qint64(p.HighlightColour.Green()));
+    add("PresetDoc_HighlightColour_Blue", qint64(p.HighlightColour.Blue()));
+    for (int n = 1; n <= 6; ++n)
+        c.append({QStringLiteral("PresetDoc_Priority%1_Name").arg(n), p.GetPriorityName(n)});
+    for (int n = 1; n <= 6; ++n)
+        c.append({QStringLiteral("PresetDoc_Priority%1_Colour").arg(n), p.GetPriorityColour(n).ToLiteralText()});
+    add("PresetDoc_PriorityDefault", qint64(p.PresetDoc_PriorityDefault));
+    for (int n = 1; n <= 6; ++n)
+        c.append({QStringLiteral("ColumnUser%1Name").arg(n), p.UserColumnName(n)});
+    return c;
+}
+
+struct IconEntry {
+    const char* name;
+    const char* resource;
+    bool imageSet;
+};
+
+const IconEntry kIcons[] = {
+    {"Icon_ToolNewChannel", "Icon_RigData_AddFixtures", true},
+    {"Icon_ToolDeleteChannel", "Icon_RigData_DeleteFixtures", true},
+    {"Icon_ToolDuplicateChannel", "Icon_RigData_DuplicateFixtures", true},
+    {"Icon_LEDMenu", "Icon_RigData_MenuDIP", true},
+    {"Icon_DMXPatch", "Icon_RigData_Patch", true},
+    {"Icon_ToolColumns", "Icon_RigData_Columns", true},
+    {"Icon_UpdateFromPatch", "Icon_RigData_UpdateFromPatch", true},
+    {"Icon_AddLoad", "Icon_WheelLoads_AddLoad", true},
+    {"Icon_DeleteLoad", "Icon_WheelLoads_DeleteLoad", true},
+    {"Icon_CopyLoad", "Icon_WheelLoads_CopyLoad", true},
+    {"Icon_RenameLoad", "Icon_WheelLoads_RenameLoad", true},
+    {"Icon_AddGobo", "Icon_WheelLoads_AddGobo", true},
+    {"Icon_DeleteGobo", "Icon_WheelLoads_DeleteGobo", true},
+    {"Icon_EditGobo", "Icon_WheelLoads_EditGobo", true},
+    {"Icon_Presets", "Icon_PresetDoc_Preset", true},
+    {"Icon_Fixture", "Icon_PresetDoc_Fixture", true},
+    {"Icon_AddPresets", "Icon_PresetDoc_AddPresets", true},
+    {"Icon_DeletePresets", "Icon_PresetDoc_DeletePresets", true},
+    {"Icon_AddPresetChannels", "Icon_PresetDoc_AddChannels", true},
+    {"Icon_DeletePresetChannels", "Icon_PresetDoc_DeleteChannels", true},
+    {"Icon_Clear_Focussed", "Icon_PresetDoc_ClearFocussed", true},
+    {"Icon_FirstUsedCue", "Icon_PresetDoc_SetFirstUsedCue", true},
+    {"Icon_Highlight", "Icon_PresetDoc_Highlight", true},
+    {"Icon_HideOthers", "Icon_PresetDoc_HideOthers", true},
+    {"Icon_ReconcileConsoleData", "Icon_PresetDoc_ReconcileWithConsoleData", true},
+    {"Icon_FollowConsole", "Icon_PresetDoc_FollowConsole", true},
+    {"Icon_ToolAddCue", "4a Add Cue-01.png", false},
+    {"Icon_ToolDeleteCue", "4b Delete Cue-01.png", false},
+    {"Icon_ToolAddPart", "4c Add Part-01.png", false},
+    {"Icon_ToolDeletePart", "4d Delete Part-01.png", false},
+    {"Icon_AddSeparator", "4i Add Seperator-01.png", false},
+    {"Icon_DeleteSeparator", "4j Delete Separator-01.png", false},
+    {"Icon_ToolCueList", "Icon_CueList_CueList", true},
+    {"Icon_ToolAddCueList", "4f Add Cue List-01.png", false},
+    {"Icon_ToolDeleteCueList", "4g Delete Cue List-01.png", false},
+    {"Icon_MSC", "Icon_MSC.png", false},
+    {"Icon_Camera", "Icon_CueList_Camera", true},
+    {"Icon_CueListView", "Icon_CueList_List", true},
+    {"Icon_CueView", "Icon_CueList_Cue", true},
+    {"Icon_SelectCue", "Icon_CueList_SelectCue", true},
+    {"Icon_ShowCueParts", "Icon_CueList_ShowCueParts", true},
+    {"Icon_HideCueParts", "Icon_CueList_HideCueParts", true},
+    {"Icon_ShowPhotoAnnotations", "Icon_CueList_ShowPhotoAnnotations", true},
+    {"Icon_HidePhotoAnnotations", "Icon_CueList_HidePhotoAnnotations", true},
+    {"Icon_CueData", "Icon_ConsoleData_CueData", true},
+    {"Icon_ChannelData", "Icon_ConsoleData_ChannelData", true},
+    {"Icon_PresetData", "Icon_ConsoleData_PresetData", true},
+    {"Icon_PatchData", "Icon_ConsoleData_PatchData", true},
+    {"Icon_CueLinkedCommands", "Icon_ConsoleData_CueLinkedCommands", true},
+    {"Icon_ChannelUsage", "Icon_ConsoleData_ChannelUsage", true},
+    {"Icon_ImportLog", "Icon_ConsoleData_ImportLog", true},
+    {"Icon_GroupData", "Icon_ConsoleData_GroupData", true},
+    {"Icon_EffectData", "Icon_ConsoleData_EffectData", true},
+    {"Report_Print", "Icon_Report_Print", true},
+    {"Report_SavePDF", "Icon_Report_SavePDF", true},
+    {"Report_Refresh", "Icon_Report_Refresh", true},
+    {"Report_EditTemplate", "Icon_Report_EditTemplate", true},
+    {"Report_NewTemplate", "Icon_Report_NewTemplate", true},
+};
+
+// Status bar pictures, loaded once each.
+QImage statusPicture(const QString& name)
+{
+    static QHash<QString, QImage> cache;
+    auto it = cache.constFind(name);
+    if (it != cache.constEnd())
+        return it.value();
+    QImage picture = AppResources::Picture(name, true);
+    if (!picture.isNull())
+        cache.insert(name, picture);
+    return picture;
+}
+
+} // namespace
+
+// ===================================================================
+// Construction and layout
+// ===================================================================
+
+void windMain::SetViewFactory(ViewFactory factory) { viewFactory() = std::move(factory); }
+void windMain::SetAltKeyQuery(KeyStateQuery query) { altKeyQuery() = std::move(query); }
+
+windMain::windMain(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("windMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Layout: the shared menu bar first, then the window's own settings.
+    buildMenuBar();
+    setWindowTitle(QStringLiteral("Untitled"));
+    resize(1329, 750);
+    setMinimumSize(801, 600);
+    setMaximumSize(32000, 32000);
+    for (int i = 0; i < 12; ++i)
+        mDMXSystemArray.append(QString());
+    mPatchSystemArray.resize(12);
+
+    CreateControls();
+    AddMenuHandlers(this);
+    Event_Open();
+}
+
+windMain::~windMain()
+{
+    // A window destroyed without closing still lets its workers go first.
+    if (!mClosed) {
+        stopWorker(mTrackedCueDataThread, QStringLiteral("CTrackedCueDataThread"));
+        stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
+        stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    }
+    if (registeredDocument() == this) {
+        registeredDocument() = nullptr;
+        IDocumentWindow::SetCurrent(nullptr);
+        ShowDBTools::SetShowDBProvider(nullptr);
+        CommandHistory::SetMakeDocumentDirtyHandler({});
+    }
+}
+
+template <class T> T* windMain::makeView(const char* name)
+{
+    const QString controlName = QString::fromLatin1(name);
+    QWidget* made = viewFactory() ? viewFactory()(controlName, mPageMain) : nullptr;
+    T* view = dynamic_cast<T*>(made);
+    if (!view) {
+        delete made;
+        view = new T(mPageMain);
+    }
+    view->setObjectName(controlName);
+    return view;
+}
+
+void windMain::CreateControls()
+{
+    mContent = new QWidget(this);
+    mContent->setObjectName(QStringLiteral("windMainContent"));
+    setCentralWidget(mContent);
+    mContent->installEventFilter(this);
+
+    mPageMain = new QStackedWidget(mContent);
+    mPageMain->setObjectName(QStringLiteral("pageMain"));
+    mViewWheelLoad = makeView<cntWheelLoad>("viewWheelLoad");
+    mViewPresetDocumentation = makeView<cntPresetDocumentation>("viewPresetDocumentation");
+    mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
+    mViewCueList = makeView<cntCueList>("viewCueList");
+    mViewCueData = makeView<cntCueData>("viewCueData");
+    mViewChannelData = makeView<cntChannelData>("viewChannelData");
+    mViewPresetData = makeView<cntPresetData>("viewPresetData");
+    mViewConsolePatch = makeView<cntConsolePatch>("viewConsolePatch");
+    mViewCueLinkCommands = makeView<cntCueLinkCommands>("viewCueLinkCommands");
+    mViewChannelUsage = makeView<cntChannelUsage>("viewChannelUsage");
+    mViewImportLog = makeView<cntImportLog>("viewImportLog");
+    mViewRigData = makeView<cntRigData>("viewRigData");
+    mViewCueListView = makeView<cntCueView>("viewCueListView");
+    mViewGroupData = makeView<cntGroupData>("viewGroupData");
+    mViewEffectData = makeView<cntEffectData>("viewEffectData");
+    mViewReportPreview = makeView<cntReportPreview>("viewReportPreview");
+    // The page of each view is fixed by the page table, not by creation order.
+    const QList<QWidget*> pages = {mViewRigData,        mViewWheelLoad,       mViewPresetDocumentation,
+                                   mViewSwapOut,        mViewCueList,         mViewCueData,
+                                   mViewChannelData,    mViewPresetData,      mViewConsolePatch,
+                                   mViewCueLinkCommands, mViewChannelUsage,   mViewImportLog,
+                                   mViewReportPreview,  mViewCueListView,     mViewGroupData,
+                                   mViewEffectData};
+    for (QWidget* page : pages)
+        mPageMain->addWidget(page);
+    mPageMain->setCurrentIndex(0);
+    connect(mPageMain, &QStackedWidget::currentChanged, this, [this] { RefreshMenus(); });
+
+    mRibbMain = new RibbonCanvas(mContent);
+    mRibbMain->setObjectName(QStringLiteral("ribbMain"));
+    mRibbMain->setFixedHeight(RibbonCanvas::kExpandedHeight);
+    mRibbMain->setFocusPolicy(Qt::StrongFocus);
+    connect(mRibbMain, &RibbonCanvas::Open, this, EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Open"), [this] { ribbMain_Open(); }));
+    connect(mRibbMain, &RibbonCanvas::Minimized, this,
+            EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Minimized"), [this] { ribbMain_Minimized(); }));
+    connect(mRibbMain, &RibbonCanvas::Restored, this,
+            EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Restored"), [this] { ribbMain_Restored(); }));
+    mRibbMain->GetIcon = [this](const QString& name) { return ribbMain_GetIcon(name); };
+    connect(mRibbMain, &RibbonCanvas::Change, this,
+            EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Change"), [this] { ribbMain_Change(); }));
+    connect(mRibbMain, &RibbonCanvas::Action, this,
+            EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Action"),
+                                [this](const QString& s, const QString& b) { ribbMain_Action(s, b); }));
+    mRibbMain->GetMenu = [this](const QString& section, const QString& button) {
+        MenuItem::Ptr menu;
+        EventGuard::Run(QStringLiteral("windMain.ribbMain_GetMenu"), [&] { menu = ribbMain_GetMenu(section, button); });
+        return menu;
+    };
+    connect(mRibbMain, &RibbonCanvas::MenuAction, this,
+            EventGuard::Guarded(QStringLiteral("windMain.ribbMain_MenuAction"),
+                                [this](const QString& s, const QString& b, const MenuItem::Ptr& item) {
+                                    ribbMain_MenuAction(s, b, item);
+                                }));
+
+    mSbarStatus = new StatusBar(mContent);
+    mSbarStatus->setObjectName(QStringLiteral("sbarStatus"));
+    mSbarStatus->setFocusPolicy(Qt::NoFocus);
+    connect(mSbarStatus, &StatusBar::Open, this, EventGuard::Guarded(QStringLiteral("windMain.sbarStatus_Open"), [this] { sbarStatus_Open(); }));
+    connect(mSbarStatus, &StatusBar::ClickedPart, this,
+            EventGuard::Guarded(QStringLiteral("windMain.sbarStatus_ClickedPart"), [this](int part) { sbarStatus_ClickedPart(part); }));
+
+    mTimrTrackedCueData = new QTimer(this);
+    mTimrTrackedCueData->setObjectName(QStringLiteral("timrTrackedCueData"));
+    mTimrTrackedCueData->setInterval(200);
+    connect(mTimrTrackedCueData, &QTimer::timeout, this,
+            EventGuard::Guarded(QStringLiteral("windMain.timrTrackedCueData_Action"), [this] { timrTrackedCueData_Action(); }));
+    mTimrStatusCheck = new QTimer(this);
+    mTimrStatusCheck->setObjectName(QStringLiteral("timrStatusCheck"));
+    mTimrStatusCheck->setInterval(1000);
+    connect(mTimrStatusCheck, &QTimer::timeout, this,
+            EventGuard::Guarded(QStringLiteral("windMain.timrStatusCheck_Action"), [this] { timrStatusCheck_Action(); }));
+
+    setTabOrder(mPageMain, mRibbMain);
+    mContent->resize(1329, 750);
+    layoutContent();
+    // The controls open before the window does: the window's Open writes to
+    // the status bar's parts.
+    mRibbMain->RaiseOpen();
+    mSbarStatus->RaiseOpen();
+}
+
+void windMain::layoutContent()
+{
+    if (!mContent || !mRibbMain)
+        return;
+    const int w = mContent->width();
+    const int h = mContent->height();
+    const int barHeight = 24;
+    mRibbMain->setGeometry(0, 0, w, mRibbMain->height());
+    mPageMain->setGeometry(0, mPageTop, w, std::max(0, h - barHeight - mPageTop));
+    mSbarStatus->setGeometry(0, h - barHeight, w, barHeight);
+}
+
+bool windMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mContent && event->type() == QEvent::Resize)
+        layoutContent();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+int windMain::CurrentPage() const { return mPageMain->currentIndex(); }
+
+void windMain::showPage(int page) { mPageMain->setCurrentIndex(page); }
+
+void windMain::MakeCurrentDocument()
+{
+    App::instance().mDocument = this;
+    registeredDocument() = this;
+    IDocumentWindow::SetCurrent(this);
+    ShowDBTools::SetShowDBProvider(this);
+    QPointer<windMain> self(this);
+    CommandHistory::SetMakeDocumentDirtyHandler([self] {
+        if (self)
+            self->MakeShowDocumentDirty();
+    });
+}
+
+bool windMain::IsCurrentDocument() const { return registeredDocument() == this; }
+
+// ===================================================================
+// Menu bar, menu items and menu handlers
+// ===================================================================
+
+void windMain::buildMenuBar()
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    QMenuBar* qbar = menuBar();
+    for (const MenuItem::Ptr& top : bar->Children()) {
+        QMenu* menu = qbar->addMenu(top->Text);
+        menu->setObjectName(top->Name);
+        menu->menuAction()->setVisible(top->Visible);
+        mMenus.insert(top->Name.toLower(), menu);
+        connect(menu, &QMenu::aboutToShow, this, [this] { RefreshMenus(); });
+        addMenuItems(menu, top);
+    }
+}
+
+void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
+{
+    for (const MenuItem::Ptr& item : parent->Children()) {
+        QAction* action = nullptr;
+        if (item->IsSeparator()) {
+            action = menu->addSeparator();
+        } else if (item->Count() > 0 || item->Name == QLatin1String("FileImport")
+                   || item->Name == QLatin1String("FileImportConsoleData")
+                   || item->Name == QLatin1String("FileExport")) {
+            QMenu* sub = menu->addMenu(item->Text);
+            sub->setObjectName(item->Name);
+            mMenus.insert(item->Name.toLower(), sub);
+            addMenuItems(sub, item);
+            action = sub->menuAction();
+        } else {
+            action = menu->addAction(item->Text);
+            action->setShortcut(item->Shortcut);
+            const QString name = item->Name;
+            if (std::dynamic_pointer_cast<QuitMenuItem>(item))
+                action->setMenuRole(QAction::QuitRole);
+            connect(action, &QAction::triggered, this, [this, name] {
+                EventGuard::Run(QStringLiteral("windMain.") + name, [&] { ChooseMenuItem(name); });
+            });
+        }
+        action->setObjectName(item->Name);
+        action->setVisible(item->Visible);
+        mMenuActions.insert(item->Name.toLower(), action);
+    }
+}
+
+QAction* windMain::MenuAction(const QString& itemName) const { return mMenuActions.value(itemName.toLower()); }
+
+namespace {
+
+MenuItem::Ptr menuItemNamed(const windMain& window, const char* name)
+{
+    // The window's menu bar is the shared one; without it nothing is found.
+    (void)window;
+    auto bar = MenuBar1::ImplicitInstance();
+    if (!bar)
+        throw NilObjectException(QStringLiteral("windMain.") + QString::fromLatin1(name));
+    return bar->FindItem(QString::fromLatin1(name));
+}
+
+template <class T> std::shared_ptr<T> typedItem(const windMain& window, const char* name)
+{
+    MenuItem::Ptr item = menuItemNamed(window, name);
+    if (!item)
+        return nullptr;
+    auto typed = std::dynamic_pointer_cast<T>(item);
+    if (!typed)
+        throw OrvException(QStringLiteral("windMain.") + QString::fromLatin1(name) + QStringLiteral(": type mismatch"));
+    return typed;
+}
+
+void forEachItem(const MenuItem::Ptr& root, const std::function<void(const MenuItem::Ptr&)>& f)
+{
+    for (const MenuItem::Ptr& c : root->Children()) {
+        f(c);
+        forEachItem(c, f);
+    }
+}
+
+} // namespace
+
+#define ORV_DEFINE_MENU_ACCESSOR(name) \
+    MenuItem::Ptr windMain::name() const { return menuItemNamed(*this, #name); }
+ORV_WINDMAIN_MENU_ITEMS(ORV_DEFINE_MENU_ACCESSOR)
+#undef ORV_DEFINE_MENU_ACCESSOR
+
+std::shared_ptr<QuitMenuItem> windMain::FileQuit() const { return typedItem<QuitMenuItem>(*this, "FileQuit"); }
+std::shared_ptr<AppleMenuItem> windMain::FileAbout() const { return typedItem<AppleMenuItem>(*this, "FileAbout"); }
+std::shared_ptr<PrefsMenuItem> windMain::FilePreferences() const
+{
+    return typedItem<PrefsMenuItem>(*this, "FilePreferences");
+}
+
+void windMain::AddMenuHandlers(QObject* target)
+{
+    auto* window = dynamic_cast<windMain*>(target);
+    if (!window)
+        throw OrvException(QStringLiteral("windMain.AddMenuHandlers: type mismatch"));
+    MenuHandlerTable& t = window->mMenuHandlers;
+    t.Add(QStringLiteral("ManageUniverses"), [window] { return window->_ManageUniverses_Action(); });
+    t.Add(QStringLiteral("ManagePositions"), [window] { return window->_ManagePositions_Action(); });
+    t.Add(QStringLiteral("ManageSystems"), [window] { return window->_ManageSystems_Action(); });
+    t.Add(QStringLiteral("ManageFixtureTypes"), [window] { return window->_ManageFixtureTypes_Action(); });
+    t.Add(QStringLiteral("ReportsManageTemplates"), [window] { return window->_ReportsManageTemplates_Action(); });
+    t.Add(QStringLiteral("ReportsRefreshReportList"), [window] { return window->_ReportsRefreshReportList_Action(); });
+    t.Add(QStringLiteral("ManageConsoleData"), [window] { return window->_ManageConsoleData_Action(); });
+    t.Add(QStringLiteral("SetupCamera"), [window] { return window->_SetupCamera_Action(); });
+    t.Add(QStringLiteral("SetupImageWatchFolder"), [window] { return window->_SetupImageWatchFolder_Action(); });
+    t.Add(QStringLiteral("FileSaveAsShow"), [window] { return window->_FileSaveAsShow_Action(); });
+    t.Add(QStringLiteral("FileSaveShow"), [window] { return window->_FileSaveShow_Action(); });
+    t.Add(QStringLiteral("ConsoleVx76"), [window] { return window->_ConsoleVx76_Action(); });
+    t.Add(QStringLiteral("EditShowHideChangedFieldFlags"),
+          [window] { return window->_EditShowHideChangedFieldFlags_Action(); });
+    t.Add(QStringLiteral("EditMenuClearChangedFieldFlags"),
+          [window] { return window->_EditMenuClearChangedFieldFlags_Action(); });
+    t.Add(QStringLiteral("EditSelectAll"), [window] { return window->_EditSelectAll_Action(); });
+    t.Add(QStringLiteral("EditDeselectAll"), [window] { return window->_EditDeselectAll_Action(); });
+    t.Add(QStringLiteral("ImportConsoleDataGrandMA2"), [window] { return window->_ImportConsoleDataGrandMA2_Action(); });
+    t.Add(QStringLiteral("ExportPhotos"), [window] { return window->_ExportPhotos_Action(); });
+    t.Add(QStringLiteral("EditLocation_Rotation"), [window] { return window->_EditLocation_Rotation_Action(); });
+    t.Add(QStringLiteral("ConsoleMA2Terminal"), [window] { return window->_ConsoleMA2Terminal_Action(); });
+    t.Add(QStringLiteral("EditMenuClearReconciliationState"),
+          [window] { return window->_EditMenuClearReconciliationState_Action(); });
+    t.Add(QStringLiteral("ImportConsoleDataVx76"), [window] { return window->_ImportConsoleDataVx76_Action(); });
+    t.Add(QStringLiteral("UtilitiesRigDataCounting"), [window] { return window->_UtilitiesRigDataCounting_Action(); });
+    t.Add(QStringLiteral("FileImportShow"), [window] { return window->_FileImportShow_Action(); });
+    t.Add(QStringLiteral("ImportConsoleDataHog4XML"), [window] { return window->_ImportConsoleDataHog4XML_Action(); });
+    t.Add(QStringLiteral("EditSplitPreset"), [window] { return window->_EditSplitPreset_Action(); });
+    t.Add(QStringLiteral("ManageReferenceImages"), [window] { return window->_ManageReferenceImages_Action(); });
+    t.Add(QStringLiteral("EditResizeImages"), [window] { return window->_EditResizeImages_Action(); });
+    t.Add(QStringLiteral("FilePageSetup"), [window] { return window->_FilePageSetup_Action(); });
+    t.Add(QStringLiteral("ImportConsoleDataGrandMA3"), [window] { return window->_ImportConsoleDataGrandMA3_Action(); });
+    t.Add(QStringLiteral("EditAddFixtures"), [window] { return window->_EditAddFixtures_Action(); });
+    t.Add(QStringLiteral("ShowProduction"), [window] { return window->_ShowProduction_Action(); });
+    t.Add(QStringLiteral("SetupOSC"), [window] { return window->_SetupOSC_Action(); });
+    t.Add(QStringLiteral("SetupMSC"), [window] { return window->_SetupMSC_Action(); });
+}
+
+bool windMain::IsEventImplemented(const QString& eventName)
+{
+    static const QStringList implemented = {
+        QStringLiteral("Activate"),        QStringLiteral("AddMenuHandlers"), QStringLiteral("CancelClose"),
+        QStringLiteral("Close"),           QStringLiteral("CreateControls"),  QStringLiteral("EnableMenuItems"),
+        QStringLiteral("KeyDown"),         QStringLiteral("Layout"),          QStringLiteral("Open"),
+        QStringLiteral("Resized")};
+    return implemented.contains(eventName, Qt::CaseInsensitive);
+}
+
+void windMain::setEnabled(const MenuItem::Ptr& item, bool enabled)
+{
+    if (!item)
+        throw NilObjectException(QStringLiteral("windMain.Event_EnableMenuItems"));
+    item->Enabled = enabled;
+}
+
+void windMain::RefreshMenus()
+{
+    if (mClosed)
+        return;
+    auto bar = MenuBar1::ImplicitInstance();
+    forEachItem(bar, [](const MenuItem::Ptr& item) { item->Enabled = item->AutoEnable; });
+    EventGuard::Run(QStringLiteral("windMain.Event_EnableMenuItems"), [this] { Event_EnableMenuItems(); });
+    if (MainWindowServices::Current().ApplicationEnableMenuItems)
+        EventGuard::Run(QStringLiteral("App.Event_EnableMenuItems"),
+                        [] { MainWindowServices::Current().ApplicationEnableMenuItems(); });
+    syncMenuActions();
+}
+
+void windMain::syncMenuActions()
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    forEachItem(bar, [this](const MenuItem::Ptr& item) {
+        QAction* action = mMenuActions.value(item->Name.toLower());
+        if (!action)
+            return;
+        action->setEnabled(item->Enabled);
+        action->setVisible(item->Visible);
+        if (!item->IsSeparator()) {
+            // Undo and redo texts name the user's data: an "&" there is literal.
+            const bool fromData = item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
+            action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
+        }
+    });
+}
+
+bool windMain::ChooseMenuItem(const QString& itemName)
+{
+    // The state is worked out again first, so a shortcut never acts on an
+    // item that a stale refresh left enabled.
+    RefreshMenus();
+    auto bar = MenuBar1::ImplicitInstance();
+    MenuItem::Ptr item = bar->FindItem(itemName);
+    if (!item || !item->Enabled)
+        return false;
+    QPointer<windMain> self(this);
+    bool acted = false;
+    if (std::dynamic_pointer_cast<QuitMenuItem>(item)) {
+        // Every window makes its usual closing check; a refused close stops the quit.
+        QApplication::closeAllWindows();
+        bool anyLeft = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            anyLeft = anyLeft || (w->isVisible() && dynamic_cast<windMain*>(w));
+        if (!anyLeft)
+            QCoreApplication::quit();
+        return true;
+    }
+    acted = MenuHandlerTable::Dispatch(&mMenuHandlers, itemName);
+    if (self)
+        self->RefreshMenus();
+    return acted;
+}
+
+void windMain::Event_EnableMenuItems()
+{
+    const bool computation = mTrackedCueDataThread != nullptr;
+    const int page = CurrentPage();
+    setEnabled(FileSaveShow(), true);
+    setEnabled(FileSaveAsShow(), true);
+    setEnabled(ExportPhotos(), true);
+    if (!computation) {
+        setEnabled(ImportConsoleDataEOSCSV(), true);
+        setEnabled(ImportConsoleDataGrandMA(), true);
+        setEnabled(ImportConsoleDataGrandMA2(), true);
+        setEnabled(ImportConsoleDataGrandMA3(), true);
+        setEnabled(ImportConsoleDataWholeHog2(), true);
+        setEnabled(ImportConsoleDataVx76(), true);
+        setEnabled(ImportConsoleDataHog4XML(), true);
+        setEnabled(FilePageSetup(), true);
+        setEnabled(FileImportShow(), true);
+    }
+    setEnabled(ImportConsoleDataCueListCSV(), true);
+    setEnabled(ImportGoboLibrary(), true);
+    setEnabled(ImportTextFile(), true);
+    setEnabled(ImportLightwrightv5(), true);
+    setEnabled(ExportTextFile(), true);
+    setEnabled(ExportLightwright5(), true);
+    if (CommandHistory::CanUndo()) {
+        setEnabled(EditUndo(), true);
+        EditUndo()->Text = CommandHistory::UndoMenuText();
+    } else {
+        setEnabled(EditUndo(), false);
+        EditUndo()->Text = QStringLiteral("Can't Undo");
+    }
+    if (CommandHistory::CanRedo()) {
+        setEnabled(EditRedo(), true);
+        EditRedo()->Text = CommandHistory::RedoMenuText();
+    } else {
+        setEnabled(EditRedo(), false);
+        EditRedo()->Text = QStringLiteral("Can't Redo");
+    }
+    EditShowHideChangedFieldFlags()->Text = modPreferences::pShowChangedFieldMarkers
+                                                ? modMenuLanguageStrings::kEditMenuHideChangedFieldFlags()
+                                                : modMenuLanguageStrings::kEditMenuShowChangedFieldFlags();
+    setEnabled(EditMenuClearReconciliationState(), true);
+    if (page == 0) {
+        setEnabled(EditShowHideChangedFieldFlags(), true);
+        setEnabled(EditMenuClearChangedFieldFlags(), true);
+        if (mViewRigData->DoesFixtureGridHaveFocus()) {
+            setEnabled(EditSelectAll(), true);
+            setEnabled(EditDeselectAll(), true);
+        }
+        setEnabled(EditLocation_Rotation(), true);
+        setEnabled(EditAddFixtures(), true);
+    }
+    if (page == 4 && mViewCueList->DoesCueListGridHaveFocus()) {
+        setEnabled(EditSelectAll(), true);
+        setEnabled(EditDeselectAll(), true);
+    }
+    if (page == 2) {
+        if (mViewPresetDocumentation->DoesGridChannelsHaveFocus()) {
+            setEnabled(EditSelectAll(), true);
+            setEnabled(EditDeselectAll(), true);
+        }
+        if (mViewPresetDocumentation->DoesGridPresetsHaveFocus()) {
+            setEnabled(EditSelectAll(), true);
+            setEnabled(EditDeselectAll(), true);
+        }
+        setEnabled(EditSplitPreset(), true);
+    }
+    if (page == 2 || page == 4)
+        setEnabled(EditResizeImages(), true);
+    setEnabled(ManageUniverses(), true);
+    setEnabled(ManageSystems(), true);
+    setEnabled(ManagePositions(), true);
+    setEnabled(ManageFixtureTypes(), true);
+    if (!computation)
+        setEnabled(ManageConsoleData(), true);
+    setEnabled(ManageReferenceImages(), false);
+    setEnabled(ShowProduction(), true);
+    setEnabled(SetupImageWatchFolder(), true);
+    setEnabled(SetupCamera(), true);
+    setEnabled(SetupOSC(), true);
+    setEnabled(SetupMSC(), true);
+    setEnabled(ConsoleMA2Terminal(), true);
+    setEnabled(ReportsRefreshReportList(), true);
+    setEnabled(ReportsManageTemplates(), true);
+    setEnabled(UtilitiesRigDataCounting(), true);
+}
+
+bool windMain::_ManageUniverses_Action() { Menu_ManageUniverses(); return true; }
+bool windMain::_ManagePositions_Action() { Menu_ManagePositions(); return true; }
+bool windMain::_ManageSystems_Action() { Menu_ManageSystems(); return true; }
+bool windMain::_ManageFixtureTypes_Action() { Menu_ManageFixtureTypes(); return true; }
+bool windMain::_ReportsManageTemplates_Action() { Menu_ReportsManageReports(); return true; }
+bool windMain::_ReportsRefreshReportList_Action() { Menu_ReportsRefreshReportList(); return true; }
+
+bool windMain::_ManageConsoleData_Action()
+{
+    MainWindowDialogs::Open(QStringLiteral("dlogManageConsoleData"), *this);
+    ClearRigCheckObjectArray();
+    BuildRigCheckObjectArray();
+    mViewEffectData->HideUsageColumn();
+    return true;
+}
+
+bool windMain::_SetupCamera_Action() { Menu_SetupCamera(); return true; }
+bool windMain::_SetupImageWatchFolder_Action() { Menu_SetupImageWatchFolder(); return true; }
+bool windMain::_FileSaveAsShow_Action() { DoFileSaveAs(); return true; }
+
+bool windMain::_FileSaveShow_Action()
+{
+    if (mOriginalShowFile && mOriginalShowFile->Exists())
+        DoFileSave();
+    else
+        DoFileSaveAs();
+    return true;
+}
+
+bool windMain::_ConsoleVx76_Action()
+{
+    const QVariant confirmed = MainWindowDialogs::Open(QStringLiteral("dlogVx76"), *this);
+    if (!confirmed.isValid() || !confirmed.toBool())
+        return true;
+    const QVariant running = MainWindowDialogs::Open(QStringLiteral("modVx76Commands.IsVx76ApplicationRunning"), *this);
+    if (running.toBool())
+        MainWindowDialogs::Open(QStringLiteral("dlogVx76AEProgress"), *this);
+    else
+        Prompts::instance().MsgBox(QStringLiteral("Vx76 Application is not running."));
+    return true;
+}
+
+bool windMain::_EditShowHideChangedFieldFlags_Action()
+{
+    modPreferences::pShowChangedFieldMarkers = !modPreferences::pShowChangedFieldMarkers;
+    mViewRigData->UpdateFixtureList();
+    return true;
+}
+
+bool windMain::_EditMenuClearChangedFieldFlags_Action() { Menu_EditClearChangedFieldFlags(); return true; }
+
+bool windMain::selectAllOrNone(const QString& action)
+{
+    // The views of this window: the one whose menu was used.
+    switch (CurrentPage()) {
+    case 4: mViewCueList->UserActionDispatch(action, QString()); return true;
+    case 0: mViewRigData->UserActionDispatch(action); return true;
+    case 2: mViewPresetDocumentation->UserActionDispatch(action, QString()); return true;
+    default: return false;
+    }
+}
+
+bool windMain::_EditSelectAll_Action() { return selectAllOrNone(QStringLiteral("Select All")); }
+bool windMain::_EditDeselectAll_Action() { return selectAllOrNone(QStringLiteral("Deselect All")); }
+bool windMain::_ImportConsoleDataGrandMA2_Action() { Menu_ImportConsoleDataGrandMA2(); return true; }
+bool windMain::_ExportPhotos_Action() { Menu_ExportPhotos(); return true; }
+
+bool windMain::_EditLocation_Rotation_Action()
+{
+    MainWindowDialogs::Open(QStringLiteral("dlogConvertLocation"), *this);
+    return true;
+}
+
+bool windMain::_ConsoleMA2Terminal_Action()
+{
+    // The application keeps one terminal window; its entry shows the open one
+    // or makes a new one.
+    MainWindowDialogs::Open(QStringLiteral("floatGrandMA2Telnet"), *this);
+    return true;
+}
+
+bool windMain::_EditMenuClearReconciliationState_Action() { Menu_ClearReconciliationState(); return true; }
+
+bool windMain::_ImportConsoleDataVx76_Action()
+{
+    // Alt chooses the whole-document import.
+    Menu_ImportConsoleDataVx76XML(!altKeyDown());
+    return true;
+}
+
+bool windMain::_UtilitiesRigDataCounting_Action() { Menu_UtilitiesRigDataCounting(); return true; }
+bool windMain::_FileImportShow_Action() { Menu_FileImportShow(); return true; }
+bool windMain::_ImportConsoleDataHog4XML_Action() { Menu_ImportConsoleDataHog4XML(); return true; }
+bool windMain::_EditSplitPreset_Action() { Menu_SplitPreset(); return true; }
+bool windMain::_ManageReferenceImages_Action() { Menu_ManageReferenceImages(); return true; }
+bool windMain::_EditResizeImages_Action() { Menu_EditResizeImages(); return true; }
+
+bool windMain::_FilePageSetup_Action()
+{
+    MainWindowDialogs::Open(QStringLiteral("PageSetupDialog"), *this);
+    return true;
+}
+
+bool windMain::_ImportConsoleDataGrandMA3_Action() { Menu_ImportConsoleDataGrandMA3(); return true; }
+bool windMain::_EditAddFixtures_Action() { Menu_EditAddFixtures(); return true; }
+bool windMain::_ShowProduction_Action() { Menu_ShowProduction(); return true; }
+
+bool windMain::_SetupOSC_Action()
+{
+    MainWindowDialogs::Open(QStringLiteral("dlogOSCSetup"), *this);
+    return true;
+}
+
+bool windMain::_SetupMSC_Action() { Menu_SetupMSC(); return true; }
+
+bool windMain::altKeyDown() const
+{
+    if (altKeyQuery())
+        return altKeyQuery()();
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+}
+
+// ===================================================================
+// Menu commands
+// ===================================================================
+
+void windMain::Menu_ManageUniverses() { MainWindowDialogs::Open(QStringLiteral("dlogUniverses"), *this); }
+void windMain::Menu_ManagePositions() { MainWindowDialogs::Open(QStringLiteral("dlogManagePositions"), *this); }
+void windMain::Menu_ManageSystems() { MainWindowDialogs::Open(QStringLiteral("dlogSystems"), *this); }
+
+void windMain::Menu_ManageFixtureTypes()
+{
+    show();
+    raise();
+    MainWindowDialogs::Open(QStringLiteral("dlogManageFixtureTypes"), *this);
+}
+
+void windMain::Menu_SetupCamera()
+{
+    MainWindowDialogs::Open(QStringLiteral("dlogCameraSetup"), *this, {windowTitle()});
+}
+
+void windMain::Menu_SetupImageWatchFolder() { MainWindowDialogs::Open(QStringLiteral("floatWatchFolder"), *this); }
+void windMain::Menu_ShowProduction() { MainWindowDialogs::Open(QStringLiteral("dlogProductionInfo"), *this); }
+void windMain::Menu_EditAddFixtures() { MainWindowDialogs::Open(QStringLiteral("windAddFixtures"), *this); }
+
+void windMain::Menu_EditClearChangedFieldFlags()
+{
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.actionCaption = QStringLiteral("Clear");
+    d.cancelVisible = true;
+    d.alternateVisible = false;
+    d.message = QStringLiteral("Are you sure you want to clear the changed field flags ? ");
+    d.explanation = QStringLiteral("You will not be able to undo this action. ");
+    d.parent = this;
+    if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
+        return;
+    WaitCursor wait;
+    mViewRigData->ClearChangedFieldMarkers();
+}
+
+void windMain::Menu_ImportTextFile()
+{
+    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
+                                                      documentsFolder(), textFileFilters());
+    if (path.isEmpty())
+        return;
+    MainWindowDialogs::Open(QStringLiteral("dlogImportRigCSV"), *this, {path});
+}
+
+void windMain::Menu_ImportConsoleDataGrandMA() { MainWindowDialogs::Open(QStringLiteral("dlogImportGrandMA"), *this); }
+
+void windMain::Menu_FilePreferences()
+{
+    if (!mDocPreferences)
+        return;
+    DocumentPreferencesValues values;
+    stampPreferences(values, *mDocPreferences);
+    windPreferences dialog(this);
+    QPointer<windMain> self(this);
+    dialog.SetSavePreferencesHook([self](const DocumentPreferencesValues& changed) {
+        if (!self || !self->mDocPreferences)
+            return;
+        auto next = CDocumentPreferences::CopyOf(self->mDocPreferences);
+        applyValues(*next, changed);
+        // The command works on the current document: the preferences belong
+        // to the window whose menu was used.
+        self->MakeCurrentDocument();
+        CommandHistory::ExecuteCommand(std::make_shared<CmdSavePreferences>(next));
+    });
+    dialog.ShowDocumentPreferencesDialog(this, &values, mainConsoleData_SequencesArray);
+}
+
+void windMain::Menu_FileExportTextFile() { MainWindowDialogs::Open(QStringLiteral("dlogRigTextExport"), *this); }
+
+void windMain::Menu_ExportLightwright()
+{
+    ExportRigTextFile(QString(QChar(9)),
+                      QStringLiteral("Lightwright ID,Channel,Position,Unit Number,Fixture Type,Purpose,DMX "
+                                     "Universe/Address Formatted,Accessory,Multicore,Multicore Way,System,Device Type"),
+                      true, true, false);
+}
+
+void windMain::ExportRigTextFile(const QString& delimiter, const QString& fields, bool header, bool exchangeForm,
+                                 bool windowsLineEnds)
+{
+    MainWindowDialogs::Open(QStringLiteral("ExportRigTextFile"), *this,
+                            {delimiter, fields, header, exchangeForm, windowsLineEnds});
+}
+
+void windMain::Menu_SetupProfiles() { MainWindowDialogs::Open(QStringLiteral("WindProfiles"), *this); }
+void windMain::Menu_ReportsManageReports() { MainWindowDialogs::Open(QStringLiteral("dlogManageReports"), *this); }
+void windMain::Menu_ReportsRefreshReportList() { mViewReportPreview->RefreshReportList(); }
+void windMain::Menu_ImportConsoleDataGrandMA2() { MainWindowDialogs::Open(QStringLiteral("dlogMA2ChooseFiles"), *this); }
+void windMain::Menu_ImportConsoleDataGrandMA3() { MainWindowDialogs::Open(QStringLiteral("dlogMA3ChooseFiles"), *this); }
+
+void windMain::Menu_ImportConsoleDataCueListCSV()
+{
+    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
+                                                      documentsFolder(), textFileFilters());
+    if (path.isEmpty())
+        return;
+    MainWindowDialogs::Open(QStringLiteral("dlogImportCueListCSV"), *this, {path});
+}
+
+void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
+{
+    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataVx76XML"), *this, {streaming});
+}
+
+void windMain::Menu_ImportConsoleDataHog4XML()
+{
+    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this);
+}
+
+void windMain::Menu_ExportPhotos() { MainWindowDialogs::Open(QStringLiteral("dlogExportPhotos"), *this); }
+
+void windMain::Menu_ClearReconciliationState()
+{
+    MainWindowDialogs::Open(QStringLiteral("modReconciliation.ClearReconciliationState"), *this,
+                            {QStringLiteral("Clear Reconciliation State")});
+}
+
+void windMain::Menu_UtilitiesRigDataCounting() { MainWindowDialogs::Open(QStringLiteral("windCountOutput"), *this); }
+
+void windMain::Menu_FileImportShow()
+{
+    if (mContentsChanged) {
+        Prompts::instance().MsgBox(
+            QStringLiteral("You must save your document before you can import from another show document."));
+        return;
+    }
+    MainWindowDialogs::Open(QStringLiteral("modORVImport.ImportORVDocument"), *this);
+}
+
+void windMain::Menu_SplitPreset() { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Split Preset"), QString()); }
+
+void windMain::Menu_ManageReferenceImages()
+{
+    if (windReferenceImages* open = ReferenceImagesWindow()) {
+        open->show();
+        open->raise();
+        return;
+    }
+    SetReferenceImagesWindow(new windReferenceImages(mReferenceImageCache, this));
+    if (windReferenceImages* created = ReferenceImagesWindow())
+        created->ShowReferenceImageWindow();
+}
+
+void windMain::Menu_EditResizeImages()
+{
+    int kind = -1;
+    if (CurrentPage() == 2)
+        kind = 0;
+    else if (CurrentPage() == 4)
+        kind = 1;
+    if (kind < 0)
+        return;
+    const QVariant confirmed = MainWindowDialogs::Open(QStringLiteral("dlogResizeImages"), *this, {kind});
+    if (!confirmed.toBool())
+        return;
+    MainWindowDialogs::Open(QStringLiteral("dlogResizeProgress"), *this, {kind});
+}
+
+void windMain::Menu_SetupCameraHighSierra()
+{
+    MainWindowDialogs::Open(QStringLiteral("dlogSetupCameraHighSierra"), *this, {windowTitle()});
+}
+
+void windMain::Menu_SetupMSC() { MainWindowDialogs::Open(QStringLiteral("dlogSetupMSC"), *this); }
+
+// ===================================================================
+// Action dispatcher
+// ===================================================================
+
+void windMain::pressShortcut(QChar key) { mRibbMain->SendAcceleratorKey(key); }
+
+void windMain::markButton(const QString& name, bool selected)
+{
+    auto button = mRibbMain->GetButton(name);
+    if (!button)
+        throw NilObjectException(QStringLiteral("windMain.UserActionDispatch"));
+    button->Selected = selected;
+}
+
+void windMain::switchConsoleData(int64_t state)
+{
+    mViewConsoleDataState = state;
+    showPage(int(state));
+    SetConsoleDataToolbar(state);
+}
+
+void windMain::UserActionDispatch(const QString& action, const QString& parameter)
+{
+    using Step = std::function<void()>;
+    auto generalStatus = [this](const QString& text) { StatusBar_SetGeneralStatus(text); };
+    auto presetState = [this](int64_t state) {
+        mViewPresetState = state;
+        SetPresetDocToolbar(state);
+        markButton(QStringLiteral("Presets"), state == 2);
+        markButton(QStringLiteral("Fixture"), state != 2);
+        showPage(int(state));
+    };
+    auto cueListState = [this](int64_t state) {
+        mViewCueListState = state;
+        SetCueListToolbar(state);
+        markButton(QStringLiteral("ListView"), state == 4);
+        markButton(QStringLiteral("CueView"), state != 4);
+        showPage(int(state));
+    };
+    auto both = [this](const QString& forwarded) {
+        mViewPresetDocumentation->UserActionDispatch(forwarded, QString());
+        mViewSwapOut->UserActionDispatch(forwarded, QString());
+    };
+    auto rig = [this](const char* forwarded) { mViewRigData->UserActionDispatch(QString::fromLatin1(forwarded)); };
+    auto load = [this](const char* forwarded) { mViewWheelLoad->UserActionDispatch(QString::fromLatin1(forwarded)); };
+    auto report = [this](const QString& forwarded) { mViewReportPreview->UserActionDispatch(forwarded); };
+    auto nothing = [] {};
+
+    // Compared in this order, each key against the whole action, ignoring case.
+    const std::pair<const char*, Step> keys[] = {
+        {"Change View to RigData", [&] { showPage(0); generalStatus(mViewRigData->GetGeneralStatusText()); }},
+        {"Change View to WheelLoads", [&] { showPage(1); generalStatus(QString()); }},
+        {"Change View to PresetDocumentation",
+         [&] {
+             showPage(int(mViewPresetState));
+             SetPresetDocToolbar(mViewPresetState);
+             markButton(QStringLiteral("Presets"), mViewPresetState == 2);
+             markButton(QStringLiteral("Fixture"), mViewPresetState != 2);
+             generalStatus(QString());
+         }},
+        {"Change View to CueList",
+         [&] {
+             showPage(int(mViewCueListState));
+             SetCueListToolbar(mViewCueListState);
+             markButton(QStringLiteral("ListView"), mViewCueListState == 4);
+             markButton(QStringLiteral("CueView"), mViewCueListState != 4);
+             generalStatus(QString());
+         }},
+        {"Change View to ConsoleData",
+         [&] {
+             showPage(int(mViewConsoleDataState));
+             SetConsoleDataToolbar(mViewConsoleDataState);
+             switch (CurrentPage()) {
+             case 6: generalStatus(mViewChannelData->GetGeneralStatusText()); break;
+             case 10: generalStatus(mViewChannelUsage->GetGeneralStatusText()); break;
+             case 5: generalStatus(mViewCueData->GetGeneralStatusText()); break;
+             default: generalStatus(QString()); break;
+             }
+         }},
+        {"Change View to ReportPreview", [&] { showPage(12); SetReportPreviewToolbar(); generalStatus(QString()); }},
+        {"Change View to ReportDesigner", nothing},
+        {"View Rig Data", [&] { pressShortcut(QLatin1Char('1')); }},
+        {"View Wheel Loads", [&] { pressShortcut(QLatin1Char('2')); }},
+        {"View Preset Documentation", [&] { pressShortcut(QLatin1Char('3')); }},
+        {"View Cue List", [&] { pressShortcut(QLatin1Char('4')); }},
+        {"View Console Data", [&] { pressShortcut(QLatin1Char('5')); }},
+        {"View Report Preview", [&] { pressShortcut(QLatin1Char('6')); }},
+        {"View Preset Documentation Presets",
+         [&] {
+             pressShortcut(QLatin1Char('3'));
+             presetState(2);
+             mRibbMain->Refresh(false);
+         }},
+        {"View Preset Documentation Fixture",
+         [&] {
+             pressShortcut(QLatin1Char('3'));
+             presetState(3);
+             mRibbMain->Refresh(false);
+         }},
+        {"Goto Cue", [&] { IPC_BroadcastGoCue(QString(), parameter); }},
+        {"Toolbutton AddFixture", [&] { rig("Add Fixtures"); }},
+        {"Alt Toolbutton AddFixture", [&] { rig("Add Fixtures Restore Previous"); }},
+        {"Toolbutton DeleteFixture", [&] { rig("Delete Selected Fixtures"); }},
+        {"Toolbutton DuplicateFixture", [&] { rig("Duplicate Fixtures"); }},
+        {"Toolbutton MenuDIP", [&] { rig("Set Fixture Options"); }},
+        {"Toolbutton Patch", [&] { rig("Patch Fixtures"); }},
+        {"Toolbutton RigColumns", [&] { rig("Set Columns"); }},
+        {"Toolbutton UpdateFromConsolePatch",
+         [&] {
+             const QVariant options = MainWindowDialogs::Open(QStringLiteral("dlogUpdateFromPatch"), *this);
+             if (!options.isValid())
+                 return;
+             switch (GetConsoleDataFormat()) {
+             case 3: UpdateRigDataFromConsolePatchEOS(options); break;
+             case 4: UpdateRigDataFromConsolePatchMA2(options); break;
+             case 6: UpdateRigDataFromConsolePatchVx76(options); break;
+             case 5: UpdateRigDataFromConsolePatchHog4(options); break;
+             case 7: UpdateRigDataFromConsolePatchMA3(options); break;
+             default: UpdateRigDataFromConsolePatch(options); break;
+             }
+         }},
+        {"Toolbutton AddLoad", [&] { load("Add Load"); }},
+        {"Toolbutton DeleteLoad", [&] { load("Delete Load"); }},
+        {"Toolbutton CopyLoad", [&] { load("Copy Load"); }},
+        {"Toolbutton RenameLoad", [&] { load("Rename Load"); }},
+        {"Toolbutton AddGobo", [&] { load("Add Gobo"); }},
+        {"Toolbutton DeleteGobo", [&] { load("Delete Gobo"); }},
+        {"Toolbutton EditGobo", [&] { load("Edit Gobo"); }},
+        {"Toolbutton Presets", [&] { presetState(2); }},
+        {"Toolbutton Fixture", [&] { presetState(3); }},
+        {"Toolbutton AddPresets", [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Add Presets"), QString()); }},
+        {"Toolbutton DeletePresets",
+         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Delete Presets"), QString()); }},
+        {"Toolbutton AddChannels",
+         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Add Channels"), QString()); }},
+        {"Toolbutton DeleteChannels",
+         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Delete Channels"), QString()); }},
+        {"Toolbutton ClearFocussed", nothing},
+        {"Toolbutton SetFirstUsedCue", nothing},
+        {"Toolbutton ReconcileWithConsoleData",
+         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("ReconcileWithConsoleData"), QString()); }},
+        {"Toolbutton Enable Highlight",
+         [&] {
+             markButton(QStringLiteral("HideOthers"), false);
+             both(QStringLiteral("Enable Highlight"));
+         }},
+        {"Toolbutton Disable Highlight", [&] { both(QStringLiteral("Disable Highlight")); }},
+        {"Toolbutton Enable HideOthers",
+         [&] {
+             both(QStringLiteral("Enable Show Selected Only"));
+             markButton(QStringLiteral("Highlight"), false);
+         }},
+        {"Toolbutton Disable HideOthers", [&] { both(QStringLiteral("Disable Show Selected Only")); }},
+        {"Toolbutton HighlightColour",
+         [&] {
+             if (CurrentPage() == 2) {
+                 mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Set Highlight Colour"), QString());
+                 mViewSwapOut->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
+             } else {
+                 mViewSwapOut->UserActionDispatch(QStringLiteral("Set Highlight Colour"), QString());
+                 mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
+             }
+         }},
+        {"Toolbutton Enable PresetDocFollowConsole", [&] { both(QStringLiteral("Enable Follow Console")); }},
+        {"Toolbutton Disable PresetDocFollowConsole", [&] { both(QStringLiteral("Disable Follow Console")); }},
+        {"Toolbutton ListView", [&] { cueListState(4); }},
+        {"Toolbutton CueView", [&] { cueListState(13); }},
+        {"Toolbutton CueListColumns", [&] { mViewCueList->UserActionDispatch(QStringLiteral("Set Columns"), QString()); }},
+        {"Toolbutton SelectCue",
+         [&] { mViewCueList->UserActionDispatch(QStringLiteral("Show Select Cue Dialog"), QString()); }},
+        {"Toolbutton Enable MSCTrigger", [&] { mMSCTriggerEnabled = true; }},
+        {"Toolbutton Disable MSCTrigger", [&] { mMSCTriggerEnabled = false; }},
+        {"Toolbutton Enable AutoPhoto", [&] { mViewCueList->UserActionDispatch(QStringLiteral("Enable AutoPhoto"), QString()); }},
+        {"Toolbutton Disable AutoPhoto",
+         [&] { mViewCueList->UserActionDispatch(QStringLiteral("Disable AutoPhoto"), QString()); }},
+        {"Toolbutton CueData", [&] { switchConsoleData(5); generalStatus(mViewCueData->GetGeneralStatusText()); }},
+        {"Toolbutton ChannelData",
+         [&] { switchConsoleData(6); generalStatus(mViewChannelData->GetGeneralStatusText()); }},
+        {"Toolbutton PresetData",
+         [&] {
+             {
+                 WaitCursor wait;
+                 switchConsoleData(7);
+             }
+             generalStatus(QString());
+         }},
+        {"Toolbutton PatchData", [&] { switchConsoleData(8); generalStatus(QString()); }},
+        {"Toolbutton CueLinkedCommands", [&] { switchConsoleData(9); generalStatus(QString()); }},
+        {"Toolbutton ChannelUsage",
+         [&] { switchConsoleData(10); generalStatus(mViewChannelUsage->GetGeneralStatusText()); }},
+        {"Toolbutton ImportLog",
+         [&] {
+             mViewConsoleDataState = 11;
+             showPage(11);
+             mViewImportLog->DisplayLog(mLogText);
+             SetConsoleDataToolbar(11);
+             generalStatus(QString());
+         }},
+        {"Toolbutton GroupData", [&] { switchConsoleData(14); generalStatus(QString()); }},
+        {"Toolbutton EffectData", [&] { switchConsoleData(15); generalStatus(QString()); }},
+        {"Toolbutton ReportPrint", [&] { report(QStringLiteral("Toolbutton ReportPrint")); }},
+        {"Toolbutton ReportPrintCurrent", nothing},
+        {"Toolbutton ReportSavePDF", [&] { report(QStringLiteral("Toolbutton ReportSavePDF")); }},
+        {"Toolbutton ReportPrevious", nothing},
+        {"Toolbutton ReportNext", nothing},
+        {"Toolbutton ReportRefresh", [&] { report(QStringLiteral("Toolbutton ReportRefresh")); }},
+        {"Toolbutton ReportEditTemplate", [&] { report(QStringLiteral("Toolbutton ReportEditTemplate")); }},
+        {"Toolbutton ReportNewTemplate", [&] { report(QStringLiteral("Toolbutton ReportNewTemplate")); }},
+    };
+    for (const auto& [key, step] : keys) {
+        if (equalsKey(action, key)) {
+            step();
+            return;
+        }
+    }
+}
+
+// ===================================================================
+// Ribbon
+// ===================================================================
+
+QImage windMain::Ico(const QString& name)
+{
+    static QHash<QString, QImage> kept;
+    try {
+        for (const IconEntry& e : kIcons) {
+            if (name != QLatin1String(e.name))
+                continue;
+            auto it = kept.constFind(name);
+            if (it != kept.constEnd())
+                return it.value();
+            QImage picture = AppResources::Picture(QString::fromLatin1(e.resource), e.imageSet);
+            // Only a picture that loaded is kept; a failed load is tried again next time.
+            if (!picture.isNull())
+                kept.insert(name, picture);
+            return picture;
+        }
+        return QImage();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("windMain.Ico"));
+        throw;
+    }
+}
+
+void windMain::ribbMain_Open()
+{
+    namespace S = modWindMainLanguageStrings;
+    RibbonCanvas* r = mRibbMain;
+    r->HideButtonLeft = 99999;
+    r->Animate = true;
+    r->Tabs.clear();
+    std::shared_ptr<RibbonTab> tab;
+    std::shared_ptr<RibbonSection> section;
+    auto addTab = [&](const char* id, const QString& caption) {
+        tab = std::make_shared<RibbonTab>(QString::fromLatin1(id), caption, true, QImage(), QString());
+        r->Tabs.push_back(tab);
+    };
+    auto addSection = [&](const char* id, const QString& caption) {
+        section = std::make_shared<RibbonSection>(QString::fromLatin1(id), caption, 0, false, 0, QImage(), true, true,
+                                                  QString(), QImage());
+        tab->Sections.push_back(section);
+    };
+    auto addButton = [&](const char* id, const QString& caption, const char* icon, int width, bool hasMenu = false) {
+        const QString iconName = QString::fromLatin1(icon);
+        auto b = std::make_shared<RibbonButton>(QString::fromLatin1(id), caption,
+                                                iconName.isEmpty() ? QImage() : Ico(iconName), QImage(), width, false,
+                                                hasMenu, true, true, QString(), QImage());
+        section->Buttons.push_back(b);
+        return b;
+    };
+    auto addSeparator = [&] { section->Buttons.push_back(std::make_shared<RibbonButton>()); };
+    auto menuOf = [](const QStringList& entries) {
+        auto root = std::make_shared<MenuItem>();
+        for (const QString& text : entries) {
+            auto child = std::make_shared<MenuItem>();
+            child->Text = text;
+            root->Append(child);
+        }
+        return root;
+    };
+
+    addTab("RigData", S::kToolTabRigData());
+    addSection("SectionEdit", S::kRigToolbarSectionEdit());
+    addButton("AddFixture", S::kRigToolbarAddFixtures(), "Icon_ToolNewChannel", 100)->IconName = QStringLiteral("Icon_ToolNewChannel");
+    addButton("DeleteFixture", S::kRigToolbarDeleteFixtures(), "Icon_ToolDeleteChannel", 100)->IconName = QStringLiteral("Icon_ToolDeleteChannel");
+    addButton("DuplicateFixture", S::kRigToolbarDuplicateFixtures(), "Icon_ToolDuplicateChannel", 100)->IconName = QStringLiteral("Icon_ToolDuplicateChannel");
+    addSeparator();
+    addButton("MenuDIP", S::kRigToolbarMenuDIP(), "Icon_LEDMenu", 80)->IconName = QStringLiteral("Icon_LEDMenu");
+    addButton("Patch", S::kRigToolbarPatch(), "Icon_DMXPatch", 80)->IconName = QStringLiteral("Icon_DMXPatch");
+    addSeparator();
+    addButton("RigColumns", S::kRigToolbarColumns(), "Icon_ToolColumns", 80)->IconName = QStringLiteral("Icon_ToolColumns");
+    addSection("SectionConsole", QStringLiteral("Console"));
+    addButton("UpdateFromConsolePatch", QStringLiteral("Update From Patch"), "Icon_UpdateFromPatch", 90)->IconName = QStringLiteral("Icon_UpdateFromPatch");
+
+    addTab("WheelLoads", S::kToolTabLoad());
+    addSection("SectionLoads", S::kLoadToolbarSectionLoad());
+    addButton("AddLoad", S::kLoadToolbarAddLoad(), "Icon_AddLoad", 90);
+    addButton("DeleteLoad", S::kLoadToolbarDeleteLoad(), "Icon_DeleteLoad", 90);
+    addButton("CopyLoad", S::kLoadToolbarCopyLoad(), "Icon_CopyLoad", 90);
+    addButton("RenameLoad", S::kLoadToolbarRenameLoad(), "Icon_RenameLoad", 90);
+    addSection("SectionGoboLib", S::kLoadToolbarSectionGoboLibrary());
+    addButton("AddGobo", S::kLoadToolbarAddGobo(), "Icon_AddGobo", 90);
+    addButton("DeleteGobo", S::kLoadToolbarDeleteGobo(), "Icon_DeleteGobo", 90);
+    addButton("EditGobo", S::kLoadToolbarEditGobo(), "Icon_EditGobo", 90);
+
+    addTab("PresetDocumentation", S::kToolTabPresetDocumentation());
+    addSection("SectionView", S::kPresetDocToolbarSectionView());
+    addButton("Presets", S::kPresetDocToolbarPresets(), "Icon_Presets", 80);
+    addButton("Fixture", S::kPresetDocToolbarFixture(), "Icon_Fixture", 80);
+    addSection("SectionDocumentation", S::kPresetDocToolbarSectionDocumentation());
+    addButton("AddPresets", S::kPresetDocToolbarAddPresets(), "Icon_AddPresets", 90)->Enabled = false;
+    addButton("DeletePresets", S::kPresetDocToolbarDeletePresets(), "Icon_DeletePresets", 90)->Enabled = false;
+    addSeparator();
+    addButton("AddChannels", S::kPresetDocToolbarAddChannels(), "Icon_AddPresetChannels", 110)->Enabled = false;
+    addButton("DeleteChannels", S::kPresetDocToolbarDeleteChannels(), "Icon_DeletePresetChannels", 110)->Enabled = false;
+    addSeparator();
+    addButton("ClearFocussed", S::kPresetDocToolbarClearFocussed(), "Icon_Clear_Focussed", 80, true);
+    addButton("SetFirstUsedCue", S::kPresetDocToolbarSetFirstUsedCue(), "Icon_FirstUsedCue", 80, true)->Menu =
+        menuOf({S::kPresetDocToolbarSetFirstUsedCue_Selected(), S::kPresetDocToolbarSetFirstUsedCue_Preset(),
+                S::kPresetDocToolbarSetFirstUsedCue_All(), S::kPresetDocToolbarSetFirstUsedCue_AllPresets()});
+    addButton("ReconcileWithConsoleData", S::kPresetDocToolbarReconcileWithConsoleData(), "Icon_ReconcileConsoleData", 100)->Enabled = false;
+    addButton("PresetDocFollowConsole", S::kPresetDocToolbarFollowConsole(), "Icon_FollowConsole", 100);
+    addSeparator();
+    addButton("Highlight", S::kPresetDocToolbarHighlight(), "Icon_Highlight", 0);
+    addButton("HideOthers", S::kPresetDocToolbarHideOthers(), "Icon_HideOthers", 0);
+    addButton("HighlightColour", S::kPresetDocToolbarHighlightColour(), "", 0);
+
+    addTab("CueList", S::kToolTabCueList());
+    addSection("SectionCueListView", S::kCueListToolbarSectionView());
+    addButton("ListView", S::kCueListToolbarViewList(), "Icon_CueListView", 80);
+    addButton("CueView", S::kCueListToolbarViewCue(), "Icon_CueView", 80);
+    addSection("SectionCueListDocumentation", S::kCueListToolbarSectionDocumentation());
+    addButton("CueList", QStringLiteral("Cue List"), "Icon_ToolCueList", 80, true);
+    addSeparator();
+    addButton("CueListColumns", S::kCueListToolbarColumns(), "Icon_ToolColumns", 80);
+    addSeparator();
+    addButton("SelectCue", S::kCueListToolbarSelectCue(), "Icon_SelectCue", 80);
+    addButton("HideCueParts", S::kCueListToolbarHideCueParts(), "Icon_ShowCueParts", 80);
+    addButton("HidePhotoAnnotations", S::kCueListToolbarHidePhotoDrawing(), "Icon_ShowPhotoAnnotations", 80);
+    addSection("SectionCueListControl", S::kCueListToolbarSectionControl());
+    addButton("MSCTrigger", S::kCueListToolbarTrigger(), "Icon_FollowConsole", 80);
+    addButton("AutoPhoto", S::kCueListToolbarAutoPhoto(), "Icon_Camera", 80);
+
+    addTab("ConsoleData", S::kToolTabConsoleData());
+    addSection("DataType", S::kConsoleDataToolbarSectionDataType());
+    addButton("CueData", S::kConsoleDataToolbarCueData(), "Icon_CueData", 80);
+    addButton("ChannelData", S::kConsoleDataToolbarChannelData(), "Icon_ChannelData", 80);
+    addButton("PresetData", QStringLiteral("Preset Data"), "Icon_PresetData", 80);
+    addButton("PatchData", S::kConsoleDataToolbarPatchData(), "Icon_PatchData", 80);
+    addButton("GroupData", QStringLiteral("Group Data"), "Icon_GroupData", 80);
+    addButton("EffectData", QStringLiteral("Effect Data"), "Icon_EffectData", 80);
+    addSection("Other", S::kConsoleDataToolbarSectionOther());
+    addButton("CueLinkedCommands", S::kConsoleDataToolbarCueLinkedCommands(), "Icon_CueLinkedCommands", 80);
+    addButton("ChannelUsage", S::kConsoleDataToolbarChannelUsage(), "Icon_ChannelUsage", 80);
+    addButton("ImportLog", S::kConsoleDataToolbarImportLog(), "Icon_ImportLog", 80);
+
+    addTab("ReportPreview", S::kToolTabReportPreview());
+    addSection("Preview", S::kReportPreviewToolbarSectionPreview());
+    addButton("ReportPrint", S::kReportPreviewToolbarPrint(), "Report_Print", 80)->Enabled = false;
+    addButton("ReportSavePDF", S::kReportPreviewToolbarSaveAsPDF(), "Report_SavePDF", 80)->Enabled = false;
+    addSeparator();
+    addButton("ReportRefresh", S::kReportPreviewToolbarRefresh(), "Report_Refresh", 100);
+    addSection("TemplateEditor", S::kReportPreviewToolbarSectionEditor());
+    auto editor = addButton("ReportTemplateEditor", S::kReportPreviewToolbarTemplateEditor(), "Report_EditTemplate", 100, true);
+    editor->Menu = menuOf({S::kReportPreviewToolbarTemplateNew(), S::kReportPreviewToolbarTemplateOpen(),
+                           S::kReportPreviewToolbarTemplateEditCurrent(),
+                           S::kReportPreviewToolbarTemplateCopyAndEditCurrent()});
+    editor->Enabled = false;
+
+    r->SetStyle(0);
+    r->SetHighlightColor(MainWindowServices::IsDarkMode() ? QColor(214, 147, 0) : QColor(255, 175, 0));
+    r->FullRefresh = true;
+    r->Refresh(true);
+}
+
+void windMain::ribbMain_Minimized()
+{
+    // The page panel's bottom stays; its top follows the ribbon's new bottom.
+    mPageTop = mRibbMain->y() + mRibbMain->height();
+    layoutContent();
+}
+
+void windMain::ribbMain_Restored() { ribbMain_Minimized(); }
+
+QImage windMain::ribbMain_GetIcon(const QString& iconName) { return Ico(iconName); }
+
+void windMain::ribbMain_Change()
+{
+    const int index = mRibbMain->Value();
+    if (index < 0 || index >= int(mRibbMain->Tabs.size()))
+        return;
+    UserActionDispatch(QStringLiteral("Change View to ") + mRibbMain->Tabs[size_t(index)]->Name, QString());
+    RefreshMenus();
+}
+
+void windMain::ribbMain_Action(const QString& sectionName, const QString& buttonName)
+{
+    (void)sectionName;
+    static const char* toggles[] = {"Highlight", "HideOthers", "PresetDocFollowConsole", "MSCTrigger", "AutoPhoto"};
+    for (const char* t : toggles) {
+        if (!equalsKey(buttonName, t))
+            continue;
+        auto b = mRibbMain->GetButton(buttonName);
+        if (!b)
+            throw NilObjectException(QStringLiteral("windMain.ribbMain_Action"));
+        if (b->Selected) {
+            b->Selected = false;
+            UserActionDispatch(QStringLiteral("Toolbutton Disable ") + buttonName, QString());
+        } else {
+            b->Selected = true;
+            UserActionDispatch(QStringLiteral("Toolbutton Enable ") + buttonName, QString());
+        }
+        mRibbMain->update();
+        RefreshMenus();
+        return;
+    }
+    namespace S = modWindMainLanguageStrings;
+    if (equalsKey(buttonName, "HideCueParts")) {
+        auto b = mRibbMain->GetButton(buttonName);
+        if (!b)
+            throw NilObjectException(QStringLiteral("windMain.ribbMain_Action"));
+        if (mViewCueList->GetHideCueParts()) {
+            mViewCueList->UserActionDispatch(QStringLiteral("Show Cue Parts"), QString());
+            b->Caption = S::kCueListToolbarHideCueParts();
+            b->Icon = Ico(QStringLiteral("Icon_ShowCueParts"));
+        } else {
+            mViewCueList->UserActionDispatch(QStringLiteral("Hide Cue Parts"), QString());
+            b->Caption = S::kCueListToolbarShowCueParts();
+            b->Icon = Ico(QStringLiteral("Icon_HideCueParts"));
+        }
+        mRibbMain->update();
+        return;
+    }
+    if (equalsKey(buttonName, "HidePhotoAnnotations")) {
+        auto b = mRibbMain->GetButton(buttonName);
+        if (!b)
+            throw NilObjectException(QStringLiteral("windMain.ribbMain_Action"));
+        if (mViewCueList->GetHidePhotoDrawing()) {
+            mViewCueList->UserActionDispatch(QStringLiteral("Show Photo Annotations"), QString());
+            b->Caption = S::kCueListToolbarHidePhotoDrawing();
+            b->Icon = Ico(QStringLiteral("Icon_ShowPhotoAnnotations"));
+        } else {
+            mViewCueList->UserActionDispatch(QStringLiteral("Hide Photo Annotations"), QString());
+            b->Caption = S::kCueListToolbarShowPhotoDrawing();
+            b->Icon = Ico(QStringLiteral("Icon_HidePhotoAnnotations"));
+        }
+        mRibbMain->update();
+        return;
+    }
+    UserActionDispatch((altKeyDown() ? QStringLiteral("Alt Toolbutton ") : QStringLiteral("Toolbutton ")) + buttonName,
+                       QString());
+    RefreshMenus();
+}
+
+MenuItem::Ptr windMain::ribbMain_GetMenu(const QString& sectionCaption, const QString& buttonName)
+{
+    (void)sectionCaption;
+    if (equalsKey(buttonName, "CueList")) {
+        auto root = std::make_shared<MenuItem>();
+        for (const QString& sequence : mainConsoleData_SequencesArray) {
+            auto child = std::make_shared<MenuItem>();
+            child->Text = sequence;
+            child->Tag = sequence;
+            root->Append(child);
+        }
+        return root;
+    }
+    if (equalsKey(buttonName, "ClearFocussed")) {
+        auto root = std::make_shared<MenuItem>();
+        for (const QString& text : {QStringLiteral("All Presets"), mViewPresetState == 2 ? QStringLiteral("Selected Presets")
+                                                                                        : QStringLiteral("Presets for Channel")}) {
+            auto child = std::make_shared<MenuItem>();
+            child->Text = text;
+            root->Append(child);
+        }
+        return root;
+    }
+    return nullptr;
+}
+
+void windMain::ribbMain_MenuAction(const QString& sectionName, const QString& buttonName, const MenuItem::Ptr& item)
+{
+    (void)sectionName;
+    if (!item)
+        return;
+    namespace S = modWindMainLanguageStrings;
+    const QString text = item->Text;
+    auto preset = [this](const char* a) { mViewPresetDocumentation->UserActionDispatch(QString::fromLatin1(a), QString()); };
+    auto swap = [this](const char* a) { mViewSwapOut->UserActionDispatch(QString::fromLatin1(a), QString()); };
+    auto report = [this](const char* a) { mViewReportPreview->UserActionDispatch(QString::fromLatin1(a)); };
+    if (equalsKey(buttonName, "CueList")) {
+        mViewCueList->UserActionDispatch(QStringLiteral("Select CueList"), item->Tag.toString());
+    } else if (equalsKey(buttonName, "ClearFocussed")) {
+        if (text == QLatin1String("All Presets")) {
+            preset("Clear Focussed");
+            swap("Update Clear Focussed");
+        } else if (text == QLatin1String("Selected Presets")) {
+            preset("Clear Focussed Selected Preset");
+            swap("Update Clear Focussed");
+        } else if (text == QLatin1String("Presets for Channel")) {
+            swap("Clear Focussed For Channel");
+        }
+    } else if (equalsKey(buttonName, "SetFirstUsedCue")) {
+        if (text == S::kPresetDocToolbarSetFirstUsedCue_Selected())
+            preset("Set First Used Cue Selected Channels");
+        else if (text == S::kPresetDocToolbarSetFirstUsedCue_Preset())
+            preset("Set First Used Cue Selected Presets Channels");
+        else if (text == S::kPresetDocToolbarSetFirstUsedCue_All())
+            preset("Set First Used Cue All Presets Channels");
+        else if (text == S::kPresetDocToolbarSetFirstUsedCue_AllPresets())
+            preset("Set First Used Cue All Presets Only");
+    } else if (equalsKey(buttonName, "ReportTemplateEditor")) {
+        if (text == S::kReportPreviewToolbarTemplateEditCurrent())
+            report("Toolbutton ReportEditTemplate");
+        else if (text == S::kReportPreviewToolbarTemplateCopyAndEditCurrent())
+            report("Toolbutton ReportCopyEditTemplate");
+        else if (text == S::kReportPreviewToolbarTemplateNew())
+            report("Toolbutton ReportNewTemplate");
+        else if (text == S::kReportPreviewToolbarTemplateOpen())
+            report("Toolbutton ReportOpenTemplate");
+    }
+    RefreshMenus();
+}
+
+// ===================================================================
+// Ribbon button states
+// ===================================================================
+
+namespace {
+
+std::shared_ptr<RibbonButton> requireButton(RibbonCanvas* ribbon, const char* name, const char* where)
+{
+    auto b = ribbon->GetButton(QString::fromLatin1(name));
+    if (!b)
+        throw NilObjectException(QString::fromLatin1(where));
+    return b;
+}
+
+} // namespace
+
+void windMain::SetPresetDocToolbar(int64_t state)
+{
+    const char* where = "windMain.SetPresetDocToolbar";
+    auto addPresets = requireButton(mRibbMain, "AddPresets", where);
+    auto deletePresets = requireButton(mRibbMain, "DeletePresets", where);
+    auto addChannels = requireButton(mRibbMain, "AddChannels", where);
+    auto deleteChannels = requireButton(mRibbMain, "DeleteChannels", where);
+    auto firstUsed = requireButton(mRibbMain, "SetFirstUsedCue", where);
+    auto reconcile = requireButton(mRibbMain, "ReconcileWithConsoleData", where);
+    const bool byPreset = state == 2;
+    addPresets->Enabled = byPreset;
+    deletePresets->Enabled = byPreset;
+    addChannels->Enabled = byPreset;
+    deleteChannels->Enabled = byPreset;
+    const bool trackedReady = byPreset && !mTrackedCueDataThread;
+    firstUsed->Enabled = trackedReady;
+    reconcile->Enabled = trackedReady;
+    mRibbMain->update();
+}
+
+void windMain::SetConsoleDataToolbar(int64_t state)
+{
+    const char* where = "windMain.SetConsoleDataToolbar";
+    const char* names[] = {"CueData", "ChannelData", "PresetData", "PatchData", "CueLinkedCommands",
+                           "ChannelUsage", "ImportLog", "GroupData", "EffectData"};
+    const int64_t states[] = {5, 6, 7, 8, 9, 10, 11, 14, 15};
+    std::shared_ptr<RibbonButton> buttons[9];
+    for (int i = 0; i < 9; ++i)
+        buttons[i] = requireButton(mRibbMain, names[i], where);
+    const bool ready = !mTrackedCueDataThread;
+    for (int i : {0, 1, 2, 5})
+        buttons[i]->Enabled = ready;
+    buttons[8]->Enabled = consoleDataFormat == 4 || consoleDataFormat == 3;
+    int pressed = -1;
+    for (int i = 0; i < 9; ++i)
+        if (states[i] == state)
+            pressed = i;
+    if (pressed >= 0)
+        for (int i = 0; i < 9; ++i)
+            buttons[i]->Selected = i == pressed;
+    mRibbMain->update();
+}
+
+void windMain::SetReportPreviewToolbar()
+{
+    const char* where = "windMain.SetReportPreviewToolbar";
+    auto print = requireButton(mRibbMain, "ReportPrint", where);
+    auto pdf = requireButton(mRibbMain, "ReportSavePDF", where);
+    auto editor = requireButton(mRibbMain, "ReportTemplateEditor", where);
+    print->Enabled = false;
+    pdf->Enabled = false;
+    editor->Enabled = true;
+}
+
+namespace {
+
+void setReportButton(RibbonCanvas* ribbon, const char* name, bool enable)
+{
+    auto b = ribbon->GetButton(QString::fromLatin1(name));
+    if (!b)
+        return;
+    b->Enabled = enable;
+    ribbon->Redisplay();
+}
+
+} // namespace
+
+void windMain::SetReportPrintEnable(bool enable) { setReportButton(mRibbMain, "ReportPrint", enable); }
+void windMain::SetReportSaveAsPDFEnable(bool enable) { setReportButton(mRibbMain, "ReportSavePDF", enable); }
+void windMain::SetReportEditTemplateEnable(bool enable) { setReportButton(mRibbMain, "ReportTemplateEditor", enable); }
+void windMain::SetReportRefreshEnable(bool enable) { setReportButton(mRibbMain, "ReportRefresh", enable); }
+
+void windMain::AppearanceChanged()
+{
+    mViewPresetDocumentation->AppearanceChanged();
+    mViewRigData->AppearanceChanged();
+    mViewCueList->AppearanceChanged();
+    mViewPresetData->AppearanceChanged();
+    mViewSwapOut->AppearanceChanged();
+    mViewChannelUsage->AppearanceChanged();
+    mViewCueData->AppearanceChanged();
+    mViewChannelData->AppearanceChanged();
+    mViewGroupData->AppearanceChanged();
+    mViewEffectData->AppearanceChanged();
+}
+
+// ===================================================================
+// Status bar
+// ===================================================================
+
+void windMain::sbarStatus_Open()
+{
+    StatusBar* s = mSbarStatus;
+    s->SetStyle(0);
+    s->AppendPart(35, true);
+    s->AppendPart(25, true);
+    s->AppendPart(20, true);
+    s->SetText(QStringLiteral("Camera Status : Disconnected"), 2, 0);
+    s->SetIcon(statusPicture(QStringLiteral("Red_Camera")), 2);
+    s->AppendPart(5, true);
+    s->SetText(QStringLiteral("Console"), 3, 0);
+    s->SetIcon(statusPicture(QStringLiteral("Red_Dot")), 3);
+    s->AppendPart(15, true);
+}
+
+void windMain::sbarStatus_ClickedPart(int part)
+{
+    if (part == 4)
+        BuildContextMenuStatusBarMode();
+    else if (part == 2 && MainWindowServices::CameraConnected())
+        BuildContextMenuStatusBarCamera();
+}
+
+void windMain::timrTrackedCueData_Action() { CheckTrackedCueDataThread(); }
+void windMain::timrStatusCheck_Action() { Action_TimerStatusCheck(); }
+
+void windMain::StatusBar_SetGeneralStatus(const QString& text) { mSbarStatus->SetText(text, 0, 0); }
+
+QString windMain::ProgressPictureName(int64_t percent)
+{
+    if (percent == 100)
+        return QStringLiteral("Progress_100");
+    if (percent < 1)
+        return QString();
+    static const std::pair<int64_t, const char*> steps[] = {
+        {90, "Progress_90"}, {80, "Progress_80"}, {70, "Progress_70"}, {60, "Progress_60"}, {50, "Progress_50"},
+        {40, "Progress_40"}, {30, "Progress_30"}, {25, "Progress_25"}, {20, "Progress_20"}, {15, "Progress_15"},
+        {10, "Progress_10"}, {5, "Progress_05"},  {1, "Progress_00"}};
+    for (const auto& [from, name] : steps)
+        if (percent >= from)
+            return QString::fromLatin1(name);
+    return QString();
+}
+
+void windMain::StatusBar_SetProgressStatus(const QString& text, int64_t percent)
+{
+    mSbarStatus->SetText(text, 1, 0);
+    const QString picture = ProgressPictureName(percent);
+    mSbarStatus->SetIcon(picture.isEmpty() ? QImage() : statusPicture(picture), 1);
+}
+
+void windMain::StatusBar_SetCameraState(bool connected)
+{
+    mSbarStatus->SetIcon(statusPicture(connected ? QStringLiteral("Green_Camera") : QStringLiteral("Red_Camera")), 2);
+}
+
+void windMain::StatusBar_SetCameraStatusMessage(const QString& message)
+{
+    mSbarStatus->SetText(QStringLiteral("Camera Status : ") + message, 2, 0);
+}
+
+void windMain::StatusBar_SetConsoleStatus(const QString& text, bool blink)
+{
+    (void)blink;
+    bool connected = false;
+    if (!text.isEmpty()) {
+        mSbarStatus->SetText(text, 3, 0);
+    } else {
+        if (MainWindowServices::OSCConnected()) {
+            mSbarStatus->SetText(QStringLiteral("OSC"), 3, 0);
+            connected = true;
+        }
+        if (MainWindowServices::TelnetConnected()) {
+            mSbarStatus->SetText(QStringLiteral("MA2"), 3, 0);
+            connected = true;
+        }
+    }
+    mSbarStatus->SetIcon(statusPicture(connected ? QStringLiteral("Green_Dot") : QStringLiteral("Red_Dot")), 3);
+}
+
+void windMain::StatusBar_SetModeStatus(const QString& text, bool blink)
+{
+    QImage picture;
+    if (text == QLatin1String("Click Patch"))
+        picture = statusPicture(QStringLiteral("ClickPatch"));
+    else if (text.contains(QLatin1String("Script")))
+        picture = statusPicture(blink ? QStringLiteral("ScriptIconRed") : QStringLiteral("ScriptIcon"));
+    mSbarStatus->SetIcon(picture, 4);
+    mSbarStatus->SetText(text, 4, 0);
+}
+
+bool windMain::BlinkFlag() { return blinkFlag(); }
+void windMain::SetBlinkFlag(bool on) { blinkFlag() = on; }
+
+void windMain::Action_TimerStatusCheck()
+{
+    int running = 0;
+    for (const auto& script : MainWindowServices::Scripts())
+        running += script.running ? 1 : 0;
+    if (running == 0)
+        StatusBar_SetModeStatus(mViewRigData->InClickPatch() ? QStringLiteral("Click Patch") : QString(), false);
+    else
+        StatusBar_SetModeStatus(QString::number(running) + QStringLiteral(" Scripts running..."), blinkFlag());
+    StatusBar_SetConsoleStatus(QString(), blinkFlag());
+    blinkFlag() = !blinkFlag();
+}
+
+void windMain::StartStatusCheck() { mTimrStatusCheck->start(); }
+void windMain::StopStatusCheck() { mTimrStatusCheck->stop(); }
+
+void windMain::BuildContextMenuStatusBarMode()
+{
+    auto root = std::make_shared<MenuItem>();
+    root->Text = QStringLiteral("Script Actions");
+    root->Name = QStringLiteral("ScriptsActionsMenu");
+    auto stopAll = std::make_shared<StatusBarModeMenuItem>(QStringLiteral("Stop ALL Scripts"), QStringLiteral("StopALLScripts"));
+    root->Append(stopAll);
+    const QList<MainWindowServices::Script> scripts = MainWindowServices::Scripts();
+    if (!scripts.isEmpty()) {
+        root->Append(std::make_shared<StatusBarModeMenuItem>(QStringLiteral("-")));
+        for (int i = 0; i < scripts.size(); ++i) {
+            if (!scripts.at(i).running)
+                continue;
+            // A script's name is data: an "&" in it is shown as written.
+            root->Append(std::make_shared<StatusBarModeMenuItem>(QStringLiteral("Stop Script: ") + scripts.at(i).name,
+                                                                 QStringLiteral("StopScript:") + QString::number(i)));
+        }
+    }
+    const MenuItem::Ptr chosen = root->PopUp(QCursor::pos());
+    if (!chosen)
+        return;
+    const QString tag = chosen->Tag.toString();
+    if (tag == QLatin1String("StopALLScripts")) {
+        if (MainWindowServices::Current().StopAllScripts)
+            MainWindowServices::Current().StopAllScripts();
+    } else if (tag.contains(QLatin1String("StopScript:"))) {
+        bool ok = false;
+        const int index = tag.section(QLatin1Char(':'), 1, 1).toInt(&ok);
+        if (ok && MainWindowServices::Current().StopScriptByIndex)
+            MainWindowServices::Current().StopScriptByIndex(index);
+    }
+}
+
+void windMain::BuildContextMenuStatusBarCamera()
+{
+    auto root = std::make_shared<MenuItem>();
+    root->Text = QStringLiteral("Camera Actions");
+    root->Name = QStringLiteral("CameraActionsMenu");
+    root->Append(std::make_shared<StatusBarCameraMenuItem>(QStringLiteral("Take Test Photo"), QStringLiteral("TakeTestPhoto")));
+    const MenuItem::Ptr chosen = root->PopUp(QCursor::pos());
+    if (chosen && chosen->Tag.toString() == QLatin1String("TakeTestPhoto") && MainWindowServices::Current().CaptureNewTestShot)
+        MainWindowServices::Current().CaptureNewTestShot();
+}
+
+// ===================================================================
+// Opening, initialisation, keys and closing
+// ===================================================================
+
+void windMain::Event_Open()
+{
+    mDocPreferences = std::make_shared<CDocumentPreferences>();
+    AppearanceChanged();
+    resize(int(modPreferences::pMainWinWidth), int(modPreferences::pMainWinHeight));
+    move(int(modPreferences::pMainWinLeft), int(modPreferences::pMainWinTop));
+    mViewPresetState = 2;
+    mViewConsoleDataState = 5;
+    mViewCueListState = 4;
+    if (MainWindowServices::CameraConnected()) {
+        StatusBar_SetCameraState(true);
+        StatusBar_SetCameraStatusMessage(QStringLiteral("Connected."));
+    }
+    StartStatusCheck();
+}
+
+void windMain::InitWindow()
+{
+    try {
+        if (!modPreferences::pMainWinColumns.isEmpty())
+            mViewRigData->SetCurrentColumnsFromString(modPreferences::pMainWinColumns);
+        else
+            mViewRigData->SetDefaultColumns();
+        mViewRigData->SetNumColumns(false);
+        if (!modPreferences::pMainWinColWidths.isEmpty())
+            mViewRigData->SetListColumnWidths(modPreferences::pMainWinColWidths);
+        mRibbMain->Redisplay();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("windMain.InitWindow"));
+        throw;
+    }
+    RefreshMenus();
+}
+
+bool windMain::KeyboardScriptTrigger(const QString& key)
+{
+    return MainWindowServices::Current().KeyboardScriptTrigger && MainWindowServices::Current().KeyboardScriptTrigger(key);
+}
+
+bool windMain::Event_KeyDown(const QString& key)
+{
+    KeyboardScriptTrigger(key);
+    if (key.size() != 1)
+        return false;
+    return mRibbMain->SendAcceleratorKey(key.at(0));
+}
+
+void windMain::keyPressEvent(QKeyEvent* event)
+{
+    bool consumed = false;
+    const QString key = event->text();
+    if (!key.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        EventGuard::Run(QStringLiteral("windMain.Event_KeyDown"), [&] { consumed = Event_KeyDown(key); });
+    if (consumed)
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+bool windMain::Event_CancelClose(bool appQuitting)
+{
+    (void)appQuitting;
+    if (!mContentsChanged)
+        return false;
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = QStringLiteral("Do you want to save changes to this document before closing?");
+    d.explanation = QStringLiteral("If you don't save, your changes will be lost. ");
+    d.actionCaption = QStringLiteral("Save");
+    d.alternateCaption = QStringLiteral("Don't Save");
+    d.alternateVisible = true;
+    d.cancelVisible = true;
+    d.parent = this;
+    switch (Prompts::instance().ShowDialog(d)) {
+    case Prompts::Button::Action:
+        // A save that fails or is cancelled keeps the window, its show and
+        // its working copy.
+        if (mOriginalShowFile)
+            return !DoFileSave();
+        return !DoFileSaveAs();
+    case Prompts::Button::Alternate:
+        return false;
+    case Prompts::Button::Cancel:
+        break;
+    }
+    return true;
+}
+
+void windMain::closeEvent(QCloseEvent* event)
+{
+    if (mClosed) {
+        event->accept();
+        return;
+    }
+    bool keepOpen = true;
+    // A failure while asking keeps the window open: nothing is lost.
+    EventGuard::Run(QStringLiteral("windMain.Event_CancelClose"), [&] { keepOpen = Event_CancelClose(false); });
+    if (keepOpen) {
+        event->ignore();
+        return;
+    }
+    EventGuard::Run(QStringLiteral("windMain.Event_Close"), [&] { Event_Close(); });
+    event->accept();
+}
+
+void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name)
+{
+    if (!worker)
+        return;
+    worker->Cancel();
+    if (!worker->Wait(kWorkerStopTimeoutMs))
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.Event_Close: ") + name + QStringLiteral(" did not stop within ")
+                                         + QString::number(kWorkerStopTimeoutMs) + QStringLiteral(" ms"),
+                                     true);
+    worker.reset();
+}
+
+void windMain::Event_Close()
+{
+    mClosed = true;
+    // Workers first: none may still use the show database when it closes.
+    mTimrTrackedCueData->stop();
+    stopWorker(mTrackedCueDataThread, QStringLiteral("CTrackedCueDataThread"));
+    stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
+    stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    if (MainWindowServices::Current().StopCurrentScript)
+        MainWindowServices::Current().StopCurrentScript();
+    if (MainWindowServices::Current().StopAllScripts)
+        MainWindowServices::Current().StopAllScripts();
+    StopStatusCheck();
+
+    modPreferences::pMainWinColWidths = mViewRigData->ListColumnWidths();
+    modPreferences::pMainWinColumns = mViewRigData->GetListColumnsAsString();
+    modPreferences::pMainWinHeight = height();
+    modPreferences::pMainWinWidth = width();
+    modPreferences::pMainWinLeft = x();
+    modPreferences::pMainWinTop = y();
+    modPreferences::pLoadspltVertical1 = mViewWheelLoad->spltVertical1Position();
+    modPreferences::pLoadspltHorizontal1 = mViewWheelLoad->spltHorizontal1Position();
+    modPreferences::pLoadspltHorizontal2 = mViewWheelLoad->spltHorizontal2Position();
+    modPreferences::pPresetDocspltHorizontal1 = mViewPresetDocumentation->spltHorizontal1Position();
+
+    SavePositionsArray();
+
+    for (QPointer<QWidget>* w : {&mWindSystems, &mWindPresetPhotoZoom, &mWindHUDPresetPhotoZoom})
+        if (*w)
+            (*w)->close();
+    if (MainWindowServices::Current().CloseSharedLibraryWindows)
+        MainWindowServices::Current().CloseSharedLibraryWindows();
+    if (windReferenceImages* images = ReferenceImagesWindow())
+        images->close();
+
+    mEOSLabelCache.reset();
+    mPatchedFixtureArray.clear();
+    mImportFieldsArray.clear();
+    mainConsoleData_CueListArray.clear();
+    mainConsoleData_SequencesArray.clear();
+    mainConsoleData_TrackedCueLists.clear();
+    mDMXSystemArray.clear();
+    mPatchSystemArray.clear();
+    mPositionsArray.clear();
+    mSetList.clear();
+
+    if (showDB) {
+        if (mDatabaseOpen) {
+            SaveImportLog();
+            SaveShowPreferences();
+            mDocPreferences.reset();
+            showDB->Commit();
+        }
+        if (mTrackedCueData) {
+            mTrackedCueData->Close();
+            mTrackedCueData.reset();
+        }
+        showDB->Close();
+        showDB.reset();
+    }
+    CommandHistory::ClearCommandHistory();
+    if (mTempShowFile && mTempShowFile->Exists() && mRemoveTempFile)
+        mTempShowFile->Remove();
+
+    if (registeredDocument() == this) {
+        registeredDocument() = nullptr;
+        IDocumentWindow::SetCurrent(nullptr);
+        ShowDBTools::SetShowDBProvider(nullptr);
+        CommandHistory::SetMakeDocumentDirtyHandler({});
+    }
+    if (App::instance().mDocument == this)
+        App::instance().mDocument = nullptr;
+}
+
+// ===================================================================
+// Show data and saving
+// ===================================================================
+
+void windMain::MakeShowDocumentDirty() { mContentsChanged = true; }
+
+namespace {
+
+bool runBound(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
+{
+    auto statement = db->Prepare(sql);
+    if (!statement)
+        return false;
+    return statement->SQLExecute(values);
+}
+
+} // namespace
+
+void windMain::SaveShowPreferences()
+{
+    if (!showDB || !showDB->IsConnected() || !mDocPreferences)
+        return;
+    const auto columns = preferenceColumns(*mDocPreferences);
+    auto existing = showDB->SQLSelect(QStringLiteral("SELECT rowid FROM \"ShowPreferences\" ORDER BY rowid LIMIT 1"));
+    if (!existing) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveShowPreferences: ") + showDB->ErrorMessage(), true);
+        return;
+    }
+    QStringList names;
+    QVariantList values;
+    for (const auto& [name, value] : columns) {
+        names.append(SQLiteDatabase::QuoteIdentifier(name));
+        values.append(value);
+    }
+    bool ok = false;
+    if (existing->RecordCount() > 0) {
+        QStringList sets;
+        for (const QString& n : names)
+            sets.append(n + QStringLiteral(" = ?"));
+        values.append(qint64(existing->IdxField(1)->IntegerValue()));
+        ok = runBound(showDB, QStringLiteral("UPDATE \"ShowPreferences\" SET ") + sets.join(QStringLiteral(", "))
+                                  + QStringLiteral(" WHERE rowid = ?"),
+                      values);
+    } else {
+        // No row yet: the save inserts it rather than dropping the edit.
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        ok = runBound(showDB, QStringLiteral("INSERT INTO \"ShowPreferences\" (") + names.join(QStringLiteral(", "))
+                                  + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                      values);
+    }
+    if (!ok) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveShowPreferences: ") + showDB->ErrorMessage(), true);
+        return;
+    }
+    MakeShowDocumentDirty();
+}
+
+void windMain::LoadShowPreferences()
+{
+    mDocPreferences = std::make_shared<CDocumentPreferences>();
+    if (!showDB || !showDB->IsConnected())
+        return;
+    auto rs = showDB->SQLSelect(QStringLiteral("SELECT * FROM \"ShowPreferences\" ORDER BY rowid LIMIT 1"));
+    if (!rs || rs->RecordCount() == 0)
+        return;
+    CDocumentPreferences& p = *mDocPreferences;
+    auto text = [&](const char* n, QString& into) {
+        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
+            into = f->StringValue();
+    };
+    auto integer = [&](const char* n, int64_t& into) {
+        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
+            into = f->IntegerValue();
+    };
+    auto boolean = [&](const char* n, bool& into) {
+        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
+            into = f->IntegerValue() != 0;
+    };
+    auto real = [&](const char* n, double& into) {
+        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
+            into = f->DoubleValue();
+    };
+    integer("DMXFormat_UniverseFormat", p.UniverseFormat);
+    text("DMXFormat_UnivereseSeparator", p.UniverseSeparator);
+    boolean("DMXFormat_AddressIs3Digit", p.DMXFormat3Digit);
+    boolean("DMXFormat_UniverseStartAtZero", p.UniverseStartAtZero);
+    boolean("Console_RoundIntensityValues", p.RoundIntensityValues);
+    text("Console_MainShowSequence", p.MainShowSequence);
+    real("Console_LowestOnIntensityValue", p.Console_LowestOnIntensityValue);
+    boolean("Units_AreMeters", p.UnitsAreMeters);
+    integer("ImageResolution", p.ImageResolution);
+    integer("Default_SystemNumber", p.DefaultSystem);
+    boolean("RigCheckIgnore", p.RigCheckIgnore);
+    text("RigCheckSequence", p.RigCheckSequence);
+    boolean("RigCheckWholeSequence", p.RigCheckWholeSequence);
+    real("RigCheckFromCue", p.RigCheckFromCue);
+    real("RigCheckToCue", p.RigCheckToCue);
+    int64_t red = p.HighlightColour.Red(), green = p.HighlightColour.Green(), blue = p.HighlightColour.Blue();
+    integer("PresetDoc_HighlightColour_Red", red);
+    integer("PresetDoc_HighlightColour_Green", green);
+    integer("PresetDoc_HighlightColour_Blue", blue);
+    p.HighlightColour = FwColor(uint8_t(red), uint8_t(green), uint8_t(blue), p.HighlightColour.Alpha());
+    QString* names[6] = {&p.PresetDoc_Priority1_Name, &p.PresetDoc_Priority2_Name, &p.PresetDoc_Priority3_Name,
+                         &p.PresetDoc_Priority4_Name, &p.PresetDoc_Priority5_Name, &p.PresetDoc_Priority6_Name};
+    QString* colours[6] = {&p.PresetDoc_Priority1_Colour, &p.PresetDoc_Priority2_Colour, &p.PresetDoc_Priority3_Colour,
+                           &p.PresetDoc_Priority4_Colour, &p.PresetDoc_Priority5_Colour, &p.PresetDoc_Priority6_Colour};
+    for (int n = 1; n <= 6; ++n) {
+        text(QStringLiteral("PresetDoc_Priority%1_Name").arg(n).toLatin1().constData(), *names[n - 1]);
+        text(QStringLiteral("PresetDoc_Priority%1_Colour").arg(n).toLatin1().constData(), *colours[n - 1]);
+        QString user = p.UserColumnName(n);
+        text(QStringLiteral("ColumnUser%1Name").arg(n).toLatin1().constData(), user);
+        p.SetUserColumnName(n, user);
+    }
+    integer("PresetDoc_PriorityDefault", p.PresetDoc_PriorityDefault);
+    p.PresetDoc_PriorityReverse = false;
+}
+
+void windMain::SaveImportLog()
+{
+    if (!showDB || !showDB->IsConnected())
+        return;
+    if (!runBound(showDB, QStringLiteral("UPDATE \"VersionInfo\" SET \"ConsoleDataImportLog\" = ? WHERE rowid = 1"), {mLogText}))
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveImportLog: ") + showDB->ErrorMessage(), true);
+}
+
+void windMain::SetConsoleDataFormat(int64_t format)
+{
+    consoleDataFormat = format;
+    if (showDB && showDB->IsConnected()
+        && !runBound(showDB, QStringLiteral("UPDATE \"VersionInfo\" SET \"ConsoleDataFormat\" = ? WHERE rowid = 1"),
+                     {qint64(format)}))
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SetConsoleDataFormat: ") + showDB->ErrorMessage(), true);
+}
+
+void windMain::SetConsoleControlType(const QString& controlType)
+{
+    consoleControlType = controlType;
+    if (showDB && showDB->IsConnected()
+        && !runBound(showDB, QStringLiteral("UPDATE \"VersionInfo\" SET \"ConsoleDataControlType\" = ? WHERE rowid = 1"),
+                     {controlType}))
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SetConsoleControlType: ") + showDB->ErrorMessage(), true);
+}
+
+void windMain::SavePositionsArray()
+{
+    // The positions list is filled and written by the rig subsystem's records;
+    // an empty list has nothing to write.
+    if (mPositionsArray.empty())
+        return;
+    MainWindowDialogs::Open(QStringLiteral("SavePositionsArray"), *this);
+}
+
+void windMain::BuildRigCheckObjectArray()
+{
+    // The rig-check ranges arrive with the cue information records.
+    mRigCheckObjectArray.clear();
+}
+
+void windMain::UpdateRigDataFromConsolePatch(const QVariant& options)
+{
+    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatch"), *this, {options});
+}
+void windMain::UpdateRigDataFromConsolePatchEOS(const QVariant& options)
+{
+    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchEOS"), *this, {options});
+}
+void windMain::UpdateRigDataFromConsolePatchMA2(const QVariant& options)
+{
+    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchMA2"), *this, {options});
+}
+void windMain::UpdateRigDataFromConsolePatchMA3(const QVariant& options)
+{
+    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchMA3"), *this, {options});
+}
+void windMain::UpdateRigDataFromConsolePatchVx76(const QVariant& options)
+{
+    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchVx76"), *this, {options});
+}
+void windMain::UpdateRigDataFromConsolePatchHog4(const QVariant& options)
+{
+    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchHog4"), *this, {options});
+}
+
+bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
+{
+    if (!showDB || !showDB->IsConnected()) {
+        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + QString::number(int(FolderItem::FileNotFound)));
+        return false;
+    }
+    // What is kept in the show goes into the working copy before it is copied.
+    SaveImportLog();
+    SavePositionsArray();
+    SaveShowPreferences();
+    if (!showDB->BackupTo(target.NativePath())) {
+        const int64_t code = showDB->FileErrorCode() != 0 ? showDB->FileErrorCode() : showDB->ErrorCode();
+        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + QString::number(code));
+        return false;
+    }
+    mContentsChanged = false;
+    return true;
+}
+
+bool windMain::DoFileSave()
+{
+    if (!mOriginalShowFile)
+        return DoFileSaveAs();
+    return saveTo(*mOriginalShowFile, QStringLiteral("Save File error :"));
+}
+
+bool windMain::DoFileSaveAs()
+{
+    const QString extension = showDocumentExtension();
+    const QString folder = mDocumentBaseFolder ? mDocumentBaseFolder->NativePath()
+                                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString suggested = windowTitle();
+    if (!suggested.endsWith(extension, Qt::CaseInsensitive))
+        suggested += extension;
+    QString path = Prompts::instance().SaveFile(QStringLiteral("Save Show As."), folder, suggested,
+                                                {{QStringLiteral("Show Document"), {QStringLiteral("*") + extension}}});
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    const FolderItem target(path);
+    if (!saveTo(target, QStringLiteral("Save As File error :")))
+        return false;
+    mOriginalShowFile = target;
+    mDocumentBaseFolder = target.Parent();
+    setWindowTitle(target.Name());
+    return true;
+}
+
+// ===================================================================
+// Tracked cue data
+// ===================================================================
+
+void windMain::StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread)
+{
+    if (!thread)
+        return;
+    mTrackedCueDataThread = std::move(thread);
+    DisableTrackedCueDataAffectedToolbarItems();
+    if (mTrackedCueDataThread->GetState() == WorkerThread::State::NotStarted)
+        mTrackedCueDataThread->Start();
+    mTimrTrackedCueData->start();
+    RefreshMenus();
+}
+
+void windMain::CheckTrackedCueDataThread()
+{
+    if (!mTrackedCueDataThread) {
+        mTimrTrackedCueData->stop();
+        return;
+    }
+    if (!mTrackedCueDataThread->IsDone()) {
+        const int64_t percent = mTrackedCueDataProgressPercent.load();
+        StatusBar_SetProgressStatus(QStringLiteral("Loading Tracked CueData ") + QString::number(percent) + QStringLiteral("%"),
+                                    percent);
+        return;
+    }
+    if (mTrackedCueDataThread->GetState() == WorkerThread::State::EndedWithError)
+        SetTrackedCueDataProgressErrorMsg(mTrackedCueDataThread->ErrorMessage());
+    mTimrTrackedCueData->stop();
+    mTrackedCueDataThread.reset();
+    StatusBar_SetProgressStatus(QString(), 0);
+    EnableTrackedCueDataAffectedToolbarItems();
+    RefreshMenus();
+}
+
+void windMain::SetTrackedCueDataProgressErrorMsg(const QString& message)
+{
+    std::lock_guard lock(mProgressMutex);
+    mTrackedCueDataProgressErrorMsg = message;
+}
+
+void windMain::DisableTrackedCueDataAffectedToolbarItems()
+{
+    // Both areas follow their stored page, whichever is on screen, so coming
+    // back to an area never shows a stale button.
+    SetPresetDocToolbar(mViewPresetState);
+    SetConsoleDataToolbar(mViewConsoleDataState);
+}
+
+void windMain::EnableTrackedCueDataAffectedToolbarItems() { DisableTrackedCueDataAffectedToolbarItems(); }
+
+// ===================================================================
+// Reference images and links
+// ===================================================================
+
+void windMain::CreateReferenceImageCache()
+{
+    mReferenceImageCache = std::make_shared<CReferenceImageCache>();
+    mReferenceImageCache->LoadCache(showDB);
+}
+
+std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) const
+{
+    if (!mReferenceImageCache || reference < 0)
+        return nullptr;
+    return mReferenceImageCache->GetImage(reference);
+}
+
+windReferenceImages* windMain::ReferenceImagesWindow() const { return mWindReferenceImages.data(); }
+void windMain::SetReferenceImagesWindow(windReferenceImages* window) { mWindReferenceImages = window; }
+
+void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
+{
+    (void)unused;
+    if (MainWindowServices::Current().BroadcastGoCue)
+        MainWindowServices::Current().BroadcastGoCue(cue);
+}

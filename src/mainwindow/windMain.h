@@ -1,0 +1,504 @@
+#pragma once
+
+#include "commands/IDocumentWindow.h"
+#include "db/IShowDBProvider.h"
+#include "platform/FolderItem.h"
+#include "platform/MenuHandlerTable.h"
+#include "platform/MenuItem.h"
+#include "presets/cntPresetDocumentation.h"
+#include "rig/cntRigData.h"
+
+#include <QHash>
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class AppleMenuItem;
+class CReferenceImage;
+class CReferenceImageCache;
+class PrefsMenuItem;
+class QAction;
+class QMenu;
+class QStackedWidget;
+class QTimer;
+class QuitMenuItem;
+class RibbonCanvas;
+class SQLiteDatabase;
+class StatusBar;
+class WorkerThread;
+class cntChannelData;
+class cntChannelUsage;
+class cntConsolePatch;
+class cntCueData;
+class cntCueLinkCommands;
+class cntCueList;
+class cntCueView;
+class cntEffectData;
+class cntGroupData;
+class cntImportLog;
+class cntPresetData;
+class cntReportPreview;
+class cntSwapOut;
+class cntWheelLoad;
+class windReferenceImages;
+
+// Records of other subsystems that the window keeps lists of.
+class CCueList;
+class CPatchCache;
+class CPatchSystem;
+class CPosition;
+class CRigCheck;
+class CTrackedCueList;
+class DMXPatchEntry;
+namespace EOS_CONSOLE {
+class CEOSLabelCache;
+}
+
+// Every menu item of the shared menu bar reached by name, apart from the
+// three of special item classes.
+#define ORV_WINDMAIN_MENU_ITEMS(X) \
+    X(FileMenu) \
+    X(FileNewShow) \
+    X(FileOpenShow) \
+    X(FileImportShow) \
+    X(UntitledSeparator0) \
+    X(FileSaveShow) \
+    X(FileSaveAsShow) \
+    X(FileRebuildShowDocument) \
+    X(UntitledSeparator1) \
+    X(FileImport) \
+    X(ImportTextFile) \
+    X(ImportLightwrightv5) \
+    X(ImportVx76) \
+    X(UntitledSeparator10) \
+    X(ImportGoboLibrary) \
+    X(ImportProfileLibrary) \
+    X(ImportConsoleLibrary) \
+    X(FileImportConsoleData) \
+    X(ImportConsoleDataGrandMA) \
+    X(ImportConsoleDataGrandMA2) \
+    X(ImportConsoleDataGrandMA3) \
+    X(ImportConsoleDataASCII) \
+    X(ImportConsoleDataEOSCSV) \
+    X(ImportConsoleDataVx76) \
+    X(ImportConsoleDataWholeHog2) \
+    X(ImportConsoleDataHog4XML) \
+    X(UntitledSeparator3) \
+    X(ImportConsoleDataCueListCSV) \
+    X(UntitledSeparator2) \
+    X(FileExport) \
+    X(ExportTextFile) \
+    X(ExportLightwright5) \
+    X(ExportPhotos) \
+    X(UntitledSeparator11) \
+    X(FilePageSetup) \
+    X(FilePrint) \
+    X(UntitledSeparator6) \
+    X(EditMenu) \
+    X(EditUndo) \
+    X(EditRedo) \
+    X(UntitledMenu1) \
+    X(EditCut) \
+    X(EditCopy) \
+    X(EditPaste) \
+    X(EditClear) \
+    X(UntitledMenu0) \
+    X(EditSelectAll) \
+    X(EditDeselectAll) \
+    X(UntitledSeparator) \
+    X(EditShowHideChangedFieldFlags) \
+    X(EditMenuClearChangedFieldFlags) \
+    X(UntitledSeparator5) \
+    X(EditMenuClearReconciliationState) \
+    X(EditSplitPreset) \
+    X(UntitledSeparator12) \
+    X(EditResizeImages) \
+    X(UntitledSeparator7) \
+    X(EditAddFixtures) \
+    X(EditLocation_Rotation) \
+    X(ViewMenu) \
+    X(ShowMenu) \
+    X(ShowProduction) \
+    X(SetupMenu) \
+    X(SetupCamera) \
+    X(SetupImageWatchFolder) \
+    X(SetupMSC) \
+    X(SetupOSC) \
+    X(ManageMenu) \
+    X(ManageFixtureProfileLibrary) \
+    X(UntitledSeparator4) \
+    X(ManagePositions) \
+    X(ManageSystems) \
+    X(ManageUniverses) \
+    X(ManageFixtureTypes) \
+    X(ManageConsoleData) \
+    X(ManageReferenceImages) \
+    X(ConsoleMenu) \
+    X(ConsoleVx76) \
+    X(ConsoleMA2Terminal) \
+    X(ConsoleEOS) \
+    X(ReportsMenu) \
+    X(ReportsManageTemplates) \
+    X(ReportsRefreshReportList) \
+    X(UtilitiesMenu) \
+    X(UtilitiesRigDataCounting) \
+    X(UtilitiesDIPSwitchCalculator) \
+    X(HelpMenu) \
+    X(HelpApplicationName) \
+    X(HelpMenuHelpCheckForUpdates)
+
+// The document window of the one open show: the ribbon across the top, the
+// page panel of sixteen views, the status bar along the bottom and two timers.
+// Menus, the ribbon, keys, scripts and remote inputs drive it through its menu
+// handlers and its action dispatcher.
+class windMain : public QMainWindow, public IDocumentWindow, public IShowDBProvider {
+public:
+    // Makes the view of a page (tests hand in recording views); answering
+    // null makes the window's own view. The name is the control's name.
+    using ViewFactory = std::function<QWidget*(const QString& controlName, QWidget* parent)>;
+    static void SetViewFactory(ViewFactory factory);
+    // The Alt key's state at the moment of a ribbon click or menu choice.
+    using KeyStateQuery = std::function<bool()>;
+    static void SetAltKeyQuery(KeyStateQuery query);
+
+    explicit windMain(QWidget* parent = nullptr);
+    ~windMain() override;
+
+    // ---- State of the open show ----
+    std::shared_ptr<SQLiteDatabase> showDB;
+    bool gOptionLogOnlyImportErrors = false;
+    bool gOptionOpenLogAfterImport = false;
+    QStringList mainConsoleData_SequencesArray;
+    QStringList mainConsoleData_PresetTypeArray;
+    std::shared_ptr<WorkerThread> mainSearchRedundantMoveProcessThread;
+    int64_t consoleDataFormat = 0;
+    std::shared_ptr<WorkerThread> mainSearchRUnusedPresetProcessThread;
+    QString mLogText;
+    std::shared_ptr<SQLiteDatabase> mTrackedCueData;
+    std::vector<std::shared_ptr<DMXPatchEntry>> mPatchedFixtureArray;
+    QStringList mDMXSystemArray;
+    QStringList mImportFieldsArray;
+    bool mDatabaseOpen = false;
+    std::vector<std::shared_ptr<CPosition>> mPositionsArray;
+    int64_t mViewPresetState = 0;
+    int64_t mViewConsoleDataState = 0;
+    std::vector<std::shared_ptr<CCueList>> mainConsoleData_CueListArray;
+    std::vector<std::shared_ptr<CPatchSystem>> mPatchSystemArray;
+    std::shared_ptr<CPatchCache> mPatchCache;
+    std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> mEOSLabelCache;
+    std::optional<FolderItem> mOriginalShowFile;
+    std::optional<FolderItem> mTempShowFile;
+    bool mRemoveTempFile = true;
+    std::optional<FolderItem> mDocumentBaseFolder;
+    bool mMSCTriggerEnabled = false;
+    int64_t mViewCueListState = 0;
+    QStringList mSetList;
+    std::vector<std::shared_ptr<CTrackedCueList>> mainConsoleData_TrackedCueLists;
+    QPointer<QWidget> mWindCuePhotoZoom;
+    QString consoleControlType;
+    std::shared_ptr<CReferenceImageCache> mReferenceImageCache;
+    QPointer<QWidget> mWindSystems;
+    QPointer<QWidget> mWindPresetPhotoZoom;
+    QPointer<QWidget> mWindHUDPresetPhotoZoom;
+
+    // ---- IDocumentWindow, IShowDBProvider ----
+    CDocumentPreferencesPtr mDocumentPreferences() const override { return mDocPreferences; }
+    void SetDocumentPreferences(const CDocumentPreferencesPtr& preferences) override { mDocPreferences = preferences; }
+    // Writes the preferences into row 1 of ShowPreferences; marks the show changed.
+    void SaveShowPreferences() override;
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return showDB; }
+
+    // Makes this window the current document of the program: App.mDocument,
+    // the commands' document window, the show database provider and the
+    // handler that marks the show changed.
+    void MakeCurrentDocument();
+    bool IsCurrentDocument() const;
+
+    // ---- Controls ----
+    QStackedWidget* pageMain() const { return mPageMain; }
+    cntRigData* viewRigData() override { return mViewRigData; }
+    cntWheelLoad* viewWheelLoad() const { return mViewWheelLoad; }
+    cntPresetDocumentation* viewPresetDocumentation() override { return mViewPresetDocumentation; }
+    cntSwapOut* viewSwapOut() const { return mViewSwapOut; }
+    cntCueList* viewCueList() const { return mViewCueList; }
+    cntCueData* viewCueData() const { return mViewCueData; }
+    cntChannelData* viewChannelData() const { return mViewChannelData; }
+    cntPresetData* viewPresetData() const { return mViewPresetData; }
+    cntConsolePatch* viewConsolePatch() const { return mViewConsolePatch; }
+    cntCueLinkCommands* viewCueLinkCommands() const { return mViewCueLinkCommands; }
+    cntChannelUsage* viewChannelUsage() const { return mViewChannelUsage; }
+    cntImportLog* viewImportLog() const { return mViewImportLog; }
+    cntReportPreview* viewReportPreview() const { return mViewReportPreview; }
+    cntCueView* viewCueListView() const { return mViewCueListView; }
+    cntGroupData* viewGroupData() const { return mViewGroupData; }
+    cntEffectData* viewEffectData() const { return mViewEffectData; }
+    RibbonCanvas* ribbMain() const { return mRibbMain; }
+    StatusBar* sbarStatus() const { return mSbarStatus; }
+    QTimer* timrTrackedCueData() const { return mTimrTrackedCueData; }
+    QTimer* timrStatusCheck() const { return mTimrStatusCheck; }
+    // The page shown by pageMain.
+    int CurrentPage() const;
+
+    // ---- Control events ----
+    void ribbMain_Open();
+    void ribbMain_Minimized();
+    void ribbMain_Restored();
+    QImage ribbMain_GetIcon(const QString& iconName);
+    void ribbMain_Change();
+    void ribbMain_Action(const QString& sectionName, const QString& buttonName);
+    MenuItem::Ptr ribbMain_GetMenu(const QString& sectionCaption, const QString& buttonName);
+    void ribbMain_MenuAction(const QString& sectionName, const QString& buttonName, const MenuItem::Ptr& item);
+    void ribbMain_Close() {}
+    void sbarStatus_Open();
+    void sbarStatus_ClickedPart(int part);
+    void timrTrackedCueData_Action();
+    void timrStatusCheck_Action();
+
+    // ---- Menu items of the shared menu bar ----
+#define ORV_DECLARE_MENU_ACCESSOR(name) MenuItem::Ptr name() const;
+    ORV_WINDMAIN_MENU_ITEMS(ORV_DECLARE_MENU_ACCESSOR)
+#undef ORV_DECLARE_MENU_ACCESSOR
+    std::shared_ptr<QuitMenuItem> FileQuit() const;
+    std::shared_ptr<AppleMenuItem> FileAbout() const;
+    std::shared_ptr<PrefsMenuItem> FilePreferences() const;
+
+    // ---- Window events ----
+    // Registers the window's menu handlers by item name.
+    void AddMenuHandlers(QObject* target);
+    const MenuHandlerTable& MenuHandlers() const { return mMenuHandlers; }
+    static bool IsEventImplemented(const QString& eventName);
+    void Event_Open();
+    void InitWindow();
+    bool Event_KeyDown(const QString& key);
+    // True keeps the window open.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    void Event_EnableMenuItems();
+    // The framework's menu refresh: the auto-enable rule, then the window's
+    // enabling, then the Qt menus follow the items.
+    void RefreshMenus();
+    // A chosen item, as the menu bar or a shortcut delivers it. Answers
+    // whether a handler acted.
+    bool ChooseMenuItem(const QString& itemName);
+    // The Qt action of an item in this window's menu bar.
+    QAction* MenuAction(const QString& itemName) const;
+
+    // ---- Menu handlers ----
+    bool _ManageUniverses_Action();
+    bool _ManagePositions_Action();
+    bool _ManageSystems_Action();
+    bool _ManageFixtureTypes_Action();
+    bool _ReportsManageTemplates_Action();
+    bool _ReportsRefreshReportList_Action();
+    bool _ManageConsoleData_Action();
+    bool _SetupCamera_Action();
+    bool _SetupImageWatchFolder_Action();
+    bool _FileSaveAsShow_Action();
+    bool _FileSaveShow_Action();
+    bool _ConsoleVx76_Action();
+    bool _EditShowHideChangedFieldFlags_Action();
+    bool _EditMenuClearChangedFieldFlags_Action();
+    bool _EditSelectAll_Action();
+    bool _EditDeselectAll_Action();
+    bool _ImportConsoleDataGrandMA2_Action();
+    bool _ExportPhotos_Action();
+    bool _EditLocation_Rotation_Action();
+    bool _ConsoleMA2Terminal_Action();
+    bool _EditMenuClearReconciliationState_Action();
+    bool _ImportConsoleDataVx76_Action();
+    bool _UtilitiesRigDataCounting_Action();
+    bool _FileImportShow_Action();
+    bool _ImportConsoleDataHog4XML_Action();
+    bool _EditSplitPreset_Action();
+    bool _ManageReferenceImages_Action();
+    bool _EditResizeImages_Action();
+    bool _FilePageSetup_Action();
+    bool _ImportConsoleDataGrandMA3_Action();
+    bool _EditAddFixtures_Action();
+    bool _ShowProduction_Action();
+    bool _SetupOSC_Action();
+    bool _SetupMSC_Action();
+
+    // ---- Menu commands ----
+    void Menu_ManageUniverses();
+    void Menu_ManagePositions();
+    void Menu_ManageSystems();
+    void Menu_ManageFixtureTypes();
+    void Menu_SetupCamera();
+    void Menu_SetupImageWatchFolder();
+    void Menu_ShowProduction();
+    void Menu_EditAddFixtures();
+    void Menu_EditClearChangedFieldFlags();
+    void Menu_ImportTextFile();
+    void Menu_ImportConsoleDataGrandMA();
+    void Menu_FilePreferences();
+    void Menu_FileExportTextFile();
+    void Menu_ExportLightwright();
+    void Menu_SetupProfiles();
+    void Menu_ReportsManageReports();
+    void Menu_ReportsRefreshReportList();
+    void Menu_ImportConsoleDataGrandMA2();
+    void Menu_ImportConsoleDataGrandMA3();
+    void Menu_ImportConsoleDataCueListCSV();
+    void Menu_ImportConsoleDataVx76XML(bool streaming);
+    void Menu_ImportConsoleDataHog4XML();
+    void Menu_ExportPhotos();
+    void Menu_ClearReconciliationState();
+    void Menu_UtilitiesRigDataCounting();
+    void Menu_FileImportShow();
+    void Menu_SplitPreset();
+    void Menu_ManageReferenceImages();
+    void Menu_EditResizeImages();
+    void Menu_SetupCameraHighSierra();
+    void Menu_SetupMSC();
+
+    // ---- Dispatcher and ribbon ----
+    void UserActionDispatch(const QString& action, const QString& parameter = QString());
+    static QImage Ico(const QString& name);
+    void SetPresetDocToolbar(int64_t state);
+    void SetConsoleDataToolbar(int64_t state);
+    void SetCueListToolbar(int64_t state) { (void)state; }
+    void SetReportPreviewToolbar();
+    void SetReportPrintEnable(bool enable);
+    void SetReportSaveAsPDFEnable(bool enable);
+    void SetReportEditTemplateEnable(bool enable);
+    void SetReportRefreshEnable(bool enable);
+    void AppearanceChanged();
+    void BuildTouchBar() {}
+
+    // ---- Status bar ----
+    void StatusBar_SetGeneralStatus(const QString& text);
+    void StatusBar_SetProgressStatus(const QString& text, int64_t percent);
+    void StatusBar_SetCameraState(bool connected);
+    void StatusBar_SetCameraStatusMessage(const QString& message);
+    void StatusBar_SetConsoleStatus(const QString& text, bool blink = false);
+    void StatusBar_SetModeStatus(const QString& text, bool blink);
+    void Action_TimerStatusCheck();
+    void StartStatusCheck();
+    void StopStatusCheck();
+    void BuildContextMenuStatusBarMode();
+    void BuildContextMenuStatusBarCamera();
+    // The picture name of a progress percentage; empty for none.
+    static QString ProgressPictureName(int64_t percent);
+    // The program-wide blink phase of the status check (tests reset it).
+    static bool BlinkFlag();
+    static void SetBlinkFlag(bool on);
+
+    // ---- Show data ----
+    int64_t GetConsoleDataFormat() const { return consoleDataFormat; }
+    void SetConsoleDataFormat(int64_t format);
+    QString GetConsoleControlType() const { return consoleControlType; }
+    void SetConsoleControlType(const QString& controlType);
+    void LoadShowPreferences();
+    void SaveImportLog();
+    void SavePositionsArray();
+    void BuildRigCheckObjectArray();
+    void ClearRigCheckObjectArray() { mRigCheckObjectArray.clear(); }
+    void UpdateRigDataFromConsolePatch(const QVariant& options);
+    void UpdateRigDataFromConsolePatchEOS(const QVariant& options);
+    void UpdateRigDataFromConsolePatchMA2(const QVariant& options);
+    void UpdateRigDataFromConsolePatchMA3(const QVariant& options);
+    void UpdateRigDataFromConsolePatchVx76(const QVariant& options);
+    void UpdateRigDataFromConsolePatchHog4(const QVariant& options);
+    void ExportRigTextFile(const QString& delimiter, const QString& fields, bool header, bool exchangeForm,
+                           bool windowsLineEnds);
+
+    // ---- Saving ----
+    // Both answer whether the show was saved. A save writes the import log,
+    // the positions and the show preferences into the working copy first, then
+    // writes a complete copy of it over the target.
+    bool DoFileSave();
+    bool DoFileSaveAs();
+    void MakeShowDocumentDirty();
+    bool ContentsChanged() const { return mContentsChanged; }
+    void SetContentsChanged(bool changed) { mContentsChanged = changed; }
+
+    // ---- Tracked cue data ----
+    // Runs a tracking computation (the window polls it every 200 ms).
+    void StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread);
+    void CheckTrackedCueDataThread();
+    bool IsTrackedCueDataThreadRunning() const { return mTrackedCueDataThread != nullptr; }
+    void SetTrackedCueDataProgressPercent(int64_t percent) { mTrackedCueDataProgressPercent.store(percent); }
+    void SetTrackedCueDataProgressErrorMsg(const QString& message);
+    void DisableTrackedCueDataAffectedToolbarItems();
+    void EnableTrackedCueDataAffectedToolbarItems();
+    // How long closing waits for a worker that was asked to stop.
+    static constexpr int kWorkerStopTimeoutMs = 5000;
+
+    // ---- Reference images ----
+    void CreateReferenceImageCache();
+    std::shared_ptr<CReferenceImage> GetReferenceImage(int64_t reference) const;
+    windReferenceImages* ReferenceImagesWindow() const;
+    void SetReferenceImagesWindow(windReferenceImages* window);
+
+    // ---- Links ----
+    void IPC_BroadcastGoCue(const QString& unused, const QString& cue);
+    bool KeyboardScriptTrigger(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class T> T* makeView(const char* name);
+    void CreateControls();
+    void layoutContent();
+    void buildMenuBar();
+    void addMenuItems(QMenu* menu, const MenuItem::Ptr& parent);
+    void syncMenuActions();
+    void setEnabled(const MenuItem::Ptr& item, bool enabled);
+    void stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name);
+    bool saveTo(const FolderItem& target, const QString& errorPrefix);
+    void showPage(int page);
+    void pressShortcut(QChar key);
+    void markButton(const QString& name, bool selected);
+    void switchConsoleData(int64_t state);
+    bool selectAllOrNone(const QString& action);
+    bool altKeyDown() const;
+
+    CDocumentPreferencesPtr mDocPreferences;
+    std::atomic<int64_t> mTrackedCueDataProgressPercent{0};
+    mutable std::mutex mProgressMutex;
+    QString mTrackedCueDataProgressErrorMsg;
+    std::shared_ptr<WorkerThread> mTrackedCueDataThread;
+    std::vector<std::shared_ptr<CRigCheck>> mRigCheckObjectArray;
+    QPointer<windReferenceImages> mWindReferenceImages;
+    bool mContentsChanged = false;
+    bool mClosed = false;
+    int mPageTop = 115;
+
+    QWidget* mContent = nullptr;
+    QStackedWidget* mPageMain = nullptr;
+    cntRigData* mViewRigData = nullptr;
+    cntWheelLoad* mViewWheelLoad = nullptr;
+    cntPresetDocumentation* mViewPresetDocumentation = nullptr;
+    cntSwapOut* mViewSwapOut = nullptr;
+    cntCueList* mViewCueList = nullptr;
+    cntCueData* mViewCueData = nullptr;
+    cntChannelData* mViewChannelData = nullptr;
+    cntPresetData* mViewPresetData = nullptr;
+    cntConsolePatch* mViewConsolePatch = nullptr;
+    cntCueLinkCommands* mViewCueLinkCommands = nullptr;
+    cntChannelUsage* mViewChannelUsage = nullptr;
+    cntImportLog* mViewImportLog = nullptr;
+    cntReportPreview* mViewReportPreview = nullptr;
+    cntCueView* mViewCueListView = nullptr;
+    cntGroupData* mViewGroupData = nullptr;
+    cntEffectData* mViewEffectData = nullptr;
+    RibbonCanvas* mRibbMain = nullptr;
+    StatusBar* mSbarStatus = nullptr;
+    QTimer* mTimrTrackedCueData = nullptr;
+    QTimer* mTimrStatusCheck = nullptr;
+
+    MenuHandlerTable mMenuHandlers;
+    QHash<QString, QAction*> mMenuActions; // by lower-case item name
+    QHash<QString, QMenu*> mMenus;         // by lower-case item name
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// One reference image of the show (table ReferenceImages), picked by its
+// reference number.
+class CReferenceImage {
+public:
+    int64_t ImageRefID = 0;
+    QString ImageName;
+    // The picture's encoded bytes, as stored.
+    QByteArray Image;
+};
+
+using CReferenceImagePtr = std::shared_ptr<CReferenceImage>;

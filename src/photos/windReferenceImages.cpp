@@ -1,0 +1,45 @@
+#include "photos/windReferenceImages.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , mCache(std::move(cache))
+{
+    setObjectName(QStringLiteral("windReferenceImages"));
+    setWindowTitle(QStringLiteral("Reference Images"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(480, 400);
+    listImages = new QListWidget(this);
+    listImages->setObjectName(QStringLiteral("listImages"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(listImages);
+    if (mCache)
+        mObserverId = mCache->AddObserver([this] { RefreshList(); });
+}
+
+windReferenceImages::~windReferenceImages()
+{
+    if (mCache)
+        mCache->RemoveObserver(mObserverId);
+}
+
+void windReferenceImages::ShowReferenceImageWindow()
+{
+    RefreshList();
+    show();
+    raise();
+}
+
+void windReferenceImages::RefreshList()
+{
+    listImages->clear();
+    if (!mCache)
+        return;
+    for (const auto& image : mCache->Images()) {
+        const QString caption = image->ImageName.isEmpty() ? QString::number(image->ImageRefID)
+                                                           : QString::number(image->ImageRefID) + QStringLiteral(" ") + image->ImageName;
+        listImages->addItem(caption);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QWidget>
+
+// The cue linked commands view (page 9).
+class cntCueLinkCommands : public QWidget {
+public:
+    explicit cntCueLinkCommands(QWidget* parent = nullptr);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+// The imported preset data view (page 7).
+class cntPresetData : public QWidget {
+public:
+    explicit cntPresetData(QWidget* parent = nullptr);
+    // Follows a change of the system's light or dark appearance.
+    virtual void AppearanceChanged() {}
+};

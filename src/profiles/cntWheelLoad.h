@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+// The wheel load view: the show wheel loads and gobos (page 1).
+class cntWheelLoad : public QWidget {
+public:
+    explicit cntWheelLoad(QWidget* parent = nullptr);
+    // The view's own string commands.
+    virtual void UserActionDispatch(const QString& action);
+    // Divider positions, kept in the preferences between runs.
+    int spltVertical1Position() const { return mSplitters[0]; }
+    int spltHorizontal1Position() const { return mSplitters[1]; }
+    int spltHorizontal2Position() const { return mSplitters[2]; }
+    void SetSplitterPositions(int vertical1, int horizontal1, int horizontal2);
+
+private:
+    int mSplitters[3] = {310, 445, 890};
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The report preview view (page 12).
+class cntReportPreview : public QWidget {
+public:
+    explicit cntReportPreview(QWidget* parent = nullptr);
+    // The view's own string commands.
+    virtual void UserActionDispatch(const QString& action);
+    // Rebuilds the list of reports it offers.
+    virtual void RefreshReportList() {}
+};

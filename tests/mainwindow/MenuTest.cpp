@@ -1,0 +1,360 @@
+#include "RecordingViews.h"
+
+#include "app/App.h"
+#include "commands/CommandBase.h"
+#include "commands/CommandHistory.h"
+#include "common/preferences/modPreferences.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/windMain.h"
+#include "photos/windReferenceImages.h"
+#include "platform/AppleMenuItem.h"
+#include "platform/DebugLog.h"
+#include "platform/PrefsMenuItem.h"
+#include "platform/QuitMenuItem.h"
+#include "platform/ScriptedPrompts.h"
+#include "platform/WorkerThread.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QStackedWidget>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class EndlessWorker : public WorkerThread {
+public:
+    ~EndlessWorker() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        while (!ShouldStop())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
+
+class CmdNamed : public CommandBase {
+public:
+    using CommandBase::CommandBase;
+};
+
+class Menus : public ::testing::Test {
+protected:
+    MainWindowTestScope scope;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QPointer<windMain> window;
+    QStringList opened;
+
+    void SetUp() override
+    {
+        window = App::instance().CreateNewDocument();
+        ASSERT_TRUE(window);
+        ViewCalls().clear();
+    }
+    void TearDown() override
+    {
+        MenuHandlerTable::Application().Clear();
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+    }
+    // Records which dialog classes the commands open.
+    void record(const QString& dialog, const QVariant& answer = {})
+    {
+        MainWindowDialogs::SetFactory(dialog, [this, dialog, answer](windMain& w, const QVariantList& args) {
+            EXPECT_EQ(&w, window.data());
+            QString entry = dialog;
+            if (!args.isEmpty())
+                entry += QStringLiteral(" ") + args.first().toString();
+            opened << entry;
+            return answer;
+        });
+    }
+    bool enabled(const MenuItem::Ptr& item) const { return item && item->Enabled; }
+};
+
+TEST_F(Menus, MenuBarHoldsEveryItemOnceUnderItsName)
+{
+    const QStringList names = MenuBar1::ItemNames();
+    EXPECT_EQ(names.size(), 92);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 92);
+    auto bar = MenuBar1::ImplicitInstance();
+    EXPECT_EQ(bar, MenuBar1::ImplicitInstance());
+    QStringList tops;
+    for (const auto& m : bar->Children())
+        tops << m->Name;
+    EXPECT_EQ(tops, (QStringList{"FileMenu", "EditMenu", "ViewMenu", "ShowMenu", "SetupMenu", "ManageMenu",
+                                 "ConsoleMenu", "ReportsMenu", "UtilitiesMenu", "HelpMenu"}));
+    EXPECT_EQ(window->ViewMenu()->Count(), 0);
+    EXPECT_FALSE(window->ViewMenu()->Visible);
+    EXPECT_FALSE(window->ImportConsoleDataASCII()->Visible);
+    EXPECT_EQ(window->ImportConsoleDataGrandMA2()->Parent()->Name, QStringLiteral("FileImportConsoleData"));
+    EXPECT_EQ(window->UntitledSeparator3()->Text, QStringLiteral("-"));
+    EXPECT_TRUE(window->FileQuit());
+    EXPECT_TRUE(window->FileAbout());
+    EXPECT_TRUE(window->FilePreferences());
+    EXPECT_EQ(window->FileQuit()->Shortcut, QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(window->EditDeselectAll()->Text, QStringLiteral("Deselect All"));
+    EXPECT_FALSE(window->EditDeselectAll()->AutoEnable);
+    EXPECT_TRUE(window->EditSelectAll()->AutoEnable);
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("FileSaveShow")));
+    EXPECT_EQ(window->MenuAction(QStringLiteral("FileSaveShow"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+TEST_F(Menus, WindowRegistersItsThirtyFourHandlersInOrder)
+{
+    const QStringList expected = {
+        "ManageUniverses", "ManagePositions", "ManageSystems", "ManageFixtureTypes", "ReportsManageTemplates",
+        "ReportsRefreshReportList", "ManageConsoleData", "SetupCamera", "SetupImageWatchFolder", "FileSaveAsShow",
+        "FileSaveShow", "ConsoleVx76", "EditShowHideChangedFieldFlags", "EditMenuClearChangedFieldFlags",
+        "EditSelectAll", "EditDeselectAll", "ImportConsoleDataGrandMA2", "ExportPhotos", "EditLocation_Rotation",
+        "ConsoleMA2Terminal", "EditMenuClearReconciliationState", "ImportConsoleDataVx76", "UtilitiesRigDataCounting",
+        "FileImportShow", "ImportConsoleDataHog4XML", "EditSplitPreset", "ManageReferenceImages", "EditResizeImages",
+        "FilePageSetup", "ImportConsoleDataGrandMA3", "EditAddFixtures", "ShowProduction", "SetupOSC", "SetupMSC"};
+    EXPECT_EQ(window->MenuHandlers().Names(), expected);
+    EXPECT_TRUE(windMain::IsEventImplemented(QStringLiteral("EnableMenuItems")));
+    EXPECT_FALSE(windMain::IsEventImplemented(QStringLiteral("MouseDown")));
+}
+
+TEST_F(Menus, ItemsTheWindowDoesNotServeGoToTheApplication)
+{
+    int newShow = 0;
+    MenuHandlerTable::Application().Add(QStringLiteral("FileNewShow"), [&] { ++newShow; return true; });
+    MenuHandlerTable::Application().Add(QStringLiteral("EditSelectAll"), [] {
+        ADD_FAILURE() << "a declined window handler is final";
+        return true;
+    });
+    window->FileNewShow()->AutoEnable = true; // the application's enabling would enable it
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("FileNewShow")));
+    EXPECT_EQ(newShow, 1);
+    window->FileNewShow()->AutoEnable = false;
+    window->pageMain()->setCurrentIndex(1);
+    EXPECT_FALSE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_FALSE(window->ChooseMenuItem(QStringLiteral("FilePrint")));
+}
+
+TEST_F(Menus, UndoAndRedoFollowTheHistory)
+{
+    window->RefreshMenus();
+    EXPECT_FALSE(enabled(window->EditUndo()));
+    EXPECT_EQ(window->EditUndo()->Text, QStringLiteral("Can't Undo"));
+    EXPECT_FALSE(enabled(window->EditRedo()));
+    EXPECT_EQ(window->EditRedo()->Text, QStringLiteral("Can't Redo"));
+    EXPECT_FALSE(window->MenuAction(QStringLiteral("EditUndo"))->isEnabled());
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdNamed>(QStringLiteral("Add Fixtures & Lamps")));
+    window->RefreshMenus();
+    EXPECT_TRUE(enabled(window->EditUndo()));
+    EXPECT_EQ(window->EditUndo()->Text, QStringLiteral("Undo Add Fixtures & Lamps"));
+    // A name from the user's data keeps its ampersand on screen.
+    EXPECT_EQ(window->MenuAction(QStringLiteral("EditUndo"))->text(), QStringLiteral("Undo Add Fixtures && Lamps"));
+    CommandHistory::UndoCommand();
+    window->RefreshMenus();
+    EXPECT_EQ(window->EditRedo()->Text, QStringLiteral("Redo Add Fixtures & Lamps"));
+    EXPECT_FALSE(enabled(window->EditUndo()));
+}
+
+TEST_F(Menus, PageDependentItemsFollowThePageShown)
+{
+    struct Expect {
+        int page;
+        bool addFixtures, splitPreset, resize, clearFlags;
+    };
+    for (const Expect& e : {Expect{0, true, false, false, true}, Expect{1, false, false, false, false},
+                            Expect{2, false, true, true, false}, Expect{3, false, false, false, false},
+                            Expect{4, false, false, true, false}, Expect{13, false, false, false, false}}) {
+        window->pageMain()->setCurrentIndex(e.page);
+        // The page change alone refreshes the menus.
+        EXPECT_EQ(enabled(window->EditAddFixtures()), e.addFixtures) << e.page;
+        EXPECT_EQ(window->MenuAction(QStringLiteral("EditAddFixtures"))->isEnabled(), e.addFixtures) << e.page;
+        EXPECT_EQ(enabled(window->EditLocation_Rotation()), e.addFixtures) << e.page;
+        EXPECT_EQ(enabled(window->EditSplitPreset()), e.splitPreset) << e.page;
+        EXPECT_EQ(enabled(window->EditResizeImages()), e.resize) << e.page;
+        EXPECT_EQ(enabled(window->EditMenuClearChangedFieldFlags()), e.clearFlags) << e.page;
+        EXPECT_FALSE(enabled(window->EditDeselectAll())) << e.page;
+        EXPECT_TRUE(enabled(window->EditSelectAll())) << e.page;
+        EXPECT_FALSE(enabled(window->ManageReferenceImages())) << e.page;
+        EXPECT_TRUE(enabled(window->FileSaveShow())) << e.page;
+    }
+    Focus().rig = true;
+    window->pageMain()->setCurrentIndex(0);
+    EXPECT_TRUE(enabled(window->EditDeselectAll()));
+}
+
+TEST_F(Menus, AChoiceIsCheckedAgainstTheStateAtThatMoment)
+{
+    record(QStringLiteral("windAddFixtures"));
+    window->pageMain()->setCurrentIndex(0);
+    window->RefreshMenus();
+    // The page changes behind a refresh that left the item enabled.
+    window->pageMain()->blockSignals(true);
+    window->pageMain()->setCurrentIndex(1);
+    window->pageMain()->blockSignals(false);
+    EXPECT_FALSE(window->ChooseMenuItem(QStringLiteral("EditAddFixtures")));
+    EXPECT_TRUE(opened.isEmpty());
+    window->pageMain()->setCurrentIndex(0);
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditAddFixtures")));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("windAddFixtures")});
+}
+
+TEST_F(Menus, ATrackingComputationBlocksTheConsoleImports)
+{
+    auto worker = std::make_shared<EndlessWorker>();
+    window->StartTrackedCueDataThread(worker);
+    window->RefreshMenus();
+    for (const auto& item : {window->ImportConsoleDataEOSCSV(), window->ImportConsoleDataGrandMA(),
+                             window->ImportConsoleDataGrandMA2(), window->ImportConsoleDataGrandMA3(),
+                             window->ImportConsoleDataWholeHog2(), window->ImportConsoleDataVx76(),
+                             window->ImportConsoleDataHog4XML(), window->FileImportShow(), window->ManageConsoleData()})
+        EXPECT_FALSE(enabled(item)) << item->Name.toStdString();
+    for (const auto& item : {window->ImportConsoleDataCueListCSV(), window->ImportTextFile(),
+                             window->ImportLightwrightv5(), window->ImportGoboLibrary(), window->FilePageSetup()})
+        EXPECT_TRUE(enabled(item)) << item->Name.toStdString();
+    worker->Cancel();
+    ASSERT_TRUE(worker->Wait(2000));
+    window->CheckTrackedCueDataThread();
+    EXPECT_TRUE(enabled(window->ImportConsoleDataGrandMA2()));
+}
+
+TEST_F(Menus, ChangedFieldFlagsItemFollowsThePreference)
+{
+    window->RefreshMenus();
+    EXPECT_EQ(window->EditShowHideChangedFieldFlags()->Text, QStringLiteral("Hide Changed Field Flags"));
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditShowHideChangedFieldFlags")));
+    EXPECT_FALSE(modPreferences::pShowChangedFieldMarkers);
+    EXPECT_EQ(window->EditShowHideChangedFieldFlags()->Text, QStringLiteral("Show Changed Field Flags"));
+    EXPECT_EQ(ViewCalls(), QStringList{QStringLiteral("viewRigData: UpdateFixtureList")});
+    window->ChooseMenuItem(QStringLiteral("EditShowHideChangedFieldFlags"));
+    EXPECT_TRUE(modPreferences::pShowChangedFieldMarkers);
+}
+
+TEST_F(Menus, SelectAllGoesToTheViewOfThePageShown)
+{
+    for (int page : {0, 2, 4, 1}) {
+        window->pageMain()->setCurrentIndex(page);
+        const bool acted = window->_EditSelectAll_Action();
+        EXPECT_EQ(acted, page != 1) << page;
+        window->_EditDeselectAll_Action();
+    }
+    EXPECT_EQ(ViewCalls(), (QStringList{"viewRigData: Select All", "viewRigData: Deselect All",
+                                        "viewPresetDocumentation: Select All", "viewPresetDocumentation: Deselect All",
+                                        "viewCueList: Select All", "viewCueList: Deselect All"}));
+}
+
+TEST_F(Menus, DialogsWithoutAnEntryLogAndShowNothing)
+{
+    DebugLog::Capture log;
+    window->Menu_ManageUniverses();
+    EXPECT_EQ(log.lines(), QStringList{MainWindowDialogs::NotAvailableLogLine(QStringLiteral("dlogUniverses"))});
+    EXPECT_EQ(log.lines().first(), QStringLiteral("windMain: dlogUniverses is not available yet"));
+    record(QStringLiteral("dlogUniverses"));
+    window->Menu_ManageUniverses();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("dlogUniverses")});
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUniverses"), {});
+    EXPECT_FALSE(MainWindowDialogs::HasFactory(QStringLiteral("dlogUniverses")));
+}
+
+TEST_F(Menus, ConsoleDataManagerHidesTheUsageColumnEvenWithoutADialog)
+{
+    EXPECT_TRUE(window->_ManageConsoleData_Action());
+    EXPECT_EQ(ViewCalls(), QStringList{QStringLiteral("viewEffectData: HideUsageColumn")});
+}
+
+TEST_F(Menus, Vx76PushReportsTheMissingApplication)
+{
+    record(QStringLiteral("dlogVx76"), false);
+    EXPECT_TRUE(window->_ConsoleVx76_Action());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    record(QStringLiteral("dlogVx76"), true);
+    EXPECT_TRUE(window->_ConsoleVx76_Action());
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Vx76 Application is not running.")});
+}
+
+TEST_F(Menus, Vx76ImportVariantFollowsTheAltKey)
+{
+    record(QStringLiteral("ImportConsoleDataVx76XML"));
+    bool alt = true;
+    windMain::SetAltKeyQuery([&] { return alt; });
+    window->_ImportConsoleDataVx76_Action();
+    alt = false;
+    window->_ImportConsoleDataVx76_Action();
+    EXPECT_EQ(opened, (QStringList{"ImportConsoleDataVx76XML false", "ImportConsoleDataVx76XML true"}));
+}
+
+TEST_F(Menus, ResizeImagesOffersThePhotosOfThePage)
+{
+    record(QStringLiteral("dlogResizeImages"), true);
+    record(QStringLiteral("dlogResizeProgress"));
+    for (int page : {0, 1, 2, 3, 4, 12, 13}) {
+        window->pageMain()->setCurrentIndex(page);
+        window->Menu_EditResizeImages();
+    }
+    EXPECT_EQ(opened, (QStringList{"dlogResizeImages 0", "dlogResizeProgress 0", "dlogResizeImages 1",
+                                   "dlogResizeProgress 1"}));
+    opened.clear();
+    record(QStringLiteral("dlogResizeImages"), false);
+    window->pageMain()->setCurrentIndex(4);
+    window->Menu_EditResizeImages();
+    EXPECT_EQ(opened, QStringList{"dlogResizeImages 1"});
+}
+
+TEST_F(Menus, ClearingChangedFieldFlagsAsksFirst)
+{
+    prompts.answerDialog(Prompts::Button::Cancel);
+    window->Menu_EditClearChangedFieldFlags();
+    const Prompts::Dialog d = prompts.lastDialog();
+    EXPECT_EQ(d.message, QStringLiteral("Are you sure you want to clear the changed field flags ? "));
+    EXPECT_EQ(d.explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(d.actionCaption, QStringLiteral("Clear"));
+    EXPECT_TRUE(d.cancelVisible);
+    EXPECT_FALSE(d.alternateVisible);
+    EXPECT_TRUE(ViewCalls().isEmpty());
+    CommandHistory::ExecuteCommand(std::make_shared<CmdNamed>(QStringLiteral("Edit")));
+    prompts.answerDialog(Prompts::Button::Action);
+    window->Menu_EditClearChangedFieldFlags();
+    EXPECT_EQ(ViewCalls(), QStringList{QStringLiteral("viewRigData: ClearChangedFieldMarkers")});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit"));
+}
+
+TEST_F(Menus, ImportFromAnotherShowNeedsASavedShow)
+{
+    record(QStringLiteral("modORVImport.ImportORVDocument"));
+    window->MakeShowDocumentDirty();
+    window->Menu_FileImportShow();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("You must save your document before you can import from another show document.")});
+    EXPECT_TRUE(opened.isEmpty());
+    window->SetContentsChanged(false);
+    window->Menu_FileImportShow();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("modORVImport.ImportORVDocument")});
+}
+
+TEST_F(Menus, SplitPresetAndReportListGoToThisWindowsViews)
+{
+    window->_EditSplitPreset_Action();
+    window->_ReportsRefreshReportList_Action();
+    EXPECT_EQ(ViewCalls(), (QStringList{"viewPresetDocumentation: Split Preset", "viewReportPreview: RefreshReportList"}));
+}
+
+TEST_F(Menus, ReferenceImagesWindowIsReusedWhileOpen)
+{
+    EXPECT_EQ(window->GetReferenceImage(0), nullptr);
+    EXPECT_EQ(window->GetReferenceImage(-1), nullptr);
+    window->Menu_ManageReferenceImages();
+    QPointer<windReferenceImages> first = window->ReferenceImagesWindow();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    window->Menu_ManageReferenceImages();
+    EXPECT_EQ(window->ReferenceImagesWindow(), first.data());
+    delete first.data();
+    EXPECT_EQ(window->ReferenceImagesWindow(), nullptr);
+    window->Menu_ManageReferenceImages();
+    EXPECT_NE(window->ReferenceImagesWindow(), nullptr);
+}
+
+} // namespace
