@@ -21,6 +21,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
+#include "mainwindow/ShowDocumentFiles.h"
+#include "mainwindow/ShowPreferencesStore.h"
 #include "mainwindow/StatusBarCameraMenuItem.h"
 #include "mainwindow/StatusBarModeMenuItem.h"
 #include "photos/CReferenceImageCache.h"
@@ -28,6 +30,7 @@
 #include "platform/AppResources.h"
 #include "platform/AppleMenuItem.h"
 #include "platform/EventGuard.h"
+#include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/PrefsMenuItem.h"
 #include "platform/Prompts.h"
@@ -50,6 +53,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -160,37 +164,6 @@ void applyValues(CDocumentPreferences& p, const DocumentPreferencesValues& v)
 }
 
 // Row 1 of ShowPreferences, column by column.
-QList<QPair<QString, QVariant>> preferenceColumns(const CDocumentPreferences& p)
-{
-    QList<QPair<QString, QVariant>> c;
-    auto add = [&c](const char* name, const QVariant& value) { c.append({QString::fromLatin1(name), value}); };
-    add("DMXFormat_UniverseFormat", qint64(p.UniverseFormat));
-    add("DMXFormat_UnivereseSeparator", p.UniverseSeparator);
-    add("DMXFormat_AddressIs3Digit", qint64(p.DMXFormat3Digit ? 1 : 0));
-    add("DMXFormat_UniverseStartAtZero", qint64(p.UniverseStartAtZero ? 1 : 0));
-    add("Console_RoundIntensityValues", qint64(p.RoundIntensityValues ? 1 : 0));
-    add("Console_MainShowSequence", p.MainShowSequence);
-    add("Console_LowestOnIntensityValue", p.Console_LowestOnIntensityValue);
-    add("Units_AreMeters", qint64(p.UnitsAreMeters ? 1 : 0));
-    add("ImageResolution", qint64(p.ImageResolution));
-    add("Default_SystemNumber", qint64(p.DefaultSystem));
-    add("RigCheckIgnore", qint64(p.RigCheckIgnore ? 1 : 0));
-    add("RigCheckSequence", p.RigCheckSequence);
-    add("RigCheckWholeSequence", qint64(p.RigCheckWholeSequence ? 1 : 0));
-    add("RigCheckFromCue", p.RigCheckFromCue);
-    add("RigCheckToCue", p.RigCheckToCue);
-    add("PresetDoc_HighlightColour_Red", qint64(p.HighlightColour.Red()));
-    add("PresetDoc_HighlightColour_Green", qint64(p.HighlightColour.Green()));
-    add("PresetDoc_HighlightColour_Blue", qint64(p.HighlightColour.Blue()));
-    for (int n = 1; n <= 6; ++n)
-        c.append({QStringLiteral("PresetDoc_Priority%1_Name").arg(n), p.GetPriorityName(n)});
-    for (int n = 1; n <= 6; ++n)
-        c.append({QStringLiteral("PresetDoc_Priority%1_Colour").arg(n), p.GetPriorityColour(n).ToLiteralText()});
-    add("PresetDoc_PriorityDefault", qint64(p.PresetDoc_PriorityDefault));
-    for (int n = 1; n <= 6; ++n)
-        c.append({QStringLiteral("ColumnUser%1Name").arg(n), p.UserColumnName(n)});
-    return c;
-}
 
 struct IconEntry {
     const char* name;
@@ -2052,101 +2025,18 @@ void windMain::SaveShowPreferences()
 {
     if (!showDB || !showDB->IsConnected() || !mDocPreferences)
         return;
-    const auto columns = preferenceColumns(*mDocPreferences);
-    auto existing = showDB->SQLSelect(QStringLiteral("SELECT rowid FROM \"ShowPreferences\" ORDER BY rowid LIMIT 1"));
-    if (!existing) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveShowPreferences: ") + showDB->ErrorMessage(), true);
-        return;
-    }
-    QStringList names;
-    QVariantList values;
-    for (const auto& [name, value] : columns) {
-        names.append(SQLiteDatabase::QuoteIdentifier(name));
-        values.append(value);
-    }
-    bool ok = false;
-    if (existing->RecordCount() > 0) {
-        QStringList sets;
-        for (const QString& n : names)
-            sets.append(n + QStringLiteral(" = ?"));
-        values.append(qint64(existing->IdxField(1)->IntegerValue()));
-        ok = runBound(showDB, QStringLiteral("UPDATE \"ShowPreferences\" SET ") + sets.join(QStringLiteral(", "))
-                                  + QStringLiteral(" WHERE rowid = ?"),
-                      values);
-    } else {
-        // No row yet: the save inserts it rather than dropping the edit.
-        QStringList marks;
-        for (int i = 0; i < names.size(); ++i)
-            marks.append(QStringLiteral("?"));
-        ok = runBound(showDB, QStringLiteral("INSERT INTO \"ShowPreferences\" (") + names.join(QStringLiteral(", "))
-                                  + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                      values);
-    }
-    if (!ok) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveShowPreferences: ") + showDB->ErrorMessage(), true);
-        return;
-    }
-    MakeShowDocumentDirty();
+    // Row 1 is written explicitly; a failed write has been shown to the user.
+    if (ShowPreferencesStore::Save(*showDB, *mDocPreferences))
+        MakeShowDocumentDirty();
 }
 
 void windMain::LoadShowPreferences()
 {
-    mDocPreferences = std::make_shared<CDocumentPreferences>();
+    if (!mDocPreferences)
+        mDocPreferences = std::make_shared<CDocumentPreferences>();
     if (!showDB || !showDB->IsConnected())
         return;
-    auto rs = showDB->SQLSelect(QStringLiteral("SELECT * FROM \"ShowPreferences\" ORDER BY rowid LIMIT 1"));
-    if (!rs || rs->RecordCount() == 0)
-        return;
-    CDocumentPreferences& p = *mDocPreferences;
-    auto text = [&](const char* n, QString& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->StringValue();
-    };
-    auto integer = [&](const char* n, int64_t& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->IntegerValue();
-    };
-    auto boolean = [&](const char* n, bool& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->IntegerValue() != 0;
-    };
-    auto real = [&](const char* n, double& into) {
-        if (DatabaseField* f = rs->Field(QString::fromLatin1(n)))
-            into = f->DoubleValue();
-    };
-    integer("DMXFormat_UniverseFormat", p.UniverseFormat);
-    text("DMXFormat_UnivereseSeparator", p.UniverseSeparator);
-    boolean("DMXFormat_AddressIs3Digit", p.DMXFormat3Digit);
-    boolean("DMXFormat_UniverseStartAtZero", p.UniverseStartAtZero);
-    boolean("Console_RoundIntensityValues", p.RoundIntensityValues);
-    text("Console_MainShowSequence", p.MainShowSequence);
-    real("Console_LowestOnIntensityValue", p.Console_LowestOnIntensityValue);
-    boolean("Units_AreMeters", p.UnitsAreMeters);
-    integer("ImageResolution", p.ImageResolution);
-    integer("Default_SystemNumber", p.DefaultSystem);
-    boolean("RigCheckIgnore", p.RigCheckIgnore);
-    text("RigCheckSequence", p.RigCheckSequence);
-    boolean("RigCheckWholeSequence", p.RigCheckWholeSequence);
-    real("RigCheckFromCue", p.RigCheckFromCue);
-    real("RigCheckToCue", p.RigCheckToCue);
-    int64_t red = p.HighlightColour.Red(), green = p.HighlightColour.Green(), blue = p.HighlightColour.Blue();
-    integer("PresetDoc_HighlightColour_Red", red);
-    integer("PresetDoc_HighlightColour_Green", green);
-    integer("PresetDoc_HighlightColour_Blue", blue);
-    p.HighlightColour = FwColor(uint8_t(red), uint8_t(green), uint8_t(blue), p.HighlightColour.Alpha());
-    QString* names[6] = {&p.PresetDoc_Priority1_Name, &p.PresetDoc_Priority2_Name, &p.PresetDoc_Priority3_Name,
-                         &p.PresetDoc_Priority4_Name, &p.PresetDoc_Priority5_Name, &p.PresetDoc_Priority6_Name};
-    QString* colours[6] = {&p.PresetDoc_Priority1_Colour, &p.PresetDoc_Priority2_Colour, &p.PresetDoc_Priority3_Colour,
-                           &p.PresetDoc_Priority4_Colour, &p.PresetDoc_Priority5_Colour, &p.PresetDoc_Priority6_Colour};
-    for (int n = 1; n <= 6; ++n) {
-        text(QStringLiteral("PresetDoc_Priority%1_Name").arg(n).toLatin1().constData(), *names[n - 1]);
-        text(QStringLiteral("PresetDoc_Priority%1_Colour").arg(n).toLatin1().constData(), *colours[n - 1]);
-        QString user = p.UserColumnName(n);
-        text(QStringLiteral("ColumnUser%1Name").arg(n).toLatin1().constData(), user);
-        p.SetUserColumnName(n, user);
-    }
-    integer("PresetDoc_PriorityDefault", p.PresetDoc_PriorityDefault);
-    p.PresetDoc_PriorityReverse = false;
+    ShowPreferencesStore::Load(*showDB, *mDocPreferences);
 }
 
 void windMain::SaveImportLog()
@@ -2217,19 +2107,28 @@ void windMain::UpdateRigDataFromConsolePatchHog4(const QVariant& options)
 
 bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
 {
-    if (!showDB || !showDB->IsConnected()) {
-        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + QString::number(int(FolderItem::FileNotFound)));
+    const QString logPrefix = errorPrefix.startsWith(QLatin1String("Save As")) ? QStringLiteral("DoFileSaveAs: ")
+                                                                                 : QStringLiteral("DoFileSave: ");
+    auto fail = [&](const QString& reason) {
+        // The previous file is untouched and the show stays marked changed.
+        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
+        modAppGlobals::WriteDebugLog(logPrefix + reason, true);
         return false;
-    }
+    };
+    if (!showDB || !showDB->IsConnected())
+        return fail(QStringLiteral("No show database is open."));
+    if (target.Exists() && !target.IsWriteable())
+        return fail(QStringLiteral("The file is locked."));
     // What is kept in the show goes into the working copy before it is copied.
     SaveImportLog();
     SavePositionsArray();
     SaveShowPreferences();
-    if (!showDB->BackupTo(target.NativePath())) {
-        const int64_t code = showDB->FileErrorCode() != 0 ? showDB->FileErrorCode() : showDB->ErrorCode();
-        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + QString::number(code));
-        return false;
-    }
+    while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
+        if (!showDB->Commit())
+            return fail(showDB->ErrorMessage());
+    QString reason;
+    if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason))
+        return fail(reason);
     mContentsChanged = false;
     return true;
 }
@@ -2259,8 +2158,9 @@ bool windMain::DoFileSaveAs()
     if (!saveTo(target, QStringLiteral("Save As File error :")))
         return false;
     mOriginalShowFile = target;
-    mDocumentBaseFolder = target.Parent();
     setWindowTitle(target.Name());
+    modPreferences::pRecentShowFile = target.NativePath();
+    mDocumentBaseFolder = target.Parent();
     return true;
 }
 
@@ -2342,4 +2242,60 @@ void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
     (void)unused;
     if (MainWindowServices::Current().BroadcastGoCue)
         MainWindowServices::Current().BroadcastGoCue(cue);
+}
+
+// ===================================================================
+// Backup copies
+// ===================================================================
+
+void windMain::Menu_FileSaveBackupCopy()
+{
+    try {
+        const QString name = ShowDocumentFiles::BackupCopyName(windowTitle(), QDateTime::currentDateTime());
+        const QString extension = showDocumentExtension();
+        const QString path = Prompts::instance().SaveFile(
+            QStringLiteral("Save a Backup Copy"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), name,
+            {{QStringLiteral("Show Document"), {QStringLiteral("*") + extension}}});
+        if (path.isEmpty())
+            return;
+        if (!showDB || !showDB->IsConnected())
+            throw NilObjectException(QStringLiteral("windMain.Menu_FileSaveBackupCopy"));
+        while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
+            if (!showDB->Commit())
+                throw DatabaseException(showDB->ErrorMessage());
+        QString reason;
+        if (!ShowDocumentFiles::WriteShowCopy(*showDB, path, reason))
+            Prompts::instance().MsgBox(QStringLiteral("Save a Copy File error : ") + reason);
+    } catch (...) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()
+                                   + QStringLiteral("An Exception occured."));
+    }
+}
+
+void windMain::AutoSaveBackUp()
+{
+    try {
+        if (!showDB || !showDB->IsConnected())
+            throw NilObjectException(QStringLiteral("windMain.AutoSaveBackup"));
+        const FolderItem workingCopy(showDB->DatabaseFile());
+        const QString name = ShowDocumentFiles::AutoBackupName(workingCopy.Name());
+        const FolderItem folder = (mOriginalShowFile && mOriginalShowFile->Exists()) ? mOriginalShowFile->Parent()
+                                                                                      : workingCopy.Parent();
+        const FolderItem backup = folder.Child(name);
+        if (backup.Exists() && !QFile::moveToTrash(backup.NativePath())) {
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup - Move File error :")
+                                       + QString::number(int(FolderItem::AccessDenied)) + fw::EndOfLine()
+                                       + QStringLiteral("Backup copy not made."));
+            return;
+        }
+        QString reason;
+        if (!ShowDocumentFiles::WriteShowCopy(*showDB, backup.NativePath(), reason))
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error : ") + reason + fw::EndOfLine()
+                                       + QStringLiteral("Backup copy not made."));
+    } catch (OrvException& e) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()
+                                   + QStringLiteral("An Exception occured."));
+        e.setMessage(QStringLiteral("windMain.AutoSaveBackup"));
+        throw;
+    }
 }

@@ -417,6 +417,12 @@ public:
     bool DoFileSave();
     bool DoFileSaveAs();
     void MakeShowDocumentDirty();
+    // A dated copy of the show in a file the user names; the show stays bound
+    // to its own file.
+    void Menu_FileSaveBackupCopy();
+    // One backup beside the user's file ("Gala_bkup.orv"); the previous one
+    // goes to the trash first.
+    void AutoSaveBackUp();
     bool ContentsChanged() const { return mContentsChanged; }
     void SetContentsChanged(bool changed) { mContentsChanged = changed; }
 
