@@ -361,6 +361,9 @@ void App::ResetForTests()
 
 void App::Install()
 {
+    if (mInstalled)
+        return;
+    mInstalled = true;
     EventGuard::SetUnhandledExceptionHandler(
         [this](const EventGuard::UnhandledError& error) { return Event_UnhandledException(error); });
     RegisterMenuHandlers();

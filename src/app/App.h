@@ -208,5 +208,6 @@ private:
     bool mQuitRequested = false;
     bool mClosed = false;
     bool mAutoQuit = false;
+    bool mInstalled = false;
     int mBusy = 0;
 };

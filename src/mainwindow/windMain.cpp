@@ -2117,7 +2117,10 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     };
     if (!showDB || !showDB->IsConnected())
         return fail(QStringLiteral("No show database is open."));
-    if (target.Exists() && !target.IsWriteable())
+    // A file the user locked is never replaced (the permission bits count,
+    // whoever runs the program).
+    if (target.Exists()
+        && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
         return fail(QStringLiteral("The file is locked."));
     // What is kept in the show goes into the working copy before it is copied.
     SaveImportLog();
