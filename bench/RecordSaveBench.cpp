@@ -238,10 +238,35 @@ void BM_LoadedRecordMemory(benchmark::State& state)
     }
 }
 
+// Heap held by one fully read record set of 20,000 such rows ("SELECT *", 20 used slots).
+void BM_RecordSetMemory(benchmark::State& state)
+{
+    constexpr int kSetRows = 20000;
+    QTemporaryDir dir;
+    auto db = openDatabase(dir, "set.orv");
+    db->BeginTransaction();
+    for (int i = 0; i < kSetRows; ++i) {
+        CBenchCueData r(db, QStringLiteral("CueData"));
+        fillRecord(r, i, 20);
+        r.Save();
+    }
+    db->Commit();
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = heapInUse();
+        auto rs = db->SQLSelect(QStringLiteral("SELECT * FROM CueData"));
+        const size_t after = heapInUse();
+        state.counters["rows"] = double(rs ? rs->RecordCount() : 0);
+        state.counters["bytes_per_row"] = double(after - before) / double(kSetRows);
+        benchmark::DoNotOptimize(rs.get());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RecordBaseSave)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HandWrittenInsert)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadedRecordMemory)->Arg(0)->Arg(4)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordSetMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

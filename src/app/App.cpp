@@ -367,7 +367,6 @@ void App::Install()
     EventGuard::SetUnhandledExceptionHandler(
         [this](const EventGuard::UnhandledError& error) { return Event_UnhandledException(error); });
     RegisterMenuHandlers();
-    MainWindowServices::Current().ApplicationEnableMenuItems = [this] { Event_EnableMenuItems(); };
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     // The program quits through its own closing steps (Quit), never because a
     // dialog or the launch window happened to be the last window closed.
@@ -988,6 +987,7 @@ void App::Event_EnableMenuItems()
 
 void App::RegisterMenuHandlers()
 {
+    MainWindowServices::Current().ApplicationEnableMenuItems = [this] { Event_EnableMenuItems(); };
     MenuHandlerTable& table = MenuHandlerTable::Application();
     auto add = [&](const char* name, bool (App::*handler)()) {
         table.Add(QString::fromLatin1(name), [this, handler] { return (this->*handler)(); });

@@ -126,6 +126,27 @@ void Create() { createSet(kRows, gEntries, false); }
 FileTypePtr PDF() { return gEntries[0]; }
 } // namespace FileTypesPDF
 
+namespace FileTypesXML {
+namespace {
+QList<FileTypePtr> gTypes;
+FileTypePtr gXML;
+} // namespace
+QString All() { return QStringLiteral("XML"); }
+QList<FileTypePtr> Types() { return gTypes; }
+} // namespace FileTypesXML
+
+void GetXMLFileType()
+{
+    auto t = std::make_shared<FileType>();
+    t->Name = QStringLiteral("XML");
+    t->Extensions = QStringLiteral(".xml");
+    t->Imported = true;
+    FileTypesXML::gXML = t;
+    FileTypesXML::gTypes.append(t);
+}
+
+FileTypePtr XMLFileType() { return FileTypesXML::gXML; }
+
 namespace FileTypes {
 void CreateAll()
 {

@@ -2,6 +2,8 @@
 
 #include "platform/FileType.h"
 
+#include <QList>
+
 // The program's file-type sets. Create() of each set runs once at start-up,
 // in the order declared here; before that every entry answers null.
 
@@ -48,6 +50,15 @@ namespace FileTypesPDF {
 void Create();
 FileTypePtr PDF();
 } // namespace FileTypesPDF
+
+// XML files (the script output window saves through it). GetXMLFileType
+// makes its one type at start-up; before that XMLFileType() answers null.
+namespace FileTypesXML {
+QString All();
+QList<FileTypePtr> Types();
+} // namespace FileTypesXML
+void GetXMLFileType();
+FileTypePtr XMLFileType();
 
 namespace FileTypes {
 // Creates the six sets in start-up order.

@@ -1,12 +1,21 @@
 #include "common/KE_UUID.h"
 
-#include <QUuid>
+#include "common/DebugAssert.h"
+#include "platform/OrvException.h"
+#include "platform/UUIDMBS.h"
 
 namespace KE_UUID {
 
 QString GetUUID()
 {
-    return QUuid::createUuid().toString(QUuid::Id128).toUpper();
+    try {
+        UUIDMBS uuid;
+        DebugAssert(uuid.Valid(), QStringLiteral("UUID Failed"));
+        return uuid.ValueHexString();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("KE_UUID.GetUUID"));
+        throw;
+    }
 }
 
 } // namespace KE_UUID

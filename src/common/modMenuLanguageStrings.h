@@ -2,20 +2,20 @@
 
 #include <QString>
 
-// Captions of menu items that follow the language.
-// Each constant answers its text in the current language; only the default
-// language exists so far.
+// Captions of the main window's menus and menu items.
+// Each text is looked up afresh for the given language (empty: the language
+// in force) and falls back to its English default.
 namespace modMenuLanguageStrings {
 
-QString kEditMenuShowChangedFieldFlags();
-QString kEditMenuHideChangedFieldFlags();
-QString kEditMenuDeselectAll();
-QString kEditMenuClearChangedFieldFlags();
-QString kEditMenuClearReconciliationState();
-QString kManageMenuConsoleData();
-QString kReportsMenuRefreshReportList();
-QString kReportsMenuManageReports();
-QString kFileMenuRebuildShowDocument();
-QString kViewMenu();
+QString kEditMenuClearChangedFieldFlags(const QString& language = {});
+QString kEditMenuShowChangedFieldFlags(const QString& language = {});
+QString kEditMenuHideChangedFieldFlags(const QString& language = {});
+QString kReportsMenuManageReports(const QString& language = {});
+QString kReportsMenuRefreshReportList(const QString& language = {});
+QString kManageMenuConsoleData(const QString& language = {});
+QString kFileMenuRebuildShowDocument(const QString& language = {});
+QString kEditMenuDeselectAll(const QString& language = {});
+QString kEditMenuClearReconciliationState(const QString& language = {});
+QString kViewMenu(const QString& language = {});
 
 } // namespace modMenuLanguageStrings

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QWidget>
 
 // The cue list view (page 4).
@@ -12,6 +15,8 @@ public:
     virtual bool GetHideCueParts() const { return mHideCueParts; }
     virtual bool GetHidePhotoDrawing() const { return mHidePhotoDrawing; }
     virtual bool DoesCueListGridHaveFocus() const;
+    // Every cue-list column with its default width, in column name order.
+    static const QList<QPair<QString, int>>& DefaultColumnWidths();
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
 

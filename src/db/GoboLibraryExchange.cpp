@@ -52,6 +52,16 @@ RecordSetPtr select(SQLiteDatabase& db, const QString& sql, const QVariantList& 
 
 bool found(const RecordSetPtr& rs) { return rs && rs->RecordCount() > 0; }
 
+// Equal time stamps mean the same version of a gobo (a missing column reads as 0).
+bool sameTimeStamp(RecordSet& a, RecordSet& b)
+{
+    auto stamp = [](RecordSet& rs) {
+        DatabaseField* f = rs.Field(QStringLiteral("TimeStamp"));
+        return f ? f->DoubleValue() : 0.0;
+    };
+    return stamp(a) == stamp(b);
+}
+
 void message(const QString& text) { Prompts::instance().MsgBox(text); }
 
 enum class Kind { Text, Boolean, Blob, Double };
@@ -382,7 +392,7 @@ void ProcessImportGoboDatabase(const std::shared_ptr<SQLiteDatabase>& source)
                 message(error);
             continue;
         }
-        if (match->Field(QStringLiteral("TimeStamp"))->DoubleValue() == rows->Field(QStringLiteral("TimeStamp"))->DoubleValue())
+        if (sameTimeStamp(*match, *rows))
             continue;
         if (!applyToAll) {
             switch (ILibraryConflictDialogs::instance().ShowImportGoboConflictDialog(*match, *rows)) {
@@ -453,7 +463,7 @@ void ProcessShowGoboDatabase(ILibraryExchangeDocument& doc)
                 message(error);
             continue;
         }
-        if (match->Field(QStringLiteral("TimeStamp"))->DoubleValue() == rows->Field(QStringLiteral("TimeStamp"))->DoubleValue())
+        if (sameTimeStamp(*match, *rows))
             continue;
         if (!applyToAll) {
             switch (ILibraryConflictDialogs::instance().ShowShowGoboConflictDialog(*match, *rows)) {

@@ -7,7 +7,7 @@
 
 class SQLiteDatabase;
 
-// The folder "Library Files" and the shared pieces of the three library files'
+// The folder "Library Files" and the shared steps of the three library files'
 // life: creating a file from its layout, reading its version row, and opening all
 // three at start-up.
 namespace LibraryFiles {

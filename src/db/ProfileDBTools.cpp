@@ -1,6 +1,6 @@
 #include "db/ProfileDBTools.h"
 
-#include "common/EscapeAmpersands.h"
+#include "common/modTextMeasure.h"
 #include "db/LibraryDBSchema.h"
 #include "db/LibraryFiles.h"
 #include "db/RecordSet.h"
@@ -351,7 +351,7 @@ bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel,
     return same;
 }
 
-std::unique_ptr<CFixtureProfile> loadProfileFrom(RecordSetPtr rs)
+static std::unique_ptr<CFixtureProfile> loadProfileFrom(RecordSetPtr rs)
 {
     if (!rs || rs->RecordCount() < 1)
         return nullptr;

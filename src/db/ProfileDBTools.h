@@ -44,7 +44,7 @@ QStringList GetProfileWheelLoadUUIDs(const QString& name);
 
 // Parameter texts joined by ";" (no escaping); none give the empty text.
 QString PackParameters(const QStringList& parameters);
-// The text split at every ";" (empty pieces kept); the empty text gives no items.
+// The text split at every ";" (empty items kept); the empty text gives no items.
 QStringList UnpackParameters(const QString& packed);
 
 // --- popups (each empties the popup first; a failed lookup leaves it empty)

@@ -33,6 +33,18 @@ RecordSetPtr select(SQLiteDatabase& db, const QString& sql, const QVariantList& 
 
 bool found(const RecordSetPtr& rs) { return rs && rs->RecordCount() > 0; }
 
+QString text(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    return f ? f->StringValue() : QString();
+}
+
+double timeStamp(RecordSet& rs)
+{
+    DatabaseField* f = rs.Field(QStringLiteral("TimeStamp"));
+    return f ? f->DoubleValue() : 0.0;
+}
+
 // One side of an exchange: a database and its two profile tables.
 struct Side {
     std::shared_ptr<SQLiteDatabase> db;
@@ -183,7 +195,7 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
     bool useLibrary = false;
     bool skip = false;
     for (; found(rows) && !rows->AfterLastRow(); rows->MoveNext()) {
-        const QString name = rows->Field(QStringLiteral("Name"))->StringValue();
+        const QString name = text(*rows, QStringLiteral("Name"));
         RecordSetPtr libraryRow =
             select(*library.db, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
         if (!found(libraryRow)) {
@@ -191,8 +203,7 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
                 ++added;
             continue;
         }
-        if (libraryRow->Field(QStringLiteral("TimeStamp"))->DoubleValue() ==
-            rows->Field(QStringLiteral("TimeStamp"))->DoubleValue())
+        if (timeStamp(*libraryRow) == timeStamp(*rows))
             continue;
         if (!applyToAll) {
             switch (ILibraryConflictDialogs::instance().ShowProfileConflictDialog(*libraryRow, *rows)) {
@@ -207,7 +218,7 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
         if (skip)
             continue;
         if (useLibrary)
-            CopyProfileToShow(doc, libraryRow->Field(QStringLiteral("Name"))->StringValue());
+            CopyProfileToShow(doc, text(*libraryRow, QStringLiteral("Name")));
         else
             CopyProfileToLibrary(doc, name);
     }

@@ -6,6 +6,7 @@
 #include "platform/FwPicture.h"
 #include "platform/FwText.h"
 
+#include <bit>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -20,6 +21,7 @@ void RecordSet::setColumns(std::shared_ptr<const RecordSetColumns> cols)
     mFields.reserve(size_t(mColumns->names.size()));
     for (int i = 0; i < mColumns->names.size(); ++i)
         mFields.emplace_back(this, i);
+    mWordsPerRow = (size_t(mColumns->names.size()) + 63) / 64;
 }
 
 int RecordSet::ColumnCount() const { return mColumns ? int(mColumns->names.size()) : 0; }
@@ -27,26 +29,34 @@ int RecordSet::ColumnCount() const { return mColumns ? int(mColumns->names.size(
 void RecordSet::appendRow(sqlite3_stmt* stmt)
 {
     const int n = ColumnCount();
+    const size_t bits = mNonNull.size();
+    mNonNull.resize(bits + mWordsPerRow, 0);
+    RowIndex row{mCells.size(), 0};
     for (int i = 0; i < n; ++i) {
+        const int type = sqlite3_column_type(stmt, i);
+        if (type == SQLITE_NULL)
+            continue;
         Cell c;
-        c.type = uint8_t(sqlite3_column_type(stmt, i));
-        switch (c.type) {
+        c.type = uint8_t(type);
+        switch (type) {
         case SQLITE_INTEGER: c.i = sqlite3_column_int64(stmt, i); break;
         case SQLITE_FLOAT: c.d = sqlite3_column_double(stmt, i); break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            const void* p = c.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, i))
-                                                  : sqlite3_column_blob(stmt, i);
+        default: {
+            const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, i))
+                                                : sqlite3_column_blob(stmt, i);
+            c.type = type == SQLITE_TEXT ? SQLITE_TEXT : SQLITE_BLOB;
             c.size = uint32_t(sqlite3_column_bytes(stmt, i));
             c.offset = mArena.size();
             if (c.size)
                 mArena.insert(mArena.end(), static_cast<const char*>(p), static_cast<const char*>(p) + c.size);
             break;
         }
-        default: c.type = SQLITE_NULL; break;
         }
+        mNonNull[bits + size_t(i) / 64] |= uint64_t(1) << (i % 64);
         mCells.push_back(c);
+        ++row.cellCount;
     }
+    mRows.push_back(row);
     ++mRowCount;
 }
 
@@ -84,6 +94,10 @@ void RecordSet::Close()
 {
     mCells.clear();
     mCells.shrink_to_fit();
+    mRows.clear();
+    mRows.shrink_to_fit();
+    mNonNull.clear();
+    mNonNull.shrink_to_fit();
     mArena.clear();
     mArena.shrink_to_fit();
     mRowCount = mRow = 0;
@@ -115,9 +129,22 @@ QString RecordSet::ColumnName(int index) const
 
 const RecordSet::Cell* RecordSet::cell(int column) const
 {
+    static const Cell null = [] {
+        Cell c;
+        c.type = SQLITE_NULL;
+        return c;
+    }();
     if (mRow >= mRowCount || column < 0 || column >= ColumnCount())
         return nullptr;
-    return &mCells[mRow * size_t(ColumnCount()) + size_t(column)];
+    const uint64_t* words = mNonNull.data() + mRow * mWordsPerRow;
+    const size_t w = size_t(column) / 64;
+    const uint64_t bit = uint64_t(1) << (column % 64);
+    if (!(words[w] & bit))
+        return &null;
+    size_t rank = size_t(std::popcount(words[w] & (bit - 1)));
+    for (size_t i = 0; i < w; ++i)
+        rank += size_t(std::popcount(words[i]));
+    return &mCells[mRows[mRow].cellStart + rank];
 }
 
 QVariant RecordSet::cellValue(const Cell& c) const
@@ -151,6 +178,28 @@ void RecordSet::setCell(Cell& c, const QVariant& v)
     c.size = uint32_t(bytes.size());
     c.offset = mArena.size();
     mArena.insert(mArena.end(), bytes.constData(), bytes.constData() + bytes.size());
+}
+
+void RecordSet::rewriteCurrentRow(const std::vector<std::pair<int, QVariant>>& changes)
+{
+    // The row is packed again at the end; its old cells are left unused.
+    const int n = ColumnCount();
+    std::vector<Cell> dense(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        dense[size_t(i)] = *cell(i);
+    for (const auto& ch : changes)
+        setCell(dense[size_t(ch.first)], ch.second);
+    uint64_t* words = mNonNull.data() + mRow * mWordsPerRow;
+    std::fill(words, words + mWordsPerRow, 0);
+    RowIndex row{mCells.size(), 0};
+    for (int i = 0; i < n; ++i) {
+        if (dense[size_t(i)].type == SQLITE_NULL)
+            continue;
+        words[size_t(i) / 64] |= uint64_t(1) << (i % 64);
+        mCells.push_back(dense[size_t(i)]);
+        ++row.cellCount;
+    }
+    mRows[mRow] = row;
 }
 
 void RecordSet::Edit()
@@ -238,11 +287,8 @@ bool RecordSet::Update()
                                                                                  : SQLiteBinder::Type::Unset);
         b.Integer(i, rowID);
     });
-    if (ok) {
-        const size_t base = mRow * size_t(ColumnCount());
-        for (const auto& p : mPending)
-            setCell(mCells[base + size_t(p.first)], p.second);
-    }
+    if (ok)
+        rewriteCurrentRow(mPending);
     mEditing = false;
     mPending.clear();
     return ok;

@@ -69,11 +69,21 @@ private:
     const Cell* cell(int column) const;
     QVariant cellValue(const Cell& c) const;
     void setCell(Cell& c, const QVariant& v);
+    void rewriteCurrentRow(const std::vector<std::pair<int, QVariant>>& changes);
     void setPending(int column, const QVariant& v);
 
     std::weak_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<const RecordSetColumns> mColumns;
     std::vector<DatabaseField> mFields;
+    // Rows are packed: only non-NULL values take a cell, found through a bitmap per row,
+    // so a wide row with few values (cue data uses a fifth of its columns) stays small.
+    struct RowIndex {
+        uint64_t cellStart;
+        uint32_t cellCount;
+    };
+    std::vector<RowIndex> mRows;
+    std::vector<uint64_t> mNonNull; // mWordsPerRow words per row
+    size_t mWordsPerRow = 0;
     std::vector<Cell> mCells;
     std::vector<char> mArena;
     size_t mRowCount = 0;

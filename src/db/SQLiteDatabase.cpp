@@ -245,6 +245,11 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         return false;
     }
     sqlite3_stmt* stmt = entry.stmt();
+    if (sqlite3_db_handle(stmt) != mDb) {
+        // Prepared before the connection was closed and opened again.
+        setError(SQLITE_MISUSE, QStringLiteral("The statement belongs to a closed connection"));
+        return false;
+    }
     if (!writeAllowed(stmt))
         return false;
     sqlite3_reset(stmt);

@@ -1,12 +1,13 @@
 #include "db/ShowDBQuery.h"
 
+#include "common/KE_UUID.h"
+
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 
-#include <QUuid>
 
 namespace ShowDBQuery {
 
@@ -65,6 +66,6 @@ DatabaseField& RequireField(RecordSet& rs, const QString& column)
     return *f;
 }
 
-QString NewRowUUID() { return QUuid::createUuid().toString(QUuid::Id128).toUpper(); }
+QString NewRowUUID() { return KE_UUID::GetUUID(); }
 
 } // namespace ShowDBQuery

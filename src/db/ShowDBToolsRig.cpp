@@ -1,5 +1,7 @@
 #include "db/ShowDBToolsRig.h"
 
+#include "common/modTextTimeUtils.h"
+
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
@@ -83,25 +85,10 @@ QString JoinNumbers(const QList<int64_t>& numbers)
     return items.join(QLatin1Char(','));
 }
 
-// Numbers sorted ascending (equal ones keep their order), each run rising by exactly
-// 1 written as first ">" last, all items joined by ","; fewer than two stay as they are.
-QString CompressToRanges(QList<int64_t> numbers)
+// The channel list as ranges ("3>5,7"), written by the shared number-list helper.
+QString CompressToRanges(const QList<int64_t>& numbers)
 {
-    if (numbers.size() < 2)
-        return JoinNumbers(numbers);
-    std::stable_sort(numbers.begin(), numbers.end());
-    QStringList out;
-    qsizetype start = 0;
-    for (qsizetype i = 1; i <= numbers.size(); ++i) {
-        if (i < numbers.size() && numbers.at(i) == numbers.at(i - 1) + 1)
-            continue;
-        QString item = QString::number(numbers.at(start));
-        if (i - 1 != start)
-            item += QLatin1Char('>') + QString::number(numbers.at(i - 1));
-        out.append(item);
-        start = i;
-    }
-    return out.join(QLatin1Char(','));
+    return CompressNumberListToRanges(JoinNumbers(numbers));
 }
 
 std::mutex gUserColumnMutex;

@@ -77,6 +77,12 @@ windMain::KeyStateQuery& altKeyQuery()
     return query;
 }
 
+int& workerStopTimeout()
+{
+    static int ms = 5000;
+    return ms;
+}
+
 bool& blinkFlag()
 {
     static bool flag = false;
@@ -162,8 +168,6 @@ void applyValues(CDocumentPreferences& p, const DocumentPreferencesValues& v)
     p.PresetDoc_PriorityDefault = v.PresetDoc_PriorityDefault;
     p.PresetDoc_PriorityReverse = v.PresetDoc_PriorityReverse;
 }
-
-// Row 1 of ShowPreferences, column by column.
 
 struct IconEntry {
     const char* name;
@@ -271,6 +275,11 @@ windMain::windMain(QWidget* parent)
 
     CreateControls();
     AddMenuHandlers(this);
+    // Select All and Deselect All follow the grid that has the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this)
+            RefreshMenus();
+    });
     Event_Open();
 }
 
@@ -424,8 +433,12 @@ void windMain::MakeCurrentDocument()
     ShowDBTools::SetShowDBProvider(this);
     QPointer<windMain> self(this);
     CommandHistory::SetMakeDocumentDirtyHandler([self] {
-        if (self)
-            self->MakeShowDocumentDirty();
+        if (!self)
+            return;
+        self->MakeShowDocumentDirty();
+        // Undo, redo and the items that follow the show are current at once,
+        // so a shortcut never meets a stale state.
+        self->RefreshMenus();
     });
 }
 
@@ -1917,14 +1930,18 @@ void windMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+int windMain::WorkerStopTimeoutMs() { return workerStopTimeout(); }
+void windMain::SetWorkerStopTimeoutMs(int ms) { workerStopTimeout() = ms; }
+
 void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name)
 {
     if (!worker)
         return;
     worker->Cancel();
-    if (!worker->Wait(kWorkerStopTimeoutMs))
+    const int timeout = workerStopTimeout();
+    if (!worker->Wait(timeout))
         modAppGlobals::WriteDebugLog(QStringLiteral("windMain.Event_Close: ") + name + QStringLiteral(" did not stop within ")
-                                         + QString::number(kWorkerStopTimeoutMs) + QStringLiteral(" ms"),
+                                         + QString::number(timeout) + QStringLiteral(" ms"),
                                      true);
     worker.reset();
 }
@@ -2025,18 +2042,15 @@ void windMain::SaveShowPreferences()
 {
     if (!showDB || !showDB->IsConnected() || !mDocPreferences)
         return;
-    // Row 1 is written explicitly; a failed write has been shown to the user.
     if (ShowPreferencesStore::Save(*showDB, *mDocPreferences))
         MakeShowDocumentDirty();
 }
 
 void windMain::LoadShowPreferences()
 {
-    if (!mDocPreferences)
-        mDocPreferences = std::make_shared<CDocumentPreferences>();
-    if (!showDB || !showDB->IsConnected())
-        return;
-    ShowPreferencesStore::Load(*showDB, *mDocPreferences);
+    mDocPreferences = std::make_shared<CDocumentPreferences>();
+    if (showDB && showDB->IsConnected())
+        ShowPreferencesStore::Load(*showDB, *mDocPreferences);
 }
 
 void windMain::SaveImportLog()

@@ -435,8 +435,10 @@ public:
     void SetTrackedCueDataProgressErrorMsg(const QString& message);
     void DisableTrackedCueDataAffectedToolbarItems();
     void EnableTrackedCueDataAffectedToolbarItems();
-    // How long closing waits for a worker that was asked to stop.
-    static constexpr int kWorkerStopTimeoutMs = 5000;
+    // How long closing waits for a worker that was asked to stop (5 s unless
+    // a test sets it).
+    static int WorkerStopTimeoutMs();
+    static void SetWorkerStopTimeoutMs(int ms);
 
     // ---- Reference images ----
     void CreateReferenceImageCache();

@@ -10,9 +10,13 @@
 class CReferenceImage {
 public:
     int64_t ImageRefID = 0;
-    QString ImageName;
+    QString ImageTitle;
+    QString ImageFileName;
+    QString UUID;
     // The picture's encoded bytes, as stored.
-    QByteArray Image;
+    QByteArray ImageData;
+    // The annotation drawn over the picture.
+    QString ImageVectorData;
 };
 
 using CReferenceImagePtr = std::shared_ptr<CReferenceImage>;

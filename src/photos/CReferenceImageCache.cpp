@@ -25,12 +25,18 @@ void CReferenceImageCache::LoadCache(const std::shared_ptr<SQLiteDatabase>& db)
         if (rs) {
             while (!rs->AfterLastRow()) {
                 auto image = std::make_shared<CReferenceImage>();
+                auto text = [&rs](const char* name) {
+                    DatabaseField* f = rs->Field(QString::fromLatin1(name));
+                    return f ? f->StringValue() : QString();
+                };
                 if (DatabaseField* f = rs->Field(QStringLiteral("ImageRefID")))
                     image->ImageRefID = f->IntegerValue();
-                if (DatabaseField* f = rs->Field(QStringLiteral("ImageName")))
-                    image->ImageName = f->StringValue();
-                if (DatabaseField* f = rs->Field(QStringLiteral("Image")))
-                    image->Image = f->BlobValue();
+                if (DatabaseField* f = rs->Field(QStringLiteral("ImageData")))
+                    image->ImageData = f->BlobValue();
+                image->ImageTitle = text("ImageTitle");
+                image->ImageFileName = text("ImageFileName");
+                image->UUID = text("UUID");
+                image->ImageVectorData = text("ImageVectorData");
                 mImageCache.push_back(std::move(image));
                 rs->MoveNext();
             }

@@ -38,8 +38,9 @@ void windReferenceImages::RefreshList()
     if (!mCache)
         return;
     for (const auto& image : mCache->Images()) {
-        const QString caption = image->ImageName.isEmpty() ? QString::number(image->ImageRefID)
-                                                           : QString::number(image->ImageRefID) + QStringLiteral(" ") + image->ImageName;
+        const QString caption = image->ImageTitle.isEmpty()
+                                    ? QString::number(image->ImageRefID)
+                                    : QString::number(image->ImageRefID) + QStringLiteral(" ") + image->ImageTitle;
         listImages->addItem(caption);
     }
 }

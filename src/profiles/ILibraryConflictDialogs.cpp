@@ -1,17 +1,30 @@
 #include "profiles/ILibraryConflictDialogs.h"
 
+#include "profiles/dlogGoboLibraryConflict.h"
+#include "profiles/dlogImportGoboLibraryConflict.h"
+#include "profiles/dlogProfileLibraryConflict.h"
+
 #include <atomic>
 
 namespace {
 
 std::atomic<ILibraryConflictDialogs*> gInstalled{nullptr};
 
-// Until the dialogs exist every conflict is left as it is, as Cancel would.
-class CancelConflicts : public ILibraryConflictDialogs {
+// The program's modal dialogs.
+class ModalConflictDialogs : public ILibraryConflictDialogs {
 public:
-    int ShowProfileConflictDialog(RecordSet&, RecordSet&) override { return 0; }
-    int ShowImportGoboConflictDialog(RecordSet&, RecordSet&) override { return 0; }
-    int ShowShowGoboConflictDialog(RecordSet&, RecordSet&) override { return 0; }
+    int ShowProfileConflictDialog(RecordSet& l, RecordSet& s) override
+    {
+        return dlogProfileLibraryConflict::ImplicitInstance()->ShowProfileConflictDialog(l, s);
+    }
+    int ShowImportGoboConflictDialog(RecordSet& l, RecordSet& s) override
+    {
+        return dlogImportGoboLibraryConflict::ImplicitInstance()->ShowGoboConflictDialog(l, s);
+    }
+    int ShowShowGoboConflictDialog(RecordSet& l, RecordSet& s) override
+    {
+        return dlogGoboLibraryConflict::ImplicitInstance()->ShowGoboConflictDialog(l, s);
+    }
 };
 
 } // namespace
@@ -20,8 +33,8 @@ ILibraryConflictDialogs& ILibraryConflictDialogs::instance()
 {
     if (ILibraryConflictDialogs* d = gInstalled.load())
         return *d;
-    static CancelConflicts fallback;
-    return fallback;
+    static ModalConflictDialogs dialogs;
+    return dialogs;
 }
 
 void ILibraryConflictDialogs::setInstance(ILibraryConflictDialogs* dialogs)

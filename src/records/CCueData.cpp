@@ -1,6 +1,10 @@
 #include "records/CCueData.h"
 
+#include "records/SlotFieldNames.h"
+
 #include "common/modAppGlobals.h"
+#include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsCueData.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "records/CFixtureType.h"
@@ -227,24 +231,7 @@ void CCueData::SetParameterTime(int64_t n, const QString& time, const QString& d
 
 int64_t CCueData::TrimmingSlotNumber(const QString& fieldName)
 {
-    for (const char* word : kTrimmingOrder) {
-        const QLatin1String w(word);
-        const qsizetype at = fieldName.indexOf(w, 0, Qt::CaseInsensitive);
-        if (at < 0)
-            continue;
-        QString rest = fieldName;
-        rest.remove(at, w.size());
-        int64_t number = 0;
-        for (QChar c : rest) {
-            if (c.unicode() < '0' || c.unicode() > '9')
-                break;
-            number = number * 10 + (c.unicode() - '0');
-            if (number > 1000000000)
-                break;
-        }
-        return number;
-    }
-    return -1;
+    return SlotNumberInFieldName(fieldName, kTrimmingOrder);
 }
 
 const QString& CCueData::SlotText(int family, int64_t n) const
@@ -319,4 +306,18 @@ void CCueData::Save()
         throw;
     }
     DropEmptySlots();
+}
+
+std::unique_ptr<CCueData> CCueData::GetCueDataForChannel(const QString& channel, const QString& sequenceID,
+                                                         const QString& cueNumber, const QString& part)
+{
+    return ShowDBQuery::RecordFromRow<CCueData>(ShowDBTools::SelectCueDataForChannel(channel, sequenceID, cueNumber, part),
+                                                QStringLiteral("CueData"));
+}
+
+std::unique_ptr<CCueData> CCueData::GetCueDataForFixture(const QString& fixture, const QString& sequenceID,
+                                                         const QString& cueNumber, const QString& part)
+{
+    return ShowDBQuery::RecordFromRow<CCueData>(ShowDBTools::SelectCueDataForFixture(fixture, sequenceID, cueNumber, part),
+                                                QStringLiteral("CueData"));
 }

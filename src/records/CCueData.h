@@ -30,6 +30,13 @@ public:
     static const char* FamilyName(int family);
     static bool IsValidSlot(int64_t n) { return n >= 1 && n <= 100; }
 
+    // The open show's row of that channel (or fixture), sequence, cue and part, or none
+    // (the script lookups). The channel or fixture text is read as a number.
+    static std::unique_ptr<CCueData> GetCueDataForChannel(const QString& channel, const QString& sequenceID,
+                                                          const QString& cueNumber, const QString& part);
+    static std::unique_ptr<CCueData> GetCueDataForFixture(const QString& fixture, const QString& sequenceID,
+                                                          const QString& cueNumber, const QString& part);
+
     void Save() override;
 
     virtual void SetParameters(int64_t n, const QString& name, const QString& value, const QString& preset,

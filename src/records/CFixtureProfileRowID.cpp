@@ -1,8 +1,9 @@
 #include "records/CFixtureProfileRowID.h"
 
+#include "common/KE_UUID.h"
+
 #include "db/ProfileDBTools.h"
 
-#include <QUuid>
 
 // The columns of the older profile layout, in the order of the current profile table.
 KE_FIELD_TABLE(CFixtureProfileRowID)
@@ -300,7 +301,7 @@ CFixtureProfileRowID::CFixtureProfileRowID(std::shared_ptr<SQLiteDatabase> datab
     : KE_ActiveRecord_BaseRowID(std::move(database), table)
 {
     // The row carries its key from its first insert on.
-    UUID = QUuid::createUuid().toString(QUuid::Id128).toUpper();
+    UUID = KE_UUID::GetUUID();
 }
 
 QString* CFixtureProfileRowID::ModeParameterList(int64_t mode)

@@ -1,6 +1,9 @@
 #include "records/CFixtureTypeCache.h"
 
 #include "platform/OrvException.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "records/CFixtureType.h"
 
 CFixtureTypeCache::CFixtureTypeCache(Loader loader)
@@ -34,4 +37,24 @@ void CFixtureTypeCache::ClearCache()
         e.setMessage(QStringLiteral("CFixtureTypeCache.ClearCache"));
         throw;
     }
+}
+
+CFixtureTypeCache::Loader CFixtureTypeCache::ShowDatabaseLoader(std::shared_ptr<SQLiteDatabase> showDB)
+{
+    return [showDB = std::move(showDB)](int64_t index) -> FixtureTypePtr {
+        if (index < 1 || !showDB)
+            return {};
+        auto stmt = showDB->Prepare(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?"));
+        if (!stmt)
+            return {};
+        auto rs = stmt->SQLSelect({QVariant::fromValue<qint64>(index)});
+        if (!rs || rs->RecordCount() < 1)
+            return {};
+        const QString uuid = rs->Field(QStringLiteral("UUID"))->StringValue();
+        rs->Close();
+        // A load that reports a database error still hands back what was loaded.
+        auto type = std::make_shared<CFixtureType>(uuid, showDB, QStringLiteral("FixtureTypes"));
+        type->Load();
+        return type;
+    };
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CFixtureType;
+class SQLiteDatabase;
 
 // The open show's console fixture types by index, read once per grandMA2 import.
 class CFixtureTypeCache {
@@ -16,6 +17,9 @@ public:
     using Loader = std::function<FixtureTypePtr(int64_t index)>;
 
     explicit CFixtureTypeCache(Loader loader);
+    // The loader of a show database: the FixtureTypes row of that index (the first when
+    // several hold it), loaded by its UUID; none for an index below 1 or without a row.
+    static Loader ShowDatabaseLoader(std::shared_ptr<SQLiteDatabase> showDB);
     virtual ~CFixtureTypeCache();
 
     virtual FixtureTypePtr GetFixtureType(int64_t index);

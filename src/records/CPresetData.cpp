@@ -1,5 +1,9 @@
 #include "records/CPresetData.h"
 
+#include "records/SlotFieldNames.h"
+
+#include "db/ShowDBQuery.h"
+#include "db/ShowDBToolsCueData.h"
 #include "platform/FwText.h"
 #include "records/KE_FieldInfo.h"
 
@@ -130,24 +134,7 @@ void CPresetData::GetDynamicParameters(int64_t n, QString& type, QString& rate, 
 
 int64_t CPresetData::TrimmingSlotNumber(const QString& fieldName)
 {
-    for (const char* word : kTrimmingOrder) {
-        const QLatin1String w(word);
-        const qsizetype at = fieldName.indexOf(w, 0, Qt::CaseInsensitive);
-        if (at < 0)
-            continue;
-        QString rest = fieldName;
-        rest.remove(at, w.size());
-        int64_t number = 0;
-        for (QChar c : rest) {
-            if (c.unicode() < '0' || c.unicode() > '9')
-                break;
-            number = number * 10 + (c.unicode() - '0');
-            if (number > 1000000000)
-                break;
-        }
-        return number;
-    }
-    return -1;
+    return SlotNumberInFieldName(fieldName, kTrimmingOrder);
 }
 
 const QString& CPresetData::SlotText(int family, int64_t n) const
@@ -218,4 +205,11 @@ void CPresetData::Save()
         throw;
     }
     DropEmptySlots();
+}
+
+std::unique_ptr<CPresetData> CPresetData::GetPresetDataRecord(int64_t channel, const QString& presetType,
+                                                              const QString& presetID)
+{
+    return ShowDBQuery::RecordFromRow<CPresetData>(ShowDBTools::SelectPresetDataRow(channel, presetType, presetID),
+                                                   QStringLiteral("PresetData"));
 }

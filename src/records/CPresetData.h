@@ -26,6 +26,10 @@ public:
     static const char* FamilyName(int family);
     static bool IsValidSlot(int64_t n) { return n >= 1 && n <= 100; }
 
+    // The open show's first row of that channel, preset type and preset ID, or none (the script lookup).
+    static std::unique_ptr<CPresetData> GetPresetDataRecord(int64_t channel, const QString& presetType,
+                                                            const QString& presetID);
+
     void Save() override;
 
     virtual void SetParameters(int64_t n, const QString& name, const QString& value, const QString& nested);

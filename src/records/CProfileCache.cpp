@@ -1,6 +1,10 @@
 #include "records/CProfileCache.h"
 
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "platform/OrvException.h"
+#include "records/CFixtureProfile.h"
 
 CProfileCache::CProfileCache(Loader loader)
     : mProfileDictionary([loader = std::move(loader)](const QString& name) -> ProfilePtr {
@@ -33,4 +37,23 @@ void CProfileCache::ClearCache()
         e.setMessage(QStringLiteral("CProfileCache.ClearCache"));
         throw;
     }
+}
+
+CProfileCache::Loader CProfileCache::LibraryLoader(std::shared_ptr<SQLiteDatabase> profileDB)
+{
+    return [profileDB = std::move(profileDB)](const QString& name) -> ProfilePtr {
+        if (name.isEmpty() || !profileDB)
+            return {};
+        auto stmt = profileDB->Prepare(QStringLiteral("SELECT UUID FROM FixtureProfiles WHERE Name = ?"));
+        if (!stmt)
+            return {};
+        auto rs = stmt->SQLSelect({name});
+        if (!rs || rs->RecordCount() < 1)
+            return {};
+        const QString uuid = rs->Field(QStringLiteral("UUID"))->StringValue();
+        rs->Close();
+        auto profile = std::make_shared<CFixtureProfile>(uuid, profileDB, QStringLiteral("FixtureProfiles"));
+        profile->Load();
+        return profile;
+    };
 }

@@ -1,5 +1,7 @@
 #include "records/KE_ActiveRecord_Base.h"
 
+#include "common/KE_UUID.h"
+
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -8,12 +10,11 @@
 #include "platform/FwPicture.h"
 #include "platform/OrvException.h"
 
-#include <QUuid>
 #include <QXmlStreamReader>
 
 namespace {
 
-QString newUUID() { return QUuid::createUuid().toString(QUuid::Id128).toUpper(); }
+QString newUUID() { return KE_UUID::GetUUID(); }
 
 // Runs `body`; any program exception leaves with the message "KE_ActiveRecord_Base.<op>".
 template <class Fn>

@@ -130,13 +130,12 @@ void KE_FieldHost::loadStoredFields(RecordSet& rs)
         case KE_FieldKind::Boolean: f.setBoolean(*this, field->BooleanValue()); break;
         case KE_FieldKind::Picture: {
             const QByteArray bytes = field->BlobValue();
-            if (!bytes.isEmpty() && !FwPicture::looksDecodable(bytes)) {
+            // Bytes that do not decode show as no picture, but are kept exactly
+            // as stored: a later save must not wipe a photo this build cannot read.
+            if (!bytes.isEmpty() && !FwPicture::looksDecodable(bytes))
                 modAppGlobals::WriteDebugLog(QStringLiteral("KE_ActiveRecord_Base.Load - column ") + f.name
-                                             + QStringLiteral(" holds no readable picture; loaded as no picture"));
-                f.setPicture(*this, FwPicture());
-            } else {
-                f.setPicture(*this, FwPicture::fromBytes(bytes));
-            }
+                                             + QStringLiteral(" holds no readable picture; its bytes are kept as stored"));
+            f.setPicture(*this, FwPicture::fromBytes(bytes));
             break;
         }
         }

@@ -10,7 +10,7 @@
 // Safe to use from several threads: lookups, stores and emptying never
 // interleave, and the loader runs outside the lock. A key whose loader finds
 // nothing is not remembered, so it is looked for again next time.
-template <typename Key, typename Record>
+template <typename Key, typename Record, typename Compare = std::less<Key>>
 class SharedRecordCache {
 public:
     using Ptr = std::shared_ptr<const Record>;
@@ -36,7 +36,7 @@ public:
 
     void Clear()
     {
-        std::map<Key, Ptr> dropped;
+        std::map<Key, Ptr, Compare> dropped;
         {
             std::lock_guard<std::mutex> lock(mMutex);
             dropped.swap(mEntries);
@@ -53,5 +53,5 @@ public:
 private:
     Loader mLoader;
     mutable std::mutex mMutex;
-    std::map<Key, Ptr> mEntries;
+    std::map<Key, Ptr, Compare> mEntries;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "rig/IRigDataView.h"
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,6 +36,8 @@ public:
 
     // The column set a new window shows.
     static QStringList DefaultColumns();
+    // Every fixture-list column with its default width, in column name order.
+    static const QList<QPair<QString, int>>& DefaultColumnWidths();
 
 private:
     QStringList mColumns;

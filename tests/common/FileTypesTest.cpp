@@ -39,4 +39,17 @@ TEST(FileTypesTest, SetsAreRegisteredAndMatchFileNames)
         EXPECT_TRUE(textPatterns.contains(p)) << p;
 }
 
+TEST(FileTypesTest, XMLTypeIsMadeAtStartUp)
+{
+    EXPECT_EQ(XMLFileType(), nullptr);
+    EXPECT_TRUE(FileTypesXML::Types().isEmpty());
+    GetXMLFileType();
+    ASSERT_NE(XMLFileType(), nullptr);
+    EXPECT_EQ(XMLFileType()->Name, "XML");
+    EXPECT_EQ(XMLFileType()->Extensions, ".xml");
+    EXPECT_TRUE(XMLFileType()->Imported);
+    EXPECT_EQ(FileTypesXML::Types().size(), 1);
+    EXPECT_EQ(FileTypesXML::All(), "XML");
+}
+
 } // namespace

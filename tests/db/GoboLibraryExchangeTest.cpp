@@ -57,6 +57,12 @@ TEST_F(GoboImportTest, CancellingTheChooserChangesNothing)
     EXPECT_EQ(refreshed, 0);
     ASSERT_FALSE(prompts.shown().isEmpty());
     EXPECT_EQ(prompts.shown().first().text, "Select a Gobo Library");
+
+    // A chosen file that does not exist is never created.
+    const QString missing = dir.filePath("gone.glib");
+    runImport(missing);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(prompts.messages(), QStringList());
 }
 
 TEST_F(GoboImportTest, FilesOfAnotherVersionOrWithoutVersionAreRefusedUntouched)
@@ -151,6 +157,7 @@ TEST_F(GE, ShowReconciliationAddsMissingGobosAndSettlesConflicts)
     addShowGobo({"New 1", "GAM", {"7"}, 1, "Breakup"});
     addShowGobo({"New 1 twin", "GAM", {"7"}, 1});
     addShowGobo({"New 2", "GAM", {"8"}, 1});
+    addShowGobo({"New 3", "GAM", {"", "", "", "9"}, 1});
     const QString libraryUUID = value(*library, "SELECT UUID FROM GoboLib WHERE Title = 'Lib B'");
     dialogs.answers = {1, 2};
     {
@@ -159,14 +166,15 @@ TEST_F(GE, ShowReconciliationAddsMissingGobosAndSettlesConflicts)
     }
     EXPECT_EQ(dialogs.asked, QStringList({"show:Lib A|Show A", "show:Lib B|Show B"}));
     // Show A's version went to the library, the library's B to the show.
-    EXPECT_EQ(libraryGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Lib C:Rosco:10", "New 1:GAM:1", "New 2:GAM:1"}));
+    EXPECT_EQ(libraryGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Lib C:Rosco:10", "New 1:GAM:1", "New 2:GAM:1",
+                                           "New 3:GAM:1"}));
     EXPECT_EQ(showGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Show C:Rosco:10", "New 1:GAM:1",
-                                        "New 1 twin:GAM:1", "New 2:GAM:1"}));
+                                        "New 1 twin:GAM:1", "New 2:GAM:1", "New 3:GAM:1"}));
     EXPECT_EQ(value(*library, "SELECT Catagory FROM GoboLib WHERE Title = 'New 1'"), "Breakup");
     EXPECT_NE(value(*show.db, "SELECT UUID FROM Gobo_GoboLib WHERE Title = 'Lib B'"), libraryUUID);
     EXPECT_EQ(value(*library, "SELECT UUID FROM GoboLib WHERE Title = 'Lib B'"), libraryUUID);
     EXPECT_EQ(dirty, 1);
-    EXPECT_EQ(prompts.messages(), QStringList({"2 Gobos added to Gobo Library."}));
+    EXPECT_EQ(prompts.messages(), QStringList({"3 Gobos added to Gobo Library."}));
     EXPECT_EQ(show.db->TransactionDepth(), 0);
     EXPECT_EQ(library->TransactionDepth(), 0);
 
@@ -192,6 +200,37 @@ TEST_F(GE, ShowReconciliationApplyToAllTakesTheLibraryWithoutAskingAgain)
     EXPECT_EQ(showGobos(), QStringList({"Lib 1:Rosco:10", "Lib 2:Rosco:10", "Lib 3:Rosco:10"}));
     EXPECT_EQ(dirty, 3);
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(GE, RefusedWritesAreShownAndTheWorkGoesOn)
+{
+    addShowGobo({"Refused", "Rosco", {"1"}, 1});
+    addShowGobo({"Accepted", "Rosco", {"2"}, 1});
+    ASSERT_TRUE(library->SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON GoboLib WHEN NEW.Title = 'Refused' "
+                                    "BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+    {
+        ScopedPrompts scoped(prompts);
+        GoboLibraryExchange::ProcessShowGoboDatabase(*this);
+    }
+    EXPECT_EQ(libraryGobos(), QStringList({"Accepted:Rosco:1"}));
+    ASSERT_EQ(prompts.messages().size(), 2);
+    EXPECT_TRUE(prompts.messages()[0].contains("no room"));
+    EXPECT_EQ(prompts.messages()[1], "1 Gobos added to Gobo Library.");
+
+    // Two library rows named by one position: a refused copy of the first does not stop the second.
+    ASSERT_TRUE(library->SQLExecute("DELETE FROM GoboLib"));
+    addLibraryGobo({"First", "Lee", {"7"}, 1});
+    addLibraryGobo({"Second", "Lee", {"x", "7"}, 1});
+    show.exec("CREATE TRIGGER refuse BEFORE INSERT ON Gobo_GoboLib WHEN NEW.Title = 'First' "
+              "BEGIN SELECT RAISE(ABORT, 'show full'); END");
+    show.exec("DELETE FROM Gobo_GoboLib");
+    prompts.clear();
+    ScopedPrompts scoped(prompts);
+    GoboLibraryExchange::AddGoboToShowDB(*this, "Lee", "7", false);
+    EXPECT_EQ(showGobos(), QStringList({"Second:Lee:1"}));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].contains("show full"));
+    EXPECT_EQ(dirty, 1);
 }
 
 TEST_F(GE, CopyIntoTheShowFollowsTheLibraryAndShowLookups)
@@ -303,6 +342,102 @@ TEST_F(GE, RemovingUnusedGobosDeletesNothingWhenTheLoadsCannotBeRead)
     show.exec("DROP TABLE Profile_WheelLoad");
     GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this);
     EXPECT_EQ(showGobos(), QStringList({"Kept:Rosco:1"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LibraryExchangeFixture, ALoadsPositionsInUseBringTheirGobosOnce)
+{
+    addLibraryGobo({"Star", "Rosco", {"77"}, 1});
+    ScopedPrompts scoped(prompts);
+    GoboLibraryExchange::CopyGobosForLoadToShowDB(*this, nullptr);
+    CWheelLoad load;
+    load.GoboLoad_Wh1_NumPositions = 25; // more than the wheel holds: the extra positions read empty
+    load.SetGoboManufacturer("Rosco", 20, 1);
+    load.SetGoboID("77", 20, 1);
+    load.EffectLoad_Wh2_NumPositions = 1;
+    load.SetEffectManufacturer("Rosco", 1, 2);
+    load.SetEffectID("77", 1, 2);
+    load.ColourLoad_Wh1_NumPositions = 1;
+    load.SetColourManufacturer("Rosco", 1, 1); // no ID: skipped
+    GoboLibraryExchange::CopyGobosForLoadToShowDB(*this, &load);
+    EXPECT_EQ(showGobos(), QStringList({"Star:Rosco:1"}));
+    EXPECT_EQ(dirty, 1);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The rules side by side on one library: which rows each lookup returns for a gobo.
+class GoboMatchingRulesTest : public LibraryExchangeFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryExchangeFixture::SetUp();
+        addLibraryGobo({"A", "Rosco", {"R1"}, 1});
+        addLibraryGobo({"B", "Lee", {"", "X2"}, 1});
+        addLibraryGobo({"C", "Rosco", {""}, 1});
+        addLibraryGobo({"D", "Lee", {"", "", "X2"}, 1});
+        addLibraryGobo({"E", "Lee", {"Q", "", "", "", "", "", "", "", "", "R1"}, 1});
+        ASSERT_TRUE(library->SQLExecute("INSERT INTO GoboLib (Title, Manufacturer, UUID) VALUES ('N', 'Rosco', 'n')")); // NULL refs
+    }
+    QStringList titles(const RecordSetPtr& rs)
+    {
+        QStringList out;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->Field("Title")->StringValue();
+        return out;
+    }
+    // A gobo as the show holds it, read back as a row.
+    RecordSetPtr showRow(const Gobo& g)
+    {
+        show.exec("DELETE FROM Gobo_GoboLib");
+        addShowGobo(g);
+        return show.db->SQLSelect("SELECT * FROM Gobo_GoboLib");
+    }
+};
+
+TEST_F(GoboMatchingRulesTest, MergeAndReconciliationLookup)
+{
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Rosco", {"R1"}, 0}))), QStringList({"A"}));
+    // A non-empty second reference matches any maker's, in the same column only.
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Apollo", {"Z", "X2"}, 0}))),
+              QStringList({"B"}));
+    // An empty first reference matches the maker's empty one, not a missing one.
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Rosco", {""}, 0}))), QStringList({"C"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "rosco", {"R1"}, 0}))), QStringList());
+}
+
+TEST_F(GoboMatchingRulesTest, CopyIntoTheShowLookups)
+{
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryGobosForItem(*library, "Rosco", "R1")), QStringList({"A", "E"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryGobosForItem(*library, "Lee", "X2")), QStringList({"B", "D"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryGobosForItem(*library, "Rosco", "Q")), QStringList());
+
+    auto e = library->SQLSelect("SELECT * FROM GoboLib WHERE Title = 'E'");
+    show.exec("DELETE FROM Gobo_GoboLib");
+    addShowGobo({"copy by ref10", "Other", {"", "", "", "", "", "", "", "", "", "R1"}, 0});
+    addShowGobo({"copy by ref1", "Rosco", {"Q"}, 0});
+    addShowGobo({"crosswise", "Rosco", {"R1"}, 0});
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectShowCopies(*show.db, "Rosco", *e)), QStringList({"copy by ref10", "copy by ref1"}));
+}
+
+TEST_F(GoboMatchingRulesTest, RefreshAfterAnEditLookups)
+{
+    // The maker holds for every reference, and only references 1 to 4 are searched.
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectEditedLibraryGobo(*library, "Lee", "X2")), QStringList({"B", "D"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectEditedLibraryGobo(*library, "Rosco", "X2")), QStringList());
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectEditedLibraryGobo(*library, "Lee", "R1")), QStringList());
+
+    // A library row without references names no copy, so no unrelated copy is overwritten.
+    auto n = library->SQLSelect("SELECT * FROM GoboLib WHERE Title = 'N'");
+    show.exec("DELETE FROM Gobo_GoboLib");
+    addShowGobo({"unrelated", "Rosco", {""}, 0});
+    EXPECT_EQ(GoboLibraryExchange::SelectShowCopiesToRefresh(*show.db, "Rosco", *n), nullptr);
 }
 
 } // namespace

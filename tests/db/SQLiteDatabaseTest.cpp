@@ -352,3 +352,53 @@ TEST(SQLiteDatabase, BackupWritesAConsistentCopy)
     EXPECT_FALSE(db->BackupTo(dir.filePath("no/such/folder/x.orv")));
     EXPECT_NE(db->FileErrorCode(), 0);
 }
+
+TEST(SQLiteDatabase, StatementsDoNotOutliveTheirConnection)
+{
+    QTemporaryDir dir;
+    auto db = SQLiteDatabase::create(dir.filePath("re.orv"));
+    ASSERT_TRUE(db->CreateDatabase());
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE K (v)"));
+    auto insert = db->Prepare("INSERT INTO K VALUES (?)");
+    db->Close();
+    EXPECT_FALSE(insert->SQLExecute({1}));
+    EXPECT_TRUE(db->Error());
+    ASSERT_TRUE(db->Connect());
+    EXPECT_FALSE(insert->SQLExecute({2})); // the old statement stays dead
+    EXPECT_TRUE(db->Prepare("INSERT INTO K VALUES (?)")->SQLExecute({3}));
+    EXPECT_EQ(count(db, "K"), 1);
+}
+
+TEST(SQLiteDatabase, WideSparseRowsReadAndEditEveryColumn)
+{
+    auto db = SQLiteDatabase::create();
+    ASSERT_TRUE(db->CreateDatabase());
+    QString cols;
+    for (int i = 1; i <= 130; ++i)
+        cols += QStringLiteral(",C%1 varchar").arg(i);
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE W (rowID integer PRIMARY KEY" + cols + ")"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO W (C1, C64, C65, C130) VALUES ('a', 'b', 'c', 'd')"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO W (C2) VALUES ('second')"));
+    auto rs = db->SQLSelect("SELECT * FROM W ORDER BY rowID");
+    ASSERT_EQ(rs->RecordCount(), 2);
+    QStringList seen;
+    for (int i = 1; i <= 131; ++i)
+        if (!rs->IdxField(i)->IsNull())
+            seen << rs->ColumnName(i) + "=" + rs->IdxField(i)->StringValue();
+    EXPECT_EQ(seen, QStringList({"rowID=1", "C1=a", "C64=b", "C65=c", "C130=d"}));
+
+    rs->Edit();
+    rs->Field("C65")->SetNull();
+    rs->Field("C100")->SetStringValue("new");
+    ASSERT_TRUE(rs->Update());
+    EXPECT_TRUE(rs->Field("C65")->IsNull());
+    EXPECT_EQ(rs->Field("C100")->StringValue(), "new");
+    EXPECT_EQ(rs->Field("C130")->StringValue(), "d");
+    rs->MoveNext();
+    EXPECT_EQ(rs->Field("C2")->StringValue(), "second");
+    EXPECT_TRUE(rs->Field("C100")->IsNull());
+
+    auto check = db->SQLSelect("SELECT C65, C100 FROM W WHERE rowID = 1");
+    EXPECT_TRUE(check->Field("C65")->IsNull());
+    EXPECT_EQ(check->Field("C100")->StringValue(), "new");
+}

@@ -7,6 +7,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
+#include "db/SQLiteDatabase.h"
+#include "photos/CReferenceImageCache.h"
 #include "photos/windReferenceImages.h"
 #include "platform/AppleMenuItem.h"
 #include "platform/DebugLog.h"
@@ -16,6 +18,7 @@
 #include "platform/WorkerThread.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
 #include <chrono>
@@ -148,7 +151,8 @@ TEST_F(Menus, UndoAndRedoFollowTheHistory)
     EXPECT_FALSE(window->MenuAction(QStringLiteral("EditUndo"))->isEnabled());
 
     CommandHistory::ExecuteCommand(std::make_shared<CmdNamed>(QStringLiteral("Add Fixtures & Lamps")));
-    window->RefreshMenus();
+    // Every command refreshes the menus, so the shortcut works at once.
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditUndo"))->isEnabled());
     EXPECT_TRUE(enabled(window->EditUndo()));
     EXPECT_EQ(window->EditUndo()->Text, QStringLiteral("Undo Add Fixtures & Lamps"));
     // A name from the user's data keeps its ampersand on screen.
@@ -355,6 +359,34 @@ TEST_F(Menus, ReferenceImagesWindowIsReusedWhileOpen)
     EXPECT_EQ(window->ReferenceImagesWindow(), nullptr);
     window->Menu_ManageReferenceImages();
     EXPECT_NE(window->ReferenceImagesWindow(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
+{
+    ASSERT_TRUE(window->showDB->SQLExecute(QStringLiteral(
+        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Stage left');"
+        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Second seven');"
+        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (-1, 'Negative')")));
+    int reloads = 0;
+    window->CreateReferenceImageCache();
+    window->mReferenceImageCache->AddObserver([&] { ++reloads; });
+    window->mReferenceImageCache->LoadCache(window->showDB);
+    EXPECT_EQ(reloads, 1);
+    ASSERT_TRUE(window->GetReferenceImage(7));
+    EXPECT_EQ(window->GetReferenceImage(7)->ImageTitle, QStringLiteral("Stage left"));
+    EXPECT_EQ(window->GetReferenceImage(-1), nullptr);
+    EXPECT_EQ(window->GetReferenceImage(8), nullptr);
+    window->Menu_ManageReferenceImages();
+    ASSERT_TRUE(window->ReferenceImagesWindow());
+    EXPECT_EQ(window->ReferenceImagesWindow()->listImages->count(), 3);
+    // Closing the show closes its reference images window.
+    QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
+    window->close();
+    EXPECT_FALSE(images && images->isVisible());
 }
 
 } // namespace

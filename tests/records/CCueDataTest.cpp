@@ -628,3 +628,32 @@ TEST(CCueDataTrimmedInsert, DetachedRecordWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CCueDataLookup, ByChannelOrFixtureSequenceCueAndPart)
+{
+    TestShowDocument show;
+    CCueData w(show.db, "CueData");
+    w.Channel = 12;
+    w.Fixture = 101;
+    w.SequenceID = "(1) Main";
+    w.CueNumber = "2.5";
+    w.Part = "";
+    w.SetParameters(1, "DIM", "80", "", "");
+    w.OptimiseProperties();
+    w.Save();
+    ASSERT_FALSE(w.Error());
+
+    auto byChannel = CCueData::GetCueDataForChannel("12", "(1) Main", "2.5", "");
+    ASSERT_TRUE(byChannel);
+    EXPECT_EQ(byChannel->GetUUID(), w.GetUUID());
+    EXPECT_EQ(byChannel->GetParameterName(1), "DIM");
+    auto byFixture = CCueData::GetCueDataForFixture("101", "(1) Main", "2.5", "");
+    ASSERT_TRUE(byFixture);
+    EXPECT_EQ(byFixture->Channel, 12);
+    EXPECT_FALSE(CCueData::GetCueDataForChannel("12", "(1) Main", "3", ""));
+    EXPECT_FALSE(CCueData::GetCueDataForChannel("12", "(1) Main", "2.5", "1"));
+}
+
+} // namespace

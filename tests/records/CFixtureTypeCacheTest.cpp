@@ -108,3 +108,31 @@ TEST(CFixtureTypeCache, TwoThreadsWithConcurrentClearCache)
 }
 
 } // namespace
+
+#include "db/TestShowDocument.h"
+
+namespace {
+
+TEST(CFixtureTypeCacheShow, FindsTypeOnceStoredInTheShow)
+{
+    TestShowDocument show;
+    CFixtureTypeCache cache(CFixtureTypeCache::ShowDatabaseLoader(show.db));
+    EXPECT_FALSE(cache.GetFixtureType(4));
+    CFixtureType t;
+    t.FixtureTypeIndex = 4;
+    t.FixtureTypeName = "Spot";
+    t.NumParameters = 2;
+    t.AddParameterNames({"DIM", "PAN"});
+    t.ChangeDatabase(show.db, "FixtureTypes");
+    t.Save();
+    ASSERT_FALSE(t.Error()) << t.ErrorMessage().toStdString();
+    auto found = cache.GetFixtureType(4);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->FixtureTypeName, "Spot");
+    QStringList names;
+    found->GetParameterNames(names);
+    EXPECT_EQ(names, (QStringList{"DIM", "PAN"}));
+    EXPECT_EQ(cache.GetFixtureType(4).get(), found.get());
+}
+
+} // namespace

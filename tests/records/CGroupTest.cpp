@@ -198,3 +198,29 @@ TEST(CGroupRoundTrip, EveryFieldThroughAFreshShowDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CGroupRoundTrip, EntriesThroughTheShowDatabase)
+{
+    TestShowDocument show;
+    CGroup written;
+    written.GroupID = "12";
+    written.GroupIDAsNumeric = 12;
+    written.AddChannel("1", 1);
+    written.AddChannel("2", 1);
+    written.AddFixture("10.1", 2);
+    written.ChangeDatabase(show.db, "Groups");
+    written.Serialise();
+    written.Save();
+    ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
+
+    CGroup read(written.GetUUID(), show.db, "Groups");
+    EXPECT_TRUE(read.ChanFixList().isEmpty());  // loading never touches the entries
+    read.Deserialise();
+    EXPECT_EQ(read.GetNumDivisions(), 2);
+    EXPECT_EQ(read.GetChanFixList(1, true), "1>2");
+    EXPECT_EQ(read.GetChanFixList(2, false), "F10.1");
+}
+
+} // namespace

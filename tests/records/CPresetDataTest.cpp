@@ -247,3 +247,28 @@ TEST(CPresetDataInsert, UnwrittenUsedSlotIsEmptyText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CPresetDataLookup, FirstRowOfChannelTypeAndID)
+{
+    TestShowDocument show;
+    for (int64_t fixture : {7, 8}) {
+        CPresetData w(show.db, "PresetData");
+        w.Channel = 5;
+        w.Fixture = fixture;
+        w.PresetType = "4.Color";
+        w.PresetID = "12";
+        w.SetParameters(1, "COLOR1", "Red", "false");
+        w.OptimiseProperties();
+        w.Save();
+        ASSERT_FALSE(w.Error());
+    }
+    auto found = CPresetData::GetPresetDataRecord(5, "4.Color", "12");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Fixture, 7);
+    EXPECT_EQ(found->GetParameterName(1), "COLOR1");
+    EXPECT_FALSE(CPresetData::GetPresetDataRecord(5, "4.Color", "13"));
+}
+
+} // namespace

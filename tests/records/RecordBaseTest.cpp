@@ -244,7 +244,7 @@ TEST(RecordBase, MissingColumnsFailLoudlyOrAtTheDatabase)
     EXPECT_EQ(rs->Field("Title")->StringValue(), "kept");
 }
 
-TEST(RecordBase, UndecodablePictureLoadsAsNoPictureWithALogLine)
+TEST(RecordBase, UndecodablePictureShowsAsNoPictureButKeepsItsBytes)
 {
     auto db = MakeTestDatabase();
     CTestRecord r(db, "Items");
@@ -253,9 +253,13 @@ TEST(RecordBase, UndecodablePictureLoadsAsNoPictureWithALogLine)
     DebugLog::Capture log;
     CTestRecord back;
     EXPECT_NO_THROW(back = CTestRecord(r.GetUUID(), db, "Items"));
-    EXPECT_TRUE(back.Photo.isNull());
+    EXPECT_TRUE(back.Photo.image().isNull());
+    EXPECT_EQ(back.Photo.bytes(), QByteArray::fromHex("00112233"));
     EXPECT_FALSE(back.IsNew());
-    EXPECT_EQ(log.lines(), QStringList({"KE_ActiveRecord_Base.Load - column Photo holds no readable picture; loaded as no picture"}));
+    EXPECT_EQ(log.lines(), QStringList({"KE_ActiveRecord_Base.Load - column Photo holds no readable picture; its bytes are kept as stored"}));
+    back.Save();
+    auto rs = db->SQLSelect("SELECT Photo FROM Items");
+    EXPECT_EQ(rs->Field("Photo")->BlobValue(), QByteArray::fromHex("00112233")) << "saving must not wipe the stored bytes";
 }
 
 TEST(RecordBase, LoadFromRecordSetCopiesTheCurrentRow)

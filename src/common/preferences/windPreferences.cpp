@@ -1,5 +1,7 @@
 #include "common/preferences/windPreferences.h"
 
+#include "common/modDMXAddress.h"
+
 #include "common/modAppGlobals.h"
 #include "platform/FwText.h"
 
@@ -29,15 +31,6 @@ void setFieldColour(QLineEdit* field, const QColor& colour)
 }
 
 QColor fieldColour(const QLineEdit* field) { return field->palette().color(QPalette::Base); }
-
-QString universeLetters(int64_t universe)
-{
-    if (universe <= 26)
-        return QString(QChar(char16_t(u'A' + universe - 1)));
-    const int64_t first = (universe - 1) / 26 - 1;
-    const int64_t second = (universe - 1) % 26;
-    return QString(QChar(char16_t(u'A' + first))) + QChar(char16_t(u'A' + second));
-}
 
 // The last row whose text equals `text` ignoring letter case; -1 when none.
 int lastPopupRow(const QComboBox* popup, const QString& text)
@@ -515,23 +508,7 @@ void windPreferences::SetPriorityColour(int64_t level)
 QString windPreferences::FormatExampleAddress(int64_t address, int64_t universe, const QString& separator,
                                               int64_t universeFormat, bool threeDigit, bool startAtZero)
 {
-    if (address < 1 || address > 512 || universe < 1 || universe > 702)
-        return QString();
-    const QString addressText =
-        threeDigit ? QString::number(address).rightJustified(3, QLatin1Char('0')) : QString::number(address);
-    switch (universeFormat) {
-    case 1:
-        return universeLetters(universe) + separator + addressText;
-    case 2:
-        return QString::number(startAtZero ? universe - 1 : universe) + separator + addressText;
-    case 3: {
-        const int64_t slot = (universe - 1) * 512 + address;
-        return threeDigit && slot < 100 ? QString::number(slot).rightJustified(3, QLatin1Char('0'))
-                                        : QString::number(slot);
-    }
-    default:
-        return QString();
-    }
+    return modDMXAddress::FormatDMXAddress(address, universe, separator, universeFormat, threeDigit, startAtZero);
 }
 
 void windPreferences::refreshExample(int64_t universeFormat)

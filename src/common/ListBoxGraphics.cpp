@@ -1,0 +1,138 @@
+#include "common/ListBoxGraphics.h"
+
+#include "common/OpenShowPreferences.h"
+#include "platform/OrvException.h"
+#include "platform/RawJpegExporter.h"
+#include "platform/RawJpegImporter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+namespace ListBoxGraphics {
+
+namespace {
+
+// Draws the whole source stretched over the whole of a new picture.
+QImage stretchedCopy(const QImage& source, int64_t width, int64_t height)
+{
+    QImage target = NewPicture(width, height);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target.rect(), source, source.rect());
+    painter.end();
+    return target;
+}
+
+template <typename Fn>
+auto renamingFailures(const char* name, Fn fn) -> decltype(fn())
+{
+    try {
+        return fn();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(name));
+        throw;
+    }
+}
+
+} // namespace
+
+QImage NewPicture(int64_t width, int64_t height)
+{
+    if (width < 1 || width > 32767 || height < 1 || height > 32767)
+        throw OutOfBoundsException(QStringLiteral("Width/Height needs to be in the range 1-32767"));
+    QImage picture(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        throw OrvException(QStringLiteral("Out of memory"));
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+QByteArray PictureToString(const QImage& picture)
+{
+    return renamingFailures("ListBoxGraphics.PictureToString", [&] {
+        if (picture.isNull())
+            throw NilObjectException();
+        RawJpegExporter exporter;
+        if (picture.depth() < 24) {
+            QImage full = NewPicture(picture.width(), picture.height());
+            full.setDotsPerMeterX(picture.dotsPerMeterX());
+            full.setDotsPerMeterY(picture.dotsPerMeterY());
+            QPainter painter(&full);
+            painter.drawImage(0, 0, picture);
+            painter.end();
+            return exporter.SaveToString(full);
+        }
+        return exporter.SaveToString(picture);
+    });
+}
+
+QImage StringToPicture(const QByteArray& text)
+{
+    return renamingFailures("ListBoxGraphics.StringToPicture", [&] {
+        RawJpegImporter importer;
+        return importer.OpenFromString(text);
+    });
+}
+
+QImage ScalePicture(const QImage& picture, double factor)
+{
+    return renamingFailures("ListBoxGraphics.ScalePicture", [&] {
+        if (picture.isNull())
+            throw NilObjectException();
+        const double w = double(picture.width()) * factor;
+        const double h = double(picture.height()) * factor;
+        // Cut to whole pixels; anything outside the picture range is refused by NewPicture.
+        auto side = [](double v) { return v >= 1e9 ? int64_t(1e9) : v <= -1e9 ? int64_t(-1e9) : int64_t(v); };
+        return stretchedCopy(picture, side(w), side(h));
+    });
+}
+
+QImage SizePicture(const QImage& picture, int64_t width, int64_t height, bool keepRatio)
+{
+    return renamingFailures("ListBoxGraphics.SizePicture", [&] {
+        if (picture.isNull())
+            return QImage();
+        int64_t newWidth = width;
+        int64_t newHeight = height;
+        if (keepRatio) {
+            const double w = picture.width();
+            const double h = picture.height();
+            const double ratio = std::min(double(width) / w, double(height) / h);
+            newWidth = int64_t(std::clamp(w * ratio, -1e9, 1e9));
+            newHeight = int64_t(std::clamp(h * ratio, -1e9, 1e9));
+        }
+        if (newWidth <= 0)
+            newWidth = 10;
+        if (newHeight <= 10)
+            newHeight = 10;
+        return stretchedCopy(picture, newWidth, newHeight);
+    });
+}
+
+} // namespace ListBoxGraphics
+
+QImage ScalePhotoToShowResolution(const QImage& photo)
+{
+    if (photo.isNull())
+        return {};
+    return ScalePhotoToShowResolution(photo, OpenShowPreferences::Current().ImageResolution);
+}
+
+QImage ScalePhotoToShowResolution(const QImage& photo, int64_t imageResolution)
+{
+    if (photo.isNull())
+        return {};
+    switch (imageResolution) {
+    case 1:
+        return photo;
+    case 2:
+        return ListBoxGraphics::ScalePicture(photo, 0.75);
+    case 3:
+        return ListBoxGraphics::ScalePicture(photo, 0.5);
+    case 4:
+        return ListBoxGraphics::ScalePicture(photo, 0.25);
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The time stamps of library rows: seconds since 1 January 1904, 00:00 local time.
+namespace LibraryTimeStamp {
+
+QDateTime ToDateTime(double seconds);
+// The short date, a space and the long time, as the conflict dialogs show them.
+QString ShortDateLongTime(double seconds);
+
+} // namespace LibraryTimeStamp

@@ -1,0 +1,250 @@
+#include "RecordingViews.h"
+
+#include "app/App.h"
+#include "commands/CommandBase.h"
+#include "commands/CommandHistory.h"
+#include "common/preferences/modPreferences.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "mainwindow/windMain.h"
+#include "platform/DebugLog.h"
+#include "platform/ScriptedPrompts.h"
+#include "platform/WorkerThread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class EndlessWorker : public WorkerThread {
+public:
+    ~EndlessWorker() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        while (!ShouldStop())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
+
+// A worker that takes its time to notice a stop request.
+class SlowWorker : public WorkerThread {
+public:
+    ~SlowWorker() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        while (!ShouldStop())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+};
+
+class CmdNamed : public CommandBase {
+public:
+    using CommandBase::CommandBase;
+};
+
+class Closing : public ::testing::Test {
+protected:
+    MainWindowTestScope scope;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QTemporaryDir folder;
+    QPointer<windMain> window;
+    FolderItem workingCopy;
+
+    void SetUp() override
+    {
+        window = App::instance().CreateNewDocument();
+        ASSERT_TRUE(window);
+        workingCopy = *window->mTempShowFile;
+        // A new show has the whole schema, the tables a save writes into included.
+        ASSERT_TRUE(window->showDB->IsConnected());
+    }
+    void TearDown() override
+    {
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+    }
+    QString target(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    void change()
+    {
+        CommandHistory::ExecuteCommand(std::make_shared<CmdNamed>(QStringLiteral("Edit")));
+        window->MakeShowDocumentDirty();
+    }
+};
+
+TEST_F(Closing, ChangedShowAsksSaveDontSaveCancel)
+{
+    change();
+    prompts.answerDialog(Prompts::Button::Cancel);
+    EXPECT_FALSE(window->close());
+    ASSERT_TRUE(window);
+    const Prompts::Dialog d = prompts.lastDialog();
+    EXPECT_EQ(d.message, QStringLiteral("Do you want to save changes to this document before closing?"));
+    EXPECT_EQ(d.explanation, QStringLiteral("If you don't save, your changes will be lost. "));
+    EXPECT_EQ(d.actionCaption, QStringLiteral("Save"));
+    EXPECT_EQ(d.alternateCaption, QStringLiteral("Don't Save"));
+    EXPECT_TRUE(d.alternateVisible);
+    EXPECT_TRUE(d.cancelVisible);
+    EXPECT_EQ(d.icon, Prompts::Icon::Caution);
+    // Cancel keeps everything.
+    EXPECT_EQ(App::instance().mDocument.data(), window.data());
+    EXPECT_TRUE(workingCopy.Exists());
+    EXPECT_TRUE(window->showDB);
+    EXPECT_TRUE(CommandHistory::CanUndo());
+}
+
+TEST_F(Closing, DontSaveClosesAndDeletesTheWorkingCopy)
+{
+    change();
+    prompts.answerDialog(Prompts::Button::Alternate);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(workingCopy.Exists());
+    EXPECT_TRUE(App::instance().mDocument.isNull());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(Closing, SaveOfANeverSavedShowThatIsCancelledKeepsTheWindow)
+{
+    change();
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(QString());
+    EXPECT_FALSE(window->close());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(prompts.shown().last().text, QStringLiteral("Save Show As."));
+    EXPECT_TRUE(workingCopy.Exists());
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_TRUE(CommandHistory::CanUndo());
+}
+
+TEST_F(Closing, SaveThatFailsKeepsTheWindowAndTheWorkingCopy)
+{
+    change();
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(folder.filePath(QStringLiteral("missing/folder/Show.orv")));
+    EXPECT_FALSE(window->close());
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages().last().startsWith(QStringLiteral("Save As File error :")));
+    EXPECT_TRUE(workingCopy.Exists());
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_FALSE(window->mOriginalShowFile);
+}
+
+TEST_F(Closing, SaveAsWritesAFullCopyWithThePreferencesAndCloses)
+{
+    change();
+    window->mDocumentPreferences()->UniverseSeparator = QStringLiteral(".");
+    window->mLogText = QStringLiteral("imported");
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(target("My Show"));
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(workingCopy.Exists());
+    const QString saved = target("My Show.orv");
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    auto db = SQLiteDatabase::create(saved);
+    ASSERT_TRUE(db->Connect());
+    auto prefs = db->SQLSelect(QStringLiteral("SELECT DMXFormat_UnivereseSeparator, PresetDoc_Priority1_Name FROM ShowPreferences"));
+    ASSERT_TRUE(prefs);
+    ASSERT_EQ(prefs->RecordCount(), 1);
+    EXPECT_EQ(prefs->IdxField(1)->StringValue(), QStringLiteral("."));
+    EXPECT_EQ(prefs->IdxField(2)->StringValue(), QStringLiteral("Ignore"));
+    auto log = db->SQLSelect(QStringLiteral("SELECT ConsoleDataImportLog FROM VersionInfo"));
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->IdxField(1)->StringValue(), QStringLiteral("imported"));
+    db->Close();
+}
+
+TEST_F(Closing, SaveMenuUsesTheShowsFileOnceItHasOne)
+{
+    prompts.answerFile(target("First.orv"));
+    EXPECT_TRUE(window->DoFileSaveAs());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("First.orv"));
+    EXPECT_FALSE(window->ContentsChanged());
+    ASSERT_TRUE(window->mOriginalShowFile);
+    window->MakeShowDocumentDirty();
+    const int before = prompts.shown().size();
+    EXPECT_TRUE(window->_FileSaveShow_Action());
+    EXPECT_EQ(prompts.shown().size(), before); // no file dialog
+    EXPECT_FALSE(window->ContentsChanged());
+    // A file that went away is saved with Save As again.
+    QFile::remove(target("First.orv"));
+    prompts.answerFile(QString());
+    window->_FileSaveShow_Action();
+    EXPECT_EQ(prompts.shown().last().text, QStringLiteral("Save Show As."));
+}
+
+TEST_F(Closing, SavingFromTheCloseQuestionUsesTheShowsFile)
+{
+    prompts.answerFile(target("Kept.orv"));
+    ASSERT_TRUE(window->DoFileSaveAs());
+    change();
+    prompts.answerDialog(Prompts::Button::Action);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(QFileInfo::exists(target("Kept.orv")));
+}
+
+TEST_F(Closing, WorkersStopBeforeTheDatabaseCloses)
+{
+    auto tracking = std::make_shared<EndlessWorker>();
+    auto analysis = std::make_shared<EndlessWorker>();
+    window->StartTrackedCueDataThread(tracking);
+    window->mainSearchRedundantMoveProcessThread = analysis;
+    analysis->Start();
+    auto db = window->showDB;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(tracking->GetState(), WorkerThread::State::Cancelled);
+    EXPECT_EQ(analysis->GetState(), WorkerThread::State::Cancelled);
+    EXPECT_FALSE(db->IsConnected());
+}
+
+TEST_F(Closing, AWorkerThatDoesNotStopInTimeIsLogged)
+{
+    windMain::SetWorkerStopTimeoutMs(20);
+    auto slow = std::make_shared<SlowWorker>();
+    window->StartTrackedCueDataThread(slow);
+    DebugLog::Capture log;
+    EXPECT_TRUE(window->close());
+    windMain::SetWorkerStopTimeoutMs(5000);
+    EXPECT_TRUE(log.contains(QStringLiteral("windMain.Event_Close: CTrackedCueDataThread did not stop within 20 ms")));
+    EXPECT_TRUE(slow->Wait(2000));
+}
+
+TEST_F(Closing, CloseRecordsTheLayoutAndCanKeepTheWorkingCopy)
+{
+    window->viewRigData()->SetCurrentColumnsFromString(QStringLiteral("Channel,Purpose"));
+    window->viewRigData()->SetListColumnWidths(QStringLiteral("70,60"));
+    window->mRemoveTempFile = false;
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(workingCopy.Exists());
+    EXPECT_EQ(modPreferences::pMainWinColumns, QStringLiteral("Channel,Purpose"));
+    EXPECT_EQ(modPreferences::pMainWinColWidths, QStringLiteral("70,60"));
+    QFile::remove(workingCopy.NativePath());
+}
+
+TEST_F(Closing, ANewWindowTakesItsColumnsFromThePreferences)
+{
+    window->close();
+    modPreferences::pMainWinColumns = QStringLiteral("Channel,Position");
+    modPreferences::pMainWinColWidths = QStringLiteral("50,90");
+    QPointer<windMain> next = App::instance().CreateNewDocument();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->viewRigData()->GetListColumnsAsString(), QStringLiteral("Channel,Position"));
+    EXPECT_EQ(next->viewRigData()->ListColumnWidths(), QStringLiteral("50,90"));
+    window = next;
+}
+
+} // namespace

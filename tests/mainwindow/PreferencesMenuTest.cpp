@@ -1,0 +1,94 @@
+#include "RecordingViews.h"
+
+#include "app/App.h"
+#include "commands/CommandHistory.h"
+#include "common/preferences/windPreferences.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "mainwindow/windMain.h"
+#include "platform/MenuHandlerTable.h"
+#include "platform/PrefsMenuItem.h"
+#include "platform/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PreferencesMenu : public ::testing::Test {
+protected:
+    MainWindowTestScope scope;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QPointer<windMain> window;
+
+    void SetUp() override
+    {
+        App::instance().RegisterMenuHandlers();
+        window = App::instance().CreateNewDocument();
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override
+    {
+        MenuHandlerTable::Application().Clear();
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+    }
+    // Edits the open preferences dialog once it is up, then presses a button.
+    void whenDialogOpens(const QString& separator, const char* button)
+    {
+        QTimer::singleShot(0, [separator, button] {
+            auto* dialog = dynamic_cast<windPreferences*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>(QStringLiteral("editUniverseSeparator"))->setText(separator);
+            dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+    }
+    QString storedSeparator() const
+    {
+        auto rs = window->showDB->SQLSelect(QStringLiteral("SELECT DMXFormat_UnivereseSeparator FROM ShowPreferences"));
+        return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QString();
+    }
+};
+
+TEST_F(PreferencesMenu, OkSavesThePreferencesAsOneUndoableChange)
+{
+    whenDialogOpens(QStringLiteral("."), "pushOK");
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("FilePreferences")));
+    EXPECT_EQ(window->mDocumentPreferences()->UniverseSeparator, QStringLiteral("."));
+    EXPECT_EQ(storedSeparator(), QStringLiteral("."));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Change Preferences"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(window->mDocumentPreferences()->UniverseSeparator, QStringLiteral("/"));
+    EXPECT_EQ(storedSeparator(), QStringLiteral("/"));
+}
+
+TEST_F(PreferencesMenu, CancelChangesNothing)
+{
+    whenDialogOpens(QStringLiteral("."), "pushCancel");
+    window->ChooseMenuItem(QStringLiteral("FilePreferences"));
+    EXPECT_EQ(window->mDocumentPreferences()->UniverseSeparator, QStringLiteral("/"));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(PreferencesMenu, ApplicationHandlersServeUndoAndNewShow)
+{
+    window->RefreshMenus();
+    EXPECT_TRUE(window->FileNewShow()->Enabled);
+    EXPECT_TRUE(window->FilePreferences()->Enabled);
+    QPointer<windMain> first = window;
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("FileNewShow")));
+    window = App::instance().mDocument;
+    ASSERT_TRUE(window);
+    EXPECT_NE(window.data(), first.data());
+}
+
+} // namespace
