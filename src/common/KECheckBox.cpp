@@ -1,0 +1,23 @@
+#include "common/KECheckBox.h"
+
+KECheckBox::KECheckBox(QWidget* parent) : KECheckBox(QString(), parent) {}
+
+KECheckBox::KECheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent)
+{
+    connect(this, &QCheckBox::toggled, this, [this](bool) {
+        if (!mIgnoreChangeEvent)
+            Q_EMIT UserAction();
+    });
+}
+
+void KECheckBox::SetValueNoEvent(bool value)
+{
+    mIgnoreChangeEvent = true;
+    try {
+        setChecked(value);
+    } catch (...) {
+        mIgnoreChangeEvent = false;
+        throw;
+    }
+    mIgnoreChangeEvent = false;
+}

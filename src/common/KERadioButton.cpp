@@ -1,0 +1,23 @@
+#include "common/KERadioButton.h"
+
+KERadioButton::KERadioButton(QWidget* parent) : KERadioButton(QString(), parent) {}
+
+KERadioButton::KERadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool) {
+        if (!mIgnoreChangeEvent)
+            Q_EMIT UserAction();
+    });
+}
+
+void KERadioButton::SetValueNoEvent(bool value)
+{
+    mIgnoreChangeEvent = true;
+    try {
+        setChecked(value);
+    } catch (...) {
+        mIgnoreChangeEvent = false;
+        throw;
+    }
+    mIgnoreChangeEvent = false;
+}

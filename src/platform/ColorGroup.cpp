@@ -1,0 +1,8 @@
+#include "platform/ColorGroup.h"
+
+#include "platform/Appearance.h"
+
+QColor ColorGroup::Value() const
+{
+    return Appearance::IsDarkMode() ? mDark : mLight;
+}

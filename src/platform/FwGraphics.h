@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QPolygonF>
+#include <QString>
+
+class QImage;
+
+// The framework's graphics context as canvases, paint hooks and report
+// renderers use it: drawing state set once lasts until changed (ForeColor,
+// pen size, text font, size and style), and every primitive draws with the
+// state in force. Coordinates start at the context's own top-left corner;
+// Width and Height are the context's size. QPainterGraphics draws on a
+// QPainter; RecordingGraphics records the calls for tests.
+class FwGraphics {
+public:
+    FwGraphics(double width = 0, double height = 0) : mWidth(width), mHeight(height) {}
+    virtual ~FwGraphics();
+    FwGraphics(const FwGraphics&) = delete;
+    FwGraphics& operator=(const FwGraphics&) = delete;
+
+    double Width() const { return mWidth; }
+    double Height() const { return mHeight; }
+
+    QColor ForeColor() const { return mForeColor; }
+    void ForeColor(const QColor& c) { mForeColor = c; }
+    // Line width in pixels (the framework's PenSize / PenWidth).
+    double PenSize() const { return mPenSize; }
+    void PenSize(double w) { mPenSize = w; }
+
+    // An empty font name and a size of 0 mean the platform's default font and size.
+    QString TextFont() const { return mTextFont; }
+    void TextFont(const QString& name) { mTextFont = name; mFontChanged = true; }
+    double TextSize() const { return mTextSize; }
+    void TextSize(double points) { mTextSize = points; mFontChanged = true; }
+    bool Bold() const { return mBold; }
+    void Bold(bool b) { mBold = b; mFontChanged = true; }
+    bool Italic() const { return mItalic; }
+    void Italic(bool b) { mItalic = b; mFontChanged = true; }
+    bool Underline() const { return mUnderline; }
+    void Underline(bool b) { mUnderline = b; mFontChanged = true; }
+    // Sizes are always points here; the unit is kept for callers that set it.
+    int TextUnit() const { return mTextUnit; }
+    void TextUnit(int unit) { mTextUnit = unit; }
+
+    // Text on one line with its baseline at y. A wrap width above 0 wraps the
+    // text at that width; condense shortens it with an ellipsis to fit.
+    virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) = 0;
+    virtual void FillRect(double x, double y, double width, double height) = 0;
+    virtual void DrawRect(double x, double y, double width, double height) = 0;
+    virtual void ClearRect(double x, double y, double width, double height) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void FillPolygon(const QPolygonF& points) = 0;
+    virtual void DrawPolygon(const QPolygonF& points) = 0;
+    virtual void FillOval(double x, double y, double width, double height) = 0;
+    virtual void DrawOval(double x, double y, double width, double height) = 0;
+    virtual void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
+    virtual void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) = 0;
+    // Draws the source part of the picture scaled into the destination; a
+    // negative destination or source size means the picture's own size.
+    virtual void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1,
+                             double sourceX = 0, double sourceY = 0, double sourceWidth = -1,
+                             double sourceHeight = -1) = 0;
+
+    virtual double TextWidth(const QString& text) = 0;
+    virtual double TextHeight() = 0;
+    virtual double TextAscent() = 0;
+
+    // Back to a fresh context: black, pen 1, default font, no text style.
+    void ResetState();
+
+protected:
+    void SetSize(double width, double height) { mWidth = width; mHeight = height; }
+    // True once after any font setting changed; drawing back ends rebuild their font then.
+    bool TakeFontChanged()
+    {
+        const bool c = mFontChanged;
+        mFontChanged = false;
+        return c;
+    }
+
+private:
+    double mWidth;
+    double mHeight;
+    QColor mForeColor{0, 0, 0};
+    double mPenSize = 1;
+    QString mTextFont;
+    double mTextSize = 0;
+    bool mBold = false;
+    bool mItalic = false;
+    bool mUnderline = false;
+    int mTextUnit = 0;
+    bool mFontChanged = true;
+};

@@ -1,0 +1,1054 @@
+#include "platform/FwListBox.h"
+
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/QPainterGraphics.h"
+#include "platform/StaticTextCache.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <algorithm>
+
+// Supplies the header's section count and captions; the list holds no data here.
+class FwListBox::HeaderModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return 0; }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : mColumns;
+    }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < mHeadings.size())
+            return mHeadings.at(section);
+        return {};
+    }
+    void SetColumns(int n, const QStringList& headings)
+    {
+        beginResetModel();
+        mColumns = n;
+        mHeadings = headings;
+        endResetModel();
+    }
+    void SetHeadings(const QStringList& headings)
+    {
+        mHeadings = headings;
+        if (mColumns > 0)
+            Q_EMIT headerDataChanged(Qt::Horizontal, 0, mColumns - 1);
+    }
+
+private:
+    int mColumns = 0;
+    QStringList mHeadings;
+};
+
+FwListBox::FwListBox(QWidget* parent) : QAbstractScrollArea(parent), mTextCache(std::make_unique<StaticTextCache>())
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setSingleStep(1);
+
+    mHeaderModel = new HeaderModel(this);
+    mHeader = new QHeaderView(Qt::Horizontal, this);
+    mHeader->setModel(mHeaderModel);
+    mHeader->setSectionsClickable(true);
+    mHeader->setSectionResizeMode(QHeaderView::Interactive);
+    mHeader->setStretchLastSection(false);
+    mHeader->setMinimumSectionSize(0);
+    mHeader->hide();
+    mHeader->viewport()->installEventFilter(this);
+    connect(mHeader, &QHeaderView::sectionClicked, this, [this](int section) { Event_HeaderPressed(section); });
+    connect(mHeader, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (mSettingHeader || section >= mColumnCount)
+            return;
+        // A column the user dragged keeps its new width as a pixel entry.
+        QStringList entries = mColumnWidths.split(QLatin1Char(','));
+        while (entries.size() <= section)
+            entries.append(QString());
+        entries[section] = QString::number(size);
+        mColumnWidths = entries.join(QLatin1Char(','));
+        MarkColumnsDirty();
+    });
+    mHeaderModel->SetColumns(int(mColumnCount), mHeadings);
+}
+
+FwListBox::~FwListBox() = default;
+
+// ---- rows ----
+
+void FwListBox::CheckRow(int64_t row, const char* where) const
+{
+    if (row < 0 || row >= ListCount())
+        throw OutOfBoundsException(QStringLiteral("%1: row %2 is out of range").arg(QLatin1String(where)).arg(row));
+}
+
+void FwListBox::AddRow(const QStringList& texts)
+{
+    LbRow r;
+    r.cells.reserve(size_t(std::max<int64_t>(mColumnCount, texts.size())));
+    for (const QString& t : texts)
+        r.cells.push_back(LbCell{t, 0, 0});
+    mRows.push_back(std::move(r));
+    mLastIndex = ListCount() - 1;
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::InsertRow(int64_t index, const QString& text, int64_t indent)
+{
+    Q_UNUSED(indent);
+    if (index < 0 || index > ListCount())
+        throw OutOfBoundsException(QStringLiteral("ListBox.InsertRow: row %1 is out of range").arg(index));
+    LbRow r;
+    r.cells.reserve(size_t(std::max<int64_t>(mColumnCount, 1)));
+    r.cells.push_back(LbCell{text, 0, 0});
+    mRows.insert(mRows.begin() + index, std::move(r));
+    mLastIndex = index;
+    if (mEditor && mEditRow >= index)
+        ++mEditRow;
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::RemoveRow(int64_t index)
+{
+    CheckRow(index, "ListBox.RemoveRow");
+    if (mEditor && mEditRow == index)
+        CloseActiveCell(false);
+    mRows.erase(mRows.begin() + index);
+    if (mEditor && mEditRow > index)
+        --mEditRow;
+    mLastIndex = std::min(mLastIndex, ListCount() - 1);
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::RemoveAllRows()
+{
+    if (mEditor)
+        CloseActiveCell(false);
+    mRows.clear();
+    mLastIndex = -1;
+    mAnchorRow = -1;
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::DeleteAllRows()
+{
+    RemoveAllRows();
+}
+
+// ---- columns ----
+
+void FwListBox::ColumnCount(int64_t count)
+{
+    count = std::max<int64_t>(0, count);
+    if (count == mColumnCount)
+        return;
+    mColumnCount = count;
+    mHeaderModel->SetColumns(int(count), mHeadings);
+    MarkColumnsDirty();
+}
+
+void FwListBox::ColumnWidths(const QString& widths)
+{
+    mColumnWidths = widths;
+    MarkColumnsDirty();
+}
+
+void FwListBox::MarkColumnsDirty()
+{
+    mColumnsDirty = true;
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::LayoutColumns() const
+{
+    const int avail = ViewportWidth();
+    if (!mColumnsDirty && mLayoutWidth == avail)
+        return;
+    mColumnsDirty = false;
+    mLayoutWidth = avail;
+    const QStringList entries = mColumnWidths.split(QLatin1Char(','));
+    mActualWidths.assign(size_t(mColumnCount), 0);
+    std::vector<double> weights(size_t(mColumnCount), 0.0);
+    double fixed = 0;
+    double totalWeight = 0;
+    for (int64_t i = 0; i < mColumnCount; ++i) {
+        const QString e = i < entries.size() ? entries.at(int(i)).trimmed() : QString();
+        if (e.isEmpty() || e.endsWith(QLatin1Char('*'))) {
+            double w = e.size() > 1 ? fw::Val(e) : 1.0;
+            if (w <= 0)
+                w = 1.0;
+            weights[size_t(i)] = w;
+            totalWeight += w;
+        } else if (e.endsWith(QLatin1Char('%'))) {
+            mActualWidths[size_t(i)] = int64_t(fw::Val(e) * avail / 100.0);
+            fixed += double(mActualWidths[size_t(i)]);
+        } else {
+            mActualWidths[size_t(i)] = std::max<int64_t>(0, int64_t(fw::Val(e)));
+            fixed += double(mActualWidths[size_t(i)]);
+        }
+    }
+    if (totalWeight > 0) {
+        const double remaining = std::max(0.0, avail - fixed);
+        double used = 0;
+        int64_t lastStar = -1;
+        for (int64_t i = 0; i < mColumnCount; ++i) {
+            if (weights[size_t(i)] <= 0)
+                continue;
+            mActualWidths[size_t(i)] = int64_t(remaining * weights[size_t(i)] / totalWeight);
+            used += double(mActualWidths[size_t(i)]);
+            lastStar = i;
+        }
+        if (lastStar >= 0)
+            mActualWidths[size_t(lastStar)] += int64_t(remaining - used);
+    }
+    auto* self = const_cast<FwListBox*>(this);
+    self->mSettingHeader = true;
+    for (int64_t i = 0; i < mColumnCount && i < mHeader->count(); ++i)
+        mHeader->resizeSection(int(i), int(mActualWidths[size_t(i)]));
+    self->mSettingHeader = false;
+}
+
+int64_t FwListBox::WidthActual(int64_t column) const
+{
+    if (column < 0 || column >= mColumnCount)
+        return 0;
+    LayoutColumns();
+    return mActualWidths[size_t(column)];
+}
+
+int64_t FwListBox::ColumnLeft(int64_t column) const
+{
+    LayoutColumns();
+    int64_t x = 0;
+    for (int64_t i = 0; i < column && i < mColumnCount; ++i)
+        x += mActualWidths[size_t(i)];
+    return x;
+}
+
+int64_t FwListBox::ColumnType(int64_t column) const
+{
+    if (column < 0 || size_t(column) >= mColumnTypes.size())
+        return TypeDefault;
+    return mColumnTypes[size_t(column)];
+}
+
+void FwListBox::ColumnType(int64_t column, int64_t type)
+{
+    if (column < 0)
+        throw OutOfBoundsException(QStringLiteral("ListBox.ColumnType: column %1 is out of range").arg(column));
+    if (size_t(column) >= mColumnTypes.size())
+        mColumnTypes.resize(size_t(column) + 1, TypeDefault);
+    mColumnTypes[size_t(column)] = type;
+    viewport()->update();
+}
+
+QVariant FwListBox::ColumnTag(int64_t column) const
+{
+    if (column < 0 || size_t(column) >= mColumnTags.size())
+        return {};
+    return mColumnTags[size_t(column)];
+}
+
+void FwListBox::ColumnTag(int64_t column, const QVariant& tag)
+{
+    if (column < 0)
+        throw OutOfBoundsException(QStringLiteral("ListBox.ColumnTag: column %1 is out of range").arg(column));
+    if (size_t(column) >= mColumnTags.size())
+        mColumnTags.resize(size_t(column) + 1);
+    mColumnTags[size_t(column)] = tag;
+}
+
+void FwListBox::HasHeading(bool show)
+{
+    mHasHeading = show;
+    mHeader->setVisible(show);
+    UpdateHeaderGeometry();
+}
+
+QString FwListBox::Heading(int64_t column) const
+{
+    return column >= 0 && column < mHeadings.size() ? mHeadings.at(int(column)) : QString();
+}
+
+void FwListBox::Heading(int64_t column, const QString& text)
+{
+    if (column < 0)
+        throw OutOfBoundsException(QStringLiteral("ListBox.Heading: column %1 is out of range").arg(column));
+    while (mHeadings.size() <= column)
+        mHeadings.append(QString());
+    mHeadings[int(column)] = text;
+    mHeaderModel->SetHeadings(mHeadings);
+}
+
+// ---- cells ----
+
+FwListBox::LbCell& FwListBox::CellSlot(int64_t row, int64_t column)
+{
+    CheckRow(row, "ListBox.Cell");
+    if (column < 0)
+        throw OutOfBoundsException(QStringLiteral("ListBox.Cell: column %1 is out of range").arg(column));
+    auto& cells = mRows[size_t(row)].cells;
+    if (size_t(column) >= cells.size())
+        cells.resize(size_t(column) + 1);
+    return cells[size_t(column)];
+}
+
+QString FwListBox::Cell(int64_t row, int64_t column) const
+{
+    CheckRow(row, "ListBox.Cell");
+    const auto& cells = mRows[size_t(row)].cells;
+    if (column < 0 || size_t(column) >= cells.size())
+        return {};
+    return cells[size_t(column)].text;
+}
+
+void FwListBox::Cell(int64_t row, int64_t column, const QString& text)
+{
+    CellSlot(row, column).text = text;
+    InvalidateCell(row, column);
+}
+
+int64_t FwListBox::CellType(int64_t row, int64_t column) const
+{
+    CheckRow(row, "ListBox.CellType");
+    const auto& cells = mRows[size_t(row)].cells;
+    if (column < 0 || size_t(column) >= cells.size())
+        return TypeDefault;
+    return cells[size_t(column)].type;
+}
+
+void FwListBox::CellType(int64_t row, int64_t column, int64_t type)
+{
+    CellSlot(row, column).type = int8_t(type);
+    InvalidateCell(row, column);
+}
+
+void FwListBox::SetCellValues(int64_t row, int64_t column, const QString& text, int64_t type, int64_t state)
+{
+    LbCell& cell = CellSlot(row, column);
+    cell.text = text;
+    cell.type = int8_t(type);
+    cell.state = int8_t(state);
+    InvalidateCell(row, column);
+}
+
+int64_t FwListBox::EffectiveCellType(int64_t row, int64_t column) const
+{
+    const int64_t t = (row >= 0 && row < ListCount()) ? CellType(row, column) : TypeDefault;
+    return t != TypeDefault ? t : ColumnType(column);
+}
+
+int64_t FwListBox::CellState(int64_t row, int64_t column) const
+{
+    CheckRow(row, "ListBox.CellState");
+    const auto& cells = mRows[size_t(row)].cells;
+    if (column < 0 || size_t(column) >= cells.size())
+        return Unchecked;
+    return cells[size_t(column)].state;
+}
+
+void FwListBox::CellState(int64_t row, int64_t column, int64_t state)
+{
+    CellSlot(row, column).state = int8_t(state);
+    InvalidateCell(row, column);
+}
+
+QVariant FwListBox::CellTag(int64_t row, int64_t column) const
+{
+    CheckRow(row, "ListBox.CellTag");
+    const auto& tags = mRows[size_t(row)].tags;
+    if (column < 0 || size_t(column) >= tags.size())
+        return {};
+    return tags[size_t(column)];
+}
+
+void FwListBox::CellTag(int64_t row, int64_t column, const QVariant& tag)
+{
+    CheckRow(row, "ListBox.CellTag");
+    if (column < 0)
+        throw OutOfBoundsException(QStringLiteral("ListBox.CellTag: column %1 is out of range").arg(column));
+    auto& tags = mRows[size_t(row)].tags;
+    if (size_t(column) >= tags.size())
+        tags.resize(size_t(column) + 1);
+    tags[size_t(column)] = tag;
+}
+
+QVariant FwListBox::RowTag(int64_t row) const
+{
+    CheckRow(row, "ListBox.RowTag");
+    return mRows[size_t(row)].tag;
+}
+
+void FwListBox::RowTag(int64_t row, const QVariant& tag)
+{
+    CheckRow(row, "ListBox.RowTag");
+    mRows[size_t(row)].tag = tag;
+}
+
+// ---- selection ----
+
+bool FwListBox::Selected(int64_t row) const
+{
+    if (row < 0 || row >= ListCount())
+        return false;
+    return mRows[size_t(row)].selected;
+}
+
+void FwListBox::Selected(int64_t row, bool selected)
+{
+    CheckRow(row, "ListBox.Selected");
+    auto& r = mRows[size_t(row)];
+    if (r.selected == selected)
+        return;
+    r.selected = selected;
+    InvalidateCell(row, -1);
+    Event_Change();
+}
+
+int64_t FwListBox::ListIndex() const
+{
+    for (int64_t i = 0; i < ListCount(); ++i)
+        if (mRows[size_t(i)].selected)
+            return i;
+    return -1;
+}
+
+void FwListBox::ListIndex(int64_t row)
+{
+    if (row < -1 || row >= ListCount())
+        throw OutOfBoundsException(QStringLiteral("ListBox.ListIndex: row %1 is out of range").arg(row));
+    for (int64_t i = 0; i < ListCount(); ++i)
+        if (i != row && mRows[size_t(i)].selected)
+            Selected(i, false);
+    if (row >= 0)
+        Selected(row, true);
+}
+
+// ---- geometry and scrolling ----
+
+int64_t FwListBox::RowHeight() const
+{
+    if (mRowHeight > 0)
+        return mRowHeight;
+    // Asked for every cell a change touches: measure the font once per font.
+    if (mDefaultRowHeight <= 0)
+        mDefaultRowHeight = std::max(18, fontMetrics().height() + 4);
+    return mDefaultRowHeight;
+}
+
+void FwListBox::RowHeight(int64_t pixels)
+{
+    mRowHeight = pixels;
+    ScheduleScrollUpdate();
+}
+
+int64_t FwListBox::ScrollPosition() const
+{
+    // Rows added or removed since the last update may have moved the end.
+    if (mScrollDirty)
+        const_cast<FwListBox*>(this)->UpdateScrollBars();
+    return verticalScrollBar()->value();
+}
+
+void FwListBox::ScrollPosition(int64_t row)
+{
+    UpdateScrollBars();
+    verticalScrollBar()->setValue(int(std::clamp<int64_t>(row, 0, verticalScrollBar()->maximum())));
+}
+
+int64_t FwListBox::ScrollPositionX() const
+{
+    return horizontalScrollBar()->value();
+}
+
+void FwListBox::ScrollPositionX(int64_t pixels)
+{
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(int(std::clamp<int64_t>(pixels, 0, horizontalScrollBar()->maximum())));
+}
+
+void FwListBox::HasHorizontalScrollbar(bool show)
+{
+    mHasHScroll = show;
+    setHorizontalScrollBarPolicy(show ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::HasVerticalScrollbar(bool show)
+{
+    mHasVScroll = show;
+    setVerticalScrollBarPolicy(show ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ScheduleScrollUpdate();
+}
+
+int FwListBox::ViewportWidth() const
+{
+    if (isVisible() && !testAttribute(Qt::WA_PendingResizeEvent))
+        return viewport()->width();
+    int w = maximumViewportSize().width();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        w -= verticalScrollBar()->sizeHint().width();
+    return std::max(0, w);
+}
+
+int FwListBox::ViewportHeight() const
+{
+    if (isVisible() && !testAttribute(Qt::WA_PendingResizeEvent))
+        return viewport()->height();
+    int h = maximumViewportSize().height();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        h -= horizontalScrollBar()->sizeHint().height();
+    return std::max(0, h);
+}
+
+int FwListBox::HeaderHeight() const
+{
+    return mHasHeading ? mHeader->sizeHint().height() : 0;
+}
+
+int64_t FwListBox::RowFromXY(int64_t x, int64_t y) const
+{
+    const int64_t vy = y - HeaderHeight();
+    if (x < 0 || x >= ViewportWidth() || vy < 0 || vy >= ViewportHeight())
+        return -1;
+    const int64_t row = ScrollPosition() + vy / RowHeight();
+    return row < ListCount() ? row : -1;
+}
+
+int64_t FwListBox::ColumnFromXY(int64_t x, int64_t y) const
+{
+    const int64_t vy = y - HeaderHeight();
+    if (x < 0 || x >= ViewportWidth() || vy < -HeaderHeight() || vy >= ViewportHeight())
+        return -1;
+    LayoutColumns();
+    const int64_t cx = x + ScrollPositionX();
+    int64_t left = 0;
+    for (int64_t c = 0; c < mColumnCount; ++c) {
+        const int64_t w = mActualWidths[size_t(c)];
+        if (cx >= left && cx < left + w)
+            return c;
+        left += w;
+    }
+    return -1;
+}
+
+void FwListBox::ScheduleScrollUpdate()
+{
+    mScrollDirty = true;
+    // Thousands of rows may be added in one go: one repaint and one scroll
+    // bar update for all of them.
+    if (mScrollUpdateQueued)
+        return;
+    mScrollUpdateQueued = true;
+    viewport()->update();
+    QTimer::singleShot(0, this, [this] {
+        mScrollUpdateQueued = false;
+        UpdateScrollBars();
+        viewport()->update();
+    });
+}
+
+void FwListBox::UpdateScrollBars()
+{
+    LayoutColumns();
+    if (!mScrollDirty)
+        return;
+    mScrollDirty = false;
+    const int64_t rh = RowHeight();
+    const int64_t visible = std::max<int64_t>(1, ViewportHeight() / rh);
+    QScrollBar* v = verticalScrollBar();
+    v->setPageStep(int(visible));
+    v->setRange(0, int(std::max<int64_t>(0, ListCount() - visible)));
+    int64_t total = 0;
+    for (int64_t w : mActualWidths)
+        total += w;
+    QScrollBar* h = horizontalScrollBar();
+    h->setPageStep(std::max(1, ViewportWidth()));
+    h->setSingleStep(20);
+    h->setRange(0, int(std::max<int64_t>(0, total - ViewportWidth())));
+    UpdateHeaderGeometry();
+}
+
+void FwListBox::UpdateHeaderGeometry()
+{
+    const int h = HeaderHeight();
+    setViewportMargins(0, h, 0, 0);
+    if (mHasHeading) {
+        mHeader->setGeometry(0, 0, ViewportWidth(), h);
+        mHeader->setOffset(int(ScrollPositionX()));
+    }
+}
+
+// ---- font ----
+
+void FwListBox::ApplyFont()
+{
+    QFont f = QApplication::font(this);
+    if (!mTextFont.isEmpty())
+        f.setFamily(mTextFont);
+    if (mTextSize > 0)
+        f.setPointSizeF(mTextSize);
+    f.setBold(mBold);
+    f.setItalic(mItalic);
+    f.setUnderline(mUnderline);
+    setFont(f);
+    mDefaultRowHeight = -1;
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::TextFont(const QString& family) { mTextFont = family; ApplyFont(); }
+void FwListBox::TextSize(double points) { mTextSize = points; ApplyFont(); }
+void FwListBox::Bold(bool b) { mBold = b; ApplyFont(); }
+void FwListBox::Italic(bool b) { mItalic = b; ApplyFont(); }
+void FwListBox::Underline(bool b) { mUnderline = b; ApplyFont(); }
+
+// ---- repainting ----
+
+bool FwListBox::IsRowInView(int64_t row) const
+{
+    const int64_t rh = RowHeight();
+    const int64_t y = (row - verticalScrollBar()->value()) * rh;
+    return y + rh > 0 && y < viewport()->height();
+}
+
+void FwListBox::InvalidateCell(int64_t row, int64_t column)
+{
+    // Called for every cell a bulk change touches: decide from the current
+    // top row without bringing scroll bars up to date, and skip cells out of view.
+    if (row >= 0) {
+        const int64_t rh = RowHeight();
+        const int64_t y = (row - verticalScrollBar()->value()) * rh;
+        if (y + rh <= 0 || y >= viewport()->height())
+            return;
+        if (column >= 0 && column < mColumnCount) {
+            const int64_t x = ColumnLeft(column) - horizontalScrollBar()->value();
+            viewport()->update(QRect(int(x), int(y), int(WidthActual(column)), int(rh)));
+        } else {
+            viewport()->update(QRect(0, int(y), viewport()->width(), int(rh)));
+        }
+        return;
+    }
+    viewport()->update();
+}
+
+void FwListBox::Invalidate(bool eraseBackground)
+{
+    Q_UNUSED(eraseBackground);
+    viewport()->update();
+}
+
+void FwListBox::Refresh(bool eraseBackground)
+{
+    Q_UNUSED(eraseBackground);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+// ---- editing ----
+
+void FwListBox::EditCell(int64_t row, int64_t column)
+{
+    CheckRow(row, "ListBox.EditCell");
+    if (column < 0 || column >= mColumnCount)
+        throw OutOfBoundsException(QStringLiteral("ListBox.EditCell: column %1 is out of range").arg(column));
+    if (mEditor)
+        CloseActiveCell(true);
+    ScrollPosition(std::min(ScrollPosition(), row));
+    const int64_t visible = std::max<int64_t>(1, ViewportHeight() / RowHeight());
+    if (row >= ScrollPosition() + visible)
+        ScrollPosition(row - visible + 1);
+    mEditRow = row;
+    mEditColumn = column;
+    mEditor = new QLineEdit(viewport());
+    mEditor->setFrame(false);
+    mEditor->setFont(font());
+    mEditor->setText(FwListBox::Cell(row, column));
+    const int64_t x = ColumnLeft(column) - ScrollPositionX();
+    const int64_t y = (row - ScrollPosition()) * RowHeight();
+    mEditor->setGeometry(int(x), int(y), int(WidthActual(column)), int(RowHeight()));
+    mEditor->installEventFilter(this);
+    connect(mEditor, &QLineEdit::returnPressed, this, [this] { CommitEditor(true); });
+    mEditor->show();
+    mEditor->selectAll();
+    mEditor->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit* FwListBox::ActiveCell() const
+{
+    return mEditor;
+}
+
+void FwListBox::CloseActiveCell(bool keepText)
+{
+    CommitEditor(keepText);
+}
+
+void FwListBox::CommitEditor(bool keep)
+{
+    if (!mEditor)
+        return;
+    QLineEdit* editor = mEditor;
+    const int64_t row = mEditRow;
+    const int64_t column = mEditColumn;
+    mEditor = nullptr;
+    mEditRow = mEditColumn = -1;
+    editor->removeEventFilter(this);
+    editor->hide();
+    editor->deleteLater();
+    if (hasFocus() || editor->hasFocus() || !QApplication::focusWidget())
+        setFocus(Qt::OtherFocusReason);
+    if (!keep || row < 0 || row >= ListCount())
+        return;
+    FwListBox::Cell(row, column, editor->text());
+    Event_CellAction(row, column);
+}
+
+// ---- hooks: what a plain list box does ----
+
+bool FwListBox::Event_CellBackgroundPaint(FwGraphics&, int64_t, int64_t) { return false; }
+bool FwListBox::Event_CellTextPaint(FwGraphics&, int64_t, int64_t, int64_t, int64_t) { return false; }
+bool FwListBox::Event_MouseDown(int64_t, int64_t) { return false; }
+void FwListBox::Event_MouseDrag(int64_t, int64_t) {}
+void FwListBox::Event_MouseUp(int64_t, int64_t) {}
+void FwListBox::Event_DoubleClick() { Q_EMIT doubleClicked(); }
+bool FwListBox::Event_CellClick(int64_t row, int64_t column, int64_t, int64_t)
+{
+    Q_EMIT cellClicked(row, column);
+    return false;
+}
+void FwListBox::Event_CellAction(int64_t row, int64_t column) { Q_EMIT cellAction(row, column); }
+bool FwListBox::Event_KeyDown(const QString&) { return false; }
+bool FwListBox::Event_HeaderPressed(int64_t column)
+{
+    Q_EMIT headerPressed(column);
+    return false;
+}
+void FwListBox::Event_Open() { Q_EMIT opened(); }
+void FwListBox::Event_Change() { Q_EMIT changed(); }
+
+void FwListBox::EnsureOpen()
+{
+    if (mOpened)
+        return;
+    mOpened = true;
+    Event_Open();
+}
+
+// ---- Qt events ----
+
+namespace {
+// Notes the modifiers of the event being handled for the hooks it runs.
+class EventScope {
+public:
+    EventScope(int& depth, Qt::KeyboardModifiers& slot, Qt::KeyboardModifiers mods)
+        : mDepth(depth), mSlot(slot), mSaved(slot)
+    {
+        ++mDepth;
+        mSlot = mods;
+    }
+    ~EventScope()
+    {
+        --mDepth;
+        mSlot = mSaved;
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    int& mDepth;
+    Qt::KeyboardModifiers& mSlot;
+    Qt::KeyboardModifiers mSaved;
+};
+} // namespace
+
+Qt::KeyboardModifiers FwListBox::CurrentModifiers() const
+{
+    return mEventDepth > 0 ? mEventModifiers : QGuiApplication::queryKeyboardModifiers();
+}
+
+int FwListBox::CheckBoxSide() const
+{
+    return int(std::max<int64_t>(6, std::min<int64_t>(13, RowHeight() - 4)));
+}
+
+void FwListBox::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    EnsureOpen();
+    UpdateScrollBars();
+    QPainter painter(viewport());
+    const QPalette& pal = palette();
+    const QRect area = viewport()->rect();
+    painter.fillRect(area, pal.color(QPalette::Base));
+
+    const int64_t rh = RowHeight();
+    const int64_t top = ScrollPosition();
+    const int64_t rowsShown = (area.height() + rh - 1) / rh;
+    const int64_t scrollX = ScrollPositionX();
+    const QFontMetrics fm(font());
+    const int64_t baseline = (rh - fm.height()) / 2 + fm.ascent();
+    const int side = CheckBoxSide();
+
+    QPainterGraphics g(painter, font());
+    g.SetTextCache(mTextCache.get());
+    QStyleOptionButton box;
+    for (int64_t c = 0; c < mColumnCount; ++c) {
+        const int64_t x = ColumnLeft(c) - scrollX;
+        const int64_t w = mActualWidths[size_t(c)];
+        if (w <= 0 || x + w <= 0 || x >= area.width())
+            continue;
+        const int64_t columnType = ColumnType(c);
+        for (int64_t i = 0; i < rowsShown; ++i) {
+            const int64_t row = top + i;
+            const QRectF cellRect(double(x), double(i * rh), double(w), double(rh));
+            g.SetArea(cellRect);
+            g.ResetState();
+            g.ForeColor(pal.color(QPalette::Text));
+            const bool handled = Event_CellBackgroundPaint(g, row, c);
+            if (row >= ListCount())
+                continue;
+            const LbRow& r = mRows[size_t(row)];
+            if (!handled && r.selected) {
+                g.ForeColor(pal.color(QPalette::Highlight));
+                g.FillRect(0, 0, g.Width(), g.Height());
+            }
+            const LbCell* cell = size_t(c) < r.cells.size() ? &r.cells[size_t(c)] : nullptr;
+            const int64_t type = (cell && cell->type != TypeDefault) ? int64_t(cell->type) : columnType;
+            int64_t textX = 2;
+            if (type == TypeCheckbox) {
+                painter.setClipRect(cellRect, Qt::ReplaceClip);
+                painter.resetTransform();
+                box.rect = QRect(int(x) + 4, int(i * rh + (rh - side) / 2), side, side);
+                const int64_t state = cell ? int64_t(cell->state) : int64_t(Unchecked);
+                box.state = QStyle::State_Enabled
+                            | (state == Checked ? QStyle::State_On
+                                                : state == Indeterminate ? QStyle::State_NoChange : QStyle::State_Off);
+                style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+                g.SetArea(cellRect);
+                textX = 4 + side + 6;
+            }
+            g.ResetState();
+            g.ForeColor(pal.color(r.selected ? QPalette::HighlightedText : QPalette::Text));
+            if (!Event_CellTextPaint(g, row, c, textX, baseline) && cell && !cell->text.isEmpty())
+                g.DrawString(cell->text, double(textX), double(baseline));
+        }
+    }
+}
+
+void FwListBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    mColumnsDirty = true;
+    mScrollDirty = true;
+    UpdateScrollBars();
+}
+
+void FwListBox::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    EnsureOpen();
+    mScrollDirty = true;
+    UpdateScrollBars();
+}
+
+void FwListBox::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange) {
+        mDefaultRowHeight = -1;
+        ScheduleScrollUpdate();
+    }
+}
+
+void FwListBox::scrollContentsBy(int dx, int dy)
+{
+    Q_UNUSED(dy);
+    if (dx != 0 && mHasHeading)
+        mHeader->setOffset(int(ScrollPositionX()));
+    if (mEditor) {
+        const int64_t x = ColumnLeft(mEditColumn) - ScrollPositionX();
+        const int64_t y = (mEditRow - ScrollPosition()) * RowHeight();
+        mEditor->move(int(x), int(y));
+    }
+    viewport()->update();
+}
+
+bool FwListBox::PressAt(QMouseEvent* event)
+{
+    EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
+    const int64_t x = int64_t(event->position().x());
+    const int64_t y = int64_t(event->position().y()) + HeaderHeight();
+    if (Event_MouseDown(x, y))
+        return true;
+    DefaultPress(x, y, event->modifiers());
+    return false;
+}
+
+void FwListBox::DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (mEditor)
+        CloseActiveCell(true);
+    const int64_t row = RowFromXY(x, y);
+    const int64_t column = ColumnFromXY(x, y);
+    if (row < 0)
+        return;
+    if (mSelectionType == 1 && (mods & Qt::ControlModifier)) {
+        Selected(row, !Selected(row));
+        mAnchorRow = row;
+    } else if (mSelectionType == 1 && (mods & Qt::ShiftModifier) && mAnchorRow >= 0) {
+        const int64_t a = std::min(mAnchorRow, row), b = std::max(mAnchorRow, row);
+        for (int64_t i = 0; i < ListCount(); ++i)
+            Selected(i, i >= a && i <= b);
+    } else {
+        ListIndex(row);
+        mAnchorRow = row;
+    }
+    if (column < 0)
+        return;
+    Event_CellClick(row, column, x, y);
+    if (EffectiveCellType(row, column) == TypeCheckbox) {
+        const int64_t left = ColumnLeft(column) - ScrollPositionX();
+        if (x > left && x < left + RowHeight() + 8) {
+            CellState(row, column, CellState(row, column) == Checked ? Unchecked : Checked);
+            Event_CellAction(row, column);
+        }
+    }
+}
+
+void FwListBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    PressAt(event);
+    event->accept();
+}
+
+void FwListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The framework sees the second press of a double click as a press too.
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (!PressAt(event)) {
+        const int64_t x = int64_t(event->position().x());
+        const int64_t y = int64_t(event->position().y()) + HeaderHeight();
+        const int64_t row = RowFromXY(x, y);
+        const int64_t column = ColumnFromXY(x, y);
+        if (row >= 0 && column >= 0 && EffectiveCellType(row, column) == TypeEditable && !mEditor)
+            EditCell(row, column);
+    }
+    Event_DoubleClick();
+    event->accept();
+}
+
+void FwListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
+    if (event->buttons() & Qt::LeftButton)
+        Event_MouseDrag(int64_t(event->position().x()), int64_t(event->position().y()) + HeaderHeight());
+    event->accept();
+}
+
+void FwListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
+    Event_MouseUp(int64_t(event->position().x()), int64_t(event->position().y()) + HeaderHeight());
+    event->accept();
+}
+
+QString FwListBox::KeyText(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Tab: return QString(QChar(9));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Home: return QString(QChar(1));
+    case Qt::Key_End: return QString(QChar(4));
+    case Qt::Key_PageUp: return QString(QChar(11));
+    case Qt::Key_PageDown: return QString(QChar(12));
+    default: return event.text();
+    }
+}
+
+void FwListBox::keyPressEvent(QKeyEvent* event)
+{
+    EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
+    const QString key = KeyText(*event);
+    if (!key.isEmpty() && Event_KeyDown(key)) {
+        event->accept();
+        return;
+    }
+    if (ListCount() > 0 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const int64_t current = ListIndex();
+        const int64_t next = std::clamp<int64_t>(current + (event->key() == Qt::Key_Up ? -1 : 1), 0, ListCount() - 1);
+        ListIndex(next);
+        const int64_t visible = std::max<int64_t>(1, ViewportHeight() / RowHeight());
+        if (next < ScrollPosition())
+            ScrollPosition(next);
+        else if (next >= ScrollPosition() + visible)
+            ScrollPosition(next - visible + 1);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool FwListBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mEditor) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape) {
+                CommitEditor(false);
+                return true;
+            }
+            if (key->key() == Qt::Key_Tab) {
+                CommitEditor(true);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Leaving the field ends the edit with its text; queued, since the
+            // editor must not be torn down inside its own focus change.
+            QTimer::singleShot(0, this, [this, editor = mEditor] {
+                if (mEditor == editor)
+                    CommitEditor(true);
+            });
+        }
+        return false;
+    }
+    if ((watched == mHeader || watched == mHeader->viewport()) && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // The framework hands header presses to the list's own press hook first.
+        const QPoint p = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton && Event_MouseDown(p.x(), p.y()))
+            return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}

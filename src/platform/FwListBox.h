@@ -1,0 +1,255 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class FwGraphics;
+class StaticTextCache;
+class QHeaderView;
+class QLineEdit;
+
+// The framework's list box as its own widget: rows of texts with a per-cell
+// type, check state and tag, a header row, column widths given as pixels,
+// percentages or star shares, a scroll position counted in rows, paint hooks
+// that may answer "handled", in-place editing and hit tests that give -1
+// outside the cells. Only the visible cells are painted, so a list of any
+// length costs the same to draw.
+//
+// Subclasses take over the framework's events by overriding the Event_ hooks;
+// a plain list box reports them through its signals.
+//
+// Mouse positions handed to the hooks and taken by RowFromXY/ColumnFromXY are
+// in the control's own coordinates (the header included); x counts after
+// horizontal scrolling, as the cells are seen.
+class FwListBox : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    enum CellTypes : int64_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3, TypeEditableTextArea = 4 };
+    enum CheckedStates : int64_t { Unchecked = 0, Checked = 1, Indeterminate = 2 };
+
+    explicit FwListBox(QWidget* parent = nullptr);
+    ~FwListBox() override;
+
+    // Rows. Row operations on an index the list does not have raise OutOfBoundsException.
+    int64_t ListCount() const { return int64_t(mRows.size()); }
+    // Index of the row added or inserted last; -1 before any.
+    int64_t LastIndex() const { return mLastIndex; }
+    void AddRow(const QStringList& texts = {});
+    void InsertRow(int64_t index, const QString& text, int64_t indent = 0);
+    void RemoveRow(int64_t index);
+    void RemoveAllRows();
+    virtual void DeleteAllRows();
+
+    // Columns.
+    int64_t ColumnCount() const { return mColumnCount; }
+    void ColumnCount(int64_t count);
+    // Comma-separated entries: pixels ("80"), percent of the visible width
+    // ("25%"), or star shares of what is left ("*", "2*"); a missing or empty
+    // entry is "*".
+    QString ColumnWidths() const { return mColumnWidths; }
+    void ColumnWidths(const QString& widths);
+    int64_t WidthActual(int64_t column) const;
+    virtual int64_t ColumnType(int64_t column) const;
+    virtual void ColumnType(int64_t column, int64_t type);
+    QVariant ColumnTag(int64_t column) const;
+    void ColumnTag(int64_t column, const QVariant& tag);
+    bool HasHeading() const { return mHasHeading; }
+    void HasHeading(bool show);
+    QString Heading(int64_t column) const;
+    void Heading(int64_t column, const QString& text);
+
+    // Cells: the list box's own copies. A column past the row's texts reads empty.
+    virtual QString Cell(int64_t row, int64_t column) const;
+    virtual void Cell(int64_t row, int64_t column, const QString& text);
+    virtual int64_t CellType(int64_t row, int64_t column) const;
+    virtual void CellType(int64_t row, int64_t column, int64_t type);
+    int64_t CellState(int64_t row, int64_t column) const;
+    void CellState(int64_t row, int64_t column, int64_t state);
+    bool CellCheck(int64_t row, int64_t column) const { return CellState(row, column) == Checked; }
+    void CellCheck(int64_t row, int64_t column, bool checked) { CellState(row, column, checked ? Checked : Unchecked); }
+    virtual QVariant CellTag(int64_t row, int64_t column) const;
+    virtual void CellTag(int64_t row, int64_t column, const QVariant& tag);
+    virtual QVariant RowTag(int64_t row) const;
+    virtual void RowTag(int64_t row, const QVariant& tag);
+    // Text, type and check state of one cell at once (rebuilding rows from a model).
+    void SetCellValues(int64_t row, int64_t column, const QString& text, int64_t type, int64_t state);
+    // The type a cell behaves as: its own, else its column's.
+    int64_t EffectiveCellType(int64_t row, int64_t column) const;
+
+    // The list box's own row selection.
+    bool Selected(int64_t row) const;
+    void Selected(int64_t row, bool selected);
+    int64_t ListIndex() const;
+    void ListIndex(int64_t row);
+    // 0 single, 1 multiple.
+    int64_t SelectionType() const { return mSelectionType; }
+    void SelectionType(int64_t type) { mSelectionType = type; }
+
+    // Geometry and scrolling.
+    int64_t RowHeight() const;
+    void RowHeight(int64_t pixels);
+    // Index of the top visible row.
+    int64_t ScrollPosition() const;
+    void ScrollPosition(int64_t row);
+    // Horizontal scroll offset in pixels.
+    int64_t ScrollPositionX() const;
+    void ScrollPositionX(int64_t pixels);
+    bool HasHorizontalScrollbar() const { return mHasHScroll; }
+    void HasHorizontalScrollbar(bool show);
+    bool HasVerticalScrollbar() const { return mHasVScroll; }
+    void HasVerticalScrollbar(bool show);
+    int64_t RowFromXY(int64_t x, int64_t y) const;
+    int64_t ColumnFromXY(int64_t x, int64_t y) const;
+    // Size of the area the cells are shown in; right also before the list is
+    // first shown, when Qt has not laid out the viewport yet.
+    int ViewportWidth() const;
+    int ViewportHeight() const;
+    // Height of the header row in pixels, 0 without one.
+    int HeaderHeight() const;
+    QHeaderView* Header() const { return mHeader; }
+
+    // Font of the cell texts.
+    QString TextFont() const { return mTextFont; }
+    void TextFont(const QString& family);
+    double TextSize() const { return mTextSize; }
+    void TextSize(double points);
+    bool Bold() const { return mBold; }
+    void Bold(bool b);
+    bool Italic() const { return mItalic; }
+    void Italic(bool b);
+    bool Underline() const { return mUnderline; }
+    void Underline(bool b);
+
+    // Whether any part of the row lies in the viewport now.
+    bool IsRowInView(int64_t row) const;
+    // Repainting. InvalidateCell with -1 stands for every row or column.
+    void InvalidateCell(int64_t row, int64_t column);
+    virtual void Invalidate(bool eraseBackground = true);
+    void Refresh(bool eraseBackground = true);
+
+    // In-place editing. The edit ends with Return, Tab or leaving the field
+    // (the text is kept and Event_CellAction follows) or with Escape (dropped).
+    void EditCell(int64_t row, int64_t column);
+    QLineEdit* ActiveCell() const;
+    void CloseActiveCell(bool keepText = true);
+
+    // Runs Event_Open once; called when the list is first shown or painted.
+    void EnsureOpen();
+
+Q_SIGNALS:
+    void cellAction(qint64 row, qint64 column);
+    void cellClicked(qint64 row, qint64 column);
+    void doubleClicked();
+    void headerPressed(qint64 column);
+    void changed();
+    void opened();
+
+protected:
+    // The framework's hooks. Paint hooks get a context covering exactly the
+    // cell and answer True when they drew it completely.
+    virtual bool Event_CellBackgroundPaint(FwGraphics& g, int64_t row, int64_t column);
+    virtual bool Event_CellTextPaint(FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y);
+    // True skips the list box's own press handling.
+    virtual bool Event_MouseDown(int64_t x, int64_t y);
+    virtual void Event_MouseDrag(int64_t x, int64_t y);
+    virtual void Event_MouseUp(int64_t x, int64_t y);
+    virtual void Event_DoubleClick();
+    virtual bool Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y);
+    virtual void Event_CellAction(int64_t row, int64_t column);
+    // Keys arrive as the framework's one-character texts (28 to 31 for the arrows).
+    virtual bool Event_KeyDown(const QString& key);
+    virtual bool Event_HeaderPressed(int64_t column);
+    virtual void Event_Open();
+    virtual void Event_Change();
+
+    // Qt.
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Modifier keys of the input event being handled, else the keyboard's
+    // state right now (the framework's Keyboard.ShiftKey and friends).
+    Qt::KeyboardModifiers CurrentModifiers() const;
+
+    // Left edge of a column from the left of column 0, in pixels.
+    int64_t ColumnLeft(int64_t column) const;
+    // The framework key text of a key press ("" when it has none).
+    static QString KeyText(const QKeyEvent& event);
+
+private:
+    struct LbCell {
+        QString text;
+        int8_t type = 0;
+        int8_t state = 0;
+    };
+    struct LbRow {
+        std::vector<LbCell> cells;
+        std::vector<QVariant> tags;
+        QVariant tag;
+        bool selected = false;
+    };
+
+    void CheckRow(int64_t row, const char* where) const;
+    LbCell& CellSlot(int64_t row, int64_t column);
+    void LayoutColumns() const;
+    void MarkColumnsDirty();
+    void UpdateScrollBars();
+    void ScheduleScrollUpdate();
+    void UpdateHeaderGeometry();
+    void ApplyFont();
+    bool PressAt(QMouseEvent* event);
+    void DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods);
+    void CommitEditor(bool keep);
+    int CheckBoxSide() const;
+
+    std::vector<LbRow> mRows;
+    int64_t mLastIndex = -1;
+    int64_t mColumnCount = 1;
+    QString mColumnWidths;
+    std::vector<int64_t> mColumnTypes;
+    std::vector<QVariant> mColumnTags;
+    QStringList mHeadings;
+    mutable std::vector<int64_t> mActualWidths;
+    mutable bool mColumnsDirty = true;
+    mutable int mLayoutWidth = -1;
+    bool mHasHeading = false;
+    int64_t mSelectionType = 0;
+    int64_t mRowHeight = -1;
+    mutable int64_t mDefaultRowHeight = -1;
+    bool mHasHScroll = false;
+    bool mHasVScroll = true;
+    bool mScrollDirty = true;
+    bool mScrollUpdateQueued = false;
+    bool mOpened = false;
+    bool mSettingHeader = false;
+    int64_t mAnchorRow = -1;
+    int mEventDepth = 0;
+    Qt::KeyboardModifiers mEventModifiers;
+
+    QString mTextFont;
+    double mTextSize = 0;
+    bool mBold = false;
+    bool mItalic = false;
+    bool mUnderline = false;
+
+    std::unique_ptr<StaticTextCache> mTextCache;
+    QHeaderView* mHeader = nullptr;
+    class HeaderModel;
+    HeaderModel* mHeaderModel = nullptr;
+    QLineEdit* mEditor = nullptr;
+    int64_t mEditRow = -1;
+    int64_t mEditColumn = -1;
+};

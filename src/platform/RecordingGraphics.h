@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/FwGraphics.h"
+
+#include <QList>
+#include <QSize>
+
+// FwGraphics that draws nothing and records every primitive with the state in
+// force at the call, so tests can assert what a canvas or paint hook drew.
+class RecordingGraphics : public FwGraphics {
+public:
+    struct Op {
+        QString name;        // "DrawString", "FillRect", "DrawLine", "FillPolygon", "DrawPicture" ...
+        QList<double> args;  // coordinates and sizes in call order
+        QString text;        // DrawString only
+        QPolygonF points;    // polygons only
+        QSize pictureSize;   // DrawPicture only
+        QColor color;
+        double penSize = 1;
+        QString font;
+        double size = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+    };
+
+    RecordingGraphics(double width, double height) : FwGraphics(width, height) {}
+
+    const QList<Op>& Ops() const { return mOps; }
+    void Clear() { mOps.clear(); }
+    // The recorded calls of one kind, in order.
+    QList<Op> OpsNamed(const QString& name) const;
+
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
+    void FillRect(double x, double y, double width, double height) override;
+    void DrawRect(double x, double y, double width, double height) override;
+    void ClearRect(double x, double y, double width, double height) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void FillPolygon(const QPolygonF& points) override;
+    void DrawPolygon(const QPolygonF& points) override;
+    void FillOval(double x, double y, double width, double height) override;
+    void DrawOval(double x, double y, double width, double height) override;
+    void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
+    void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
+    void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1,
+                     double sourceX = 0, double sourceY = 0, double sourceWidth = -1,
+                     double sourceHeight = -1) override;
+    // Measures with a fixed 7-pixel advance per character and a 16-pixel line,
+    // so layouts are the same on every machine.
+    double TextWidth(const QString& text) override { return 7.0 * text.size(); }
+    double TextHeight() override { return 16; }
+    double TextAscent() override { return 12; }
+
+private:
+    Op& Record(const QString& name, QList<double> args);
+
+    QList<Op> mOps;
+};

@@ -1,0 +1,274 @@
+#include "ListSheetTestSupport.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Cells = std::set<std::pair<int64_t, int64_t>>;
+
+class InputFixture : public ::testing::Test {
+protected:
+    void Make(bool cellMode, bool multiple = true, int rows = 20, int columns = 5)
+    {
+        sheet.resize(400, 300);
+        sheet.HasHeading(true);
+        sheet.AllowCellSelection = cellMode;
+        sheet.SelectionType(multiple ? 1 : 0);
+        FillSheet(sheet, rows, columns);
+        sheet.SelectionChanged = [this](ListSheet*) { log.push_back("SelectionChanged"); };
+        sheet.CellClick = [this](ListSheet*, int64_t r, int64_t c, int64_t, int64_t) {
+            log.push_back(QStringLiteral("CellClick %1,%2").arg(r).arg(c).toStdString());
+            return false;
+        };
+        sheet.CellCheckboxChanged = [this](ListSheet*, int64_t r, int64_t c, bool v) {
+            log.push_back(QStringLiteral("CellCheckboxChanged %1,%2 %3").arg(r).arg(c).arg(v ? "true" : "false").toStdString());
+        };
+        sheet.CellAction = [this](ListSheet*, int64_t r, int64_t c) {
+            log.push_back(QStringLiteral("CellAction %1,%2").arg(r).arg(c).toStdString());
+        };
+        sheet.CellTextChanged = [this](ListSheet*, int64_t r, int64_t c, const QString& t) {
+            log.push_back(QStringLiteral("CellTextChanged %1,%2 %3").arg(r).arg(c).arg(t).toStdString());
+        };
+        sheet.DoubleClick = [this](ListSheet*) { log.push_back("DoubleClick"); };
+        sheet.show();
+        QCoreApplication::processEvents();
+    }
+    TestTicks ticks;
+    TestSheet sheet;
+    std::vector<std::string> log;
+};
+
+TEST_F(InputFixture, RowSheetClicksSelectToggleAndExtend)
+{
+    Make(false);
+    ClickCell(sheet, 4, 1);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(4, 4));
+    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 4,1", "SelectionChanged"}));
+    ClickCell(sheet, 8, 0, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(4, 8));
+    ClickCell(sheet, 6, 2, Qt::ControlModifier);
+    EXPECT_EQ(SelectedRowIndexes(sheet), (std::vector<int64_t>{4, 5, 7, 8}));
+    ClickCell(sheet, 5, 0); // already selected: the selection stays
+    EXPECT_EQ(SelectedRowIndexes(sheet), (std::vector<int64_t>{4, 5, 7, 8}));
+    ClickCell(sheet, 10, 0);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(10, 10));
+    ClickCell(sheet, 2, 0, Qt::MetaModifier);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(10, 10));
+}
+
+TEST_F(InputFixture, SingleSelectionRowSheetKeepsOneRow)
+{
+    Make(false, false);
+    ClickCell(sheet, 3, 0);
+    ClickCell(sheet, 6, 0, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(6, 6));
+    DragCells(sheet, 6, 0, 9, 0);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(6, 6));
+    EXPECT_TRUE(sheet.EditSelectAll_Action());
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(6, 6));
+}
+
+TEST_F(InputFixture, CellSheetClicksSelectToggleAndExtend)
+{
+    Make(true);
+    ClickCell(sheet, 2, 1);
+    EXPECT_EQ(SelectedCells(sheet), (Cells{{2, 1}}));
+    ClickCell(sheet, 4, 3, Qt::ShiftModifier);
+    Cells block;
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c)
+            block.insert({r, c});
+    EXPECT_EQ(SelectedCells(sheet), block);
+    ClickCell(sheet, 3, 2, Qt::ControlModifier);
+    block.erase({3, 2});
+    EXPECT_EQ(SelectedCells(sheet), block);
+    ClickCell(sheet, 0, 0);
+    EXPECT_EQ(SelectedCells(sheet), (Cells{{0, 0}}));
+}
+
+TEST_F(InputFixture, DraggingSelectsTheAreaFromTheAnchor)
+{
+    Make(true);
+    DragCells(sheet, 2, 1, 5, 3);
+    Cells block;
+    for (int r = 2; r <= 5; ++r)
+        for (int c = 1; c <= 3; ++c)
+            block.insert({r, c});
+    EXPECT_EQ(SelectedCells(sheet), block);
+
+    log.clear();
+    DragCells(sheet, 7, 2, 7, 2); // staying on the pressed cell changes nothing
+    EXPECT_EQ(SelectedCells(sheet), (Cells{{7, 2}}));
+    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 7,2", "SelectionChanged"}));
+}
+
+TEST_F(InputFixture, DraggingARowSheetSelectsRowsAndPastTheLastRowReachesIt)
+{
+    Make(false, true, 8);
+    DragCells(sheet, 5, 0, 2, 0);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(2, 5));
+    const QPoint from = CellPoint(sheet, 5, 0);
+    QTest::mousePress(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint below(from.x(), sheet.viewport()->height() - 3);
+    QMouseEvent move(QEvent::MouseMove, QPointF(below), QPointF(sheet.viewport()->mapToGlobal(below)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(sheet.viewport(), &move);
+    QTest::mouseRelease(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(5, 7));
+}
+
+TEST_F(InputFixture, PressesOutsideTheCellsRaiseNothing)
+{
+    Make(false, true, 3);
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 150)); // below the last row
+    QTest::mouseClick(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 10)); // right of the columns
+    QTest::mouseClick(sheet.Header()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 5));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(SelectedRowIndexes(sheet).empty());
+    EXPECT_TRUE(sheet.hasFocus());
+}
+
+TEST_F(InputFixture, CheckBoxZoneTogglesThenActs)
+{
+    Make(false);
+    sheet.ColumnType(2, FwListBox::TypeCheckbox);
+    sheet.CellCheckState(3, 2, FwListBox::Indeterminate);
+    log.clear();
+    ClickCell(sheet, 3, 2, Qt::NoModifier, 6);
+    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 3,2", "SelectionChanged", "CellCheckboxChanged 3,2 true",
+                                             "CellAction 3,2"}));
+    EXPECT_EQ(sheet.CellCheckState(3, 2), FwListBox::Checked);
+    EXPECT_EQ(sheet.FwListBox::CellState(3, 2), FwListBox::Checked);
+
+    log.clear();
+    ClickCell(sheet, 3, 2, Qt::NoModifier, 50); // outside the box
+    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 3,2", "SelectionChanged", "CellAction 3,2"}));
+    EXPECT_EQ(sheet.CellCheckState(3, 2), FwListBox::Checked);
+}
+
+TEST_F(InputFixture, DoubleClickingACheckBoxTogglesItTwice)
+{
+    Make(false);
+    sheet.ColumnType(2, FwListBox::TypeCheckbox);
+    ticks.step = 5;
+    log.clear();
+    ClickCell(sheet, 1, 2, Qt::NoModifier, 6);
+    ClickCell(sheet, 1, 2, Qt::NoModifier, 6);
+    const std::vector<std::string> expected{"CellClick 1,2",   "SelectionChanged", "CellCheckboxChanged 1,2 true",
+                                            "CellAction 1,2",  "CellClick 1,2",    "SelectionChanged",
+                                            "CellCheckboxChanged 1,2 false", "CellAction 1,2", "DoubleClick"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(InputFixture, DoubleClickTypingAndReturnChangeTheCellText)
+{
+    Make(true);
+    sheet.ColumnType(1, FwListBox::TypeEditable);
+    ticks.step = 5;
+    ClickCell(sheet, 4, 1);
+    ClickCell(sheet, 4, 1);
+    QLineEdit* editor = sheet.ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("4,1"));
+    log.clear();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Spot 12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(sheet.ActiveCell(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"CellTextChanged 4,1 Spot 12", "CellAction 4,1"}));
+    EXPECT_EQ(sheet.CellText(4, 1), QStringLiteral("Spot 12"));
+}
+
+TEST_F(InputFixture, FinishCellEditKeepsTheTypedText)
+{
+    Make(false);
+    sheet.ColumnType(0, FwListBox::TypeEditable);
+    sheet.EditCell(2, 0);
+    ASSERT_NE(sheet.ActiveCell(), nullptr);
+    sheet.ActiveCell()->setText(QStringLiteral("Gobo 3"));
+    log.clear();
+    sheet.FinishCellEdit();
+    EXPECT_EQ(sheet.ActiveCell(), nullptr);
+    EXPECT_EQ(sheet.CellText(2, 0), QStringLiteral("Gobo 3"));
+    EXPECT_EQ(log, (std::vector<std::string>{"CellTextChanged 2,0 Gobo 3", "CellAction 2,0"}));
+    sheet.FinishCellEdit(); // nothing open: nothing happens
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(InputFixture, ClicksFarApartAreNoDoubleClick)
+{
+    Make(true);
+    sheet.ColumnType(1, FwListBox::TypeEditable);
+    ClickCell(sheet, 4, 1);
+    ClickCell(sheet, 4, 1);
+    EXPECT_EQ(sheet.ActiveCell(), nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("DoubleClick")), 0);
+}
+
+TEST_F(InputFixture, CellMenuPutsTheChosenTextUnlessTheViewTakesIt)
+{
+    Make(true);
+    auto menu = std::make_shared<QMenu>();
+    menu->addAction(QStringLiteral("&Open"));
+    menu->addAction(QStringLiteral("Closed"));
+    sheet.CellMenu(2, 3, menu);
+    const int rightZone = int(sheet.WidthActual(3)) - 4;
+
+    sheet.menuChoice = -1;
+    ClickCell(sheet, 2, 3, Qt::NoModifier, rightZone);
+    EXPECT_EQ(sheet.menuShown, 1);
+    EXPECT_EQ(sheet.CellText(2, 3), QStringLiteral("2,3"));
+
+    log.clear();
+    sheet.menuChoice = 0;
+    ClickCell(sheet, 2, 3, Qt::NoModifier, rightZone);
+    EXPECT_EQ(sheet.CellText(2, 3), QStringLiteral("Open"));
+    EXPECT_EQ(sheet.FwListBox::Cell(2, 3), QStringLiteral("Open"));
+    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 2,3", "SelectionChanged", "CellTextChanged 2,3 Open",
+                                             "CellAction 2,3"}));
+
+    sheet.CellMenuChanged = [](ListSheet*, int64_t, int64_t, QAction*) { return true; };
+    log.clear();
+    sheet.menuChoice = 1;
+    ClickCell(sheet, 2, 3, Qt::NoModifier, rightZone);
+    EXPECT_EQ(sheet.CellText(2, 3), QStringLiteral("Open"));
+    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 2,3", "SelectionChanged"}));
+
+    ClickCell(sheet, 2, 3, Qt::NoModifier, 10); // left part of the cell: no menu
+    EXPECT_EQ(sheet.menuShown, 3);
+}
+
+TEST_F(InputFixture, ArrowKeysMoveUnlessTheViewHandlesThem)
+{
+    Make(true);
+    ClickCell(sheet, 3, 2);
+    QTest::keyClick(&sheet, Qt::Key_Down);
+    QTest::keyClick(&sheet, Qt::Key_Right);
+    EXPECT_EQ(SelectedCells(sheet), (Cells{{4, 3}}));
+    QTest::keyClick(&sheet, Qt::Key_Up);
+    QTest::keyClick(&sheet, Qt::Key_Left);
+    EXPECT_EQ(SelectedCells(sheet), (Cells{{3, 2}}));
+    QString seen;
+    sheet.KeyDown = [&](ListSheet*, const QString& key) {
+        seen = key;
+        return key == QString(QChar(31));
+    };
+    QTest::keyClick(&sheet, Qt::Key_Down);
+    EXPECT_EQ(seen, QString(QChar(31)));
+    EXPECT_EQ(SelectedCells(sheet), (Cells{{3, 2}}));
+}
+
+TEST_F(InputFixture, SelectAllAndDeselectAllRaiseNoSelectionChange)
+{
+    Make(false);
+    log.clear();
+    EXPECT_TRUE(sheet.EditSelectAll_Action());
+    EXPECT_EQ(SelectedRowIndexes(sheet), Range(0, 19));
+    EXPECT_TRUE(sheet.EditDeselectAll_Action());
+    EXPECT_TRUE(SelectedRowIndexes(sheet).empty());
+    EXPECT_TRUE(log.empty());
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "platform/FwListBox.h"
+#include "platform/OrvException.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WidthsCase {
+    const char* widths;
+    int columns;
+    std::vector<int64_t> expected; // viewport 400 wide
+};
+
+void PrintTo(const WidthsCase& c, std::ostream* os)
+{
+    *os << '"' << c.widths << "\" x" << c.columns;
+}
+
+class ColumnWidthsLayout : public ::testing::TestWithParam<WidthsCase> {};
+
+TEST_P(ColumnWidthsLayout, GivesActualWidths)
+{
+    const auto& c = GetParam();
+    FwListBox box;
+    box.HasVerticalScrollbar(false);
+    box.resize(400, 200);
+    box.ColumnCount(c.columns);
+    box.ColumnWidths(QString::fromLatin1(c.widths));
+    std::vector<int64_t> actual;
+    for (int i = 0; i < c.columns; ++i)
+        actual.push_back(box.WidthActual(i));
+    EXPECT_EQ(actual, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ColumnWidthsLayout,
+    ::testing::Values(WidthsCase{"100,50,80", 3, {100, 50, 80}},
+                      WidthsCase{"25%,50%", 2, {100, 200}},
+                      WidthsCase{"100,*", 2, {100, 300}},
+                      WidthsCase{"100,*,3*", 3, {100, 75, 225}},
+                      WidthsCase{"", 2, {200, 200}},
+                      WidthsCase{"50", 3, {50, 175, 175}},
+                      WidthsCase{"300,300,*", 3, {300, 300, 0}}));
+
+class FwListBoxFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        box.resize(300, 216);
+        box.HasHeading(true);
+        box.RowHeight(20);
+        box.ColumnCount(3);
+        box.ColumnWidths(QStringLiteral("100,100,80"));
+        for (int i = 0; i < 50; ++i)
+            box.AddRow({QStringLiteral("r%1").arg(i), QStringLiteral("b")});
+        box.show();
+        QCoreApplication::processEvents();
+    }
+    FwListBox box;
+};
+
+TEST_F(FwListBoxFixture, HitTestsGiveMinusOneOutsideTheCells)
+{
+    const int h = box.HeaderHeight();
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(box.RowFromXY(10, h + 5), 0);
+    EXPECT_EQ(box.RowFromXY(10, h + 45), 2);
+    EXPECT_EQ(box.ColumnFromXY(150, h + 5), 1);
+    EXPECT_EQ(box.RowFromXY(10, h - 2), -1);  // header
+    EXPECT_EQ(box.ColumnFromXY(285, h + 5), -1); // right of the last column
+    box.ScrollPosition(3);
+    EXPECT_EQ(box.RowFromXY(10, h + 5), 3);
+}
+
+TEST_F(FwListBoxFixture, ScrollPositionCountsRowsAndStopsAtTheLastPage)
+{
+    const int64_t visible = box.viewport()->height() / 20;
+    box.ScrollPosition(10);
+    EXPECT_EQ(box.ScrollPosition(), 10);
+    box.ScrollPosition(1000);
+    EXPECT_EQ(box.ScrollPosition(), 50 - visible);
+    box.ScrollPosition(-4);
+    EXPECT_EQ(box.ScrollPosition(), 0);
+}
+
+TEST_F(FwListBoxFixture, CellsKeepTextTypeStateAndTags)
+{
+    EXPECT_EQ(box.Cell(1, 0), QStringLiteral("r1"));
+    EXPECT_EQ(box.Cell(1, 2), QString());
+    box.CellType(1, 2, FwListBox::TypeCheckbox);
+    box.CellState(1, 2, FwListBox::Indeterminate);
+    box.CellTag(1, 2, 42);
+    box.RowTag(1, QStringLiteral("key"));
+    EXPECT_EQ(box.CellType(1, 2), FwListBox::TypeCheckbox);
+    EXPECT_EQ(box.CellState(1, 2), FwListBox::Indeterminate);
+    EXPECT_EQ(box.CellTag(1, 2).toInt(), 42);
+    EXPECT_EQ(box.RowTag(1).toString(), QStringLiteral("key"));
+    box.ColumnType(0, FwListBox::TypeEditable);
+    EXPECT_EQ(box.EffectiveCellType(4, 0), FwListBox::TypeEditable);
+    EXPECT_EQ(box.EffectiveCellType(1, 2), FwListBox::TypeCheckbox);
+}
+
+TEST_F(FwListBoxFixture, RowOperationsOutsideTheRowsRaise)
+{
+    EXPECT_THROW(box.Cell(50, 0, QStringLiteral("x")), OutOfBoundsException);
+    EXPECT_THROW(box.RemoveRow(-1), OutOfBoundsException);
+    EXPECT_THROW(box.InsertRow(52, QString()), OutOfBoundsException);
+    box.InsertRow(0, QStringLiteral("first"));
+    EXPECT_EQ(box.LastIndex(), 0);
+    EXPECT_EQ(box.Cell(0, 0), QStringLiteral("first"));
+    EXPECT_EQ(box.Cell(1, 0), QStringLiteral("r0"));
+    box.RemoveAllRows();
+    EXPECT_EQ(box.ListCount(), 0);
+    EXPECT_EQ(box.LastIndex(), -1);
+}
+
+TEST_F(FwListBoxFixture, PlainBoxSelectsRowsAndTogglesCheckBoxes)
+{
+    box.SelectionType(1);
+    box.ColumnType(2, FwListBox::TypeCheckbox);
+    int actions = 0;
+    QObject::connect(&box, &FwListBox::cellAction, [&](qint64, qint64) { ++actions; });
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 70));
+    EXPECT_TRUE(box.Selected(1));
+    EXPECT_TRUE(box.Selected(3));
+    EXPECT_FALSE(box.Selected(4));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(205, 10));
+    EXPECT_EQ(box.CellState(0, 2), FwListBox::Checked);
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(FwListBoxFixture, InPlaceEditorKeepsTextOnReturnAndDropsItOnEscape)
+{
+    std::vector<std::pair<qint64, qint64>> actions;
+    QObject::connect(&box, &FwListBox::cellAction, [&](qint64 r, qint64 c) { actions.emplace_back(r, c); });
+    box.EditCell(2, 1);
+    ASSERT_NE(box.ActiveCell(), nullptr);
+    QTest::keyClicks(box.ActiveCell(), QStringLiteral("new"));
+    QTest::keyClick(box.ActiveCell(), Qt::Key_Return);
+    EXPECT_EQ(box.ActiveCell(), nullptr);
+    EXPECT_EQ(box.Cell(2, 1), QStringLiteral("new"));
+    box.EditCell(3, 1);
+    QTest::keyClicks(box.ActiveCell(), QStringLiteral("gone"));
+    QTest::keyClick(box.ActiveCell(), Qt::Key_Escape);
+    EXPECT_EQ(box.Cell(3, 1), QStringLiteral("b"));
+    EXPECT_EQ(actions, (std::vector<std::pair<qint64, qint64>>{{2, 1}}));
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "platform/Appearance.h"
+#include "platform/ColorGroup.h"
+#include "platform/QPainterGraphics.h"
+#include "platform/RecordingGraphics.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QPainterGraphics, StateLastsAcrossCallsAndAreasMoveTheOrigin)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p, QRectF(20, 0, 20, 20));
+        EXPECT_EQ(g.Width(), 20);
+        g.ForeColor(QColor(0x12, 0x34, 0x56));
+        g.FillRect(0, 0, 5, 5);
+        g.DrawLine(0, 19, 20, 19);
+        g.FillRect(30, 0, 10, 10); // clipped: outside the area
+    }
+    EXPECT_EQ(image.pixelColor(21, 1), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(image.pixelColor(30, 19), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(30, 18), QColor(Qt::white));
+}
+
+TEST(QPainterGraphics, EachAreaClipsInDeviceCoordinates)
+{
+    QImage image(20, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        for (int i = 0; i < 3; ++i) {
+            g.SetArea(QRectF(0, 20.0 * i, 20, 20));
+            g.ForeColor(QColor(10 * (i + 1), 0, 0));
+            g.FillRect(0, 0, 20, 20);
+        }
+    }
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(10, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 25), QColor(20, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 45), QColor(30, 0, 0));
+}
+
+TEST(QPainterGraphics, FillPolygonCoversTheTriangleOnly)
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.ForeColor(Qt::red);
+        g.FillPolygon(QPolygonF{QPointF(0, 0), QPointF(0, 5), QPointF(5, 0)});
+    }
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(Qt::white));
+}
+
+TEST(RecordingGraphics, RecordsEachCallWithTheStateInForce)
+{
+    RecordingGraphics g(100, 20);
+    g.ForeColor(Qt::blue);
+    g.Bold(true);
+    g.TextFont(QStringLiteral("Serif"));
+    g.DrawString(QStringLiteral("abc"), 3, 14);
+    g.ForeColor(Qt::green);
+    g.FillRect(0, 0, 100, 20);
+    ASSERT_EQ(g.Ops().size(), 2);
+    const auto text = g.Ops().at(0);
+    EXPECT_EQ(text.name, QStringLiteral("DrawString"));
+    EXPECT_EQ(text.text, QStringLiteral("abc"));
+    EXPECT_EQ(text.color, QColor(Qt::blue));
+    EXPECT_TRUE(text.bold);
+    EXPECT_EQ(text.font, QStringLiteral("Serif"));
+    EXPECT_EQ(g.OpsNamed(QStringLiteral("FillRect")).at(0).args, (QList<double>{0, 0, 100, 20}));
+    g.ResetState();
+    EXPECT_FALSE(g.Bold());
+    EXPECT_EQ(g.ForeColor(), QColor(Qt::black));
+}
+
+TEST(Appearance, JudgesThePaletteUnlessOverridden)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    EXPECT_TRUE(Appearance::IsDarkMode());
+    Appearance::SetDarkModeOverride(false);
+    EXPECT_FALSE(Appearance::IsDarkMode());
+    const ColorGroup group(QColor(1, 2, 3), QColor(4, 5, 6));
+    EXPECT_EQ(group.Value(), QColor(1, 2, 3));
+    Appearance::SetDarkModeOverride(true);
+    EXPECT_EQ(QColor(group), QColor(4, 5, 6));
+    Appearance::SetDarkModeOverride(std::nullopt);
+    QApplication::setPalette(saved);
+    EXPECT_FALSE(Appearance::IsDarkMode());
+}
+
+} // namespace
