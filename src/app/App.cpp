@@ -374,6 +374,10 @@ void App::Install()
     connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
         QTimer::singleShot(0, this, [this] { autoQuitCheck(); });
     });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            EventGuard::Run(QStringLiteral("App.Event_Activate"), [this] { Event_Activate(); });
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!mClosed)
             EventGuard::Run(QStringLiteral("App.Event_Close"), [this] { Event_Close(); });

@@ -2316,3 +2316,85 @@ void windMain::AutoSaveBackUp()
         throw;
     }
 }
+
+// ===================================================================
+// In-place upgrades of early shows
+// ===================================================================
+
+namespace {
+
+QString updateError(const QString& detail, const QString& engine)
+{
+    QString text = QStringLiteral("Show Document Database Update Error.") + fw::EndOfLine();
+    if (!detail.isEmpty())
+        text += detail + fw::EndOfLine();
+    return text + engine;
+}
+
+// Records the version in row 1 of VersionInfo after the update message.
+void recordShowVersion(SQLiteDatabase& db, int64_t version)
+{
+    auto rs = db.SQLSelect(QStringLiteral("SELECT rowid FROM VersionInfo WHERE rowID = 1"));
+    if (!rs || rs->RecordCount() == 0) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to update Show Database version."));
+        return;
+    }
+    rs->Close();
+    auto update = db.Prepare(QStringLiteral("UPDATE VersionInfo SET ShowDatabaseVersion = ? WHERE rowID = 1"));
+    if (!update || !update->SQLExecute({qint64(version)}) || !db.Commit())
+        if (db.Error())
+            Prompts::instance().MsgBox(updateError(QString(), db.ErrorMessage()));
+}
+
+} // namespace
+
+void windMain::UpdateShowDatabaseFromVersion_1()
+{
+    if (!showDB)
+        throw NilObjectException(QStringLiteral("windMain.UpdateShowDatabaseFromVersion_1"));
+    SQLiteDatabase& db = *showDB;
+    if (!db.SQLExecute(QStringLiteral("ALTER TABLE PresetData_PresetInfo ADD  PresetRowID Integer"))) {
+        Prompts::instance().MsgBox(updateError(QStringLiteral("Unable to add columns - PresetRowID."), db.ErrorMessage()));
+        return;
+    }
+    QString stepError;
+    auto presets = db.SQLSelect(QStringLiteral("SELECT rowid, PresetType, PresetID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"));
+    for (; presets && !presets->AfterLastRow(); presets->MoveNext()) {
+        const int64_t presetRow = presets->IdxField(1)->IntegerValue();
+        const QString type = presets->IdxField(2)->StringValue();
+        const QString id = presets->IdxField(3)->StringValue();
+        auto channels = db.Prepare(QStringLiteral(
+            "SELECT rowid FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 AND PresetType = ? AND PresetID = ?"));
+        auto rows = channels ? channels->SQLSelect({type, id}) : nullptr;
+        if (!rows || rows->RecordCount() == 0)
+            continue;
+        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+            auto write = db.Prepare(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetRowID = ? WHERE rowid = ?"));
+            const bool ok = write && write->SQLExecute({qint64(presetRow), qint64(rows->IdxField(1)->IntegerValue())});
+            if (!ok || !db.Commit())
+                stepError = db.ErrorMessage();
+        }
+        if (!stepError.isEmpty())
+            Prompts::instance().MsgBox(QStringLiteral("Error updating ProfileRowID") + fw::EndOfLine() + stepError);
+    }
+    Prompts::instance().MsgBox(QStringLiteral("Show Document database updated to v") + QString::number(2));
+    recordShowVersion(db, 2);
+}
+
+void windMain::UpdateShowDatabaseFromVersion_2()
+{
+    if (!showDB)
+        throw NilObjectException(QStringLiteral("windMain.UpdateShowDatabaseFromVersion_2"));
+    SQLiteDatabase& db = *showDB;
+    if (!db.SQLExecute(QStringLiteral("ALTER TABLE Profile_ProfileOptions ADD  Option_IsAVariableValue Boolean"))) {
+        Prompts::instance().MsgBox(
+            updateError(QStringLiteral("Unable to add columns - Option_IsAVariableValue."), db.ErrorMessage()));
+        return;
+    }
+    // The opening path's own step from version 2 records 3 and adds other
+    // columns, so this step never records more than the schema it made: the
+    // version stays 2 and the opening path still runs its step.
+    const int64_t version = 2;
+    Prompts::instance().MsgBox(QStringLiteral("Show Document database updated to v") + QString::number(version));
+    recordShowVersion(db, version);
+}

@@ -423,6 +423,10 @@ public:
     // One backup beside the user's file ("Gala_bkup.orv"); the previous one
     // goes to the trash first.
     void AutoSaveBackUp();
+    // In-place upgrades of early shows by one schema step each (version 1 to
+    // 2, and the column of version 2); nothing in the program calls them.
+    void UpdateShowDatabaseFromVersion_1();
+    void UpdateShowDatabaseFromVersion_2();
     bool ContentsChanged() const { return mContentsChanged; }
     void SetContentsChanged(bool changed) { mContentsChanged = changed; }
 

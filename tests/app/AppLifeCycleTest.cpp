@@ -7,6 +7,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "devices/COSCSocket.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "platform/DebugLog.h"
@@ -570,6 +571,137 @@ TEST(AppPopupTest, TheLastMatchingRowWinsAndCaseIsIgnored)
     QComboBox empty;
     EXPECT_EQ(app.GetPopupItem(&empty, "A"), -1);
     EXPECT_THROW(app.GetPopupItem(nullptr, "A"), NilObjectException);
+}
+
+} // namespace
+
+namespace {
+
+// ---- in-place upgrades of early shows ----
+
+TEST_F(AppLifeCycleTest, TheFirstInPlaceUpgradeLinksChannelEntriesToTheirPreset)
+{
+    start();
+    windMain* w = app.CreateNewDocument();
+    ASSERT_NE(w, nullptr);
+    SQLiteDatabase& db = *w->showDB;
+    ASSERT_TRUE(db.SQLExecute("DROP TABLE PresetData_PresetInfo"));
+    ASSERT_TRUE(db.SQLExecute("CREATE TABLE PresetData_PresetInfo (IsChannelEntry Boolean, PresetType varchar, PresetID varchar)"));
+    ASSERT_TRUE(db.SQLExecute("INSERT INTO PresetData_PresetInfo VALUES (0, 'Focus', 'O''Neil'), (1, 'Focus', 'O''Neil'),"
+                              " (1, 'Focus', 'Other'), (0, 'Beam', '2')"));
+    ASSERT_TRUE(db.SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 1 WHERE rowID = 1"));
+    prompts.clear();
+    w->UpdateShowDatabaseFromVersion_1();
+    EXPECT_EQ(prompts.messages(), QStringList{"Show Document database updated to v2"});
+    EXPECT_EQ(integerOf(db, "SELECT PresetRowID FROM PresetData_PresetInfo WHERE rowid = 2"), 1);
+    EXPECT_EQ(integerOf(db, "SELECT count(*) FROM PresetData_PresetInfo WHERE PresetRowID IS NULL"), 3);
+    EXPECT_EQ(integerOf(db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 2);
+
+    // Run again: the column is there already, so nothing changes.
+    prompts.clear();
+    w->UpdateShowDatabaseFromVersion_1();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(
+        "Show Document Database Update Error.\nUnable to add columns - PresetRowID.\n"));
+    EXPECT_EQ(integerOf(db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 2);
+}
+
+// ---- upgrade at opening ----
+
+TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)
+{
+    start();
+    const QString path = makeSavedShow("Old.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 12 WHERE rowID = 1"));
+        db->Close();
+    }
+    prompts.clear();
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    const QStringList shown = prompts.messages();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.first(), "Show Document created with an earlier software version.\nDocument will be updated.");
+    EXPECT_FALSE(app.mDocument->mOriginalShowFile);
+    EXPECT_TRUE(app.mDocument->ContentsChanged());
+}
+
+// ---- new show ----
+
+TEST_F(AppLifeCycleTest, ALeftOverUntitledIsReplacedByTheNewShow)
+{
+    start();
+    QDir().mkpath(workingFolder());
+    QFile old(workingFolder() + "/Untitled.orv");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("left over");
+    old.close();
+    ASSERT_NE(app.CreateNewDocument(), nullptr);
+    auto db = connect(workingFolder() + "/Untitled.orv");
+    EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 1);
+}
+
+TEST_F(AppLifeCycleTest, TheMenuFlagKeepsTheNextNewDocumentEventFromOpeningALaunchWindow)
+{
+    start();
+    launchWindow()->close();
+    EXPECT_TRUE(app._FileNewShow_Action());
+    EXPECT_TRUE(app.mNewShowFromMenu);
+    app.Event_NewDocument();
+    EXPECT_FALSE(app.mNewShowFromMenu);
+    EXPECT_EQ(launchWindow(), nullptr);
+    app.mDocument->close();
+    app.Event_NewDocument();
+    EXPECT_NE(launchWindow(), nullptr);
+}
+
+TEST_F(AppLifeCycleTest, ADocumentHandedOverDuringStartUpOpensAtItsEnd)
+{
+    start();
+    const QString path = makeSavedShow("Handed.orv");
+    app.ResetForTests();
+    app.SetQuitHandler([this] { ++quits; });
+    app.Event_OpenDocument(FolderItem(showPath("missing.orv")));
+    app.Event_OpenDocument(FolderItem(path)); // the later one wins
+    EXPECT_FALSE(app.mDocument);
+    app.Event_Open();
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), path);
+    EXPECT_EQ(launchWindow(), nullptr);
+}
+
+TEST_F(AppLifeCycleTest, LoadRecentWithAMissingFileStaysOnTheLaunchWindow)
+{
+    modPreferences::pEULAVersion = 4;
+    modPreferences::pRecentShowFile = showPath("Gone.orv");
+    modPreferences::SavePreferences();
+    modPreferences::ResetToDefaults();
+    app.Event_Open();
+    ASSERT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(launchWindow()->textRecentFile()->text(), "Gone.orv");
+    EXPECT_TRUE(launchWindow()->pushLoadRecent()->isEnabled());
+    launchWindow()->pushLoadRecent()->click();
+    EXPECT_EQ(prompts.messages(), QStringList{"Recent file could be not found."});
+    EXPECT_NE(launchWindow(), nullptr);
+    EXPECT_FALSE(app.mDocument);
+}
+
+TEST_F(AppLifeCycleTest, OSCPreferencesAreHandedOverOnlyWhenSet)
+{
+    modPreferences::pEULAVersion = 4;
+    modPreferences::pOSC_ConsoleAddress = "10.0.0.5";
+    modPreferences::pOSC_ConsolePort = 0;
+    modPreferences::pOSC_UseTCPSLIP = true;
+    modPreferences::SavePreferences();
+    modPreferences::ResetToDefaults();
+    app.Event_Open();
+    ASSERT_TRUE(app.mOSCSocket);
+    EXPECT_EQ(app.mOSCSocket->ConsoleAddress(), "10.0.0.5");
+    EXPECT_EQ(app.mOSCSocket->ConsolePort(), 0);
+    EXPECT_TRUE(app.mOSCSocket->UseTCPSLIP());
+    EXPECT_FALSE(app.mOSCSocket->IsConnected());
+    EXPECT_EQ(app.listBoxBackgroundDark, QColor(235, 235, 245));
 }
 
 } // namespace
