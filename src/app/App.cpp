@@ -6,6 +6,7 @@
 #include "app/dlogLoadShowProgress.h"
 #include "app/windLaunch.h"
 #include "commands/CommandHistory.h"
+#include "common/DebugMenuItem.h"
 #include "common/WorkingFolder.h"
 #include "common/preferences/modPreferences.h"
 #include "common/updates/CAutoUpdate.h"
@@ -1214,4 +1215,37 @@ void App::ManualCheckForUpdates()
 {
     CAutoUpdate checker;
     checker.CheckVersion(true);
+}
+
+void App::BuildDebugMenu()
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    if (bar->FindItem(QStringLiteral("DebugMenu")))
+        return;
+    auto debug = MenuItem::Make(QStringLiteral("Debug"));
+    debug->Name = QStringLiteral("DebugMenu");
+    // Entry 12's tag equals its caption; the others drop the dots.
+    const QStringList& tags = DebugMenuItem::Tags();
+    for (int i = 0; i < tags.size(); ++i) {
+        const QString caption = tags[i].endsWith(QLatin1String("...")) ? tags[i] : tags[i] + QStringLiteral("...");
+        auto entry = std::make_shared<DebugMenuItem>(caption, tags[i]);
+        entry->Name = QStringLiteral("DebugMenuItem") + QString::number(i + 1);
+        entry->AutoEnable = true;
+        debug->Append(entry);
+        std::weak_ptr<DebugMenuItem> weak = entry;
+        MenuHandlerTable::Application().Add(entry->Name, [weak] {
+            if (auto item = weak.lock())
+                item->Event_Action();
+            return true;
+        });
+    }
+    DebugMenuItem::SetAction(QStringLiteral("Hog4"), [this] {
+        if (mDocument)
+            mDocument->Menu_ImportConsoleDataHog4XML();
+    });
+    DebugMenuItem::SetAction(QStringLiteral("Vx76 XML..."), [this] {
+        if (mDocument)
+            mDocument->Menu_ImportConsoleDataVx76XML(true);
+    });
+    bar->Append(debug);
 }

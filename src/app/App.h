@@ -157,6 +157,8 @@ public:
     void BuildHelpMenu();
     void CheckForUpdates();
     void ManualCheckForUpdates();
+    // The Debug menu of diagnostic windows; the program itself never builds it.
+    void BuildDebugMenu();
 
     // ---- Links (least forms until their subsystems land) ----
     void StartMSCEventProcessing();

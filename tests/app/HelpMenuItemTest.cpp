@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/HelpMenuItem.h"
 #include "app/windLaunch.h"
+#include "common/DebugMenuItem.h"
+#include "mainwindow/MenuBar1.h"
 #include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/SystemLinks.h"
@@ -82,6 +84,31 @@ TEST(windLaunchTest, BetaShowsBelowTheFinalStage)
         EXPECT_EQ(w.textVersion()->text(), "v1.4 Build : 522 (Linux 64bit)");
     }
     app.StageCode = 3;
+}
+
+} // namespace
+
+namespace {
+
+TEST(DebugMenuTest, TwelveEntriesInOrderRunningTheirTagsAction)
+{
+    App::instance().BuildDebugMenu();
+    auto menu = MenuBar1::ImplicitInstance()->FindItem("DebugMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Text, "Debug");
+    ASSERT_EQ(menu->Count(), 12);
+    EXPECT_EQ(menu->Item(0)->Text, "System Information...");
+    EXPECT_EQ(menu->Item(0)->Tag.toString(), "System Information");
+    EXPECT_EQ(menu->Item(11)->Text, "Vx76 XML...");
+    EXPECT_EQ(menu->Item(11)->Tag.toString(), "Vx76 XML...");
+    int ran = 0;
+    DebugMenuItem::SetAction("Timecode", [&] { ++ran; });
+    EXPECT_FALSE(std::static_pointer_cast<DebugMenuItem>(menu->Item(6))->Event_Action());
+    EXPECT_EQ(ran, 1);
+    DebugMenuItem stray("Other", QStringLiteral("Unknown"));
+    EXPECT_FALSE(stray.Event_Action());
+    DebugMenuItem::SetAction("Timecode", {});
+    MenuBar1::ResetForTests();
 }
 
 } // namespace
