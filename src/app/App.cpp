@@ -885,12 +885,16 @@ void App::RebuildDocument(bool ask)
             GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(exchange);
         }
         window->mRemoveTempFile = false;
-        ++mBusy;
+        struct Busy {
+            int& count;
+            explicit Busy(int& c) : count(c) { ++count; }
+            ~Busy() { --count; }
+        };
+        std::optional<Busy> busy(std::in_place, mBusy);
         window->close();
         if (mDocument) {
             mDocument->mRemoveTempFile = true;
             setWaitCursor(false);
-            --mBusy;
             return;
         }
         windRebuildingShowDocument* notice = windRebuildingShowDocument::ImplicitInstance();
@@ -916,7 +920,7 @@ void App::RebuildDocument(bool ask)
         }
         notice->close();
         setWaitCursor(false);
-        --mBusy;
+        busy.reset();
 
         DoOpenDocument(workingCopy, true);
         if (mDocument) {

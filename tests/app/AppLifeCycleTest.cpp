@@ -7,6 +7,9 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBTools.h"
+#include "db/ShowDBToolsSchema.h"
+#include "db/ShowDBToolsUpgrade.h"
 #include "devices/COSCSocket.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
@@ -702,6 +705,31 @@ TEST_F(AppLifeCycleTest, OSCPreferencesAreHandedOverOnlyWhenSet)
     EXPECT_TRUE(app.mOSCSocket->UseTCPSLIP());
     EXPECT_FALSE(app.mOSCSocket->IsConnected());
     EXPECT_EQ(app.listBoxBackgroundDark, QColor(235, 235, 245));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppLifeCycleTest, AnUpgradeWhoseStepsAllSucceedSaysSo)
+{
+    start();
+    const QString path = makeSavedShow("Twelve.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 12 WHERE rowID = 1"));
+        db->Close();
+    }
+    ShowDBTools::SetUpgradeStep(12, [] {
+        return ShowDBTools::GetShowDB()->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 13 WHERE rowID = 1");
+    });
+    prompts.clear();
+    app.DoOpenDocument(FolderItem(path), false);
+    ShowDBTools::SetUpgradeStep(12, {});
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(prompts.messages(), (QStringList{"Show Document created with an earlier software version.\nDocument will be updated.",
+                                               "Show document updated to v1.2"}));
+    EXPECT_EQ(integerOf(*app.mDocument->showDB, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 13);
 }
 
 } // namespace
