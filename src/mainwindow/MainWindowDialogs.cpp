@@ -39,7 +39,10 @@ QStringList DialogClasses()
             QStringLiteral("ImportConsoleDataVx76XML"), QStringLiteral("ImportConsoleDataHog4XML"),
             QStringLiteral("ImportConsoleDataEOSCSV"), QStringLiteral("ImportConsoleDataWholeHog2"),
             QStringLiteral("ImportLightwright"),      QStringLiteral("ExportRigTextFile"),
-            QStringLiteral("UpdateRigDataFromConsolePatch")};
+            QStringLiteral("UpdateRigDataFromConsolePatch"), QStringLiteral("UpdateRigDataFromConsolePatchEOS"),
+            QStringLiteral("UpdateRigDataFromConsolePatchMA2"), QStringLiteral("UpdateRigDataFromConsolePatchMA3"),
+            QStringLiteral("UpdateRigDataFromConsolePatchVx76"), QStringLiteral("UpdateRigDataFromConsolePatchHog4"),
+            QStringLiteral("SavePositionsArray")};
 }
 
 QString NotAvailableLogLine(const QString& dialogClass)

@@ -4,6 +4,7 @@
 #include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
+#include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "common/modMenuLanguageStrings.h"
 #include "common/modWindMainLanguageStrings.h"
@@ -31,6 +32,7 @@
 #include "platform/AppleMenuItem.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
+#include "platform/MenuCommandTarget.h"
 #include "platform/OrvException.h"
 #include "platform/PrefsMenuItem.h"
 #include "platform/Prompts.h"
@@ -57,6 +59,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -462,6 +466,15 @@ void windMain::buildMenuBar()
     }
 }
 
+void windMain::RebuildMenuBar()
+{
+    menuBar()->clear();
+    mMenuActions.clear();
+    mMenus.clear();
+    buildMenuBar();
+    RefreshMenus();
+}
+
 void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
 {
     for (const MenuItem::Ptr& item : parent->Children()) {
@@ -471,7 +484,7 @@ void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
         } else if (item->Count() > 0 || item->Name == QLatin1String("FileImport")
                    || item->Name == QLatin1String("FileImportConsoleData")
                    || item->Name == QLatin1String("FileExport")) {
-            QMenu* sub = menu->addMenu(item->Text);
+            QMenu* sub = menu->addMenu(item->LiteralText ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
             sub->setObjectName(item->Name);
             mMenus.insert(item->Name.toLower(), sub);
             addMenuItems(sub, item);
@@ -625,10 +638,54 @@ void windMain::syncMenuActions()
         action->setVisible(item->Visible);
         if (!item->IsSeparator()) {
             // Undo and redo texts name the user's data: an "&" there is literal.
-            const bool fromData = item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
+            const bool fromData = item->LiteralText || item->Name == QLatin1String("EditUndo")
+                                  || item->Name == QLatin1String("EditRedo");
             action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
         }
     });
+}
+
+bool windMain::offerToFocus(const QString& itemName)
+{
+    // The control that has (or last had) the focus in this window.
+    QWidget* focus = focusWidget();
+    if (!focus)
+        return false;
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        if (auto* target = dynamic_cast<MenuCommandTarget*>(w); target && target->MenuCommand(itemName))
+            return true;
+        // A focused list selects or clears all its rows itself.
+        if (auto* list = dynamic_cast<ListSheet*>(w)) {
+            if (itemName == QLatin1String("EditSelectAll")) {
+                list->SelectAll();
+                return true;
+            }
+            if (itemName == QLatin1String("EditDeselectAll")) {
+                list->SelectNone();
+                return true;
+            }
+        }
+    }
+    // A focused text field does its own editing.
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        if (itemName == QLatin1String("EditCut")) line->cut();
+        else if (itemName == QLatin1String("EditCopy")) line->copy();
+        else if (itemName == QLatin1String("EditPaste")) line->paste();
+        else if (itemName == QLatin1String("EditClear")) line->del();
+        else if (itemName == QLatin1String("EditSelectAll")) line->selectAll();
+        else return false;
+        return true;
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        if (itemName == QLatin1String("EditCut")) text->cut();
+        else if (itemName == QLatin1String("EditCopy")) text->copy();
+        else if (itemName == QLatin1String("EditPaste")) text->paste();
+        else if (itemName == QLatin1String("EditClear")) text->textCursor().removeSelectedText();
+        else if (itemName == QLatin1String("EditSelectAll")) text->selectAll();
+        else return false;
+        return true;
+    }
+    return false;
 }
 
 bool windMain::ChooseMenuItem(const QString& itemName)
@@ -652,7 +709,7 @@ bool windMain::ChooseMenuItem(const QString& itemName)
             QCoreApplication::quit();
         return true;
     }
-    acted = MenuHandlerTable::Dispatch(&mMenuHandlers, itemName);
+    acted = offerToFocus(itemName) || MenuHandlerTable::Dispatch(&mMenuHandlers, itemName);
     if (self)
         self->RefreshMenus();
     return acted;
@@ -1790,9 +1847,10 @@ void windMain::BuildContextMenuStatusBarMode()
         for (int i = 0; i < scripts.size(); ++i) {
             if (!scripts.at(i).running)
                 continue;
-            // A script's name is data: an "&" in it is shown as written.
-            root->Append(std::make_shared<StatusBarModeMenuItem>(QStringLiteral("Stop Script: ") + scripts.at(i).name,
-                                                                 QStringLiteral("StopScript:") + QString::number(i)));
+            auto entry = std::make_shared<StatusBarModeMenuItem>(QStringLiteral("Stop Script: ") + scripts.at(i).name,
+                                                                 QStringLiteral("StopScript:") + QString::number(i));
+            entry->LiteralText = true;
+            root->Append(entry);
         }
     }
     const MenuItem::Ptr chosen = root->PopUp(QCursor::pos());
@@ -2092,6 +2150,109 @@ void windMain::BuildRigCheckObjectArray()
 {
     // The rig-check ranges arrive with the cue information records.
     mRigCheckObjectArray.clear();
+}
+
+namespace {
+
+bool hasRow(const std::shared_ptr<SQLiteDatabase>& db, const char* table)
+{
+    if (!db || !db->IsConnected())
+        return false;
+    auto rs = db->SQLSelect(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(table))
+                            + QStringLiteral(" LIMIT 1"));
+    return rs && rs->RecordCount() > 0;
+}
+
+// Each row's first column as text; no rows when the select fails.
+QStringList firstColumn(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql)
+{
+    QStringList out;
+    if (!db || !db->IsConnected())
+        return out;
+    auto rs = db->SQLSelect(sql);
+    if (!rs)
+        return out;
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        out.append(rs->IdxField(1)->StringValue());
+    return out;
+}
+
+template <typename F> auto renamedAs(const char* where, F work)
+{
+    try {
+        return work();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(where));
+        throw;
+    }
+}
+
+} // namespace
+
+bool windMain::HasRigData() const
+{
+    return renamedAs("windMain.HasRigData", [&] { return hasRow(showDB, "Fixtures"); });
+}
+
+bool windMain::HasConsolePatchData() const
+{
+    return renamedAs("windMain.HasConsolePatchData", [&] { return hasRow(showDB, "Patch"); });
+}
+
+void windMain::BuildDMXSystemArray()
+{
+    renamedAs("windMain.BuildDMXSystemArray", [&] {
+        mDMXSystemArray.clear();
+        for (int i = 0; i < 12; ++i)
+            mDMXSystemArray.append(QString());
+        if (!showDB || !showDB->IsConnected())
+            return;
+        auto rs = showDB->SQLSelect(QStringLiteral("SELECT System_Number, System_Name FROM \"Systems\""));
+        if (!rs)
+            return;
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const int64_t number = rs->IdxField(1)->IntegerValue();
+            // Systems are numbered 1 to 10; any other number names nothing.
+            if (number >= 1 && number <= 10)
+                mDMXSystemArray[int(number)] = rs->IdxField(2)->StringValue();
+        }
+    });
+}
+
+QString windMain::GetDMXSystemName(int64_t system) const
+{
+    if (system < 1 || system > 10 || system >= mDMXSystemArray.size())
+        return QString();
+    return mDMXSystemArray.at(int(system));
+}
+
+int64_t windMain::GetDMXSystemID(const QString& name) const
+{
+    if (name.isEmpty())
+        return 0;
+    for (int64_t n = 1; n <= 10 && n < mDMXSystemArray.size(); ++n)
+        if (mDMXSystemArray.at(int(n)).compare(name, Qt::CaseInsensitive) == 0)
+            return n;
+    return 0;
+}
+
+void windMain::BuildSequenceArray()
+{
+    renamedAs("windMain.BuildSequenceArray", [&] {
+        mainConsoleData_SequencesArray = firstColumn(
+            showDB, QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
+    });
+}
+
+void windMain::BuildSetList()
+{
+    renamedAs("windMain.BuildSetList", [&] {
+        const QStringList names = firstColumn(showDB, QStringLiteral("SELECT Scenery FROM \"CueList_CueInfo\" ORDER BY rowid"))
+                                  + firstColumn(showDB, QStringLiteral("SELECT Scenery FROM \"PresetData_PresetInfo\" ORDER BY rowid"));
+        for (const QString& name : names)
+            if (!name.isEmpty() && !mSetList.contains(name, Qt::CaseInsensitive))
+                mSetList.append(name);
+    });
 }
 
 void windMain::UpdateRigDataFromConsolePatch(const QVariant& options)

@@ -287,6 +287,9 @@ public:
     // A chosen item, as the menu bar or a shortcut delivers it. Answers
     // whether a handler acted.
     bool ChooseMenuItem(const QString& itemName);
+    // Builds the Qt menus again after items were added to or removed from the
+    // shared menu bar (the scripts menu, help entries).
+    void RebuildMenuBar();
     // The Qt action of an item in this window's menu bar.
     QAction* MenuAction(const QString& itemName) const;
 
@@ -400,6 +403,18 @@ public:
     void SaveImportLog();
     void SavePositionsArray();
     void BuildRigCheckObjectArray();
+    // Whether the show holds rig fixtures / an imported console patch.
+    bool HasRigData() const;
+    bool HasConsolePatchData() const;
+    // The DMX systems 1 to 10 by number (mDMXSystemArray, index = number).
+    void BuildDMXSystemArray();
+    QString GetDMXSystemName(int64_t system) const;
+    // 0 for an empty name or one that no system bears.
+    int64_t GetDMXSystemID(const QString& name) const;
+    // The imported cue lists' identifiers in their console order.
+    void BuildSequenceArray();
+    // Adds the set names of the cue and preset documentation not yet listed.
+    void BuildSetList();
     void ClearRigCheckObjectArray() { mRigCheckObjectArray.clear(); }
     void UpdateRigDataFromConsolePatch(const QVariant& options);
     void UpdateRigDataFromConsolePatchEOS(const QVariant& options);
@@ -474,6 +489,7 @@ private:
     void markButton(const QString& name, bool selected);
     void switchConsoleData(int64_t state);
     bool selectAllOrNone(const QString& action);
+    bool offerToFocus(const QString& itemName);
     bool altKeyDown() const;
 
     CDocumentPreferencesPtr mDocPreferences;

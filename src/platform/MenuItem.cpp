@@ -76,12 +76,12 @@ void MenuItem::FillMenu(QMenu* menu, const std::function<void(const Ptr&)>& chos
             continue;
         }
         if (c->Count() > 0) {
-            QMenu* sub = menu->addMenu(c->Text);
+            QMenu* sub = menu->addMenu(c->LiteralText ? LiteralAmpersands(c->Text) : c->Text);
             sub->setEnabled(c->Enabled);
             c->FillMenu(sub, chosen);
             continue;
         }
-        QAction* a = menu->addAction(c->Text);
+        QAction* a = menu->addAction(c->LiteralText ? LiteralAmpersands(c->Text) : c->Text);
         a->setObjectName(c->Name);
         a->setEnabled(c->Enabled);
         if (c->Checked) {

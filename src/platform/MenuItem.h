@@ -31,6 +31,9 @@ public:
     bool AutoEnable = true;
     // A hidden item keeps its place and name but is never shown.
     bool Visible = true;
+    // The caption comes from data (a script's or file's name): an "&" in it
+    // is shown as written, never as a mnemonic.
+    bool LiteralText = false;
     QKeySequence Shortcut;
 
     bool IsSeparator() const { return Text == QLatin1String("-"); }

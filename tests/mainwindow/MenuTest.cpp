@@ -4,6 +4,7 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandHistory.h"
 #include "common/preferences/modPreferences.h"
+#include "common/listsheet/ListSheet.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
@@ -12,12 +13,15 @@
 #include "photos/windReferenceImages.h"
 #include "platform/AppleMenuItem.h"
 #include "platform/DebugLog.h"
+#include "platform/MenuCommandTarget.h"
 #include "platform/PrefsMenuItem.h"
 #include "platform/QuitMenuItem.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/WorkerThread.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
@@ -387,6 +391,84 @@ TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
     QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
     window->close();
     EXPECT_FALSE(images && images->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class FocusedList : public QWidget, public MenuCommandTarget {
+public:
+    using QWidget::QWidget;
+    QStringList taken;
+    bool MenuCommand(const QString& itemName) override
+    {
+        if (itemName != QLatin1String("EditSelectAll"))
+            return false;
+        taken << itemName;
+        return true;
+    }
+};
+
+TEST_F(Menus, TheFocusedControlTakesACommandFirst)
+{
+    auto* list = new FocusedList(window->viewRigData());
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->show();
+    list->setFocus();
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_EQ(list->taken, QStringList{QStringLiteral("EditSelectAll")});
+    EXPECT_TRUE(ViewCalls().isEmpty());
+    // What the control does not take goes on to the window's handlers.
+    Focus().rig = true;
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditDeselectAll")));
+    EXPECT_EQ(ViewCalls(), QStringList{QStringLiteral("viewRigData: Deselect All")});
+}
+
+TEST_F(Menus, MenusAddedToTheSharedBarAppearAfterARebuild)
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    auto scripts = MenuItem::Make(QStringLiteral("Scripts"));
+    scripts->Name = QStringLiteral("ScriptsMenu");
+    auto entry = MenuItem::Make(QStringLiteral("Fog & Haze"));
+    entry->Name = QStringLiteral("ScriptFog");
+    entry->LiteralText = true;
+    scripts->Append(entry);
+    bar->Insert(bar->Count() - 1, scripts);
+    window->RebuildMenuBar();
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("ScriptFog")));
+    EXPECT_EQ(window->MenuAction(QStringLiteral("ScriptFog"))->text(), QStringLiteral("Fog && Haze"));
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("FileSaveShow")));
+    bar->Remove(bar->Count() - 2);
+    window->RebuildMenuBar();
+    EXPECT_FALSE(window->MenuAction(QStringLiteral("ScriptFog")));
+}
+
+TEST_F(Menus, AFocusedListSelectsAllItsRows)
+{
+    auto* list = new ListSheet(window->viewRigData());
+    list->Cols(2);
+    for (int i = 0; i < 3; ++i)
+        list->AddRow({QStringLiteral("a"), QStringLiteral("b")});
+    list->show();
+    list->setFocus();
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_TRUE(list->Selected(0));
+    EXPECT_TRUE(list->Selected(2));
+    EXPECT_TRUE(ViewCalls().isEmpty());
+}
+
+TEST_F(Menus, AFocusedTextFieldDoesItsOwnEditing)
+{
+    auto* field = new QLineEdit(window->viewRigData());
+    field->setText(QStringLiteral("Spot"));
+    field->show();
+    field->setFocus();
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Spot"));
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditClear")));
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(ViewCalls().isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/ScriptedPrompts.h"
 #include "platform/StatusBar.h"
 
+#include <QAction>
+#include <QMenu>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -160,6 +162,10 @@ TEST_F(StatusParts, ScriptMenuListsRunningScriptsByIndex)
     window->sbarStatus_ClickedPart(4);
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("Stop ALL Scripts [StopALLScripts]"), QStringLiteral("- []"),
                                       QStringLiteral("Stop Script: Fog & Haze: 2 [StopScript:1]")}));
+    // A script's name is data: its "&" shows as written.
+    QMenu shown;
+    popped->FillMenu(&shown, [](const MenuItem::Ptr&) {});
+    EXPECT_EQ(shown.actions().last()->text(), QStringLiteral("Stop Script: Fog && Haze: 2"));
     choose = QStringLiteral("StopALLScripts");
     window->sbarStatus_ClickedPart(4);
     choose = QStringLiteral("nothing");

@@ -1,5 +1,6 @@
 #include "RecordingViews.h"
 
+#include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
 #include "platform/RibbonCanvas.h"
@@ -234,6 +235,39 @@ TEST_F(DispatchState, PresetDataLeavesTheStandardPointer)
 {
     window->UserActionDispatch(QStringLiteral("Toolbutton PresetData"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DispatchState, UpdateFromConsolePatchFollowsTheConsoleFormat)
+{
+    QStringList ran;
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"),
+                                  [](windMain&, const QVariantList&) { return QVariant(QStringLiteral("options")); });
+    for (const char* variant : {"UpdateRigDataFromConsolePatch", "UpdateRigDataFromConsolePatchEOS",
+                                "UpdateRigDataFromConsolePatchMA2", "UpdateRigDataFromConsolePatchMA3",
+                                "UpdateRigDataFromConsolePatchVx76", "UpdateRigDataFromConsolePatchHog4"}) {
+        const QString name = QString::fromLatin1(variant);
+        MainWindowDialogs::SetFactory(name, [&ran, name](windMain&, const QVariantList& args) {
+            ran << name + QStringLiteral(" ") + args.value(0).toString();
+            return QVariant();
+        });
+    }
+    for (int64_t format : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        window->consoleDataFormat = format;
+        window->UserActionDispatch(QStringLiteral("Toolbutton UpdateFromConsolePatch"));
+    }
+    EXPECT_EQ(ran, (QStringList{"UpdateRigDataFromConsolePatch options", "UpdateRigDataFromConsolePatch options",
+                                "UpdateRigDataFromConsolePatch options", "UpdateRigDataFromConsolePatchEOS options",
+                                "UpdateRigDataFromConsolePatchMA2 options", "UpdateRigDataFromConsolePatchHog4 options",
+                                "UpdateRigDataFromConsolePatchVx76 options", "UpdateRigDataFromConsolePatchMA3 options"}));
+    // Cancelled in the dialog: nothing runs.
+    ran.clear();
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"), [](windMain&, const QVariantList&) { return QVariant(); });
+    window->UserActionDispatch(QStringLiteral("Toolbutton UpdateFromConsolePatch"));
+    EXPECT_TRUE(ran.isEmpty());
 }
 
 } // namespace
