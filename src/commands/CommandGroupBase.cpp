@@ -138,6 +138,30 @@ void CommandGroupBase::Unexecute()
     RunAsUnit([this] { runChildren(false); });
 }
 
+void CommandGroupBase::RunChildrenThen(bool forward, const std::function<void()>& after)
+{
+    RunAsUnit([&] {
+        runChildren(forward);
+        try {
+            after();
+        } catch (...) {
+            const size_t n = mCommandList.size();
+            for (size_t k = n; k-- > 0;) {
+                Command& child = *mCommandList[forward ? k : n - 1 - k];
+                try {
+                    if (forward)
+                        child.Unexecute();
+                    else
+                        child.Execute();
+                } catch (...) {
+                    // The refresh's failure is the one worth reporting.
+                }
+            }
+            throw;
+        }
+    });
+}
+
 QString CommandGroupBase::Debug_GetDebugString() const
 {
     const QString eol = QStringLiteral("\r\n");

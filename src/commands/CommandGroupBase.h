@@ -32,6 +32,11 @@ public:
     static void RunAsUnit(const std::function<void()>& work);
 
 protected:
+    // Runs the children forward (Execute) or back (Unexecute) as one unit, then
+    // `after` (a view refresh). When `after` raises, the children's work is
+    // reverted before the exception goes on, so nothing is left half-done.
+    void RunChildrenThen(bool forward, const std::function<void()>& after);
+
     std::vector<CommandPtr> mCommandList;
 
 private:

@@ -2,11 +2,20 @@
 
 #include "commands/CDocumentPreferences.h"
 
-class IRigDataView;
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+class IPatchCache;
+class IPatchSystem;
 class IPresetDocumentationView;
+class IRigDataView;
+class ISwapOutView;
 
 // What the commands need of the open show's document window. The main window
-// implements it and registers itself while it is the current document.
+// implements it and registers itself while it is the current document. The
+// operations with a body are what a window without that part would do; the
+// main window overrides them.
 class IDocumentWindow {
 public:
     virtual ~IDocumentWindow() = default;
@@ -17,8 +26,31 @@ public:
     virtual void SaveShowPreferences() = 0;
     virtual IRigDataView* viewRigData() = 0;
     virtual IPresetDocumentationView* viewPresetDocumentation() = 0;
+    virtual ISwapOutView* viewSwapOut() { return nullptr; }
+
+    // Rebuilds every system's slot occupancy and the patch cache from the show.
+    virtual void LoadPatchedUniverseArray() {}
+    // Sets the system of the fixture's entry in the patched-fixture list.
+    virtual void SetSystemInPatchedFixtureArray(const QString& uuid, int64_t system) { (void)uuid, (void)system; }
+    // The name of DMX system 1 to 10; empty for a number without a system.
+    virtual QString DMXSystemName(int64_t system) const { (void)system; return QString(); }
+    // The patch map of DMX system 1 to 10; null for any other number or a
+    // system without a map.
+    virtual IPatchSystem* GetPatchSystem(int64_t system) { (void)system; return nullptr; }
+    // The document's patch cache; null when it has none.
+    virtual IPatchCache* GetPatchCache() { return nullptr; }
+
+    // Colours of the changed-field markers, by who made the change: the
+    // application's settings, handed on by the window.
+    virtual QColor userChangedMarkerColour() const { return QColor(0, 0, 255); }
+    virtual QColor importChangedMarkerColour() const { return QColor(255, 0, 255); }
+    virtual QColor networkChangedMarkerColour() const { return QColor(0, 255, 255); }
+    virtual QColor consoleChangedMarkerColour() const { return QColor(0, 255, 0); }
 
     // The current document window, or null when no show is open.
     static IDocumentWindow* Current();
     static void SetCurrent(IDocumentWindow* window);
+    // The current document window; raises the nil-object exception naming
+    // `who` when no show is open.
+    static IDocumentWindow& Require(const QString& who);
 };

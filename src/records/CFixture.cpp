@@ -180,11 +180,16 @@ void CFixture::SetField(const QString& fieldName, const QVariant& value, int64_t
 
 void CFixture::FieldChanged(const QString& fieldName, int64_t changedBy)
 {
-    if (ChangedFields.isEmpty()) {
-        ChangedFields = Item(fieldName, changedBy);
+    RecordChangedField(ChangedFields, fieldName, changedBy);
+}
+
+void CFixture::RecordChangedField(QString& changedFields, const QString& fieldName, int64_t changedBy)
+{
+    if (changedFields.isEmpty()) {
+        changedFields = Item(fieldName, changedBy);
         return;
     }
-    QStringList items = ChangedFields.split(QChar(','));
+    QStringList items = changedFields.split(QChar(','));
     bool matched = false;
     for (QString& item : items) {
         const qsizetype colon = item.indexOf(QChar(':'));
@@ -195,9 +200,9 @@ void CFixture::FieldChanged(const QString& fieldName, int64_t changedBy)
         }
     }
     if (matched)
-        ChangedFields = items.join(QChar(','));
+        changedFields = items.join(QChar(','));
     else
-        ChangedFields += QChar(',') + Item(fieldName, changedBy);
+        changedFields += QChar(',') + Item(fieldName, changedBy);
 }
 
 void CFixture::SetAllFieldsChanged(int64_t changedBy)

@@ -20,6 +20,10 @@ public:
     // Marks every field of the record (the base's included, UUID excepted)
     // as changed by the given code, replacing the list.
     virtual void SetAllFieldsChanged(int64_t changedBy);
+    // The changed-field list rule on its own: the item of that field (its
+    // name part compared without letter case) becomes "field:code", or the
+    // item is appended when the list has none.
+    static void RecordChangedField(QString& changedFields, const QString& fieldName, int64_t changedBy);
 
     int64_t Channel = 0;
     QString FixtureType;

@@ -21,7 +21,7 @@ struct Icon {
 };
 
 const QRgb kRig = 0x2E6DA4, kLoads = 0x7B4FA0, kPreset = 0x2F8F5B, kCue = 0xC0622B, kData = 0x4A5A6A,
-           kReport = 0x9A2F3F;
+           kReport = 0x9A2F3F, kMount = 0x5E6B2E;
 
 const Icon kIcons[] = {
     {"Icon_RigData_AddFixtures", true, "Fx", kRig, '+'},
@@ -82,6 +82,13 @@ const Icon kIcons[] = {
     {"Icon_Report_Refresh", true, "Ref", kReport, 0},
     {"Icon_Report_EditTemplate", true, "Ed", kReport, 0},
     {"Icon_Report_NewTemplate", true, "New", kReport, '+'},
+    // Mounting of a fixture, shown in the rig grid's mounting cells.
+    {"Icon_Hang_Down", true, "\u2193", kMount, 0},
+    {"Icon_Hang_Floor", true, "\u2191", kMount, 0},
+    {"Icon_Hang_Vertical_L", true, "\u2190", kMount, 0},
+    {"Icon_Hang_Vertical_R", true, "\u2192", kMount, 0},
+    {"Icon_Hang_VFront", true, "VF", kMount, 0},
+    {"Icon_Hang_VRear", true, "VB", kMount, 0},
 };
 
 QImage tile(const Icon& icon, int side)
@@ -101,7 +108,7 @@ QImage tile(const Icon& icon, int side)
     p.drawRoundedRect(r, side * 0.18, side * 0.18);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
-    const int len = int(qstrlen(icon.glyph));
+    const int len = int(QString::fromUtf8(icon.glyph).size());
     f.setPixelSize(int(side * (len <= 1 ? 0.55 : len == 2 ? 0.42 : 0.32)));
     p.setFont(f);
     p.setPen(Qt::white);

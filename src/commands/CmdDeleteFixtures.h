@@ -1,0 +1,24 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+
+#include <memory>
+
+class CFixture;
+
+// Removes one fixture's row; undo stores the values it read just before the
+// delete again, under the same UUID. Holds the builder's fixture object itself.
+class CmdDeleteFixtures : public CommandBase {
+public:
+    explicit CmdDeleteFixtures(std::shared_ptr<CFixture> fixture);
+
+    void Execute() override;
+    void Unexecute() override;
+
+    std::shared_ptr<CFixture> mFixture;
+
+private:
+    // Whether the last Execute really read and deleted the row: only then does
+    // undo store it again, so a fixture that was never there is not created.
+    bool mDeleted = false;
+};

@@ -1,0 +1,114 @@
+#include "commands/CmdEditIntegerField.h"
+
+#include "commands/FixtureFieldEdit.h"
+#include "commands/IDocumentWindow.h"
+#include "common/listsheet/ListMarker.h"
+#include "common/listsheet/ListRow.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "platform/FwText.h"
+#include "records/CFixture.h"
+#include "rig/IRigDataView.h"
+
+namespace {
+const QString kWho = QStringLiteral("CmdEditIntegerField");
+}
+
+CmdEditIntegerField::CmdEditIntegerField(const QString& uuid, int64_t newValue, const QString& fieldName,
+                                         const QString& columnName, int64_t fieldChangedBy)
+    : CommandBase(QStringLiteral("Edit ") + columnName + QStringLiteral(" cell")),
+      mUUID(uuid),
+      mNewValue(newValue),
+      mFieldName(fieldName),
+      mColumnName(columnName),
+      mFieldChangedBy(fieldChangedBy)
+{
+}
+
+void CmdEditIntegerField::Execute()
+{
+    ClearErrorState();
+    const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
+    if (column.isEmpty()) {
+        ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. It is not a fixture field."));
+        return;
+    }
+    auto rs = FixtureFieldEdit::SelectFixtureRow(column, mUUID, false);
+    if (!rs || rs->RecordCount() < 1) {
+        ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mUUID + QStringLiteral(" Field : ")
+                 + mFieldName);
+        return;
+    }
+    // What the row holds now is what undo writes back, also when the write
+    // below is refused (undo then rewrites the same values).
+    mOldValue = rs->IdxField(1)->IntegerValue();
+    mOldChangedFields = rs->Field(QStringLiteral("ChangedFields"))->StringValue();
+    const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
+
+    QString changedFields = mOldChangedFields;
+    if (IRigDataView* rig = IDocumentWindow::Require(kWho).viewRigData())
+        rig->FieldChanged(mFieldName, changedFields, mFieldChangedBy);
+    else
+        CFixture::RecordChangedField(changedFields, mFieldName, mFieldChangedBy);
+
+    QString dbError;
+    if (!FixtureFieldEdit::WriteFixtureRow(rowID, column, QVariant::fromValue<qlonglong>(mNewValue), changedFields, dbError)) {
+        ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
+        return;
+    }
+    UpdateCell(mNewValue, false);
+}
+
+void CmdEditIntegerField::Unexecute()
+{
+    ClearErrorState();
+    const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
+    if (column.isEmpty())
+        return;
+    auto rs = FixtureFieldEdit::SelectFixtureRow(column, mUUID, false);
+    if (!rs || rs->RecordCount() < 1)
+        return;
+    const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
+    QString dbError;
+    if (!FixtureFieldEdit::WriteFixtureRow(rowID, column, QVariant::fromValue<qlonglong>(mOldValue), mOldChangedFields,
+                                           dbError)) {
+        ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
+        return;
+    }
+    UpdateCell(mOldValue, true);
+}
+
+void CmdEditIntegerField::UpdateCell(int64_t value, bool restoreMarker)
+{
+    IDocumentWindow& doc = IDocumentWindow::Require(kWho);
+    IRigDataView* rig = doc.viewRigData();
+    if (!rig)
+        return;
+    ListRow* row = nullptr;
+    const int64_t n = rig->GetFixturesListRowForDB_UUID(mUUID, row);
+    if (!row) {
+        ErrorMsg(QStringLiteral("Could not find table row to update cell text - UUID : ") + mUUID
+                 + QStringLiteral(" row number : ") + QString::number(n));
+        return;
+    }
+    const int64_t col = rig->GetFixturesListColumnByName(mColumnName);
+    if (col < 0)
+        return;
+
+    if (fw::TextEquals(mFieldName, QStringLiteral("Channel")) && value == 0) {
+        row->CellText(col, QString()); // channel 0 is shown as an empty cell
+    } else if (fw::TextEquals(mFieldName, QStringLiteral("DMXSystem"))) {
+        // Only systems 1 to 10 exist; any other number shows no system.
+        row->CellText(col, value >= 1 && value <= 10 ? doc.DMXSystemName(value) : QString());
+        doc.SetSystemInPatchedFixtureArray(mUUID, value);
+    } else {
+        row->CellText(col, QString::number(value));
+    }
+
+    if (restoreMarker) {
+        row->CellMarker(col, mOldListMarker);
+    } else {
+        mOldListMarker = row->CellMarker(col);
+        row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
+    }
+}

@@ -1,0 +1,26 @@
+#include "commands/CmdGrpAddPresetInfo.h"
+
+#include "commands/IDocumentWindow.h"
+#include "presets/IPresetDocumentationView.h"
+#include "presets/ISwapOutView.h"
+
+CmdGrpAddPresetInfo::CmdGrpAddPresetInfo(const QString& action) : CommandGroupBase(action) {}
+
+void CmdGrpAddPresetInfo::Refresh()
+{
+    const QString who = QStringLiteral("CmdGrpAddPresetInfo");
+    if (IPresetDocumentationView* view = IDocumentWindow::Require(who).viewPresetDocumentation())
+        view->UpdatePresetList();
+    if (ISwapOutView* swapOut = IDocumentWindow::Require(who).viewSwapOut())
+        swapOut->Action_RefreshView();
+}
+
+void CmdGrpAddPresetInfo::Execute()
+{
+    RunChildrenThen(true, [this] { Refresh(); });
+}
+
+void CmdGrpAddPresetInfo::Unexecute()
+{
+    RunChildrenThen(false, [this] { Refresh(); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+
+#include <memory>
+
+class CFixture;
+
+// Writes one fixture's changed values; undo writes back what the row held
+// just before. The builder's object carries the new values and must not be
+// saved before Execute, which reads the stored ones first.
+class CmdModifyFixtures : public CommandBase {
+public:
+    explicit CmdModifyFixtures(std::shared_ptr<CFixture> fixture);
+
+    void Execute() override;
+    void Unexecute() override;
+
+    std::shared_ptr<CFixture> mFixture;
+    // The values stored before the change; made anew by each Execute.
+    std::shared_ptr<CFixture> mOldFixture;
+
+private:
+    // Whether the last Execute read the stored values: only then can undo
+    // write them back; otherwise it would write the new values again.
+    bool mOldRead = false;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/FwPicture.h"
+#include "records/KE_ActiveRecord_Base.h"
+
+#include <QString>
+#include <cstdint>
+
+// One row of the show's preset documentation (PresetData_PresetInfo): a preset
+// entry, or with IsChannelEntry a channel entry that belongs to the preset
+// entry whose UUID its PresetUUID holds. Creators pass the table name
+// "PresetData_PresetInfo". Console_UID is a column the record leaves alone.
+class CPresetData_PresetInfo : public KE_ActiveRecord_Base {
+    KE_RECORD(CPresetData_PresetInfo)
+public:
+    static inline const QString kTableName = QStringLiteral("PresetData_PresetInfo");
+
+    bool IsChannelEntry = false;
+    int64_t ChannelNumber = 0;
+    int64_t FixtureNumber = 0;
+    QString FixtureType;
+    QString PresetID;
+    double PresetIDAsNumeric = 0;
+    QString PresetType;
+    QString PresetName;
+    QString Notes;
+    QString Scenery;
+    QString Cue;
+    double CueAsNumeric = 0;
+    bool IsFocused = false;
+    bool AutoPhotograph = false;
+    int64_t PresetOrder = 0;
+    bool PresetUnused = false;
+    int64_t PresetRowID = 0;
+    QString PresetUUID;
+    QString FieldTitle1;
+    QString FieldTitle2;
+    QString FieldTitle3;
+    QString FieldTitle4;
+    QString FieldTitle5;
+    QString FieldTitle6;
+    QString FieldData1;
+    QString FieldData2;
+    QString FieldData3;
+    QString FieldData4;
+    QString FieldData5;
+    QString FieldData6;
+    bool UseImage1 = false;
+    bool UseImage2 = false;
+    bool UseImage3 = false;
+    bool UseImage4 = false;
+    FwPicture Image1;
+    FwPicture Image2;
+    FwPicture Image3;
+    FwPicture Image4;
+    QString Image1Caption;
+    QString Image2Caption;
+    QString Image3Caption;
+    QString Image4Caption;
+    QString Image1FileName;
+    QString Image2FileName;
+    QString Image3FileName;
+    QString Image4FileName;
+    QString Image1VectorData;
+    QString Image2VectorData;
+    QString Image3VectorData;
+    QString Image4VectorData;
+    int64_t Image1UseReference = 0;
+    int64_t Image2UseReference = 0;
+    int64_t Image3UseReference = 0;
+    int64_t Image4UseReference = 0;
+    // UUID (the key) is held by the base and comes here in the field order.
+    bool CueIsChannelSpecific = false;
+    int64_t Reconcilliation_PresetState = 0;
+    int64_t Reconcilliation_ChannelState = 0;
+    bool ChannelsUsePreset = false;
+    int64_t Priority = 0;
+    QString SequenceID;
+    QString FocusList_Cue;
+    QString FocusList_SequenceID;
+    double FocusList_CueAsNumeric = 0;
+};

@@ -1,0 +1,180 @@
+// The fixture record commands (add, delete, modify) and how a fixture-table
+// group of them fails: refused writes, a child that throws.
+
+#include "CommandsTestSupport.h"
+
+#include "commands/CmdAddFixtures.h"
+#include "commands/CmdDeleteFixtures.h"
+#include "commands/CmdEditStringField.h"
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CmdModifyFixtures.h"
+#include "platform/OrvException.h"
+
+namespace {
+
+class CmdThrow : public CommandBase {
+public:
+    CmdThrow() : CommandBase("Throw") {}
+    void Execute() override { throw DatabaseException("disk I/O error"); }
+    void Unexecute() override {}
+};
+
+using FixtureCommandsTest = CommandsTest;
+
+TEST_F(FixtureCommandsTest, WithoutAFixtureEveryCommandDoesNothing)
+{
+    const QStringList before = snapshot();
+    const std::vector<std::shared_ptr<CommandBase>> commands{std::make_shared<CmdAddFixtures>(nullptr),
+                                                             std::make_shared<CmdDeleteFixtures>(nullptr),
+                                                             std::make_shared<CmdModifyFixtures>(nullptr)};
+    for (const auto& c : commands) {
+        c->Unexecute(); // an undo before any run too
+        c->Execute();
+        c->Unexecute();
+        EXPECT_FALSE(c->DidErrorOccur()) << c->GetCommandActionString().toStdString();
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(commands[0]->GetCommandActionString(), "Add Fixture");
+    EXPECT_EQ(commands[1]->GetCommandActionString(), "Delete Fixture");
+    EXPECT_EQ(commands[2]->GetCommandActionString(), "Modify Fixture");
+}
+
+TEST_F(FixtureCommandsTest, AddUndoRedoKeepsTheUUIDAndValues)
+{
+    auto f = std::make_shared<CFixture>(show.db, "Fixtures");
+    f->Purpose = "Backlight";
+    CmdAddFixtures add(f);
+    add.Execute();
+    EXPECT_FALSE(f->IsNew());
+    const QStringList added = snapshot();
+    add.Unexecute();
+    EXPECT_TRUE(f->IsNew());
+    EXPECT_EQ(f->GetRowID(), -1);
+    EXPECT_TRUE(snapshot().isEmpty());
+    add.Execute();
+    EXPECT_EQ(snapshot(), added);
+    EXPECT_FALSE(add.DidErrorOccur());
+}
+
+TEST_F(FixtureCommandsTest, UndoingAnAddThatUpdatedAStoredFixtureRemovesNothing)
+{
+    auto f = storedFixture("Wash");
+    f->Purpose = "Key";
+    CmdAddFixtures add(f); // a stored record: the save updates its row
+    add.Execute();
+    add.Unexecute();
+    EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
+    EXPECT_TRUE(add.DidErrorOccur());
+    EXPECT_EQ(add.GetErrorMsg(), "Add Fixture - fixture " + f->UUID + " was not added, so it is not removed.\r\n");
+}
+
+TEST_F(FixtureCommandsTest, DeleteUndoRestoresTheValuesStoredAtTheDelete)
+{
+    auto f = storedFixture("Wash");
+    const QString uuid = f->UUID;
+    f->Purpose = "only in memory";
+    show.exec("UPDATE Fixtures SET Lamp = 'MSR 700' WHERE UUID = '" + uuid + "'");
+    const QStringList stored = snapshot();
+    CmdDeleteFixtures del(f);
+    del.Execute();
+    EXPECT_EQ(column(uuid, "Purpose"), "<no row>");
+    del.Unexecute();
+    EXPECT_EQ(snapshot(), stored);
+    EXPECT_EQ(f->UUID, uuid);
+    EXPECT_FALSE(del.DidErrorOccur());
+}
+
+TEST_F(FixtureCommandsTest, DeletingAMissingRowChangesNothingAndItsUndoCreatesNothing)
+{
+    auto f = storedFixture();
+    show.exec("DELETE FROM Fixtures");
+    CmdDeleteFixtures del(f);
+    del.Execute();
+    EXPECT_FALSE(del.DidErrorOccur());
+    del.Unexecute();
+    EXPECT_TRUE(snapshot().isEmpty());
+    EXPECT_EQ(del.GetErrorMsg(), "Delete Fixture - fixture " + f->UUID + " was not deleted, so there is nothing to restore.\r\n");
+}
+
+TEST_F(FixtureCommandsTest, ModifyUndoRedoUndoRestoresTheFirstValues)
+{
+    const QString uuid = storedFixture("Wash")->UUID;
+    const QStringList original = snapshot();
+    auto f = std::make_shared<CFixture>(uuid, show.db, "Fixtures");
+    f->Purpose = "Key";
+    CmdModifyFixtures mod(f);
+    mod.Unexecute(); // before any Execute: nothing
+    EXPECT_EQ(snapshot(), original);
+    mod.Execute();
+    EXPECT_EQ(column(uuid, "Purpose"), "Key");
+    mod.Unexecute();
+    EXPECT_EQ(snapshot(), original);
+    mod.Execute();
+    EXPECT_EQ(column(uuid, "Purpose"), "Key");
+    mod.Unexecute();
+    EXPECT_EQ(snapshot(), original);
+    EXPECT_FALSE(mod.DidErrorOccur());
+}
+
+TEST_F(FixtureCommandsTest, ModifyWhoseOldValuesWereNotReadDoesNotUndo)
+{
+    auto f = storedFixture("Wash");
+    show.exec("DELETE FROM Fixtures");
+    f->Purpose = "Key";
+    CmdModifyFixtures mod(f);
+    mod.Execute(); // nothing stored: the save stores the fixture
+    EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
+    mod.Unexecute();
+    EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
+    EXPECT_EQ(mod.GetErrorMsg(),
+              "Modify Fixture - the stored values of fixture " + f->UUID + " could not be read, so the change is not undone.\r\n");
+}
+
+TEST_F(FixtureCommandsTest, RefusedWritesAreShownAndLeaveTheRowsAsTheyWere)
+{
+    auto kept = storedFixture("Wash");
+    refuseWrites("Fixtures");
+    const QStringList before = snapshot();
+    auto g = std::make_shared<CmdGrpModifyFixturesTable>("Add Fixtures", true);
+    g->AppendCommand(std::make_shared<CmdAddFixtures>(std::make_shared<CFixture>(show.db, "Fixtures")));
+    g->AppendCommand(std::make_shared<CmdDeleteFixtures>(kept));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "refused\r\nrefused\r\n");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Fixtures");
+    EXPECT_EQ(dirtyMarks, 1);
+    // The refresh still ran once, after the children.
+    EXPECT_EQ(window.rig.calls, (QStringList{"LoadPatchedUniverseArray", "UpdateFixtureList", "UpdateDMXAddressColumn"}));
+}
+
+TEST_F(FixtureCommandsTest, GroupFailingAtItsSecondChildLeavesTheShowAsBefore)
+{
+    auto shown = shownFixture("Wash");
+    const QStringList before = snapshot();
+    auto added = std::make_shared<CFixture>(show.db, "Fixtures");
+    auto g = std::make_shared<CmdGrpModifyFixturesTable>("Text Import", true);
+    g->AppendCommand(std::make_shared<CmdAddFixtures>(added));
+    g->AppendCommand(std::make_shared<CmdThrow>());
+    g->AppendCommand(std::make_shared<CmdAddFixtures>(std::make_shared<CFixture>(show.db, "Fixtures")));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(added->IsNew());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(errors, QStringList{"disk I/O error\r\n"});
+    EXPECT_EQ(dirtyMarks, 0);
+    EXPECT_EQ(show.db->TransactionDepth(), 0);
+    EXPECT_TRUE(window.rig.calls.isEmpty()); // no refresh after a throw
+
+    // A cell edit before the failing child: the row and the grid cell come back.
+    auto edit = std::make_shared<CmdGrpModifyFixturesTable>("Edit Purpose cell", false);
+    edit->AppendCommand(std::make_shared<CmdEditStringField>(shown->UUID, "Key", "Purpose", "Purpose", 1));
+    edit->AppendCommand(std::make_shared<CmdThrow>());
+    window.rig.row(shown->UUID)->CellText(window.rig.col("Purpose"), "Wash");
+    CommandHistory::ExecuteCommand(edit);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(window.rig.row(shown->UUID)->CellText(window.rig.col("Purpose")), "Wash");
+    EXPECT_EQ(window.rig.row(shown->UUID)->CellMarker(window.rig.col("Purpose")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "PresetCommandsTestSupport.h"
+
+#include "commands/CmdAddPresetInfo.h"
+#include "commands/CmdGrpAddPresetInfo.h"
+
+namespace {
+
+using CmdAddPresetInfoTest = CommandsTest;
+
+const QStringList kAddRefresh{"UpdatePresetList", "Action_RefreshView"};
+
+TEST_F(CmdAddPresetInfoTest, RedoInsertsTheSameEntryUnderTheSameUUID)
+{
+    auto e = newEntry(*this, "Centre");
+    e->Notes = "front light";
+    e->Image1 = testPhoto(64);
+    CmdAddPresetInfo add(e);
+    EXPECT_EQ(add.GetCommandActionString(), "Add Preset");
+    add.Execute();
+    const QStringList added = snapshot(kPresets);
+    add.Unexecute();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    add.Execute();
+    EXPECT_EQ(snapshot(kPresets), added);
+    EXPECT_EQ(loadedEntry(*this, e->UUID)->Image1, e->Image1);
+}
+
+TEST_F(CmdAddPresetInfoTest, WithoutARecordNothingHappens)
+{
+    CmdAddPresetInfo add(nullptr);
+    add.Execute();
+    add.Unexecute();
+    EXPECT_FALSE(add.DidErrorOccur());
+}
+
+TEST_F(CmdAddPresetInfoTest, UndoingAnAddThatUpdatedAStoredEntryRemovesNothing)
+{
+    auto e = storedEntry(*this, "Centre");
+    e->Notes = "changed";
+    CmdAddPresetInfo add(e);
+    add.Execute();
+    add.Unexecute();
+    EXPECT_EQ(column(e->UUID, "Notes", kPresets), "changed");
+    EXPECT_EQ(add.GetErrorMsg(), "Add Preset - entry " + e->UUID + " was not added, so it is not removed.\r\n");
+}
+
+TEST_F(CmdAddPresetInfoTest, GroupRefreshesTheViewsEachWayAlsoAfterAFailedChild)
+{
+    refuseWrites(kPresets);
+    auto g = std::make_shared<CmdGrpAddPresetInfo>("Add Preset");
+    g->AppendCommand(std::make_shared<CmdAddPresetInfo>(newEntry(*this, "Centre")));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(errors, QStringList{"refused\r\n"});
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    EXPECT_EQ(window.presets.calls, kAddRefresh);
+    window.presets.calls.clear();
+    errors.clear();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(window.presets.calls, kAddRefresh);
+    // The failed add is not undone into a delete of anything.
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(CmdAddPresetInfoTest, EmptyGroupStillRefreshes)
+{
+    CmdGrpAddPresetInfo g("Add Presets");
+    g.Execute();
+    g.Unexecute();
+    EXPECT_EQ(window.presets.calls, kAddRefresh + kAddRefresh);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "CommandsTestSupport.h"
+
+#include "commands/CmdEditStringField.h"
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/dlogCommandError.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class CmdEditStringFieldTest : public CommandsTest {
+public:
+    TestProfileLibrary profiles;
+};
+
+TEST_F(CmdEditStringFieldTest, MountingCellGetsItsTextAndIcon)
+{
+    const QString uuid = shownFixture()->UUID;
+    ListRow* row = window.rig.row(uuid);
+    const int64_t col = window.rig.col("Mounting");
+    auto before = std::make_shared<QImage>();
+    row->CellIcon(col, before);
+
+    CmdEditStringField floor(uuid, "Over Rigged", "Mounting", "Mounting", 1);
+    floor.Execute();
+    EXPECT_EQ(row->CellText(col), "Over Rigged");
+    EXPECT_NE(row->CellIcon(col), before);
+
+    // A text without an icon keeps the cell's icon.
+    const auto iconNow = row->CellIcon(col);
+    CmdEditStringField other(uuid, "Sideways", "Mounting", "Mounting", 1);
+    other.Execute();
+    EXPECT_EQ(row->CellText(col), "Sideways");
+    EXPECT_EQ(row->CellIcon(col), iconNow);
+    EXPECT_EQ(column(uuid, "Mounting"), "Sideways");
+
+    // With the column hidden the grid is left alone.
+    window.rig.columns.removeAll("Mounting");
+    CmdEditStringField hidden(uuid, "Floor", "Mounting", "Mounting", 1);
+    hidden.Execute();
+    EXPECT_EQ(row->CellText(col), "Sideways");
+    EXPECT_EQ(row->CellIcon(col), iconNow);
+    EXPECT_EQ(column(uuid, "Mounting"), "Floor");
+}
+
+TEST_F(CmdEditStringFieldTest, LampEditRefreshesTheLampPowerCell)
+{
+    const QString uuid = shownFixture()->UUID;
+    ListRow* row = window.rig.row(uuid);
+    CmdEditStringField lamp(uuid, "MSR 700", "Lamp", "Lamp", 1);
+    lamp.Execute();
+    EXPECT_EQ(row->CellText(window.rig.col("Lamp")), "MSR 700");
+    EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), "700");
+    lamp.Unexecute();
+    EXPECT_EQ(row->CellText(window.rig.col("Lamp")), "");
+    EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), ProfileDBTools::GetLampPowerText("Spot 700", ""));
+
+    // A fixture type that names no profile has no lamp power.
+    show.exec("UPDATE Fixtures SET FixtureType = 'Unknown' WHERE UUID = '" + uuid + "'");
+    lamp.Execute();
+    EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), "");
+    lamp.Unexecute();
+
+    // Lamp power hidden: only the lamp cell changes.
+    const int64_t powerCol = window.rig.col("Lamp Power");
+    row->CellText(powerCol, "keep");
+    window.rig.columns[int(powerCol)] = "Hidden";
+    lamp.Execute();
+    EXPECT_EQ(row->CellText(powerCol), "keep");
+}
+
+TEST_F(CmdEditStringFieldTest, RefusedWriteIsShownInTheCommandErrorDialog)
+{
+    CommandHistory::SetErrorPresenter(nullptr); // the real dialog
+    const QString uuid = shownFixture()->UUID;
+    refuseWrites("Fixtures");
+    const QStringList before = snapshot();
+    QString shownText;
+    QSize shownSize;
+    bool fixed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<dlogCommandError*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownText = dialog->findChild<QPlainTextEdit*>("textErrors")->toPlainText();
+        shownSize = dialog->size();
+        fixed = dialog->minimumSize() == dialog->maximumSize();
+        dialog->findChild<QPushButton*>("pushOK")->click();
+    });
+    auto g = std::make_shared<CmdGrpModifyFixturesTable>("Edit Purpose cell", false);
+    g->AppendCommand(std::make_shared<CmdEditStringField>(uuid, "Key", "Purpose", "Purpose", 1));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(shownText, "Unable to set Purpose for fixtures. DB Error : refused\n");
+    EXPECT_EQ(shownSize, QSize(498, 400));
+    EXPECT_TRUE(fixed);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(window.rig.row(uuid)->CellText(window.rig.col("Purpose")), "");
+    EXPECT_EQ(dirtyMarks, 1);
+}
+
+} // namespace

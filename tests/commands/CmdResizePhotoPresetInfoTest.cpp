@@ -1,0 +1,82 @@
+#include "PresetCommandsTestSupport.h"
+
+#include "commands/CmdGrpResizePhotoPresetInfo.h"
+#include "commands/CmdResizePhotoPresetInfo.h"
+#include "platform/DebugLog.h"
+
+namespace {
+
+using CmdResizePhotoPresetInfoTest = CommandsTest;
+
+const QStringList kResizeRefresh{"RefreshPresetInfo_CurrentPreset", "RefreshChannelInfo_CurrentPreset", "Action_RefreshView"};
+
+// A stored entry with a large photo in the slot, and its resized copy in memory.
+std::shared_ptr<CPresetData_PresetInfo> resized(CommandsTest& t, const QString& name, int slot = 1)
+{
+    auto stored = storedEntry(t, name);
+    stored->Notes = "notes of " + name;
+    (slot == 1 ? stored->Image1 : stored->Image4) = testPhoto(400);
+    stored->Save();
+    auto e = loadedEntry(t, stored->UUID);
+    (slot == 1 ? e->Image1 : e->Image4) = testPhoto(100);
+    return e;
+}
+
+TEST_F(CmdResizePhotoPresetInfoTest, UndoRestoresEveryPhotoAsStoredAndRedoWritesTheResizedOnes)
+{
+    auto one = resized(*this, "One");
+    auto two = resized(*this, "Two", 4);
+    const QStringList before = snapshot(kPresets);
+    auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>("Resize preset images");
+    for (const auto& e : {one, two})
+        g->AppendCommand(CmdResizePhotoPresetInfo::Create(e));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->Image1.image().width(), 100);
+    EXPECT_EQ(loadedEntry(*this, two->UUID)->Image4.image().width(), 100);
+    EXPECT_EQ(window.presets.calls, kResizeRefresh);
+    const QStringList after = snapshot(kPresets);
+
+    window.presets.calls.clear();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->Image1.image().width(), 400);
+    EXPECT_EQ(window.presets.calls, kResizeRefresh);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(snapshot(kPresets), after);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    EXPECT_EQ(CmdResizePhotoPresetInfo(one).GetCommandActionString(), "Edit Preset");
+}
+
+TEST_F(CmdResizePhotoPresetInfoTest, NoCommandWhenTheStoredEntryCannotBeRead)
+{
+    DebugLog::Capture log;
+    auto unsaved = newEntry(*this, "never stored");
+    unsaved->Image1 = testPhoto(100);
+    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(unsaved), nullptr);
+    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(nullptr), nullptr);
+    EXPECT_EQ(log.lines().join("|").toStdString(),
+              ("CmdResizePhotoPresetInfo.Create - the stored entry " + unsaved->UUID + " could not be read: no such row")
+                  .toStdString());
+
+    // Built anyway, its undo refuses to write the empty copy.
+    CmdResizePhotoPresetInfo cmd(unsaved);
+    cmd.Execute();
+    cmd.Unexecute();
+    EXPECT_FALSE(loadedEntry(*this, unsaved->UUID)->Image1.isNull());
+    EXPECT_TRUE(cmd.DidErrorOccur());
+}
+
+TEST_F(CmdResizePhotoPresetInfoTest, RefusedWriteIsReportedAndTheViewsStillRefresh)
+{
+    auto one = resized(*this, "One");
+    const QStringList before = snapshot(kPresets);
+    auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>("Resize preset images");
+    g->AppendCommand(CmdResizePhotoPresetInfo::Create(one));
+    refuseWrites(kPresets);
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(errors, QStringList{"refused\r\n"});
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_EQ(window.presets.calls, kResizeRefresh);
+}
+
+} // namespace

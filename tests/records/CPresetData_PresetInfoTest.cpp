@@ -1,0 +1,54 @@
+#include "db/RecordSet.h"
+#include "db/DatabaseField.h"
+#include "db/TestShowDocument.h"
+#include "db/ShowDBSchema.h"
+#include "records/CPresetData_PresetInfo.h"
+
+#include <QImage>
+#include <QSet>
+
+namespace {
+
+TEST(CPresetData_PresetInfoTest, FieldsAreTheTablesColumnsButKeyAndConsoleUID)
+{
+    const QStringList names = CPresetData_PresetInfo::Fields().Names();
+    ASSERT_EQ(names.size(), 64);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"IsChannelEntry", "ChannelNumber", "FixtureNumber"}));
+    EXPECT_EQ(names[17], "PresetUUID");
+    EXPECT_EQ(names[34], "Image1");
+    EXPECT_EQ(names[54], "UUID");
+    EXPECT_EQ(names.last(), "FocusList_CueAsNumeric");
+    QStringList columns = ShowDBSchema::ColumnNames("PresetData_PresetInfo");
+    columns.removeAll("rowID");
+    columns.removeAll("Console_UID");
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), QSet<QString>(columns.begin(), columns.end()));
+}
+
+TEST(CPresetData_PresetInfoTest, StoresPhotoBytesUnchangedAndLeavesConsoleUIDAlone)
+{
+    TestShowDocument show;
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    CPresetData_PresetInfo e(show.db, CPresetData_PresetInfo::kTableName);
+    e.PresetName = "Centre";
+    e.Image3 = FwPicture::fromImage(img);
+    e.Image3Caption = "from the desk";
+    e.PresetIDAsNumeric = 12.5;
+    e.Save();
+    ASSERT_FALSE(e.Error()) << e.ErrorMessage().toStdString();
+    show.exec("UPDATE PresetData_PresetInfo SET Console_UID = 'desk-7'");
+
+    CPresetData_PresetInfo loaded(e.UUID, show.db, CPresetData_PresetInfo::kTableName);
+    EXPECT_FALSE(loaded.IsNew());
+    EXPECT_EQ(loaded.Image3.bytes(), e.Image3.bytes());
+    EXPECT_EQ(loaded.Image3Caption, "from the desk");
+    EXPECT_EQ(loaded.PresetIDAsNumeric, 12.5);
+    loaded.Notes = "changed";
+    loaded.Save();
+    auto rs = show.db->SQLSelect("SELECT Console_UID, Notes FROM PresetData_PresetInfo");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "desk-7");
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), "changed");
+}
+
+} // namespace
