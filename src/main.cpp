@@ -1,7 +1,11 @@
 #include "app/App.h"
+#include "common/FileTypes.h"
 #include "platform/AppResources.h"
+#include "platform/EventGuard.h"
+#include "platform/FolderItem.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -12,11 +16,19 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationDomain(QStringLiteral("kelm.com"));
     QApplication::setApplicationVersion(QStringLiteral("1.4.0"));
 
-    // The start-up runs from the first turn of the event loop.
-    QTimer::singleShot(0, [] {
-        App::instance().RegisterMenuHandlers();
-        if (!App::instance().CreateNewDocument())
-            QCoreApplication::quit();
+    FileTypes::CreateAll();
+    App& orvane = App::instance();
+    orvane.Install();
+
+    // A show document named on the command line is handed over like a
+    // double-clicked one: kept until the start-up sequence has finished.
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i)
+        if (QFileInfo(args.at(i)).isFile())
+            orvane.Event_OpenDocument(FolderItem(QFileInfo(args.at(i)).absoluteFilePath()));
+
+    QTimer::singleShot(0, &orvane, [&orvane] {
+        EventGuard::Run(QStringLiteral("App.Event_Open"), [&orvane] { orvane.Event_Open(); });
     });
     return app.exec();
 }

@@ -1,20 +1,54 @@
 #include "app/App.h"
 
-#include "common/WorkingFolder.h"
+#include "app/HelpMenuItem.h"
+#include "app/dlogAbout.h"
+#include "app/dlogEULA.h"
+#include "app/dlogLoadShowProgress.h"
+#include "app/windLaunch.h"
 #include "commands/CommandHistory.h"
+#include "common/DebugMenuItem.h"
+#include "common/WorkingFolder.h"
+#include "common/preferences/modPreferences.h"
+#include "common/updates/CAutoUpdate.h"
+#include "common/windRebuildingShowDocument.h"
+#include "db/GoboDBTools.h"
+#include "db/ControlDBTools.h"
+#include "db/GoboLibraryExchange.h"
+#include "db/ILibraryExchangeDocument.h"
+#include "db/LibraryFiles.h"
+#include "db/ProfileDBTools.h"
+#include "db/ProfileLibraryExchange.h"
+#include "db/RecordSet.h"
+#include "db/DatabaseField.h"
+#include "db/ShowDBTools.h"
+#include "db/ShowDBToolsRepair.h"
+#include "db/ShowDBToolsSchema.h"
+#include "db/ShowDBToolsUpgrade.h"
+#include "devices/COSCSocket.h"
+#include "devices/modCameraControl.h"
+#include "devices/modMSC_MIDI.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuBar1.h"
+#include "photos/CWindowsColors.h"
+#include "platform/EventGuard.h"
+#include "platform/FwText.h"
+#include "platform/MenuHandlerTable.h"
+#include "production/BugReporter.h"
+#include "scripting/CScript.h"
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
-#include "db/ShowDBToolsSchema.h"
-#include "mainwindow/MainWindowServices.h"
-#include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
-#include "platform/MenuHandlerTable.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -224,66 +258,998 @@ void App::CheckForTempFile()
     });
 }
 
-windMain* App::CreateNewDocument()
+// ===================================================================
+// Program-wide state
+// ===================================================================
+
+App::~App() = default;
+
+std::shared_ptr<SQLiteDatabase> App::profileDB() const { return ProfileDBTools::ProfileDB(); }
+std::shared_ptr<SQLiteDatabase> App::controlDB() const { return ControlDBTools::ControlDB(); }
+std::shared_ptr<SQLiteDatabase> App::goboDB() const { return GoboDBTools::GoboDB(); }
+
+QString App::ProgramFolder() const
+{
+    return mProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : mProgramFolder;
+}
+
+QString App::LibraryFolder() const
+{
+    return mLibraryFolder.isEmpty() ? LibraryFiles::LibraryFolder() : mLibraryFolder;
+}
+
+namespace {
+
+// The application-wide pointer: the framework sets it rather than stacking it.
+void setWaitCursor(bool wait)
+{
+    static bool waiting = false;
+    if (wait && !waiting)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!wait && waiting)
+        QApplication::restoreOverrideCursor();
+    waiting = wait;
+}
+
+// The show window as the library exchanges see it.
+class ExchangeDocument : public ILibraryExchangeDocument {
+public:
+    explicit ExchangeDocument(windMain& window) : mWindow(window) {}
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return mWindow.showDB; }
+    void MakeShowDocumentDirty() override { mWindow.MakeShowDocumentDirty(); }
+
+private:
+    windMain& mWindow;
+};
+
+// A file's name as the window title shows it: without the show extension.
+QString displayName(const FolderItem& file)
+{
+    QString name = file.Name();
+    const QString ext = showDocumentExtension();
+    if (name.endsWith(ext, Qt::CaseInsensitive) && name.size() > ext.size())
+        name.chop(ext.size());
+    return name;
+}
+
+bool librariesOpen() { return ProfileDBTools::ProfileDB() && GoboDBTools::GoboDB(); }
+
+QList<QWidget*> openWindows()
+{
+    QList<QWidget*> list;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            list << w;
+    return list;
+}
+
+bool isLaunchWindow(const QWidget* w)
+{
+    return w->windowTitle().compare(QLatin1String("Splash"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void App::ResetForTests()
 {
     if (mDocument) {
+        mDocument->SetContentsChanged(false);
         mDocument->close();
-        // The window empties mDocument as the last step of its close; a close
-        // the user cancelled keeps the show and stops here.
-        if (mDocument)
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<windLaunch*>(w))
+            w->close();
+    LibraryFiles::CloseLibraryFiles();
+    StopMSCEventProcessing();
+    mOSCSocket.reset();
+    WindowsOSColors.reset();
+    mScriptArray.clear();
+    mNewShowFromMenu = false;
+    mAppInitilised = false;
+    mDeferredDocument.reset();
+    mQuitRequested = false;
+    mClosed = false;
+    mAutoQuit = false;
+    mBusy = 0;
+    listBoxBackgroundRezov = QColor(0, 0, 0);
+    listBoxBackgroundDark = QColor(0, 0, 0);
+    setWaitCursor(false);
+}
+
+// ===================================================================
+// Start-up
+// ===================================================================
+
+void App::Install()
+{
+    if (mInstalled)
+        return;
+    mInstalled = true;
+    EventGuard::SetUnhandledExceptionHandler(
+        [this](const EventGuard::UnhandledError& error) { return Event_UnhandledException(error); });
+    RegisterMenuHandlers();
+    MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
+    // The program quits through its own closing steps (Quit), never because a
+    // dialog or the launch window happened to be the last window closed.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
+        QTimer::singleShot(0, this, [this] { autoQuitCheck(); });
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            EventGuard::Run(QStringLiteral("App.Event_Activate"), [this] { Event_Activate(); });
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!mClosed)
+            EventGuard::Run(QStringLiteral("App.Event_Close"), [this] { Event_Close(); });
+    });
+}
+
+void App::autoQuitCheck()
+{
+    if (!mAutoQuit || mBusy > 0 || mQuitRequested || mClosed || QApplication::activeModalWidget())
+        return;
+    if (openWindows().isEmpty())
+        Quit();
+}
+
+void App::Event_Open()
+{
+    WindowsOSColors = std::make_unique<CWindowsColors>();
+    BugReporter::init();
+    CheckForUpdates();
+    modPreferences::LoadPreferences();
+
+    if (modPreferences::pEULAVersion < 4) {
+        if (!dlogEULA::ImplicitInstance()->ShowEULADialog()) {
+            Quit();
+            return;
+        }
+        modPreferences::pEULAVersion = 4;
+    }
+
+    BuildHelpMenu();
+    LoadScripts();
+    BuildScriptsMenu();
+    mAutoQuit = true;
+
+    // The library folder is made when missing; a library that cannot be
+    // created or opened has told the user and the program cannot go on.
+    if (!LibraryFiles::OpenLibraryFiles(LibraryFolder())) {
+        Quit();
+        return;
+    }
+
+    listBoxBackgroundRezov = QColor(255, 255, 255);
+    listBoxBackgroundDark = QColor(235, 235, 245);
+
+    modCameraControl::InitCameraControl();
+    modMSC_MIDI::Open();
+    StartMSCEventProcessing();
+
+    mOSCSocket = std::make_unique<ORV_OSC::COSCSocket>();
+    if (mOSCSocket) {
+        if (!modPreferences::pOSC_ConsoleAddress.isEmpty())
+            mOSCSocket->SetConsoleAddress(modPreferences::pOSC_ConsoleAddress);
+        if (modPreferences::pOSC_ConsolePort != 0)
+            mOSCSocket->SetConsolePort(modPreferences::pOSC_ConsolePort);
+        if (!modPreferences::pOSC_ConsoleType.isEmpty())
+            mOSCSocket->SetConsoleType(modPreferences::pOSC_ConsoleType);
+        if (!modPreferences::pOSC_LocalAddress.isEmpty())
+            mOSCSocket->SetLocalAddress(modPreferences::pOSC_LocalAddress);
+        if (modPreferences::pOSC_LocalPort != 0)
+            mOSCSocket->SetLocalPort(modPreferences::pOSC_LocalPort);
+        mOSCSocket->SetUseUDP(modPreferences::pOSC_UseUDP);
+        mOSCSocket->SetUseTCPSLIP(modPreferences::pOSC_UseTCPSLIP);
+        mOSCSocket->SetEnableORVOSC(modPreferences::pOSC_EnableORVOSC);
+    }
+
+    CheckForTempFile();
+
+    for (int i = 0; i < QApplication::topLevelWidgets().size(); ++i)
+        if (auto* launch = qobject_cast<windLaunch*>(QApplication::topLevelWidgets().at(i)))
+            launch->UpdateControls();
+
+    mAppInitilised = true;
+
+    if (mDeferredDocument)
+        DoOpenDocument(*mDeferredDocument, false);
+    else
+        Event_NewDocument();
+    ShowLaunchWindowWhenNoShow();
+}
+
+void App::Event_Activate()
+{
+    if (mDocument && !mDocument->IsTrackedCueDataThreadRunning())
+        mDocument->EnableTrackedCueDataAffectedToolbarItems();
+}
+
+void App::Event_AppearanceChanged()
+{
+    if (mDocument)
+        mDocument->AppearanceChanged();
+}
+
+void App::StartMSCEventProcessing()
+{
+    if (!mMSCEventTimer) {
+        mMSCEventTimer = new QTimer(this);
+        mMSCEventTimer->setInterval(100);
+        connect(mMSCEventTimer, &QTimer::timeout, this,
+                EventGuard::Guarded(QStringLiteral("App.Event_GetMSCEvent"), [this] { Event_GetMSCEvent(); }));
+    }
+    mMSCEventTimer->start();
+}
+
+void App::StopMSCEventProcessing()
+{
+    if (!mMSCEventTimer)
+        return;
+    mMSCEventTimer->stop();
+    mMSCEventTimer->disconnect();
+    mMSCEventTimer->deleteLater();
+    mMSCEventTimer = nullptr;
+}
+
+void App::LoadScripts()
+{
+    // Scripts do not run yet: the list stays empty until the script runtime lands.
+    mScriptArray.clear();
+}
+
+// ===================================================================
+// Closing and fatal exceptions
+// ===================================================================
+
+bool App::closeShowWindow()
+{
+    if (!mDocument)
+        return true;
+    mDocument->close();
+    return !mDocument;
+}
+
+bool App::Event_Close()
+{
+    if (mClosed)
+        return true;
+    // The show window goes first: its save question may keep it, and then
+    // nothing else is closed.
+    if (!closeShowWindow())
+        return false;
+    StopAllScripts();
+    ProfileDBTools::ClearProfileCache();
+    for (qsizetype i = mScriptArray.size(); i-- > 0;)
+        mScriptArray.removeAt(i);
+    LibraryFiles::CloseLibraryFiles();
+    CommandHistory::ClearCommandHistory();
+    modPreferences::SavePreferences();
+    modCameraControl::Close();
+    StopMSCEventProcessing();
+    modMSC_MIDI::Close();
+    DisconnectTelnetSocket();
+    if (mOSCSocket)
+        mOSCSocket->CloseSocket();
+    mClosed = true;
+    return true;
+}
+
+bool App::Quit()
+{
+    if (mQuitRequested)
+        return true;
+    if (!Event_Close())
+        return false;
+    mQuitRequested = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<windLaunch*>(w))
+            w->close();
+    if (mQuitHandler)
+        mQuitHandler();
+    else
+        QCoreApplication::exit(0);
+    return true;
+}
+
+namespace {
+
+void rollBackAndClose(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    while (db->TransactionDepth() > 0 && db->Rollback()) {
+    }
+    db->Close();
+}
+
+} // namespace
+
+bool App::Event_UnhandledException(const EventGuard::UnhandledError& error)
+{
+    // Databases belong to the main thread's closing: an exception of a worker
+    // is reported from there.
+    if (QThread::currentThread() != thread()) {
+        const EventGuard::UnhandledError copy = error;
+        QMetaObject::invokeMethod(this, [this, copy] { Event_UnhandledException(copy); }, Qt::QueuedConnection);
+        return true;
+    }
+    // Nothing half-done is committed: the show and the libraries are rolled back.
+    if (mDocument && mDocument->showDB) {
+        rollBackAndClose(mDocument->showDB);
+        modAppGlobals::WriteDebugLog(QStringLiteral("Fatal Exception Occured - showDB closed."), true);
+    }
+    if (auto db = ProfileDBTools::ProfileDB()) {
+        rollBackAndClose(db);
+        modAppGlobals::WriteDebugLog(QStringLiteral("Fatal Exception Occured - profileDB closed."), true);
+    }
+    if (auto db = GoboDBTools::GoboDB()) {
+        rollBackAndClose(db);
+        modAppGlobals::WriteDebugLog(QStringLiteral("Fatal Exception Occured - goboDB closed."), true);
+    }
+    if (mOSCSocket)
+        mOSCSocket->CloseSocket();
+    return BugReporter::UnhandledException(error);
+}
+
+// ===================================================================
+// Launch window
+// ===================================================================
+
+void App::openLaunchWindow()
+{
+    auto* launch = new windLaunch();
+    launch->DisplayLaunchDialog();
+}
+
+void App::Event_NewDocument()
+{
+    if (mNewShowFromMenu) {
+        mNewShowFromMenu = false;
+        return;
+    }
+    openLaunchWindow();
+}
+
+void App::ShowLaunchWindowWhenNoShow()
+{
+    if (mQuitRequested || mClosed || mDocument)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<windLaunch*>(w) && w->isVisible())
+            return;
+    openLaunchWindow();
+}
+
+// ===================================================================
+// New show
+// ===================================================================
+
+windMain* App::CreateNewDocument()
+{
+    if (!closeShowWindow())
+        return nullptr;
+    ++mBusy;
+    QPointer<windMain> window;
+    auto abandon = [&] {
+        // No invisible window is left behind: the half-built one closes.
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+    };
+    try {
+        const std::optional<FolderItem> temp = CreateTempFile(QStringLiteral("Untitled"));
+        if (!temp) {
+            --mBusy;
             return nullptr;
-    }
-    // A working copy of that name may be left from an earlier run; it is
-    // never reused or overwritten.
-    std::optional<FolderItem> temp = CreateTempFile(QStringLiteral("Untitled"));
-    for (int n = 2; temp && temp->Exists() && n < 1000; ++n)
-        temp = CreateTempFile(QStringLiteral("Untitled ") + QString::number(n));
-    if (!temp || temp->Exists())
+        }
+        FolderItem old = *temp;
+        if (old.Exists() && !old.Remove()) {
+            Prompts::instance().MsgBox(QStringLiteral("New Show - Overwrite File error :") + QString::number(old.LastErrorCode()));
+            --mBusy;
+            return nullptr;
+        }
+        window = new windMain();
+        window->showDB = SQLiteDatabase::create(temp->NativePath());
+        window->MakeCurrentDocument();
+        modAppGlobals::WriteDebugLog(QStringLiteral("CreateNewDocument - File based database."), true);
+        if (!ShowDBTools::CreateShowDatabaseFile()) {
+            abandon();
+            --mBusy;
+            return nullptr;
+        }
+        window->showDB->SQLExecute(QStringLiteral("PRAGMA cache_size = -2000000"));
+        window->InitWindow();
+        if (!window->showDB->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main')")))
+            Prompts::instance().MsgBox(QStringLiteral("ShowDB Systems Database Error") + fw::EndOfLine()
+                                       + window->showDB->ErrorMessage());
+        window->setWindowTitle(displayName(*temp));
+        window->show();
+        window->viewRigData()->UpdateFixtureList();
+        window->BuildRigCheckObjectArray();
+        window->CreateReferenceImageCache();
+        window->mTempShowFile = temp;
+        window->mOriginalShowFile.reset();
+    } catch (...) {
+        const EventGuard::UnhandledError e = EventGuard::DescribeCurrentException(QStringLiteral("App.CreateNewDocument"));
+        modAppGlobals::WriteDebugLog(QStringLiteral("App.CreateNewDocument: ") + e.typeName + QStringLiteral(": ") + e.message, true);
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create a new show.") + fw::EndOfLine()
+                                   + QStringLiteral("An Exception occured."));
+        abandon();
+        --mBusy;
         return nullptr;
-    auto* window = new windMain();
-    mDocument = window;
-    window->showDB = SQLiteDatabase::create(temp->NativePath());
-    window->mTempShowFile = temp;
-    window->MakeCurrentDocument();
-    // The schema is built on the document's connection; a failure has been
-    // shown and leaves no file behind.
-    if (!ShowDBTools::CreateShowDatabaseFile()) {
-        window->showDB.reset();
-        window->close();
-        return nullptr;
     }
-    window->InitWindow();
-    window->CreateReferenceImageCache();
-    window->show();
+    --mBusy;
     return window;
+}
+
+// ===================================================================
+// Opening a show
+// ===================================================================
+
+void App::OpenFile()
+{
+    const QString chosen = Prompts::instance().OpenFile(
+        QStringLiteral("Select a Show Document"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        {{QStringLiteral("ORV"), {QStringLiteral("*.orv")}}});
+    if (chosen.isEmpty() || !QFileInfo::exists(chosen))
+        return;
+    DoOpenDocument(FolderItem(chosen), false);
+    modPreferences::pRecentShowFile = QFileInfo(chosen).absoluteFilePath();
+}
+
+void App::Event_OpenDocument(const FolderItem& file)
+{
+    if (mAppInitilised)
+        DoOpenDocument(file, false);
+    else
+        mDeferredDocument = file;
+}
+
+void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
+{
+    if (!closeShowWindow())
+        return;
+    ++mBusy;
+    QPointer<windMain> window;
+    QPointer<dlogLoadShowProgress> progress;
+    auto setAction = [&](const QString& text) {
+        if (progress)
+            progress->SetAction(text);
+    };
+    // A show that cannot be opened leaves no window behind; a working copy the
+    // rebuild handed in is kept, it may be the only copy of the user's edits.
+    auto abandon = [&] {
+        if (progress)
+            progress->close();
+        if (window) {
+            window->mDatabaseOpen = false;
+            if (fileIsWorkingCopy)
+                window->mRemoveTempFile = false;
+            window->SetContentsChanged(false);
+            window->close();
+        }
+        setWaitCursor(false);
+        --mBusy;
+    };
+    try {
+        window = new windMain();
+        window->MakeCurrentDocument();
+        window->InitWindow();
+
+        progress = new dlogLoadShowProgress();
+        progress->setAttribute(Qt::WA_DeleteOnClose);
+        progress->SetShowName(showFile.Name());
+        progress->SetAction(QStringLiteral("Opening Show Document."));
+        progress->ShowDialog();
+
+        if (!fileIsWorkingCopy) {
+            setAction(QStringLiteral("Copying Show Document."));
+            window->mOriginalShowFile = showFile;
+            window->mTempShowFile = CopyToTempFile(showFile);
+            window->mDocumentBaseFolder = showFile.Parent();
+        } else {
+            window->mOriginalShowFile.reset();
+            window->mTempShowFile = showFile;
+        }
+        setAction(QStringLiteral("Opening Show Document."));
+
+        bool connected = false;
+        window->showDB = SQLiteDatabase::create(window->mTempShowFile ? window->mTempShowFile->NativePath() : QString());
+        if (window->mTempShowFile && window->mTempShowFile->Exists()) {
+            connected = window->showDB->Connect();
+            if (connected) {
+                window->showDB->SQLExecute(QStringLiteral("PRAGMA cache_size = -800000"));
+            } else {
+                modAppGlobals::WriteDebugLog(QStringLiteral("App.OpenDocument: FAILED to connect to file DB. Error: ")
+                                                 + window->showDB->ErrorMessage(),
+                                             true);
+                ShowDBTools::DisplayShowDatabaseError(false);
+            }
+        }
+        if (!connected) {
+            abandon();
+            Prompts::instance().MsgBox(QStringLiteral("Unable to load Show Document."));
+            return;
+        }
+        window->mDatabaseOpen = true;
+
+        const int64_t version = std::max<int64_t>(0, ShowDBTools::GetShowDatabaseVersion());
+        if (version == 0) {
+            Prompts::instance().MsgBox(QStringLiteral("Was not able to get version information.") + fw::EndOfLine()
+                                       + QStringLiteral("The Show document may be corrupt."));
+            abandon();
+            return;
+        }
+        if (version > 13) {
+            Prompts::Dialog d;
+            d.icon = Prompts::Icon::Caution;
+            d.message = QStringLiteral("Show document created with an newer software version.");
+            d.explanation = QStringLiteral("You may continue to Open the document, but some data may not be displayed "
+                                           "correctly due to the newer format. In the worst case, the newer format may "
+                                           "cause the application to crash.")
+                            + fw::EndOfLine() + QStringLiteral("Do not make edits and save the file.");
+            d.actionCaption = QStringLiteral("Open");
+            d.cancelVisible = true;
+            if (Prompts::instance().ShowDialog(d) == Prompts::Button::Cancel) {
+                abandon();
+                return;
+            }
+            // Save must never overwrite the newer file; Save As stays open to the user.
+            window->mOriginalShowFile.reset();
+        } else if (version < 13) {
+            window->mOriginalShowFile.reset();
+            ShowDBTools::UpdateShowDatabaseSchema();
+            window->MakeShowDocumentDirty();
+        }
+
+        if (auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"))) {
+            if (rs->RecordCount() > 0) {
+                if (const DatabaseField* f = rs->Field(QStringLiteral("ConsoleDataFormat")))
+                    window->consoleDataFormat = f->IntegerValue();
+                if (const DatabaseField* f = rs->Field(QStringLiteral("ConsoleDataImportLog")))
+                    window->mLogText = f->StringValue();
+                if (const DatabaseField* f = rs->Field(QStringLiteral("ConsoleDataControlType")))
+                    window->consoleControlType = f->StringValue();
+            }
+            rs->Close();
+        }
+
+        window->LoadShowPreferences();
+
+        setWaitCursor(true);
+        window->setWindowTitle(displayName(*window->mTempShowFile));
+        window->viewRigData()->UpdateFixtureList();
+        setWaitCursor(false);
+
+        if (librariesOpen()) {
+            ExchangeDocument exchange(*window);
+            setAction(QStringLiteral("Processing Gobos."));
+            GoboLibraryExchange::ProcessShowGoboDatabase(exchange);
+            setAction(QStringLiteral("Processing Profiles."));
+            ProfileLibraryExchange::ProcessShowProfileDatabase(exchange);
+        }
+
+        setWaitCursor(true);
+        if (window) {
+            ShowDBTools::UpdateUniverseUUID();
+            setAction(QStringLiteral("Loading Views."));
+            window->BuildRigCheckObjectArray();
+            window->CreateReferenceImageCache();
+            window->show();
+        }
+        setWaitCursor(false);
+        if (progress)
+            progress->close();
+        --mBusy;
+    } catch (...) {
+        // A file that fails to open as a show is reported here and never ends
+        // the program.
+        const EventGuard::UnhandledError e = EventGuard::DescribeCurrentException(QStringLiteral("App.DoOpenDocument"));
+        modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument: ") + e.typeName + QStringLiteral(": ") + e.message, true);
+        abandon();
+        Prompts::instance().MsgBox(QStringLiteral("Unable to load Show Document."));
+    }
+}
+
+// ===================================================================
+// Rebuilding a show
+// ===================================================================
+
+void App::RebuildDocument(bool ask)
+{
+    try {
+        QPointer<windMain> window = mDocument;
+        const QString path = (window && window->showDB) ? window->showDB->DatabaseFile() : QString();
+        if (!window || path.isEmpty() || !QFileInfo::exists(path)) {
+            Prompts::instance().MsgBox(QStringLiteral("No Show Document."));
+            return;
+        }
+        const FolderItem workingCopy(path);
+        const std::optional<FolderItem> original = window->mOriginalShowFile;
+        if (ask) {
+            Prompts::Dialog d;
+            d.icon = Prompts::Icon::Caution;
+            d.message = QStringLiteral("Are you sure you want to Rebuild the show document...") + fw::EndOfLine()
+                        + workingCopy.Name() + QStringLiteral(" ?") + fw::EndOfLine()
+                        + QStringLiteral("This will remove deleted data from the show document and rebuild database.");
+            d.explanation = QStringLiteral("You will not be able to undo this action. ");
+            d.actionCaption = QStringLiteral("Rebuild");
+            d.cancelVisible = true;
+            if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
+                return;
+        }
+        setWaitCursor(true);
+        {
+            ExchangeDocument exchange(*window);
+            ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(exchange);
+            GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(exchange);
+        }
+        window->mRemoveTempFile = false;
+        struct Busy {
+            int& count;
+            explicit Busy(int& c) : count(c) { ++count; }
+            ~Busy() { --count; }
+        };
+        std::optional<Busy> busy(std::in_place, mBusy);
+        window->close();
+        if (mDocument) {
+            mDocument->mRemoveTempFile = true;
+            setWaitCursor(false);
+            return;
+        }
+        windRebuildingShowDocument* notice = windRebuildingShowDocument::ImplicitInstance();
+        notice->show();
+
+        bool connected = false;
+        auto db = SQLiteDatabase::create(path);
+        if (QFileInfo::exists(path)) {
+            connected = db->Connect();
+            if (!connected) {
+                modAppGlobals::WriteDebugLog(QStringLiteral("App.RebuildDocument: FAILED to connect to file DB. Error: ")
+                                                 + db->ErrorMessage(),
+                                             true);
+                Prompts::instance().MsgBox(QStringLiteral("Error connecting to Database.") + fw::EndOfLine() + db->ErrorMessage());
+            }
+        }
+        if (connected) {
+            if (!db->SQLExecute(QStringLiteral("VACUUM")))
+                Prompts::instance().MsgBox(QStringLiteral("Rebuild Error.") + fw::EndOfLine() + db->ErrorMessage());
+            db->Close();
+        } else {
+            Prompts::instance().MsgBox(QStringLiteral("Unable to Rebuild Show Document as could not connect to Database."));
+        }
+        notice->close();
+        setWaitCursor(false);
+        busy.reset();
+
+        DoOpenDocument(workingCopy, true);
+        if (mDocument) {
+            mDocument->mOriginalShowFile = original;
+            if (original)
+                mDocument->setWindowTitle(displayName(*original));
+            mDocument->MakeShowDocumentDirty();
+        }
+    } catch (OrvException& e) {
+        setWaitCursor(false);
+        e.setMessage(QStringLiteral("App.RebuildDocument"));
+        throw;
+    }
+}
+
+// ===================================================================
+// Menus
+// ===================================================================
+
+namespace {
+
+// Items whose handlers act on the open show: disabled while none is open.
+const QStringList& showItems()
+{
+    static const QStringList items{
+        QStringLiteral("FileRebuildShowDocument"), QStringLiteral("FilePreferences"),
+        QStringLiteral("ManageFixtureProfileLibrary"), QStringLiteral("FileSaveBackupCopy"),
+        QStringLiteral("ImportTextFile"), QStringLiteral("ImportLightwrightv5"),
+        QStringLiteral("ImportConsoleDataGrandMA"), QStringLiteral("ImportConsoleDataEOSCSV"),
+        QStringLiteral("ImportConsoleDataWholeHog2"), QStringLiteral("ImportConsoleDataCueListCSV"),
+        QStringLiteral("ExportTextFile"), QStringLiteral("ExportLightwright5")};
+    return items;
+}
+
+void setItemEnabled(const MenuItem::Ptr& bar, const QString& name, bool enabled)
+{
+    if (MenuItem::Ptr item = bar->FindItem(name))
+        item->Enabled = enabled;
+}
+
+} // namespace
+
+void App::Event_EnableMenuItems()
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    const QList<QWidget*> windows = openWindows();
+    bool launchOpen = false;
+    for (QWidget* w : windows)
+        launchOpen = launchOpen || isLaunchWindow(w);
+
+    if (launchOpen) {
+        for (const char* name : {"FileOpenShow", "FileNewShow", "FilePageSetup", "FileRebuildShowDocument"})
+            setItemEnabled(bar, QString::fromLatin1(name), false);
+        setItemEnabled(bar, QStringLiteral("UtilitiesDIPSwitchCalculator"), true);
+    }
+    setItemEnabled(bar, QStringLiteral("FileAbout"), true);
+    if (!windows.isEmpty() && !launchOpen) {
+        for (const char* name : {"FileOpenShow", "FilePreferences", "FileNewShow", "FileRebuildShowDocument"})
+            setItemEnabled(bar, QString::fromLatin1(name), true);
+        if (MenuItem::Ptr help = bar->FindItem(QStringLiteral("HelpApplicationName")))
+            for (const MenuItem::Ptr& entry : help->Children())
+                if (!entry->Text.isEmpty())
+                    entry->Enabled = true;
+        for (const char* name : {"HelpMenuHelpCheckForUpdates", "ManageFixtureProfileLibrary", "ConsoleEOS"})
+            setItemEnabled(bar, QString::fromLatin1(name), true);
+    }
+    if (windows.isEmpty())
+        setItemEnabled(bar, QStringLiteral("FileNewShow"), true);
+    if (!mDocument)
+        for (const QString& name : showItems())
+            setItemEnabled(bar, name, false);
 }
 
 void App::RegisterMenuHandlers()
 {
-    MenuHandlerTable& t = MenuHandlerTable::Application();
-    t.Add(QStringLiteral("FileNewShow"), [this] {
-        CreateNewDocument();
-        return true;
-    });
-    t.Add(QStringLiteral("EditUndo"), [] {
-        CommandHistory::UndoCommand();
-        return true;
-    });
-    t.Add(QStringLiteral("EditRedo"), [] {
-        CommandHistory::RedoCommand();
-        return true;
-    });
-    t.Add(QStringLiteral("FilePreferences"), [this] {
-        // The show's preferences; without an open show there are none.
-        if (mDocument)
-            mDocument->Menu_FilePreferences();
-        return true;
-    });
-    MainWindowServices::Current().ApplicationEnableMenuItems = [this] {
-        auto bar = MenuBar1::ImplicitInstance();
-        if (auto item = bar->FindItem(QStringLiteral("FileNewShow")))
-            item->Enabled = true;
-        if (auto item = bar->FindItem(QStringLiteral("FilePreferences")))
-            item->Enabled = !mDocument.isNull();
+    MainWindowServices::Current().ApplicationEnableMenuItems = [this] { Event_EnableMenuItems(); };
+    MenuHandlerTable& table = MenuHandlerTable::Application();
+    auto add = [&](const char* name, bool (App::*handler)()) {
+        table.Add(QString::fromLatin1(name), [this, handler] { return (this->*handler)(); });
     };
+    add("FileNewShow", &App::_FileNewShow_Action);
+    add("FileOpenShow", &App::_FileOpenShow_Action);
+    add("FileRebuildShowDocument", &App::_FileRebuildShowDocument_Action);
+    add("FileSaveBackupCopy", &App::_FileSaveBackupCopy_Action);
+    add("FilePreferences", &App::_FilePreferences_Action);
+    add("FileAbout", &App::_FileAbout_Action);
+    add("ImportTextFile", &App::_ImportTextFile_Action);
+    add("ImportLightwrightv5", &App::_ImportLightwrightv5_Action);
+    add("ImportGoboLibrary", &App::_ImportGoboLibrary_Action);
+    add("ImportConsoleDataGrandMA", &App::_ImportConsoleDataGrandMA_Action);
+    add("ImportConsoleDataEOSCSV", &App::_ImportConsoleDataEOSCSV_Action);
+    add("ImportConsoleDataWholeHog2", &App::_ImportConsoleDataWholeHog2_Action);
+    add("ImportConsoleDataCueListCSV", &App::_ImportConsoleDataCueListCSV_Action);
+    add("ExportTextFile", &App::_ExportTextFile_Action);
+    add("ExportLightwright5", &App::_ExportLightwright5_Action);
+    add("EditUndo", &App::_EditUndo_Action);
+    add("EditRedo", &App::_EditRedo_Action);
+    add("ManageFixtureProfileLibrary", &App::_ManageFixtureProfileLibrary_Action);
+    add("ConsoleEOS", &App::_ConsoleEOS_Action);
+    add("UtilitiesDIPSwitchCalculator", &App::_UtilitiesDIPSwitchCalculator_Action);
+    add("HelpMenuHelpCheckForUpdates", &App::_HelpMenuHelpCheckForUpdates_Action);
+    add("ConsoleDataPresetUse", &App::_ReportsPresetUse_Action);
+    add("ReportsPresetUse", &App::_ReportsPresetUse_Action);
+    add("ReportsRedundantMoves", &App::_ReportsRedundantMoves_Action);
+    add("ReportsReportPreview", &App::_ReportsReportPreview_Action);
+    add("ReportsLayoutEditor", &App::_ReportsLayoutEditor_Action);
+    add("ConsoleDataMenuUpdateRigFromPatch", &App::_ConsoleDataMenuUpdateRigFromPatch_Action);
+    add("ManageControlLibrary", &App::_ManageControlLibrary_Action);
+}
+
+bool App::_FileNewShow_Action()
+{
+    CreateNewDocument();
+    mNewShowFromMenu = true;
+    return true;
+}
+
+bool App::_FileOpenShow_Action()
+{
+    OpenFile();
+    return true;
+}
+
+bool App::_FileRebuildShowDocument_Action()
+{
+    if (mDocument)
+        Menu_FileRebuildShowDocument();
+    return true;
+}
+
+bool App::_FileSaveBackupCopy_Action()
+{
+    if (mDocument)
+        mDocument->Menu_FileSaveBackupCopy();
+    return true;
+}
+
+bool App::_FilePreferences_Action()
+{
+    if (mDocument)
+        mDocument->Menu_FilePreferences();
+    return true;
+}
+
+bool App::_FileAbout_Action()
+{
+    dlogAbout::ImplicitInstance()->exec();
+    return true;
+}
+
+bool App::_ImportTextFile_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ImportTextFile();
+    return true;
+}
+
+// The commands below belong to subsystems that have not landed; without them
+// the choice is answered and nothing happens.
+bool App::_ImportLightwrightv5_Action() { return true; }
+
+bool App::_ImportGoboLibrary_Action()
+{
+    GoboLibraryExchange::DoImportGoboLibrary({});
+    return true;
+}
+
+bool App::_ImportConsoleDataGrandMA_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ImportConsoleDataGrandMA();
+    return true;
+}
+
+bool App::_ImportConsoleDataEOSCSV_Action() { return true; }
+bool App::_ImportConsoleDataWholeHog2_Action() { return true; }
+
+bool App::_ImportConsoleDataCueListCSV_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ImportConsoleDataCueListCSV();
+    return true;
+}
+
+bool App::_ExportTextFile_Action()
+{
+    if (mDocument)
+        mDocument->Menu_FileExportTextFile();
+    return true;
+}
+
+bool App::_ExportLightwright5_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ExportLightwright();
+    return true;
+}
+
+bool App::_EditUndo_Action()
+{
+    setWaitCursor(true);
+    CommandHistory::UndoCommand();
+    setWaitCursor(false);
+    return true;
+}
+
+bool App::_EditRedo_Action()
+{
+    setWaitCursor(true);
+    CommandHistory::RedoCommand();
+    setWaitCursor(false);
+    return true;
+}
+
+bool App::_ManageFixtureProfileLibrary_Action()
+{
+    if (mDocument)
+        mDocument->Menu_SetupProfiles();
+    return true;
+}
+
+bool App::_ConsoleEOS_Action()
+{
+    ShowEOSWindow();
+    return true;
+}
+
+bool App::_UtilitiesDIPSwitchCalculator_Action() { return true; }
+
+bool App::_HelpMenuHelpCheckForUpdates_Action()
+{
+    ManualCheckForUpdates();
+    return true;
+}
+
+bool App::_ReportsPresetUse_Action() { return true; }
+bool App::_ReportsRedundantMoves_Action() { return true; }
+bool App::_ReportsReportPreview_Action() { return true; }
+bool App::_ReportsLayoutEditor_Action() { return true; }
+bool App::_ConsoleDataMenuUpdateRigFromPatch_Action() { return true; }
+bool App::_ManageControlLibrary_Action() { return true; }
+
+int App::GetPopupItem(QComboBox* popup, const QString& text) const
+{
+    if (!popup)
+        throw NilObjectException(QStringLiteral("App.GetPopupItem"));
+    int result = -1;
+    for (int i = 0; i < popup->count(); ++i)
+        if (popup->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            result = i;
+    return result;
+}
+
+// ===================================================================
+// Help menu and update checks
+// ===================================================================
+
+void App::BuildHelpMenu()
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    MenuItem::Ptr help = bar->FindItem(QStringLiteral("HelpApplicationName"));
+    if (!help) {
+        Prompts::instance().MsgBox(QStringLiteral("Help Files not Found"));
+        return;
+    }
+    int index = 0;
+    auto append = [&](const QString& caption, const QString& tag) {
+        auto entry = std::make_shared<HelpMenuItem>(caption, tag);
+        entry->Name = QStringLiteral("HelpMenuItem") + QString::number(++index);
+        entry->AutoEnable = false;
+        help->Append(entry);
+        std::weak_ptr<HelpMenuItem> weak = entry;
+        // The entry answers its own choice; the handler table reaches it by name.
+        MenuHandlerTable::Application().Add(entry->Name, [weak] {
+            auto item = weak.lock();
+            return item && item->Event_Action();
+        });
+    };
+    append(QStringLiteral("Online User Guide..."), QStringLiteral("web"));
+    const QFileInfo folder(QDir(ProgramFolder()).filePath(QStringLiteral("Help")));
+    if (!folder.isDir())
+        return;
+    const QFileInfoList entries =
+        QDir(folder.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        append(entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath()));
+}
+
+void App::CheckForUpdates()
+{
+    CAutoUpdate checker;
+    checker.CheckVersion(false);
+}
+
+void App::ManualCheckForUpdates()
+{
+    CAutoUpdate checker;
+    checker.CheckVersion(true);
+}
+
+void App::BuildDebugMenu()
+{
+    auto bar = MenuBar1::ImplicitInstance();
+    if (bar->FindItem(QStringLiteral("DebugMenu")))
+        return;
+    auto debug = MenuItem::Make(QStringLiteral("Debug"));
+    debug->Name = QStringLiteral("DebugMenu");
+    // Entry 12's tag equals its caption; the others drop the dots.
+    const QStringList& tags = DebugMenuItem::Tags();
+    for (int i = 0; i < tags.size(); ++i) {
+        const QString caption = tags[i].endsWith(QLatin1String("...")) ? tags[i] : tags[i] + QStringLiteral("...");
+        auto entry = std::make_shared<DebugMenuItem>(caption, tags[i]);
+        entry->Name = QStringLiteral("DebugMenuItem") + QString::number(i + 1);
+        entry->AutoEnable = true;
+        debug->Append(entry);
+        std::weak_ptr<DebugMenuItem> weak = entry;
+        MenuHandlerTable::Application().Add(entry->Name, [weak] {
+            if (auto item = weak.lock())
+                item->Event_Action();
+            return true;
+        });
+    }
+    DebugMenuItem::SetAction(QStringLiteral("Hog4"), [this] {
+        if (mDocument)
+            mDocument->Menu_ImportConsoleDataHog4XML();
+    });
+    DebugMenuItem::SetAction(QStringLiteral("Vx76 XML..."), [this] {
+        if (mDocument)
+            mDocument->Menu_ImportConsoleDataVx76XML(true);
+    });
+    bar->Append(debug);
 }

@@ -2,19 +2,38 @@
 
 #include "platform/FolderItem.h"
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
+class CScript;
+class CWindowsColors;
+class QComboBox;
+class QTimer;
+class QWidget;
+class SQLiteDatabase;
 class windMain;
+namespace EventGuard {
+struct UnhandledError;
+}
+namespace ORV_OSC {
+class COSCSocket;
+}
 
-// The single application object: program-wide state of one run.
+// The single application object: program-wide state of one run, the start-up
+// and closing of the program, the life cycle of show documents and the
+// application's own menu handlers.
 class App : public QObject {
     Q_OBJECT
 public:
     static App& instance();
+    ~App() override;
 
     // Version data shown by the launch window and the About box.
     QString Version = QStringLiteral("v1.4");
@@ -27,6 +46,63 @@ public:
 
     // The build's platform text, as shown after the build number.
     static QString PlatformText() { return QStringLiteral(" (Linux 64bit)"); }
+
+    // ---- Program-wide state ----
+    // The window of the open show; null while no show is open.
+    QPointer<windMain> mDocument;
+    bool mNewShowFromMenu = false;
+    bool mAppInitilised = false;
+    // A show handed over before start-up finished; opened at its end.
+    std::optional<FolderItem> mDeferredDocument;
+    QColor listBoxBackgroundRezov{0, 0, 0};
+    QColor listBoxBackgroundDark{0, 0, 0};
+    QColor userChangedMarkerColour{0, 0, 255};
+    QColor importChangedMarkerColour{255, 0, 255};
+    QColor consoleChangedMarkerColour{0, 255, 0};
+    QColor networkChangedMarkerColour{0, 255, 255};
+    std::unique_ptr<CWindowsColors> WindowsOSColors;
+    std::unique_ptr<ORV_OSC::COSCSocket> mOSCSocket;
+    QList<std::shared_ptr<CScript>> mScriptArray;
+    bool ScriptTriggersEnabled = true;
+    QTimer* mMSCEventTimer = nullptr;
+    // The library connections (held by their modules).
+    std::shared_ptr<SQLiteDatabase> profileDB() const;
+    std::shared_ptr<SQLiteDatabase> controlDB() const;
+    std::shared_ptr<SQLiteDatabase> goboDB() const;
+
+    // ---- Start-up and closing ----
+    // Installs the unhandled-exception handler and the menu handlers; the
+    // program start calls it once before the event loop runs.
+    void Install();
+    // The start-up sequence, run on the first turn of the event loop.
+    void Event_Open();
+    // Releases everything in order. The show window closes first: when the
+    // user keeps it open nothing else is closed and false comes back.
+    bool Event_Close();
+    // Closes the show without committing, rolls the libraries back and closes
+    // them, closes the OSC link and hands the exception to the bug reporter.
+    bool Event_UnhandledException(const EventGuard::UnhandledError& error);
+    void Event_NewDocument();
+    void Event_OpenDocument(const FolderItem& file);
+    void Event_Activate();
+    void Event_AppearanceChanged();
+    void Event_EnableMenuItems();
+    // The application's quit: the Close event, then the end of the event loop.
+    // False when the user kept the show open.
+    bool Quit();
+    bool QuitRequested() const { return mQuitRequested; }
+    // Shows a launch window when no show and no launch window is open, so the
+    // program is never left running without a window.
+    void ShowLaunchWindowWhenNoShow();
+
+    // ---- Show documents ----
+    // Closes the open show (stopping when the user keeps it), then opens a new,
+    // empty show in a new window. Answers the new window, or null.
+    windMain* CreateNewDocument();
+    void OpenFile();
+    void DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy);
+    void RebuildDocument(bool ask);
+    void Menu_FileRebuildShowDocument() { RebuildDocument(true); }
 
     // Working copies. CreateTempFile names the working copy of a new show
     // ("Untitled" gives Untitled.orv in the working folder) without touching
@@ -44,15 +120,96 @@ public:
     // Show documents are never encrypted, and no key is built into the program.
     QString GetDocumentEncryptionKey() const { return QString(); }
 
-    // The window of the open show; null while no show is open.
-    QPointer<windMain> mDocument;
-    // Closes the open show (stopping when the user keeps it), then opens a
-    // new, empty show in a new window. Answers the new window, or null.
-    windMain* CreateNewDocument();
-    // Registers the application's own menu handlers (items no window serves)
-    // and its step of the menu enabling.
+    // ---- Menus ----
+    // Registers the application's handlers by menu item name.
     void RegisterMenuHandlers();
+    bool _FileNewShow_Action();
+    bool _FileOpenShow_Action();
+    bool _FileRebuildShowDocument_Action();
+    bool _FileSaveBackupCopy_Action();
+    bool _FilePreferences_Action();
+    bool _FileAbout_Action();
+    bool _ImportTextFile_Action();
+    bool _ImportLightwrightv5_Action();
+    bool _ImportGoboLibrary_Action();
+    bool _ImportConsoleDataGrandMA_Action();
+    bool _ImportConsoleDataEOSCSV_Action();
+    bool _ImportConsoleDataWholeHog2_Action();
+    bool _ImportConsoleDataCueListCSV_Action();
+    bool _ExportTextFile_Action();
+    bool _ExportLightwright5_Action();
+    bool _EditUndo_Action();
+    bool _EditRedo_Action();
+    bool _ManageFixtureProfileLibrary_Action();
+    bool _ConsoleEOS_Action();
+    bool _UtilitiesDIPSwitchCalculator_Action();
+    bool _HelpMenuHelpCheckForUpdates_Action();
+    bool _ReportsPresetUse_Action();
+    bool _ReportsRedundantMoves_Action();
+    bool _ReportsReportPreview_Action();
+    bool _ReportsLayoutEditor_Action();
+    bool _ConsoleDataMenuUpdateRigFromPatch_Action();
+    bool _ManageControlLibrary_Action();
+    // The row whose text equals `text` (case ignored; the last match wins), or -1.
+    int GetPopupItem(QComboBox* popup, const QString& text) const;
+
+    // Help menu and update checks.
+    void BuildHelpMenu();
+    void CheckForUpdates();
+    void ManualCheckForUpdates();
+    // The Debug menu of diagnostic windows; the program itself never builds it.
+    void BuildDebugMenu();
+
+    // ---- Links (least forms until their subsystems land) ----
+    void StartMSCEventProcessing();
+    void StopMSCEventProcessing();
+    void Event_GetMSCEvent() {}
+    void LoadScripts();
+    void BuildScriptsMenu() {}
+    void StopAllScripts() {}
+    void DisconnectTelnetSocket() {}
+    bool OSC_IsSocketConnected() const { return false; }
+    bool Telnet_IsSocketConnected() const { return false; }
+    void ShowEOSWindow() {}
+
+    // ---- Small members ----
+    void Log(const QString&, bool) {}
+    QWidget* ActiveWindow() const { return nullptr; }
+    QString Edition() const { return QString(); }
+    QString Version_Caption() const { return QString(); }
+    void Status_Refresh(int64_t) {}
+    void Error_DB(int64_t) {}
+    void Undo_Refresh(const QString&) {}
+    bool Password_Dialog(QString&, QString&, const QString&, const QString&, const QString&) { return false; }
+    bool IsPreVersion() const { return StageCode == 1 || StageCode == 2; }
+    bool IsDevVersion() const { return StageCode == 0; }
+    bool IsTestVersion() const { return IsPreVersion(); }
+    void DisableMacOSTabbing() {}
+
+    // ---- Places ----
+    // The folder that holds the program (help and scripts lie beside it).
+    QString ProgramFolder() const;
+    // "Library Files", "Scripts" and "Help"; tests point them elsewhere.
+    QString LibraryFolder() const;
+    void SetLibraryFolder(const QString& folder) { mLibraryFolder = folder; }
+    void SetProgramFolder(const QString& folder) { mProgramFolder = folder; }
+    // Ends the event loop (tests record the quit instead).
+    void SetQuitHandler(std::function<void()> quit) { mQuitHandler = std::move(quit); }
+    // Back to the state of program start (tests).
+    void ResetForTests();
 
 private:
     App() = default;
+    void openLaunchWindow();
+    bool closeShowWindow();
+    void autoQuitCheck();
+
+    QString mLibraryFolder;
+    QString mProgramFolder;
+    std::function<void()> mQuitHandler;
+    bool mQuitRequested = false;
+    bool mClosed = false;
+    bool mAutoQuit = false;
+    bool mInstalled = false;
+    int mBusy = 0;
 };

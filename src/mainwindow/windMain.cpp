@@ -31,6 +31,7 @@
 #include "platform/AppResources.h"
 #include "platform/AppleMenuItem.h"
 #include "platform/EventGuard.h"
+#include "platform/FwText.h"
 #include "platform/MenuCommandTarget.h"
 #include "platform/OrvException.h"
 #include "platform/PrefsMenuItem.h"
@@ -54,6 +55,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -2280,19 +2282,31 @@ void windMain::UpdateRigDataFromConsolePatchHog4(const QVariant& options)
 
 bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
 {
-    if (!showDB || !showDB->IsConnected()) {
-        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + QString::number(int(FolderItem::FileNotFound)));
+    const QString logPrefix = errorPrefix.startsWith(QLatin1String("Save As")) ? QStringLiteral("DoFileSaveAs: ")
+                                                                                 : QStringLiteral("DoFileSave: ");
+    auto fail = [&](const QString& reason) {
+        // The previous file is untouched and the show stays marked changed.
+        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
+        modAppGlobals::WriteDebugLog(logPrefix + reason, true);
         return false;
-    }
+    };
+    if (!showDB || !showDB->IsConnected())
+        return fail(QStringLiteral("No show database is open."));
+    // A file the user locked is never replaced (the permission bits count,
+    // whoever runs the program).
+    if (target.Exists()
+        && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
+        return fail(QStringLiteral("The file is locked."));
     // What is kept in the show goes into the working copy before it is copied.
     SaveImportLog();
     SavePositionsArray();
     SaveShowPreferences();
+    while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
+        if (!showDB->Commit())
+            return fail(showDB->ErrorMessage());
     QString reason;
-    if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason)) {
-        Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
-        return false;
-    }
+    if (!ShowDocumentFiles::WriteShowCopy(*showDB, target.NativePath(), reason))
+        return fail(reason);
     mContentsChanged = false;
     return true;
 }
@@ -2322,8 +2336,9 @@ bool windMain::DoFileSaveAs()
     if (!saveTo(target, QStringLiteral("Save As File error :")))
         return false;
     mOriginalShowFile = target;
-    mDocumentBaseFolder = target.Parent();
     setWindowTitle(target.Name());
+    modPreferences::pRecentShowFile = target.NativePath();
+    mDocumentBaseFolder = target.Parent();
     return true;
 }
 
@@ -2405,4 +2420,142 @@ void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
     (void)unused;
     if (MainWindowServices::Current().BroadcastGoCue)
         MainWindowServices::Current().BroadcastGoCue(cue);
+}
+
+// ===================================================================
+// Backup copies
+// ===================================================================
+
+void windMain::Menu_FileSaveBackupCopy()
+{
+    try {
+        const QString name = ShowDocumentFiles::BackupCopyName(windowTitle(), QDateTime::currentDateTime());
+        const QString extension = showDocumentExtension();
+        const QString path = Prompts::instance().SaveFile(
+            QStringLiteral("Save a Backup Copy"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), name,
+            {{QStringLiteral("Show Document"), {QStringLiteral("*") + extension}}});
+        if (path.isEmpty())
+            return;
+        if (!showDB || !showDB->IsConnected())
+            throw NilObjectException(QStringLiteral("windMain.Menu_FileSaveBackupCopy"));
+        while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
+            if (!showDB->Commit())
+                throw DatabaseException(showDB->ErrorMessage());
+        QString reason;
+        if (!ShowDocumentFiles::WriteShowCopy(*showDB, path, reason))
+            Prompts::instance().MsgBox(QStringLiteral("Save a Copy File error : ") + reason);
+    } catch (...) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()
+                                   + QStringLiteral("An Exception occured."));
+    }
+}
+
+void windMain::AutoSaveBackUp()
+{
+    try {
+        if (!showDB || !showDB->IsConnected())
+            throw NilObjectException(QStringLiteral("windMain.AutoSaveBackup"));
+        const FolderItem workingCopy(showDB->DatabaseFile());
+        const QString name = ShowDocumentFiles::AutoBackupName(workingCopy.Name());
+        const FolderItem folder = (mOriginalShowFile && mOriginalShowFile->Exists()) ? mOriginalShowFile->Parent()
+                                                                                      : workingCopy.Parent();
+        const FolderItem backup = folder.Child(name);
+        if (backup.Exists() && !QFile::moveToTrash(backup.NativePath())) {
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup - Move File error :")
+                                       + QString::number(int(FolderItem::AccessDenied)) + fw::EndOfLine()
+                                       + QStringLiteral("Backup copy not made."));
+            return;
+        }
+        QString reason;
+        if (!ShowDocumentFiles::WriteShowCopy(*showDB, backup.NativePath(), reason))
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error : ") + reason + fw::EndOfLine()
+                                       + QStringLiteral("Backup copy not made."));
+    } catch (OrvException& e) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()
+                                   + QStringLiteral("An Exception occured."));
+        e.setMessage(QStringLiteral("windMain.AutoSaveBackup"));
+        throw;
+    }
+}
+
+// ===================================================================
+// In-place upgrades of early shows
+// ===================================================================
+
+namespace {
+
+QString updateError(const QString& detail, const QString& engine)
+{
+    QString text = QStringLiteral("Show Document Database Update Error.") + fw::EndOfLine();
+    if (!detail.isEmpty())
+        text += detail + fw::EndOfLine();
+    return text + engine;
+}
+
+// Records the version in row 1 of VersionInfo after the update message.
+void recordShowVersion(SQLiteDatabase& db, int64_t version)
+{
+    auto rs = db.SQLSelect(QStringLiteral("SELECT rowid FROM VersionInfo WHERE rowID = 1"));
+    if (!rs || rs->RecordCount() == 0) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to update Show Database version."));
+        return;
+    }
+    rs->Close();
+    auto update = db.Prepare(QStringLiteral("UPDATE VersionInfo SET ShowDatabaseVersion = ? WHERE rowID = 1"));
+    if (!update || !update->SQLExecute({qint64(version)}) || !db.Commit())
+        if (db.Error())
+            Prompts::instance().MsgBox(updateError(QString(), db.ErrorMessage()));
+}
+
+} // namespace
+
+void windMain::UpdateShowDatabaseFromVersion_1()
+{
+    if (!showDB)
+        throw NilObjectException(QStringLiteral("windMain.UpdateShowDatabaseFromVersion_1"));
+    SQLiteDatabase& db = *showDB;
+    if (!db.SQLExecute(QStringLiteral("ALTER TABLE PresetData_PresetInfo ADD  PresetRowID Integer"))) {
+        Prompts::instance().MsgBox(updateError(QStringLiteral("Unable to add columns - PresetRowID."), db.ErrorMessage()));
+        return;
+    }
+    QString stepError;
+    auto presets = db.SQLSelect(QStringLiteral("SELECT rowid, PresetType, PresetID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"));
+    for (; presets && !presets->AfterLastRow(); presets->MoveNext()) {
+        const int64_t presetRow = presets->IdxField(1)->IntegerValue();
+        const QString type = presets->IdxField(2)->StringValue();
+        const QString id = presets->IdxField(3)->StringValue();
+        auto channels = db.Prepare(QStringLiteral(
+            "SELECT rowid FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 AND PresetType = ? AND PresetID = ?"));
+        auto rows = channels ? channels->SQLSelect({type, id}) : nullptr;
+        if (!rows || rows->RecordCount() == 0)
+            continue;
+        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+            auto write = db.Prepare(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetRowID = ? WHERE rowid = ?"));
+            const bool ok = write && write->SQLExecute({qint64(presetRow), qint64(rows->IdxField(1)->IntegerValue())});
+            if (!ok || !db.Commit())
+                stepError = db.ErrorMessage();
+        }
+        if (!stepError.isEmpty())
+            Prompts::instance().MsgBox(QStringLiteral("Error updating ProfileRowID") + fw::EndOfLine() + stepError);
+    }
+    Prompts::instance().MsgBox(QStringLiteral("Show Document database updated to v") + QString::number(2));
+    recordShowVersion(db, 2);
+}
+
+void windMain::UpdateShowDatabaseFromVersion_2()
+{
+    if (!showDB)
+        throw NilObjectException(QStringLiteral("windMain.UpdateShowDatabaseFromVersion_2"));
+    SQLiteDatabase& db = *showDB;
+    if (!db.SQLExecute(QStringLiteral("ALTER TABLE Profile_ProfileOptions ADD  Option_IsAVariableValue Boolean"))) {
+        Prompts::instance().MsgBox(
+            updateError(QStringLiteral("Unable to add columns - Option_IsAVariableValue."), db.ErrorMessage()));
+        return;
+    }
+    // The opening path's own step from version 2 records 3 and adds other
+    // columns, so this step never records more than the schema it made: the
+    // version stays 2 and the opening path still runs its step.
+    const int64_t version = 2;
+    Prompts::instance().MsgBox(QStringLiteral("Show Document database updated to v") + QString::number(version));
+    recordShowVersion(db, version);
 }

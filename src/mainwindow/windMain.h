@@ -434,6 +434,16 @@ public:
     bool DoFileSave();
     bool DoFileSaveAs();
     void MakeShowDocumentDirty();
+    // A dated copy of the show in a file the user names; the show stays bound
+    // to its own file.
+    void Menu_FileSaveBackupCopy();
+    // One backup beside the user's file ("Gala_bkup.orv"); the previous one
+    // goes to the trash first.
+    void AutoSaveBackUp();
+    // In-place upgrades of early shows by one schema step each (version 1 to
+    // 2, and the column of version 2); nothing in the program calls them.
+    void UpdateShowDatabaseFromVersion_1();
+    void UpdateShowDatabaseFromVersion_2();
     bool ContentsChanged() const { return mContentsChanged; }
     void SetContentsChanged(bool changed) { mContentsChanged = changed; }
 

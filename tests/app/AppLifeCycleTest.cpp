@@ -1,0 +1,735 @@
+#include "app/App.h"
+#include "app/dlogEULA.h"
+#include "app/windLaunch.h"
+#include "common/FileTypes.h"
+#include "common/WorkingFolder.h"
+#include "common/preferences/modPreferences.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBTools.h"
+#include "db/ShowDBToolsSchema.h"
+#include "db/ShowDBToolsUpgrade.h"
+#include "devices/COSCSocket.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/windMain.h"
+#include "platform/DebugLog.h"
+#include "platform/EventGuard.h"
+#include "platform/MenuHandlerTable.h"
+#include "platform/OrvException.h"
+#include "platform/ScriptedPrompts.h"
+#include "production/BugReporter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+std::shared_ptr<SQLiteDatabase> connect(const QString& path)
+{
+    auto db = SQLiteDatabase::create(path);
+    EXPECT_TRUE(db->Connect()) << path.toStdString();
+    return db;
+}
+
+int64_t integerOf(SQLiteDatabase& db, const QString& sql)
+{
+    auto rs = db.SQLSelect(sql);
+    if (!rs || rs->RecordCount() == 0)
+        return -1;
+    return rs->IdxField(1)->IntegerValue();
+}
+
+// Every table with its rows, as text: two files hold the same show when their
+// dumps are equal.
+QString dumpOf(const QString& path)
+{
+    auto db = connect(path);
+    QStringList out;
+    auto tables = db->SQLSelect(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY name"));
+    QStringList names;
+    for (; tables && !tables->AfterLastRow(); tables->MoveNext()) {
+        out << tables->IdxField(1)->StringValue() + QStringLiteral(": ") + tables->IdxField(2)->StringValue();
+        if (tables->IdxField(2)->StringValue().startsWith(QLatin1String("CREATE TABLE")))
+            names << tables->IdxField(1)->StringValue();
+    }
+    for (const QString& t : names) {
+        auto rows = db->SQLSelect(QStringLiteral("SELECT * FROM ") + SQLiteDatabase::QuoteIdentifier(t));
+        for (; rows && !rows->AfterLastRow(); rows->MoveNext()) {
+            QStringList cells;
+            for (int c = 1; c <= rows->ColumnCount(); ++c)
+                cells << rows->IdxField(c)->StringValue();
+            out << t + QStringLiteral(" | ") + cells.join(QLatin1Char('|'));
+        }
+    }
+    db->Close();
+    return out.join(QLatin1Char('\n'));
+}
+
+windLaunch* launchWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<windLaunch*>(w); l && l->isVisible())
+            return l;
+    return nullptr;
+}
+
+// Presses a button of the agreement dialog once it is shown modally.
+void answerAgreement(const char* button)
+{
+    auto* timer = new QTimer();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, button] {
+        auto* dialog = qobject_cast<dlogEULA*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(button)))
+            b->click();
+    });
+    timer->start();
+}
+
+class AppLifeCycleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        QDir().mkpath(home.path() + "/program");
+        QDir().mkpath(home.path() + "/shows");
+        WorkingFolder::ResetForTests();
+        MenuBar1::ResetForTests();
+        modPreferences::ResetToDefaults();
+        FileTypes::CreateAll();
+        app.Install();
+        app.ResetForTests();
+        app.SetLibraryFolder(libraryFolder());
+        app.SetProgramFolder(home.path() + "/program");
+        app.SetQuitHandler([this] { ++quits; });
+        BugReporter::SetExitHandler([this](int code) { exitCodes << code; });
+    }
+
+    void TearDown() override
+    {
+        app.ResetForTests();
+        app.SetQuitHandler({});
+        app.SetLibraryFolder({});
+        app.SetProgramFolder({});
+        BugReporter::SetExitHandler({});
+        WorkingFolder::ResetForTests();
+        modPreferences::ResetToDefaults();
+    }
+
+    QString libraryFolder() const { return home.path() + "/Library Files"; }
+    QString workingFolder() const { return WorkingFolder::instance().Path(); }
+    QString showPath(const QString& name) const { return home.path() + "/shows/" + name; }
+
+    // A start with the agreement already accepted.
+    void start()
+    {
+        modPreferences::pEULAVersion = 4;
+        modPreferences::SavePreferences();
+        modPreferences::ResetToDefaults();
+        app.Event_Open();
+    }
+
+    // A saved show in the user's folder (made through New Show and Save As).
+    QString makeSavedShow(const QString& name)
+    {
+        windMain* w = app.CreateNewDocument();
+        EXPECT_NE(w, nullptr);
+        prompts.answerFile(showPath(name));
+        EXPECT_TRUE(w->DoFileSaveAs());
+        w->close();
+        return showPath(name);
+    }
+
+    QStringList workingCopies() const
+    {
+        return QDir(workingFolder()).entryList({QStringLiteral("*.orv")}, QDir::Files);
+    }
+
+    QTemporaryDir home;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    App& app = App::instance();
+    int quits = 0;
+    QList<int> exitCodes;
+};
+
+// ---- first start ----
+
+TEST_F(AppLifeCycleTest, RefusingTheAgreementQuitsBeforeAnyLibraryIsWritten)
+{
+    answerAgreement("pushNoAccept");
+    app.Event_Open();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(app.QuitRequested());
+    EXPECT_FALSE(QFileInfo::exists(libraryFolder()));
+    EXPECT_EQ(launchWindow(), nullptr);
+    EXPECT_FALSE(app.mAppInitilised);
+    EXPECT_EQ(modPreferences::pEULAVersion, 0);
+}
+
+TEST_F(AppLifeCycleTest, AcceptingStoresVersion4CreatesTheLibrariesAndShowsTheLaunchWindow)
+{
+    answerAgreement("pushAccept");
+    app.Event_Open();
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(modPreferences::pEULAVersion, 4);
+    for (const char* file : {"FixtureProfiles.plib", "ConsoleProfiles.clib", "GoboLibrary.glib"})
+        EXPECT_TRUE(QFileInfo::exists(libraryFolder() + "/" + file)) << file;
+    EXPECT_TRUE(app.mAppInitilised);
+    ASSERT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(launchWindow()->windowTitle(), "Splash");
+    EXPECT_EQ(launchWindow()->textVersion()->text(), "v1.4 Build : 522 (Linux 64bit)");
+    EXPECT_EQ(launchWindow()->textRecentFile()->text(), "No recent files.");
+    EXPECT_FALSE(launchWindow()->pushLoadRecent()->isEnabled());
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+
+    // The accepted version reaches the preferences file when the program quits.
+    EXPECT_TRUE(app.Quit());
+    modPreferences::ResetToDefaults();
+    modPreferences::LoadPreferences();
+    EXPECT_EQ(modPreferences::pEULAVersion, 4);
+}
+
+// ---- the main road: new, save as, quit, reopen ----
+
+TEST_F(AppLifeCycleTest, NewShowSaveAsQuitAndReopen)
+{
+    start();
+    ASSERT_NE(launchWindow(), nullptr);
+    launchWindow()->pushNew()->click();
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(launchWindow(), nullptr);
+    windMain* w = app.mDocument;
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Untitled");
+    const QString untitled = workingFolder() + "/Untitled.orv";
+    ASSERT_TRUE(QFileInfo::exists(untitled));
+    ASSERT_TRUE(w->mTempShowFile);
+    EXPECT_EQ(w->mTempShowFile->NativePath(), untitled);
+    EXPECT_FALSE(w->mOriginalShowFile);
+    {
+        auto db = connect(untitled);
+        EXPECT_EQ(integerOf(*db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 13);
+        EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 1);
+        auto rs = db->SQLSelect("SELECT System_Number, System_Name FROM Systems");
+        ASSERT_TRUE(rs && rs->RecordCount() == 1);
+        EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 1);
+        EXPECT_EQ(rs->IdxField(2)->StringValue(), "Main");
+        db->Close();
+    }
+
+    prompts.answerFile(showPath("Gala.orv"));
+    ASSERT_TRUE(w->DoFileSaveAs());
+    EXPECT_EQ(dumpOf(showPath("Gala.orv")), dumpOf(untitled));
+    EXPECT_EQ(w->windowTitle(), "Gala.orv");
+    EXPECT_EQ(modPreferences::pRecentShowFile, showPath("Gala.orv"));
+    EXPECT_FALSE(w->ContentsChanged());
+
+    EXPECT_TRUE(app.Quit());
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_FALSE(QFileInfo::exists(untitled));
+
+    // A new run opens the saved file through a working copy of its own name.
+    app.ResetForTests();
+    app.SetQuitHandler([this] { ++quits; });
+    modPreferences::ResetToDefaults();
+    app.Event_Open();
+    ASSERT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(launchWindow()->textRecentFile()->text(), "Gala.orv");
+    launchWindow()->pushLoadRecent()->click();
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(app.mDocument->windowTitle(), "Gala");
+    EXPECT_TRUE(app.mDocument->mDatabaseOpen);
+    EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), showPath("Gala.orv"));
+    EXPECT_EQ(workingCopies(), QStringList{"Gala.orv"});
+    EXPECT_EQ(integerOf(*app.mDocument->showDB, "SELECT count(*) FROM Systems"), 1);
+}
+
+TEST_F(AppLifeCycleTest, AReadOnlyShowOpensAndStaysUntouched)
+{
+    start();
+    const QString path = makeSavedShow("Locked.orv");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    const QByteArray before = bytesOf(path);
+
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    const QString copy = app.mDocument->mTempShowFile->NativePath();
+    EXPECT_TRUE(QFile::permissions(copy) & QFileDevice::WriteOwner);
+    ASSERT_TRUE(app.mDocument->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
+    app.mDocument->MakeShowDocumentDirty();
+    prompts.clear();
+    app.mDocument->DoFileSave();
+    EXPECT_EQ(prompts.messages(), QStringList{"Save File error : The file is locked."});
+    EXPECT_TRUE(app.mDocument->ContentsChanged());
+
+    prompts.answerDialog(Prompts::Button::Alternate); // Don't Save
+    app.mDocument->close();
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_FALSE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    EXPECT_TRUE(workingCopies().isEmpty());
+}
+
+// ---- files that cannot be opened as shows ----
+
+struct OpenFailureCase {
+    const char* name;
+    const char* content; // "sqlite:N" for a show of stored version N, else raw bytes
+    QStringList messages;
+};
+
+void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenFailureTest : public AppLifeCycleTest, public ::testing::WithParamInterface<OpenFailureCase> {};
+
+TEST_P(OpenFailureTest, ReportsAndLeavesNoWindowNorWorkingCopy)
+{
+    start();
+    const OpenFailureCase& c = GetParam();
+    QString path = showPath(QString::fromLatin1(c.name) + ".orv");
+    const QString content = QString::fromLatin1(c.content);
+    if (content.startsWith("sqlite:")) {
+        const QString made = makeSavedShow("Source.orv");
+        QFile::rename(made, path);
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = " + content.mid(7) + " WHERE rowID = 1"));
+        if (content == "sqlite:0") {
+            ASSERT_TRUE(db->SQLExecute("DELETE FROM VersionInfo"));
+        }
+        db->Close();
+    } else {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(c.content);
+    }
+    const QByteArray before = bytesOf(path);
+    prompts.clear();
+    ASSERT_NE(launchWindow(), nullptr);
+    prompts.answerFile(path);
+    launchWindow()->pushLoad()->click(); // the newer-version warning is cancelled
+    QCoreApplication::processEvents();
+
+    QStringList shown = prompts.messages();
+    shown.removeAll(QString());
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_TRUE(workingCopies().isEmpty());
+    EXPECT_EQ(bytesOf(path), before);
+    // The program goes on with a launch window, never the bug reporter.
+    EXPECT_NE(launchWindow(), nullptr);
+    EXPECT_TRUE(exitCodes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenFailureTest,
+    ::testing::Values(
+        OpenFailureCase{"NotSQLite", "this is not a database, only some text that is long enough to be read",
+                        {"Show Database Error: 26\n\nfile is not a database", "Unable to load Show Document."}},
+        OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}},
+        OpenFailureCase{"NoVersion", "sqlite:0",
+                        {"Was not able to get version information.\nThe Show document may be corrupt."}}),
+    [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
+{
+    start();
+    const QString path = makeSavedShow("Newer.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 14 WHERE rowID = 1"));
+        db->Close();
+    }
+    const QByteArray before = bytesOf(path);
+    prompts.answerDialog(Prompts::Button::Action); // Open
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_FALSE(app.mDocument->mOriginalShowFile);
+    // Save now asks for a new name; cancelling it writes nothing.
+    app.mDocument->MakeShowDocumentDirty();
+    app.mDocument->DoFileSave();
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_TRUE(app.mDocument->ContentsChanged());
+}
+
+// ---- saving that fails ----
+
+TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
+{
+    start();
+    const QString path = makeSavedShow("Busy.orv");
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    windMain* w = app.mDocument;
+    const QByteArray before = bytesOf(path);
+    w->MakeShowDocumentDirty();
+
+    // Another thread's transaction is open: nothing half-done is ever saved.
+    std::thread other([db = w->showDB] {
+        db->BeginTransaction();
+        db->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (7, 'Half')");
+    });
+    other.join();
+    prompts.clear();
+    EXPECT_FALSE(w->DoFileSave());
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages().last().startsWith("Save File error : ")) << prompts.messages().last().toStdString();
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_TRUE(w->ContentsChanged());
+    EXPECT_TRUE(QDir(home.path() + "/shows").entryList({"*.part-*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(AppLifeCycleTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the super-user";
+    start();
+    const QString path = makeSavedShow("Guarded.orv");
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    const QByteArray before = bytesOf(path);
+    app.mDocument->MakeShowDocumentDirty();
+    const QString folder = home.path() + "/shows";
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(app.mDocument->DoFileSave());
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_TRUE(app.mDocument->ContentsChanged());
+}
+
+// ---- rebuild ----
+
+TEST_F(AppLifeCycleTest, RebuildLeavesNoFreePagesAndTheUsersFileUnchanged)
+{
+    start();
+    const QString path = makeSavedShow("Big.orv");
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    auto db = app.mDocument->showDB;
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Scratch (x BLOB)"));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Scratch VALUES (zeroblob(8192))"));
+    ASSERT_TRUE(db->SQLExecute("DROP TABLE Scratch"));
+    ASSERT_GT(integerOf(*db, "PRAGMA freelist_count"), 0);
+    const QString copy = db->DatabaseFile();
+    db.reset();
+    const QByteArray before = bytesOf(path);
+
+    app.RebuildDocument(false);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(app.mDocument->showDB->DatabaseFile(), copy);
+    EXPECT_EQ(integerOf(*app.mDocument->showDB, "PRAGMA freelist_count"), 0);
+    EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), path);
+    EXPECT_EQ(app.mDocument->windowTitle(), "Big");
+    EXPECT_TRUE(app.mDocument->ContentsChanged());
+    EXPECT_EQ(bytesOf(path), before);
+}
+
+TEST_F(AppLifeCycleTest, ARebuildWhoseReopenFailsKeepsTheWorkingCopy)
+{
+    start();
+    const QString path = makeSavedShow("Fragile.orv");
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    const QString copy = app.mDocument->showDB->DatabaseFile();
+    // The reopen meets a show it must refuse; the user's edits stay on disk.
+    ASSERT_TRUE(app.mDocument->showDB->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 14 WHERE rowID = 1"));
+    app.RebuildDocument(false); // the newer-version warning is cancelled
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
+TEST_F(AppLifeCycleTest, RebuildWithoutAShowSaysSo)
+{
+    start();
+    app.RebuildDocument(true);
+    EXPECT_EQ(prompts.messages(), QStringList{"No Show Document."});
+}
+
+// ---- closing ----
+
+TEST_F(AppLifeCycleTest, CancelInTheSaveQuestionStopsTheQuit)
+{
+    start();
+    app.CreateNewDocument();
+    ASSERT_TRUE(app.mDocument);
+    app.mDocument->MakeShowDocumentDirty();
+    prompts.answerDialog(Prompts::Button::Cancel);
+    EXPECT_FALSE(app.Quit());
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(app.mDocument);
+    EXPECT_TRUE(app.profileDB() && app.profileDB()->IsConnected());
+}
+
+TEST_F(AppLifeCycleTest, AFatalExceptionRollsTheShowAndLibrariesBackAndEndsWithCode1)
+{
+    start();
+    app.CreateNewDocument();
+    ASSERT_TRUE(app.mDocument);
+    auto show = app.mDocument->showDB;
+    auto profiles = app.profileDB();
+    ASSERT_TRUE(profiles->BeginTransaction());
+    ASSERT_TRUE(profiles->SQLExecute("DELETE FROM VersionInfo"));
+    DebugLog::Capture log;
+    EXPECT_FALSE(EventGuard::Run("test", [] { throw NilObjectException("boom"); }));
+    EXPECT_EQ(exitCodes, QList<int>{1});
+    const QStringList lines = log.lines();
+    const qsizetype s = lines.indexOf("Fatal Exception Occured - showDB closed.");
+    const qsizetype p = lines.indexOf("Fatal Exception Occured - profileDB closed.");
+    const qsizetype g = lines.indexOf("Fatal Exception Occured - goboDB closed.");
+    EXPECT_TRUE(s >= 0 && s < p && p < g) << lines.join('\n').toStdString();
+    EXPECT_FALSE(show->IsConnected());
+    auto reopened = connect(libraryFolder() + "/FixtureProfiles.plib");
+    EXPECT_EQ(integerOf(*reopened, "SELECT count(*) FROM VersionInfo"), 1);
+}
+
+// ---- menus ----
+
+TEST_F(AppLifeCycleTest, ShowItemsAreDisabledAndIdleWhileNoShowIsOpen)
+{
+    start();
+    auto bar = MenuBar1::ImplicitInstance();
+    launchWindow()->close();
+    app.Event_EnableMenuItems();
+    for (const char* name : {"FileRebuildShowDocument", "FilePreferences", "ManageFixtureProfileLibrary", "ImportTextFile"})
+        EXPECT_FALSE(bar->FindItem(name)->Enabled) << name;
+    EXPECT_TRUE(bar->FindItem("FileNewShow")->Enabled);
+    EXPECT_TRUE(bar->FindItem("FileAbout")->Enabled);
+    prompts.clear();
+    EXPECT_TRUE(MenuHandlerTable::Application().Run("FileRebuildShowDocument"));
+    EXPECT_TRUE(MenuHandlerTable::Application().Run("FilePreferences"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    app.CreateNewDocument();
+    app.Event_EnableMenuItems();
+    for (const char* name : {"FileRebuildShowDocument", "FilePreferences", "FileOpenShow", "HelpMenuHelpCheckForUpdates"})
+        EXPECT_TRUE(bar->FindItem(name)->Enabled) << name;
+}
+
+TEST_F(AppLifeCycleTest, TheLaunchWindowDisablesTheShowCommands)
+{
+    start();
+    ASSERT_NE(launchWindow(), nullptr);
+    auto bar = MenuBar1::ImplicitInstance();
+    app.Event_EnableMenuItems();
+    for (const char* name : {"FileOpenShow", "FileNewShow", "FilePageSetup", "FileRebuildShowDocument"})
+        EXPECT_FALSE(bar->FindItem(name)->Enabled) << name;
+    EXPECT_TRUE(bar->FindItem("UtilitiesDIPSwitchCalculator")->Enabled);
+}
+
+TEST_F(AppLifeCycleTest, ACancelledLoadBringsTheLaunchWindowBack)
+{
+    start();
+    ASSERT_NE(launchWindow(), nullptr);
+    launchWindow()->pushLoad()->click(); // the open dialog is cancelled
+    EXPECT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(AppLifeCycleTest, HelpMenuListsTheGuideThenTheVisibleHelpEntries)
+{
+    QDir().mkpath(home.path() + "/program/Help/Topics");
+    QFile(home.path() + "/program/Help/Guide.pdf").open(QIODevice::WriteOnly);
+    QFile(home.path() + "/program/Help/.hidden").open(QIODevice::WriteOnly);
+    start();
+    auto help = MenuBar1::ImplicitInstance()->FindItem("HelpApplicationName");
+    QStringList captions;
+    for (const auto& item : help->Children())
+        captions << item->Text;
+    EXPECT_EQ(captions, (QStringList{"Online User Guide...", "Guide.pdf", "Topics"}));
+}
+
+TEST(AppPopupTest, TheLastMatchingRowWinsAndCaseIsIgnored)
+{
+    QComboBox popup;
+    popup.addItems({"A", "B", "a"});
+    const App& app = App::instance();
+    EXPECT_EQ(app.GetPopupItem(&popup, "a"), 2);
+    EXPECT_EQ(app.GetPopupItem(&popup, "A"), 2);
+    EXPECT_EQ(app.GetPopupItem(&popup, "C"), -1);
+    QComboBox empty;
+    EXPECT_EQ(app.GetPopupItem(&empty, "A"), -1);
+    EXPECT_THROW(app.GetPopupItem(nullptr, "A"), NilObjectException);
+}
+
+} // namespace
+
+namespace {
+
+// ---- in-place upgrades of early shows ----
+
+TEST_F(AppLifeCycleTest, TheFirstInPlaceUpgradeLinksChannelEntriesToTheirPreset)
+{
+    start();
+    windMain* w = app.CreateNewDocument();
+    ASSERT_NE(w, nullptr);
+    SQLiteDatabase& db = *w->showDB;
+    ASSERT_TRUE(db.SQLExecute("DROP TABLE PresetData_PresetInfo"));
+    ASSERT_TRUE(db.SQLExecute("CREATE TABLE PresetData_PresetInfo (IsChannelEntry Boolean, PresetType varchar, PresetID varchar)"));
+    ASSERT_TRUE(db.SQLExecute("INSERT INTO PresetData_PresetInfo VALUES (0, 'Focus', 'O''Neil'), (1, 'Focus', 'O''Neil'),"
+                              " (1, 'Focus', 'Other'), (0, 'Beam', '2')"));
+    ASSERT_TRUE(db.SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 1 WHERE rowID = 1"));
+    prompts.clear();
+    w->UpdateShowDatabaseFromVersion_1();
+    EXPECT_EQ(prompts.messages(), QStringList{"Show Document database updated to v2"});
+    EXPECT_EQ(integerOf(db, "SELECT PresetRowID FROM PresetData_PresetInfo WHERE rowid = 2"), 1);
+    EXPECT_EQ(integerOf(db, "SELECT count(*) FROM PresetData_PresetInfo WHERE PresetRowID IS NULL"), 3);
+    EXPECT_EQ(integerOf(db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 2);
+
+    // Run again: the column is there already, so nothing changes.
+    prompts.clear();
+    w->UpdateShowDatabaseFromVersion_1();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(
+        "Show Document Database Update Error.\nUnable to add columns - PresetRowID.\n"));
+    EXPECT_EQ(integerOf(db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 2);
+}
+
+// ---- upgrade at opening ----
+
+TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)
+{
+    start();
+    const QString path = makeSavedShow("Old.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 12 WHERE rowID = 1"));
+        db->Close();
+    }
+    prompts.clear();
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    const QStringList shown = prompts.messages();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.first(), "Show Document created with an earlier software version.\nDocument will be updated.");
+    EXPECT_FALSE(app.mDocument->mOriginalShowFile);
+    EXPECT_TRUE(app.mDocument->ContentsChanged());
+}
+
+// ---- new show ----
+
+TEST_F(AppLifeCycleTest, ALeftOverUntitledIsReplacedByTheNewShow)
+{
+    start();
+    QDir().mkpath(workingFolder());
+    QFile old(workingFolder() + "/Untitled.orv");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("left over");
+    old.close();
+    ASSERT_NE(app.CreateNewDocument(), nullptr);
+    auto db = connect(workingFolder() + "/Untitled.orv");
+    EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 1);
+}
+
+TEST_F(AppLifeCycleTest, TheMenuFlagKeepsTheNextNewDocumentEventFromOpeningALaunchWindow)
+{
+    start();
+    launchWindow()->close();
+    EXPECT_TRUE(app._FileNewShow_Action());
+    EXPECT_TRUE(app.mNewShowFromMenu);
+    app.Event_NewDocument();
+    EXPECT_FALSE(app.mNewShowFromMenu);
+    EXPECT_EQ(launchWindow(), nullptr);
+    app.mDocument->close();
+    app.Event_NewDocument();
+    EXPECT_NE(launchWindow(), nullptr);
+}
+
+TEST_F(AppLifeCycleTest, ADocumentHandedOverDuringStartUpOpensAtItsEnd)
+{
+    start();
+    const QString path = makeSavedShow("Handed.orv");
+    app.ResetForTests();
+    app.SetQuitHandler([this] { ++quits; });
+    app.Event_OpenDocument(FolderItem(showPath("missing.orv")));
+    app.Event_OpenDocument(FolderItem(path)); // the later one wins
+    EXPECT_FALSE(app.mDocument);
+    app.Event_Open();
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), path);
+    EXPECT_EQ(launchWindow(), nullptr);
+}
+
+TEST_F(AppLifeCycleTest, LoadRecentWithAMissingFileStaysOnTheLaunchWindow)
+{
+    modPreferences::pEULAVersion = 4;
+    modPreferences::pRecentShowFile = showPath("Gone.orv");
+    modPreferences::SavePreferences();
+    modPreferences::ResetToDefaults();
+    app.Event_Open();
+    ASSERT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(launchWindow()->textRecentFile()->text(), "Gone.orv");
+    EXPECT_TRUE(launchWindow()->pushLoadRecent()->isEnabled());
+    launchWindow()->pushLoadRecent()->click();
+    EXPECT_EQ(prompts.messages(), QStringList{"Recent file could be not found."});
+    EXPECT_NE(launchWindow(), nullptr);
+    EXPECT_FALSE(app.mDocument);
+}
+
+TEST_F(AppLifeCycleTest, OSCPreferencesAreHandedOverOnlyWhenSet)
+{
+    modPreferences::pEULAVersion = 4;
+    modPreferences::pOSC_ConsoleAddress = "10.0.0.5";
+    modPreferences::pOSC_ConsolePort = 0;
+    modPreferences::pOSC_UseTCPSLIP = true;
+    modPreferences::SavePreferences();
+    modPreferences::ResetToDefaults();
+    app.Event_Open();
+    ASSERT_TRUE(app.mOSCSocket);
+    EXPECT_EQ(app.mOSCSocket->ConsoleAddress(), "10.0.0.5");
+    EXPECT_EQ(app.mOSCSocket->ConsolePort(), 0);
+    EXPECT_TRUE(app.mOSCSocket->UseTCPSLIP());
+    EXPECT_FALSE(app.mOSCSocket->IsConnected());
+    EXPECT_EQ(app.listBoxBackgroundDark, QColor(235, 235, 245));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppLifeCycleTest, AnUpgradeWhoseStepsAllSucceedSaysSo)
+{
+    start();
+    const QString path = makeSavedShow("Twelve.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 12 WHERE rowID = 1"));
+        db->Close();
+    }
+    ShowDBTools::SetUpgradeStep(12, [] {
+        return ShowDBTools::GetShowDB()->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 13 WHERE rowID = 1");
+    });
+    prompts.clear();
+    app.DoOpenDocument(FolderItem(path), false);
+    ShowDBTools::SetUpgradeStep(12, {});
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(prompts.messages(), (QStringList{"Show Document created with an earlier software version.\nDocument will be updated.",
+                                               "Show document updated to v1.2"}));
+    EXPECT_EQ(integerOf(*app.mDocument->showDB, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 13);
+}
+
+} // namespace
