@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -74,6 +75,7 @@ void dlogEULA::Event_Open() { modMessages::SwapButtonPositions(pushAccept, pushN
 void dlogEULA::LoadAgreement()
 {
     ReadRtf(agreementRtf(), TextArea1->document());
+    TextArea1->moveCursor(QTextCursor::Start);
     QPalette p = TextArea1->palette();
     p.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
     TextArea1->setPalette(p);
