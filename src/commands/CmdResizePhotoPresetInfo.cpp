@@ -21,39 +21,7 @@ std::shared_ptr<CmdResizePhotoPresetInfo> CmdResizePhotoPresetInfo::Create(std::
 }
 
 CmdResizePhotoPresetInfo::CmdResizePhotoPresetInfo(std::shared_ptr<CPresetData_PresetInfo> record)
-    : CommandBase(QStringLiteral("Edit Preset")), mNewPresetInfo(std::move(record))
+    : CmdReplacePresetInfo(QStringLiteral("Edit Preset"), std::move(record), QStringLiteral("Edit Preset"),
+                           QStringLiteral("the photos are not restored."))
 {
-    if (!mNewPresetInfo)
-        return;
-    mOldPresetInfo = std::make_shared<CPresetData_PresetInfo>(mNewPresetInfo->GetUUID(), ShowDBTools::GetShowDB(),
-                                                              CPresetData_PresetInfo::kTableName);
-    if (mOldPresetInfo->Error())
-        ErrorMsg(mOldPresetInfo->ErrorMessage());
-}
-
-void CmdResizePhotoPresetInfo::Execute()
-{
-    ClearErrorState();
-    if (!mNewPresetInfo)
-        return;
-    mNewPresetInfo->Save();
-    if (mNewPresetInfo->Error())
-        ErrorMsg(mNewPresetInfo->ErrorMessage());
-}
-
-void CmdResizePhotoPresetInfo::Unexecute()
-{
-    ClearErrorState();
-    if (!mOldPresetInfo)
-        return;
-    // A stored copy that was never read holds no photos: writing it would
-    // wipe the entry.
-    if (mOldPresetInfo->IsNew()) {
-        ErrorMsg(QStringLiteral("Edit Preset - the stored entry ") + mOldPresetInfo->GetUUID()
-                 + QStringLiteral(" could not be read, so the photos are not restored."));
-        return;
-    }
-    mOldPresetInfo->Save();
-    if (mOldPresetInfo->Error())
-        ErrorMsg(mOldPresetInfo->ErrorMessage());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/CommandBase.h"
+#include "commands/CmdReplacePresetInfo.h"
 
 #include <memory>
 
@@ -9,13 +9,7 @@ class CPresetData_PresetInfo;
 // Any change of one channel entry: keeps the caller's changed record and the
 // entry as the show held it when the command was made, and writes the one or
 // the other whole. Build it before the changed record is saved.
-class CmdEditPresetChannel : public CommandBase {
+class CmdEditPresetChannel : public CmdReplacePresetInfo {
 public:
     explicit CmdEditPresetChannel(std::shared_ptr<CPresetData_PresetInfo> record);
-
-    void Execute() override;
-    void Unexecute() override;
-
-    std::shared_ptr<CPresetData_PresetInfo> mNewPresetInfo;
-    std::shared_ptr<CPresetData_PresetInfo> mOldPresetInfo;
 };
