@@ -263,35 +263,12 @@ void CCueData::Delegate_OptimisePropertyList(std::vector<const KE_FieldInfo*>& f
         return;
     // Slots in use that were never written are stored as empty texts, not left without value.
     MaterialiseSlots(limit);
-    for (size_t i = fields.size(); i-- > 0;) {
-        const KE_FieldInfo* f = fields[i];
-        // A slot field's number is the one its name ends in (the field table makes both from
-        // one pattern); only other names need the family-word test.
-        const int64_t slot = f->isSlot() ? f->slot : TrimmingSlotNumber(f->name);
-        if (slot > limit)
-            fields.erase(fields.begin() + std::ptrdiff_t(i));
-    }
+    TrimSlotFields(fields, limit, kTrimmingOrder);
 }
 
-void CCueData::MaterialiseSlots(int64_t upTo)
-{
-    const int last = int(std::min<int64_t>(upTo, 100));
-    for (int n = 1; n <= last; ++n)
-        if (!Slots.Has(n))
-            Slots[n];
-}
+void CCueData::MaterialiseSlots(int64_t upTo) { ::MaterialiseSlots(Slots, upTo); }
 
-void CCueData::DropEmptySlots()
-{
-    static const Slot empty{};
-    std::vector<int> unused;
-    for (const auto& [n, slot] : Slots.Slots())
-        if (slot == empty)
-            unused.push_back(n);
-    for (int n : unused)
-        Slots.Remove(n);
-    Slots.Compact();
-}
+void CCueData::DropEmptySlots() { ::DropEmptySlots(Slots); }
 
 void CCueData::Save()
 {

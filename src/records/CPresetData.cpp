@@ -164,33 +164,12 @@ void CPresetData::Delegate_OptimisePropertyList(std::vector<const KE_FieldInfo*>
     const int64_t limit = NumParameters;
     // Slots in use that were never written are stored as empty texts, not left without value.
     MaterialiseSlots(limit);
-    for (size_t i = fields.size(); i-- > 0;) {
-        const KE_FieldInfo* f = fields[i];
-        const int64_t slot = f->isSlot() ? f->slot : TrimmingSlotNumber(f->name);
-        if (slot > limit)
-            fields.erase(fields.begin() + std::ptrdiff_t(i));
-    }
+    TrimSlotFields(fields, limit, kTrimmingOrder);
 }
 
-void CPresetData::MaterialiseSlots(int64_t upTo)
-{
-    const int last = int(std::min<int64_t>(upTo, 100));
-    for (int n = 1; n <= last; ++n)
-        if (!Slots.Has(n))
-            Slots[n];
-}
+void CPresetData::MaterialiseSlots(int64_t upTo) { ::MaterialiseSlots(Slots, upTo); }
 
-void CPresetData::DropEmptySlots()
-{
-    static const Slot empty{};
-    std::vector<int> unused;
-    for (const auto& [n, slot] : Slots.Slots())
-        if (slot == empty)
-            unused.push_back(n);
-    for (int n : unused)
-        Slots.Remove(n);
-    Slots.Compact();
-}
+void CPresetData::DropEmptySlots() { ::DropEmptySlots(Slots); }
 
 void CPresetData::Save()
 {
