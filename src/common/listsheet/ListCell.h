@@ -78,13 +78,14 @@ private:
     struct Extras;
     Extras& extras();
 
-    // Kept in what was padding, so that a cell stays as small as before.
+    // mSlot of a cell that no row holds.
     static constexpr int32_t kAloneUnselected = -1;
     static constexpr int32_t kAloneSelected = -2;
 
     std::unique_ptr<Extras> mExtras;
     int32_t mTextOffset = 0;
     // The column of the cell in ParentRow, whose flags hold its selection;
-    // while no row holds it, kAloneUnselected or kAloneSelected.
+    // while no row holds it, kAloneUnselected or kAloneSelected. It sits in
+    // what was padding, so a cell is no bigger than with a bool of its own.
     int32_t mSlot = kAloneUnselected;
 };

@@ -539,8 +539,9 @@ ListSheet::RowArray ListSheet::GetSelection()
         ListRow* row = Row(i);
         if (!row)
             continue;
-        // The sheet's columns are read cell by cell up to the first selected
-        // one, and reading a cell makes it.
+        // As reading the row cell by cell would: the cells of the sheet's
+        // columns before the first selected one (all of them when none is)
+        // are made.
         const int64_t first = row->GetFirstSelectedCell();
         const bool selected = first >= 0 && first < columns;
         row->MakeCells(selected ? first : columns);
