@@ -66,14 +66,21 @@ std::unique_ptr<ListSheet> MakeSheet()
     return sheet;
 }
 
+// Let go of before the application object: a widget outliving it crashes at exit.
+std::unique_ptr<ListSheet>& SharedSheetSlot()
+{
+    static std::unique_ptr<ListSheet> sheet;
+    return sheet;
+}
+
 ListSheet& SharedSheet()
 {
-    static std::unique_ptr<ListSheet> sheet = [] {
-        auto s = MakeSheet();
-        Fill(*s);
+    std::unique_ptr<ListSheet>& sheet = SharedSheetSlot();
+    if (!sheet) {
+        sheet = MakeSheet();
+        Fill(*sheet);
         QCoreApplication::processEvents();
-        return s;
-    }();
+    }
     return *sheet;
 }
 
@@ -158,6 +165,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    SharedSheetSlot().reset();
     benchmark::Shutdown();
     return 0;
 }

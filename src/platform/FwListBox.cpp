@@ -420,6 +420,25 @@ void FwListBox::Selected(int64_t row, bool selected)
     Event_Change();
 }
 
+void FwListBox::SetAllSelected(bool selected)
+{
+    int64_t first = -1;
+    int64_t last = -1;
+    for (size_t i = 0; i < mRows.size(); ++i) {
+        if (mRows[i].selected == selected)
+            continue;
+        mRows[i].selected = selected;
+        if (first < 0)
+            first = int64_t(i);
+        last = int64_t(i);
+    }
+    if (first < 0)
+        return;
+    for (int64_t r = std::max<int64_t>(first, verticalScrollBar()->value()); r <= last && IsRowInView(r); ++r)
+        InvalidateCell(r, -1);
+    Event_Change();
+}
+
 int64_t FwListBox::ListIndex() const
 {
     for (int64_t i = 0; i < ListCount(); ++i)

@@ -84,6 +84,9 @@ public:
     // The list box's own row selection.
     bool Selected(int64_t row) const;
     void Selected(int64_t row, bool selected);
+    // Selected for every row at once, with one Change for the lot (none when
+    // no row changes) and a repaint of the changed rows in view only.
+    void SetAllSelected(bool selected);
     int64_t ListIndex() const;
     void ListIndex(int64_t row);
     // 0 single, 1 multiple.

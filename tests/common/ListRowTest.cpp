@@ -82,6 +82,52 @@ TEST(ListRow, SelectCellsSelectsExactlyTheRange)
     EXPECT_EQ(selected().size(), 5u);
 }
 
+TEST(ListRow, SelectionBeyondSixtyFourColumnsAndAroundEmptySlots)
+{
+    TestSheet sheet;
+    sheet.ColumnCount(130);
+    ListRow row(&sheet);
+    for (int c = 0; c < 130; ++c)
+        if (c != 64)
+            row.Cell(c);
+    row.SetAllCellsSelection(true);
+    EXPECT_EQ(row.GetFirstSelectedCell(), 0);
+    EXPECT_EQ(row.GetLastSelectedCell(), 129);
+    EXPECT_EQ(row.ExistingCell(64), nullptr);
+    EXPECT_FALSE(row.Cell(64)->CellSelected); // made after the row was selected
+    row.SelectCells(63, 65);
+    EXPECT_EQ(row.GetFirstSelectedCell(), 63);
+    EXPECT_EQ(row.GetLastSelectedCell(), 65);
+    EXPECT_TRUE(row.Cell(64)->CellSelected);
+    row.Cell(65)->CellSelected = false;
+    row.Cell(129)->CellSelected = true;
+    EXPECT_EQ(row.GetLastSelectedCell(), 129);
+    row.SetAllCellsSelection(false);
+    EXPECT_EQ(row.GetFirstSelectedCell(), -1);
+    EXPECT_EQ(row.GetLastSelectedCell(), -1);
+}
+
+TEST(ListRow, AppendedCellKeepsTheSelectionItHadOnItsOwn)
+{
+    TestSheet sheet;
+    ListRow row(&sheet);
+    auto plain = std::make_unique<ListCell>();
+    auto selected = std::make_unique<ListCell>();
+    selected->CellSelected = true;
+    EXPECT_TRUE(selected->CellSelected);
+    ListCell* kept = selected.get();
+    row.AppendCell(std::move(plain));
+    row.AppendCell(nullptr);
+    row.AppendCell(std::move(selected));
+    EXPECT_TRUE(kept->CellSelected);
+    EXPECT_EQ(row.GetFirstSelectedCell(), 2);
+    kept->CellSelected = false;
+    EXPECT_EQ(row.GetFirstSelectedCell(), -1);
+    row.Cell(0)->CellSelected = row.Cell(2)->CellSelected = true;
+    EXPECT_EQ(row.GetFirstSelectedCell(), 0);
+    EXPECT_FALSE(row.Cell(1)->CellSelected);
+}
+
 struct BackCase {
     const char* name;
     bool rowStyle, rowHasBack;

@@ -132,6 +132,25 @@ TEST_F(FwListBoxFixture, PlainBoxSelectsRowsAndTogglesCheckBoxes)
     EXPECT_EQ(actions, 1);
 }
 
+TEST_F(FwListBoxFixture, SetAllSelectedChangesOnceForAllRowsAndNotWhenNothingChanges)
+{
+    int changes = 0;
+    QObject::connect(&box, &FwListBox::changed, [&] { ++changes; });
+    box.Selected(7, true);
+    changes = 0;
+    box.SetAllSelected(true);
+    EXPECT_EQ(changes, 1);
+    for (int64_t r = 0; r < box.ListCount(); ++r)
+        ASSERT_TRUE(box.Selected(r)) << "row " << r;
+    box.SetAllSelected(true);
+    EXPECT_EQ(changes, 1);
+    box.SetAllSelected(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box.ListIndex(), -1);
+    box.SetAllSelected(false);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(FwListBoxFixture, InPlaceEditorKeepsTextOnReturnAndDropsItOnEscape)
 {
     std::vector<std::pair<qint64, qint64>> actions;

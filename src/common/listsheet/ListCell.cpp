@@ -19,6 +19,27 @@ struct ListCell::Extras {
 ListCell::ListCell() = default;
 ListCell::~ListCell() = default;
 
+ListCell::SelectionFlag::operator bool() const
+{
+    const ListCell& cell = *mCell;
+    if (cell.mSlot < 0)
+        return cell.mSlot == kAloneSelected;
+    // ParentRow is a public field: only trust it while it still holds this cell.
+    const ListRow* row = cell.ParentRow;
+    return row && row->ExistingCell(cell.mSlot) == &cell && row->SelectionBit(cell.mSlot);
+}
+
+ListCell::SelectionFlag& ListCell::SelectionFlag::operator=(bool value)
+{
+    ListCell& cell = *mCell;
+    if (cell.mSlot < 0) {
+        cell.mSlot = value ? kAloneSelected : kAloneUnselected;
+    } else if (ListRow* row = cell.ParentRow; row && row->ExistingCell(cell.mSlot) == &cell) {
+        row->SelectionBit(cell.mSlot, value);
+    }
+    return *this;
+}
+
 ListCell::Extras& ListCell::extras()
 {
     if (!mExtras)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <algorithm>
+#include <bit>
 
 ListRow::ListRow(ListSheet* sheet) : mParentList(sheet) {}
 
@@ -31,6 +32,7 @@ ListCell* ListRow::NewCell(int64_t column)
     ListCell* cell = &mBlocks.back()[size_t(mBlockUsed++)];
     ++mCellsMade;
     cell->ParentRow = this;
+    cell->mSlot = int32_t(column);
     if (sheet && column < sheet->ColumnCount()) {
         const int64_t type = sheet->ColumnType(column);
         if (type != 0)
@@ -42,7 +44,10 @@ ListCell* ListRow::NewCell(int64_t column)
 void ListRow::AppendCell(std::unique_ptr<ListCell> cell)
 {
     const int64_t index = CellCount();
+    bool selected = false;
     if (cell) {
+        selected = cell->mSlot == ListCell::kAloneSelected;
+        cell->mSlot = int32_t(index);
         cell->ParentRow = this;
         ListSheet* sheet = ParentList();
         if (!cell->CellStyle && sheet)
@@ -56,6 +61,8 @@ void ListRow::AppendCell(std::unique_ptr<ListCell> cell)
     mCellArray.push_back(cell.get());
     if (cell)
         mGivenCells.push_back(std::move(cell));
+    if (selected)
+        SelectionBit(index, true);
 }
 
 ListCell* ListRow::Cell(int64_t column)
@@ -82,35 +89,92 @@ ListCell* ListRow::ExistingCell(int64_t column) const
     return mCellArray[size_t(column)];
 }
 
+void ListRow::MakeCells(int64_t count)
+{
+    if (count <= CellCount() && EmptySlots() == 0)
+        return;
+    for (int64_t c = 0; c < count; ++c)
+        Cell(c);
+}
+
+uint64_t ListRow::SelectionWord(size_t word) const
+{
+    if (word == 0)
+        return mSelectionBits;
+    return word - 1 < mMoreSelectionBits.size() ? mMoreSelectionBits[word - 1] : 0;
+}
+
+uint64_t& ListRow::SelectionWordToWrite(size_t word)
+{
+    if (word == 0)
+        return mSelectionBits;
+    if (mMoreSelectionBits.size() < word)
+        mMoreSelectionBits.resize(word, 0);
+    return mMoreSelectionBits[word - 1];
+}
+
+bool ListRow::SelectionBit(int64_t column) const
+{
+    if (column < 0 || column >= CellCount())
+        return false;
+    return (SelectionWord(size_t(column) / 64) >> (column % 64)) & 1u;
+}
+
+void ListRow::SelectionBit(int64_t column, bool value)
+{
+    if (column < 0 || column >= CellCount())
+        return;
+    const size_t word = size_t(column) / 64;
+    const uint64_t bit = uint64_t(1) << (column % 64);
+    if (value)
+        SelectionWordToWrite(word) |= bit;
+    else if (SelectionWord(word) & bit)
+        SelectionWordToWrite(word) &= ~bit;
+}
+
 void ListRow::SetAllCellsSelection(bool value)
 {
-    // Selecting all of a long list walks every cell: ask once whether the row
+    // Selecting all of a long list visits every row: ask once whether the row
     // is on screen at all rather than once per cell.
     ListSheet* sheet = ParentList();
     const bool inView = sheet && sheet->IsRowInView(RowIndex);
-    for (int64_t c = 0; c < CellCount(); ++c) {
-        ListCell* cell = mCellArray[size_t(c)];
-        if (!cell || cell->CellSelected == value)
+    const int64_t count = CellCount();
+    if (!inView && EmptySlots() == 0) {
+        // Nothing to repaint and every slot holds a cell: whole words at once.
+        const size_t words = SelectionWordCount();
+        for (size_t w = 0; w < words; ++w) {
+            const int64_t bits = std::min<int64_t>(64, count - int64_t(w) * 64);
+            const uint64_t full = bits == 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+            if (value)
+                SelectionWordToWrite(w) = full;
+            else if (SelectionWord(w) != 0)
+                SelectionWordToWrite(w) = 0;
+        }
+        return;
+    }
+    for (int64_t c = 0; c < count; ++c) {
+        if (!mCellArray[size_t(c)] || SelectionBit(c) == value)
             continue;
         if (inView)
             sheet->InvalidateCell(RowIndex, c);
-        cell->CellSelected = value;
+        SelectionBit(c, value);
     }
 }
 
 int64_t ListRow::GetFirstSelectedCell() const
 {
-    for (int64_t c = 0; c < CellCount(); ++c)
-        if (mCellArray[size_t(c)] && mCellArray[size_t(c)]->CellSelected)
-            return c;
+    const size_t words = SelectionWordCount();
+    for (size_t w = 0; w < words; ++w)
+        if (const uint64_t bits = SelectionWord(w))
+            return int64_t(w) * 64 + std::countr_zero(bits);
     return -1;
 }
 
 int64_t ListRow::GetLastSelectedCell() const
 {
-    for (int64_t c = CellCount() - 1; c >= 0; --c)
-        if (mCellArray[size_t(c)] && mCellArray[size_t(c)]->CellSelected)
-            return c;
+    for (size_t w = SelectionWordCount(); w-- > 0;)
+        if (const uint64_t bits = SelectionWord(w))
+            return int64_t(w) * 64 + int64_t(std::bit_width(bits)) - 1;
     return -1;
 }
 
@@ -119,15 +183,16 @@ void ListRow::SelectCells(int64_t first, int64_t last)
     const int64_t lastSlot = CellCount() - 1;
     if (first < 0 || first > lastSlot || last < 0 || last > lastSlot)
         return;
+    ListSheet* sheet = ParentList();
+    const bool inView = sheet && sheet->IsRowInView(RowIndex);
     for (int64_t c = 0; c <= lastSlot; ++c) {
-        ListCell* cell = mCellArray[size_t(c)];
-        if (!cell)
+        if (!mCellArray[size_t(c)])
             continue;
         const bool want = c >= first && c <= last;
-        if (cell->CellSelected == want)
+        if (SelectionBit(c) == want)
             continue;
-        cell->CellSelected = want;
-        if (ListSheet* sheet = ParentList())
+        SelectionBit(c, want);
+        if (inView)
             sheet->InvalidateCell(RowIndex, c);
     }
 }

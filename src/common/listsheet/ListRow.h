@@ -44,6 +44,9 @@ public:
     // Number of slots (the last slot's index + 1).
     int64_t CellCount() const { return int64_t(mCellArray.size()); }
 
+    // Makes the missing cells of columns 0 to count - 1.
+    void MakeCells(int64_t count);
+
     void SetAllCellsSelection(bool value);
     int64_t GetFirstSelectedCell() const;
     int64_t GetLastSelectedCell() const;
@@ -75,17 +78,35 @@ public:
     void CellMenu(int64_t column, std::shared_ptr<QMenu> menu);
 
 private:
-    ListCell* NewCell(int64_t column);
+    friend class ListCell;
 
+    ListCell* NewCell(int64_t column);
+    // Slots that hold no cell.
+    int64_t EmptySlots() const
+    {
+        return CellCount() - mCellsMade - int64_t(mGivenCells.size());
+    }
+    bool SelectionBit(int64_t column) const;
+    void SelectionBit(int64_t column, bool value);
+    uint64_t SelectionWord(size_t word) const;
+    uint64_t& SelectionWordToWrite(size_t word);
+    size_t SelectionWordCount() const { return size_t(CellCount() + 63) / 64; }
+
+    // What selecting, deselecting and reading the selection of a long list
+    // touch in every row comes first and together.
+    //
     // Slots by column; a null slot is an empty one. The cells a row makes
     // itself come from blocks of one row's width, so a row's cells lie side by
-    // side in memory (walking a long list's selection stays fast) and keep
-    // their addresses as the row grows.
+    // side in memory and keep their addresses as the row grows.
     std::vector<ListCell*> mCellArray;
-    std::vector<std::unique_ptr<ListCell[]>> mBlocks;
+    // The cells' selection flags, one bit per column; only a slot holding a
+    // cell ever has its bit set. The first 64 columns need no allocation.
+    uint64_t mSelectionBits = 0;
+    int64_t mCellsMade = 0;
     std::vector<std::unique_ptr<ListCell>> mGivenCells;
+    QPointer<QObject> mParentList;
+    std::vector<uint64_t> mMoreSelectionBits; // columns 64 and up
+    std::vector<std::unique_ptr<ListCell[]>> mBlocks;
     int64_t mBlockUsed = 0;
     int64_t mBlockSize = 0;
-    int64_t mCellsMade = 0;
-    QPointer<QObject> mParentList;
 };

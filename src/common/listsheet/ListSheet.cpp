@@ -510,8 +510,7 @@ void ListSheet::RowSelected(int64_t row, bool value)
 
 void ListSheet::SelectNone()
 {
-    for (int64_t r = 0; r < ListCount(); ++r)
-        Selected(r, false);
+    SetAllSelected(false);
     RowArray& rows = *mRowArray;
     for (size_t i = 0; i < rows.size(); ++i) {
         ListRow* row = rows[i].get();
@@ -525,8 +524,7 @@ void ListSheet::SelectNone()
 
 void ListSheet::SelectAll()
 {
-    for (int64_t r = 0; r < ListCount(); ++r)
-        Selected(r, true);
+    SetAllSelected(true);
     for (const auto& row : *mRowArray)
         if (row)
             row->SetAllCellsSelection(true);
@@ -541,12 +539,15 @@ ListSheet::RowArray ListSheet::GetSelection()
         ListRow* row = Row(i);
         if (!row)
             continue;
-        for (int64_t c = 0; c < columns; ++c) {
-            if (row->Cell(c)->CellSelected) {
-                row->RowIndex = i;
-                out.push_back((*mRowArray)[size_t(i)]);
-                break;
-            }
+        // As reading the row cell by cell would: the cells of the sheet's
+        // columns before the first selected one (all of them when none is)
+        // are made.
+        const int64_t first = row->GetFirstSelectedCell();
+        const bool selected = first >= 0 && first < columns;
+        row->MakeCells(selected ? first : columns);
+        if (selected) {
+            row->RowIndex = i;
+            out.push_back((*mRowArray)[size_t(i)]);
         }
     }
     return out;
