@@ -28,35 +28,15 @@ CmdEditIntegerField::CmdEditIntegerField(const QString& uuid, int64_t newValue, 
 void CmdEditIntegerField::Execute()
 {
     ClearErrorState();
-    const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
-    if (column.isEmpty()) {
-        ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. It is not a fixture field."));
-        return;
-    }
-    auto rs = FixtureFieldEdit::SelectFixtureRow(column, mUUID, false);
-    if (!rs || rs->RecordCount() < 1) {
-        ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mUUID + QStringLiteral(" Field : ")
-                 + mFieldName);
-        return;
-    }
-    // What the row holds now is what undo writes back, also when the write
-    // below is refused (undo then rewrites the same values).
-    mOldValue = rs->IdxField(1)->IntegerValue();
-    mOldChangedFields = rs->Field(QStringLiteral("ChangedFields"))->StringValue();
-    const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
-
-    QString changedFields = mOldChangedFields;
-    if (IRigDataView* rig = IDocumentWindow::Require(kWho).viewRigData())
-        rig->FieldChanged(mFieldName, changedFields, mFieldChangedBy);
-    else
-        CFixture::RecordChangedField(changedFields, mFieldName, mFieldChangedBy);
-
-    QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, column, QVariant::fromValue<qlonglong>(mNewValue), changedFields, dbError)) {
-        ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
-        return;
-    }
-    UpdateCell(mNewValue, false);
+    std::optional<QVariant> old;
+    const bool written = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy,
+                                                          QVariant::fromValue<qlonglong>(mNewValue), false, old,
+                                                          mOldChangedFields)
+                         != nullptr;
+    if (old)
+        mOldValue = old->toLongLong();
+    if (written)
+        UpdateCell(mNewValue, false);
 }
 
 void CmdEditIntegerField::Unexecute()

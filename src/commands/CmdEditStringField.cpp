@@ -53,36 +53,13 @@ CmdEditStringField::CmdEditStringField(const QString& uuid, const QString& newVa
 void CmdEditStringField::Execute()
 {
     ClearErrorState();
-    const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
-    if (column.isEmpty()) {
-        ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. It is not a fixture field."));
-        return;
-    }
-    auto rs = FixtureFieldEdit::SelectFixtureRow(column, mUUID, true);
-    if (!rs || rs->RecordCount() < 1) {
-        ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mUUID + QStringLiteral(" Field : ")
-                 + mFieldName);
-        return;
-    }
-    // What the row holds now is what undo writes back, also when the write
-    // below is refused (undo then rewrites the same values).
-    mOldValue = rs->IdxField(1)->StringValue();
-    mOldChangedFields = rs->Field(QStringLiteral("ChangedFields"))->StringValue();
-    const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
-    const QString fixtureType = rs->Field(QStringLiteral("FixtureType"))->StringValue();
-
-    QString changedFields = mOldChangedFields;
-    if (IRigDataView* rig = IDocumentWindow::Require(kWho).viewRigData())
-        rig->FieldChanged(mFieldName, changedFields, mFieldChangedBy);
-    else
-        CFixture::RecordChangedField(changedFields, mFieldName, mFieldChangedBy);
-
-    QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureRow(rowID, column, mNewValue, changedFields, dbError)) {
-        ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
-        return;
-    }
-    UpdateCell(mNewValue, fixtureType, false);
+    std::optional<QVariant> old;
+    auto row = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy, mNewValue, true, old,
+                                                mOldChangedFields);
+    if (old)
+        mOldValue = old->toString();
+    if (row)
+        UpdateCell(mNewValue, row->Field(QStringLiteral("FixtureType"))->StringValue(), false);
 }
 
 void CmdEditStringField::Unexecute()

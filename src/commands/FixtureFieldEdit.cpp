@@ -1,6 +1,9 @@
 #include "commands/FixtureFieldEdit.h"
 
+#include "commands/CommandBase.h"
 #include "commands/IDocumentWindow.h"
+#include "db/DatabaseField.h"
+#include "rig/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
@@ -73,6 +76,40 @@ std::shared_ptr<ListMarker> ChangedFieldMarker(int64_t changedBy)
     default: colour = doc->consoleChangedMarkerColour(); break;
     }
     return std::make_shared<ListMarker>(colour, 1);
+}
+
+std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid,
+                                          const QString& fieldName, int64_t changedBy, const QVariant& newValue,
+                                          bool withFixtureType, std::optional<QVariant>& oldValue,
+                                          QString& oldChangedFields)
+{
+    const QString column = StoredFixtureColumn(fieldName);
+    if (column.isEmpty()) {
+        command.ErrorMsg(QStringLiteral("Unable to set ") + fieldName + QStringLiteral(" for fixtures. It is not a fixture field."));
+        return nullptr;
+    }
+    auto rs = SelectFixtureRow(column, uuid, withFixtureType);
+    if (!rs || rs->RecordCount() < 1) {
+        command.ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + uuid + QStringLiteral(" Field : ")
+                         + fieldName);
+        return nullptr;
+    }
+    oldValue = rs->IdxField(1)->Value();
+    oldChangedFields = rs->Field(QStringLiteral("ChangedFields"))->StringValue();
+    const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
+
+    QString changedFields = oldChangedFields;
+    if (IRigDataView* rig = IDocumentWindow::Require(who).viewRigData())
+        rig->FieldChanged(fieldName, changedFields, changedBy);
+    else
+        CFixture::RecordChangedField(changedFields, fieldName, changedBy);
+
+    QString dbError;
+    if (!WriteFixtureRow(rowID, column, newValue, changedFields, dbError)) {
+        command.ErrorMsg(QStringLiteral("Unable to set ") + fieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
+        return nullptr;
+    }
+    return rs;
 }
 
 } // namespace FixtureFieldEdit

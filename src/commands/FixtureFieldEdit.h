@@ -4,7 +4,9 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+class CommandBase;
 class ListMarker;
 class RecordSet;
 
@@ -26,6 +28,15 @@ std::shared_ptr<RecordSet> SelectFixtureRow(const QString& column, const QString
 // update; false with the database's message when it is refused.
 bool WriteFixtureRow(int64_t rowID, const QString& column, const QVariant& value, const QString& changedFields,
                      QString& errorMessage);
+
+// The execute step of a field edit: reads the row's value and changed-field
+// list into oldValue/oldChangedFields (what undo writes back, also when the
+// write is refused), records the change, and writes the new value. Failures go
+// to the command's ErrorMsg. Answers the selected row, or null on failure.
+std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid,
+                                          const QString& fieldName, int64_t changedBy, const QVariant& newValue,
+                                          bool withFixtureType, std::optional<QVariant>& oldValue,
+                                          QString& oldChangedFields);
 
 // The marker that shows who changed a cell (codes 1 user, 2 import, 3
 // network, 4 console, in the document's colours, placement 1); null for any
