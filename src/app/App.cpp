@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "platform/Appearance.h"
+
 #include "app/HelpMenuItem.h"
 #include "app/dlogAbout.h"
 #include "app/dlogEULA.h"
@@ -46,6 +48,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -375,6 +378,8 @@ void App::Install()
     connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
         QTimer::singleShot(0, this, [this] { autoQuitCheck(); });
     });
+    mLastDarkMode = Appearance::IsDarkMode();
+    qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             EventGuard::Run(QStringLiteral("App.Event_Activate"), [this] { Event_Activate(); });
@@ -463,6 +468,18 @@ void App::Event_Activate()
 {
     if (mDocument && !mDocument->IsTrackedCueDataThreadRunning())
         mDocument->EnableTrackedCueDataAffectedToolbarItems();
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        const bool dark = Appearance::IsDarkMode();
+        if (dark != mLastDarkMode) {
+            mLastDarkMode = dark;
+            EventGuard::Run(QStringLiteral("App.Event_AppearanceChanged"), [this] { Event_AppearanceChanged(); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void App::Event_AppearanceChanged()

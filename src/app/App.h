@@ -198,7 +198,13 @@ public:
     // Back to the state of program start (tests).
     void ResetForTests();
 
+protected:
+    // Raises Event_AppearanceChanged when the system switches between the light
+    // and the dark appearance (Qt reports it as a palette change).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool mLastDarkMode = false;
     App() = default;
     void openLaunchWindow();
     bool closeShowWindow();

@@ -36,6 +36,7 @@ public:
     bool DoesFixtureGridHaveFocus() const override { return Focus().rig; }
     void UpdateFixtureList() override { RecordCall(this, QStringLiteral("UpdateFixtureList")); }
     void ClearChangedFieldMarkers() override { RecordCall(this, QStringLiteral("ClearChangedFieldMarkers")); }
+    void AppearanceChanged() override { RecordCall(this, QStringLiteral("AppearanceChanged")); }
 };
 
 class RecordingWheelLoad : public cntWheelLoad {
