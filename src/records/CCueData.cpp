@@ -21,12 +21,6 @@ const SlotText kSlotMembers[CCueData::FamilyCount] = {
     &CCueData::Slot::Name,   &CCueData::Slot::Value,    &CCueData::Slot::Preset,     &CCueData::Slot::PresetID,
     &CCueData::Slot::Effect, &CCueData::Slot::EffectID, &CCueData::Slot::EffectData, &CCueData::Slot::Time};
 
-const QString& EmptyText()
-{
-    static const QString empty;
-    return empty;
-}
-
 // Family words in the order the trimming tests them: a word that lies inside
 // another ("ParameterEffect" in "ParameterEffectData") comes after it.
 const char* const kTrimmingOrder[] = {"ParameterEffectData", "ParameterEffectID", "ParameterEffect",
@@ -236,19 +230,12 @@ int64_t CCueData::TrimmingSlotNumber(const QString& fieldName)
 
 const QString& CCueData::SlotText(int family, int64_t n) const
 {
-    if (!IsValidSlot(n))
-        return EmptyText();
-    const Slot* slot = Slots.Find(int(n));
-    return slot ? slot->*kSlotMembers[family] : EmptyText();
+    return SlotTextOf(Slots, n, kSlotMembers[family]);
 }
 
 void CCueData::SetSlotText(int family, int64_t n, const QString& text)
 {
-    if (!IsValidSlot(n))
-        return;
-    if (text.isEmpty() && !Slots.Has(int(n)))
-        return; // an empty text costs nothing
-    Slots[int(n)].*kSlotMembers[family] = text;
+    SetSlotTextOf(Slots, n, kSlotMembers[family], text);
 }
 
 void CCueData::OptimiseProperties()

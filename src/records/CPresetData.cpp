@@ -14,12 +14,6 @@ using SlotText = QString CPresetData::Slot::*;
 const SlotText kSlotMembers[CPresetData::FamilyCount] = {&CPresetData::Slot::Name, &CPresetData::Slot::Value,
                                                          &CPresetData::Slot::Nested, &CPresetData::Slot::Effect};
 
-const QString& EmptyText()
-{
-    static const QString empty;
-    return empty;
-}
-
 const char* const kTrimmingOrder[] = {"ParameterEffect", "ParameterName", "ParameterNested", "ParameterValue"};
 } // namespace
 
@@ -139,19 +133,12 @@ int64_t CPresetData::TrimmingSlotNumber(const QString& fieldName)
 
 const QString& CPresetData::SlotText(int family, int64_t n) const
 {
-    if (!IsValidSlot(n))
-        return EmptyText();
-    const Slot* slot = Slots.Find(int(n));
-    return slot ? slot->*kSlotMembers[family] : EmptyText();
+    return SlotTextOf(Slots, n, kSlotMembers[family]);
 }
 
 void CPresetData::SetSlotText(int family, int64_t n, const QString& text)
 {
-    if (!IsValidSlot(n))
-        return;
-    if (text.isEmpty() && !Slots.Has(int(n)))
-        return; // an empty text costs nothing
-    Slots[int(n)].*kSlotMembers[family] = text;
+    SetSlotTextOf(Slots, n, kSlotMembers[family], text);
 }
 
 void CPresetData::OptimiseProperties()

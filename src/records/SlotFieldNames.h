@@ -13,6 +13,30 @@ struct KE_FieldInfo;
 // 12; -1 when the name holds none of the words.
 int64_t SlotNumberInFieldName(const QString& fieldName, std::span<const char* const> words);
 
+// The text a slot family keeps in `member` for slot n (1 to 100); the empty
+// text for another number or a slot never written.
+template <typename Family, typename Slot>
+const QString& SlotTextOf(const Family& slots, int64_t n, QString Slot::*member)
+{
+    static const QString empty;
+    if (n < 1 || n > 100)
+        return empty;
+    const Slot* slot = slots.Find(int(n));
+    return slot ? slot->*member : empty;
+}
+
+// Stores a slot's text; numbers outside 1 to 100 change nothing, and an empty
+// text for a slot never written costs nothing.
+template <typename Family, typename Slot>
+void SetSlotTextOf(Family& slots, int64_t n, QString Slot::*member, const QString& text)
+{
+    if (n < 1 || n > 100)
+        return;
+    if (text.isEmpty() && !slots.Has(int(n)))
+        return;
+    slots[int(n)].*member = text;
+}
+
 // Gives every slot from 1 to `upTo` (at most 100) a stored value, so slots in
 // use that were never written are saved as empty texts rather than NULL.
 template <typename Family>
