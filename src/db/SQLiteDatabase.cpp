@@ -492,22 +492,35 @@ bool SQLiteDatabase::BeginTransaction()
     return true;
 }
 
-bool SQLiteDatabase::Commit()
+// The checks Commit and Rollback share; answers whether the call is already
+// decided, with its result in `result`. The caller holds the mutex.
+bool SQLiteDatabase::levelEndDecided(const char* notDone, bool& result)
 {
-    std::lock_guard g(mMutex);
     if (!mDb) {
         setError(SQLITE_MISUSE, kClosedMessage);
-        return false;
+        result = false;
+        return true;
     }
     syncTransactionState();
     if (mTxDepth == 0) {
         clearError();
+        result = true;
         return true;
     }
     if (otherThreadOwnsTransaction()) {
-        setError(SQLITE_BUSY, QStringLiteral("The open transaction belongs to another task; it was not committed"));
-        return false;
+        setError(SQLITE_BUSY, QStringLiteral("The open transaction belongs to another task; it was not ") + QLatin1String(notDone));
+        result = false;
+        return true;
     }
+    return false;
+}
+
+bool SQLiteDatabase::Commit()
+{
+    std::lock_guard g(mMutex);
+    bool result = false;
+    if (levelEndDecided("committed", result))
+        return result;
     if (mTxDepth > 1) {
         const QByteArray sp = "RELEASE orv_level_" + QByteArray::number(mTxDepth);
         if (!runSimple(sp.constData()))
@@ -528,19 +541,9 @@ bool SQLiteDatabase::Commit()
 bool SQLiteDatabase::Rollback()
 {
     std::lock_guard g(mMutex);
-    if (!mDb) {
-        setError(SQLITE_MISUSE, kClosedMessage);
-        return false;
-    }
-    syncTransactionState();
-    if (mTxDepth == 0) {
-        clearError();
-        return true;
-    }
-    if (otherThreadOwnsTransaction()) {
-        setError(SQLITE_BUSY, QStringLiteral("The open transaction belongs to another task; it was not rolled back"));
-        return false;
-    }
+    bool result = false;
+    if (levelEndDecided("rolled back", result))
+        return result;
     if (mTxDepth > 1) {
         const QByteArray n = QByteArray::number(mTxDepth);
         const QByteArray sql = "ROLLBACK TO orv_level_" + n + "; RELEASE orv_level_" + n;

@@ -120,6 +120,7 @@ private:
     // Under mMutex: refuses a write while another thread's transaction is open.
     bool writeAllowed(sqlite3_stmt* stmt) const;
     bool otherThreadOwnsTransaction() const;
+    bool levelEndDecided(const char* notDone, bool& result);
     void syncTransactionState();                   // SQLite may end a transaction itself
     bool runSimple(const char* sql);               // under mMutex, sets error on failure
     std::shared_ptr<SQLiteStatementEntry> entryFor(const QString& sql); // sets the error on failure
