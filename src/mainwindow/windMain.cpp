@@ -2343,59 +2343,6 @@ bool windMain::DoFileSaveAs()
 }
 
 // ===================================================================
-// Tracked cue data
-// ===================================================================
-
-void windMain::StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread)
-{
-    if (!thread)
-        return;
-    mTrackedCueDataThread = std::move(thread);
-    DisableTrackedCueDataAffectedToolbarItems();
-    if (mTrackedCueDataThread->GetState() == WorkerThread::State::NotStarted)
-        mTrackedCueDataThread->Start();
-    mTimrTrackedCueData->start();
-    RefreshMenus();
-}
-
-void windMain::CheckTrackedCueDataThread()
-{
-    if (!mTrackedCueDataThread) {
-        mTimrTrackedCueData->stop();
-        return;
-    }
-    if (!mTrackedCueDataThread->IsDone()) {
-        const int64_t percent = mTrackedCueDataProgressPercent.load();
-        StatusBar_SetProgressStatus(QStringLiteral("Loading Tracked CueData ") + QString::number(percent) + QStringLiteral("%"),
-                                    percent);
-        return;
-    }
-    if (mTrackedCueDataThread->GetState() == WorkerThread::State::EndedWithError)
-        SetTrackedCueDataProgressErrorMsg(mTrackedCueDataThread->ErrorMessage());
-    mTimrTrackedCueData->stop();
-    mTrackedCueDataThread.reset();
-    StatusBar_SetProgressStatus(QString(), 0);
-    EnableTrackedCueDataAffectedToolbarItems();
-    RefreshMenus();
-}
-
-void windMain::SetTrackedCueDataProgressErrorMsg(const QString& message)
-{
-    std::lock_guard lock(mProgressMutex);
-    mTrackedCueDataProgressErrorMsg = message;
-}
-
-void windMain::DisableTrackedCueDataAffectedToolbarItems()
-{
-    // Both areas follow their stored page, whichever is on screen, so coming
-    // back to an area never shows a stale button.
-    SetPresetDocToolbar(mViewPresetState);
-    SetConsoleDataToolbar(mViewConsoleDataState);
-}
-
-void windMain::EnableTrackedCueDataAffectedToolbarItems() { DisableTrackedCueDataAffectedToolbarItems(); }
-
-// ===================================================================
 // Reference images and links
 // ===================================================================
 

@@ -448,19 +448,49 @@ public:
     void SetContentsChanged(bool changed) { mContentsChanged = changed; }
 
     // ---- Tracked cue data ----
-    // Runs a tracking computation (the window polls it every 200 ms).
+    // Replaces the tracked cue data database with a new, empty one in memory
+    // (table ChannelData, index TrackedData_Index); a pass still writing into
+    // the old one is stopped first.
+    void CreateTrackedCueDataDB();
+    // Starts a tracking pass into the database CreateTrackedCueDataDB made.
+    void BuildTrackedCueDataDB();
+    // Registers and starts a worker as the window's tracking pass (any
+    // WorkerThread, so tests can hand in their own); the window polls it
+    // every 200 ms and releases it when it has ended, however it ended.
     void StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread);
     void CheckTrackedCueDataThread();
     bool IsTrackedCueDataThreadRunning() const { return mTrackedCueDataThread != nullptr; }
+    // Both are called from the pass's thread.
     void SetTrackedCueDataProgressPercent(int64_t percent) { mTrackedCueDataProgressPercent.store(percent); }
     void SetTrackedCueDataProgressErrorMsg(const QString& message);
+    int64_t TrackedCueDataProgressPercent() const { return mTrackedCueDataProgressPercent.load(); }
+    QString TrackedCueDataProgressErrorMsg() const;
     void DisableTrackedCueDataAffectedToolbarItems();
     void EnableTrackedCueDataAffectedToolbarItems();
+    // One CCueList and one CTrackedCueList per sequence of CueList. The
+    // rebuild may run on the tracking thread; the lookups take the same lock.
+    void BuildSequenceCueLists();
+    std::shared_ptr<CCueList> GetSequenceCueListArray(const QString& sequenceID) const;
+    std::shared_ptr<CTrackedCueList> GetSequenceTrackedCueListArray(const QString& sequenceID) const;
+    // SELECT column lists naming the fixed columns and only the parameter
+    // groups the rows in question use (all 100 when no row tells).
+    QString GetSQLColumnsForTrackedChannelFixture(int64_t channel, int64_t fixture) const;
+    QString GetSQLCueDataColumnsForChannelFixture(int64_t channel, int64_t fixture) const;
+    int64_t GetSQLNumParametersForTrackedChannelFixture(int64_t channel, int64_t fixture) const;
+    int64_t GetSQLMaxParametersForTrackedCueData() const;
+    // A count of 0 stands for 100 groups; a negative one gives the fixed columns alone.
+    static QString GetSQLColumnsForTrackedParameters(int64_t count);
+    QString GetSQLMaxParameterColumnsForTrackedCueData() const;
     // How long closing waits for a worker that was asked to stop (5 s unless
     // a test sets it).
     static int WorkerStopTimeoutMs();
     static void SetWorkerStopTimeoutMs(int ms);
 
+private:
+    void StartTrackedCueDataThread();
+    mutable std::mutex mCueListsMutex;
+
+public:
     // ---- Reference images ----
     void CreateReferenceImageCache();
     std::shared_ptr<CReferenceImage> GetReferenceImage(int64_t reference) const;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/WorkerThread.h"
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class ITrackedCueDataDocument;
+class SQLiteDatabase;
+
+// One tracking pass over the show's imported cue data into the window's
+// tracked cue data database. The window makes it, starts it with
+// ProcessTrackedCueData and polls it from a timer; the pass reports a
+// percentage per channel and fixture pair and any database error through the
+// window, and never touches a control.
+class CTrackedCueDataThread : public WorkerThread {
+public:
+    // Takes the show and tracked databases and the console settings from the
+    // document now, on the caller's (main) thread.
+    explicit CTrackedCueDataThread(std::shared_ptr<ITrackedCueDataDocument> document);
+    ~CTrackedCueDataThread() override;
+
+    // Starts the pass; it runs on its own thread and this returns at once.
+    void ProcessTrackedCueData();
+    // True once the pass ran to its end (also after a reported database
+    // error); stays false when it was stopped or failed.
+    bool IsThreadFinished() const { return mThreadFinished.load(std::memory_order_acquire); }
+    // Asks the pass to stop at its next channel and fixture pair.
+    void Kill() { Cancel(); }
+
+    void SetProgressMaximum(int64_t maximum);
+    // Hands the window value / maximum as a whole percentage (truncated; 0
+    // while the maximum is 0).
+    void SetProgressValue(int64_t value);
+    void SetDatabaseError(const QString& message);
+    int64_t ProgressMaximum() const { return mProgressMaximum.load(); }
+
+protected:
+    void Run() override;
+    void CleanUp(State endState) override;
+    QString WorkerName() const override { return QStringLiteral("CTrackedCueDataThread"); }
+
+private:
+    void ThreadRun();
+
+    std::shared_ptr<ITrackedCueDataDocument> mProgressDocument;
+    std::shared_ptr<SQLiteDatabase> mShowDB;
+    std::shared_ptr<SQLiteDatabase> mTrackedCueData;
+    int64_t mConsoleDataFormat = 0;
+    QString mConsoleControlType;
+    std::atomic<bool> mThreadFinished{false};
+    std::atomic<int64_t> mProgressMaximum{0};
+};
