@@ -545,6 +545,15 @@ TEST_F(Popups, WheelLoadNamesOfEveryRow)
     EXPECT_TRUE(rows().isEmpty());
 }
 
+TEST_F(Popups, ConsolePatchLayersOfTheRigOnceEach)
+{
+    sql("INSERT INTO Fixtures (UUID, ConsolePatchLayer) VALUES ('L1', 'Layer 2'), ('L2', 'Layer 1'), ('L3', 'Layer 2'), "
+        "('L4', ''), ('L5', NULL)");
+    window->BuildConsolePatchLayerPopup(&popup, QStringLiteral("layer 2"));
+    EXPECT_EQ(rows(), (QStringList{"Layer 1", "Layer 2"}));
+    EXPECT_EQ(popup.currentIndex(), 1);
+}
+
 // ---- Library exchange ----
 
 TEST_F(WindMainPatch, ProfilesTravelBothWaysThroughTheWindow)
