@@ -16,10 +16,8 @@
 #include "db/GoboDBTools.h"
 #include "db/ControlDBTools.h"
 #include "db/GoboLibraryExchange.h"
-#include "db/ILibraryExchangeDocument.h"
 #include "db/LibraryFiles.h"
 #include "db/ProfileDBTools.h"
-#include "db/ProfileLibraryExchange.h"
 #include "db/RecordSet.h"
 #include "db/DatabaseField.h"
 #include "db/ShowDBTools.h"
@@ -293,17 +291,6 @@ void setWaitCursor(bool wait)
         QApplication::restoreOverrideCursor();
     waiting = wait;
 }
-
-// The show window as the library exchanges see it.
-class ExchangeDocument : public ILibraryExchangeDocument {
-public:
-    explicit ExchangeDocument(windMain& window) : mWindow(window) {}
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return mWindow.showDB; }
-    void MakeShowDocumentDirty() override { mWindow.MakeShowDocumentDirty(); }
-
-private:
-    windMain& mWindow;
-};
 
 // A file's name as the window title shows it: without the show extension.
 QString displayName(const FolderItem& file)
@@ -839,11 +826,10 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         setWaitCursor(false);
 
         if (librariesOpen()) {
-            ExchangeDocument exchange(*window);
             setAction(QStringLiteral("Processing Gobos."));
-            GoboLibraryExchange::ProcessShowGoboDatabase(exchange);
+            window->ProcessShowGoboDatabase();
             setAction(QStringLiteral("Processing Profiles."));
-            ProfileLibraryExchange::ProcessShowProfileDatabase(exchange);
+            window->ProcessShowProfileDatabase();
         }
 
         setWaitCursor(true);
@@ -896,11 +882,8 @@ void App::RebuildDocument(bool ask)
                 return;
         }
         setWaitCursor(true);
-        {
-            ExchangeDocument exchange(*window);
-            ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(exchange);
-            GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(exchange);
-        }
+        window->RemoveUnusedProfilesFromShowProfileDatabase();
+        window->RemoveUnusedGobosFromShowGoboDatabase();
         window->mRemoveTempFile = false;
         struct Busy {
             int& count;

@@ -2137,15 +2137,6 @@ void windMain::SetConsoleControlType(const QString& controlType)
         modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SetConsoleControlType: ") + showDB->ErrorMessage(), true);
 }
 
-void windMain::SavePositionsArray()
-{
-    // The positions list is filled and written by the rig subsystem's records;
-    // an empty list has nothing to write.
-    if (mPositionsArray.empty())
-        return;
-    MainWindowDialogs::Open(QStringLiteral("SavePositionsArray"), *this);
-}
-
 void windMain::BuildRigCheckObjectArray()
 {
     // The rig-check ranges arrive with the cue information records.
@@ -2197,43 +2188,6 @@ bool windMain::HasRigData() const
 bool windMain::HasConsolePatchData() const
 {
     return renamedAs("windMain.HasConsolePatchData", [&] { return hasRow(showDB, "Patch"); });
-}
-
-void windMain::BuildDMXSystemArray()
-{
-    renamedAs("windMain.BuildDMXSystemArray", [&] {
-        mDMXSystemArray.clear();
-        for (int i = 0; i < 12; ++i)
-            mDMXSystemArray.append(QString());
-        if (!showDB || !showDB->IsConnected())
-            return;
-        auto rs = showDB->SQLSelect(QStringLiteral("SELECT System_Number, System_Name FROM \"Systems\""));
-        if (!rs)
-            return;
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            const int64_t number = rs->IdxField(1)->IntegerValue();
-            // Systems are numbered 1 to 10; any other number names nothing.
-            if (number >= 1 && number <= 10)
-                mDMXSystemArray[int(number)] = rs->IdxField(2)->StringValue();
-        }
-    });
-}
-
-QString windMain::GetDMXSystemName(int64_t system) const
-{
-    if (system < 1 || system > 10 || system >= mDMXSystemArray.size())
-        return QString();
-    return mDMXSystemArray.at(int(system));
-}
-
-int64_t windMain::GetDMXSystemID(const QString& name) const
-{
-    if (name.isEmpty())
-        return 0;
-    for (int64_t n = 1; n <= 10 && n < mDMXSystemArray.size(); ++n)
-        if (mDMXSystemArray.at(int(n)).compare(name, Qt::CaseInsensitive) == 0)
-            return n;
-    return 0;
 }
 
 void windMain::BuildSequenceArray()

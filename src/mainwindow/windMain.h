@@ -56,7 +56,10 @@ class CPatchSystem;
 class CPosition;
 class CRigCheck;
 class CTrackedCueList;
+class CWheelLoad;
 class DMXPatchEntry;
+class KEPopupMenu;
+class RecordSet;
 namespace EOS_CONSOLE {
 class CEOSLabelCache;
 }
@@ -403,16 +406,10 @@ public:
     void SetConsoleControlType(const QString& controlType);
     void LoadShowPreferences();
     void SaveImportLog();
-    void SavePositionsArray();
     void BuildRigCheckObjectArray();
     // Whether the show holds rig fixtures / an imported console patch.
     bool HasRigData() const;
     bool HasConsolePatchData() const;
-    // The DMX systems 1 to 10 by number (mDMXSystemArray, index = number).
-    void BuildDMXSystemArray();
-    QString GetDMXSystemName(int64_t system) const;
-    // 0 for an empty name or one that no system bears.
-    int64_t GetDMXSystemID(const QString& name) const;
     // The imported cue lists' identifiers in their console order.
     void BuildSequenceArray();
     // Adds the set names of the cue and preset documentation not yet listed.
@@ -446,6 +443,73 @@ public:
     void UpdateShowDatabaseFromVersion_2();
     bool ContentsChanged() const { return mContentsChanged; }
     void SetContentsChanged(bool changed) { mContentsChanged = changed; }
+
+    // ---- DMX systems, patch and positions ----
+    // The DMX systems 1 to 10 by number (mDMXSystemArray, index = number); a
+    // new, empty occupancy for each system and a new, empty patch cache.
+    void BuildDMXSystemArray();
+    // Empty for a number outside 1 to 10 or without a system.
+    QString GetDMXSystemName(int64_t system) const;
+    // 0 for an empty name or one that no system bears; letter case ignored.
+    int64_t GetDMXSystemID(const QString& name) const;
+    // Recounts the patch points of every fixture of the rig into the
+    // occupancy of its system, through the patch cache.
+    void LoadPatchedUniverseArray() override;
+    void SetSystemInPatchedFixtureArray(const QString& uuid, int64_t system) override;
+    void RemoveFromPatchedFixtureArray(const QString& uuid);
+    // Whether a slot of the range is held by another patch point as well. The
+    // fixture and the patch-point code (0 main .. 4 supply) do not change the
+    // answer; a universe of 0 or less, or a system without occupancy, is False.
+    bool IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t system, int64_t universe, int64_t address,
+                                 int64_t count, int64_t patchPoint) const;
+    IPatchSystem* GetPatchSystem(int64_t system) override;
+    IPatchCache* GetPatchCache() override;
+    // Adds the positions that fixtures name and the list lacks; unless
+    // skipCounts, recounts each position's fixtures and their weight.
+    void UpdatePositionsArray(bool skipCounts);
+    // The Positions table in list order, then the positions of the fixtures.
+    void BuildPositionsArray();
+    // Replaces the rows of Positions by the list, in one transaction: when a
+    // position cannot be written the table keeps what it held.
+    void SavePositionsArray();
+
+private:
+    // Loads the Positions table into the list once: until then the list is not
+    // the whole set of positions, and writing it back would drop stored ones.
+    bool ensurePositionsLoaded();
+    bool mPositionsArrayLoaded = false;
+
+public:
+    // ---- Popup builders ----
+    // Each fills the popup and selects the row equal to the current value
+    // without raising its UserChanged event.
+    void BuildPositionsPopup(KEPopupMenu* popup, const QString& current);
+    // The bay builders answer the selected row, the numbered lists (lens,
+    // internal lens, lamp) the slot of the profile's default entry counted from
+    // 0; both -1 for none (also without a popup or profile row).
+    int64_t BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    void BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current);
+    int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    void BuildMountingPopup(KEPopupMenu* popup, const QString& current);
+    void BuildOrientationPopup(KEPopupMenu* popup, const QString& current);
+    void BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current);
+
+    // ---- Library exchange ----
+    bool CopyLoadFromProfileToShow(const QString& libraryLoadUUID, const QString& loadName, bool unused);
+    void CopyGobosForLoadToShowDB(const CWheelLoad* load);
+    void AddGoboToShowDB(const QString& manufacturer, const QString& reference, bool rewrite);
+    void UpdateGoboInShowDB(const QString& manufacturer, const QString& reference);
+    void ProcessShowGoboDatabase();
+    void CopyProfileToShow(const QString& profileName);
+    void CopyProfileToLibrary(const QString& profileName);
+    void ProcessShowProfileDatabase();
+    void AddProfileToShow(const QString& profileName);
+    void UpdateProfileInShow(const QString& profileName);
+    void RemoveUnusedGobosFromShowGoboDatabase();
+    void RemoveUnusedProfilesFromShowProfileDatabase();
 
     // ---- Tracked cue data ----
     // Replaces the tracked cue data database with a new, empty one in memory

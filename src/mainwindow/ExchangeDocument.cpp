@@ -1,0 +1,7 @@
+#include "mainwindow/ExchangeDocument.h"
+
+#include "mainwindow/windMain.h"
+
+std::shared_ptr<SQLiteDatabase> ExchangeDocument::ShowDB() const { return mWindow.showDB; }
+
+void ExchangeDocument::MakeShowDocumentDirty() { mWindow.MakeShowDocumentDirty(); }
