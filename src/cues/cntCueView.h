@@ -7,6 +7,8 @@
 class cntCueView : public QWidget {
 public:
     explicit cntCueView(QWidget* parent = nullptr);
+    // Prepares the view for a show just created or opened.
+    virtual void InitView() {}
 
     int64_t mCurrentPhotoNumber = 1;
 };

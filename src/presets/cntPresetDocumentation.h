@@ -7,6 +7,8 @@
 class cntPresetDocumentation : public QWidget, public IPresetDocumentationView {
 public:
     explicit cntPresetDocumentation(QWidget* parent = nullptr);
+    // Prepares the view for a show just created or opened.
+    virtual void InitView() {}
     void UserActionDispatch(const QString& action) override { UserActionDispatch(action, QString()); }
     // The view's own string commands; the parameter is empty unless the
     // action names one.

@@ -9,6 +9,8 @@
 class cntSwapOut : public QWidget, public ISwapOutView {
 public:
     explicit cntSwapOut(QWidget* parent = nullptr);
+    // Prepares the view for a show just created or opened.
+    virtual void InitView() {}
     // The view's own string commands; the parameter is empty unless the
     // action names one.
     virtual void UserActionDispatch(const QString& action, const QString& parameter);

@@ -20,6 +20,9 @@ public:
     virtual void RefreshFixtureList() {}
     // Re-marks overlapping DMX addresses from the document's patch occupancy.
     virtual void UpdateDMXAddressColumn() {}
+    // Shows the rig's status: "No Errors." or the number of overlapping DMX
+    // addresses.
+    virtual void DisplayStatus() {}
 
     // The index of the first grid row whose tag is the fixture UUID, with `row`
     // set to it. When no row has it, `row` is left as it was and the result is

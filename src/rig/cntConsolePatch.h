@@ -6,4 +6,6 @@
 class cntConsolePatch : public QWidget {
 public:
     explicit cntConsolePatch(QWidget* parent = nullptr);
+    // Prepares the view for a show just created or opened.
+    virtual void InitView() {}
 };
