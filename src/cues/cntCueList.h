@@ -9,6 +9,8 @@
 class cntCueList : public QWidget {
 public:
     explicit cntCueList(QWidget* parent = nullptr);
+    // Reloads what the view shows from the show's console data.
+    virtual void InitView() {}
     // The view's own string commands; the parameter is empty unless the
     // action names one.
     virtual void UserActionDispatch(const QString& action, const QString& parameter);

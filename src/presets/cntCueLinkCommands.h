@@ -6,4 +6,6 @@
 class cntCueLinkCommands : public QWidget {
 public:
     explicit cntCueLinkCommands(QWidget* parent = nullptr);
+    // Reloads what the view shows from the show's console data.
+    virtual void InitView() {}
 };

@@ -6,6 +6,8 @@
 class cntEffectData : public QWidget {
 public:
     explicit cntEffectData(QWidget* parent = nullptr);
+    // Reloads what the view shows from the show's console data.
+    virtual void InitView() {}
     // Hides the column that shows where an effect is used.
     virtual void HideUsageColumn() { mUsageColumnVisible = false; }
     bool UsageColumnVisible() const { return mUsageColumnVisible; }

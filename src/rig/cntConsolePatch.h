@@ -6,4 +6,6 @@
 class cntConsolePatch : public QWidget {
 public:
     explicit cntConsolePatch(QWidget* parent = nullptr);
+    // Reloads what the view shows from the show's console data.
+    virtual void InitView() {}
 };
