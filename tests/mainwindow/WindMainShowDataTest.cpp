@@ -159,6 +159,17 @@ TEST_F(WindMainShowData, DeletionWithoutAnOpenShowRaisesUnderItsOwnName)
     window->MakeCurrentDocument();
 }
 
+TEST_F(WindMainShowData, DeletionWithoutAShowDatabaseLogsEveryTableAsAnError)
+{
+    const auto db = window->showDB;
+    window->showDB.reset();
+    window->mLogText.clear();
+    window->DeleteAllWheelLoads();
+    window->showDB = db;
+    EXPECT_EQ(window->mLogText, QStringLiteral("ERROR Deleting Wheel Loads - showDB = nil\n"
+                                               "ERROR Deleting document  gobos/colours - showDB = nil\n"));
+}
+
 // ---- Console data format and the version record ----
 
 TEST_F(WindMainShowData, FormatAndControlTypeAreStoredInTheVersionRecord)
