@@ -50,6 +50,7 @@
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/cntConsolePatch.h"
+#include "rig/CPatchUpdateDlogState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1203,9 +1204,11 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
         {"Toolbutton RigColumns", [&] { rig("Set Columns"); }},
         {"Toolbutton UpdateFromConsolePatch",
          [&] {
-             const QVariant options = MainWindowDialogs::Open(QStringLiteral("dlogUpdateFromPatch"), *this);
-             if (!options.isValid())
+             // The dialog answers its options, or nothing when cancelled.
+             const QVariant answer = MainWindowDialogs::Open(QStringLiteral("dlogUpdateFromPatch"), *this);
+             if (!answer.canConvert<CPatchUpdateDlogState>())
                  return;
+             const auto options = answer.value<CPatchUpdateDlogState>();
              switch (GetConsoleDataFormat()) {
              case 3: UpdateRigDataFromConsolePatchEOS(options); break;
              case 4: UpdateRigDataFromConsolePatchMA2(options); break;
@@ -2084,18 +2087,6 @@ void windMain::Event_Close()
 
 void windMain::MakeShowDocumentDirty() { mContentsChanged = true; }
 
-namespace {
-
-bool runBound(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
-{
-    auto statement = db->Prepare(sql);
-    if (!statement)
-        return false;
-    return statement->SQLExecute(values);
-}
-
-} // namespace
-
 void windMain::SaveShowPreferences()
 {
     if (!showDB || !showDB->IsConnected() || !mDocPreferences)
@@ -2109,38 +2100,6 @@ void windMain::LoadShowPreferences()
     mDocPreferences = std::make_shared<CDocumentPreferences>();
     if (showDB && showDB->IsConnected())
         ShowPreferencesStore::Load(*showDB, *mDocPreferences);
-}
-
-void windMain::SaveImportLog()
-{
-    if (!showDB || !showDB->IsConnected())
-        return;
-    if (!runBound(showDB, QStringLiteral("UPDATE \"VersionInfo\" SET \"ConsoleDataImportLog\" = ? WHERE rowid = 1"), {mLogText}))
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveImportLog: ") + showDB->ErrorMessage(), true);
-}
-
-void windMain::SetConsoleDataFormat(int64_t format)
-{
-    consoleDataFormat = format;
-    if (showDB && showDB->IsConnected()
-        && !runBound(showDB, QStringLiteral("UPDATE \"VersionInfo\" SET \"ConsoleDataFormat\" = ? WHERE rowid = 1"),
-                     {qint64(format)}))
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SetConsoleDataFormat: ") + showDB->ErrorMessage(), true);
-}
-
-void windMain::SetConsoleControlType(const QString& controlType)
-{
-    consoleControlType = controlType;
-    if (showDB && showDB->IsConnected()
-        && !runBound(showDB, QStringLiteral("UPDATE \"VersionInfo\" SET \"ConsoleDataControlType\" = ? WHERE rowid = 1"),
-                     {controlType}))
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SetConsoleControlType: ") + showDB->ErrorMessage(), true);
-}
-
-void windMain::BuildRigCheckObjectArray()
-{
-    // The rig-check ranges arrive with the cue information records.
-    mRigCheckObjectArray.clear();
 }
 
 namespace {
@@ -2196,42 +2155,6 @@ void windMain::BuildSequenceArray()
         mainConsoleData_SequencesArray = firstColumn(
             showDB, QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
     });
-}
-
-void windMain::BuildSetList()
-{
-    renamedAs("windMain.BuildSetList", [&] {
-        const QStringList names = firstColumn(showDB, QStringLiteral("SELECT Scenery FROM \"CueList_CueInfo\" ORDER BY rowid"))
-                                  + firstColumn(showDB, QStringLiteral("SELECT Scenery FROM \"PresetData_PresetInfo\" ORDER BY rowid"));
-        for (const QString& name : names)
-            if (!name.isEmpty() && !mSetList.contains(name, Qt::CaseInsensitive))
-                mSetList.append(name);
-    });
-}
-
-void windMain::UpdateRigDataFromConsolePatch(const QVariant& options)
-{
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatch"), *this, {options});
-}
-void windMain::UpdateRigDataFromConsolePatchEOS(const QVariant& options)
-{
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchEOS"), *this, {options});
-}
-void windMain::UpdateRigDataFromConsolePatchMA2(const QVariant& options)
-{
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchMA2"), *this, {options});
-}
-void windMain::UpdateRigDataFromConsolePatchMA3(const QVariant& options)
-{
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchMA3"), *this, {options});
-}
-void windMain::UpdateRigDataFromConsolePatchVx76(const QVariant& options)
-{
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchVx76"), *this, {options});
-}
-void windMain::UpdateRigDataFromConsolePatchHog4(const QVariant& options)
-{
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchHog4"), *this, {options});
 }
 
 bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)

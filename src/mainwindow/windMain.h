@@ -415,14 +415,68 @@ public:
     // Adds the set names of the cue and preset documentation not yet listed.
     void BuildSetList();
     void ClearRigCheckObjectArray() { mRigCheckObjectArray.clear(); }
-    void UpdateRigDataFromConsolePatch(const QVariant& options);
-    void UpdateRigDataFromConsolePatchEOS(const QVariant& options);
-    void UpdateRigDataFromConsolePatchMA2(const QVariant& options);
-    void UpdateRigDataFromConsolePatchMA3(const QVariant& options);
-    void UpdateRigDataFromConsolePatchVx76(const QVariant& options);
-    void UpdateRigDataFromConsolePatchHog4(const QVariant& options);
+    // The first rig-check range of the sequence (letter case ignored), or null.
+    std::shared_ptr<CRigCheck> IsSequenceInRigCheck(const QString& sequence) const;
+    // The rig update from the imported console patch, one member per console
+    // data format; the dispatcher picks the one for the show's format.
+    void UpdateRigDataFromConsolePatch(const class CPatchUpdateDlogState& options);
+    void UpdateRigDataFromConsolePatchEOS(const CPatchUpdateDlogState& options);
+    void UpdateRigDataFromConsolePatchMA2(const CPatchUpdateDlogState& options);
+    void UpdateRigDataFromConsolePatchMA3(const CPatchUpdateDlogState& options);
+    void UpdateRigDataFromConsolePatchVx76(const CPatchUpdateDlogState& options);
+    void UpdateRigDataFromConsolePatchHog4(const CPatchUpdateDlogState& options);
     void ExportRigTextFile(const QString& delimiter, const QString& fields, bool header, bool exchangeForm,
                            bool windowsLineEnds);
+    // Imports a delimited rig text file into Fixtures under the field mapping
+    // of mImportFieldsArray.
+    void ImportRigTextFile(const FolderItem& file, const QString& delimiter, bool ignoreFirstRecord,
+                           bool lightwrightFormatting);
+    // The Fixtures column of a rig text field name (see RigTextFieldCatalogue).
+    QString GetDBFieldNameForUserFieldName(const QString& fieldName) const;
+
+    // The console fixture type that the imported patch (Whole Hog 2 data: the
+    // user-number table) gives a channel, a console fixture, or a channel and
+    // fixture pair, where 0 stands for "none"; empty when none is patched.
+    // grandMA2 types lose their leading type number. Worker threads call
+    // these: they read the show connection only.
+    QString GetConsoleChannelProfileString(int64_t channel) const;
+    QString GetConsoleFixtureProfileString(int64_t fixture) const;
+    QString GetConsoleChannelFixtureProfileString(int64_t channel, int64_t fixture) const;
+    // "12 Spot 700" -> "Spot 700"; a name not starting with a digit is kept.
+    static QString MA2ProfileTypeStripTypeNumber(const QString& type);
+    // The FixtureType of the rig fixture with that fixture number / channel.
+    QString GetRigFixtureProfileString(int64_t fixtureNumber) const;
+    QString GetRigChannelProfileString(int64_t channel) const;
+
+    // The distinct preset types of PresetData: sorted for grandMA2 and
+    // grandMA3 data, in table order otherwise.
+    void BuildPresetTypeArray();
+    // Makes every console data view reload, optionally under a progress dialog.
+    void RefreshConsoleDataViews(bool showProgress);
+    // Stores the last imported console file's name in ProductionInfo.
+    void SetProductionInfoLastImportedFileName(const QString& fileName);
+    // Imports one Whole Hog 2 cue list text file.
+    void ImportHog2CueList(const FolderItem& file);
+
+    // Each empties its show tables in order and writes one import log line
+    // per table; a failed table does not stop the next.
+    void DeleteAllConsoleCueData();
+    void DeleteAllConsolePresetData();
+    void DeleteAllConsolePatchData();
+    void DeleteAllRigData();
+    void DeleteAllWheelLoads();
+    void DeleteAllPresetDocumentation();
+    void DeleteAllCueListInfo();
+    void DeleteAllDocumentReportTemplates();
+    void DeleteAllDocumentPreferences();
+    void DeleteAllConsoleFixtureProfiles();
+    void DeleteAllProductionInfo();
+    void DeleteAllProfileData();
+    void DeleteAllConsoleGroups();
+    void DeleteAllConsolePresetData_LastImport();
+    void DeleteAllRigCheckData();
+    void DeleteAllConsoleEffectData();
+    void DeleteAllConsoleFixtureTypes();
 
     // ---- Saving ----
     // Both answer whether the show was saved. A save writes the import log,

@@ -6,6 +6,7 @@
 #include "platform/RibbonCanvas.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/StatusBar.h"
+#include "rig/CPatchUpdateDlogState.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -244,14 +245,22 @@ namespace {
 TEST_F(DispatchState, UpdateFromConsolePatchFollowsTheConsoleFormat)
 {
     QStringList ran;
-    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"),
-                                  [](windMain&, const QVariantList&) { return QVariant(QStringLiteral("options")); });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"), [](windMain&, const QVariantList&) {
+        CPatchUpdateDlogState options;
+        options.RangeFrom = 5;
+        options.RangeTo = 9;
+        return QVariant::fromValue(options);
+    });
     for (const char* variant : {"UpdateRigDataFromConsolePatch", "UpdateRigDataFromConsolePatchEOS",
                                 "UpdateRigDataFromConsolePatchMA2", "UpdateRigDataFromConsolePatchMA3",
                                 "UpdateRigDataFromConsolePatchVx76", "UpdateRigDataFromConsolePatchHog4"}) {
         const QString name = QString::fromLatin1(variant);
         MainWindowDialogs::SetFactory(name, [&ran, name](windMain&, const QVariantList& args) {
-            ran << name + QStringLiteral(" ") + args.value(0).toString();
+            // The options reach the update unchanged.
+            const auto options = args.value(0).value<CPatchUpdateDlogState>();
+            const bool same = args.value(0).canConvert<CPatchUpdateDlogState>() && options.RangeFrom == 5
+                              && options.RangeTo == 9 && options.IsChannel;
+            ran << name + QStringLiteral(" ") + (same ? QStringLiteral("options") : QStringLiteral("changed"));
             return QVariant();
         });
     }
