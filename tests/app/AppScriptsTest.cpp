@@ -12,7 +12,9 @@
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenuBar>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -273,6 +275,30 @@ TEST_F(AppScripts, EntriesRunTheirScriptOrOpenTheLaterWindows)
     // Entries can be chosen only while a show is open.
     stale->Event_EnableMenu();
     EXPECT_FALSE(stale->Enabled);
+}
+
+TEST_F(AppScripts, TheOpenShowWindowShowsTheRebuiltMenuAndRunsItsEntries)
+{
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    writeFile(scripts() + "/Fog & Haze.lua", "-- TriggerType=Menu\n");
+    app.ReloadScripts();
+
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions())
+        titles << a->text();
+    const qsizetype at = titles.indexOf(QStringLiteral("Scripts"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(titles.value(at + 1), QStringLiteral("Help"));
+
+    MenuItem::Ptr entry = scriptsMenu()->Item(5);
+    QAction* action = window->MenuAction(entry->Name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Fog && Haze.lua"));
+    EXPECT_TRUE(action->isEnabled());
+    DebugLog::Capture log;
+    action->trigger();
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("CScript: CScriptRuntime is not available yet (Fog & Haze.lua)")});
 }
 
 // ---- Application handlers that forward to the show ----
