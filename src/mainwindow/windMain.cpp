@@ -1029,16 +1029,6 @@ void windMain::Menu_ImportConsoleDataCueListCSV()
     MainWindowDialogs::Open(QStringLiteral("dlogImportCueListCSV"), *this, {path});
 }
 
-void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
-{
-    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataVx76XML"), *this, {streaming});
-}
-
-void windMain::Menu_ImportConsoleDataHog4XML()
-{
-    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this);
-}
-
 void windMain::Menu_ExportPhotos() { MainWindowDialogs::Open(QStringLiteral("dlogExportPhotos"), *this); }
 
 void windMain::Menu_ClearReconciliationState()

@@ -210,47 +210,104 @@ void windMain::CreateVirtualConsole()
 // Imports the application object forwards
 // ===================================================================
 
-void windMain::Menu_ImportConsoleDataEOSCSV()
-{
-    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a EOS .csv file"), documentsFolder(), {});
-    if (path.isEmpty())
-        return;
+namespace {
 
-    bool replace = false;
-    const int64_t format = GetConsoleDataFormat();
+// The console whose data an import brings, as its front-end names it.
+struct ConsoleImport {
+    const char* title;  // of the file chooser
+    int64_t format;     // the console data format the import writes
+    const char* name;   // in the refusal
+};
+constexpr ConsoleImport kEosImport{"Select a EOS .csv file", 3, "EOS"};
+constexpr ConsoleImport kVx76Import{"Select a Vx76 XML file", 6, "Vx76"};
+constexpr ConsoleImport kHog4Import{"Select a Hog4 XML file", 5, "Hog4"};
+
+// Asks for the file, then whether the import replaces the show's console
+// data: a show without any does not ask, one with another console's data is
+// refused. An empty path means the import does not go ahead.
+QString chooseConsoleImport(windMain& window, const ConsoleImport& kind, bool& replace)
+{
+    replace = false;
+    const QString path = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), documentsFolder(), {});
+    if (path.isEmpty())
+        return QString();
+    const int64_t format = window.GetConsoleDataFormat();
     if (format == 0) {
         replace = true;
-    } else if (format != 3) {
-        Prompts::instance().MsgBox(QStringLiteral("It is not possible to import EOS data as there is already data in "
-                                                  "the database in another console format."));
-        return;
-    } else {
-        Prompts::Dialog d;
-        d.icon = Prompts::Icon::Caution;
-        d.message = QStringLiteral("Would you like to Replace all console data with this import, or Merge only "
-                                   "imported data types.");
-        d.explanation = QStringLiteral("Cue & Preset info/photos will not be affected.");
-        d.actionCaption = QStringLiteral("Replace");
-        d.alternateCaption = QStringLiteral("Merge");
-        d.alternateVisible = true;
-        d.cancelVisible = true;
-        d.parent = this;
-        const Prompts::Button answer = Prompts::instance().ShowDialog(d);
-        if (answer == Prompts::Button::Cancel)
-            return;
-        replace = answer == Prompts::Button::Action;
+        return path;
     }
+    if (format != kind.format) {
+        Prompts::instance().MsgBox(QStringLiteral("It is not possible to import ") + QString::fromLatin1(kind.name)
+                                   + QStringLiteral(" data as there is already data in the database in another "
+                                                    "console format."));
+        return QString();
+    }
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = QStringLiteral("Would you like to Replace all console data with this import, or Merge only imported "
+                               "data types.");
+    d.explanation = QStringLiteral("Cue & Preset info/photos will not be affected.");
+    d.actionCaption = QStringLiteral("Replace");
+    d.alternateCaption = QStringLiteral("Merge");
+    d.alternateVisible = true;
+    d.cancelVisible = true;
+    d.parent = &window;
+    const Prompts::Button answer = Prompts::instance().ShowDialog(d);
+    if (answer == Prompts::Button::Cancel)
+        return QString();
+    replace = answer == Prompts::Button::Action;
+    return path;
+}
 
-    // The import shows its options and its progress and answers once it ran;
-    // no answer (options cancelled, no import) leaves the show exactly as it
-    // was, also its console data format.
+// After an import ran: the window's console data lists, then the import log
+// page on the console data tab.
+void showImportedConsoleData(windMain& window)
+{
+    window.BuildSequenceArray();
+    window.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
+    window.ribbMain()->SetValue(4);
+}
+
+} // namespace
+
+// Each import shows its own options and progress and answers once it ran; no
+// answer (options cancelled, no import) leaves the show exactly as it was,
+// also its console data format.
+void windMain::Menu_ImportConsoleDataEOSCSV()
+{
+    bool replace = false;
+    const QString path = chooseConsoleImport(*this, kEosImport, replace);
+    if (path.isEmpty())
+        return;
     if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataEOSCSV"), *this, {path, replace}).isValid())
         return;
-    BuildSequenceArray();
     SetConsoleDataFormat(3);
     SetConsoleControlType(QStringLiteral("tracking"));
-    UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
-    mRibbMain->SetValue(4);
+    showImportedConsoleData(*this);
+}
+
+// The Vx76 and Hog 4 imports write the format and control type themselves,
+// from what the file says.
+void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
+{
+    bool replace = false;
+    const QString path = chooseConsoleImport(*this, kVx76Import, replace);
+    if (path.isEmpty())
+        return;
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataVx76XML"), *this, {streaming, path, replace}).isValid())
+        return;
+    showImportedConsoleData(*this);
+}
+
+void windMain::Menu_ImportConsoleDataHog4XML()
+{
+    bool replace = false;
+    const QString path = chooseConsoleImport(*this, kHog4Import, replace);
+    if (path.isEmpty())
+        return;
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this, {path, replace}).isValid())
+        return;
+    showImportedConsoleData(*this);
 }
 
 void windMain::Menu_ImportConsoleDataWholeHog2()

@@ -385,30 +385,66 @@ TEST_F(WindMainLinks, ClosingTheWindowEmptiesItsLabelCache)
 
 // ---- Imports the application forwards ----
 
-struct EosCase {
-    int64_t format;
-    Prompts::Button answer; // to the Replace/Merge question, when asked
-    bool asked;
-    const char* entryCall; // nullptr: the import is not started
-    const char* refusal;   // nullptr: none
+// The console import front-ends share their guard and question.
+struct ConsoleFrontEnd {
+    const char* title;
+    const char* entry;
+    const char* console; // in the refusal
+    int64_t format;      // the console's own format
+    std::function<void(windMain&)> run;
+    // The entry's arguments for a file and a replace choice.
+    std::function<QString(const QString& file, bool replace)> call;
 };
 
-void PrintTo(const EosCase& c, std::ostream* os) { *os << "format " << c.format << " answer " << int(c.answer); }
-
-class EosImport : public WindMainLinks, public ::testing::WithParamInterface<EosCase> {};
-
-TEST_P(EosImport, GuardAndQuestionDecideTheImport)
+const ConsoleFrontEnd& frontEnd(const char* console)
 {
-    const EosCase c = GetParam();
+    static const ConsoleFrontEnd ends[] = {
+        {"Select a EOS .csv file", "ImportConsoleDataEOSCSV", "EOS", 3,
+         [](windMain& w) { w.Menu_ImportConsoleDataEOSCSV(); },
+         [](const QString& f, bool r) { return "ImportConsoleDataEOSCSV|" + f + (r ? "|true" : "|false"); }},
+        {"Select a Vx76 XML file", "ImportConsoleDataVx76XML", "Vx76", 6,
+         [](windMain& w) { w.Menu_ImportConsoleDataVx76XML(true); },
+         [](const QString& f, bool r) { return "ImportConsoleDataVx76XML|true|" + f + (r ? "|true" : "|false"); }},
+        {"Select a Hog4 XML file", "ImportConsoleDataHog4XML", "Hog4", 5,
+         [](windMain& w) { w.Menu_ImportConsoleDataHog4XML(); },
+         [](const QString& f, bool r) { return "ImportConsoleDataHog4XML|" + f + (r ? "|true" : "|false"); }},
+    };
+    for (const ConsoleFrontEnd& e : ends)
+        if (qstrcmp(e.console, console) == 0)
+            return e;
+    return ends[0];
+}
+
+struct ImportCase {
+    const char* console;
+    int64_t format;         // the show's before the import
+    Prompts::Button answer; // to the Replace/Merge question, when asked
+    bool asked;
+    bool runs;
+    bool replace;
+    bool refused;
+};
+
+void PrintTo(const ImportCase& c, std::ostream* os)
+{
+    *os << c.console << " format " << c.format << " answer " << int(c.answer);
+}
+
+class ConsoleImportGuard : public WindMainLinks, public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
+{
+    const ImportCase c = GetParam();
+    const ConsoleFrontEnd& end = frontEnd(c.console);
     window->SetConsoleDataFormat(c.format);
-    record(QStringLiteral("ImportConsoleDataEOSCSV"), true);
-    prompts.answerFile(QStringLiteral("/tmp/show.csv"));
+    record(QString::fromLatin1(end.entry), true);
+    prompts.answerFile(QStringLiteral("/tmp/show.data"));
     prompts.answerDialog(c.answer);
-    window->Menu_ImportConsoleDataEOSCSV();
+    end.run(*window);
 
     const auto shown = prompts.shown();
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.first().text, QStringLiteral("Select a EOS .csv file"));
+    EXPECT_EQ(shown.first().text, QString::fromLatin1(end.title));
     bool asked = false;
     for (const auto& s : shown)
         if (s.kind == ScriptedPrompts::Shown::Kind::Dialog) {
@@ -421,29 +457,34 @@ TEST_P(EosImport, GuardAndQuestionDecideTheImport)
             EXPECT_TRUE(s.dialog.alternateVisible && s.dialog.cancelVisible);
         }
     EXPECT_EQ(asked, c.asked);
-    EXPECT_EQ(opened, c.entryCall ? QStringList{QString::fromLatin1(c.entryCall)} : QStringList());
-    if (c.refusal) {
-        EXPECT_EQ(prompts.messages().last(), QString::fromLatin1(c.refusal));
+    EXPECT_EQ(opened, c.runs ? QStringList{end.call(QStringLiteral("/tmp/show.data"), c.replace)} : QStringList());
+    if (c.refused) {
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("It is not possible to import ") + end.console
+                                                  + QStringLiteral(" data as there is already data in the database in "
+                                                                   "another console format.")});
     }
-    if (c.entryCall) {
-        EXPECT_EQ(window->GetConsoleDataFormat(), 3);
-        EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
-        EXPECT_EQ(window->CurrentPage(), 11);
-        EXPECT_EQ(window->ribbMain()->Value(), 4);
-    } else {
-        EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
-    }
+    // Only the Eos front-end marks the show itself; the others leave that to
+    // their imports.
+    const bool marked = c.runs && end.format == 3;
+    EXPECT_EQ(window->GetConsoleDataFormat(), marked ? 3 : c.format);
+    EXPECT_EQ(window->GetConsoleControlType(), marked ? QStringLiteral("tracking") : QString());
+    EXPECT_EQ(window->CurrentPage(), c.runs ? 11 : 0);
+    EXPECT_EQ(window->ribbMain()->Value() == 4, c.runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formats, EosImport,
-    ::testing::Values(EosCase{0, Prompts::Button::Cancel, false, "ImportConsoleDataEOSCSV|/tmp/show.csv|true", nullptr},
-                      EosCase{3, Prompts::Button::Action, true, "ImportConsoleDataEOSCSV|/tmp/show.csv|true", nullptr},
-                      EosCase{3, Prompts::Button::Alternate, true, "ImportConsoleDataEOSCSV|/tmp/show.csv|false", nullptr},
-                      EosCase{3, Prompts::Button::Cancel, true, nullptr, nullptr},
-                      EosCase{4, Prompts::Button::Action, false, nullptr,
-                              "It is not possible to import EOS data as there is already data in the database in "
-                              "another console format."}));
+    Consoles, ConsoleImportGuard,
+    ::testing::Values(ImportCase{"EOS", 0, Prompts::Button::Cancel, false, true, true, false},
+                      ImportCase{"EOS", 3, Prompts::Button::Action, true, true, true, false},
+                      ImportCase{"EOS", 3, Prompts::Button::Alternate, true, true, false, false},
+                      ImportCase{"EOS", 3, Prompts::Button::Cancel, true, false, false, false},
+                      ImportCase{"EOS", 4, Prompts::Button::Action, false, false, false, true},
+                      ImportCase{"Vx76", 0, Prompts::Button::Cancel, false, true, true, false},
+                      ImportCase{"Vx76", 6, Prompts::Button::Alternate, true, true, false, false},
+                      ImportCase{"Vx76", 3, Prompts::Button::Action, false, false, false, true},
+                      ImportCase{"Hog4", 5, Prompts::Button::Action, true, true, true, false},
+                      ImportCase{"Hog4", 5, Prompts::Button::Cancel, true, false, false, false},
+                      ImportCase{"Hog4", 6, Prompts::Button::Action, false, false, false, true}));
 
 TEST_F(WindMainLinks, AnEosImportThatDidNotRunLeavesTheShowAsItWas)
 {
