@@ -3,6 +3,7 @@
 #include "platform/Appearance.h"
 
 #include "app/HelpMenuItem.h"
+#include "app/AppWindows.h"
 #include "app/dlogAbout.h"
 #include "app/dlogEULA.h"
 #include "app/dlogLoadShowProgress.h"
@@ -35,7 +36,9 @@
 #include "platform/MenuHandlerTable.h"
 #include "production/BugReporter.h"
 #include "scripting/CScript.h"
+#include "scripting/ScriptMenuItem.h"
 #include "common/FileTypes.h"
+#include "platform/FileType.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
@@ -48,6 +51,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QFile>
@@ -496,10 +500,159 @@ void App::StopMSCEventProcessing()
     mMSCEventTimer = nullptr;
 }
 
+QString App::ScriptsFolder() const
+{
+    const QString program = ProgramFolder();
+    if (!program.isEmpty()) {
+        // Permission bits do not tell the whole truth (read-only mounts): try it.
+        QTemporaryFile probe(QDir(program).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
+        if (probe.open())
+            return QDir(program).filePath(QStringLiteral("Scripts"));
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+           + QStringLiteral("/com.kelm.orvane/Scripts");
+}
+
 void App::LoadScripts()
 {
-    // Scripts do not run yet: the list stays empty until the script runtime lands.
-    mScriptArray.clear();
+    // Scripts that run keep running: the list only forgets them.
+    for (qsizetype i = mScriptArray.size(); i-- > 0;)
+        mScriptArray.removeAt(i);
+    const QFileInfo folder(ScriptsFolder());
+    if (!folder.isDir())
+        return;
+    const QFileInfoList entries = QDir(folder.absoluteFilePath())
+                                      .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                     QDir::Name);
+    auto yesNo = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+    modAppGlobals::WriteDebugLog(QStringLiteral("App.LoadScripts - scriptsFolderItem Count: ") + QString::number(entries.size())
+                                     + QStringLiteral(" IsReadable: ") + yesNo(folder.isReadable())
+                                     + QStringLiteral(" IsWriteable: ") + yesNo(folder.isWritable()),
+                                 true);
+    if (!FileTypesText::TextPlain())
+        FileTypesText::Create();
+    for (const QFileInfo& entry : entries) {
+        if (!entry.exists() || entry.isHidden() || entry.isDir())
+            continue;
+        const QString name = entry.fileName();
+        const QString type = FileType::TypeNameOfFile(name);
+        const bool qualifies = name.contains(QLatin1String(".txt"), Qt::CaseInsensitive)
+                               || type.compare(QLatin1String("text/plain"), Qt::CaseInsensitive) == 0
+                               || type.compare(QLatin1String("lua"), Qt::CaseInsensitive) == 0;
+        if (!qualifies) {
+            modAppGlobals::WriteDebugLog(QStringLiteral("NOT Loading Script File : ") + name + QStringLiteral(" FileType: ") + type,
+                                         true);
+            continue;
+        }
+        modAppGlobals::WriteDebugLog(QStringLiteral("Loading Script File : ") + name + QStringLiteral(" FileType: ") + type, true);
+        auto script = std::make_shared<CScript>();
+        script->Name = name;
+        script->mNonDB_InScriptsFolder = true;
+        script->mNonDB_FilePath = QDir::toNativeSeparators(entry.absoluteFilePath());
+        script->DisplayOutputWindow = false;
+        if (script->LoadScript(entry.absoluteFilePath()))
+            mScriptArray.append(script);
+        else
+            Prompts::instance().MsgBox(QStringLiteral("Error reading script file.") + fw::EndOfLine() + name);
+    }
+    std::stable_sort(mScriptArray.begin(), mScriptArray.end(),
+                     [](const std::shared_ptr<CScript>& a, const std::shared_ptr<CScript>& b) {
+                         return CScript::SortDelegate(*a, *b) < 0;
+                     });
+}
+
+void App::BuildScriptsMenu()
+{
+    ScriptMenuItem::Host host;
+    host.DocumentOpen = [this] { return !mDocument.isNull(); };
+    host.ScriptCount = [this] { return int(mScriptArray.size()); };
+    host.RunScriptByIndex = [this](int index, bool quiet) { RunScriptByIndex(index, quiet); };
+    host.ReloadScripts = [this] { ReloadScripts(); };
+    host.BuildScriptsMenu = [this] { BuildScriptsMenu(); };
+    host.SetScriptTriggersEnabled = [this](bool enabled) { ScriptTriggersEnabled = enabled; };
+    host.OpenWindow = [](const QString& windowClass) { return AppWindows::Open(windowClass); };
+    ScriptMenuItem::SetHost(host);
+
+    auto bar = MenuBar1::ImplicitInstance();
+    MenuItem::Ptr menu;
+    for (const MenuItem::Ptr& top : bar->Children())
+        if (top->Name.compare(QLatin1String("ScriptsMenu"), Qt::CaseInsensitive) == 0) {
+            menu = top;
+            break;
+        }
+    const bool made = !menu;
+    if (made) {
+        menu = MenuItem::Make(QStringLiteral("Scripts"));
+        menu->Name = QStringLiteral("ScriptsMenu");
+    } else {
+        for (int i = menu->Count(); i-- > 0;)
+            menu->Remove(i);
+    }
+    for (const QString& name : std::as_const(mScriptMenuItemNames))
+        MenuHandlerTable::Application().Remove(name);
+    mScriptMenuItemNames.clear();
+
+    // Entries are chosen by name through the handler table; each answers
+    // its own choice by its tag.
+    auto append = [&](const QString& text, const QVariant& tag, bool checked, bool literal) {
+        auto entry = std::make_shared<ScriptMenuItem>(text, tag);
+        entry->Checked = checked;
+        entry->LiteralText = literal;
+        if (!entry->IsSeparator()) {
+            entry->Name = QStringLiteral("ScriptMenuItem") + QString::number(mScriptMenuItemNames.size() + 1);
+            std::weak_ptr<ScriptMenuItem> weak = entry;
+            MenuHandlerTable::Application().Add(entry->Name, [weak] {
+                auto item = weak.lock();
+                return item && item->Event_Action();
+            });
+            mScriptMenuItemNames << entry->Name;
+        }
+        menu->Append(entry);
+    };
+    append(QStringLiteral("Manage Scripts..."), QStringLiteral("ManageScripts"), false, false);
+    append(QStringLiteral("Script Editor..."), QStringLiteral("ScriptEditor"), false, false);
+    append(QStringLiteral("Reload Scripts"), QStringLiteral("ReloadScripts"), false, false);
+    if (ScriptTriggersEnabled)
+        append(QStringLiteral("Script Triggers Enabled"), QStringLiteral("ScriptTriggersEnabled"), true, false);
+    else
+        append(QStringLiteral("Script Triggers Disabled"), QStringLiteral("ScriptTriggersDisabled"), false, false);
+    if (!mScriptArray.isEmpty()) {
+        append(QStringLiteral("-"), QVariant(), false, false);
+        for (qsizetype i = 0; i < mScriptArray.size(); ++i) {
+            const std::shared_ptr<CScript>& script = mScriptArray.at(i);
+            if (script && script->TriggerType == CScript::TriggerMenu)
+                append(script->Name, QStringLiteral("Script:") + QString::number(i), false, true);
+        }
+    }
+
+    if (made) {
+        int place = -1;
+        for (int i = 0; i < bar->Count() && place < 0; ++i)
+            if (bar->Item(i)->Name.compare(QLatin1String("HelpMenu"), Qt::CaseInsensitive) == 0)
+                place = i;
+        if (place >= 0)
+            bar->Insert(place, menu);
+        else
+            bar->Append(menu);
+    }
+    if (mDocument)
+        mDocument->RebuildMenuBar();
+}
+
+void App::ReloadScripts()
+{
+    LoadScripts();
+    BuildScriptsMenu();
+    if (mDocument)
+        mDocument->BuildTouchBar();
+}
+
+void App::RunScriptByIndex(int64_t index, bool quiet)
+{
+    if (index < 0 || index >= mScriptArray.size())
+        return;
+    if (const std::shared_ptr<CScript>& script = mScriptArray.at(index))
+        script->RunScript(quiet);
 }
 
 // ===================================================================
@@ -1078,9 +1231,12 @@ bool App::_ImportTextFile_Action()
     return true;
 }
 
-// The commands below belong to subsystems that have not landed; without them
-// the choice is answered and nothing happens.
-bool App::_ImportLightwrightv5_Action() { return true; }
+bool App::_ImportLightwrightv5_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ImportLightwright();
+    return true;
+}
 
 bool App::_ImportGoboLibrary_Action()
 {
@@ -1095,8 +1251,19 @@ bool App::_ImportConsoleDataGrandMA_Action()
     return true;
 }
 
-bool App::_ImportConsoleDataEOSCSV_Action() { return true; }
-bool App::_ImportConsoleDataWholeHog2_Action() { return true; }
+bool App::_ImportConsoleDataEOSCSV_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ImportConsoleDataEOSCSV();
+    return true;
+}
+
+bool App::_ImportConsoleDataWholeHog2_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ImportConsoleDataWholeHog2();
+    return true;
+}
 
 bool App::_ImportConsoleDataCueListCSV_Action()
 {
@@ -1148,7 +1315,12 @@ bool App::_ConsoleEOS_Action()
     return true;
 }
 
-bool App::_UtilitiesDIPSwitchCalculator_Action() { return true; }
+bool App::_UtilitiesDIPSwitchCalculator_Action()
+{
+    // Needs no show: the calculator is open to the launch window too.
+    AppWindows::Open(QStringLiteral("windDIPSwitchCalculator"));
+    return true;
+}
 
 bool App::_HelpMenuHelpCheckForUpdates_Action()
 {
@@ -1156,12 +1328,49 @@ bool App::_HelpMenuHelpCheckForUpdates_Action()
     return true;
 }
 
-bool App::_ReportsPresetUse_Action() { return true; }
-bool App::_ReportsRedundantMoves_Action() { return true; }
-bool App::_ReportsReportPreview_Action() { return true; }
-bool App::_ReportsLayoutEditor_Action() { return true; }
-bool App::_ConsoleDataMenuUpdateRigFromPatch_Action() { return true; }
-bool App::_ManageControlLibrary_Action() { return true; }
+// The handlers below have no menu item of their own; each forwards to the
+// open show's window.
+bool App::_ReportsPresetUse_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ReportPresetUse();
+    return true;
+}
+
+bool App::_ReportsRedundantMoves_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ReportRedundantMoves();
+    return true;
+}
+
+bool App::_ReportsReportPreview_Action()
+{
+    if (mDocument)
+        mDocument->Menu_ReportPreview();
+    return true;
+}
+
+bool App::_ReportsLayoutEditor_Action()
+{
+    if (mDocument)
+        mDocument->Menu_LayoutEditor();
+    return true;
+}
+
+bool App::_ConsoleDataMenuUpdateRigFromPatch_Action()
+{
+    if (mDocument)
+        mDocument->Menu_UpdateRigDataFromConsolePatch();
+    return true;
+}
+
+bool App::_ManageControlLibrary_Action()
+{
+    if (mDocument)
+        mDocument->Menu_SetupConsoles();
+    return true;
+}
 
 int App::GetPopupItem(QComboBox* popup, const QString& text) const
 {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -164,8 +165,17 @@ public:
     void StartMSCEventProcessing();
     void StopMSCEventProcessing();
     void Event_GetMSCEvent() {}
+    // Fills mScriptArray from the scripts folder, sorted by name.
     void LoadScripts();
-    void BuildScriptsMenu() {}
+    // Makes the "Scripts" menu of the shared menu bar match the script list
+    // and the trigger switch; built once, then refilled in place.
+    void BuildScriptsMenu();
+    void ReloadScripts();
+    // Hands a run request to the script at that index; nothing outside the list.
+    void RunScriptByIndex(int64_t index, bool quiet);
+    // "Scripts" beside the program when its folder is writable, else in the
+    // per-user data folder.
+    QString ScriptsFolder() const;
     void StopAllScripts() {}
     void DisconnectTelnetSocket() {}
     bool OSC_IsSocketConnected() const { return false; }
@@ -211,6 +221,8 @@ private:
     void autoQuitCheck();
 
     QString mLibraryFolder;
+    // The handler names of the Scripts menu's entries, dropped at each rebuild.
+    QStringList mScriptMenuItemNames;
     QString mProgramFolder;
     std::function<void()> mQuitHandler;
     bool mQuitRequested = false;

@@ -19,6 +19,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
+#include "imports/eos/CEOSLabelCache.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
@@ -1029,16 +1030,6 @@ void windMain::Menu_ImportConsoleDataCueListCSV()
     MainWindowDialogs::Open(QStringLiteral("dlogImportCueListCSV"), *this, {path});
 }
 
-void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
-{
-    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataVx76XML"), *this, {streaming});
-}
-
-void windMain::Menu_ImportConsoleDataHog4XML()
-{
-    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this);
-}
-
 void windMain::Menu_ExportPhotos() { MainWindowDialogs::Open(QStringLiteral("dlogExportPhotos"), *this); }
 
 void windMain::Menu_ClearReconciliationState()
@@ -1920,11 +1911,6 @@ void windMain::InitWindow()
     RefreshMenus();
 }
 
-bool windMain::KeyboardScriptTrigger(const QString& key)
-{
-    return MainWindowServices::Current().KeyboardScriptTrigger && MainWindowServices::Current().KeyboardScriptTrigger(key);
-}
-
 bool windMain::Event_KeyDown(const QString& key)
 {
     KeyboardScriptTrigger(key);
@@ -2042,6 +2028,8 @@ void windMain::Event_Close()
     if (windReferenceImages* images = ReferenceImagesWindow())
         images->close();
 
+    if (mEOSLabelCache)
+        mEOSLabelCache->ClearCache();
     mEOSLabelCache.reset();
     mPatchedFixtureArray.clear();
     mImportFieldsArray.clear();
@@ -2238,13 +2226,6 @@ std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) 
 
 windReferenceImages* windMain::ReferenceImagesWindow() const { return mWindReferenceImages.data(); }
 void windMain::SetReferenceImagesWindow(windReferenceImages* window) { mWindReferenceImages = window; }
-
-void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
-{
-    (void)unused;
-    if (MainWindowServices::Current().BroadcastGoCue)
-        MainWindowServices::Current().BroadcastGoCue(cue);
-}
 
 // ===================================================================
 // Backup copies

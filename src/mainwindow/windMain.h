@@ -63,6 +63,12 @@ class RecordSet;
 namespace EOS_CONSOLE {
 class CEOSLabelCache;
 }
+class CIPCCommand;
+class QLocalSocket;
+class QProcess;
+namespace VirtualConsole {
+class CVirtualConsole;
+}
 
 // Every menu item of the shared menu bar reached by name, apart from the
 // three of special item classes.
@@ -210,6 +216,12 @@ public:
     QPointer<QWidget> mWindSystems;
     QPointer<QWidget> mWindPresetPhotoZoom;
     QPointer<QWidget> mWindHUDPresetPhotoZoom;
+    std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole;
+    // The web-server helper's process, its link and the messages waiting to
+    // be pulled over the link (oldest first). Nothing opens the link yet.
+    QPointer<QProcess> mWebSeverShell;
+    QPointer<QLocalSocket> mIPCWebServerSocket;
+    std::vector<std::shared_ptr<CIPCCommand>> mIPCCommandQueue;
 
     // ---- IDocumentWindow, IShowDBProvider ----
     CDocumentPreferencesPtr mDocumentPreferences() const override { return mDocPreferences; }
@@ -616,8 +628,37 @@ public:
     void SetReferenceImagesWindow(windReferenceImages* window);
 
     // ---- Links ----
+    // Stops a running helper, then starts "WebServer/ORV_WebServer" beside
+    // the program; tells the user when it is missing or does not start.
+    void LaunchWebServer();
+    void KillWebServer();
+    // Writes the command's four letters and its data at once; nothing without
+    // a command or a socket.
+    void WriteIPCCommand(const std::shared_ptr<CIPCCommand>& command);
+    void AddIPCCommandToQueue(const std::shared_ptr<CIPCCommand>& command);
+    // "BgoQ" with the cue while the helper is connected.
     void IPC_BroadcastGoCue(const QString& unused, const QString& cue);
+    // Script triggers: each starts the first loaded script of its trigger
+    // kind that matches, while the application's triggers are on.
     bool KeyboardScriptTrigger(const QString& key);
+    void ScriptTrigger_PresetDoc_Preset();
+    void ScriptTrigger_PresetDoc_Channel();
+    void ScriptTrigger_EOSMacro(const QString& macro);
+    void ScriptTrigger_MA2Macro(const QString& macro);
+    // A virtual console for an Eos, grandMA2, Hog 4 or Vx76 show (formats 3
+    // to 6); one already held is reset instead.
+    void CreateVirtualConsole();
+    // Console data and rig imports that the application's handlers start.
+    void Menu_ImportConsoleDataEOSCSV();
+    void Menu_ImportConsoleDataWholeHog2();
+    void Menu_ImportLightwright();
+    // Commands the application object forwards without a menu item of its own.
+    void Menu_ReportPresetUse();
+    void Menu_ReportRedundantMoves();
+    void Menu_ReportPreview() {}
+    void Menu_LayoutEditor() {}
+    void Menu_UpdateRigDataFromConsolePatch();
+    void Menu_SetupConsoles();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -288,8 +288,10 @@ TEST_F(Menus, Vx76ImportVariantFollowsTheAltKey)
     record(QStringLiteral("ImportConsoleDataVx76XML"));
     bool alt = true;
     windMain::SetAltKeyQuery([&] { return alt; });
+    prompts.answerFile(QStringLiteral("/tmp/show.xml"));
     window->_ImportConsoleDataVx76_Action();
     alt = false;
+    prompts.answerFile(QStringLiteral("/tmp/show.xml"));
     window->_ImportConsoleDataVx76_Action();
     EXPECT_EQ(opened, (QStringList{"ImportConsoleDataVx76XML false", "ImportConsoleDataVx76XML true"}));
 }

@@ -1,0 +1,13 @@
+#include "devices/CVirtualConsole.h"
+
+namespace VirtualConsole {
+
+CVirtualConsole::CVirtualConsole(int64_t consoleType) : mConsoleType(consoleType) {}
+
+void CVirtualConsole::Reset()
+{
+    mSelectedChannels.clear();
+    mSelectedChannelPointer = -1;
+}
+
+} // namespace VirtualConsole

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace VirtualConsole {
+
+// The channel selection of the console a show's data came from, fed by the
+// console's command lines. One per open show, owned by its main window.
+class CVirtualConsole {
+public:
+    // Console types: 1 Eos, 2 grandMA2, 3 Hog 4, 4 Vx76.
+    explicit CVirtualConsole(int64_t consoleType);
+
+    int64_t ConsoleType() const { return mConsoleType; }
+    const QList<int64_t>& SelectedChannels() const { return mSelectedChannels; }
+    int64_t SelectedChannelPointer() const { return mSelectedChannelPointer; }
+    QString LastPresetRecall() const { return mLastPresetRecall; }
+
+    // Empties the selection and forgets the walking position; the console
+    // type and the last recalled preset stay.
+    void Reset();
+
+private:
+    QList<int64_t> mSelectedChannels;
+    int64_t mConsoleType = 0;
+    int64_t mSelectedChannelPointer = -1;
+    QString mLastPresetRecall;
+};
+
+} // namespace VirtualConsole

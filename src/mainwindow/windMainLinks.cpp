@@ -1,0 +1,387 @@
+// The main window's links: the web-server helper, the script triggers, the
+// virtual console and the menu commands that the application object forwards.
+
+#include "mainwindow/windMain.h"
+
+#include "app/App.h"
+#include "common/CIPCCommand.h"
+#include "common/FileTypes.h"
+#include "common/modAppGlobals.h"
+#include "common/modWebServer.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "devices/CVirtualConsole.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowServices.h"
+#include "platform/FileType.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "platform/RibbonCanvas.h"
+#include "scripting/CScript.h"
+
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+
+namespace {
+
+// The "Documents" folder under the root of the first volume, where the
+// import file choosers start.
+QString documentsFolder() { return QStringLiteral("/Documents"); }
+
+QList<Prompts::FileFilter> textFileFilters()
+{
+    if (!FileTypesText::TextPlain())
+        FileTypesText::Create();
+    return {{QStringLiteral("Text"), FileType::PatternsForFilter(FileTypesText::All())}};
+}
+
+// The index of the first loaded script of that trigger kind that `matches`
+// accepts, or -1; none while the application's triggers are off.
+template <typename Match>
+int64_t triggeredScript(int64_t triggerType, Match matches)
+{
+    const App& app = App::instance();
+    if (!app.ScriptTriggersEnabled)
+        return -1;
+    for (qsizetype i = 0; i < app.mScriptArray.size(); ++i) {
+        const std::shared_ptr<CScript>& script = app.mScriptArray.at(i);
+        if (script && script->TriggerType == triggerType && matches(*script))
+            return i;
+    }
+    return -1;
+}
+
+bool startTriggeredScript(int64_t triggerType, bool quiet, const std::function<bool(const CScript&)>& matches)
+{
+    const int64_t index = triggeredScript(triggerType, matches);
+    if (index < 0)
+        return false;
+    App::instance().RunScriptByIndex(index, quiet);
+    return true;
+}
+
+// A macro text starts a script whose macro number equals the number at the
+// text's start (no number reads as 0).
+bool startMacroScript(int64_t triggerType, const QString& macro)
+{
+    const double number = fw::Val(macro);
+    return startTriggeredScript(triggerType, false,
+                                [number](const CScript& s) { return double(s.TriggerValue) == number; });
+}
+
+// Which console the show's console data format names for the virtual console.
+struct VirtualConsoleKind {
+    int64_t format;
+    int64_t consoleType;
+    const char* logLine;
+};
+constexpr VirtualConsoleKind kVirtualConsoles[] = {
+    {3, 1, "EOS Virtual Console created."},
+    {4, 2, "MA2 Virtual Console created."},
+    {5, 3, "Hog4 Virtual Console created."},
+    {6, 4, "Vx76 Virtual Console created."},
+};
+
+} // namespace
+
+// ===================================================================
+// Web-server helper
+// ===================================================================
+
+void windMain::LaunchWebServer()
+{
+    KillWebServer();
+    try {
+        const QString helper = modWebServer::FindWebServerApplication(App::instance().ProgramFolder());
+        if (helper.isEmpty()) {
+            Prompts::instance().MsgBox(QStringLiteral("Web Server Application is not installed."));
+            return;
+        }
+        // The helper runs beside the program; it is started by its path with
+        // no arguments, never through a shell.
+        mWebSeverShell = new QProcess(this);
+        mWebSeverShell->start(helper, QStringList());
+        // 0 is success; a failure reports the process error shifted by one,
+        // so that "failed to start" is not read as success.
+        const int code = mWebSeverShell->waitForStarted(5000) ? 0 : int(mWebSeverShell->error()) + 1;
+        if (code != 0)
+            Prompts::instance().MsgBox(QStringLiteral("Web Server Launch Error !") + fw::EndOfLine()
+                                       + QStringLiteral("Error code: ") + QString::number(code));
+        else
+            modAppGlobals::WriteDebugLog(QStringLiteral("ORV Web Server Launched."), true);
+    } catch (const OrvException& e) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to launch Web Server."));
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.LaunchWebServer Exception - ") + e.message(), true);
+    } catch (const std::exception& e) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to launch Web Server."));
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.LaunchWebServer Exception - ") + QString::fromLocal8Bit(e.what()),
+                                     true);
+    }
+}
+
+void windMain::KillWebServer()
+{
+    if (!mWebSeverShell)
+        return;
+    QProcess* shell = mWebSeverShell;
+    mWebSeverShell = nullptr;
+    shell->close();
+    delete shell;
+}
+
+void windMain::WriteIPCCommand(const std::shared_ptr<CIPCCommand>& command)
+{
+    if (!command || !mIPCWebServerSocket)
+        return;
+    mIPCWebServerSocket->write(command->ToWireText().toUtf8());
+    mIPCWebServerSocket->flush();
+}
+
+void windMain::AddIPCCommandToQueue(const std::shared_ptr<CIPCCommand>& command)
+{
+    if (command)
+        mIPCCommandQueue.push_back(command);
+}
+
+void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
+{
+    (void)unused;
+    // An installed link replaces the window's own.
+    if (MainWindowServices::Current().BroadcastGoCue) {
+        MainWindowServices::Current().BroadcastGoCue(cue);
+        return;
+    }
+    if (!mIPCWebServerSocket || mIPCWebServerSocket->state() != QLocalSocket::ConnectedState)
+        return;
+    WriteIPCCommand(std::make_shared<CIPCCommand>(QStringLiteral("BgoQ"), cue));
+}
+
+// ===================================================================
+// Script triggers
+// ===================================================================
+
+bool windMain::KeyboardScriptTrigger(const QString& key)
+{
+    if (key.isEmpty())
+        return false;
+    const int64_t code = key.toUcs4().value(0);
+    return startTriggeredScript(CScript::TriggerKey, false,
+                                [code](const CScript& s) { return s.TriggerValue == code; });
+}
+
+void windMain::ScriptTrigger_PresetDoc_Preset()
+{
+    startTriggeredScript(CScript::TriggerPresetDocPreset, true, [](const CScript&) { return true; });
+}
+
+void windMain::ScriptTrigger_PresetDoc_Channel()
+{
+    startTriggeredScript(CScript::TriggerPresetDocChannel, true, [](const CScript&) { return true; });
+}
+
+void windMain::ScriptTrigger_EOSMacro(const QString& macro) { startMacroScript(CScript::TriggerEOSMacro, macro); }
+
+void windMain::ScriptTrigger_MA2Macro(const QString& macro) { startMacroScript(CScript::TriggerMA2Macro, macro); }
+
+// ===================================================================
+// Virtual console
+// ===================================================================
+
+void windMain::CreateVirtualConsole()
+{
+    if (mVirtualConsole) {
+        mVirtualConsole->Reset();
+        return;
+    }
+    const int64_t format = GetConsoleDataFormat();
+    for (const VirtualConsoleKind& kind : kVirtualConsoles)
+        if (kind.format == format) {
+            mVirtualConsole = std::make_shared<VirtualConsole::CVirtualConsole>(kind.consoleType);
+            modAppGlobals::WriteDebugLog(QString::fromLatin1(kind.logLine), true);
+            return;
+        }
+    modAppGlobals::WriteDebugLog(QStringLiteral("Virtual Console not created."), true);
+}
+
+// ===================================================================
+// Imports the application object forwards
+// ===================================================================
+
+namespace {
+
+// The console whose data an import brings, as its front-end names it.
+struct ConsoleImport {
+    const char* title;  // of the file chooser
+    int64_t format;     // the console data format the import writes
+    const char* name;   // in the refusal
+};
+constexpr ConsoleImport kEosImport{"Select a EOS .csv file", 3, "EOS"};
+constexpr ConsoleImport kVx76Import{"Select a Vx76 XML file", 6, "Vx76"};
+constexpr ConsoleImport kHog4Import{"Select a Hog4 XML file", 5, "Hog4"};
+
+// Asks for the file, then whether the import replaces the show's console
+// data: a show without any does not ask, one with another console's data is
+// refused. An empty path means the import does not go ahead.
+QString chooseConsoleImport(windMain& window, const ConsoleImport& kind, bool& replace)
+{
+    replace = false;
+    const QString path = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), documentsFolder(), {});
+    if (path.isEmpty())
+        return QString();
+    const int64_t format = window.GetConsoleDataFormat();
+    if (format == 0) {
+        replace = true;
+        return path;
+    }
+    if (format != kind.format) {
+        Prompts::instance().MsgBox(QStringLiteral("It is not possible to import ") + QString::fromLatin1(kind.name)
+                                   + QStringLiteral(" data as there is already data in the database in another "
+                                                    "console format."));
+        return QString();
+    }
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = QStringLiteral("Would you like to Replace all console data with this import, or Merge only imported "
+                               "data types.");
+    d.explanation = QStringLiteral("Cue & Preset info/photos will not be affected.");
+    d.actionCaption = QStringLiteral("Replace");
+    d.alternateCaption = QStringLiteral("Merge");
+    d.alternateVisible = true;
+    d.cancelVisible = true;
+    d.parent = &window;
+    const Prompts::Button answer = Prompts::instance().ShowDialog(d);
+    if (answer == Prompts::Button::Cancel)
+        return QString();
+    replace = answer == Prompts::Button::Action;
+    return path;
+}
+
+// After an import ran: the window's console data lists, then the import log
+// page on the console data tab.
+void showImportedConsoleData(windMain& window)
+{
+    window.BuildSequenceArray();
+    window.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
+    window.ribbMain()->SetValue(4);
+}
+
+} // namespace
+
+// Each import shows its own options and progress and answers once it ran; no
+// answer (options cancelled, no import) leaves the show exactly as it was,
+// also its console data format.
+void windMain::Menu_ImportConsoleDataEOSCSV()
+{
+    bool replace = false;
+    const QString path = chooseConsoleImport(*this, kEosImport, replace);
+    if (path.isEmpty())
+        return;
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataEOSCSV"), *this, {path, replace}).isValid())
+        return;
+    SetConsoleDataFormat(3);
+    SetConsoleControlType(QStringLiteral("tracking"));
+    showImportedConsoleData(*this);
+}
+
+// The Vx76 and Hog 4 imports write the format and control type themselves,
+// from what the file says.
+void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
+{
+    bool replace = false;
+    const QString path = chooseConsoleImport(*this, kVx76Import, replace);
+    if (path.isEmpty())
+        return;
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataVx76XML"), *this, {streaming, path, replace}).isValid())
+        return;
+    showImportedConsoleData(*this);
+}
+
+void windMain::Menu_ImportConsoleDataHog4XML()
+{
+    bool replace = false;
+    const QString path = chooseConsoleImport(*this, kHog4Import, replace);
+    if (path.isEmpty())
+        return;
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this, {path, replace}).isValid())
+        return;
+    showImportedConsoleData(*this);
+}
+
+void windMain::Menu_ImportConsoleDataWholeHog2()
+{
+    const QString path =
+        Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"), documentsFolder(), {});
+    if (path.isEmpty())
+        return;
+
+    // One file is one sequence, named after the file without ".TXT".
+    QString sequence = QFileInfo(path).fileName();
+    const int at = sequence.indexOf(QLatin1String(".TXT"), 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        sequence.remove(at, 4);
+
+    bool replaceExisting = false;
+    if (showDB) {
+        auto stmt = showDB->Prepare(QStringLiteral("SELECT SequenceID FROM CueList WHERE SequenceID = ?"));
+        auto rows = stmt ? stmt->SQLSelect({sequence}) : nullptr;
+        if (rows && rows->RecordCount() > 0) {
+            Prompts::Dialog d;
+            d.icon = Prompts::Icon::Caution;
+            d.message = QStringLiteral("Sequence '") + sequence
+                        + QStringLiteral("' is already in the database. It will be replaced with this import.");
+            d.explanation = QStringLiteral("Cue info/photos will not be affected.");
+            d.actionCaption = QStringLiteral("OK");
+            d.cancelVisible = true;
+            d.alternateVisible = false;
+            d.parent = this;
+            if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
+                return;
+            replaceExisting = true;
+        }
+        if (rows)
+            rows->Close();
+    }
+
+    // The import removes the old rows of the sequence itself, in the same
+    // transaction as it writes the new ones, so a declined or failed import
+    // never leaves the show without the sequence.
+    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, sequence, replaceExisting})
+             .isValid())
+        return;
+    BuildSequenceArray();
+    SetConsoleDataFormat(2);
+    SetConsoleControlType(QStringLiteral("tracking"));
+}
+
+void windMain::Menu_ImportLightwright()
+{
+    const QString path =
+        Prompts::instance().OpenFile(QStringLiteral("Select a Lightwright Text file"), documentsFolder(), textFileFilters());
+    if (path.isEmpty())
+        return;
+    // The Lightwright layout is fixed: field k of a line is entry k here.
+    mImportFieldsArray.clear();
+    mImportFieldsArray << QString();
+    mImportFieldsArray << QStringLiteral("Lightwright ID,Channel,Position,Unit Number,Fixture Type,Purpose,DMX "
+                                         "Universe/Address Formatted,Accessory,Multicore,Multicore Way,System,Device Type")
+                              .split(QLatin1Char(','));
+    // Tab separated, the header line skipped, Lightwright formatting.
+    MainWindowDialogs::Open(QStringLiteral("ImportLightwright"), *this, {path, QString(QChar(9)), true, true});
+}
+
+// ===================================================================
+// Commands without a menu item of their own
+// ===================================================================
+
+void windMain::Menu_ReportPresetUse() { MainWindowDialogs::Open(QStringLiteral("dlogPresetUse"), *this); }
+void windMain::Menu_ReportRedundantMoves() { MainWindowDialogs::Open(QStringLiteral("dlogRedundantMoves"), *this); }
+
+void windMain::Menu_UpdateRigDataFromConsolePatch()
+{
+    MainWindowDialogs::Open(QStringLiteral("dlogUpdateRigFromConsole"), *this);
+}
+
+void windMain::Menu_SetupConsoles() { MainWindowDialogs::Open(QStringLiteral("windConsoleProfiles"), *this); }
