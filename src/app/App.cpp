@@ -9,6 +9,10 @@
 #include "app/dlogLoadShowProgress.h"
 #include "app/windLaunch.h"
 #include "commands/CommandHistory.h"
+#include "cues/cntChannelData.h"
+#include "cues/cntCueData.h"
+#include "cues/cntCueList.h"
+#include "cues/cntCueView.h"
 #include "common/DebugMenuItem.h"
 #include "common/WorkingFolder.h"
 #include "common/preferences/modPreferences.h"
@@ -28,6 +32,8 @@
 #include "devices/COSCSocket.h"
 #include "devices/modCameraControl.h"
 #include "devices/modMSC_MIDI.h"
+#include "imports/eos/CEOSLabelCache.h"
+#include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
 #include "photos/CWindowsColors.h"
@@ -35,6 +41,14 @@
 #include "platform/FwText.h"
 #include "platform/MenuHandlerTable.h"
 #include "production/BugReporter.h"
+#include "presets/cntChannelUsage.h"
+#include "presets/cntCueLinkCommands.h"
+#include "presets/cntEffectData.h"
+#include "presets/cntGroupData.h"
+#include "presets/cntPresetData.h"
+#include "profiles/cntWheelLoad.h"
+#include "reports/cntReportPreview.h"
+#include "rig/cntConsolePatch.h"
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
 #include "common/FileTypes.h"
@@ -780,6 +794,27 @@ void App::ShowLaunchWindowWhenNoShow()
 // New show
 // ===================================================================
 
+// The views prepare themselves for the show in one fixed order; only an
+// opened show can hold console effects, so a new one skips that view.
+void App::initViews(windMain& window, bool opened)
+{
+    window.viewWheelLoad()->InitView();
+    window.viewPresetDocumentation()->InitView();
+    window.viewSwapOut()->InitView();
+    window.viewCueList()->InitView();
+    window.viewCueData()->InitView();
+    window.viewChannelData()->InitView();
+    window.viewPresetData()->InitView();
+    window.viewConsolePatch()->InitView();
+    window.viewCueLinkCommands()->InitView();
+    window.viewChannelUsage()->InitView();
+    window.viewCueListView()->InitView();
+    window.viewGroupData()->InitView();
+    if (opened)
+        window.viewEffectData()->InitView();
+    window.viewReportPreview()->InitView();
+}
+
 windMain* App::CreateNewDocument()
 {
     if (!closeShowWindow())
@@ -819,11 +854,16 @@ windMain* App::CreateNewDocument()
         if (!window->showDB->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main')")))
             Prompts::instance().MsgBox(QStringLiteral("ShowDB Systems Database Error") + fw::EndOfLine()
                                        + window->showDB->ErrorMessage());
+        window->BuildDMXSystemArray();
+        window->mEOSLabelCache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
         window->setWindowTitle(displayName(*temp));
         window->show();
+        window->LoadPatchedUniverseArray();
         window->viewRigData()->UpdateFixtureList();
         window->BuildRigCheckObjectArray();
         window->CreateReferenceImageCache();
+        window->CreateVirtualConsole();
+        initViews(*window, false);
         window->mTempShowFile = temp;
         window->mOriginalShowFile.reset();
     } catch (...) {
@@ -972,10 +1012,17 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         }
 
         window->LoadShowPreferences();
+        window->BuildDMXSystemArray();
+        window->BuildPresetTypeArray();
+        window->BuildSequenceArray();
 
         setWaitCursor(true);
         window->setWindowTitle(displayName(*window->mTempShowFile));
+        window->LoadPatchedUniverseArray();
         window->viewRigData()->UpdateFixtureList();
+        window->viewRigData()->UpdateDMXAddressColumn();
+        window->viewRigData()->DisplayStatus();
+        window->BuildPositionsArray();
         setWaitCursor(false);
 
         if (librariesOpen()) {
@@ -987,10 +1034,22 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
         setWaitCursor(true);
         if (window) {
+            setAction(QStringLiteral("Creating tracked cue data"));
+            window->CreateTrackedCueDataDB();
+            window->BuildTrackedCueDataDB();
+        }
+        if (window) {
+            window->mEOSLabelCache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
+            if (window->GetConsoleDataFormat() == 3) {
+                setAction(QStringLiteral("Building EOS Label Cache."));
+                EOS_CONSOLE::LoadLabelCache(window->mEOSLabelCache.get(), window->showDB);
+            }
             ShowDBTools::UpdateUniverseUUID();
             setAction(QStringLiteral("Loading Views."));
             window->BuildRigCheckObjectArray();
             window->CreateReferenceImageCache();
+            window->CreateVirtualConsole();
+            initViews(*window, true);
             window->show();
         }
         setWaitCursor(false);

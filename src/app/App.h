@@ -218,6 +218,7 @@ private:
     App() = default;
     void openLaunchWindow();
     bool closeShowWindow();
+    static void initViews(windMain& window, bool opened);
     void autoQuitCheck();
 
     QString mLibraryFolder;

@@ -38,11 +38,13 @@ QStringList DialogClasses()
             QStringLiteral("modVx76Commands.IsVx76ApplicationRunning"),
             QStringLiteral("ImportConsoleDataVx76XML"), QStringLiteral("ImportConsoleDataHog4XML"),
             QStringLiteral("ImportConsoleDataEOSCSV"), QStringLiteral("ImportConsoleDataWholeHog2"),
-            QStringLiteral("ImportLightwright"),      QStringLiteral("ExportRigTextFile"),
+            QStringLiteral("ImportRigTextFile"),      QStringLiteral("ExportRigTextFile"),
+            QStringLiteral("ImportHog2CueList"),      QStringLiteral("dlogPresetUse"),
+            QStringLiteral("dlogRedundantMoves"),     QStringLiteral("dlogUpdateRigFromConsole"),
+            QStringLiteral("windConsoleProfiles"),
             QStringLiteral("UpdateRigDataFromConsolePatch"), QStringLiteral("UpdateRigDataFromConsolePatchEOS"),
             QStringLiteral("UpdateRigDataFromConsolePatchMA2"), QStringLiteral("UpdateRigDataFromConsolePatchMA3"),
-            QStringLiteral("UpdateRigDataFromConsolePatchVx76"), QStringLiteral("UpdateRigDataFromConsolePatchHog4"),
-            QStringLiteral("SavePositionsArray")};
+            QStringLiteral("UpdateRigDataFromConsolePatchVx76"), QStringLiteral("UpdateRigDataFromConsolePatchHog4")};
 }
 
 QString NotAvailableLogLine(const QString& dialogClass)

@@ -264,6 +264,8 @@ QString chooseConsoleImport(windMain& window, const ConsoleImport& kind, bool& r
 void showImportedConsoleData(windMain& window)
 {
     window.BuildSequenceArray();
+    window.BuildPresetTypeArray();
+    window.RefreshConsoleDataViews(false);
     window.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
     window.ribbMain()->SetValue(4);
 }
@@ -369,7 +371,7 @@ void windMain::Menu_ImportLightwright()
                                          "Universe/Address Formatted,Accessory,Multicore,Multicore Way,System,Device Type")
                               .split(QLatin1Char(','));
     // Tab separated, the header line skipped, Lightwright formatting.
-    MainWindowDialogs::Open(QStringLiteral("ImportLightwright"), *this, {path, QString(QChar(9)), true, true});
+    ImportRigTextFile(FolderItem(path), QString(QChar(9)), true, true);
 }
 
 // ===================================================================

@@ -11,6 +11,9 @@
 #include "db/ShowDBToolsSchema.h"
 #include "db/ShowDBToolsUpgrade.h"
 #include "devices/COSCSocket.h"
+#include "devices/CVirtualConsole.h"
+#include "imports/eos/CEOSLabelCache.h"
+#include "records/CPosition.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "platform/DebugLog.h"
@@ -733,3 +736,53 @@ TEST_F(AppLifeCycleTest, AnUpgradeWhoseStepsAllSucceedSaysSo)
 }
 
 } // namespace
+
+// ---- what a new and an opened show's window is given ----
+
+TEST_F(AppLifeCycleTest, ANewShowGetsItsSystemLabelCacheAndNoVirtualConsole)
+{
+    start();
+    DebugLog::Capture log;
+    windMain* w = app.CreateNewDocument();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetDMXSystemName(1), "Main");
+    EXPECT_EQ(w->GetDMXSystemID("Main"), 1);
+    ASSERT_TRUE(w->mEOSLabelCache);
+    EXPECT_EQ(w->mEOSLabelCache->Count(), 0);
+    EXPECT_FALSE(w->mVirtualConsole);
+    EXPECT_TRUE(log.lines().contains("Virtual Console not created."));
+    // A new show computes no tracked data.
+    EXPECT_FALSE(w->IsTrackedCueDataThreadRunning());
+}
+
+TEST_F(AppLifeCycleTest, AnOpenedEosShowGetsItsListsLabelsTrackedDataAndVirtualConsole)
+{
+    start();
+    const QString path = makeSavedShow("Eos.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = 'tracking' "
+                                   "WHERE rowID = 1"));
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Stage Left')"));
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO PresetData (PresetType, PresetID, PresetIDNumber, PresetName) "
+                                   "VALUES ('Focus Palette', '12', 12, 'Centre')"));
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO CueList (SequenceID, SequenceIndex) VALUES ('1', 1), ('2', 2)"));
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Positions (PositionName, ListOrderNumber) VALUES ('LX1', 1)"));
+        db->Close();
+    }
+    DebugLog::Capture log;
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    windMain* w = app.mDocument;
+    EXPECT_EQ(w->GetConsoleDataFormat(), 3);
+    EXPECT_EQ(w->GetDMXSystemID("Stage Left"), 2);
+    EXPECT_EQ(w->mainConsoleData_SequencesArray, (QStringList{"1", "2"}));
+    ASSERT_EQ(w->mPositionsArray.size(), 1u);
+    ASSERT_TRUE(w->mEOSLabelCache);
+    EXPECT_EQ(w->mEOSLabelCache->GetLabel("FP 12"), "Centre");
+    ASSERT_TRUE(w->mTrackedCueData);
+    EXPECT_TRUE(w->mTrackedCueData->IsConnected());
+    EXPECT_TRUE(w->mVirtualConsole);
+    EXPECT_TRUE(log.lines().contains("EOS Virtual Console created."));
+    EXPECT_TRUE(w->isVisible());
+}

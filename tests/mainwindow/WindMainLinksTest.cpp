@@ -549,19 +549,24 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
 TEST_F(WindMainLinks, LightwrightImportUsesTheFixedFieldList)
 {
     window->mImportFieldsArray = {QStringLiteral("kept")};
-    record(QStringLiteral("ImportLightwright"));
+    record(QStringLiteral("ImportRigTextFile"));
+    QTemporaryDir folder;
+    const QString rig = folder.filePath(QStringLiteral("rig.txt"));
+    QFile file(rig);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     window->Menu_ImportLightwright();
     EXPECT_EQ(prompts.shown().last().text, QStringLiteral("Select a Lightwright Text file"));
     EXPECT_EQ(window->mImportFieldsArray, QStringList{QStringLiteral("kept")});
     EXPECT_TRUE(opened.isEmpty());
 
-    prompts.answerFile(QStringLiteral("/tmp/rig.txt"));
+    prompts.answerFile(rig);
     window->Menu_ImportLightwright();
     EXPECT_EQ(window->mImportFieldsArray,
               (QStringList{"", "Lightwright ID", "Channel", "Position", "Unit Number", "Fixture Type", "Purpose",
                            "DMX Universe/Address Formatted", "Accessory", "Multicore", "Multicore Way", "System",
                            "Device Type"}));
-    EXPECT_EQ(opened, QStringList{"ImportLightwright|/tmp/rig.txt|\t|true|true"});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("ImportRigTextFile|") + rig + QStringLiteral("|\t|true|true")});
 }
 
 } // namespace
