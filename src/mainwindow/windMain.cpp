@@ -2041,20 +2041,23 @@ void windMain::Event_Close()
     mPositionsArray.clear();
     mSetList.clear();
 
+    if (showDB && mDatabaseOpen) {
+        SaveImportLog();
+        SaveShowPreferences();
+        mDocPreferences.reset();
+        showDB->Commit();
+    }
+    // The tracked data live in a database of their own, closed whatever
+    // became of the show's connection.
+    if (mTrackedCueData) {
+        mTrackedCueData->Close();
+        mTrackedCueData.reset();
+    }
     if (showDB) {
-        if (mDatabaseOpen) {
-            SaveImportLog();
-            SaveShowPreferences();
-            mDocPreferences.reset();
-            showDB->Commit();
-        }
-        if (mTrackedCueData) {
-            mTrackedCueData->Close();
-            mTrackedCueData.reset();
-        }
         showDB->Close();
         showDB.reset();
     }
+    KillWebServer();
     CommandHistory::ClearCommandHistory();
     if (mTempShowFile && mTempShowFile->Exists() && mRemoveTempFile)
         mTempShowFile->Remove();
