@@ -18,6 +18,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "mainwindow/MainWindowDialogs.h"
@@ -2118,31 +2119,21 @@ QStringList firstColumn(const std::shared_ptr<SQLiteDatabase>& db, const QString
     return out;
 }
 
-template <typename F> auto renamedAs(const char* where, F work)
-{
-    try {
-        return work();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(where));
-        throw;
-    }
-}
-
 } // namespace
 
 bool windMain::HasRigData() const
 {
-    return renamedAs("windMain.HasRigData", [&] { return hasRow(showDB, "Fixtures"); });
+    return ShowDBQuery::Renamed("windMain.HasRigData", [&] { return hasRow(showDB, "Fixtures"); });
 }
 
 bool windMain::HasConsolePatchData() const
 {
-    return renamedAs("windMain.HasConsolePatchData", [&] { return hasRow(showDB, "Patch"); });
+    return ShowDBQuery::Renamed("windMain.HasConsolePatchData", [&] { return hasRow(showDB, "Patch"); });
 }
 
 void windMain::BuildSequenceArray()
 {
-    renamedAs("windMain.BuildSequenceArray", [&] {
+    ShowDBQuery::Renamed("windMain.BuildSequenceArray", [&] {
         mainConsoleData_SequencesArray = firstColumn(
             showDB, QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
     });

@@ -9,6 +9,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "records/CFixture.h"
@@ -21,16 +22,6 @@
 namespace {
 
 const QString kPositions = QStringLiteral("Positions");
-
-template <typename F> auto renamedAs(const char* where, F work)
-{
-    try {
-        return work();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(where));
-        throw;
-    }
-}
 
 bool connected(const std::shared_ptr<SQLiteDatabase>& db) { return db && db->IsConnected(); }
 
@@ -67,7 +58,7 @@ void countPatchPoints(CPatchSystem& system, const CDMXPatchEntry& e)
 
 void windMain::BuildDMXSystemArray()
 {
-    renamedAs("windMain.BuildDMXSystemArray", [&] {
+    ShowDBQuery::Renamed("windMain.BuildDMXSystemArray", [&] {
         mDMXSystemArray.clear();
         for (int i = 0; i < 12; ++i)
             mDMXSystemArray.append(QString());
@@ -112,7 +103,7 @@ int64_t windMain::GetDMXSystemID(const QString& name) const
 
 void windMain::LoadPatchedUniverseArray()
 {
-    renamedAs("windMain.LoadPatchedUniverseArray", [&] {
+    ShowDBQuery::Renamed("windMain.LoadPatchedUniverseArray", [&] {
         for (auto it = mPatchSystemArray.rbegin(); it != mPatchSystemArray.rend(); ++it)
             if (*it)
                 (*it)->ClearSystemPatch();
@@ -144,7 +135,7 @@ bool windMain::IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t syste
 {
     (void)fixtureUUID;
     (void)patchPoint;
-    return renamedAs("windMain.IsDMXAddressOverlapping", [&] {
+    return ShowDBQuery::Renamed("windMain.IsDMXAddressOverlapping", [&] {
         if (universe <= 0)
             return false;
         if (system < 0 || system >= int64_t(mPatchSystemArray.size()) || !mPatchSystemArray[size_t(system)])
@@ -264,7 +255,7 @@ void windMain::UpdatePositionsArray(bool skipCounts)
 
 void windMain::BuildPositionsArray()
 {
-    renamedAs("windMain.BuildPositionsArray", [&] {
+    ShowDBQuery::Renamed("windMain.BuildPositionsArray", [&] {
         mPositionsArray.clear();
         mPositionsArrayLoaded = false;
         ensurePositionsLoaded();
@@ -274,7 +265,7 @@ void windMain::BuildPositionsArray()
 
 void windMain::SavePositionsArray()
 {
-    renamedAs("windMain.SavePositionsArray", [&] {
+    ShowDBQuery::Renamed("windMain.SavePositionsArray", [&] {
         if (!connected(showDB))
             return;
         if (!ensurePositionsLoaded()) {

@@ -6,6 +6,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBQuery.h"
 #include "platform/FwTicks.h"
 #include "platform/OrvException.h"
 #include "records/CPosition.h"
@@ -13,16 +14,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-template <typename F> auto renamedAs(const char* where, F work)
-{
-    try {
-        return work();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(where));
-        throw;
-    }
-}
 
 // Filling never selects a row by itself and never tells the popup's owner:
 // only SetListIndexNoEvent selects.
@@ -126,7 +117,7 @@ int64_t& lastPositionsRefresh()
 
 void windMain::BuildPositionsPopup(KEPopupMenu* popup, const QString& current)
 {
-    renamedAs("windMain.BuildPositionsPopup", [&] {
+    ShowDBQuery::Renamed("windMain.BuildPositionsPopup", [&] {
         KEPopupMenu& p = require(popup);
         // Editors ask for this list at every cell they enter; the fixtures'
         // positions are looked up at most once per 20 ticks, but every popup
@@ -149,17 +140,17 @@ void windMain::BuildPositionsPopup(KEPopupMenu* popup, const QString& current)
 
 int64_t windMain::BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
 {
-    return renamedAs("windMain.BuildBay1Popup", [&] { return fillBay(popup, profile, current, QLatin1Char('1')); });
+    return ShowDBQuery::Renamed("windMain.BuildBay1Popup", [&] { return fillBay(popup, profile, current, QLatin1Char('1')); });
 }
 
 int64_t windMain::BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
 {
-    return renamedAs("windMain.BuildBay2Popup", [&] { return fillBay(popup, profile, current, QLatin1Char('2')); });
+    return ShowDBQuery::Renamed("windMain.BuildBay2Popup", [&] { return fillBay(popup, profile, current, QLatin1Char('2')); });
 }
 
 void windMain::BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current)
 {
-    renamedAs("windMain.BuildGoboColourLoadPopup", [&] {
+    ShowDBQuery::Renamed("windMain.BuildGoboColourLoadPopup", [&] {
         KEPopupMenu& p = require(popup);
         clearRows(p);
         if (!loads || loads->RecordCount() < 1)
@@ -175,7 +166,7 @@ void windMain::BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, co
 
 int64_t windMain::BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
 {
-    return renamedAs("windMain.BuildInternalLensPopup", [&] {
+    return ShowDBQuery::Renamed("windMain.BuildInternalLensPopup", [&] {
         return fillNumberedList(popup, profile, current, QStringLiteral("Optical_InternalLensName"),
                                 QStringLiteral("Optical_InternalLensDefault"));
     });
@@ -183,7 +174,7 @@ int64_t windMain::BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile,
 
 int64_t windMain::BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
 {
-    return renamedAs("windMain.BuildLampPopup", [&] {
+    return ShowDBQuery::Renamed("windMain.BuildLampPopup", [&] {
         return fillNumberedList(popup, profile, current, QStringLiteral("Optical_LampName"),
                                 QStringLiteral("Optical_LampDefault"));
     });
@@ -191,7 +182,7 @@ int64_t windMain::BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const Q
 
 int64_t windMain::BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
 {
-    return renamedAs("windMain.BuildLensPopup", [&] {
+    return ShowDBQuery::Renamed("windMain.BuildLensPopup", [&] {
         return fillNumberedList(popup, profile, current, QStringLiteral("Optical_FrontLensName"),
                                 QStringLiteral("Optical_FrontLensDefault"));
     });
@@ -199,7 +190,7 @@ int64_t windMain::BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const Q
 
 void windMain::BuildMountingPopup(KEPopupMenu* popup, const QString& current)
 {
-    renamedAs("windMain.BuildMountingPopup", [&] {
+    ShowDBQuery::Renamed("windMain.BuildMountingPopup", [&] {
         static const QStringList rows{QStringLiteral("Hanging"),       QStringLiteral("Floor"),
                                       QStringLiteral("Over Rigged"),   QStringLiteral("Vertical Left"),
                                       QStringLiteral("Vertical Right"), QStringLiteral("Vertical Front"),
@@ -210,7 +201,7 @@ void windMain::BuildMountingPopup(KEPopupMenu* popup, const QString& current)
 
 void windMain::BuildOrientationPopup(KEPopupMenu* popup, const QString& current)
 {
-    renamedAs("windMain.BuildOrientationPopup", [&] {
+    ShowDBQuery::Renamed("windMain.BuildOrientationPopup", [&] {
         static const QStringList rows = [] {
             QStringList out;
             for (const char* group : {"Connector", "Display", "Arrow"})
@@ -224,7 +215,7 @@ void windMain::BuildOrientationPopup(KEPopupMenu* popup, const QString& current)
 
 void windMain::BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current)
 {
-    renamedAs("windMain.BuildConsolePatchLayerPopup", [&] {
+    ShowDBQuery::Renamed("windMain.BuildConsolePatchLayerPopup", [&] {
         KEPopupMenu& p = require(popup);
         clearRows(p);
         if (!showDB || !showDB->IsConnected())

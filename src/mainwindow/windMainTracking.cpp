@@ -12,6 +12,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "platform/RibbonCanvas.h"
@@ -122,16 +123,6 @@ std::shared_ptr<T> findSequence(const std::vector<std::shared_ptr<T>>& lists, co
     return nullptr;
 }
 
-template <typename F> auto renamedAs(const char* where, F work)
-{
-    try {
-        return work();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(where));
-        throw;
-    }
-}
-
 // The window as the tracking pass sees it. The pass ends before the window
 // goes: closing and destroying the window stop it and wait.
 class WindowTrackingDocument : public ITrackedCueDataDocument {
@@ -170,7 +161,7 @@ private:
 
 void windMain::CreateTrackedCueDataDB()
 {
-    renamedAs("windMain.CreateTrackedCueDataDB", [&] {
+    ShowDBQuery::Renamed("windMain.CreateTrackedCueDataDB", [&] {
         // A pass still writing into the old database ends first; the caller
         // starts the next one right after.
         if (mTrackedCueDataThread) {
@@ -278,7 +269,7 @@ void windMain::EnableTrackedCueDataAffectedToolbarItems() { DisableTrackedCueDat
 
 void windMain::BuildSequenceCueLists()
 {
-    renamedAs("windMain.BuildSequenceCueLists", [&] {
+    ShowDBQuery::Renamed("windMain.BuildSequenceCueLists", [&] {
         // Built aside and published whole, so a lookup never sees half a list.
         std::vector<std::shared_ptr<CCueList>> cueLists;
         std::vector<std::shared_ptr<CTrackedCueList>> trackedLists;
