@@ -1,3 +1,4 @@
+#include "NewShowWindowTest.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -10,25 +11,8 @@
 
 namespace {
 
-class ShowData : public ::testing::Test {
+class ShowData : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
-
-    void SetUp() override
-    {
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-    }
     void sql(const char* text) { ASSERT_TRUE(window->showDB->SQLExecute(QString::fromLatin1(text))) << text; }
 };
 

@@ -1,3 +1,4 @@
+#include "NewShowWindowTest.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -24,25 +25,8 @@
 
 namespace {
 
-class WindMainShowData : public ::testing::Test {
+class WindMainShowData : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
-
-    void SetUp() override
-    {
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-    }
     void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
     void sql(const char* text) { sql(QString::fromLatin1(text)); }
     int64_t count(const QString& table)

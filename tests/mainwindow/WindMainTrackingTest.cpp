@@ -1,3 +1,4 @@
+#include "NewShowWindowTest.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -115,25 +116,8 @@ std::shared_ptr<SQLiteDatabase> cueDataWithPairs(int pairs)
     return db;
 }
 
-class Tracking : public ::testing::Test {
+class Tracking : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
-
-    void SetUp() override
-    {
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
-    }
     void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
     void tracked(const QString& text)
     {

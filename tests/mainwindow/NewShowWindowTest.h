@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RecordingViews.h"
+
+#include "app/App.h"
+#include "mainwindow/windMain.h"
+#include "platform/ScriptedPrompts.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+// A test with a new show's window open (recording views, scripted prompts);
+// the window closes without asking at the end.
+class NewShowWindowTest : public ::testing::Test {
+protected:
+    MainWindowTestScope scope;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QPointer<windMain> window;
+
+    void SetUp() override
+    {
+        window = App::instance().CreateNewDocument();
+        ASSERT_TRUE(window);
+    }
+    void TearDown() override
+    {
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+    }
+};
