@@ -1315,15 +1315,18 @@ QImage windMain::Ico(const QString& name)
     static QHash<QString, QImage> kept;
     try {
         for (const IconEntry& e : kIcons) {
-            if (name != QLatin1String(e.name))
+            // Icon names compare as texts do, without regard to letter case;
+            // the picture is kept under the table's own spelling.
+            if (!equalsKey(name, e.name))
                 continue;
-            auto it = kept.constFind(name);
+            const QString key = QString::fromLatin1(e.name);
+            auto it = kept.constFind(key);
             if (it != kept.constEnd())
                 return it.value();
             QImage picture = AppResources::Picture(QString::fromLatin1(e.resource), e.imageSet);
             // Only a picture that loaded is kept; a failed load is tried again next time.
             if (!picture.isNull())
-                kept.insert(name, picture);
+                kept.insert(key, picture);
             return picture;
         }
         return QImage();

@@ -1,0 +1,693 @@
+#include "NewShowWindowTest.h"
+#include "RecordingViews.h"
+
+#include "app/App.h"
+#include "common/preferences/modPreferences.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/windMain.h"
+#include "photos/windReferenceImages.h"
+#include "platform/AppResources.h"
+#include "platform/DebugLog.h"
+#include "platform/WorkerThread.h"
+#include "platform/LocalizedStrings.h"
+#include "platform/MenuHandlerTable.h"
+#include "platform/RibbonCanvas.h"
+#include "platform/ScriptedPrompts.h"
+#include "scripting/CScript.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Ribbon content: every tab, section, button and separator in order, with the
+// language constant behind each caption (null for a fixed caption).
+// ---------------------------------------------------------------------------
+
+struct RibbonRow {
+    char kind; // 'T' tab, 'S' section, 'B' button, '-' separator
+    const char* id;
+    const char* constant;
+    const char* caption;
+    const char* icon; // buttons: the icon name ("" none)
+    int width;        // buttons and separators
+    bool hasMenu;
+};
+
+const RibbonRow kRibbon[] = {
+    {'T', "RigData", "kToolTabRigData", "Rig Data (&1)", "", 0, false},
+    {'S', "SectionEdit", "kRigToolbarSectionEdit", "Edit", "", 0, false},
+    {'B', "AddFixture", "kRigToolbarAddFixtures", "Add Fixtures", "Icon_ToolNewChannel", 100, false},
+    {'B', "DeleteFixture", "kRigToolbarDeleteFixtures", "Delete Fixtures", "Icon_ToolDeleteChannel", 100, false},
+    {'B', "DuplicateFixture", "kRigToolbarDuplicateFixtures", "Duplicate Fixtures", "Icon_ToolDuplicateChannel", 100, false},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "MenuDIP", "kRigToolbarMenuDIP", "Menu/DIP", "Icon_LEDMenu", 80, false},
+    {'B', "Patch", "kRigToolbarPatch", "Patch", "Icon_DMXPatch", 80, false},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "RigColumns", "kRigToolbarColumns", "Columns", "Icon_ToolColumns", 80, false},
+    {'S', "SectionConsole", nullptr, "Console", "", 0, false},
+    {'B', "UpdateFromConsolePatch", nullptr, "Update From Patch", "Icon_UpdateFromPatch", 90, false},
+
+    {'T', "WheelLoads", "kToolTabLoad", "Wheel Loads (&2)", "", 0, false},
+    {'S', "SectionLoads", "kLoadToolbarSectionLoad", "Wheel Load", "", 0, false},
+    {'B', "AddLoad", "kLoadToolbarAddLoad", "Add Load", "Icon_AddLoad", 90, false},
+    {'B', "DeleteLoad", "kLoadToolbarDeleteLoad", "Delete Load", "Icon_DeleteLoad", 90, false},
+    {'B', "CopyLoad", "kLoadToolbarCopyLoad", "Copy Load", "Icon_CopyLoad", 90, false},
+    {'B', "RenameLoad", "kLoadToolbarRenameLoad", "Rename Load", "Icon_RenameLoad", 90, false},
+    {'S', "SectionGoboLib", "kLoadToolbarSectionGoboLibrary", "Gobo Library", "", 0, false},
+    {'B', "AddGobo", "kLoadToolbarAddGobo", "Add Gobo", "Icon_AddGobo", 90, false},
+    {'B', "DeleteGobo", "kLoadToolbarDeleteGobo", "Delete Gobo", "Icon_DeleteGobo", 90, false},
+    {'B', "EditGobo", "kLoadToolbarEditGobo", "Edit Gobo", "Icon_EditGobo", 90, false},
+
+    {'T', "PresetDocumentation", "kToolTabPresetDocumentation", "Preset Documentation (&3)", "", 0, false},
+    {'S', "SectionView", "kPresetDocToolbarSectionView", "View", "", 0, false},
+    {'B', "Presets", "kPresetDocToolbarPresets", "Presets", "Icon_Presets", 80, false},
+    {'B', "Fixture", "kPresetDocToolbarFixture", "Fixture", "Icon_Fixture", 80, false},
+    {'S', "SectionDocumentation", "kPresetDocToolbarSectionDocumentation", "Documentation", "", 0, false},
+    {'B', "AddPresets", "kPresetDocToolbarAddPresets", "Add Presets", "Icon_AddPresets", 90, false},
+    {'B', "DeletePresets", "kPresetDocToolbarDeletePresets", "Delete Presets", "Icon_DeletePresets", 90, false},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "AddChannels", "kPresetDocToolbarAddChannels", "Add Channels", "Icon_AddPresetChannels", 110, false},
+    {'B', "DeleteChannels", "kPresetDocToolbarDeleteChannels", "Delete Channels", "Icon_DeletePresetChannels", 110, false},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "ClearFocussed", "kPresetDocToolbarClearFocussed", "Clear Focussed", "Icon_Clear_Focussed", 80, true},
+    {'B', "SetFirstUsedCue", "kPresetDocToolbarSetFirstUsedCue", "Set First Used Cue", "Icon_FirstUsedCue", 80, true},
+    {'B', "ReconcileWithConsoleData", "kPresetDocToolbarReconcileWithConsoleData", "Reconcile with Console Data",
+     "Icon_ReconcileConsoleData", 100, false},
+    {'B', "PresetDocFollowConsole", "kPresetDocToolbarFollowConsole", "Follow Console", "Icon_FollowConsole", 100, false},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "Highlight", "kPresetDocToolbarHighlight", "Highlight", "Icon_Highlight", 0, false},
+    {'B', "HideOthers", "kPresetDocToolbarHideOthers", "Hide Others", "Icon_HideOthers", 0, false},
+    {'B', "HighlightColour", "kPresetDocToolbarHighlightColour", "Highlight Colour", "", 0, false},
+
+    {'T', "CueList", "kToolTabCueList", "Cue List (&4)", "", 0, false},
+    {'S', "SectionCueListView", "kCueListToolbarSectionView", "View", "", 0, false},
+    {'B', "ListView", "kCueListToolbarViewList", "List", "Icon_CueListView", 80, false},
+    {'B', "CueView", "kCueListToolbarViewCue", "Cue", "Icon_CueView", 80, false},
+    {'S', "SectionCueListDocumentation", "kCueListToolbarSectionDocumentation", "Documentation", "", 0, false},
+    {'B', "CueList", nullptr, "Cue List", "Icon_ToolCueList", 80, true},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "CueListColumns", "kCueListToolbarColumns", "Columns", "Icon_ToolColumns", 80, false},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "SelectCue", "kCueListToolbarSelectCue", "Select Cue", "Icon_SelectCue", 80, false},
+    {'B', "HideCueParts", "kCueListToolbarHideCueParts", "Hide Cue Parts", "Icon_ShowCueParts", 80, false},
+    {'B', "HidePhotoAnnotations", "kCueListToolbarHidePhotoDrawing", "Hide Photo Annotations",
+     "Icon_ShowPhotoAnnotations", 80, false},
+    {'S', "SectionCueListControl", "kCueListToolbarSectionControl", "Control", "", 0, false},
+    {'B', "MSCTrigger", "kCueListToolbarTrigger", "Follow Console", "Icon_FollowConsole", 80, false},
+    {'B', "AutoPhoto", "kCueListToolbarAutoPhoto", "Auto Photograph", "Icon_Camera", 80, false},
+
+    {'T', "ConsoleData", "kToolTabConsoleData", "Console Data (&5)", "", 0, false},
+    {'S', "DataType", "kConsoleDataToolbarSectionDataType", "Data Type", "", 0, false},
+    {'B', "CueData", "kConsoleDataToolbarCueData", "Cue Data", "Icon_CueData", 80, false},
+    {'B', "ChannelData", "kConsoleDataToolbarChannelData", "Channel Data", "Icon_ChannelData", 80, false},
+    {'B', "PresetData", nullptr, "Preset Data", "Icon_PresetData", 80, false},
+    {'B', "PatchData", "kConsoleDataToolbarPatchData", "Patch Data", "Icon_PatchData", 80, false},
+    {'B', "GroupData", nullptr, "Group Data", "Icon_GroupData", 80, false},
+    {'B', "EffectData", nullptr, "Effect Data", "Icon_EffectData", 80, false},
+    {'S', "Other", "kConsoleDataToolbarSectionOther", "Other", "", 0, false},
+    {'B', "CueLinkedCommands", "kConsoleDataToolbarCueLinkedCommands", "Cue Linked Commands", "Icon_CueLinkedCommands",
+     80, false},
+    {'B', "ChannelUsage", "kConsoleDataToolbarChannelUsage", "Channel Usage", "Icon_ChannelUsage", 80, false},
+    {'B', "ImportLog", "kConsoleDataToolbarImportLog", "Import Log", "Icon_ImportLog", 80, false},
+
+    {'T', "ReportPreview", "kToolTabReportPreview", "Report Preview (&6)", "", 0, false},
+    {'S', "Preview", "kReportPreviewToolbarSectionPreview", "Preview", "", 0, false},
+    {'B', "ReportPrint", "kReportPreviewToolbarPrint", "Print", "Report_Print", 80, false},
+    {'B', "ReportSavePDF", "kReportPreviewToolbarSaveAsPDF", "Save as PDF", "Report_SavePDF", 80, false},
+    {'-', "", nullptr, "", "", 8, false},
+    {'B', "ReportRefresh", "kReportPreviewToolbarRefresh", "Refresh Preview", "Report_Refresh", 100, false},
+    {'S', "TemplateEditor", "kReportPreviewToolbarSectionEditor", "Editor", "", 0, false},
+    {'B', "ReportTemplateEditor", "kReportPreviewToolbarTemplateEditor", "Template Editor", "Report_EditTemplate", 100,
+     true},
+};
+
+struct MenuEntry {
+    const char* constant;
+    const char* text;
+};
+
+const MenuEntry kFirstUsedCueMenu[] = {
+    {"kPresetDocToolbarSetFirstUsedCue_Selected", "For Selected Channels"},
+    {"kPresetDocToolbarSetFirstUsedCue_Preset", "For Channels in Selected Presets"},
+    {"kPresetDocToolbarSetFirstUsedCue_All", "For Channels in All Presets"},
+    {"kPresetDocToolbarSetFirstUsedCue_AllPresets", "For All Presets (Not Channels)"},
+};
+const MenuEntry kTemplateEditorMenu[] = {
+    {"kReportPreviewToolbarTemplateNew", "New report template..."},
+    {"kReportPreviewToolbarTemplateOpen", "Open report template..."},
+    {"kReportPreviewToolbarTemplateEditCurrent", "Edit current report template"},
+    {"kReportPreviewToolbarTemplateCopyAndEditCurrent", "Copy current report template and edit "},
+};
+
+// A second language: every constant of the window's strings reads "<name>".
+LocalizedStrings::Source bracketedNames()
+{
+    return [](const QString& name, const QString&) -> std::optional<QString> {
+        const QString prefix = QStringLiteral("modWindMainLanguageStrings.");
+        if (!name.startsWith(prefix))
+            return std::nullopt;
+        return QLatin1Char('<') + name.mid(prefix.size()) + QLatin1Char('>');
+    };
+}
+
+QString expectedText(const char* constant, const char* text, bool translated)
+{
+    if (translated && constant)
+        return QLatin1Char('<') + QString::fromLatin1(constant) + QLatin1Char('>');
+    return QString::fromLatin1(text);
+}
+
+void expectMenu(const MenuItem::Ptr& menu, const MenuEntry (&entries)[4], bool translated, const char* button)
+{
+    ASSERT_TRUE(menu) << button;
+    ASSERT_EQ(menu->Count(), 4) << button;
+    EXPECT_TRUE(menu->Text.isEmpty()) << button;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(menu->Item(i)->Text, expectedText(entries[i].constant, entries[i].text, translated)) << button << " " << i;
+}
+
+// Walks the ribbon row by row against the table.
+void expectRibbon(RibbonCanvas& ribbon, bool translated)
+{
+    std::vector<const RibbonRow*> rows;
+    for (const RibbonRow& r : kRibbon)
+        rows.push_back(&r);
+    size_t next = 0;
+    auto row = [&](char kind) -> const RibbonRow* {
+        if (next >= rows.size()) {
+            ADD_FAILURE() << "the ribbon holds more than the table";
+            return nullptr;
+        }
+        const RibbonRow* r = rows[next++];
+        EXPECT_EQ(r->kind, kind) << "row " << next << " (" << r->id << ")";
+        return r;
+    };
+    for (const auto& tab : ribbon.Tabs) {
+        const RibbonRow* t = row('T');
+        if (!t)
+            return;
+        EXPECT_EQ(tab->Name, QString::fromLatin1(t->id));
+        EXPECT_EQ(tab->Caption, expectedText(t->constant, t->caption, translated)) << t->id;
+        EXPECT_TRUE(tab->Visible && tab->Icon.isNull() && tab->IconName.isEmpty()) << t->id;
+        for (const auto& section : tab->Sections) {
+            const RibbonRow* s = row('S');
+            if (!s)
+                return;
+            EXPECT_EQ(section->Name, QString::fromLatin1(s->id));
+            EXPECT_EQ(section->Caption, expectedText(s->constant, s->caption, translated)) << s->id;
+            EXPECT_EQ(section->DefaultWidth, 0) << s->id;
+            EXPECT_TRUE(section->Enabled && section->Visible && !section->hasOptions) << s->id;
+            for (const auto& b : section->Buttons) {
+                const RibbonRow* e = row(b->Separator ? '-' : 'B');
+                if (!e)
+                    return;
+                EXPECT_EQ(b->DefaultWidth, e->width) << e->id;
+                EXPECT_TRUE(b->Visible) << e->id;
+                if (b->Separator)
+                    continue;
+                EXPECT_EQ(b->Name, QString::fromLatin1(e->id));
+                EXPECT_EQ(b->Caption, expectedText(e->constant, e->caption, translated)) << e->id;
+                EXPECT_EQ(b->HasMenu, e->hasMenu) << e->id;
+                EXPECT_FALSE(b->Horizontal) << e->id;
+                EXPECT_TRUE(b->SmallIcon.isNull() && b->HelpTag.isEmpty()) << e->id;
+                const QString icon = QString::fromLatin1(e->icon);
+                if (icon.isEmpty()) {
+                    EXPECT_TRUE(b->Icon.isNull()) << e->id;
+                } else {
+                    EXPECT_FALSE(b->Icon.isNull()) << e->id;
+                    EXPECT_EQ(b->Icon.cacheKey(), windMain::Ico(icon).cacheKey()) << e->id << " shows " << e->icon;
+                }
+                // Only the rig data tab's buttons carry their icon's name.
+                EXPECT_EQ(b->IconName, tab->Name == QLatin1String("RigData") ? icon : QString()) << e->id;
+            }
+        }
+    }
+    EXPECT_EQ(next, rows.size()) << "the ribbon lacks rows of the table";
+    expectMenu(ribbon.GetButton(QStringLiteral("SetFirstUsedCue"))->Menu, kFirstUsedCueMenu, translated, "SetFirstUsedCue");
+    expectMenu(ribbon.GetButton(QStringLiteral("ReportTemplateEditor"))->Menu, kTemplateEditorMenu, translated,
+               "ReportTemplateEditor");
+}
+
+class RibbonDefinition : public ::testing::Test {
+protected:
+    MainWindowTestScope scope;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    void TearDown() override { LocalizedStrings::SetSource({}); }
+};
+
+TEST_F(RibbonDefinition, EveryElementHasItsCaptionIconWidthAndMenu)
+{
+    windMain window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    expectRibbon(*window.ribbMain(), false);
+    EXPECT_EQ(window.ribbMain()->HideButtonLeft, 99999);
+    EXPECT_TRUE(window.ribbMain()->Animate);
+    EXPECT_EQ(window.ribbMain()->Style(), 0);
+}
+
+TEST_F(RibbonDefinition, ConstantCaptionsFollowTheLanguageAndFixedOnesStay)
+{
+    // Two constants with the same default ("Columns", "Follow Console") are
+    // told apart only by another language.
+    LocalizedStrings::SetSource(bracketedNames());
+    windMain window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    expectRibbon(*window.ribbMain(), true);
+}
+
+TEST_F(RibbonDefinition, ANewWindowStartsFromAFreshRibbon)
+{
+    {
+        windMain first;
+        first.setAttribute(Qt::WA_DeleteOnClose, false);
+        first.ribbMain_Action(QStringLiteral("section"), QStringLiteral("Highlight"));
+        first.ribbMain_Action(QStringLiteral("section"), QStringLiteral("HideCueParts"));
+        first.SetPresetDocToolbar(2);
+        ASSERT_TRUE(first.ribbMain()->GetButton(QStringLiteral("Highlight"))->Selected);
+        ASSERT_TRUE(first.ribbMain()->GetButton(QStringLiteral("AddPresets"))->Enabled);
+    }
+    windMain second;
+    second.setAttribute(Qt::WA_DeleteOnClose, false);
+    expectRibbon(*second.ribbMain(), false);
+    EXPECT_FALSE(second.ribbMain()->GetButton(QStringLiteral("Highlight"))->Selected);
+    EXPECT_FALSE(second.ribbMain()->GetButton(QStringLiteral("AddPresets"))->Enabled);
+}
+
+// ---------------------------------------------------------------------------
+// Ribbon icons
+// ---------------------------------------------------------------------------
+
+struct IconCase {
+    const char* name;
+    const char* resource;
+    bool imageSet;
+};
+
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
+
+const IconCase kIconCases[] = {
+    {"Icon_ToolNewChannel", "Icon_RigData_AddFixtures", true},
+    {"Icon_ToolDeleteChannel", "Icon_RigData_DeleteFixtures", true},
+    {"Icon_ToolDuplicateChannel", "Icon_RigData_DuplicateFixtures", true},
+    {"Icon_LEDMenu", "Icon_RigData_MenuDIP", true},
+    {"Icon_DMXPatch", "Icon_RigData_Patch", true},
+    {"Icon_ToolColumns", "Icon_RigData_Columns", true},
+    {"Icon_UpdateFromPatch", "Icon_RigData_UpdateFromPatch", true},
+    {"Icon_AddLoad", "Icon_WheelLoads_AddLoad", true},
+    {"Icon_DeleteLoad", "Icon_WheelLoads_DeleteLoad", true},
+    {"Icon_CopyLoad", "Icon_WheelLoads_CopyLoad", true},
+    {"Icon_RenameLoad", "Icon_WheelLoads_RenameLoad", true},
+    {"Icon_AddGobo", "Icon_WheelLoads_AddGobo", true},
+    {"Icon_DeleteGobo", "Icon_WheelLoads_DeleteGobo", true},
+    {"Icon_EditGobo", "Icon_WheelLoads_EditGobo", true},
+    {"Icon_Presets", "Icon_PresetDoc_Preset", true},
+    {"Icon_Fixture", "Icon_PresetDoc_Fixture", true},
+    {"Icon_AddPresets", "Icon_PresetDoc_AddPresets", true},
+    {"Icon_DeletePresets", "Icon_PresetDoc_DeletePresets", true},
+    {"Icon_AddPresetChannels", "Icon_PresetDoc_AddChannels", true},
+    {"Icon_DeletePresetChannels", "Icon_PresetDoc_DeleteChannels", true},
+    {"Icon_Clear_Focussed", "Icon_PresetDoc_ClearFocussed", true},
+    {"Icon_FirstUsedCue", "Icon_PresetDoc_SetFirstUsedCue", true},
+    {"Icon_Highlight", "Icon_PresetDoc_Highlight", true},
+    {"Icon_HideOthers", "Icon_PresetDoc_HideOthers", true},
+    {"Icon_ReconcileConsoleData", "Icon_PresetDoc_ReconcileWithConsoleData", true},
+    {"Icon_FollowConsole", "Icon_PresetDoc_FollowConsole", true},
+    {"Icon_ToolAddCue", "4a Add Cue-01.png", false},
+    {"Icon_ToolDeleteCue", "4b Delete Cue-01.png", false},
+    {"Icon_ToolAddPart", "4c Add Part-01.png", false},
+    {"Icon_ToolDeletePart", "4d Delete Part-01.png", false},
+    {"Icon_AddSeparator", "4i Add Seperator-01.png", false},
+    {"Icon_DeleteSeparator", "4j Delete Separator-01.png", false},
+    {"Icon_ToolCueList", "Icon_CueList_CueList", true},
+    {"Icon_ToolAddCueList", "4f Add Cue List-01.png", false},
+    {"Icon_ToolDeleteCueList", "4g Delete Cue List-01.png", false},
+    {"Icon_MSC", "Icon_MSC.png", false},
+    {"Icon_Camera", "Icon_CueList_Camera", true},
+    {"Icon_CueListView", "Icon_CueList_List", true},
+    {"Icon_CueView", "Icon_CueList_Cue", true},
+    {"Icon_SelectCue", "Icon_CueList_SelectCue", true},
+    {"Icon_ShowCueParts", "Icon_CueList_ShowCueParts", true},
+    {"Icon_HideCueParts", "Icon_CueList_HideCueParts", true},
+    {"Icon_ShowPhotoAnnotations", "Icon_CueList_ShowPhotoAnnotations", true},
+    {"Icon_HidePhotoAnnotations", "Icon_CueList_HidePhotoAnnotations", true},
+    {"Icon_CueData", "Icon_ConsoleData_CueData", true},
+    {"Icon_ChannelData", "Icon_ConsoleData_ChannelData", true},
+    {"Icon_PresetData", "Icon_ConsoleData_PresetData", true},
+    {"Icon_PatchData", "Icon_ConsoleData_PatchData", true},
+    {"Icon_CueLinkedCommands", "Icon_ConsoleData_CueLinkedCommands", true},
+    {"Icon_ChannelUsage", "Icon_ConsoleData_ChannelUsage", true},
+    {"Icon_ImportLog", "Icon_ConsoleData_ImportLog", true},
+    {"Icon_GroupData", "Icon_ConsoleData_GroupData", true},
+    {"Icon_EffectData", "Icon_ConsoleData_EffectData", true},
+    {"Report_Print", "Icon_Report_Print", true},
+    {"Report_SavePDF", "Icon_Report_SavePDF", true},
+    {"Report_Refresh", "Icon_Report_Refresh", true},
+    {"Report_EditTemplate", "Icon_Report_EditTemplate", true},
+    {"Report_NewTemplate", "Icon_Report_NewTemplate", true},
+};
+
+class RibbonIcon : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(RibbonIcon, NameGivesItsOwnPictureOnceForEveryRequest)
+{
+    const IconCase& c = GetParam();
+    const QString name = QString::fromLatin1(c.name);
+    const QImage picture = windMain::Ico(name);
+    ASSERT_FALSE(picture.isNull());
+    // The very picture of its own resource, not one of a neighbour's.
+    EXPECT_EQ(picture, AppResources::Picture(QString::fromLatin1(c.resource), c.imageSet));
+    EXPECT_EQ(windMain::Ico(name).cacheKey(), picture.cacheKey());
+    // Names compare as texts do here, without regard to letter case.
+    EXPECT_EQ(windMain::Ico(name.toUpper()).cacheKey(), picture.cacheKey());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryName, RibbonIcon, ::testing::ValuesIn(kIconCases),
+                         [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
+TEST(RibbonIconNames, OtherNamesGiveNoPicture)
+{
+    for (const char* name : {"", "Icon_", "Icon_ToolNewChannel ", "Print", "Icon_Report_Print", "Red_Dot"})
+        EXPECT_TRUE(windMain::Ico(QString::fromLatin1(name)).isNull()) << name;
+}
+
+// ---------------------------------------------------------------------------
+// Who answers each menu item: the window (W), the application (A) or nobody.
+// ---------------------------------------------------------------------------
+
+struct MenuMark {
+    const char* item;
+    char mark; // 'W', 'A' or '-'
+};
+
+void PrintTo(const MenuMark& m, std::ostream* os) { *os << m.item << " " << m.mark; }
+
+const MenuMark kMenuMarks[] = {
+    {"FileNewShow", 'A'}, {"FileOpenShow", 'A'}, {"FileImportShow", 'W'}, {"FileSaveShow", 'W'},
+    {"FileSaveAsShow", 'W'}, {"FileRebuildShowDocument", 'A'}, {"FilePageSetup", 'W'}, {"FilePrint", '-'},
+    {"FilePreferences", 'A'}, {"FileAbout", 'A'},
+    {"ImportTextFile", 'A'}, {"ImportLightwrightv5", 'A'}, {"ImportVx76", '-'}, {"ImportGoboLibrary", 'A'},
+    {"ImportProfileLibrary", '-'}, {"ImportConsoleLibrary", '-'},
+    {"ImportConsoleDataGrandMA", 'A'}, {"ImportConsoleDataGrandMA2", 'W'}, {"ImportConsoleDataGrandMA3", 'W'},
+    {"ImportConsoleDataASCII", '-'}, {"ImportConsoleDataEOSCSV", 'A'}, {"ImportConsoleDataVx76", 'W'},
+    {"ImportConsoleDataWholeHog2", 'A'}, {"ImportConsoleDataHog4XML", 'W'}, {"ImportConsoleDataCueListCSV", 'A'},
+    {"ExportTextFile", 'A'}, {"ExportLightwright5", 'A'}, {"ExportPhotos", 'W'},
+    {"EditUndo", 'A'}, {"EditRedo", 'A'}, {"EditCut", '-'}, {"EditCopy", '-'}, {"EditPaste", '-'}, {"EditClear", '-'},
+    {"EditSelectAll", 'W'}, {"EditDeselectAll", 'W'}, {"EditShowHideChangedFieldFlags", 'W'},
+    {"EditMenuClearChangedFieldFlags", 'W'}, {"EditMenuClearReconciliationState", 'W'}, {"EditSplitPreset", 'W'},
+    {"EditResizeImages", 'W'}, {"EditAddFixtures", 'W'}, {"EditLocation_Rotation", 'W'},
+    {"ShowProduction", 'W'},
+    {"SetupCamera", 'W'}, {"SetupImageWatchFolder", 'W'}, {"SetupMSC", 'W'}, {"SetupOSC", 'W'},
+    {"ManageFixtureProfileLibrary", 'A'}, {"ManagePositions", 'W'}, {"ManageSystems", 'W'}, {"ManageUniverses", 'W'},
+    {"ManageFixtureTypes", 'W'}, {"ManageConsoleData", 'W'}, {"ManageReferenceImages", 'W'},
+    {"ConsoleVx76", 'W'}, {"ConsoleMA2Terminal", 'W'}, {"ConsoleEOS", 'A'},
+    {"ReportsManageTemplates", 'W'}, {"ReportsRefreshReportList", 'W'},
+    {"UtilitiesRigDataCounting", 'W'}, {"UtilitiesDIPSwitchCalculator", 'A'},
+    {"HelpApplicationName", '-'}, {"HelpMenuHelpCheckForUpdates", 'A'},
+};
+
+class MenuAnswerer : public NewShowWindowTest, public ::testing::WithParamInterface<MenuMark> {
+protected:
+    MenuHandlerTable savedApplication;
+    void SetUp() override
+    {
+        NewShowWindowTest::SetUp();
+        savedApplication = MenuHandlerTable::Application();
+        MenuHandlerTable::Application().Clear();
+        App::instance().RegisterMenuHandlers();
+    }
+    void TearDown() override
+    {
+        MenuHandlerTable::Application() = savedApplication;
+        NewShowWindowTest::TearDown();
+    }
+};
+
+TEST_P(MenuAnswerer, ItemIsAnsweredByItsOwner)
+{
+    const MenuMark& m = GetParam();
+    const QString item = QString::fromLatin1(m.item);
+    ASSERT_TRUE(MenuBar1::ImplicitInstance()->FindItem(item)) << "no such item in the menu bar";
+    EXPECT_EQ(window->MenuHandlers().Has(item), m.mark == 'W');
+    EXPECT_EQ(MenuHandlerTable::Application().Has(item), m.mark == 'A');
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuTree, MenuAnswerer, ::testing::ValuesIn(kMenuMarks),
+                         [](const ::testing::TestParamInfo<MenuMark>& info) { return std::string(info.param.item); });
+
+// ---------------------------------------------------------------------------
+// Console data buttons: the pressed one follows the state, four buttons keep
+// whatever enabling they were given.
+// ---------------------------------------------------------------------------
+
+class EndlessWorker : public WorkerThread {
+public:
+    ~EndlessWorker() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        while (!ShouldStop())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
+
+struct PressedCase {
+    int64_t state;
+    const char* pressed;
+};
+
+void PrintTo(const PressedCase& c, std::ostream* os) { *os << c.state << " " << c.pressed; }
+
+const PressedCase kPressedCases[] = {{5, "CueData"},   {6, "ChannelData"}, {7, "PresetData"},
+                                     {8, "PatchData"}, {9, "CueLinkedCommands"}, {10, "ChannelUsage"},
+                                     {11, "ImportLog"}, {14, "GroupData"}, {15, "EffectData"}};
+
+const char* const kConsoleDataButtons[] = {"CueData",      "ChannelData", "PresetData", "PatchData", "CueLinkedCommands",
+                                           "ChannelUsage", "ImportLog",   "GroupData",  "EffectData"};
+
+class ConsoleDataButtons : public ::testing::TestWithParam<PressedCase> {
+protected:
+    MainWindowTestScope scope;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+};
+
+TEST_P(ConsoleDataButtons, OneButtonPressedAndTheUntrackedOnesKeepTheirEnabling)
+{
+    const PressedCase& c = GetParam();
+    windMain window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    RibbonCanvas* r = window.ribbMain();
+    const QStringList untouched = {QStringLiteral("PatchData"), QStringLiteral("CueLinkedCommands"),
+                                   QStringLiteral("ImportLog"), QStringLiteral("GroupData")};
+    for (const QString& name : untouched)
+        r->GetButton(name)->Enabled = false;
+    auto worker = std::make_shared<EndlessWorker>();
+    for (bool tracking : {true, false}) {
+        if (tracking)
+            window.StartTrackedCueDataThread(worker);
+        window.SetConsoleDataToolbar(c.state);
+        for (const char* name : kConsoleDataButtons) {
+            const QString n = QString::fromLatin1(name);
+            EXPECT_EQ(r->GetButton(n)->Selected, n == QLatin1String(c.pressed)) << name << " tracking " << tracking;
+            if (untouched.contains(n)) {
+                EXPECT_FALSE(r->GetButton(n)->Enabled) << name << " tracking " << tracking;
+            }
+        }
+        if (tracking) {
+            worker->Cancel();
+            ASSERT_TRUE(worker->Wait(2000));
+            window.CheckTrackedCueDataThread();
+            ASSERT_FALSE(window.IsTrackedCueDataThreadRunning());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, ConsoleDataButtons, ::testing::ValuesIn(kPressedCases),
+                         [](const ::testing::TestParamInfo<PressedCase>& info) {
+                             return std::string(info.param.pressed);
+                         });
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+// ---------------------------------------------------------------------------
+
+class WindowPlacement : public ::testing::Test {
+protected:
+    MainWindowTestScope scope;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+};
+
+TEST_F(WindowPlacement, OpeningTakesThePlacementAndClosingStoresTheLayoutBack)
+{
+    modPreferences::pMainWinWidth = 1000;
+    modPreferences::pMainWinHeight = 700;
+    modPreferences::pMainWinLeft = 40;
+    modPreferences::pMainWinTop = 50;
+    windMain window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(window.size(), QSize(1000, 700));
+    EXPECT_EQ(window.pos(), QPoint(40, 50));
+
+    window.resize(1100, 720);
+    window.move(60, 70);
+    window.viewWheelLoad()->SetSplitterPositions(301, 402, 803);
+    window.viewPresetDocumentation()->SetSplitterPosition(404);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.timrStatusCheck()->isActive());
+    EXPECT_EQ(modPreferences::pMainWinWidth, 1100);
+    EXPECT_EQ(modPreferences::pMainWinHeight, 720);
+    EXPECT_EQ(modPreferences::pMainWinLeft, 60);
+    EXPECT_EQ(modPreferences::pMainWinTop, 70);
+    EXPECT_EQ(modPreferences::pLoadspltVertical1, 301);
+    EXPECT_EQ(modPreferences::pLoadspltHorizontal1, 402);
+    EXPECT_EQ(modPreferences::pLoadspltHorizontal2, 803);
+    EXPECT_EQ(modPreferences::pPresetDocspltHorizontal1, 404);
+}
+
+// What the close leaves in the working copy: an opened show gets its import
+// log and preferences written, a new show that was never saved gets neither.
+struct CloseCase {
+    const char* what;
+    bool opened;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.what; }
+
+class ClosingAShow : public NewShowWindowTest, public ::testing::WithParamInterface<CloseCase> {
+protected:
+    QTemporaryDir folder;
+};
+
+TEST_P(ClosingAShow, WritesTheLogAndPreferencesOnlyIntoAnOpenedShow)
+{
+    if (GetParam().opened) {
+        const QString path = folder.filePath(QStringLiteral("Opened.orv"));
+        prompts.answerFile(path);
+        ASSERT_TRUE(window->DoFileSaveAs());
+        ASSERT_TRUE(window->close());
+        App::instance().DoOpenDocument(FolderItem(path), false);
+        window = App::instance().mDocument.data();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->mDatabaseOpen);
+    } else {
+        ASSERT_FALSE(window->mDatabaseOpen);
+    }
+    window->mLogText = QStringLiteral("log written at close");
+    window->mDocumentPreferences()->UniverseSeparator = QStringLiteral(".");
+    window->mRemoveTempFile = false;
+    window->SetContentsChanged(false);
+    const QString workingCopy = window->mTempShowFile->NativePath();
+    ASSERT_TRUE(window->close());
+    EXPECT_TRUE(App::instance().mDocument.isNull());
+
+    auto db = SQLiteDatabase::create(workingCopy);
+    ASSERT_TRUE(db->Connect());
+    auto log = db->SQLSelect(QStringLiteral("SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowID = 1"));
+    ASSERT_TRUE(log);
+    auto prefs = db->SQLSelect(
+        QStringLiteral("SELECT COUNT(*) FROM ShowPreferences WHERE DMXFormat_UnivereseSeparator = '.'"));
+    ASSERT_TRUE(prefs);
+    if (GetParam().opened) {
+        EXPECT_EQ(log->IdxField(1)->StringValue(), QStringLiteral("log written at close"));
+        EXPECT_EQ(prefs->IdxField(1)->IntegerValue(), 1);
+    } else {
+        EXPECT_NE(log->IdxField(1)->StringValue(), QStringLiteral("log written at close"));
+        EXPECT_EQ(prefs->IdxField(1)->IntegerValue(), 0);
+    }
+    db->Close();
+    QFile::remove(workingCopy);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewOrOpened, ClosingAShow,
+                         ::testing::Values(CloseCase{"NeverSaved", false}, CloseCase{"OpenedFromAFile", true}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.what); });
+
+TEST_F(NewShowWindowTest, AWorkingCopyThatWentAwayIsSkippedAtClose)
+{
+    const QString workingCopy = window->mTempShowFile->NativePath();
+    ASSERT_TRUE(QFile::remove(workingCopy));
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(App::instance().mDocument.isNull());
+}
+
+TEST_F(NewShowWindowTest, TheShowsOwnWindowsCloseWithIt)
+{
+    QWidget systems, zoom, hud, unrelated;
+    for (QWidget* w : {&systems, &zoom, &hud, &unrelated})
+        w->show();
+    window->mWindSystems = &systems;
+    window->mWindPresetPhotoZoom = &zoom;
+    window->mWindHUDPresetPhotoZoom = &hud;
+    window->Menu_ManageReferenceImages();
+    QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
+    ASSERT_TRUE(images && images->isVisible());
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(systems.isVisible());
+    EXPECT_FALSE(zoom.isVisible());
+    EXPECT_FALSE(hud.isVisible());
+    EXPECT_TRUE(!images || !images->isVisible());
+    EXPECT_TRUE(unrelated.isVisible());
+    delete images.data();
+}
+
+// Keys go to the scripts first and to the ribbon's tab shortcuts second.
+struct KeyCase {
+    const char* key;
+    bool scriptBound;
+    bool consumed;
+    int page; // the page shown afterwards
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "key " << c.key; }
+
+class WindowKeys : public NewShowWindowTest, public ::testing::WithParamInterface<KeyCase> {
+protected:
+    void TearDown() override
+    {
+        App::instance().mScriptArray.clear();
+        NewShowWindowTest::TearDown();
+    }
+};
+
+TEST_P(WindowKeys, ScriptsSeeTheKeyAndTheRibbonDecides)
+{
+    const KeyCase& c = GetParam();
+    const QString key = QString::fromLatin1(c.key);
+    if (c.scriptBound) {
+        auto script = std::make_shared<CScript>();
+        script->Name = QStringLiteral("on key");
+        script->TriggerType = CScript::TriggerKey;
+        script->TriggerValue = key.at(0).unicode();
+        App::instance().mScriptArray = {script};
+    }
+    DebugLog::Capture log;
+    EXPECT_EQ(window->Event_KeyDown(key), c.consumed);
+    EXPECT_EQ(window->CurrentPage(), c.page);
+    EXPECT_EQ(log.contains(QStringLiteral("CScript: CScriptRuntime is not available yet (on key)")), c.scriptBound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys,
+                         ::testing::Values(KeyCase{"4", false, true, 4}, KeyCase{"6", true, true, 12},
+                                           KeyCase{"x", false, false, 0}, KeyCase{"z", true, false, 0}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.key) + (info.param.scriptBound ? "_script" : "_plain");
+                         });
+
+} // namespace
