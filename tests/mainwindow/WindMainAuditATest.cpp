@@ -618,6 +618,58 @@ INSTANTIATE_TEST_SUITE_P(NewOrOpened, ClosingAShow,
                          ::testing::Values(CloseCase{"NeverSaved", false}, CloseCase{"OpenedFromAFile", true}),
                          [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.what); });
 
+// The close question on a show that has a file: Save writes the change into
+// the user's file, Don't Save leaves that file byte for byte as it was.
+struct AnswerCase {
+    const char* what;
+    Prompts::Button answer;
+    bool changeKept;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.what; }
+
+class CloseQuestion : public NewShowWindowTest, public ::testing::WithParamInterface<AnswerCase> {
+protected:
+    QTemporaryDir folder;
+};
+
+TEST_P(CloseQuestion, DecidesWhatTheUsersFileHolds)
+{
+    const QString path = folder.filePath(QStringLiteral("Kept.orv"));
+    prompts.answerFile(path);
+    ASSERT_TRUE(window->DoFileSaveAs());
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray saved = before.readAll();
+    before.close();
+
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Tower')")));
+    window->MakeShowDocumentDirty();
+    prompts.answerDialog(GetParam().answer);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.lastDialog().message, QStringLiteral("Do you want to save changes to this document before closing?"));
+
+    if (GetParam().changeKept) {
+        auto db = SQLiteDatabase::create(path);
+        ASSERT_TRUE(db->Connect());
+        auto rows = db->SQLSelect(QStringLiteral("SELECT System_Name FROM Systems WHERE System_Number = 2"));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->RecordCount(), 1);
+        EXPECT_EQ(rows->IdxField(1)->StringValue(), QStringLiteral("Tower"));
+        db->Close();
+    } else {
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), saved);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
+                         ::testing::Values(AnswerCase{"Save", Prompts::Button::Action, true},
+                                           AnswerCase{"DontSave", Prompts::Button::Alternate, false}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.what); });
+
 TEST_F(NewShowWindowTest, AWorkingCopyThatWentAwayIsSkippedAtClose)
 {
     const QString workingCopy = window->mTempShowFile->NativePath();
