@@ -679,6 +679,7 @@ private:
     void pressShortcut(QChar key);
     void markButton(const QString& name, bool selected);
     void switchConsoleData(int64_t state);
+    void refreshTrackedCueDataAffectedItems(bool building);
     bool selectAllOrNone(const QString& action);
     bool offerToFocus(const QString& itemName);
     bool altKeyDown() const;

@@ -4,6 +4,8 @@
 
 #include "mainwindow/windMain.h"
 
+#include "cues/cntChannelData.h"
+#include "cues/cntCueData.h"
 #include "cues/tracking/CCueList.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/CTrackedCueList.h"
@@ -17,6 +19,7 @@
 #include "platform/Prompts.h"
 #include "platform/RibbonCanvas.h"
 #include "platform/StatusBar.h"
+#include "presets/cntChannelUsage.h"
 #include "platform/WorkerThread.h"
 
 #include <QTimer>
@@ -252,16 +255,32 @@ QString windMain::TrackedCueDataProgressErrorMsg() const
     return mTrackedCueDataProgressErrorMsg;
 }
 
-void windMain::DisableTrackedCueDataAffectedToolbarItems()
+// The ribbon setters read whether a build is registered, so disabling and
+// enabling differ only in what the views are told. An area not on screen is
+// brought up to date by the page change that shows it.
+void windMain::refreshTrackedCueDataAffectedItems(bool building)
 {
-    // Both areas follow their stored page, whichever is on screen, so coming
-    // back to an area never shows a stale button.
-    SetPresetDocToolbar(mViewPresetState);
-    SetConsoleDataToolbar(mViewConsoleDataState);
+    const int page = CurrentPage();
+    if (page == 2 || page == 3)
+        SetPresetDocToolbar(mViewPresetState);
+    static const int consoleDataPages[] = {5, 6, 7, 8, 9, 10, 11, 14, 15};
+    if (std::find(std::begin(consoleDataPages), std::end(consoleDataPages), page) != std::end(consoleDataPages))
+        SetConsoleDataToolbar(mViewConsoleDataState);
+    if (building) {
+        mViewChannelUsage->DisableTrackedCueDataControls();
+        mViewChannelData->DisableTrackedCueDataControls();
+        mViewCueData->DisableTrackedCueDataControls();
+    } else {
+        mViewChannelUsage->EnableTrackedCueDataControls();
+        mViewChannelData->EnableTrackedCueDataControls();
+        mViewCueData->EnableTrackedCueDataControls();
+    }
     mRibbMain->Redisplay();
 }
 
-void windMain::EnableTrackedCueDataAffectedToolbarItems() { DisableTrackedCueDataAffectedToolbarItems(); }
+void windMain::DisableTrackedCueDataAffectedToolbarItems() { refreshTrackedCueDataAffectedItems(true); }
+
+void windMain::EnableTrackedCueDataAffectedToolbarItems() { refreshTrackedCueDataAffectedItems(false); }
 
 // -------------------------------------------------------------------
 // Sequence cue lists

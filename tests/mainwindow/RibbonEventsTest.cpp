@@ -173,6 +173,9 @@ TEST_F(Ribbon, PresetDocumentationButtonsFollowStateAndTracking)
     for (const char* n : {"AddPresets", "DeletePresets", "AddChannels", "DeleteChannels", "SetFirstUsedCue",
                           "ReconcileWithConsoleData"})
         EXPECT_FALSE(button(n)->Enabled) << n;
+    // The end of a build refreshes the area on screen.
+    window->pageMain()->setCurrentIndex(2);
+    window->mViewPresetState = 2;
     auto worker = std::make_shared<EndlessWorker>();
     window->StartTrackedCueDataThread(worker);
     window->SetPresetDocToolbar(2);

@@ -16,6 +16,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "platform/StatusBar.h"
 
+#include <QStackedWidget>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -453,6 +454,7 @@ TEST_F(Tracking, APassRunsToItsEndAndThePollPutsTheWindowBack)
     sql(QStringLiteral("INSERT INTO CueData (Channel, Fixture, SequenceID, CueNumberAsNumeric) VALUES "
                        "(1, NULL, '1', 1), (2, NULL, '1', 1)"));
     window->mViewConsoleDataState = 5;
+    window->pageMain()->setCurrentIndex(5);
     window->CreateTrackedCueDataDB();
     window->BuildTrackedCueDataDB();
     // Registered before the call returns: the items are in their building state.
