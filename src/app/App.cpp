@@ -136,13 +136,20 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
         if (!dir.Exists())
             dir.CreateFolder();
         FolderItem target = dir.Child(inSourceFile.Name());
+        // A file that lies in the working folder already is its own target:
+        // copying it onto itself could only destroy it, so it is refused.
+        const QString sourcePath = QFileInfo(inSourceFile.NativePath()).canonicalFilePath();
+        const bool sameFile = !sourcePath.isEmpty() && sourcePath == QFileInfo(target.NativePath()).canonicalFilePath();
         // A working copy left from an earlier opening of the same file is
         // replaced: the user's own file is the one to edit.
-        if (target.Exists())
+        if (!sameFile && target.Exists())
             target.Remove();
         FolderItem source = inSourceFile;
-        source.CopyFileTo(dir);
-        const int code = source.LastErrorCode() != 0 ? source.LastErrorCode() : target.LastErrorCode();
+        if (!sameFile)
+            source.CopyFileTo(dir);
+        const int code = sameFile                     ? int(FolderItem::FileInUse)
+                         : source.LastErrorCode() != 0 ? source.LastErrorCode()
+                                                       : target.LastErrorCode();
         if (code != 0) {
             ShowFileError(code, QStringLiteral("CopyToTempFile-inSourceFile.CopyFileTo"));
             modAppGlobals::WriteDebugLog(QStringLiteral("CopyToTempFile - File Error : ") + QString::number(code)
@@ -202,7 +209,10 @@ void offerRecovery(App& app, const FolderItem& item)
     modAppGlobals::WriteDebugLog(QStringLiteral("Temp File - ") + item.Name(), true);
     if (FileType::TypeNameOfFile(item.Name()).compare(FileTypesDocument::ShowDocument()->Name, Qt::CaseInsensitive) != 0)
         return;
-    if (item.Name().compare(QLatin1String("IMPORT_TEMP_FILE_155424"), Qt::CaseInsensitive) == 0)
+    // The import's temporary copy, with or without the show extension.
+    const QString importCopy = QStringLiteral("IMPORT_TEMP_FILE_155424");
+    if (item.Name().compare(importCopy, Qt::CaseInsensitive) == 0
+        || item.Name().compare(importCopy + FileTypesDocument::ShowDocument()->Extensions, Qt::CaseInsensitive) == 0)
         return;
 
     Prompts::Dialog d;
@@ -527,6 +537,17 @@ QString App::ScriptsFolder() const
            + QStringLiteral("/com.kelm.orvane/Scripts");
 }
 
+QString App::HelpFolder() const
+{
+    const QString program = ProgramFolder();
+    if (!program.isEmpty()) {
+        QTemporaryFile probe(QDir(program).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
+        if (probe.open())
+            return QDir(program).filePath(QStringLiteral("Help"));
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/Help");
+}
+
 void App::LoadScripts()
 {
     // Scripts that run keep running: the list only forgets them.
@@ -821,23 +842,31 @@ windMain* App::CreateNewDocument()
         return nullptr;
     ++mBusy;
     QPointer<windMain> window;
+    std::optional<FolderItem> temp;
+    // No invisible window is left behind, nor the half-made working copy (it
+    // holds nothing of the user's), and the program goes back to the launch
+    // window.
     auto abandon = [&] {
-        // No invisible window is left behind: the half-built one closes.
         if (window) {
             window->SetContentsChanged(false);
+            if (temp && !window->mTempShowFile)
+                window->mTempShowFile = temp;
             window->close();
         }
+        --mBusy;
+        if (mAppInitilised)
+            ShowLaunchWindowWhenNoShow();
     };
     try {
-        const std::optional<FolderItem> temp = CreateTempFile(QStringLiteral("Untitled"));
+        temp = CreateTempFile(QStringLiteral("Untitled"));
         if (!temp) {
-            --mBusy;
+            abandon();
             return nullptr;
         }
         FolderItem old = *temp;
         if (old.Exists() && !old.Remove()) {
             Prompts::instance().MsgBox(QStringLiteral("New Show - Overwrite File error :") + QString::number(old.LastErrorCode()));
-            --mBusy;
+            abandon();
             return nullptr;
         }
         window = new windMain();
@@ -846,7 +875,6 @@ windMain* App::CreateNewDocument()
         modAppGlobals::WriteDebugLog(QStringLiteral("CreateNewDocument - File based database."), true);
         if (!ShowDBTools::CreateShowDatabaseFile()) {
             abandon();
-            --mBusy;
             return nullptr;
         }
         window->showDB->SQLExecute(QStringLiteral("PRAGMA cache_size = -2000000"));
@@ -872,7 +900,6 @@ windMain* App::CreateNewDocument()
         Prompts::instance().MsgBox(QStringLiteral("Unable to create a new show.") + fw::EndOfLine()
                                    + QStringLiteral("An Exception occured."));
         abandon();
-        --mBusy;
         return nullptr;
     }
     --mBusy;
@@ -927,6 +954,9 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         }
         setWaitCursor(false);
         --mBusy;
+        // The program goes back to the launch window, whichever road led here.
+        if (mAppInitilised)
+            ShowLaunchWindowWhenNoShow();
     };
     try {
         window = new windMain();
@@ -1468,7 +1498,7 @@ void App::BuildHelpMenu()
         });
     };
     append(QStringLiteral("Online User Guide..."), QStringLiteral("web"));
-    const QFileInfo folder(QDir(ProgramFolder()).filePath(QStringLiteral("Help")));
+    const QFileInfo folder(HelpFolder());
     if (!folder.isDir())
         return;
     const QFileInfoList entries =

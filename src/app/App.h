@@ -176,6 +176,9 @@ public:
     // "Scripts" beside the program when its folder is writable, else in the
     // per-user data folder.
     QString ScriptsFolder() const;
+    // "Help" beside the program when its folder is writable, else in the
+    // per-user data folder, like the scripts.
+    QString HelpFolder() const;
     void StopAllScripts() {}
     void DisconnectTelnetSocket() {}
     bool OSC_IsSocketConnected() const { return false; }

@@ -3,6 +3,8 @@
 #include "platform/FwDelay.h"
 #include "platform/FwProgressBar.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 dlogGenericProgress::dlogGenericProgress(QWidget* parent) : QDialog(parent)
@@ -34,3 +36,21 @@ void dlogGenericProgress::ShowDialog(const QString& title)
 }
 
 void dlogGenericProgress::timrRefresh_Action() { mProgressBar->Refresh(); }
+
+void dlogGenericProgress::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void dlogGenericProgress::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class FwProgressBar;
+class QCloseEvent;
+class QKeyEvent;
 class QTimer;
 
 // A titled progress bar shown while long work runs on the main thread. The
@@ -15,6 +17,12 @@ public:
     void ShowDialog(const QString& title);
     FwProgressBar* progProgressBar() const { return mProgressBar; }
     QTimer* timrRefresh() const { return mRefresh; }
+
+protected:
+    // Only the opener closes the dialog: Escape and the window system's close
+    // leave it standing while the work goes on.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void timrRefresh_Action();

@@ -2243,6 +2243,12 @@ void windMain::Menu_FileSaveBackupCopy()
         while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
             if (!showDB->Commit())
                 throw DatabaseException(showDB->ErrorMessage());
+        // A file the user locked is never replaced, as with Save.
+        if (QFileInfo::exists(path) && !(QFile::permissions(path) & QFileDevice::WriteOwner)) {
+            Prompts::instance().MsgBox(QStringLiteral("Save a Copy - Overwrite File error :")
+                                       + QString::number(int(FolderItem::AccessDenied)));
+            return;
+        }
         QString reason;
         if (!ShowDocumentFiles::WriteShowCopy(*showDB, path, reason))
             Prompts::instance().MsgBox(QStringLiteral("Save a Copy File error : ") + reason);

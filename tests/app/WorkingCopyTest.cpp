@@ -121,9 +121,11 @@ TEST_F(RecoveryTest, EmptyFolderOnlyLogs)
 TEST_F(RecoveryTest, OtherFilesAndTheImportCopyAreNeverOffered)
 {
     leaveCopy("IMPORT_TEMP_FILE_155424");
+    const QString importShow = leaveCopy("import_temp_file_155424.orv");
     leaveCopy("notes.txt");
     App::instance().CheckForTempFile();
-    EXPECT_TRUE(log.contains("CheckForTempFile found 2 files"));
+    EXPECT_TRUE(log.contains("CheckForTempFile found 3 files"));
+    EXPECT_TRUE(QFile::exists(importShow));
     EXPECT_TRUE(log.contains("Temp File - notes.txt"));
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_TRUE(QFile::exists(WorkingFolder::SharedPath() + "/notes.txt"));

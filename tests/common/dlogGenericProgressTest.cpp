@@ -2,6 +2,7 @@
 #include "platform/FwProgressBar.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,16 @@ TEST(dlogGenericProgressTest, BarAcceptsValuesAboveItsMaximum)
     for (int row = 0; row <= 9; ++row)
         bar->SetValue(row);
     EXPECT_EQ(bar->value(), bar->maximum()) << "full at the last row";
+}
+
+TEST(dlogGenericProgressTest, OnlyTheOpenerClosesIt)
+{
+    dlogGenericProgress d;
+    d.ShowDialog("Updating Show Document");
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible()) << "Escape leaves it standing";
+    EXPECT_TRUE(d.close());
+    EXPECT_FALSE(d.isVisible());
 }
 
 } // namespace

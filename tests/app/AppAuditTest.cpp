@@ -1,0 +1,452 @@
+#include "app/App.h"
+#include "app/dlogLoadShowProgress.h"
+#include "app/windLaunch.h"
+#include "common/FileTypes.h"
+#include "common/WorkingFolder.h"
+#include "common/preferences/modPreferences.h"
+#include "cues/cntChannelData.h"
+#include "cues/cntCueData.h"
+#include "cues/cntCueList.h"
+#include "cues/cntCueView.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/windMain.h"
+#include "platform/MenuHandlerTable.h"
+#include "platform/OrvException.h"
+#include "platform/ScriptedPrompts.h"
+#include "presets/cntChannelUsage.h"
+#include "presets/cntCueLinkCommands.h"
+#include "presets/cntEffectData.h"
+#include "presets/cntGroupData.h"
+#include "presets/cntPresetData.h"
+#include "presets/cntPresetDocumentation.h"
+#include "presets/cntSwapOut.h"
+#include "production/BugReporter.h"
+#include "profiles/cntWheelLoad.h"
+#include "reports/cntReportPreview.h"
+#include "rig/cntConsolePatch.h"
+#include "rig/cntRigData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+int64_t integerOf(const QString& path, const QString& sql)
+{
+    auto db = SQLiteDatabase::create(path);
+    if (!db->Connect())
+        return -1;
+    auto rs = db->SQLSelect(sql);
+    const int64_t value = (rs && rs->RecordCount() > 0) ? rs->IdxField(1)->IntegerValue() : -1;
+    db->Close();
+    return value;
+}
+
+windLaunch* launchWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<windLaunch*>(w); l && l->isVisible())
+            return l;
+    return nullptr;
+}
+
+// The step line of the show-loading dialog on screen, or empty when none is.
+QString loadingStep()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<dlogLoadShowProgress*>(w); d && d->isVisible())
+            if (auto* label = d->findChild<QLabel*>(QStringLiteral("textAction")))
+                return label->text();
+    return QString();
+}
+
+// What the views were asked to do, with what the user saw at that moment.
+struct ViewCall {
+    QString what;
+    bool windowVisible;
+    QString step;
+    bool operator==(const ViewCall&) const = default;
+};
+QList<ViewCall>& viewCalls()
+{
+    static QList<ViewCall> calls;
+    return calls;
+}
+void recordViewCall(const QString& what)
+{
+    const windMain* w = App::instance().mDocument;
+    viewCalls() << ViewCall{what, w && w->isVisible(), loadingStep()};
+}
+
+template <class View> class InitRecorder : public View {
+public:
+    using View::View;
+    void InitView() override { recordViewCall(this->objectName()); }
+};
+
+class RigRecorder : public cntRigData {
+public:
+    using cntRigData::cntRigData;
+    void UpdateFixtureList() override { recordViewCall(QStringLiteral("viewRigData.UpdateFixtureList")); }
+};
+
+class FailingReportPreview : public cntReportPreview {
+public:
+    using cntReportPreview::cntReportPreview;
+    void InitView() override { throw OrvException(QStringLiteral("the view could not be prepared")); }
+};
+
+QWidget* recordingView(const QString& name, QWidget* parent)
+{
+    if (name == QLatin1String("viewRigData")) return new RigRecorder(parent);
+    if (name == QLatin1String("viewWheelLoad")) return new InitRecorder<cntWheelLoad>(parent);
+    if (name == QLatin1String("viewPresetDocumentation")) return new InitRecorder<cntPresetDocumentation>(parent);
+    if (name == QLatin1String("viewSwapOut")) return new InitRecorder<cntSwapOut>(parent);
+    if (name == QLatin1String("viewCueList")) return new InitRecorder<cntCueList>(parent);
+    if (name == QLatin1String("viewCueData")) return new InitRecorder<cntCueData>(parent);
+    if (name == QLatin1String("viewChannelData")) return new InitRecorder<cntChannelData>(parent);
+    if (name == QLatin1String("viewPresetData")) return new InitRecorder<cntPresetData>(parent);
+    if (name == QLatin1String("viewConsolePatch")) return new InitRecorder<cntConsolePatch>(parent);
+    if (name == QLatin1String("viewCueLinkCommands")) return new InitRecorder<cntCueLinkCommands>(parent);
+    if (name == QLatin1String("viewChannelUsage")) return new InitRecorder<cntChannelUsage>(parent);
+    if (name == QLatin1String("viewCueListView")) return new InitRecorder<cntCueView>(parent);
+    if (name == QLatin1String("viewGroupData")) return new InitRecorder<cntGroupData>(parent);
+    if (name == QLatin1String("viewEffectData")) return new InitRecorder<cntEffectData>(parent);
+    if (name == QLatin1String("viewReportPreview")) return new InitRecorder<cntReportPreview>(parent);
+    return nullptr;
+}
+
+class AppAudit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        QDir().mkpath(home.path() + "/program");
+        QDir().mkpath(home.path() + "/shows");
+        WorkingFolder::ResetForTests();
+        MenuBar1::ResetForTests();
+        modPreferences::ResetToDefaults();
+        FileTypes::CreateAll();
+        app.Install();
+        app.ResetForTests();
+        app.SetLibraryFolder(home.path() + "/Library Files");
+        app.SetProgramFolder(home.path() + "/program");
+        app.SetQuitHandler([this] { ++quits; });
+        BugReporter::SetExitHandler([this](int code) { exitCodes << code; });
+        viewCalls().clear();
+    }
+
+    void TearDown() override
+    {
+        windMain::SetViewFactory({});
+        app.ResetForTests();
+        app.SetQuitHandler({});
+        app.SetLibraryFolder({});
+        app.SetProgramFolder({});
+        BugReporter::SetExitHandler({});
+        WorkingFolder::ResetForTests();
+        modPreferences::ResetToDefaults();
+    }
+
+    // A start with the agreement already accepted; the launch window is up.
+    void start()
+    {
+        modPreferences::pEULAVersion = 4;
+        modPreferences::SavePreferences();
+        modPreferences::ResetToDefaults();
+        app.Event_Open();
+    }
+
+    QString showPath(const QString& name) const { return home.path() + "/shows/" + name; }
+    QString workingFolder() const { return WorkingFolder::instance().Path(); }
+    QStringList workingCopies() const
+    {
+        return QDir(workingFolder()).entryList({QStringLiteral("*.orv")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    // A saved show in the user's folder (made through New Show and Save As).
+    QString makeSavedShow(const QString& name)
+    {
+        windMain* w = app.CreateNewDocument();
+        EXPECT_NE(w, nullptr);
+        prompts.answerFile(showPath(name));
+        EXPECT_TRUE(w->DoFileSaveAs());
+        w->close();
+        return showPath(name);
+    }
+
+    // A saved show opened as the user would, with no launch window left.
+    windMain* openSavedShow(const QString& name)
+    {
+        const QString path = makeSavedShow(name);
+        if (windLaunch* l = launchWindow())
+            l->close();
+        app.DoOpenDocument(FolderItem(path), false);
+        EXPECT_TRUE(app.mDocument);
+        prompts.clear();
+        return app.mDocument;
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir home;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    App& app = App::instance();
+    int quits = 0;
+    QList<int> exitCodes;
+};
+
+// ---- opening a file that already lies in the working folder ----
+
+TEST_F(AppAudit, AShowInsideTheWorkingFolderIsRefusedAndLeftWhole)
+{
+    start();
+    const QString saved = makeSavedShow("Stray.orv");
+    const QString stray = workingFolder() + "/Stray.orv";
+    ASSERT_TRUE(QFile::copy(saved, stray));
+    const QByteArray before = bytesOf(stray);
+    launchWindow()->close();
+    prompts.clear();
+
+    app.DoOpenDocument(FolderItem(stray), false);
+    settle();
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_EQ(bytesOf(stray), before);
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.messages().last(), "Unable to load Show Document.");
+    EXPECT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(quits, 0);
+}
+
+// ---- a failed new show or open from the menu, while a show is open ----
+
+struct MenuFailureCase {
+    const char* name;
+    const char* item;
+    // Makes the command fail; answers the prompts it needs.
+    std::function<void(ScriptedPrompts&, const QString& home)> arrange;
+    const char* messageStart;
+    // What stays in the working folder.
+    QStringList leftInWorkingFolder;
+};
+
+void PrintTo(const MenuFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuFailure : public AppAudit, public ::testing::WithParamInterface<MenuFailureCase> {};
+
+TEST_P(MenuFailure, EndsOnTheLaunchWindowWithNoShowAndNoHalfMadeCopy)
+{
+    const MenuFailureCase& c = GetParam();
+    start();
+    ASSERT_TRUE(openSavedShow("Gala.orv"));
+    ASSERT_EQ(launchWindow(), nullptr);
+    c.arrange(prompts, home.path());
+
+    EXPECT_TRUE(MenuHandlerTable::Application().Run(QString::fromLatin1(c.item)));
+    settle();
+    EXPECT_FALSE(app.mDocument);
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages().first().startsWith(QString::fromUtf8(c.messageStart)))
+        << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(workingCopies(), c.leftInWorkingFolder);
+    // The program goes on with a launch window: it neither quits nor runs on
+    // with no window at all.
+    EXPECT_NE(launchWindow(), nullptr);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(exitCodes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MenuFailure,
+    ::testing::Values(
+        MenuFailureCase{"NewShowWhoseViewFails", "FileNewShow",
+                        [](ScriptedPrompts&, const QString&) {
+                            windMain::SetViewFactory([](const QString& name, QWidget* parent) -> QWidget* {
+                                if (name == QLatin1String("viewReportPreview"))
+                                    return new FailingReportPreview(parent);
+                                return nullptr;
+                            });
+                        },
+                        "Unable to create a new show.\nAn Exception occured.", {}},
+        MenuFailureCase{"NewShowOverAnUndeletableLeftOver", "FileNewShow",
+                        [](ScriptedPrompts&, const QString&) {
+                            // A folder with something in it cannot be removed.
+                            const QString blocker = WorkingFolder::instance().Path() + "/Untitled.orv";
+                            QDir().mkpath(blocker + "/inside");
+                        },
+                        "New Show - Overwrite File error :", {"Untitled.orv"}},
+        MenuFailureCase{"OpenOfAFileThatIsNoShow", "FileOpenShow",
+                        [](ScriptedPrompts& prompts, const QString& home) {
+                            const QString bad = home + "/shows/Notes.orv";
+                            QFile f(bad);
+                            f.open(QIODevice::WriteOnly);
+                            f.write("only some text, long enough to be read as a file header by the database");
+                            prompts.answerFile(bad);
+                        },
+                        "Show Database Error", {}}),
+    [](const ::testing::TestParamInfo<MenuFailureCase>& info) { return std::string(info.param.name); });
+
+// ---- the order in which a new and an opened show are built ----
+
+struct BuildOrderCase {
+    const char* name;
+    bool opened;
+};
+
+void PrintTo(const BuildOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class BuildOrder : public AppAudit, public ::testing::WithParamInterface<BuildOrderCase> {};
+
+TEST_P(BuildOrder, RigThenViewsInTheirOrderWithTheWindowShownAtTheRightTime)
+{
+    const BuildOrderCase& c = GetParam();
+    start();
+    const QString path = c.opened ? makeSavedShow("Order.orv") : QString();
+    launchWindow()->close();
+    windMain::SetViewFactory(recordingView);
+    viewCalls().clear();
+    if (c.opened)
+        app.DoOpenDocument(FolderItem(path), false);
+    else
+        app.CreateNewDocument();
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_TRUE(app.mDocument->isVisible());
+
+    QStringList views{"viewWheelLoad",       "viewPresetDocumentation", "viewSwapOut",      "viewCueList",
+                      "viewCueData",         "viewChannelData",         "viewPresetData",   "viewConsolePatch",
+                      "viewCueLinkCommands", "viewChannelUsage",        "viewCueListView",  "viewGroupData"};
+    if (c.opened)
+        views << "viewEffectData";
+    views << "viewReportPreview";
+    // A new show is on screen while its data are built and shows no loading
+    // dialog; an opened one stays hidden behind the loading dialog until its
+    // views are ready.
+    QList<ViewCall> expected{{"viewRigData.UpdateFixtureList", !c.opened, c.opened ? "Opening Show Document." : ""}};
+    for (const QString& v : views)
+        expected << ViewCall{v, !c.opened, c.opened ? "Loading Views." : ""};
+    ASSERT_EQ(viewCalls().size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(viewCalls()[i], expected[i])
+            << i << ": " << viewCalls()[i].what.toStdString() << " visible " << viewCalls()[i].windowVisible << " step '"
+            << viewCalls()[i].step.toStdString() << "'";
+    EXPECT_EQ(loadingStep(), QString()) << "the loading dialog is closed at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shows, BuildOrder,
+                         ::testing::Values(BuildOrderCase{"NewShow", false}, BuildOrderCase{"OpenedShow", true}),
+                         [](const ::testing::TestParamInfo<BuildOrderCase>& info) { return std::string(info.param.name); });
+
+// ---- backup copies ----
+
+TEST_F(AppAudit, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToItsFile)
+{
+    start();
+    windMain* w = openSavedShow("Hamlet.orv");
+    ASSERT_TRUE(w);
+    const QString own = showPath("Hamlet.orv");
+    const QByteArray ownBefore = bytesOf(own);
+    ASSERT_TRUE(w->showDB->BeginTransaction());
+    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Pending')"));
+    w->MakeShowDocumentDirty();
+
+    // Cancelled: nothing committed, nothing written.
+    w->Menu_FileSaveBackupCopy();
+    EXPECT_GT(w->showDB->TransactionDepth(), 0);
+    EXPECT_EQ(prompts.shown().last().kind, ScriptedPrompts::Shown::Kind::SaveFile);
+    EXPECT_EQ(prompts.shown().last().text, "Save a Backup Copy");
+
+    const QString backup = showPath("Hamlet backup.orv");
+    prompts.answerFile(backup);
+    w->Menu_FileSaveBackupCopy();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 2);
+    EXPECT_EQ(bytesOf(own), ownBefore);
+    EXPECT_TRUE(w->ContentsChanged());
+    EXPECT_EQ(w->mOriginalShowFile->NativePath(), own);
+
+    // The next save goes to the show's own file, not to the backup.
+    const QByteArray backupBefore = bytesOf(backup);
+    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (3, 'Later')"));
+    w->DoFileSave();
+    EXPECT_EQ(integerOf(own, "SELECT count(*) FROM Systems"), 3);
+    EXPECT_EQ(bytesOf(backup), backupBefore);
+}
+
+TEST_F(AppAudit, ABackupCopyNeverReplacesALockedFile)
+{
+    start();
+    windMain* w = openSavedShow("Hamlet.orv");
+    ASSERT_TRUE(w);
+    const QString locked = showPath("Kept.orv");
+    {
+        QFile f(locked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's older backup");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    prompts.answerFile(locked);
+    w->Menu_FileSaveBackupCopy();
+    EXPECT_EQ(prompts.messages(), QStringList{"Save a Copy - Overwrite File error :102"});
+    EXPECT_EQ(bytesOf(locked), "the user's older backup");
+}
+
+TEST_F(AppAudit, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFirst)
+{
+    start();
+    windMain* w = openSavedShow("Gala.orv");
+    ASSERT_TRUE(w);
+    const QString backup = showPath("Gala_bkup.orv");
+    w->AutoSaveBackUp();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 1);
+
+    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
+    w->AutoSaveBackUp();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 2);
+    const QString trashed = home.path() + "/data/Trash/files/Gala_bkup.orv";
+    EXPECT_EQ(integerOf(trashed, "SELECT count(*) FROM Systems"), 1) << "the first backup can be restored";
+}
+
+// ---- the help folder ----
+
+TEST_F(AppAudit, HelpFilesComeFromTheUserDataFolderWhenTheProgramFolderIsNotWritable)
+{
+    // A program folder that cannot take a file (here: one that is not there).
+    app.SetProgramFolder(home.path() + "/installed/read-only");
+    const QString help = home.path() + "/data/com.kelm.orvane/Help";
+    QDir().mkpath(help);
+    QFile(help + "/Guide.pdf").open(QIODevice::WriteOnly);
+    app.BuildHelpMenu();
+    MenuItem::Ptr menu = MenuBar1::ImplicitInstance()->FindItem("HelpApplicationName");
+    ASSERT_TRUE(menu);
+    QStringList captions;
+    for (const MenuItem::Ptr& entry : menu->Children())
+        captions << entry->Text;
+    EXPECT_EQ(captions, (QStringList{"Online User Guide...", "Guide.pdf"}));
+}
+
+} // namespace
