@@ -20,6 +20,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
+#include "devices/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
@@ -49,6 +50,7 @@
 #include "presets/cntImportLog.h"
 #include "presets/cntPresetData.h"
 #include "presets/cntSwapOut.h"
+#include "presets/modReconciliation.h"
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/cntConsolePatch.h"
@@ -1035,8 +1037,12 @@ void windMain::Menu_ExportPhotos() { MainWindowDialogs::Open(QStringLiteral("dlo
 
 void windMain::Menu_ClearReconciliationState()
 {
-    MainWindowDialogs::Open(QStringLiteral("modReconciliation.ClearReconciliationState"), *this,
-                            {QStringLiteral("Clear Reconciliation State")});
+    // The edits and the undo history work on the current document: the show
+    // of the window whose menu was used.
+    MakeCurrentDocument();
+    modReconciliation::BeginReconciliation(QStringLiteral("Clear Reconciliation State"));
+    modReconciliation::ClearReconciliationState();
+    modReconciliation::ExecuteReconciliationCommands();
 }
 
 void windMain::Menu_UtilitiesRigDataCounting() { MainWindowDialogs::Open(QStringLiteral("windCountOutput"), *this); }
@@ -1082,6 +1088,11 @@ void windMain::Menu_EditResizeImages()
 
 void windMain::Menu_SetupCameraHighSierra()
 {
+    // Another kind of connection is closed first; the tether link already in
+    // use stays as it is and the set-up opens on it.
+    if (modCameraControl::GetConnectionType() != modCameraControl::kCONNECTION_TETHER_AGENT)
+        modCameraControl::CloseConnection();
+    modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_TETHER_AGENT);
     MainWindowDialogs::Open(QStringLiteral("dlogSetupCameraHighSierra"), *this, {windowTitle()});
 }
 
