@@ -632,6 +632,21 @@ void windMain::RefreshMenus()
     syncMenuActions();
 }
 
+namespace {
+
+// A submenu is only the way to its entries: it opens while one of them can be
+// chosen, whatever its own flag says (the Export submenu and the help item
+// carry none, and their entries would be out of reach).
+bool anyEntryEnabled(const MenuItem::Ptr& menu)
+{
+    for (const MenuItem::Ptr& c : menu->Children())
+        if (c->Visible && !c->IsSeparator() && (c->Count() > 0 ? anyEntryEnabled(c) : c->Enabled))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void windMain::syncMenuActions()
 {
     auto bar = MenuBar1::ImplicitInstance();
@@ -639,7 +654,7 @@ void windMain::syncMenuActions()
         QAction* action = mMenuActions.value(item->Name.toLower());
         if (!action)
             return;
-        action->setEnabled(item->Enabled);
+        action->setEnabled(action->menu() ? anyEntryEnabled(item) : item->Enabled);
         action->setVisible(item->Visible);
         if (!item->IsSeparator()) {
             // Undo and redo texts name the user's data: an "&" there is literal.

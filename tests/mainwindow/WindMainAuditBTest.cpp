@@ -5,11 +5,13 @@
 #include "devices/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuBar1.h"
 #include "platform/MenuItem.h"
 #include "platform/StatusBar.h"
 #include "presets/modReconciliation.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include <QAction>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,30 @@ TEST_F(NewShowWindowTest, ATabShortcutOnTheSelectedTabChangesNothing)
     window->UserActionDispatch(QStringLiteral("view cue list"));
     EXPECT_EQ(window->CurrentPage(), 13);
     EXPECT_EQ(window->sbarStatus()->PartText(0), QString());
+}
+
+// ---- Submenus ----
+
+// A submenu is only a way to its entries: it opens whenever one of them can
+// be chosen, whatever its own flag says.
+TEST_F(NewShowWindowTest, ASubmenuOpensWhileOneOfItsEntriesCanBeChosen)
+{
+    window->RefreshMenus();
+    ASSERT_TRUE(window->ExportPhotos()->Enabled);
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("FileExport"))->isEnabled());
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("FileImportConsoleData"))->isEnabled());
+
+    // The help entries that the application adds make the help item a submenu.
+    MenuItem::Ptr help = window->HelpApplicationName();
+    auto guide = MenuItem::Make(QStringLiteral("Online User Guide..."));
+    help->Append(guide);
+    window->RebuildMenuBar();
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("HelpApplicationName"))->isEnabled());
+    guide->AutoEnable = false;
+    window->RefreshMenus();
+    EXPECT_FALSE(window->MenuAction(QStringLiteral("HelpApplicationName"))->isEnabled());
+    help->RemoveAll();
+    window->RebuildMenuBar();
 }
 
 // ---- Script actions popup ----
