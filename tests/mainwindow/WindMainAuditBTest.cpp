@@ -160,6 +160,9 @@ TEST_F(NewShowWindowTest, ASubmenuOpensWhileOneOfItsEntriesCanBeChosen)
 
     // The help entries that the application adds make the help item a submenu.
     MenuItem::Ptr help = window->HelpApplicationName();
+    // The bar is shared by the whole run: keep what an earlier start added.
+    const std::vector<MenuItem::Ptr> kept = help->Children();
+    help->RemoveAll();
     auto guide = MenuItem::Make(QStringLiteral("Online User Guide..."));
     help->Append(guide);
     window->RebuildMenuBar();
@@ -168,6 +171,8 @@ TEST_F(NewShowWindowTest, ASubmenuOpensWhileOneOfItsEntriesCanBeChosen)
     window->RefreshMenus();
     EXPECT_FALSE(window->MenuAction(QStringLiteral("HelpApplicationName"))->isEnabled());
     help->RemoveAll();
+    for (const MenuItem::Ptr& entry : kept)
+        help->Append(entry);
     window->RebuildMenuBar();
 }
 
