@@ -387,6 +387,21 @@ void App::Install()
         [this](const EventGuard::UnhandledError& error) { return Event_UnhandledException(error); });
     RegisterMenuHandlers();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
+    MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
+    // The status check and the script actions popup read the script list by
+    // index: an empty entry keeps its place and never counts as running.
+    MainWindowServices::Current().Scripts = [this] {
+        QList<MainWindowServices::Script> scripts;
+        for (const std::shared_ptr<CScript>& script : mScriptArray) {
+            MainWindowServices::Script entry;
+            if (script) {
+                entry.name = script->Name;
+                entry.running = !script->IsScriptFinished();
+            }
+            scripts.append(entry);
+        }
+        return scripts;
+    };
     // The program quits through its own closing steps (Quit), never because a
     // dialog or the launch window happened to be the last window closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -688,6 +703,21 @@ void App::RunScriptByIndex(int64_t index, bool quiet)
         return;
     if (const std::shared_ptr<CScript>& script = mScriptArray.at(index))
         script->RunScript(quiet);
+}
+
+void App::StopAllScripts()
+{
+    for (const std::shared_ptr<CScript>& script : mScriptArray)
+        if (script)
+            script->StopScript();
+}
+
+void App::StopScriptByIndex(int64_t index)
+{
+    if (index < 0 || index >= mScriptArray.size())
+        return;
+    if (const std::shared_ptr<CScript>& script = mScriptArray.at(index))
+        script->StopScript();
 }
 
 // ===================================================================

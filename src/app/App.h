@@ -179,7 +179,10 @@ public:
     // "Help" beside the program when its folder is writable, else in the
     // per-user data folder, like the scripts.
     QString HelpFolder() const;
-    void StopAllScripts() {}
+    // Asks every loaded script to stop; waits for none.
+    void StopAllScripts();
+    // Asks the script at that index to stop; nothing outside the list.
+    void StopScriptByIndex(int64_t index);
     void DisconnectTelnetSocket() {}
     bool OSC_IsSocketConnected() const { return false; }
     bool Telnet_IsSocketConnected() const { return false; }

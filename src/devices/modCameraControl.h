@@ -1,7 +1,15 @@
 #pragma once
 
-// Camera control (least form): no camera is ever connected yet.
+#include <QString>
+
+class QVariant;
+
+// Camera control (least form): no camera is ever connected yet; only the
+// connection kind is kept.
 namespace modCameraControl {
+
+// The connection kind of the camera helper's tether link.
+inline const QString kCONNECTION_TETHER_AGENT = QStringLiteral("Tether Agent");
 
 // Makes the camera control timer at start-up.
 void InitCameraControl();
@@ -10,5 +18,14 @@ void InitCameraControl();
 void Close();
 bool IsInitialised();
 bool IsConnected();
+// Whether a camera connection is active.
+bool IsCameraConnected();
+// The current connection kind; empty while none is chosen.
+QString GetConnectionType();
+// Closes the current connection; the control timer keeps running.
+void CloseConnection();
+// The camera event hub. "SET_CONNECTION" with a connection kind switches to
+// that kind, closing the current one first; the current kind changes nothing.
+void SystemActionDispatch(const QString& action, const QVariant& value);
 
 } // namespace modCameraControl

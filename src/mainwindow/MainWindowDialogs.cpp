@@ -34,7 +34,6 @@ QStringList DialogClasses()
             QStringLiteral("dlogSetupMSC"),           QStringLiteral("dlogOSCSetup"),
             QStringLiteral("PageSetupDialog"),        QStringLiteral("dlogSetupCameraHighSierra"),
             QStringLiteral("modORVImport.ImportORVDocument"),
-            QStringLiteral("modReconciliation.ClearReconciliationState"),
             QStringLiteral("modVx76Commands.IsVx76ApplicationRunning"),
             QStringLiteral("ImportConsoleDataVx76XML"), QStringLiteral("ImportConsoleDataHog4XML"),
             QStringLiteral("ImportConsoleDataEOSCSV"), QStringLiteral("ImportConsoleDataWholeHog2"),

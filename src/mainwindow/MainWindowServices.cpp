@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindowServices.h"
 
+#include "devices/modCameraControl.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -16,7 +18,10 @@ void Reset() { Current() = Links(); }
 QList<Script> Scripts() { return Current().Scripts ? Current().Scripts() : QList<Script>(); }
 bool OSCConnected() { return Current().OSCConnected && Current().OSCConnected(); }
 bool TelnetConnected() { return Current().TelnetConnected && Current().TelnetConnected(); }
-bool CameraConnected() { return Current().CameraConnected && Current().CameraConnected(); }
+bool CameraConnected()
+{
+    return Current().CameraConnected ? Current().CameraConnected() : modCameraControl::IsCameraConnected();
+}
 
 bool IsDarkMode()
 {

@@ -20,6 +20,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
+#include "devices/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
@@ -49,6 +50,7 @@
 #include "presets/cntImportLog.h"
 #include "presets/cntPresetData.h"
 #include "presets/cntSwapOut.h"
+#include "presets/modReconciliation.h"
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/cntConsolePatch.h"
@@ -630,6 +632,21 @@ void windMain::RefreshMenus()
     syncMenuActions();
 }
 
+namespace {
+
+// A submenu is only the way to its entries: it opens while one of them can be
+// chosen, whatever its own flag says (the Export submenu and the help item
+// carry none, and their entries would be out of reach).
+bool anyEntryEnabled(const MenuItem::Ptr& menu)
+{
+    for (const MenuItem::Ptr& c : menu->Children())
+        if (c->Visible && !c->IsSeparator() && (c->Count() > 0 ? anyEntryEnabled(c) : c->Enabled))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void windMain::syncMenuActions()
 {
     auto bar = MenuBar1::ImplicitInstance();
@@ -637,7 +654,7 @@ void windMain::syncMenuActions()
         QAction* action = mMenuActions.value(item->Name.toLower());
         if (!action)
             return;
-        action->setEnabled(item->Enabled);
+        action->setEnabled(action->menu() ? anyEntryEnabled(item) : item->Enabled);
         action->setVisible(item->Visible);
         if (!item->IsSeparator()) {
             // Undo and redo texts name the user's data: an "&" there is literal.
@@ -1035,8 +1052,12 @@ void windMain::Menu_ExportPhotos() { MainWindowDialogs::Open(QStringLiteral("dlo
 
 void windMain::Menu_ClearReconciliationState()
 {
-    MainWindowDialogs::Open(QStringLiteral("modReconciliation.ClearReconciliationState"), *this,
-                            {QStringLiteral("Clear Reconciliation State")});
+    // The edits and the undo history work on the current document: the show
+    // of the window whose menu was used.
+    MakeCurrentDocument();
+    modReconciliation::BeginReconciliation(QStringLiteral("Clear Reconciliation State"));
+    modReconciliation::ClearReconciliationState();
+    modReconciliation::ExecuteReconciliationCommands();
 }
 
 void windMain::Menu_UtilitiesRigDataCounting() { MainWindowDialogs::Open(QStringLiteral("windCountOutput"), *this); }
@@ -1082,6 +1103,11 @@ void windMain::Menu_EditResizeImages()
 
 void windMain::Menu_SetupCameraHighSierra()
 {
+    // Another kind of connection is closed first; the tether link already in
+    // use stays as it is and the set-up opens on it.
+    if (modCameraControl::GetConnectionType() != modCameraControl::kCONNECTION_TETHER_AGENT)
+        modCameraControl::CloseConnection();
+    modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), modCameraControl::kCONNECTION_TETHER_AGENT);
     MainWindowDialogs::Open(QStringLiteral("dlogSetupCameraHighSierra"), *this, {windowTitle()});
 }
 

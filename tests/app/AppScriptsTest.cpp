@@ -4,6 +4,7 @@
 #include "common/WorkingFolder.h"
 #include "common/preferences/modPreferences.h"
 #include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "platform/DebugLog.h"
@@ -361,6 +362,49 @@ TEST_F(AppScripts, HandlersReachTheirWindowCommandOrWindow)
         EXPECT_TRUE(MenuHandlerTable::Application().Run(QString::fromLatin1(c.item))) << c.item;
         EXPECT_EQ(reached(), c.reached ? QStringList{QString::fromLatin1(c.reached)} : QStringList()) << c.item;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppScripts, TheShowWindowSeesAndStopsTheLoadedScriptsByIndex)
+{
+    app.Install();
+    writeFile(scripts() + "/a.lua", "print(1)\n");
+    writeFile(scripts() + "/b.lua", "print(2)\n");
+    app.LoadScripts();
+    // An empty entry keeps its place, so later indexes stay those of the list.
+    app.mScriptArray.insert(1, nullptr);
+    const QList<MainWindowServices::Script> listed = MainWindowServices::Scripts();
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(listed.at(0).name, QStringLiteral("a.lua"));
+    EXPECT_EQ(listed.at(1).name, QString());
+    EXPECT_EQ(listed.at(2).name, QStringLiteral("b.lua"));
+    for (const auto& s : listed)
+        EXPECT_FALSE(s.running);
+
+    // The script actions popup of the show window: loaded scripts, none running.
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    MenuItem::Ptr popped;
+    MenuItem::SetPopupHandler([&](const MenuItem::Ptr& root) -> MenuItem::Ptr {
+        popped = root;
+        return nullptr;
+    });
+    window->sbarStatus_ClickedPart(4);
+    MenuItem::SetPopupHandler({});
+    ASSERT_TRUE(popped);
+    QStringList texts;
+    for (const auto& c : popped->Children())
+        texts << c->Text;
+    EXPECT_EQ(texts, (QStringList{"Stop ALL Scripts", "-"}));
+
+    // Indexes outside the list and the empty entry are ignored.
+    for (int index : {-1, 1, 3, 99})
+        MainWindowServices::Current().StopScriptByIndex(index);
+    MainWindowServices::Current().StopScriptByIndex(0);
+    MainWindowServices::Current().StopAllScripts();
 }
 
 } // namespace
