@@ -79,13 +79,6 @@ App& App::instance()
 
 namespace {
 
-QString showDocumentExtension()
-{
-    if (!FileTypesDocument::ShowDocument())
-        FileTypesDocument::Create();
-    return FileTypesDocument::ShowDocument()->Extensions;
-}
-
 template <typename F>
 auto renamed(const char* where, F work)
 {
@@ -116,7 +109,7 @@ std::optional<FolderItem> App::CreateTempFile(const QString& fileName)
         FolderItem dir(folder);
         if (!dir.Exists())
             dir.CreateFolder();
-        return dir.Child(fileName + showDocumentExtension());
+        return dir.Child(fileName + FileTypesDocument::ShowDocumentExtension());
     });
 }
 
@@ -320,15 +313,6 @@ void setWaitCursor(bool wait)
     waiting = wait;
 }
 
-// A file's name as the window title shows it: without the show extension.
-QString displayName(const FolderItem& file)
-{
-    QString name = file.Name();
-    const QString ext = showDocumentExtension();
-    if (name.endsWith(ext, Qt::CaseInsensitive) && name.size() > ext.size())
-        name.chop(ext.size());
-    return name;
-}
 
 bool librariesOpen() { return ProfileDBTools::ProfileDB() && GoboDBTools::GoboDB(); }
 
@@ -914,7 +898,7 @@ windMain* App::CreateNewDocument()
                                        + window->showDB->ErrorMessage());
         window->BuildDMXSystemArray();
         window->mEOSLabelCache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
-        window->setWindowTitle(displayName(*temp));
+        window->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*temp));
         window->show();
         window->LoadPatchedUniverseArray();
         window->viewRigData()->UpdateFixtureList();
@@ -1077,7 +1061,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         window->BuildSequenceArray();
 
         setWaitCursor(true);
-        window->setWindowTitle(displayName(*window->mTempShowFile));
+        window->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*window->mTempShowFile));
         window->LoadPatchedUniverseArray();
         window->viewRigData()->UpdateFixtureList();
         window->viewRigData()->UpdateDMXAddressColumn();
@@ -1198,7 +1182,7 @@ void App::RebuildDocument(bool ask)
         if (mDocument) {
             mDocument->mOriginalShowFile = original;
             if (original)
-                mDocument->setWindowTitle(displayName(*original));
+                mDocument->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*original));
             mDocument->MakeShowDocumentDirty();
         }
     } catch (OrvException& e) {

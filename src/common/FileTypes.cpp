@@ -1,5 +1,7 @@
 #include "common/FileTypes.h"
 
+#include "platform/FolderItem.h"
+
 #include <array>
 
 namespace {
@@ -158,3 +160,19 @@ void CreateAll()
     FileTypesPDF::Create();
 }
 } // namespace FileTypes
+
+QString FileTypesDocument::ShowDocumentExtension()
+{
+    if (!ShowDocument())
+        Create();
+    return ShowDocument()->Extensions.section(QLatin1Char(';'), 0, 0);
+}
+
+QString FileTypesDocument::ShowDocumentDisplayName(const FolderItem& file)
+{
+    QString name = file.Name();
+    const QString ext = ShowDocumentExtension();
+    if (name.endsWith(ext, Qt::CaseInsensitive) && name.size() > ext.size())
+        name.chop(ext.size());
+    return name;
+}

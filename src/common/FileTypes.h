@@ -38,12 +38,18 @@ FileTypePtr TextFile();
 FileTypePtr LUA();
 } // namespace FileTypesText
 
+class FolderItem;
+
 namespace FileTypesDocument {
 void Create();
 FileTypePtr ShowDocument();
 FileTypePtr GoboLibrary();
 FileTypePtr ProfileLibrary();
 FileTypePtr ControlLibrary();
+// The show document's one extension, ".orv" (the types are made on first use).
+QString ShowDocumentExtension();
+// A show file's name as window titles show it: without the show extension.
+QString ShowDocumentDisplayName(const FolderItem& file);
 } // namespace FileTypesDocument
 
 namespace FileTypesPDF {

@@ -116,13 +116,6 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString showDocumentExtension()
-{
-    if (!FileTypesDocument::ShowDocument())
-        FileTypesDocument::Create();
-    return FileTypesDocument::ShowDocument()->Extensions.section(QLatin1Char(';'), 0, 0);
-}
-
 QList<Prompts::FileFilter> textFileFilters()
 {
     if (!FileTypesText::TextPlain())
@@ -2208,7 +2201,7 @@ bool windMain::DoFileSave()
 
 bool windMain::DoFileSaveAs()
 {
-    const QString extension = showDocumentExtension();
+    const QString extension = FileTypesDocument::ShowDocumentExtension();
     const QString folder = mDocumentBaseFolder ? mDocumentBaseFolder->NativePath()
                                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString suggested = windowTitle();
@@ -2224,7 +2217,7 @@ bool windMain::DoFileSaveAs()
     if (!saveTo(target, QStringLiteral("Save As File error :")))
         return false;
     mOriginalShowFile = target;
-    setWindowTitle(target.Name());
+    setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(target));
     modPreferences::pRecentShowFile = target.NativePath();
     mDocumentBaseFolder = target.Parent();
     return true;
@@ -2258,7 +2251,7 @@ void windMain::Menu_FileSaveBackupCopy()
 {
     try {
         const QString name = ShowDocumentFiles::BackupCopyName(windowTitle(), QDateTime::currentDateTime());
-        const QString extension = showDocumentExtension();
+        const QString extension = FileTypesDocument::ShowDocumentExtension();
         const QString path = Prompts::instance().SaveFile(
             QStringLiteral("Save a Backup Copy"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), name,
             {{QStringLiteral("Show Document"), {QStringLiteral("*") + extension}}});

@@ -247,7 +247,7 @@ TEST_F(AppLifeCycleTest, NewShowSaveAsQuitAndReopen)
     prompts.answerFile(showPath("Gala.orv"));
     ASSERT_TRUE(w->DoFileSaveAs());
     EXPECT_EQ(dumpOf(showPath("Gala.orv")), dumpOf(untitled));
-    EXPECT_EQ(w->windowTitle(), "Gala.orv");
+    EXPECT_EQ(w->windowTitle(), "Gala");
     EXPECT_EQ(modPreferences::pRecentShowFile, showPath("Gala.orv"));
     EXPECT_FALSE(w->ContentsChanged());
 

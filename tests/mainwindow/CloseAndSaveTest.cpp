@@ -172,7 +172,7 @@ TEST_F(Closing, SaveMenuUsesTheShowsFileOnceItHasOne)
 {
     prompts.answerFile(target("First.orv"));
     EXPECT_TRUE(window->DoFileSaveAs());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("First.orv"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("First"));
     EXPECT_FALSE(window->ContentsChanged());
     ASSERT_TRUE(window->mOriginalShowFile);
     window->MakeShowDocumentDirty();
