@@ -1,3 +1,5 @@
+#include "AppTestFixture.h"
+
 #include "app/App.h"
 #include "app/dlogLoadShowProgress.h"
 #include "app/windLaunch.h"
@@ -57,14 +59,6 @@ int64_t integerOf(const QString& path, const QString& sql)
     const int64_t value = (rs && rs->RecordCount() > 0) ? rs->IdxField(1)->IntegerValue() : -1;
     db->Close();
     return value;
-}
-
-windLaunch* launchWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* l = qobject_cast<windLaunch*>(w); l && l->isVisible())
-            return l;
-    return nullptr;
 }
 
 // The step line of the show-loading dialog on screen, or empty when none is.
@@ -133,64 +127,23 @@ QWidget* recordingView(const QString& name, QWidget* parent)
     return nullptr;
 }
 
-class AppAudit : public ::testing::Test {
+class AppAudit : public AppTestFixture {
 protected:
     void SetUp() override
     {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-        QDir().mkpath(home.path() + "/program");
-        QDir().mkpath(home.path() + "/shows");
-        WorkingFolder::ResetForTests();
-        MenuBar1::ResetForTests();
-        modPreferences::ResetToDefaults();
-        FileTypes::CreateAll();
-        app.Install();
-        app.ResetForTests();
-        app.SetLibraryFolder(home.path() + "/Library Files");
-        app.SetProgramFolder(home.path() + "/program");
-        app.SetQuitHandler([this] { ++quits; });
-        BugReporter::SetExitHandler([this](int code) { exitCodes << code; });
+        AppTestFixture::SetUp();
         viewCalls().clear();
     }
 
     void TearDown() override
     {
         windMain::SetViewFactory({});
-        app.ResetForTests();
-        app.SetQuitHandler({});
-        app.SetLibraryFolder({});
-        app.SetProgramFolder({});
-        BugReporter::SetExitHandler({});
-        WorkingFolder::ResetForTests();
-        modPreferences::ResetToDefaults();
+        AppTestFixture::TearDown();
     }
 
-    // A start with the agreement already accepted; the launch window is up.
-    void start()
-    {
-        modPreferences::pEULAVersion = 4;
-        modPreferences::SavePreferences();
-        modPreferences::ResetToDefaults();
-        app.Event_Open();
-    }
-
-    QString showPath(const QString& name) const { return home.path() + "/shows/" + name; }
-    QString workingFolder() const { return WorkingFolder::instance().Path(); }
     QStringList workingCopies() const
     {
-        return QDir(workingFolder()).entryList({QStringLiteral("*.orv")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    }
-
-    // A saved show in the user's folder (made through New Show and Save As).
-    QString makeSavedShow(const QString& name)
-    {
-        windMain* w = app.CreateNewDocument();
-        EXPECT_NE(w, nullptr);
-        prompts.answerFile(showPath(name));
-        EXPECT_TRUE(w->DoFileSaveAs());
-        w->close();
-        return showPath(name);
+        return AppTestFixture::workingCopies(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     // A saved show opened as the user would, with no launch window left.
@@ -210,13 +163,6 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-
-    QTemporaryDir home;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    App& app = App::instance();
-    int quits = 0;
-    QList<int> exitCodes;
 };
 
 // ---- opening a file that already lies in the working folder ----

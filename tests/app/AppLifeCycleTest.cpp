@@ -1,3 +1,5 @@
+#include "AppTestFixture.h"
+
 #include "app/App.h"
 #include "app/dlogEULA.h"
 #include "app/windLaunch.h"
@@ -86,14 +88,6 @@ QString dumpOf(const QString& path)
     return out.join(QLatin1Char('\n'));
 }
 
-windLaunch* launchWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* l = qobject_cast<windLaunch*>(w); l && l->isVisible())
-            return l;
-    return nullptr;
-}
-
 // Presses a button of the agreement dialog once it is shown modally.
 void answerAgreement(const char* button)
 {
@@ -111,73 +105,7 @@ void answerAgreement(const char* button)
     timer->start();
 }
 
-class AppLifeCycleTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-        QDir().mkpath(home.path() + "/program");
-        QDir().mkpath(home.path() + "/shows");
-        WorkingFolder::ResetForTests();
-        MenuBar1::ResetForTests();
-        modPreferences::ResetToDefaults();
-        FileTypes::CreateAll();
-        app.Install();
-        app.ResetForTests();
-        app.SetLibraryFolder(libraryFolder());
-        app.SetProgramFolder(home.path() + "/program");
-        app.SetQuitHandler([this] { ++quits; });
-        BugReporter::SetExitHandler([this](int code) { exitCodes << code; });
-    }
-
-    void TearDown() override
-    {
-        app.ResetForTests();
-        app.SetQuitHandler({});
-        app.SetLibraryFolder({});
-        app.SetProgramFolder({});
-        BugReporter::SetExitHandler({});
-        WorkingFolder::ResetForTests();
-        modPreferences::ResetToDefaults();
-    }
-
-    QString libraryFolder() const { return home.path() + "/Library Files"; }
-    QString workingFolder() const { return WorkingFolder::instance().Path(); }
-    QString showPath(const QString& name) const { return home.path() + "/shows/" + name; }
-
-    // A start with the agreement already accepted.
-    void start()
-    {
-        modPreferences::pEULAVersion = 4;
-        modPreferences::SavePreferences();
-        modPreferences::ResetToDefaults();
-        app.Event_Open();
-    }
-
-    // A saved show in the user's folder (made through New Show and Save As).
-    QString makeSavedShow(const QString& name)
-    {
-        windMain* w = app.CreateNewDocument();
-        EXPECT_NE(w, nullptr);
-        prompts.answerFile(showPath(name));
-        EXPECT_TRUE(w->DoFileSaveAs());
-        w->close();
-        return showPath(name);
-    }
-
-    QStringList workingCopies() const
-    {
-        return QDir(workingFolder()).entryList({QStringLiteral("*.orv")}, QDir::Files);
-    }
-
-    QTemporaryDir home;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    App& app = App::instance();
-    int quits = 0;
-    QList<int> exitCodes;
-};
+class AppLifeCycleTest : public AppTestFixture {};
 
 // ---- first start ----
 

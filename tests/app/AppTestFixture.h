@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/windLaunch.h"
+#include "common/FileTypes.h"
+#include "common/WorkingFolder.h"
+#include "common/preferences/modPreferences.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/windMain.h"
+#include "platform/ScriptedPrompts.h"
+#include "production/BugReporter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The program's object started in a private home: XDG folders, a program
+// folder and a shows folder under one temporary folder, scripted prompts,
+// quits and exit codes counted instead of carried out.
+class AppTestFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        QDir().mkpath(home.path() + "/program");
+        QDir().mkpath(home.path() + "/shows");
+        WorkingFolder::ResetForTests();
+        MenuBar1::ResetForTests();
+        modPreferences::ResetToDefaults();
+        FileTypes::CreateAll();
+        app.Install();
+        app.ResetForTests();
+        app.SetLibraryFolder(libraryFolder());
+        app.SetProgramFolder(home.path() + "/program");
+        app.SetQuitHandler([this] { ++quits; });
+        BugReporter::SetExitHandler([this](int code) { exitCodes << code; });
+    }
+
+    void TearDown() override
+    {
+        app.ResetForTests();
+        app.SetQuitHandler({});
+        app.SetLibraryFolder({});
+        app.SetProgramFolder({});
+        BugReporter::SetExitHandler({});
+        WorkingFolder::ResetForTests();
+        modPreferences::ResetToDefaults();
+    }
+
+    QString libraryFolder() const { return home.path() + "/Library Files"; }
+    QString workingFolder() const { return WorkingFolder::instance().Path(); }
+    QString showPath(const QString& name) const { return home.path() + "/shows/" + name; }
+
+    // A start with the agreement already accepted.
+    void start()
+    {
+        modPreferences::pEULAVersion = 4;
+        modPreferences::SavePreferences();
+        modPreferences::ResetToDefaults();
+        app.Event_Open();
+    }
+
+    // A saved show in the user's folder (made through New Show and Save As).
+    QString makeSavedShow(const QString& name)
+    {
+        windMain* w = app.CreateNewDocument();
+        EXPECT_NE(w, nullptr);
+        prompts.answerFile(showPath(name));
+        EXPECT_TRUE(w->DoFileSaveAs());
+        w->close();
+        return showPath(name);
+    }
+
+    // The working copies (and working folders of other instances) by name.
+    QStringList workingCopies(QDir::Filters kinds = QDir::Files) const
+    {
+        return QDir(workingFolder()).entryList({QStringLiteral("*.orv")}, kinds);
+    }
+
+    // The launch window on screen, or null.
+    static windLaunch* launchWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<windLaunch*>(w); l && l->isVisible())
+                return l;
+        return nullptr;
+    }
+
+    QTemporaryDir home;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    App& app = App::instance();
+    int quits = 0;
+    QList<int> exitCodes;
+};
