@@ -127,7 +127,7 @@ QWidget* recordingView(const QString& name, QWidget* parent)
     return nullptr;
 }
 
-class AppAudit : public AppTestFixture {
+class AppShowRoads : public AppTestFixture {
 protected:
     void SetUp() override
     {
@@ -167,7 +167,7 @@ protected:
 
 // ---- opening a file that already lies in the working folder ----
 
-TEST_F(AppAudit, AShowInsideTheWorkingFolderIsRefusedAndLeftWhole)
+TEST_F(AppShowRoads, AShowInsideTheWorkingFolderIsRefusedAndLeftWhole)
 {
     start();
     const QString saved = makeSavedShow("Stray.orv");
@@ -201,7 +201,7 @@ struct MenuFailureCase {
 
 void PrintTo(const MenuFailureCase& c, std::ostream* os) { *os << c.name; }
 
-class MenuFailure : public AppAudit, public ::testing::WithParamInterface<MenuFailureCase> {};
+class MenuFailure : public AppShowRoads, public ::testing::WithParamInterface<MenuFailureCase> {};
 
 TEST_P(MenuFailure, EndsOnTheLaunchWindowWithNoShowAndNoHalfMadeCopy)
 {
@@ -264,7 +264,7 @@ struct BuildOrderCase {
 
 void PrintTo(const BuildOrderCase& c, std::ostream* os) { *os << c.name; }
 
-class BuildOrder : public AppAudit, public ::testing::WithParamInterface<BuildOrderCase> {};
+class BuildOrder : public AppShowRoads, public ::testing::WithParamInterface<BuildOrderCase> {};
 
 TEST_P(BuildOrder, RigThenViewsInTheirOrderWithTheWindowShownAtTheRightTime)
 {
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Shows, BuildOrder,
 
 // ---- backup copies ----
 
-TEST_F(AppAudit, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToItsFile)
+TEST_F(AppShowRoads, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToItsFile)
 {
     start();
     windMain* w = openSavedShow("Hamlet.orv");
@@ -341,7 +341,7 @@ TEST_F(AppAudit, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToItsFil
     EXPECT_EQ(bytesOf(backup), backupBefore);
 }
 
-TEST_F(AppAudit, ABackupCopyNeverReplacesALockedFile)
+TEST_F(AppShowRoads, ABackupCopyNeverReplacesALockedFile)
 {
     start();
     windMain* w = openSavedShow("Hamlet.orv");
@@ -359,7 +359,7 @@ TEST_F(AppAudit, ABackupCopyNeverReplacesALockedFile)
     EXPECT_EQ(bytesOf(locked), "the user's older backup");
 }
 
-TEST_F(AppAudit, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFirst)
+TEST_F(AppShowRoads, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFirst)
 {
     start();
     windMain* w = openSavedShow("Gala.orv");
@@ -379,7 +379,7 @@ TEST_F(AppAudit, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFirst)
 
 // ---- the help folder ----
 
-TEST_F(AppAudit, HelpFilesComeFromTheUserDataFolderWhenTheProgramFolderIsNotWritable)
+TEST_F(AppShowRoads, HelpFilesComeFromTheUserDataFolderWhenTheProgramFolderIsNotWritable)
 {
     // A program folder that cannot take a file (here: one that is not there).
     app.SetProgramFolder(home.path() + "/installed/read-only");
