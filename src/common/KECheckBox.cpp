@@ -1,5 +1,7 @@
 #include "common/KECheckBox.h"
 
+#include "common/QuietScope.h"
+
 KECheckBox::KECheckBox(QWidget* parent) : KECheckBox(QString(), parent) {}
 
 KECheckBox::KECheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent)
@@ -12,12 +14,6 @@ KECheckBox::KECheckBox(const QString& text, QWidget* parent) : QCheckBox(text, p
 
 void KECheckBox::SetValueNoEvent(bool value)
 {
-    mIgnoreChangeEvent = true;
-    try {
-        setChecked(value);
-    } catch (...) {
-        mIgnoreChangeEvent = false;
-        throw;
-    }
-    mIgnoreChangeEvent = false;
+    QuietScope quiet(mIgnoreChangeEvent);
+    setChecked(value);
 }

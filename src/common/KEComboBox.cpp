@@ -1,5 +1,6 @@
 #include "common/KEComboBox.h"
 
+#include "common/QuietScope.h"
 #include "platform/FwText.h"
 
 #include <QFocusEvent>
@@ -37,28 +38,16 @@ void KEComboBox::focusOutEvent(QFocusEvent* event)
 
 void KEComboBox::SetTextNoEvent(const QString& text)
 {
-    mIgnoreChangeEvent = true;
-    try {
-        setEditText(text);
-    } catch (...) {
-        mIgnoreChangeEvent = false;
-        throw;
-    }
+    QuietScope quiet(mIgnoreChangeEvent);
+    setEditText(text);
     mOriginalText = text;
-    mIgnoreChangeEvent = false;
 }
 
 void KEComboBox::ClearPopupRows()
 {
     // Removing the rows must not clear the text the user sees.
     const QString text = currentText();
-    mIgnoreChangeEvent = true;
-    try {
-        clear();
-        setEditText(text);
-    } catch (...) {
-        mIgnoreChangeEvent = false;
-        throw;
-    }
-    mIgnoreChangeEvent = false;
+    QuietScope quiet(mIgnoreChangeEvent);
+    clear();
+    setEditText(text);
 }

@@ -1,20 +1,7 @@
 #include "common/KEPopupMenu.h"
 
+#include "common/QuietScope.h"
 #include "platform/OrvException.h"
-
-namespace {
-// Holds a quiet-change flag for one operation, cleared also when it fails.
-class QuietScope {
-public:
-    explicit QuietScope(bool& flag) : mFlag(flag) { mFlag = true; }
-    ~QuietScope() { mFlag = false; }
-    QuietScope(const QuietScope&) = delete;
-    QuietScope& operator=(const QuietScope&) = delete;
-
-private:
-    bool& mFlag;
-};
-} // namespace
 
 KEPopupMenu::KEPopupMenu(QWidget* parent) : QComboBox(parent)
 {

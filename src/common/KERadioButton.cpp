@@ -1,5 +1,7 @@
 #include "common/KERadioButton.h"
 
+#include "common/QuietScope.h"
+
 KERadioButton::KERadioButton(QWidget* parent) : KERadioButton(QString(), parent) {}
 
 KERadioButton::KERadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
@@ -12,12 +14,6 @@ KERadioButton::KERadioButton(const QString& text, QWidget* parent) : QRadioButto
 
 void KERadioButton::SetValueNoEvent(bool value)
 {
-    mIgnoreChangeEvent = true;
-    try {
-        setChecked(value);
-    } catch (...) {
-        mIgnoreChangeEvent = false;
-        throw;
-    }
-    mIgnoreChangeEvent = false;
+    QuietScope quiet(mIgnoreChangeEvent);
+    setChecked(value);
 }
