@@ -21,6 +21,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <functional>
 #include <vector>
 
 namespace GoboLibraryExchange {
@@ -224,44 +225,47 @@ auto renamed(const char* name, F&& f) -> decltype(f())
 
 // ---- matching rules --------------------------------------------------------------------
 
-std::shared_ptr<RecordSet> SelectLibraryMatches(SQLiteDatabase& library, RecordSet& gobo)
+namespace {
+
+// Rows of `table` of that manufacturer and first reference, or whose reference
+// 2 to `lastReference` equals the value given for it; unless `askEmpty`, a
+// reference without a value (empty text) is not asked for.
+std::shared_ptr<RecordSet> selectByReferences(SQLiteDatabase& db, const QString& table, const QString& manufacturer,
+                                              const QString& reference1, int lastReference,
+                                              const std::function<QString(int)>& referenceValue, bool askEmpty)
 {
-    QString sql = QStringLiteral("SELECT * FROM GoboLib WHERE (Manufacturer = ? AND Reference1 = ?)");
-    QVariantList values{text(gobo, QStringLiteral("Manufacturer")), text(gobo, ref(1))};
-    for (int n = 2; n <= 4; ++n) {
-        const QString value = text(gobo, ref(n));
-        if (value.isEmpty())
+    QString sql = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (Manufacturer = ? AND Reference1 = ?)");
+    QVariantList values{manufacturer, reference1};
+    for (int n = 2; n <= lastReference; ++n) {
+        const QString value = referenceValue(n);
+        if (value.isEmpty() && !askEmpty)
             continue;
         sql += QStringLiteral(" OR ") + ref(n) + QStringLiteral(" = ?");
         values << value;
     }
-    return select(library, sql + QStringLiteral(" ORDER BY rowID"), values);
+    return select(db, sql + QStringLiteral(" ORDER BY rowID"), values);
+}
+
+} // namespace
+
+std::shared_ptr<RecordSet> SelectLibraryMatches(SQLiteDatabase& library, RecordSet& gobo)
+{
+    return selectByReferences(library, QStringLiteral("GoboLib"), text(gobo, QStringLiteral("Manufacturer")),
+                              text(gobo, ref(1)), 4, [&](int n) { return text(gobo, ref(n)); }, false);
 }
 
 std::shared_ptr<RecordSet> SelectLibraryGobosForItem(SQLiteDatabase& library, const QString& manufacturer,
                                                      const QString& reference)
 {
-    QString sql = QStringLiteral("SELECT * FROM GoboLib WHERE (Manufacturer = ? AND Reference1 = ?)");
-    QVariantList values{manufacturer, reference};
-    for (int n = 2; n <= 10; ++n) {
-        sql += QStringLiteral(" OR ") + ref(n) + QStringLiteral(" = ?");
-        values << reference;
-    }
-    return select(library, sql + QStringLiteral(" ORDER BY rowID"), values);
+    // Any of the ten references may carry the item's one reference number.
+    return selectByReferences(library, QStringLiteral("GoboLib"), manufacturer, reference, 10,
+                              [&](int) { return reference; }, true);
 }
 
 std::shared_ptr<RecordSet> SelectShowCopies(SQLiteDatabase& show, const QString& manufacturer, RecordSet& libraryRow)
 {
-    QString sql = QStringLiteral("SELECT * FROM Gobo_GoboLib WHERE (Manufacturer = ? AND Reference1 = ?)");
-    QVariantList values{manufacturer, text(libraryRow, ref(1))};
-    for (int n = 2; n <= 10; ++n) {
-        const QString value = text(libraryRow, ref(n));
-        if (value.isEmpty())
-            continue;
-        sql += QStringLiteral(" OR ") + ref(n) + QStringLiteral(" = ?");
-        values << value;
-    }
-    return select(show, sql + QStringLiteral(" ORDER BY rowID"), values);
+    return selectByReferences(show, QStringLiteral("Gobo_GoboLib"), manufacturer, text(libraryRow, ref(1)), 10,
+                              [&](int n) { return text(libraryRow, ref(n)); }, false);
 }
 
 std::shared_ptr<RecordSet> SelectEditedLibraryGobo(SQLiteDatabase& library, const QString& manufacturer,
