@@ -24,17 +24,6 @@ QImage stretchedCopy(const QImage& source, int64_t width, int64_t height)
     return target;
 }
 
-template <typename Fn>
-auto renamingFailures(const char* name, Fn fn) -> decltype(fn())
-{
-    try {
-        return fn();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(name));
-        throw;
-    }
-}
-
 } // namespace
 
 QImage NewPicture(int64_t width, int64_t height)
@@ -50,7 +39,7 @@ QImage NewPicture(int64_t width, int64_t height)
 
 QByteArray PictureToString(const QImage& picture)
 {
-    return renamingFailures("ListBoxGraphics.PictureToString", [&] {
+    return RenameFailures("ListBoxGraphics.PictureToString", [&] {
         if (picture.isNull())
             throw NilObjectException();
         RawJpegExporter exporter;
@@ -69,7 +58,7 @@ QByteArray PictureToString(const QImage& picture)
 
 QImage StringToPicture(const QByteArray& text)
 {
-    return renamingFailures("ListBoxGraphics.StringToPicture", [&] {
+    return RenameFailures("ListBoxGraphics.StringToPicture", [&] {
         RawJpegImporter importer;
         return importer.OpenFromString(text);
     });
@@ -77,7 +66,7 @@ QImage StringToPicture(const QByteArray& text)
 
 QImage ScalePicture(const QImage& picture, double factor)
 {
-    return renamingFailures("ListBoxGraphics.ScalePicture", [&] {
+    return RenameFailures("ListBoxGraphics.ScalePicture", [&] {
         if (picture.isNull())
             throw NilObjectException();
         const double w = double(picture.width()) * factor;
@@ -90,7 +79,7 @@ QImage ScalePicture(const QImage& picture, double factor)
 
 QImage SizePicture(const QImage& picture, int64_t width, int64_t height, bool keepRatio)
 {
-    return renamingFailures("ListBoxGraphics.SizePicture", [&] {
+    return RenameFailures("ListBoxGraphics.SizePicture", [&] {
         if (picture.isNull())
             return QImage();
         int64_t newWidth = width;

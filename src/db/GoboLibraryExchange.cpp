@@ -210,17 +210,6 @@ void reportAdded(int added)
         message(QString::number(added) + QStringLiteral(" Gobos added to Gobo Library."));
 }
 
-template <typename F>
-auto renamed(const char* name, F&& f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(name));
-        throw;
-    }
-}
-
 } // namespace
 
 // ---- matching rules --------------------------------------------------------------------
@@ -420,7 +409,7 @@ void AddGoboToShowDB(ILibraryExchangeDocument& doc, const QString& manufacturer,
 {
     if (manufacturer.isEmpty() || reference.isEmpty())
         return;
-    renamed("windMain.AddGoboToShowDB", [&] {
+    RenameFailures("windMain.AddGoboToShowDB", [&] {
         auto library = requireGoboDB("windMain.AddGoboToShowDB");
         auto show = requireShowDB(doc, "windMain.AddGoboToShowDB");
         RecordSetPtr libraryRows = SelectLibraryGobosForItem(*library, manufacturer, reference);
@@ -512,7 +501,7 @@ void CopyGobosForLoadToShowDB(ILibraryExchangeDocument& doc, const CWheelLoad* l
 {
     if (!load)
         return;
-    renamed("windMain.CopyGobosForLoadToShowDB", [&] {
+    RenameFailures("windMain.CopyGobosForLoadToShowDB", [&] {
         using Getter = QString (CWheelLoad::*)(int64_t, int64_t) const;
         struct Wheel {
             int64_t count;
@@ -543,7 +532,7 @@ void CopyGobosForLoadToShowDB(ILibraryExchangeDocument& doc, const CWheelLoad* l
 
 bool CopyLoadFromProfileToShow(ILibraryExchangeDocument& doc, const QString& libraryLoadUUID, const QString& loadName, bool)
 {
-    return renamed("windMain.CopyLoadFromProfileToShow", [&] {
+    return RenameFailures("windMain.CopyLoadFromProfileToShow", [&] {
         auto profileDB = ProfileDBTools::ProfileDB();
         if (!profileDB)
             throw NilObjectException(QStringLiteral("windMain.CopyLoadFromProfileToShow"));

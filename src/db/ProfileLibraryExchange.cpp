@@ -143,17 +143,6 @@ bool copyProfile(const Side& from, const Side& to, const QString& name, bool& ch
     return true;
 }
 
-template <typename F>
-auto renamed(const char* name, F&& f) -> decltype(f())
-{
-    try {
-        return f();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(name));
-        throw;
-    }
-}
-
 bool copyToShow(ILibraryExchangeDocument& doc, const QString& name)
 {
     bool changed = false;
@@ -177,12 +166,12 @@ bool copyToLibrary(ILibraryExchangeDocument& doc, const QString& name)
 
 void CopyProfileToShow(ILibraryExchangeDocument& doc, const QString& name)
 {
-    renamed("windMain.CopyProfileToShow", [&] { copyToShow(doc, name); });
+    RenameFailures("windMain.CopyProfileToShow", [&] { copyToShow(doc, name); });
 }
 
 void CopyProfileToLibrary(ILibraryExchangeDocument& doc, const QString& name)
 {
-    renamed("windMain.CopyProfileToLibrary", [&] { copyToLibrary(doc, name); });
+    RenameFailures("windMain.CopyProfileToLibrary", [&] { copyToLibrary(doc, name); });
 }
 
 void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
@@ -199,7 +188,7 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
         RecordSetPtr libraryRow =
             select(*library.db, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
         if (!found(libraryRow)) {
-            if (renamed("windMain.CopyProfileToLibrary", [&] { return copyToLibrary(doc, name); }))
+            if (RenameFailures("windMain.CopyProfileToLibrary", [&] { return copyToLibrary(doc, name); }))
                 ++added;
             continue;
         }
@@ -238,7 +227,7 @@ void UpdateProfileInShow(ILibraryExchangeDocument& doc, const QString& name)
 {
     if (name.isEmpty())
         return;
-    renamed("windMain.UpdateProfileInShow", [&] {
+    RenameFailures("windMain.UpdateProfileInShow", [&] {
         if (profileOn(showSide(doc), name))
             copyToShow(doc, name);
     });
@@ -280,7 +269,7 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
 
 int64_t GetShowProfileDatabaseVersion(ILibraryExchangeDocument& doc)
 {
-    return renamed("windMain.GetShowProfileDatabaseVersion",
+    return RenameFailures("windMain.GetShowProfileDatabaseVersion",
                    [&] { return LibraryFiles::ReadVersion(showSide(doc).db, QStringLiteral("ProfileDatabaseVersion")); });
 }
 

@@ -54,12 +54,7 @@ std::vector<std::unique_ptr<T>> RecordsFromRows(const std::shared_ptr<RecordSet>
 template <class F>
 auto ShowDBQuery::Renamed(const char* name, F&& f) -> decltype(f())
 {
-    try {
-        return f();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(name));
-        throw;
-    }
+    return RenameFailures(name, std::forward<F>(f));
 }
 
 template <class T>

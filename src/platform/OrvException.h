@@ -72,3 +72,16 @@ public:
 QString ExceptionTypeName(const std::exception& e);
 // The message of any exception: OrvException's message, else what().
 QString ExceptionMessage(const std::exception& e);
+
+// Runs `f`; an OrvException raised in it gets `name` as its message (the name
+// of the operation that failed) and is raised again.
+template <class F>
+auto RenameFailures(const char* name, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(name));
+        throw;
+    }
+}
