@@ -98,20 +98,27 @@ void CommandGroupBase::runChildren(bool forward)
             }
         }
     } catch (...) {
-        // Revert exactly the children that ran on this pass, newest first;
-        // the ones that never ran are left alone.
-        for (size_t k = done; k-- > 0;) {
-            Command& child = *mCommandList[forward ? k : n - 1 - k];
-            try {
-                if (forward)
-                    child.Unexecute();
-                else
-                    child.Execute();
-            } catch (...) {
-                // The original failure is the one worth reporting.
-            }
-        }
+        // Exactly the children that ran on this pass; the ones that never ran
+        // are left alone.
+        revertChildren(done, forward);
         throw;
+    }
+}
+
+void CommandGroupBase::revertChildren(size_t count, bool forward)
+{
+    // Newest first, each the other way round from how it just ran.
+    const size_t n = mCommandList.size();
+    for (size_t k = count; k-- > 0;) {
+        Command& child = *mCommandList[forward ? k : n - 1 - k];
+        try {
+            if (forward)
+                child.Unexecute();
+            else
+                child.Execute();
+        } catch (...) {
+            // The original failure is the one worth reporting.
+        }
     }
 }
 
@@ -145,18 +152,7 @@ void CommandGroupBase::RunChildrenThen(bool forward, const std::function<void()>
         try {
             after();
         } catch (...) {
-            const size_t n = mCommandList.size();
-            for (size_t k = n; k-- > 0;) {
-                Command& child = *mCommandList[forward ? k : n - 1 - k];
-                try {
-                    if (forward)
-                        child.Unexecute();
-                    else
-                        child.Execute();
-                } catch (...) {
-                    // The refresh's failure is the one worth reporting.
-                }
-            }
+            revertChildren(mCommandList.size(), forward);
             throw;
         }
     });

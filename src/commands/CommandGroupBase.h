@@ -41,4 +41,6 @@ protected:
 
 private:
     void runChildren(bool forward);
+    // Undoes the first `count` children of a pass that ran `forward`.
+    void revertChildren(size_t count, bool forward);
 };
