@@ -1,3 +1,5 @@
+#include "NewShowWindowTest.h"
+#include "EndlessWorker.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -23,18 +25,6 @@
 
 namespace {
 
-class EndlessWorker : public WorkerThread {
-public:
-    ~EndlessWorker() override { StopAndWait(); }
-
-protected:
-    void Run() override
-    {
-        while (!ShouldStop())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-};
-
 // A worker that takes its time to notice a stop request.
 class SlowWorker : public WorkerThread {
 public:
@@ -54,29 +44,18 @@ public:
     using CommandBase::CommandBase;
 };
 
-class Closing : public ::testing::Test {
+class Closing : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
     QTemporaryDir folder;
-    QPointer<windMain> window;
     FolderItem workingCopy;
 
     void SetUp() override
     {
-        window = App::instance().CreateNewDocument();
+        NewShowWindowTest::SetUp();
         ASSERT_TRUE(window);
         workingCopy = *window->mTempShowFile;
         // A new show has the whole schema, the tables a save writes into included.
         ASSERT_TRUE(window->showDB->IsConnected());
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
     }
     QString target(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     void change()

@@ -1,3 +1,5 @@
+#include "NewShowWindowTest.h"
+#include "EndlessWorker.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -31,44 +33,24 @@
 
 namespace {
 
-class EndlessWorker : public WorkerThread {
-public:
-    ~EndlessWorker() override { StopAndWait(); }
-
-protected:
-    void Run() override
-    {
-        while (!ShouldStop())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-};
-
 class CmdNamed : public CommandBase {
 public:
     using CommandBase::CommandBase;
 };
 
-class Menus : public ::testing::Test {
+class Menus : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
     QStringList opened;
 
     void SetUp() override
     {
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
+        NewShowWindowTest::SetUp();
         ViewCalls().clear();
     }
     void TearDown() override
     {
         MenuHandlerTable::Application().Clear();
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        NewShowWindowTest::TearDown();
     }
     // Records which dialog classes the commands open.
     void record(const QString& dialog, const QVariant& answer = {})

@@ -1,3 +1,4 @@
+#include "NewShowWindowTest.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -20,26 +21,17 @@
 
 namespace {
 
-class PreferencesMenu : public ::testing::Test {
+class PreferencesMenu : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
-
     void SetUp() override
     {
         App::instance().RegisterMenuHandlers();
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
+        NewShowWindowTest::SetUp();
     }
     void TearDown() override
     {
         MenuHandlerTable::Application().Clear();
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        NewShowWindowTest::TearDown();
     }
     // Edits the open preferences dialog once it is up, then presses a button.
     void whenDialogOpens(const QString& separator, const char* button)

@@ -1,3 +1,4 @@
+#include "EndlessWorker.h"
 #include "RecordingViews.h"
 
 #include "common/modWindMainLanguageStrings.h"
@@ -15,19 +16,6 @@
 #include <thread>
 
 namespace {
-
-// A tracking computation that runs until it is asked to stop.
-class EndlessWorker : public WorkerThread {
-public:
-    ~EndlessWorker() override { StopAndWait(); }
-
-protected:
-    void Run() override
-    {
-        while (!ShouldStop())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-};
 
 class Ribbon : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "EndlessWorker.h"
 #include "NewShowWindowTest.h"
 #include "RecordingViews.h"
 
@@ -452,18 +453,6 @@ INSTANTIATE_TEST_SUITE_P(MenuTree, MenuAnswerer, ::testing::ValuesIn(kMenuMarks)
 // Console data buttons: the pressed one follows the state, four buttons keep
 // whatever enabling they were given.
 // ---------------------------------------------------------------------------
-
-class EndlessWorker : public WorkerThread {
-public:
-    ~EndlessWorker() override { StopAndWait(); }
-
-protected:
-    void Run() override
-    {
-        while (!ShouldStop())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-};
 
 struct PressedCase {
     int64_t state;

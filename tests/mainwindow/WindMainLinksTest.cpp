@@ -1,3 +1,4 @@
+#include "NewShowWindowTest.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -28,19 +29,14 @@
 
 namespace {
 
-class WindMainLinks : public ::testing::Test {
+class WindMainLinks : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
-    QPointer<windMain> window;
     // What the import entries received, one line per call.
     QStringList opened;
 
     void SetUp() override
     {
-        window = App::instance().CreateNewDocument();
-        ASSERT_TRUE(window);
+        NewShowWindowTest::SetUp();
         ViewCalls().clear();
     }
     void TearDown() override
@@ -48,11 +44,9 @@ protected:
         App::instance().mScriptArray.clear();
         App::instance().ScriptTriggersEnabled = true;
         App::instance().SetProgramFolder({});
-        if (window) {
+        if (window)
             window->KillWebServer();
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        NewShowWindowTest::TearDown();
     }
     // The entry answers `answer`; each call is recorded with its arguments.
     void record(const QString& entry, const QVariant& answer = {})

@@ -1,3 +1,4 @@
+#include "NewShowWindowTest.h"
 #include "RecordingViews.h"
 
 #include "app/App.h"
@@ -29,30 +30,23 @@ namespace {
 
 // A new show's window with the three library files in a private folder; the
 // profile library holds "Wash" (20.5 kg, 45 lbs) and "Light" (no weight).
-class WindMainPatch : public ::testing::Test {
+class WindMainPatch : public NewShowWindowTest {
 protected:
-    MainWindowTestScope scope;
-    ScriptedPrompts prompts;
-    ScopedPrompts scoped{prompts};
     QTemporaryDir dir;
-    QPointer<windMain> window;
 
     void SetUp() override
     {
         ASSERT_TRUE(LibraryFiles::OpenLibraryFiles(dir.filePath("Library Files")));
         libraryProfile("Wash", 20.5, 45);
         libraryProfile("Light", 0, 0);
-        window = App::instance().CreateNewDocument();
+        NewShowWindowTest::SetUp();
         ASSERT_TRUE(window);
         prompts.clear();
         window->SetContentsChanged(false);
     }
     void TearDown() override
     {
-        if (window) {
-            window->SetContentsChanged(false);
-            window->close();
-        }
+        NewShowWindowTest::TearDown();
         LibraryFiles::CloseLibraryFiles();
         FwTicks::SetSource({});
     }
