@@ -21,8 +21,6 @@ struct Links {
     std::function<void(int index)> StopScriptByIndex;
     // Asks the script that runs right now to stop.
     std::function<void()> StopCurrentScript;
-    // Starts the script bound to this key; answers whether one started.
-    std::function<bool(const QString& key)> KeyboardScriptTrigger;
     std::function<bool()> OSCConnected;
     std::function<bool()> TelnetConnected;
     std::function<bool()> CameraConnected;
