@@ -1,45 +1,25 @@
 #include "app/AppWindows.h"
 
-#include "common/modAppGlobals.h"
-
-#include <QHash>
+#include "common/FactoryTable.h"
 
 namespace AppWindows {
 
 namespace {
 
-QHash<QString, Factory>& table()
+FactoryTable<const QVariantList&>& table()
 {
-    static QHash<QString, Factory> entries;
+    static FactoryTable<const QVariantList&> entries(QStringLiteral("App"));
     return entries;
 }
 
 } // namespace
 
-QString NotAvailableLogLine(const QString& windowClass)
-{
-    return QStringLiteral("App: ") + windowClass + QStringLiteral(" is not available yet");
-}
+QString NotAvailableLogLine(const QString& windowClass) { return table().NotAvailableLogLine(windowClass); }
 
-void SetFactory(const QString& windowClass, Factory factory)
-{
-    if (factory)
-        table().insert(windowClass, std::move(factory));
-    else
-        table().remove(windowClass);
-}
+void SetFactory(const QString& windowClass, Factory factory) { table().Set(windowClass, std::move(factory)); }
 
-QVariant Open(const QString& windowClass, const QVariantList& args)
-{
-    const auto it = table().constFind(windowClass);
-    if (it == table().constEnd()) {
-        modAppGlobals::WriteDebugLog(NotAvailableLogLine(windowClass), true);
-        return {};
-    }
-    const Factory factory = it.value();
-    return factory(args);
-}
+QVariant Open(const QString& windowClass, const QVariantList& args) { return table().Open(windowClass, args); }
 
-void ResetAll() { table().clear(); }
+void ResetAll() { table().Clear(); }
 
 } // namespace AppWindows

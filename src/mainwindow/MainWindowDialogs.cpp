@@ -1,16 +1,14 @@
 #include "mainwindow/MainWindowDialogs.h"
 
-#include "common/modAppGlobals.h"
-
-#include <QHash>
+#include "common/FactoryTable.h"
 
 namespace MainWindowDialogs {
 
 namespace {
 
-QHash<QString, Factory>& table()
+FactoryTable<windMain&, const QVariantList&>& table()
 {
-    static QHash<QString, Factory> entries;
+    static FactoryTable<windMain&, const QVariantList&> entries(QStringLiteral("windMain"));
     return entries;
 }
 
@@ -46,33 +44,17 @@ QStringList DialogClasses()
             QStringLiteral("UpdateRigDataFromConsolePatchVx76"), QStringLiteral("UpdateRigDataFromConsolePatchHog4")};
 }
 
-QString NotAvailableLogLine(const QString& dialogClass)
-{
-    return QStringLiteral("windMain: ") + dialogClass + QStringLiteral(" is not available yet");
-}
+QString NotAvailableLogLine(const QString& dialogClass) { return table().NotAvailableLogLine(dialogClass); }
 
-void SetFactory(const QString& dialogClass, Factory factory)
-{
-    if (factory)
-        table().insert(dialogClass, std::move(factory));
-    else
-        table().remove(dialogClass);
-}
+void SetFactory(const QString& dialogClass, Factory factory) { table().Set(dialogClass, std::move(factory)); }
 
-bool HasFactory(const QString& dialogClass) { return table().contains(dialogClass); }
+bool HasFactory(const QString& dialogClass) { return table().Has(dialogClass); }
 
 QVariant Open(const QString& dialogClass, windMain& window, const QVariantList& args)
 {
-    const auto it = table().constFind(dialogClass);
-    if (it == table().constEnd()) {
-        modAppGlobals::WriteDebugLog(NotAvailableLogLine(dialogClass), true);
-        return {};
-    }
-    // A copy: the entry may replace itself while its dialog runs.
-    const Factory factory = it.value();
-    return factory(window, args);
+    return table().Open(dialogClass, window, args);
 }
 
-void ResetAll() { table().clear(); }
+void ResetAll() { table().Clear(); }
 
 } // namespace MainWindowDialogs
