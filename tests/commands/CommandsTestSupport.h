@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/OneProfileLibrary.h"
+
 // A temporary show with a recording document window, views and patch maps,
 // registered as the open show while a test runs.
 
@@ -144,15 +146,13 @@ struct FakeWindow : IDocumentWindow {
 // A profile library of one profile, "Spot 700": lamp "MSR 700" of 700 W (lamp
 // power taken from the lamp), two external dimmer channels, no colour or beam
 // channels. Cached while the object lives.
-class TestProfileLibrary {
+class TestProfileLibrary : public OneProfileLibrary {
 public:
-    TestProfileLibrary()
+    TestProfileLibrary() : OneProfileLibrary(profile()) {}
+
+private:
+    static DatabaseRecord profile()
     {
-        db = SQLiteDatabase::create(dir.filePath("FixtureProfiles.plib"));
-        ProfileDBTools::SetProfileDB(db);
-        ScriptedPrompts prompts;
-        ScopedPrompts scoped(prompts);
-        EXPECT_TRUE(ProfileDBTools::CreateProfileDatabase());
         DatabaseRecord r;
         r.Column("Name", "Spot 700");
         r.Column("Manufacturer", "Acme");
@@ -161,18 +161,8 @@ public:
         r.IntegerColumn("Optical_LampWatts1", 700);
         r.BooleanColumn("Electrical_DeriveLampPowerFromLampChoice", true);
         r.IntegerColumn("Control_NumExternalDimmerChans", 2);
-        EXPECT_TRUE(db->InsertRecord("FixtureProfiles", r)) << db->ErrorMessage().toStdString();
-        ProfileDBTools::CreateProfileCache();
+        return r;
     }
-    ~TestProfileLibrary()
-    {
-        ProfileDBTools::ClearProfileCache();
-        ProfileDBTools::SetProfileDB(nullptr);
-        db->Close();
-    }
-
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
 };
 
 class CommandsTest : public ::testing::Test {

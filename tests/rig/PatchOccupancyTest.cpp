@@ -1,3 +1,4 @@
+#include "support/OneProfileLibrary.h"
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
@@ -115,33 +116,21 @@ TEST(PatchSystem, OnlyUniversesOneTo702Exist)
 
 // A profile library with "Split" (two external dimmer, three colour and one
 // beam channel), cached while the object lives.
-class ProfileLibrary {
+class ProfileLibrary : public OneProfileLibrary {
 public:
-    ProfileLibrary()
+    ProfileLibrary() : OneProfileLibrary(profile()) {}
+
+private:
+    static DatabaseRecord profile()
     {
-        db = SQLiteDatabase::create(dir.filePath("FixtureProfiles.plib"));
-        ProfileDBTools::SetProfileDB(db);
-        ScriptedPrompts prompts;
-        ScopedPrompts scoped(prompts);
-        EXPECT_TRUE(ProfileDBTools::CreateProfileDatabase());
         DatabaseRecord r;
         r.Column("Name", "Split");
         r.Column("UUID", "SPLIT");
         r.IntegerColumn("Control_NumExternalDimmerChans", 2);
         r.IntegerColumn("Control_NumExternalColourChans", 3);
         r.IntegerColumn("Control_NumExternalBeamChans", 1);
-        EXPECT_TRUE(db->InsertRecord("FixtureProfiles", r)) << db->ErrorMessage().toStdString();
-        ProfileDBTools::CreateProfileCache();
+        return r;
     }
-    ~ProfileLibrary()
-    {
-        ProfileDBTools::ClearProfileCache();
-        ProfileDBTools::SetProfileDB(nullptr);
-        db->Close();
-    }
-
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
 };
 
 TEST(PatchCache, EntriesComeFromTheFixtureAndItsProfile)
