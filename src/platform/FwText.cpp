@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace fw {
 
@@ -181,6 +182,11 @@ int64_t ValInt(const QString& s)
     const double v = Val(s);
     if (!std::isfinite(v))
         return 0;
+    // Beyond the 64-bit range the conversion would be undefined: the nearest end.
+    if (v >= 9.2e18)
+        return std::numeric_limits<int64_t>::max();
+    if (v <= -9.2e18)
+        return std::numeric_limits<int64_t>::min();
     return int64_t(std::trunc(v));
 }
 

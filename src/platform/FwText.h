@@ -31,7 +31,7 @@ QString ReplaceAll(const QString& s, const QString& find, const QString& with);
 // The leading number of a text (leading blanks skipped, rest ignored); 0 when none.
 // Accepts a sign, decimals, an exponent, and &h/&o/&b prefixes.
 double Val(const QString& s);
-// Whole-number form of Val (truncated toward zero).
+// Whole-number form of Val (truncated toward zero, held to the 64-bit range).
 int64_t ValInt(const QString& s);
 
 // Default text of a number: whole numbers without a decimal point,

@@ -20,15 +20,5 @@ KE_FIELD_TABLE(CEOS_Effect)
     f.text("Effect_Default_On_Off_Time", &CEOS_Effect::Effect_Default_On_Off_Time);
 }
 
-int64_t CEOS_Effect::EffectNumberAsNumeric(const QString& effectNumber)
-{
-    const double v = fw::Val(effectNumber);
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= 9.2e18)
-        return std::numeric_limits<int64_t>::max();
-    if (v <= -9.2e18)
-        return std::numeric_limits<int64_t>::min();
-    return int64_t(std::trunc(v));
-}
+int64_t CEOS_Effect::EffectNumberAsNumeric(const QString& effectNumber) { return fw::ValInt(effectNumber); }
 

@@ -9,19 +9,6 @@
 
 namespace {
 
-// The leading number of a text (sign, digits, optional fraction), cut toward zero; 0 when none.
-int64_t LeadingInteger(const QString& text)
-{
-    const double v = fw::Val(text);
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= 9.2e18)
-        return std::numeric_limits<int64_t>::max();
-    if (v <= -9.2e18)
-        return std::numeric_limits<int64_t>::min();
-    return int64_t(std::trunc(v));
-}
-
 bool IsChannelEntry(const QString& entry) { return entry.contains(QLatin1Char('C'), Qt::CaseInsensitive); }
 
 // The entry text without its first "C" (channels) or "F" (fixtures).
@@ -139,7 +126,7 @@ void CGroup::Deserialise()
                 const qsizetype next = header.indexOf(QLatin1Char(':'), colon + 1);
                 divisionText = next < 0 ? header.mid(colon + 1) : header.mid(colon + 1, next - colon - 1);
             }
-            const int64_t division = LeadingInteger(divisionText);
+            const int64_t division = fw::ValInt(divisionText);
             for (qsizetype i = 1; i < fields.size(); ++i)
                 AddEntryText(fields.at(i), division);
         }
@@ -196,7 +183,7 @@ void CGroup::GroupChannelsFixtures(QStringList& texts, int64_t division) const
             continue;
         const QString& entry = _ChanFixListArray.at(i);
         const bool isChannel = IsChannelEntry(entry);
-        const int64_t n = LeadingInteger(NumberText(entry, isChannel));
+        const int64_t n = fw::ValInt(NumberText(entry, isChannel));
         if (isChannel) {
             previousFixture = 0;
             if (!fixtureRun.empty())

@@ -1,5 +1,6 @@
 #include "platform/FwText.h"
 
+#include <limits>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -230,3 +231,8 @@ TEST(FwText, TrimsBlanks)
 }
 
 } // namespace
+TEST(FwText, ValIntHoldsHugeNumbersToTheRange)
+{
+    EXPECT_EQ(fw::ValInt(QStringLiteral("1e30")), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(fw::ValInt(QStringLiteral("-1e30")), std::numeric_limits<int64_t>::min());
+}

@@ -71,18 +71,6 @@ const QHash<QString, const Key*>& keysByLowerName()
     return map;
 }
 
-int64_t readInteger(const QString& text)
-{
-    const double v = std::trunc(fw::Val(text));
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= 9.2e18)
-        return std::numeric_limits<int64_t>::max();
-    if (v <= -9.2e18)
-        return std::numeric_limits<int64_t>::min();
-    return int64_t(v);
-}
-
 QString preferencesFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -102,7 +90,7 @@ void apply(const Key& key, const QString& text)
 {
     switch (key.kind) {
     case KindId::Integer: {
-        const int64_t v = readInteger(text);
+        const int64_t v = fw::ValInt(text);
         *static_cast<int64_t*>(key.value) = v;
         if (key.value == &pMainWinTop && v < 0)
             log(QStringLiteral("pMainWindowTop - reset"));
