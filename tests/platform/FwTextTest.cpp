@@ -230,9 +230,10 @@ TEST(FwText, TrimsBlanks)
     EXPECT_EQ(fw::RTrim(QStringLiteral(" a  ")), QStringLiteral(" a"));
 }
 
-} // namespace
 TEST(FwText, ValIntHoldsHugeNumbersToTheRange)
 {
     EXPECT_EQ(fw::ValInt(QStringLiteral("1e30")), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(fw::ValInt(QStringLiteral("-1e30")), std::numeric_limits<int64_t>::min());
 }
+
+} // namespace
