@@ -8,6 +8,7 @@
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBQuery.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "platform/FwText.h"
@@ -38,10 +39,7 @@ std::shared_ptr<RecordSet> SelectFixtureRow(const QString& column, const QString
     auto stmt = db->Prepare(sql);
     std::shared_ptr<RecordSet> rs = stmt ? stmt->SQLSelect({uuid}) : nullptr;
     if (!rs || db->Error()) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" ErrorCode : ")
-                                         + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ")
-                                         + db->ErrorMessage(),
-                                     true);
+        ShowDBQuery::LogSelectError(*db, sql);
         return nullptr;
     }
     return rs;

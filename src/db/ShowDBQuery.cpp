@@ -42,11 +42,19 @@ std::shared_ptr<RecordSet> Select(const QString& sql, const QVariantList& values
     auto stmt = PrepareTyped(*db, sql, values);
     std::shared_ptr<RecordSet> rs = stmt ? stmt->SQLSelect(values) : nullptr;
     if (!rs && logFailure)
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" ErrorCode : ")
-                                         + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ")
-                                         + db->ErrorMessage(),
-                                     true);
+        LogSelectError(*db, sql);
     return rs;
+}
+
+QString SelectErrorLine(const SQLiteDatabase& db, const QString& sql)
+{
+    return QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" ErrorCode : ") + QString::number(db.ErrorCode())
+           + QStringLiteral(" Message: ") + db.ErrorMessage();
+}
+
+void LogSelectError(const SQLiteDatabase& db, const QString& sql)
+{
+    modAppGlobals::WriteDebugLog(SelectErrorLine(db, sql), true);
 }
 
 bool Execute(const QString& sql, const QVariantList& values)

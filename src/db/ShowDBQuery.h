@@ -27,6 +27,12 @@ std::shared_ptr<RecordSet> Select(const QString& sql, const QVariantList& values
 bool Execute(const QString& sql, const QVariantList& values);
 
 bool HasRows(const std::shared_ptr<RecordSet>& rs);
+
+// The debug-log line of a failed select on that connection:
+// "ERROR SQLSelect : <sql> ErrorCode : <code> Message: <message>".
+QString SelectErrorLine(const SQLiteDatabase& db, const QString& sql);
+// Writes that line to the debug log, always.
+void LogSelectError(const SQLiteDatabase& db, const QString& sql);
 // The current row's column of that name; NilObjectException when the set has none.
 DatabaseField& RequireField(RecordSet& rs, const QString& column);
 

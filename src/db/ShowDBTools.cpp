@@ -1,5 +1,7 @@
 #include "db/ShowDBTools.h"
 
+#include "db/ShowDBQuery.h"
+
 #include "common/modAppGlobals.h"
 #include "db/IShowDBProvider.h"
 #include "db/RecordSet.h"
@@ -45,8 +47,7 @@ std::shared_ptr<RecordSet> ShowDBSelect(const QString& sql)
         auto db = requireShowDB();
         auto rs = db->SQLSelect(sql);
         if (db->Error())
-            log(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" ErrorCode : ")
-                + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage());
+            log(ShowDBQuery::SelectErrorLine(*db, sql));
         return rs;
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("ShowDBTools.ShowDBSelect"));

@@ -31,10 +31,7 @@ RecordSetPtr selectLogged(SQLiteDatabase& db, const QString& sql)
 {
     auto rs = db.SQLSelect(sql);
     if (db.Error())
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" ErrorCode : ")
-                                         + QString::number(db.ErrorCode()) + QStringLiteral(" Message: ")
-                                         + db.ErrorMessage(),
-                                     true);
+        ShowDBQuery::LogSelectError(db, sql);
     return rs;
 }
 

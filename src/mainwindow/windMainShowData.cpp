@@ -66,10 +66,7 @@ std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, con
     auto statement = requireConnection(db)->Prepare(sql);
     std::shared_ptr<RecordSet> rs = statement ? statement->SQLSelect(values) : nullptr;
     if (!rs)
-        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" ErrorCode : ")
-                                         + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ")
-                                         + db->ErrorMessage(),
-                                     true);
+        ShowDBQuery::LogSelectError(*db, sql);
     return rs;
 }
 

@@ -5,6 +5,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBQuery.h"
 #include "platform/OrvException.h"
 
 #include <system_error>
@@ -88,8 +89,7 @@ void CTrackedCueDataThread::ThreadRun()
                 pairs.emplace_back(rs->Field(QStringLiteral("Channel"))->IntegerValue(),
                                    rs->Field(QStringLiteral("Fixture"))->IntegerValue());
         } else {
-            log(QStringLiteral("ERROR SQLSelect : ") + pairSql + QStringLiteral(" ErrorCode : ")
-                + QString::number(mShowDB->ErrorCode()) + QStringLiteral(" Message: ") + mShowDB->ErrorMessage());
+            log(ShowDBQuery::SelectErrorLine(*mShowDB, pairSql));
         }
         SetProgressMaximum(int64_t(pairs.size()) - 1);
         mProgressDocument->BuildSequenceCueLists();
