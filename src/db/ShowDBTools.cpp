@@ -1,11 +1,10 @@
 #include "db/ShowDBTools.h"
 
-#include "db/ShowDBQuery.h"
-
 #include "common/modAppGlobals.h"
 #include "db/IShowDBProvider.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBQuery.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
