@@ -23,6 +23,7 @@
 #include "devices/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowFileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ShowDocumentFiles.h"
@@ -115,17 +116,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-QList<Prompts::FileFilter> textFileFilters()
-{
-    if (!FileTypesText::TextPlain())
-        FileTypesText::Create();
-    return {{QStringLiteral("Text"), FileType::PatternsForFilter(FileTypesText::All())}};
-}
-
-// The "Documents" folder under the root of the first volume, where the
-// delimited text choosers start.
-QString documentsFolder() { return QStringLiteral("/Documents"); }
 
 void stampPreferences(DocumentPreferencesValues& v, const CDocumentPreferences& p)
 {
@@ -980,7 +970,7 @@ void windMain::Menu_EditClearChangedFieldFlags()
 void windMain::Menu_ImportTextFile()
 {
     const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
-                                                      documentsFolder(), textFileFilters());
+                                                      MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     MainWindowDialogs::Open(QStringLiteral("dlogImportRigCSV"), *this, {path});
@@ -1035,7 +1025,7 @@ void windMain::Menu_ImportConsoleDataGrandMA3() { MainWindowDialogs::Open(QStrin
 void windMain::Menu_ImportConsoleDataCueListCSV()
 {
     const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
-                                                      documentsFolder(), textFileFilters());
+                                                      MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     MainWindowDialogs::Open(QStringLiteral("dlogImportCueListCSV"), *this, {path});

@@ -13,6 +13,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "devices/CVirtualConsole.h"
 #include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowFileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
 #include "platform/FileType.h"
 #include "platform/FwText.h"
@@ -26,17 +27,6 @@
 #include <QProcess>
 
 namespace {
-
-// The "Documents" folder under the root of the first volume, where the
-// import file choosers start.
-QString documentsFolder() { return QStringLiteral("/Documents"); }
-
-QList<Prompts::FileFilter> textFileFilters()
-{
-    if (!FileTypesText::TextPlain())
-        FileTypesText::Create();
-    return {{QStringLiteral("Text"), FileType::PatternsForFilter(FileTypesText::All())}};
-}
 
 // The index of the first loaded script of that trigger kind that `matches`
 // accepts, or -1; none while the application's triggers are off.
@@ -228,7 +218,7 @@ constexpr ConsoleImport kHog4Import{"Select a Hog4 XML file", 5, "Hog4"};
 QString chooseConsoleImport(windMain& window, const ConsoleImport& kind, bool& replace)
 {
     replace = false;
-    const QString path = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), documentsFolder(), {});
+    const QString path = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), MainWindowFileChoosers::DocumentsFolder(), {});
     if (path.isEmpty())
         return QString();
     const int64_t format = window.GetConsoleDataFormat();
@@ -315,7 +305,7 @@ void windMain::Menu_ImportConsoleDataHog4XML()
 void windMain::Menu_ImportConsoleDataWholeHog2()
 {
     const QString path =
-        Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"), documentsFolder(), {});
+        Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"), MainWindowFileChoosers::DocumentsFolder(), {});
     if (path.isEmpty())
         return;
 
@@ -361,7 +351,7 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
 void windMain::Menu_ImportLightwright()
 {
     const QString path =
-        Prompts::instance().OpenFile(QStringLiteral("Select a Lightwright Text file"), documentsFolder(), textFileFilters());
+        Prompts::instance().OpenFile(QStringLiteral("Select a Lightwright Text file"), MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     // The Lightwright layout is fixed: field k of a line is entry k here.
