@@ -523,29 +523,27 @@ void App::StopMSCEventProcessing()
     mMSCEventTimer = nullptr;
 }
 
-QString App::ScriptsFolder() const
+namespace {
+
+// A folder of that name beside the program when the program's folder can be
+// written, else under the per-user data folder.
+QString besideProgramOrUserData(const QString& programFolder, const QString& name)
 {
-    const QString program = ProgramFolder();
-    if (!program.isEmpty()) {
+    if (!programFolder.isEmpty()) {
         // Permission bits do not tell the whole truth (read-only mounts): try it.
-        QTemporaryFile probe(QDir(program).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
+        QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
         if (probe.open())
-            return QDir(program).filePath(QStringLiteral("Scripts"));
+            return QDir(programFolder).filePath(name);
     }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/com.kelm.orvane/Scripts");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/")
+           + name;
 }
 
-QString App::HelpFolder() const
-{
-    const QString program = ProgramFolder();
-    if (!program.isEmpty()) {
-        QTemporaryFile probe(QDir(program).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
-        if (probe.open())
-            return QDir(program).filePath(QStringLiteral("Help"));
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/Help");
-}
+} // namespace
+
+QString App::ScriptsFolder() const { return besideProgramOrUserData(ProgramFolder(), QStringLiteral("Scripts")); }
+
+QString App::HelpFolder() const { return besideProgramOrUserData(ProgramFolder(), QStringLiteral("Help")); }
 
 void App::LoadScripts()
 {
