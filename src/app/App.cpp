@@ -548,8 +548,7 @@ QString App::HelpFolder() const { return besideProgramOrUserData(ProgramFolder()
 void App::LoadScripts()
 {
     // Scripts that run keep running: the list only forgets them.
-    for (qsizetype i = mScriptArray.size(); i-- > 0;)
-        mScriptArray.removeAt(i);
+    mScriptArray.clear();
     const QFileInfo folder(ScriptsFolder());
     if (!folder.isDir())
         return;
