@@ -18,7 +18,10 @@ struct sqlite3;
 //   behind are removed at the start of the next save.
 //
 // Stateless; callers serialise use of the source connection (hold its lock).
-// Failures are reported in the outcome, never raised.
+// Failures are reported in the outcome, never raised. Every failure before the
+// rename leaves the target as it was; only a folder that cannot be synced after
+// the rename fails with the new file already in place (the save counts as not
+// done, so the document stays marked changed and is saved again).
 namespace SQLiteBackup {
 
 struct Outcome {
