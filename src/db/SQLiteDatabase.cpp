@@ -2,14 +2,13 @@
 
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
+#include "db/SQLiteBackup.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteStatementEntry.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
-#include <filesystem>
 #include <sqlite3.h>
 
 namespace {
@@ -583,41 +582,14 @@ bool SQLiteDatabase::BackupTo(const QString& destination)
         setError(SQLITE_MISUSE, kClosedMessage);
         return false;
     }
-    const QString temp = destination + QStringLiteral(".part-")
-                         + QUuid::createUuid().toString(QUuid::Id128).left(8);
-    sqlite3* target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &target,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(target, "main", mDb, "main");
-        if (!backup) {
-            rc = sqlite3_errcode(target);
-        } else {
-            rc = sqlite3_backup_step(backup, -1);
-            const int finish = sqlite3_backup_finish(backup);
-            rc = rc == SQLITE_DONE ? finish : rc;
-        }
+    const SQLiteBackup::Outcome outcome = SQLiteBackup::WriteCopy(mDb, destination);
+    mFileErrorCode = outcome.code;
+    if (!outcome.Ok()) {
+        setError(outcome.code, outcome.message);
+        return false;
     }
-    QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QString::fromUtf8(sqlite3_errstr(rc));
-    if (target)
-        sqlite3_close_v2(target);
-    if (rc == SQLITE_OK) {
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(destination).toStdString(), ec);
-        if (ec) {
-            QFile::remove(temp);
-            mFileErrorCode = SQLITE_CANTOPEN;
-            setError(SQLITE_CANTOPEN, QStringLiteral("The copy could not be moved to ") + destination);
-            return false;
-        }
-        mFileErrorCode = 0;
-        clearError();
-        return true;
-    }
-    QFile::remove(temp);
-    mFileErrorCode = rc;
-    setError(rc, message);
-    return false;
+    clearError();
+    return true;
 }
 
 int64_t SQLiteDatabase::FileErrorCode() const

@@ -90,7 +90,7 @@ public:
     int64_t LastRowID() const;
 
     // Writes a complete copy of the database to `destination` with SQLite's backup
-    // API (into a temporary file beside it, renamed over it at the end).
+    // API (into a temporary file beside it, renamed over it at the end; see SQLiteBackup).
     bool BackupTo(const QString& destination);
     static QString QuoteIdentifier(const QString& name);
     // Error code of the last file operation (BackupTo); 0 when none failed.

@@ -1,10 +1,9 @@
 #include "mainwindow/ShowDocumentFiles.h"
 
 #include "common/WorkingFolder.h"
+#include "db/SQLiteBackup.h"
 #include "db/SQLiteDatabase.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 namespace ShowDocumentFiles {
@@ -21,10 +20,11 @@ QString withoutFirstExtension(const QString& name)
     return out;
 }
 
+// Both paths with their links resolved, so a link into the folder counts as inside.
 bool isInside(const QString& path, const QString& folder)
 {
-    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString p = SQLiteBackup::ResolvedTarget(path);
+    const QString f = SQLiteBackup::ResolvedTarget(folder);
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
@@ -49,6 +49,16 @@ QString BackupCopyName(const QString& windowTitle, const QDateTime& now)
     return BackupCopyName(windowTitle, QLocale::system().toString(now.date(), QLocale::ShortFormat), now.time());
 }
 
+QString BusyReason()
+{
+    return QStringLiteral("The show is busy with another task. Please save again when it has finished.");
+}
+
+bool BusyWithAnotherTask(const SQLiteDatabase& db)
+{
+    return db.TransactionDepth() > 0 && !db.TransactionOwnedByThisThread();
+}
+
 bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason)
 {
     reason.clear();
@@ -57,13 +67,12 @@ bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason)
         return false;
     }
     const QString workingCopy = db.DatabaseFile();
-    if ((!workingCopy.isEmpty() && QFileInfo(target).absoluteFilePath() == QFileInfo(workingCopy).absoluteFilePath())
-        || isInside(target, WorkingFolder::SharedPath())) {
+    if ((!workingCopy.isEmpty() && isInside(target, workingCopy)) || isInside(target, WorkingFolder::SharedPath())) {
         reason = QStringLiteral("A show cannot be saved into the program's working folder.");
         return false;
     }
     if (db.TransactionDepth() > 0) {
-        reason = QStringLiteral("The show is busy with another task. Please save again when it has finished.");
+        reason = BusyReason();
         return false;
     }
     if (!db.BackupTo(target)) {

@@ -19,11 +19,18 @@ QString AutoBackupName(const QString& workingCopyName);
 QString BackupCopyName(const QString& windowTitle, const QString& shortDate, const QTime& time);
 QString BackupCopyName(const QString& windowTitle, const QDateTime& now);
 
+// Why a save is refused while a transaction is open on the show.
+QString BusyReason();
+// True while another thread's transaction is open: every write the save makes
+// first would be refused, so a save asks this before it writes anything.
+bool BusyWithAnotherTask(const SQLiteDatabase& db);
+
 // Writes a complete, consistent copy of the open show to `target`: committed
-// data only, through SQLite's backup API into a temporary file beside the
-// target that replaces it at the end, so a failed write leaves the previous
-// file intact. Refuses a target inside the working folder or while the show
-// has a transaction open. On failure `reason` says why.
+// data only, through SQLite's backup API into a hidden temporary file beside
+// the target that replaces it at the end (SQLiteBackup), so a failed write
+// leaves the previous file intact. Refuses a target inside the working folder
+// (links followed) or while the show has a transaction open. On failure
+// `reason` says why.
 bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason);
 
 } // namespace ShowDocumentFiles

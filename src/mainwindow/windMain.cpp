@@ -2168,6 +2168,9 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
     if (target.Exists()
         && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
         return fail(QStringLiteral("The file is locked."));
+    // Each write below would meet the busy show with a message of its own; say it once.
+    if (ShowDocumentFiles::BusyWithAnotherTask(*showDB))
+        return fail(ShowDocumentFiles::BusyReason());
     // What is kept in the show goes into the working copy before it is copied.
     SaveImportLog();
     SavePositionsArray();

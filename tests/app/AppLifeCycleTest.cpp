@@ -24,6 +24,7 @@
 #include "platform/OrvException.h"
 #include "platform/ScriptedPrompts.h"
 #include "production/BugReporter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -336,20 +337,35 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
 
 TEST_F(AppLifeCycleTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the super-user";
     start();
     const QString path = makeSavedShow("Guarded.orv");
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
     const QByteArray before = bytesOf(path);
+    auto db = app.mDocument->showDB;
+    // The show grows far past the limit below; what a save writes into the
+    // working copy first stays in its earlier pages, below the limit.
+    const qint64 limit = QFileInfo(db->DatabaseFile()).size() + 256 * 1024;
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Ballast (b BLOB)"));
+    for (int i = 0; i < 16; ++i)
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Ballast VALUES (zeroblob(65536))"));
     app.mDocument->MakeShowDocumentDirty();
-    const QString folder = home.path() + "/shows";
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(app.mDocument->DoFileSave());
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    prompts.clear();
+    {
+        // The folder runs out of room part-way, as a full disk does (root included).
+        FileSizeLimit full(static_cast<rlim_t>(limit));
+        ASSERT_TRUE(full.Active());
+        EXPECT_FALSE(app.mDocument->DoFileSave());
+    }
+    ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('\n').toStdString();
+    EXPECT_TRUE(prompts.messages().first().startsWith("Save File error : ")) << prompts.messages().first().toStdString();
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_TRUE(app.mDocument->ContentsChanged());
+    const QStringList left = QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_EQ(left, QStringList{"Guarded.orv"});
+    // With room again the same save goes through.
+    EXPECT_TRUE(app.mDocument->DoFileSave());
+    EXPECT_FALSE(app.mDocument->ContentsChanged());
 }
 
 // ---- rebuild ----

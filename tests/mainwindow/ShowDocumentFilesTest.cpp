@@ -42,6 +42,11 @@ protected:
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Systems(Name) VALUES ('Main')"));
     }
     void TearDown() override { WorkingFolder::ResetForTests(); }
+    // Temporary files of a save, hidden ones included.
+    QStringList temps() const
+    {
+        return QDir(dir.path()).entryList({"*.part-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    }
     static QByteArray bytesOf(const QString& path)
     {
         QFile f(path);
@@ -65,7 +70,7 @@ TEST_F(WriteShowCopyTest, CopyHoldsTheShowAndReplacesTheOldFile)
     auto rs = copy->SQLSelect("SELECT Name FROM Systems");
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->Field("Name")->StringValue(), "Main");
-    EXPECT_EQ(QDir(dir.path()).entryList({"*.part-*"}, QDir::Files).size(), 0);
+    EXPECT_EQ(temps().size(), 0);
 }
 
 TEST_F(WriteShowCopyTest, FailedWriteLeavesThePreviousFileByteIdentical)
@@ -80,12 +85,22 @@ TEST_F(WriteShowCopyTest, FailedWriteLeavesThePreviousFileByteIdentical)
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, db->DatabaseFile(), reason));
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, WorkingFolder::SharedPath() + "/x.orv", reason));
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, dir.path() + "/missing/Show.orv", reason));
+    // Nor is a link that leads to either of them.
+    for (const QString& to : {db->DatabaseFile(), WorkingFolder::SharedPath() + "/x.orv"}) {
+        const QString link = dir.path() + "/Link.orv";
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(to, link));
+        reason.clear();
+        EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, link, reason)) << to.toStdString();
+        EXPECT_EQ(reason, "A show cannot be saved into the program's working folder.");
+        QFile::remove(link);
+    }
     // A copy that fails part-way (here: the connection is gone) keeps the old file.
     db->Close();
     EXPECT_FALSE(ShowDocumentFiles::WriteShowCopy(*db, target, reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(bytesOf(target), "previous bytes");
-    EXPECT_EQ(QDir(dir.path()).entryList({"*.part-*"}, QDir::Files).size(), 0);
+    EXPECT_EQ(temps().size(), 0);
 }
 
 TEST_F(WriteShowCopyTest, OpenTransactionIsNeverSaved)
