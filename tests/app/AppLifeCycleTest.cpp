@@ -24,6 +24,7 @@
 #include "platform/OrvException.h"
 #include "platform/ScriptedPrompts.h"
 #include "production/BugReporter.h"
+#include "support/CaptionFit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,6 +136,7 @@ TEST_F(AppLifeCycleTest, AcceptingStoresVersion4CreatesTheLibrariesAndShowsTheLa
     EXPECT_EQ(launchWindow()->textVersion()->text(), "v1.4 Build : 522 (Linux 64bit)");
     EXPECT_EQ(launchWindow()->textRecentFile()->text(), "No recent files.");
     EXPECT_FALSE(launchWindow()->pushLoadRecent()->isEnabled());
+    EXPECT_TRUE(CaptionsFit(launchWindow()));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
 
     // The accepted version reaches the preferences file when the program quits.
