@@ -158,6 +158,7 @@ TEST_F(AppLifeCycleTest, NewShowSaveAsQuitAndReopen)
     windMain* w = app.mDocument;
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Untitled");
+    EXPECT_TRUE(CaptionsFit(w)) << "the views' fixed controls at the window's first size";
     const QString untitled = workingFolder() + "/Untitled.orv";
     ASSERT_TRUE(QFileInfo::exists(untitled));
     ASSERT_TRUE(w->mTempShowFile);
