@@ -3,9 +3,9 @@
 #include "platform/OrvException.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 constexpr int kTextInset = 4;
