@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "common/FileTypes.h"
+#include "platform/AppFonts.h"
 #include "platform/AppResources.h"
 #include "platform/EventGuard.h"
 #include "platform/FolderItem.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     AppResources::Init();
+    AppFonts::Install();
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setOrganizationDomain(QStringLiteral("kelm.com"));
     QApplication::setApplicationVersion(QStringLiteral("1.4.0"));

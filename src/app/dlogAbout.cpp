@@ -106,7 +106,9 @@ dlogAbout::dlogAbout(QWidget* parent) : QDialog(parent)
     canvAppIcon = label(this, "canvAppIcon", QString(), QRect(20, 14, 400, 207));
     canvAppIcon->setPixmap(QPixmap::fromImage(splashLogo()));
     canvAppIcon->setScaledContents(true);
-    lablBeta = label(canvAppIcon, "lablBeta", QStringLiteral("BETA"), QRect(290, 122, 110, 50), 36, Qt::AlignCenter);
+    // 130 x 54 rather than 110 x 50, keeping the right edge: bold 36 point
+    // Liberation Sans needs 128 x 54 for "BETA".
+    lablBeta = label(canvAppIcon, "lablBeta", QStringLiteral("BETA"), QRect(270, 120, 130, 54), 36, Qt::AlignCenter);
     {
         QFont f = lablBeta->font();
         f.setBold(true);
@@ -146,7 +148,7 @@ dlogAbout::dlogAbout(QWidget* parent) : QDialog(parent)
     Label5 = label(this, "Label5", QStringLiteral("Web :"), QRect(48, 457, 60, 20), 0, Qt::AlignRight | Qt::AlignVCenter);
     textWebLink = link(this, "textWebLink", WebAddressHost(), QRect(120, 457, 229, 20));
     Label4 = label(this, "Label4", QStringLiteral("\u00a9 2024\u20132026 Kelm Lighting Software\nAll rights reserved."),
-                   QRect(56, 489, 329, 26), 11, Qt::AlignCenter);
+                   QRect(56, 489, 329, 36), 11, Qt::AlignCenter); // 36 high, not 26: two lines at 11 points
     Label4->setWordWrap(true);
 
     pushOK = new QPushButton(QStringLiteral("OK"), this);

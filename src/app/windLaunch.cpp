@@ -58,7 +58,9 @@ windLaunch::windLaunch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     if (!logo.isNull())
         mCanvas1->setPixmap(QPixmap::fromImage(logo.scaled(400, 210, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 
-    mLablBeta = makeLabel(mCanvas1, "lablBeta", QStringLiteral("BETA"), QRect(288, 123, 110, 50), Qt::AlignCenter);
+    // 130 x 54 rather than 110 x 50, keeping the right edge: bold 36 point
+    // Liberation Sans needs 128 x 54 for "BETA".
+    mLablBeta = makeLabel(mCanvas1, "lablBeta", QStringLiteral("BETA"), QRect(268, 121, 130, 54), Qt::AlignCenter);
     QFont beta = mLablBeta->font();
     beta.setBold(true);
     beta.setPointSize(36);

@@ -6,11 +6,17 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int kButtonTop = RibbonCanvas::kTabStripHeight + 4;
-constexpr int kSectionCaptionHeight = 16;
-constexpr int kMenuPartHeight = 14;
+constexpr int kButtonTop = RibbonCanvas::kTabStripHeight + 2;
+constexpr int kIconTop = 2;
 constexpr int kIconSide = 32;
+constexpr int kCaptionLines = 2;
+constexpr int kMinMenuPartHeight = 10;
 constexpr int kHideButtonSide = 16;
+constexpr int kButtonCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The section captions sit in a strip along the bottom edge, one line high.
+int sectionCaptionHeight(const QFontMetrics& fm) { return fm.height() + 2; }
+int buttonsBottom(const QFontMetrics& fm) { return RibbonCanvas::kExpandedHeight - sectionCaptionHeight(fm) - 1; }
 } // namespace
 
 RibbonButton::RibbonButton() : DefaultWidth(8), Separator(true) {}
@@ -184,12 +190,18 @@ void RibbonCanvas::layoutContent() const
     mPlaced.clear();
     mPlacedSections.clear();
     mLayoutValid = true;
-    if (mMinimized || mValue < 0 || mValue >= int(Tabs.size()))
+    if (!mMinimized)
+        layoutTab(mValue, mPlaced, mPlacedSections);
+}
+
+void RibbonCanvas::layoutTab(int index, std::vector<Placed>& placed, std::vector<PlacedSection>& sections) const
+{
+    if (index < 0 || index >= int(Tabs.size()))
         return;
     const QFontMetrics fm(font());
-    const int contentBottom = kExpandedHeight - kSectionCaptionHeight - 2;
+    const int bottom = buttonsBottom(fm);
     int x = 4;
-    for (const auto& s : Tabs[size_t(mValue)]->Sections) {
+    for (const auto& s : Tabs[size_t(index)]->Sections) {
         if (!s->Visible)
             continue;
         const int sectionLeft = x;
@@ -199,15 +211,62 @@ void RibbonCanvas::layoutContent() const
             int w = b->DefaultWidth;
             if (w <= 0)
                 w = qMax(48, fm.horizontalAdvance(b->Caption) + 12);
-            mPlaced.push_back({s, b, QRect(x, kButtonTop, w, contentBottom - kButtonTop)});
+            placed.push_back({s, b, QRect(x, kButtonTop, w, bottom - kButtonTop + 1)});
             x += w + 2;
         }
         const int captionWidth = fm.horizontalAdvance(s->Caption) + 12;
         if (x - sectionLeft < captionWidth)
             x = sectionLeft + captionWidth;
-        mPlacedSections.push_back({s, QRect(sectionLeft, kTabStripHeight, x - sectionLeft, kExpandedHeight - kTabStripHeight)});
+        sections.push_back({s, QRect(sectionLeft, kTabStripHeight, x - sectionLeft, kExpandedHeight - kTabStripHeight)});
         x += 6;
     }
+}
+
+QRect RibbonCanvas::captionRect(const Placed& p) const
+{
+    const QFontMetrics fm(font());
+    const QRect& r = p.rect;
+    const int top = r.top() + kIconTop + kIconSide + 2;
+    int height = r.bottom() - top + 1;
+    if (p.button->HasMenu)
+        height = qMin(kCaptionLines * fm.lineSpacing(), height - kMinMenuPartHeight);
+    return QRect(r.left() + 2, top, r.width() - 4, qMax(0, height));
+}
+
+QRect RibbonCanvas::menuPartRect(const Placed& p) const
+{
+    if (!p.button->HasMenu)
+        return {};
+    const int top = captionRect(p).bottom() + 1;
+    return QRect(p.rect.left(), top, p.rect.width(), p.rect.bottom() - top + 1);
+}
+
+QRect RibbonCanvas::sectionCaptionRect(const PlacedSection& s) const
+{
+    const int h = sectionCaptionHeight(QFontMetrics(font()));
+    return QRect(s.rect.left(), s.rect.bottom() - h + 1, s.rect.width(), h);
+}
+
+std::vector<DrawnCaption> RibbonCanvas::DrawnCaptions() const
+{
+    std::vector<DrawnCaption> out;
+    for (int i = 0; i < int(Tabs.size()); ++i) {
+        const QRect tab = TabRect(i);
+        if (!tab.isNull())
+            out.push_back({QStringLiteral("tab ") + Tabs[size_t(i)]->Name, Tabs[size_t(i)]->DisplayCaption(), tab,
+                           Qt::AlignCenter, font()});
+        std::vector<Placed> placed;
+        std::vector<PlacedSection> sections;
+        layoutTab(i, placed, sections);
+        for (const PlacedSection& s : sections)
+            out.push_back({QStringLiteral("section ") + s.section->Name, s.section->Caption, sectionCaptionRect(s),
+                           Qt::AlignCenter, font()});
+        for (const Placed& p : placed)
+            if (!p.button->Separator)
+                out.push_back({QStringLiteral("button ") + p.button->Name, p.button->Caption, captionRect(p),
+                               kButtonCaptionFlags, font()});
+    }
+    return out;
 }
 
 const RibbonCanvas::Placed* RibbonCanvas::placedButton(const QString& name) const
@@ -228,10 +287,7 @@ QRect RibbonCanvas::ButtonRect(const QString& name) const
 QRect RibbonCanvas::ButtonMenuRect(const QString& name) const
 {
     const Placed* p = placedButton(name);
-    if (!p || !p->button->HasMenu)
-        return {};
-    const QRect r = p->rect;
-    return QRect(r.left(), r.bottom() - kMenuPartHeight + 1, r.width(), kMenuPartHeight);
+    return p ? menuPartRect(*p) : QRect();
 }
 
 void RibbonCanvas::RaiseOpen()
@@ -336,8 +392,7 @@ void RibbonCanvas::paintEvent(QPaintEvent*)
         g.setPen(pal.color(QPalette::Mid));
         g.drawLine(s.rect.right() + 3, s.rect.top() + 4, s.rect.right() + 3, s.rect.bottom() - 4);
         g.setPen(pal.color(QPalette::PlaceholderText));
-        const QRect caption(s.rect.left(), s.rect.bottom() - kSectionCaptionHeight, s.rect.width(), kSectionCaptionHeight);
-        g.drawText(caption, Qt::AlignCenter, s.section->Caption);
+        g.drawText(sectionCaptionRect(s), Qt::AlignCenter, s.section->Caption);
     }
 
     for (const Placed& p : mPlaced) {
@@ -353,7 +408,7 @@ void RibbonCanvas::paintEvent(QPaintEvent*)
         QImage icon = b.Icon;
         if (icon.isNull() && GetIcon && !b.IconName.isEmpty())
             icon = GetIcon(b.IconName);
-        const QRect iconRect(p.rect.center().x() - kIconSide / 2, p.rect.top() + 2, kIconSide, kIconSide);
+        const QRect iconRect(p.rect.center().x() - kIconSide / 2, p.rect.top() + kIconTop, kIconSide, kIconSide);
         if (!icon.isNull()) {
             if (!enabled) {
                 QImage grey = icon.convertToFormat(QImage::Format_ARGB32);
@@ -369,15 +424,14 @@ void RibbonCanvas::paintEvent(QPaintEvent*)
             g.drawImage(iconRect, icon);
         }
         g.setPen(enabled ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
-        const QRect textRect(p.rect.left() + 2, iconRect.bottom() + 2, p.rect.width() - 4,
-                             p.rect.bottom() - iconRect.bottom() - 2 - (b.HasMenu ? kMenuPartHeight : 0));
-        g.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, b.Caption);
+        g.drawText(captionRect(p), kButtonCaptionFlags, b.Caption);
         if (b.HasMenu) {
-            const QRect m(p.rect.left(), p.rect.bottom() - kMenuPartHeight + 1, p.rect.width(), kMenuPartHeight);
+            const QRect m = menuPartRect(p);
+            const int arrowTop = m.center().y() - 2;
             QPainterPath arrow;
-            arrow.moveTo(m.center().x() - 4, m.top() + 4);
-            arrow.lineTo(m.center().x() + 4, m.top() + 4);
-            arrow.lineTo(m.center().x(), m.top() + 9);
+            arrow.moveTo(m.center().x() - 4, arrowTop);
+            arrow.lineTo(m.center().x() + 4, arrowTop);
+            arrow.lineTo(m.center().x(), arrowTop + 5);
             arrow.closeSubpath();
             g.fillPath(arrow, enabled ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/IDrawnCaptions.h"
 #include "platform/MenuItem.h"
 
 #include <QColor>
@@ -77,7 +78,9 @@ public:
     QString DisplayCaption() const;
 };
 
-class RibbonCanvas : public QWidget {
+// A button's caption wraps onto at most two lines under its icon; a button
+// with a menu keeps a strip for its drop-down arrow below those two lines.
+class RibbonCanvas : public QWidget, public IDrawnCaptions {
     Q_OBJECT
 public:
     explicit RibbonCanvas(QWidget* parent = nullptr);
@@ -121,6 +124,9 @@ public:
     static constexpr int kTabStripHeight = 24;
     static constexpr int kExpandedHeight = 116;
 
+    // The captions of every tab, section and button of every tab.
+    std::vector<DrawnCaption> DrawnCaptions() const override;
+
     // Raises Open once; called when first shown, or earlier by the window.
     void RaiseOpen();
 
@@ -149,6 +155,10 @@ private:
         QRect rect;
     };
     void layoutContent() const;
+    void layoutTab(int index, std::vector<Placed>& placed, std::vector<PlacedSection>& sections) const;
+    QRect captionRect(const Placed& p) const;
+    QRect menuPartRect(const Placed& p) const;
+    QRect sectionCaptionRect(const PlacedSection& s) const;
     const Placed* placedButton(const QString& name) const;
     void openMenu(const Placed& p);
 

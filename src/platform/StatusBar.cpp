@@ -2,8 +2,18 @@
 
 #include "platform/OrvException.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+namespace {
+constexpr int kTextInset = 4;
+constexpr int kIconGap = 4;
+constexpr int kRightGap = 2;
+
+int iconSide(int barHeight) { return qMax(0, barHeight - 6); }
+} // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 {
@@ -13,7 +23,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 
 void StatusBar::AppendPart(int width, bool inPercent)
 {
-    mParts.push_back(Part{width, inPercent, {}, 0, {}});
+    mParts.push_back(Part{width, inPercent, {}, 0, {}, {}});
     update();
 }
 
@@ -32,9 +42,12 @@ StatusBar::Part& StatusBar::part(int index)
 void StatusBar::SetText(const QString& text, int index, int alignment)
 {
     Part& p = part(index);
+    if (p.firstText.isEmpty())
+        p.firstText = text;
     p.text = text;
     p.alignment = alignment;
-    update(PartRect(index));
+    // The first text may widen the part, which moves its neighbours.
+    update();
 }
 
 void StatusBar::SetIcon(const QImage& icon, int index)
@@ -53,20 +66,110 @@ QString StatusBar::PartText(int index) const { return part(index).text; }
 QImage StatusBar::PartIcon(int index) const { return part(index).icon; }
 int StatusBar::PartAlignment(int index) const { return part(index).alignment; }
 
+int StatusBar::neededWidth(const Part& p) const
+{
+    if (p.firstText.isEmpty())
+        return 0;
+    const int icon = p.icon.isNull() ? 0 : iconSide(height()) + kIconGap;
+    return kTextInset + icon + QFontMetrics(font()).horizontalAdvance(p.firstText) + kRightGap + 1;
+}
+
+std::vector<int> StatusBar::partWidths() const
+{
+    const int n = int(mParts.size());
+    std::vector<int> widths(size_t(n), 0);
+    int x = 0;
+    for (int i = 0; i < n; ++i) {
+        const Part& p = mParts[size_t(i)];
+        int w = p.inPercent ? int(qint64(width()) * p.width / 100) : p.width;
+        if (i == n - 1)
+            w = width() - x;
+        widths[size_t(i)] = qMax(0, w);
+        x += w;
+    }
+
+    std::vector<int> grow(size_t(n), 0);
+    std::vector<int> spare(size_t(n), 0);
+    int deficit = 0;
+    int surplus = 0;
+    for (int i = 0; i < n; ++i) {
+        const int need = neededWidth(mParts[size_t(i)]);
+        const int w = widths[size_t(i)];
+        if (need > w) {
+            grow[size_t(i)] = need - w;
+            deficit += need - w;
+        } else {
+            spare[size_t(i)] = w - need;
+            surplus += w - need;
+        }
+    }
+    if (deficit == 0 || surplus == 0)
+        return widths;
+    // When the bar is too narrow for every first text, each short part gets
+    // the same fraction of what it lacks.
+    const int taken = qMin(deficit, surplus);
+    int given = 0;
+    for (int i = 0; i < n; ++i) {
+        const int g = int(qint64(grow[size_t(i)]) * taken / deficit);
+        widths[size_t(i)] += g;
+        given += g;
+    }
+    int left = given;
+    for (int i = 0; i < n; ++i) {
+        const int s = int(qint64(spare[size_t(i)]) * given / surplus);
+        widths[size_t(i)] -= s;
+        spare[size_t(i)] -= s;
+        left -= s;
+    }
+    // Rounding leaves a pixel or two: the parts with the most to spare give them.
+    while (left > 0) {
+        const auto most = std::max_element(spare.begin(), spare.end());
+        if (*most <= 0)
+            break;
+        const int s = qMin(left, *most);
+        widths[size_t(most - spare.begin())] -= s;
+        *most -= s;
+        left -= s;
+    }
+    return widths;
+}
+
 QRect StatusBar::PartRect(int index) const
 {
     part(index);
+    const std::vector<int> widths = partWidths();
     int x = 0;
+    for (int i = 0; i < index; ++i)
+        x += widths[size_t(i)];
+    return QRect(x, 0, widths[size_t(index)], height());
+}
+
+QRect StatusBar::textRect(int index) const
+{
+    const QRect r = PartRect(index);
+    int textLeft = r.left() + kTextInset;
+    if (!mParts[size_t(index)].icon.isNull())
+        textLeft += iconSide(r.height()) + kIconGap;
+    return QRect(textLeft, r.top(), qMax(0, r.right() - textLeft - kRightGap), r.height());
+}
+
+int StatusBar::textFlags(const Part& p)
+{
+    const Qt::Alignment align = p.alignment == 1 ? Qt::AlignHCenter
+                              : p.alignment == 2 ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
+    return int(align | Qt::AlignVCenter);
+}
+
+std::vector<DrawnCaption> StatusBar::DrawnCaptions() const
+{
+    std::vector<DrawnCaption> out;
     for (int i = 0; i < int(mParts.size()); ++i) {
         const Part& p = mParts[size_t(i)];
-        int w = p.inPercent ? int(qint64(width()) * p.width / 100) : p.width;
-        if (i == int(mParts.size()) - 1)
-            w = width() - x;
-        if (i == index)
-            return QRect(x, 0, qMax(0, w), height());
-        x += w;
+        if (!p.text.isEmpty())
+            out.push_back({QStringLiteral("part %1").arg(i), p.text, textRect(i), textFlags(p), font()});
     }
-    return {};
+    return out;
 }
 
 int StatusBar::PartAt(int x) const
@@ -109,18 +212,12 @@ void StatusBar::paintEvent(QPaintEvent*)
     for (int i = 0; i < int(mParts.size()); ++i) {
         const QRect r = PartRect(i);
         const Part& part = mParts[size_t(i)];
-        int textLeft = r.left() + 4;
         if (!part.icon.isNull()) {
-            const int side = qMax(0, r.height() - 6);
-            p.drawImage(QRect(textLeft, r.top() + 3, side, side), part.icon);
-            textLeft += side + 4;
+            const int side = iconSide(r.height());
+            p.drawImage(QRect(r.left() + kTextInset, r.top() + 3, side, side), part.icon);
         }
-        const QRect textRect(textLeft, r.top(), qMax(0, r.right() - textLeft - 2), r.height());
-        const Qt::Alignment align = part.alignment == 1 ? Qt::AlignHCenter
-                                  : part.alignment == 2 ? Qt::AlignRight
-                                                        : Qt::AlignLeft;
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(textRect, int(align | Qt::AlignVCenter), part.text);
+        p.drawText(textRect(i), textFlags(part), part.text);
         if (i + 1 < int(mParts.size())) {
             p.setPen(line);
             p.drawLine(r.right(), r.top() + 3, r.right(), r.bottom() - 3);

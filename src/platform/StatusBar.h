@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IDrawnCaptions.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -7,8 +9,11 @@
 
 // Status bar of parts laid out left to right, each with a width in percent of
 // the bar (or pixels), a text with an alignment code and an optional icon.
-// The last part always reaches the right edge.
-class StatusBar : public QWidget {
+// The last part always reaches the right edge. A part keeps room for the first
+// non-empty text it was given (and its icon), so its usual text shows whole;
+// the room comes from the parts that have more than they need, in proportion
+// to what they can spare. A later, longer text may still be cut.
+class StatusBar : public QWidget, public IDrawnCaptions {
     Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent = nullptr);
@@ -33,6 +38,9 @@ public:
     // Raises Open once; called when the bar is first shown, or earlier by its window.
     void RaiseOpen();
 
+    // Each part's current text in the room it is drawn in.
+    std::vector<DrawnCaption> DrawnCaptions() const override;
+
 Q_SIGNALS:
     void Open();
     void ClickedPart(int part);
@@ -49,9 +57,14 @@ private:
         QString text;
         int alignment = 0;
         QImage icon;
+        QString firstText; // the first non-empty text, which the part keeps room for
     };
     const Part& part(int index) const;
     Part& part(int index);
+    std::vector<int> partWidths() const;
+    int neededWidth(const Part& p) const;
+    QRect textRect(int index) const;
+    static int textFlags(const Part& p);
 
     std::vector<Part> mParts;
     int mStyle = 0;

@@ -3,6 +3,7 @@
 #include "app/dlogEULA.h"
 #include "app/dlogNameCopiedReportTemplate.h"
 #include "platform/SystemLinks.h"
+#include "support/CaptionFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,17 @@ TEST(dlogAboutTest, TextsBetaMarkAndLinks)
     EXPECT_EQ(opened[0].toString(), "http://www.kelm.com/");
     EXPECT_EQ(opened[1].scheme(), "mailto");
     EXPECT_TRUE(dlogAbout::CreditsText().contains("\r\n"));
+}
+
+// The hidden "BETA" marks are checked too: a development build shows them.
+TEST(AppDialogsCaptionsTest, EveryCaptionShowsWholeAtTheProgramFont)
+{
+    dlogEULA eula;
+    EXPECT_TRUE(CaptionsFit(&eula));
+    dlogAbout about;
+    EXPECT_TRUE(CaptionsFit(&about));
+    dlogNameCopiedReportTemplate name;
+    EXPECT_TRUE(CaptionsFit(&name));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "platform/OrvException.h"
 #include "platform/ScriptedPrompts.h"
 #include "production/BugReporter.h"
+#include "support/CaptionFit.h"
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>
@@ -136,6 +137,7 @@ TEST_F(AppLifeCycleTest, AcceptingStoresVersion4CreatesTheLibrariesAndShowsTheLa
     EXPECT_EQ(launchWindow()->textVersion()->text(), "v1.4 Build : 522 (Linux 64bit)");
     EXPECT_EQ(launchWindow()->textRecentFile()->text(), "No recent files.");
     EXPECT_FALSE(launchWindow()->pushLoadRecent()->isEnabled());
+    EXPECT_TRUE(CaptionsFit(launchWindow()));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
 
     // The accepted version reaches the preferences file when the program quits.
@@ -157,6 +159,7 @@ TEST_F(AppLifeCycleTest, NewShowSaveAsQuitAndReopen)
     windMain* w = app.mDocument;
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Untitled");
+    EXPECT_TRUE(CaptionsFit(w)) << "the views' fixed controls at the window's first size";
     const QString untitled = workingFolder() + "/Untitled.orv";
     ASSERT_TRUE(QFileInfo::exists(untitled));
     ASSERT_TRUE(w->mTempShowFile);

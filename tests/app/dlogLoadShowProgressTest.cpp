@@ -1,5 +1,6 @@
 #include "app/dlogLoadShowProgress.h"
 #include "platform/FwProgressBar.h"
+#include "support/CaptionFit.h"
 
 #include <QLabel>
 #include <QTest>
@@ -16,6 +17,7 @@ TEST(dlogLoadShowProgressTest, StepTextIsSetAtOnceAndRewrittenByTicks)
     d.SetShowName("Hamlet.orv");
     d.SetAction("Opening Show Document.");
     EXPECT_EQ(d.textAction()->text(), "Opening Show Document.");
+    EXPECT_TRUE(CaptionsFit(&d));
     d.textAction()->setText("stale");
     QTest::qWait(600);
     EXPECT_EQ(d.textAction()->text(), "Opening Show Document.");

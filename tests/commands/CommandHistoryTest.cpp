@@ -3,6 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "commands/dlogCommandError.h"
 #include "platform/OrvException.h"
+#include "support/CaptionFit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -265,6 +266,7 @@ TEST(dlogCommandErrorTest, LayoutAndText)
     ASSERT_NE(text, nullptr);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->geometry(), QRect(398, 360, 80, 20));
+    EXPECT_TRUE(CaptionsFit(&d));
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     d.SetErrorText("one\r\ntwo\r\n");

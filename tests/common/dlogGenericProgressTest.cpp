@@ -1,5 +1,6 @@
 #include "common/dlogGenericProgress.h"
 #include "platform/FwProgressBar.h"
+#include "support/CaptionFit.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -22,6 +23,7 @@ TEST(dlogGenericProgressTest, ShowDialogTitlesWaitsAndStaysOpen)
     EXPECT_EQ(d.windowTitle(), "Exporting Cue Photos");
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.size(), QSize(317, 64));
+    EXPECT_TRUE(CaptionsFit(&d));
     EXPECT_EQ(d.timrRefresh()->interval(), 500);
     EXPECT_TRUE(d.timrRefresh()->isActive());
 }

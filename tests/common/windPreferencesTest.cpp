@@ -1,6 +1,7 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandHistory.h"
 #include "common/preferences/windPreferences.h"
+#include "support/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -77,6 +78,7 @@ TEST_F(PreferencesWindow, LayoutAndInitialState)
     EXPECT_TRUE(control<QColorDialog>(win, "ColorPicker")->testOption(QColorDialog::ShowAlphaChannel));
     for (int level = 1; level <= 6; ++level)
         control<QPushButton>(win, QStringLiteral("bevlSetColour%1").arg(level).toLatin1().constData());
+    EXPECT_TRUE(CaptionsFit(&win));
 }
 
 // Places are given in window coordinates, whatever the control's parent.

@@ -20,6 +20,7 @@
 #include "platform/QuitMenuItem.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/WorkerThread.h"
+#include "support/CaptionFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,6 +342,7 @@ TEST_F(Menus, ReferenceImagesWindowIsReusedWhileOpen)
     QPointer<windReferenceImages> first = window->ReferenceImagesWindow();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(CaptionsFit(first));
     window->Menu_ManageReferenceImages();
     EXPECT_EQ(window->ReferenceImagesWindow(), first.data());
     delete first.data();

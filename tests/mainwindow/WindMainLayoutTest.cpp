@@ -17,12 +17,15 @@
 #include "platform/MenuHandlerTable.h"
 #include "platform/RibbonCanvas.h"
 #include "platform/ScriptedPrompts.h"
+#include "platform/StatusBar.h"
 #include "scripting/CScript.h"
+#include "support/CaptionFit.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <thread>
@@ -547,6 +550,19 @@ TEST_F(WindowPlacement, OpeningTakesThePlacementAndClosingStoresTheLayoutBack)
     EXPECT_EQ(modPreferences::pLoadspltHorizontal1, 402);
     EXPECT_EQ(modPreferences::pLoadspltHorizontal2, 803);
     EXPECT_EQ(modPreferences::pPresetDocspltHorizontal1, 404);
+}
+
+// At the default placement (992 wide) the ribbon's captions on every tab, the
+// status bar's first texts and the window's fixed controls all show whole.
+TEST_F(WindowPlacement, AtTheDefaultSizeEveryCaptionShowsWhole)
+{
+    windMain window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.sbarStatus()->width(), 992);
+    EXPECT_EQ(window.sbarStatus()->PartText(2), "Camera Status : Disconnected");
+    EXPECT_TRUE(CaptionsFit(&window));
 }
 
 // What the close leaves in the working copy: an opened show gets its import

@@ -1,5 +1,7 @@
 #include "platform/RibbonCanvas.h"
+#include "support/CaptionFit.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,6 +96,40 @@ TEST_F(RibbonCanvasTest, HideButtonCollapsesAndRestores)
     EXPECT_EQ(ribbon.height(), RibbonCanvas::kExpandedHeight);
     EXPECT_EQ(minimized.count(), 1);
     EXPECT_EQ(restored.count(), 1);
+}
+
+// Two-line captions under the icon, on a button with a menu too; the captions
+// of a tab that is not shown are reported as well.
+TEST_F(RibbonCanvasTest, CaptionsWrapOntoTwoLinesWithinTheButtonOnEveryTab)
+{
+    auto docs = std::make_shared<RibbonSection>("Documentation", "Documentation");
+    docs->Buttons.push_back(std::make_shared<RibbonButton>("SetFirstUsedCue", "Set First Used Cue", QImage(), QImage(),
+                                                           80, false, true, true, true, QString(), QImage()));
+    docs->Buttons.push_back(std::make_shared<RibbonButton>("UpdateFromConsolePatch", "Update From Patch", QImage(),
+                                                           QImage(), 90, false, false, true, true, QString(), QImage()));
+    ribbon.Tabs[1]->Sections.push_back(docs);
+    EXPECT_TRUE(CaptionsFit(&ribbon));
+
+    QStringList owners;
+    for (const DrawnCaption& c : ribbon.DrawnCaptions())
+        owners << c.owner;
+    for (const char* owner : {"tab CueList", "section Edit", "section Documentation", "button SetFirstUsedCue",
+                              "button AddFixture"})
+        EXPECT_TRUE(owners.contains(owner)) << owner;
+
+    ribbon.SetValue(1);
+    const QRect button = ribbon.ButtonRect("SetFirstUsedCue");
+    const QRect menu = ribbon.ButtonMenuRect("SetFirstUsedCue");
+    QRect caption;
+    for (const DrawnCaption& c : ribbon.DrawnCaptions())
+        if (c.owner == "button SetFirstUsedCue")
+            caption = c.room;
+    EXPECT_GE(caption.height(), 2 * QFontMetrics(ribbon.font()).lineSpacing());
+    EXPECT_GE(menu.height(), 10);
+    EXPECT_GT(menu.top(), caption.bottom());
+    EXPECT_TRUE(button.contains(caption) && button.contains(menu));
+    EXPECT_LE(button.bottom(), RibbonCanvas::kExpandedHeight - QFontMetrics(ribbon.font()).height())
+        << "the section caption keeps its line";
 }
 
 } // namespace

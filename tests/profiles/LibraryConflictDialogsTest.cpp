@@ -7,6 +7,7 @@
 #include "profiles/dlogImportGoboLibraryConflict.h"
 #include "profiles/dlogProfileLibraryConflict.h"
 #include "profiles/GoboConflictSide.h"
+#include "support/CaptionFit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -118,6 +119,7 @@ TEST_P(ProfileConflictDialogTest, AnswersTheCodeOfTheChoice)
     EXPECT_EQ(d->windowTitle(), "Fixture Profile Library Conflict");
     EXPECT_EQ(d->labelName->text(), "Spot");
     EXPECT_EQ(d->labelManufacturer->text(), "Acme"); // the show row's
+    EXPECT_TRUE(CaptionsFit(d));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ProfileConflictDialogTest, ::testing::ValuesIn(kCases));
@@ -143,6 +145,7 @@ TEST(GoboConflictDialogContentTest, ShowsBothGobosAndClosesAsCancel)
         EXPECT_TRUE(d->sideApplication->labelTimeStamp->text().contains("7:08:09") ||
                     d->sideApplication->labelTimeStamp->text().contains("07:08:09"))
             << d->sideApplication->labelTimeStamp->text().toStdString();
+        EXPECT_TRUE(CaptionsFit(d));
         const QPixmap shown = d->sideApplication->canvasImage->pixmap();
         EXPECT_FALSE(shown.isNull());
         EXPECT_EQ(shown.width(), 2 * shown.height()); // fitted, keeping its shape

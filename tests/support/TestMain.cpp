@@ -1,3 +1,4 @@
+#include "platform/AppFonts.h"
 #include "platform/AppResources.h"
 
 #include <QApplication>
@@ -5,7 +6,8 @@
 #include <gtest/gtest.h>
 
 // Every test process gets a QApplication on the offscreen platform and its own
-// XDG folders, so no test reads or writes the user's preferences or working copies.
+// XDG folders, so no test reads or writes the user's preferences or working
+// copies, and the program's fonts, so captions are measured as the user sees them.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     AppResources::Init();
+    AppFonts::Install();
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setOrganizationDomain(QStringLiteral("kelm.com"));
     ::testing::InitGoogleTest(&argc, argv);
