@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The layering, lowest first. src/main.cpp may include anything.
+# The layering, lowest first; a folder missing here fails the check. Files
+# directly in src/ (the program's main) may include anything.
 LAYERS='
 platform    0
 common      1
@@ -30,16 +31,18 @@ mainwindow  6
 app         7
 '
 
-# Includes allowed between two folders of the same layer, as "from>to". A pair
-# and its reverse are never both allowed: folders of one layer form no cycle.
+# Includes allowed between two folders of the same layer, as "from>to" separated
+# by spaces (none are needed today). A pair and its reverse are never both
+# allowed: folders of one layer form no cycle.
 SAME_LAYER_ALLOWED=''
 
 # Folders whose code runs without a window.
 NO_WIDGETS='db records commands'
 
 # Widget headers: the QtWidgets module, its controls (any Q...Box, Q...Edit,
-# Q...Button, Q...Widget, Q...Dialog) and the widget application object.
-WIDGET_HEADER='^(QtWidgets(/.*)?|(QtWidgets/)?(Q[A-Za-z]*(Box|Edit|Button|Widget|Dialog)|QApplication|QMainWindow|QLabel|QMenu|QMenuBar|QLayout))$'
+# Q...Button, Q...Widget, Q...Dialog, Q...Bar), its item views and frames, and
+# the widget application object.
+WIDGET_HEADER='^(QtWidgets(/.*)?|(Qt[A-Za-z]+/)?(Q[A-Za-z]*(Box|Edit|Button|Widget|Dialog|Bar)|Q(Abstract|Table|Tree|List|Header|Graphics|Column)View|QApplication|QMainWindow|QLabel|QMenu|QLayout|QFrame|QSplitter|QScrollArea))$'
 
 mode=check
 case "${1:-}" in
