@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and the test suite, runs every test.
+# Checks the folder layers, installs what is missing, builds the program and the test suite, runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 start=$(date +%s)
+# The folder layers are checked first: a broken layer fails in a second, before any build.
+./scripts/check-layers.sh
 ./scripts/install-deps.sh
 
 jobs=$(nproc)

@@ -20,9 +20,10 @@
 #include "common/windRebuildingShowDocument.h"
 #include "db/GoboDBTools.h"
 #include "db/ControlDBTools.h"
-#include "db/GoboLibraryExchange.h"
+#include "profiles/GoboLibraryExchange.h"
 #include "db/LibraryFiles.h"
 #include "db/ProfileDBTools.h"
+#include "records/ProfileCacheTools.h"
 #include "db/RecordSet.h"
 #include "db/DatabaseField.h"
 #include "db/ShowDBTools.h"
@@ -35,6 +36,7 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/MainWindowServices.h"
+#include "mainwindow/dlogCommandError.h"
 #include "mainwindow/MenuBar1.h"
 #include "photos/CWindowsColors.h"
 #include "platform/EventGuard.h"
@@ -73,7 +75,11 @@
 
 App& App::instance()
 {
-    static App* app = new App();
+    static App* app = [] {
+        auto* made = new App();
+        IApplication::SetCurrent(made);
+        return made;
+    }();
     return *app;
 }
 
@@ -286,6 +292,19 @@ void App::CheckForTempFile()
 
 App::~App() = default;
 
+void App::DocumentOpened(windMain& window) { mDocument = &window; }
+
+void App::DocumentClosed(windMain& window)
+{
+    if (mDocument == &window)
+        mDocument = nullptr;
+}
+
+QList<std::shared_ptr<CScript>> App::TriggerScripts() const
+{
+    return ScriptTriggersEnabled ? mScriptArray : QList<std::shared_ptr<CScript>>();
+}
+
 std::shared_ptr<SQLiteDatabase> App::profileDB() const { return ProfileDBTools::ProfileDB(); }
 std::shared_ptr<SQLiteDatabase> App::controlDB() const { return ControlDBTools::ControlDB(); }
 std::shared_ptr<SQLiteDatabase> App::goboDB() const { return GoboDBTools::GoboDB(); }
@@ -370,6 +389,7 @@ void App::Install()
     EventGuard::SetUnhandledExceptionHandler(
         [this](const EventGuard::UnhandledError& error) { return Event_UnhandledException(error); });
     RegisterMenuHandlers();
+    CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by
@@ -438,6 +458,7 @@ void App::Event_Open()
         Quit();
         return;
     }
+    ProfileCacheTools::CreateProfileCache();
 
     listBoxBackgroundRezov = QColor(255, 255, 255);
     listBoxBackgroundDark = QColor(235, 235, 245);
@@ -722,7 +743,7 @@ bool App::Event_Close()
     if (!closeShowWindow())
         return false;
     StopAllScripts();
-    ProfileDBTools::ClearProfileCache();
+    ProfileCacheTools::ClearProfileCache();
     for (qsizetype i = mScriptArray.size(); i-- > 0;)
         mScriptArray.removeAt(i);
     LibraryFiles::CloseLibraryFiles();

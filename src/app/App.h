@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/IApplication.h"
 #include "platform/FolderItem.h"
 
 #include <QColor>
@@ -29,8 +30,9 @@ class COSCSocket;
 
 // The single application object: program-wide state of one run, the start-up
 // and closing of the program, the life cycle of show documents and the
-// application's own menu handlers.
-class App : public QObject {
+// application's own menu handlers. It registers itself as the show window's
+// IApplication when it is made.
+class App : public QObject, public IApplication {
     Q_OBJECT
 public:
     static App& instance();
@@ -172,7 +174,7 @@ public:
     void BuildScriptsMenu();
     void ReloadScripts();
     // Hands a run request to the script at that index; nothing outside the list.
-    void RunScriptByIndex(int64_t index, bool quiet);
+    void RunScriptByIndex(int64_t index, bool quiet) override;
     // "Scripts" beside the program when its folder is writable, else in the
     // per-user data folder.
     QString ScriptsFolder() const;
@@ -202,9 +204,14 @@ public:
     bool IsTestVersion() const { return IsPreVersion(); }
     void DisableMacOSTabbing() {}
 
+    // ---- The show window's view of the application ----
+    void DocumentOpened(windMain& window) override;
+    void DocumentClosed(windMain& window) override;
+    QList<std::shared_ptr<CScript>> TriggerScripts() const override;
+
     // ---- Places ----
     // The folder that holds the program (help and scripts lie beside it).
-    QString ProgramFolder() const;
+    QString ProgramFolder() const override;
     // "Library Files", "Scripts" and "Help"; tests point them elsewhere.
     QString LibraryFolder() const;
     void SetLibraryFolder(const QString& folder) { mLibraryFolder = folder; }

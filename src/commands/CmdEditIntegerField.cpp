@@ -2,13 +2,13 @@
 
 #include "commands/FixtureFieldEdit.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "platform/FwText.h"
 #include "records/CFixture.h"
-#include "rig/IRigDataView.h"
 
 namespace {
 const QString kWho = QStringLiteral("CmdEditIntegerField");

@@ -2,16 +2,16 @@
 
 #include "commands/FixtureFieldEdit.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IPatchCache.h"
+#include "commands/IPatchSystem.h"
+#include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "common/modDMXAddress.h"
 #include "common/modRigDataLanguageStrings.h"
-#include "db/ProfileDBTools.h"
 #include "db/ShowDBTools.h"
 #include "records/CFixture.h"
-#include "rig/IPatchCache.h"
-#include "rig/IPatchSystem.h"
-#include "rig/IRigDataView.h"
+#include "records/ProfileCacheTools.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ int64_t SlotsOf(const CFixture& f, int64_t patchPoint)
 {
     switch (patchPoint) {
     case 0: return f.NumDMXChans;
-    case 1: return ProfileDBTools::GetProfileNumExternalDimmerChans(f.FixtureType);
-    case 2: return ProfileDBTools::GetProfileNumExternalColourChans(f.FixtureType);
-    case 3: return ProfileDBTools::GetProfileNumExternalBeamChans(f.FixtureType);
+    case 1: return ProfileCacheTools::GetProfileNumExternalDimmerChans(f.FixtureType);
+    case 2: return ProfileCacheTools::GetProfileNumExternalColourChans(f.FixtureType);
+    case 3: return ProfileCacheTools::GetProfileNumExternalBeamChans(f.FixtureType);
     case 4: return 1;
     default: return 0;
     }

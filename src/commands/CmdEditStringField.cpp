@@ -2,16 +2,16 @@
 
 #include "commands/FixtureFieldEdit.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "common/modRigDataLanguageStrings.h"
 #include "db/DatabaseField.h"
-#include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "platform/AppResources.h"
 #include "platform/FwText.h"
 #include "records/CFixture.h"
-#include "rig/IRigDataView.h"
+#include "records/ProfileCacheTools.h"
 
 #include <QImage>
 
@@ -101,7 +101,7 @@ void CmdEditStringField::UpdateCell(const QString& value, const QString& fixture
         row->CellText(col, value);
         const int64_t powerCol = rig->GetFixturesListColumnByName(modRigDataLanguageStrings::kRigDataColumnHeading_LampPower());
         if (powerCol >= 0)
-            row->CellText(powerCol, ProfileDBTools::GetLampPowerText(fixtureType, value));
+            row->CellText(powerCol, ProfileCacheTools::GetLampPowerText(fixtureType, value));
     } else {
         row->CellText(col, value);
     }

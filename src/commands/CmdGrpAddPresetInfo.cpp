@@ -1,8 +1,8 @@
 #include "commands/CmdGrpAddPresetInfo.h"
 
 #include "commands/IDocumentWindow.h"
-#include "presets/IPresetDocumentationView.h"
-#include "presets/ISwapOutView.h"
+#include "commands/IPresetDocumentationView.h"
+#include "commands/ISwapOutView.h"
 
 CmdGrpAddPresetInfo::CmdGrpAddPresetInfo(const QString& action) : CommandGroupBase(action) {}
 

@@ -2,9 +2,9 @@
 
 #include "commands/CmdEditIntegerField.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IRigDataView.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
-#include "rig/IRigDataView.h"
 
 CmdGrpModifyFixturesTable::CmdGrpModifyFixturesTable(const QString& action, bool fullRefresh)
     : CommandGroupBase(action), mFullRefresh(fullRefresh)

@@ -1,8 +1,8 @@
 #include "commands/CmdGrpSplitPresetInfo.h"
 
 #include "commands/IDocumentWindow.h"
-#include "presets/IPresetDocumentationView.h"
-#include "presets/ISwapOutView.h"
+#include "commands/IPresetDocumentationView.h"
+#include "commands/ISwapOutView.h"
 
 namespace {
 const QString kWho = QStringLiteral("CmdGrpSplitPresetInfo");

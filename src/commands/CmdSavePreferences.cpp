@@ -1,9 +1,9 @@
 #include "commands/CmdSavePreferences.h"
 
 #include "commands/IDocumentWindow.h"
+#include "commands/IPresetDocumentationView.h"
+#include "commands/IRigDataView.h"
 #include "platform/OrvException.h"
-#include "presets/IPresetDocumentationView.h"
-#include "rig/IRigDataView.h"
 
 namespace {
 

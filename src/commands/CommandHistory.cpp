@@ -1,12 +1,12 @@
 #include "commands/CommandHistory.h"
 
 #include "commands/CommandGroupBase.h"
-#include "commands/dlogCommandError.h"
 #include "common/modAppGlobals.h"
 #include "platform/OrvException.h"
+#include "platform/Prompts.h"
 
-#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QThread>
 #include <vector>
 
@@ -20,7 +20,7 @@ std::function<void(const QString&)> gPresenter;
 
 void assertMainThread()
 {
-    Q_ASSERT(!qApp || QThread::currentThread() == qApp->thread());
+    Q_ASSERT(!qGuiApp || QThread::currentThread() == qGuiApp->thread());
 }
 
 // Busy cursor for the length of a run, restored on every path.
@@ -30,8 +30,8 @@ public:
     ~BusyCursor() { release(); }
     void release()
     {
-        if (mActive && qApp) {
-            QApplication::restoreOverrideCursor();
+        if (mActive && qGuiApp) {
+            QGuiApplication::restoreOverrideCursor();
             mActive = false;
         }
     }
@@ -39,8 +39,8 @@ public:
 private:
     void set()
     {
-        if (qApp) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (qGuiApp) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
             mActive = true;
         }
     }
@@ -53,8 +53,8 @@ void showErrors(const QString& text)
         gPresenter(text);
         return;
     }
-    dlogCommandError dialog;
-    dialog.ShowCommandErrorsDialog(text);
+    // Without a window layer to list them, the errors still reach the user.
+    Prompts::instance().MsgBox(text);
 }
 
 void makeDirty()

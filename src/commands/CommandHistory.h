@@ -24,7 +24,9 @@ void PushRedoCommand(const CommandPtr& command);
 
 // Marks the open show document changed (the main window installs it).
 void SetMakeDocumentDirtyHandler(std::function<void()> handler);
-// Shows a command's error text; the command error dialog unless replaced (tests).
+// Shows a command's error text. The window layer installs its command error
+// dialog; until then, and after an empty presenter, the text goes to the
+// prompt service as a message.
 void SetErrorPresenter(std::function<void(const QString&)> presenter);
 
 } // namespace CommandHistory

@@ -142,7 +142,6 @@ bool OpenLibraryFiles(const QString& folder)
                               &ProfileDBTools::DisplayProfileDatabaseError, &ProfileDBTools::CreateProfileDatabase};
     if (!openOne(profile, profileDB))
         return false;
-    ProfileDBTools::CreateProfileCache();
 
     auto controlDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::ControlLibraryFileName()));
     ControlDBTools::SetControlDB(controlDB);
@@ -162,7 +161,6 @@ bool OpenLibraryFiles(const QString& folder)
 
 void CloseLibraryFiles()
 {
-    ProfileDBTools::ClearProfileCache();
     for (const auto& db : {ProfileDBTools::ProfileDB(), ControlDBTools::ControlDB(), GoboDBTools::GoboDB()})
         if (db)
             db->Close();

@@ -39,14 +39,16 @@ int64_t ReadVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& ve
 bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& versionColumn, int64_t version,
                   QString& error, bool& rowFound);
 
-// Start-up: makes the folder when missing, then opens the profile library (and
-// builds the profile cache), the console library and the gobo library, creating a
-// missing file, upgrading an older one and warning about an unreadable or newer one.
-// The connections go to ProfileDBTools, ControlDBTools and GoboDBTools. False when a
-// file could not be created or opened: the program must then quit.
+// Start-up: makes the folder when missing, then opens the profile library, the
+// console library and the gobo library, creating a missing file, upgrading an
+// older one and warning about an unreadable or newer one. The connections go to
+// ProfileDBTools, ControlDBTools and GoboDBTools. False when a file could not be
+// created or opened: the program must then quit. The caller makes the profile
+// cache (ProfileCacheTools) once this succeeds.
 bool OpenLibraryFiles(const QString& folder);
 
-// Closes the three connections and drops the profile cache (application close).
+// Closes the three connections (application close); the profile cache of the
+// closed library answers nothing from then on.
 void CloseLibraryFiles();
 
 } // namespace LibraryFiles

@@ -1,6 +1,5 @@
 #include "mainwindow/windMain.h"
 
-#include "app/App.h"
 #include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
@@ -22,6 +21,7 @@
 #include "db/ShowDBTools.h"
 #include "devices/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
+#include "mainwindow/IApplication.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowFileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
@@ -419,7 +419,7 @@ void windMain::showPage(int page) { mPageMain->setCurrentIndex(page); }
 
 void windMain::MakeCurrentDocument()
 {
-    App::instance().mDocument = this;
+    IApplication::Current().DocumentOpened(*this);
     registeredDocument() = this;
     IDocumentWindow::SetCurrent(this);
     ShowDBTools::SetShowDBProvider(this);
@@ -2081,8 +2081,7 @@ void windMain::Event_Close()
         ShowDBTools::SetShowDBProvider(nullptr);
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }
-    if (App::instance().mDocument == this)
-        App::instance().mDocument = nullptr;
+    IApplication::Current().DocumentClosed(*this);
 }
 
 // ===================================================================

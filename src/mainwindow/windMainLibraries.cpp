@@ -2,9 +2,9 @@
 // window's show.
 #include "mainwindow/windMain.h"
 
-#include "db/GoboLibraryExchange.h"
-#include "db/ProfileLibraryExchange.h"
 #include "mainwindow/ExchangeDocument.h"
+#include "profiles/GoboLibraryExchange.h"
+#include "profiles/ProfileLibraryExchange.h"
 
 bool windMain::CopyLoadFromProfileToShow(const QString& libraryLoadUUID, const QString& loadName, bool unused)
 {

@@ -3,7 +3,6 @@
 
 #include "mainwindow/windMain.h"
 
-#include "app/App.h"
 #include "common/CIPCCommand.h"
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
@@ -12,6 +11,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "devices/CVirtualConsole.h"
+#include "mainwindow/IApplication.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowFileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
@@ -33,11 +33,9 @@ namespace {
 template <typename Match>
 int64_t triggeredScript(int64_t triggerType, Match matches)
 {
-    const App& app = App::instance();
-    if (!app.ScriptTriggersEnabled)
-        return -1;
-    for (qsizetype i = 0; i < app.mScriptArray.size(); ++i) {
-        const std::shared_ptr<CScript>& script = app.mScriptArray.at(i);
+    const QList<std::shared_ptr<CScript>> scripts = IApplication::Current().TriggerScripts();
+    for (qsizetype i = 0; i < scripts.size(); ++i) {
+        const std::shared_ptr<CScript>& script = scripts.at(i);
         if (script && script->TriggerType == triggerType && matches(*script))
             return i;
     }
@@ -49,7 +47,7 @@ bool startTriggeredScript(int64_t triggerType, bool quiet, const std::function<b
     const int64_t index = triggeredScript(triggerType, matches);
     if (index < 0)
         return false;
-    App::instance().RunScriptByIndex(index, quiet);
+    IApplication::Current().RunScriptByIndex(index, quiet);
     return true;
 }
 
@@ -85,7 +83,7 @@ void windMain::LaunchWebServer()
 {
     KillWebServer();
     try {
-        const QString helper = modWebServer::FindWebServerApplication(App::instance().ProgramFolder());
+        const QString helper = modWebServer::FindWebServerApplication(IApplication::Current().ProgramFolder());
         if (helper.isEmpty()) {
             Prompts::instance().MsgBox(QStringLiteral("Web Server Application is not installed."));
             return;

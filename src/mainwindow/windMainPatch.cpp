@@ -4,16 +4,16 @@
 
 #include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
-#include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
-#include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "records/CFixture.h"
 #include "records/CPosition.h"
+#include "records/ProfileCacheTools.h"
 #include "rig/CDMXPatchEntry.h"
 #include "rig/CPatchCache.h"
 #include "rig/CPatchSystem.h"
@@ -240,7 +240,7 @@ void windMain::UpdatePositionsArray(bool skipCounts)
         p->mNonDB_NumberOfFixtures = rs->RecordCount();
         double sum = 0;
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            const double weight = ProfileDBTools::GetProfileWeight(rs->IdxField(1)->StringValue(), !metric);
+            const double weight = ProfileCacheTools::GetProfileWeight(rs->IdxField(1)->StringValue(), !metric);
             if (weight > 0)
                 sum += weight;
             else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presets/IPresetDocumentationView.h"
+#include "commands/IPresetDocumentationView.h"
 #include <QWidget>
 
 // The preset documentation view listed by preset (page 2).

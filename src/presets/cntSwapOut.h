@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presets/ISwapOutView.h"
+#include "commands/ISwapOutView.h"
 
 #include <cstdint>
 #include <QWidget>

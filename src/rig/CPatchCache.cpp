@@ -1,7 +1,7 @@
 #include "rig/CPatchCache.h"
 
-#include "db/ProfileDBTools.h"
 #include "records/CFixture.h"
+#include "records/ProfileCacheTools.h"
 #include "rig/CDMXPatchEntry.h"
 
 CPatchCache::CPatchCache() = default;
@@ -23,13 +23,13 @@ CPatchCache::EntryPtr CPatchCache::PatchInCache(const CFixture* fixture)
     e.mNumChannels = fixture->NumDMXChans;
     e.mIntensityUniverse = fixture->IntensityDMXUniverse;
     e.mIntensityStartAddress = fixture->IntensityDMXAddress;
-    e.mIntensityNumChannels = ProfileDBTools::GetProfileNumExternalDimmerChans(fixture->FixtureType);
+    e.mIntensityNumChannels = ProfileCacheTools::GetProfileNumExternalDimmerChans(fixture->FixtureType);
     e.mColourUniverse = fixture->ColourDMXUniverse;
     e.mColourStartAddress = fixture->ColourDMXAddress;
-    e.mColourNumChannels = ProfileDBTools::GetProfileNumExternalColourChans(fixture->FixtureType);
+    e.mColourNumChannels = ProfileCacheTools::GetProfileNumExternalColourChans(fixture->FixtureType);
     e.mBeamUniverse = fixture->BeamDMXUniverse;
     e.mBeamStartAddress = fixture->BeamDMXAddress;
-    e.mBeamNumChannels = ProfileDBTools::GetProfileNumExternalBeamChans(fixture->FixtureType);
+    e.mBeamNumChannels = ProfileCacheTools::GetProfileNumExternalBeamChans(fixture->FixtureType);
     e.mSupplyUniverse = fixture->SupplyDMXUniverse;
     e.mSupplyStartAddress = fixture->SupplyDMXAddress;
     e.mSupplyNumChannels = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rig/IPatchCache.h"
+#include "commands/IPatchCache.h"
 
 #include <QHash>
 #include <QString>

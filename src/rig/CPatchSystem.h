@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rig/IPatchSystem.h"
+#include "commands/IPatchSystem.h"
 
 #include <cstdint>
 #include <memory>

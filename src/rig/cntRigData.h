@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rig/IRigDataView.h"
+#include "commands/IRigDataView.h"
 #include <QList>
 #include <QPair>
 #include <QStringList>

@@ -3,10 +3,13 @@
 #include "app/App.h"
 #include "app/dlogEULA.h"
 #include "app/windLaunch.h"
+#include "commands/CommandBase.h"
+#include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
 #include "common/WorkingFolder.h"
 #include "common/preferences/modPreferences.h"
 #include "db/DatabaseField.h"
+#include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
@@ -17,6 +20,7 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "records/CPosition.h"
 #include "mainwindow/MenuBar1.h"
+#include "mainwindow/dlogCommandError.h"
 #include "mainwindow/windMain.h"
 #include "platform/DebugLog.h"
 #include "platform/EventGuard.h"
@@ -24,6 +28,7 @@
 #include "platform/OrvException.h"
 #include "platform/ScriptedPrompts.h"
 #include "production/BugReporter.h"
+#include "records/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/FileSizeLimit.h"
 
@@ -33,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -145,6 +151,45 @@ TEST_F(AppLifeCycleTest, AcceptingStoresVersion4CreatesTheLibrariesAndShowsTheLa
     modPreferences::ResetToDefaults();
     modPreferences::LoadPreferences();
     EXPECT_EQ(modPreferences::pEULAVersion, 4);
+}
+
+TEST_F(AppLifeCycleTest, StartUpCachesTheProfileLibraryUntilTheProgramCloses)
+{
+    start();
+    ASSERT_TRUE(ProfileDBTools::ProfileDB()->SQLExecute(
+        "INSERT INTO FixtureProfiles (Name, UUID, Electrical_FixturePower) VALUES ('Spot', 'A', 700)"));
+    EXPECT_EQ(ProfileCacheTools::GetProfileFixturePowerText("Spot"), "700");
+    EXPECT_TRUE(app.Quit());
+    EXPECT_EQ(ProfileCacheTools::GetCachedProfile("Spot"), nullptr);
+}
+
+namespace {
+
+class CmdRefused : public CommandBase {
+public:
+    CmdRefused() : CommandBase(QStringLiteral("Edit Purpose cell")) {}
+    void Execute() override { ErrorMsg(QStringLiteral("Unable to set Purpose for fixtures.")); }
+    void Unexecute() override {}
+};
+
+} // namespace
+
+TEST_F(AppLifeCycleTest, CommandErrorsAreListedInTheCommandErrorDialog)
+{
+    QString shown;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<dlogCommandError*>(QApplication::activeModalWidget())) {
+            shown = dialog->findChild<QPlainTextEdit*>("textErrors")->toPlainText();
+            dialog->findChild<QPushButton*>("pushOK")->click();
+        }
+    });
+    answer.start(0);
+    CommandHistory::ExecuteCommand(std::make_shared<CmdRefused>());
+    CommandHistory::ClearCommandHistory();
+    EXPECT_EQ(shown, "Unable to set Purpose for fixtures.\n");
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 // ---- the main road: new, save as, quit, reopen ----

@@ -2,7 +2,8 @@
 
 #include "commands/CmdEditStringField.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
-#include "commands/dlogCommandError.h"
+#include "mainwindow/dlogCommandError.h"
+#include "records/ProfileCacheTools.h"
 
 #include <QApplication>
 #include <QImage>
@@ -57,7 +58,7 @@ TEST_F(CmdEditStringFieldTest, LampEditRefreshesTheLampPowerCell)
     EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), "700");
     lamp.Unexecute();
     EXPECT_EQ(row->CellText(window.rig.col("Lamp")), "");
-    EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), ProfileDBTools::GetLampPowerText("Spot 700", ""));
+    EXPECT_EQ(row->CellText(window.rig.col("Lamp Power")), ProfileCacheTools::GetLampPowerText("Spot 700", ""));
 
     // A fixture type that names no profile has no lamp power.
     show.exec("UPDATE Fixtures SET FixtureType = 'Unknown' WHERE UUID = '" + uuid + "'");
@@ -75,7 +76,7 @@ TEST_F(CmdEditStringFieldTest, LampEditRefreshesTheLampPowerCell)
 
 TEST_F(CmdEditStringFieldTest, RefusedWriteIsShownInTheCommandErrorDialog)
 {
-    CommandHistory::SetErrorPresenter(nullptr); // the real dialog
+    CommandHistory::SetErrorPresenter(&dlogCommandError::Present); // the real dialog
     const QString uuid = shownFixture()->UUID;
     refuseWrites("Fixtures");
     const QStringList before = snapshot();

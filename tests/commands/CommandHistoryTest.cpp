@@ -1,15 +1,10 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
-#include "commands/dlogCommandError.h"
 #include "platform/OrvException.h"
-#include "support/CaptionFit.h"
+#include "platform/ScriptedPrompts.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +122,21 @@ TEST_F(CommandHistoryTest, ReportedErrorIsShownOnceAndNotRepeatedAfterSuccess)
     CommandHistory::UndoCommand();
     CommandHistory::RedoCommand();
     EXPECT_EQ(shownErrors.size(), 1) << "an old failure must not be shown again";
+}
+
+TEST_F(CommandHistoryTest, WithoutAPresenterErrorsGoToThePromptService)
+{
+    CommandHistory::SetErrorPresenter(nullptr);
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    auto failing = make("Edit Purpose cell");
+    failing->mFailExecuteOnce = true;
+    CommandHistory::ExecuteCommand(failing);
+    auto throwing = make("Add Fixtures");
+    throwing->mThrowOnExecute = true;
+    CommandHistory::ExecuteCommand(throwing);
+    EXPECT_EQ(prompts.messages(), QStringList({"Edit Purpose cell failed\r\n", "disk full\r\n"}));
+    EXPECT_TRUE(shownErrors.isEmpty());
 }
 
 TEST_F(CommandHistoryTest, ThrowingExecuteIsNotRecorded)
@@ -250,29 +260,6 @@ TEST(CommandBaseTest, ErrorMessagesAccumulate)
     c.ErrorMsg("second");
     EXPECT_TRUE(c.DidErrorOccur());
     EXPECT_EQ(c.GetErrorMsg(), "first\r\nsecond\r\n");
-}
-
-TEST(dlogCommandErrorTest, LayoutAndText)
-{
-    dlogCommandError d;
-    EXPECT_EQ(d.windowTitle(), "Command Errors");
-    EXPECT_EQ(d.size(), QSize(498, 400));
-    EXPECT_EQ(d.minimumSize(), d.maximumSize());
-    auto* label = d.findChild<QLabel*>("Label2");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "The following errors occurred while try to complete the last command.");
-    auto* text = d.findChild<QPlainTextEdit*>("textErrors");
-    auto* ok = d.findChild<QPushButton*>("pushOK");
-    ASSERT_NE(text, nullptr);
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->geometry(), QRect(398, 360, 80, 20));
-    EXPECT_TRUE(CaptionsFit(&d));
-    EXPECT_TRUE(text->isReadOnly());
-    EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    d.SetErrorText("one\r\ntwo\r\n");
-    EXPECT_EQ(text->toPlainText(), "one\ntwo\n");
-    d.SetErrorText("");
-    EXPECT_EQ(text->toPlainText(), "");
 }
 
 } // namespace

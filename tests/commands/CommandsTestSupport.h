@@ -7,6 +7,11 @@
 
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IPatchCache.h"
+#include "commands/IPatchSystem.h"
+#include "commands/IPresetDocumentationView.h"
+#include "commands/IRigDataView.h"
+#include "commands/ISwapOutView.h"
 #include "common/OpenShowPreferences.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
@@ -16,12 +21,7 @@
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
 #include "platform/OrvException.h"
-#include "presets/IPresetDocumentationView.h"
-#include "presets/ISwapOutView.h"
 #include "records/CFixture.h"
-#include "rig/IPatchCache.h"
-#include "rig/IPatchSystem.h"
-#include "rig/IRigDataView.h"
 
 #include <array>
 #include <map>

@@ -2,9 +2,9 @@
 #include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IPresetDocumentationView.h"
+#include "commands/IRigDataView.h"
 #include "platform/OrvException.h"
-#include "presets/IPresetDocumentationView.h"
-#include "rig/IRigDataView.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "platform/OrvException.h"
 #include "platform/ScriptedPrompts.h"
 #include "records/CPosition.h"
+#include "records/ProfileCacheTools.h"
 #include "rig/CPatchCache.h"
 #include "rig/CPatchSystem.h"
 #include "rig/DMXPatchEntry.h"
@@ -37,6 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(LibraryFiles::OpenLibraryFiles(dir.filePath("Library Files")));
+        ProfileCacheTools::CreateProfileCache();
         libraryProfile("Wash", 20.5, 45);
         libraryProfile("Light", 0, 0);
         NewShowWindowTest::SetUp();

@@ -4,6 +4,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/ScriptedPrompts.h"
+#include "records/ProfileCacheTools.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,11 +22,11 @@ public:
         ScopedPrompts scoped(prompts);
         EXPECT_TRUE(ProfileDBTools::CreateProfileDatabase());
         EXPECT_TRUE(db->InsertRecord("FixtureProfiles", profile)) << db->ErrorMessage().toStdString();
-        ProfileDBTools::CreateProfileCache();
+        ProfileCacheTools::CreateProfileCache();
     }
     ~OneProfileLibrary()
     {
-        ProfileDBTools::ClearProfileCache();
+        ProfileCacheTools::ClearProfileCache();
         ProfileDBTools::SetProfileDB(nullptr);
         db->Close();
     }

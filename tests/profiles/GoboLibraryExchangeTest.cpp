@@ -1,7 +1,7 @@
 #include "LibraryTestSupport.h"
-#include "db/GoboLibraryExchange.h"
 #include "db/LibraryDBSchema.h"
 #include "platform/DebugLog.h"
+#include "profiles/GoboLibraryExchange.h"
 #include "records/CWheelLoad.h"
 
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "db/ProfileLibraryExchange.h"
+#include "profiles/ProfileLibraryExchange.h"
 
 #include "common/modAppGlobals.h"
 #include "db/ILibraryExchangeDocument.h"
@@ -13,6 +13,7 @@
 #include "profiles/ILibraryConflictDialogs.h"
 #include "records/CFixtureProfile.h"
 #include "records/CWheelLoad.h"
+#include "records/ProfileCacheTools.h"
 
 #include <vector>
 
@@ -158,7 +159,7 @@ bool copyToLibrary(ILibraryExchangeDocument& doc, const QString& name)
     const bool ok = copyProfile(showSide(doc), librarySide(), name, changed);
     // Cached readers must not keep the version the library no longer holds.
     if (ok)
-        ProfileDBTools::ResetProfileCache();
+        ProfileCacheTools::ResetProfileCache();
     return ok;
 }
 

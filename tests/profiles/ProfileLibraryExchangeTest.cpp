@@ -1,7 +1,8 @@
 #include "LibraryTestSupport.h"
-#include "db/ProfileLibraryExchange.h"
 #include "platform/DebugLog.h"
+#include "profiles/ProfileLibraryExchange.h"
 #include "records/CFixtureProfile.h"
+#include "records/ProfileCacheTools.h"
 
 namespace {
 
@@ -122,14 +123,14 @@ TEST_F(ProfileExchangeTest, CopyToTheLibraryIsTheMirrorImage)
 {
     showProfile("Spot", 7, {"S1", "S2"});
     libraryProfile("Spot", 3, {"L1"});
-    ProfileDBTools::CreateProfileCache();
-    ASSERT_TRUE(ProfileDBTools::GetCachedProfile("Spot"));
+    ProfileCacheTools::CreateProfileCache();
+    ASSERT_TRUE(ProfileCacheTools::GetCachedProfile("Spot"));
     ScopedPrompts scoped(prompts);
     ProfileLibraryExchange::CopyProfileToLibrary(*this, "Spot");
     EXPECT_EQ(libraryProfiles(), QStringList({"Spot:7"}));
     const QString rowID = value(*profiles, "SELECT rowID FROM FixtureProfiles");
     EXPECT_EQ(loadsOf(*profiles, "WheelLoad"), QStringList({"Spot/S1/" + rowID + "/S1-gobo", "Spot/S2/" + rowID + "/S2-gobo"}));
-    EXPECT_EQ(ProfileDBTools::GetCachedProfile("Spot")->TimeStamp, 7); // no stale cached version
+    EXPECT_EQ(ProfileCacheTools::GetCachedProfile("Spot")->TimeStamp, 7); // no stale cached version
     EXPECT_EQ(dirty, 0);
     EXPECT_EQ(showProfiles(), QStringList({"Spot:7"}));
 }

@@ -1,4 +1,4 @@
-#include "db/GoboLibraryExchange.h"
+#include "profiles/GoboLibraryExchange.h"
 
 #include "common/FileTypes.h"
 #include "common/KE_UUID.h"

@@ -1,4 +1,4 @@
-#include "rig/IRigDataView.h"
+#include "commands/IRigDataView.h"
 
 #include "records/CFixture.h"
 

@@ -1,4 +1,4 @@
-#include "commands/dlogCommandError.h"
+#include "mainwindow/dlogCommandError.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,6 +47,12 @@ void dlogCommandError::ShowCommandErrorsDialog(const QString& errorText)
 {
     SetErrorText(errorText);
     exec();
+}
+
+void dlogCommandError::Present(const QString& errorText)
+{
+    dlogCommandError dialog;
+    dialog.ShowCommandErrorsDialog(errorText);
 }
 
 void dlogCommandError::pushOK_Action() { accept(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TestShowDocument.h"
 #include "db/DatabaseRecord.h"
 #include "db/GoboDBTools.h"
 #include "db/ILibraryExchangeDocument.h"
@@ -8,6 +7,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/TestShowDocument.h"
 #include "platform/ScriptedPrompts.h"
 #include "profiles/ILibraryConflictDialogs.h"
 
