@@ -30,11 +30,11 @@
 #include <vector>
 
 class AppleMenuItem;
+class CReferenceImage;
+class CReferenceImageCache;
 class CRemoteLinksController;
 class CRigPatchController;
 class CTrackedCueDataController;
-class CReferenceImage;
-class CReferenceImageCache;
 class PrefsMenuItem;
 class QAction;
 class QImage;
