@@ -9,6 +9,7 @@
 #include "common/modWindMainLanguageStrings.h"
 #include "common/preferences/modPreferences.h"
 #include "common/preferences/windPreferences.h"
+#include "cues/CTrackedCueDataController.h"
 #include "cues/cntChannelData.h"
 #include "cues/cntCueData.h"
 #include "cues/cntCueList.h"
@@ -19,6 +20,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
+#include "devices/CRemoteLinksController.h"
 #include "devices/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "mainwindow/IApplication.h"
@@ -56,6 +58,7 @@
 #include "reports/cntReportPreview.h"
 #include "rig/cntConsolePatch.h"
 #include "rig/CPatchUpdateDlogState.h"
+#include "rig/CRigPatchController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +67,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -251,7 +255,10 @@ void windMain::SetViewFactory(ViewFactory factory) { viewFactory() = std::move(f
 void windMain::SetAltKeyQuery(KeyStateQuery query) { altKeyQuery() = std::move(query); }
 
 windMain::windMain(QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent),
+      mTrackedCueDataController(std::make_unique<CTrackedCueDataController>()),
+      mRigPatchController(std::make_unique<CRigPatchController>()),
+      mRemoteLinksController(std::make_unique<CRemoteLinksController>(this))
 {
     setObjectName(QStringLiteral("windMain"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -261,9 +268,6 @@ windMain::windMain(QWidget* parent)
     resize(1329, 750);
     setMinimumSize(801, 600);
     setMaximumSize(32000, 32000);
-    for (int i = 0; i < 12; ++i)
-        mDMXSystemArray.append(QString());
-    mPatchSystemArray.resize(12);
 
     CreateControls();
     AddMenuHandlers(this);
@@ -279,7 +283,8 @@ windMain::~windMain()
 {
     // A window destroyed without closing still lets its workers go first.
     if (!mClosed) {
-        stopWorker(mTrackedCueDataThread, QStringLiteral("CTrackedCueDataThread"));
+        auto tracking = mTrackedCueDataController->TakePass();
+        stopWorker(tracking, QStringLiteral("CTrackedCueDataThread"));
         stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
         stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
     }
@@ -720,7 +725,7 @@ bool windMain::ChooseMenuItem(const QString& itemName)
 
 void windMain::Event_EnableMenuItems()
 {
-    const bool computation = mTrackedCueDataThread != nullptr;
+    const bool computation = IsTrackedCueDataThreadRunning();
     const int page = CurrentPage();
     setEnabled(FileSaveShow(), true);
     setEnabled(FileSaveAsShow(), true);
@@ -1655,7 +1660,7 @@ void windMain::SetPresetDocToolbar(int64_t state)
     deletePresets->Enabled = byPreset;
     addChannels->Enabled = byPreset;
     deleteChannels->Enabled = byPreset;
-    const bool trackedReady = byPreset && !mTrackedCueDataThread;
+    const bool trackedReady = byPreset && !IsTrackedCueDataThreadRunning();
     firstUsed->Enabled = trackedReady;
     reconcile->Enabled = trackedReady;
     mRibbMain->update();
@@ -1670,7 +1675,7 @@ void windMain::SetConsoleDataToolbar(int64_t state)
     std::shared_ptr<RibbonButton> buttons[9];
     for (int i = 0; i < 9; ++i)
         buttons[i] = requireButton(mRibbMain, names[i], where);
-    const bool ready = !mTrackedCueDataThread;
+    const bool ready = !IsTrackedCueDataThreadRunning();
     for (int i : {0, 1, 2, 5})
         buttons[i]->Enabled = ready;
     buttons[8]->Enabled = consoleDataFormat == 4 || consoleDataFormat == 3;
@@ -2011,7 +2016,8 @@ void windMain::Event_Close()
     mClosed = true;
     // Workers first: none may still use the show database when it closes.
     mTimrTrackedCueData->stop();
-    stopWorker(mTrackedCueDataThread, QStringLiteral("CTrackedCueDataThread"));
+    auto tracking = mTrackedCueDataController->TakePass();
+    stopWorker(tracking, QStringLiteral("CTrackedCueDataThread"));
     stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
     stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
     if (MainWindowServices::Current().StopCurrentScript)
@@ -2044,14 +2050,10 @@ void windMain::Event_Close()
     if (mEOSLabelCache)
         mEOSLabelCache->ClearCache();
     mEOSLabelCache.reset();
-    mPatchedFixtureArray.clear();
+    mRigPatchController->Clear();
     mImportFieldsArray.clear();
-    mainConsoleData_CueListArray.clear();
+    mTrackedCueDataController->ClearSequenceCueLists();
     mainConsoleData_SequencesArray.clear();
-    mainConsoleData_TrackedCueLists.clear();
-    mDMXSystemArray.clear();
-    mPatchSystemArray.clear();
-    mPositionsArray.clear();
     mSetList.clear();
 
     if (showDB && mDatabaseOpen) {
@@ -2062,10 +2064,7 @@ void windMain::Event_Close()
     }
     // The tracked data live in a database of their own, closed whatever
     // became of the show's connection.
-    if (mTrackedCueData) {
-        mTrackedCueData->Close();
-        mTrackedCueData.reset();
-    }
+    mTrackedCueDataController->CloseDatabase();
     if (showDB) {
         showDB->Close();
         showDB.reset();

@@ -1,31 +1,43 @@
 #pragma once
 
+// How this window grows: a subsystem's state that lives on the window goes
+// into one controller class in that subsystem's folder (the tracked cue data
+// in src/cues/, the rig's systems, patch and positions in src/rig/, the remote
+// links in src/devices/), held below through a forward-declared pointer; the
+// members other code knows by name stay here as thin forwarders. This header
+// includes only what its members' types need: a base class, a member held by
+// value, a covariant return; a pointer, a reference or a return by value
+// takes a forward declaration.
+
 #include "commands/IDocumentWindow.h"
-#include "presets/cntSwapOut.h"
 #include "db/IShowDBProvider.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuHandlerTable.h"
 #include "platform/MenuItem.h"
+// The covariant overrides of viewRigData, viewPresetDocumentation and
+// viewSwapOut need their views whole.
 #include "presets/cntPresetDocumentation.h"
+#include "presets/cntSwapOut.h"
 #include "rig/cntRigData.h"
 
 #include <QHash>
-#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 class AppleMenuItem;
 class CReferenceImage;
 class CReferenceImageCache;
+class CRemoteLinksController;
+class CRigPatchController;
+class CTrackedCueDataController;
 class PrefsMenuItem;
 class QAction;
+class QImage;
 class QMenu;
 class QStackedWidget;
 class QTimer;
@@ -190,17 +202,10 @@ public:
     int64_t consoleDataFormat = 0;
     std::shared_ptr<WorkerThread> mainSearchRUnusedPresetProcessThread;
     QString mLogText;
-    std::shared_ptr<SQLiteDatabase> mTrackedCueData;
-    std::vector<std::shared_ptr<DMXPatchEntry>> mPatchedFixtureArray;
-    QStringList mDMXSystemArray;
     QStringList mImportFieldsArray;
     bool mDatabaseOpen = false;
-    std::vector<std::shared_ptr<CPosition>> mPositionsArray;
     int64_t mViewPresetState = 0;
     int64_t mViewConsoleDataState = 0;
-    std::vector<std::shared_ptr<CCueList>> mainConsoleData_CueListArray;
-    std::vector<std::shared_ptr<CPatchSystem>> mPatchSystemArray;
-    std::shared_ptr<CPatchCache> mPatchCache;
     std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> mEOSLabelCache;
     std::optional<FolderItem> mOriginalShowFile;
     std::optional<FolderItem> mTempShowFile;
@@ -209,19 +214,37 @@ public:
     bool mMSCTriggerEnabled = false;
     int64_t mViewCueListState = 0;
     QStringList mSetList;
-    std::vector<std::shared_ptr<CTrackedCueList>> mainConsoleData_TrackedCueLists;
     QPointer<QWidget> mWindCuePhotoZoom;
     QString consoleControlType;
     std::shared_ptr<CReferenceImageCache> mReferenceImageCache;
     QPointer<QWidget> mWindSystems;
     QPointer<QWidget> mWindPresetPhotoZoom;
     QPointer<QWidget> mWindHUDPresetPhotoZoom;
-    std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole;
+
+    // ---- State held by the subsystems' controllers ----
+    CTrackedCueDataController& TrackedCueDataController() const { return *mTrackedCueDataController; }
+    CRigPatchController& RigPatchController() const { return *mRigPatchController; }
+    CRemoteLinksController& RemoteLinksController() const { return *mRemoteLinksController; }
+    // The tracked cue data database; null until it is first made and after
+    // the window closed.
+    std::shared_ptr<SQLiteDatabase> mTrackedCueData() const;
+    // Copies of the per-sequence cue lists, taken under their lock.
+    std::vector<std::shared_ptr<CCueList>> mainConsoleData_CueListArray() const;
+    std::vector<std::shared_ptr<CTrackedCueList>> mainConsoleData_TrackedCueLists() const;
+    // The names and occupancies of the DMX systems by number (12 entries,
+    // none once the window closed), the patch cache, the patched-fixture and
+    // positions lists.
+    const QStringList& mDMXSystemArray() const;
+    const std::vector<std::shared_ptr<CPatchSystem>>& mPatchSystemArray() const;
+    std::shared_ptr<CPatchCache> mPatchCache() const;
+    std::vector<std::shared_ptr<DMXPatchEntry>>& mPatchedFixtureArray() const;
+    std::vector<std::shared_ptr<CPosition>>& mPositionsArray() const;
+    std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole() const;
     // The web-server helper's process, its link and the messages waiting to
     // be pulled over the link (oldest first). Nothing opens the link yet.
-    QPointer<QProcess> mWebSeverShell;
-    QPointer<QLocalSocket> mIPCWebServerSocket;
-    std::vector<std::shared_ptr<CIPCCommand>> mIPCCommandQueue;
+    QProcess* mWebSeverShell() const;
+    QLocalSocket* mIPCWebServerSocket() const;
+    const std::vector<std::shared_ptr<CIPCCommand>>& mIPCCommandQueue() const;
 
     // ---- IDocumentWindow, IShowDBProvider ----
     CDocumentPreferencesPtr mDocumentPreferences() const override { return mDocPreferences; }
@@ -539,13 +562,6 @@ public:
     // position cannot be written the table keeps what it held.
     void SavePositionsArray();
 
-private:
-    // Loads the Positions table into the list once: until then the list is not
-    // the whole set of positions, and writing it back would drop stored ones.
-    bool ensurePositionsLoaded();
-    bool mPositionsArrayLoaded = false;
-
-public:
     // ---- Popup builders ----
     // Each fills the popup and selects the row equal to the current value
     // without raising its UserChanged event.
@@ -589,11 +605,11 @@ public:
     // every 200 ms and releases it when it has ended, however it ended.
     void StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread);
     void CheckTrackedCueDataThread();
-    bool IsTrackedCueDataThreadRunning() const { return mTrackedCueDataThread != nullptr; }
-    // Both are called from the pass's thread.
-    void SetTrackedCueDataProgressPercent(int64_t percent) { mTrackedCueDataProgressPercent.store(percent); }
+    bool IsTrackedCueDataThreadRunning() const;
+    // Both may be called from the pass's thread.
+    void SetTrackedCueDataProgressPercent(int64_t percent);
     void SetTrackedCueDataProgressErrorMsg(const QString& message);
-    int64_t TrackedCueDataProgressPercent() const { return mTrackedCueDataProgressPercent.load(); }
+    int64_t TrackedCueDataProgressPercent() const;
     QString TrackedCueDataProgressErrorMsg() const;
     void DisableTrackedCueDataAffectedToolbarItems();
     void EnableTrackedCueDataAffectedToolbarItems();
@@ -618,7 +634,6 @@ public:
 
 private:
     void StartTrackedCueDataThread();
-    mutable std::mutex mCueListsMutex;
 
 public:
     // ---- Reference images ----
@@ -685,10 +700,10 @@ private:
     bool altKeyDown() const;
 
     CDocumentPreferencesPtr mDocPreferences;
-    std::atomic<int64_t> mTrackedCueDataProgressPercent{0};
-    mutable std::mutex mProgressMutex;
-    QString mTrackedCueDataProgressErrorMsg;
-    std::shared_ptr<WorkerThread> mTrackedCueDataThread;
+    // Made with the window, gone with it.
+    std::unique_ptr<CTrackedCueDataController> mTrackedCueDataController;
+    std::unique_ptr<CRigPatchController> mRigPatchController;
+    std::unique_ptr<CRemoteLinksController> mRemoteLinksController;
     std::vector<std::shared_ptr<CRigCheck>> mRigCheckObjectArray;
     QPointer<windReferenceImages> mWindReferenceImages;
     bool mContentsChanged = false;

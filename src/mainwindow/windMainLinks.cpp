@@ -1,30 +1,26 @@
-// The main window's links: the web-server helper, the script triggers, the
-// virtual console and the menu commands that the application object forwards.
+// The main window's links: the web-server helper and the virtual console
+// (their state in CRemoteLinksController), the script triggers and the menu
+// commands that the application object forwards.
 
 #include "mainwindow/windMain.h"
 
 #include "common/CIPCCommand.h"
+#include "mainwindow/IApplication.h"
 #include "common/FileTypes.h"
-#include "common/modAppGlobals.h"
-#include "common/modWebServer.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "devices/CVirtualConsole.h"
-#include "mainwindow/IApplication.h"
+#include "devices/CRemoteLinksController.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowFileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
 #include "platform/FileType.h"
 #include "platform/FwText.h"
-#include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "platform/RibbonCanvas.h"
 #include "scripting/CScript.h"
 
 #include <QFileInfo>
-#include <QLocalSocket>
-#include <QProcess>
 
 namespace {
 
@@ -60,78 +56,38 @@ bool startMacroScript(int64_t triggerType, const QString& macro)
                                 [number](const CScript& s) { return double(s.TriggerValue) == number; });
 }
 
-// Which console the show's console data format names for the virtual console.
-struct VirtualConsoleKind {
-    int64_t format;
-    int64_t consoleType;
-    const char* logLine;
-};
-constexpr VirtualConsoleKind kVirtualConsoles[] = {
-    {3, 1, "EOS Virtual Console created."},
-    {4, 2, "MA2 Virtual Console created."},
-    {5, 3, "Hog4 Virtual Console created."},
-    {6, 4, "Vx76 Virtual Console created."},
-};
-
 } // namespace
 
 // ===================================================================
-// Web-server helper
+// Web-server helper and virtual console: the state lives in the
+// controller (CRemoteLinksController)
 // ===================================================================
 
-void windMain::LaunchWebServer()
+QProcess* windMain::mWebSeverShell() const { return mRemoteLinksController->WebServerShell(); }
+QLocalSocket* windMain::mIPCWebServerSocket() const { return mRemoteLinksController->IPCWebServerSocket(); }
+
+const std::vector<std::shared_ptr<CIPCCommand>>& windMain::mIPCCommandQueue() const
 {
-    KillWebServer();
-    try {
-        const QString helper = modWebServer::FindWebServerApplication(IApplication::Current().ProgramFolder());
-        if (helper.isEmpty()) {
-            Prompts::instance().MsgBox(QStringLiteral("Web Server Application is not installed."));
-            return;
-        }
-        // The helper runs beside the program; it is started by its path with
-        // no arguments, never through a shell.
-        mWebSeverShell = new QProcess(this);
-        mWebSeverShell->start(helper, QStringList());
-        // 0 is success; a failure reports the process error shifted by one,
-        // so that "failed to start" is not read as success.
-        const int code = mWebSeverShell->waitForStarted(5000) ? 0 : int(mWebSeverShell->error()) + 1;
-        if (code != 0)
-            Prompts::instance().MsgBox(QStringLiteral("Web Server Launch Error !") + fw::EndOfLine()
-                                       + QStringLiteral("Error code: ") + QString::number(code));
-        else
-            modAppGlobals::WriteDebugLog(QStringLiteral("ORV Web Server Launched."), true);
-    } catch (const OrvException& e) {
-        Prompts::instance().MsgBox(QStringLiteral("Unable to launch Web Server."));
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.LaunchWebServer Exception - ") + e.message(), true);
-    } catch (const std::exception& e) {
-        Prompts::instance().MsgBox(QStringLiteral("Unable to launch Web Server."));
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.LaunchWebServer Exception - ") + QString::fromLocal8Bit(e.what()),
-                                     true);
-    }
+    return mRemoteLinksController->IPCCommandQueue();
 }
 
-void windMain::KillWebServer()
+std::shared_ptr<VirtualConsole::CVirtualConsole> windMain::mVirtualConsole() const
 {
-    if (!mWebSeverShell)
-        return;
-    QProcess* shell = mWebSeverShell;
-    mWebSeverShell = nullptr;
-    shell->close();
-    delete shell;
+    return mRemoteLinksController->GetVirtualConsole();
 }
+
+void windMain::LaunchWebServer() { mRemoteLinksController->LaunchWebServer(IApplication::Current().ProgramFolder()); }
+
+void windMain::KillWebServer() { mRemoteLinksController->KillWebServer(); }
 
 void windMain::WriteIPCCommand(const std::shared_ptr<CIPCCommand>& command)
 {
-    if (!command || !mIPCWebServerSocket)
-        return;
-    mIPCWebServerSocket->write(command->ToWireText().toUtf8());
-    mIPCWebServerSocket->flush();
+    mRemoteLinksController->WriteIPCCommand(command);
 }
 
 void windMain::AddIPCCommandToQueue(const std::shared_ptr<CIPCCommand>& command)
 {
-    if (command)
-        mIPCCommandQueue.push_back(command);
+    mRemoteLinksController->AddIPCCommandToQueue(command);
 }
 
 void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
@@ -142,10 +98,10 @@ void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
         MainWindowServices::Current().BroadcastGoCue(cue);
         return;
     }
-    if (!mIPCWebServerSocket || mIPCWebServerSocket->state() != QLocalSocket::ConnectedState)
-        return;
-    WriteIPCCommand(std::make_shared<CIPCCommand>(QStringLiteral("BgoQ"), cue));
+    mRemoteLinksController->BroadcastGoCue(cue);
 }
+
+void windMain::CreateVirtualConsole() { mRemoteLinksController->CreateVirtualConsole(GetConsoleDataFormat()); }
 
 // ===================================================================
 // Script triggers
@@ -173,26 +129,6 @@ void windMain::ScriptTrigger_PresetDoc_Channel()
 void windMain::ScriptTrigger_EOSMacro(const QString& macro) { startMacroScript(CScript::TriggerEOSMacro, macro); }
 
 void windMain::ScriptTrigger_MA2Macro(const QString& macro) { startMacroScript(CScript::TriggerMA2Macro, macro); }
-
-// ===================================================================
-// Virtual console
-// ===================================================================
-
-void windMain::CreateVirtualConsole()
-{
-    if (mVirtualConsole) {
-        mVirtualConsole->Reset();
-        return;
-    }
-    const int64_t format = GetConsoleDataFormat();
-    for (const VirtualConsoleKind& kind : kVirtualConsoles)
-        if (kind.format == format) {
-            mVirtualConsole = std::make_shared<VirtualConsole::CVirtualConsole>(kind.consoleType);
-            modAppGlobals::WriteDebugLog(QString::fromLatin1(kind.logLine), true);
-            return;
-        }
-    modAppGlobals::WriteDebugLog(QStringLiteral("Virtual Console not created."), true);
-}
 
 // ===================================================================
 // Imports the application object forwards

@@ -1,298 +1,99 @@
 // The main window's DMX systems, slot occupancy, patched-fixture list and
-// positions list.
+// positions list. The state lives in its controller (CRigPatchController);
+// the window hands it the show and names its failures.
 #include "mainwindow/windMain.h"
 
-#include "common/modAppGlobals.h"
-#include "db/DatabaseField.h"
-#include "db/RecordSet.h"
-#include "db/SQLiteDatabase.h"
-#include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "records/CFixture.h"
-#include "records/CPosition.h"
-#include "records/ProfileCacheTools.h"
-#include "rig/CDMXPatchEntry.h"
 #include "rig/CPatchCache.h"
 #include "rig/CPatchSystem.h"
-#include "rig/DMXPatchEntry.h"
+#include "rig/CRigPatchController.h"
 
-namespace {
+// ---- Forwarders ---------------------------------------------------------------------
 
-const QString kPositions = QStringLiteral("Positions");
+const QStringList& windMain::mDMXSystemArray() const { return mRigPatchController->DMXSystemArray(); }
 
-bool connected(const std::shared_ptr<SQLiteDatabase>& db) { return db && db->IsConnected(); }
-
-// A select whose failure is written to the debug log, as the show database's
-// shared select does.
-RecordSetPtr selectLogged(SQLiteDatabase& db, const QString& sql)
+const std::vector<std::shared_ptr<CPatchSystem>>& windMain::mPatchSystemArray() const
 {
-    auto rs = db.SQLSelect(sql);
-    if (db.Error())
-        ShowDBQuery::LogSelectError(db, sql);
-    return rs;
+    return mRigPatchController->PatchSystemArray();
 }
 
-void countPatchPoints(CPatchSystem& system, const CDMXPatchEntry& e)
+std::shared_ptr<CPatchCache> windMain::mPatchCache() const { return mRigPatchController->PatchCache(); }
+
+std::vector<std::shared_ptr<DMXPatchEntry>>& windMain::mPatchedFixtureArray() const
 {
-    if (e.mUniverse >= 1)
-        system.Patch(e.mUniverse, e.mStartDMXAddress, e.mNumChannels);
-    if (e.mIntensityNumChannels > 0 && e.mIntensityUniverse >= 1)
-        system.Patch(e.mIntensityUniverse, e.mIntensityStartAddress, e.mIntensityNumChannels);
-    if (e.mColourNumChannels > 0 && e.mColourUniverse >= 1)
-        system.Patch(e.mColourUniverse, e.mColourStartAddress, e.mColourNumChannels);
-    if (e.mBeamNumChannels > 0 && e.mBeamUniverse >= 1)
-        system.Patch(e.mBeamUniverse, e.mBeamStartAddress, e.mBeamNumChannels);
-    if (e.mSupplyUniverse >= 1)
-        system.Patch(e.mSupplyUniverse, e.mSupplyStartAddress, e.mSupplyNumChannels);
+    return mRigPatchController->PatchedFixtureArray();
 }
 
-} // namespace
+std::vector<std::shared_ptr<CPosition>>& windMain::mPositionsArray() const
+{
+    return mRigPatchController->PositionsArray();
+}
 
 // ---- DMX systems and occupancy ------------------------------------------------------
 
 void windMain::BuildDMXSystemArray()
 {
-    ShowDBQuery::Renamed("windMain.BuildDMXSystemArray", [&] {
-        mDMXSystemArray.clear();
-        for (int i = 0; i < 12; ++i)
-            mDMXSystemArray.append(QString());
-        mPatchSystemArray.assign(12, nullptr);
-        mPatchCache.reset();
-        if (connected(showDB)) {
-            if (auto rs = selectLogged(*showDB, QStringLiteral("SELECT * FROM Systems"))) {
-                for (; !rs->AfterLastRow(); rs->MoveNext()) {
-                    const DatabaseField* number = rs->Field(QStringLiteral("System_Number"));
-                    const DatabaseField* name = rs->Field(QStringLiteral("System_Name"));
-                    if (!number || !name)
-                        throw NilObjectException(QStringLiteral("windMain.BuildDMXSystemArray"));
-                    const int64_t n = number->IntegerValue();
-                    // Systems are numbered 1 to 10; any other number names nothing.
-                    if (n < 1 || n > 10)
-                        continue;
-                    mDMXSystemArray[int(n)] = name->StringValue();
-                    mPatchSystemArray[size_t(n)] = std::make_shared<CPatchSystem>();
-                }
-            }
-        }
-        mPatchCache = std::make_shared<CPatchCache>();
-    });
+    ShowDBQuery::Renamed("windMain.BuildDMXSystemArray", [&] { mRigPatchController->BuildDMXSystemArray(showDB); });
 }
 
-QString windMain::GetDMXSystemName(int64_t system) const
-{
-    if (system < 1 || system > 10 || system >= mDMXSystemArray.size())
-        return QString();
-    return mDMXSystemArray.at(int(system));
-}
+QString windMain::GetDMXSystemName(int64_t system) const { return mRigPatchController->GetDMXSystemName(system); }
 
-int64_t windMain::GetDMXSystemID(const QString& name) const
-{
-    if (name.isEmpty())
-        return 0;
-    for (int64_t n = 1; n <= 10 && n < mDMXSystemArray.size(); ++n)
-        if (mDMXSystemArray.at(int(n)).compare(name, Qt::CaseInsensitive) == 0)
-            return n;
-    return 0;
-}
+int64_t windMain::GetDMXSystemID(const QString& name) const { return mRigPatchController->GetDMXSystemID(name); }
 
 void windMain::LoadPatchedUniverseArray()
 {
-    ShowDBQuery::Renamed("windMain.LoadPatchedUniverseArray", [&] {
-        for (auto it = mPatchSystemArray.rbegin(); it != mPatchSystemArray.rend(); ++it)
-            if (*it)
-                (*it)->ClearSystemPatch();
-        // A recount before the systems were read still has a cache to fill.
-        if (!mPatchCache)
-            mPatchCache = std::make_shared<CPatchCache>();
-        mPatchCache->ClearCache();
-        if (!connected(showDB))
-            return;
-        // One read of the whole table: a rig of thousands of fixtures is
-        // recounted after every full refresh.
-        auto rs = showDB->SQLSelect(QStringLiteral("SELECT * FROM Fixtures"));
-        if (!rs || rs->RecordCount() == 0)
-            return;
-        CFixture fixture(showDB, QStringLiteral("Fixtures"));
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            fixture.LoadFromRecordSet(rs.get());
-            const CPatchCache::EntryPtr entry = mPatchCache->PatchInCache(&fixture);
-            const int64_t s = entry->mSystem;
-            if (s < 0 || s >= int64_t(mPatchSystemArray.size()) || !mPatchSystemArray[size_t(s)])
-                continue;
-            countPatchPoints(*mPatchSystemArray[size_t(s)], *entry);
-        }
-    });
+    ShowDBQuery::Renamed("windMain.LoadPatchedUniverseArray",
+                         [&] { mRigPatchController->LoadPatchedUniverseArray(showDB); });
 }
 
+// The fixture and the patch-point code do not change the answer.
 bool windMain::IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t system, int64_t universe, int64_t address,
                                        int64_t count, int64_t patchPoint) const
 {
     (void)fixtureUUID;
     (void)patchPoint;
     return ShowDBQuery::Renamed("windMain.IsDMXAddressOverlapping", [&] {
-        if (universe <= 0)
-            return false;
-        if (system < 0 || system >= int64_t(mPatchSystemArray.size()) || !mPatchSystemArray[size_t(system)])
-            return false;
-        return mPatchSystemArray[size_t(system)]->DoesPatchOverlap(universe, address, count);
+        return mRigPatchController->IsDMXAddressOverlapping(system, universe, address, count);
     });
 }
 
-IPatchSystem* windMain::GetPatchSystem(int64_t system)
-{
-    if (system < 1 || system > 10 || system >= int64_t(mPatchSystemArray.size()))
-        return nullptr;
-    return mPatchSystemArray[size_t(system)].get();
-}
+IPatchSystem* windMain::GetPatchSystem(int64_t system) { return mRigPatchController->GetPatchSystem(system); }
 
-IPatchCache* windMain::GetPatchCache() { return mPatchCache.get(); }
+IPatchCache* windMain::GetPatchCache() { return mRigPatchController->PatchCache().get(); }
 
 void windMain::SetSystemInPatchedFixtureArray(const QString& uuid, int64_t system)
 {
-    for (const auto& entry : mPatchedFixtureArray)
-        if (entry && entry->mChannelUUID.compare(uuid, Qt::CaseInsensitive) == 0) {
-            entry->mSystem = system;
-            return;
-        }
+    mRigPatchController->SetSystemInPatchedFixtureArray(uuid, system);
 }
 
 void windMain::RemoveFromPatchedFixtureArray(const QString& uuid)
 {
-    for (auto it = mPatchedFixtureArray.begin(); it != mPatchedFixtureArray.end(); ++it)
-        if (*it && (*it)->mChannelUUID.compare(uuid, Qt::CaseInsensitive) == 0) {
-            mPatchedFixtureArray.erase(it);
-            return;
-        }
+    mRigPatchController->RemoveFromPatchedFixtureArray(uuid);
 }
 
 // ---- Positions ----------------------------------------------------------------------
 
-bool windMain::ensurePositionsLoaded()
-{
-    if (mPositionsArrayLoaded)
-        return true;
-    if (!connected(showDB))
-        return false;
-    auto rs = selectLogged(*showDB, QStringLiteral("SELECT * FROM Positions ORDER BY ListOrderNumber"));
-    if (!rs)
-        return false;
-    // Entries made before the table was read came from the fixtures alone;
-    // the next update finds them again after the stored positions.
-    mPositionsArray.clear();
-    for (; !rs->AfterLastRow(); rs->MoveNext()) {
-        auto position = std::make_shared<CPosition>(showDB, kPositions);
-        position->LoadFromRecordSet(rs.get());
-        // A row without a key could be neither found nor written back.
-        if (position->UUID.isEmpty())
-            position->AssignNewUUID();
-        mPositionsArray.push_back(std::move(position));
-    }
-    mPositionsArrayLoaded = true;
-    return true;
-}
+namespace {
+
+bool metricUnits(const CDocumentPreferencesPtr& preferences) { return preferences ? preferences->UnitsAreMeters : true; }
+
+} // namespace
 
 void windMain::UpdatePositionsArray(bool skipCounts)
 {
-    if (!connected(showDB))
-        return;
-    ensurePositionsLoaded();
-    const bool metric = mDocPreferences ? mDocPreferences->UnitsAreMeters : true;
-
-    if (auto rs = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT Position FROM Fixtures"))) {
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            const QString name = rs->IdxField(1)->StringValue();
-            if (name.isEmpty())
-                continue;
-            bool known = false;
-            for (const auto& p : mPositionsArray)
-                if (p && p->PositionName.compare(name, Qt::CaseInsensitive) == 0) {
-                    known = true;
-                    break;
-                }
-            if (known)
-                continue;
-            auto position = std::make_shared<CPosition>(showDB, kPositions);
-            position->PositionName = name;
-            position->ListOrderNumber = int64_t(mPositionsArray.size());
-            position->IsMetric = metric;
-            mPositionsArray.push_back(std::move(position));
-        }
-    }
-    if (skipCounts)
-        return;
-
-    // A fixture counts at the position the list knows it by, which ignores
-    // letter case: a truss's load must include every fixture hung on it.
-    auto byPosition =
-        showDB->Prepare(QStringLiteral("SELECT FixtureType FROM Fixtures WHERE Position = ? COLLATE NOCASE"));
-    for (const auto& p : mPositionsArray) {
-        if (!p)
-            continue;
-        p->mNonDB_NumberOfFixtures = 0;
-        p->mNonDB_PositionWeight = 0;
-        p->mNonDB_Error_Weight = false;
-        auto rs = byPosition ? byPosition->SQLSelect({p->PositionName}) : nullptr;
-        if (!rs || rs->RecordCount() == 0)
-            continue;
-        p->mNonDB_NumberOfFixtures = rs->RecordCount();
-        double sum = 0;
-        for (; !rs->AfterLastRow(); rs->MoveNext()) {
-            const double weight = ProfileCacheTools::GetProfileWeight(rs->IdxField(1)->StringValue(), !metric);
-            if (weight > 0)
-                sum += weight;
-            else
-                p->mNonDB_Error_Weight = true;
-        }
-        p->mNonDB_PositionWeight = sum;
-    }
+    mRigPatchController->UpdatePositionsArray(showDB, metricUnits(mDocPreferences), skipCounts);
 }
 
 void windMain::BuildPositionsArray()
 {
-    ShowDBQuery::Renamed("windMain.BuildPositionsArray", [&] {
-        mPositionsArray.clear();
-        mPositionsArrayLoaded = false;
-        ensurePositionsLoaded();
-        UpdatePositionsArray(false);
-    });
+    ShowDBQuery::Renamed("windMain.BuildPositionsArray",
+                         [&] { mRigPatchController->BuildPositionsArray(showDB, metricUnits(mDocPreferences)); });
 }
 
 void windMain::SavePositionsArray()
 {
     ShowDBQuery::Renamed("windMain.SavePositionsArray", [&] {
-        if (!connected(showDB))
-            return;
-        if (!ensurePositionsLoaded()) {
-            modAppGlobals::WriteDebugLog(
-                QStringLiteral("windMain.SavePositionsArray: the stored positions could not be read; nothing written"), true);
-            return;
-        }
-        auto existing = selectLogged(*showDB, QStringLiteral("SELECT COUNT(*) FROM Positions"));
-        const bool hadRows = existing && existing->RecordCount() > 0 && existing->IdxField(1)->IntegerValue() > 0;
-
-        // The old rows go and the list's rows arrive together, or neither does.
-        SQLiteTransaction tx(showDB);
-        auto refuse = [&](const QString& message) {
-            Prompts::instance().MsgBox(message);
-            modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SavePositionsArray: ") + message, true);
-        };
-        if (!tx.Began())
-            return refuse(showDB->ErrorMessage());
-        if (hadRows && !showDB->SQLExecute(QStringLiteral("DELETE FROM Positions")))
-            return refuse(showDB->ErrorMessage());
-        for (const auto& p : mPositionsArray) {
-            if (!p)
-                continue;
-            p->Save();
-            if (p->Error())
-                return refuse(p->ErrorMessage());
-        }
-        if (!tx.Commit())
-            return refuse(QStringLiteral("Database Commit Error : ") + showDB->ErrorMessage());
-        if (hadRows)
+        if (mRigPatchController->SavePositionsArray(showDB))
             MakeShowDocumentDirty();
     });
 }

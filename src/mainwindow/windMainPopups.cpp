@@ -128,7 +128,7 @@ void windMain::BuildPositionsPopup(KEPopupMenu* popup, const QString& current)
             UpdatePositionsArray(true);
         }
         clearRows(p);
-        for (const auto& position : mPositionsArray) {
+        for (const auto& position : mPositionsArray()) {
             if (!position)
                 continue;
             const int index = appendRow(p, position->PositionName);

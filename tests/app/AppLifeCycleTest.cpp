@@ -741,7 +741,7 @@ TEST_F(AppLifeCycleTest, ANewShowGetsItsSystemLabelCacheAndNoVirtualConsole)
     EXPECT_EQ(w->GetDMXSystemID("Main"), 1);
     ASSERT_TRUE(w->mEOSLabelCache);
     EXPECT_EQ(w->mEOSLabelCache->Count(), 0);
-    EXPECT_FALSE(w->mVirtualConsole);
+    EXPECT_FALSE(w->mVirtualConsole());
     EXPECT_TRUE(log.lines().contains("Virtual Console not created."));
     // A new show computes no tracked data.
     EXPECT_FALSE(w->IsTrackedCueDataThreadRunning());
@@ -769,12 +769,12 @@ TEST_F(AppLifeCycleTest, AnOpenedEosShowGetsItsListsLabelsTrackedDataAndVirtualC
     EXPECT_EQ(w->GetConsoleDataFormat(), 3);
     EXPECT_EQ(w->GetDMXSystemID("Stage Left"), 2);
     EXPECT_EQ(w->mainConsoleData_SequencesArray, (QStringList{"1", "2"}));
-    ASSERT_EQ(w->mPositionsArray.size(), 1u);
+    ASSERT_EQ(w->mPositionsArray().size(), 1u);
     ASSERT_TRUE(w->mEOSLabelCache);
     EXPECT_EQ(w->mEOSLabelCache->GetLabel("FP 12"), "Centre");
-    ASSERT_TRUE(w->mTrackedCueData);
-    EXPECT_TRUE(w->mTrackedCueData->IsConnected());
-    EXPECT_TRUE(w->mVirtualConsole);
+    ASSERT_TRUE(w->mTrackedCueData());
+    EXPECT_TRUE(w->mTrackedCueData()->IsConnected());
+    EXPECT_TRUE(w->mVirtualConsole());
     EXPECT_TRUE(log.lines().contains("EOS Virtual Console created."));
     EXPECT_TRUE(w->isVisible());
 }

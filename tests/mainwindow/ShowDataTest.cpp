@@ -30,7 +30,7 @@ TEST_F(ShowData, SystemsOneToTenByNumberAndName)
     sql("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main'), (10, 'Tower'), (0, 'Zero'), "
         "(11, 'Eleven'), (-2, 'Negative')");
     window->BuildDMXSystemArray();
-    EXPECT_EQ(window->mDMXSystemArray.size(), 12);
+    EXPECT_EQ(window->mDMXSystemArray().size(), 12);
     EXPECT_EQ(window->GetDMXSystemName(1), QStringLiteral("Main"));
     EXPECT_EQ(window->GetDMXSystemName(10), QStringLiteral("Tower"));
     for (int64_t n : {0, 11, -2, 2})

@@ -5,6 +5,7 @@
 #include "common/CIPCCommand.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "devices/CRemoteLinksController.h"
 #include "devices/CVirtualConsole.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
@@ -82,12 +83,12 @@ TEST_P(VirtualConsoleByFormat, CreatesTheConsoleOfTheFormatAndLogsIt)
     window->CreateVirtualConsole();
     EXPECT_EQ(log.lines(), QStringList{QString::fromLatin1(c.logLine)});
     if (c.consoleType == 0) {
-        EXPECT_EQ(window->mVirtualConsole, nullptr);
+        EXPECT_EQ(window->mVirtualConsole(), nullptr);
     } else {
-        ASSERT_NE(window->mVirtualConsole, nullptr);
-        EXPECT_EQ(window->mVirtualConsole->ConsoleType(), c.consoleType);
-        EXPECT_TRUE(window->mVirtualConsole->SelectedChannels().isEmpty());
-        EXPECT_EQ(window->mVirtualConsole->SelectedChannelPointer(), -1);
+        ASSERT_NE(window->mVirtualConsole(), nullptr);
+        EXPECT_EQ(window->mVirtualConsole()->ConsoleType(), c.consoleType);
+        EXPECT_TRUE(window->mVirtualConsole()->SelectedChannels().isEmpty());
+        EXPECT_EQ(window->mVirtualConsole()->SelectedChannelPointer(), -1);
     }
 }
 
@@ -105,12 +106,12 @@ TEST_F(WindMainLinks, ASecondCreationResetsTheHeldConsoleAndKeepsItsType)
 {
     window->consoleDataFormat = 3;
     window->CreateVirtualConsole();
-    const auto first = window->mVirtualConsole;
+    const auto first = window->mVirtualConsole();
     window->consoleDataFormat = 4;
     DebugLog::Capture log;
     window->CreateVirtualConsole();
-    EXPECT_EQ(window->mVirtualConsole, first);
-    EXPECT_EQ(window->mVirtualConsole->ConsoleType(), 1);
+    EXPECT_EQ(window->mVirtualConsole(), first);
+    EXPECT_EQ(window->mVirtualConsole()->ConsoleType(), 1);
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
@@ -156,7 +157,7 @@ public:
         socket->waitForConnected(2000);
         server.waitForNewConnection(2000);
         peer = server.nextPendingConnection();
-        window.mIPCWebServerSocket = socket;
+        window.RemoteLinksController().SetIPCWebServerSocket(socket);
     }
     static QString name() { return QStringLiteral("orvane-links-test-") + QString::number(QCoreApplication::applicationPid()); }
     // Everything that arrived so far.
@@ -176,7 +177,7 @@ public:
 TEST_F(WindMainLinks, WritingNeedsACommandAndASocket)
 {
     // No socket: nothing is written and nothing is reported.
-    ASSERT_TRUE(window->mIPCWebServerSocket.isNull());
+    ASSERT_TRUE(window->mIPCWebServerSocket() == nullptr);
     window->WriteIPCCommand(std::make_shared<CIPCCommand>(QStringLiteral("BgoQ"), QStringLiteral("1")));
     window->IPC_BroadcastGoCue(QString(), QStringLiteral("1"));
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -194,12 +195,12 @@ TEST_F(WindMainLinks, GoCueReachesTheHelperOnlyWhileConnectedAndNeverThroughTheQ
     ASSERT_NE(link.peer, nullptr);
     window->AddIPCCommandToQueue(std::make_shared<CIPCCommand>(QStringLiteral("riQL"), QStringLiteral("queued")));
     window->AddIPCCommandToQueue(nullptr);
-    ASSERT_EQ(window->mIPCCommandQueue.size(), 1u);
+    ASSERT_EQ(window->mIPCCommandQueue().size(), 1u);
 
     window->UserActionDispatch(QStringLiteral("Goto Cue"), QStringLiteral("12.5"));
     window->IPC_BroadcastGoCue(QString(), QString());
     EXPECT_EQ(link.received(), QByteArray("BgoQ12.5BgoQ"));
-    EXPECT_EQ(window->mIPCCommandQueue.size(), 1u);
+    EXPECT_EQ(window->mIPCCommandQueue().size(), 1u);
 
     // A socket that is not connected sends nothing.
     link.socket->abort();
@@ -215,7 +216,7 @@ TEST_F(WindMainLinks, LaunchingTheHelperReportsEachOutcome)
     // Not installed.
     window->LaunchWebServer();
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Web Server Application is not installed.")});
-    EXPECT_TRUE(window->mWebSeverShell.isNull());
+    EXPECT_TRUE(window->mWebSeverShell() == nullptr);
 
     // Installed but not a program that can start.
     QDir().mkpath(program.path() + "/WebServer");
@@ -235,8 +236,8 @@ TEST_F(WindMainLinks, LaunchingTheHelperReportsEachOutcome)
     prompts.clear();
     DebugLog::Capture log;
     window->LaunchWebServer();
-    ASSERT_FALSE(window->mWebSeverShell.isNull());
-    QPointer<QProcess> first = window->mWebSeverShell;
+    ASSERT_FALSE(window->mWebSeverShell() == nullptr);
+    QPointer<QProcess> first = window->mWebSeverShell();
     EXPECT_EQ(first->state(), QProcess::Running);
     window->LaunchWebServer();
     EXPECT_TRUE(first.isNull());
@@ -244,7 +245,7 @@ TEST_F(WindMainLinks, LaunchingTheHelperReportsEachOutcome)
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     window->KillWebServer();
-    EXPECT_TRUE(window->mWebSeverShell.isNull());
+    EXPECT_TRUE(window->mWebSeverShell() == nullptr);
     window->KillWebServer();
 }
 

@@ -97,13 +97,13 @@ protected:
     QStringList positionNames() const
     {
         QStringList out;
-        for (const auto& p : window->mPositionsArray)
+        for (const auto& p : window->mPositionsArray())
             out << p->PositionName + QLatin1Char('/') + QString::number(p->ListOrderNumber);
         return out;
     }
     const CPosition& position(const QString& name) const
     {
-        for (const auto& p : window->mPositionsArray)
+        for (const auto& p : window->mPositionsArray())
             if (p->PositionName == name)
                 return *p;
         throw NilObjectException(name);
@@ -137,26 +137,26 @@ TEST_F(WindMainPatch, SystemsGetOneOccupancyEachAndAFreshCache)
     EXPECT_EQ(window->GetDMXSystemID(QStringLiteral("Nowhere")), 0);
     EXPECT_EQ(window->GetDMXSystemID(QStringLiteral("MAIN")), 1);
 
-    ASSERT_EQ(window->mPatchSystemArray.size(), 12u);
+    ASSERT_EQ(window->mPatchSystemArray().size(), 12u);
     for (size_t n = 0; n < 12; ++n)
-        EXPECT_EQ(window->mPatchSystemArray[n] != nullptr, n == 1 || n == 2) << n;
-    ASSERT_TRUE(window->mPatchCache);
+        EXPECT_EQ(window->mPatchSystemArray()[n] != nullptr, n == 1 || n == 2) << n;
+    ASSERT_TRUE(window->mPatchCache());
 
     // The commands reach the same occupancy and cache through the document.
     IDocumentWindow& doc = *window;
-    EXPECT_EQ(doc.GetPatchSystem(2), window->mPatchSystemArray[2].get());
+    EXPECT_EQ(doc.GetPatchSystem(2), window->mPatchSystemArray()[2].get());
     EXPECT_EQ(doc.GetPatchSystem(3), nullptr);
     EXPECT_EQ(doc.GetPatchSystem(11), nullptr);
-    EXPECT_EQ(doc.GetPatchCache(), window->mPatchCache.get());
+    EXPECT_EQ(doc.GetPatchCache(), window->mPatchCache().get());
     doc.GetPatchSystem(2)->Patch(4, 1, 6);
     doc.GetPatchSystem(2)->Patch(4, 6, 1);
     EXPECT_TRUE(window->IsDMXAddressOverlapping(QString(), 2, 4, 1, 6, 0));
 
     // A new build starts every system empty again.
-    const CPatchCache* before = window->mPatchCache.get();
+    const CPatchCache* before = window->mPatchCache().get();
     window->BuildDMXSystemArray();
     EXPECT_FALSE(window->IsDMXAddressOverlapping(QString(), 2, 4, 1, 6, 0));
-    EXPECT_NE(window->mPatchCache.get(), before);
+    EXPECT_NE(window->mPatchCache().get(), before);
 }
 
 struct OverlapCase {
@@ -180,7 +180,7 @@ TEST_F(WindMainPatch, TheRecountReflectsEveryFixtureOfTheRig)
     window->BuildDMXSystemArray();
     EXPECT_FALSE(window->IsDMXAddressOverlapping(QString(), 1, 2, 1, 10, 0)); // built, not yet counted
     window->LoadPatchedUniverseArray();
-    EXPECT_EQ(window->mPatchCache->Count(), 9);
+    EXPECT_EQ(window->mPatchCache()->Count(), 9);
 
     const OverlapCase cases[] = {
         {"SharedSlots", 1, 2, 1, 10, true},
@@ -205,7 +205,7 @@ TEST_F(WindMainPatch, TheRecountReflectsEveryFixtureOfTheRig)
     window->LoadPatchedUniverseArray();
     EXPECT_FALSE(window->IsDMXAddressOverlapping(QString(), 1, 2, 1, 10, 0));
     EXPECT_FALSE(window->IsDMXAddressOverlapping(QString(), 1, 1, 100, 1, 4));
-    EXPECT_EQ(window->mPatchCache->Count(), 7);
+    EXPECT_EQ(window->mPatchCache()->Count(), 7);
 }
 
 TEST_F(WindMainPatch, PatchedFixtureEntriesAreFoundByUUIDWithoutLetterCase)
@@ -215,14 +215,14 @@ TEST_F(WindMainPatch, PatchedFixtureEntriesAreFoundByUUIDWithoutLetterCase)
         auto e = std::make_shared<DMXPatchEntry>();
         e->mChannelUUID = QString::fromLatin1(uuid);
         e->mSystem = 1;
-        window->mPatchedFixtureArray.push_back(e);
+        window->mPatchedFixtureArray().push_back(e);
     }
     window->SetSystemInPatchedFixtureArray(QStringLiteral("cd34"), 4);
-    EXPECT_EQ(window->mPatchedFixtureArray[0]->mSystem, 1);
-    EXPECT_EQ(window->mPatchedFixtureArray[1]->mSystem, 4);
+    EXPECT_EQ(window->mPatchedFixtureArray()[0]->mSystem, 1);
+    EXPECT_EQ(window->mPatchedFixtureArray()[1]->mSystem, 4);
     window->RemoveFromPatchedFixtureArray(QStringLiteral("ab12"));
-    ASSERT_EQ(window->mPatchedFixtureArray.size(), 1u);
-    EXPECT_EQ(window->mPatchedFixtureArray[0]->mChannelUUID, QStringLiteral("CD34"));
+    ASSERT_EQ(window->mPatchedFixtureArray().size(), 1u);
+    EXPECT_EQ(window->mPatchedFixtureArray()[0]->mChannelUUID, QStringLiteral("CD34"));
 }
 
 // ---- Positions ----
@@ -241,14 +241,14 @@ TEST_F(WindMainPatch, PositionsBuildCountAndSaveRoundTrip)
     hang(QVariant(), "Wash");
     window->BuildPositionsArray();
 
-    ASSERT_EQ(window->mPositionsArray.size(), 4u);
+    ASSERT_EQ(window->mPositionsArray().size(), 4u);
     EXPECT_EQ(positionNames().mid(0, 2), (QStringList{"Boom/0", "Truss 1/1"}));
     QStringList added = positionNames().mid(2);
     added.sort();
     EXPECT_EQ(added, (QStringList{"Ladder/" + QString::number(position("Ladder").ListOrderNumber),
                                   "O'Brien/" + QString::number(position("O'Brien").ListOrderNumber)}));
-    for (size_t i = 2; i < window->mPositionsArray.size(); ++i)
-        EXPECT_EQ(window->mPositionsArray[i]->ListOrderNumber, int64_t(i));
+    for (size_t i = 2; i < window->mPositionsArray().size(); ++i)
+        EXPECT_EQ(window->mPositionsArray()[i]->ListOrderNumber, int64_t(i));
 
     struct Counted {
         const char* name;
@@ -268,7 +268,7 @@ TEST_F(WindMainPatch, PositionsBuildCountAndSaveRoundTrip)
 
     // Imperial units: pounds, and a new position is made imperial.
     window->mDocumentPreferences()->UnitsAreMeters = false;
-    window->mPositionsArray[0]->mNonDB_Error_Weight = true; // a stale flag of an empty position goes
+    window->mPositionsArray()[0]->mNonDB_Error_Weight = true; // a stale flag of an empty position goes
     hang("Pipe", "Wash");
     window->UpdatePositionsArray(false);
     EXPECT_DOUBLE_EQ(position("O'Brien").mNonDB_PositionWeight, 45);
@@ -291,7 +291,7 @@ TEST_F(WindMainPatch, PositionsBuildCountAndSaveRoundTrip)
     EXPECT_TRUE(stored[2].contains(QStringLiteral(":O'Brien:")));
 
     // A position taken out of the list is gone from the table after the next save.
-    window->mPositionsArray.erase(window->mPositionsArray.begin());
+    window->mPositionsArray().erase(window->mPositionsArray().begin());
     window->SavePositionsArray();
     EXPECT_EQ(storedPositions().size(), 4);
     EXPECT_FALSE(storedPositions().join(QLatin1Char('|')).contains(QStringLiteral("POS2")));
@@ -314,7 +314,7 @@ TEST_F(WindMainPatch, APositionThatCannotBeWrittenLeavesTheTableAsItWas)
     auto broken = std::make_shared<CPosition>(window->showDB, QStringLiteral("Positions"));
     broken->PositionName = QStringLiteral("No key");
     broken->UUID.clear();
-    window->mPositionsArray.push_back(broken);
+    window->mPositionsArray().push_back(broken);
     window->SavePositionsArray();
     EXPECT_EQ(storedPositions(), before);
     EXPECT_EQ(prompts.messages().size(), 1);

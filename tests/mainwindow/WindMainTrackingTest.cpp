@@ -122,7 +122,7 @@ protected:
     void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
     void tracked(const QString& text)
     {
-        ASSERT_TRUE(window->mTrackedCueData->SQLExecute(text)) << text.toStdString();
+        ASSERT_TRUE(window->mTrackedCueData()->SQLExecute(text)) << text.toStdString();
     }
     std::shared_ptr<RibbonButton> button(const char* name) const
     {
@@ -140,8 +140,8 @@ protected:
 TEST_F(Tracking, CreatedDatabaseHoldsTheTableIndexAndSettings)
 {
     window->CreateTrackedCueDataDB();
-    ASSERT_TRUE(window->mTrackedCueData);
-    SQLiteDatabase& db = *window->mTrackedCueData;
+    ASSERT_TRUE(window->mTrackedCueData());
+    SQLiteDatabase& db = *window->mTrackedCueData();
     EXPECT_TRUE(db.DatabaseFile().isEmpty());
     EXPECT_TRUE(prompts.shown().isEmpty());
 
@@ -167,15 +167,15 @@ TEST_F(Tracking, CreatedDatabaseHoldsTheTableIndexAndSettings)
 TEST_F(Tracking, RecreatingTheDatabaseStartsEmpty)
 {
     window->CreateTrackedCueDataDB();
-    auto first = window->mTrackedCueData;
+    auto first = window->mTrackedCueData();
     tracked(QStringLiteral("INSERT INTO ChannelData (Channel) VALUES (1), (2)"));
     window->CreateTrackedCueDataDB();
     EXPECT_FALSE(first->IsConnected());
-    ASSERT_NE(window->mTrackedCueData, first);
-    EXPECT_EQ(column(*window->mTrackedCueData, QStringLiteral("SELECT COUNT(*) AS n FROM ChannelData"), "n"),
+    ASSERT_NE(window->mTrackedCueData(), first);
+    EXPECT_EQ(column(*window->mTrackedCueData(), QStringLiteral("SELECT COUNT(*) AS n FROM ChannelData"), "n"),
               QStringList{"0"});
     tracked(QStringLiteral("INSERT INTO ChannelData (Channel) VALUES (7)"));
-    EXPECT_EQ(window->mTrackedCueData->LastRowID(), 1);
+    EXPECT_EQ(window->mTrackedCueData()->LastRowID(), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -197,7 +197,7 @@ TEST_F(Tracking, ColumnListsForAGivenCount)
 
 TEST_F(Tracking, WithoutTrackedDataEveryGroupIsListed)
 {
-    ASSERT_FALSE(window->mTrackedCueData);
+    ASSERT_FALSE(window->mTrackedCueData());
     EXPECT_EQ(window->GetSQLNumParametersForTrackedChannelFixture(5, 0), 100);
     EXPECT_EQ(window->GetSQLMaxParametersForTrackedCueData(), 100);
     EXPECT_EQ(window->GetSQLColumnsForTrackedChannelFixture(5, 0), expectedList(kTrackedHead, kTrackedGroup, 100));
@@ -267,8 +267,8 @@ TEST_F(Tracking, SequenceCueListsFollowTheCueListTable)
                        "('A', '1', 1, ''), ('b', '5', 5, 'x'), ('A', '2', 2, '1'), ('A', '2', 2, '2'), "
                        "('A', '3', 3, '0'), ('b', '0', 0, '')"));
     window->BuildSequenceCueLists();
-    ASSERT_EQ(window->mainConsoleData_CueListArray.size(), 2u);
-    ASSERT_EQ(window->mainConsoleData_TrackedCueLists.size(), 2u);
+    ASSERT_EQ(window->mainConsoleData_CueListArray().size(), 2u);
+    ASSERT_EQ(window->mainConsoleData_TrackedCueLists().size(), 2u);
 
     auto a = window->GetSequenceCueListArray(QStringLiteral("A"));
     ASSERT_TRUE(a);
@@ -293,7 +293,7 @@ TEST_F(Tracking, SequenceCueListsFollowTheCueListTable)
     // A rebuild replaces the lists.
     sql(QStringLiteral("DELETE FROM CueList WHERE SequenceID = 'b'"));
     window->BuildSequenceCueLists();
-    EXPECT_EQ(window->mainConsoleData_CueListArray.size(), 1u);
+    EXPECT_EQ(window->mainConsoleData_CueListArray().size(), 1u);
     EXPECT_FALSE(window->GetSequenceTrackedCueListArray(QStringLiteral("b")));
     EXPECT_NE(window->GetSequenceCueListArray(QStringLiteral("A")), a);
 }
@@ -470,7 +470,7 @@ TEST_F(Tracking, APassRunsToItsEndAndThePollPutsTheWindowBack)
     EXPECT_TRUE(window->sbarStatus()->PartIcon(1).isNull());
     EXPECT_TRUE(button("CueData")->Enabled);
     EXPECT_TRUE(button("ChannelUsage")->Enabled);
-    EXPECT_EQ(window->mainConsoleData_CueListArray.size(), 2u);
+    EXPECT_EQ(window->mainConsoleData_CueListArray().size(), 2u);
     EXPECT_TRUE(window->TrackedCueDataProgressErrorMsg().isEmpty());
 }
 
@@ -534,8 +534,8 @@ TEST_F(Tracking, ANewDatabaseStopsThePassStillWritingTheOldOne)
     EXPECT_FALSE(window->IsTrackedCueDataThreadRunning());
     EXPECT_FALSE(window->timrTrackedCueData()->isActive());
     EXPECT_TRUE(button("CueData")->Enabled);
-    ASSERT_TRUE(window->mTrackedCueData);
-    EXPECT_TRUE(window->mTrackedCueData->IsConnected());
+    ASSERT_TRUE(window->mTrackedCueData());
+    EXPECT_TRUE(window->mTrackedCueData()->IsConnected());
 }
 
 } // namespace
