@@ -77,10 +77,11 @@ protected:
         }
     }
 
-    // Deletes the current row of `rs`; the record turns new when that worked.
+    // Deletes the first row of `rs`; the record turns new when that worked.
     void deleteFirstRow(RecordSet& rs);
     void copyErrorState();
     void setOwnError(const QString& message);
+    // A database, and a key to find the row by.
     bool hasStoredKey() const;
 
     int64_t mBaseRowID = -1;
