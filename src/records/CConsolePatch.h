@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/ConsolePatchColumns.h"
 #include "records/KE_ActiveRecord_Base.h"
 
 #include <QString>
@@ -13,51 +14,7 @@
 class CConsolePatch : public KE_ActiveRecord_Base {
     KE_RECORD(CConsolePatch)
 public:
-    QString DeviceGroup;
-    int64_t Channel = 0;
-    int64_t Fixture = 0;
-    QString Type;
-    QString Name;
-    QString DMXAddress;
-    QString DMXUniverse;
-    QString Master;
-    QString FuncPan;
-    QString FuncTilt;
-    QString Swap;
-    QString DMXPanInv;
-    QString DMXTiltInv;
-    QString Colour;
-    QString LocationX;
-    QString LocationY;
-    QString LocationZ;
-    QString RotationX;
-    QString RotationY;
-    QString RotationZ;
-    QString ScalingX;
-    QString ScalingY;
-    QString ScalingZ;
-    int64_t FixtureTypeID = 0;
-    QString IntensityDMXUniverse;
-    QString IntensityDMXAddress;
-    QString ControlDMXUniverse;
-    QString ControlDMXAddress;
-    QString Preheat;
-    QString DownVectorX;
-    QString DownVectorY;
-    QString DownVectorZ;
-    QString CableVectorX;
-    QString CableVectorY;
-    QString CableVectorZ;
-    QString DMXProcessor;
-    QString ProportionalPatchIntensity;
-    QString Location;
-    QString Tag;
-    QString DimmerCurve;
-    QString ControlHost;
-    QString IntensityHost;
-    QString TypeShortName;
-    QString TypeManufacturer;
-    QString TypeOption;
-    QString MediaServer;
-    QString PatchNote;
+    // The columns, as members (UUID: the base's key column).
+    CONSOLE_PATCH_SHORT_COLUMNS(KE_LIST_MEMBER)
+    CONSOLE_PATCH_LATER_COLUMNS(KE_LIST_MEMBER)
 };

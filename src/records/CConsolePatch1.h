@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/ConsolePatchColumns.h"
 #include "records/KE_ActiveRecord_BaseRowID.h"
 
 #include <QString>
@@ -10,24 +11,5 @@
 class CConsolePatch1 : public KE_ActiveRecord_BaseRowID {
     KE_ROWID_RECORD(CConsolePatch1)
 public:
-    QString DeviceGroup;
-    int64_t Channel = 0;
-    int64_t Fixture = 0;
-    QString Type;
-    QString Name;
-    QString DMXAddress;
-    QString DMXUniverse;
-    QString Master;
-    QString FuncPan;
-    QString FuncTilt;
-    QString Swap;
-    QString DMXPanInv;
-    QString DMXTiltInv;
-    QString Colour;
-    QString LocationX;
-    QString LocationY;
-    QString LocationZ;
-    QString RotationX;
-    QString RotationY;
-    QString RotationZ;
+    CONSOLE_PATCH_SHORT_COLUMNS(KE_LIST_MEMBER)
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FwPicture.h"
+#include "records/FixtureProfileColumns.h"
 #include "records/KE_ActiveRecord_BaseRowID.h"
 
 #include <QString>
@@ -12,6 +12,7 @@
 // later columns) can be converted. It reads and writes its own 283 columns
 // only; further columns of a row in the current layout keep their values.
 class CFixtureProfileRowID : public KE_ActiveRecord_BaseRowID {
+    KE_ROWID_RECORD_FIELDS(CFixtureProfileRowID)
 public:
     static constexpr int kModes = 10;
 
@@ -21,14 +22,10 @@ public:
     CFixtureProfileRowID(std::shared_ptr<SQLiteDatabase> database, const QString& table);
     // The row of that row identifier, loaded at once.
     CFixtureProfileRowID(int64_t rowID, std::shared_ptr<SQLiteDatabase> database, const QString& table)
-        : KE_ActiveRecord_BaseRowID(rowID, std::move(database), table, KE_ActiveRecord_BaseRowID::DeferLoad{})
+        : KE_ActiveRecord_BaseRowID(rowID, std::move(database), table, DeferLoad{})
     {
         Load();
     }
-    const KE_FieldTable& FieldTable() const override;
-    static const KE_FieldTable& Fields();
-    std::unique_ptr<KE_ActiveRecord_BaseRowID> Clone() const override { return cloneAs<CFixtureProfileRowID>(); }
-    static void DeclareFields(KE_FieldTable::Builder<CFixtureProfileRowID>& f);
 
     // The parameter names of DMX mode 1 to 10 (empty for any other mode), in a new list.
     virtual QStringList GetParametersForMode(int64_t mode) const;
@@ -36,287 +33,9 @@ public:
     // The parameter list of DMX mode 1 to 10; null for any other mode.
     QString* ModeParameterList(int64_t mode);
 
-    QString Name;
-    QString Manufacturer;
-    QString Type;
-    double Physical_Weight_Metric = 0.0;
-    double Physical_Weight_Imperial = 0.0;
-    int64_t Electrical_FixturePower = 0;
-    int64_t Electrical_LampPower = 0;
-    bool Electrical_UseRepeaterPSU = false;
-    bool Electrical_UseRemoteBallastDimmer = false;
-    QString Electrical_RepeaterPSUType;
-    QString Control_DMXModeName1;
-    int64_t Control_DMXModeChans1 = 0;
-    bool Control_DMXModeDefault1 = false;
-    QString Control_DMXModeParameterList1;
-    int64_t Control_DMXModeCellCount1 = 0;
-    QString Control_DMXModeName2;
-    int64_t Control_DMXModeChans2 = 0;
-    bool Control_DMXModeDefault2 = false;
-    QString Control_DMXModeParameterList2;
-    int64_t Control_DMXModeCellCount2 = 0;
-    QString Control_DMXModeName3;
-    int64_t Control_DMXModeChans3 = 0;
-    bool Control_DMXModeDefault3 = false;
-    QString Control_DMXModeParameterList3;
-    int64_t Control_DMXModeCellCount3 = 0;
-    QString Control_DMXModeName4;
-    int64_t Control_DMXModeChans4 = 0;
-    bool Control_DMXModeDefault4 = false;
-    int64_t Control_DMXModeCellCount4 = 0;
-    QString Control_DMXModeParameterList4;
-    QString Control_DMXModeName5;
-    int64_t Control_DMXModeChans5 = 0;
-    bool Control_DMXModeDefault5 = false;
-    int64_t Control_DMXModeCellCount5 = 0;
-    QString Control_DMXModeParameterList5;
-    QString Control_DMXModeName6;
-    int64_t Control_DMXModeChans6 = 0;
-    bool Control_DMXModeDefault6 = false;
-    QString Control_DMXModeParameterList6;
-    int64_t Control_DMXModeCellCount6 = 0;
-    QString Control_DMXModeName7;
-    int64_t Control_DMXModeChans7 = 0;
-    bool Control_DMXModeDefault7 = false;
-    QString Control_DMXModeParameterList7;
-    int64_t Control_DMXModeCellCount7 = 0;
-    QString Control_DMXModeName8;
-    int64_t Control_DMXModeChans8 = 0;
-    bool Control_DMXModeDefault8 = false;
-    QString Control_DMXModeParameterList8;
-    int64_t Control_DMXModeCellCount8 = 0;
-    QString Control_DMXModeName9;
-    int64_t Control_DMXModeChans9 = 0;
-    bool Control_DMXModeDefault9 = false;
-    QString Control_DMXModeParameterList9;
-    int64_t Control_DMXModeCellCount9 = 0;
-    QString Control_DMXModeName10;
-    int64_t Control_DMXModeChans10 = 0;
-    bool Control_DMXModeDefault10 = false;
-    QString Control_DMXModeParameterList10;
-    int64_t Control_DMXModeCellCount10 = 0;
-    bool Control_HasExternalDimmer = false;
-    bool Control_HasExternalColour = false;
-    bool Control_HasExternalBeam = false;
-    int64_t Control_NumExternalDimmerChans = 0;
-    int64_t Control_NumExternalColourChans = 0;
-    int64_t Control_NumExternalBeamChans = 0;
-    QString Control_AddressSelectionType;
-    bool Control_DIP_AllOffIsOne = false;
-    bool Control_DIP_IsFixtureNumber = false;
-    int64_t Control_DIP_NumberOfSwitches = 0;
-    int64_t Control_DIP_NumberOfAddressSwitches = 0;
-    bool Control_DIP_OFFIsON = false;
-    QString Optical_FrontLensName1;
-    bool Optical_FrontLensDefault1 = false;
-    QString Optical_FrontLensName2;
-    bool Optical_FrontLensDefault2 = false;
-    QString Optical_FrontLensName3;
-    bool Optical_FrontLensDefault3 = false;
-    QString Optical_FrontLensName4;
-    bool Optical_FrontLensDefault4 = false;
-    QString Optical_FrontLensName5;
-    bool Optical_FrontLensDefault5 = false;
-    QString Optical_FrontLensName6;
-    bool Optical_FrontLensDefault6 = false;
-    QString Optical_FrontLensName7;
-    bool Optical_FrontLensDefault7 = false;
-    QString Optical_FrontLensName8;
-    bool Optical_FrontLensDefault8 = false;
-    QString Optical_FrontLensName9;
-    bool Optical_FrontLensDefault9 = false;
-    QString Optical_FrontLensName10;
-    bool Optical_FrontLensDefault10 = false;
-    QString Optical_InternalLensName1;
-    bool Optical_InternalLensDefault1 = false;
-    QString Optical_InternalLensName2;
-    bool Optical_InternalLensDefault2 = false;
-    QString Optical_InternalLensName3;
-    bool Optical_InternalLensDefault3 = false;
-    QString Optical_InternalLensName4;
-    bool Optical_InternalLensDefault4 = false;
-    QString Optical_InternalLensName5;
-    bool Optical_InternalLensDefault5 = false;
-    QString Optical_InternalLensName6;
-    bool Optical_InternalLensDefault6 = false;
-    QString Optical_InternalLensName7;
-    bool Optical_InternalLensDefault7 = false;
-    QString Optical_InternalLensName8;
-    bool Optical_InternalLensDefault8 = false;
-    QString Optical_InternalLensName9;
-    bool Optical_InternalLensDefault9 = false;
-    QString Optical_InternalLensName10;
-    bool Optical_InternalLensDefault10 = false;
-    QString Optical_LampName1;
-    int64_t Optical_LampWatts1 = 0;
-    bool Optical_LampDefault1 = false;
-    QString Optical_LampName2;
-    int64_t Optical_LampWatts2 = 0;
-    bool Optical_LampDefault2 = false;
-    QString Optical_LampName3;
-    int64_t Optical_LampWatts3 = 0;
-    bool Optical_LampDefault3 = false;
-    QString Optical_LampName4;
-    int64_t Optical_LampWatts4 = 0;
-    bool Optical_LampDefault4 = false;
-    QString Optical_LampName5;
-    int64_t Optical_LampWatts5 = 0;
-    bool Optical_LampDefault5 = false;
-    QString Optical_LampName6;
-    int64_t Optical_LampWatts6 = 0;
-    bool Optical_LampDefault6 = false;
-    QString Optical_LampName7;
-    int64_t Optical_LampWatts7 = 0;
-    bool Optical_LampDefault7 = false;
-    QString Optical_LampName8;
-    int64_t Optical_LampWatts8 = 0;
-    bool Optical_LampDefault8 = false;
-    QString Optical_LampName9;
-    int64_t Optical_LampWatts9 = 0;
-    bool Optical_LampDefault9 = false;
-    QString Optical_LampName10;
-    int64_t Optical_LampWatts10 = 0;
-    bool Optical_LampDefault10 = false;
-    QString Optical_LampType;
-    bool Gobo_HasWheel1 = false;
-    bool Gobo_HasWheel2 = false;
-    bool Gobo_HasWheel3 = false;
-    int64_t Gobo_PositionsWheel1 = 0;
-    int64_t Gobo_PositionsWheel2 = 0;
-    int64_t Gobo_PositionsWheel3 = 0;
-    QString Gobo_SizeWheel1;
-    QString Gobo_SizeWheel2;
-    QString Gobo_SizeWheel3;
-    bool Gobo_WheelIsSideways1 = false;
-    bool Gobo_WheelIsSideways2 = false;
-    bool Gobo_WheelIsSideways3 = false;
-    bool Gobo_ClockwiseWheel1 = false;
-    bool Gobo_ClockwiseWheel2 = false;
-    bool Gobo_ClockwiseWheel3 = false;
-    FwPicture Gobo_WheelImage1;
-    FwPicture Gobo_WheelImage2;
-    FwPicture Gobo_WheelImage3;
-    FwPicture Gobo_PositionMask1;
-    FwPicture Gobo_PositionMask2;
-    FwPicture Gobo_PositionMask3;
-    int64_t Gobo_OpenPosition1 = 0;
-    int64_t Gobo_OpenPosition2 = 0;
-    int64_t Gobo_OpenPosition3 = 0;
-    int64_t Gobo_CentreToPositionPixels1 = 0;
-    int64_t Gobo_CentreToPositionPixels2 = 0;
-    int64_t Gobo_CentreToPositionPixels3 = 0;
-    QString Gobo_PositionOffsetAngles1;
-    QString Gobo_PositionOffsetAngles2;
-    QString Gobo_PositionOffsetAngles3;
-    QString Gobo_ViewNote1;
-    QString Gobo_ViewNote2;
-    QString Gobo_ViewNote3;
-    bool Gobo_IsBayItem1 = false;
-    bool Gobo_IsBayItem2 = false;
-    bool Gobo_IsBayItem3 = false;
-    QString Gobo_BayItem1;
-    QString Gobo_BayItem2;
-    QString Gobo_BayItem3;
-    QString Gobo_Name1;
-    QString Gobo_Name2;
-    QString Gobo_Name3;
-    int64_t Gobo_OpenPositionNumber1 = 0;
-    int64_t Gobo_OpenPositionNumber2 = 0;
-    int64_t Gobo_OpenPositionNumber3 = 0;
-    bool Colour_HasWheel1 = false;
-    bool Colour_HasWheel2 = false;
-    bool Colour_HasWheel3 = false;
-    int64_t Colour_PositionsWheel1 = 0;
-    int64_t Colour_PositionsWheel2 = 0;
-    int64_t Colour_PositionsWheel3 = 0;
-    QString Colour_SizeWheel1;
-    QString Colour_SizeWheel2;
-    QString Colour_SizeWheel3;
-    bool Colour_WheelIsSideways1 = false;
-    bool Colour_WheelIsSideways2 = false;
-    bool Colour_WheelIsSideways3 = false;
-    bool Colour_ClockwiseWheel1 = false;
-    bool Colour_ClockwiseWheel2 = false;
-    bool Colour_ClockwiseWheel3 = false;
-    FwPicture Colour_WheelImage1;
-    FwPicture Colour_WheelImage2;
-    FwPicture Colour_WheelImage3;
-    FwPicture Colour_PositionMask1;
-    FwPicture Colour_PositionMask2;
-    FwPicture Colour_PositionMask3;
-    int64_t Colour_OpenPosition1 = 0;
-    int64_t Colour_OpenPosition2 = 0;
-    int64_t Colour_OpenPosition3 = 0;
-    int64_t Colour_CentreToPositionPixels1 = 0;
-    int64_t Colour_CentreToPositionPixels2 = 0;
-    int64_t Colour_CentreToPositionPixels3 = 0;
-    QString Colour_PositionOffsetAngles1;
-    QString Colour_PositionOffsetAngles2;
-    QString Colour_PositionOffsetAngles3;
-    QString Colour_ViewNote1;
-    QString Colour_ViewNote2;
-    QString Colour_ViewNote3;
-    bool Colour_IsScroller1 = false;
-    bool Colour_IsScroller2 = false;
-    bool Colour_IsScroller3 = false;
-    int64_t Colour_OpenPositionNumber1 = 0;
-    int64_t Colour_OpenPositionNumber2 = 0;
-    int64_t Colour_OpenPositionNumber3 = 0;
-    bool Effect_HasWheel1 = false;
-    bool Effect_HasWheel2 = false;
-    bool Effect_HasAnimationWheel = false;
-    int64_t Effect_PositionsWheel1 = 0;
-    int64_t Effect_PositionsWheel2 = 0;
-    QString Effect_SizeWheel1;
-    QString Effect_SizeWheel2;
-    QString Effect_AnimationSize;
-    bool Effect_WheelIsSideways1 = false;
-    bool Effect_WheelIsSideways2 = false;
-    bool Effect_ClockwiseWheel1 = false;
-    bool Effect_ClockwiseWheel2 = false;
-    FwPicture Effect_WheelImage1;
-    FwPicture Effect_WheelImage2;
-    FwPicture Effect_WheelImage3;
-    FwPicture Effect_PositionMask1;
-    FwPicture Effect_PositionMask2;
-    FwPicture Effect_PositionMask3;
-    int64_t Effect_OpenPosition1 = 0;
-    int64_t Effect_OpenPosition2 = 0;
-    int64_t Effect_OpenPosition3 = 0;
-    int64_t Effect_CentreToPositionPixels1 = 0;
-    int64_t Effect_CentreToPositionPixels2 = 0;
-    int64_t Effect_CentreToPositionPixels3 = 0;
-    QString Effect_PositionOffsetAngles1;
-    QString Effect_PositionOffsetAngles2;
-    QString Effect_PositionOffsetAngles3;
-    QString Effect_ViewNote1;
-    QString Effect_ViewNote2;
-    QString Effect_ViewNote3;
-    int64_t Effect_OpenPositionNumber1 = 0;
-    int64_t Effect_OpenPositionNumber2 = 0;
-    int64_t Effect_OpenPositionNumber3 = 0;
-    QString Wheel_DefaultLoad;
-    bool Wheel_NumberFromZero = false;
-    bool Bay_HasBay1 = false;
-    QString Bay_Type1;
-    QString Bay_DefaultItem1;
-    QString Bay_OptionalItemA1;
-    QString Bay_OptionalItemB1;
-    QString Bay_OptionalItemC1;
-    QString Bay_OptionalItemD1;
-    bool Bay_HasBay2 = false;
-    QString Bay_Type2;
-    QString Bay_DefaultItem2;
-    QString Bay_OptionalItemA2;
-    QString Bay_OptionalItemB2;
-    QString Bay_OptionalItemC2;
-    QString Bay_OptionalItemD2;
-    bool Frost_HasFrost = false;
-    QString Frost_FittedWith;
-    QString Options_NumberOfDIPSwitches;
-    QString Options_ProfileOptions;
-    double TimeStamp = 0.0;
+    // The columns of the older layout, as members; the row-keyed base holds no UUID,
+    // so the UUID column is the class's own.
+    FIXTURE_PROFILE_OLDER_COLUMNS(KE_LIST_MEMBER)
+    FIXTURE_PROFILE_OLDER_CELL_COUNTS(KE_LIST_MEMBER)
     QString UUID;
-    bool InternalMatchFlag = false;
 };

@@ -4,29 +4,13 @@
 
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
-#include "db/SQLiteDatabase.h"
-#include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteStatementEntry.h"
 #include "platform/FwPicture.h"
-#include "platform/OrvException.h"
 
 #include <QXmlStreamReader>
 
 namespace {
 
 QString newUUID() { return KE_UUID::GetUUID(); }
-
-// Runs `body`; any program exception leaves with the message "KE_ActiveRecord_Base.<op>".
-template <class Fn>
-void renamed(const char* op, Fn&& body)
-{
-    try {
-        body();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("KE_ActiveRecord_Base.") + QString::fromLatin1(op));
-        throw;
-    }
-}
 
 // The first escaping of a String value, undone by unescapeValue: the five entities,
 // and control characters (which XML cannot carry, not even as references) as "&#N;".
@@ -104,7 +88,7 @@ bool validElementName(const QString& n)
 KE_ActiveRecord_Base::KE_ActiveRecord_Base() = default;
 
 KE_ActiveRecord_Base::KE_ActiveRecord_Base(std::shared_ptr<SQLiteDatabase> database, const QString& table)
-    : mBaseDatabaseTable(table), mBaseDatabase(std::move(database))
+    : KE_ActiveRecord(std::move(database), table)
 {
     // The key and the UUID column start alike; no virtual call reaches a derived class here.
     mBaseUUID = newUUID();
@@ -113,28 +97,13 @@ KE_ActiveRecord_Base::KE_ActiveRecord_Base(std::shared_ptr<SQLiteDatabase> datab
 
 KE_ActiveRecord_Base::KE_ActiveRecord_Base(const QString& uuid, std::shared_ptr<SQLiteDatabase> database,
                                            const QString& table, DeferLoad)
-    : mBaseDatabaseTable(table), mBaseDatabase(std::move(database)), mBaseUUID(uuid)
+    : KE_ActiveRecord(uuid, std::move(database), table, DeferLoad{})
 {
 }
 
 KE_ActiveRecord_Base::~KE_ActiveRecord_Base() = default;
 
-void KE_ActiveRecord_Base::CopyIdentityFrom(const KE_ActiveRecord_Base& other)
-{
-    mBaseDatabase = other.mBaseDatabase;
-    mBaseDatabaseTable = other.mBaseDatabaseTable;
-    mBaseIsNewRecord = other.mBaseIsNewRecord;
-    mBaseRowID = other.mBaseRowID;
-    mBaseUUID = other.mBaseUUID;
-}
-
 std::unique_ptr<KE_ActiveRecord_Base> KE_ActiveRecord_Base::Clone() const { return cloneAs<KE_ActiveRecord_Base>(); }
-
-void KE_ActiveRecord_Base::SetRowID(int64_t rowID)
-{
-    mBaseRowID = rowID;
-    mBaseIsNewRecord = rowID < 0;
-}
 
 void KE_ActiveRecord_Base::SetUUID(const QString& uuid)
 {
@@ -166,16 +135,8 @@ void KE_ActiveRecord_Base::SetUUIDFromClass()
 
 void KE_ActiveRecord_Base::MakeNew()
 {
-    mBaseIsNewRecord = true;
-    mBaseRowID = -1;
+    KE_ActiveRecord::MakeNew();
     AssignNewUUID();
-}
-
-void KE_ActiveRecord_Base::ChangeDatabase(std::shared_ptr<SQLiteDatabase> database, const QString& table)
-{
-    mBaseDatabase = std::move(database);
-    mBaseDatabaseTable = table;
-    MakeNew();
 }
 
 void KE_ActiveRecord_Base::InstallDelegate(OptimisePropertiesDelegate delegate)
@@ -183,42 +144,15 @@ void KE_ActiveRecord_Base::InstallDelegate(OptimisePropertiesDelegate delegate)
     mBaseOptimisePropertyDelegate = std::move(delegate);
 }
 
-void KE_ActiveRecord_Base::copyErrorState()
+bool KE_ActiveRecord_Base::insertAllowed()
 {
-    mBaseError = mBaseDatabase->Error();
-    mBaseErrorMessage = mBaseDatabase->ErrorMessage();
-}
-
-void KE_ActiveRecord_Base::setOwnError(const QString& message)
-{
-    mBaseError = true;
-    mBaseErrorMessage = message;
-}
-
-std::shared_ptr<RecordSet> KE_ActiveRecord_Base::selectByKey()
-{
-    auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT * FROM ") + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable)
-                                       + QStringLiteral(" WHERE \"UUID\" = ?"));
-    if (!stmt)
-        return nullptr;
-    return stmt->Select([this](SQLiteBinder& b) { b.Text(0, mBaseUUID); });
-}
-
-// ---- loading -------------------------------------------------------------------------
-
-void KE_ActiveRecord_Base::Load()
-{
-    renamed("Load", [&] {
-        if (mBaseUUID.isEmpty() || !mBaseDatabase)
-            return;
-        auto rs = selectByKey();
-        if (rs && rs->RecordCount() > 0) {
-            loadStoredFields(*rs);
-            mBaseIsNewRecord = false;
-            SetUUIDFromClass();
-        }
-        copyErrorState();
-    });
+    const KE_FieldInfo* uuidField = FieldTable().UUIDField();
+    if (uuidField && uuidField->text(*this).isEmpty()) {
+        // A row without its key could never be found again.
+        setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no UUID"));
+        return false;
+    }
+    return true;
 }
 
 void KE_ActiveRecord_Base::LoadFromRecordSet(RecordSet* rs)
@@ -232,98 +166,6 @@ void KE_ActiveRecord_Base::LoadFromRecordSet(RecordSet* rs)
             SetUUIDFromClass();
         }
         copyErrorState();
-    });
-}
-
-// ---- saving and deleting -------------------------------------------------------------
-
-void KE_ActiveRecord_Base::Save()
-{
-    renamed("Save", [&] {
-        if (!mBaseDatabase) {
-            // Nothing can be written: say so instead of looking like a success.
-            setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no database"));
-            return;
-        }
-        if (mBaseIsNewRecord)
-            InsertRecord();
-        else
-            UpdateRecord();
-        mBaseOptimisePropertyDelegate = nullptr;
-    });
-}
-
-void KE_ActiveRecord_Base::InsertRecord()
-{
-    renamed("InsertRecord", [&] {
-        if (!mBaseDatabase)
-            return;
-        const KE_FieldInfo* uuidField = FieldTable().UUIDField();
-        if (uuidField && uuidField->text(*this).isEmpty()) {
-            // A row without its key could never be found again.
-            setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no UUID"));
-            return;
-        }
-        const bool ok = insertStoredFields(*mBaseDatabase, mBaseDatabaseTable,
-                                           mBaseOptimisePropertyDelegate ? &mBaseOptimisePropertyDelegate : nullptr);
-        copyErrorState();
-        if (ok) {
-            mBaseRowID = mBaseDatabase->LastRowID();
-            mBaseIsNewRecord = false;
-        }
-    });
-}
-
-void KE_ActiveRecord_Base::UpdateRecord()
-{
-    renamed("UpdateRecord", [&] {
-        if (!mBaseDatabase)
-            return;
-        if (mBaseUUID.isEmpty()) {
-            setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no UUID"));
-            return;
-        }
-        auto rs = selectByKey();
-        if (!rs) {
-            // The lookup itself failed: writing anything now could duplicate the row.
-            copyErrorState();
-            return;
-        }
-        if (rs->RecordCount() < 1) {
-            InsertRecord();
-            return;
-        }
-        requireStoredColumns(*rs);
-        const auto& cols = *rs->Columns();
-        const DatabaseField* key = cols.keyColumn >= 0 ? rs->IdxField(cols.keyColumn + 1) : nullptr;
-        if (!key || key->IsNull()) {
-            setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the table ") + mBaseDatabaseTable
-                        + QStringLiteral(" has no rowID column to update by"));
-            return;
-        }
-        updateStoredFields(*mBaseDatabase, cols.keyTable, cols.keyName, key->IntegerValue());
-        copyErrorState();
-    });
-}
-
-void KE_ActiveRecord_Base::Delete()
-{
-    renamed("Delete", [&] {
-        if (mBaseUUID.isEmpty() || !mBaseDatabase)
-            return;
-        auto rs = selectByKey();
-        if (!rs || rs->RecordCount() < 1)
-            return;
-        rs->Edit();
-        rs->DeleteRecord();
-        const bool ok = rs->Update();
-        copyErrorState();
-        if (ok) {
-            // Only a delete that happened makes the record new again.
-            mBaseRowID = -1;
-            mBaseIsNewRecord = true;
-        }
-        rs->Close();
     });
 }
 

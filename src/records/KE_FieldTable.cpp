@@ -2,6 +2,8 @@
 
 #include "db/SQLiteStatementEntry.h"
 
+#include <algorithm>
+
 KE_FieldTable::~KE_FieldTable() = default;
 
 QStringList KE_FieldTable::Names() const
@@ -30,6 +32,17 @@ void KE_FieldTable::swapFields(const QString& a, const QString& b)
     }
     if (ia >= 0 && ib >= 0)
         std::swap(mFields[size_t(ia)], mFields[size_t(ib)]);
+}
+
+void KE_FieldTable::orderFields(const QStringList& names)
+{
+    QHash<QString, int> place;
+    for (int i = 0; i < int(names.size()); ++i)
+        place.insert(names[i], i);
+    const int unnamed = int(names.size());
+    std::stable_sort(mFields.begin(), mFields.end(), [&](const KE_FieldInfo& a, const KE_FieldInfo& b) {
+        return place.value(a.name, unnamed) < place.value(b.name, unnamed);
+    });
 }
 
 const std::vector<int>& KE_FieldTable::SlotFields(int family, int slot) const

@@ -77,6 +77,7 @@ private:
 
     void add(KE_FieldInfo f) { mFields.push_back(std::move(f)); }
     void swapFields(const QString& a, const QString& b);
+    void orderFields(const QStringList& names);
     void finish();
 
     std::vector<KE_FieldInfo> mFields;
@@ -120,6 +121,8 @@ private:
 template <class R>
 class KE_FieldTable::Builder {
 public:
+    using Record = R;
+
     explicit Builder(KE_FieldTable& table) : mTable(table) {}
 
     void text(const char* name, QString R::* m) { plain(name, KE_FieldKind::String).member.text = static_cast<QString KE_FieldHost::*>(m); }
@@ -163,6 +166,9 @@ public:
     }
     // Exchanges the places of two fields (a family whose columns break the pattern once).
     void swap(const char* a, const char* b) { mTable.swapFields(QString::fromLatin1(a), QString::fromLatin1(b)); }
+    // Puts the fields declared so far in the order of `names` (a table's columns); fields
+    // it does not name follow, in their own order.
+    void orderAs(const QStringList& names) { mTable.orderFields(names); }
 
 private:
     void add(const char* n, QString R::* m) { text(n, m); }

@@ -1,3 +1,4 @@
+#include "records/CFixtureProfile.h"
 #include "records/CFixtureProfileRowID.h"
 
 #include "db/TestShowDocument.h"
@@ -72,6 +73,17 @@ TEST(CFixtureProfileRowIDFields, OlderLayoutColumns)
 } // namespace
 
 namespace {
+
+// Every column of the older layout is the like-named field of CFixtureProfile, of the same kind.
+TEST(CFixtureProfileRowIDFields, EachColumnIsTheLikeNamedProfileField)
+{
+    const KE_FieldTable& profile = CFixtureProfile::Fields();
+    for (const auto& f : CFixtureProfileRowID::Fields().Fields()) {
+        const KE_FieldInfo* same = profile.Find(f.name);
+        ASSERT_NE(same, nullptr) << f.name.toStdString();
+        EXPECT_EQ(same->kind, f.kind) << f.name.toStdString();
+    }
+}
 
 // Every field is a column of the current profile table, of the same kind and in the same order.
 TEST(CFixtureProfileRowIDFields, SubsequenceOfCurrentProfileTable)

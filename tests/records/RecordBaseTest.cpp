@@ -56,6 +56,26 @@ TEST(RecordFieldTable, FamiliesComeFromOneLineInSlotOrder)
     EXPECT_EQ(CTestRecord::Fields().Find("Nope"), nullptr);
 }
 
+TEST(RecordFieldTable, FieldsCanTakeATablesColumnOrder)
+{
+    const KE_FieldTable t(std::type_identity<CTestRowRecord>{}, [](KE_FieldTable::Builder<CTestRowRecord>& f) {
+        f.text("Name", &CTestRowRecord::Name);
+        f.int64("Number", &CTestRowRecord::Number);
+        f.picture("Photo", &CTestRowRecord::Photo);
+        f.text("UUID", &CTestRowRecord::UUID);
+        f.orderAs({"rowID", "UUID", "Number", "Gone"});
+    });
+    // The named fields first, in the list's order; the others after them, in their own.
+    EXPECT_EQ(t.Names(), QStringList({"UUID", "Number", "Name", "Photo"}));
+    EXPECT_EQ(t.Find("name")->index, 2);
+    ASSERT_NE(t.UUIDField(), nullptr);
+    CTestRowRecord r;
+    t.Find("Number")->setInteger(r, 7);
+    t.UUIDField()->setText(r, "K");
+    EXPECT_EQ(r.Number, 7); // each still bound to its own member
+    EXPECT_EQ(r.UUID, "K");
+}
+
 TEST(RecordFieldTable, SlotsTakeMemoryOnlyWhenUsed)
 {
     CTestRecord r;

@@ -96,3 +96,38 @@ TEST(RecordRowID, DeleteUsingUUIDAndFailures)
         EXPECT_EQ(e.message(), "KE_ActiveRecord_Base.Save");
     }
 }
+
+// The row-keyed base runs the save steps of the UUID-keyed one, keyed by the row id, and
+// never makes a key of its own.
+TEST(RecordRowID, SavesByTheSharedRules)
+{
+    CTestRowRecord detached;
+    detached.Save();
+    EXPECT_TRUE(detached.Error());
+    EXPECT_EQ(detached.ErrorMessage(), "KE_ActiveRecord_Base.Save - the record has no database");
+
+    auto db = MakeTestDatabase();
+    CTestRowRecord r(db, "Rows");
+    r.Name = "A";
+    r.UUID = "U1";
+    r.Save();
+    const int64_t first = r.GetRowID();
+    ASSERT_TRUE(db->SQLExecute("DELETE FROM Rows"));
+    r.Name = "B";
+    r.Save(); // its row went: the update inserts it again
+    EXPECT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    EXPECT_GT(r.GetRowID(), first);
+    EXPECT_EQ(rows(db), 1);
+
+    ASSERT_TRUE(db->SQLExecute("ALTER TABLE Rows RENAME TO Gone"));
+    r.Name = "C";
+    r.Save(); // the lookup fails: nothing is written, and the failure is kept
+    EXPECT_TRUE(r.Error());
+    EXPECT_FALSE(r.IsNew());
+    EXPECT_EQ(db->SQLSelect("SELECT Name FROM Gone")->IdxField(1)->StringValue(), "B");
+
+    r.ChangeDatabase(db, "Gone");
+    EXPECT_TRUE(r.IsNew());
+    EXPECT_EQ(r.GetRowID(), -1);
+    EXPECT_EQ(r.UUID, "U1");
+}
