@@ -96,6 +96,22 @@ TEST_F(WorkingCopyTest, StaleJournalsAndLogsOfTheNameGoBeforeAWorkingCopyIsWritt
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+TEST_F(WorkingCopyTest, ATrashThatCannotBeMadeRefusesTheMoveAndKeepsTheFile)
+{
+    const QString trash = home.path() + "/data/Trash";
+    // Each place the trash needs is taken by a plain file.
+    for (const QString& blocked : {trash, trash + "/info", trash + "/files"}) {
+        QDir(trash).removeRecursively();
+        QFile::remove(trash);
+        QDir().mkpath(QFileInfo(blocked).absolutePath());
+        writeFile(QDir(home.path()).relativeFilePath(blocked), "in the way");
+        const QString kept = writeFile("Gala.orv", "the user's show");
+        EXPECT_FALSE(App::instance().MoveToTrash(FolderItem(kept))) << blocked.toStdString();
+        EXPECT_EQ(QFile(kept).size(), qint64(strlen("the user's show"))) << blocked.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/files/Gala.orv")) << "nothing lands in the current folder";
+}
+
 TEST_F(WorkingCopyTest, NoEncryptionKey) { EXPECT_TRUE(App::instance().GetDocumentEncryptionKey().isEmpty()); }
 
 TEST_F(WorkingCopyTest, SecondOwnerGetsAPrivateFolder)
