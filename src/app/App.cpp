@@ -174,7 +174,8 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
 
 bool App::MoveToTrash(const FolderItem& trashFile)
 {
-    return renamed("App.MoveToTrash", [&]() { return UserTrash::MoveToTrash(trashFile.NativePath()) == FolderItem::NoError; });
+    return renamed("App.MoveToTrash",
+                   [&]() { return UserTrash::MoveToTrash(trashFile.NativePath()) == FolderItem::NoError; });
 }
 
 namespace {
@@ -324,7 +325,8 @@ void App::CheckForTempFile()
                         offerRecovery(*this, left[n]);
                 // What was not saved or trashed stays for the next start.
                 QDir instance(sub.NativePath());
-                QStringList rest = instance.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                QStringList rest =
+                    instance.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
                 rest.removeAll(WorkingFolder::LockFileName());
                 if (rest.isEmpty())
                     instance.removeRecursively();
