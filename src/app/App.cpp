@@ -3,6 +3,7 @@
 #include "platform/Appearance.h"
 
 #include "app/HelpMenuItem.h"
+#include "app/ShowFileCheck.h"
 #include "app/AppWindows.h"
 #include "app/dlogAbout.h"
 #include "app/dlogEULA.h"
@@ -30,6 +31,8 @@
 #include "db/ShowDBToolsRepair.h"
 #include "db/ShowDBToolsSchema.h"
 #include "db/ShowDBToolsUpgrade.h"
+#include "db/ShowDBSchema.h"
+#include "db/LibraryDBSchema.h"
 #include "devices/COSCSocket.h"
 #include "devices/modCameraControl.h"
 #include "devices/modMSC_MIDI.h"
@@ -61,6 +64,7 @@
 #include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "platform/UserTrash.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,7 +119,13 @@ std::optional<FolderItem> App::CreateTempFile(const QString& fileName)
         FolderItem dir(folder);
         if (!dir.Exists())
             dir.CreateFolder();
-        return dir.Child(fileName + FileTypesDocument::ShowDocumentExtension());
+        FolderItem target = dir.Child(fileName + FileTypesDocument::ShowDocumentExtension());
+        // A journal left beside the name would be played back into the new show.
+        if (!ShowFileCheck::RemoveCompanionFiles(target.NativePath())) {
+            ShowFileError(FolderItem::AccessDenied, QStringLiteral("CreateTempFile"));
+            return std::nullopt;
+        }
+        return target;
     });
 }
 
@@ -143,10 +153,13 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
         // replaced: the user's own file is the one to edit.
         if (!sameFile && target.Exists())
             target.Remove();
+        // So is its journal: SQLite would play it back into the fresh copy.
+        const bool companionsGone = sameFile || ShowFileCheck::RemoveCompanionFiles(target.NativePath());
         FolderItem source = inSourceFile;
-        if (!sameFile)
+        if (!sameFile && companionsGone)
             source.CopyFileTo(dir);
         const int code = sameFile                     ? int(FolderItem::FileInUse)
+                         : !companionsGone             ? int(FolderItem::AccessDenied)
                          : source.LastErrorCode() != 0 ? source.LastErrorCode()
                                                        : target.LastErrorCode();
         if (code != 0) {
@@ -167,14 +180,17 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
 
 bool App::MoveToTrash(const FolderItem& trashFile)
 {
-    return renamed("App.MoveToTrash", [&]() { return QFile::moveToTrash(trashFile.NativePath()); });
+    return renamed("App.MoveToTrash",
+                   [&]() { return UserTrash::MoveToTrash(trashFile.NativePath()) == FolderItem::NoError; });
 }
 
 namespace {
 
 // Moves a recovered working copy to `destination`, replacing a file there the
 // user agreed to overwrite only once the copy is safely beside it, and checks
-// that it arrived whole. Answers the framework error code (0: success).
+// that it arrived whole. A journal or log still beside the copy goes with it,
+// and one beside the replaced file goes away, so neither is played back into
+// the wrong file. Answers the framework error code (0: success).
 int moveRecoveredCopy(const FolderItem& copy, const QString& destination)
 {
     const qint64 size = QFileInfo(copy.NativePath()).size();
@@ -192,7 +208,7 @@ int moveRecoveredCopy(const FolderItem& copy, const QString& destination)
         moving.MoveFileTo(FolderItem(copy.NativePath()));
         return FolderItem::FileInUse;
     }
-    if (dest.exists() && !QFile::remove(destination)) {
+    if ((dest.exists() && !QFile::remove(destination)) || !ShowFileCheck::RemoveCompanionFiles(destination)) {
         moving.MoveFileTo(FolderItem(copy.NativePath()));
         return FolderItem::AccessDenied;
     }
@@ -200,12 +216,30 @@ int moveRecoveredCopy(const FolderItem& copy, const QString& destination)
         moving.MoveFileTo(FolderItem(copy.NativePath()));
         return FolderItem::AccessDenied;
     }
+    const QStringList from = ShowFileCheck::CompanionFiles(copy.NativePath());
+    const QStringList to = ShowFileCheck::CompanionFiles(destination);
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        FolderItem companion(from[i]);
+        if (companion.Exists() && !companion.MoveFileTo(FolderItem(to[i])))
+            return companion.LastErrorCode();
+    }
     return QFileInfo(destination).size() == size ? 0 : FolderItem::FileInUse;
+}
+
+bool isCompanionFile(const QString& name)
+{
+    for (const QString& companion : ShowFileCheck::CompanionFiles(QString()))
+        if (name.endsWith(companion, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 void offerRecovery(App& app, const FolderItem& item)
 {
     modAppGlobals::WriteDebugLog(QStringLiteral("Temp File - ") + item.Name(), true);
+    // A journal or log is never offered on its own: it goes with its copy.
+    if (isCompanionFile(item.Name()) || !item.Exists())
+        return;
     if (FileType::TypeNameOfFile(item.Name()).compare(FileTypesDocument::ShowDocument()->Name, Qt::CaseInsensitive) != 0)
         return;
     // The import's temporary copy, with or without the show extension.
@@ -214,16 +248,30 @@ void offerRecovery(App& app, const FolderItem& item)
         || item.Name().compare(importCopy + FileTypesDocument::ShowDocument()->Extensions, Qt::CaseInsensitive) == 0)
         return;
 
+    // Opening the copy in place rolls back the write a crash interrupted, so
+    // what is offered is the show as it was before that write.
+    const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(item.NativePath());
+    if (!verdict.sound)
+        modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - damaged copy ") + item.Name()
+                                         + QStringLiteral(" : ") + verdict.detail,
+                                     true);
+
     Prompts::Dialog d;
     d.icon = Prompts::Icon::Caution;
-    d.message = QStringLiteral("An unsaved file has been found.\nWould you like to save it ?\nFile : ") + item.Name();
+    d.message = QStringLiteral("An unsaved file has been found.\n")
+                + (verdict.sound ? QString() : QStringLiteral("The file is damaged and may not open.\n"))
+                + QStringLiteral("Would you like to save it ?\nFile : ") + item.Name();
     d.explanation = QStringLiteral("If you do not Save the file, it will be moved to the Trash. ");
     d.actionCaption = QStringLiteral("Save");
     d.cancelVisible = true;
     const Prompts::Button answer = Prompts::instance().ShowDialog(d);
 
     auto trash = [&] {
-        if (!app.MoveToTrash(item))
+        bool trashed = app.MoveToTrash(item);
+        for (const QString& companion : ShowFileCheck::CompanionFiles(item.NativePath()))
+            if (trashed && QFileInfo::exists(companion))
+                trashed = app.MoveToTrash(FolderItem(companion));
+        if (!trashed)
             Prompts::instance().MsgBox(QStringLiteral("An error occured moving the file to the Trash."));
     };
     if (answer == Prompts::Button::Action) {
@@ -281,7 +329,13 @@ void App::CheckForTempFile()
                 for (qsizetype n = left.size(); n-- > 0;)
                     if (left[n].Name() != WorkingFolder::LockFileName())
                         offerRecovery(*this, left[n]);
-                QDir(sub.NativePath()).removeRecursively();
+                // What was not saved or trashed stays for the next start.
+                QDir instance(sub.NativePath());
+                QStringList rest =
+                    instance.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                rest.removeAll(WorkingFolder::LockFileName());
+                if (rest.isEmpty())
+                    instance.removeRecursively();
             }
     });
 }
@@ -755,6 +809,8 @@ bool App::Event_Close()
     DisconnectTelnetSocket();
     if (mOSCSocket)
         mOSCSocket->CloseSocket();
+    // The next program to start owns the working folder and its recovery.
+    WorkingFolder::instance().Release();
     mClosed = true;
     return true;
 }
@@ -961,6 +1017,71 @@ void App::Event_OpenDocument(const FolderItem& file)
         mDeferredDocument = file;
 }
 
+namespace {
+
+// One message naming the file; the working copy made from the user's file goes,
+// with its journal, while a working copy handed in (the rebuild's) is all that
+// is left of the user's edits and stays.
+void refuseDamagedShow(windMain& window, const FolderItem& showFile, bool fileIsWorkingCopy, const QString& detail)
+{
+    const QString path = window.mTempShowFile ? window.mTempShowFile->NativePath() : QString();
+    modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - damaged show ")
+                                     + QDir::fromNativeSeparators(showFile.NativePath()) + QStringLiteral(" : ") + detail,
+                                 true);
+    if (window.showDB)
+        window.showDB->Close();
+    window.mDatabaseOpen = false;
+    if (!fileIsWorkingCopy && !path.isEmpty()) {
+        QFile::remove(path);
+        ShowFileCheck::RemoveCompanionFiles(path);
+        window.mTempShowFile.reset();
+    }
+    Prompts::instance().MsgBox(QStringLiteral("The show document \"") + showFile.Name()
+                               + QStringLiteral("\" is damaged and cannot be opened.") + fw::EndOfLine()
+                               + QStringLiteral("The file has not been changed."));
+}
+
+// Tables of the current layout that a current show lacks are made empty, so no
+// view or save meets a missing table later. False when they could not be made.
+bool restoreMissingTables(windMain& window, const FolderItem& showFile, QString& error)
+{
+    const QStringList missing = ShowFileCheck::MissingTables(*window.showDB);
+    if (missing.isEmpty())
+        return true;
+    if (!ShowFileCheck::CreateTables(window.showDB, missing, error)) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - missing tables not created: ") + error, true);
+        return false;
+    }
+    modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - created missing tables: ")
+                                     + missing.join(QStringLiteral(", ")),
+                                 true);
+    Prompts::instance().MsgBox(QStringLiteral("The show document \"") + showFile.Name()
+                               + QStringLiteral("\" was missing these tables, which have been created empty:")
+                               + fw::EndOfLine() + missing.join(QStringLiteral(", ")));
+    window.MakeShowDocumentDirty();
+    return true;
+}
+
+// The show keeps its own copies of gobos and profiles; without a library they
+// cannot be matched with it, and the user is told which one is missing.
+void reportUnreconciledLibraries()
+{
+    QStringList closed;
+    if (!GoboDBTools::GoboDB())
+        closed << LibraryDBSchema::GoboLibraryFileName();
+    if (!ProfileDBTools::ProfileDB())
+        closed << LibraryDBSchema::ProfileLibraryFileName();
+    const QString names = closed.join(QStringLiteral(", "));
+    modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - gobos and profiles not reconciled, library not open: ")
+                                     + names,
+                                 true);
+    Prompts::instance().MsgBox(QStringLiteral("The show's gobos and profiles could not be matched with the library, "
+                                              "because it is not open: ")
+                               + names);
+}
+
+} // namespace
+
 void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 {
     if (!closeShowWindow())
@@ -1012,6 +1133,17 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         }
         setAction(QStringLiteral("Opening Show Document."));
 
+        // A damaged show is refused before anything reads it, so Save can never
+        // write the damage back over the user's file.
+        if (window->mTempShowFile && window->mTempShowFile->Exists()) {
+            const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(window->mTempShowFile->NativePath());
+            if (!verdict.sound) {
+                refuseDamagedShow(*window, showFile, fileIsWorkingCopy, verdict.detail);
+                abandon();
+                return;
+            }
+        }
+
         bool connected = false;
         window->showDB = SQLiteDatabase::create(window->mTempShowFile ? window->mTempShowFile->NativePath() : QString());
         if (window->mTempShowFile && window->mTempShowFile->Exists()) {
@@ -1039,7 +1171,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             abandon();
             return;
         }
-        if (version > 13) {
+        if (version > ShowDBSchema::kShowDatabaseVersion) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
             d.message = QStringLiteral("Show document created with an newer software version.");
@@ -1055,10 +1187,14 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             }
             // Save must never overwrite the newer file; Save As stays open to the user.
             window->mOriginalShowFile.reset();
-        } else if (version < 13) {
+        } else if (version < ShowDBSchema::kShowDatabaseVersion) {
             window->mOriginalShowFile.reset();
             ShowDBTools::UpdateShowDatabaseSchema();
             window->MakeShowDocumentDirty();
+        } else if (QString error; !restoreMissingTables(*window, showFile, error)) {
+            refuseDamagedShow(*window, showFile, fileIsWorkingCopy, error);
+            abandon();
+            return;
         }
 
         if (auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"))) {
@@ -1092,6 +1228,8 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             window->ProcessShowGoboDatabase();
             setAction(QStringLiteral("Processing Profiles."));
             window->ProcessShowProfileDatabase();
+        } else {
+            reportUnreconciledLibraries();
         }
 
         setWaitCursor(true);

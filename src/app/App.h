@@ -103,6 +103,9 @@ public:
     // empty show in a new window. Answers the new window, or null.
     windMain* CreateNewDocument();
     void OpenFile();
+    // Opens a show through its working copy. A copy that fails SQLite's check
+    // is refused with one message and removed (a working copy handed in is
+    // kept); tables a current show lacks are created empty and named.
     void DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy);
     void RebuildDocument(bool ask);
     void Menu_FileRebuildShowDocument() { RebuildDocument(true); }
@@ -110,14 +113,18 @@ public:
     // Working copies. CreateTempFile names the working copy of a new show
     // ("Untitled" gives Untitled.orv in the working folder) without touching
     // it; CopyToTempFile copies the user's file there under its own name. Both
-    // answer no file after telling the user why.
+    // answer no file after telling the user why. A journal or log left beside
+    // the name is removed first, so SQLite never plays it into the new copy.
     std::optional<FolderItem> CreateTempFile(const QString& fileName);
     std::optional<FolderItem> CopyToTempFile(const FolderItem& inSourceFile);
     // Moves a file to the user's trash, where it can be restored.
     bool MoveToTrash(const FolderItem& trashFile);
     // Offers each working copy a crashed run left behind: save it where the
-    // user chooses, or move it to the trash. Only the owner of the working
-    // folder does this, so another running program's copies are never touched.
+    // user chooses, or move it to the trash, its journal and log going with
+    // it. Each copy is first opened in place, which rolls back an interrupted
+    // write, and checked; a damaged one is offered as such. Only the owner of
+    // the working folder does this, so another running program's copies are
+    // never touched.
     void CheckForTempFile();
 
     // Show documents are never encrypted, and no key is built into the program.

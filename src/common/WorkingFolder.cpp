@@ -49,6 +49,18 @@ void WorkingFolder::ensure()
     }
 }
 
+void WorkingFolder::Release()
+{
+    const QString privateFolder = mPrivateLock ? mPath : QString();
+    mLock.reset();
+    mPrivateLock.reset();
+    mResolved = false;
+    mOwner = false;
+    mPath.clear();
+    if (!privateFolder.isEmpty())
+        QDir().rmdir(privateFolder); // only when no working copy is left in it
+}
+
 QString WorkingFolder::Path()
 {
     ensure();

@@ -22,6 +22,10 @@ public:
     // Name of the lock file inside the shared folder (never a working copy).
     static QString LockFileName() { return QStringLiteral(".orvane.lock"); }
 
+    // Gives the folder up at a clean quit: the lock file goes, and a private
+    // folder left empty goes with it. A later Path() takes the lock again.
+    void Release();
+
     // True for a private instance folder whose program is no longer running.
     static bool IsAbandoned(const QString& instanceFolder);
 

@@ -45,6 +45,7 @@
 #include "platform/QuitMenuItem.h"
 #include "platform/RibbonCanvas.h"
 #include "platform/StatusBar.h"
+#include "platform/UserTrash.h"
 #include "platform/WorkerThread.h"
 #include "presets/cntChannelUsage.h"
 #include "presets/cntCueLinkCommands.h"
@@ -2278,16 +2279,30 @@ void windMain::AutoSaveBackUp()
         const FolderItem folder = (mOriginalShowFile && mOriginalShowFile->Exists()) ? mOriginalShowFile->Parent()
                                                                                       : workingCopy.Parent();
         const FolderItem backup = folder.Child(name);
-        if (backup.Exists() && !QFile::moveToTrash(backup.NativePath())) {
-            Prompts::instance().MsgBox(QStringLiteral("Auto Backup - Move File error :")
-                                       + QString::number(int(FolderItem::AccessDenied)) + fw::EndOfLine()
+        // The new backup is written whole beside the old one before the old one
+        // goes to the trash, so a failed write never leaves the folder without one.
+        const QString staging = folder.NativePath() + QStringLiteral("/.") + name + QStringLiteral(".writing");
+        if (!showDB->BackupTo(staging)) {
+            QFile::remove(staging);
+            const int64_t code = showDB->FileErrorCode() != 0 ? showDB->FileErrorCode() : int64_t(FolderItem::AccessDenied);
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error :") + QString::number(code) + fw::EndOfLine()
                                        + QStringLiteral("Backup copy not made."));
             return;
         }
-        QString reason;
-        if (!ShowDocumentFiles::WriteShowCopy(*showDB, backup.NativePath(), reason))
-            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error : ") + reason + fw::EndOfLine()
+        if (backup.Exists()) {
+            if (const int code = UserTrash::MoveToTrash(backup.NativePath()); code != FolderItem::NoError) {
+                QFile::remove(staging);
+                Prompts::instance().MsgBox(QStringLiteral("Auto Backup - Move File error :") + QString::number(code)
+                                           + fw::EndOfLine() + QStringLiteral("Backup copy not made."));
+                return;
+            }
+        }
+        if (!QFile::rename(staging, backup.NativePath())) {
+            QFile::remove(staging);
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error :")
+                                       + QString::number(int(FolderItem::AccessDenied)) + fw::EndOfLine()
                                        + QStringLiteral("Backup copy not made."));
+        }
     } catch (OrvException& e) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()
                                    + QStringLiteral("An Exception occured."));

@@ -232,6 +232,8 @@ TEST_F(AppLifeCycleTest, NewShowSaveAsQuitAndReopen)
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(app.mDocument);
     EXPECT_FALSE(QFileInfo::exists(untitled));
+    EXPECT_FALSE(QFileInfo::exists(WorkingFolder::SharedPath() + "/" + WorkingFolder::LockFileName()))
+        << "the next program to start owns the working folder";
 
     // A new run opens the saved file through a working copy of its own name.
     app.ResetForTests();
@@ -329,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailureTest,
     ::testing::Values(
         OpenFailureCase{"NotSQLite", "this is not a database, only some text that is long enough to be read",
-                        {"Show Database Error: 26\n\nfile is not a database", "Unable to load Show Document."}},
+                        {"The show document \"NotSQLite.orv\" is damaged and cannot be opened.\n"
+                         "The file has not been changed."}},
         OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}},
         OpenFailureCase{"NoVersion", "sqlite:0",
                         {"Was not able to get version information.\nThe Show document may be corrupt."}}),

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                             f.write("only some text, long enough to be read as a file header by the database");
                             prompts.answerFile(bad);
                         },
-                        "Show Database Error", {}}),
+                        "The show document \"Notes.orv\" is damaged and cannot be opened.", {}}),
     [](const ::testing::TestParamInfo<MenuFailureCase>& info) { return std::string(info.param.name); });
 
 // ---- the order in which a new and an opened show are built ----
@@ -375,6 +376,45 @@ TEST_F(AppShowRoads, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFi
     EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 2);
     const QString trashed = home.path() + "/data/Trash/files/Gala_bkup.orv";
     EXPECT_EQ(integerOf(trashed, "SELECT count(*) FROM Systems"), 1) << "the first backup can be restored";
+}
+
+TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
+{
+    start();
+    windMain* w = openSavedShow("Gala.orv");
+    ASSERT_TRUE(w);
+    const QString backup = showPath("Gala_bkup.orv");
+    w->AutoSaveBackUp();
+    ASSERT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 1);
+    const QByteArray first = bytesOf(backup);
+    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
+
+    // A trash that cannot be made: its place is taken by a plain file.
+    QDir(home.path() + "/data/Trash").removeRecursively();
+    {
+        QFile blocker(home.path() + "/data/Trash");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    w->AutoSaveBackUp();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    const QString moveError = prompts.messages().first();
+    EXPECT_EQ(moveError, "Auto Backup - Move File error :" + QString::number(FolderItem::ErrorCodeFromErrno(ENOTDIR))
+                             + "\nBackup copy not made.");
+    EXPECT_EQ(bytesOf(backup), first) << "the previous backup stays";
+    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Gala.orv", "Gala_bkup.orv"}))
+        << "nothing half-written is left";
+
+    // A copy that cannot be written: the backup's place beside the show is taken.
+    QFile::remove(home.path() + "/data/Trash");
+    QFile::remove(backup);
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/shows/.Gala_bkup.orv.writing/taken"));
+    prompts.clear();
+    w->AutoSaveBackUp();
+    EXPECT_EQ(prompts.messages(), QStringList{"Auto Backup File error :" + QString::number(w->showDB->FileErrorCode())
+                                              + "\nBackup copy not made."});
+    EXPECT_NE(w->showDB->FileErrorCode(), 0);
+    EXPECT_FALSE(QFile::exists(backup));
 }
 
 // ---- the help folder ----

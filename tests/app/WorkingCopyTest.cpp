@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +72,44 @@ TEST_F(WorkingCopyTest, CopyOfAMissingFileIsRefused)
     EXPECT_FALSE(App::instance().CopyToTempFile(FolderItem(home.path() + "/nope.orv")));
     EXPECT_FALSE(App::instance().CopyToTempFile(FolderItem()));
     EXPECT_EQ(prompts.messages(), (QStringList{"File does not exist", "File does not exist"}));
+}
+
+TEST_F(WorkingCopyTest, StaleJournalsAndLogsOfTheNameGoBeforeAWorkingCopyIsWritten)
+{
+    const QString src = writeFile("Untitled.orv", "show bytes");
+    const std::function<std::optional<FolderItem>()> makers[] = {
+        [] { return App::instance().CreateTempFile("Untitled"); },
+        [&] { return App::instance().CopyToTempFile(FolderItem(src)); },
+    };
+    for (const auto& make : makers) {
+        const QString target = WorkingFolder::SharedPath() + "/Untitled.orv";
+        QDir().mkpath(WorkingFolder::SharedPath());
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            QFile f(target + suffix);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("left by a crash");
+        }
+        ASSERT_TRUE(make());
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            EXPECT_FALSE(QFile::exists(target + suffix)) << suffix;
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(WorkingCopyTest, ATrashThatCannotBeMadeRefusesTheMoveAndKeepsTheFile)
+{
+    const QString trash = home.path() + "/data/Trash";
+    // Each place the trash needs is taken by a plain file.
+    for (const QString& blocked : {trash, trash + "/info", trash + "/files"}) {
+        QDir(trash).removeRecursively();
+        QFile::remove(trash);
+        QDir().mkpath(QFileInfo(blocked).absolutePath());
+        writeFile(QDir(home.path()).relativeFilePath(blocked), "in the way");
+        const QString kept = writeFile("Gala.orv", "the user's show");
+        EXPECT_FALSE(App::instance().MoveToTrash(FolderItem(kept))) << blocked.toStdString();
+        EXPECT_EQ(QFile(kept).size(), qint64(strlen("the user's show"))) << blocked.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/files/Gala.orv")) << "nothing lands in the current folder";
 }
 
 TEST_F(WorkingCopyTest, NoEncryptionKey) { EXPECT_TRUE(App::instance().GetDocumentEncryptionKey().isEmpty()); }

@@ -180,6 +180,7 @@ TEST_F(UpdateCheck, TheBuildHasNoUpdateHostSoNothingGoesOnline)
     EXPECT_FALSE(CAutoUpdate::DefaultSettings().allowPlainHttpOnLoopback);
     CAutoUpdate().CheckVersion(false);
     EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(log.lines(), QStringList{"CAutoUpdate:CheckVersion - Update check is off: no update host is set."});
 }
 
 TEST_F(UpdateCheck, PlainHttpOnlyWhenAllowedForLoopback)

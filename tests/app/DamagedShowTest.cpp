@@ -1,0 +1,248 @@
+#include "AppTestFixture.h"
+
+#include "db/DatabaseField.h"
+#include "db/GoboDBTools.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "platform/DebugLog.h"
+#include "platform/FwText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The first column of the first row, as text; the error message when the select fails.
+QString textOf(const QString& path, const QString& sql)
+{
+    auto db = SQLiteDatabase::create(path);
+    if (!db->Connect())
+        return db->ErrorMessage();
+    auto rs = db->SQLSelect(sql);
+    const QString value = !rs ? db->ErrorMessage() : rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QString();
+    db->Close();
+    return value;
+}
+
+QString journalOf(const QString& path) { return path + "-journal"; }
+
+// Leaves at `copyTo` what a crash in the middle of a large write leaves: the
+// database with pages of an unfinished transaction spilled into it, and its
+// hot journal. The committed state holds 10 rows in Scenes.
+void copyDuringLargeWrite(const QString& source, const QString& copyTo)
+{
+    auto db = SQLiteDatabase::create(source);
+    ASSERT_TRUE(db->CreateDatabase());
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE VersionInfo (ShowDatabaseVersion integer)"));
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Scenes (Body blob)"));
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO Scenes (Body) SELECT randomblob(500) FROM "
+                               "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 10) SELECT x FROM n)"));
+    ASSERT_TRUE(db->SQLExecute("PRAGMA cache_size = 10"));
+    ASSERT_TRUE(db->BeginTransaction());
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO Scenes (Body) SELECT randomblob(1000) FROM "
+                               "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) SELECT x FROM n)"));
+    ASSERT_TRUE(QFileInfo(source).size() > 1000000) << "pages of the open transaction reached the file";
+    ASSERT_TRUE(QFileInfo::exists(journalOf(source)));
+    writeBytes(copyTo, bytesOf(source));
+    writeBytes(journalOf(copyTo), bytesOf(journalOf(source)));
+    ASSERT_TRUE(db->Rollback());
+    db->Close();
+}
+
+class DamagedShowTest : public AppTestFixture {
+protected:
+    // A saved show opened as the user would, with no launch window left.
+    void openShow(const QString& path)
+    {
+        if (windLaunch* l = launchWindow())
+            l->close();
+        prompts.clear();
+        app.DoOpenDocument(FolderItem(path), false);
+    }
+    QString workingPath(const QString& name) const { return workingFolder() + "/" + name; }
+    QStringList leftInWorkingFolder() const
+    {
+        return QDir(workingFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    DebugLog::Capture log;
+};
+
+// ---- left-over working copies ----
+
+TEST_F(DamagedShowTest, ACopyLeftWithItsJournalIsRecoveredAsItWasBeforeTheWrite)
+{
+    const QString copy = workingPath("Gala.orv");
+    copyDuringLargeWrite(home.path() + "/running.orv", copy);
+    const QString dest = showPath("Recovered_Gala.orv");
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(dest);
+    app.CheckForTempFile();
+
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_FALSE(prompts.shown().first().text.contains("damaged")) << prompts.shown().first().text.toStdString();
+    EXPECT_EQ(textOf(dest, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(textOf(dest, "SELECT count(*) FROM Scenes"), "10");
+    EXPECT_FALSE(QFile::exists(journalOf(dest)));
+    EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
+}
+
+TEST_F(DamagedShowTest, ADamagedCopyIsOfferedAsSuchAndItsJournalGoesWithIt)
+{
+    const QString copy = workingPath("Gala.orv");
+    {
+        auto db = SQLiteDatabase::create(copy);
+        ASSERT_TRUE(db->CreateDatabase());
+        ASSERT_TRUE(db->SQLExecute("CREATE TABLE VersionInfo (ShowDatabaseVersion integer); CREATE TABLE Scenes (Body blob)"));
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO Scenes (Body) SELECT randomblob(900) FROM "
+                                   "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200) SELECT x FROM n)"));
+        db->Close();
+    }
+    QByteArray damaged = bytesOf(copy);
+    damaged.replace(damaged.size() - damaged.size() / 5, damaged.size() / 5, QByteArray(damaged.size() / 5, '\xA5'));
+    writeBytes(copy, damaged);
+    writeBytes(journalOf(copy), "");
+    writeBytes(copy + "-shm", "the index that belongs to it");
+    const QString dest = showPath("Recovered_Gala.orv");
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(dest);
+    app.CheckForTempFile();
+
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().first().text, "An unsaved file has been found.\nThe file is damaged and may not open.\n"
+                                            "Would you like to save it ?\nFile : Gala.orv");
+    EXPECT_TRUE(log.contains("CheckForTempFile - damaged copy Gala.orv : ")) << log.lines().join('|').toStdString();
+    EXPECT_EQ(bytesOf(dest), damaged) << "a damaged copy is kept as it was";
+    EXPECT_TRUE(QFile::exists(journalOf(dest)));
+    EXPECT_EQ(bytesOf(dest + "-shm"), "the index that belongs to it");
+    EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
+}
+
+TEST_F(DamagedShowTest, ACopyNotSavedGoesToTheTrashWithItsJournal)
+{
+    const QString copy = workingPath("Gala.orv");
+    writeBytes(copy, "");
+    writeBytes(journalOf(copy), "");
+    prompts.answerDialog(Prompts::Button::Cancel);
+    app.CheckForTempFile();
+    EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
+    const QString trash = home.path() + "/data/Trash/files/";
+    EXPECT_TRUE(QFile::exists(trash + "Gala.orv"));
+    EXPECT_TRUE(QFile::exists(trash + "Gala.orv-journal"));
+}
+
+TEST_F(DamagedShowTest, AShowOpenedBesideAStaleJournalOfItsNameGetsASoundWorkingCopy)
+{
+    start();
+    const QString show = makeSavedShow("Gala.orv");
+    const QByteArray before = bytesOf(show);
+    // The stale journal of an earlier run's copy of another show of that name.
+    copyDuringLargeWrite(home.path() + "/other.orv", home.path() + "/crashed.orv");
+    writeBytes(journalOf(workingPath("Gala.orv")), bytesOf(journalOf(home.path() + "/crashed.orv")));
+
+    openShow(show);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    auto rs = app.mDocument->showDB->SQLSelect("PRAGMA integrity_check");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "ok");
+    EXPECT_FALSE(QFile::exists(journalOf(workingPath("Gala.orv"))));
+    EXPECT_EQ(bytesOf(show), before);
+}
+
+// ---- opening damaged and incomplete shows ----
+
+struct DamageCase {
+    const char* name;
+    std::function<QByteArray(const QByteArray&)> damage;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFileOpen : public DamagedShowTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileOpen, IsRefusedWithOneMessageAndLeavesNothingBehind)
+{
+    start();
+    const QString show = makeSavedShow("Gala.orv");
+    writeBytes(show, GetParam().damage(bytesOf(show)));
+    const QByteArray damaged = bytesOf(show);
+
+    openShow(show);
+    EXPECT_FALSE(app.mDocument);
+    EXPECT_EQ(prompts.messages(), QStringList{"The show document \"Gala.orv\" is damaged and cannot be opened."
+                                              + fw::EndOfLine() + "The file has not been changed."});
+    EXPECT_TRUE(log.contains("App.DoOpenDocument - damaged show " + show + " : "));
+    EXPECT_EQ(bytesOf(show), damaged) << "the user's file is untouched";
+    EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
+    EXPECT_TRUE(launchWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileOpen,
+    ::testing::Values(DamageCase{"cut", [](const QByteArray& b) { return b.left(b.size() / 2); }},
+                      DamageCase{"overwrittenTail",
+                                 [](const QByteArray& b) {
+                                     QByteArray d = b;
+                                     const qsizetype from = d.size() - d.size() / 5;
+                                     for (qsizetype i = from; i < d.size(); ++i)
+                                         d[i] = char(0xA5 ^ (i * 7));
+                                     return d;
+                                 }},
+                      DamageCase{"zeroBytes", [](const QByteArray&) { return QByteArray(); }},
+                      DamageCase{"notSQLite", [](const QByteArray&) { return QByteArray("Gala: a show list, as text\n"); }}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedShowTest, MissingTablesOfACurrentShowAreCreatedAndNamedOnce)
+{
+    start();
+    const QString show = makeSavedShow("Gala.orv");
+    {
+        auto db = SQLiteDatabase::create(show);
+        ASSERT_TRUE(db->Connect());
+        ASSERT_TRUE(db->SQLExecute("DROP TABLE ShowPreferences; DROP TABLE Fixtures"));
+        db->Close();
+    }
+    const QByteArray before = bytesOf(show);
+
+    openShow(show);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"The show document \"Gala.orv\" was missing these tables, which have been created empty:"
+                          + fw::EndOfLine() + "Fixtures, ShowPreferences"});
+    EXPECT_TRUE(log.contains("App.DoOpenDocument - created missing tables: Fixtures, ShowPreferences"));
+    EXPECT_EQ(textOf(app.mDocument->showDB->DatabaseFile(), "SELECT count(*) FROM Fixtures"), "0");
+    EXPECT_TRUE(app.mDocument->ContentsChanged()) << "Save writes the repaired show";
+    EXPECT_EQ(bytesOf(show), before);
+}
+
+TEST_F(DamagedShowTest, AShowOpenedWithoutTheGoboLibrarySaysWhichLibraryWasNotMatched)
+{
+    start();
+    const QString show = makeSavedShow("Gala.orv");
+    GoboDBTools::GoboDB()->Close();
+    GoboDBTools::SetGoboDB(nullptr);
+
+    openShow(show);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_EQ(prompts.messages(), QStringList{"The show's gobos and profiles could not be matched with the library, "
+                                              "because it is not open: GoboLibrary.glib"});
+    EXPECT_TRUE(log.contains("App.DoOpenDocument - gobos and profiles not reconciled, library not open: GoboLibrary.glib"));
+}
+
+} // namespace
