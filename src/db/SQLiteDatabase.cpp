@@ -376,12 +376,13 @@ bool SQLiteDatabase::statementAllowed(sqlite3_stmt* stmt) const
     return true;
 }
 
-bool SQLiteDatabase::noStrayTransaction()
+bool SQLiteDatabase::noStrayTransaction(bool report)
 {
     if (mTxDepth > 0 || sqlite3_get_autocommit(mDb))
         return true;
     sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
-    setError(SQLITE_MISUSE, kStrayTransactionMessage);
+    if (report)
+        setError(SQLITE_MISUSE, kStrayTransactionMessage);
     return false;
 }
 
@@ -440,7 +441,7 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         syncTransactionState();
-        noStrayTransaction();
+        noStrayTransaction(false); // the statement's own error is the one to keep
         return false;
     }
     if (!noStrayTransaction()) {
@@ -538,7 +539,7 @@ bool SQLiteDatabase::executeMulti(const QString& sql)
             setSqliteError(rc);
             sqlite3_finalize(stmt);
             syncTransactionState();
-            noStrayTransaction();
+            noStrayTransaction(false);
             return false;
         }
         sqlite3_finalize(stmt);
@@ -719,6 +720,7 @@ bool SQLiteDatabase::BeginTransaction()
     if (mTxDepth == 0) {
         if (!runSimple("BEGIN TRANSACTION"))
             return false;
+        // clearError below links this thread to the connection, so its end finds this.
         mTxOwner = tThread.token;
         mTxDepth = 1;
     } else {

@@ -168,8 +168,8 @@ private:
     // thread's transaction is open.
     bool statementAllowed(sqlite3_stmt* stmt) const;
     // Under mMutex after a statement ran: a transaction that opened outside
-    // BeginTransaction is rolled back and the call fails.
-    bool noStrayTransaction();
+    // BeginTransaction is rolled back and the call fails (with its own error when `report`).
+    bool noStrayTransaction(bool report = true);
     bool otherThreadOwnsTransaction() const;
     bool levelEndDecided(const char* notDone, bool& result);
     void syncTransactionState();                   // SQLite may end a transaction itself
