@@ -14,12 +14,28 @@ void SQLiteBinder::Text(int index, const QString& value)
     check(sqlite3_bind_text16(mStmt, index + 1, value.utf16(), int(value.size() * 2), SQLITE_STATIC));
 }
 
+void SQLiteBinder::Text(int index, QString&& value)
+{
+    check(sqlite3_bind_text16(mStmt, index + 1, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT));
+}
+
+namespace {
+
+// An empty blob stays a (zero-length) blob, never NULL.
+const char kEmptyBlob = 0;
+
+} // namespace
+
 void SQLiteBinder::Blob(int index, const QByteArray& value)
 {
-    // An empty blob stays a (zero-length) blob, never NULL.
-    static const char empty = 0;
-    check(sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &empty : value.constData(), int(value.size()),
+    check(sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()),
                             SQLITE_STATIC));
+}
+
+void SQLiteBinder::Blob(int index, QByteArray&& value)
+{
+    check(sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()),
+                            SQLITE_TRANSIENT));
 }
 
 void SQLiteBinder::Variant(int index, const QVariant& value, Type as)

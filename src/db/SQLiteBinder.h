@@ -8,8 +8,9 @@
 struct sqlite3_stmt;
 
 // Binds values to the parameters of a statement about to run (positions count from 0).
-// Text and blob references must stay alive until the statement has run; the values
-// are never copied into SQL text.
+// Text and blob bound from a named value (an lvalue) are not copied: that value must
+// stay alive, unchanged, until the statement has run. A temporary is copied by
+// SQLite, since it is gone before the statement runs. Values never become SQL text.
 class SQLiteBinder {
 public:
     enum class Type { Unset, Integer, Double, Text, Blob, Boolean };
@@ -21,7 +22,11 @@ public:
     void Double(int index, double value);
     void Boolean(int index, bool value) { Integer(index, value ? 1 : 0); }
     void Text(int index, const QString& value);
+    void Text(int index, QString&& value);
+    void Text(int index, const QString&& value) { Text(index, QString(value)); }
     void Blob(int index, const QByteArray& value);
+    void Blob(int index, QByteArray&& value);
+    void Blob(int index, const QByteArray&& value) { Blob(index, QByteArray(value)); }
     // A variant by its own type (null variant: NULL), or converted to `as`. Copies.
     void Variant(int index, const QVariant& value, Type as = Type::Unset);
 

@@ -5,10 +5,17 @@
 #include "db/SQLiteBackup.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteRow.h"
 #include "db/SQLiteStatementEntry.h"
+#include "common/modAppGlobals.h"
+#include "platform/WorkerThread.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -19,14 +26,120 @@ constexpr int kStatementCacheLimit = 2000;
 const QString kBusyMessage = QStringLiteral(
     "The database is busy: another task's transaction is open, so nothing was written");
 const QString kClosedMessage = QStringLiteral("The database is not open");
+const QString kTransactionVerbMessage = QStringLiteral(
+    "Transaction statements (BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) are not run from SQL text here; "
+    "nothing after them was run");
+const QString kStrayTransactionMessage =
+    QStringLiteral("A statement opened a transaction outside BeginTransaction; it was rolled back");
+
+// Thread ids are recycled by the system, so ownership and error states key on a
+// number handed out once per thread for the life of the program.
+std::atomic<uint64_t> gNextThreadToken{1};
+
+// The connections a thread has used, so its end can roll back what it left open
+// and forget its error state. Only its own thread touches the list.
+struct ThreadLinks {
+    const uint64_t token = gNextThreadToken.fetch_add(1);
+    std::vector<std::shared_ptr<SQLiteConnectionAnchor>> links;
+    ~ThreadLinks();
+};
+
+thread_local ThreadLinks tThread;
+
+// Every worker ends its transactions before it publishes how it ended; installed
+// here because the worker base sits below the database layer.
+[[maybe_unused]] const bool kWorkerHookInstalled = [] {
+    WorkerThread::SetRunEndHook(
+        [](const QString& workerName) { SQLiteDatabase::RollBackTransactionsOfThisThread(workerName); });
+    return true;
+}();
 
 } // namespace
 
-SQLiteDatabase::SQLiteDatabase() = default;
+// What a thread's end reaches its connections through: the connection clears `db`
+// (under `mutex`) before it goes, so a thread ending at the same time never sees a
+// connection half destroyed.
+struct SQLiteConnectionAnchor {
+    explicit SQLiteConnectionAnchor(SQLiteDatabase* d) : db(d) {}
+    std::mutex mutex;
+    SQLiteDatabase* db;               // guarded by mutex
+    std::atomic<bool> alive{true};    // read without the mutex to drop dead links
 
-SQLiteDatabase::SQLiteDatabase(const QString& databaseFile) : mFile(databaseFile) {}
+    bool threadEnded(uint64_t token, const QString& who, bool forget)
+    {
+        std::lock_guard g(mutex);
+        return db && db->threadEnded(token, who, forget);
+    }
+};
 
-SQLiteDatabase::~SQLiteDatabase() { Close(); }
+namespace {
+
+ThreadLinks::~ThreadLinks()
+{
+    for (const auto& anchor : links)
+        anchor->threadEnded(token, QStringLiteral("A thread"), true);
+}
+
+// Past white space, comments and empty statements (";").
+const char* skipBlank(const char* p)
+{
+    for (;;) {
+        while (*p == ' ' || *p == ';' || (*p >= '\t' && *p <= '\r'))
+            ++p;
+        if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            p += 2;
+            while (*p && !(p[0] == '*' && p[1] == '/'))
+                ++p;
+            if (*p)
+                p += 2;
+        } else {
+            return p;
+        }
+    }
+}
+
+// Whether the statement's first keyword is a transaction verb. SQLite counts these
+// as read-only, since they change no page, so the verb itself has to be looked at.
+bool startsWithTransactionVerb(const char* p)
+{
+    if (!p)
+        return false;
+    p = skipBlank(p);
+    char word[10] = {};
+    size_t n = 0;
+    for (; (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'); ++p) {
+        if (n == sizeof word - 1)
+            return false; // longer than any verb
+        word[n++] = char(*p & ~0x20);
+    }
+    static const char* const verbs[] = {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
+    for (const char* verb : verbs)
+        if (std::strcmp(word, verb) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+SQLiteDatabase::SQLiteDatabase() : mAnchor(std::make_shared<SQLiteConnectionAnchor>(this)) {}
+
+SQLiteDatabase::SQLiteDatabase(const QString& databaseFile)
+    : mFile(databaseFile), mAnchor(std::make_shared<SQLiteConnectionAnchor>(this))
+{
+}
+
+SQLiteDatabase::~SQLiteDatabase()
+{
+    {
+        std::lock_guard g(mAnchor->mutex);
+        mAnchor->db = nullptr;
+        mAnchor->alive.store(false);
+    }
+    Close();
+}
 
 std::shared_ptr<SQLiteDatabase> SQLiteDatabase::create(const QString& databaseFile)
 {
@@ -54,7 +167,19 @@ QString SQLiteDatabase::QuoteIdentifier(const QString& name)
 
 // ---- error state ---------------------------------------------------------------------
 
-SQLiteDatabase::ThreadState& SQLiteDatabase::state() const { return mStates[std::this_thread::get_id()]; }
+SQLiteDatabase::ThreadState& SQLiteDatabase::state() const
+{
+    ThreadLinks& thread = tThread;
+    auto [it, added] = mStates.try_emplace(thread.token);
+    if (added) {
+        // First call of this thread here: its end must find this connection.
+        auto& links = thread.links;
+        links.erase(std::remove_if(links.begin(), links.end(), [](const auto& a) { return !a->alive.load(); }),
+                    links.end());
+        links.push_back(mAnchor);
+    }
+    return it->second;
+}
 
 void SQLiteDatabase::setError(int64_t code, const QString& message) const
 {
@@ -152,9 +277,12 @@ bool SQLiteDatabase::openHandle(bool create)
         setError(rc, message);
         return false;
     }
-    mDb = db;
+    {
+        std::lock_guard h(mHandleMutex);
+        mDb = db;
+    }
     mTxDepth = 0;
-    mTxOwner = {};
+    mTxOwner = 0;
     clearError();
     return true;
 }
@@ -179,10 +307,18 @@ void SQLiteDatabase::Close()
     mKeyedStatements.clear();
     mStatements.clear();
     // Statements still held by callers keep the handle as a zombie until they go.
+    std::lock_guard h(mHandleMutex);
     sqlite3_close_v2(mDb);
     mDb = nullptr;
     mTxDepth = 0;
-    mTxOwner = {};
+    mTxOwner = 0;
+}
+
+void SQLiteDatabase::Interrupt()
+{
+    std::lock_guard h(mHandleMutex);
+    if (mDb)
+        sqlite3_interrupt(mDb);
 }
 
 // ---- statements ----------------------------------------------------------------------
@@ -215,23 +351,45 @@ std::shared_ptr<SQLiteStatementEntry> SQLiteDatabase::entryFor(const QString& sq
 
 bool SQLiteDatabase::otherThreadOwnsTransaction() const
 {
-    return mTxDepth > 0 && mTxOwner != std::this_thread::get_id();
+    return mTxDepth > 0 && mTxOwner != tThread.token;
 }
 
-bool SQLiteDatabase::writeAllowed(sqlite3_stmt* stmt) const
+SQLiteDatabase::StatementKind SQLiteDatabase::statementKind(sqlite3_stmt* stmt)
 {
-    if (otherThreadOwnsTransaction() && !sqlite3_stmt_readonly(stmt)) {
+    if (startsWithTransactionVerb(sqlite3_sql(stmt)))
+        return StatementKind::TransactionVerb;
+    return sqlite3_stmt_readonly(stmt) ? StatementKind::Read : StatementKind::Write;
+}
+
+bool SQLiteDatabase::statementAllowed(sqlite3_stmt* stmt) const
+{
+    const StatementKind kind = statementKind(stmt);
+    if (kind != StatementKind::Read && otherThreadOwnsTransaction()) {
         setError(SQLITE_BUSY, kBusyMessage);
         return false;
     }
+    if (kind == StatementKind::TransactionVerb) {
+        setError(SQLITE_MISUSE, kTransactionVerbMessage);
+        return false;
+    }
     return true;
+}
+
+bool SQLiteDatabase::noStrayTransaction(bool report)
+{
+    if (mTxDepth > 0 || sqlite3_get_autocommit(mDb))
+        return true;
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (report)
+        setError(SQLITE_MISUSE, kStrayTransactionMessage);
+    return false;
 }
 
 void SQLiteDatabase::syncTransactionState()
 {
     if (mTxDepth > 0 && mDb && sqlite3_get_autocommit(mDb)) {
         mTxDepth = 0;
-        mTxOwner = {};
+        mTxOwner = 0;
     }
 }
 
@@ -249,7 +407,7 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         setError(SQLITE_MISUSE, QStringLiteral("The statement belongs to a closed connection"));
         return false;
     }
-    if (!writeAllowed(stmt))
+    if (!statementAllowed(stmt))
         return false;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -282,6 +440,11 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         syncTransactionState();
+        noStrayTransaction(false); // the statement's own error is the one to keep
+        return false;
+    }
+    if (!noStrayTransaction()) {
+        sqlite3_reset(stmt);
         return false;
     }
     if (!readOnly) {
@@ -362,7 +525,7 @@ bool SQLiteDatabase::executeMulti(const QString& sql)
         p = tail;
         if (!stmt)
             continue; // whitespace or comment
-        if (!writeAllowed(stmt)) {
+        if (!statementAllowed(stmt)) {
             sqlite3_finalize(stmt);
             return false;
         }
@@ -375,9 +538,12 @@ bool SQLiteDatabase::executeMulti(const QString& sql)
             setSqliteError(rc);
             sqlite3_finalize(stmt);
             syncTransactionState();
+            noStrayTransaction(false);
             return false;
         }
         sqlite3_finalize(stmt);
+        if (!noStrayTransaction())
+            return false;
     }
     syncTransactionState();
     clearError();
@@ -422,6 +588,80 @@ RecordSetPtr SQLiteDatabase::SQLSelect(const QString& sql)
     if (!runEntry(*entry, nullptr, rs.get()))
         return nullptr;
     return rs;
+}
+
+bool SQLiteDatabase::SelectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind,
+                                const RowCallback& each)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3* handle = nullptr;
+    {
+        std::lock_guard g(mMutex);
+        if (!mDb) {
+            setError(SQLITE_MISUSE, kClosedMessage);
+            return false;
+        }
+        // Its own statement, not the cached one: another thread running the same text
+        // between two steps would reset the walk.
+        const QByteArray utf8 = sql.toUtf8();
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(mDb, utf8.constData(), int(utf8.size()), &stmt, &tail);
+        if (rc != SQLITE_OK) {
+            setSqliteError(rc);
+            sqlite3_finalize(stmt);
+            return false;
+        }
+        if (!stmt) {
+            setError(SQLITE_MISUSE, QStringLiteral("The SQL text holds no statement"));
+            return false;
+        }
+        if (statementKind(stmt) != StatementKind::Read || (tail && *skipBlank(tail))) {
+            sqlite3_finalize(stmt);
+            setError(SQLITE_MISUSE, QStringLiteral("A walk runs one read-only statement"));
+            return false;
+        }
+        if (bind) {
+            SQLiteBinder binder(stmt);
+            bind(binder);
+            if (binder.Result() != SQLITE_OK) {
+                setSqliteError(binder.Result());
+                sqlite3_finalize(stmt);
+                return false;
+            }
+        }
+        handle = mDb;
+    }
+    struct Finalize {
+        SQLiteDatabase& db;
+        sqlite3_stmt* stmt;
+        ~Finalize()
+        {
+            std::lock_guard g(db.mMutex);
+            sqlite3_finalize(stmt);
+        }
+    } finalize{*this, stmt};
+
+    SQLiteRow row(stmt);
+    for (;; ++row.mRow) {
+        {
+            std::lock_guard g(mMutex);
+            if (mDb != handle) {
+                setError(SQLITE_MISUSE, kClosedMessage);
+                return false;
+            }
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE)
+                break;
+            if (rc != SQLITE_ROW) {
+                setSqliteError(rc);
+                return false;
+            }
+        }
+        if (!each(row))
+            break;
+    }
+    clearError();
+    return true;
 }
 
 bool SQLiteDatabase::InsertRecord(const QString& tableName, const DatabaseRecord& record)
@@ -479,7 +719,8 @@ bool SQLiteDatabase::BeginTransaction()
     if (mTxDepth == 0) {
         if (!runSimple("BEGIN TRANSACTION"))
             return false;
-        mTxOwner = std::this_thread::get_id();
+        // clearError below links this thread to the connection, so its end finds this.
+        mTxOwner = tThread.token;
         mTxDepth = 1;
     } else {
         const QByteArray sp = "SAVEPOINT orv_level_" + QByteArray::number(mTxDepth + 1);
@@ -531,7 +772,7 @@ bool SQLiteDatabase::Commit()
             return false;
         }
         mTxDepth = 0;
-        mTxOwner = {};
+        mTxOwner = 0;
     }
     clearError();
     return true;
@@ -552,7 +793,7 @@ bool SQLiteDatabase::Rollback()
     } else {
         const bool ok = runSimple("ROLLBACK");
         mTxDepth = 0;
-        mTxOwner = {};
+        mTxOwner = 0;
         syncTransactionState();
         if (!ok)
             return false;
@@ -570,7 +811,45 @@ int SQLiteDatabase::TransactionDepth() const
 bool SQLiteDatabase::TransactionOwnedByThisThread() const
 {
     std::lock_guard g(mMutex);
-    return mTxDepth > 0 && mTxOwner == std::this_thread::get_id();
+    return mTxDepth > 0 && mTxOwner == tThread.token;
+}
+
+bool SQLiteDatabase::threadEnded(uint64_t token, const QString& who, bool forget)
+{
+    bool rolledBack = false;
+    {
+        std::lock_guard g(mMutex);
+        syncTransactionState();
+        if (mDb && mTxDepth > 0 && mTxOwner == token) {
+            const int depth = mTxDepth;
+            const int rc = sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+            mTxDepth = 0;
+            mTxOwner = 0;
+            rolledBack = true;
+            modAppGlobals::WriteDebugLog(
+                QStringLiteral("SQLiteDatabase - ") + who
+                + QStringLiteral(" ended with its transaction open (depth %1); rolled back%2: ")
+                      .arg(depth)
+                      .arg(rc == SQLITE_OK ? QString() : QStringLiteral(" with error ") + QString::number(rc))
+                + (mFile.isEmpty() ? QStringLiteral("(in memory)") : mFile));
+        }
+    }
+    if (forget) {
+        std::lock_guard g(mStateMutex);
+        mStates.erase(token);
+    }
+    return rolledBack;
+}
+
+int SQLiteDatabase::RollBackTransactionsOfThisThread(const QString& who)
+{
+    ThreadLinks& thread = tThread;
+    int count = 0;
+    // A copy: rolling back never adds links, but the list must not be walked while it could change.
+    const auto links = thread.links;
+    for (const auto& anchor : links)
+        count += anchor->threadEnded(thread.token, who, false) ? 1 : 0;
+    return count;
 }
 
 // ---- files ---------------------------------------------------------------------------

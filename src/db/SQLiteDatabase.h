@@ -18,6 +18,8 @@ class DatabaseRecord;
 class SQLiteBinder;
 class SQLitePreparedStatement;
 class SQLiteStatementEntry;
+class SQLiteRow;
+struct SQLiteConnectionAnchor;
 
 using RecordSetPtr = std::shared_ptr<RecordSet>;
 using SQLitePreparedStatementPtr = std::shared_ptr<SQLitePreparedStatement>;
@@ -34,6 +36,14 @@ using SQLitePreparedStatementPtr = std::shared_ptr<SQLitePreparedStatement>;
 // - Transactions nest: an inner Begin is a savepoint, an inner Commit releases it.
 //   The thread that began the outermost transaction owns it; while it is open other
 //   threads may read but their writes (and begins) are refused with an error.
+//   Ownership is held by a token no later thread can carry, even one that gets a
+//   recycled thread id. A thread that ends with its transaction still open has it
+//   rolled back (and logged): a WorkerThread as soon as its Run() is over, any other
+//   thread when it exits. The calling thread's error state goes with it.
+// - Transaction statements (BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) run
+//   only through BeginTransaction/Commit/Rollback; SQLExecute passes a text that is
+//   exactly one BEGIN, COMMIT/END or ROLLBACK to them and refuses every other use,
+//   so no text can end, cut back or open a transaction behind its owner's back.
 class SQLiteDatabase : public std::enable_shared_from_this<SQLiteDatabase> {
 public:
     SQLiteDatabase();
@@ -59,11 +69,37 @@ public:
     // Rolls back an open transaction and closes. Later calls fail with an error.
     void Close();
 
-    // Runs one statement, or several separated by ";". BEGIN/COMMIT/END/ROLLBACK
-    // texts go through the nested transaction calls below.
+    // Runs one statement, or several separated by ";" (they run in order and the
+    // first failure ends the text; those before it stay done). A text that is one
+    // BEGIN, COMMIT/END or ROLLBACK goes through the nested transaction calls below;
+    // any other transaction statement fails where it stands.
     bool SQLExecute(const QString& sql);
     // Runs a select and reads every row; null when it fails.
     RecordSetPtr SQLSelect(const QString& sql);
+
+    // Walks the rows of one read-only statement without reading them all first.
+    // `each` gets a view of the current row and answers whether to go on; false
+    // ends the walk early (still a success). Values are bound by `bind` (may be
+    // empty). Answers false with the error set when the text does not compile, is
+    // not read-only, or a step fails (also when the connection closes or is
+    // interrupted during the walk); a walk stopped by its callback succeeds.
+    //
+    // The connection's mutex is held only while a row is stepped, never while the
+    // callback runs, so other threads keep reading and writing during a long walk.
+    // The walk uses its own statement, and SQLite reads a table on demand: a row
+    // written by anyone (another thread, or the callback itself) between two steps
+    // may or may not show up, and a change to the rows being walked can make the
+    // walk miss or repeat a row. A rollback on the connection during the walk ends
+    // it with an error. Callers that need one fixed picture use SQLSelect, or walk
+    // inside their own transaction so no other thread can write meanwhile.
+    // The row view and every pointer read from it are valid only inside `each`.
+    using RowCallback = std::function<bool(const SQLiteRow&)>;
+    bool SelectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each);
+
+    // Makes the statements running on this connection now, from any thread, stop
+    // with SQLITE_INTERRUPT (sqlite3_interrupt). Takes no lock, so it reaches a
+    // thread that holds the connection inside one long statement.
+    void Interrupt();
     // The statement for `sql` (from the cache); null when it does not compile.
     SQLitePreparedStatementPtr Prepare(const QString& sql);
     // A statement cached under a caller's key; `makeSql` runs only on a miss.
@@ -81,6 +117,10 @@ public:
     // Open nesting depth (0: none) and whether the calling thread owns it.
     int TransactionDepth() const;
     bool TransactionOwnedByThisThread() const;
+    // Rolls back, on every connection, the transaction the calling thread still owns,
+    // logging each one with `who`; answers how many there were. WorkerThread calls it
+    // after every Run().
+    static int RollBackTransactionsOfThisThread(const QString& who);
 
     // Error state of the calling thread's last call on this connection.
     bool Error() const;
@@ -103,6 +143,7 @@ public:
 private:
     friend class SQLitePreparedStatement;
     friend class RecordSet;
+    friend struct SQLiteConnectionAnchor;
 
     struct ThreadState {
         bool error = false;
@@ -111,14 +152,24 @@ private:
         int64_t lastRowID = 0;
     };
 
+    enum class StatementKind { Read, Write, TransactionVerb };
+
     bool openHandle(bool create);
     ThreadState& state() const;                    // caller holds mStateMutex
+    // A thread's end: its open transaction is rolled back; its error state goes too
+    // when `forget` (the thread is exiting).
+    bool threadEnded(uint64_t token, const QString& who, bool forget); // true when it rolled back
+    static StatementKind statementKind(sqlite3_stmt* stmt);
     void setError(int64_t code, const QString& message) const;
     void setSqliteError(int rc) const;             // from the connection's message
     void clearError() const;
     void setLastRowID(int64_t id) const;
-    // Under mMutex: refuses a write while another thread's transaction is open.
-    bool writeAllowed(sqlite3_stmt* stmt) const;
+    // Under mMutex: refuses a transaction statement, and a write while another
+    // thread's transaction is open.
+    bool statementAllowed(sqlite3_stmt* stmt) const;
+    // Under mMutex after a statement ran: a transaction that opened outside
+    // BeginTransaction is rolled back and the call fails (with its own error when `report`).
+    bool noStrayTransaction(bool report = true);
     bool otherThreadOwnsTransaction() const;
     bool levelEndDecided(const char* notDone, bool& result);
     void syncTransactionState();                   // SQLite may end a transaction itself
@@ -133,11 +184,13 @@ private:
     sqlite3* mDb = nullptr;
     mutable std::recursive_mutex mMutex;
     mutable std::mutex mStateMutex;
-    mutable std::unordered_map<std::thread::id, ThreadState> mStates;
+    mutable std::unordered_map<uint64_t, ThreadState> mStates; // by thread token
+    std::shared_ptr<SQLiteConnectionAnchor> mAnchor;  // what ending threads reach this through
     QHash<QString, std::shared_ptr<SQLiteStatementEntry>> mStatements;
     QHash<QByteArray, SQLitePreparedStatementPtr> mKeyedStatements;
     int mTxDepth = 0;
-    std::thread::id mTxOwner;
+    uint64_t mTxOwner = 0;                          // thread token; 0: none
+    mutable std::mutex mHandleMutex;                // mDb for Interrupt(); mDb changes under both
     int64_t mFileErrorCode = 0;
 };
 

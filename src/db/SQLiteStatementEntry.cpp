@@ -16,8 +16,6 @@ SQLiteStatementEntry::~SQLiteStatementEntry()
         sqlite3_finalize(mStmt);
 }
 
-bool SQLiteStatementEntry::readOnly() const { return sqlite3_stmt_readonly(mStmt) != 0; }
-
 std::shared_ptr<const RecordSetColumns> SQLiteStatementEntry::columns(sqlite3* db)
 {
     const int reprepare = sqlite3_stmt_status(mStmt, SQLITE_STMTSTATUS_REPREPARE, 0);

@@ -31,7 +31,6 @@ public:
 
     sqlite3_stmt* stmt() const { return mStmt; }
     const QString& sql() const { return mSql; }
-    bool readOnly() const;
     // The result layout, worked out once and again after SQLite re-prepared the statement.
     std::shared_ptr<const RecordSetColumns> columns(sqlite3* db);
 

@@ -2005,10 +2005,19 @@ void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& 
         return;
     worker->Cancel();
     const int timeout = workerStopTimeout();
-    if (!worker->Wait(timeout))
+    if (!worker->Wait(timeout)) {
         modAppGlobals::WriteDebugLog(QStringLiteral("windMain.Event_Close: ") + name + QStringLiteral(" did not stop within ")
                                          + QString::number(timeout) + QStringLiteral(" ms"),
                                      true);
+        // A worker inside one long statement never reaches a checkpoint: stop the
+        // statements on the connections it was given (again for each one it starts)
+        // until it ends, so the join below never hangs.
+        do {
+            for (const auto& db : {showDB, mTrackedCueData()})
+                if (db)
+                    db->Interrupt();
+        } while (!worker->Wait(50));
+    }
     worker.reset();
 }
 

@@ -3,7 +3,16 @@
 #include "platform/DebugLog.h"
 #include "platform/EventGuard.h"
 
+#include <atomic>
 #include <chrono>
+
+namespace {
+
+std::atomic<WorkerThread::RunEndHook> gRunEndHook{nullptr};
+
+} // namespace
+
+void WorkerThread::SetRunEndHook(RunEndHook hook) { gRunEndHook.store(hook); }
 
 WorkerThread::~WorkerThread() { StopAndWait(); }
 
@@ -130,6 +139,13 @@ void WorkerThread::threadMain()
             CleanUp(end);
         } catch (...) {
             DebugLog::write(WorkerName() + QStringLiteral(".CleanUp - failed"));
+        }
+    }
+    if (const RunEndHook hook = gRunEndHook.load()) {
+        try {
+            hook(WorkerName());
+        } catch (...) {
+            DebugLog::write(WorkerName() + QStringLiteral(".Run - ending its transactions failed"));
         }
     }
     finish(end);

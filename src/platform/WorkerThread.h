@@ -14,7 +14,9 @@
 // stop; a cancel request makes the next checkpoint end the run. Any exception
 // escaping Run() is caught: the worker ends "with error" and keeps the message,
 // so a dialog waiting for it never waits forever. The end state is published
-// last, after the progress and the error message.
+// last, after the progress and the error message, and after the run-end hook
+// (the database layer's: it rolls back any transaction the run left open), so a
+// main thread that sees the end finds the connections free.
 class WorkerThread {
 public:
     enum class State { NotStarted, Running, Finished, Cancelled, EndedWithError };
@@ -26,6 +28,10 @@ public:
         int64_t maximum = 0;
         QVariantMap fields; // anything else a worker publishes
     };
+
+    // Runs on the worker thread after every Run() (and CleanUp()), whatever the end.
+    using RunEndHook = void (*)(const QString& workerName);
+    static void SetRunEndHook(RunEndHook hook);
 
     WorkerThread() = default;
     // Asks the thread to stop and waits for it. A subclass calls StopAndWait()

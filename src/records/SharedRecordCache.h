@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,7 +10,9 @@
 // shared and immutable, so a caller may keep one after the cache is emptied.
 // Safe to use from several threads: lookups, stores and emptying never
 // interleave, and the loader runs outside the lock. A key whose loader finds
-// nothing is not remembered, so it is looked for again next time.
+// nothing is not remembered, so it is looked for again next time. A load that
+// overlaps a Clear() hands its record to its caller but does not store it: it may
+// have read what the clear was meant to forget.
 template <typename Key, typename Record, typename Compare = std::less<Key>>
 class SharedRecordCache {
 public:
@@ -20,17 +23,20 @@ public:
 
     Ptr Get(const Key& key)
     {
+        uint64_t generation = 0;
         {
             std::lock_guard<std::mutex> lock(mMutex);
             auto it = mEntries.find(key);
             if (it != mEntries.end())
                 return it->second;
+            generation = mGeneration;
         }
         Ptr loaded = mLoader ? mLoader(key) : Ptr();
         if (!loaded)
             return loaded;
         std::lock_guard<std::mutex> lock(mMutex);
-        mEntries[key] = loaded;  // two overlapping loads of one key: the one stored last stays
+        if (generation == mGeneration)
+            mEntries[key] = loaded;  // two overlapping loads of one key: the one stored last stays
         return loaded;
     }
 
@@ -40,6 +46,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(mMutex);
             dropped.swap(mEntries);
+            ++mGeneration;
         }
         // Records nobody else holds are released here, outside the lock.
     }
@@ -54,4 +61,5 @@ private:
     Loader mLoader;
     mutable std::mutex mMutex;
     std::map<Key, Ptr, Compare> mEntries;
+    uint64_t mGeneration = 0; // counts Clear() calls
 };

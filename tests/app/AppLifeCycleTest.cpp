@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <latch>
 #include <thread>
 #include <unistd.h>
 
@@ -371,14 +372,20 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
     const QByteArray before = bytesOf(path);
     w->MakeShowDocumentDirty();
 
-    // Another thread's transaction is open: nothing half-done is ever saved.
-    std::thread other([db = w->showDB] {
+    // Another thread's transaction is open: nothing half-done is ever saved. The
+    // thread stays alive while the save runs (its end would roll the transaction back).
+    std::latch opened(1), saved(1);
+    std::thread other([db = w->showDB, &opened, &saved] {
         db->BeginTransaction();
         db->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (7, 'Half')");
+        opened.count_down();
+        saved.wait();
     });
-    other.join();
+    opened.wait();
     prompts.clear();
     EXPECT_FALSE(w->DoFileSave());
+    saved.count_down();
+    other.join();
     ASSERT_FALSE(prompts.messages().isEmpty());
     EXPECT_TRUE(prompts.messages().last().startsWith("Save File error : ")) << prompts.messages().last().toStdString();
     EXPECT_EQ(bytesOf(path), before);

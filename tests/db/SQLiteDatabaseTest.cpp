@@ -1,14 +1,19 @@
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "platform/DebugLog.h"
 #include "platform/FwPicture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <chrono>
+#include <latch>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <thread>
 
@@ -401,4 +406,166 @@ TEST(SQLiteDatabase, WideSparseRowsReadAndEditEveryColumn)
     auto check = db->SQLSelect("SELECT C65, C100 FROM W WHERE rowID = 1");
     EXPECT_TRUE(check->Field("C65")->IsNull());
     EXPECT_EQ(check->Field("C100")->StringValue(), "new");
+}
+
+// Text that ends, cuts back or opens a transaction behind its owner's back is refused,
+// including where SQLite calls the statement read-only.
+class TransactionVerbFromAnotherThread : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TransactionVerbFromAnotherThread, IsRefusedAndTheOwnersWorkStays)
+{
+    auto db = memoryDb();
+    ASSERT_TRUE(db->BeginTransaction());
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('outer')"));
+    ASSERT_TRUE(db->BeginTransaction());
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('inner')"));
+    bool ran = true, error = false;
+    std::thread other([&] {
+        ran = db->SQLExecute(QString::fromUtf8(GetParam()));
+        error = db->Error();
+    });
+    other.join();
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(db->TransactionDepth(), 2);
+    EXPECT_TRUE(db->TransactionOwnedByThisThread());
+    EXPECT_FALSE(sqlite3_get_autocommit(db->Handle()));
+    EXPECT_EQ(count(db), 2);
+    ASSERT_TRUE(db->Commit());
+    ASSERT_TRUE(db->Commit());
+    EXPECT_EQ(count(db), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TransactionVerbFromAnotherThread,
+                         ::testing::Values("SELECT 1; COMMIT", "ROLLBACK TO orv_level_2", "SELECT 1; BEGIN",
+                                           "RELEASE orv_level_2", "SAVEPOINT intruder", "SELECT 1; /* c */ END"));
+
+TEST(SQLiteDatabase, TransactionVerbsRunOnlyThroughTheTransactionCalls)
+{
+    auto db = memoryDb();
+    // A lone verb is the nested call; inside other text, or prepared, it is refused.
+    ASSERT_TRUE(db->SQLExecute("BEGIN"));
+    EXPECT_EQ(db->TransactionDepth(), 1);
+    ASSERT_TRUE(db->SQLExecute("COMMIT;"));
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    for (const char* text : {"INSERT INTO T (Name) VALUES ('a'); BEGIN", "SAVEPOINT s", "-- note\n RELEASE s"}) {
+        EXPECT_FALSE(db->SQLExecute(QString::fromUtf8(text))) << text;
+        EXPECT_EQ(db->ErrorCode(), SQLITE_MISUSE) << text;
+        EXPECT_TRUE(sqlite3_get_autocommit(db->Handle())) << text;
+    }
+    auto prepared = db->Prepare("BEGIN IMMEDIATE");
+    ASSERT_TRUE(prepared);
+    EXPECT_FALSE(prepared->SQLExecute());
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(db->Handle()));
+    EXPECT_EQ(count(db), 1); // the statement before the refused verb ran, as any statement before a failure
+}
+
+TEST(SQLiteDatabase, ATransactionOpenedBehindTheWrapperIsRolledBackAndTheCallFails)
+{
+    auto db = memoryDb();
+    ASSERT_EQ(sqlite3_exec(db->Handle(), "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(db->SQLExecute("INSERT INTO T (Name) VALUES ('nobody owns this')"));
+    EXPECT_TRUE(db->ErrorMessage().contains("outside BeginTransaction"));
+    EXPECT_TRUE(sqlite3_get_autocommit(db->Handle()));
+    EXPECT_EQ(count(db), 0);
+    EXPECT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('kept')"));
+    EXPECT_EQ(count(db), 1);
+}
+
+TEST(SQLiteDatabase, AThreadThatEndsWithItsTransactionOpenHasItRolledBack)
+{
+    auto db = memoryDb();
+    DebugLog::Capture log;
+    std::thread first([&] {
+        db->BeginTransaction();
+        db->BeginTransaction();
+        db->SQLExecute("INSERT INTO T (Name) VALUES ('orphan')");
+        db->SQLExecute("this is no sql");
+    });
+    first.join();
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    EXPECT_EQ(count(db), 0);
+    EXPECT_TRUE(log.contains("ended with its transaction open (depth 2); rolled back"));
+    // The show is free again, and a later thread (often given the ended one's id)
+    // neither owns anything nor sees the ended thread's error.
+    EXPECT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('main')"));
+    bool sawError = true, owns = true, wrote = false;
+    std::thread second([&] {
+        sawError = db->Error();
+        owns = db->TransactionOwnedByThisThread();
+        wrote = db->SQLExecute("INSERT INTO T (Name) VALUES ('second')");
+    });
+    second.join();
+    EXPECT_FALSE(sawError);
+    EXPECT_FALSE(owns);
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(count(db), 2);
+}
+
+TEST(SQLiteDatabase, AThreadEndingAfterItsConnectionWentIsHarmless)
+{
+    auto db = memoryDb();
+    std::latch used(1), dropped(1);
+    std::thread worker([&used, &dropped, held = db]() mutable {
+        held->BeginTransaction();
+        held.reset();
+        used.count_down();
+        dropped.wait(); // ends after the connection is gone, its transaction with it
+    });
+    used.wait();
+    db.reset();
+    dropped.count_down();
+    worker.join();
+    SUCCEED();
+}
+
+TEST(SQLiteDatabase, InterruptStopsAStatementRunningOnAnotherThread)
+{
+    auto db = memoryDb();
+    db->Interrupt(); // nothing running: no effect on what comes next
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('a')"));
+    std::atomic<bool> started{false};
+    bool ok = true;
+    int64_t code = 0;
+    std::thread endless([&] {
+        started = true;
+        ok = db->SQLExecute("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c");
+        code = db->ErrorCode();
+    });
+    while (!started)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto t0 = std::chrono::steady_clock::now();
+    db->Interrupt();
+    endless.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(code, SQLITE_INTERRUPT);
+    EXPECT_TRUE(db->SQLExecute("INSERT INTO T (Name) VALUES ('b')"));
+    db->Close();
+    db->Interrupt();
+}
+
+TEST(SQLiteDatabase, TemporaryTextAndBlobValuesAreCopiedWhenBound)
+{
+    auto db = memoryDb();
+    auto insert = db->Prepare("INSERT INTO T (Name, Pic) VALUES (?, ?)");
+    ASSERT_TRUE(insert);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(insert->Execute([i](SQLiteBinder& b) {
+            b.Text(0, QString::number(1000000 + i));
+            const QString reuse(7, QLatin1Char('x')); // takes the freed temporary's block
+            b.Blob(1, QByteArray::number(2000000 + i));
+            const QByteArray reuseToo(7, 'y');
+            (void)reuse;
+            (void)reuseToo;
+        }));
+    }
+    auto rs = db->SQLSelect("SELECT Name, Pic FROM T ORDER BY rowID");
+    ASSERT_EQ(rs->RecordCount(), 20);
+    for (int i = 0; !rs->AfterLastRow(); rs->MoveNext(), ++i) {
+        EXPECT_EQ(rs->Field("Name")->StringValue(), QString::number(1000000 + i));
+        EXPECT_EQ(rs->Field("Pic")->BlobValue(), QByteArray::number(2000000 + i));
+    }
 }

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -37,6 +38,24 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+};
+
+// A worker inside one statement that never ends by itself.
+class StatementWorker : public WorkerThread {
+public:
+    explicit StatementWorker(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db)) {}
+    ~StatementWorker() override { StopAndWait(); }
+    std::atomic<bool> started{false};
+
+protected:
+    void Run() override
+    {
+        started = true;
+        mDb->SQLSelect("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c");
+    }
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
 };
 
 class CmdNamed : public CommandBase {
@@ -200,6 +219,18 @@ TEST_F(Closing, AWorkerThatDoesNotStopInTimeIsLogged)
     windMain::SetWorkerStopTimeoutMs(5000);
     EXPECT_TRUE(log.contains(QStringLiteral("windMain.Event_Close: CTrackedCueDataThread did not stop within 20 ms")));
     EXPECT_TRUE(slow->Wait(2000));
+}
+
+TEST_F(Closing, AWorkerInsideOneLongStatementIsInterruptedOnceTheWaitRunsOut)
+{
+    windMain::SetWorkerStopTimeoutMs(50);
+    auto stuck = std::make_shared<StatementWorker>(window->showDB);
+    window->StartTrackedCueDataThread(stuck);
+    while (!stuck->started)
+        std::this_thread::yield();
+    EXPECT_TRUE(window->close());
+    windMain::SetWorkerStopTimeoutMs(5000);
+    EXPECT_TRUE(stuck->IsDone());
 }
 
 TEST_F(Closing, CloseRecordsTheLayoutAndCanKeepTheWorkingCopy)
