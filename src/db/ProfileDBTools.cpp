@@ -20,29 +20,6 @@ std::shared_ptr<SQLiteDatabase> gProfileDB;
 
 const QString kVersionColumn = QStringLiteral("ProfileDatabaseVersion");
 
-std::shared_ptr<SQLiteDatabase> requireDB(const char* where)
-{
-    auto db = ProfileDB();
-    if (!db)
-        throw NilObjectException(QString::fromLatin1(where));
-    return db;
-}
-
-RecordSetPtr selectBound(const QString& sql, const QVariantList& values)
-{
-    auto db = requireDB("ProfileDBTools");
-    auto stmt = db->Prepare(sql);
-    if (!stmt)
-        return nullptr;
-    return stmt->SQLSelect(values);
-}
-
-QString text(RecordSet& rs, const QString& column)
-{
-    DatabaseField* f = rs.Field(column);
-    return f ? f->StringValue() : QString();
-}
-
 QString numbered(const char* prefix, int n)
 {
     return QString::fromLatin1(prefix) + QString::number(n);
@@ -62,9 +39,25 @@ void SetProfileDB(std::shared_ptr<SQLiteDatabase> db)
     gProfileDB = std::move(db);
 }
 
+std::shared_ptr<SQLiteDatabase> RequireProfileDB(const char* where)
+{
+    auto db = ProfileDB();
+    if (!db)
+        throw NilObjectException(QString::fromLatin1(where));
+    return db;
+}
+
+RecordSetPtr SelectBound(const char* where, const QString& sql, const QVariantList& values)
+{
+    auto stmt = RequireProfileDB(where)->Prepare(sql);
+    if (!stmt)
+        return nullptr;
+    return stmt->SQLSelect(values);
+}
+
 bool CreateProfileDatabase()
 {
-    auto db = requireDB("ProfileDBTools.CreateProfileDatabase");
+    auto db = RequireProfileDB("ProfileDBTools.CreateProfileDatabase");
     const QString versionTitle = QStringLiteral("Profile VersionInfo Database Error");
     return LibraryFiles::CreateLibraryFile(
         *db, QStringLiteral("Profile Database Error"),
@@ -81,7 +74,7 @@ int64_t GetProfileDatabaseVersion()
 
 void DisplayProfileDatabaseError(bool rollback)
 {
-    auto db = requireDB("ProfileDBTools.DisplayProfileDatabaseError");
+    auto db = RequireProfileDB("ProfileDBTools.DisplayProfileDatabaseError");
     const QString eol = fw::EndOfLine();
     Prompts::instance().MsgBox(QStringLiteral("Profile Database Error: ") + QString::number(db->ErrorCode()) + eol + eol +
                                db->ErrorMessage());
@@ -105,7 +98,7 @@ void UpdateProfileDatabaseSchema()
 
 std::shared_ptr<RecordSet> SelectProfileByName(const QString& name)
 {
-    return selectBound(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
+    return SelectBound("ProfileDBTools", QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
 }
 
 bool IsProfileNameInLibrary(const QString& name)
@@ -122,7 +115,7 @@ bool IsProfileNameInLibrary(const QString& name)
 QStringList GetProfileWheelLoadUUIDs(const QString& name)
 {
     QStringList uuids;
-    RecordSetPtr rs = selectBound(QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
+    RecordSetPtr rs = SelectBound("ProfileDBTools", QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
     if (!rs)
         return uuids;
     for (; !rs->AfterLastRow(); rs->MoveNext())
@@ -150,7 +143,7 @@ int64_t GetDMXModeNumber(const QString& profileName, const QString& modeName)
         return 0;
     int64_t result = 0;
     for (int n = 1; n <= 20; ++n)
-        if (fw::TextEquals(text(*rs, numbered("Control_DMXModeName", n)), modeName))
+        if (fw::TextEquals(rs->FieldText(numbered("Control_DMXModeName", n)), modeName))
             result = n;
     rs->Close();
     return result;
@@ -161,10 +154,10 @@ bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel,
 {
     QString loadName;
     if (RecordSetPtr profile = SelectProfileByName(profileName); profile && profile->RecordCount() > 0) {
-        loadName = text(*profile, QStringLiteral("Wheel_DefaultLoad"));
+        loadName = profile->FieldText(QStringLiteral("Wheel_DefaultLoad"));
         profile->Close();
     }
-    RecordSetPtr rs = selectBound(
+    RecordSetPtr rs = SelectBound("ProfileDBTools", 
         QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
         {profileName, loadName});
     if (!rs || rs->RecordCount() < 1)
@@ -177,8 +170,8 @@ bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel,
     default: rs->Close(); return false;
     }
     const QString slot = prefix + QString::number(wheel) + QStringLiteral("_Pos") + QString::number(position);
-    const bool same = fw::TextEquals(text(*rs, slot + QStringLiteral("_Man")), manufacturer) &&
-                      fw::TextEquals(text(*rs, slot + QStringLiteral("_ID")), catalogueID);
+    const bool same = fw::TextEquals(rs->FieldText(slot + QStringLiteral("_Man")), manufacturer) &&
+                      fw::TextEquals(rs->FieldText(slot + QStringLiteral("_ID")), catalogueID);
     rs->Close();
     return same;
 }

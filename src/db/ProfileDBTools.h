@@ -17,6 +17,10 @@ namespace ProfileDBTools {
 // The profile library connection; null before start-up opened it. Thread-safe.
 std::shared_ptr<SQLiteDatabase> ProfileDB();
 void SetProfileDB(std::shared_ptr<SQLiteDatabase> db);
+// The open profile library; raises the nil-object exception naming `where` when none is open.
+std::shared_ptr<SQLiteDatabase> RequireProfileDB(const char* where);
+// A select on the profile library with its values bound; null when it does not compile.
+std::shared_ptr<RecordSet> SelectBound(const char* where, const QString& sql, const QList<QVariant>& values);
 
 // --- the file
 // Creates the connection's file with VersionInfo (version 5), FixtureProfiles and

@@ -113,6 +113,12 @@ DatabaseField* RecordSet::Field(const QString& name)
     return i < 0 ? nullptr : &mFields[size_t(i)];
 }
 
+QString RecordSet::FieldText(const QString& name)
+{
+    DatabaseField* f = Field(name);
+    return f ? f->StringValue() : QString();
+}
+
 DatabaseField* RecordSet::IdxField(int index)
 {
     if (index < 1 || index > ColumnCount())

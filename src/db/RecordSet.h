@@ -35,6 +35,8 @@ public:
 
     // The current row's column of that name (letter case ignored); null when the set has none.
     DatabaseField* Field(const QString& name);
+    // That column's text in the current row; empty when the set has no such column.
+    QString FieldText(const QString& name);
     // Column by position, counting from 1 as the framework does; null when out of range.
     DatabaseField* IdxField(int index);
     QString ColumnName(int index) const; // from 1

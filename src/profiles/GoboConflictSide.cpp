@@ -12,12 +12,6 @@ namespace {
 // Pictures larger than this are not decoded (a gobo picture is a few hundred pixels).
 constexpr qsizetype kMaxImageBytes = 16 * 1024 * 1024;
 
-QString text(RecordSet& rs, const QString& column)
-{
-    DatabaseField* f = rs.Field(column);
-    return f ? f->StringValue() : QString();
-}
-
 } // namespace
 
 GoboConflictSide::GoboConflictSide(QWidget* parent) : QWidget(parent)
@@ -50,11 +44,11 @@ void GoboConflictSide::ShowGobo(RecordSet* row)
     labelTimeStamp->clear();
     if (!row || row->RecordCount() < 1 || row->AfterLastRow())
         return;
-    labelTitle->setText(text(*row, QStringLiteral("Title")));
-    labelManufacturer->setText(text(*row, QStringLiteral("Manufacturer")));
+    labelTitle->setText(row->FieldText(QStringLiteral("Title")));
+    labelManufacturer->setText(row->FieldText(QStringLiteral("Manufacturer")));
     for (int n = 1; n <= 4; ++n)
-        labelRef[n - 1]->setText(QStringLiteral("Ref %1 - ").arg(n) + text(*row, QStringLiteral("Size%1").arg(n)) +
-                                 QLatin1Char(':') + text(*row, QStringLiteral("Reference%1").arg(n)));
+        labelRef[n - 1]->setText(QStringLiteral("Ref %1 - ").arg(n) + row->FieldText(QStringLiteral("Size%1").arg(n)) +
+                                 QLatin1Char(':') + row->FieldText(QStringLiteral("Reference%1").arg(n)));
     DatabaseField* ts = row->Field(QStringLiteral("TimeStamp"));
     labelTimeStamp->setText(QStringLiteral("Time Stamp - ") + LibraryTimeStamp::ShortDateLongTime(ts ? ts->DoubleValue() : 0));
     if (DatabaseField* image = row->Field(QStringLiteral("Image"))) {

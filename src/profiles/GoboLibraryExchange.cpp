@@ -31,12 +31,6 @@ namespace {
 const QString kLibraryTable = QStringLiteral("GoboLib");
 const QString kShowTable = QStringLiteral("Gobo_GoboLib");
 
-QString text(RecordSet& rs, const QString& column)
-{
-    DatabaseField* f = rs.Field(column);
-    return f ? f->StringValue() : QString();
-}
-
 QString ref(int n) { return QStringLiteral("Reference") + QString::number(n); }
 
 int64_t rowIDOf(RecordSet& rs)
@@ -239,8 +233,8 @@ std::shared_ptr<RecordSet> selectByReferences(SQLiteDatabase& db, const QString&
 
 std::shared_ptr<RecordSet> SelectLibraryMatches(SQLiteDatabase& library, RecordSet& gobo)
 {
-    return selectByReferences(library, QStringLiteral("GoboLib"), text(gobo, QStringLiteral("Manufacturer")),
-                              text(gobo, ref(1)), 4, [&](int n) { return text(gobo, ref(n)); }, false);
+    return selectByReferences(library, QStringLiteral("GoboLib"), gobo.FieldText(QStringLiteral("Manufacturer")),
+                              gobo.FieldText(ref(1)), 4, [&](int n) { return gobo.FieldText(ref(n)); }, false);
 }
 
 std::shared_ptr<RecordSet> SelectLibraryGobosForItem(SQLiteDatabase& library, const QString& manufacturer,
@@ -253,8 +247,8 @@ std::shared_ptr<RecordSet> SelectLibraryGobosForItem(SQLiteDatabase& library, co
 
 std::shared_ptr<RecordSet> SelectShowCopies(SQLiteDatabase& show, const QString& manufacturer, RecordSet& libraryRow)
 {
-    return selectByReferences(show, QStringLiteral("Gobo_GoboLib"), manufacturer, text(libraryRow, ref(1)), 10,
-                              [&](int n) { return text(libraryRow, ref(n)); }, false);
+    return selectByReferences(show, QStringLiteral("Gobo_GoboLib"), manufacturer, libraryRow.FieldText(ref(1)), 10,
+                              [&](int n) { return libraryRow.FieldText(ref(n)); }, false);
 }
 
 std::shared_ptr<RecordSet> SelectEditedLibraryGobo(SQLiteDatabase& library, const QString& manufacturer,
@@ -272,7 +266,7 @@ std::shared_ptr<RecordSet> SelectShowCopiesToRefresh(SQLiteDatabase& show, const
     QStringList terms;
     QVariantList values{manufacturer};
     for (int n = 1; n <= 4; ++n) {
-        const QString value = text(libraryRow, ref(n));
+        const QString value = libraryRow.FieldText(ref(n));
         if (value.isEmpty())
             continue;
         terms << ref(n) + QStringLiteral(" = ?");

@@ -34,12 +34,6 @@ RecordSetPtr select(SQLiteDatabase& db, const QString& sql, const QVariantList& 
 
 bool found(const RecordSetPtr& rs) { return rs && rs->RecordCount() > 0; }
 
-QString text(RecordSet& rs, const QString& column)
-{
-    DatabaseField* f = rs.Field(column);
-    return f ? f->StringValue() : QString();
-}
-
 double timeStamp(RecordSet& rs)
 {
     DatabaseField* f = rs.Field(QStringLiteral("TimeStamp"));
@@ -185,7 +179,7 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
     bool useLibrary = false;
     bool skip = false;
     for (; found(rows) && !rows->AfterLastRow(); rows->MoveNext()) {
-        const QString name = text(*rows, QStringLiteral("Name"));
+        const QString name = rows->FieldText(QStringLiteral("Name"));
         RecordSetPtr libraryRow =
             select(*library.db, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
         if (!found(libraryRow)) {
@@ -208,7 +202,7 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
         if (skip)
             continue;
         if (useLibrary)
-            CopyProfileToShow(doc, text(*libraryRow, QStringLiteral("Name")));
+            CopyProfileToShow(doc, libraryRow->FieldText(QStringLiteral("Name")));
         else
             CopyProfileToLibrary(doc, name);
     }

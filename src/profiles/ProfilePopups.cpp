@@ -15,28 +15,6 @@ namespace ProfilePopups {
 
 namespace {
 
-std::shared_ptr<SQLiteDatabase> requireDB(const char* where)
-{
-    auto db = ProfileDBTools::ProfileDB();
-    if (!db)
-        throw NilObjectException(QString::fromLatin1(where));
-    return db;
-}
-
-RecordSetPtr selectBound(const QString& sql, const QVariantList& values)
-{
-    auto stmt = requireDB("ProfilePopups")->Prepare(sql);
-    if (!stmt)
-        return nullptr;
-    return stmt->SQLSelect(values);
-}
-
-QString text(RecordSet& rs, const QString& column)
-{
-    DatabaseField* f = rs.Field(column);
-    return f ? f->StringValue() : QString();
-}
-
 bool flag(RecordSet& rs, const QString& column)
 {
     DatabaseField* f = rs.Field(column);
@@ -88,7 +66,7 @@ void fillNumbered(const QString& profileName, QComboBox* popup, const QString& t
     if (!rs || rs->RecordCount() < 1)
         return;
     for (int n = 1; n <= 20; ++n) {
-        const QString name = text(*rs, numbered(namePrefix, n));
+        const QString name = rs->FieldText(numbered(namePrefix, n));
         if (name.isEmpty())
             continue;
         const int row = fill.add(escapeAndTag ? EscapeAmpersands(name) : name);
@@ -113,12 +91,12 @@ void fillBay(const QString& profileName, QComboBox* popup, const QString& toSele
     if (!rs || rs->RecordCount() < 1)
         return;
     const QString suffix = QString::number(bay);
-    const QString defaultItem = text(*rs, QStringLiteral("Bay_DefaultItem") + suffix);
+    const QString defaultItem = rs->FieldText(QStringLiteral("Bay_DefaultItem") + suffix);
     QStringList items;
     if (!defaultItem.isEmpty())
         items << defaultItem;
     for (const char* letter : {"A", "B", "C", "D"}) {
-        const QString item = text(*rs, QStringLiteral("Bay_OptionalItem") + QLatin1String(letter) + suffix);
+        const QString item = rs->FieldText(QStringLiteral("Bay_OptionalItem") + QLatin1String(letter) + suffix);
         if (!item.isEmpty())
             items << item;
     }
@@ -141,7 +119,7 @@ void FillProfileNamePopup(const QString& manufacturer, QComboBox* popup, const Q
     if (!popup)
         return;
     PopupFill fill(popup);
-    RecordSetPtr rs = selectBound(QStringLiteral("SELECT Name FROM FixtureProfiles WHERE Manufacturer = ? ORDER BY Name"),
+    RecordSetPtr rs = ProfileDBTools::SelectBound("ProfilePopups", QStringLiteral("SELECT Name FROM FixtureProfiles WHERE Manufacturer = ? ORDER BY Name"),
                                   {manufacturer});
     if (!rs)
         return;
@@ -159,7 +137,7 @@ void FillManufacturerPopup(QComboBox* popup, const QString& manufacturer)
     if (!popup)
         return;
     PopupFill fill(popup);
-    RecordSetPtr rs = requireDB("ProfilePopups.FillManufacturerPopup")
+    RecordSetPtr rs = ProfileDBTools::RequireProfileDB("ProfilePopups.FillManufacturerPopup")
                           ->SQLSelect(QStringLiteral("SELECT DISTINCT Manufacturer FROM FixtureProfiles ORDER BY Manufacturer"));
     if (!rs)
         return;

@@ -13,36 +13,10 @@
 
 namespace ProfileWheelLoads {
 
-namespace {
-
-std::shared_ptr<SQLiteDatabase> requireDB(const char* where)
-{
-    auto db = ProfileDBTools::ProfileDB();
-    if (!db)
-        throw NilObjectException(QString::fromLatin1(where));
-    return db;
-}
-
-RecordSetPtr selectBound(const QString& sql, const QVariantList& values)
-{
-    auto stmt = requireDB("ProfileWheelLoads")->Prepare(sql);
-    if (!stmt)
-        return nullptr;
-    return stmt->SQLSelect(values);
-}
-
-QString text(RecordSet& rs, const QString& column)
-{
-    DatabaseField* f = rs.Field(column);
-    return f ? f->StringValue() : QString();
-}
-
-} // namespace
-
 std::vector<std::unique_ptr<CWheelLoad>> GetProfileWheelLoads(const QString& name)
 {
     std::vector<std::unique_ptr<CWheelLoad>> loads;
-    auto db = requireDB("ProfileWheelLoads.GetProfileWheelLoads");
+    auto db = ProfileDBTools::RequireProfileDB("ProfileWheelLoads.GetProfileWheelLoads");
     for (const QString& uuid : ProfileDBTools::GetProfileWheelLoadUUIDs(name))
         loads.push_back(std::make_unique<CWheelLoad>(uuid, db, QStringLiteral("WheelLoad")));
     return loads;
@@ -53,14 +27,14 @@ std::unique_ptr<CWheelLoad> GetDefaultWheelLoad(const QString& profileName)
     auto p = ProfileCacheTools::GetCachedProfile(profileName);
     if (!p)
         return nullptr;
-    RecordSetPtr rs = selectBound(
+    RecordSetPtr rs = ProfileDBTools::SelectBound("ProfileWheelLoads", 
         QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
         {profileName, p->Wheel_DefaultLoad});
     if (!rs || rs->RecordCount() < 1)
         return nullptr;
-    const QString uuid = text(*rs, QStringLiteral("UUID"));
+    const QString uuid = rs->FieldText(QStringLiteral("UUID"));
     rs->Close();
-    return std::make_unique<CWheelLoad>(uuid, requireDB("ProfileWheelLoads.GetDefaultWheelLoad"), QStringLiteral("WheelLoad"));
+    return std::make_unique<CWheelLoad>(uuid, ProfileDBTools::RequireProfileDB("ProfileWheelLoads.GetDefaultWheelLoad"), QStringLiteral("WheelLoad"));
 }
 
 int64_t GetLoadPositionDefaultState(const CWheelLoad* load, const CWheelLoad* defaultLoad, int64_t kind, int64_t wheel,

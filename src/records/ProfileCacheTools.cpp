@@ -32,20 +32,6 @@ std::shared_ptr<CProfileCache> cache()
     return gProfileCache;
 }
 
-std::shared_ptr<SQLiteDatabase> requireDB(const char* where)
-{
-    auto db = ProfileDBTools::ProfileDB();
-    if (!db)
-        throw NilObjectException(QString::fromLatin1(where));
-    return db;
-}
-
-QString text(RecordSet& rs, const QString& column)
-{
-    DatabaseField* f = rs.Field(column);
-    return f ? f->StringValue() : QString();
-}
-
 QString numbered(const char* prefix, int n)
 {
     return QString::fromLatin1(prefix) + QString::number(n);
@@ -55,10 +41,10 @@ std::unique_ptr<CFixtureProfile> loadProfileFrom(RecordSetPtr rs)
 {
     if (!rs || rs->RecordCount() < 1)
         return nullptr;
-    const QString uuid = text(*rs, QStringLiteral("UUID"));
+    const QString uuid = rs->FieldText(QStringLiteral("UUID"));
     rs->Close();
     // A load error is kept in the record; callers see it through Error().
-    return std::make_unique<CFixtureProfile>(uuid, requireDB("ProfileCacheTools"), QStringLiteral("FixtureProfiles"));
+    return std::make_unique<CFixtureProfile>(uuid, ProfileDBTools::RequireProfileDB("ProfileCacheTools"), QStringLiteral("FixtureProfiles"));
 }
 
 CachedProfile cached(const QString& name)
@@ -84,7 +70,7 @@ std::unique_ptr<CFixtureProfile> GetProfileForManufacturerName(const QString& ma
 {
     if (name.isEmpty())
         return nullptr;
-    auto stmt = requireDB("ProfileCacheTools")
+    auto stmt = ProfileDBTools::RequireProfileDB("ProfileCacheTools")
                     ->Prepare(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Manufacturer = ? AND Name = ?"));
     return loadProfileFrom(stmt ? stmt->SQLSelect({manufacturer, name}) : nullptr);
 }
