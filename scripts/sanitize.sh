@@ -61,15 +61,18 @@ for kind in "${kinds[@]}"; do
       configure_and_build build-asan \
         "-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
         || { overall=1; continue; }
-      export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
+      export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1"
       export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-      export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
       run_tests build-asan "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" || overall=1
       ;;
     tsan)
       configure_and_build build-tsan "-fsanitize=thread -fno-omit-frame-pointer" \
         || { overall=1; continue; }
-      export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan.supp:print_suppressions=0"
+      # Qt is not built with the sanitizer: its mutexes and wait conditions are invisible, so
+      # the hand-over of its own objects between its threads (posted events, thread-pool
+      # jobs, D-Bus and image-scaling helpers) looks like a race. Allocations and copies made
+      # inside such libraries are not judged; every access from our code still is.
+      export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
       run_tests build-tsan "WARNING: ThreadSanitizer" || overall=1
       ;;
     *)
