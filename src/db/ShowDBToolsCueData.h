@@ -10,8 +10,7 @@ class RecordSet;
 // Lookups and deletes on the imported cue lists, cue data, presets and patch (part of
 // the ShowDBTools module). Every key is bound as a statement parameter, so texts with
 // apostrophes work like any other. Lookups give the empty result when the select
-// fails; the record classes (subsystems 6, 24 and 45) load themselves from the keys
-// and rows returned here.
+// fails; the record classes load themselves from the keys and rows returned here.
 namespace ShowDBTools {
 
 // Name of the first CueList row of that sequence and cue number; empty when none.

@@ -1,5 +1,6 @@
 #include "db/ShowDBToolsRig.h"
 
+#include "common/modRigDataLanguageStrings.h"
 #include "common/modTextTimeUtils.h"
 
 #include "db/RecordSet.h"
@@ -94,63 +95,70 @@ QString CompressToRanges(const QList<int64_t>& numbers)
 std::mutex gUserColumnMutex;
 UserColumnNameSource gUserColumnNames;
 
-// Rig grid headings in the program's language (its only one is English).
+// Rig grid headings in the order they are compared; the first equal one decides. A
+// translatable heading is read when the comparison reaches it, in the language in force
+// at that moment, so a translation installed while the program runs is followed.
 struct DisplayName {
-    const char* display;
+    const char* fixed;
+    QString (*heading)(const QString& language);
     const char* column;
+
+    QString text() const { return heading ? heading(QString()) : QString::fromLatin1(fixed); }
 };
 
+namespace lang = modRigDataLanguageStrings;
+
 const DisplayName kDisplayNames[] = {
-    {"Accessory", "Accessory"},
-    {"Address", "DMXAddress"},
-    {"Baffle", "Baffle"},
-    {"Beam Address", "BeamDMXAddress"},
-    {"Case Colour", "CaseColour"},
-    {"Channel", "Channel"},
-    {"Circuit", "SupplyCircuit"},
-    {"Colour Address", "ColourDMXAddress"},
-    {"Filter", "ColourFilter"},
-    {"Console Fixture Profile", "ConsoleFixtureProfile"},
-    {"Console ID", "ConsoleID"},
-    {"Console Patch Layer", "ConsolePatchLayer"},
-    {"Device Type", "DeviceType"},
-    {"DMX Mode", "DMXProfile"},
-    {"System", "DMXSystem"},
-    {"External ID", "ExternalID"},
-    {"Fixture ID", "FixtureID"},
-    {"Fixture Number", "FixtureNumber"},
-    {"Fixture Options", "FixtureOptionState"},
-    {"Fixture Type", "FixtureType"},
-    {"Frost", "FrostInstalled"},
-    {"Gate Gobo", "GateGobo"},
-    {"Gobo/Colour Load", "WheelLoad"},
-    {"Instrument Type", "InstrumentType"},
-    {"Intensity Address", "IntensityDMXAddress"},
-    {"Internal Lens", "InternalLens"},
-    {"Lamp", "Lamp"},
-    {"Lens", "FrontLens"},
-    {"Location X", "LocationX"},
-    {"Location Y", "LocationY"},
-    {"Location Z", "LocationZ"},
-    {"Match Flag", "MatchFlag"},
-    {"Mounting", "Mounting"},
-    {"Label", "Name"},
-    {"DMX Slots", "NumDMXChans"},
-    {"Option Bay 1", "Bay1Option"},
-    {"Option Bay 2", "Bay2Option"},
-    {"Orientation", "Orientation"},
-    {"Position", "Position"},
-    {"Purpose", "Purpose"},
-    {"Repeater", "Repeater"},
-    {"Repeater Port", "RepeaterPort"},
-    {"Rotation X", "RotationX"},
-    {"Rotation Y", "RotationY"},
-    {"Rotation Z", "RotationZ"},
-    {"Serial Number", "SerialNumber"},
-    {"Supply Address", "SupplyDMXAddress"},
-    {"Multicore", "SupplyMulti"},
-    {"Multicore Way", "SupplyMultiWay"},
-    {"Unit Number", "UnitNumber"},
+    {"Accessory", nullptr, "Accessory"},
+    {nullptr, &lang::kRigDataColumnHeading_Address, "DMXAddress"},
+    {"Baffle", nullptr, "Baffle"},
+    {nullptr, &lang::kRigDataColumnHeading_BeamAddress, "BeamDMXAddress"},
+    {"Case Colour", nullptr, "CaseColour"},
+    {"Channel", nullptr, "Channel"},
+    {"Circuit", nullptr, "SupplyCircuit"},
+    {nullptr, &lang::kRigDataColumnHeading_ColourAddress, "ColourDMXAddress"},
+    {"Filter", nullptr, "ColourFilter"},
+    {"Console Fixture Profile", nullptr, "ConsoleFixtureProfile"},
+    {"Console ID", nullptr, "ConsoleID"},
+    {"Console Patch Layer", nullptr, "ConsolePatchLayer"},
+    {"Device Type", nullptr, "DeviceType"},
+    {"DMX Mode", nullptr, "DMXProfile"},
+    {"System", nullptr, "DMXSystem"},
+    {"External ID", nullptr, "ExternalID"},
+    {"Fixture ID", nullptr, "FixtureID"},
+    {"Fixture Number", nullptr, "FixtureNumber"},
+    {"Fixture Options", nullptr, "FixtureOptionState"},
+    {"Fixture Type", nullptr, "FixtureType"},
+    {"Frost", nullptr, "FrostInstalled"},
+    {"Gate Gobo", nullptr, "GateGobo"},
+    {"Gobo/Colour Load", nullptr, "WheelLoad"},
+    {"Instrument Type", nullptr, "InstrumentType"},
+    {nullptr, &lang::kRigDataColumnHeading_IntensityAddress, "IntensityDMXAddress"},
+    {nullptr, &lang::kRigDataColumnHeading_InternalLens, "InternalLens"},
+    {nullptr, &lang::kRigDataColumnHeading_Lamp, "Lamp"},
+    {nullptr, &lang::kRigDataColumnHeading_Lens, "FrontLens"},
+    {"Location X", nullptr, "LocationX"},
+    {"Location Y", nullptr, "LocationY"},
+    {"Location Z", nullptr, "LocationZ"},
+    {"Match Flag", nullptr, "MatchFlag"},
+    {"Mounting", nullptr, "Mounting"},
+    {nullptr, &lang::kRigDataColumnHeading_Name, "Name"},
+    {"DMX Slots", nullptr, "NumDMXChans"},
+    {nullptr, &lang::kRigDataColumnHeading_OptionBay1, "Bay1Option"},
+    {nullptr, &lang::kRigDataColumnHeading_OptionBay2, "Bay2Option"},
+    {"Orientation", nullptr, "Orientation"},
+    {nullptr, &lang::kRigDataColumnHeading_Position, "Position"},
+    {nullptr, &lang::kRigDataColumnHeading_Purpose, "Purpose"},
+    {nullptr, &lang::kRigDataColumnHeading_Repeater, "Repeater"},
+    {nullptr, &lang::kRigDataColumnHeading_RepeaterPort, "RepeaterPort"},
+    {"Rotation X", nullptr, "RotationX"},
+    {"Rotation Y", nullptr, "RotationY"},
+    {"Rotation Z", nullptr, "RotationZ"},
+    {"Serial Number", nullptr, "SerialNumber"},
+    {nullptr, &lang::kRigDataColumnHeading_SupplyAddress, "SupplyDMXAddress"},
+    {"Multicore", nullptr, "SupplyMulti"},
+    {"Multicore Way", nullptr, "SupplyMultiWay"},
+    {nullptr, &lang::kRigDataColumnHeading_UnitNumber, "UnitNumber"},
 };
 
 } // namespace
@@ -310,7 +318,7 @@ void SetUserColumnNameSource(UserColumnNameSource source)
 QString GetRigColumnForDisplayName(const QString& displayName)
 {
     for (const DisplayName& d : kDisplayNames)
-        if (fw::TextEquals(displayName, QString::fromLatin1(d.display)))
+        if (fw::TextEquals(displayName, d.text()))
             return QString::fromLatin1(d.column);
 
     UserColumnNameSource source;

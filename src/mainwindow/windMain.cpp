@@ -1125,197 +1125,251 @@ void windMain::switchConsoleData(int64_t state)
 
 void windMain::UserActionDispatch(const QString& action, const QString& parameter)
 {
-    using Step = std::function<void()>;
-    auto generalStatus = [this](const QString& text) { StatusBar_SetGeneralStatus(text); };
-    auto presetState = [this](int64_t state) {
-        mViewPresetState = state;
-        SetPresetDocToolbar(state);
-        markButton(QStringLiteral("Presets"), state == 2);
-        markButton(QStringLiteral("Fixture"), state != 2);
-        showPage(int(state));
+    // The key table is built once, at the first call; each step is handed the window and
+    // the action's parameter.
+    using Step = void (*)(windMain& w, const QString& parameter);
+    static constexpr auto generalStatus = [](windMain& w, const QString& text) { w.StatusBar_SetGeneralStatus(text); };
+    static constexpr auto presetState = [](windMain& w, int64_t state) {
+        w.mViewPresetState = state;
+        w.SetPresetDocToolbar(state);
+        w.markButton(QStringLiteral("Presets"), state == 2);
+        w.markButton(QStringLiteral("Fixture"), state != 2);
+        w.showPage(int(state));
     };
-    auto cueListState = [this](int64_t state) {
-        mViewCueListState = state;
-        SetCueListToolbar(state);
-        markButton(QStringLiteral("ListView"), state == 4);
-        markButton(QStringLiteral("CueView"), state != 4);
-        showPage(int(state));
+    static constexpr auto cueListState = [](windMain& w, int64_t state) {
+        w.mViewCueListState = state;
+        w.SetCueListToolbar(state);
+        w.markButton(QStringLiteral("ListView"), state == 4);
+        w.markButton(QStringLiteral("CueView"), state != 4);
+        w.showPage(int(state));
     };
-    auto both = [this](const QString& forwarded) {
-        mViewPresetDocumentation->UserActionDispatch(forwarded, QString());
-        mViewSwapOut->UserActionDispatch(forwarded, QString());
+    static constexpr auto both = [](windMain& w, const QString& forwarded) {
+        w.mViewPresetDocumentation->UserActionDispatch(forwarded, QString());
+        w.mViewSwapOut->UserActionDispatch(forwarded, QString());
     };
-    auto rig = [this](const char* forwarded) { mViewRigData->UserActionDispatch(QString::fromLatin1(forwarded)); };
-    auto load = [this](const char* forwarded) { mViewWheelLoad->UserActionDispatch(QString::fromLatin1(forwarded)); };
-    auto report = [this](const QString& forwarded) { mViewReportPreview->UserActionDispatch(forwarded); };
-    auto nothing = [] {};
+    static constexpr auto rig = [](windMain& w, const char* forwarded) {
+        w.mViewRigData->UserActionDispatch(QString::fromLatin1(forwarded));
+    };
+    static constexpr auto load = [](windMain& w, const char* forwarded) {
+        w.mViewWheelLoad->UserActionDispatch(QString::fromLatin1(forwarded));
+    };
+    static constexpr auto report = [](windMain& w, const QString& forwarded) {
+        w.mViewReportPreview->UserActionDispatch(forwarded);
+    };
+    static constexpr Step nothing = [](windMain&, const QString&) {};
 
     // Compared in this order, each key against the whole action, ignoring case.
-    const std::pair<const char*, Step> keys[] = {
-        {"Change View to RigData", [&] { showPage(0); generalStatus(mViewRigData->GetGeneralStatusText()); }},
-        {"Change View to WheelLoads", [&] { showPage(1); generalStatus(QString()); }},
+    static const std::pair<const char*, Step> kKeys[] = {
+        {"Change View to RigData",
+         [](windMain& w, const QString&) { w.showPage(0); generalStatus(w, w.mViewRigData->GetGeneralStatusText()); }},
+        {"Change View to WheelLoads", [](windMain& w, const QString&) { w.showPage(1); generalStatus(w, QString()); }},
         {"Change View to PresetDocumentation",
-         [&] {
-             showPage(int(mViewPresetState));
-             SetPresetDocToolbar(mViewPresetState);
-             markButton(QStringLiteral("Presets"), mViewPresetState == 2);
-             markButton(QStringLiteral("Fixture"), mViewPresetState != 2);
-             generalStatus(QString());
+         [](windMain& w, const QString&) {
+             w.showPage(int(w.mViewPresetState));
+             w.SetPresetDocToolbar(w.mViewPresetState);
+             w.markButton(QStringLiteral("Presets"), w.mViewPresetState == 2);
+             w.markButton(QStringLiteral("Fixture"), w.mViewPresetState != 2);
+             generalStatus(w, QString());
          }},
         {"Change View to CueList",
-         [&] {
-             showPage(int(mViewCueListState));
-             SetCueListToolbar(mViewCueListState);
-             markButton(QStringLiteral("ListView"), mViewCueListState == 4);
-             markButton(QStringLiteral("CueView"), mViewCueListState != 4);
-             generalStatus(QString());
+         [](windMain& w, const QString&) {
+             w.showPage(int(w.mViewCueListState));
+             w.SetCueListToolbar(w.mViewCueListState);
+             w.markButton(QStringLiteral("ListView"), w.mViewCueListState == 4);
+             w.markButton(QStringLiteral("CueView"), w.mViewCueListState != 4);
+             generalStatus(w, QString());
          }},
         {"Change View to ConsoleData",
-         [&] {
-             showPage(int(mViewConsoleDataState));
-             SetConsoleDataToolbar(mViewConsoleDataState);
-             switch (CurrentPage()) {
-             case 6: generalStatus(mViewChannelData->GetGeneralStatusText()); break;
-             case 10: generalStatus(mViewChannelUsage->GetGeneralStatusText()); break;
-             case 5: generalStatus(mViewCueData->GetGeneralStatusText()); break;
-             default: generalStatus(QString()); break;
+         [](windMain& w, const QString&) {
+             w.showPage(int(w.mViewConsoleDataState));
+             w.SetConsoleDataToolbar(w.mViewConsoleDataState);
+             switch (w.CurrentPage()) {
+             case 6: generalStatus(w, w.mViewChannelData->GetGeneralStatusText()); break;
+             case 10: generalStatus(w, w.mViewChannelUsage->GetGeneralStatusText()); break;
+             case 5: generalStatus(w, w.mViewCueData->GetGeneralStatusText()); break;
+             default: generalStatus(w, QString()); break;
              }
          }},
-        {"Change View to ReportPreview", [&] { showPage(12); SetReportPreviewToolbar(); generalStatus(QString()); }},
+        {"Change View to ReportPreview",
+         [](windMain& w, const QString&) { w.showPage(12); w.SetReportPreviewToolbar(); generalStatus(w, QString()); }},
         {"Change View to ReportDesigner", nothing},
-        {"View Rig Data", [&] { pressShortcut(QLatin1Char('1')); }},
-        {"View Wheel Loads", [&] { pressShortcut(QLatin1Char('2')); }},
-        {"View Preset Documentation", [&] { pressShortcut(QLatin1Char('3')); }},
-        {"View Cue List", [&] { pressShortcut(QLatin1Char('4')); }},
-        {"View Console Data", [&] { pressShortcut(QLatin1Char('5')); }},
-        {"View Report Preview", [&] { pressShortcut(QLatin1Char('6')); }},
+        {"View Rig Data", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('1')); }},
+        {"View Wheel Loads", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('2')); }},
+        {"View Preset Documentation", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('3')); }},
+        {"View Cue List", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('4')); }},
+        {"View Console Data", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('5')); }},
+        {"View Report Preview", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('6')); }},
         {"View Preset Documentation Presets",
-         [&] {
-             pressShortcut(QLatin1Char('3'));
-             presetState(2);
-             mRibbMain->Refresh(false);
+         [](windMain& w, const QString&) {
+             w.pressShortcut(QLatin1Char('3'));
+             presetState(w, 2);
+             w.mRibbMain->Refresh(false);
          }},
         {"View Preset Documentation Fixture",
-         [&] {
-             pressShortcut(QLatin1Char('3'));
-             presetState(3);
-             mRibbMain->Refresh(false);
+         [](windMain& w, const QString&) {
+             w.pressShortcut(QLatin1Char('3'));
+             presetState(w, 3);
+             w.mRibbMain->Refresh(false);
          }},
-        {"Goto Cue", [&] { IPC_BroadcastGoCue(QString(), parameter); }},
-        {"Toolbutton AddFixture", [&] { rig("Add Fixtures"); }},
-        {"Alt Toolbutton AddFixture", [&] { rig("Add Fixtures Restore Previous"); }},
-        {"Toolbutton DeleteFixture", [&] { rig("Delete Selected Fixtures"); }},
-        {"Toolbutton DuplicateFixture", [&] { rig("Duplicate Fixtures"); }},
-        {"Toolbutton MenuDIP", [&] { rig("Set Fixture Options"); }},
-        {"Toolbutton Patch", [&] { rig("Patch Fixtures"); }},
-        {"Toolbutton RigColumns", [&] { rig("Set Columns"); }},
+        {"Goto Cue", [](windMain& w, const QString& parameter) { w.IPC_BroadcastGoCue(QString(), parameter); }},
+        {"Toolbutton AddFixture", [](windMain& w, const QString&) { rig(w, "Add Fixtures"); }},
+        {"Alt Toolbutton AddFixture", [](windMain& w, const QString&) { rig(w, "Add Fixtures Restore Previous"); }},
+        {"Toolbutton DeleteFixture", [](windMain& w, const QString&) { rig(w, "Delete Selected Fixtures"); }},
+        {"Toolbutton DuplicateFixture", [](windMain& w, const QString&) { rig(w, "Duplicate Fixtures"); }},
+        {"Toolbutton MenuDIP", [](windMain& w, const QString&) { rig(w, "Set Fixture Options"); }},
+        {"Toolbutton Patch", [](windMain& w, const QString&) { rig(w, "Patch Fixtures"); }},
+        {"Toolbutton RigColumns", [](windMain& w, const QString&) { rig(w, "Set Columns"); }},
         {"Toolbutton UpdateFromConsolePatch",
-         [&] {
+         [](windMain& w, const QString&) {
              // The dialog answers its options, or nothing when cancelled.
-             const QVariant answer = MainWindowDialogs::Open(QStringLiteral("dlogUpdateFromPatch"), *this);
+             const QVariant answer = MainWindowDialogs::Open(QStringLiteral("dlogUpdateFromPatch"), w);
              if (!answer.canConvert<CPatchUpdateDlogState>())
                  return;
              const auto options = answer.value<CPatchUpdateDlogState>();
-             switch (GetConsoleDataFormat()) {
-             case 3: UpdateRigDataFromConsolePatchEOS(options); break;
-             case 4: UpdateRigDataFromConsolePatchMA2(options); break;
-             case 6: UpdateRigDataFromConsolePatchVx76(options); break;
-             case 5: UpdateRigDataFromConsolePatchHog4(options); break;
-             case 7: UpdateRigDataFromConsolePatchMA3(options); break;
-             default: UpdateRigDataFromConsolePatch(options); break;
+             switch (w.GetConsoleDataFormat()) {
+             case 3: w.UpdateRigDataFromConsolePatchEOS(options); break;
+             case 4: w.UpdateRigDataFromConsolePatchMA2(options); break;
+             case 6: w.UpdateRigDataFromConsolePatchVx76(options); break;
+             case 5: w.UpdateRigDataFromConsolePatchHog4(options); break;
+             case 7: w.UpdateRigDataFromConsolePatchMA3(options); break;
+             default: w.UpdateRigDataFromConsolePatch(options); break;
              }
          }},
-        {"Toolbutton AddLoad", [&] { load("Add Load"); }},
-        {"Toolbutton DeleteLoad", [&] { load("Delete Load"); }},
-        {"Toolbutton CopyLoad", [&] { load("Copy Load"); }},
-        {"Toolbutton RenameLoad", [&] { load("Rename Load"); }},
-        {"Toolbutton AddGobo", [&] { load("Add Gobo"); }},
-        {"Toolbutton DeleteGobo", [&] { load("Delete Gobo"); }},
-        {"Toolbutton EditGobo", [&] { load("Edit Gobo"); }},
-        {"Toolbutton Presets", [&] { presetState(2); }},
-        {"Toolbutton Fixture", [&] { presetState(3); }},
-        {"Toolbutton AddPresets", [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Add Presets"), QString()); }},
+        {"Toolbutton AddLoad", [](windMain& w, const QString&) { load(w, "Add Load"); }},
+        {"Toolbutton DeleteLoad", [](windMain& w, const QString&) { load(w, "Delete Load"); }},
+        {"Toolbutton CopyLoad", [](windMain& w, const QString&) { load(w, "Copy Load"); }},
+        {"Toolbutton RenameLoad", [](windMain& w, const QString&) { load(w, "Rename Load"); }},
+        {"Toolbutton AddGobo", [](windMain& w, const QString&) { load(w, "Add Gobo"); }},
+        {"Toolbutton DeleteGobo", [](windMain& w, const QString&) { load(w, "Delete Gobo"); }},
+        {"Toolbutton EditGobo", [](windMain& w, const QString&) { load(w, "Edit Gobo"); }},
+        {"Toolbutton Presets", [](windMain& w, const QString&) { presetState(w, 2); }},
+        {"Toolbutton Fixture", [](windMain& w, const QString&) { presetState(w, 3); }},
+        {"Toolbutton AddPresets",
+         [](windMain& w, const QString&) {
+             w.mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Add Presets"), QString());
+         }},
         {"Toolbutton DeletePresets",
-         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Delete Presets"), QString()); }},
+         [](windMain& w, const QString&) {
+             w.mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Delete Presets"), QString());
+         }},
         {"Toolbutton AddChannels",
-         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Add Channels"), QString()); }},
+         [](windMain& w, const QString&) {
+             w.mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Add Channels"), QString());
+         }},
         {"Toolbutton DeleteChannels",
-         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Delete Channels"), QString()); }},
+         [](windMain& w, const QString&) {
+             w.mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Delete Channels"), QString());
+         }},
         {"Toolbutton ClearFocussed", nothing},
         {"Toolbutton SetFirstUsedCue", nothing},
         {"Toolbutton ReconcileWithConsoleData",
-         [&] { mViewPresetDocumentation->UserActionDispatch(QStringLiteral("ReconcileWithConsoleData"), QString()); }},
+         [](windMain& w, const QString&) {
+             w.mViewPresetDocumentation->UserActionDispatch(QStringLiteral("ReconcileWithConsoleData"), QString());
+         }},
         {"Toolbutton Enable Highlight",
-         [&] {
-             markButton(QStringLiteral("HideOthers"), false);
-             both(QStringLiteral("Enable Highlight"));
+         [](windMain& w, const QString&) {
+             w.markButton(QStringLiteral("HideOthers"), false);
+             both(w, QStringLiteral("Enable Highlight"));
          }},
-        {"Toolbutton Disable Highlight", [&] { both(QStringLiteral("Disable Highlight")); }},
+        {"Toolbutton Disable Highlight",
+         [](windMain& w, const QString&) { both(w, QStringLiteral("Disable Highlight")); }},
         {"Toolbutton Enable HideOthers",
-         [&] {
-             both(QStringLiteral("Enable Show Selected Only"));
-             markButton(QStringLiteral("Highlight"), false);
+         [](windMain& w, const QString&) {
+             both(w, QStringLiteral("Enable Show Selected Only"));
+             w.markButton(QStringLiteral("Highlight"), false);
          }},
-        {"Toolbutton Disable HideOthers", [&] { both(QStringLiteral("Disable Show Selected Only")); }},
+        {"Toolbutton Disable HideOthers",
+         [](windMain& w, const QString&) { both(w, QStringLiteral("Disable Show Selected Only")); }},
         {"Toolbutton HighlightColour",
-         [&] {
-             if (CurrentPage() == 2) {
-                 mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Set Highlight Colour"), QString());
-                 mViewSwapOut->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
+         [](windMain& w, const QString&) {
+             if (w.CurrentPage() == 2) {
+                 w.mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Set Highlight Colour"), QString());
+                 w.mViewSwapOut->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
              } else {
-                 mViewSwapOut->UserActionDispatch(QStringLiteral("Set Highlight Colour"), QString());
-                 mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
+                 w.mViewSwapOut->UserActionDispatch(QStringLiteral("Set Highlight Colour"), QString());
+                 w.mViewPresetDocumentation->UserActionDispatch(QStringLiteral("Update Highlight Colour"), QString());
              }
          }},
-        {"Toolbutton Enable PresetDocFollowConsole", [&] { both(QStringLiteral("Enable Follow Console")); }},
-        {"Toolbutton Disable PresetDocFollowConsole", [&] { both(QStringLiteral("Disable Follow Console")); }},
-        {"Toolbutton ListView", [&] { cueListState(4); }},
-        {"Toolbutton CueView", [&] { cueListState(13); }},
-        {"Toolbutton CueListColumns", [&] { mViewCueList->UserActionDispatch(QStringLiteral("Set Columns"), QString()); }},
+        {"Toolbutton Enable PresetDocFollowConsole",
+         [](windMain& w, const QString&) { both(w, QStringLiteral("Enable Follow Console")); }},
+        {"Toolbutton Disable PresetDocFollowConsole",
+         [](windMain& w, const QString&) { both(w, QStringLiteral("Disable Follow Console")); }},
+        {"Toolbutton ListView", [](windMain& w, const QString&) { cueListState(w, 4); }},
+        {"Toolbutton CueView", [](windMain& w, const QString&) { cueListState(w, 13); }},
+        {"Toolbutton CueListColumns",
+         [](windMain& w, const QString&) {
+             w.mViewCueList->UserActionDispatch(QStringLiteral("Set Columns"), QString());
+         }},
         {"Toolbutton SelectCue",
-         [&] { mViewCueList->UserActionDispatch(QStringLiteral("Show Select Cue Dialog"), QString()); }},
-        {"Toolbutton Enable MSCTrigger", [&] { mMSCTriggerEnabled = true; }},
-        {"Toolbutton Disable MSCTrigger", [&] { mMSCTriggerEnabled = false; }},
-        {"Toolbutton Enable AutoPhoto", [&] { mViewCueList->UserActionDispatch(QStringLiteral("Enable AutoPhoto"), QString()); }},
+         [](windMain& w, const QString&) {
+             w.mViewCueList->UserActionDispatch(QStringLiteral("Show Select Cue Dialog"), QString());
+         }},
+        {"Toolbutton Enable MSCTrigger", [](windMain& w, const QString&) { w.mMSCTriggerEnabled = true; }},
+        {"Toolbutton Disable MSCTrigger", [](windMain& w, const QString&) { w.mMSCTriggerEnabled = false; }},
+        {"Toolbutton Enable AutoPhoto",
+         [](windMain& w, const QString&) {
+             w.mViewCueList->UserActionDispatch(QStringLiteral("Enable AutoPhoto"), QString());
+         }},
         {"Toolbutton Disable AutoPhoto",
-         [&] { mViewCueList->UserActionDispatch(QStringLiteral("Disable AutoPhoto"), QString()); }},
-        {"Toolbutton CueData", [&] { switchConsoleData(5); generalStatus(mViewCueData->GetGeneralStatusText()); }},
+         [](windMain& w, const QString&) {
+             w.mViewCueList->UserActionDispatch(QStringLiteral("Disable AutoPhoto"), QString());
+         }},
+        {"Toolbutton CueData",
+         [](windMain& w, const QString&) {
+             w.switchConsoleData(5);
+             generalStatus(w, w.mViewCueData->GetGeneralStatusText());
+         }},
         {"Toolbutton ChannelData",
-         [&] { switchConsoleData(6); generalStatus(mViewChannelData->GetGeneralStatusText()); }},
+         [](windMain& w, const QString&) {
+             w.switchConsoleData(6);
+             generalStatus(w, w.mViewChannelData->GetGeneralStatusText());
+         }},
         {"Toolbutton PresetData",
-         [&] {
+         [](windMain& w, const QString&) {
              {
                  WaitCursor wait;
-                 switchConsoleData(7);
+                 w.switchConsoleData(7);
              }
-             generalStatus(QString());
+             generalStatus(w, QString());
          }},
-        {"Toolbutton PatchData", [&] { switchConsoleData(8); generalStatus(QString()); }},
-        {"Toolbutton CueLinkedCommands", [&] { switchConsoleData(9); generalStatus(QString()); }},
+        {"Toolbutton PatchData",
+         [](windMain& w, const QString&) { w.switchConsoleData(8); generalStatus(w, QString()); }},
+        {"Toolbutton CueLinkedCommands",
+         [](windMain& w, const QString&) { w.switchConsoleData(9); generalStatus(w, QString()); }},
         {"Toolbutton ChannelUsage",
-         [&] { switchConsoleData(10); generalStatus(mViewChannelUsage->GetGeneralStatusText()); }},
-        {"Toolbutton ImportLog",
-         [&] {
-             mViewConsoleDataState = 11;
-             showPage(11);
-             mViewImportLog->DisplayLog(mLogText);
-             SetConsoleDataToolbar(11);
-             generalStatus(QString());
+         [](windMain& w, const QString&) {
+             w.switchConsoleData(10);
+             generalStatus(w, w.mViewChannelUsage->GetGeneralStatusText());
          }},
-        {"Toolbutton GroupData", [&] { switchConsoleData(14); generalStatus(QString()); }},
-        {"Toolbutton EffectData", [&] { switchConsoleData(15); generalStatus(QString()); }},
-        {"Toolbutton ReportPrint", [&] { report(QStringLiteral("Toolbutton ReportPrint")); }},
+        {"Toolbutton ImportLog",
+         [](windMain& w, const QString&) {
+             w.mViewConsoleDataState = 11;
+             w.showPage(11);
+             w.mViewImportLog->DisplayLog(w.mLogText);
+             w.SetConsoleDataToolbar(11);
+             generalStatus(w, QString());
+         }},
+        {"Toolbutton GroupData",
+         [](windMain& w, const QString&) { w.switchConsoleData(14); generalStatus(w, QString()); }},
+        {"Toolbutton EffectData",
+         [](windMain& w, const QString&) { w.switchConsoleData(15); generalStatus(w, QString()); }},
+        {"Toolbutton ReportPrint",
+         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportPrint")); }},
         {"Toolbutton ReportPrintCurrent", nothing},
-        {"Toolbutton ReportSavePDF", [&] { report(QStringLiteral("Toolbutton ReportSavePDF")); }},
+        {"Toolbutton ReportSavePDF",
+         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportSavePDF")); }},
         {"Toolbutton ReportPrevious", nothing},
         {"Toolbutton ReportNext", nothing},
-        {"Toolbutton ReportRefresh", [&] { report(QStringLiteral("Toolbutton ReportRefresh")); }},
-        {"Toolbutton ReportEditTemplate", [&] { report(QStringLiteral("Toolbutton ReportEditTemplate")); }},
-        {"Toolbutton ReportNewTemplate", [&] { report(QStringLiteral("Toolbutton ReportNewTemplate")); }},
+        {"Toolbutton ReportRefresh",
+         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportRefresh")); }},
+        {"Toolbutton ReportEditTemplate",
+         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportEditTemplate")); }},
+        {"Toolbutton ReportNewTemplate",
+         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportNewTemplate")); }},
     };
-    for (const auto& [key, step] : keys) {
+    for (const auto& [key, step] : kKeys) {
         if (equalsKey(action, key)) {
-            step();
+            step(*this, parameter);
             return;
         }
     }

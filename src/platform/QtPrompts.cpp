@@ -1,9 +1,12 @@
 #include "platform/QtPrompts.h"
 
+#include "platform/DebugLog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 namespace {
 
@@ -17,10 +20,88 @@ QString filterText(const QList<Prompts::FileFilter>& filters)
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void logFromWorker(const QString& what, const QString& text)
+{
+    DebugLog::write(QStringLiteral("QtPrompts - ") + what + QStringLiteral(" : ") + text);
+}
+
+QString logText(const Prompts::Dialog& d)
+{
+    return d.explanation.isEmpty() ? d.message : d.message + QLatin1Char(' ') + d.explanation;
+}
+
+struct BoxButtons {
+    QPushButton* action = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* alternate = nullptr;
+};
+
+BoxButtons fillBox(QMessageBox& box, const Prompts::Dialog& d)
+{
+    if (!d.title.isEmpty())
+        box.setWindowTitle(d.title);
+    box.setText(d.message);
+    box.setInformativeText(d.explanation);
+    switch (d.icon) {
+    case Prompts::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Prompts::Icon::Note: box.setIcon(QMessageBox::Information); break;
+    case Prompts::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
+    case Prompts::Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Prompts::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    BoxButtons b;
+    b.action = box.addButton(d.actionCaption, QMessageBox::AcceptRole);
+    if (d.cancelVisible)
+        b.cancel = box.addButton(d.cancelCaption, QMessageBox::RejectRole);
+    if (d.alternateVisible)
+        b.alternate = box.addButton(d.alternateCaption, QMessageBox::DestructiveRole);
+    box.setDefaultButton(b.action);
+    if (b.cancel)
+        box.setEscapeButton(b.cancel);
+    return b;
+}
+
+// Runs on the GUI thread at a later turn of its event loop. The box shows without exec():
+// a nested loop started from a posted event would run whatever else is queued under it.
+void showWithoutWaiting(const Prompts::Dialog& d)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    auto* box = new QMessageBox(parentWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    fillBox(*box, d);
+    box->show();
+}
+
+void postToGuiThread(Prompts::Dialog d)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // A window handed in by a worker may be gone by the time the box shows.
+    d.parent = nullptr;
+    QMetaObject::invokeMethod(app, [d] { showWithoutWaiting(d); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 void QtPrompts::MsgBox(const QString& text)
 {
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("message from a worker thread"), text);
+        Dialog d;
+        d.message = text;
+        d.icon = Icon::None;
+        postToGuiThread(d);
+        return;
+    }
     QMessageBox box(parentWindow());
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
@@ -29,48 +110,53 @@ void QtPrompts::MsgBox(const QString& text)
 
 Prompts::Button QtPrompts::ShowDialog(const Dialog& d)
 {
+    if (!onGuiThread()) {
+        if (d.cancelVisible || d.alternateVisible) {
+            logFromWorker(QStringLiteral("question from a worker thread answered ") + d.actionCaption, logText(d));
+            return Button::Action;
+        }
+        logFromWorker(QStringLiteral("message from a worker thread"), logText(d));
+        postToGuiThread(d);
+        return Button::Action;
+    }
     QMessageBox box(d.parent ? d.parent : parentWindow());
     box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
-    if (!d.title.isEmpty())
-        box.setWindowTitle(d.title);
-    box.setText(d.message);
-    box.setInformativeText(d.explanation);
-    switch (d.icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Note: box.setIcon(QMessageBox::Information); break;
-    case Icon::Caution: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    }
-    QPushButton* action = box.addButton(d.actionCaption, QMessageBox::AcceptRole);
-    QPushButton* cancel = d.cancelVisible ? box.addButton(d.cancelCaption, QMessageBox::RejectRole) : nullptr;
-    QPushButton* alternate = d.alternateVisible ? box.addButton(d.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
-    box.setDefaultButton(action);
-    if (cancel)
-        box.setEscapeButton(cancel);
+    const BoxButtons b = fillBox(box, d);
     box.exec();
-    if (cancel && box.clickedButton() == cancel)
+    if (b.cancel && box.clickedButton() == b.cancel)
         return Button::Cancel;
-    if (alternate && box.clickedButton() == alternate)
+    if (b.alternate && box.clickedButton() == b.alternate)
         return Button::Alternate;
-    if (!box.clickedButton() && cancel)
+    if (!box.clickedButton() && b.cancel)
         return Button::Cancel;
     return Button::Action;
 }
 
 QString QtPrompts::OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters)
 {
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
+        return {};
+    }
     return QFileDialog::getOpenFileName(parentWindow(), title, initialFolder, filterText(filters));
 }
 
 QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                             const QList<FileFilter>& filters)
 {
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
+        return {};
+    }
     const QString start = initialFolder.isEmpty() ? suggestedName : initialFolder + QLatin1Char('/') + suggestedName;
     return QFileDialog::getSaveFileName(parentWindow(), title, start, filterText(filters));
 }
 
 QString QtPrompts::SelectFolder(const QString& title, const QString& initialFolder)
 {
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("folder chooser from a worker thread answered cancelled"), title);
+        return {};
+    }
     return QFileDialog::getExistingDirectory(parentWindow(), title, initialFolder);
 }

@@ -3,6 +3,12 @@
 #include "platform/Prompts.h"
 
 // The interactive prompt service: Qt message boxes and file dialogs.
+// Callable from any thread. Widgets live on the GUI thread only, and the GUI thread may
+// be waiting for the very worker that asks, so off the GUI thread nothing blocks: a
+// message (a message box, or a dialog with only its action button) is logged and posted
+// to the GUI thread, where it shows without a nested event loop; a question (a dialog
+// with a cancel or alternate button) is logged and answers its default button, Action;
+// a file chooser is logged and answers "" (cancelled).
 class QtPrompts : public Prompts {
 public:
     void MsgBox(const QString& text) override;

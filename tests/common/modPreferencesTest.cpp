@@ -313,10 +313,14 @@ TEST_F(Preferences, PasswordComesFromTheStoreWhenTheFileHasNone)
     EXPECT_EQ(store.value("pTelnet_LoginPassword"), "changed");
 }
 
-TEST_F(Preferences, NoBuiltInPassword)
+TEST_F(Preferences, WithoutAStoredPasswordTheDefaultHoldsAndStaysOutOfTheFile)
 {
     mp::LoadPreferences();
-    EXPECT_EQ(mp::pTelnet_LoginPassword, QString());
+    EXPECT_EQ(mp::pTelnet_LoginPassword, "pelto");
+    ASSERT_TRUE(mp::SavePreferences());
+    QFile f(mp::PreferencesFilePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("pelto"));
 }
 
 TEST_F(Preferences, WithoutAStoreThePasswordStaysInMemoryOnly)
@@ -325,7 +329,7 @@ TEST_F(Preferences, WithoutAStoreThePasswordStaysInMemoryOnly)
     store.setAvailable(false);
     DebugLog::Capture log;
     mp::LoadPreferences();
-    EXPECT_EQ(mp::pTelnet_LoginPassword, QString());
+    EXPECT_EQ(mp::pTelnet_LoginPassword, "pelto");
     EXPECT_EQ(log.lines().filter("credential store").size(), 1);
 
     // A password that could not be read is not overwritten later.

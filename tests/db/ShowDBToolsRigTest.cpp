@@ -3,9 +3,12 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsRig.h"
 #include "platform/DebugLog.h"
+#include "platform/LocalizedStrings.h"
 #include "platform/OrvException.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -218,6 +221,38 @@ TEST_F(RigDisplayNames, MapHeadingsToTheirColumns)
 
     names = {"A", "B", "C", "D", "E", "F"};
     EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(""), "") << "every user column is named";
+}
+
+TEST_F(RigDisplayNames, TranslatedHeadingsFindTheirColumnsInTheLanguageInForce)
+{
+    struct RestoreLanguage {
+        ~RestoreLanguage() { LocalizedStrings::SetSource({}); }
+    } restore;
+    const QMap<QString, QString> german = {
+        {"modRigDataLanguageStrings.kRigDataColumnHeading_Address", "Adresse"},
+        {"modRigDataLanguageStrings.kRigDataColumnHeading_Name", "Bezeichnung"},
+        {"modRigDataLanguageStrings.kRigDataColumnHeading_UnitNumber", "Geraetenummer"},
+        // A heading comes before the fixed "Mounting", so its translation wins that text.
+        {"modRigDataLanguageStrings.kRigDataColumnHeading_Lamp", "Mounting"},
+    };
+    LocalizedStrings::SetSource([&](const QString& name, const QString&) -> std::optional<QString> {
+        if (german.contains(name))
+            return german.value(name);
+        return std::nullopt;
+    });
+    const QList<std::pair<const char*, const char*>> cases = {
+        {"Adresse", "DMXAddress"}, {"ADRESSE", "DMXAddress"}, {"Bezeichnung", "Name"},
+        {"Geraetenummer", "UnitNumber"}, {"Mounting", "Lamp"}, {"Lens", "FrontLens"},
+        {"Accessory", "Accessory"}, {"Address", ""}, {"Label", ""}, {"Unit Number", ""},
+    };
+    for (const auto& [display, column] : cases)
+        EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(display), QString::fromLatin1(column)) << display;
+
+    // Read at every call: back in English, the English headings answer again.
+    LocalizedStrings::SetSource({});
+    EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName("Address"), "DMXAddress");
+    EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName("Mounting"), "Mounting");
+    EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName("Adresse"), "");
 }
 
 TEST_F(RigDisplayNames, FixedHeadingsNeedNoOpenShow)

@@ -143,6 +143,9 @@ TEST_F(WindMainPatch, SystemsGetOneOccupancyEachAndAFreshCache)
     ASSERT_TRUE(window->mPatchCache());
 
     // The commands reach the same occupancy and cache through the document.
+    fixture("A", {1, 1, 1, 1});
+    window->LoadPatchedUniverseArray();
+    ASSERT_EQ(window->mPatchCache()->Count(), 1);
     IDocumentWindow& doc = *window;
     EXPECT_EQ(doc.GetPatchSystem(2), window->mPatchSystemArray()[2].get());
     EXPECT_EQ(doc.GetPatchSystem(3), nullptr);
@@ -152,11 +155,15 @@ TEST_F(WindMainPatch, SystemsGetOneOccupancyEachAndAFreshCache)
     doc.GetPatchSystem(2)->Patch(4, 6, 1);
     EXPECT_TRUE(window->IsDMXAddressOverlapping(QString(), 2, 4, 1, 6, 0));
 
-    // A new build starts every system empty again.
-    const CPatchCache* before = window->mPatchCache().get();
+    // A new build starts every system and the cache empty again. The old cache is held,
+    // so it cannot be freed and its place handed to the new one, and stays as it was.
+    const std::shared_ptr<CPatchCache> before = window->mPatchCache();
     window->BuildDMXSystemArray();
     EXPECT_FALSE(window->IsDMXAddressOverlapping(QString(), 2, 4, 1, 6, 0));
-    EXPECT_NE(window->mPatchCache().get(), before);
+    ASSERT_TRUE(window->mPatchCache());
+    EXPECT_EQ(window->mPatchCache()->Count(), 0);
+    EXPECT_NE(window->mPatchCache(), before);
+    EXPECT_EQ(before->Count(), 1);
 }
 
 struct OverlapCase {

@@ -89,7 +89,7 @@ using Secret = QString;    // kept in the credential store, never in the file
     X(Integer, pTelnet_ConsolePort, 30000) \
     X(Text, pTelnet_LocalAddress, QString()) \
     X(Text, pTelnet_LoginName, QStringLiteral("administrator")) \
-    X(Secret, pTelnet_LoginPassword, QString()) \
+    X(Secret, pTelnet_LoginPassword, QStringLiteral("pelto")) \
     X(BooleanLower, pTelnet_Action_PatchCollision, false) \
     X(Text, pCameraDirectShowVideoFormat, QString()) \
     X(Text, pCameraTriggerScript, QString())
