@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 TARGETS=(test_db test_records test_commands test_app)
-JOBS=5
+JOBS=${JOBS:-5}
 
 kinds=("$@")
 if [ ${#kinds[@]} -eq 0 ]; then
