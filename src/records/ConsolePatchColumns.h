@@ -5,6 +5,7 @@
 // The columns of a console patch row (table Patch), declared once for the UUID-keyed
 // CConsolePatch and its row-keyed short form CConsolePatch1 (field lists: see
 // KE_FieldList.h), in stored order. The short form has the first twenty only.
+// clang-format off: the column lists are laid out by hand
 #define CONSOLE_PATCH_SHORT_COLUMNS(X)                                                                   \
     X(text, DeviceGroup) X(int64, Channel) X(int64, Fixture) X(text, Type) X(text, Name)                 \
     X(text, DMXAddress) X(text, DMXUniverse) X(text, Master) X(text, FuncPan) X(text, FuncTilt)          \
@@ -22,3 +23,4 @@
     X(text, Location) X(text, Tag) X(text, DimmerCurve) X(text, ControlHost) X(text, IntensityHost)      \
     X(text, TypeShortName) X(text, TypeManufacturer) X(text, TypeOption) X(text, MediaServer)            \
     X(text, PatchNote)
+// clang-format on

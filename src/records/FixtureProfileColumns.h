@@ -13,6 +13,7 @@
 //                                      per-position DMX values and the exchange fields.
 
 // The columns a gobo, colour and effect wheel place share; P is the prefix ("Gobo_").
+// clang-format off: the column lists are laid out by hand
 #define FIXTURE_PROFILE_WHEEL_HEAD(X, P)                                                                 \
     KE_EACH_1_3(X, boolean, P##HasWheel) KE_EACH_1_3(X, int64, P##PositionsWheel)                        \
     KE_EACH_1_3(X, text, P##SizeWheel) KE_EACH_1_3(X, boolean, P##WheelIsSideways)                       \
@@ -86,3 +87,4 @@
     X(boolean, Effect_ClockwiseWheel3)                                                                   \
     X(text, Console_Profiles) X(text, Creator_Application) X(text, Lightwright_Profiles)                  \
     X(text, Unique_ProfileID)
+// clang-format on

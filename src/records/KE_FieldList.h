@@ -42,6 +42,7 @@
 #define KE_LIST_FIELD_picture(name) f.picture(#name, &KE_LIST_RECORD::name);
 #define KE_LIST_FIELD_uuid(name) f.uuid();
 
+// clang-format off: the column lists are laid out by hand
 #define KE_EACH_1_2(X, kind, stem) X(kind, stem##1) X(kind, stem##2)
 #define KE_EACH_1_3(X, kind, stem) KE_EACH_1_2(X, kind, stem) X(kind, stem##3)
 #define KE_EACH_2_10(X, kind, stem)                                                                       \
@@ -51,3 +52,4 @@
 #define KE_EACH_11_20(X, kind, stem)                                                                            \
     X(kind, stem##11) X(kind, stem##12) X(kind, stem##13) X(kind, stem##14) X(kind, stem##15) X(kind, stem##16) \
     X(kind, stem##17) X(kind, stem##18) X(kind, stem##19) X(kind, stem##20)
+// clang-format on

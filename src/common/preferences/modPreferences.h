@@ -24,6 +24,7 @@ using Secret = QString;    // kept in the credential store, never in the file
 } // namespace Kind
 
 // Every key in file order: X(kind, name, default).
+// clang-format off: the column lists are laid out by hand
 #define ORV_PREFERENCE_KEYS(X) \
     X(File, pRecentShowFile, QString()) \
     X(Integer, pEULAVersion, 0) \
@@ -107,6 +108,7 @@ using Secret = QString;    // kept in the credential store, never in the file
     ORV_PREFERENCE_SELECTION_TRIPLE(X, prefix, 9) ORV_PREFERENCE_SELECTION_TRIPLE(X, prefix, 10)
 
 #define ORV_DECLARE_PREFERENCE(kind, name, def) extern Kind::kind name;
+// clang-format on
 ORV_PREFERENCE_KEYS(ORV_DECLARE_PREFERENCE)
 #undef ORV_DECLARE_PREFERENCE
 
