@@ -5,7 +5,8 @@
 // The columns of a console patch row (table Patch), declared once for the UUID-keyed
 // CConsolePatch and its row-keyed short form CConsolePatch1 (field lists: see
 // KE_FieldList.h), in stored order. The short form has the first twenty only.
-// clang-format off: the column lists are laid out by hand
+// The lists are laid out by hand.
+// clang-format off
 #define CONSOLE_PATCH_SHORT_COLUMNS(X)                                                                   \
     X(text, DeviceGroup) X(int64, Channel) X(int64, Fixture) X(text, Type) X(text, Name)                 \
     X(text, DMXAddress) X(text, DMXUniverse) X(text, Master) X(text, FuncPan) X(text, FuncTilt)          \

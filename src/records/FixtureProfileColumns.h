@@ -13,7 +13,8 @@
 //                                      per-position DMX values and the exchange fields.
 
 // The columns a gobo, colour and effect wheel place share; P is the prefix ("Gobo_").
-// clang-format off: the column lists are laid out by hand
+// The lists are laid out by hand.
+// clang-format off
 #define FIXTURE_PROFILE_WHEEL_HEAD(X, P)                                                                 \
     KE_EACH_1_3(X, boolean, P##HasWheel) KE_EACH_1_3(X, int64, P##PositionsWheel)                        \
     KE_EACH_1_3(X, text, P##SizeWheel) KE_EACH_1_3(X, boolean, P##WheelIsSideways)                       \

@@ -42,7 +42,8 @@
 #define KE_LIST_FIELD_picture(name) f.picture(#name, &KE_LIST_RECORD::name);
 #define KE_LIST_FIELD_uuid(name) f.uuid();
 
-// clang-format off: the column lists are laid out by hand
+// The lists are laid out by hand.
+// clang-format off
 #define KE_EACH_1_2(X, kind, stem) X(kind, stem##1) X(kind, stem##2)
 #define KE_EACH_1_3(X, kind, stem) KE_EACH_1_2(X, kind, stem) X(kind, stem##3)
 #define KE_EACH_2_10(X, kind, stem)                                                                       \

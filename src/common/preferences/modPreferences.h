@@ -24,7 +24,8 @@ using Secret = QString;    // kept in the credential store, never in the file
 } // namespace Kind
 
 // Every key in file order: X(kind, name, default).
-// clang-format off: the column lists are laid out by hand
+// The lists are laid out by hand.
+// clang-format off
 #define ORV_PREFERENCE_KEYS(X) \
     X(File, pRecentShowFile, QString()) \
     X(Integer, pEULAVersion, 0) \
