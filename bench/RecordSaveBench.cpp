@@ -53,10 +53,14 @@ KE_FIELD_TABLE(CBenchCueData)
     f.int64("DimmerParameterNumber", &CBenchCueData::DimmerParameterNumber);
     f.real("DimmerLevelTracked", &CBenchCueData::DimmerLevelTracked);
     f.family(1, 100, &CBenchCueData::Slots,
-             {{"ParameterName%1", &CueSlot::Name}, {"ParameterPreset%1", &CueSlot::Preset},
-              {"ParameterPresetID%1", &CueSlot::PresetID}, {"ParameterEffect%1", &CueSlot::Effect},
-              {"ParameterEffectID%1", &CueSlot::EffectID}, {"ParameterEffectData%1", &CueSlot::EffectData},
-              {"ParameterValue%1", &CueSlot::Value}, {"ParameterTime%1", &CueSlot::Time}});
+             {{"ParameterName%1", &CueSlot::Name},
+              {"ParameterPreset%1", &CueSlot::Preset},
+              {"ParameterPresetID%1", &CueSlot::PresetID},
+              {"ParameterEffect%1", &CueSlot::Effect},
+              {"ParameterEffectID%1", &CueSlot::EffectID},
+              {"ParameterEffectData%1", &CueSlot::EffectData},
+              {"ParameterValue%1", &CueSlot::Value},
+              {"ParameterTime%1", &CueSlot::Time}});
     f.swap("ParameterEffectID8", "ParameterEffectData8");
     f.uuid();
 }
@@ -99,8 +103,8 @@ void fillRecord(CBenchCueData& r, int i, int usedSlots)
     r.NumParameters = usedSlots;
     r.DimmerParameterNumber = usedSlots ? 1 : 0;
     r.DimmerLevelTracked = 75.0;
-    static const QString names[] = {QStringLiteral("Intens"), QStringLiteral("Pan"), QStringLiteral("Tilt"),
-                                    QStringLiteral("Zoom"), QStringLiteral("Edge"), QStringLiteral("Gobo")};
+    static const QString names[] = {QStringLiteral("Intens"), QStringLiteral("Pan"),  QStringLiteral("Tilt"),
+                                    QStringLiteral("Zoom"),   QStringLiteral("Edge"), QStringLiteral("Gobo")};
     for (int s = 1; s <= usedSlots; ++s) {
         CueSlot& slot = r.Slots[s];
         slot.Name = names[s % 6];
@@ -140,13 +144,13 @@ void BM_HandWrittenInsert(benchmark::State& state)
         columns += (n ? QStringLiteral(",") : QString()) + c;
         marks += (n++ ? QStringLiteral(",?") : QStringLiteral("?"));
     };
-    for (const char* c : {"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID", "CueNumber",
-                          "CueNumberAsNumeric", "Part", "SequenceID", "SequenceIndex", "NumParameters",
-                          "DimmerParameterNumber", "DimmerLevelTracked", "UUID"})
+    for (const char* c :
+         {"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID", "CueNumber", "CueNumberAsNumeric", "Part",
+          "SequenceID", "SequenceIndex", "NumParameters", "DimmerParameterNumber", "DimmerLevelTracked", "UUID"})
         add(QString::fromLatin1(c));
     for (int s = 1; s <= 20; ++s)
-        for (const char* c : {"ParameterName", "ParameterPreset", "ParameterPresetID", "ParameterEffect",
-                              "ParameterEffectID", "ParameterEffectData", "ParameterValue", "ParameterTime"})
+        for (const char* c : {"ParameterName", "ParameterPreset", "ParameterPresetID", "ParameterEffect", "ParameterEffectID",
+                              "ParameterEffectData", "ParameterValue", "ParameterTime"})
             add(QString::fromLatin1(c) + QString::number(s));
     const QByteArray sql = ("INSERT INTO CueData (" + columns + ") VALUES (" + marks + ")").toUtf8();
     auto text = [](sqlite3_stmt* st, int i, const QString& v) {
@@ -180,8 +184,8 @@ void BM_HandWrittenInsert(benchmark::State& state)
             text(st, 14, r.UUID);
             int p = 15;
             for (const auto& [slot, s] : r.Slots.Slots()) {
-                for (const QString* v : {&s.Name, &s.Preset, &s.PresetID, &s.Effect, &s.EffectID, &s.EffectData,
-                                         &s.Value, &s.Time})
+                for (const QString* v :
+                     {&s.Name, &s.Preset, &s.PresetID, &s.Effect, &s.EffectID, &s.EffectData, &s.Value, &s.Time})
                     text(st, p++, *v);
             }
             if (sqlite3_step(st) != SQLITE_DONE)

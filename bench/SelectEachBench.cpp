@@ -67,25 +67,39 @@ void resetPeakResident()
 // Rows as the imports fill them: the scalar fields and 20 used slots of five values.
 QVariant valueFor(const QString& column, int i)
 {
-    static const QString names[] = {QStringLiteral("Intens"), QStringLiteral("Pan"), QStringLiteral("Tilt"),
-                                    QStringLiteral("Zoom"), QStringLiteral("Edge"), QStringLiteral("Gobo")};
-    if (column == QLatin1String("Channel")) return i % 500 + 1;
-    if (column == QLatin1String("Fixture")) return 0;
-    if (column == QLatin1String("FixtureName")) return QStringLiteral("Spot %1").arg(i % 500 + 1);
-    if (column == QLatin1String("FixtureType")) return QStringLiteral("Moving Spot 700");
-    if (column == QLatin1String("ConsoleFixtureID")) return QString::number(i);
-    if (column == QLatin1String("CueNumber")) return QString::number(i / 500 + 1);
-    if (column == QLatin1String("CueNumberAsNumeric")) return double(i / 500 + 1);
-    if (column == QLatin1String("Part")) return QStringLiteral("0");
-    if (column == QLatin1String("SequenceID")) return QStringLiteral("1");
-    if (column == QLatin1String("SequenceIndex")) return 1;
-    if (column == QLatin1String("NumParameters")) return kUsedSlots;
-    if (column == QLatin1String("DimmerParameterNumber")) return 1;
-    if (column == QLatin1String("DimmerLevelTracked")) return 75.0;
-    if (column == QLatin1String("UUID")) return QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0'));
-    static const QString kinds[] = {QStringLiteral("ParameterName"), QStringLiteral("ParameterPresetID"),
-                                    QStringLiteral("ParameterPreset"), QStringLiteral("ParameterValue"),
-                                    QStringLiteral("ParameterTime")};
+    static const QString names[] = {QStringLiteral("Intens"), QStringLiteral("Pan"),  QStringLiteral("Tilt"),
+                                    QStringLiteral("Zoom"),   QStringLiteral("Edge"), QStringLiteral("Gobo")};
+    if (column == QLatin1String("Channel"))
+        return i % 500 + 1;
+    if (column == QLatin1String("Fixture"))
+        return 0;
+    if (column == QLatin1String("FixtureName"))
+        return QStringLiteral("Spot %1").arg(i % 500 + 1);
+    if (column == QLatin1String("FixtureType"))
+        return QStringLiteral("Moving Spot 700");
+    if (column == QLatin1String("ConsoleFixtureID"))
+        return QString::number(i);
+    if (column == QLatin1String("CueNumber"))
+        return QString::number(i / 500 + 1);
+    if (column == QLatin1String("CueNumberAsNumeric"))
+        return double(i / 500 + 1);
+    if (column == QLatin1String("Part"))
+        return QStringLiteral("0");
+    if (column == QLatin1String("SequenceID"))
+        return QStringLiteral("1");
+    if (column == QLatin1String("SequenceIndex"))
+        return 1;
+    if (column == QLatin1String("NumParameters"))
+        return kUsedSlots;
+    if (column == QLatin1String("DimmerParameterNumber"))
+        return 1;
+    if (column == QLatin1String("DimmerLevelTracked"))
+        return 75.0;
+    if (column == QLatin1String("UUID"))
+        return QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0'));
+    static const QString kinds[]
+        = {QStringLiteral("ParameterName"), QStringLiteral("ParameterPresetID"), QStringLiteral("ParameterPreset"),
+           QStringLiteral("ParameterValue"), QStringLiteral("ParameterTime")};
     for (const QString& kind : kinds) {
         if (!column.startsWith(kind))
             continue;
@@ -93,10 +107,14 @@ QVariant valueFor(const QString& column, int i)
         const int slot = column.mid(kind.size()).toInt(&number);
         if (!number || slot < 1 || slot > kUsedSlots)
             return {};
-        if (kind == QLatin1String("ParameterName")) return names[slot % 6];
-        if (kind == QLatin1String("ParameterPreset")) return QStringLiteral("FP");
-        if (kind == QLatin1String("ParameterPresetID")) return QString::number(slot);
-        if (kind == QLatin1String("ParameterValue")) return QString::number((i + slot) % 100);
+        if (kind == QLatin1String("ParameterName"))
+            return names[slot % 6];
+        if (kind == QLatin1String("ParameterPreset"))
+            return QStringLiteral("FP");
+        if (kind == QLatin1String("ParameterPresetID"))
+            return QString::number(slot);
+        if (kind == QLatin1String("ParameterValue"))
+            return QString::number((i + slot) % 100);
         return QStringLiteral("2.5");
     }
     return {};

@@ -29,8 +29,7 @@ int main(int argc, char* argv[])
         if (QFileInfo(args.at(i)).isFile())
             orvane.Event_OpenDocument(FolderItem(QFileInfo(args.at(i)).absoluteFilePath()));
 
-    QTimer::singleShot(0, &orvane, [&orvane] {
-        EventGuard::Run(QStringLiteral("App.Event_Open"), [&orvane] { orvane.Event_Open(); });
-    });
+    QTimer::singleShot(0, &orvane,
+                       [&orvane] { EventGuard::Run(QStringLiteral("App.Event_Open"), [&orvane] { orvane.Event_Open(); }); });
     return app.exec();
 }

@@ -158,7 +158,7 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
         FolderItem source = inSourceFile;
         if (!sameFile && companionsGone)
             source.CopyFileTo(dir);
-        const int code = sameFile                     ? int(FolderItem::FileInUse)
+        const int code = sameFile                      ? int(FolderItem::FileInUse)
                          : !companionsGone             ? int(FolderItem::AccessDenied)
                          : source.LastErrorCode() != 0 ? source.LastErrorCode()
                                                        : target.LastErrorCode();
@@ -180,8 +180,7 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
 
 bool App::MoveToTrash(const FolderItem& trashFile)
 {
-    return renamed("App.MoveToTrash",
-                   [&]() { return UserTrash::MoveToTrash(trashFile.NativePath()) == FolderItem::NoError; });
+    return renamed("App.MoveToTrash", [&]() { return UserTrash::MoveToTrash(trashFile.NativePath()) == FolderItem::NoError; });
 }
 
 namespace {
@@ -252,9 +251,8 @@ void offerRecovery(App& app, const FolderItem& item)
     // what is offered is the show as it was before that write.
     const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(item.NativePath());
     if (!verdict.sound)
-        modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - damaged copy ") + item.Name()
-                                         + QStringLiteral(" : ") + verdict.detail,
-                                     true);
+        modAppGlobals::WriteDebugLog(
+            QStringLiteral("CheckForTempFile - damaged copy ") + item.Name() + QStringLiteral(" : ") + verdict.detail, true);
 
     Prompts::Dialog d;
     d.icon = Prompts::Icon::Caution;
@@ -324,15 +322,15 @@ void App::CheckForTempFile()
             offerRecovery(*this, items[n]);
         // Copies left by a second program that ended without closing its show.
         for (const FolderItem& sub : items)
-            if (sub.IsFolder() && sub.Name().startsWith(QLatin1String("Instance ")) && WorkingFolder::IsAbandoned(sub.NativePath())) {
+            if (sub.IsFolder() && sub.Name().startsWith(QLatin1String("Instance "))
+                && WorkingFolder::IsAbandoned(sub.NativePath())) {
                 const QList<FolderItem> left = sub.Children();
                 for (qsizetype n = left.size(); n-- > 0;)
                     if (left[n].Name() != WorkingFolder::LockFileName())
                         offerRecovery(*this, left[n]);
                 // What was not saved or trashed stays for the next start.
                 QDir instance(sub.NativePath());
-                QStringList rest =
-                    instance.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                QStringList rest = instance.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
                 rest.removeAll(WorkingFolder::LockFileName());
                 if (rest.isEmpty())
                     instance.removeRecursively();
@@ -363,15 +361,9 @@ std::shared_ptr<SQLiteDatabase> App::profileDB() const { return ProfileDBTools::
 std::shared_ptr<SQLiteDatabase> App::controlDB() const { return ControlDBTools::ControlDB(); }
 std::shared_ptr<SQLiteDatabase> App::goboDB() const { return GoboDBTools::GoboDB(); }
 
-QString App::ProgramFolder() const
-{
-    return mProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : mProgramFolder;
-}
+QString App::ProgramFolder() const { return mProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : mProgramFolder; }
 
-QString App::LibraryFolder() const
-{
-    return mLibraryFolder.isEmpty() ? LibraryFiles::LibraryFolder() : mLibraryFolder;
-}
+QString App::LibraryFolder() const { return mLibraryFolder.isEmpty() ? LibraryFiles::LibraryFolder() : mLibraryFolder; }
 
 namespace {
 
@@ -386,7 +378,6 @@ void setWaitCursor(bool wait)
     waiting = wait;
 }
 
-
 bool librariesOpen() { return ProfileDBTools::ProfileDB() && GoboDBTools::GoboDB(); }
 
 QList<QWidget*> openWindows()
@@ -398,10 +389,7 @@ QList<QWidget*> openWindows()
     return list;
 }
 
-bool isLaunchWindow(const QWidget* w)
-{
-    return w->windowTitle().compare(QLatin1String("Splash"), Qt::CaseInsensitive) == 0;
-}
+bool isLaunchWindow(const QWidget* w) { return w->windowTitle().compare(QLatin1String("Splash"), Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -463,9 +451,7 @@ void App::Install()
     // The program quits through its own closing steps (Quit), never because a
     // dialog or the launch window happened to be the last window closed.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
-        QTimer::singleShot(0, this, [this] { autoQuitCheck(); });
-    });
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] { QTimer::singleShot(0, this, [this] { autoQuitCheck(); }); });
     mLastDarkMode = Appearance::IsDarkMode();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -610,8 +596,7 @@ QString besideProgramOrUserData(const QString& programFolder, const QString& nam
         if (probe.open())
             return QDir(programFolder).filePath(name);
     }
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/")
-           + name;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/") + name;
 }
 
 } // namespace
@@ -627,9 +612,9 @@ void App::LoadScripts()
     const QFileInfo folder(ScriptsFolder());
     if (!folder.isDir())
         return;
-    const QFileInfoList entries = QDir(folder.absoluteFilePath())
-                                      .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                     QDir::Name);
+    const QFileInfoList entries
+        = QDir(folder.absoluteFilePath())
+              .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     auto yesNo = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
     modAppGlobals::WriteDebugLog(QStringLiteral("App.LoadScripts - scriptsFolderItem Count: ") + QString::number(entries.size())
                                      + QStringLiteral(" IsReadable: ") + yesNo(folder.isReadable())
@@ -646,11 +631,12 @@ void App::LoadScripts()
                                || type.compare(QLatin1String("text/plain"), Qt::CaseInsensitive) == 0
                                || type.compare(QLatin1String("lua"), Qt::CaseInsensitive) == 0;
         if (!qualifies) {
-            modAppGlobals::WriteDebugLog(QStringLiteral("NOT Loading Script File : ") + name + QStringLiteral(" FileType: ") + type,
-                                         true);
+            modAppGlobals::WriteDebugLog(
+                QStringLiteral("NOT Loading Script File : ") + name + QStringLiteral(" FileType: ") + type, true);
             continue;
         }
-        modAppGlobals::WriteDebugLog(QStringLiteral("Loading Script File : ") + name + QStringLiteral(" FileType: ") + type, true);
+        modAppGlobals::WriteDebugLog(QStringLiteral("Loading Script File : ") + name + QStringLiteral(" FileType: ") + type,
+                                     true);
         auto script = std::make_shared<CScript>();
         script->Name = name;
         script->mNonDB_InScriptsFolder = true;
@@ -661,10 +647,9 @@ void App::LoadScripts()
         else
             Prompts::instance().MsgBox(QStringLiteral("Error reading script file.") + fw::EndOfLine() + name);
     }
-    std::stable_sort(mScriptArray.begin(), mScriptArray.end(),
-                     [](const std::shared_ptr<CScript>& a, const std::shared_ptr<CScript>& b) {
-                         return CScript::SortDelegate(*a, *b) < 0;
-                     });
+    std::stable_sort(
+        mScriptArray.begin(), mScriptArray.end(),
+        [](const std::shared_ptr<CScript>& a, const std::shared_ptr<CScript>& b) { return CScript::SortDelegate(*a, *b) < 0; });
 }
 
 void App::BuildScriptsMenu()
@@ -849,7 +834,8 @@ bool App::Event_UnhandledException(const EventGuard::UnhandledError& error)
     // is reported from there.
     if (QThread::currentThread() != thread()) {
         const EventGuard::UnhandledError copy = error;
-        QMetaObject::invokeMethod(this, [this, copy] { Event_UnhandledException(copy); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, copy] { Event_UnhandledException(copy); }, Qt::QueuedConnection);
         return true;
     }
     // Nothing half-done is committed: the show and the libraries are rolled back.
@@ -953,7 +939,8 @@ windMain* App::CreateNewDocument()
         }
         FolderItem old = *temp;
         if (old.Exists() && !old.Remove()) {
-            Prompts::instance().MsgBox(QStringLiteral("New Show - Overwrite File error :") + QString::number(old.LastErrorCode()));
+            Prompts::instance().MsgBox(QStringLiteral("New Show - Overwrite File error :")
+                                       + QString::number(old.LastErrorCode()));
             abandon();
             return nullptr;
         }
@@ -984,7 +971,8 @@ windMain* App::CreateNewDocument()
         window->mOriginalShowFile.reset();
     } catch (...) {
         const EventGuard::UnhandledError e = EventGuard::DescribeCurrentException(QStringLiteral("App.CreateNewDocument"));
-        modAppGlobals::WriteDebugLog(QStringLiteral("App.CreateNewDocument: ") + e.typeName + QStringLiteral(": ") + e.message, true);
+        modAppGlobals::WriteDebugLog(QStringLiteral("App.CreateNewDocument: ") + e.typeName + QStringLiteral(": ") + e.message,
+                                     true);
         Prompts::instance().MsgBox(QStringLiteral("Unable to create a new show.") + fw::EndOfLine()
                                    + QStringLiteral("An Exception occured."));
         abandon();
@@ -1000,9 +988,9 @@ windMain* App::CreateNewDocument()
 
 void App::OpenFile()
 {
-    const QString chosen = Prompts::instance().OpenFile(
-        QStringLiteral("Select a Show Document"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        {{QStringLiteral("ORV"), {QStringLiteral("*.orv")}}});
+    const QString chosen = Prompts::instance().OpenFile(QStringLiteral("Select a Show Document"),
+                                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                        {{QStringLiteral("ORV"), {QStringLiteral("*.orv")}}});
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
     DoOpenDocument(FolderItem(chosen), false);
@@ -1052,12 +1040,11 @@ bool restoreMissingTables(windMain& window, const FolderItem& showFile, QString&
         modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - missing tables not created: ") + error, true);
         return false;
     }
-    modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - created missing tables: ")
-                                     + missing.join(QStringLiteral(", ")),
-                                 true);
+    modAppGlobals::WriteDebugLog(
+        QStringLiteral("App.DoOpenDocument - created missing tables: ") + missing.join(QStringLiteral(", ")), true);
     Prompts::instance().MsgBox(QStringLiteral("The show document \"") + showFile.Name()
-                               + QStringLiteral("\" was missing these tables, which have been created empty:")
-                               + fw::EndOfLine() + missing.join(QStringLiteral(", ")));
+                               + QStringLiteral("\" was missing these tables, which have been created empty:") + fw::EndOfLine()
+                               + missing.join(QStringLiteral(", ")));
     window.MakeShowDocumentDirty();
     return true;
 }
@@ -1072,9 +1059,8 @@ void reportUnreconciledLibraries()
     if (!ProfileDBTools::ProfileDB())
         closed << LibraryDBSchema::ProfileLibraryFileName();
     const QString names = closed.join(QStringLiteral(", "));
-    modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - gobos and profiles not reconciled, library not open: ")
-                                     + names,
-                                 true);
+    modAppGlobals::WriteDebugLog(
+        QStringLiteral("App.DoOpenDocument - gobos and profiles not reconciled, library not open: ") + names, true);
     Prompts::instance().MsgBox(QStringLiteral("The show's gobos and profiles could not be matched with the library, "
                                               "because it is not open: ")
                                + names);
@@ -1260,7 +1246,8 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         // A file that fails to open as a show is reported here and never ends
         // the program.
         const EventGuard::UnhandledError e = EventGuard::DescribeCurrentException(QStringLiteral("App.DoOpenDocument"));
-        modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument: ") + e.typeName + QStringLiteral(": ") + e.message, true);
+        modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument: ") + e.typeName + QStringLiteral(": ") + e.message,
+                                     true);
         abandon();
         Prompts::instance().MsgBox(QStringLiteral("Unable to load Show Document."));
     }
@@ -1317,10 +1304,10 @@ void App::RebuildDocument(bool ask)
         if (QFileInfo::exists(path)) {
             connected = db->Connect();
             if (!connected) {
-                modAppGlobals::WriteDebugLog(QStringLiteral("App.RebuildDocument: FAILED to connect to file DB. Error: ")
-                                                 + db->ErrorMessage(),
-                                             true);
-                Prompts::instance().MsgBox(QStringLiteral("Error connecting to Database.") + fw::EndOfLine() + db->ErrorMessage());
+                modAppGlobals::WriteDebugLog(
+                    QStringLiteral("App.RebuildDocument: FAILED to connect to file DB. Error: ") + db->ErrorMessage(), true);
+                Prompts::instance().MsgBox(QStringLiteral("Error connecting to Database.") + fw::EndOfLine()
+                                           + db->ErrorMessage());
             }
         }
         if (connected) {
@@ -1357,13 +1344,18 @@ namespace {
 // Items whose handlers act on the open show: disabled while none is open.
 const QStringList& showItems()
 {
-    static const QStringList items{
-        QStringLiteral("FileRebuildShowDocument"), QStringLiteral("FilePreferences"),
-        QStringLiteral("ManageFixtureProfileLibrary"), QStringLiteral("FileSaveBackupCopy"),
-        QStringLiteral("ImportTextFile"), QStringLiteral("ImportLightwrightv5"),
-        QStringLiteral("ImportConsoleDataGrandMA"), QStringLiteral("ImportConsoleDataEOSCSV"),
-        QStringLiteral("ImportConsoleDataWholeHog2"), QStringLiteral("ImportConsoleDataCueListCSV"),
-        QStringLiteral("ExportTextFile"), QStringLiteral("ExportLightwright5")};
+    static const QStringList items{QStringLiteral("FileRebuildShowDocument"),
+                                   QStringLiteral("FilePreferences"),
+                                   QStringLiteral("ManageFixtureProfileLibrary"),
+                                   QStringLiteral("FileSaveBackupCopy"),
+                                   QStringLiteral("ImportTextFile"),
+                                   QStringLiteral("ImportLightwrightv5"),
+                                   QStringLiteral("ImportConsoleDataGrandMA"),
+                                   QStringLiteral("ImportConsoleDataEOSCSV"),
+                                   QStringLiteral("ImportConsoleDataWholeHog2"),
+                                   QStringLiteral("ImportConsoleDataCueListCSV"),
+                                   QStringLiteral("ExportTextFile"),
+                                   QStringLiteral("ExportLightwright5")};
     return items;
 }
 
@@ -1671,8 +1663,8 @@ void App::BuildHelpMenu()
     const QFileInfo folder(HelpFolder());
     if (!folder.isDir())
         return;
-    const QFileInfoList entries =
-        QDir(folder.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries
+        = QDir(folder.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries)
         append(entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath()));
 }

@@ -28,8 +28,7 @@ bool HelpMenuItem::Event_Action()
     if (!entry.Exists())
         return true;
     if (!SystemLinks::ShowURL(QUrl::fromLocalFile(entry.NativePath())))
-        modAppGlobals::WriteDebugLog(QStringLiteral("HelpMenuItem failed Launch command error: ")
-                                         + QString::number(int(FolderItem::AccessDenied)),
-                                     true);
+        modAppGlobals::WriteDebugLog(
+            QStringLiteral("HelpMenuItem failed Launch command error: ") + QString::number(int(FolderItem::AccessDenied)), true);
     return true;
 }

@@ -129,7 +129,8 @@ dlogAbout::dlogAbout(QWidget* parent) : QDialog(parent)
     // Window coordinates of the layout, mapped into the tab pages.
     const QPoint pageOrigin(10 + 2, 233 + 26);
     auto onPage = [&](int l, int t, int w, int h) { return QRect(QPoint(l, t) - pageOrigin, QSize(w, h)); };
-    Label2 = label(aboutPage, "Label2", QStringLiteral("Version :"), onPage(30, 354, 68, 14), 9, Qt::AlignRight | Qt::AlignVCenter);
+    Label2
+        = label(aboutPage, "Label2", QStringLiteral("Version :"), onPage(30, 354, 68, 14), 9, Qt::AlignRight | Qt::AlignVCenter);
     textVersion = label(aboutPage, "textVersion", QString(), onPage(114, 354, 282, 14), 9);
     Label3 = label(aboutPage, "Label3", QStringLiteral("Build :"), onPage(30, 380, 68, 14), 9, Qt::AlignRight | Qt::AlignVCenter);
     textBuild = label(aboutPage, "textBuild", QString(), onPage(114, 380, 127, 14), 9);
@@ -198,16 +199,11 @@ bool dlogAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == textWebLink || watched == textSupportMail) {
         switch (event->type()) {
-        case QEvent::Enter:
-            setCursor(Qt::PointingHandCursor);
-            break;
-        case QEvent::Leave:
-            setCursor(Qt::ArrowCursor);
-            break;
+        case QEvent::Enter: setCursor(Qt::PointingHandCursor); break;
+        case QEvent::Leave: setCursor(Qt::ArrowCursor); break;
         case QEvent::MouseButtonPress:
             return watched == textWebLink ? textWebLink_MouseDown(0, 0) : textSupportMail_MouseDown(0, 0);
-        default:
-            break;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -84,8 +84,8 @@ windLaunch::windLaunch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     mTextVersion->setFont(helvetica);
 
     makeLabel(this, "StaticText2", QStringLiteral("Recent :"), QRect(432, 172, 74, 20), Qt::AlignRight | Qt::AlignVCenter);
-    mTextRecentFile = makeLabel(this, "textRecentFile", QStringLiteral("Untitled"), QRect(518, 172, 195, 52),
-                                Qt::AlignLeft | Qt::AlignTop);
+    mTextRecentFile
+        = makeLabel(this, "textRecentFile", QStringLiteral("Untitled"), QRect(518, 172, 195, 52), Qt::AlignLeft | Qt::AlignTop);
     mTextRecentFile->setWordWrap(true);
 
     mBevlExit = makeButton(this, "bevlExit", QStringLiteral("Exit"), QRect(633, 246, 80, 22));
@@ -99,11 +99,14 @@ windLaunch::windLaunch() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setTabOrder(mPushLoad, mPushLoadRecent);
     setTabOrder(mPushLoadRecent, mBevlExit);
 
-    connect(mPushNew, &QPushButton::clicked, this, EventGuard::Guarded(QStringLiteral("windLaunch.pushNew_Action"), [this] { pushNew_Action(); }));
-    connect(mPushLoad, &QPushButton::clicked, this, EventGuard::Guarded(QStringLiteral("windLaunch.pushLoad_Action"), [this] { pushLoad_Action(); }));
+    connect(mPushNew, &QPushButton::clicked, this,
+            EventGuard::Guarded(QStringLiteral("windLaunch.pushNew_Action"), [this] { pushNew_Action(); }));
+    connect(mPushLoad, &QPushButton::clicked, this,
+            EventGuard::Guarded(QStringLiteral("windLaunch.pushLoad_Action"), [this] { pushLoad_Action(); }));
     connect(mPushLoadRecent, &QPushButton::clicked, this,
             EventGuard::Guarded(QStringLiteral("windLaunch.pushLoadRecent_Action"), [this] { pushLoadRecent_Action(); }));
-    connect(mBevlExit, &QPushButton::clicked, this, EventGuard::Guarded(QStringLiteral("windLaunch.bevlExit_Action"), [this] { bevlExit_Action(); }));
+    connect(mBevlExit, &QPushButton::clicked, this,
+            EventGuard::Guarded(QStringLiteral("windLaunch.bevlExit_Action"), [this] { bevlExit_Action(); }));
 
     Event_Open();
 }
@@ -113,7 +116,8 @@ void windLaunch::Event_Open() { UpdateControls(); }
 void windLaunch::UpdateControls()
 {
     const App& app = App::instance();
-    mTextVersion->setText(app.Version + QStringLiteral(" Build : ") + QString::number(app.NonReleaseVersion) + App::PlatformText());
+    mTextVersion->setText(app.Version + QStringLiteral(" Build : ") + QString::number(app.NonReleaseVersion)
+                          + App::PlatformText());
     if (!modPreferences::pRecentShowFile.isEmpty()) {
         mTextRecentFile->setText(FolderItem(modPreferences::pRecentShowFile).Name());
         mPushLoadRecent->setEnabled(true);

@@ -57,10 +57,7 @@ void CDocumentPreferences::SetPriorityColour(int64_t level, FwColor colour)
         *text = ColorToLiteralString(colour, kWhite);
 }
 
-QString CDocumentPreferences::ColorToLiteralString(FwColor colour, FwColor)
-{
-    return colour.ToLiteralText();
-}
+QString CDocumentPreferences::ColorToLiteralString(FwColor colour, FwColor) { return colour.ToLiteralText(); }
 
 FwColor CDocumentPreferences::ColorStringToColor(const QString& text, FwColor fallback)
 {

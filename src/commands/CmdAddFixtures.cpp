@@ -4,8 +4,7 @@
 
 CmdAddFixtures::CmdAddFixtures(std::shared_ptr<CFixture> fixture)
     : CommandBase(QStringLiteral("Add Fixture")), mFixture(std::move(fixture))
-{
-}
+{}
 
 void CmdAddFixtures::Execute()
 {

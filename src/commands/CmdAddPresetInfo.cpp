@@ -4,8 +4,7 @@
 
 CmdAddPresetInfo::CmdAddPresetInfo(std::shared_ptr<CPresetData_PresetInfo> presetInfo)
     : CommandBase(QStringLiteral("Add Preset")), mPresetInfo(std::move(presetInfo))
-{
-}
+{}
 
 void CmdAddPresetInfo::Execute()
 {

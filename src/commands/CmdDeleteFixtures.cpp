@@ -4,8 +4,7 @@
 
 CmdDeleteFixtures::CmdDeleteFixtures(std::shared_ptr<CFixture> fixture)
     : CommandBase(QStringLiteral("Delete Fixture")), mFixture(std::move(fixture))
-{
-}
+{}
 
 void CmdDeleteFixtures::Execute()
 {

@@ -16,23 +16,18 @@ const QString kWho = QStringLiteral("CmdEditIntegerField");
 
 CmdEditIntegerField::CmdEditIntegerField(const QString& uuid, int64_t newValue, const QString& fieldName,
                                          const QString& columnName, int64_t fieldChangedBy)
-    : CommandBase(QStringLiteral("Edit ") + columnName + QStringLiteral(" cell")),
-      mUUID(uuid),
-      mNewValue(newValue),
-      mFieldName(fieldName),
-      mColumnName(columnName),
-      mFieldChangedBy(fieldChangedBy)
-{
-}
+    : CommandBase(QStringLiteral("Edit ") + columnName + QStringLiteral(" cell")), mUUID(uuid), mNewValue(newValue),
+      mFieldName(fieldName), mColumnName(columnName), mFieldChangedBy(fieldChangedBy)
+{}
 
 void CmdEditIntegerField::Execute()
 {
     ClearErrorState();
     std::optional<QVariant> old;
-    const bool written = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy,
-                                                          QVariant::fromValue<qlonglong>(mNewValue), false, old,
-                                                          mOldChangedFields)
-                         != nullptr;
+    const bool written
+        = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy,
+                                           QVariant::fromValue<qlonglong>(mNewValue), false, old, mOldChangedFields)
+          != nullptr;
     if (old)
         mOldValue = old->toLongLong();
     if (written)

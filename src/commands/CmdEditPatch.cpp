@@ -79,17 +79,11 @@ QString AddressText(int64_t universe, int64_t address)
 
 } // namespace
 
-CmdEditPatch::CmdEditPatch(const QString& uuid, int64_t newAddress, int64_t newUniverse, int64_t patchPoint,
-                           int64_t changedBy)
-    : CommandBase(QStringLiteral("Edit ") + HeadingOf(patchPoint) + QStringLiteral(" cell")),
-      mUUID(uuid),
-      mNewAddress(newAddress),
-      mColumnName(HeadingOf(patchPoint)),
-      mFieldChangedBy(changedBy),
-      mNewUniverse(newUniverse),
+CmdEditPatch::CmdEditPatch(const QString& uuid, int64_t newAddress, int64_t newUniverse, int64_t patchPoint, int64_t changedBy)
+    : CommandBase(QStringLiteral("Edit ") + HeadingOf(patchPoint) + QStringLiteral(" cell")), mUUID(uuid),
+      mNewAddress(newAddress), mColumnName(HeadingOf(patchPoint)), mFieldChangedBy(changedBy), mNewUniverse(newUniverse),
       mPatchPoint(patchPoint)
-{
-}
+{}
 
 void CmdEditPatch::Execute()
 {
@@ -109,13 +103,11 @@ void CmdEditPatch::Execute()
     // the occupancy counts: refuse it before anything is written.
     const QString refused = QStringLiteral("Unable to set ") + mColumnName + QStringLiteral(" for fixtures. ");
     if (mNewUniverse < 0 || mNewUniverse > 702) {
-        ErrorMsg(refused + QStringLiteral("Universe ") + QString::number(mNewUniverse)
-                 + QStringLiteral(" is outside 1 to 702."));
+        ErrorMsg(refused + QStringLiteral("Universe ") + QString::number(mNewUniverse) + QStringLiteral(" is outside 1 to 702."));
         return;
     }
     if (mNewAddress < 0 || mNewAddress > 512) {
-        ErrorMsg(refused + QStringLiteral("Address ") + QString::number(mNewAddress)
-                 + QStringLiteral(" is outside 1 to 512."));
+        ErrorMsg(refused + QStringLiteral("Address ") + QString::number(mNewAddress) + QStringLiteral(" is outside 1 to 512."));
         return;
     }
     if (mNewAddress >= 1 && mNewAddress + slots - 1 > 512) {

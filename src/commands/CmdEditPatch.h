@@ -32,8 +32,7 @@ public:
     std::shared_ptr<ListMarker> mOldListMarker;
 
 private:
-    void Repatch(const CFixture& fixture, int64_t fromUniverse, int64_t fromAddress, int64_t toUniverse,
-                 int64_t toAddress);
+    void Repatch(const CFixture& fixture, int64_t fromUniverse, int64_t fromAddress, int64_t toUniverse, int64_t toAddress);
     void UpdateCell(int64_t universe, int64_t address, bool restoreMarker);
     // Whether the last Execute wrote the row: only then has undo anything to
     // put back, and the patch maps hold the new patch to be freed again.

@@ -41,14 +41,9 @@ QString MountingIconName(const QString& mounting)
 
 CmdEditStringField::CmdEditStringField(const QString& uuid, const QString& newValue, const QString& fieldName,
                                        const QString& columnName, int64_t fieldChangedBy)
-    : CommandBase(QStringLiteral("Edit ") + columnName + QStringLiteral(" cell")),
-      mUUID(uuid),
-      mNewValue(newValue),
-      mFieldName(fieldName),
-      mColumnName(columnName),
-      mFieldChangedBy(fieldChangedBy)
-{
-}
+    : CommandBase(QStringLiteral("Edit ") + columnName + QStringLiteral(" cell")), mUUID(uuid), mNewValue(newValue),
+      mFieldName(fieldName), mColumnName(columnName), mFieldChangedBy(fieldChangedBy)
+{}
 
 void CmdEditStringField::Execute()
 {
@@ -68,8 +63,7 @@ void CmdEditStringField::Unexecute()
     const QString column = FixtureFieldEdit::StoredFixtureColumn(mFieldName);
     auto rs = column.isEmpty() ? nullptr : FixtureFieldEdit::SelectFixtureRow(column, mUUID, true);
     if (!rs || rs->RecordCount() < 1) {
-        ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mUUID + QStringLiteral(" Field : ")
-                 + mFieldName);
+        ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mUUID + QStringLiteral(" Field : ") + mFieldName);
         return;
     }
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();

@@ -14,8 +14,8 @@ class ListRow;
 // undo puts back the value, the list and the marker that the last Execute found.
 class CmdEditStringField : public CommandBase {
 public:
-    CmdEditStringField(const QString& uuid, const QString& newValue, const QString& fieldName,
-                       const QString& columnName, int64_t fieldChangedBy);
+    CmdEditStringField(const QString& uuid, const QString& newValue, const QString& fieldName, const QString& columnName,
+                       int64_t fieldChangedBy);
 
     void Execute() override;
     void Unexecute() override;

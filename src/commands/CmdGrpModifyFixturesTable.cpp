@@ -8,8 +8,7 @@
 
 CmdGrpModifyFixturesTable::CmdGrpModifyFixturesTable(const QString& action, bool fullRefresh)
     : CommandGroupBase(action), mFullRefresh(fullRefresh)
-{
-}
+{}
 
 bool CmdGrpModifyFixturesTable::ChangesPatchOccupancy() const
 {

@@ -4,8 +4,7 @@
 
 CmdModifyFixtures::CmdModifyFixtures(std::shared_ptr<CFixture> fixture)
     : CommandBase(QStringLiteral("Modify Fixture")), mFixture(std::move(fixture))
-{
-}
+{}
 
 void CmdModifyFixtures::Execute()
 {

@@ -19,16 +19,15 @@ IDocumentWindow& document()
 
 CmdSavePreferences::CmdSavePreferences(CDocumentPreferencesPtr newObject)
     : CommandBase(QStringLiteral("Change Preferences")), mNewObject(std::move(newObject))
-{
-}
+{}
 
 void CmdSavePreferences::refreshViews()
 {
     IDocumentWindow& doc = document();
     if (IRigDataView* rig = doc.viewRigData()) {
         const bool formatChanged = mPreviousObject
-            && (mNewObject->UniverseFormat != mPreviousObject->UniverseFormat
-                || mNewObject->UniverseStartAtZero != mPreviousObject->UniverseStartAtZero);
+                                   && (mNewObject->UniverseFormat != mPreviousObject->UniverseFormat
+                                       || mNewObject->UniverseStartAtZero != mPreviousObject->UniverseStartAtZero);
         if (formatChanged)
             rig->UserActionDispatch(QStringLiteral("Rebuild Filter"));
         rig->UpdateFixtureList();

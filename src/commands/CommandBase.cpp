@@ -31,7 +31,7 @@ CommandBase::CommandBase(const QString& actionText)
 QString CommandBase::Debug_GetDebugString() const
 {
     return QStringLiteral("DEBUG - ") + mTimeStamp + QStringLiteral(" Command: ") + mCommandActionString
-         + QStringLiteral(" User : ") + mUser;
+           + QStringLiteral(" User : ") + mUser;
 }
 
 void CommandBase::ErrorMsg(const QString& message)

@@ -162,7 +162,7 @@ QString CommandGroupBase::Debug_GetDebugString() const
 {
     const QString eol = QStringLiteral("\r\n");
     QString out = QStringLiteral("DEBUG - ") + GetTimeStampString() + QStringLiteral(" Group Command: ")
-                + GetCommandActionString() + QStringLiteral(" User : ") + GetUserString() + eol;
+                  + GetCommandActionString() + QStringLiteral(" User : ") + GetUserString() + eol;
     for (const CommandPtr& c : mCommandList)
         out += QString(10, QLatin1Char(' ')) + c->Debug_GetDebugString() + eol;
     return out;

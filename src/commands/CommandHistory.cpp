@@ -18,10 +18,7 @@ std::vector<CommandPtr> mRedoStack;
 std::function<void()> gMakeDirty;
 std::function<void(const QString&)> gPresenter;
 
-void assertMainThread()
-{
-    Q_ASSERT(!qGuiApp || QThread::currentThread() == qGuiApp->thread());
-}
+void assertMainThread() { Q_ASSERT(!qGuiApp || QThread::currentThread() == qGuiApp->thread()); }
 
 // Busy cursor for the length of a run, restored on every path.
 class BusyCursor {
@@ -65,9 +62,8 @@ void makeDirty()
 
 void reportException(const Command& command, const OrvException& e)
 {
-    modAppGlobals::WriteDebugLog(QStringLiteral("CommandHistory - ") + command.GetCommandActionString()
-                                     + QStringLiteral(" failed: ") + e.message(),
-                                 true);
+    modAppGlobals::WriteDebugLog(
+        QStringLiteral("CommandHistory - ") + command.GetCommandActionString() + QStringLiteral(" failed: ") + e.message(), true);
     showErrors(e.message() + QStringLiteral("\r\n"));
 }
 

@@ -33,9 +33,9 @@ std::shared_ptr<RecordSet> SelectFixtureRow(const QString& column, const QString
     if (!db)
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
     const QString sql = QStringLiteral("SELECT ") + SQLiteDatabase::QuoteIdentifier(column)
-                      + (withFixtureType ? QStringLiteral(",UUID,ChangedFields,rowID,FixtureType")
-                                         : QStringLiteral(",UUID,ChangedFields,rowID"))
-                      + QStringLiteral(" FROM Fixtures WHERE UUID = ?");
+                        + (withFixtureType ? QStringLiteral(",UUID,ChangedFields,rowID,FixtureType")
+                                           : QStringLiteral(",UUID,ChangedFields,rowID"))
+                        + QStringLiteral(" FROM Fixtures WHERE UUID = ?");
     auto stmt = db->Prepare(sql);
     std::shared_ptr<RecordSet> rs = stmt ? stmt->SQLSelect({uuid}) : nullptr;
     if (!rs || db->Error()) {
@@ -76,14 +76,14 @@ std::shared_ptr<ListMarker> ChangedFieldMarker(int64_t changedBy)
     return std::make_shared<ListMarker>(colour, 1);
 }
 
-std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid,
-                                          const QString& fieldName, int64_t changedBy, const QVariant& newValue,
-                                          bool withFixtureType, std::optional<QVariant>& oldValue,
-                                          QString& oldChangedFields)
+std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid, const QString& fieldName,
+                                          int64_t changedBy, const QVariant& newValue, bool withFixtureType,
+                                          std::optional<QVariant>& oldValue, QString& oldChangedFields)
 {
     const QString column = StoredFixtureColumn(fieldName);
     if (column.isEmpty()) {
-        command.ErrorMsg(QStringLiteral("Unable to set ") + fieldName + QStringLiteral(" for fixtures. It is not a fixture field."));
+        command.ErrorMsg(QStringLiteral("Unable to set ") + fieldName
+                         + QStringLiteral(" for fixtures. It is not a fixture field."));
         return nullptr;
     }
     auto rs = SelectFixtureRow(column, uuid, withFixtureType);

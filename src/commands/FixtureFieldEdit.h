@@ -33,10 +33,9 @@ bool WriteFixtureRow(int64_t rowID, const QString& column, const QVariant& value
 // list into oldValue/oldChangedFields (what undo writes back, also when the
 // write is refused), records the change, and writes the new value. Failures go
 // to the command's ErrorMsg. Answers the selected row, or null on failure.
-std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid,
-                                          const QString& fieldName, int64_t changedBy, const QVariant& newValue,
-                                          bool withFixtureType, std::optional<QVariant>& oldValue,
-                                          QString& oldChangedFields);
+std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid, const QString& fieldName,
+                                          int64_t changedBy, const QVariant& newValue, bool withFixtureType,
+                                          std::optional<QVariant>& oldValue, QString& oldChangedFields);
 
 // The marker that shows who changed a cell (codes 1 user, 2 import, 3
 // network, 4 console, in the document's colours, placement 1); null for any

@@ -33,10 +33,18 @@ public:
     // Sets the system of the fixture's entry in the patched-fixture list.
     virtual void SetSystemInPatchedFixtureArray(const QString& uuid, int64_t system) { (void)uuid, (void)system; }
     // The name of DMX system 1 to 10; empty for a number without a system.
-    virtual QString DMXSystemName(int64_t system) const { (void)system; return QString(); }
+    virtual QString DMXSystemName(int64_t system) const
+    {
+        (void)system;
+        return QString();
+    }
     // The patch map of DMX system 1 to 10; null for any other number or a
     // system without a map.
-    virtual IPatchSystem* GetPatchSystem(int64_t system) { (void)system; return nullptr; }
+    virtual IPatchSystem* GetPatchSystem(int64_t system)
+    {
+        (void)system;
+        return nullptr;
+    }
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }
 

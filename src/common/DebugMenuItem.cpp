@@ -15,11 +15,18 @@ QHash<QString, std::function<void()>>& actions()
 
 const QStringList& DebugMenuItem::Tags()
 {
-    static const QStringList tags{
-        QStringLiteral("System Information"), QStringLiteral("Cue List Command"), QStringLiteral("Preset Doc Command"),
-        QStringLiteral("Lua Script"), QStringLiteral("Telnet Terminal"), QStringLiteral("Web Server"),
-        QStringLiteral("Timecode"), QStringLiteral("Database"), QStringLiteral("Counting"),
-        QStringLiteral("EOS"), QStringLiteral("Hog4"), QStringLiteral("Vx76 XML...")};
+    static const QStringList tags{QStringLiteral("System Information"),
+                                  QStringLiteral("Cue List Command"),
+                                  QStringLiteral("Preset Doc Command"),
+                                  QStringLiteral("Lua Script"),
+                                  QStringLiteral("Telnet Terminal"),
+                                  QStringLiteral("Web Server"),
+                                  QStringLiteral("Timecode"),
+                                  QStringLiteral("Database"),
+                                  QStringLiteral("Counting"),
+                                  QStringLiteral("EOS"),
+                                  QStringLiteral("Hog4"),
+                                  QStringLiteral("Vx76 XML...")};
     return tags;
 }
 

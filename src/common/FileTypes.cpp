@@ -85,7 +85,8 @@ FileTypePtr ImageGif() { return gEntries[4]; }
 namespace FileTypesText {
 namespace {
 const std::array<Row, 4> kRows{{
-    {"text/plain", ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.csv;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "TEXT", "????", "public.plain-text"},
+    {"text/plain", ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.csv;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "TEXT", "????",
+     "public.plain-text"},
     {"CommaSeperatedValues", ".csv", "????", "", "public.plain-text"},
     {"TextFile", ".txt", "????", "", "public.plain-text"},
     {"LUA", ".lua", "????", "", "public.plain-text"},

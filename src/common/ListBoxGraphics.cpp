@@ -113,15 +113,10 @@ QImage ScalePhotoToShowResolution(const QImage& photo, int64_t imageResolution)
     if (photo.isNull())
         return {};
     switch (imageResolution) {
-    case 1:
-        return photo;
-    case 2:
-        return ListBoxGraphics::ScalePicture(photo, 0.75);
-    case 3:
-        return ListBoxGraphics::ScalePicture(photo, 0.5);
-    case 4:
-        return ListBoxGraphics::ScalePicture(photo, 0.25);
-    default:
-        return {};
+    case 1: return photo;
+    case 2: return ListBoxGraphics::ScalePicture(photo, 0.75);
+    case 3: return ListBoxGraphics::ScalePicture(photo, 0.5);
+    case 4: return ListBoxGraphics::ScalePicture(photo, 0.25);
+    default: return {};
     }
 }

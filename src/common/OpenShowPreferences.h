@@ -14,11 +14,11 @@
 // Worker threads are handed a copy of these values when they start and call the
 // helpers' explicit-argument forms; the provider belongs to the main thread.
 struct OpenShowPreferences {
-    int64_t UniverseFormat = 1;             // 1 letters, 2 numbers, 3 absolute slot numbers
+    int64_t UniverseFormat = 1; // 1 letters, 2 numbers, 3 absolute slot numbers
     QString UniverseSeparator = QStringLiteral("/");
     bool DMXFormat3Digit = false;
     bool UniverseStartAtZero = false;
-    int64_t ImageResolution = 1;            // 1 full size, 2 three quarters, 3 half, 4 quarter
+    int64_t ImageResolution = 1; // 1 full size, 2 three quarters, 3 half, 4 quarter
 
     using Provider = std::function<std::optional<OpenShowPreferences>()>;
 

@@ -5,7 +5,6 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-
 QString WorkingFolder::SharedPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane");

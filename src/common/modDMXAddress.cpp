@@ -121,19 +121,16 @@ QString FormatDMXAddress(int64_t address, int64_t universe, const QString& separ
 {
     if (!inRange(universe, address))
         return {};
-    const QString addressText = threeDigit ? QStringLiteral("%1").arg(address, 3, 10, QLatin1Char('0'))
-                                           : QString::number(address);
+    const QString addressText
+        = threeDigit ? QStringLiteral("%1").arg(address, 3, 10, QLatin1Char('0')) : QString::number(address);
     switch (style) {
-    case 1:
-        return universeLetters(universe) + separator + addressText;
-    case 2:
-        return QString::number(startAtZero ? universe - 1 : universe) + separator + addressText;
+    case 1: return universeLetters(universe) + separator + addressText;
+    case 2: return QString::number(startAtZero ? universe - 1 : universe) + separator + addressText;
     case 3: {
         const int64_t slot = (universe - 1) * 512 + address;
         return threeDigit && slot < 100 ? QStringLiteral("%1").arg(slot, 3, 10, QLatin1Char('0')) : QString::number(slot);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -153,13 +150,10 @@ QString FormatUniverse(int64_t universe, int64_t style, bool startAtZero)
     if (universe < 1 || universe > kMaxUniverse)
         return {};
     switch (style) {
-    case 1:
-        return universeLetters(universe);
+    case 1: return universeLetters(universe);
     case 2:
-    case 3:
-        return QString::number(startAtZero ? universe - 1 : universe);
-    default:
-        return {};
+    case 3: return QString::number(startAtZero ? universe - 1 : universe);
+    default: return {};
     }
 }
 
@@ -179,15 +173,13 @@ int64_t UniverseFromText(const QString& text, bool startAtZero)
     return universeFromText(text, [startAtZero] { return startAtZero; });
 }
 
-bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator,
-                     bool absolute)
+bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator, bool absolute)
 {
-    return parse(text, universe, address, separator, absolute,
-                 [] { return OpenShowPreferences::Current().UniverseStartAtZero; });
+    return parse(text, universe, address, separator, absolute, [] { return OpenShowPreferences::Current().UniverseStartAtZero; });
 }
 
-bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator,
-                     bool absolute, bool startAtZero)
+bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator, bool absolute,
+                     bool startAtZero)
 {
     return parse(text, universe, address, separator, absolute, [startAtZero] { return startAtZero; });
 }
@@ -197,8 +189,7 @@ bool ParseDMXAddressForShow(const QString& text, int64_t& universe, int64_t& add
     return ParseDMXAddressForShow(text, universe, address, OpenShowPreferences::Current());
 }
 
-bool ParseDMXAddressForShow(const QString& text, int64_t& universe, int64_t& address,
-                            const OpenShowPreferences& prefs)
+bool ParseDMXAddressForShow(const QString& text, int64_t& universe, int64_t& address, const OpenShowPreferences& prefs)
 {
     return ParseDMXAddress(text, universe, address, prefs.UniverseSeparator, prefs.UniverseFormat == 3,
                            prefs.UniverseStartAtZero);

@@ -15,8 +15,8 @@ struct OpenShowPreferences;
 // take the preferences as arguments.
 namespace modDMXAddress {
 
-QString FormatDMXAddress(int64_t address, int64_t universe, const QString& separator, int64_t style,
-                         bool threeDigit, bool startAtZero);
+QString FormatDMXAddress(int64_t address, int64_t universe, const QString& separator, int64_t style, bool threeDigit,
+                         bool startAtZero);
 // Note the order: universe first.
 QString FormatDMXAddressForShow(int64_t universe, int64_t address);
 QString FormatDMXAddressForShow(int64_t universe, int64_t address, const OpenShowPreferences& prefs);
@@ -30,13 +30,11 @@ int64_t UniverseFromText(const QString& text);
 int64_t UniverseFromText(const QString& text, bool startAtZero);
 
 // False, with universe and address 0, for a text that names no patch point.
-bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator,
-                     bool absolute);
-bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator,
-                     bool absolute, bool startAtZero);
+bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator, bool absolute);
+bool ParseDMXAddress(const QString& text, int64_t& universe, int64_t& address, const QString& separator, bool absolute,
+                     bool startAtZero);
 bool ParseDMXAddressForShow(const QString& text, int64_t& universe, int64_t& address);
-bool ParseDMXAddressForShow(const QString& text, int64_t& universe, int64_t& address,
-                            const OpenShowPreferences& prefs);
+bool ParseDMXAddressForShow(const QString& text, int64_t& universe, int64_t& address, const OpenShowPreferences& prefs);
 
 // The add-fixtures window's slot arithmetic: slot = universe x 512 + address.
 void SplitAbsoluteAddress(int64_t slot, int64_t& universe, int64_t& address);

@@ -11,12 +11,14 @@ QString kGlobalLang_OK(const QString& language)
 
 QString kGlobalLang_Cancel(const QString& language)
 {
-    return LocalizedStrings::Lookup(QStringLiteral("modGlobalLanguageStrings.kGlobalLang_Cancel"), QStringLiteral("Cancel"), language);
+    return LocalizedStrings::Lookup(QStringLiteral("modGlobalLanguageStrings.kGlobalLang_Cancel"), QStringLiteral("Cancel"),
+                                    language);
 }
 
 QString kGlobalLang_Save(const QString& language)
 {
-    return LocalizedStrings::Lookup(QStringLiteral("modGlobalLanguageStrings.kGlobalLang_Save"), QStringLiteral("Save"), language);
+    return LocalizedStrings::Lookup(QStringLiteral("modGlobalLanguageStrings.kGlobalLang_Save"), QStringLiteral("Save"),
+                                    language);
 }
 
 } // namespace modGlobalLanguageStrings

@@ -33,11 +33,10 @@ void showNonFatal(const QString& typeName, const QString& errorMessage, const QS
     d.cancelVisible = false;
     d.alternateVisible = false;
     d.explanation = typeName + fw::EndOfLine() + errorMessage;
-    d.message = (message.isEmpty()
-                     ? QStringLiteral("A non-fatal error has occured. It may be wise to save before continuing.")
-                     : message)
-                + fw::EndOfLine() + QStringLiteral("If this issue continues, please email ")
-                + ProductInfo::SupportEmailAddress() + QStringLiteral(" with the details below");
+    d.message = (message.isEmpty() ? QStringLiteral("A non-fatal error has occured. It may be wise to save before continuing.")
+                                   : message)
+                + fw::EndOfLine() + QStringLiteral("If this issue continues, please email ") + ProductInfo::SupportEmailAddress()
+                + QStringLiteral(" with the details below");
     Prompts::instance().ShowDialog(d);
 }
 

@@ -205,7 +205,7 @@ QString FormatMA2Timecode(int64_t time, double frameRate)
         frames = NearestWhole(hundredths / 100);
     }
     return TwoDigitText(hours) + QLatin1Char(':') + TwoDigitText(minutes) + QLatin1Char(':') + TwoDigitText(secs)
-         + QLatin1Char(':') + TwoDigitText(frames);
+           + QLatin1Char(':') + TwoDigitText(frames);
 }
 
 QString FormatDurationText(const QString& milliseconds)
@@ -221,7 +221,7 @@ QString FormatDurationText(const QString& milliseconds)
         const int64_t m = WholePart((x - double(h) * 3600) / 60);
         const double s = x - double(h) * 3600 - double(m) * 60;
         return DefaultNumberText(double(h)) + QStringLiteral("h ") + DefaultNumberText(double(m)) + QStringLiteral("m ")
-             + DefaultNumberText(s) + QLatin1Char('s');
+               + DefaultNumberText(s) + QLatin1Char('s');
     }
     const int64_t m = WholePart(x / 60);
     const double s = x - double(m) * 60;

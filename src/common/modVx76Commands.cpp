@@ -31,7 +31,8 @@ QString GetCueNumberFromCueText(const QString& cueText)
         return {};
     const QStringList p = parts(cueText);
     if (p.size() < 3)
-        throw OutOfBoundsException(QStringLiteral("modVx76Commands.GetCueNumberFromCueText - no cue part in \"%1\"").arg(cueText));
+        throw OutOfBoundsException(
+            QStringLiteral("modVx76Commands.GetCueNumberFromCueText - no cue part in \"%1\"").arg(cueText));
     return p.at(1) + QLatin1Char('.') + p.at(2);
 }
 

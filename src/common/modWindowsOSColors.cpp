@@ -18,7 +18,4 @@ const CWindowsColors& modWindowsOSColors::WindowsOSColors()
     return *colors;
 }
 
-void modWindowsOSColors::SetWindowsOSColors(std::shared_ptr<const CWindowsColors> colors)
-{
-    instance() = std::move(colors);
-}
+void modWindowsOSColors::SetWindowsOSColors(std::shared_ptr<const CWindowsColors> colors) { instance() = std::move(colors); }

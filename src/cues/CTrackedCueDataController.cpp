@@ -28,12 +28,11 @@ const char* const kCueDataHead = "rowID,Channel,CueNumber,CueNumberAsNumeric,Dim
 
 // A ChannelData group, in the table's declaration order, which is also the
 // order the tracked lists name them in.
-const char* const kTrackedGroup[] = {"ParameterName",     "ParameterPreset",   "ParameterPresetID",
-                                     "ParameterValue",    "ParameterTracked",  "ParameterEffect",
-                                     "ParameterEffectID", "ParameterEffectData", "ParameterTime",
-                                     "ParameterFlags"};
-const char* const kTrackedGroupTypes[] = {"varchar", "varchar", "varchar", "varchar", "Boolean",
-                                          "varchar", "varchar", "varchar", "varchar", "integer"};
+const char* const kTrackedGroup[]
+    = {"ParameterName",   "ParameterPreset",   "ParameterPresetID",   "ParameterValue", "ParameterTracked",
+       "ParameterEffect", "ParameterEffectID", "ParameterEffectData", "ParameterTime",  "ParameterFlags"};
+const char* const kTrackedGroupTypes[]
+    = {"varchar", "varchar", "varchar", "varchar", "Boolean", "varchar", "varchar", "varchar", "varchar", "integer"};
 static_assert(std::size(kTrackedGroup) == std::size(kTrackedGroupTypes));
 
 // A CueData group as its lists name it (not the table's declaration order).
@@ -54,7 +53,8 @@ QString createChannelDataSql()
     return sql;
 }
 
-template <size_t N> QString columnList(const char* head, const char* const (&words)[N], int64_t groups)
+template <size_t N>
+QString columnList(const char* head, const char* const (&words)[N], int64_t groups)
 {
     QString list = QLatin1String(head);
     for (int64_t k = 1; k <= groups; ++k) {
@@ -125,8 +125,7 @@ public:
     PassDocument(CTrackedCueDataController& controller, std::shared_ptr<SQLiteDatabase> showDB, int64_t format,
                  QString controlType)
         : mController(controller), mShowDB(std::move(showDB)), mFormat(format), mControlType(std::move(controlType))
-    {
-    }
+    {}
 
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return mShowDB; }
     std::shared_ptr<SQLiteDatabase> TrackedCueData() const override { return mController.Database(); }
@@ -176,8 +175,8 @@ void CTrackedCueDataController::CreateDatabase()
     if (!mDatabase->SQLExecute(createChannelDataSql()))
         Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Database Error") + QLatin1Char('\n')
                                    + mDatabase->ErrorMessage());
-    if (!mDatabase->SQLExecute(QStringLiteral(
-            "CREATE INDEX TrackedData_Index ON ChannelData (Channel,Fixture,SequenceID,CueNumberAsNumeric)")))
+    if (!mDatabase->SQLExecute(
+            QStringLiteral("CREATE INDEX TrackedData_Index ON ChannelData (Channel,Fixture,SequenceID,CueNumberAsNumeric)")))
         Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
                                    + mDatabase->ErrorMessage());
 }
@@ -253,8 +252,8 @@ void CTrackedCueDataController::BuildSequenceCueLists(const std::shared_ptr<SQLi
     std::vector<std::shared_ptr<CCueList>> cueLists;
     std::vector<std::shared_ptr<CTrackedCueList>> trackedLists;
     if (auto sequences = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT SequenceID FROM CueList"))) {
-        auto cues =
-            showDB->Prepare(QStringLiteral("SELECT CueNumberAsNumeric, Part FROM CueList WHERE SequenceID = ? ORDER BY rowID"));
+        auto cues
+            = showDB->Prepare(QStringLiteral("SELECT CueNumberAsNumeric, Part FROM CueList WHERE SequenceID = ? ORDER BY rowID"));
         if (!cues)
             throw DatabaseException(showDB->ErrorMessage());
         cues->BindType(0, SQLitePreparedStatement::Type::Text);
@@ -342,15 +341,16 @@ QString CTrackedCueDataController::ColumnsForTrackedParameters(int64_t count)
     return trackedColumnList(count == 0 ? kParameterGroups : std::min(count, kParameterGroups));
 }
 
-QString CTrackedCueDataController::CueDataColumnsForChannelFixture(const std::shared_ptr<SQLiteDatabase>& showDB,
-                                                                   int64_t channel, int64_t fixture)
+QString CTrackedCueDataController::CueDataColumnsForChannelFixture(const std::shared_ptr<SQLiteDatabase>& showDB, int64_t channel,
+                                                                   int64_t fixture)
 {
     if (!showDB)
         throw NilObjectException(QStringLiteral("CueDataColumnsForChannelFixture"));
     int64_t groups = kParameterGroups;
     if (channel > 0 && fixture > 0)
-        groups = groupCount(showDB, QStringLiteral("SELECT DISTINCT NumParameters FROM CueData WHERE Channel = ? AND Fixture = ?"),
-                            {QVariant::fromValue<qint64>(channel), QVariant::fromValue<qint64>(fixture)});
+        groups
+            = groupCount(showDB, QStringLiteral("SELECT DISTINCT NumParameters FROM CueData WHERE Channel = ? AND Fixture = ?"),
+                         {QVariant::fromValue<qint64>(channel), QVariant::fromValue<qint64>(fixture)});
     else if (channel > 0 && fixture == 0)
         groups = groupCount(showDB, QStringLiteral("SELECT DISTINCT NumParameters FROM CueData WHERE Channel = ?"),
                             {QVariant::fromValue<qint64>(channel)});

@@ -45,8 +45,8 @@ public:
     // ---- The pass ----
     // A pass for this controller's database and cue lists over `showDB`; the
     // connection and the console settings are read now, never from the pass.
-    std::shared_ptr<CTrackedCueDataThread> MakePass(const std::shared_ptr<SQLiteDatabase>& showDB,
-                                                     int64_t consoleDataFormat, const QString& consoleControlType);
+    std::shared_ptr<CTrackedCueDataThread> MakePass(const std::shared_ptr<SQLiteDatabase>& showDB, int64_t consoleDataFormat,
+                                                    const QString& consoleControlType);
     // Registers a pass (any WorkerThread) and starts it: a tracking pass
     // through ProcessTrackedCueData, any other worker through Start unless it
     // already runs.

@@ -1,7 +1,6 @@
 #include "cues/cntChannelData.h"
 
-cntChannelData::cntChannelData(QWidget* parent)
-    : QWidget(parent)
+cntChannelData::cntChannelData(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntChannelData"));
     setFocusPolicy(Qt::NoFocus);

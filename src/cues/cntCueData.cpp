@@ -1,7 +1,6 @@
 #include "cues/cntCueData.h"
 
-cntCueData::cntCueData(QWidget* parent)
-    : QWidget(parent)
+cntCueData::cntCueData(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntCueData"));
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,6 @@
 #include "cues/cntCueList.h"
 
-cntCueList::cntCueList(QWidget* parent)
-    : QWidget(parent)
+cntCueList::cntCueList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntCueList"));
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,6 @@
 #include "cues/cntCueView.h"
 
-cntCueView::cntCueView(QWidget* parent)
-    : QWidget(parent)
+cntCueView::cntCueView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntCueView"));
     setFocusPolicy(Qt::NoFocus);

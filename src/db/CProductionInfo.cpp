@@ -16,13 +16,13 @@ enum class Kind { Text, Date, Picture };
 struct FieldEntry {
     const char* name; // the column is "Production" + name
     Kind kind;
-    QString CProductionInfo::* text;
-    FwPicture CProductionInfo::* picture;
+    QString CProductionInfo::*text;
+    FwPicture CProductionInfo::*picture;
 };
 
-constexpr FieldEntry T(const char* n, QString CProductionInfo::* m) { return {n, Kind::Text, m, nullptr}; }
-constexpr FieldEntry D(const char* n, QString CProductionInfo::* m) { return {n, Kind::Date, m, nullptr}; }
-constexpr FieldEntry P(const char* n, FwPicture CProductionInfo::* m) { return {n, Kind::Picture, nullptr, m}; }
+constexpr FieldEntry T(const char* n, QString CProductionInfo::*m) { return {n, Kind::Text, m, nullptr}; }
+constexpr FieldEntry D(const char* n, QString CProductionInfo::*m) { return {n, Kind::Date, m, nullptr}; }
+constexpr FieldEntry P(const char* n, FwPicture CProductionInfo::*m) { return {n, Kind::Picture, nullptr, m}; }
 
 // Declaration order, except that the import file name is read last.
 const FieldEntry kFields[] = {

@@ -114,8 +114,8 @@ bool CSQLiteDatabase::transactionCall(const char* method, int action)
     }
     if (ok)
         return true;
-    log(name + QStringLiteral(" - ERROR Code: ") + QString::number(mDatabase->ErrorCode())
-        + QStringLiteral(" ERROR Message: ") + mDatabase->ErrorMessage());
+    log(name + QStringLiteral(" - ERROR Code: ") + QString::number(mDatabase->ErrorCode()) + QStringLiteral(" ERROR Message: ")
+        + mDatabase->ErrorMessage());
     return false;
 }
 

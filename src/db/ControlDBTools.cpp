@@ -51,23 +51,20 @@ bool CreateControlDatabase()
          {ShowDBSchema::CreateTableSQL(LibraryDBSchema::Consoles()), QStringLiteral("Console Database Error")}});
 }
 
-int64_t GetControlDatabaseVersion()
-{
-    return LibraryFiles::ReadVersion(ControlDB(), kVersionColumn);
-}
+int64_t GetControlDatabaseVersion() { return LibraryFiles::ReadVersion(ControlDB(), kVersionColumn); }
 
 void UpdateControlDatabaseSchema()
 {
     try {
         const QString eol = fw::EndOfLine();
-        Prompts::instance().MsgBox(QStringLiteral("Control Database created with an earlier software version.") + eol +
-                                   QStringLiteral("Database will be updated."));
+        Prompts::instance().MsgBox(QStringLiteral("Control Database created with an earlier software version.") + eol
+                                   + QStringLiteral("Database will be updated."));
         // No step exists yet: any version below the current one cannot be brought up.
         if (GetControlDatabaseVersion() < LibraryDBSchema::kControlDatabaseVersion)
             Prompts::instance().MsgBox(QStringLiteral("An error occured while attempting to upgrade the database."));
         else
-            Prompts::instance().MsgBox(QStringLiteral("Control Library database updated to v") +
-                                       QString::number(LibraryDBSchema::kControlDatabaseVersion));
+            Prompts::instance().MsgBox(QStringLiteral("Control Library database updated to v")
+                                       + QString::number(LibraryDBSchema::kControlDatabaseVersion));
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("ControlDBTools.UpdateControlDatabaseSchema"));
         throw;
@@ -78,8 +75,8 @@ void DisplayControlDatabaseError(bool rollback)
 {
     auto db = requireDB("ControlDBTools.DisplayControlDatabaseError");
     const QString eol = fw::EndOfLine();
-    Prompts::instance().MsgBox(QStringLiteral("Control Database Error: ") + QString::number(db->ErrorCode()) + eol + eol +
-                               db->ErrorMessage());
+    Prompts::instance().MsgBox(QStringLiteral("Control Database Error: ") + QString::number(db->ErrorCode()) + eol + eol
+                               + db->ErrorMessage());
     if (rollback)
         db->Rollback();
 }

@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 
-
 QString DatabaseField::Name() const { return mOwner->ColumnName(mColumn + 1); }
 
 bool DatabaseField::IsNull() const

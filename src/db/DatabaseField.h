@@ -22,10 +22,10 @@ public:
     int64_t IntegerValue() const;
     double DoubleValue() const;
     bool BooleanValue() const;
-    QDateTime DateValue() const;     // invalid when the value is no date
-    QByteArray BlobValue() const;    // text as UTF-8, numbers as their text
-    FwPicture PictureValue() const;  // the stored bytes; no picture when empty
-    QVariant Value() const;          // null, qint64, double, QString or QByteArray
+    QDateTime DateValue() const;    // invalid when the value is no date
+    QByteArray BlobValue() const;   // text as UTF-8, numbers as their text
+    FwPicture PictureValue() const; // the stored bytes; no picture when empty
+    QVariant Value() const;         // null, qint64, double, QString or QByteArray
 
     void SetStringValue(const QString& v);
     void SetIntegerValue(int64_t v);

@@ -12,10 +12,7 @@ void DatabaseRecord::set(const QString& name, QVariant value)
     mColumns.append({name, std::move(value)});
 }
 
-void DatabaseRecord::Column(const QString& name, const QString& value)
-{
-    set(name, value.isNull() ? QStringLiteral("") : value);
-}
+void DatabaseRecord::Column(const QString& name, const QString& value) { set(name, value.isNull() ? QStringLiteral("") : value); }
 
 void DatabaseRecord::IntegerColumn(const QString& name, int64_t value) { set(name, QVariant::fromValue<qint64>(value)); }
 void DatabaseRecord::DoubleColumn(const QString& name, double value) { set(name, value); }

@@ -57,8 +57,8 @@ bool addColumn(SQLiteDatabase& db, const QString& column, bool& present)
         return true;
     }
     const QString error = db.ErrorMessage();
-    msg(QStringLiteral("GoboLib Database Update Error.") + eol + QStringLiteral("Unable to add columns - ") + column +
-        QStringLiteral(".") + eol + error);
+    msg(QStringLiteral("GoboLib Database Update Error.") + eol + QStringLiteral("Unable to add columns - ") + column
+        + QStringLiteral(".") + eol + error);
     present = hasColumn(db, column);
     return false;
 }
@@ -139,8 +139,8 @@ bool runStep(int fromVersion, const QString& column, bool fillUuid)
             result = false;
         }
     }
-    log(QStringLiteral("GoboLib - Update version ") + from + QStringLiteral(" to version ") + to +
-        (result ? QStringLiteral(" COMPLETE") : QStringLiteral(" ENCOUNTERED ERRORS")));
+    log(QStringLiteral("GoboLib - Update version ") + from + QStringLiteral(" to version ") + to
+        + (result ? QStringLiteral(" COMPLETE") : QStringLiteral(" ENCOUNTERED ERRORS")));
     return result;
 }
 
@@ -169,15 +169,12 @@ bool CreateGoboDatabase()
          {ShowDBSchema::CreateTableSQL(LibraryDBSchema::GoboLib()), QStringLiteral("Gobo Database Error")}});
 }
 
-int64_t GetGoboDatabaseVersion()
-{
-    return LibraryFiles::ReadVersion(GoboDB(), kVersionColumn);
-}
+int64_t GetGoboDatabaseVersion() { return LibraryFiles::ReadVersion(GoboDB(), kVersionColumn); }
 
 void UpdateGoboDatabaseSchema()
 {
-    msg(QStringLiteral("Gobo Database created with an earlier software version.") + fw::EndOfLine() +
-        QStringLiteral("Database will be updated."));
+    msg(QStringLiteral("Gobo Database created with an earlier software version.") + fw::EndOfLine()
+        + QStringLiteral("Database will be updated."));
     bool upgrade = true;
     while (upgrade && GetGoboDatabaseVersion() < LibraryDBSchema::kGoboDatabaseVersion) {
         const int64_t version = GetGoboDatabaseVersion();
@@ -196,15 +193,9 @@ void UpdateGoboDatabaseSchema()
         msg(QStringLiteral("An error occured while attempting to upgrade the database."));
 }
 
-bool UpdateGoboDBVersion_From_1_To_2()
-{
-    return runStep(1, QStringLiteral("UUID"), true);
-}
+bool UpdateGoboDBVersion_From_1_To_2() { return runStep(1, QStringLiteral("UUID"), true); }
 
-bool UpdateGoboDBVersion_From_2_To_3()
-{
-    return runStep(2, QStringLiteral("Catagory"), false);
-}
+bool UpdateGoboDBVersion_From_2_To_3() { return runStep(2, QStringLiteral("Catagory"), false); }
 
 void DisplayGoboDatabaseError(bool rollback)
 {
@@ -227,10 +218,7 @@ std::shared_ptr<RecordSet> GoboDBSelect(const QString& sql)
     }
 }
 
-void BeginGoboDBTransaction()
-{
-    requireDB("GoboDBTools.BeginGoboDBTransaction")->BeginTransaction();
-}
+void BeginGoboDBTransaction() { requireDB("GoboDBTools.BeginGoboDBTransaction")->BeginTransaction(); }
 
 void CommitGoboDBTransaction(bool showError)
 {

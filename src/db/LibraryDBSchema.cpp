@@ -15,10 +15,7 @@ Table withKey(const QString& name, const QString& key = QStringLiteral("rowID"))
     return t;
 }
 
-void add(Table& t, const QString& name, const QString& type)
-{
-    t.columns.append(Column{name, type});
-}
+void add(Table& t, const QString& name, const QString& type) { t.columns.append(Column{name, type}); }
 
 Table versionTable(const char* versionColumn)
 {
@@ -150,8 +147,8 @@ const ShowDBSchema::Table& Consoles()
 
 QString VersionRowInsertSQL(const QString& versionColumn, int64_t version)
 {
-    return QStringLiteral("INSERT INTO VersionInfo (") + versionColumn + QStringLiteral(") VALUES (") +
-           QString::number(version) + QLatin1Char(')');
+    return QStringLiteral("INSERT INTO VersionInfo (") + versionColumn + QStringLiteral(") VALUES (") + QString::number(version)
+           + QLatin1Char(')');
 }
 
 } // namespace LibraryDBSchema

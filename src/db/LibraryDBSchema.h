@@ -17,9 +17,9 @@ inline constexpr int64_t kProfileDatabaseVersion = 5;
 inline constexpr int64_t kGoboDatabaseVersion = 3;
 inline constexpr int64_t kControlDatabaseVersion = 1;
 
-QString ProfileLibraryFileName();  // "FixtureProfiles.plib"
-QString GoboLibraryFileName();     // "GoboLibrary.glib"
-QString ControlLibraryFileName();  // "ConsoleProfiles.clib"
+QString ProfileLibraryFileName(); // "FixtureProfiles.plib"
+QString GoboLibraryFileName();    // "GoboLibrary.glib"
+QString ControlLibraryFileName(); // "ConsoleProfiles.clib"
 
 // Fixture-profile library: VersionInfo, FixtureProfiles (426 columns), WheelLoad (666).
 const ShowDBSchema::Table& ProfileVersionInfo();

@@ -32,7 +32,7 @@ bool folderWritable(const QString& path)
 }
 
 struct LibraryKind {
-    QString label;          // "Profile", "Control", "Gobo"
+    QString label; // "Profile", "Control", "Gobo"
     int64_t current;
     int64_t (*getVersion)();
     void (*update)();
@@ -46,13 +46,13 @@ void checkVersion(const LibraryKind& k)
     const int64_t version = k.getVersion();
     const QString eol = fw::EndOfLine();
     if (version == 0) {
-        Prompts::instance().MsgBox(QStringLiteral("Was not able to get version information.") + eol + QStringLiteral("The ") +
-                                   k.label + QStringLiteral(" database may be corrupt."));
+        Prompts::instance().MsgBox(QStringLiteral("Was not able to get version information.") + eol + QStringLiteral("The ")
+                                   + k.label + QStringLiteral(" database may be corrupt."));
     } else if (version < k.current) {
         k.update();
     } else if (version > k.current) {
-        Prompts::instance().MsgBox(k.label + QStringLiteral(" Database created with an newer software version.") + eol +
-                                   QStringLiteral("It is not advisable to use this database."));
+        Prompts::instance().MsgBox(k.label + QStringLiteral(" Database created with an newer software version.") + eol
+                                   + QStringLiteral("It is not advisable to use this database."));
     }
 }
 
@@ -75,20 +75,18 @@ QString LibraryFolderFor(const QString& programFolder)
     const QString beside = QDir(programFolder).filePath(kFolderName);
     if (!programFolder.isEmpty() && folderWritable(beside))
         return beside;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/") +
-           kFolderName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/")
+           + kFolderName;
 }
 
-QString LibraryFolder()
-{
-    return LibraryFolderFor(QCoreApplication::applicationDirPath());
-}
+QString LibraryFolder() { return LibraryFolderFor(QCoreApplication::applicationDirPath()); }
 
 bool CreateLibraryFile(SQLiteDatabase& db, const QString& createErrorTitle, const QList<CreationStep>& steps)
 {
     const QString eol = fw::EndOfLine();
     if (!db.CreateDatabase()) {
-        Prompts::instance().MsgBox(createErrorTitle + eol + eol + QStringLiteral("There was an error when creating the database."));
+        Prompts::instance().MsgBox(createErrorTitle + eol + eol
+                                   + QStringLiteral("There was an error when creating the database."));
         return false;
     }
     for (const CreationStep& step : steps) {
@@ -112,8 +110,8 @@ int64_t ReadVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& ve
     return version;
 }
 
-bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& versionColumn, int64_t version,
-                  QString& error, bool& rowFound)
+bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& versionColumn, int64_t version, QString& error,
+                  bool& rowFound)
 {
     error.clear();
     rowFound = false;
@@ -137,25 +135,34 @@ bool OpenLibraryFiles(const QString& folder)
 
     auto profileDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::ProfileLibraryFileName()));
     ProfileDBTools::SetProfileDB(profileDB);
-    const LibraryKind profile{QStringLiteral("Profile"), LibraryDBSchema::kProfileDatabaseVersion,
-                              &ProfileDBTools::GetProfileDatabaseVersion, &ProfileDBTools::UpdateProfileDatabaseSchema,
-                              &ProfileDBTools::DisplayProfileDatabaseError, &ProfileDBTools::CreateProfileDatabase};
+    const LibraryKind profile{QStringLiteral("Profile"),
+                              LibraryDBSchema::kProfileDatabaseVersion,
+                              &ProfileDBTools::GetProfileDatabaseVersion,
+                              &ProfileDBTools::UpdateProfileDatabaseSchema,
+                              &ProfileDBTools::DisplayProfileDatabaseError,
+                              &ProfileDBTools::CreateProfileDatabase};
     if (!openOne(profile, profileDB))
         return false;
 
     auto controlDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::ControlLibraryFileName()));
     ControlDBTools::SetControlDB(controlDB);
-    const LibraryKind control{QStringLiteral("Control"), LibraryDBSchema::kControlDatabaseVersion,
-                              &ControlDBTools::GetControlDatabaseVersion, &ControlDBTools::UpdateControlDatabaseSchema,
-                              &ControlDBTools::DisplayControlDatabaseError, &ControlDBTools::CreateControlDatabase};
+    const LibraryKind control{QStringLiteral("Control"),
+                              LibraryDBSchema::kControlDatabaseVersion,
+                              &ControlDBTools::GetControlDatabaseVersion,
+                              &ControlDBTools::UpdateControlDatabaseSchema,
+                              &ControlDBTools::DisplayControlDatabaseError,
+                              &ControlDBTools::CreateControlDatabase};
     if (!openOne(control, controlDB))
         return false;
 
     auto goboDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::GoboLibraryFileName()));
     GoboDBTools::SetGoboDB(goboDB);
-    const LibraryKind gobo{QStringLiteral("Gobo"), LibraryDBSchema::kGoboDatabaseVersion,
-                           &GoboDBTools::GetGoboDatabaseVersion, &GoboDBTools::UpdateGoboDatabaseSchema,
-                           &GoboDBTools::DisplayGoboDatabaseError, &GoboDBTools::CreateGoboDatabase};
+    const LibraryKind gobo{QStringLiteral("Gobo"),
+                           LibraryDBSchema::kGoboDatabaseVersion,
+                           &GoboDBTools::GetGoboDatabaseVersion,
+                           &GoboDBTools::UpdateGoboDatabaseSchema,
+                           &GoboDBTools::DisplayGoboDatabaseError,
+                           &GoboDBTools::CreateGoboDatabase};
     return openOne(gobo, goboDB);
 }
 

@@ -36,8 +36,8 @@ int64_t ReadVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& ve
 
 // Writes the version into VersionInfo row 1. False with the reason in `error`
 // (empty when the row could not be found).
-bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& versionColumn, int64_t version,
-                  QString& error, bool& rowFound);
+bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& versionColumn, int64_t version, QString& error,
+                  bool& rowFound);
 
 // Start-up: makes the folder when missing, then opens the profile library, the
 // console library and the gobo library, creating a missing file, upgrading an

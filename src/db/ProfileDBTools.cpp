@@ -20,10 +20,7 @@ std::shared_ptr<SQLiteDatabase> gProfileDB;
 
 const QString kVersionColumn = QStringLiteral("ProfileDatabaseVersion");
 
-QString numbered(const char* prefix, int n)
-{
-    return QString::fromLatin1(prefix) + QString::number(n);
-}
+QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
 } // namespace
 
@@ -67,31 +64,28 @@ bool CreateProfileDatabase()
          {ShowDBSchema::CreateTableSQL(LibraryDBSchema::WheelLoad()), QStringLiteral("Profile Wheel Load Database Error")}});
 }
 
-int64_t GetProfileDatabaseVersion()
-{
-    return LibraryFiles::ReadVersion(ProfileDB(), kVersionColumn);
-}
+int64_t GetProfileDatabaseVersion() { return LibraryFiles::ReadVersion(ProfileDB(), kVersionColumn); }
 
 void DisplayProfileDatabaseError(bool rollback)
 {
     auto db = RequireProfileDB("ProfileDBTools.DisplayProfileDatabaseError");
     const QString eol = fw::EndOfLine();
-    Prompts::instance().MsgBox(QStringLiteral("Profile Database Error: ") + QString::number(db->ErrorCode()) + eol + eol +
-                               db->ErrorMessage());
+    Prompts::instance().MsgBox(QStringLiteral("Profile Database Error: ") + QString::number(db->ErrorCode()) + eol + eol
+                               + db->ErrorMessage());
     if (rollback)
         db->Rollback();
 }
 
 void UpdateProfileDatabaseSchema()
 {
-    Prompts::instance().MsgBox(QStringLiteral("Profile Database created with an earlier software version.") +
-                               fw::EndOfLine() + QStringLiteral("Database will be updated."));
+    Prompts::instance().MsgBox(QStringLiteral("Profile Database created with an earlier software version.") + fw::EndOfLine()
+                               + QStringLiteral("Database will be updated."));
     // The steps from the older layouts (1 to 4) are not part of this build yet; a
     // file that no step can take is left exactly as it is.
     bool upgraded = GetProfileDatabaseVersion() >= LibraryDBSchema::kProfileDatabaseVersion;
     if (upgraded)
-        Prompts::instance().MsgBox(QStringLiteral("Fixture Profile database updated to v") +
-                                   QString::number(LibraryDBSchema::kProfileDatabaseVersion));
+        Prompts::instance().MsgBox(QStringLiteral("Fixture Profile database updated to v")
+                                   + QString::number(LibraryDBSchema::kProfileDatabaseVersion));
     else
         Prompts::instance().MsgBox(QStringLiteral("An error occured while attempting to upgrade the database."));
 }
@@ -115,7 +109,8 @@ bool IsProfileNameInLibrary(const QString& name)
 QStringList GetProfileWheelLoadUUIDs(const QString& name)
 {
     QStringList uuids;
-    RecordSetPtr rs = SelectBound("ProfileDBTools", QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
+    RecordSetPtr rs
+        = SelectBound("ProfileDBTools", QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {name});
     if (!rs)
         return uuids;
     for (; !rs->AfterLastRow(); rs->MoveNext())
@@ -124,10 +119,7 @@ QStringList GetProfileWheelLoadUUIDs(const QString& name)
     return uuids;
 }
 
-QString PackParameters(const QStringList& parameters)
-{
-    return parameters.join(QLatin1Char(';'));
-}
+QString PackParameters(const QStringList& parameters) { return parameters.join(QLatin1Char(';')); }
 
 QStringList UnpackParameters(const QString& packed)
 {
@@ -149,16 +141,16 @@ int64_t GetDMXModeNumber(const QString& profileName, const QString& modeName)
     return result;
 }
 
-bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel, int64_t position,
-                        const QString& manufacturer, const QString& catalogueID)
+bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel, int64_t position, const QString& manufacturer,
+                        const QString& catalogueID)
 {
     QString loadName;
     if (RecordSetPtr profile = SelectProfileByName(profileName); profile && profile->RecordCount() > 0) {
         loadName = profile->FieldText(QStringLiteral("Wheel_DefaultLoad"));
         profile->Close();
     }
-    RecordSetPtr rs = SelectBound("ProfileDBTools", 
-        QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
+    RecordSetPtr rs = SelectBound(
+        "ProfileDBTools", QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
         {profileName, loadName});
     if (!rs || rs->RecordCount() < 1)
         return false;
@@ -170,8 +162,8 @@ bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel,
     default: rs->Close(); return false;
     }
     const QString slot = prefix + QString::number(wheel) + QStringLiteral("_Pos") + QString::number(position);
-    const bool same = fw::TextEquals(rs->FieldText(slot + QStringLiteral("_Man")), manufacturer) &&
-                      fw::TextEquals(rs->FieldText(slot + QStringLiteral("_ID")), catalogueID);
+    const bool same = fw::TextEquals(rs->FieldText(slot + QStringLiteral("_Man")), manufacturer)
+                      && fw::TextEquals(rs->FieldText(slot + QStringLiteral("_ID")), catalogueID);
     rs->Close();
     return same;
 }

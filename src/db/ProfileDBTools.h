@@ -54,7 +54,7 @@ int64_t GetDMXModeNumber(const QString& profileName, const QString& modeName);
 
 // True when the profile's default load (read from the library, not the cache) holds
 // that item (letter case ignored) at the position. Kinds: 1 gobo, 2 colour, 3 effect.
-bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel, int64_t position,
-                        const QString& manufacturer, const QString& catalogueID);
+bool GetDefaultLoadItem(const QString& profileName, int64_t kind, int64_t wheel, int64_t position, const QString& manufacturer,
+                        const QString& catalogueID);
 
 } // namespace ProfileDBTools

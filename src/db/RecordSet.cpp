@@ -42,8 +42,8 @@ void RecordSet::appendRow(sqlite3_stmt* stmt)
         case SQLITE_INTEGER: c.i = sqlite3_column_int64(stmt, i); break;
         case SQLITE_FLOAT: c.d = sqlite3_column_double(stmt, i); break;
         default: {
-            const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, i))
-                                                : sqlite3_column_blob(stmt, i);
+            const void* p
+                = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, i)) : sqlite3_column_blob(stmt, i);
             c.type = type == SQLITE_TEXT ? SQLITE_TEXT : SQLITE_BLOB;
             c.size = uint32_t(sqlite3_column_bytes(stmt, i));
             c.offset = mArena.size();
@@ -172,10 +172,22 @@ void RecordSet::setCell(Cell& c, const QVariant& v)
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::Bool: c.type = SQLITE_INTEGER; c.i = v.toBool() ? 1 : 0; return;
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-        c.type = SQLITE_INTEGER; c.i = v.toLongLong(); return;
-    case QMetaType::Double: case QMetaType::Float: c.type = SQLITE_FLOAT; c.d = v.toDouble(); return;
+    case QMetaType::Bool:
+        c.type = SQLITE_INTEGER;
+        c.i = v.toBool() ? 1 : 0;
+        return;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        c.type = SQLITE_INTEGER;
+        c.i = v.toLongLong();
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        c.type = SQLITE_FLOAT;
+        c.d = v.toDouble();
+        return;
     default: break;
     }
     const bool blob = v.typeId() == QMetaType::QByteArray;
@@ -247,7 +259,8 @@ bool RecordSet::Update()
     const RecordSetColumns& cols = *mColumns;
     const Cell* key = cols.keyColumn >= 0 ? cell(cols.keyColumn) : nullptr;
     if (!key || key->type != SQLITE_INTEGER) {
-        db->setError(SQLITE_MISUSE, QStringLiteral("This record set cannot be updated: it has no rowID column of its source table"));
+        db->setError(SQLITE_MISUSE,
+                     QStringLiteral("This record set cannot be updated: it has no rowID column of its source table"));
         return false;
     }
     const QString table = SQLiteDatabase::QuoteIdentifier(cols.keyTable);
@@ -255,8 +268,8 @@ bool RecordSet::Update()
     const int64_t rowID = key->i;
 
     if (mDeletePending) {
-        auto stmt = db->Prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyName
-                                + QStringLiteral(" = ?"));
+        auto stmt
+            = db->Prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyName + QStringLiteral(" = ?"));
         if (!stmt)
             return false;
         const bool ok = stmt->Execute([rowID](SQLiteBinder& b) { b.Integer(0, rowID); });
@@ -274,8 +287,8 @@ bool RecordSet::Update()
     for (size_t i = 0; i < mPending.size(); ++i) {
         const int c = mPending[i].first;
         if (cols.originTables[c].compare(cols.keyTable, Qt::CaseInsensitive) != 0 || cols.originColumns[c].isEmpty()) {
-            db->setError(SQLITE_MISUSE, QStringLiteral("Column ") + cols.names[c]
-                                            + QStringLiteral(" of this record set cannot be updated"));
+            db->setError(SQLITE_MISUSE,
+                         QStringLiteral("Column ") + cols.names[c] + QStringLiteral(" of this record set cannot be updated"));
             return false;
         }
         if (i)
@@ -289,8 +302,8 @@ bool RecordSet::Update()
     const bool ok = stmt->Execute([this, rowID](SQLiteBinder& b) {
         int i = 0;
         for (const auto& p : mPending)
-            b.Variant(i++, p.second, p.second.typeId() == QMetaType::QByteArray ? SQLiteBinder::Type::Blob
-                                                                                 : SQLiteBinder::Type::Unset);
+            b.Variant(i++, p.second,
+                      p.second.typeId() == QMetaType::QByteArray ? SQLiteBinder::Type::Blob : SQLiteBinder::Type::Unset);
         b.Integer(i, rowID);
     });
     if (ok)

@@ -55,12 +55,12 @@ private:
     friend class DatabaseField;
 
     struct Cell {
-        uint8_t type = 0;       // SQLITE_INTEGER .. SQLITE_NULL; 0 only while unset
-        uint32_t size = 0;      // bytes of text or blob
+        uint8_t type = 0;  // SQLITE_INTEGER .. SQLITE_NULL; 0 only while unset
+        uint32_t size = 0; // bytes of text or blob
         union {
             int64_t i;
             double d;
-            uint64_t offset;    // into mArena
+            uint64_t offset; // into mArena
         };
         Cell() : i(0) {}
     };

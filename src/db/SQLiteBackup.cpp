@@ -79,8 +79,7 @@ Outcome failed(int code, const QString& message) { return Outcome{code, message}
 Outcome copyInto(sqlite3* source, const QString& temp)
 {
     sqlite3* target = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(target, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
@@ -159,8 +158,8 @@ Outcome WriteCopy(sqlite3* source, const QString& destination)
     }
     // Until the folder is synced the rename itself may be lost with the power.
     if (!syncPath(fromPath(target.parent_path()), true))
-        return failed(SQLITE_IOERR_DIR_FSYNC, QStringLiteral("The folder of ") + destination
-                                                  + QStringLiteral(" could not be written to disk"));
+        return failed(SQLITE_IOERR_DIR_FSYNC,
+                      QStringLiteral("The folder of ") + destination + QStringLiteral(" could not be written to disk"));
     return {};
 }
 

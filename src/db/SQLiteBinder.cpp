@@ -28,8 +28,8 @@ const char kEmptyBlob = 0;
 
 void SQLiteBinder::Blob(int index, const QByteArray& value)
 {
-    check(sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()),
-                            SQLITE_STATIC));
+    check(
+        sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()), SQLITE_STATIC));
 }
 
 void SQLiteBinder::Blob(int index, QByteArray&& value)
@@ -60,8 +60,7 @@ void SQLiteBinder::Variant(int index, const QVariant& value, Type as)
         return;
     }
     case Type::Blob: {
-        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                                         : value.toString().toUtf8();
+        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
         check(sqlite3_bind_blob(mStmt, index + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT));
         return;
     }
@@ -69,11 +68,16 @@ void SQLiteBinder::Variant(int index, const QVariant& value, Type as)
     }
     switch (value.typeId()) {
     case QMetaType::Bool: Integer(index, value.toBool() ? 1 : 0); return;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
-        Integer(index, value.toLongLong());
-        return;
-    case QMetaType::Double: case QMetaType::Float: Double(index, value.toDouble()); return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort: Integer(index, value.toLongLong()); return;
+    case QMetaType::Double:
+    case QMetaType::Float: Double(index, value.toDouble()); return;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         static const char empty = 0;

@@ -35,7 +35,11 @@ public:
     int Result() const { return mRc; }
 
 private:
-    void check(int rc) { if (rc != 0 && mRc == 0) mRc = rc; }
+    void check(int rc)
+    {
+        if (rc != 0 && mRc == 0)
+            mRc = rc;
+    }
     sqlite3_stmt* mStmt;
     int mRc = 0;
 };

@@ -23,14 +23,13 @@ namespace {
 // Statements kept per connection before the cache starts over (in-use ones survive).
 constexpr int kStatementCacheLimit = 2000;
 
-const QString kBusyMessage = QStringLiteral(
-    "The database is busy: another task's transaction is open, so nothing was written");
+const QString kBusyMessage = QStringLiteral("The database is busy: another task's transaction is open, so nothing was written");
 const QString kClosedMessage = QStringLiteral("The database is not open");
-const QString kTransactionVerbMessage = QStringLiteral(
-    "Transaction statements (BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) are not run from SQL text here; "
-    "nothing after them was run");
-const QString kStrayTransactionMessage =
-    QStringLiteral("A statement opened a transaction outside BeginTransaction; it was rolled back");
+const QString kTransactionVerbMessage
+    = QStringLiteral("Transaction statements (BEGIN, COMMIT, END, ROLLBACK, SAVEPOINT, RELEASE) are not run from SQL text here; "
+                     "nothing after them was run");
+const QString kStrayTransactionMessage
+    = QStringLiteral("A statement opened a transaction outside BeginTransaction; it was rolled back");
 
 // Thread ids are recycled by the system, so ownership and error states key on a
 // number handed out once per thread for the life of the program.
@@ -49,8 +48,7 @@ thread_local ThreadLinks tThread;
 // Every worker ends its transactions before it publishes how it ended; installed
 // here because the worker base sits below the database layer.
 [[maybe_unused]] const bool kWorkerHookInstalled = [] {
-    WorkerThread::SetRunEndHook(
-        [](const QString& workerName) { SQLiteDatabase::RollBackTransactionsOfThisThread(workerName); });
+    WorkerThread::SetRunEndHook([](const QString& workerName) { SQLiteDatabase::RollBackTransactionsOfThisThread(workerName); });
     return true;
 }();
 
@@ -62,8 +60,8 @@ thread_local ThreadLinks tThread;
 struct SQLiteConnectionAnchor {
     explicit SQLiteConnectionAnchor(SQLiteDatabase* d) : db(d) {}
     std::mutex mutex;
-    SQLiteDatabase* db;               // guarded by mutex
-    std::atomic<bool> alive{true};    // read without the mutex to drop dead links
+    SQLiteDatabase* db;            // guarded by mutex
+    std::atomic<bool> alive{true}; // read without the mutex to drop dead links
 
     bool threadEnded(uint64_t token, const QString& who, bool forget)
     {
@@ -128,8 +126,7 @@ SQLiteDatabase::SQLiteDatabase() : mAnchor(std::make_shared<SQLiteConnectionAnch
 
 SQLiteDatabase::SQLiteDatabase(const QString& databaseFile)
     : mFile(databaseFile), mAnchor(std::make_shared<SQLiteConnectionAnchor>(this))
-{
-}
+{}
 
 SQLiteDatabase::~SQLiteDatabase()
 {
@@ -174,8 +171,7 @@ SQLiteDatabase::ThreadState& SQLiteDatabase::state() const
     if (added) {
         // First call of this thread here: its end must find this connection.
         auto& links = thread.links;
-        links.erase(std::remove_if(links.begin(), links.end(), [](const auto& a) { return !a->alive.load(); }),
-                    links.end());
+        links.erase(std::remove_if(links.begin(), links.end(), [](const auto& a) { return !a->alive.load(); }), links.end());
         links.push_back(mAnchor);
     }
     return it->second;
@@ -349,10 +345,7 @@ std::shared_ptr<SQLiteStatementEntry> SQLiteDatabase::entryFor(const QString& sq
     return entry;
 }
 
-bool SQLiteDatabase::otherThreadOwnsTransaction() const
-{
-    return mTxDepth > 0 && mTxOwner != tThread.token;
-}
+bool SQLiteDatabase::otherThreadOwnsTransaction() const { return mTxDepth > 0 && mTxOwner != tThread.token; }
 
 SQLiteDatabase::StatementKind SQLiteDatabase::statementKind(sqlite3_stmt* stmt)
 {
@@ -393,8 +386,7 @@ void SQLiteDatabase::syncTransactionState()
     }
 }
 
-bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind,
-                              RecordSet* collect)
+bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind, RecordSet* collect)
 {
     std::lock_guard g(mMutex);
     if (!mDb) {
@@ -503,7 +495,8 @@ int SQLiteDatabase::transactionCommand(const QString& sql) const
     if (s == QLatin1String("COMMIT") || s == QLatin1String("END") || s.startsWith(QLatin1String("COMMIT TRANSACTION"))
         || s.startsWith(QLatin1String("END TRANSACTION")))
         return 2;
-    if ((s == QLatin1String("ROLLBACK") || s.startsWith(QLatin1String("ROLLBACK TRANSACTION"))) && !s.contains(QLatin1String(" TO ")))
+    if ((s == QLatin1String("ROLLBACK") || s.startsWith(QLatin1String("ROLLBACK TRANSACTION")))
+        && !s.contains(QLatin1String(" TO ")))
         return 3;
     return 0;
 }
@@ -590,8 +583,7 @@ RecordSetPtr SQLiteDatabase::SQLSelect(const QString& sql)
     return rs;
 }
 
-bool SQLiteDatabase::SelectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind,
-                                const RowCallback& each)
+bool SQLiteDatabase::SelectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each)
 {
     sqlite3_stmt* stmt = nullptr;
     sqlite3* handle = nullptr;
@@ -748,7 +740,8 @@ bool SQLiteDatabase::levelEndDecided(const char* notDone, bool& result)
         return true;
     }
     if (otherThreadOwnsTransaction()) {
-        setError(SQLITE_BUSY, QStringLiteral("The open transaction belongs to another task; it was not ") + QLatin1String(notDone));
+        setError(SQLITE_BUSY,
+                 QStringLiteral("The open transaction belongs to another task; it was not ") + QLatin1String(notDone));
         result = false;
         return true;
     }

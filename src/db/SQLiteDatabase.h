@@ -155,13 +155,13 @@ private:
     enum class StatementKind { Read, Write, TransactionVerb };
 
     bool openHandle(bool create);
-    ThreadState& state() const;                    // caller holds mStateMutex
+    ThreadState& state() const; // caller holds mStateMutex
     // A thread's end: its open transaction is rolled back; its error state goes too
     // when `forget` (the thread is exiting).
     bool threadEnded(uint64_t token, const QString& who, bool forget); // true when it rolled back
     static StatementKind statementKind(sqlite3_stmt* stmt);
     void setError(int64_t code, const QString& message) const;
-    void setSqliteError(int rc) const;             // from the connection's message
+    void setSqliteError(int rc) const; // from the connection's message
     void clearError() const;
     void setLastRowID(int64_t id) const;
     // Under mMutex: refuses a transaction statement, and a write while another
@@ -172,8 +172,8 @@ private:
     bool noStrayTransaction(bool report = true);
     bool otherThreadOwnsTransaction() const;
     bool levelEndDecided(const char* notDone, bool& result);
-    void syncTransactionState();                   // SQLite may end a transaction itself
-    bool runSimple(const char* sql);               // under mMutex, sets error on failure
+    void syncTransactionState();                                        // SQLite may end a transaction itself
+    bool runSimple(const char* sql);                                    // under mMutex, sets error on failure
     std::shared_ptr<SQLiteStatementEntry> entryFor(const QString& sql); // sets the error on failure
     // Binds, steps and resets one cached statement under the mutex; rows go to `collect`.
     bool runEntry(SQLiteStatementEntry& entry, const std::function<void(SQLiteBinder&)>* bind, RecordSet* collect);
@@ -185,12 +185,12 @@ private:
     mutable std::recursive_mutex mMutex;
     mutable std::mutex mStateMutex;
     mutable std::unordered_map<uint64_t, ThreadState> mStates; // by thread token
-    std::shared_ptr<SQLiteConnectionAnchor> mAnchor;  // what ending threads reach this through
+    std::shared_ptr<SQLiteConnectionAnchor> mAnchor;           // what ending threads reach this through
     QHash<QString, std::shared_ptr<SQLiteStatementEntry>> mStatements;
     QHash<QByteArray, SQLitePreparedStatementPtr> mKeyedStatements;
     int mTxDepth = 0;
-    uint64_t mTxOwner = 0;                          // thread token; 0: none
-    mutable std::mutex mHandleMutex;                // mDb for Interrupt(); mDb changes under both
+    uint64_t mTxOwner = 0;           // thread token; 0: none
+    mutable std::mutex mHandleMutex; // mDb for Interrupt(); mDb changes under both
     int64_t mFileErrorCode = 0;
 };
 

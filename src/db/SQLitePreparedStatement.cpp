@@ -4,11 +4,9 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteStatementEntry.h"
 
-SQLitePreparedStatement::SQLitePreparedStatement(std::weak_ptr<SQLiteDatabase> db,
-                                                 std::shared_ptr<SQLiteStatementEntry> entry)
+SQLitePreparedStatement::SQLitePreparedStatement(std::weak_ptr<SQLiteDatabase> db, std::shared_ptr<SQLiteStatementEntry> entry)
     : mDb(std::move(db)), mEntry(std::move(entry))
-{
-}
+{}
 
 void SQLitePreparedStatement::BindType(int index, Type type)
 {

@@ -32,8 +32,9 @@ std::shared_ptr<const RecordSetColumns> SQLiteStatementEntry::columns(sqlite3* d
         if (cols->keyColumn < 0 && table && origin) {
             const char* type = nullptr;
             int notNull = 0, primaryKey = 0, autoInc = 0;
-            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(mStmt, i), table, origin, &type,
-                                              nullptr, &notNull, &primaryKey, &autoInc) == SQLITE_OK
+            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(mStmt, i), table, origin, &type, nullptr, &notNull,
+                                              &primaryKey, &autoInc)
+                    == SQLITE_OK
                 && primaryKey && type && sqlite3_stricmp(type, "integer") == 0) {
                 cols->keyColumn = i;
                 cols->keyTable = cols->originTables.last();

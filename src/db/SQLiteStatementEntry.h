@@ -12,9 +12,9 @@ struct sqlite3_stmt;
 // column it comes from, so a record set can write an edited row back by its key.
 struct RecordSetColumns {
     QStringList names;
-    QStringList originTables;   // empty for an expression column
+    QStringList originTables; // empty for an expression column
     QStringList originColumns;
-    int keyColumn = -1;         // result column holding the source table's integer primary key
+    int keyColumn = -1; // result column holding the source table's integer primary key
     QString keyTable;
     QString keyName;
     int columnIndex(const QString& name) const; // case-insensitive; -1 when absent

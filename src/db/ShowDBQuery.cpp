@@ -8,7 +8,6 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 
-
 namespace ShowDBQuery {
 
 std::shared_ptr<SQLiteDatabase> RequireShowDB()
@@ -29,7 +28,7 @@ std::shared_ptr<SQLitePreparedStatement> PrepareTyped(SQLiteDatabase& db, const 
     for (int i = 0; i < values.size(); ++i) {
         const int type = values.at(i).typeId();
         stmt->BindType(i, type == QMetaType::LongLong || type == QMetaType::Int ? SQLitePreparedStatement::Type::Integer
-                                                                                  : SQLitePreparedStatement::Type::Text);
+                                                                                : SQLitePreparedStatement::Type::Text);
     }
     return stmt;
 }

@@ -194,21 +194,42 @@ Table ProductionInfo()
     t.all(kVarchar, {"ProductionLightingDesignerName", "ProductionLightingDesignerEmail", "ProductionLightingDesignerTelephone",
                      "ProductionLightingDesignerDisclaimerText", "ProductionLightingDesignerCopyrightText"});
     t.add("ProductionLightingDesignerLogoImage", kBinary);
-    t.all(kVarchar,
-          {"ProductionAssocLightingDesignerName", "ProductionAssocLightingDesignerEmail",
-           "ProductionAssocLightingDesignerTelephone", "ProductionAssistLightingDesignerName",
-           "ProductionAssistLightingDesignerEmail", "ProductionAssistLightingDesignerTelephone",
-           "ProductionLightingSupervisorName", "ProductionLightingSupervisorEmail", "ProductionLightingSupervisorTelephone",
-           "ProductionLightingProgrammerName", "ProductionLightingProgrammerEmail", "ProductionLightingProgrammerTelephone",
-           "ProductionProjectionProgrammerName", "ProductionProjectionProgrammerEmail",
-           "ProductionProjectionProgrammerTelephone", "ProductionLightingProdLXName", "ProductionLightingProdLXEmail",
-           "ProductionLightingProdLXTelephone", "ProductionDirectorName", "ProductionSetDesignerName",
-           "ProductionProjectionDesignerName", "ProductionCostumeDesignerName", "ProductionProducerName",
-           "ProductionCreativeTeamMisc1Title", "ProductionCreativeTeamMisc1Name", "ProductionCreativeTeamMisc2Title",
-           "ProductionCreativeTeamMisc2Name", "ProductionLightingSupplierName", "ProductionLightingSupplierContactName",
-           "ProductionLightingSupplierEmail", "ProductionLightingSupplierTelephone", "ProductionProjectionSupplierName",
-           "ProductionProjectionSupplierContactName", "ProductionProjectionSupplierEmail",
-           "ProductionProjectionSupplierTelephone", "ProductionImportFileName"});
+    t.all(kVarchar, {"ProductionAssocLightingDesignerName",
+                     "ProductionAssocLightingDesignerEmail",
+                     "ProductionAssocLightingDesignerTelephone",
+                     "ProductionAssistLightingDesignerName",
+                     "ProductionAssistLightingDesignerEmail",
+                     "ProductionAssistLightingDesignerTelephone",
+                     "ProductionLightingSupervisorName",
+                     "ProductionLightingSupervisorEmail",
+                     "ProductionLightingSupervisorTelephone",
+                     "ProductionLightingProgrammerName",
+                     "ProductionLightingProgrammerEmail",
+                     "ProductionLightingProgrammerTelephone",
+                     "ProductionProjectionProgrammerName",
+                     "ProductionProjectionProgrammerEmail",
+                     "ProductionProjectionProgrammerTelephone",
+                     "ProductionLightingProdLXName",
+                     "ProductionLightingProdLXEmail",
+                     "ProductionLightingProdLXTelephone",
+                     "ProductionDirectorName",
+                     "ProductionSetDesignerName",
+                     "ProductionProjectionDesignerName",
+                     "ProductionCostumeDesignerName",
+                     "ProductionProducerName",
+                     "ProductionCreativeTeamMisc1Title",
+                     "ProductionCreativeTeamMisc1Name",
+                     "ProductionCreativeTeamMisc2Title",
+                     "ProductionCreativeTeamMisc2Name",
+                     "ProductionLightingSupplierName",
+                     "ProductionLightingSupplierContactName",
+                     "ProductionLightingSupplierEmail",
+                     "ProductionLightingSupplierTelephone",
+                     "ProductionProjectionSupplierName",
+                     "ProductionProjectionSupplierContactName",
+                     "ProductionProjectionSupplierEmail",
+                     "ProductionProjectionSupplierTelephone",
+                     "ProductionImportFileName"});
     return t.take();
 }
 
@@ -338,12 +359,54 @@ Table CueList()
     TableBuilder t(QStringLiteral("CueList"));
     t.add("SequenceID", kVarchar).add("SequenceIndex", kInteger).add("CueNumber", kVarchar);
     t.add("CueNumberAsNumeric", kDouble).add("CueIndex", kInteger);
-    t.all(kVarchar, {"Name", "Part", "MIB", "Trigger", "FadeTime", "OutfadeTime", "Snap", "IndependentFade",
-                     "IndependentDelay", "Loop", "LoopDestination", "LoopDelay", "Link", "LinkDelay", "Effects",
-                     "DelayTime", "OutdelayTime", "InfoText", "DimPath", "MovePath", "UpTime", "DownTime", "FocusTime",
-                     "FocusDelay", "ColourTime", "ColourDelay", "BeamTime", "BeamDelay", "Rate", "Wait", "UpDelayTime",
-                     "Duration", "Block", "Assert", "AllFade", "Preheat", "Follow", "Curve", "ExternalLinks",
-                     "TriggerTime", "Mode", "AE", "Path", "LoopCount", "LoopTime", "Snapshot", "Macro", "Timecode"});
+    t.all(kVarchar, {"Name",
+                     "Part",
+                     "MIB",
+                     "Trigger",
+                     "FadeTime",
+                     "OutfadeTime",
+                     "Snap",
+                     "IndependentFade",
+                     "IndependentDelay",
+                     "Loop",
+                     "LoopDestination",
+                     "LoopDelay",
+                     "Link",
+                     "LinkDelay",
+                     "Effects",
+                     "DelayTime",
+                     "OutdelayTime",
+                     "InfoText",
+                     "DimPath",
+                     "MovePath",
+                     "UpTime",
+                     "DownTime",
+                     "FocusTime",
+                     "FocusDelay",
+                     "ColourTime",
+                     "ColourDelay",
+                     "BeamTime",
+                     "BeamDelay",
+                     "Rate",
+                     "Wait",
+                     "UpDelayTime",
+                     "Duration",
+                     "Block",
+                     "Assert",
+                     "AllFade",
+                     "Preheat",
+                     "Follow",
+                     "Curve",
+                     "ExternalLinks",
+                     "TriggerTime",
+                     "Mode",
+                     "AE",
+                     "Path",
+                     "LoopCount",
+                     "LoopTime",
+                     "Snapshot",
+                     "Macro",
+                     "Timecode"});
     t.add("TimecodeRaw", kInteger);
     t.all(kVarchar, {"ChangedFields", "Console_UID", "UUID"});
     return t.take();
@@ -375,15 +438,35 @@ Table Patch()
     TableBuilder t(QStringLiteral("Patch"));
     t.add("DeviceGroup", kVarchar);
     t.all(kInteger, {"Channel", "Fixture"});
-    t.all(kVarchar, {"Type", "Name", "DMXAddress", "DMXUniverse", "Master", "FuncPan", "FuncTilt", "Swap", "DMXPanInv",
-                     "DMXTiltInv", "Colour", "LocationX", "LocationY", "LocationZ", "RotationX", "RotationY", "RotationZ",
-                     "ScalingX", "ScalingY", "ScalingZ"});
+    t.all(kVarchar, {"Type",      "Name",      "DMXAddress", "DMXUniverse", "Master",    "FuncPan",   "FuncTilt",
+                     "Swap",      "DMXPanInv", "DMXTiltInv", "Colour",      "LocationX", "LocationY", "LocationZ",
+                     "RotationX", "RotationY", "RotationZ",  "ScalingX",    "ScalingY",  "ScalingZ"});
     t.add("FixtureTypeID", kInteger);
-    t.all(kVarchar, {"IntensityDMXUniverse", "IntensityDMXAddress", "ControlDMXUniverse", "ControlDMXAddress", "Preheat",
-                     "DownVectorX", "DownVectorY", "DownVectorZ", "CableVectorX", "CableVectorY", "CableVectorZ",
-                     "DMXProcessor", "PatchNote", "ProportionalPatchIntensity", "Location", "Tag", "DimmerCurve",
-                     "ControlHost", "IntensityHost", "TypeShortName", "TypeManufacturer", "TypeOption", "MediaServer",
-                     "Console_UID", "UUID"});
+    t.all(kVarchar, {"IntensityDMXUniverse",
+                     "IntensityDMXAddress",
+                     "ControlDMXUniverse",
+                     "ControlDMXAddress",
+                     "Preheat",
+                     "DownVectorX",
+                     "DownVectorY",
+                     "DownVectorZ",
+                     "CableVectorX",
+                     "CableVectorY",
+                     "CableVectorZ",
+                     "DMXProcessor",
+                     "PatchNote",
+                     "ProportionalPatchIntensity",
+                     "Location",
+                     "Tag",
+                     "DimmerCurve",
+                     "ControlHost",
+                     "IntensityHost",
+                     "TypeShortName",
+                     "TypeManufacturer",
+                     "TypeOption",
+                     "MediaServer",
+                     "Console_UID",
+                     "UUID"});
     return t.take();
 }
 
@@ -466,15 +549,15 @@ Table MA2_EffectLine()
     TableBuilder t(QStringLiteral("MA2_EffectLine"));
     t.add("Effect_Number", kVarchar).add("Effect_NumberAsNumeric", kInteger).add("Effect_Name", kVarchar);
     t.add("EffectLine_Number", kInteger);
-    t.all(kVarchar, {"EffectLine_Attribute", "EffectLine_Blocks", "EffectLine_Groups", "EffectLine_Wings",
-                     "EffectLine_Rate", "EffectLine_V1_A", "EffectLine_V1_B", "EffectLine_V2_A", "EffectLine_V2_B",
-                     "EffectLine_Phase_A", "EffectLine_Phase_B", "EffectLine_Width_A", "EffectLine_Width_B",
-                     "EffectLine_PWM_Attack", "EffectLine_PWM_Decay", "EffectLine_Interleave"});
+    t.all(kVarchar,
+          {"EffectLine_Attribute", "EffectLine_Blocks", "EffectLine_Groups", "EffectLine_Wings", "EffectLine_Rate",
+           "EffectLine_V1_A", "EffectLine_V1_B", "EffectLine_V2_A", "EffectLine_V2_B", "EffectLine_Phase_A", "EffectLine_Phase_B",
+           "EffectLine_Width_A", "EffectLine_Width_B", "EffectLine_PWM_Attack", "EffectLine_PWM_Decay", "EffectLine_Interleave"});
     t.all(kInteger, {"EffectLine_Flag_Form", "EffectLine_Flag_SubForm"});
-    t.all(kVarchar, {"EffectLine_Flag_PWM_Type", "EffectLine_Flag_Absolute_Mode", "EffectLine_Flag_Attack",
-                     "EffectLine_Flag_Decay", "EffectLine_Flag_Reverse", "EffectLine_Flag_Bounce",
-                     "EffectLine_Flag_Speed_Master", "EffectLine_V1_P_Name", "EffectLine_V1_P_ID", "EffectLine_V2_P_Name",
-                     "EffectLine_V2_P_ID", "EffectLine_Fixture_List", "Console_UID", "UUID"});
+    t.all(kVarchar,
+          {"EffectLine_Flag_PWM_Type", "EffectLine_Flag_Absolute_Mode", "EffectLine_Flag_Attack", "EffectLine_Flag_Decay",
+           "EffectLine_Flag_Reverse", "EffectLine_Flag_Bounce", "EffectLine_Flag_Speed_Master", "EffectLine_V1_P_Name",
+           "EffectLine_V1_P_ID", "EffectLine_V2_P_Name", "EffectLine_V2_P_ID", "EffectLine_Fixture_List", "Console_UID", "UUID"});
     return t.take();
 }
 
@@ -609,8 +692,8 @@ Table Profile_FixtureProfiles()
     t.add("Wheel_DefaultLoad", kVarchar).add("Wheel_NumberFromZero", kBoolean);
     for (int b = 1; b <= 2; ++b) {
         t.add(num("Bay_HasBay", b), kBoolean);
-        for (const char* m : {"Bay_Type", "Bay_DefaultItem", "Bay_OptionalItemA", "Bay_OptionalItemB", "Bay_OptionalItemC",
-                              "Bay_OptionalItemD"})
+        for (const char* m :
+             {"Bay_Type", "Bay_DefaultItem", "Bay_OptionalItemA", "Bay_OptionalItemB", "Bay_OptionalItemC", "Bay_OptionalItemD"})
             t.add(num(m, b), kVarchar);
     }
     t.add("Frost_HasFrost", kBoolean);
@@ -817,8 +900,8 @@ QString CreateTableSQL(const Table& table)
 
 QString CreateIndexSQL(const Index& index)
 {
-    return QStringLiteral("CREATE INDEX ") + index.name + QStringLiteral(" ON ") + index.table + QStringLiteral(" (") +
-           index.columns.join(QLatin1Char(',')) + QLatin1Char(')');
+    return QStringLiteral("CREATE INDEX ") + index.name + QStringLiteral(" ON ") + index.table + QStringLiteral(" (")
+           + index.columns.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 QString VersionRowInsertSQL()

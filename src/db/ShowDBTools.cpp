@@ -86,16 +86,31 @@ bool RollbackShowDBTransaction()
 
 const QStringList& DeletableShowTables()
 {
-    static const QStringList tables = {
-        QStringLiteral("CueList"), QStringLiteral("CueData"), QStringLiteral("PresetData"),
-        QStringLiteral("Patch"), QStringLiteral("Fixtures"), QStringLiteral("WheelLoad"),
-        QStringLiteral("Gobo_GoboLib"), QStringLiteral("PresetData_PresetInfo"), QStringLiteral("PresetOrder"),
-        QStringLiteral("CueList_CueInfo"), QStringLiteral("CueList_AutoPhoto"), QStringLiteral("ReportTemplates"),
-        QStringLiteral("ShowPreferences"), QStringLiteral("Console_FixtureProfiles"), QStringLiteral("ProductionInfo"),
-        QStringLiteral("Profile_FixtureProfiles"), QStringLiteral("Profile_WheelLoad"), QStringLiteral("Groups"),
-        QStringLiteral("PresetData_LastImport"), QStringLiteral("RigCheck"), QStringLiteral("MA2_Effect"),
-        QStringLiteral("MA2_EffectData"), QStringLiteral("MA2_EffectLine"), QStringLiteral("MA2_Form"),
-        QStringLiteral("FixtureTypes")};
+    static const QStringList tables = {QStringLiteral("CueList"),
+                                       QStringLiteral("CueData"),
+                                       QStringLiteral("PresetData"),
+                                       QStringLiteral("Patch"),
+                                       QStringLiteral("Fixtures"),
+                                       QStringLiteral("WheelLoad"),
+                                       QStringLiteral("Gobo_GoboLib"),
+                                       QStringLiteral("PresetData_PresetInfo"),
+                                       QStringLiteral("PresetOrder"),
+                                       QStringLiteral("CueList_CueInfo"),
+                                       QStringLiteral("CueList_AutoPhoto"),
+                                       QStringLiteral("ReportTemplates"),
+                                       QStringLiteral("ShowPreferences"),
+                                       QStringLiteral("Console_FixtureProfiles"),
+                                       QStringLiteral("ProductionInfo"),
+                                       QStringLiteral("Profile_FixtureProfiles"),
+                                       QStringLiteral("Profile_WheelLoad"),
+                                       QStringLiteral("Groups"),
+                                       QStringLiteral("PresetData_LastImport"),
+                                       QStringLiteral("RigCheck"),
+                                       QStringLiteral("MA2_Effect"),
+                                       QStringLiteral("MA2_EffectData"),
+                                       QStringLiteral("MA2_EffectLine"),
+                                       QStringLiteral("MA2_Form"),
+                                       QStringLiteral("FixtureTypes")};
     return tables;
 }
 

@@ -84,16 +84,16 @@ bool RunDelete(IShowDataDeleteObserver::Notice notice, const QString& startLine,
 
 QString GetCueName(const QString& sequenceID, const QString& cueNumber)
 {
-    return FirstText(Select(QStringLiteral("SELECT Name FROM CueList WHERE SequenceID = ? AND CueNumber = ?"),
-                            {sequenceID, cueNumber}, false),
-                     "Name");
+    return FirstText(
+        Select(QStringLiteral("SELECT Name FROM CueList WHERE SequenceID = ? AND CueNumber = ?"), {sequenceID, cueNumber}, false),
+        "Name");
 }
 
 QString GetCueUUIDText(const QString& sequenceID, const QString& cueNumber)
 {
-    return FirstText(Select(QStringLiteral("SELECT UUID FROM CueList WHERE SequenceID = ? AND CueNumber = ?"),
-                            {sequenceID, cueNumber}, false),
-                     "UUID");
+    return FirstText(
+        Select(QStringLiteral("SELECT UUID FROM CueList WHERE SequenceID = ? AND CueNumber = ?"), {sequenceID, cueNumber}, false),
+        "UUID");
 }
 
 QString GetCueInfoUUIDText(const QString& sequenceID, const QString& cueNumber)
@@ -116,14 +116,14 @@ std::shared_ptr<RecordSet> SelectPresetDataRow(int64_t channel, const QString& p
                                  {qint64(channel), presetType, presetID}, false));
 }
 
-std::shared_ptr<RecordSet> SelectCueDataForChannel(const QString& channel, const QString& sequenceID,
-                                                   const QString& cueNumber, const QString& part)
+std::shared_ptr<RecordSet> SelectCueDataForChannel(const QString& channel, const QString& sequenceID, const QString& cueNumber,
+                                                   const QString& part)
 {
     return SelectCueData("Channel", channel, sequenceID, cueNumber, part);
 }
 
-std::shared_ptr<RecordSet> SelectCueDataForFixture(const QString& fixture, const QString& sequenceID,
-                                                   const QString& cueNumber, const QString& part)
+std::shared_ptr<RecordSet> SelectCueDataForFixture(const QString& fixture, const QString& sequenceID, const QString& cueNumber,
+                                                   const QString& part)
 {
     return SelectCueData("Fixture", fixture, sequenceID, cueNumber, part);
 }
@@ -132,16 +132,14 @@ void SetShowDataDeleteObserver(IShowDataDeleteObserver* observer) { gDeleteObser
 
 bool DeleteCueDataSequence(const QString& sequenceID)
 {
-    return RunDelete(IShowDataDeleteObserver::Notice::SequenceData,
-                     QStringLiteral("ShowDBTools - Deleting sequence (CueData) "),
+    return RunDelete(IShowDataDeleteObserver::Notice::SequenceData, QStringLiteral("ShowDBTools - Deleting sequence (CueData) "),
                      QStringLiteral("ShowDBTools - Deleting Cue Data Sequence: "), sequenceID,
                      QStringLiteral("DELETE FROM CueData WHERE SequenceID = ?"), {sequenceID});
 }
 
 bool DeleteCueListSequence(const QString& sequenceID)
 {
-    return RunDelete(IShowDataDeleteObserver::Notice::SequenceData,
-                     QStringLiteral("ShowDBTools - Deleting sequence (CueList) "),
+    return RunDelete(IShowDataDeleteObserver::Notice::SequenceData, QStringLiteral("ShowDBTools - Deleting sequence (CueList) "),
                      QStringLiteral("ShowDBTools - Deleting Cue List Sequence: "), sequenceID,
                      QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {sequenceID});
 }

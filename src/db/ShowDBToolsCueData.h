@@ -25,10 +25,10 @@ QString GetPresetOrderUUIDText(const QString& name);
 std::shared_ptr<RecordSet> SelectPresetDataRow(int64_t channel, const QString& presetType, const QString& presetID);
 // The channel or fixture text is read as a number (its leading number, 0 when it has
 // none; a fraction is cut off). An empty part also finds rows whose Part is NULL.
-std::shared_ptr<RecordSet> SelectCueDataForChannel(const QString& channel, const QString& sequenceID,
-                                                   const QString& cueNumber, const QString& part);
-std::shared_ptr<RecordSet> SelectCueDataForFixture(const QString& fixture, const QString& sequenceID,
-                                                   const QString& cueNumber, const QString& part);
+std::shared_ptr<RecordSet> SelectCueDataForChannel(const QString& channel, const QString& sequenceID, const QString& cueNumber,
+                                                   const QString& part);
+std::shared_ptr<RecordSet> SelectCueDataForFixture(const QString& fixture, const QString& sequenceID, const QString& cueNumber,
+                                                   const QString& part);
 
 // The notice window and import log the deletes report to; null: none.
 void SetShowDataDeleteObserver(IShowDataDeleteObserver* observer);

@@ -29,7 +29,8 @@ void UpdateUniverseUUID()
                     continue;
                 rs->Edit();
                 ShowDBQuery::RequireField(*rs, QStringLiteral("UUID")).SetStringValue(ShowDBQuery::NewRowUUID());
-                log(QStringLiteral("Universe: ") + QString::number(ShowDBQuery::RequireField(*rs, QStringLiteral("UniverseID")).IntegerValue())
+                log(QStringLiteral("Universe: ")
+                    + QString::number(ShowDBQuery::RequireField(*rs, QStringLiteral("UniverseID")).IntegerValue())
                     + QStringLiteral(" UUID Updated."));
                 if (!rs->Update())
                     errors += db->ErrorMessage() + fw::EndOfLine();

@@ -46,7 +46,8 @@ QString FirstText(const std::shared_ptr<RecordSet>& rs, const char* column)
 // The open show's console data format, as its version record holds it.
 int64_t CurrentConsoleDataFormat()
 {
-    auto rs = ShowDBQuery::RequireShowDB()->SQLSelect(QStringLiteral("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowID = 1"));
+    auto rs
+        = ShowDBQuery::RequireShowDB()->SQLSelect(QStringLiteral("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowID = 1"));
     return FirstInteger(rs, "ConsoleDataFormat");
 }
 
@@ -87,10 +88,7 @@ QString JoinNumbers(const QList<int64_t>& numbers)
 }
 
 // The channel list as ranges ("3>5,7"), written by the shared number-list helper.
-QString CompressToRanges(const QList<int64_t>& numbers)
-{
-    return CompressNumberListToRanges(JoinNumbers(numbers));
-}
+QString CompressToRanges(const QList<int64_t>& numbers) { return CompressNumberListToRanges(JoinNumbers(numbers)); }
 
 std::mutex gUserColumnMutex;
 UserColumnNameSource gUserColumnNames;
@@ -241,9 +239,8 @@ QString GetFixtureTypeUUID(int64_t index)
     if (index <= 0)
         return {};
     return Renamed("ShowDBTools.GetFixtureType", [&] {
-        return FirstText(LoggedSelect(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?"),
-                                      {qint64(index)}),
-                         "UUID");
+        return FirstText(
+            LoggedSelect(QStringLiteral("SELECT UUID FROM FixtureTypes WHERE FixtureTypeIndex = ?"), {qint64(index)}), "UUID");
     });
 }
 

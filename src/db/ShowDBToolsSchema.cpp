@@ -70,8 +70,7 @@ QString DefaultCreationStatement(const ShowDBSchema::Step& step)
         if (const auto* i = ShowDBSchema::FindIndex(step.object))
             return ShowDBSchema::CreateIndexSQL(*i);
         break;
-    case ShowDBSchema::Step::Kind::InsertVersionRow:
-        return ShowDBSchema::VersionRowInsertSQL();
+    case ShowDBSchema::Step::Kind::InsertVersionRow: return ShowDBSchema::VersionRowInsertSQL();
     }
     return {};
 }
@@ -117,8 +116,8 @@ bool CreateShowDatabaseFile(const CreationStatement& statementFor)
             const QString sql = statementFor(step);
             const bool ok = !sql.isEmpty() && db->SQLExecute(sql);
             if (!ok) {
-                const QString engineMessage =
-                    sql.isEmpty() ? QStringLiteral("No statement for ") + step.object : db->ErrorMessage();
+                const QString engineMessage
+                    = sql.isEmpty() ? QStringLiteral("No statement for ") + step.object : db->ErrorMessage();
                 DiscardNewDatabase(*db, file, fileExisted);
                 Prompts::instance().MsgBox(step.errorTitle + fw::EndOfLine() + engineMessage);
                 return false;
@@ -163,8 +162,8 @@ void DisplayShowDatabaseError(bool rollback)
 {
     try {
         auto db = RequireShowDB();
-        Prompts::instance().MsgBox(QStringLiteral("Show Database Error: ") + QString::number(db->ErrorCode())
-                                   + fw::EndOfLine() + fw::EndOfLine() + db->ErrorMessage());
+        Prompts::instance().MsgBox(QStringLiteral("Show Database Error: ") + QString::number(db->ErrorCode()) + fw::EndOfLine()
+                                   + fw::EndOfLine() + db->ErrorMessage());
         if (rollback)
             db->Rollback();
     } catch (OrvException& e) {
@@ -202,8 +201,7 @@ std::shared_ptr<RecordSet> SelectProfileForUUID(const QString& uuid)
 std::shared_ptr<RecordSet> SelectProfileWheelLoads(const QString& profileName)
 {
     try {
-        return SelectByText(QStringLiteral("SELECT * FROM Profile_WheelLoad WHERE WheelLoad_ProfileName = ?"),
-                            profileName);
+        return SelectByText(QStringLiteral("SELECT * FROM Profile_WheelLoad WHERE WheelLoad_ProfileName = ?"), profileName);
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("ShowDBTools.GetProfileWheelLoads"));
         throw;

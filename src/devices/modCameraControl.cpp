@@ -7,7 +7,7 @@ namespace modCameraControl {
 namespace {
 bool gInitialised = false;
 QString gConnectionType;
-}
+} // namespace
 
 void InitCameraControl() { gInitialised = true; }
 

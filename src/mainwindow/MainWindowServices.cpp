@@ -18,10 +18,7 @@ void Reset() { Current() = Links(); }
 QList<Script> Scripts() { return Current().Scripts ? Current().Scripts() : QList<Script>(); }
 bool OSCConnected() { return Current().OSCConnected && Current().OSCConnected(); }
 bool TelnetConnected() { return Current().TelnetConnected && Current().TelnetConnected(); }
-bool CameraConnected()
-{
-    return Current().CameraConnected ? Current().CameraConnected() : modCameraControl::IsCameraConnected();
-}
+bool CameraConnected() { return Current().CameraConnected ? Current().CameraConnected() : modCameraControl::IsCameraConnected(); }
 
 bool IsDarkMode()
 {

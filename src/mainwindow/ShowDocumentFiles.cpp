@@ -38,7 +38,8 @@ QString AutoBackupName(const QString& workingCopyName)
 QString BackupCopyName(const QString& windowTitle, const QString& shortDate, const QTime& time)
 {
     QString name = withoutFirstExtension(windowTitle) + QLatin1Char(' ') + shortDate + QLatin1Char(' ')
-                 + QString::number(time.hour()) + QLatin1Char('_') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'));
+                   + QString::number(time.hour()) + QLatin1Char('_')
+                   + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0'));
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     name.replace(QLatin1Char('.'), QLatin1Char('-'));
     return name + kExtension;
@@ -49,15 +50,9 @@ QString BackupCopyName(const QString& windowTitle, const QDateTime& now)
     return BackupCopyName(windowTitle, QLocale::system().toString(now.date(), QLocale::ShortFormat), now.time());
 }
 
-QString BusyReason()
-{
-    return QStringLiteral("The show is busy with another task. Please save again when it has finished.");
-}
+QString BusyReason() { return QStringLiteral("The show is busy with another task. Please save again when it has finished."); }
 
-bool BusyWithAnotherTask(const SQLiteDatabase& db)
-{
-    return db.TransactionDepth() > 0 && !db.TransactionOwnedByThisThread();
-}
+bool BusyWithAnotherTask(const SQLiteDatabase& db) { return db.TransactionDepth() > 0 && !db.TransactionOwnedByThisThread(); }
 
 bool WriteShowCopy(SQLiteDatabase& db, const QString& target, QString& reason)
 {

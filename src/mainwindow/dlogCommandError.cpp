@@ -10,8 +10,8 @@ dlogCommandError::dlogCommandError(QWidget* parent) : QDialog(parent ? parent : 
     setObjectName(QStringLiteral("dlogCommandError"));
     setWindowTitle(QStringLiteral("Command Errors"));
     setFixedSize(498, 400);
-    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-                   & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) & ~Qt::WindowMaximizeButtonHint
+                   & ~Qt::WindowContextHelpButtonHint);
 
     Label2 = new QLabel(QStringLiteral("The following errors occurred while try to complete the last command."), this);
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -256,8 +256,7 @@ void windMain::SetViewFactory(ViewFactory factory) { viewFactory() = std::move(f
 void windMain::SetAltKeyQuery(KeyStateQuery query) { altKeyQuery() = std::move(query); }
 
 windMain::windMain(QWidget* parent)
-    : QMainWindow(parent),
-      mTrackedCueDataController(std::make_unique<CTrackedCueDataController>()),
+    : QMainWindow(parent), mTrackedCueDataController(std::make_unique<CTrackedCueDataController>()),
       mRigPatchController(std::make_unique<CRigPatchController>()),
       mRemoteLinksController(std::make_unique<CRemoteLinksController>(this))
 {
@@ -297,7 +296,8 @@ windMain::~windMain()
     }
 }
 
-template <class T> T* windMain::makeView(const char* name)
+template <class T>
+T* windMain::makeView(const char* name)
 {
     const QString controlName = QString::fromLatin1(name);
     QWidget* made = viewFactory() ? viewFactory()(controlName, mPageMain) : nullptr;
@@ -336,12 +336,10 @@ void windMain::CreateControls()
     mViewEffectData = makeView<cntEffectData>("viewEffectData");
     mViewReportPreview = makeView<cntReportPreview>("viewReportPreview");
     // The page of each view is fixed by the page table, not by creation order.
-    const QList<QWidget*> pages = {mViewRigData,        mViewWheelLoad,       mViewPresetDocumentation,
-                                   mViewSwapOut,        mViewCueList,         mViewCueData,
-                                   mViewChannelData,    mViewPresetData,      mViewConsolePatch,
-                                   mViewCueLinkCommands, mViewChannelUsage,   mViewImportLog,
-                                   mViewReportPreview,  mViewCueListView,     mViewGroupData,
-                                   mViewEffectData};
+    const QList<QWidget*> pages = {mViewRigData,       mViewWheelLoad,       mViewPresetDocumentation, mViewSwapOut,
+                                   mViewCueList,       mViewCueData,         mViewChannelData,         mViewPresetData,
+                                   mViewConsolePatch,  mViewCueLinkCommands, mViewChannelUsage,        mViewImportLog,
+                                   mViewReportPreview, mViewCueListView,     mViewGroupData,           mViewEffectData};
     for (QWidget* page : pages)
         mPageMain->addWidget(page);
     mPageMain->setCurrentIndex(0);
@@ -351,7 +349,8 @@ void windMain::CreateControls()
     mRibbMain->setObjectName(QStringLiteral("ribbMain"));
     mRibbMain->setFixedHeight(RibbonCanvas::kExpandedHeight);
     mRibbMain->setFocusPolicy(Qt::StrongFocus);
-    connect(mRibbMain, &RibbonCanvas::Open, this, EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Open"), [this] { ribbMain_Open(); }));
+    connect(mRibbMain, &RibbonCanvas::Open, this,
+            EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Open"), [this] { ribbMain_Open(); }));
     connect(mRibbMain, &RibbonCanvas::Minimized, this,
             EventGuard::Guarded(QStringLiteral("windMain.ribbMain_Minimized"), [this] { ribbMain_Minimized(); }));
     connect(mRibbMain, &RibbonCanvas::Restored, this,
@@ -368,17 +367,18 @@ void windMain::CreateControls()
         return menu;
     };
     connect(mRibbMain, &RibbonCanvas::MenuAction, this,
-            EventGuard::Guarded(QStringLiteral("windMain.ribbMain_MenuAction"),
-                                [this](const QString& s, const QString& b, const MenuItem::Ptr& item) {
-                                    ribbMain_MenuAction(s, b, item);
-                                }));
+            EventGuard::Guarded(
+                QStringLiteral("windMain.ribbMain_MenuAction"),
+                [this](const QString& s, const QString& b, const MenuItem::Ptr& item) { ribbMain_MenuAction(s, b, item); }));
 
     mSbarStatus = new StatusBar(mContent);
     mSbarStatus->setObjectName(QStringLiteral("sbarStatus"));
     mSbarStatus->setFocusPolicy(Qt::NoFocus);
-    connect(mSbarStatus, &StatusBar::Open, this, EventGuard::Guarded(QStringLiteral("windMain.sbarStatus_Open"), [this] { sbarStatus_Open(); }));
+    connect(mSbarStatus, &StatusBar::Open, this,
+            EventGuard::Guarded(QStringLiteral("windMain.sbarStatus_Open"), [this] { sbarStatus_Open(); }));
     connect(mSbarStatus, &StatusBar::ClickedPart, this,
-            EventGuard::Guarded(QStringLiteral("windMain.sbarStatus_ClickedPart"), [this](int part) { sbarStatus_ClickedPart(part); }));
+            EventGuard::Guarded(QStringLiteral("windMain.sbarStatus_ClickedPart"),
+                                [this](int part) { sbarStatus_ClickedPart(part); }));
 
     mTimrTrackedCueData = new QTimer(this);
     mTimrTrackedCueData->setObjectName(QStringLiteral("timrTrackedCueData"));
@@ -476,8 +476,7 @@ void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
         if (item->IsSeparator()) {
             action = menu->addSeparator();
         } else if (item->Count() > 0 || item->Name == QLatin1String("FileImport")
-                   || item->Name == QLatin1String("FileImportConsoleData")
-                   || item->Name == QLatin1String("FileExport")) {
+                   || item->Name == QLatin1String("FileImportConsoleData") || item->Name == QLatin1String("FileExport")) {
             QMenu* sub = menu->addMenu(item->LiteralText ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
             sub->setObjectName(item->Name);
             mMenus.insert(item->Name.toLower(), sub);
@@ -489,9 +488,8 @@ void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
             const QString name = item->Name;
             if (std::dynamic_pointer_cast<QuitMenuItem>(item))
                 action->setMenuRole(QAction::QuitRole);
-            connect(action, &QAction::triggered, this, [this, name] {
-                EventGuard::Run(QStringLiteral("windMain.") + name, [&] { ChooseMenuItem(name); });
-            });
+            connect(action, &QAction::triggered, this,
+                    [this, name] { EventGuard::Run(QStringLiteral("windMain.") + name, [&] { ChooseMenuItem(name); }); });
         }
         action->setObjectName(item->Name);
         action->setVisible(item->Visible);
@@ -513,7 +511,8 @@ MenuItem::Ptr menuItemNamed(const windMain& window, const char* name)
     return bar->FindItem(QString::fromLatin1(name));
 }
 
-template <class T> std::shared_ptr<T> typedItem(const windMain& window, const char* name)
+template <class T>
+std::shared_ptr<T> typedItem(const windMain& window, const char* name)
 {
     MenuItem::Ptr item = menuItemNamed(window, name);
     if (!item)
@@ -541,10 +540,7 @@ ORV_WINDMAIN_MENU_ITEMS(ORV_DEFINE_MENU_ACCESSOR)
 
 std::shared_ptr<QuitMenuItem> windMain::FileQuit() const { return typedItem<QuitMenuItem>(*this, "FileQuit"); }
 std::shared_ptr<AppleMenuItem> windMain::FileAbout() const { return typedItem<AppleMenuItem>(*this, "FileAbout"); }
-std::shared_ptr<PrefsMenuItem> windMain::FilePreferences() const
-{
-    return typedItem<PrefsMenuItem>(*this, "FilePreferences");
-}
+std::shared_ptr<PrefsMenuItem> windMain::FilePreferences() const { return typedItem<PrefsMenuItem>(*this, "FilePreferences"); }
 
 void windMain::AddMenuHandlers(QObject* target)
 {
@@ -564,8 +560,7 @@ void windMain::AddMenuHandlers(QObject* target)
     t.Add(QStringLiteral("FileSaveAsShow"), [window] { return window->_FileSaveAsShow_Action(); });
     t.Add(QStringLiteral("FileSaveShow"), [window] { return window->_FileSaveShow_Action(); });
     t.Add(QStringLiteral("ConsoleVx76"), [window] { return window->_ConsoleVx76_Action(); });
-    t.Add(QStringLiteral("EditShowHideChangedFieldFlags"),
-          [window] { return window->_EditShowHideChangedFieldFlags_Action(); });
+    t.Add(QStringLiteral("EditShowHideChangedFieldFlags"), [window] { return window->_EditShowHideChangedFieldFlags_Action(); });
     t.Add(QStringLiteral("EditMenuClearChangedFieldFlags"),
           [window] { return window->_EditMenuClearChangedFieldFlags_Action(); });
     t.Add(QStringLiteral("EditSelectAll"), [window] { return window->_EditSelectAll_Action(); });
@@ -593,11 +588,11 @@ void windMain::AddMenuHandlers(QObject* target)
 
 bool windMain::IsEventImplemented(const QString& eventName)
 {
-    static const QStringList implemented = {
-        QStringLiteral("Activate"),        QStringLiteral("AddMenuHandlers"), QStringLiteral("CancelClose"),
-        QStringLiteral("Close"),           QStringLiteral("CreateControls"),  QStringLiteral("EnableMenuItems"),
-        QStringLiteral("KeyDown"),         QStringLiteral("Layout"),          QStringLiteral("Open"),
-        QStringLiteral("Resized")};
+    static const QStringList implemented
+        = {QStringLiteral("Activate"), QStringLiteral("AddMenuHandlers"), QStringLiteral("CancelClose"),
+           QStringLiteral("Close"),    QStringLiteral("CreateControls"),  QStringLiteral("EnableMenuItems"),
+           QStringLiteral("KeyDown"),  QStringLiteral("Layout"),          QStringLiteral("Open"),
+           QStringLiteral("Resized")};
     return implemented.contains(eventName, Qt::CaseInsensitive);
 }
 
@@ -647,8 +642,8 @@ void windMain::syncMenuActions()
         action->setVisible(item->Visible);
         if (!item->IsSeparator()) {
             // Undo and redo texts name the user's data: an "&" there is literal.
-            const bool fromData = item->LiteralText || item->Name == QLatin1String("EditUndo")
-                                  || item->Name == QLatin1String("EditRedo");
+            const bool fromData
+                = item->LiteralText || item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
             action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
         }
     });
@@ -677,21 +672,33 @@ bool windMain::offerToFocus(const QString& itemName)
     }
     // A focused text field does its own editing.
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (itemName == QLatin1String("EditCut")) line->cut();
-        else if (itemName == QLatin1String("EditCopy")) line->copy();
-        else if (itemName == QLatin1String("EditPaste")) line->paste();
-        else if (itemName == QLatin1String("EditClear")) line->del();
-        else if (itemName == QLatin1String("EditSelectAll")) line->selectAll();
-        else return false;
+        if (itemName == QLatin1String("EditCut"))
+            line->cut();
+        else if (itemName == QLatin1String("EditCopy"))
+            line->copy();
+        else if (itemName == QLatin1String("EditPaste"))
+            line->paste();
+        else if (itemName == QLatin1String("EditClear"))
+            line->del();
+        else if (itemName == QLatin1String("EditSelectAll"))
+            line->selectAll();
+        else
+            return false;
         return true;
     }
     if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-        if (itemName == QLatin1String("EditCut")) text->cut();
-        else if (itemName == QLatin1String("EditCopy")) text->copy();
-        else if (itemName == QLatin1String("EditPaste")) text->paste();
-        else if (itemName == QLatin1String("EditClear")) text->textCursor().removeSelectedText();
-        else if (itemName == QLatin1String("EditSelectAll")) text->selectAll();
-        else return false;
+        if (itemName == QLatin1String("EditCut"))
+            text->cut();
+        else if (itemName == QLatin1String("EditCopy"))
+            text->copy();
+        else if (itemName == QLatin1String("EditPaste"))
+            text->paste();
+        else if (itemName == QLatin1String("EditClear"))
+            text->textCursor().removeSelectedText();
+        else if (itemName == QLatin1String("EditSelectAll"))
+            text->selectAll();
+        else
+            return false;
         return true;
     }
     return false;
@@ -811,12 +818,36 @@ void windMain::Event_EnableMenuItems()
     setEnabled(UtilitiesRigDataCounting(), true);
 }
 
-bool windMain::_ManageUniverses_Action() { Menu_ManageUniverses(); return true; }
-bool windMain::_ManagePositions_Action() { Menu_ManagePositions(); return true; }
-bool windMain::_ManageSystems_Action() { Menu_ManageSystems(); return true; }
-bool windMain::_ManageFixtureTypes_Action() { Menu_ManageFixtureTypes(); return true; }
-bool windMain::_ReportsManageTemplates_Action() { Menu_ReportsManageReports(); return true; }
-bool windMain::_ReportsRefreshReportList_Action() { Menu_ReportsRefreshReportList(); return true; }
+bool windMain::_ManageUniverses_Action()
+{
+    Menu_ManageUniverses();
+    return true;
+}
+bool windMain::_ManagePositions_Action()
+{
+    Menu_ManagePositions();
+    return true;
+}
+bool windMain::_ManageSystems_Action()
+{
+    Menu_ManageSystems();
+    return true;
+}
+bool windMain::_ManageFixtureTypes_Action()
+{
+    Menu_ManageFixtureTypes();
+    return true;
+}
+bool windMain::_ReportsManageTemplates_Action()
+{
+    Menu_ReportsManageReports();
+    return true;
+}
+bool windMain::_ReportsRefreshReportList_Action()
+{
+    Menu_ReportsRefreshReportList();
+    return true;
+}
 
 bool windMain::_ManageConsoleData_Action()
 {
@@ -827,9 +858,21 @@ bool windMain::_ManageConsoleData_Action()
     return true;
 }
 
-bool windMain::_SetupCamera_Action() { Menu_SetupCamera(); return true; }
-bool windMain::_SetupImageWatchFolder_Action() { Menu_SetupImageWatchFolder(); return true; }
-bool windMain::_FileSaveAsShow_Action() { DoFileSaveAs(); return true; }
+bool windMain::_SetupCamera_Action()
+{
+    Menu_SetupCamera();
+    return true;
+}
+bool windMain::_SetupImageWatchFolder_Action()
+{
+    Menu_SetupImageWatchFolder();
+    return true;
+}
+bool windMain::_FileSaveAsShow_Action()
+{
+    DoFileSaveAs();
+    return true;
+}
 
 bool windMain::_FileSaveShow_Action()
 {
@@ -860,7 +903,11 @@ bool windMain::_EditShowHideChangedFieldFlags_Action()
     return true;
 }
 
-bool windMain::_EditMenuClearChangedFieldFlags_Action() { Menu_EditClearChangedFieldFlags(); return true; }
+bool windMain::_EditMenuClearChangedFieldFlags_Action()
+{
+    Menu_EditClearChangedFieldFlags();
+    return true;
+}
 
 bool windMain::selectAllOrNone(const QString& action)
 {
@@ -875,8 +922,16 @@ bool windMain::selectAllOrNone(const QString& action)
 
 bool windMain::_EditSelectAll_Action() { return selectAllOrNone(QStringLiteral("Select All")); }
 bool windMain::_EditDeselectAll_Action() { return selectAllOrNone(QStringLiteral("Deselect All")); }
-bool windMain::_ImportConsoleDataGrandMA2_Action() { Menu_ImportConsoleDataGrandMA2(); return true; }
-bool windMain::_ExportPhotos_Action() { Menu_ExportPhotos(); return true; }
+bool windMain::_ImportConsoleDataGrandMA2_Action()
+{
+    Menu_ImportConsoleDataGrandMA2();
+    return true;
+}
+bool windMain::_ExportPhotos_Action()
+{
+    Menu_ExportPhotos();
+    return true;
+}
 
 bool windMain::_EditLocation_Rotation_Action()
 {
@@ -892,7 +947,11 @@ bool windMain::_ConsoleMA2Terminal_Action()
     return true;
 }
 
-bool windMain::_EditMenuClearReconciliationState_Action() { Menu_ClearReconciliationState(); return true; }
+bool windMain::_EditMenuClearReconciliationState_Action()
+{
+    Menu_ClearReconciliationState();
+    return true;
+}
 
 bool windMain::_ImportConsoleDataVx76_Action()
 {
@@ -901,12 +960,36 @@ bool windMain::_ImportConsoleDataVx76_Action()
     return true;
 }
 
-bool windMain::_UtilitiesRigDataCounting_Action() { Menu_UtilitiesRigDataCounting(); return true; }
-bool windMain::_FileImportShow_Action() { Menu_FileImportShow(); return true; }
-bool windMain::_ImportConsoleDataHog4XML_Action() { Menu_ImportConsoleDataHog4XML(); return true; }
-bool windMain::_EditSplitPreset_Action() { Menu_SplitPreset(); return true; }
-bool windMain::_ManageReferenceImages_Action() { Menu_ManageReferenceImages(); return true; }
-bool windMain::_EditResizeImages_Action() { Menu_EditResizeImages(); return true; }
+bool windMain::_UtilitiesRigDataCounting_Action()
+{
+    Menu_UtilitiesRigDataCounting();
+    return true;
+}
+bool windMain::_FileImportShow_Action()
+{
+    Menu_FileImportShow();
+    return true;
+}
+bool windMain::_ImportConsoleDataHog4XML_Action()
+{
+    Menu_ImportConsoleDataHog4XML();
+    return true;
+}
+bool windMain::_EditSplitPreset_Action()
+{
+    Menu_SplitPreset();
+    return true;
+}
+bool windMain::_ManageReferenceImages_Action()
+{
+    Menu_ManageReferenceImages();
+    return true;
+}
+bool windMain::_EditResizeImages_Action()
+{
+    Menu_EditResizeImages();
+    return true;
+}
 
 bool windMain::_FilePageSetup_Action()
 {
@@ -914,9 +997,21 @@ bool windMain::_FilePageSetup_Action()
     return true;
 }
 
-bool windMain::_ImportConsoleDataGrandMA3_Action() { Menu_ImportConsoleDataGrandMA3(); return true; }
-bool windMain::_EditAddFixtures_Action() { Menu_EditAddFixtures(); return true; }
-bool windMain::_ShowProduction_Action() { Menu_ShowProduction(); return true; }
+bool windMain::_ImportConsoleDataGrandMA3_Action()
+{
+    Menu_ImportConsoleDataGrandMA3();
+    return true;
+}
+bool windMain::_EditAddFixtures_Action()
+{
+    Menu_EditAddFixtures();
+    return true;
+}
+bool windMain::_ShowProduction_Action()
+{
+    Menu_ShowProduction();
+    return true;
+}
 
 bool windMain::_SetupOSC_Action()
 {
@@ -924,7 +1019,11 @@ bool windMain::_SetupOSC_Action()
     return true;
 }
 
-bool windMain::_SetupMSC_Action() { Menu_SetupMSC(); return true; }
+bool windMain::_SetupMSC_Action()
+{
+    Menu_SetupMSC();
+    return true;
+}
 
 bool windMain::altKeyDown() const
 {
@@ -948,10 +1047,7 @@ void windMain::Menu_ManageFixtureTypes()
     MainWindowDialogs::Open(QStringLiteral("dlogManageFixtureTypes"), *this);
 }
 
-void windMain::Menu_SetupCamera()
-{
-    MainWindowDialogs::Open(QStringLiteral("dlogCameraSetup"), *this, {windowTitle()});
-}
+void windMain::Menu_SetupCamera() { MainWindowDialogs::Open(QStringLiteral("dlogCameraSetup"), *this, {windowTitle()}); }
 
 void windMain::Menu_SetupImageWatchFolder() { MainWindowDialogs::Open(QStringLiteral("floatWatchFolder"), *this); }
 void windMain::Menu_ShowProduction() { MainWindowDialogs::Open(QStringLiteral("dlogProductionInfo"), *this); }
@@ -975,8 +1071,9 @@ void windMain::Menu_EditClearChangedFieldFlags()
 
 void windMain::Menu_ImportTextFile()
 {
-    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
-                                                      MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
+    const QString path
+        = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"), MainWindowFileChoosers::DocumentsFolder(),
+                                       MainWindowFileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     MainWindowDialogs::Open(QStringLiteral("dlogImportRigCSV"), *this, {path});
@@ -1030,8 +1127,9 @@ void windMain::Menu_ImportConsoleDataGrandMA3() { MainWindowDialogs::Open(QStrin
 
 void windMain::Menu_ImportConsoleDataCueListCSV()
 {
-    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"),
-                                                      MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
+    const QString path
+        = Prompts::instance().OpenFile(QStringLiteral("Select a delimited Text file"), MainWindowFileChoosers::DocumentsFolder(),
+                                       MainWindowFileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     MainWindowDialogs::Open(QStringLiteral("dlogImportCueListCSV"), *this, {path});
@@ -1127,7 +1225,7 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
 {
     // The key table is built once, at the first call; each step is handed the window and
     // the action's parameter.
-    using Step = void (*)(windMain& w, const QString& parameter);
+    using Step = void (*)(windMain & w, const QString& parameter);
     static constexpr auto generalStatus = [](windMain& w, const QString& text) { w.StatusBar_SetGeneralStatus(text); };
     static constexpr auto presetState = [](windMain& w, int64_t state) {
         w.mViewPresetState = state;
@@ -1147,22 +1245,26 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
         w.mViewPresetDocumentation->UserActionDispatch(forwarded, QString());
         w.mViewSwapOut->UserActionDispatch(forwarded, QString());
     };
-    static constexpr auto rig = [](windMain& w, const char* forwarded) {
-        w.mViewRigData->UserActionDispatch(QString::fromLatin1(forwarded));
-    };
-    static constexpr auto load = [](windMain& w, const char* forwarded) {
-        w.mViewWheelLoad->UserActionDispatch(QString::fromLatin1(forwarded));
-    };
-    static constexpr auto report = [](windMain& w, const QString& forwarded) {
-        w.mViewReportPreview->UserActionDispatch(forwarded);
-    };
+    static constexpr auto rig
+        = [](windMain& w, const char* forwarded) { w.mViewRigData->UserActionDispatch(QString::fromLatin1(forwarded)); };
+    static constexpr auto load
+        = [](windMain& w, const char* forwarded) { w.mViewWheelLoad->UserActionDispatch(QString::fromLatin1(forwarded)); };
+    static constexpr auto report
+        = [](windMain& w, const QString& forwarded) { w.mViewReportPreview->UserActionDispatch(forwarded); };
     static constexpr Step nothing = [](windMain&, const QString&) {};
 
     // Compared in this order, each key against the whole action, ignoring case.
     static const std::pair<const char*, Step> kKeys[] = {
         {"Change View to RigData",
-         [](windMain& w, const QString&) { w.showPage(0); generalStatus(w, w.mViewRigData->GetGeneralStatusText()); }},
-        {"Change View to WheelLoads", [](windMain& w, const QString&) { w.showPage(1); generalStatus(w, QString()); }},
+         [](windMain& w, const QString&) {
+             w.showPage(0);
+             generalStatus(w, w.mViewRigData->GetGeneralStatusText());
+         }},
+        {"Change View to WheelLoads",
+         [](windMain& w, const QString&) {
+             w.showPage(1);
+             generalStatus(w, QString());
+         }},
         {"Change View to PresetDocumentation",
          [](windMain& w, const QString&) {
              w.showPage(int(w.mViewPresetState));
@@ -1191,7 +1293,11 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
              }
          }},
         {"Change View to ReportPreview",
-         [](windMain& w, const QString&) { w.showPage(12); w.SetReportPreviewToolbar(); generalStatus(w, QString()); }},
+         [](windMain& w, const QString&) {
+             w.showPage(12);
+             w.SetReportPreviewToolbar();
+             generalStatus(w, QString());
+         }},
         {"Change View to ReportDesigner", nothing},
         {"View Rig Data", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('1')); }},
         {"View Wheel Loads", [](windMain& w, const QString&) { w.pressShortcut(QLatin1Char('2')); }},
@@ -1271,8 +1377,7 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
              w.markButton(QStringLiteral("HideOthers"), false);
              both(w, QStringLiteral("Enable Highlight"));
          }},
-        {"Toolbutton Disable Highlight",
-         [](windMain& w, const QString&) { both(w, QStringLiteral("Disable Highlight")); }},
+        {"Toolbutton Disable Highlight", [](windMain& w, const QString&) { both(w, QStringLiteral("Disable Highlight")); }},
         {"Toolbutton Enable HideOthers",
          [](windMain& w, const QString&) {
              both(w, QStringLiteral("Enable Show Selected Only"));
@@ -1297,9 +1402,7 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
         {"Toolbutton ListView", [](windMain& w, const QString&) { cueListState(w, 4); }},
         {"Toolbutton CueView", [](windMain& w, const QString&) { cueListState(w, 13); }},
         {"Toolbutton CueListColumns",
-         [](windMain& w, const QString&) {
-             w.mViewCueList->UserActionDispatch(QStringLiteral("Set Columns"), QString());
-         }},
+         [](windMain& w, const QString&) { w.mViewCueList->UserActionDispatch(QStringLiteral("Set Columns"), QString()); }},
         {"Toolbutton SelectCue",
          [](windMain& w, const QString&) {
              w.mViewCueList->UserActionDispatch(QStringLiteral("Show Select Cue Dialog"), QString());
@@ -1307,13 +1410,9 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
         {"Toolbutton Enable MSCTrigger", [](windMain& w, const QString&) { w.mMSCTriggerEnabled = true; }},
         {"Toolbutton Disable MSCTrigger", [](windMain& w, const QString&) { w.mMSCTriggerEnabled = false; }},
         {"Toolbutton Enable AutoPhoto",
-         [](windMain& w, const QString&) {
-             w.mViewCueList->UserActionDispatch(QStringLiteral("Enable AutoPhoto"), QString());
-         }},
+         [](windMain& w, const QString&) { w.mViewCueList->UserActionDispatch(QStringLiteral("Enable AutoPhoto"), QString()); }},
         {"Toolbutton Disable AutoPhoto",
-         [](windMain& w, const QString&) {
-             w.mViewCueList->UserActionDispatch(QStringLiteral("Disable AutoPhoto"), QString());
-         }},
+         [](windMain& w, const QString&) { w.mViewCueList->UserActionDispatch(QStringLiteral("Disable AutoPhoto"), QString()); }},
         {"Toolbutton CueData",
          [](windMain& w, const QString&) {
              w.switchConsoleData(5);
@@ -1333,9 +1432,15 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
              generalStatus(w, QString());
          }},
         {"Toolbutton PatchData",
-         [](windMain& w, const QString&) { w.switchConsoleData(8); generalStatus(w, QString()); }},
+         [](windMain& w, const QString&) {
+             w.switchConsoleData(8);
+             generalStatus(w, QString());
+         }},
         {"Toolbutton CueLinkedCommands",
-         [](windMain& w, const QString&) { w.switchConsoleData(9); generalStatus(w, QString()); }},
+         [](windMain& w, const QString&) {
+             w.switchConsoleData(9);
+             generalStatus(w, QString());
+         }},
         {"Toolbutton ChannelUsage",
          [](windMain& w, const QString&) {
              w.switchConsoleData(10);
@@ -1350,18 +1455,21 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
              generalStatus(w, QString());
          }},
         {"Toolbutton GroupData",
-         [](windMain& w, const QString&) { w.switchConsoleData(14); generalStatus(w, QString()); }},
+         [](windMain& w, const QString&) {
+             w.switchConsoleData(14);
+             generalStatus(w, QString());
+         }},
         {"Toolbutton EffectData",
-         [](windMain& w, const QString&) { w.switchConsoleData(15); generalStatus(w, QString()); }},
-        {"Toolbutton ReportPrint",
-         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportPrint")); }},
+         [](windMain& w, const QString&) {
+             w.switchConsoleData(15);
+             generalStatus(w, QString());
+         }},
+        {"Toolbutton ReportPrint", [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportPrint")); }},
         {"Toolbutton ReportPrintCurrent", nothing},
-        {"Toolbutton ReportSavePDF",
-         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportSavePDF")); }},
+        {"Toolbutton ReportSavePDF", [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportSavePDF")); }},
         {"Toolbutton ReportPrevious", nothing},
         {"Toolbutton ReportNext", nothing},
-        {"Toolbutton ReportRefresh",
-         [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportRefresh")); }},
+        {"Toolbutton ReportRefresh", [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportRefresh")); }},
         {"Toolbutton ReportEditTemplate",
          [](windMain& w, const QString&) { report(w, QStringLiteral("Toolbutton ReportEditTemplate")); }},
         {"Toolbutton ReportNewTemplate",
@@ -1419,15 +1527,14 @@ void windMain::ribbMain_Open()
         r->Tabs.push_back(tab);
     };
     auto addSection = [&](const char* id, const QString& caption) {
-        section = std::make_shared<RibbonSection>(QString::fromLatin1(id), caption, 0, false, 0, QImage(), true, true,
-                                                  QString(), QImage());
+        section = std::make_shared<RibbonSection>(QString::fromLatin1(id), caption, 0, false, 0, QImage(), true, true, QString(),
+                                                  QImage());
         tab->Sections.push_back(section);
     };
     auto addButton = [&](const char* id, const QString& caption, const char* icon, int width, bool hasMenu = false) {
         const QString iconName = QString::fromLatin1(icon);
-        auto b = std::make_shared<RibbonButton>(QString::fromLatin1(id), caption,
-                                                iconName.isEmpty() ? QImage() : Ico(iconName), QImage(), width, false,
-                                                hasMenu, true, true, QString(), QImage());
+        auto b = std::make_shared<RibbonButton>(QString::fromLatin1(id), caption, iconName.isEmpty() ? QImage() : Ico(iconName),
+                                                QImage(), width, false, hasMenu, true, true, QString(), QImage());
         section->Buttons.push_back(b);
         return b;
     };
@@ -1444,16 +1551,20 @@ void windMain::ribbMain_Open()
 
     addTab("RigData", S::kToolTabRigData());
     addSection("SectionEdit", S::kRigToolbarSectionEdit());
-    addButton("AddFixture", S::kRigToolbarAddFixtures(), "Icon_ToolNewChannel", 100)->IconName = QStringLiteral("Icon_ToolNewChannel");
-    addButton("DeleteFixture", S::kRigToolbarDeleteFixtures(), "Icon_ToolDeleteChannel", 100)->IconName = QStringLiteral("Icon_ToolDeleteChannel");
-    addButton("DuplicateFixture", S::kRigToolbarDuplicateFixtures(), "Icon_ToolDuplicateChannel", 100)->IconName = QStringLiteral("Icon_ToolDuplicateChannel");
+    addButton("AddFixture", S::kRigToolbarAddFixtures(), "Icon_ToolNewChannel", 100)->IconName
+        = QStringLiteral("Icon_ToolNewChannel");
+    addButton("DeleteFixture", S::kRigToolbarDeleteFixtures(), "Icon_ToolDeleteChannel", 100)->IconName
+        = QStringLiteral("Icon_ToolDeleteChannel");
+    addButton("DuplicateFixture", S::kRigToolbarDuplicateFixtures(), "Icon_ToolDuplicateChannel", 100)->IconName
+        = QStringLiteral("Icon_ToolDuplicateChannel");
     addSeparator();
     addButton("MenuDIP", S::kRigToolbarMenuDIP(), "Icon_LEDMenu", 80)->IconName = QStringLiteral("Icon_LEDMenu");
     addButton("Patch", S::kRigToolbarPatch(), "Icon_DMXPatch", 80)->IconName = QStringLiteral("Icon_DMXPatch");
     addSeparator();
     addButton("RigColumns", S::kRigToolbarColumns(), "Icon_ToolColumns", 80)->IconName = QStringLiteral("Icon_ToolColumns");
     addSection("SectionConsole", QStringLiteral("Console"));
-    addButton("UpdateFromConsolePatch", QStringLiteral("Update From Patch"), "Icon_UpdateFromPatch", 90)->IconName = QStringLiteral("Icon_UpdateFromPatch");
+    addButton("UpdateFromConsolePatch", QStringLiteral("Update From Patch"), "Icon_UpdateFromPatch", 90)->IconName
+        = QStringLiteral("Icon_UpdateFromPatch");
 
     addTab("WheelLoads", S::kToolTabLoad());
     addSection("SectionLoads", S::kLoadToolbarSectionLoad());
@@ -1478,10 +1589,12 @@ void windMain::ribbMain_Open()
     addButton("DeleteChannels", S::kPresetDocToolbarDeleteChannels(), "Icon_DeletePresetChannels", 110)->Enabled = false;
     addSeparator();
     addButton("ClearFocussed", S::kPresetDocToolbarClearFocussed(), "Icon_Clear_Focussed", 80, true);
-    addButton("SetFirstUsedCue", S::kPresetDocToolbarSetFirstUsedCue(), "Icon_FirstUsedCue", 80, true)->Menu =
-        menuOf({S::kPresetDocToolbarSetFirstUsedCue_Selected(), S::kPresetDocToolbarSetFirstUsedCue_Preset(),
-                S::kPresetDocToolbarSetFirstUsedCue_All(), S::kPresetDocToolbarSetFirstUsedCue_AllPresets()});
-    addButton("ReconcileWithConsoleData", S::kPresetDocToolbarReconcileWithConsoleData(), "Icon_ReconcileConsoleData", 100)->Enabled = false;
+    addButton("SetFirstUsedCue", S::kPresetDocToolbarSetFirstUsedCue(), "Icon_FirstUsedCue", 80, true)->Menu
+        = menuOf({S::kPresetDocToolbarSetFirstUsedCue_Selected(), S::kPresetDocToolbarSetFirstUsedCue_Preset(),
+                  S::kPresetDocToolbarSetFirstUsedCue_All(), S::kPresetDocToolbarSetFirstUsedCue_AllPresets()});
+    addButton("ReconcileWithConsoleData", S::kPresetDocToolbarReconcileWithConsoleData(), "Icon_ReconcileConsoleData", 100)
+        ->Enabled
+        = false;
     addButton("PresetDocFollowConsole", S::kPresetDocToolbarFollowConsole(), "Icon_FollowConsole", 100);
     addSeparator();
     addButton("Highlight", S::kPresetDocToolbarHighlight(), "Icon_Highlight", 0);
@@ -1526,8 +1639,7 @@ void windMain::ribbMain_Open()
     addSection("TemplateEditor", S::kReportPreviewToolbarSectionEditor());
     auto editor = addButton("ReportTemplateEditor", S::kReportPreviewToolbarTemplateEditor(), "Report_EditTemplate", 100, true);
     editor->Menu = menuOf({S::kReportPreviewToolbarTemplateNew(), S::kReportPreviewToolbarTemplateOpen(),
-                           S::kReportPreviewToolbarTemplateEditCurrent(),
-                           S::kReportPreviewToolbarTemplateCopyAndEditCurrent()});
+                           S::kReportPreviewToolbarTemplateEditCurrent(), S::kReportPreviewToolbarTemplateCopyAndEditCurrent()});
     editor->Enabled = false;
 
     r->SetStyle(0);
@@ -1630,8 +1742,9 @@ MenuItem::Ptr windMain::ribbMain_GetMenu(const QString& sectionCaption, const QS
     }
     if (equalsKey(buttonName, "ClearFocussed")) {
         auto root = std::make_shared<MenuItem>();
-        for (const QString& text : {QStringLiteral("All Presets"), mViewPresetState == 2 ? QStringLiteral("Selected Presets")
-                                                                                        : QStringLiteral("Presets for Channel")}) {
+        for (const QString& text :
+             {QStringLiteral("All Presets"),
+              mViewPresetState == 2 ? QStringLiteral("Selected Presets") : QStringLiteral("Presets for Channel")}) {
             auto child = std::make_shared<MenuItem>();
             child->Text = text;
             root->Append(child);
@@ -1724,8 +1837,8 @@ void windMain::SetPresetDocToolbar(int64_t state)
 void windMain::SetConsoleDataToolbar(int64_t state)
 {
     const char* where = "windMain.SetConsoleDataToolbar";
-    const char* names[] = {"CueData", "ChannelData", "PresetData", "PatchData", "CueLinkedCommands",
-                           "ChannelUsage", "ImportLog", "GroupData", "EffectData"};
+    const char* names[] = {"CueData",      "ChannelData", "PresetData", "PatchData", "CueLinkedCommands",
+                           "ChannelUsage", "ImportLog",   "GroupData",  "EffectData"};
     const int64_t states[] = {5, 6, 7, 8, 9, 10, 11, 14, 15};
     std::shared_ptr<RibbonButton> buttons[9];
     for (int i = 0; i < 9; ++i)
@@ -1825,10 +1938,10 @@ QString windMain::ProgressPictureName(int64_t percent)
         return QStringLiteral("Progress_100");
     if (percent < 1)
         return QString();
-    static const std::pair<int64_t, const char*> steps[] = {
-        {90, "Progress_90"}, {80, "Progress_80"}, {70, "Progress_70"}, {60, "Progress_60"}, {50, "Progress_50"},
-        {40, "Progress_40"}, {30, "Progress_30"}, {25, "Progress_25"}, {20, "Progress_20"}, {15, "Progress_15"},
-        {10, "Progress_10"}, {5, "Progress_05"},  {1, "Progress_00"}};
+    static const std::pair<int64_t, const char*> steps[]
+        = {{90, "Progress_90"}, {80, "Progress_80"}, {70, "Progress_70"}, {60, "Progress_60"}, {50, "Progress_50"},
+           {40, "Progress_40"}, {30, "Progress_30"}, {25, "Progress_25"}, {20, "Progress_20"}, {15, "Progress_15"},
+           {10, "Progress_10"}, {5, "Progress_05"},  {1, "Progress_00"}};
     for (const auto& [from, name] : steps)
         if (percent >= from)
             return QString::fromLatin1(name);
@@ -2025,10 +2138,8 @@ bool windMain::Event_CancelClose(bool appQuitting)
         if (mOriginalShowFile)
             return !DoFileSave();
         return !DoFileSaveAs();
-    case Prompts::Button::Alternate:
-        return false;
-    case Prompts::Button::Cancel:
-        break;
+    case Prompts::Button::Alternate: return false;
+    case Prompts::Button::Cancel: break;
     }
     return true;
 }
@@ -2209,14 +2320,15 @@ void windMain::BuildSequenceArray()
 {
     ShowDBQuery::Renamed("windMain.BuildSequenceArray", [&] {
         mainConsoleData_SequencesArray = firstColumn(
-            showDB, QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
+            showDB,
+            QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
     });
 }
 
 bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
 {
-    const QString logPrefix = errorPrefix.startsWith(QLatin1String("Save As")) ? QStringLiteral("DoFileSaveAs: ")
-                                                                                 : QStringLiteral("DoFileSave: ");
+    const QString logPrefix
+        = errorPrefix.startsWith(QLatin1String("Save As")) ? QStringLiteral("DoFileSaveAs: ") : QStringLiteral("DoFileSave: ");
     auto fail = [&](const QString& reason) {
         // The previous file is untouched and the show stays marked changed.
         Prompts::instance().MsgBox(errorPrefix + QStringLiteral(" ") + reason);
@@ -2227,8 +2339,7 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
         return fail(QStringLiteral("No show database is open."));
     // A file the user locked is never replaced (the permission bits count,
     // whoever runs the program).
-    if (target.Exists()
-        && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
+    if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
         return fail(QStringLiteral("The file is locked."));
     // Each write below would meet the busy show with a message of its own; say it once.
     if (ShowDocumentFiles::BusyWithAnotherTask(*showDB))
@@ -2339,8 +2450,8 @@ void windMain::AutoSaveBackUp()
             throw NilObjectException(QStringLiteral("windMain.AutoSaveBackup"));
         const FolderItem workingCopy(showDB->DatabaseFile());
         const QString name = ShowDocumentFiles::AutoBackupName(workingCopy.Name());
-        const FolderItem folder = (mOriginalShowFile && mOriginalShowFile->Exists()) ? mOriginalShowFile->Parent()
-                                                                                      : workingCopy.Parent();
+        const FolderItem folder
+            = (mOriginalShowFile && mOriginalShowFile->Exists()) ? mOriginalShowFile->Parent() : workingCopy.Parent();
         const FolderItem backup = folder.Child(name);
         // The new backup is written whole beside the old one before the old one
         // goes to the trash, so a failed write never leaves the folder without one.
@@ -2362,9 +2473,8 @@ void windMain::AutoSaveBackUp()
         }
         if (!QFile::rename(staging, backup.NativePath())) {
             QFile::remove(staging);
-            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error :")
-                                       + QString::number(int(FolderItem::AccessDenied)) + fw::EndOfLine()
-                                       + QStringLiteral("Backup copy not made."));
+            Prompts::instance().MsgBox(QStringLiteral("Auto Backup File error :") + QString::number(int(FolderItem::AccessDenied))
+                                       + fw::EndOfLine() + QStringLiteral("Backup copy not made."));
         }
     } catch (OrvException& e) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to create a backup of the show.") + fw::EndOfLine()
@@ -2415,7 +2525,8 @@ void windMain::UpdateShowDatabaseFromVersion_1()
         return;
     }
     QString stepError;
-    auto presets = db.SQLSelect(QStringLiteral("SELECT rowid, PresetType, PresetID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"));
+    auto presets
+        = db.SQLSelect(QStringLiteral("SELECT rowid, PresetType, PresetID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"));
     for (; presets && !presets->AfterLastRow(); presets->MoveNext()) {
         const int64_t presetRow = presets->IdxField(1)->IntegerValue();
         const QString type = presets->IdxField(2)->StringValue();

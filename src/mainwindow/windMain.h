@@ -460,12 +460,10 @@ public:
     void UpdateRigDataFromConsolePatchMA3(const CPatchUpdateDlogState& options);
     void UpdateRigDataFromConsolePatchVx76(const CPatchUpdateDlogState& options);
     void UpdateRigDataFromConsolePatchHog4(const CPatchUpdateDlogState& options);
-    void ExportRigTextFile(const QString& delimiter, const QString& fields, bool header, bool exchangeForm,
-                           bool windowsLineEnds);
+    void ExportRigTextFile(const QString& delimiter, const QString& fields, bool header, bool exchangeForm, bool windowsLineEnds);
     // Imports a delimited rig text file into Fixtures under the field mapping
     // of mImportFieldsArray.
-    void ImportRigTextFile(const FolderItem& file, const QString& delimiter, bool ignoreFirstRecord,
-                           bool lightwrightFormatting);
+    void ImportRigTextFile(const FolderItem& file, const QString& delimiter, bool ignoreFirstRecord, bool lightwrightFormatting);
     // The Fixtures column of a rig text field name (see RigTextFieldCatalogue).
     QString GetDBFieldNameForUserFieldName(const QString& fieldName) const;
 
@@ -549,8 +547,8 @@ public:
     // Whether a slot of the range is held by another patch point as well. The
     // fixture and the patch-point code (0 main .. 4 supply) do not change the
     // answer; a universe of 0 or less, or a system without occupancy, is False.
-    bool IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t system, int64_t universe, int64_t address,
-                                 int64_t count, int64_t patchPoint) const;
+    bool IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t system, int64_t universe, int64_t address, int64_t count,
+                                 int64_t patchPoint) const;
     IPatchSystem* GetPatchSystem(int64_t system) override;
     IPatchCache* GetPatchCache() override;
     // Adds the positions that fixtures name and the list lacks; unless
@@ -681,7 +679,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class T> T* makeView(const char* name);
+    template <class T>
+    T* makeView(const char* name);
     void CreateControls();
     void layoutContent();
     void buildMenuBar();

@@ -52,8 +52,7 @@ bool startTriggeredScript(int64_t triggerType, bool quiet, const std::function<b
 bool startMacroScript(int64_t triggerType, const QString& macro)
 {
     const double number = fw::Val(macro);
-    return startTriggeredScript(triggerType, false,
-                                [number](const CScript& s) { return double(s.TriggerValue) == number; });
+    return startTriggeredScript(triggerType, false, [number](const CScript& s) { return double(s.TriggerValue) == number; });
 }
 
 } // namespace
@@ -80,10 +79,7 @@ void windMain::LaunchWebServer() { mRemoteLinksController->LaunchWebServer(IAppl
 
 void windMain::KillWebServer() { mRemoteLinksController->KillWebServer(); }
 
-void windMain::WriteIPCCommand(const std::shared_ptr<CIPCCommand>& command)
-{
-    mRemoteLinksController->WriteIPCCommand(command);
-}
+void windMain::WriteIPCCommand(const std::shared_ptr<CIPCCommand>& command) { mRemoteLinksController->WriteIPCCommand(command); }
 
 void windMain::AddIPCCommandToQueue(const std::shared_ptr<CIPCCommand>& command)
 {
@@ -112,8 +108,7 @@ bool windMain::KeyboardScriptTrigger(const QString& key)
     if (key.isEmpty())
         return false;
     const int64_t code = key.toUcs4().value(0);
-    return startTriggeredScript(CScript::TriggerKey, false,
-                                [code](const CScript& s) { return s.TriggerValue == code; });
+    return startTriggeredScript(CScript::TriggerKey, false, [code](const CScript& s) { return s.TriggerValue == code; });
 }
 
 void windMain::ScriptTrigger_PresetDoc_Preset()
@@ -138,9 +133,9 @@ namespace {
 
 // The console whose data an import brings, as its front-end names it.
 struct ConsoleImport {
-    const char* title;  // of the file chooser
-    int64_t format;     // the console data format the import writes
-    const char* name;   // in the refusal
+    const char* title; // of the file chooser
+    int64_t format;    // the console data format the import writes
+    const char* name;  // in the refusal
 };
 constexpr ConsoleImport kEosImport{"Select a EOS .csv file", 3, "EOS"};
 constexpr ConsoleImport kVx76Import{"Select a Vx76 XML file", 6, "Vx76"};
@@ -152,7 +147,8 @@ constexpr ConsoleImport kHog4Import{"Select a Hog4 XML file", 5, "Hog4"};
 QString chooseConsoleImport(windMain& window, const ConsoleImport& kind, bool& replace)
 {
     replace = false;
-    const QString path = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), MainWindowFileChoosers::DocumentsFolder(), {});
+    const QString path
+        = Prompts::instance().OpenFile(QString::fromLatin1(kind.title), MainWindowFileChoosers::DocumentsFolder(), {});
     if (path.isEmpty())
         return QString();
     const int64_t format = window.GetConsoleDataFormat();
@@ -238,8 +234,8 @@ void windMain::Menu_ImportConsoleDataHog4XML()
 
 void windMain::Menu_ImportConsoleDataWholeHog2()
 {
-    const QString path =
-        Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"), MainWindowFileChoosers::DocumentsFolder(), {});
+    const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"),
+                                                      MainWindowFileChoosers::DocumentsFolder(), {});
     if (path.isEmpty())
         return;
 
@@ -284,8 +280,9 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
 
 void windMain::Menu_ImportLightwright()
 {
-    const QString path =
-        Prompts::instance().OpenFile(QStringLiteral("Select a Lightwright Text file"), MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
+    const QString path
+        = Prompts::instance().OpenFile(QStringLiteral("Select a Lightwright Text file"),
+                                       MainWindowFileChoosers::DocumentsFolder(), MainWindowFileChoosers::TextFileFilters());
     if (path.isEmpty())
         return;
     // The Lightwright layout is fixed: field k of a line is entry k here.

@@ -24,10 +24,7 @@ std::vector<std::shared_ptr<DMXPatchEntry>>& windMain::mPatchedFixtureArray() co
     return mRigPatchController->PatchedFixtureArray();
 }
 
-std::vector<std::shared_ptr<CPosition>>& windMain::mPositionsArray() const
-{
-    return mRigPatchController->PositionsArray();
-}
+std::vector<std::shared_ptr<CPosition>>& windMain::mPositionsArray() const { return mRigPatchController->PositionsArray(); }
 
 // ---- DMX systems and occupancy ------------------------------------------------------
 
@@ -42,8 +39,7 @@ int64_t windMain::GetDMXSystemID(const QString& name) const { return mRigPatchCo
 
 void windMain::LoadPatchedUniverseArray()
 {
-    ShowDBQuery::Renamed("windMain.LoadPatchedUniverseArray",
-                         [&] { mRigPatchController->LoadPatchedUniverseArray(showDB); });
+    ShowDBQuery::Renamed("windMain.LoadPatchedUniverseArray", [&] { mRigPatchController->LoadPatchedUniverseArray(showDB); });
 }
 
 // The fixture and the patch-point code do not change the answer.
@@ -52,9 +48,8 @@ bool windMain::IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t syste
 {
     (void)fixtureUUID;
     (void)patchPoint;
-    return ShowDBQuery::Renamed("windMain.IsDMXAddressOverlapping", [&] {
-        return mRigPatchController->IsDMXAddressOverlapping(system, universe, address, count);
-    });
+    return ShowDBQuery::Renamed("windMain.IsDMXAddressOverlapping",
+                                [&] { return mRigPatchController->IsDMXAddressOverlapping(system, universe, address, count); });
 }
 
 IPatchSystem* windMain::GetPatchSystem(int64_t system) { return mRigPatchController->GetPatchSystem(system); }
@@ -66,10 +61,7 @@ void windMain::SetSystemInPatchedFixtureArray(const QString& uuid, int64_t syste
     mRigPatchController->SetSystemInPatchedFixtureArray(uuid, system);
 }
 
-void windMain::RemoveFromPatchedFixtureArray(const QString& uuid)
-{
-    mRigPatchController->RemoveFromPatchedFixtureArray(uuid);
-}
+void windMain::RemoveFromPatchedFixtureArray(const QString& uuid) { mRigPatchController->RemoveFromPatchedFixtureArray(uuid); }
 
 // ---- Positions ----------------------------------------------------------------------
 

@@ -70,8 +70,7 @@ int64_t fillBay(KEPopupMenu* popup, RecordSet* profile, const QString& current, 
     if (!defaultItem.isEmpty())
         selected = appendRow(*popup, defaultItem);
     for (const char option : {'A', 'B', 'C', 'D'}) {
-        const QString item =
-            column(*profile, QStringLiteral("Bay_OptionalItem") + QLatin1Char(option) + bay).StringValue();
+        const QString item = column(*profile, QStringLiteral("Bay_OptionalItem") + QLatin1Char(option) + bay).StringValue();
         if (item.isEmpty())
             continue;
         const int index = appendRow(*popup, item);
@@ -191,8 +190,8 @@ int64_t windMain::BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const Q
 void windMain::BuildMountingPopup(KEPopupMenu* popup, const QString& current)
 {
     ShowDBQuery::Renamed("windMain.BuildMountingPopup", [&] {
-        static const QStringList rows{QStringLiteral("Hanging"),       QStringLiteral("Floor"),
-                                      QStringLiteral("Over Rigged"),   QStringLiteral("Vertical Left"),
+        static const QStringList rows{QStringLiteral("Hanging"),        QStringLiteral("Floor"),
+                                      QStringLiteral("Over Rigged"),    QStringLiteral("Vertical Left"),
                                       QStringLiteral("Vertical Right"), QStringLiteral("Vertical Front"),
                                       QStringLiteral("Vertical Back")};
         fillFixedList(require(popup), rows, current);

@@ -60,8 +60,7 @@ std::shared_ptr<SQLiteDatabase> requireConnection(const std::shared_ptr<SQLiteDa
 }
 
 // Runs a bound select; null when it fails (logged, as every failed select is).
-std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql,
-                                  const QVariantList& values = {})
+std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values = {})
 {
     auto statement = requireConnection(db)->Prepare(sql);
     std::shared_ptr<RecordSet> rs = statement ? statement->SQLSelect(values) : nullptr;
@@ -114,8 +113,9 @@ void writeVersionColumn(const std::shared_ptr<SQLiteDatabase>& db, const QString
         tellUser(kVersionRowMissing);
         return;
     }
-    if (!execute(db, QStringLiteral("UPDATE VersionInfo SET ") + SQLiteDatabase::QuoteIdentifier(column)
-                         + QStringLiteral(" = ? WHERE rowid = 1"),
+    if (!execute(db,
+                 QStringLiteral("UPDATE VersionInfo SET ") + SQLiteDatabase::QuoteIdentifier(column)
+                     + QStringLiteral(" = ? WHERE rowid = 1"),
                  {value})) {
         modAppGlobals::WriteDebugLog(where + QStringLiteral(": ") + db->ErrorMessage(), true);
         tellUser(failure);
@@ -188,10 +188,10 @@ void windMain::SaveImportLog()
         return;
     }
     SQLiteTransaction transaction(showDB);
-    const bool saved = transaction.Began()
-                       && execute(showDB, QStringLiteral("UPDATE VersionInfo SET ConsoleDataImportLog = ? WHERE rowid = 1"),
-                                  {mLogText})
-                       && transaction.Commit();
+    const bool saved
+        = transaction.Began()
+          && execute(showDB, QStringLiteral("UPDATE VersionInfo SET ConsoleDataImportLog = ? WHERE rowid = 1"), {mLogText})
+          && transaction.Commit();
     if (!saved) {
         modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveImportLog: ") + showDB->ErrorMessage(), true);
         tellUser(QStringLiteral("Unable to update import log into database."));
@@ -212,11 +212,11 @@ QString windMain::GetConsoleChannelProfileString(int64_t channel) const
 {
     return ShowDBQuery::Renamed("windMain.GetConsoleChannelProfileString", [&] {
         const int64_t format = GetConsoleDataFormat();
-        const QString type =
-            format == 2
-                ? firstText(showDB, QStringLiteral("SELECT FixtureType FROM Hog2UserNums WHERE Channel = ? LIMIT 1"),
-                            {qint64(channel)})
-                : firstText(showDB, QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? LIMIT 1"), {qint64(channel)});
+        const QString type
+            = format == 2
+                  ? firstText(showDB, QStringLiteral("SELECT FixtureType FROM Hog2UserNums WHERE Channel = ? LIMIT 1"),
+                              {qint64(channel)})
+                  : firstText(showDB, QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? LIMIT 1"), {qint64(channel)});
         return format == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
     });
 }
@@ -225,8 +225,8 @@ QString windMain::GetConsoleFixtureProfileString(int64_t fixture) const
 {
     return ShowDBQuery::Renamed("windMain.GetConsoleFixtureProfileString", [&] {
         // Fixtures are looked up in Patch whatever the console, Whole Hog 2 included.
-        const QString type =
-            firstText(showDB, QStringLiteral("SELECT Type FROM Patch WHERE Fixture = ? LIMIT 1"), {qint64(fixture)});
+        const QString type
+            = firstText(showDB, QStringLiteral("SELECT Type FROM Patch WHERE Fixture = ? LIMIT 1"), {qint64(fixture)});
         return GetConsoleDataFormat() == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
     });
 }
@@ -270,8 +270,7 @@ QString windMain::GetRigFixtureProfileString(int64_t fixtureNumber) const
 QString windMain::GetRigChannelProfileString(int64_t channel) const
 {
     return ShowDBQuery::Renamed("windMain.GetRigChannelProfileString", [&] {
-        return firstText(showDB, QStringLiteral("SELECT FixtureType FROM Fixtures WHERE Channel = ? LIMIT 1"),
-                         {qint64(channel)});
+        return firstText(showDB, QStringLiteral("SELECT FixtureType FROM Fixtures WHERE Channel = ? LIMIT 1"), {qint64(channel)});
     });
 }
 
@@ -359,10 +358,11 @@ void windMain::SetProductionInfoLastImportedFileName(const QString& fileName)
     if (ShowDBQuery::HasRows(rs)) {
         const int64_t row = rs->IdxField(1)->IntegerValue();
         SQLiteTransaction transaction(db);
-        const bool saved = transaction.Began()
-                           && execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
-                                      {fileName, qint64(row)})
-                           && transaction.Commit();
+        const bool saved
+            = transaction.Began()
+              && execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
+                         {fileName, qint64(row)})
+              && transaction.Commit();
         if (!saved)
             tellUser(QStringLiteral("Error updating ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
         return;
@@ -394,10 +394,7 @@ void windMain::DeleteAllConsolePatchData()
     deleteTableGroup(*this, "windMain.DeleteAllConsolePatchData", {{"Patch", "console Patch data"}});
 }
 
-void windMain::DeleteAllRigData()
-{
-    deleteTableGroup(*this, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}});
-}
+void windMain::DeleteAllRigData() { deleteTableGroup(*this, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}}); }
 
 void windMain::DeleteAllWheelLoads()
 {
@@ -414,9 +411,9 @@ void windMain::DeleteAllPresetDocumentation()
 
 void windMain::DeleteAllCueListInfo()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllCueListInfo",
-                     {{"CueList_CueInfo", "Cue List Info (CueList_CueInfo)"},
-                      {"CueList_AutoPhoto", "Cue List Info (CueList_AutoPhoto)"}});
+    deleteTableGroup(
+        *this, "windMain.DeleteAllCueListInfo",
+        {{"CueList_CueInfo", "Cue List Info (CueList_CueInfo)"}, {"CueList_AutoPhoto", "Cue List Info (CueList_AutoPhoto)"}});
 }
 
 void windMain::DeleteAllDocumentReportTemplates()
@@ -477,8 +474,7 @@ void windMain::DeleteAllConsoleEffectData()
 
 void windMain::DeleteAllConsoleFixtureTypes()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsoleFixtureTypes",
-                     {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
+    deleteTableGroup(*this, "windMain.DeleteAllConsoleFixtureTypes", {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
 }
 
 // ---- Rig update from the console patch ----

@@ -44,10 +44,7 @@ std::vector<std::shared_ptr<CTrackedCueList>> windMain::mainConsoleData_TrackedC
 
 bool windMain::IsTrackedCueDataThreadRunning() const { return mTrackedCueDataController->IsPassRegistered(); }
 
-void windMain::SetTrackedCueDataProgressPercent(int64_t percent)
-{
-    mTrackedCueDataController->SetProgressPercent(percent);
-}
+void windMain::SetTrackedCueDataProgressPercent(int64_t percent) { mTrackedCueDataController->SetProgressPercent(percent); }
 
 void windMain::SetTrackedCueDataProgressErrorMsg(const QString& message)
 {
@@ -87,8 +84,7 @@ void windMain::BuildTrackedCueDataDB() { StartTrackedCueDataThread(); }
 
 void windMain::StartTrackedCueDataThread()
 {
-    StartTrackedCueDataThread(
-        mTrackedCueDataController->MakePass(showDB, GetConsoleDataFormat(), GetConsoleControlType()));
+    StartTrackedCueDataThread(mTrackedCueDataController->MakePass(showDB, GetConsoleDataFormat(), GetConsoleControlType()));
 }
 
 void windMain::StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread)
@@ -157,8 +153,7 @@ void windMain::EnableTrackedCueDataAffectedToolbarItems() { refreshTrackedCueDat
 
 void windMain::BuildSequenceCueLists()
 {
-    ShowDBQuery::Renamed("windMain.BuildSequenceCueLists",
-                         [&] { mTrackedCueDataController->BuildSequenceCueLists(showDB); });
+    ShowDBQuery::Renamed("windMain.BuildSequenceCueLists", [&] { mTrackedCueDataController->BuildSequenceCueLists(showDB); });
 }
 
 std::shared_ptr<CCueList> windMain::GetSequenceCueListArray(const QString& sequenceID) const

@@ -4,8 +4,7 @@
 #include <QVBoxLayout>
 
 windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , mCache(std::move(cache))
+    : QWidget(parent, Qt::Window), mCache(std::move(cache))
 {
     setObjectName(QStringLiteral("windReferenceImages"));
     setWindowTitle(QStringLiteral("Reference Images"));

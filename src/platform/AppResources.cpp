@@ -27,7 +27,9 @@ QImage Picture(const QString& name, bool imageSet)
     if (base.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         base.chop(4);
     const qreal scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    const QString suffix = scale > 2.0 ? QStringLiteral("@3x.png") : scale > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    const QString suffix = scale > 2.0   ? QStringLiteral("@3x.png")
+                           : scale > 1.0 ? QStringLiteral("@2x.png")
+                                         : QStringLiteral(".png");
     QImage img(QStringLiteral(":/icons/") + base + suffix);
     if (img.isNull())
         img = QImage(QStringLiteral(":/icons/") + base + QStringLiteral(".png"));

@@ -8,5 +8,4 @@
 // quoted: delimiters inside it do not split, its enclosing quotes are removed
 // and a doubled quote inside it is one quote character. An empty delimiter
 // means ","; an empty quote text means the double quote.
-QStringList SplitCommaSeparatedValuesMBS(const QString& text, const QString& delimiter = {},
-                                         const QString& quote = {});
+QStringList SplitCommaSeparatedValuesMBS(const QString& text, const QString& delimiter = {}, const QString& quote = {});

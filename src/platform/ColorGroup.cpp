@@ -2,7 +2,4 @@
 
 #include "platform/Appearance.h"
 
-QColor ColorGroup::Value() const
-{
-    return Appearance::IsDarkMode() ? mDark : mLight;
-}
+QColor ColorGroup::Value() const { return Appearance::IsDarkMode() ? mDark : mLight; }

@@ -61,14 +61,14 @@ UnhandledError DescribeCurrentException(const QString& where)
 
 bool DefaultHandler(const UnhandledError& error)
 {
-    DebugLog::write(QStringLiteral("EventGuard.Run - Unhandled %1 in %2 : %3")
-                        .arg(error.typeName, error.where, error.message));
+    DebugLog::write(QStringLiteral("EventGuard.Run - Unhandled %1 in %2 : %3").arg(error.typeName, error.where, error.message));
     const QString text = QStringLiteral("An unexpected error occurred (%1).").arg(error.typeName)
                          + (error.message.isEmpty() ? QString() : QStringLiteral("\n") + error.message);
     if (onMainThread()) {
         Prompts::instance().MsgBox(text);
     } else if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(app, [text] { Prompts::instance().MsgBox(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [text] { Prompts::instance().MsgBox(text); }, Qt::QueuedConnection);
     }
     return true;
 }

@@ -12,8 +12,8 @@
 namespace EventGuard {
 
 struct UnhandledError {
-    QString where;       // the entry point, "windMain.pushOK_Action"
-    QString typeName;    // "NilObjectException", a demangled C++ type, or "Unknown Exception"
+    QString where;    // the entry point, "windMain.pushOK_Action"
+    QString typeName; // "NilObjectException", a demangled C++ type, or "Unknown Exception"
     QString message;
     int errorNumber = 0;
     std::exception_ptr exception;
@@ -44,8 +44,8 @@ template <typename F>
 auto Guarded(QString where, F work)
 {
     // Constrained, so Qt can tell how many of a signal's arguments it takes.
-    return [where = std::move(where), work = std::move(work)]<typename... A>(A&&... args) mutable
-        requires std::invocable<F&, A...>
+    return [ where = std::move(where),
+             work = std::move(work) ]<typename... A>(A && ... args) mutable requires std::invocable<F&, A...>
     {
         Run(where, [&] { work(std::forward<A>(args)...); });
     };

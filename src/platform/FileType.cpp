@@ -25,10 +25,7 @@ std::vector<Registered>& registry()
 
 } // namespace
 
-QStringList FileType::ExtensionList() const
-{
-    return Extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-}
+QStringList FileType::ExtensionList() const { return Extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
 
 QString FileType::toString()
 {

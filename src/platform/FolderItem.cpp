@@ -126,8 +126,8 @@ QList<FolderItem> FolderItem::Children() const
     QList<FolderItem> out;
     if (!IsFolder())
         return out;
-    const QStringList names =
-        QDir(mPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names
+        = QDir(mPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& n : names)
         out << Child(n);
     return out;

@@ -40,15 +40,9 @@ std::optional<FwColor> FwColor::FromText(const QString& text)
 
 FwColor FwColor::FromText(const QString& text, FwColor fallback) { return FromText(text).value_or(fallback); }
 
-QString FwColor::ToLiteralText() const
-{
-    return QStringLiteral("&c") + hex2(mRed) + hex2(mGreen) + hex2(mBlue) + hex2(mAlpha);
-}
+QString FwColor::ToLiteralText() const { return QStringLiteral("&c") + hex2(mRed) + hex2(mGreen) + hex2(mBlue) + hex2(mAlpha); }
 
-QString FwColor::ToHexText() const
-{
-    return QStringLiteral("&h") + hex2(mAlpha) + hex2(mRed) + hex2(mGreen) + hex2(mBlue);
-}
+QString FwColor::ToHexText() const { return QStringLiteral("&h") + hex2(mAlpha) + hex2(mRed) + hex2(mGreen) + hex2(mBlue); }
 
 FwColor FwColor::FromQColor(const QColor& color)
 {

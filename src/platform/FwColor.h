@@ -14,7 +14,8 @@ class FwColor {
 public:
     constexpr FwColor() = default;
     constexpr FwColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 0)
-        : mRed(red), mGreen(green), mBlue(blue), mAlpha(alpha) {}
+        : mRed(red), mGreen(green), mBlue(blue), mAlpha(alpha)
+    {}
 
     static constexpr FwColor FromInteger(uint32_t value)
     {

@@ -31,15 +31,35 @@ public:
 
     // An empty font name and a size of 0 mean the platform's default font and size.
     QString TextFont() const { return mTextFont; }
-    void TextFont(const QString& name) { mTextFont = name; mFontChanged = true; }
+    void TextFont(const QString& name)
+    {
+        mTextFont = name;
+        mFontChanged = true;
+    }
     double TextSize() const { return mTextSize; }
-    void TextSize(double points) { mTextSize = points; mFontChanged = true; }
+    void TextSize(double points)
+    {
+        mTextSize = points;
+        mFontChanged = true;
+    }
     bool Bold() const { return mBold; }
-    void Bold(bool b) { mBold = b; mFontChanged = true; }
+    void Bold(bool b)
+    {
+        mBold = b;
+        mFontChanged = true;
+    }
     bool Italic() const { return mItalic; }
-    void Italic(bool b) { mItalic = b; mFontChanged = true; }
+    void Italic(bool b)
+    {
+        mItalic = b;
+        mFontChanged = true;
+    }
     bool Underline() const { return mUnderline; }
-    void Underline(bool b) { mUnderline = b; mFontChanged = true; }
+    void Underline(bool b)
+    {
+        mUnderline = b;
+        mFontChanged = true;
+    }
     // Sizes are always points here; the unit is kept for callers that set it.
     int TextUnit() const { return mTextUnit; }
     void TextUnit(int unit) { mTextUnit = unit; }
@@ -60,8 +80,8 @@ public:
     // Draws the source part of the picture scaled into the destination; a
     // negative destination or source size means the picture's own size.
     virtual void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1,
-                             double sourceX = 0, double sourceY = 0, double sourceWidth = -1,
-                             double sourceHeight = -1) = 0;
+                             double sourceX = 0, double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1)
+        = 0;
 
     virtual double TextWidth(const QString& text) = 0;
     virtual double TextHeight() = 0;
@@ -71,7 +91,11 @@ public:
     void ResetState();
 
 protected:
-    void SetSize(double width, double height) { mWidth = width; mHeight = height; }
+    void SetSize(double width, double height)
+    {
+        mWidth = width;
+        mHeight = height;
+    }
     // True once after any font setting changed; drawing back ends rebuild their font then.
     bool TakeFontChanged()
     {

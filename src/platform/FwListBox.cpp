@@ -23,10 +23,7 @@ class FwListBox::HeaderModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex& = QModelIndex()) const override { return 0; }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : mColumns;
-    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : mColumns; }
     QVariant data(const QModelIndex&, int) const override { return {}; }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -145,10 +142,7 @@ void FwListBox::RemoveAllRows()
     ScheduleScrollUpdate();
 }
 
-void FwListBox::DeleteAllRows()
-{
-    RemoveAllRows();
-}
+void FwListBox::DeleteAllRows() { RemoveAllRows(); }
 
 // ---- columns ----
 
@@ -490,10 +484,7 @@ void FwListBox::ScrollPosition(int64_t row)
     verticalScrollBar()->setValue(int(std::clamp<int64_t>(row, 0, verticalScrollBar()->maximum())));
 }
 
-int64_t FwListBox::ScrollPositionX() const
-{
-    return horizontalScrollBar()->value();
-}
+int64_t FwListBox::ScrollPositionX() const { return horizontalScrollBar()->value(); }
 
 void FwListBox::ScrollPositionX(int64_t pixels)
 {
@@ -535,10 +526,7 @@ int FwListBox::ViewportHeight() const
     return std::max(0, h);
 }
 
-int FwListBox::HeaderHeight() const
-{
-    return mHasHeading ? mHeader->sizeHint().height() : 0;
-}
+int FwListBox::HeaderHeight() const { return mHasHeading ? mHeader->sizeHint().height() : 0; }
 
 int64_t FwListBox::RowFromXY(int64_t x, int64_t y) const
 {
@@ -630,11 +618,31 @@ void FwListBox::ApplyFont()
     ScheduleScrollUpdate();
 }
 
-void FwListBox::TextFont(const QString& family) { mTextFont = family; ApplyFont(); }
-void FwListBox::TextSize(double points) { mTextSize = points; ApplyFont(); }
-void FwListBox::Bold(bool b) { mBold = b; ApplyFont(); }
-void FwListBox::Italic(bool b) { mItalic = b; ApplyFont(); }
-void FwListBox::Underline(bool b) { mUnderline = b; ApplyFont(); }
+void FwListBox::TextFont(const QString& family)
+{
+    mTextFont = family;
+    ApplyFont();
+}
+void FwListBox::TextSize(double points)
+{
+    mTextSize = points;
+    ApplyFont();
+}
+void FwListBox::Bold(bool b)
+{
+    mBold = b;
+    ApplyFont();
+}
+void FwListBox::Italic(bool b)
+{
+    mItalic = b;
+    ApplyFont();
+}
+void FwListBox::Underline(bool b)
+{
+    mUnderline = b;
+    ApplyFont();
+}
 
 // ---- repainting ----
 
@@ -707,15 +715,9 @@ void FwListBox::EditCell(int64_t row, int64_t column)
     mEditor->setFocus(Qt::OtherFocusReason);
 }
 
-QLineEdit* FwListBox::ActiveCell() const
-{
-    return mEditor;
-}
+QLineEdit* FwListBox::ActiveCell() const { return mEditor; }
 
-void FwListBox::CloseActiveCell(bool keepText)
-{
-    CommitEditor(keepText);
-}
+void FwListBox::CloseActiveCell(bool keepText) { CommitEditor(keepText); }
 
 void FwListBox::CommitEditor(bool keep)
 {
@@ -774,8 +776,7 @@ namespace {
 // Notes the modifiers of the event being handled for the hooks it runs.
 class EventScope {
 public:
-    EventScope(int& depth, Qt::KeyboardModifiers& slot, Qt::KeyboardModifiers mods)
-        : mDepth(depth), mSlot(slot), mSaved(slot)
+    EventScope(int& depth, Qt::KeyboardModifiers& slot, Qt::KeyboardModifiers mods) : mDepth(depth), mSlot(slot), mSaved(slot)
     {
         ++mDepth;
         mSlot = mods;
@@ -800,10 +801,7 @@ Qt::KeyboardModifiers FwListBox::CurrentModifiers() const
     return mEventDepth > 0 ? mEventModifiers : QGuiApplication::queryKeyboardModifiers();
 }
 
-int FwListBox::CheckBoxSide() const
-{
-    return int(std::max<int64_t>(6, std::min<int64_t>(13, RowHeight() - 4)));
-}
+int FwListBox::CheckBoxSide() const { return int(std::max<int64_t>(6, std::min<int64_t>(13, RowHeight() - 4))); }
 
 void FwListBox::paintEvent(QPaintEvent* event)
 {
@@ -855,8 +853,9 @@ void FwListBox::paintEvent(QPaintEvent* event)
                 box.rect = QRect(int(x) + 4, int(i * rh + (rh - side) / 2), side, side);
                 const int64_t state = cell ? int64_t(cell->state) : int64_t(Unchecked);
                 box.state = QStyle::State_Enabled
-                            | (state == Checked ? QStyle::State_On
-                                                : state == Indeterminate ? QStyle::State_NoChange : QStyle::State_Off);
+                            | (state == Checked         ? QStyle::State_On
+                               : state == Indeterminate ? QStyle::State_NoChange
+                                                        : QStyle::State_Off);
                 style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
                 g.SetArea(cellRect);
                 textX = 4 + side + 6;
@@ -888,8 +887,7 @@ void FwListBox::showEvent(QShowEvent* event)
 void FwListBox::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         mDefaultRowHeight = -1;
         ScheduleScrollUpdate();
     }

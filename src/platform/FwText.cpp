@@ -154,10 +154,16 @@ double Val(const QString& s)
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         ++i;
     bool digits = false;
-    while (i < s.size() && isAsciiDigit(s[i])) { ++i; digits = true; }
+    while (i < s.size() && isAsciiDigit(s[i])) {
+        ++i;
+        digits = true;
+    }
     if (i < s.size() && s[i] == QLatin1Char('.')) {
         ++i;
-        while (i < s.size() && isAsciiDigit(s[i])) { ++i; digits = true; }
+        while (i < s.size() && isAsciiDigit(s[i])) {
+            ++i;
+            digits = true;
+        }
     }
     if (!digits)
         return 0;

@@ -5,7 +5,11 @@
 namespace {
 QElapsedTimer& tickClock()
 {
-    static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     return timer;
 }
 std::function<int64_t()>& source()
@@ -24,7 +28,4 @@ int64_t FwTicks::Ticks()
     return tickClock().elapsed() * 60 / 1000;
 }
 
-void FwTicks::SetSource(std::function<int64_t()> s)
-{
-    source() = std::move(s);
-}
+void FwTicks::SetSource(std::function<int64_t()> s) { source() = std::move(s); }

@@ -29,21 +29,15 @@ bool runJob(QKeychain::Job& job)
 CredentialStore::Result resultOf(const QKeychain::Job& job)
 {
     switch (job.error()) {
-    case QKeychain::NoError:
-        return CredentialStore::Result::Ok;
-    case QKeychain::EntryNotFound:
-        return CredentialStore::Result::NotFound;
-    default:
-        return CredentialStore::Result::Unavailable;
+    case QKeychain::NoError: return CredentialStore::Result::Ok;
+    case QKeychain::EntryNotFound: return CredentialStore::Result::NotFound;
+    default: return CredentialStore::Result::Unavailable;
     }
 }
 
 } // namespace
 
-KeychainCredentialStore::KeychainCredentialStore(const QString& service)
-    : mService(service)
-{
-}
+KeychainCredentialStore::KeychainCredentialStore(const QString& service) : mService(service) {}
 
 CredentialStore::Result KeychainCredentialStore::Read(const QString& key, QString& value)
 {

@@ -12,10 +12,17 @@ public:
     enum class Kind { Generic, NilObject, OutOfBounds, Database, IO, Unsupported, KeyNotFound };
 
     explicit OrvException(QString message = {}, int errorNumber = 0, Kind kind = Kind::Generic)
-        : mMessage(std::move(message)), mErrorNumber(errorNumber), mKind(kind) { refreshWhat(); }
+        : mMessage(std::move(message)), mErrorNumber(errorNumber), mKind(kind)
+    {
+        refreshWhat();
+    }
 
     const QString& message() const noexcept { return mMessage; }
-    void setMessage(const QString& message) { mMessage = message; refreshWhat(); }
+    void setMessage(const QString& message)
+    {
+        mMessage = message;
+        refreshWhat();
+    }
     int errorNumber() const noexcept { return mErrorNumber; }
     void setErrorNumber(int n) noexcept { mErrorNumber = n; }
     Kind kind() const noexcept { return mKind; }
@@ -46,25 +53,23 @@ public:
 class DatabaseException : public OrvException {
 public:
     explicit DatabaseException(QString message = {}, int errorNumber = 0)
-        : OrvException(std::move(message), errorNumber, Kind::Database) {}
+        : OrvException(std::move(message), errorNumber, Kind::Database)
+    {}
 };
 
 class IOException : public OrvException {
 public:
-    explicit IOException(QString message = {}, int errorNumber = 0)
-        : OrvException(std::move(message), errorNumber, Kind::IO) {}
+    explicit IOException(QString message = {}, int errorNumber = 0) : OrvException(std::move(message), errorNumber, Kind::IO) {}
 };
 
 class UnsupportedOperationException : public OrvException {
 public:
-    explicit UnsupportedOperationException(QString message = {})
-        : OrvException(std::move(message), 0, Kind::Unsupported) {}
+    explicit UnsupportedOperationException(QString message = {}) : OrvException(std::move(message), 0, Kind::Unsupported) {}
 };
 
 class KeyNotFoundException : public OrvException {
 public:
-    explicit KeyNotFoundException(QString message = {})
-        : OrvException(std::move(message), 0, Kind::KeyNotFound) {}
+    explicit KeyNotFoundException(QString message = {}) : OrvException(std::move(message), 0, Kind::KeyNotFound) {}
 };
 
 // The full class name of an exception's dynamic type ("NilObjectException",

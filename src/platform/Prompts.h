@@ -40,10 +40,10 @@ public:
     virtual void MsgBox(const QString& text) = 0;
     virtual Button ShowDialog(const Dialog& dialog) = 0;
     // File choosers answer an empty text when the user cancels.
-    virtual QString OpenFile(const QString& title, const QString& initialFolder,
-                             const QList<FileFilter>& filters) = 0;
+    virtual QString OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters) = 0;
     virtual QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
-                             const QList<FileFilter>& filters) = 0;
+                             const QList<FileFilter>& filters)
+        = 0;
     virtual QString SelectFolder(const QString& title, const QString& initialFolder) = 0;
 
     // The service in use; the interactive one unless a test installed another.

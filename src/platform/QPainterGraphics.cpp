@@ -168,29 +168,26 @@ void QPainterGraphics::DrawOval(double x, double y, double width, double height)
     mPainter.drawEllipse(QRectF(x, y, width, height));
 }
 
-void QPainterGraphics::FillRoundRect(double x, double y, double width, double height, double arcWidth,
-                                     double arcHeight)
+void QPainterGraphics::FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight)
 {
     UseBrush();
     mPainter.drawRoundedRect(QRectF(x, y, width, height), arcWidth / 2, arcHeight / 2);
 }
 
-void QPainterGraphics::DrawRoundRect(double x, double y, double width, double height, double arcWidth,
-                                     double arcHeight)
+void QPainterGraphics::DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight)
 {
     UsePen();
     mPainter.drawRoundedRect(QRectF(x, y, width, height), arcWidth / 2, arcHeight / 2);
 }
 
-void QPainterGraphics::DrawPicture(const QImage& picture, double x, double y, double destWidth, double destHeight,
-                                   double sourceX, double sourceY, double sourceWidth, double sourceHeight)
+void QPainterGraphics::DrawPicture(const QImage& picture, double x, double y, double destWidth, double destHeight, double sourceX,
+                                   double sourceY, double sourceWidth, double sourceHeight)
 {
     if (picture.isNull())
         return;
     const QRectF source(sourceX, sourceY, sourceWidth < 0 ? picture.width() : sourceWidth,
                         sourceHeight < 0 ? picture.height() : sourceHeight);
-    const QRectF target(x, y, destWidth < 0 ? source.width() : destWidth,
-                        destHeight < 0 ? source.height() : destHeight);
+    const QRectF target(x, y, destWidth < 0 ? source.width() : destWidth, destHeight < 0 ? source.height() : destHeight);
     mPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     mPainter.drawImage(target, picture, source);
 }

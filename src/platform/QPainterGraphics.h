@@ -38,9 +38,8 @@ public:
     void DrawOval(double x, double y, double width, double height) override;
     void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
-    void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1,
-                     double sourceX = 0, double sourceY = 0, double sourceWidth = -1,
-                     double sourceHeight = -1) override;
+    void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1, double sourceX = 0,
+                     double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1) override;
     double TextWidth(const QString& text) override;
     double TextHeight() override;
     double TextAscent() override;

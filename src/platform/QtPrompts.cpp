@@ -87,7 +87,8 @@ void postToGuiThread(Prompts::Dialog d)
         return;
     // A window handed in by a worker may be gone by the time the box shows.
     d.parent = nullptr;
-    QMetaObject::invokeMethod(app, [d] { showWithoutWaiting(d); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [d] { showWithoutWaiting(d); }, Qt::QueuedConnection);
 }
 
 } // namespace

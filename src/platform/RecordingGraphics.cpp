@@ -52,15 +52,9 @@ void RecordingGraphics::DrawLine(double x1, double y1, double x2, double y2)
     Record(QStringLiteral("DrawLine"), {x1, y1, x2, y2});
 }
 
-void RecordingGraphics::FillPolygon(const QPolygonF& points)
-{
-    Record(QStringLiteral("FillPolygon"), {}).points = points;
-}
+void RecordingGraphics::FillPolygon(const QPolygonF& points) { Record(QStringLiteral("FillPolygon"), {}).points = points; }
 
-void RecordingGraphics::DrawPolygon(const QPolygonF& points)
-{
-    Record(QStringLiteral("DrawPolygon"), {}).points = points;
-}
+void RecordingGraphics::DrawPolygon(const QPolygonF& points) { Record(QStringLiteral("DrawPolygon"), {}).points = points; }
 
 void RecordingGraphics::FillOval(double x, double y, double width, double height)
 {
@@ -72,14 +66,12 @@ void RecordingGraphics::DrawOval(double x, double y, double width, double height
     Record(QStringLiteral("DrawOval"), {x, y, width, height});
 }
 
-void RecordingGraphics::FillRoundRect(double x, double y, double width, double height, double arcWidth,
-                                      double arcHeight)
+void RecordingGraphics::FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight)
 {
     Record(QStringLiteral("FillRoundRect"), {x, y, width, height, arcWidth, arcHeight});
 }
 
-void RecordingGraphics::DrawRoundRect(double x, double y, double width, double height, double arcWidth,
-                                      double arcHeight)
+void RecordingGraphics::DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight)
 {
     Record(QStringLiteral("DrawRoundRect"), {x, y, width, height, arcWidth, arcHeight});
 }
@@ -87,6 +79,6 @@ void RecordingGraphics::DrawRoundRect(double x, double y, double width, double h
 void RecordingGraphics::DrawPicture(const QImage& picture, double x, double y, double destWidth, double destHeight,
                                     double sourceX, double sourceY, double sourceWidth, double sourceHeight)
 {
-    Record(QStringLiteral("DrawPicture"), {x, y, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight})
-        .pictureSize = picture.size();
+    Record(QStringLiteral("DrawPicture"), {x, y, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight}).pictureSize
+        = picture.size();
 }

@@ -10,11 +10,11 @@
 class RecordingGraphics : public FwGraphics {
 public:
     struct Op {
-        QString name;        // "DrawString", "FillRect", "DrawLine", "FillPolygon", "DrawPicture" ...
-        QList<double> args;  // coordinates and sizes in call order
-        QString text;        // DrawString only
-        QPolygonF points;    // polygons only
-        QSize pictureSize;   // DrawPicture only
+        QString name;       // "DrawString", "FillRect", "DrawLine", "FillPolygon", "DrawPicture" ...
+        QList<double> args; // coordinates and sizes in call order
+        QString text;       // DrawString only
+        QPolygonF points;   // polygons only
+        QSize pictureSize;  // DrawPicture only
         QColor color;
         double penSize = 1;
         QString font;
@@ -42,9 +42,8 @@ public:
     void DrawOval(double x, double y, double width, double height) override;
     void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
-    void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1,
-                     double sourceX = 0, double sourceY = 0, double sourceWidth = -1,
-                     double sourceHeight = -1) override;
+    void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1, double sourceX = 0,
+                     double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1) override;
     // Measures with a fixed 7-pixel advance per character and a 16-pixel line,
     // so layouts are the same on every machine.
     double TextWidth(const QString& text) override { return 7.0 * text.size(); }

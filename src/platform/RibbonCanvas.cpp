@@ -22,27 +22,21 @@ int buttonsBottom(const QFontMetrics& fm) { return RibbonCanvas::kExpandedHeight
 RibbonButton::RibbonButton() : DefaultWidth(8), Separator(true) {}
 
 RibbonButton::RibbonButton(const QString& name, const QString& caption, const QImage& icon, const QImage& smallIcon,
-                           int defaultWidth, bool horizontal, bool hasMenu, bool enabled, bool visible,
-                           const QString& helpTag, const QImage& helpPicture)
-    : Name(name), Caption(caption), Icon(icon), SmallIcon(smallIcon), DefaultWidth(defaultWidth),
-      Horizontal(horizontal), HasMenu(hasMenu), Enabled(enabled), Visible(visible), HelpTag(helpTag),
-      HelpPicture(helpPicture)
-{
-}
+                           int defaultWidth, bool horizontal, bool hasMenu, bool enabled, bool visible, const QString& helpTag,
+                           const QImage& helpPicture)
+    : Name(name), Caption(caption), Icon(icon), SmallIcon(smallIcon), DefaultWidth(defaultWidth), Horizontal(horizontal),
+      HasMenu(hasMenu), Enabled(enabled), Visible(visible), HelpTag(helpTag), HelpPicture(helpPicture)
+{}
 
-RibbonSection::RibbonSection(const QString& name, const QString& caption, int defaultWidth, bool options,
-                             int priority, const QImage& icon, bool enabled, bool visible, const QString& helpTag,
-                             const QImage& helpPicture)
+RibbonSection::RibbonSection(const QString& name, const QString& caption, int defaultWidth, bool options, int priority,
+                             const QImage& icon, bool enabled, bool visible, const QString& helpTag, const QImage& helpPicture)
     : Name(name), Caption(caption), DefaultWidth(defaultWidth), hasOptions(options), Priority(priority), Icon(icon),
       Enabled(enabled), Visible(visible), HelpTag(helpTag), HelpPicture(helpPicture)
-{
-}
+{}
 
-RibbonTab::RibbonTab(const QString& name, const QString& caption, bool visible, const QImage& icon,
-                     const QString& iconName)
+RibbonTab::RibbonTab(const QString& name, const QString& caption, bool visible, const QImage& icon, const QString& iconName)
     : Name(name), Caption(caption), Visible(visible), Icon(icon), IconName(iconName)
-{
-}
+{}
 
 QChar RibbonTab::ShortcutKey() const
 {
@@ -263,8 +257,8 @@ std::vector<DrawnCaption> RibbonCanvas::DrawnCaptions() const
                            Qt::AlignCenter, font()});
         for (const Placed& p : placed)
             if (!p.button->Separator)
-                out.push_back({QStringLiteral("button ") + p.button->Name, p.button->Caption, captionRect(p),
-                               kButtonCaptionFlags, font()});
+                out.push_back(
+                    {QStringLiteral("button ") + p.button->Name, p.button->Caption, captionRect(p), kButtonCaptionFlags, font()});
     }
     return out;
 }

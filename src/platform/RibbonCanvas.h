@@ -19,9 +19,8 @@ class RibbonButton {
 public:
     // A separator, 8 wide.
     RibbonButton();
-    RibbonButton(const QString& name, const QString& caption, const QImage& icon, const QImage& smallIcon,
-                 int defaultWidth, bool horizontal, bool hasMenu, bool enabled, bool visible,
-                 const QString& helpTag, const QImage& helpPicture);
+    RibbonButton(const QString& name, const QString& caption, const QImage& icon, const QImage& smallIcon, int defaultWidth,
+                 bool horizontal, bool hasMenu, bool enabled, bool visible, const QString& helpTag, const QImage& helpPicture);
 
     QString Name;
     QString Caption;
@@ -42,9 +41,9 @@ public:
 
 class RibbonSection {
 public:
-    RibbonSection(const QString& name, const QString& caption, int defaultWidth = 0, bool hasOptions = false,
-                  int priority = 0, const QImage& icon = {}, bool enabled = true, bool visible = true,
-                  const QString& helpTag = {}, const QImage& helpPicture = {});
+    RibbonSection(const QString& name, const QString& caption, int defaultWidth = 0, bool hasOptions = false, int priority = 0,
+                  const QImage& icon = {}, bool enabled = true, bool visible = true, const QString& helpTag = {},
+                  const QImage& helpPicture = {});
 
     QString Name;
     QString Caption;

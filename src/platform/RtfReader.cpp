@@ -104,8 +104,8 @@ public:
                 } else if (st.fontTable && word == "f") {
                     pendingFontNumber = param;
                     pendingFontName.clear();
-                } else if (word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict"
-                           || word == "header" || word == "footer") {
+                } else if (word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict" || word == "header"
+                           || word == "footer") {
                     st.skip = true;
                 } else if (word == "par" || word == "line") {
                     if (!st.skip && !st.fontTable)
@@ -150,8 +150,8 @@ public:
             }
             // Plain text run.
             QByteArray run;
-            while (mPos < mIn.size() && mIn[mPos] != '\\' && mIn[mPos] != '{' && mIn[mPos] != '}'
-                   && mIn[mPos] != '\r' && mIn[mPos] != '\n')
+            while (mPos < mIn.size() && mIn[mPos] != '\\' && mIn[mPos] != '{' && mIn[mPos] != '}' && mIn[mPos] != '\r'
+                   && mIn[mPos] != '\n')
                 run += mIn[mPos++];
             if (stack.back().fontTable) {
                 pendingFontName += QString::fromLatin1(run).remove(QLatin1Char(';'));

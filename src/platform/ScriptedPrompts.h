@@ -13,19 +13,35 @@ class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
         enum class Kind { MsgBox, Dialog, OpenFile, SaveFile, SelectFolder } kind;
-        QString text;    // message box text, dialog message, or chooser title
-        Dialog dialog;   // for Kind::Dialog
+        QString text;  // message box text, dialog message, or chooser title
+        Dialog dialog; // for Kind::Dialog
     };
 
-    void answerDialog(Button b) { std::lock_guard g(mMutex); mDialogAnswers.push_back(b); }
-    void answerFile(const QString& path) { std::lock_guard g(mMutex); mFileAnswers.push_back(path); }
+    void answerDialog(Button b)
+    {
+        std::lock_guard g(mMutex);
+        mDialogAnswers.push_back(b);
+    }
+    void answerFile(const QString& path)
+    {
+        std::lock_guard g(mMutex);
+        mFileAnswers.push_back(path);
+    }
 
-    QList<Shown> shown() const { std::lock_guard g(mMutex); return mShown; }
+    QList<Shown> shown() const
+    {
+        std::lock_guard g(mMutex);
+        return mShown;
+    }
     // Texts of message boxes and dialog messages, in order.
     QStringList messages() const;
     // The last dialog shown (a default Dialog when none was).
     Dialog lastDialog() const;
-    void clear() { std::lock_guard g(mMutex); mShown.clear(); }
+    void clear()
+    {
+        std::lock_guard g(mMutex);
+        mShown.clear();
+    }
 
     void MsgBox(const QString& text) override;
     Button ShowDialog(const Dialog& dialog) override;

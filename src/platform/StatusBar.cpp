@@ -34,10 +34,7 @@ const StatusBar::Part& StatusBar::part(int index) const
     return mParts[size_t(index)];
 }
 
-StatusBar::Part& StatusBar::part(int index)
-{
-    return const_cast<Part&>(static_cast<const StatusBar*>(this)->part(index));
-}
+StatusBar::Part& StatusBar::part(int index) { return const_cast<Part&>(static_cast<const StatusBar*>(this)->part(index)); }
 
 void StatusBar::SetText(const QString& text, int index, int alignment)
 {
@@ -155,9 +152,7 @@ QRect StatusBar::textRect(int index) const
 
 int StatusBar::textFlags(const Part& p)
 {
-    const Qt::Alignment align = p.alignment == 1 ? Qt::AlignHCenter
-                              : p.alignment == 2 ? Qt::AlignRight
-                                                 : Qt::AlignLeft;
+    const Qt::Alignment align = p.alignment == 1 ? Qt::AlignHCenter : p.alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
     return int(align | Qt::AlignVCenter);
 }
 

@@ -29,15 +29,9 @@ UUIDMBS::UUIDMBS()
     mValue = generator ? generator() : QUuid::createUuid().toRfc4122();
 }
 
-bool UUIDMBS::Valid() const
-{
-    return mValue.size() == 16 && mValue.count('\0') != 16;
-}
+bool UUIDMBS::Valid() const { return mValue.size() == 16 && mValue.count('\0') != 16; }
 
-QString UUIDMBS::ValueHexString() const
-{
-    return QString::fromLatin1(mValue.toHex()).toUpper();
-}
+QString UUIDMBS::ValueHexString() const { return QString::fromLatin1(mValue.toHex()).toUpper(); }
 
 QString UUIDMBS::ValueFormattedString() const
 {

@@ -5,5 +5,4 @@
 CmdEditPresetChannel::CmdEditPresetChannel(std::shared_ptr<CPresetData_PresetInfo> record)
     : CmdReplacePresetInfo(QStringLiteral("Edit Channel Note Text"), std::move(record), QStringLiteral("Edit Channel"),
                            QStringLiteral("the change is not undone."))
-{
-}
+{}

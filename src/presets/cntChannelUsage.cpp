@@ -1,7 +1,6 @@
 #include "presets/cntChannelUsage.h"
 
-cntChannelUsage::cntChannelUsage(QWidget* parent)
-    : QWidget(parent)
+cntChannelUsage::cntChannelUsage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntChannelUsage"));
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,6 @@
 #include "presets/cntCueLinkCommands.h"
 
-cntCueLinkCommands::cntCueLinkCommands(QWidget* parent)
-    : QWidget(parent)
+cntCueLinkCommands::cntCueLinkCommands(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntCueLinkCommands"));
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,6 @@
 #include "presets/cntEffectData.h"
 
-cntEffectData::cntEffectData(QWidget* parent)
-    : QWidget(parent)
+cntEffectData::cntEffectData(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntEffectData"));
     setFocusPolicy(Qt::NoFocus);

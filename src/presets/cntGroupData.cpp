@@ -1,7 +1,6 @@
 #include "presets/cntGroupData.h"
 
-cntGroupData::cntGroupData(QWidget* parent)
-    : QWidget(parent)
+cntGroupData::cntGroupData(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntGroupData"));
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,6 @@
 #include "presets/cntImportLog.h"
 
-cntImportLog::cntImportLog(QWidget* parent)
-    : QWidget(parent)
+cntImportLog::cntImportLog(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntImportLog"));
     setFocusPolicy(Qt::NoFocus);

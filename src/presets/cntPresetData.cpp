@@ -1,7 +1,6 @@
 #include "presets/cntPresetData.h"
 
-cntPresetData::cntPresetData(QWidget* parent)
-    : QWidget(parent)
+cntPresetData::cntPresetData(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntPresetData"));
     setFocusPolicy(Qt::NoFocus);

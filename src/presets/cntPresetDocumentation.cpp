@@ -1,7 +1,6 @@
 #include "presets/cntPresetDocumentation.h"
 
-cntPresetDocumentation::cntPresetDocumentation(QWidget* parent)
-    : QWidget(parent)
+cntPresetDocumentation::cntPresetDocumentation(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntPresetDocumentation"));
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,6 @@
 #include "presets/cntSwapOut.h"
 
-cntSwapOut::cntSwapOut(QWidget* parent)
-    : QWidget(parent)
+cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntSwapOut"));
     setFocusPolicy(Qt::NoFocus);

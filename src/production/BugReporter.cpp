@@ -33,9 +33,10 @@ bool& initialised()
 
 void report(const EventGuard::UnhandledError& error)
 {
-    modAppGlobals::WriteDebugLog(QStringLiteral("BugReporter: ") + error.typeName + QStringLiteral(": ") + error.message
-                                     + (error.where.isEmpty() ? QString() : QStringLiteral(" (in ") + error.where + QStringLiteral(")")),
-                                 true);
+    modAppGlobals::WriteDebugLog(
+        QStringLiteral("BugReporter: ") + error.typeName + QStringLiteral(": ") + error.message
+            + (error.where.isEmpty() ? QString() : QStringLiteral(" (in ") + error.where + QStringLiteral(")")),
+        true);
     if (exitHandler()) {
         exitHandler()(1);
         return;
@@ -60,7 +61,8 @@ bool UnhandledException(const EventGuard::UnhandledError& error)
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
         EventGuard::UnhandledError copy = error;
-        QMetaObject::invokeMethod(app, [copy] { report(copy); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [copy] { report(copy); }, Qt::QueuedConnection);
         return true;
     }
     report(error);

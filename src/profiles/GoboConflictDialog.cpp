@@ -57,10 +57,7 @@ GoboConflictDialog::GoboConflictDialog(const QString& objectName, const QString&
     Event_Open();
 }
 
-void GoboConflictDialog::Event_Open()
-{
-    modMessages::SwapButtonPositions(pushOK, pushCancel);
-}
+void GoboConflictDialog::Event_Open() { modMessages::SwapButtonPositions(pushOK, pushCancel); }
 
 int GoboConflictDialog::ShowGoboConflictDialog(RecordSet& libraryRow, RecordSet& otherRow)
 {

@@ -47,8 +47,8 @@ void GoboConflictSide::ShowGobo(RecordSet* row)
     labelTitle->setText(row->FieldText(QStringLiteral("Title")));
     labelManufacturer->setText(row->FieldText(QStringLiteral("Manufacturer")));
     for (int n = 1; n <= 4; ++n)
-        labelRef[n - 1]->setText(QStringLiteral("Ref %1 - ").arg(n) + row->FieldText(QStringLiteral("Size%1").arg(n)) +
-                                 QLatin1Char(':') + row->FieldText(QStringLiteral("Reference%1").arg(n)));
+        labelRef[n - 1]->setText(QStringLiteral("Ref %1 - ").arg(n) + row->FieldText(QStringLiteral("Size%1").arg(n))
+                                 + QLatin1Char(':') + row->FieldText(QStringLiteral("Reference%1").arg(n)));
     DatabaseField* ts = row->Field(QStringLiteral("TimeStamp"));
     labelTimeStamp->setText(QStringLiteral("Time Stamp - ") + LibraryTimeStamp::ShortDateLongTime(ts ? ts->DoubleValue() : 0));
     if (DatabaseField* image = row->Field(QStringLiteral("Image"))) {

@@ -139,8 +139,8 @@ bool insertCopy(SQLiteDatabase& target, const QString& table, RecordSet& from, Q
 }
 
 // Rewrites the row `rowID` of `table` from the source row in one update.
-bool rewriteRow(SQLiteDatabase& target, const QString& table, int64_t rowID, RecordSet& from,
-                const QList<CopyColumn>& columns, bool newUUID, QString& error)
+bool rewriteRow(SQLiteDatabase& target, const QString& table, int64_t rowID, RecordSet& from, const QList<CopyColumn>& columns,
+                bool newUUID, QString& error)
 {
     QStringList sets;
     QVariantList values;
@@ -153,8 +153,8 @@ bool rewriteRow(SQLiteDatabase& target, const QString& table, int64_t rowID, Rec
         values << KE_UUID::GetUUID();
     }
     values << QVariant::fromValue<qint64>(rowID);
-    auto stmt = target.Prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
-                               QStringLiteral(" WHERE rowID = ?"));
+    auto stmt = target.Prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QLatin1Char(','))
+                               + QStringLiteral(" WHERE rowID = ?"));
     const bool ok = stmt && stmt->SQLExecute(values) && !target.Error();
     error = ok ? QString() : target.ErrorMessage();
     return ok;
@@ -233,26 +233,27 @@ std::shared_ptr<RecordSet> selectByReferences(SQLiteDatabase& db, const QString&
 
 std::shared_ptr<RecordSet> SelectLibraryMatches(SQLiteDatabase& library, RecordSet& gobo)
 {
-    return selectByReferences(library, QStringLiteral("GoboLib"), gobo.FieldText(QStringLiteral("Manufacturer")),
-                              gobo.FieldText(ref(1)), 4, [&](int n) { return gobo.FieldText(ref(n)); }, false);
+    return selectByReferences(
+        library, QStringLiteral("GoboLib"), gobo.FieldText(QStringLiteral("Manufacturer")), gobo.FieldText(ref(1)), 4,
+        [&](int n) { return gobo.FieldText(ref(n)); }, false);
 }
 
 std::shared_ptr<RecordSet> SelectLibraryGobosForItem(SQLiteDatabase& library, const QString& manufacturer,
                                                      const QString& reference)
 {
     // Any of the ten references may carry the item's one reference number.
-    return selectByReferences(library, QStringLiteral("GoboLib"), manufacturer, reference, 10,
-                              [&](int) { return reference; }, true);
+    return selectByReferences(
+        library, QStringLiteral("GoboLib"), manufacturer, reference, 10, [&](int) { return reference; }, true);
 }
 
 std::shared_ptr<RecordSet> SelectShowCopies(SQLiteDatabase& show, const QString& manufacturer, RecordSet& libraryRow)
 {
-    return selectByReferences(show, QStringLiteral("Gobo_GoboLib"), manufacturer, libraryRow.FieldText(ref(1)), 10,
-                              [&](int n) { return libraryRow.FieldText(ref(n)); }, false);
+    return selectByReferences(
+        show, QStringLiteral("Gobo_GoboLib"), manufacturer, libraryRow.FieldText(ref(1)), 10,
+        [&](int n) { return libraryRow.FieldText(ref(n)); }, false);
 }
 
-std::shared_ptr<RecordSet> SelectEditedLibraryGobo(SQLiteDatabase& library, const QString& manufacturer,
-                                                   const QString& reference)
+std::shared_ptr<RecordSet> SelectEditedLibraryGobo(SQLiteDatabase& library, const QString& manufacturer, const QString& reference)
 {
     return select(library,
                   QStringLiteral("SELECT * FROM GoboLib WHERE Manufacturer = ? AND (Reference1 = ? OR Reference2 = ? OR "
@@ -260,8 +261,7 @@ std::shared_ptr<RecordSet> SelectEditedLibraryGobo(SQLiteDatabase& library, cons
                   {manufacturer, reference, reference, reference, reference});
 }
 
-std::shared_ptr<RecordSet> SelectShowCopiesToRefresh(SQLiteDatabase& show, const QString& manufacturer,
-                                                     RecordSet& libraryRow)
+std::shared_ptr<RecordSet> SelectShowCopiesToRefresh(SQLiteDatabase& show, const QString& manufacturer, RecordSet& libraryRow)
 {
     QStringList terms;
     QVariantList values{manufacturer};
@@ -275,8 +275,8 @@ std::shared_ptr<RecordSet> SelectShowCopiesToRefresh(SQLiteDatabase& show, const
     if (terms.isEmpty())
         return nullptr;
     return select(show,
-                  QStringLiteral("SELECT * FROM Gobo_GoboLib WHERE Manufacturer = ? AND (") + terms.join(QStringLiteral(" OR ")) +
-                      QStringLiteral(") ORDER BY rowID"),
+                  QStringLiteral("SELECT * FROM Gobo_GoboLib WHERE Manufacturer = ? AND (") + terms.join(QStringLiteral(" OR "))
+                      + QStringLiteral(") ORDER BY rowID"),
                   values);
 }
 
@@ -328,8 +328,8 @@ void DoImportGoboLibrary(const std::function<void()>& refreshLibraryList)
     }
     const QString eol = fw::EndOfLine();
     if (!source->Connect()) {
-        message(QStringLiteral("Import Gobo - Database Error: ") + QString::number(source->ErrorCode()) + eol + eol +
-                source->ErrorMessage());
+        message(QStringLiteral("Import Gobo - Database Error: ") + QString::number(source->ErrorCode()) + eol + eol
+                + source->ErrorMessage());
         source->Close();
         return;
     }
@@ -345,11 +345,11 @@ void DoImportGoboLibrary(const std::function<void()>& refreshLibraryList)
     const int64_t version = versionField->IntegerValue();
     rs->Close();
     if (version < LibraryDBSchema::kGoboDatabaseVersion) {
-        message(QStringLiteral("Gobo Library created with an earlier software version.") + eol +
-                QStringLiteral("It is not possible to use this database."));
+        message(QStringLiteral("Gobo Library created with an earlier software version.") + eol
+                + QStringLiteral("It is not possible to use this database."));
     } else if (version > LibraryDBSchema::kGoboDatabaseVersion) {
-        message(QStringLiteral("Gobo Library created with an newer software version.") + eol +
-                QStringLiteral("It is not possible to use this database."));
+        message(QStringLiteral("Gobo Library created with an newer software version.") + eol
+                + QStringLiteral("It is not possible to use this database."));
     } else {
         ProcessImportGoboDatabase(source);
         if (refreshLibraryList)
@@ -383,12 +383,27 @@ void ProcessImportGoboDatabase(const std::shared_ptr<SQLiteDatabase>& source)
             continue;
         if (!applyToAll) {
             switch (ILibraryConflictDialogs::instance().ShowImportGoboConflictDialog(*match, *rows)) {
-            case 1: leaveUnchanged = false; applyToAll = false; break;
-            case 2: leaveUnchanged = true; applyToAll = false; break;
-            case 3: leaveUnchanged = false; applyToAll = true; break;
+            case 1:
+                leaveUnchanged = false;
+                applyToAll = false;
+                break;
+            case 2:
+                leaveUnchanged = true;
+                applyToAll = false;
+                break;
+            case 3:
+                leaveUnchanged = false;
+                applyToAll = true;
+                break;
             case 4:
-            case 5: leaveUnchanged = true; applyToAll = true; break;
-            default: leaveUnchanged = true; applyToAll = false; break;
+            case 5:
+                leaveUnchanged = true;
+                applyToAll = true;
+                break;
+            default:
+                leaveUnchanged = true;
+                applyToAll = false;
+                break;
             }
         }
         if (!leaveUnchanged && !rewriteRow(*library, kLibraryTable, rowIDOf(*match), *rows, FullCopyColumns(), true, error))
@@ -454,12 +469,32 @@ void ProcessShowGoboDatabase(ILibraryExchangeDocument& doc)
             continue;
         if (!applyToAll) {
             switch (ILibraryConflictDialogs::instance().ShowShowGoboConflictDialog(*match, *rows)) {
-            case 1: takeLibrary = false; leaveUnchanged = false; break;
-            case 2: takeLibrary = true; leaveUnchanged = false; break;
-            case 3: applyToAll = true; takeLibrary = false; leaveUnchanged = false; break;
-            case 4: applyToAll = true; takeLibrary = true; leaveUnchanged = false; break;
-            case 5: applyToAll = true; leaveUnchanged = true; break;
-            default: applyToAll = false; leaveUnchanged = true; break;
+            case 1:
+                takeLibrary = false;
+                leaveUnchanged = false;
+                break;
+            case 2:
+                takeLibrary = true;
+                leaveUnchanged = false;
+                break;
+            case 3:
+                applyToAll = true;
+                takeLibrary = false;
+                leaveUnchanged = false;
+                break;
+            case 4:
+                applyToAll = true;
+                takeLibrary = true;
+                leaveUnchanged = false;
+                break;
+            case 5:
+                applyToAll = true;
+                leaveUnchanged = true;
+                break;
+            default:
+                applyToAll = false;
+                leaveUnchanged = true;
+                break;
             }
         }
         if (leaveUnchanged)
@@ -503,16 +538,16 @@ void CopyGobosForLoadToShowDB(ILibraryExchangeDocument& doc, const CWheelLoad* l
             Getter id;
             int wheel;
         };
-        const Wheel wheels[] = {
-            {load->GoboLoad_Wh1_NumPositions, &CWheelLoad::GetGoboManufacturer, &CWheelLoad::GetGoboID, 1},
-            {load->GoboLoad_Wh2_NumPositions, &CWheelLoad::GetGoboManufacturer, &CWheelLoad::GetGoboID, 2},
-            {load->GoboLoad_Wh3_NumPositions, &CWheelLoad::GetGoboManufacturer, &CWheelLoad::GetGoboID, 3},
-            {load->ColourLoad_Wh1_NumPositions, &CWheelLoad::GetColourManufacturer, &CWheelLoad::GetColourID, 1},
-            {load->ColourLoad_Wh2_NumPositions, &CWheelLoad::GetColourManufacturer, &CWheelLoad::GetColourID, 2},
-            {load->ColourLoad_Wh3_NumPositions, &CWheelLoad::GetColourManufacturer, &CWheelLoad::GetColourID, 3},
-            {load->EffectLoad_Wh1_NumPositions, &CWheelLoad::GetEffectManufacturer, &CWheelLoad::GetEffectID, 1},
-            {load->EffectLoad_Wh2_NumPositions, &CWheelLoad::GetEffectManufacturer, &CWheelLoad::GetEffectID, 2},
-            {load->EffectLoad_Wh3_NumPositions, &CWheelLoad::GetEffectManufacturer, &CWheelLoad::GetEffectID, 3}};
+        const Wheel wheels[]
+            = {{load->GoboLoad_Wh1_NumPositions, &CWheelLoad::GetGoboManufacturer, &CWheelLoad::GetGoboID, 1},
+               {load->GoboLoad_Wh2_NumPositions, &CWheelLoad::GetGoboManufacturer, &CWheelLoad::GetGoboID, 2},
+               {load->GoboLoad_Wh3_NumPositions, &CWheelLoad::GetGoboManufacturer, &CWheelLoad::GetGoboID, 3},
+               {load->ColourLoad_Wh1_NumPositions, &CWheelLoad::GetColourManufacturer, &CWheelLoad::GetColourID, 1},
+               {load->ColourLoad_Wh2_NumPositions, &CWheelLoad::GetColourManufacturer, &CWheelLoad::GetColourID, 2},
+               {load->ColourLoad_Wh3_NumPositions, &CWheelLoad::GetColourManufacturer, &CWheelLoad::GetColourID, 3},
+               {load->EffectLoad_Wh1_NumPositions, &CWheelLoad::GetEffectManufacturer, &CWheelLoad::GetEffectID, 1},
+               {load->EffectLoad_Wh2_NumPositions, &CWheelLoad::GetEffectManufacturer, &CWheelLoad::GetEffectID, 2},
+               {load->EffectLoad_Wh3_NumPositions, &CWheelLoad::GetEffectManufacturer, &CWheelLoad::GetEffectID, 3}};
         for (const Wheel& w : wheels) {
             for (int64_t pos = 1; pos <= w.count; ++pos) {
                 const QString man = (load->*w.man)(pos, w.wheel);
@@ -535,8 +570,8 @@ bool CopyLoadFromProfileToShow(ILibraryExchangeDocument& doc, const QString& lib
         const QString eol = fw::EndOfLine();
         if (load.Error() || load.IsNew()) {
             // Nothing was read: saving would insert an empty load under the given name.
-            message(QStringLiteral("Unable to create wheel load entry.") + eol +
-                    (load.Error() ? load.ErrorMessage() : QStringLiteral("The wheel load was not found in the library.")));
+            message(QStringLiteral("Unable to create wheel load entry.") + eol
+                    + (load.Error() ? load.ErrorMessage() : QStringLiteral("The wheel load was not found in the library.")));
             return false;
         }
         load.ChangeDatabase(show, QStringLiteral("WheelLoad"));
@@ -570,8 +605,8 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
         RecordSetPtr rs = show->SQLSelect(QStringLiteral("SELECT UUID FROM ") + table);
         if (!rs) {
             // Which gobos are in use cannot be told: delete none of them.
-            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - unable to read ") + table +
-                                             QStringLiteral(" : ") + show->ErrorMessage(),
+            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - unable to read ") + table
+                                             + QStringLiteral(" : ") + show->ErrorMessage(),
                                          true);
             return;
         }
@@ -591,8 +626,8 @@ void RemoveUnusedGobosFromShowGoboDatabase(ILibraryExchangeDocument& doc)
         if (used)
             continue;
         gobo.Delete();
-        modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : ") +
-                                         gobo.Manufacturer + QLatin1Char(' ') + gobo.Title,
+        modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : ")
+                                         + gobo.Manufacturer + QLatin1Char(' ') + gobo.Title,
                                      true);
     }
     if (!tx.Commit())

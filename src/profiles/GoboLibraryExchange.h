@@ -35,8 +35,7 @@ std::shared_ptr<RecordSet> SelectEditedLibraryGobo(SQLiteDatabase& library, cons
 // The show copies of manufacturer M to refresh from a library row: one of the row's
 // non-empty Reference1 to Reference4 in the same column, lowest rowID first. A row
 // without any of these references names no copy.
-std::shared_ptr<RecordSet> SelectShowCopiesToRefresh(SQLiteDatabase& show, const QString& manufacturer,
-                                                     RecordSet& libraryRow);
+std::shared_ptr<RecordSet> SelectShowCopiesToRefresh(SQLiteDatabase& show, const QString& manufacturer, RecordSet& libraryRow);
 // A wheel load uses a gobo when a position names its manufacturer and one of its
 // references (letter case ignored); with an empty manufacturer, a position with an
 // empty manufacturer and one of its non-empty references.

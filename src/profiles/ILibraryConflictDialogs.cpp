@@ -37,7 +37,4 @@ ILibraryConflictDialogs& ILibraryConflictDialogs::instance()
     return dialogs;
 }
 
-void ILibraryConflictDialogs::setInstance(ILibraryConflictDialogs* dialogs)
-{
-    gInstalled.store(dialogs);
-}
+void ILibraryConflictDialogs::setInstance(ILibraryConflictDialogs* dialogs) { gInstalled.store(dialogs); }

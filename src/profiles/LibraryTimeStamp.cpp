@@ -14,8 +14,8 @@ QString ShortDateLongTime(double seconds)
 {
     const QDateTime when = ToDateTime(seconds);
     const QLocale locale;
-    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(when.time(), QLocale::LongFormat);
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(when.time(), QLocale::LongFormat);
 }
 
 } // namespace LibraryTimeStamp

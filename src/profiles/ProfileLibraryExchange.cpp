@@ -68,8 +68,8 @@ std::unique_ptr<CFixtureProfile> profileOn(const Side& side, const QString& name
 {
     if (name.isEmpty())
         return nullptr;
-    RecordSetPtr rs = select(*side.db, QStringLiteral("SELECT UUID FROM ") + side.profiles + QStringLiteral(" WHERE Name = ?"),
-                             {name});
+    RecordSetPtr rs
+        = select(*side.db, QStringLiteral("SELECT UUID FROM ") + side.profiles + QStringLiteral(" WHERE Name = ?"), {name});
     if (!found(rs))
         return nullptr;
     auto p = std::make_unique<CFixtureProfile>(rs->IdxField(1)->StringValue(), side.db, side.profiles);
@@ -80,8 +80,8 @@ std::vector<std::unique_ptr<CWheelLoad>> loadsOn(const Side& side, const QString
 {
     std::vector<std::unique_ptr<CWheelLoad>> loads;
     RecordSetPtr rs = select(*side.db,
-                             QStringLiteral("SELECT UUID FROM ") + side.loads +
-                                 QStringLiteral(" WHERE WheelLoad_ProfileName = ? ORDER BY rowID"),
+                             QStringLiteral("SELECT UUID FROM ") + side.loads
+                                 + QStringLiteral(" WHERE WheelLoad_ProfileName = ? ORDER BY rowID"),
                              {name});
     for (; rs && !rs->AfterLastRow(); rs->MoveNext())
         loads.push_back(std::make_unique<CWheelLoad>(rs->IdxField(1)->StringValue(), side.db, side.loads));
@@ -180,8 +180,7 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
     bool skip = false;
     for (; found(rows) && !rows->AfterLastRow(); rows->MoveNext()) {
         const QString name = rows->FieldText(QStringLiteral("Name"));
-        RecordSetPtr libraryRow =
-            select(*library.db, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
+        RecordSetPtr libraryRow = select(*library.db, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
         if (!found(libraryRow)) {
             if (RenameFailures("windMain.CopyProfileToLibrary", [&] { return copyToLibrary(doc, name); }))
                 ++added;
@@ -191,11 +190,28 @@ void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
             continue;
         if (!applyToAll) {
             switch (ILibraryConflictDialogs::instance().ShowProfileConflictDialog(*libraryRow, *rows)) {
-            case 1: useLibrary = false; skip = false; break;
-            case 2: useLibrary = true; skip = false; break;
-            case 3: useLibrary = false; skip = false; applyToAll = true; break;
-            case 4: useLibrary = true; skip = false; applyToAll = true; break;
-            case 5: skip = true; applyToAll = true; break;
+            case 1:
+                useLibrary = false;
+                skip = false;
+                break;
+            case 2:
+                useLibrary = true;
+                skip = false;
+                break;
+            case 3:
+                useLibrary = false;
+                skip = false;
+                applyToAll = true;
+                break;
+            case 4:
+                useLibrary = true;
+                skip = false;
+                applyToAll = true;
+                break;
+            case 5:
+                skip = true;
+                applyToAll = true;
+                break;
             default: skip = true; break;
             }
         }
@@ -243,19 +259,20 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
     for (const QString& uuid : uuids) {
         CFixtureProfile profile(uuid, show.db, kShowProfiles);
         if (uuid.isEmpty() || profile.IsNew()) {
-            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"), true);
+            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"),
+                                         true);
             continue;
         }
-        RecordSetPtr users =
-            select(*show.db, QStringLiteral("SELECT rowID FROM Fixtures WHERE FixtureType = ? LIMIT 1"), {profile.Name});
+        RecordSetPtr users
+            = select(*show.db, QStringLiteral("SELECT rowID FROM Fixtures WHERE FixtureType = ? LIMIT 1"), {profile.Name});
         if (!users || users->RecordCount() > 0)
             continue; // in use, or its use could not be told: it stays
         for (auto& load : loadsOn(show, profile.Name))
             load->Delete();
         profile.Delete();
         modAppGlobals::WriteDebugLog(
-            QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : ") +
-                profile.Manufacturer + QLatin1Char(' ') + profile.Name,
+            QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : ")
+                + profile.Manufacturer + QLatin1Char(' ') + profile.Name,
             true);
     }
     if (!tx.Commit())
@@ -265,7 +282,7 @@ void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
 int64_t GetShowProfileDatabaseVersion(ILibraryExchangeDocument& doc)
 {
     return RenameFailures("windMain.GetShowProfileDatabaseVersion",
-                   [&] { return LibraryFiles::ReadVersion(showSide(doc).db, QStringLiteral("ProfileDatabaseVersion")); });
+                          [&] { return LibraryFiles::ReadVersion(showSide(doc).db, QStringLiteral("ProfileDatabaseVersion")); });
 }
 
 } // namespace ProfileLibraryExchange

@@ -21,10 +21,7 @@ bool flag(RecordSet& rs, const QString& column)
     return f && f->BooleanValue();
 }
 
-QString numbered(const char* prefix, int n)
-{
-    return QString::fromLatin1(prefix) + QString::number(n);
-}
+QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
 // Holds the popup's signals back while its rows are added; the selection is set last.
 class PopupFill {
@@ -119,8 +116,8 @@ void FillProfileNamePopup(const QString& manufacturer, QComboBox* popup, const Q
     if (!popup)
         return;
     PopupFill fill(popup);
-    RecordSetPtr rs = ProfileDBTools::SelectBound("ProfilePopups", QStringLiteral("SELECT Name FROM FixtureProfiles WHERE Manufacturer = ? ORDER BY Name"),
-                                  {manufacturer});
+    RecordSetPtr rs = ProfileDBTools::SelectBound(
+        "ProfilePopups", QStringLiteral("SELECT Name FROM FixtureProfiles WHERE Manufacturer = ? ORDER BY Name"), {manufacturer});
     if (!rs)
         return;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {

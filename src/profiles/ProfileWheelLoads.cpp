@@ -27,14 +27,15 @@ std::unique_ptr<CWheelLoad> GetDefaultWheelLoad(const QString& profileName)
     auto p = ProfileCacheTools::GetCachedProfile(profileName);
     if (!p)
         return nullptr;
-    RecordSetPtr rs = ProfileDBTools::SelectBound("ProfileWheelLoads", 
-        QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
+    RecordSetPtr rs = ProfileDBTools::SelectBound(
+        "ProfileWheelLoads", QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? AND WheelLoad_Name = ?"),
         {profileName, p->Wheel_DefaultLoad});
     if (!rs || rs->RecordCount() < 1)
         return nullptr;
     const QString uuid = rs->FieldText(QStringLiteral("UUID"));
     rs->Close();
-    return std::make_unique<CWheelLoad>(uuid, ProfileDBTools::RequireProfileDB("ProfileWheelLoads.GetDefaultWheelLoad"), QStringLiteral("WheelLoad"));
+    return std::make_unique<CWheelLoad>(uuid, ProfileDBTools::RequireProfileDB("ProfileWheelLoads.GetDefaultWheelLoad"),
+                                        QStringLiteral("WheelLoad"));
 }
 
 int64_t GetLoadPositionDefaultState(const CWheelLoad* load, const CWheelLoad* defaultLoad, int64_t kind, int64_t wheel,
@@ -47,9 +48,21 @@ int64_t GetLoadPositionDefaultState(const CWheelLoad* load, const CWheelLoad* de
     Getter id = nullptr;
     int positions = 0;
     switch (kind) {
-    case 1: man = &CWheelLoad::GetGoboManufacturer; id = &CWheelLoad::GetGoboID; positions = 20; break;
-    case 2: man = &CWheelLoad::GetColourManufacturer; id = &CWheelLoad::GetColourID; positions = 32; break;
-    case 3: man = &CWheelLoad::GetEffectManufacturer; id = &CWheelLoad::GetEffectID; positions = 20; break;
+    case 1:
+        man = &CWheelLoad::GetGoboManufacturer;
+        id = &CWheelLoad::GetGoboID;
+        positions = 20;
+        break;
+    case 2:
+        man = &CWheelLoad::GetColourManufacturer;
+        id = &CWheelLoad::GetColourID;
+        positions = 32;
+        break;
+    case 3:
+        man = &CWheelLoad::GetEffectManufacturer;
+        id = &CWheelLoad::GetEffectID;
+        positions = 20;
+        break;
     default: return 1;
     }
     auto same = [&](const CWheelLoad& l, int64_t pos) {

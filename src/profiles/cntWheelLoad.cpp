@@ -1,7 +1,6 @@
 #include "profiles/cntWheelLoad.h"
 
-cntWheelLoad::cntWheelLoad(QWidget* parent)
-    : QWidget(parent)
+cntWheelLoad::cntWheelLoad(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntWheelLoad"));
     setFocusPolicy(Qt::NoFocus);

@@ -6,8 +6,7 @@ dlogGoboLibraryConflict::dlogGoboLibraryConflict(QWidget* parent)
     : GoboConflictDialog(QStringLiteral("dlogGoboLibraryConflict"),
                          QStringLiteral("The show has a gobo/colour that is already in the Applications gobo library."),
                          QStringLiteral("Show Document"), parent)
-{
-}
+{}
 
 dlogGoboLibraryConflict* dlogGoboLibraryConflict::ImplicitInstance()
 {

@@ -3,11 +3,11 @@
 #include <QPointer>
 
 dlogImportGoboLibraryConflict::dlogImportGoboLibraryConflict(QWidget* parent)
-    : GoboConflictDialog(QStringLiteral("dlogImportGoboLibraryConflict"),
-                         QStringLiteral("The Imported Library has a gobo/colour that is already in the Applications gobo library."),
-                         QStringLiteral("Imported Library"), parent)
-{
-}
+    : GoboConflictDialog(
+        QStringLiteral("dlogImportGoboLibraryConflict"),
+        QStringLiteral("The Imported Library has a gobo/colour that is already in the Applications gobo library."),
+        QStringLiteral("Imported Library"), parent)
+{}
 
 dlogImportGoboLibraryConflict* dlogImportGoboLibraryConflict::ImplicitInstance()
 {

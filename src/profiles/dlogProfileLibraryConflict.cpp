@@ -76,18 +76,15 @@ dlogProfileLibraryConflict* dlogProfileLibraryConflict::ImplicitInstance()
     return instance;
 }
 
-void dlogProfileLibraryConflict::Event_Open()
-{
-    modMessages::SwapButtonPositions(pushOK, pushCancel);
-}
+void dlogProfileLibraryConflict::Event_Open() { modMessages::SwapButtonPositions(pushOK, pushCancel); }
 
 int dlogProfileLibraryConflict::ShowProfileConflictDialog(RecordSet& libraryRow, RecordSet& showRow)
 {
     labelManufacturer->setText(text(showRow, "Manufacturer"));
     labelName->setText(text(showRow, "Name"));
     labelShowTimeStamp->setText(QStringLiteral("Show Document - ") + LibraryTimeStamp::ShortDateLongTime(stamp(showRow)));
-    labelLibraryTimeStamp->setText(QStringLiteral("Application Library - ") +
-                                   LibraryTimeStamp::ShortDateLongTime(stamp(libraryRow)));
+    labelLibraryTimeStamp->setText(QStringLiteral("Application Library - ")
+                                   + LibraryTimeStamp::ShortDateLongTime(stamp(libraryRow)));
     if (stamp(showRow) < stamp(libraryRow))
         radioApplicationLibrary->setChecked(true);
     else

@@ -17,15 +17,14 @@
 
 namespace {
 using SlotText = QString CCueData::Slot::*;
-const SlotText kSlotMembers[CCueData::FamilyCount] = {
-    &CCueData::Slot::Name,   &CCueData::Slot::Value,    &CCueData::Slot::Preset,     &CCueData::Slot::PresetID,
-    &CCueData::Slot::Effect, &CCueData::Slot::EffectID, &CCueData::Slot::EffectData, &CCueData::Slot::Time};
+const SlotText kSlotMembers[CCueData::FamilyCount]
+    = {&CCueData::Slot::Name,   &CCueData::Slot::Value,    &CCueData::Slot::Preset,     &CCueData::Slot::PresetID,
+       &CCueData::Slot::Effect, &CCueData::Slot::EffectID, &CCueData::Slot::EffectData, &CCueData::Slot::Time};
 
 // Family words in the order the trimming tests them: a word that lies inside
 // another ("ParameterEffect" in "ParameterEffectData") comes after it.
-const char* const kTrimmingOrder[] = {"ParameterEffectData", "ParameterEffectID", "ParameterEffect",
-                                      "ParameterName",       "ParameterPresetID", "ParameterPreset",
-                                      "ParameterTime",       "ParameterValue"};
+const char* const kTrimmingOrder[] = {"ParameterEffectData", "ParameterEffectID", "ParameterEffect", "ParameterName",
+                                      "ParameterPresetID",   "ParameterPreset",   "ParameterTime",   "ParameterValue"};
 } // namespace
 
 KE_FIELD_TABLE(CCueData)
@@ -57,14 +56,13 @@ KE_FIELD_TABLE(CCueData)
 
 const char* CCueData::FamilyName(int family)
 {
-    static const char* const names[FamilyCount] = {"ParameterName",     "ParameterValue",      "ParameterPreset",
-                                                   "ParameterPresetID", "ParameterEffect",     "ParameterEffectID",
-                                                   "ParameterEffectData", "ParameterTime"};
+    static const char* const names[FamilyCount]
+        = {"ParameterName",   "ParameterValue",    "ParameterPreset",     "ParameterPresetID",
+           "ParameterEffect", "ParameterEffectID", "ParameterEffectData", "ParameterTime"};
     return names[family];
 }
 
-void CCueData::SetParameters(int64_t n, const QString& name, const QString& value, const QString& preset,
-                             const QString& presetID)
+void CCueData::SetParameters(int64_t n, const QString& name, const QString& value, const QString& preset, const QString& presetID)
 {
     if (!IsValidSlot(n))
         return;
@@ -86,15 +84,9 @@ void CCueData::GetParameters(int64_t n, QString& name, QString& value) const
     value = SlotText(Value, n);
 }
 
-QString CCueData::GetParameterName(int64_t n) const
-{
-    return IsValidSlot(n) ? SlotText(Name, n) : QString();
-}
+QString CCueData::GetParameterName(int64_t n) const { return IsValidSlot(n) ? SlotText(Name, n) : QString(); }
 
-void CCueData::SetParameterName(int64_t n, const QString& name)
-{
-    SetSlotText(Name, n, name);
-}
+void CCueData::SetParameterName(int64_t n, const QString& name) { SetSlotText(Name, n, name); }
 
 void CCueData::PrepareParameters(const CFixtureType* fixtureType)
 {
@@ -115,8 +107,8 @@ void CCueData::PrepareParameters(const CFixtureType* fixtureType)
     if (available < count)
         modAppGlobals::WriteDebugLog(
             QStringLiteral("CCueData.PrepareParameters - Fixture type %1 (index %2) has %3 parameter names for %4 parameters")
-                .arg(fixtureType->FixtureTypeName, QString::number(fixtureType->FixtureTypeIndex),
-                     QString::number(available), QString::number(count)));
+                .arg(fixtureType->FixtureTypeName, QString::number(fixtureType->FixtureTypeIndex), QString::number(available),
+                     QString::number(count)));
 }
 
 int64_t CCueData::FindSlotByName(const QString& name) const
@@ -132,8 +124,7 @@ int64_t CCueData::FindSlotByName(const QString& name) const
     return found;
 }
 
-void CCueData::SetParameterValueByName(const QString& name, const QString& value, const QString& preset,
-                                       const QString& presetID)
+void CCueData::SetParameterValueByName(const QString& name, const QString& value, const QString& preset, const QString& presetID)
 {
     const int64_t n = FindSlotByName(name);
     if (n == 0)
@@ -205,8 +196,7 @@ void CCueData::SetDynamicParameters(int64_t n, const QString& type, const QStrin
     SetSlotText(Effect, n, text);
 }
 
-void CCueData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size,
-                                    QString& orientation) const
+void CCueData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size, QString& orientation) const
 {
     if (!IsValidSlot(n))
         return;
@@ -223,20 +213,11 @@ void CCueData::SetParameterTime(int64_t n, const QString& time, const QString& d
     SetSlotText(Time, n, text);
 }
 
-int64_t CCueData::TrimmingSlotNumber(const QString& fieldName)
-{
-    return SlotNumberInFieldName(fieldName, kTrimmingOrder);
-}
+int64_t CCueData::TrimmingSlotNumber(const QString& fieldName) { return SlotNumberInFieldName(fieldName, kTrimmingOrder); }
 
-const QString& CCueData::SlotText(int family, int64_t n) const
-{
-    return SlotTextOf(Slots, n, kSlotMembers[family]);
-}
+const QString& CCueData::SlotText(int family, int64_t n) const { return SlotTextOf(Slots, n, kSlotMembers[family]); }
 
-void CCueData::SetSlotText(int family, int64_t n, const QString& text)
-{
-    SetSlotTextOf(Slots, n, kSlotMembers[family], text);
-}
+void CCueData::SetSlotText(int family, int64_t n, const QString& text) { SetSlotTextOf(Slots, n, kSlotMembers[family], text); }
 
 void CCueData::OptimiseProperties()
 {

@@ -52,8 +52,7 @@ public:
     virtual void SetParameterTimeByName(const QString& name, const QString& time, const QString& delay);
     virtual void SetDynamicParameters(int64_t n, const QString& type, const QString& rate, const QString& size,
                                       const QString& orientation);
-    virtual void GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size,
-                                      QString& orientation) const;
+    virtual void GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size, QString& orientation) const;
     virtual void SetParameterTime(int64_t n, const QString& time, const QString& delay);
     // The next insert stores only the slots 1 to NumParameters (read when the insert runs).
     virtual void OptimiseProperties();

@@ -21,4 +21,3 @@ KE_FIELD_TABLE(CEOS_Effect)
 }
 
 int64_t CEOS_Effect::EffectNumberAsNumeric(const QString& effectNumber) { return fw::ValInt(effectNumber); }
-

@@ -9,7 +9,6 @@
 class CEOS_Effect : public KE_ActiveRecord_Base {
     KE_RECORD(CEOS_Effect)
 public:
-
     // The listing number of an effect number text: the leading number cut toward zero, 0 when none.
     static int64_t EffectNumberAsNumeric(const QString& effectNumber);
 

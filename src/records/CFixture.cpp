@@ -9,9 +9,8 @@ namespace {
 
 // The record base's own fields, which lead the record's field list; the
 // field table holds only the class's own.
-const char* const kBaseFieldNames[] = {"mBaseRowID", "mBaseDatabaseTable", "mBaseDatabase",
-                                       "mBaseIsNewRecord", "mBaseError", "mBaseErrorMessage",
-                                       "mBaseUUID", "mBaseOptimisePropertyDelegate"};
+const char* const kBaseFieldNames[] = {"mBaseRowID", "mBaseDatabaseTable", "mBaseDatabase", "mBaseIsNewRecord",
+                                       "mBaseError", "mBaseErrorMessage",  "mBaseUUID",     "mBaseOptimisePropertyDelegate"};
 
 bool IsText(const QVariant& v) { return v.typeId() == QMetaType::QString; }
 
@@ -75,10 +74,7 @@ void Assign(const KE_FieldInfo& f, KE_FieldHost& record, const QVariant& value)
     }
 }
 
-QString Item(const QString& fieldName, int64_t changedBy)
-{
-    return fieldName + QChar(':') + QString::number(changedBy);
-}
+QString Item(const QString& fieldName, int64_t changedBy) { return fieldName + QChar(':') + QString::number(changedBy); }
 
 } // namespace
 

@@ -25,7 +25,7 @@ public:
     virtual QStringList UnpackParameters(const QString& text) const;
 
     // The parameter list field of mode 1 to 20 (null outside).
-    static QString CFixtureProfile::* ParameterListField(int64_t mode);
+    static QString CFixtureProfile::*ParameterListField(int64_t mode);
 
     // The columns, as members (UUID: the base's key column).
     FIXTURE_PROFILE_OLDER_COLUMNS(KE_LIST_MEMBER)

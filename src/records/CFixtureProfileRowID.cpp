@@ -15,8 +15,8 @@ KE_FIELD_TABLE(CFixtureProfileRowID)
 
 namespace {
 #define PARAMETER_LIST_MEMBER(kind, name) &CFixtureProfileRowID::name,
-QString CFixtureProfileRowID::* const kModeLists[CFixtureProfileRowID::kModes] = {
-    KE_EACH_1_10(PARAMETER_LIST_MEMBER, text, Control_DMXModeParameterList)};
+QString CFixtureProfileRowID::*const kModeLists[CFixtureProfileRowID::kModes]
+    = {KE_EACH_1_10(PARAMETER_LIST_MEMBER, text, Control_DMXModeParameterList)};
 #undef PARAMETER_LIST_MEMBER
 } // namespace
 

@@ -17,10 +17,7 @@ KE_FIELD_TABLE(CFixtureType)
     f.text("FixtureTypeShortName", &CFixtureType::FixtureTypeShortName);
 }
 
-void CFixtureType::AddParameterNames(const QStringList& names)
-{
-    ParameterNames = names.join(QChar(9));
-}
+void CFixtureType::AddParameterNames(const QStringList& names) { ParameterNames = names.join(QChar(9)); }
 
 void CFixtureType::GetParameterNames(QStringList& names) const
 {
@@ -28,4 +25,3 @@ void CFixtureType::GetParameterNames(QStringList& names) const
         return;
     names = ParameterNames.split(QChar(9));
 }
-

@@ -11,7 +11,6 @@
 class CFixtureType : public KE_ActiveRecord_Base {
     KE_RECORD(CFixtureType)
 public:
-
     // Replaces ParameterNames with the names joined by TAB; NumParameters is not touched.
     virtual void AddParameterNames(const QStringList& names);
     // Replaces `names` with the unpacked names; leaves it as it was when none are stored.

@@ -12,8 +12,7 @@ CFixtureTypeCache::CFixtureTypeCache(Loader loader)
               return {};
           return loader(index);
       })
-{
-}
+{}
 
 CFixtureTypeCache::~CFixtureTypeCache() = default;
 

@@ -93,8 +93,9 @@ void CGroup::Serialise()
                 highest = d;
             // The stored form has no line for divisions below 1: say so instead of losing the entry quietly.
             if (d < 1)
-                modAppGlobals::WriteDebugLog(QStringLiteral("CGroup.Serialise - Group %1: entry %2 dropped, division %3 is below 1")
-                                                 .arg(GroupID, _ChanFixListArray.at(i), QString::number(d)));
+                modAppGlobals::WriteDebugLog(
+                    QStringLiteral("CGroup.Serialise - Group %1: entry %2 dropped, division %3 is below 1")
+                        .arg(GroupID, _ChanFixListArray.at(i), QString::number(d)));
         }
         for (int64_t d = 1; d <= highest; ++d) {
             Channel_List += QStringLiteral("Division:") + QString::number(d);
@@ -213,4 +214,3 @@ void CGroup::AddEntry(QStringList& texts, std::vector<int64_t>& numbers, bool is
     texts.append(text);
     numbers.clear();
 }
-

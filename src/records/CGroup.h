@@ -13,7 +13,6 @@
 class CGroup : public KE_ActiveRecord_Base {
     KE_RECORD(CGroup)
 public:
-
     virtual void AddChannel(const QString& channel, int64_t division);
     virtual void AddFixture(const QString& fixture, int64_t division);
     virtual void Serialise();

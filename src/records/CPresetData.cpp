@@ -11,8 +11,8 @@
 
 namespace {
 using SlotText = QString CPresetData::Slot::*;
-const SlotText kSlotMembers[CPresetData::FamilyCount] = {&CPresetData::Slot::Name, &CPresetData::Slot::Value,
-                                                         &CPresetData::Slot::Nested, &CPresetData::Slot::Effect};
+const SlotText kSlotMembers[CPresetData::FamilyCount]
+    = {&CPresetData::Slot::Name, &CPresetData::Slot::Value, &CPresetData::Slot::Nested, &CPresetData::Slot::Effect};
 
 const char* const kTrimmingOrder[] = {"ParameterEffect", "ParameterName", "ParameterNested", "ParameterValue"};
 } // namespace
@@ -47,8 +47,7 @@ KE_FIELD_TABLE(CPresetData)
 
 const char* CPresetData::FamilyName(int family)
 {
-    static const char* const names[FamilyCount] = {"ParameterName", "ParameterValue", "ParameterNested",
-                                                   "ParameterEffect"};
+    static const char* const names[FamilyCount] = {"ParameterName", "ParameterValue", "ParameterNested", "ParameterEffect"};
     return names[family];
 }
 
@@ -72,21 +71,16 @@ void CPresetData::GetParameters(int64_t n, QString& name, QString& value, QStrin
     nested = SlotText(Nested, n);
 }
 
-QString CPresetData::GetParameterName(int64_t n) const
-{
-    return IsValidSlot(n) ? SlotText(Name, n) : QString();
-}
+QString CPresetData::GetParameterName(int64_t n) const { return IsValidSlot(n) ? SlotText(Name, n) : QString(); }
 
-QString CPresetData::ComposeEffectText(const QString& type, const QString& rate, const QString& size,
-                                       const QString& orientation)
+QString CPresetData::ComposeEffectText(const QString& type, const QString& rate, const QString& size, const QString& orientation)
 {
     const QChar tab(9);
-    return QStringLiteral("Type:") + type + tab + QStringLiteral("Rate:") + rate + tab + QStringLiteral("Size:") + size
-        + tab + QStringLiteral("Orientation:") + orientation + tab;
+    return QStringLiteral("Type:") + type + tab + QStringLiteral("Rate:") + rate + tab + QStringLiteral("Size:") + size + tab
+           + QStringLiteral("Orientation:") + orientation + tab;
 }
 
-void CPresetData::ReadEffectText(const QString& text, QString& type, QString& rate, QString& size,
-                                 QString& orientation)
+void CPresetData::ReadEffectText(const QString& text, QString& type, QString& rate, QString& size, QString& orientation)
 {
     if (text.isEmpty())
         return;
@@ -118,28 +112,18 @@ void CPresetData::SetDynamicParameters(int64_t n, const QString& type, const QSt
         SetSlotText(Effect, n, text);
 }
 
-void CPresetData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size,
-                                       QString& orientation) const
+void CPresetData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size, QString& orientation) const
 {
     if (!IsValidSlot(n))
         return;
     ReadEffectText(SlotText(Effect, n), type, rate, size, orientation);
 }
 
-int64_t CPresetData::TrimmingSlotNumber(const QString& fieldName)
-{
-    return SlotNumberInFieldName(fieldName, kTrimmingOrder);
-}
+int64_t CPresetData::TrimmingSlotNumber(const QString& fieldName) { return SlotNumberInFieldName(fieldName, kTrimmingOrder); }
 
-const QString& CPresetData::SlotText(int family, int64_t n) const
-{
-    return SlotTextOf(Slots, n, kSlotMembers[family]);
-}
+const QString& CPresetData::SlotText(int family, int64_t n) const { return SlotTextOf(Slots, n, kSlotMembers[family]); }
 
-void CPresetData::SetSlotText(int family, int64_t n, const QString& text)
-{
-    SetSlotTextOf(Slots, n, kSlotMembers[family], text);
-}
+void CPresetData::SetSlotText(int family, int64_t n, const QString& text) { SetSlotTextOf(Slots, n, kSlotMembers[family], text); }
 
 void CPresetData::OptimiseProperties()
 {
@@ -173,8 +157,7 @@ void CPresetData::Save()
     DropEmptySlots();
 }
 
-std::unique_ptr<CPresetData> CPresetData::GetPresetDataRecord(int64_t channel, const QString& presetType,
-                                                              const QString& presetID)
+std::unique_ptr<CPresetData> CPresetData::GetPresetDataRecord(int64_t channel, const QString& presetType, const QString& presetID)
 {
     return ShowDBQuery::RecordFromRow<CPresetData>(ShowDBTools::SelectPresetDataRow(channel, presetType, presetID),
                                                    QStringLiteral("PresetData"));

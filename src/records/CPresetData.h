@@ -27,8 +27,7 @@ public:
     static bool IsValidSlot(int64_t n) { return n >= 1 && n <= 100; }
 
     // The open show's first row of that channel, preset type and preset ID, or none (the script lookup).
-    static std::unique_ptr<CPresetData> GetPresetDataRecord(int64_t channel, const QString& presetType,
-                                                            const QString& presetID);
+    static std::unique_ptr<CPresetData> GetPresetDataRecord(int64_t channel, const QString& presetType, const QString& presetID);
 
     void Save() override;
 
@@ -37,17 +36,14 @@ public:
     virtual QString GetParameterName(int64_t n) const;
     virtual void SetDynamicParameters(int64_t n, const QString& type, const QString& rate, const QString& size,
                                       const QString& orientation);
-    virtual void GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size,
-                                      QString& orientation) const;
+    virtual void GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size, QString& orientation) const;
     // The next insert stores only the slots 1 to NumParameters (read when the insert runs).
     virtual void OptimiseProperties();
 
     // The effect text of one slot: "Type:" type TAB "Rate:" rate TAB "Size:" size TAB "Orientation:" orientation TAB.
-    static QString ComposeEffectText(const QString& type, const QString& rate, const QString& size,
-                                     const QString& orientation);
+    static QString ComposeEffectText(const QString& type, const QString& rate, const QString& size, const QString& orientation);
     // Reads an effect text item by item; an output whose label is missing keeps its value.
-    static void ReadEffectText(const QString& text, QString& type, QString& rate, QString& size,
-                               QString& orientation);
+    static void ReadEffectText(const QString& text, QString& type, QString& rate, QString& size, QString& orientation);
     // The slot number by which the trimming judges a field name, -1 for a name of no family.
     static int64_t TrimmingSlotNumber(const QString& fieldName);
 

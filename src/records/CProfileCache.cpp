@@ -12,8 +12,7 @@ CProfileCache::CProfileCache(Loader loader)
               return {};
           return loader(name);
       })
-{
-}
+{}
 
 CProfileCache::~CProfileCache() = default;
 

@@ -101,10 +101,7 @@ QString CProfileOption::GetChoiceString(int64_t choice) const
     return Option_Choice[size_t(choice - 1)];
 }
 
-QString CProfileOption::GetCurrentChoiceDescriptionString() const
-{
-    return GetChoiceDescriptionString(mNonDB_CurrentChoice);
-}
+QString CProfileOption::GetCurrentChoiceDescriptionString() const { return GetChoiceDescriptionString(mNonDB_CurrentChoice); }
 
 QString CProfileOption::GetChoiceDescriptionString(int64_t choice) const
 {

@@ -38,8 +38,8 @@ public:
     bool Option_DIPIsInAddressDIP = false;
     std::array<QString, kChoiceCount> Option_Choice;
     std::array<QString, kChoiceCount> Option_Description;
-    std::array<bool, kChoiceCount> Option_Default {};
-    std::array<bool, kChoiceCount> Option_IsVariableValue {};
+    std::array<bool, kChoiceCount> Option_Default{};
+    std::array<bool, kChoiceCount> Option_IsVariableValue{};
     // Working state of the fixture option dialogs; never written anywhere.
     int64_t mNonDB_CurrentChoice = 0;
     QString mNonDB_VariableValue;

@@ -12,8 +12,7 @@ KE_FIELD_TABLE(CWheelLoad)
     auto columns = [&](W wheel, const char* name, int from, int to) {
         const QByteArray id = pattern(name, "ID"), man = pattern(name, "Man"), title = pattern(name, "Title");
         f.family(from, to, wheel,
-                 {{id.constData(), &Position::ID}, {man.constData(), &Position::Man},
-                  {title.constData(), &Position::Title}});
+                 {{id.constData(), &Position::ID}, {man.constData(), &Position::Man}, {title.constData(), &Position::Title}});
     };
     // Positions 1 to 20 of a wheel in their stored order: 10, 1 to 9, 20, 11 to 19.
     auto firstTwenty = [&](W wheel, const char* name) {
@@ -78,8 +77,8 @@ QString CWheelLoad::ItemSuffix(Item item)
 
 QString CWheelLoad::SlotFieldName(Kind kind, int wheel, int position, Item item)
 {
-    return KindPrefix(kind) + QStringLiteral("_Wh") + QString::number(wheel) + QStringLiteral("_Pos")
-         + QString::number(position) + ItemSuffix(item);
+    return KindPrefix(kind) + QStringLiteral("_Wh") + QString::number(wheel) + QStringLiteral("_Pos") + QString::number(position)
+           + ItemSuffix(item);
 }
 
 const CWheelLoad::Wheel* CWheelLoad::WheelOf(Kind kind, int64_t wheel) const
@@ -99,7 +98,7 @@ CWheelLoad::Wheel* CWheelLoad::WheelOf(Kind kind, int64_t wheel)
 
 namespace {
 
-QString CWheelLoad::Position::* Member(CWheelLoad::Item item)
+QString CWheelLoad::Position::*Member(CWheelLoad::Item item)
 {
     switch (item) {
     case CWheelLoad::Item::ID: return &CWheelLoad::Position::ID;
@@ -159,8 +158,7 @@ bool CWheelLoad::IsGoboInLoad(const CGobo* gobo) const
         for (int wheel = 1; wheel <= kWheels; ++wheel) {
             // Only held positions can carry a maker; they come in ascending order.
             for (const auto& [position, slot] : WheelOf(kind, wheel)->Slots()) {
-                if (position > PositionCount(kind) || slot.Man.isEmpty()
-                    || !fw::TextEquals(slot.Man, gobo->Manufacturer))
+                if (position > PositionCount(kind) || slot.Man.isEmpty() || !fw::TextEquals(slot.Man, gobo->Manufacturer))
                     continue;
                 for (int n = 1; n <= 10; ++n) {
                     if (fw::TextEquals(slot.ID, gobo->ReferenceNumber(n)))

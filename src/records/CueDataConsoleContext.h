@@ -11,8 +11,8 @@
 struct CueDataConsoleContext {
     static constexpr int64_t kFormatVx76 = 6;
 
-    int64_t ConsoleDataFormat = 0;  // the show's console data format code
-    QString ConsoleControlType;     // "tracking" or "intensity" for Vx76 shows
+    int64_t ConsoleDataFormat = 0; // the show's console data format code
+    QString ConsoleControlType;    // "tracking" or "intensity" for Vx76 shows
 
     bool IsTrackingVx76() const
     {

@@ -14,12 +14,11 @@ constexpr bool byUUID(KE_RecordKey key) { return key == KE_RecordKey::UUID; }
 template <KE_RecordKey Key>
 KE_ActiveRecord<Key>::KE_ActiveRecord(std::shared_ptr<SQLiteDatabase> database, const QString& table)
     : mBaseDatabaseTable(table), mBaseDatabase(std::move(database))
-{
-}
+{}
 
 template <KE_RecordKey Key>
-KE_ActiveRecord<Key>::KE_ActiveRecord(const KeyValue& key, std::shared_ptr<SQLiteDatabase> database,
-                                      const QString& table, DeferLoad)
+KE_ActiveRecord<Key>::KE_ActiveRecord(const KeyValue& key, std::shared_ptr<SQLiteDatabase> database, const QString& table,
+                                      DeferLoad)
     : mBaseDatabaseTable(table), mBaseDatabase(std::move(database))
 {
     if constexpr (byUUID(Key))
@@ -92,8 +91,8 @@ template <KE_RecordKey Key>
 std::shared_ptr<RecordSet> KE_ActiveRecord<Key>::selectByKey()
 {
     const QString where = byUUID(Key) ? QStringLiteral(" WHERE \"UUID\" = ?") : QStringLiteral(" WHERE rowID = ?");
-    auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT * FROM ") + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable)
-                                       + where);
+    auto stmt
+        = mBaseDatabase->Prepare(QStringLiteral("SELECT * FROM ") + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable) + where);
     if (!stmt)
         return nullptr;
     return stmt->Select([this](SQLiteBinder& b) {

@@ -103,25 +103,24 @@ extern template class KE_ActiveRecord<KE_RecordKey::RowID>;
 
 // Declares the field table and Clone of a record class on `Base` (either record base);
 // for a class that writes its own constructors (each calling a base constructor first).
-#define KE_RECORD_FIELDS_ON(Class, Base)                                                                  \
-public:                                                                                                   \
-    const KE_FieldTable& FieldTable() const override;                                                     \
-    static const KE_FieldTable& Fields();                                                                 \
-    std::unique_ptr<Base> Clone() const override { return cloneAs<Class>(); }                             \
-    static void DeclareFields(KE_FieldTable::Builder<Class>& f);                                          \
-                                                                                                          \
+#define KE_RECORD_FIELDS_ON(Class, Base) \
+public: \
+    const KE_FieldTable& FieldTable() const override; \
+    static const KE_FieldTable& Fields(); \
+    std::unique_ptr<Base> Clone() const override { return cloneAs<Class>(); } \
+    static void DeclareFields(KE_FieldTable::Builder<Class>& f); \
+\
 private:
 
 // Declares the base's three constructors (the keyed one loads the row), the field table
 // and Clone of a record class on `Base`.
-#define KE_RECORD_ON(Class, Base)                                                                         \
-public:                                                                                                   \
-    Class() = default;                                                                                    \
-    Class(std::shared_ptr<SQLiteDatabase> database, const QString& table)                                 \
-        : Base(std::move(database), table) {}                                                             \
-    Class(const Base::KeyValue& key, std::shared_ptr<SQLiteDatabase> database, const QString& table)      \
-        : Base(key, std::move(database), table, Base::DeferLoad{})                                        \
-    {                                                                                                     \
-        Load();                                                                                           \
-    }                                                                                                     \
+#define KE_RECORD_ON(Class, Base) \
+public: \
+    Class() = default; \
+    Class(std::shared_ptr<SQLiteDatabase> database, const QString& table) : Base(std::move(database), table) {} \
+    Class(const Base::KeyValue& key, std::shared_ptr<SQLiteDatabase> database, const QString& table) \
+        : Base(key, std::move(database), table, Base::DeferLoad{}) \
+    { \
+        Load(); \
+    } \
     KE_RECORD_FIELDS_ON(Class, Base)

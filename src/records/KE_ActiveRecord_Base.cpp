@@ -95,11 +95,10 @@ KE_ActiveRecord_Base::KE_ActiveRecord_Base(std::shared_ptr<SQLiteDatabase> datab
     UUID = mBaseUUID;
 }
 
-KE_ActiveRecord_Base::KE_ActiveRecord_Base(const QString& uuid, std::shared_ptr<SQLiteDatabase> database,
-                                           const QString& table, DeferLoad)
+KE_ActiveRecord_Base::KE_ActiveRecord_Base(const QString& uuid, std::shared_ptr<SQLiteDatabase> database, const QString& table,
+                                           DeferLoad)
     : KE_ActiveRecord(uuid, std::move(database), table, DeferLoad{})
-{
-}
+{}
 
 KE_ActiveRecord_Base::~KE_ActiveRecord_Base() = default;
 

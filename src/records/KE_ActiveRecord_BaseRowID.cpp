@@ -8,14 +8,12 @@ KE_ActiveRecord_BaseRowID::KE_ActiveRecord_BaseRowID() = default;
 
 KE_ActiveRecord_BaseRowID::KE_ActiveRecord_BaseRowID(std::shared_ptr<SQLiteDatabase> database, const QString& table)
     : KE_ActiveRecord(std::move(database), table)
-{
-}
+{}
 
 KE_ActiveRecord_BaseRowID::KE_ActiveRecord_BaseRowID(int64_t rowID, std::shared_ptr<SQLiteDatabase> database,
                                                      const QString& table, DeferLoad)
     : KE_ActiveRecord(rowID, std::move(database), table, DeferLoad{})
-{
-}
+{}
 
 KE_ActiveRecord_BaseRowID::~KE_ActiveRecord_BaseRowID() = default;
 

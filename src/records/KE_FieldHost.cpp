@@ -26,21 +26,11 @@ void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const BoundFiel
     }
     const char* d = bf.slotData ? bf.slotData + f.slotOffset : nullptr;
     switch (f.kind) {
-    case KE_FieldKind::String:
-        b.Text(i, d ? *reinterpret_cast<const QString*>(d) : f.text(host));
-        return;
-    case KE_FieldKind::Int32:
-        b.Integer(i, d ? *reinterpret_cast<const int32_t*>(d) : f.integer(host));
-        return;
-    case KE_FieldKind::Int64:
-        b.Integer(i, d ? *reinterpret_cast<const int64_t*>(d) : f.integer(host));
-        return;
-    case KE_FieldKind::Double:
-        b.Double(i, d ? *reinterpret_cast<const double*>(d) : f.real(host));
-        return;
-    case KE_FieldKind::Boolean:
-        b.Boolean(i, d ? *reinterpret_cast<const bool*>(d) : f.boolean(host));
-        return;
+    case KE_FieldKind::String: b.Text(i, d ? *reinterpret_cast<const QString*>(d) : f.text(host)); return;
+    case KE_FieldKind::Int32: b.Integer(i, d ? *reinterpret_cast<const int32_t*>(d) : f.integer(host)); return;
+    case KE_FieldKind::Int64: b.Integer(i, d ? *reinterpret_cast<const int64_t*>(d) : f.integer(host)); return;
+    case KE_FieldKind::Double: b.Double(i, d ? *reinterpret_cast<const double*>(d) : f.real(host)); return;
+    case KE_FieldKind::Boolean: b.Boolean(i, d ? *reinterpret_cast<const bool*>(d) : f.boolean(host)); return;
     case KE_FieldKind::Picture:
         // No picture is an empty value, never NULL; bytes always go as a blob.
         b.Blob(i, (d ? *reinterpret_cast<const FwPicture*>(d) : f.picture(host)).bytes());

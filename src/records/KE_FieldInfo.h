@@ -28,21 +28,21 @@ struct KE_FamilyAccess {
 struct KE_FieldInfo {
     QString name;
     KE_FieldKind kind = KE_FieldKind::String;
-    bool stored = true;          // false when the name holds "mBase" or "mNonDB_" (any case)
-    int index = 0;               // position in the table
+    bool stored = true; // false when the name holds "mBase" or "mNonDB_" (any case)
+    int index = 0;      // position in the table
     // plain member
     union Member {
-        QString KE_FieldHost::* text;
-        int32_t KE_FieldHost::* i32;
-        int64_t KE_FieldHost::* i64;
-        double KE_FieldHost::* real;
-        bool KE_FieldHost::* boolean;
-        FwPicture KE_FieldHost::* picture;
+        QString KE_FieldHost::*text;
+        int32_t KE_FieldHost::*i32;
+        int64_t KE_FieldHost::*i64;
+        double KE_FieldHost::*real;
+        bool KE_FieldHost::*boolean;
+        FwPicture KE_FieldHost::*picture;
     } member{};
     // slot family member (family >= 0)
     int family = -1;
     int slot = 0;
-    uint32_t slotOffset = 0;     // the value's offset inside the slot structure
+    uint32_t slotOffset = 0; // the value's offset inside the slot structure
     const KE_FamilyAccess* access = nullptr;
 
     bool isSlot() const { return family >= 0; }
@@ -51,7 +51,7 @@ struct KE_FieldInfo {
 
     // Typed access; an absent slot reads as the empty value of its kind.
     const QString& text(const KE_FieldHost& host) const;
-    int64_t integer(const KE_FieldHost& host) const;   // Int32 and Int64
+    int64_t integer(const KE_FieldHost& host) const; // Int32 and Int64
     double real(const KE_FieldHost& host) const;
     bool boolean(const KE_FieldHost& host) const;
     const FwPicture& picture(const KE_FieldHost& host) const;
@@ -65,6 +65,6 @@ struct KE_FieldInfo {
     void setPicture(KE_FieldHost& host, const FwPicture& v) const;
 
 private:
-    const char* slotData(const KE_FieldHost& host) const;  // null when absent
-    char* slotDataForWrite(KE_FieldHost& host) const;      // creates the slot
+    const char* slotData(const KE_FieldHost& host) const; // null when absent
+    char* slotDataForWrite(KE_FieldHost& host) const;     // creates the slot
 };

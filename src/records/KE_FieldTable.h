@@ -68,7 +68,7 @@ private:
     };
     template <class R, class Slot>
     struct FamilyHolder : HolderBase {
-        KE_SlotFamily<Slot> R::* member;
+        KE_SlotFamily<Slot> R::*member;
         static KE_SlotFamilyBase& get(KE_FieldHost& host, const void* holder)
         {
             return static_cast<R&>(host).*(static_cast<const FamilyHolder*>(holder)->member);
@@ -101,17 +101,30 @@ struct KE_SlotColumn {
 
     // Patterns made at run time (one family line per wheel, say).
     template <class T>
-    KE_SlotColumn(const QString& p, T Slot::* m) : KE_SlotColumn(p.toLatin1().constData(), m) {}
-    KE_SlotColumn(const char* p, QString Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::String), offset(offsetOf(m)) {}
-    KE_SlotColumn(const char* p, int32_t Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Int32), offset(offsetOf(m)) {}
-    KE_SlotColumn(const char* p, int64_t Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Int64), offset(offsetOf(m)) {}
-    KE_SlotColumn(const char* p, double Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Double), offset(offsetOf(m)) {}
-    KE_SlotColumn(const char* p, bool Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Boolean), offset(offsetOf(m)) {}
-    KE_SlotColumn(const char* p, FwPicture Slot::* m) : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Picture), offset(offsetOf(m)) {}
+    KE_SlotColumn(const QString& p, T Slot::*m) : KE_SlotColumn(p.toLatin1().constData(), m)
+    {}
+    KE_SlotColumn(const char* p, QString Slot::*m)
+        : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::String), offset(offsetOf(m))
+    {}
+    KE_SlotColumn(const char* p, int32_t Slot::*m)
+        : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Int32), offset(offsetOf(m))
+    {}
+    KE_SlotColumn(const char* p, int64_t Slot::*m)
+        : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Int64), offset(offsetOf(m))
+    {}
+    KE_SlotColumn(const char* p, double Slot::*m)
+        : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Double), offset(offsetOf(m))
+    {}
+    KE_SlotColumn(const char* p, bool Slot::*m)
+        : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Boolean), offset(offsetOf(m))
+    {}
+    KE_SlotColumn(const char* p, FwPicture Slot::*m)
+        : pattern(QString::fromLatin1(p)), kind(KE_FieldKind::Picture), offset(offsetOf(m))
+    {}
 
 private:
     template <class T>
-    static uint32_t offsetOf(T Slot::* m)
+    static uint32_t offsetOf(T Slot::*m)
     {
         static const Slot probe{};
         return uint32_t(reinterpret_cast<const char*>(&(probe.*m)) - reinterpret_cast<const char*>(&probe));
@@ -125,15 +138,36 @@ public:
 
     explicit Builder(KE_FieldTable& table) : mTable(table) {}
 
-    void text(const char* name, QString R::* m) { plain(name, KE_FieldKind::String).member.text = static_cast<QString KE_FieldHost::*>(m); }
-    void int32(const char* name, int32_t R::* m) { plain(name, KE_FieldKind::Int32).member.i32 = static_cast<int32_t KE_FieldHost::*>(m); }
-    void int64(const char* name, int64_t R::* m) { plain(name, KE_FieldKind::Int64).member.i64 = static_cast<int64_t KE_FieldHost::*>(m); }
-    void real(const char* name, double R::* m) { plain(name, KE_FieldKind::Double).member.real = static_cast<double KE_FieldHost::*>(m); }
-    void boolean(const char* name, bool R::* m) { plain(name, KE_FieldKind::Boolean).member.boolean = static_cast<bool KE_FieldHost::*>(m); }
-    void picture(const char* name, FwPicture R::* m) { plain(name, KE_FieldKind::Picture).member.picture = static_cast<FwPicture KE_FieldHost::*>(m); }
+    void text(const char* name, QString R::*m)
+    {
+        plain(name, KE_FieldKind::String).member.text = static_cast<QString KE_FieldHost::*>(m);
+    }
+    void int32(const char* name, int32_t R::*m)
+    {
+        plain(name, KE_FieldKind::Int32).member.i32 = static_cast<int32_t KE_FieldHost::*>(m);
+    }
+    void int64(const char* name, int64_t R::*m)
+    {
+        plain(name, KE_FieldKind::Int64).member.i64 = static_cast<int64_t KE_FieldHost::*>(m);
+    }
+    void real(const char* name, double R::*m)
+    {
+        plain(name, KE_FieldKind::Double).member.real = static_cast<double KE_FieldHost::*>(m);
+    }
+    void boolean(const char* name, bool R::*m)
+    {
+        plain(name, KE_FieldKind::Boolean).member.boolean = static_cast<bool KE_FieldHost::*>(m);
+    }
+    void picture(const char* name, FwPicture R::*m)
+    {
+        plain(name, KE_FieldKind::Picture).member.picture = static_cast<FwPicture KE_FieldHost::*>(m);
+    }
     // Names made at run time.
     template <class T>
-    void field(const QString& name, T R::* m) { add(name.toLatin1().constData(), m); }
+    void field(const QString& name, T R::*m)
+    {
+        add(name.toLatin1().constData(), m);
+    }
 
     // The key column "UUID", held by the UUID-keyed base.
     void uuid() { text("UUID", &R::UUID); }
@@ -141,7 +175,7 @@ public:
     // Slots `from` to `to` of a family, each slot's columns in the order given:
     // slot 1's columns, then slot 2's, and so on.
     template <class Slot>
-    void family(int from, int to, KE_SlotFamily<Slot> R::* m, std::initializer_list<KE_SlotColumn<Slot>> columns)
+    void family(int from, int to, KE_SlotFamily<Slot> R::*m, std::initializer_list<KE_SlotColumn<Slot>> columns)
     {
         auto holder = std::make_unique<FamilyHolder<R, Slot>>();
         holder->member = m;
@@ -171,12 +205,12 @@ public:
     void orderAs(const QStringList& names) { mTable.orderFields(names); }
 
 private:
-    void add(const char* n, QString R::* m) { text(n, m); }
-    void add(const char* n, int32_t R::* m) { int32(n, m); }
-    void add(const char* n, int64_t R::* m) { int64(n, m); }
-    void add(const char* n, double R::* m) { real(n, m); }
-    void add(const char* n, bool R::* m) { boolean(n, m); }
-    void add(const char* n, FwPicture R::* m) { picture(n, m); }
+    void add(const char* n, QString R::*m) { text(n, m); }
+    void add(const char* n, int32_t R::*m) { int32(n, m); }
+    void add(const char* n, int64_t R::*m) { int64(n, m); }
+    void add(const char* n, double R::*m) { real(n, m); }
+    void add(const char* n, bool R::*m) { boolean(n, m); }
+    void add(const char* n, FwPicture R::*m) { picture(n, m); }
     KE_FieldInfo& plain(const char* name, KE_FieldKind kind)
     {
         KE_FieldInfo f;
@@ -189,11 +223,11 @@ private:
 };
 
 // Defines a record class's field table; the body that follows fills it through `f`.
-#define KE_FIELD_TABLE(Class)                                                                  \
-    const KE_FieldTable& Class::Fields()                                                       \
-    {                                                                                          \
-        static const KE_FieldTable table(std::type_identity<Class>{}, &Class::DeclareFields);  \
-        return table;                                                                          \
-    }                                                                                          \
-    const KE_FieldTable& Class::FieldTable() const { return Class::Fields(); }                 \
+#define KE_FIELD_TABLE(Class) \
+    const KE_FieldTable& Class::Fields() \
+    { \
+        static const KE_FieldTable table(std::type_identity<Class>{}, &Class::DeclareFields); \
+        return table; \
+    } \
+    const KE_FieldTable& Class::FieldTable() const { return Class::Fields(); } \
     void Class::DeclareFields(KE_FieldTable::Builder<Class>& f)

@@ -8,14 +8,14 @@
 class KE_SlotFamilyBase {
 public:
     virtual ~KE_SlotFamilyBase() = default;
-    virtual const void* findData(int slot) const = 0;   // null when absent
-    virtual void* obtainData(int slot) = 0;             // creates the slot when absent
-    virtual const void* defaultData() const = 0;        // a slot holding the empty values
+    virtual const void* findData(int slot) const = 0; // null when absent
+    virtual void* obtainData(int slot) = 0;           // creates the slot when absent
+    virtual const void* defaultData() const = 0;      // a slot holding the empty values
     virtual int SlotCount() const = 0;
-    virtual int SlotAt(int i) const = 0;                // the i-th held slot number, ascending
-    virtual const void* DataAt(int i) const = 0;        // the i-th held slot
+    virtual int SlotAt(int i) const = 0;         // the i-th held slot number, ascending
+    virtual const void* DataAt(int i) const = 0; // the i-th held slot
     virtual void Clear() = 0;
-    virtual void Compact() = 0;                         // gives back spare capacity
+    virtual void Compact() = 0; // gives back spare capacity
 };
 
 // A numbered family of slot structures (parameter slots 1-100, wheel positions) held

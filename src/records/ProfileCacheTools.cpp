@@ -32,10 +32,7 @@ std::shared_ptr<CProfileCache> cache()
     return gProfileCache;
 }
 
-QString numbered(const char* prefix, int n)
-{
-    return QString::fromLatin1(prefix) + QString::number(n);
-}
+QString numbered(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
 std::unique_ptr<CFixtureProfile> loadProfileFrom(RecordSetPtr rs)
 {
@@ -44,18 +41,13 @@ std::unique_ptr<CFixtureProfile> loadProfileFrom(RecordSetPtr rs)
     const QString uuid = rs->FieldText(QStringLiteral("UUID"));
     rs->Close();
     // A load error is kept in the record; callers see it through Error().
-    return std::make_unique<CFixtureProfile>(uuid, ProfileDBTools::RequireProfileDB("ProfileCacheTools"), QStringLiteral("FixtureProfiles"));
+    return std::make_unique<CFixtureProfile>(uuid, ProfileDBTools::RequireProfileDB("ProfileCacheTools"),
+                                             QStringLiteral("FixtureProfiles"));
 }
 
-CachedProfile cached(const QString& name)
-{
-    return name.isEmpty() ? nullptr : GetCachedProfile(name);
-}
+CachedProfile cached(const QString& name) { return name.isEmpty() ? nullptr : GetCachedProfile(name); }
 
-QVariant field(const CFixtureProfile& p, const QString& column)
-{
-    return p.GetFieldValue(column);
-}
+QVariant field(const CFixtureProfile& p, const QString& column) { return p.GetFieldValue(column); }
 
 } // namespace
 
@@ -78,9 +70,8 @@ std::unique_ptr<CFixtureProfile> GetProfileForManufacturerName(const QString& ma
 void CreateProfileCache()
 {
     try {
-        auto fresh = std::make_shared<CProfileCache>([](const QString& name) -> CachedProfile {
-            return CachedProfile(GetProfileForName(name));
-        });
+        auto fresh = std::make_shared<CProfileCache>(
+            [](const QString& name) -> CachedProfile { return CachedProfile(GetProfileForName(name)); });
         const std::shared_ptr<SQLiteDatabase> library = ProfileDBTools::ProfileDB();
         std::lock_guard lock(gMutex);
         gProfileCache = std::move(fresh);

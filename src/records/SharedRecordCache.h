@@ -36,7 +36,7 @@ public:
             return loaded;
         std::lock_guard<std::mutex> lock(mMutex);
         if (generation == mGeneration)
-            mEntries[key] = loaded;  // two overlapping loads of one key: the one stored last stays
+            mEntries[key] = loaded; // two overlapping loads of one key: the one stored last stays
         return loaded;
     }
 

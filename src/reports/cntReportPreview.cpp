@@ -1,7 +1,6 @@
 #include "reports/cntReportPreview.h"
 
-cntReportPreview::cntReportPreview(QWidget* parent)
-    : QWidget(parent)
+cntReportPreview::cntReportPreview(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntReportPreview"));
     setFocusPolicy(Qt::NoFocus);

@@ -130,8 +130,7 @@ void CRigPatchController::LoadPatchedUniverseArray(const std::shared_ptr<SQLiteD
     }
 }
 
-bool CRigPatchController::IsDMXAddressOverlapping(int64_t system, int64_t universe, int64_t address,
-                                                  int64_t count) const
+bool CRigPatchController::IsDMXAddressOverlapping(int64_t system, int64_t universe, int64_t address, int64_t count) const
 {
     if (universe <= 0)
         return false;
@@ -193,8 +192,7 @@ bool CRigPatchController::ensurePositionsLoaded(const std::shared_ptr<SQLiteData
     return true;
 }
 
-void CRigPatchController::UpdatePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric,
-                                               bool skipCounts)
+void CRigPatchController::UpdatePositionsArray(const std::shared_ptr<SQLiteDatabase>& showDB, bool metric, bool skipCounts)
 {
     if (!connected(showDB))
         return;
@@ -225,8 +223,7 @@ void CRigPatchController::UpdatePositionsArray(const std::shared_ptr<SQLiteDatab
 
     // A fixture counts at the position the list knows it by, which ignores
     // letter case: a truss's load must include every fixture hung on it.
-    auto byPosition =
-        showDB->Prepare(QStringLiteral("SELECT FixtureType FROM Fixtures WHERE Position = ? COLLATE NOCASE"));
+    auto byPosition = showDB->Prepare(QStringLiteral("SELECT FixtureType FROM Fixtures WHERE Position = ? COLLATE NOCASE"));
     for (const auto& p : mPositionsArray) {
         if (!p)
             continue;

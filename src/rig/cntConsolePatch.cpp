@@ -1,7 +1,6 @@
 #include "rig/cntConsolePatch.h"
 
-cntConsolePatch::cntConsolePatch(QWidget* parent)
-    : QWidget(parent)
+cntConsolePatch::cntConsolePatch(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntConsolePatch"));
     setFocusPolicy(Qt::NoFocus);

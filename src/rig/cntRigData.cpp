@@ -1,7 +1,6 @@
 #include "rig/cntRigData.h"
 
-cntRigData::cntRigData(QWidget* parent)
-    : QWidget(parent)
+cntRigData::cntRigData(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntRigData"));
     setFocusPolicy(Qt::NoFocus);
@@ -24,9 +23,8 @@ void cntRigData::ClearChangedFieldMarkers() {}
 
 QStringList cntRigData::DefaultColumns()
 {
-    return {QStringLiteral("Channel"),     QStringLiteral("Position"),   QStringLiteral("UnitNum"),
-            QStringLiteral("FixtureType"), QStringLiteral("Purpose"),    QStringLiteral("Address"),
-            QStringLiteral("Accessory"),   QStringLiteral("GoboColourLoad")};
+    return {QStringLiteral("Channel"), QStringLiteral("Position"), QStringLiteral("UnitNum"),   QStringLiteral("FixtureType"),
+            QStringLiteral("Purpose"), QStringLiteral("Address"),  QStringLiteral("Accessory"), QStringLiteral("GoboColourLoad")};
 }
 
 void cntRigData::SetCurrentColumnsFromString(const QString& columns)

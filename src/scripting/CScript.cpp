@@ -67,8 +67,8 @@ QString CScript::ProcessForCommentOptions(const QString& line)
 
     // The first key the line contains decides; "triggerkeyvalue" comes before
     // "triggerkey", which it contains.
-    static const char* const keys[] = {"triggertype", "triggerkeyvalue", "triggerkey", "macro",
-                                       "triggerbuttonname", "displayoutputwindow", "outputfiletype"};
+    static const char* const keys[]
+        = {"triggertype", "triggerkeyvalue", "triggerkey", "macro", "triggerbuttonname", "displayoutputwindow", "outputfiletype"};
     QString key;
     for (const char* k : keys)
         if (folded.contains(QLatin1String(k))) {
@@ -82,9 +82,14 @@ QString CScript::ProcessForCommentOptions(const QString& line)
     const QString value = secondField(keepsCase ? squeezed : folded);
 
     if (key == QLatin1String("triggertype")) {
-        static const char* const words[] = {"menu",          "key",       "midi_note",
-                                            "eos_macro",     "ma1_macro", "ma2_macro",
-                                            "presetdoc_preset_selection", "presetdoc_channel_selection",
+        static const char* const words[] = {"menu",
+                                            "key",
+                                            "midi_note",
+                                            "eos_macro",
+                                            "ma1_macro",
+                                            "ma2_macro",
+                                            "presetdoc_preset_selection",
+                                            "presetdoc_channel_selection",
                                             "touchbar"};
         for (int i = 0; i < 9; ++i)
             if (value == QLatin1String(words[i]))
@@ -108,8 +113,7 @@ QString CScript::ProcessForCommentOptions(const QString& line)
 void CScript::RunScript(bool quiet)
 {
     (void)quiet;
-    modAppGlobals::WriteDebugLog(QStringLiteral("CScript: CScriptRuntime is not available yet (") + Name
-                                     + QStringLiteral(")"),
+    modAppGlobals::WriteDebugLog(QStringLiteral("CScript: CScriptRuntime is not available yet (") + Name + QStringLiteral(")"),
                                  true);
 }
 

@@ -51,7 +51,7 @@ TEST(dlogNameCopiedReportTemplateTest, AnswersAsTyped)
 {
     struct Case {
         QString proposed;
-        QString typed;   // replaces the field when not null
+        QString typed; // replaces the field when not null
         bool ok;
         QString expected;
     };
@@ -92,7 +92,10 @@ TEST(dlogAboutTest, TextsBetaMarkAndLinks)
     app.StageCode = 3;
 
     QList<QUrl> opened;
-    SystemLinks::SetOpener([&](const QUrl& u) { opened << u; return true; });
+    SystemLinks::SetOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
     dlogAbout* d = dlogAbout::ImplicitInstance();
     EXPECT_EQ(d->textVersion->text(), "v1.4");
     EXPECT_EQ(d->textBuild->text(), "522 (Linux 64bit)");

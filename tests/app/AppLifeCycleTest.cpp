@@ -330,13 +330,14 @@ TEST_P(OpenFailureTest, ReportsAndLeavesNoWindowNorWorkingCopy)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailureTest,
-    ::testing::Values(
-        OpenFailureCase{"NotSQLite", "this is not a database, only some text that is long enough to be read",
-                        {"The show document \"NotSQLite.orv\" is damaged and cannot be opened.\n"
-                         "The file has not been changed."}},
-        OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}},
-        OpenFailureCase{"NoVersion", "sqlite:0",
-                        {"Was not able to get version information.\nThe Show document may be corrupt."}}),
+    ::testing::Values(OpenFailureCase{"NotSQLite",
+                                      "this is not a database, only some text that is long enough to be read",
+                                      {"The show document \"NotSQLite.orv\" is damaged and cannot be opened.\n"
+                                       "The file has not been changed."}},
+                      OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}},
+                      OpenFailureCase{"NoVersion",
+                                      "sqlite:0",
+                                      {"Was not able to get version information.\nThe Show document may be corrupt."}}),
     [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
@@ -594,7 +595,8 @@ TEST_F(AppLifeCycleTest, TheFirstInPlaceUpgradeLinksChannelEntriesToTheirPreset)
     ASSERT_NE(w, nullptr);
     SQLiteDatabase& db = *w->showDB;
     ASSERT_TRUE(db.SQLExecute("DROP TABLE PresetData_PresetInfo"));
-    ASSERT_TRUE(db.SQLExecute("CREATE TABLE PresetData_PresetInfo (IsChannelEntry Boolean, PresetType varchar, PresetID varchar)"));
+    ASSERT_TRUE(
+        db.SQLExecute("CREATE TABLE PresetData_PresetInfo (IsChannelEntry Boolean, PresetType varchar, PresetID varchar)"));
     ASSERT_TRUE(db.SQLExecute("INSERT INTO PresetData_PresetInfo VALUES (0, 'Focus', 'O''Neil'), (1, 'Focus', 'O''Neil'),"
                               " (1, 'Focus', 'Other'), (0, 'Beam', '2')"));
     ASSERT_TRUE(db.SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 1 WHERE rowID = 1"));
@@ -609,8 +611,8 @@ TEST_F(AppLifeCycleTest, TheFirstInPlaceUpgradeLinksChannelEntriesToTheirPreset)
     prompts.clear();
     w->UpdateShowDatabaseFromVersion_1();
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith(
-        "Show Document Database Update Error.\nUnable to add columns - PresetRowID.\n"));
+    EXPECT_TRUE(
+        prompts.messages().first().startsWith("Show Document Database Update Error.\nUnable to add columns - PresetRowID.\n"));
     EXPECT_EQ(integerOf(db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 2);
 }
 
@@ -732,8 +734,9 @@ TEST_F(AppLifeCycleTest, AnUpgradeWhoseStepsAllSucceedSaysSo)
     app.DoOpenDocument(FolderItem(path), false);
     ShowDBTools::SetUpgradeStep(12, {});
     ASSERT_TRUE(app.mDocument);
-    EXPECT_EQ(prompts.messages(), (QStringList{"Show Document created with an earlier software version.\nDocument will be updated.",
-                                               "Show document updated to v1.2"}));
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"Show Document created with an earlier software version.\nDocument will be updated.",
+                           "Show document updated to v1.2"}));
     EXPECT_EQ(integerOf(*app.mDocument->showDB, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 13);
 }
 

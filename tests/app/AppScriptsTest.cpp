@@ -196,9 +196,13 @@ TEST_F(AppScripts, TheScriptsMenuListsTheMenuScriptsBeforeHelp)
     app.BuildScriptsMenu();
     app.BuildScriptsMenu();
 
-    const QStringList expected{"Manage Scripts...|ManageScripts", "Script Editor...|ScriptEditor",
-                               "Reload Scripts|ReloadScripts", "Script Triggers Enabled|ScriptTriggersEnabled|x",
-                               "-|", "b & c.lua|Script:1", "c.lua|Script:2"};
+    const QStringList expected{"Manage Scripts...|ManageScripts",
+                               "Script Editor...|ScriptEditor",
+                               "Reload Scripts|ReloadScripts",
+                               "Script Triggers Enabled|ScriptTriggersEnabled|x",
+                               "-|",
+                               "b & c.lua|Script:1",
+                               "c.lua|Script:2"};
     EXPECT_EQ(entries(), expected);
     EXPECT_TRUE(scriptsMenu()->Item(5)->LiteralText);
     auto bar = MenuBar1::ImplicitInstance();

@@ -90,7 +90,8 @@ void recordViewCall(const QString& what)
     viewCalls() << ViewCall{what, w && w->isVisible(), loadingStep()};
 }
 
-template <class View> class InitRecorder : public View {
+template <class View>
+class InitRecorder : public View {
 public:
     using View::View;
     void InitView() override { recordViewCall(this->objectName()); }
@@ -110,21 +111,36 @@ public:
 
 QWidget* recordingView(const QString& name, QWidget* parent)
 {
-    if (name == QLatin1String("viewRigData")) return new RigRecorder(parent);
-    if (name == QLatin1String("viewWheelLoad")) return new InitRecorder<cntWheelLoad>(parent);
-    if (name == QLatin1String("viewPresetDocumentation")) return new InitRecorder<cntPresetDocumentation>(parent);
-    if (name == QLatin1String("viewSwapOut")) return new InitRecorder<cntSwapOut>(parent);
-    if (name == QLatin1String("viewCueList")) return new InitRecorder<cntCueList>(parent);
-    if (name == QLatin1String("viewCueData")) return new InitRecorder<cntCueData>(parent);
-    if (name == QLatin1String("viewChannelData")) return new InitRecorder<cntChannelData>(parent);
-    if (name == QLatin1String("viewPresetData")) return new InitRecorder<cntPresetData>(parent);
-    if (name == QLatin1String("viewConsolePatch")) return new InitRecorder<cntConsolePatch>(parent);
-    if (name == QLatin1String("viewCueLinkCommands")) return new InitRecorder<cntCueLinkCommands>(parent);
-    if (name == QLatin1String("viewChannelUsage")) return new InitRecorder<cntChannelUsage>(parent);
-    if (name == QLatin1String("viewCueListView")) return new InitRecorder<cntCueView>(parent);
-    if (name == QLatin1String("viewGroupData")) return new InitRecorder<cntGroupData>(parent);
-    if (name == QLatin1String("viewEffectData")) return new InitRecorder<cntEffectData>(parent);
-    if (name == QLatin1String("viewReportPreview")) return new InitRecorder<cntReportPreview>(parent);
+    if (name == QLatin1String("viewRigData"))
+        return new RigRecorder(parent);
+    if (name == QLatin1String("viewWheelLoad"))
+        return new InitRecorder<cntWheelLoad>(parent);
+    if (name == QLatin1String("viewPresetDocumentation"))
+        return new InitRecorder<cntPresetDocumentation>(parent);
+    if (name == QLatin1String("viewSwapOut"))
+        return new InitRecorder<cntSwapOut>(parent);
+    if (name == QLatin1String("viewCueList"))
+        return new InitRecorder<cntCueList>(parent);
+    if (name == QLatin1String("viewCueData"))
+        return new InitRecorder<cntCueData>(parent);
+    if (name == QLatin1String("viewChannelData"))
+        return new InitRecorder<cntChannelData>(parent);
+    if (name == QLatin1String("viewPresetData"))
+        return new InitRecorder<cntPresetData>(parent);
+    if (name == QLatin1String("viewConsolePatch"))
+        return new InitRecorder<cntConsolePatch>(parent);
+    if (name == QLatin1String("viewCueLinkCommands"))
+        return new InitRecorder<cntCueLinkCommands>(parent);
+    if (name == QLatin1String("viewChannelUsage"))
+        return new InitRecorder<cntChannelUsage>(parent);
+    if (name == QLatin1String("viewCueListView"))
+        return new InitRecorder<cntCueView>(parent);
+    if (name == QLatin1String("viewGroupData"))
+        return new InitRecorder<cntGroupData>(parent);
+    if (name == QLatin1String("viewEffectData"))
+        return new InitRecorder<cntEffectData>(parent);
+    if (name == QLatin1String("viewReportPreview"))
+        return new InitRecorder<cntReportPreview>(parent);
     return nullptr;
 }
 
@@ -142,10 +158,7 @@ protected:
         AppTestFixture::TearDown();
     }
 
-    QStringList workingCopies() const
-    {
-        return AppTestFixture::workingCopies(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    }
+    QStringList workingCopies() const { return AppTestFixture::workingCopies(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
 
     // A saved show opened as the user would, with no launch window left.
     windMain* openSavedShow(const QString& name)
@@ -228,32 +241,37 @@ TEST_P(MenuFailure, EndsOnTheLaunchWindowWithNoShowAndNoHalfMadeCopy)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, MenuFailure,
-    ::testing::Values(
-        MenuFailureCase{"NewShowWhoseViewFails", "FileNewShow",
-                        [](ScriptedPrompts&, const QString&) {
-                            windMain::SetViewFactory([](const QString& name, QWidget* parent) -> QWidget* {
-                                if (name == QLatin1String("viewReportPreview"))
-                                    return new FailingReportPreview(parent);
-                                return nullptr;
-                            });
-                        },
-                        "Unable to create a new show.\nAn Exception occured.", {}},
-        MenuFailureCase{"NewShowOverAnUndeletableLeftOver", "FileNewShow",
-                        [](ScriptedPrompts&, const QString&) {
-                            // A folder with something in it cannot be removed.
-                            const QString blocker = WorkingFolder::instance().Path() + "/Untitled.orv";
-                            QDir().mkpath(blocker + "/inside");
-                        },
-                        "New Show - Overwrite File error :", {"Untitled.orv"}},
-        MenuFailureCase{"OpenOfAFileThatIsNoShow", "FileOpenShow",
-                        [](ScriptedPrompts& prompts, const QString& home) {
-                            const QString bad = home + "/shows/Notes.orv";
-                            QFile f(bad);
-                            f.open(QIODevice::WriteOnly);
-                            f.write("only some text, long enough to be read as a file header by the database");
-                            prompts.answerFile(bad);
-                        },
-                        "The show document \"Notes.orv\" is damaged and cannot be opened.", {}}),
+    ::testing::Values(MenuFailureCase{"NewShowWhoseViewFails",
+                                      "FileNewShow",
+                                      [](ScriptedPrompts&, const QString&) {
+                                          windMain::SetViewFactory([](const QString& name, QWidget* parent) -> QWidget* {
+                                              if (name == QLatin1String("viewReportPreview"))
+                                                  return new FailingReportPreview(parent);
+                                              return nullptr;
+                                          });
+                                      },
+                                      "Unable to create a new show.\nAn Exception occured.",
+                                      {}},
+                      MenuFailureCase{"NewShowOverAnUndeletableLeftOver",
+                                      "FileNewShow",
+                                      [](ScriptedPrompts&, const QString&) {
+                                          // A folder with something in it cannot be removed.
+                                          const QString blocker = WorkingFolder::instance().Path() + "/Untitled.orv";
+                                          QDir().mkpath(blocker + "/inside");
+                                      },
+                                      "New Show - Overwrite File error :",
+                                      {"Untitled.orv"}},
+                      MenuFailureCase{"OpenOfAFileThatIsNoShow",
+                                      "FileOpenShow",
+                                      [](ScriptedPrompts& prompts, const QString& home) {
+                                          const QString bad = home + "/shows/Notes.orv";
+                                          QFile f(bad);
+                                          f.open(QIODevice::WriteOnly);
+                                          f.write("only some text, long enough to be read as a file header by the database");
+                                          prompts.answerFile(bad);
+                                      },
+                                      "The show document \"Notes.orv\" is damaged and cannot be opened.",
+                                      {}}),
     [](const ::testing::TestParamInfo<MenuFailureCase>& info) { return std::string(info.param.name); });
 
 // ---- the order in which a new and an opened show are built ----
@@ -282,9 +300,9 @@ TEST_P(BuildOrder, RigThenViewsInTheirOrderWithTheWindowShownAtTheRightTime)
     ASSERT_TRUE(app.mDocument);
     EXPECT_TRUE(app.mDocument->isVisible());
 
-    QStringList views{"viewWheelLoad",       "viewPresetDocumentation", "viewSwapOut",      "viewCueList",
-                      "viewCueData",         "viewChannelData",         "viewPresetData",   "viewConsolePatch",
-                      "viewCueLinkCommands", "viewChannelUsage",        "viewCueListView",  "viewGroupData"};
+    QStringList views{"viewWheelLoad",       "viewPresetDocumentation", "viewSwapOut",     "viewCueList",
+                      "viewCueData",         "viewChannelData",         "viewPresetData",  "viewConsolePatch",
+                      "viewCueLinkCommands", "viewChannelUsage",        "viewCueListView", "viewGroupData"};
     if (c.opened)
         views << "viewEffectData";
     views << "viewReportPreview";
@@ -401,8 +419,7 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
     EXPECT_EQ(moveError, "Auto Backup - Move File error :" + QString::number(FolderItem::ErrorCodeFromErrno(ENOTDIR))
                              + "\nBackup copy not made.");
     EXPECT_EQ(bytesOf(backup), first) << "the previous backup stays";
-    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"Gala.orv", "Gala_bkup.orv"}))
+    EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden), (QStringList{"Gala.orv", "Gala_bkup.orv"}))
         << "nothing half-written is left";
 
     // A copy that cannot be written: the backup's place beside the show is taken.
@@ -411,8 +428,8 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
     ASSERT_TRUE(QDir().mkpath(home.path() + "/shows/.Gala_bkup.orv.writing/taken"));
     prompts.clear();
     w->AutoSaveBackUp();
-    EXPECT_EQ(prompts.messages(), QStringList{"Auto Backup File error :" + QString::number(w->showDB->FileErrorCode())
-                                              + "\nBackup copy not made."});
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Auto Backup File error :" + QString::number(w->showDB->FileErrorCode()) + "\nBackup copy not made."});
     EXPECT_NE(w->showDB->FileErrorCode(), 0);
     EXPECT_FALSE(QFile::exists(backup));
 }

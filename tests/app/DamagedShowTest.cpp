@@ -55,8 +55,9 @@ void copyDuringLargeWrite(const QString& source, const QString& copyTo)
                                "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 10) SELECT x FROM n)"));
     ASSERT_TRUE(db->SQLExecute("PRAGMA cache_size = 10"));
     ASSERT_TRUE(db->BeginTransaction());
-    ASSERT_TRUE(db->SQLExecute("INSERT INTO Scenes (Body) SELECT randomblob(1000) FROM "
-                               "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) SELECT x FROM n)"));
+    ASSERT_TRUE(
+        db->SQLExecute("INSERT INTO Scenes (Body) SELECT randomblob(1000) FROM "
+                       "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) SELECT x FROM n)"));
     ASSERT_TRUE(QFileInfo(source).size() > 1000000) << "pages of the open transaction reached the file";
     ASSERT_TRUE(QFileInfo::exists(journalOf(source)));
     writeBytes(copyTo, bytesOf(source));
@@ -109,8 +110,9 @@ TEST_F(DamagedShowTest, ADamagedCopyIsOfferedAsSuchAndItsJournalGoesWithIt)
         auto db = SQLiteDatabase::create(copy);
         ASSERT_TRUE(db->CreateDatabase());
         ASSERT_TRUE(db->SQLExecute("CREATE TABLE VersionInfo (ShowDatabaseVersion integer); CREATE TABLE Scenes (Body blob)"));
-        ASSERT_TRUE(db->SQLExecute("INSERT INTO Scenes (Body) SELECT randomblob(900) FROM "
-                                   "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200) SELECT x FROM n)"));
+        ASSERT_TRUE(
+            db->SQLExecute("INSERT INTO Scenes (Body) SELECT randomblob(900) FROM "
+                           "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200) SELECT x FROM n)"));
         db->Close();
     }
     QByteArray damaged = bytesOf(copy);
@@ -185,8 +187,8 @@ TEST_P(DamagedFileOpen, IsRefusedWithOneMessageAndLeavesNothingBehind)
 
     openShow(show);
     EXPECT_FALSE(app.mDocument);
-    EXPECT_EQ(prompts.messages(), QStringList{"The show document \"Gala.orv\" is damaged and cannot be opened."
-                                              + fw::EndOfLine() + "The file has not been changed."});
+    EXPECT_EQ(prompts.messages(), QStringList{"The show document \"Gala.orv\" is damaged and cannot be opened." + fw::EndOfLine()
+                                              + "The file has not been changed."});
     EXPECT_TRUE(log.contains("App.DoOpenDocument - damaged show " + show + " : "));
     EXPECT_EQ(bytesOf(show), damaged) << "the user's file is untouched";
     EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});

@@ -126,8 +126,8 @@ TEST_F(FixtureCommandsTest, ModifyWhoseOldValuesWereNotReadDoesNotUndo)
     EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
     mod.Unexecute();
     EXPECT_EQ(column(f->UUID, "Purpose"), "Key");
-    EXPECT_EQ(mod.GetErrorMsg(),
-              "Modify Fixture - the stored values of fixture " + f->UUID + " could not be read, so the change is not undone.\r\n");
+    EXPECT_EQ(mod.GetErrorMsg(), "Modify Fixture - the stored values of fixture " + f->UUID
+                                     + " could not be read, so the change is not undone.\r\n");
 }
 
 TEST_F(FixtureCommandsTest, RefusedWritesAreShownAndLeaveTheRowsAsTheyWere)

@@ -38,16 +38,16 @@ TEST_P(ChangedFieldListTest, RecordsTheFieldAndUndoWritesTheListBackAsItWas)
     EXPECT_EQ(column(uuid, "ChangedFields"), c.before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, ChangedFieldListTest,
-    ::testing::Values(ListCase{"EmptyList", "", true, "Channel", 1, "Channel:1"},
-                      ListCase{"Appended", "Position:2", true, "Channel", 1, "Position:2,Channel:1"},
-                      ListCase{"Replaced", "Position:2,Channel:1", false, "Position", 1, "Position:1,Channel:1"},
-                      ListCase{"WholeNamesOnly", "ConsoleFixtureProfileName:3", false, "Name", 1,
-                               "ConsoleFixtureProfileName:3,Name:1"},
-                      ListCase{"OrderAndOthersKept", "Lamp:4,Channel:2,Purpose:3", true, "Channel", 3,
-                               "Lamp:4,Channel:3,Purpose:3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, ChangedFieldListTest,
+                         ::testing::Values(ListCase{"EmptyList", "", true, "Channel", 1, "Channel:1"},
+                                           ListCase{"Appended", "Position:2", true, "Channel", 1, "Position:2,Channel:1"},
+                                           ListCase{"Replaced", "Position:2,Channel:1", false, "Position", 1,
+                                                    "Position:1,Channel:1"},
+                                           ListCase{"WholeNamesOnly", "ConsoleFixtureProfileName:3", false, "Name", 1,
+                                                    "ConsoleFixtureProfileName:3,Name:1"},
+                                           ListCase{"OrderAndOthersKept", "Lamp:4,Channel:2,Purpose:3", true, "Channel", 3,
+                                                    "Lamp:4,Channel:3,Purpose:3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MarkerCase {
     const char* name;
@@ -201,7 +201,8 @@ TEST_F(CmdEditIntegerFieldTest, OnlyStoredFixtureFieldsAreWritten)
 {
     const QString uuid = shownFixture()->UUID;
     const QStringList before = snapshot();
-    for (const char* field : {"NoSuchColumn", "UUID", "ChangedFields", "rowID", "mBaseRowID", "Channel = 1; DROP TABLE Fixtures"}) {
+    for (const char* field :
+         {"NoSuchColumn", "UUID", "ChangedFields", "rowID", "mBaseRowID", "Channel = 1; DROP TABLE Fixtures"}) {
         CmdEditIntegerField cmd(uuid, 1, field, "Channel", 1);
         cmd.Execute();
         EXPECT_EQ(cmd.GetErrorMsg(), QStringLiteral("Unable to set %1 for fixtures. It is not a fixture field.\r\n").arg(field));

@@ -104,13 +104,12 @@ TEST_P(PatchRangeTest, APatchOutsideTheDMXRangeIsRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(errors.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, PatchRangeTest,
-    ::testing::Values(RangeCase{"UniverseAbove702", 703, 1, 0, "Universe 703 is outside 1 to 702."},
-                      RangeCase{"NegativeUniverse", -1, 1, 0, "Universe -1 is outside 1 to 702."},
-                      RangeCase{"AddressAbove512", 1, 513, 4, "Address 513 is outside 1 to 512."},
-                      RangeCase{"SlotsPast512", 1, 500, 0, "Address 500 with 20 channels runs past 512."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, PatchRangeTest,
+                         ::testing::Values(RangeCase{"UniverseAbove702", 703, 1, 0, "Universe 703 is outside 1 to 702."},
+                                           RangeCase{"NegativeUniverse", -1, 1, 0, "Universe -1 is outside 1 to 702."},
+                                           RangeCase{"AddressAbove512", 1, 513, 4, "Address 513 is outside 1 to 512."},
+                                           RangeCase{"SlotsPast512", 1, 500, 0, "Address 500 with 20 channels runs past 512."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CmdEditPatchTest, SlotCountsOfThePatchPoints)
 {
@@ -175,7 +174,8 @@ TEST_F(CmdEditPatchTest, MissingRowsAndMapsAreReported)
     cmd.Execute();
     EXPECT_EQ(column(filtered, "DMXAddress"), "200");
     EXPECT_EQ(system1().occupancy.count({1, 200}), 1u);
-    const QString message = "EditPatch - Could not find table row to update cell text - UUID : " + filtered + " row number : 1\r\n";
+    const QString message
+        = "EditPatch - Could not find table row to update cell text - UUID : " + filtered + " row number : 1\r\n";
     EXPECT_EQ(cmd.GetErrorMsg(), message);
     cmd.Unexecute();
     EXPECT_EQ(column(filtered, "DMXAddress"), "1");

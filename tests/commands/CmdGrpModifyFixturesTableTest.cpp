@@ -41,17 +41,16 @@ TEST_P(RefreshTest, RefreshesOnceAfterTheChildrenEachWay)
     EXPECT_FALSE(g->DidErrorOccur()) << g->GetErrorMsg().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, RefreshTest,
-    ::testing::Values(RefreshCase{"EmptyFull", true, false, nullptr, kFull},
-                      RefreshCase{"EmptyFullWithDMX", true, true, nullptr, kFull},
-                      RefreshCase{"EmptyRepaint", false, false, nullptr, kRepaint},
-                      RefreshCase{"EmptyRepaintWithDMX", false, true, nullptr, kRepaintDMX},
-                      RefreshCase{"ChannelEditRepaints", false, false, "Channel", kRepaint},
-                      // A new system or slot count moves the patch: overlaps are recomputed in full.
-                      RefreshCase{"SystemEditIsFull", false, true, "DMXSystem", kFull},
-                      RefreshCase{"SlotCountEditIsFull", false, false, "NumDMXChans", kFull}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, RefreshTest,
+                         ::testing::Values(RefreshCase{"EmptyFull", true, false, nullptr, kFull},
+                                           RefreshCase{"EmptyFullWithDMX", true, true, nullptr, kFull},
+                                           RefreshCase{"EmptyRepaint", false, false, nullptr, kRepaint},
+                                           RefreshCase{"EmptyRepaintWithDMX", false, true, nullptr, kRepaintDMX},
+                                           RefreshCase{"ChannelEditRepaints", false, false, "Channel", kRepaint},
+                                           // A new system or slot count moves the patch: overlaps are recomputed in full.
+                                           RefreshCase{"SystemEditIsFull", false, true, "DMXSystem", kFull},
+                                           RefreshCase{"SlotCountEditIsFull", false, false, "NumDMXChans", kFull}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, AFailingChildDoesNotStopTheOthersOrTheRefresh)
 {

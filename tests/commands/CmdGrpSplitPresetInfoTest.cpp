@@ -89,7 +89,8 @@ TEST_F(CmdGrpSplitPresetInfoTest, ChannelEditWhoseStoredEntryWasNotReadNeverBlan
     cmd.Unexecute();
     EXPECT_EQ(column(orphan->UUID, "PresetName", kPresets), "never stored");
     EXPECT_EQ(cmd.GetErrorMsg().toStdString(),
-              ("Edit Channel - the stored entry " + orphan->UUID + " could not be read, so the change is not undone.\r\n").toStdString());
+              ("Edit Channel - the stored entry " + orphan->UUID + " could not be read, so the change is not undone.\r\n")
+                  .toStdString());
 }
 
 } // namespace

@@ -180,7 +180,10 @@ TEST_F(CommandHistoryTest, ClearEmptiesBothStacks)
 TEST_F(CommandHistoryTest, EveryRunGoesThroughTheTransactionRunner)
 {
     int units = 0;
-    CommandGroupBase::SetTransactionRunner([&](const std::function<void()>& work) { ++units; work(); });
+    CommandGroupBase::SetTransactionRunner([&](const std::function<void()>& work) {
+        ++units;
+        work();
+    });
     CommandHistory::ExecuteCommand(make("A"));
     CommandHistory::UndoCommand();
     CommandHistory::RedoCommand();
@@ -235,8 +238,8 @@ TEST_F(CommandGroupTest, ThrowingChildRevertsOnlyTheChildrenThatRan)
 TEST_F(CommandGroupTest, DebugStrings)
 {
     auto a = make("Add System");
-    const QRegularExpression single(QStringLiteral(
-        "^DEBUG - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Command: Add System User : .*$"));
+    const QRegularExpression single(
+        QStringLiteral("^DEBUG - \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d Command: Add System User : .*$"));
     EXPECT_TRUE(single.match(a->Debug_GetDebugString()).hasMatch()) << a->Debug_GetDebugString().toStdString();
     EXPECT_FALSE(a->Debug_GetDebugString().contains('\n'));
 

@@ -72,16 +72,14 @@ const Case kCases[] = {
          }
          return g;
      },
-     "Undo Add Fixtures",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot().size(), 2); }},
+     "Undo Add Fixtures", [](CommandsTest& t) { EXPECT_EQ(t.snapshot().size(), 2); }},
     {"DeleteFixtures",
      [](CommandsTest& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>("Delete Fixtures", true);
          g->AppendCommand(std::make_shared<CmdDeleteFixtures>(t.storedFixture("Wash")));
          return g;
      },
-     "Undo Delete Fixtures",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot().size(), 0); }},
+     "Undo Delete Fixtures", [](CommandsTest& t) { EXPECT_EQ(t.snapshot().size(), 0); }},
     {"ModifyFixtures",
      [](CommandsTest& t) -> CommandPtr {
          auto f = loaded(t, t.storedFixture("Wash")->UUID);
@@ -91,8 +89,7 @@ const Case kCases[] = {
          g->AppendCommand(std::make_shared<CmdModifyFixtures>(f));
          return g;
      },
-     "Undo Change Location/Rotation",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("Purpose=Moved|").size(), 1); }},
+     "Undo Change Location/Rotation", [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("Purpose=Moved|").size(), 1); }},
     {"EditPurposeCell",
      [](CommandsTest& t) -> CommandPtr {
          const QString uuid = t.shownFixture("Wash")->UUID;
@@ -100,8 +97,7 @@ const Case kCases[] = {
          g->AppendCommand(std::make_shared<CmdEditStringField>(uuid, "Key Light", "Purpose", "Purpose", 1));
          return g;
      },
-     "Undo Edit Purpose cell",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("ChangedFields=Purpose:1|").size(), 1); }},
+     "Undo Edit Purpose cell", [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("ChangedFields=Purpose:1|").size(), 1); }},
     {"EditPurposeCells",
      [](CommandsTest& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>("Edit Purpose cells", false);
@@ -109,16 +105,14 @@ const Case kCases[] = {
              g->AppendCommand(std::make_shared<CmdEditStringField>(t.shownFixture(p)->UUID, "Key", "Purpose", "Purpose", 1));
          return g;
      },
-     "Undo Edit Purpose cells",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("Purpose=Key|").size(), 2); }},
+     "Undo Edit Purpose cells", [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("Purpose=Key|").size(), 2); }},
     {"EditChannelCell",
      [](CommandsTest& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>("Edit Channel cell", false);
          g->AppendCommand(std::make_shared<CmdEditIntegerField>(t.shownFixture()->UUID, 42, "Channel", "Channel", 1));
          return g;
      },
-     "Undo Edit Channel cell",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("Channel=42|").size(), 1); }},
+     "Undo Edit Channel cell", [](CommandsTest& t) { EXPECT_EQ(t.snapshot().filter("Channel=42|").size(), 1); }},
     {"EditPatch",
      [](CommandsTest& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpModifyFixturesTable>("Edit Fixture Patch", false);
@@ -139,8 +133,7 @@ const Case kCases[] = {
          }
          return g;
      },
-     "Undo Add Presets",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot(CPresetData_PresetInfo::kTableName).size(), 2); }},
+     "Undo Add Presets", [](CommandsTest& t) { EXPECT_EQ(t.snapshot(CPresetData_PresetInfo::kTableName).size(), 2); }},
     {"SplitPreset",
      [](CommandsTest& t) -> CommandPtr {
          auto preset = storedEntry(t, "Centre");
@@ -156,8 +149,7 @@ const Case kCases[] = {
          g->AppendCommand(std::make_shared<CmdEditPresetChannel>(moved));
          return g;
      },
-     "Undo Split Preset",
-     [](CommandsTest& t) { EXPECT_EQ(t.snapshot(CPresetData_PresetInfo::kTableName).size(), 4); }},
+     "Undo Split Preset", [](CommandsTest& t) { EXPECT_EQ(t.snapshot(CPresetData_PresetInfo::kTableName).size(), 4); }},
     {"ResizePhotos",
      [](CommandsTest& t) -> CommandPtr {
          auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>("Resize preset images");

@@ -23,7 +23,8 @@ public:
 class CmdInsertRow : public CommandBase {
 public:
     CmdInsertRow(std::shared_ptr<SQLiteDatabase> db, int id, bool throwAfterWrite = false)
-        : CommandBase("Insert"), mDb(std::move(db)), mId(id), mThrow(throwAfterWrite) {}
+        : CommandBase("Insert"), mDb(std::move(db)), mId(id), mThrow(throwAfterWrite)
+    {}
     void Execute() override
     {
         if (!mDb->SQLExecute(QStringLiteral("INSERT INTO t(id) VALUES (%1)").arg(mId)))

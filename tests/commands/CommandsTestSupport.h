@@ -173,7 +173,8 @@ public:
         CommandHistory::ClearCommandHistory();
         CommandHistory::SetErrorPresenter([this](const QString& t) { errors << t; });
         CommandHistory::SetMakeDocumentDirtyHandler([this] { ++dirtyMarks; });
-        previousPrefs = OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
+        previousPrefs
+            = OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
     }
     void TearDown() override
     {

@@ -13,7 +13,10 @@ namespace {
 TEST(CDocumentPreferencesTest, PriorityNames)
 {
     CDocumentPreferences p;
-    struct Case { int64_t level; const char* name; };
+    struct Case {
+        int64_t level;
+        const char* name;
+    };
     for (const Case& c : {Case{0, "Unassigned"}, Case{1, "Ignore"}, Case{5, "Core Focus"}, Case{6, "Urgent"},
                           Case{7, "Undefined"}, Case{-1, "Undefined"}})
         EXPECT_EQ(p.GetPriorityName(c.level), c.name) << c.level;
@@ -40,7 +43,10 @@ TEST(CDocumentPreferencesTest, PriorityColours)
 TEST(CDocumentPreferencesTest, ColourTexts)
 {
     const FwColor white(255, 255, 255, 0);
-    struct Case { const char* text; FwColor expected; };
+    struct Case {
+        const char* text;
+        FwColor expected;
+    };
     for (const Case& c : {Case{"&cFF686600", FwColor(255, 104, 102, 0)}, Case{"&h00FF6866", FwColor(255, 104, 102, 0)},
                           Case{"&H00FF6866", FwColor(255, 104, 102, 0)}, Case{"", white}, Case{"&cFF6866", white}})
         EXPECT_EQ(CDocumentPreferences::ColorStringToColor(c.text, white), c.expected) << c.text;

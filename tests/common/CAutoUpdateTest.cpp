@@ -12,8 +12,7 @@ namespace {
 // Answers every request with one fixed page, or never answers at all.
 class LocalUpdateServer {
 public:
-    explicit LocalUpdateServer(QByteArray body, bool answer = true)
-        : mBody(std::move(body)), mAnswer(answer)
+    explicit LocalUpdateServer(QByteArray body, bool answer = true) : mBody(std::move(body)), mAnswer(answer)
     {
         EXPECT_TRUE(mServer.listen(QHostAddress::LocalHost));
         QObject::connect(&mServer, &QTcpServer::newConnection, [this] {
@@ -22,8 +21,8 @@ public:
                     mRequest += s->readAll();
                     if (!mAnswer || !mRequest.contains("\r\n\r\n"))
                         return;
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                             QByteArray::number(mBody.size()) + "\r\n\r\n" + mBody);
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                             + QByteArray::number(mBody.size()) + "\r\n\r\n" + mBody);
                     s->disconnectFromHost();
                 });
             }
@@ -31,7 +30,10 @@ public:
     }
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(mServer.serverPort()); }
     // The request line, when a plain HTTP request arrived.
-    QByteArray requestLine() const { return mRequest.startsWith("GET ") ? mRequest.left(mRequest.indexOf("\r\n")) : QByteArray(); }
+    QByteArray requestLine() const
+    {
+        return mRequest.startsWith("GET ") ? mRequest.left(mRequest.indexOf("\r\n")) : QByteArray();
+    }
 
 private:
     QTcpServer mServer;
@@ -43,11 +45,14 @@ private:
 QByteArray page(const QByteArray& version, const QByteArray& downloadPage = "https://www.kelm.com/orvane/download")
 {
     return "<html><head><title>Orvane</title></head><body>"
-           "<version>" + version + "</version><name>Orvane 1.5</name>"
-           "<description>Faster reports.</description>"
-           "<url_macosx>https://www.kelm.com/orvane/mac</url_macosx>"
-           "<url_windowsos>https://downloads.kelm.com/orvane/win</url_windowsos>"
-           "<url_downloadpage>" + downloadPage + "</url_downloadpage></body></html>";
+           "<version>"
+           + version
+           + "</version><name>Orvane 1.5</name>"
+             "<description>Faster reports.</description>"
+             "<url_macosx>https://www.kelm.com/orvane/mac</url_macosx>"
+             "<url_windowsos>https://downloads.kelm.com/orvane/win</url_windowsos>"
+             "<url_downloadpage>"
+           + downloadPage + "</url_downloadpage></body></html>";
 }
 
 class UpdateCheck : public ::testing::Test {
@@ -127,9 +132,8 @@ TEST_F(UpdateCheck, AddressOutsideTheDomainShowsNothing)
     run(server, true);
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(log.lines(),
-              (QStringList{"CAutoUpdate:CheckVersion - Newer Version available = v1.5.0 App Current Version = 1.4.0",
-                           "CAutoUpdate:CheckVersion - Supplied downloadURL is not to the ORV domain."}));
+    EXPECT_EQ(log.lines(), (QStringList{"CAutoUpdate:CheckVersion - Newer Version available = v1.5.0 App Current Version = 1.4.0",
+                                        "CAutoUpdate:CheckVersion - Supplied downloadURL is not to the ORV domain."}));
 }
 
 TEST_F(UpdateCheck, NoAnswerInTimeReportsOnlyOnAManualCheck)
@@ -203,20 +207,16 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.key << " in " << c.t
 
 class ParseKey : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(ParseKey, Value)
-{
-    EXPECT_EQ(CAutoUpdate::ParseKey(GetParam().key, GetParam().text), GetParam().value);
-}
+TEST_P(ParseKey, Value) { EXPECT_EQ(CAutoUpdate::ParseKey(GetParam().key, GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseKey, ::testing::Values(
-    KeyCase{"version", "<p><version>1.4.1</version></p>", "1.4.1"},
-    KeyCase{"version", "<VERSION>1.4.1</Version>", "1.4.1"},
-    KeyCase{"version", "<version> 1.4.1\n</version>", " 1.4.1\n"},
-    KeyCase{"version", "<version class=\"x\">1.4.1</version>", ""},
-    KeyCase{"name", "<name>Orvane", ""},
-    KeyCase{"name", "</name><name>Orvane</name>", ""},
-    KeyCase{"name", "<name></name>", ""},
-    KeyCase{"description", "<description>a &amp; b</description><description>2</description>", "a &amp; b"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseKey,
+    ::testing::Values(KeyCase{"version", "<p><version>1.4.1</version></p>", "1.4.1"},
+                      KeyCase{"version", "<VERSION>1.4.1</Version>", "1.4.1"},
+                      KeyCase{"version", "<version> 1.4.1\n</version>", " 1.4.1\n"},
+                      KeyCase{"version", "<version class=\"x\">1.4.1</version>", ""}, KeyCase{"name", "<name>Orvane", ""},
+                      KeyCase{"name", "</name><name>Orvane</name>", ""}, KeyCase{"name", "<name></name>", ""},
+                      KeyCase{"description", "<description>a &amp; b</description><description>2</description>", "a &amp; b"}));
 
 struct VersionCase {
     const char* offered;
@@ -228,16 +228,14 @@ void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.offered << " vs 
 
 class Versions : public ::testing::TestWithParam<VersionCase> {};
 
-TEST_P(Versions, IsNewer)
-{
-    EXPECT_EQ(CAutoUpdate::IsNewerVersion(GetParam().offered, GetParam().running), GetParam().newer);
-}
+TEST_P(Versions, IsNewer) { EXPECT_EQ(CAutoUpdate::IsNewerVersion(GetParam().offered, GetParam().running), GetParam().newer); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Versions, ::testing::Values(
-    VersionCase{"1.4.1", "1.4.0", true}, VersionCase{"1.4.0", "1.4.0", false}, VersionCase{"1.10.0", "1.9.0", true},
-    VersionCase{"1.9.0", "1.10.0", false}, VersionCase{"1.4", "1.4.0", false}, VersionCase{"2", "1.4.0", true},
-    VersionCase{"1.5.0\n", "1.4.0", true}, VersionCase{"1.5.0b", "1.4.0", false}, VersionCase{"", "1.4.0", false},
-    VersionCase{"1..5", "1.4.0", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, Versions,
+                         ::testing::Values(VersionCase{"1.4.1", "1.4.0", true}, VersionCase{"1.4.0", "1.4.0", false},
+                                           VersionCase{"1.10.0", "1.9.0", true}, VersionCase{"1.9.0", "1.10.0", false},
+                                           VersionCase{"1.4", "1.4.0", false}, VersionCase{"2", "1.4.0", true},
+                                           VersionCase{"1.5.0\n", "1.4.0", true}, VersionCase{"1.5.0b", "1.4.0", false},
+                                           VersionCase{"", "1.4.0", false}, VersionCase{"1..5", "1.4.0", false}));
 
 struct DomainCase {
     const char* address;
@@ -253,11 +251,12 @@ TEST_P(Domain, Rule)
     EXPECT_EQ(CAutoUpdate(CAutoUpdate::Settings()).IsInUpdateDomain(GetParam().address), GetParam().inDomain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Domain, ::testing::Values(
-    DomainCase{"https://kelm.com/download", true}, DomainCase{"https://www.KELM.com/download", true},
-    DomainCase{"https://a.b.kelm.com:8443/x", true}, DomainCase{"http://www.kelm.com/download", false},
-    DomainCase{"https://notkelm.com/download", false}, DomainCase{"https://kelm.com.evil.example/", false},
-    DomainCase{"https://evil.example/?next=https://kelm.com", false},
-    DomainCase{"https://kelm.com@evil.example/", false}, DomainCase{"", false}, DomainCase{"kelm.com", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Domain,
+    ::testing::Values(DomainCase{"https://kelm.com/download", true}, DomainCase{"https://www.KELM.com/download", true},
+                      DomainCase{"https://a.b.kelm.com:8443/x", true}, DomainCase{"http://www.kelm.com/download", false},
+                      DomainCase{"https://notkelm.com/download", false}, DomainCase{"https://kelm.com.evil.example/", false},
+                      DomainCase{"https://evil.example/?next=https://kelm.com", false},
+                      DomainCase{"https://kelm.com@evil.example/", false}, DomainCase{"", false}, DomainCase{"kelm.com", false}));
 
 } // namespace

@@ -157,10 +157,10 @@ TEST_P(ObserverFailureTest, StopsTheNotificationAndNamesTheSubjectOperation)
     }
     EXPECT_EQ(names(log), (QStringList{QStringLiteral("a"), QStringLiteral("failing")}));
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ObserverFailureTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObserverFailureTest,
     ::testing::Values(FailureCase{"OrvException", [] { throw NilObjectException(QStringLiteral("list gone")); }},
-                      FailureCase{"StdException", [] { throw std::runtime_error("x"); }},
-                      FailureCase{"Other", [] { throw 1; }}));
+                      FailureCase{"StdException", [] { throw std::runtime_error("x"); }}, FailureCase{"Other", [] { throw 1; }}));
 
 TEST(CMessageSubject, AFailureKeepsItsKind)
 {

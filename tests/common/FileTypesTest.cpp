@@ -23,11 +23,13 @@ TEST(FileTypesTest, SetsAreRegisteredAndMatchFileNames)
     EXPECT_EQ(FileTypesPicture::ImageJpeg()->MacCreator, "????");
     EXPECT_TRUE(FileTypesText::TextPlain()->IsRegistered());
 
-    struct Case { const char* file; const char* type; };
-    for (const Case& c : {Case{"Show.orv", "Show Document"}, Case{"a.GLIB", "Gobo Library"},
-                          Case{"b.plib", "Profile Library"}, Case{"c.clib", "Control Library"},
-                          Case{"logo.gif", "image/gif"}, Case{"r.pdf", "PDF"}, Case{"x.jpg", "image/jpeg"},
-                          Case{"s.lua", "LUA"}, Case{"noext", ""}})
+    struct Case {
+        const char* file;
+        const char* type;
+    };
+    for (const Case& c : {Case{"Show.orv", "Show Document"}, Case{"a.GLIB", "Gobo Library"}, Case{"b.plib", "Profile Library"},
+                          Case{"c.clib", "Control Library"}, Case{"logo.gif", "image/gif"}, Case{"r.pdf", "PDF"},
+                          Case{"x.jpg", "image/jpeg"}, Case{"s.lua", "LUA"}, Case{"noext", ""}})
         EXPECT_EQ(FileType::TypeNameOfFile(c.file), c.type) << c.file;
 
     const QStringList imagePatterns = FileType::PatternsForFilter(FileTypesImage::All());

@@ -44,8 +44,8 @@ TEST(PictureText, RoundTripsAsJpegBytes)
 
 TEST(PictureText, ShallowPicturesAreCopiedToFullDepthFirst)
 {
-    for (QImage::Format format : {QImage::Format_Indexed8, QImage::Format_Grayscale8, QImage::Format_RGB16,
-                                  QImage::Format_Mono}) {
+    for (QImage::Format format :
+         {QImage::Format_Indexed8, QImage::Format_Grayscale8, QImage::Format_RGB16, QImage::Format_Mono}) {
         QImage source = filled(17, 9, format);
         source.setDotsPerMeterX(5000);
         const QImage back = StringToPicture(PictureToString(source));
@@ -89,20 +89,14 @@ TEST_P(SizePictureCases, ComputedSize)
     EXPECT_TRUE(sized.hasAlphaChannel());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SizePictureCases, ::testing::Values(
-    SizeCase{400, 300, 200, 200, true, 200, 150},
-    SizeCase{50, 20, 90, 90, true, 90, 36},
-    SizeCase{1000, 10, 100, 100, true, 100, 10},
-    SizeCase{10, 1000, 100, 100, true, 1, 100},
-    SizeCase{30, 30, 0, 5, false, 10, 10},
-    SizeCase{30, 30, -4, 11, false, 10, 11},
-    SizeCase{30, 30, 1, 1, false, 1, 10},
-    SizeCase{30, 30, 64, 48, false, 64, 48}));
+INSTANTIATE_TEST_SUITE_P(Cases, SizePictureCases,
+                         ::testing::Values(SizeCase{400, 300, 200, 200, true, 200, 150}, SizeCase{50, 20, 90, 90, true, 90, 36},
+                                           SizeCase{1000, 10, 100, 100, true, 100, 10},
+                                           SizeCase{10, 1000, 100, 100, true, 1, 100}, SizeCase{30, 30, 0, 5, false, 10, 10},
+                                           SizeCase{30, 30, -4, 11, false, 10, 11}, SizeCase{30, 30, 1, 1, false, 1, 10},
+                                           SizeCase{30, 30, 64, 48, false, 64, 48}));
 
-TEST(SizePicture, NilGivesNilQuietly)
-{
-    EXPECT_TRUE(SizePicture(QImage(), 100, 100, true).isNull());
-}
+TEST(SizePicture, NilGivesNilQuietly) { EXPECT_TRUE(SizePicture(QImage(), 100, 100, true).isNull()); }
 
 TEST(SizePicture, TooLargeRaisesWithTheHelpersName)
 {
@@ -120,17 +114,14 @@ TEST(ScalePicture, CutsSidesToWholePixels)
 
 TEST(ScalePicture, FailuresCarryTheHelpersName)
 {
-    expectFailure([] { ScalePicture(filled(3, 3), 0.25); }, OrvException::Kind::OutOfBounds,
-                  "ListBoxGraphics.ScalePicture");
+    expectFailure([] { ScalePicture(filled(3, 3), 0.25); }, OrvException::Kind::OutOfBounds, "ListBoxGraphics.ScalePicture");
     expectFailure([] { ScalePicture(QImage(), 0.5); }, OrvException::Kind::NilObject, "ListBoxGraphics.ScalePicture");
 }
 
 TEST(NewPicture, RefusesSidesOutsideTheRange)
 {
-    expectFailure([] { NewPicture(0, 5); }, OrvException::Kind::OutOfBounds,
-                  "Width/Height needs to be in the range 1-32767");
-    expectFailure([] { NewPicture(5, 32768); }, OrvException::Kind::OutOfBounds,
-                  "Width/Height needs to be in the range 1-32767");
+    expectFailure([] { NewPicture(0, 5); }, OrvException::Kind::OutOfBounds, "Width/Height needs to be in the range 1-32767");
+    expectFailure([] { NewPicture(5, 32768); }, OrvException::Kind::OutOfBounds, "Width/Height needs to be in the range 1-32767");
     EXPECT_TRUE(NewPicture(1, 1).hasAlphaChannel());
 }
 
@@ -162,10 +153,12 @@ TEST_P(ShowResolution, ScalesByThePreference)
     EXPECT_TRUE(ScalePhotoToShowResolution(QImage()).isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ShowResolution, ::testing::Values(
-    std::pair<int64_t, QSize>{1, QSize(400, 200)}, std::pair<int64_t, QSize>{2, QSize(300, 150)},
-    std::pair<int64_t, QSize>{3, QSize(200, 100)}, std::pair<int64_t, QSize>{4, QSize(100, 50)},
-    std::pair<int64_t, QSize>{0, QSize()}, std::pair<int64_t, QSize>{5, QSize()}));
+INSTANTIATE_TEST_SUITE_P(Values, ShowResolution,
+                         ::testing::Values(std::pair<int64_t, QSize>{1, QSize(400, 200)},
+                                           std::pair<int64_t, QSize>{2, QSize(300, 150)},
+                                           std::pair<int64_t, QSize>{3, QSize(200, 100)},
+                                           std::pair<int64_t, QSize>{4, QSize(100, 50)}, std::pair<int64_t, QSize>{0, QSize()},
+                                           std::pair<int64_t, QSize>{5, QSize()}));
 
 TEST(ScalePhotoToShowResolution, FullSizeIsTheSamePicture)
 {

@@ -127,10 +127,7 @@ struct MarkerCase {
     QPolygonF points; // empty: nothing drawn
 };
 
-void PrintTo(const MarkerCase& c, std::ostream* os)
-{
-    *os << "placement " << c.placement << " width " << c.width;
-}
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << "placement " << c.placement << " width " << c.width; }
 
 class MarkerDrawing : public ::testing::TestWithParam<MarkerCase> {};
 
@@ -152,9 +149,9 @@ TEST_P(MarkerDrawing, FillsTheCornerTriangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkerDrawing,
-    ::testing::Values(MarkerCase{1, 60, QPolygonF{QPointF(0, 0), QPointF(0, 5), QPointF(5, 0)}},
-                      MarkerCase{3, 100.6, QPolygonF{QPointF(100, 0), QPointF(95, 0), QPointF(100, 5)}},
-                      MarkerCase{2, 60, QPolygonF{}}, MarkerCase{4, 60, QPolygonF{}}));
+                         ::testing::Values(MarkerCase{1, 60, QPolygonF{QPointF(0, 0), QPointF(0, 5), QPointF(5, 0)}},
+                                           MarkerCase{3, 100.6, QPolygonF{QPointF(100, 0), QPointF(95, 0), QPointF(100, 5)}},
+                                           MarkerCase{2, 60, QPolygonF{}}, MarkerCase{4, 60, QPolygonF{}}));
 
 TEST(ListMarker, DefaultsToARedTopLeftTriangle)
 {

@@ -137,10 +137,7 @@ struct BackCase {
     QColor expected;
 };
 
-void PrintTo(const BackCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 
 class RowBackground : public ::testing::TestWithParam<BackCase> {};
 
@@ -173,13 +170,14 @@ TEST_P(RowBackground, ChoosesTheFillColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowBackground,
-    ::testing::Values(BackCase{"row style back", true, true, true, true, false, false, QColor(20, 0, 0)},
-                      BackCase{"row style odd", true, false, true, true, false, true, QColor(21, 0, 0)},
-                      BackCase{"row style even", true, false, false, false, true, false, QColor(22, 0, 0)},
-                      BackCase{"cell style back", false, false, true, true, false, true, QColor(30, 0, 0)},
-                      BackCase{"cell style takes sheet odd", false, false, true, false, true, true, QColor(11, 0, 0)},
-                      BackCase{"sheet back", false, false, false, false, true, true, QColor(10, 0, 0)},
-                      BackCase{"sheet even", false, false, false, false, false, false, QColor(12, 0, 0)}));
+                         ::testing::Values(BackCase{"row style back", true, true, true, true, false, false, QColor(20, 0, 0)},
+                                           BackCase{"row style odd", true, false, true, true, false, true, QColor(21, 0, 0)},
+                                           BackCase{"row style even", true, false, false, false, true, false, QColor(22, 0, 0)},
+                                           BackCase{"cell style back", false, false, true, true, false, true, QColor(30, 0, 0)},
+                                           BackCase{"cell style takes sheet odd", false, false, true, false, true, true,
+                                                    QColor(11, 0, 0)},
+                                           BackCase{"sheet back", false, false, false, false, true, true, QColor(10, 0, 0)},
+                                           BackCase{"sheet even", false, false, false, false, false, false, QColor(12, 0, 0)}));
 
 TEST(ListRow, NoSheetStyleFillsWhiteAndEmptySlotsDrawNothing)
 {

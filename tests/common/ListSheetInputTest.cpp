@@ -112,8 +112,8 @@ TEST_F(InputFixture, DraggingARowSheetSelectsRowsAndPastTheLastRowReachesIt)
     const QPoint from = CellPoint(sheet, 5, 0);
     QTest::mousePress(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, from);
     const QPoint below(from.x(), sheet.viewport()->height() - 3);
-    QMouseEvent move(QEvent::MouseMove, QPointF(below), QPointF(sheet.viewport()->mapToGlobal(below)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(below), QPointF(sheet.viewport()->mapToGlobal(below)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(sheet.viewport(), &move);
     QTest::mouseRelease(sheet.viewport(), Qt::LeftButton, Qt::NoModifier, below);
     EXPECT_EQ(SelectedRowIndexes(sheet), Range(5, 7));
@@ -137,8 +137,8 @@ TEST_F(InputFixture, CheckBoxZoneTogglesThenActs)
     sheet.CellCheckState(3, 2, FwListBox::Indeterminate);
     log.clear();
     ClickCell(sheet, 3, 2, Qt::NoModifier, 6);
-    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 3,2", "SelectionChanged", "CellCheckboxChanged 3,2 true",
-                                             "CellAction 3,2"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"CellClick 3,2", "SelectionChanged", "CellCheckboxChanged 3,2 true", "CellAction 3,2"}));
     EXPECT_EQ(sheet.CellCheckState(3, 2), FwListBox::Checked);
     EXPECT_EQ(sheet.FwListBox::CellState(3, 2), FwListBox::Checked);
 
@@ -156,9 +156,10 @@ TEST_F(InputFixture, DoubleClickingACheckBoxTogglesItTwice)
     log.clear();
     ClickCell(sheet, 1, 2, Qt::NoModifier, 6);
     ClickCell(sheet, 1, 2, Qt::NoModifier, 6);
-    const std::vector<std::string> expected{"CellClick 1,2",   "SelectionChanged", "CellCheckboxChanged 1,2 true",
-                                            "CellAction 1,2",  "CellClick 1,2",    "SelectionChanged",
-                                            "CellCheckboxChanged 1,2 false", "CellAction 1,2", "DoubleClick"};
+    const std::vector<std::string> expected{
+        "CellClick 1,2", "SelectionChanged", "CellCheckboxChanged 1,2 true",  "CellAction 1,2",
+        "CellClick 1,2", "SelectionChanged", "CellCheckboxChanged 1,2 false", "CellAction 1,2",
+        "DoubleClick"};
     EXPECT_EQ(log, expected);
 }
 
@@ -226,8 +227,7 @@ TEST_F(InputFixture, CellMenuPutsTheChosenTextUnlessTheViewTakesIt)
     ClickCell(sheet, 2, 3, Qt::NoModifier, rightZone);
     EXPECT_EQ(sheet.CellText(2, 3), QStringLiteral("Open"));
     EXPECT_EQ(sheet.FwListBox::Cell(2, 3), QStringLiteral("Open"));
-    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 2,3", "SelectionChanged", "CellTextChanged 2,3 Open",
-                                             "CellAction 2,3"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"CellClick 2,3", "SelectionChanged", "CellTextChanged 2,3 Open", "CellAction 2,3"}));
 
     sheet.CellMenuChanged = [](ListSheet*, int64_t, int64_t, QAction*) { return true; };
     log.clear();

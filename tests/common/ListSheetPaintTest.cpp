@@ -45,10 +45,10 @@ TEST_P(PaintedSheet, RowsAndTheAreaBelowFollowTheAppearance)
     Make(sheet);
     const QImage image = Render(sheet);
     const bool dark = GetParam();
-    EXPECT_EQ(At(image, 30, 5), dark ? QColor(0x0C, 0x0C, 0x0C) : QColor(0xB4, 0xB4, 0xB4));   // row 0, even
-    EXPECT_EQ(At(image, 30, 25), dark ? QColor(0x17, 0x17, 0x17) : QColor(0xF4, 0xF7, 0xFC));  // row 1, odd
-    EXPECT_EQ(At(image, 30, 45), dark ? QColor(0x0C, 0x0C, 0x0C) : QColor(0xB4, 0xB4, 0xB4));  // row 2
-    EXPECT_EQ(At(image, 30, 70), dark ? QColor(0x17, 0x17, 0x17) : QColor(0xF0, 0xF0, 0xF0));  // below the rows
+    EXPECT_EQ(At(image, 30, 5), dark ? QColor(0x0C, 0x0C, 0x0C) : QColor(0xB4, 0xB4, 0xB4));  // row 0, even
+    EXPECT_EQ(At(image, 30, 25), dark ? QColor(0x17, 0x17, 0x17) : QColor(0xF4, 0xF7, 0xFC)); // row 1, odd
+    EXPECT_EQ(At(image, 30, 45), dark ? QColor(0x0C, 0x0C, 0x0C) : QColor(0xB4, 0xB4, 0xB4)); // row 2
+    EXPECT_EQ(At(image, 30, 70), dark ? QColor(0x17, 0x17, 0x17) : QColor(0xF0, 0xF0, 0xF0)); // below the rows
     EXPECT_EQ(At(image, 30, 150), dark ? QColor(0x17, 0x17, 0x17) : QColor(0xF0, 0xF0, 0xF0));
 }
 

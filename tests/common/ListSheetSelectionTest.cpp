@@ -70,10 +70,7 @@ struct ExtendCase {
     int64_t first, last;
 };
 
-void PrintTo(const ExtendCase& c, std::ostream* os)
-{
-    *os << "extend to " << c.target;
-}
+void PrintTo(const ExtendCase& c, std::ostream* os) { *os << "extend to " << c.target; }
 
 class ExtendRows : public SelectionFixture, public ::testing::WithParamInterface<ExtendCase> {};
 
@@ -88,7 +85,7 @@ TEST_P(ExtendRows, FromRowsFourToEight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtendRows,
-    ::testing::Values(ExtendCase{10, 4, 10}, ExtendCase{2, 2, 8}, ExtendCase{6, 4, 6}, ExtendCase{8, 4, 8}));
+                         ::testing::Values(ExtendCase{10, 4, 10}, ExtendCase{2, 2, 8}, ExtendCase{6, 4, 6}, ExtendCase{8, 4, 8}));
 
 TEST_F(SelectionFixture, ExtendCellSelectionSpansFromTheAnchorColumn)
 {

@@ -238,10 +238,7 @@ struct WidthCase {
     int64_t got;
 };
 
-void PrintTo(const WidthCase& c, std::ostream* os)
-{
-    *os << c.widths << " set " << c.setColumn << "=" << c.setWidth;
-}
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.widths << " set " << c.setColumn << "=" << c.setWidth; }
 
 class ColumnWidthEntries : public ::testing::TestWithParam<WidthCase> {};
 
@@ -257,12 +254,11 @@ TEST_P(ColumnWidthEntries, SetAndGet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnWidthEntries,
-    ::testing::Values(WidthCase{"40,78,200", 3, 1, 90, "40,90,200", 1, 90},
-                      WidthCase{"40,50%,200", 3, 2, 10, "40,50%,10", 1, 50},
-                      WidthCase{"40,50%,200", 3, 1, 100, "40,100,200", 1, 100},
-                      WidthCase{"10,20,30,40", 4, 5, 80, "10,20,30,40", 5, 0},
-                      WidthCase{"10,20", 4, 3, 80, "10,20", 3, 0},
-                      WidthCase{"", 2, 0, 80, "", 0, 0}));
+                         ::testing::Values(WidthCase{"40,78,200", 3, 1, 90, "40,90,200", 1, 90},
+                                           WidthCase{"40,50%,200", 3, 2, 10, "40,50%,10", 1, 50},
+                                           WidthCase{"40,50%,200", 3, 1, 100, "40,100,200", 1, 100},
+                                           WidthCase{"10,20,30,40", 4, 5, 80, "10,20,30,40", 5, 0},
+                                           WidthCase{"10,20", 4, 3, 80, "10,20", 3, 0}, WidthCase{"", 2, 0, 80, "", 0, 0}));
 
 TEST(ListSheetGeometry, ColumnWidthsTotalAddsLeadingNumbers)
 {

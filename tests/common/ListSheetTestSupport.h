@@ -30,8 +30,8 @@ public:
     using ListSheet::GetCellRect;
     using ListSheet::GetColumnWidthsTotal;
     using ListSheet::GetSelection;
-    using ListSheet::RowSelected;
     using ListSheet::mLastClickedRow;
+    using ListSheet::RowSelected;
 
     // The menu the user would pick from: answers the item at this index, or none (-1).
     int menuChoice = -1;
@@ -144,8 +144,7 @@ inline QPoint CellPoint(ListSheet& sheet, int64_t row, int64_t column, int dx = 
                   int((row - sheet.ScrollPosition()) * sheet.RowHeight() + sheet.RowHeight() / 2));
 }
 
-inline void ClickCell(ListSheet& sheet, int64_t row, int64_t column, Qt::KeyboardModifiers mods = Qt::NoModifier,
-                      int dx = 30)
+inline void ClickCell(ListSheet& sheet, int64_t row, int64_t column, Qt::KeyboardModifiers mods = Qt::NoModifier, int dx = 30)
 {
     QTest::mouseClick(sheet.viewport(), Qt::LeftButton, mods, CellPoint(sheet, row, column, dx));
 }
@@ -159,8 +158,8 @@ inline void DragCells(ListSheet& sheet, int64_t fromRow, int64_t fromColumn, int
     QTest::mousePress(sheet.viewport(), Qt::LeftButton, mods, from);
     for (int step = 1; step <= 4; ++step) {
         const QPoint p = from + (to - from) * step / 4;
-        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(sheet.viewport()->mapToGlobal(p)), Qt::NoButton,
-                         Qt::LeftButton, mods);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(sheet.viewport()->mapToGlobal(p)), Qt::NoButton, Qt::LeftButton,
+                         mods);
         QApplication::sendEvent(sheet.viewport(), &move);
     }
     QTest::mouseRelease(sheet.viewport(), Qt::LeftButton, mods, to);

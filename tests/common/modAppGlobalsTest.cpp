@@ -11,10 +11,7 @@ struct ZoomBoundsCase {
     bool expected;
 };
 
-void PrintTo(const ZoomBoundsCase& c, std::ostream* os)
-{
-    *os << c.left << "," << c.top << "," << c.width << "," << c.height;
-}
+void PrintTo(const ZoomBoundsCase& c, std::ostream* os) { *os << c.left << "," << c.top << "," << c.width << "," << c.height; }
 
 class SavedZoomBounds : public ::testing::TestWithParam<ZoomBoundsCase> {
 protected:
@@ -36,9 +33,9 @@ TEST_P(SavedZoomBounds, HasSavedPhotoZoomBounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedZoomBounds,
-    ::testing::Values(ZoomBoundsCase{0, 0, 0, 0, false}, ZoomBoundsCase{0, 0, 300, 0, false},
-                      ZoomBoundsCase{0, 5, 0, 0, true}, ZoomBoundsCase{0, 0, 640, 480, true},
-                      ZoomBoundsCase{-20, 0, 0, 0, true}));
+                         ::testing::Values(ZoomBoundsCase{0, 0, 0, 0, false}, ZoomBoundsCase{0, 0, 300, 0, false},
+                                           ZoomBoundsCase{0, 5, 0, 0, true}, ZoomBoundsCase{0, 0, 640, 480, true},
+                                           ZoomBoundsCase{-20, 0, 0, 0, true}));
 
 TEST(WriteDebugLog, WritesExactTextIncludingEmpty)
 {

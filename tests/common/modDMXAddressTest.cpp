@@ -61,29 +61,19 @@ TEST_P(FormatCases, ForShowReadsTheShowsPreferences)
     EXPECT_EQ(FormatDMXAddressForShow(c.universe, c.address), QString::fromLatin1(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatCases, ::testing::Values(
-    FormatCase{27, 3, "/", 1, true, false, "C/027"},
-    FormatCase{27, 3, "/", 2, false, false, "3/27"},
-    FormatCase{27, 3, "/", 2, false, true, "2/27"},
-    FormatCase{27, 3, "/", 3, false, false, "1051"},
-    FormatCase{27, 3, ".", 3, true, true, "1051"},
-    FormatCase{1, 26, ".", 1, false, false, "Z.1"},
-    FormatCase{1, 27, "/", 1, false, false, "AA/1"},
-    FormatCase{1, 52, "/", 1, false, false, "AZ/1"},
-    FormatCase{1, 53, "/", 1, false, false, "BA/1"},
-    FormatCase{1, 677, "/", 1, false, false, "ZA/1"},
-    FormatCase{512, 702, "/", 1, false, true, "ZZ/512"},
-    FormatCase{1, 1, "/", 2, false, true, "0/1"},
-    FormatCase{5, 1, "/", 3, true, false, "005"},
-    FormatCase{99, 1, "/", 3, true, false, "099"},
-    FormatCase{100, 1, "/", 3, true, false, "100"},
-    FormatCase{1, 3, "/", 3, true, false, "1025"},
-    FormatCase{1, 703, "/", 1, false, false, ""},
-    FormatCase{513, 1, "/", 2, false, false, ""},
-    FormatCase{0, 1, "/", 3, false, false, ""},
-    FormatCase{1, 0, "/", 2, false, false, ""},
-    FormatCase{1, 1, "/", 0, false, false, ""},
-    FormatCase{1, 1, "/", 4, false, false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatCases,
+    ::testing::Values(FormatCase{27, 3, "/", 1, true, false, "C/027"}, FormatCase{27, 3, "/", 2, false, false, "3/27"},
+                      FormatCase{27, 3, "/", 2, false, true, "2/27"}, FormatCase{27, 3, "/", 3, false, false, "1051"},
+                      FormatCase{27, 3, ".", 3, true, true, "1051"}, FormatCase{1, 26, ".", 1, false, false, "Z.1"},
+                      FormatCase{1, 27, "/", 1, false, false, "AA/1"}, FormatCase{1, 52, "/", 1, false, false, "AZ/1"},
+                      FormatCase{1, 53, "/", 1, false, false, "BA/1"}, FormatCase{1, 677, "/", 1, false, false, "ZA/1"},
+                      FormatCase{512, 702, "/", 1, false, true, "ZZ/512"}, FormatCase{1, 1, "/", 2, false, true, "0/1"},
+                      FormatCase{5, 1, "/", 3, true, false, "005"}, FormatCase{99, 1, "/", 3, true, false, "099"},
+                      FormatCase{100, 1, "/", 3, true, false, "100"}, FormatCase{1, 3, "/", 3, true, false, "1025"},
+                      FormatCase{1, 703, "/", 1, false, false, ""}, FormatCase{513, 1, "/", 2, false, false, ""},
+                      FormatCase{0, 1, "/", 3, false, false, ""}, FormatCase{1, 0, "/", 2, false, false, ""},
+                      FormatCase{1, 1, "/", 0, false, false, ""}, FormatCase{1, 1, "/", 4, false, false, ""}));
 
 TEST(FormatUniverse, StylesAndRange)
 {
@@ -117,13 +107,14 @@ TEST_P(UniverseCases, UniverseFromText)
     EXPECT_EQ(UniverseFromText(QString::fromLatin1(c.text), c.fromZero), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UniverseCases, ::testing::Values(
-    UniverseCase{"1", false, 1}, UniverseCase{"1", true, 2}, UniverseCase{"703", false, 0},
-    UniverseCase{"702", true, 0}, UniverseCase{"0", false, 0}, UniverseCase{"0", true, 1},
-    UniverseCase{"-4", false, -4}, UniverseCase{"c", false, 3}, UniverseCase{"Z", true, 26},
-    UniverseCase{"AA", false, 27}, UniverseCase{"zz", false, 702}, UniverseCase{"A1", false, 26},
-    UniverseCase{"1A", false, 1}, UniverseCase{"ABC", false, 0}, UniverseCase{"", false, 0},
-    UniverseCase{"?", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, UniverseCases,
+                         ::testing::Values(UniverseCase{"1", false, 1}, UniverseCase{"1", true, 2}, UniverseCase{"703", false, 0},
+                                           UniverseCase{"702", true, 0}, UniverseCase{"0", false, 0}, UniverseCase{"0", true, 1},
+                                           UniverseCase{"-4", false, -4}, UniverseCase{"c", false, 3},
+                                           UniverseCase{"Z", true, 26}, UniverseCase{"AA", false, 27},
+                                           UniverseCase{"zz", false, 702}, UniverseCase{"A1", false, 26},
+                                           UniverseCase{"1A", false, 1}, UniverseCase{"ABC", false, 0},
+                                           UniverseCase{"", false, 0}, UniverseCase{"?", false, 0}));
 
 struct ParseCase {
     const char* text;
@@ -156,35 +147,26 @@ TEST_P(ParseCases, ParseDMXAddress)
     EXPECT_EQ(address, c.address);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separated, ParseCases, ::testing::Values(
-    ParseCase{"B/12", "/", false, true, 2, 12},
-    ParseCase{"b/012", "/", false, true, 2, 12},
-    ParseCase{"3/27", "/", false, true, 3, 27},
-    ParseCase{"3.27.9", ".", false, true, 3, 27},
-    ParseCase{"B/513", "/", false, false, 0, 0},
-    ParseCase{"B/0", "/", false, false, 0, 0},
-    ParseCase{"703/1", "/", false, false, 0, 0},
-    ParseCase{"/5", "/", false, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Separated, ParseCases,
+    ::testing::Values(ParseCase{"B/12", "/", false, true, 2, 12}, ParseCase{"b/012", "/", false, true, 2, 12},
+                      ParseCase{"3/27", "/", false, true, 3, 27}, ParseCase{"3.27.9", ".", false, true, 3, 27},
+                      ParseCase{"B/513", "/", false, false, 0, 0}, ParseCase{"B/0", "/", false, false, 0, 0},
+                      ParseCase{"703/1", "/", false, false, 0, 0}, ParseCase{"/5", "/", false, false, 0, 0}));
 
-INSTANTIATE_TEST_SUITE_P(LettersAndDigits, ParseCases, ::testing::Values(
-    ParseCase{"B12", "/", false, true, 2, 12},
-    ParseCase{"12B", "/", false, true, 2, 12},
-    ParseCase{"b-12", "/", false, true, 2, 12},
-    ParseCase{"AA512", "/", false, true, 27, 512},
-    ParseCase{"12", "/", false, false, 0, 0},
-    ParseCase{"", "/", false, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(LettersAndDigits, ParseCases,
+                         ::testing::Values(ParseCase{"B12", "/", false, true, 2, 12}, ParseCase{"12B", "/", false, true, 2, 12},
+                                           ParseCase{"b-12", "/", false, true, 2, 12},
+                                           ParseCase{"AA512", "/", false, true, 27, 512},
+                                           ParseCase{"12", "/", false, false, 0, 0}, ParseCase{"", "/", false, false, 0, 0}));
 
-INSTANTIATE_TEST_SUITE_P(Absolute, ParseCases, ::testing::Values(
-    ParseCase{"512", "/", true, true, 1, 512},
-    ParseCase{"513", "/", true, true, 2, 1},
-    ParseCase{"1024", "/", true, true, 2, 512},
-    ParseCase{"1", "/", true, true, 1, 1},
-    ParseCase{"0", "/", true, true, 0, 0},
-    ParseCase{"-7", "/", true, true, 0, 0},
-    ParseCase{"abc", "/", true, false, 0, 0},
-    ParseCase{"1025-1040", "/", true, true, 3, 1},
-    ParseCase{"x<5", "/", true, true, 1, 0},
-    ParseCase{"2/5", "/", true, false, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Absolute, ParseCases,
+                         ::testing::Values(ParseCase{"512", "/", true, true, 1, 512}, ParseCase{"513", "/", true, true, 2, 1},
+                                           ParseCase{"1024", "/", true, true, 2, 512}, ParseCase{"1", "/", true, true, 1, 1},
+                                           ParseCase{"0", "/", true, true, 0, 0}, ParseCase{"-7", "/", true, true, 0, 0},
+                                           ParseCase{"abc", "/", true, false, 0, 0},
+                                           ParseCase{"1025-1040", "/", true, true, 3, 1}, ParseCase{"x<5", "/", true, true, 1, 0},
+                                           ParseCase{"2/5", "/", true, false, 0, 0}));
 
 TEST(ParseDMXAddress, NumericUniverseCountsFromZeroWhenTheShowDoes)
 {
@@ -207,8 +189,7 @@ TEST(DMXAddressWithoutShow, ShowReadingFormsRaiseNilObject)
     EXPECT_THROW(FormatUniverseForShow(1), NilObjectException);
     EXPECT_THROW(UniverseFromText(QStringLiteral("3")), NilObjectException);
     EXPECT_THROW(ParseDMXAddressForShow(QStringLiteral("B/12"), universe, address), NilObjectException);
-    EXPECT_THROW(ParseDMXAddress(QStringLiteral("3/12"), universe, address, QStringLiteral("/"), false),
-                 NilObjectException);
+    EXPECT_THROW(ParseDMXAddress(QStringLiteral("3/12"), universe, address, QStringLiteral("/"), false), NilObjectException);
     // Letters need no show.
     EXPECT_EQ(UniverseFromText(QStringLiteral("C")), 3);
     EXPECT_TRUE(ParseDMXAddress(QStringLiteral("C/12"), universe, address, QStringLiteral("/"), false));

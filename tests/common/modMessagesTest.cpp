@@ -40,15 +40,14 @@ TEST_P(ShowFileErrorTest, ShowsThePlainBoxForTheCode)
     EXPECT_EQ(shown[0].text, QString::fromUtf8(c.expected));
     EXPECT_TRUE(log.lines().isEmpty());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ShowFileErrorTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShowFileErrorTest,
     ::testing::Values(FileErrorCase{100, "", "File Error : DestDoesNotExistError"},
                       FileErrorCase{101, "", "File Error : FileNotFound"},
                       FileErrorCase{101, "CopyToTempFile-inSourceFile.CopyFileTo",
                                     "File Error : FileNotFound\nCopyToTempFile-inSourceFile.CopyFileTo"},
-                      FileErrorCase{102, "", "File Error : AccessDenied"},
-                      FileErrorCase{103, "", "File Error : NotEnoughMemory"},
-                      FileErrorCase{104, "", "File Error : FileInUse"},
-                      FileErrorCase{105, "x", "File Error : InvalidName\nx"},
+                      FileErrorCase{102, "", "File Error : AccessDenied"}, FileErrorCase{103, "", "File Error : NotEnoughMemory"},
+                      FileErrorCase{104, "", "File Error : FileInUse"}, FileErrorCase{105, "x", "File Error : InvalidName\nx"},
                       FileErrorCase{0, "", "File Error : Code 0"}, FileErrorCase{-43, "", "File Error : Code -43"},
                       FileErrorCase{106, "", "File Error : Code 106"}, FileErrorCase{99, "d", "File Error : Code 99\nd"},
                       FileErrorCase{1234567, "", "File Error : Code 1234567"}));
@@ -93,8 +92,8 @@ TEST_F(MessagesTest, NonFatalErrorWithoutMessageUsesTheStandardText)
     const Prompts::Dialog d = prompts.lastDialog();
     EXPECT_EQ(d.icon, Prompts::Icon::Caution);
     EXPECT_TRUE(d.title.isEmpty());
-    EXPECT_EQ(d.message, QStringLiteral("A non-fatal error has occured. It may be wise to save before continuing.\n")
-                             + supportLine());
+    EXPECT_EQ(d.message,
+              QStringLiteral("A non-fatal error has occured. It may be wise to save before continuing.\n") + supportLine());
     EXPECT_EQ(d.explanation, QStringLiteral("NilObjectException\nfilter failed"));
     EXPECT_EQ(d.actionCaption, QStringLiteral("OK"));
     EXPECT_FALSE(d.cancelVisible);
@@ -134,7 +133,7 @@ TEST_F(MessagesTest, NonFatalErrorFromCatchAll)
 
 struct SwapCase {
     const char* name;
-    QRect first, second;     // before
+    QRect first, second;      // before
     QPoint firstAt, secondAt; // after
 };
 void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
@@ -153,16 +152,15 @@ TEST_P(SwapButtonPositionsTest, MovesTheButtons)
     EXPECT_EQ(confirm.size(), c.first.size());
     EXPECT_EQ(cancel.size(), c.second.size());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, SwapButtonPositionsTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwapButtonPositionsTest,
     ::testing::Values(
         SwapCase{"DifferentWidths", QRect(100, 50, 80, 20), QRect(200, 50, 100, 20), QPoint(220, 50), QPoint(100, 50)},
         SwapCase{"EqualWidths", QRect(300, 360, 80, 20), QRect(212, 362, 80, 22), QPoint(212, 362), QPoint(300, 360)},
         SwapCase{"RightHandFirst", QRect(200, 50, 100, 20), QRect(100, 50, 80, 20), QPoint(100, 50), QPoint(220, 50)},
         // The wider one counts as left-hand: it ends where the narrower one ended.
-        SwapCase{"EqualLeftsWiderIsLeftHand", QRect(10, 5, 80, 20), QRect(10, 30, 120, 20), QPoint(10, 30),
-                 QPoint(-30, 5)},
-        SwapCase{"EqualLeftsWiderFirst", QRect(10, 5, 120, 20), QRect(10, 30, 80, 20), QPoint(-30, 30),
-                 QPoint(10, 5)}));
+        SwapCase{"EqualLeftsWiderIsLeftHand", QRect(10, 5, 80, 20), QRect(10, 30, 120, 20), QPoint(10, 30), QPoint(-30, 5)},
+        SwapCase{"EqualLeftsWiderFirst", QRect(10, 5, 120, 20), QRect(10, 30, 80, 20), QPoint(-30, 30), QPoint(10, 5)}));
 
 TEST(SwapButtonPositions, TwiceRestoresEqualWidthButtons)
 {

@@ -13,8 +13,8 @@ namespace mp = modPreferences;
 
 namespace {
 
-const QString kBrokenMessage =
-    QStringLiteral("Exception occured while reading Preferences.\nPreferences may be reset to defaults.");
+const QString kBrokenMessage
+    = QStringLiteral("Exception occured while reading Preferences.\nPreferences may be reset to defaults.");
 
 struct SavedFile {
     QString rootName;
@@ -87,10 +87,10 @@ TEST_F(Preferences, KeyTableHoldsEveryKeyInFileOrder)
 {
     const QStringList names = mp::KeyNames();
     ASSERT_EQ(names.size(), 126);
-    EXPECT_EQ(names.mid(0, 12), (QStringList{"pRecentShowFile", "pEULAVersion", "pShowChangedFieldMarkers",
-                                            "pMainWinTop", "pMainWinLeft", "pMainWinHeight", "pMainWinWidth",
-                                            "pMainWinColumns", "pMainWinColWidths", "pMainWinColSelectionNameUser1",
-                                            "pMainWinColSelectionUser1", "pMainWinColWidthsUser1"}));
+    EXPECT_EQ(names.mid(0, 12),
+              (QStringList{"pRecentShowFile", "pEULAVersion", "pShowChangedFieldMarkers", "pMainWinTop", "pMainWinLeft",
+                           "pMainWinHeight", "pMainWinWidth", "pMainWinColumns", "pMainWinColWidths",
+                           "pMainWinColSelectionNameUser1", "pMainWinColSelectionUser1", "pMainWinColWidthsUser1"}));
     EXPECT_EQ(names[36], "pMainWinColSelectionNameUser10");
     EXPECT_EQ(names[38], "pMainWinColWidthsUser10");
     EXPECT_EQ(names[39], "pCueListWinTop");
@@ -114,13 +114,26 @@ TEST_F(Preferences, FreshSaveWritesEveryKeyInOrderWithItsDefault)
     EXPECT_EQ(file.names, expected);
 
     const QList<std::pair<QString, QString>> defaults = {
-        {"pEULAVersion", "0"},          {"pShowChangedFieldMarkers", "True"}, {"pMainWinTop", "115"},
-        {"pMainWinLeft", "20"},         {"pMainWinHeight", "664"},            {"pMainWinWidth", "992"},
-        {"pMainWinColumns", ""},        {"pCueListWinHeight", "636"},         {"pCueListWinWidth", "854"},
-        {"pPresetDataWinWidth", "1025"}, {"pPresetDocWinWidth", "1166"},      {"pChannelDataWinLeft", "50"},
-        {"pFixtureSwapOutspltHorizontal", "425"}, {"pLoadspltVertical1", "310"}, {"pPresetDocspltHorizontal2", "816"},
-        {"pOSC_UseUDP", "false"},       {"pOSC_EnableORVOSC", "false"},       {"pTelnet_ConsolePort", "30000"},
-        {"pTelnet_LoginName", "administrator"}, {"pTelnet_Action_PatchCollision", "false"},
+        {"pEULAVersion", "0"},
+        {"pShowChangedFieldMarkers", "True"},
+        {"pMainWinTop", "115"},
+        {"pMainWinLeft", "20"},
+        {"pMainWinHeight", "664"},
+        {"pMainWinWidth", "992"},
+        {"pMainWinColumns", ""},
+        {"pCueListWinHeight", "636"},
+        {"pCueListWinWidth", "854"},
+        {"pPresetDataWinWidth", "1025"},
+        {"pPresetDocWinWidth", "1166"},
+        {"pChannelDataWinLeft", "50"},
+        {"pFixtureSwapOutspltHorizontal", "425"},
+        {"pLoadspltVertical1", "310"},
+        {"pPresetDocspltHorizontal2", "816"},
+        {"pOSC_UseUDP", "false"},
+        {"pOSC_EnableORVOSC", "false"},
+        {"pTelnet_ConsolePort", "30000"},
+        {"pTelnet_LoginName", "administrator"},
+        {"pTelnet_Action_PatchCollision", "false"},
         {"pCameraTriggerScript", ""},
     };
     for (const auto& [key, text] : defaults)
@@ -141,8 +154,8 @@ class ValueForms : public Preferences, public ::testing::WithParamInterface<Text
 TEST_P(ValueForms, ReadThenWritten)
 {
     const TextCase& c = GetParam();
-    const QByteArray element = c.fileText ? QByteArray("<") + c.key + ">" + c.fileText + "</" + c.key + ">"
-                                          : QByteArray("<") + c.key + "/>";
+    const QByteArray element
+        = c.fileText ? QByteArray("<") + c.key + ">" + c.fileText + "</" + c.key + ">" : QByteArray("<") + c.key + "/>";
     writePrefsFile(rootWith(element));
     mp::LoadPreferences();
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -150,25 +163,20 @@ TEST_P(ValueForms, ReadThenWritten)
     EXPECT_EQ(readSavedFile().values.value(c.key), c.savedText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValueForms, ::testing::Values(
-    TextCase{"pShowChangedFieldMarkers", "True", "True"},
-    TextCase{"pShowChangedFieldMarkers", "tRUE", "True"},
-    TextCase{"pShowChangedFieldMarkers", "true", "True"},
-    TextCase{"pShowChangedFieldMarkers", "False", "False"},
-    TextCase{"pShowChangedFieldMarkers", "1", "False"},
-    TextCase{"pShowChangedFieldMarkers", nullptr, "True"},
-    TextCase{"pOSC_UseUDP", "TRUE", "true"},
-    TextCase{"pOSC_UseUDP", "yes", "false"},
-    TextCase{"pTelnet_Action_PatchCollision", "true", "true"},
-    TextCase{"pEULAVersion", "4.7", "4"},
-    TextCase{"pEULAVersion", "-3.9", "-3"},
-    TextCase{"pEULAVersion", "accepted", "0"},
-    TextCase{"pEULAVersion", "12 and more", "12"},
-    TextCase{"pEULAVersion", "1e30", "9223372036854775807"},
-    TextCase{"pMainWinColumns", "Channel,Position", "Channel,Position"},
-    TextCase{"pMainWinColumns", " a &amp; b ", " a & b "},
-    TextCase{"pTelnet_LoginName", nullptr, "administrator"},
-    TextCase{"pTelnet_LoginName", "   ", "administrator"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueForms,
+    ::testing::Values(TextCase{"pShowChangedFieldMarkers", "True", "True"}, TextCase{"pShowChangedFieldMarkers", "tRUE", "True"},
+                      TextCase{"pShowChangedFieldMarkers", "true", "True"},
+                      TextCase{"pShowChangedFieldMarkers", "False", "False"}, TextCase{"pShowChangedFieldMarkers", "1", "False"},
+                      TextCase{"pShowChangedFieldMarkers", nullptr, "True"}, TextCase{"pOSC_UseUDP", "TRUE", "true"},
+                      TextCase{"pOSC_UseUDP", "yes", "false"}, TextCase{"pTelnet_Action_PatchCollision", "true", "true"},
+                      TextCase{"pEULAVersion", "4.7", "4"}, TextCase{"pEULAVersion", "-3.9", "-3"},
+                      TextCase{"pEULAVersion", "accepted", "0"}, TextCase{"pEULAVersion", "12 and more", "12"},
+                      TextCase{"pEULAVersion", "1e30", "9223372036854775807"},
+                      TextCase{"pMainWinColumns", "Channel,Position", "Channel,Position"},
+                      TextCase{"pMainWinColumns", " a &amp; b ", " a & b "},
+                      TextCase{"pTelnet_LoginName", nullptr, "administrator"},
+                      TextCase{"pTelnet_LoginName", "   ", "administrator"}));
 
 TEST_F(Preferences, NamesIgnoreCaseLaterDuplicateWinsAndNoiseIsIgnored)
 {
@@ -251,7 +259,8 @@ TEST_F(Preferences, SaveAndLoadGiveBackEveryValue)
 
 TEST_F(Preferences, ControlCharactersNeverMakeTheFileUnreadable)
 {
-    mp::pMainWinColumns = QStringLiteral("A\x01" "B\tC");
+    mp::pMainWinColumns = QStringLiteral("A\x01"
+                                         "B\tC");
     ASSERT_TRUE(mp::SavePreferences());
     mp::ResetToDefaults();
     mp::LoadPreferences();
@@ -404,8 +413,8 @@ TEST_P(Placement, RangeAndVerdict)
     const QStringList lines = log.lines();
     ASSERT_EQ(lines.size(), c.screens.size() + 3);
     EXPECT_EQ(lines[lines.size() - 2], c.rangeLine);
-    EXPECT_EQ(lines.last(), c.inBounds ? "Main window preference is in screen bounds"
-                                       : "Main window preference is out of screen bounds");
+    EXPECT_EQ(lines.last(),
+              c.inBounds ? "Main window preference is in screen bounds" : "Main window preference is out of screen bounds");
 }
 
 const QList<QRect> kOne{QRect(0, 0, 1920, 1040)};
@@ -419,33 +428,32 @@ const char* kSideRange = "Screen range - maxLeft=0: maxRight=5760: maxTop=0: max
 const char* kLeftRange = "Screen range - maxLeft=-1280: maxRight=1920: maxTop=0: maxBottom=2024";
 const char* kAboveRange = "Screen range - maxLeft=0: maxRight=3840: maxTop=-1080: maxBottom=1040";
 
-INSTANTIATE_TEST_SUITE_P(WorkedRanges, Placement, ::testing::Values(
-    PlacementCase{"one", kOne, 1, 1, true, kOneRange},
-    PlacementCase{"one", kOne, 1919, 1039, true, kOneRange},
-    PlacementCase{"one", kOne, 0, 1, false, kOneRange},
-    PlacementCase{"one", kOne, 1, 0, false, kOneRange},
-    PlacementCase{"one", kOne, 1920, 500, false, kOneRange},
-    PlacementCase{"topbar", kTopBar, 20, 40, false, kTopBarRange},
-    PlacementCase{"topbar", kTopBar, 20, 41, true, kTopBarRange},
-    PlacementCase{"topbar", kTopBar, 20, 1079, true, kTopBarRange},
-    PlacementCase{"side", kSideBySide, 5000, 2079, true, kSideRange},
-    PlacementCase{"side", kSideBySide, 5760, 100, false, kSideRange},
-    PlacementCase{"leftof", kLeftOf, -1279, 2023, true, kLeftRange},
-    PlacementCase{"leftof", kLeftOf, -1280, 100, false, kLeftRange},
-    PlacementCase{"above", kAbove, 3839, -1079, true, kAboveRange},
-    PlacementCase{"above", kAbove, 100, -1080, false, kAboveRange},
-    PlacementCase{"none", {}, 20, 115, false, "Screen range - maxLeft=0: maxRight=0: maxTop=0: maxBottom=0"}));
+INSTANTIATE_TEST_SUITE_P(
+    WorkedRanges, Placement,
+    ::testing::Values(PlacementCase{"one", kOne, 1, 1, true, kOneRange}, PlacementCase{"one", kOne, 1919, 1039, true, kOneRange},
+                      PlacementCase{"one", kOne, 0, 1, false, kOneRange}, PlacementCase{"one", kOne, 1, 0, false, kOneRange},
+                      PlacementCase{"one", kOne, 1920, 500, false, kOneRange},
+                      PlacementCase{"topbar", kTopBar, 20, 40, false, kTopBarRange},
+                      PlacementCase{"topbar", kTopBar, 20, 41, true, kTopBarRange},
+                      PlacementCase{"topbar", kTopBar, 20, 1079, true, kTopBarRange},
+                      PlacementCase{"side", kSideBySide, 5000, 2079, true, kSideRange},
+                      PlacementCase{"side", kSideBySide, 5760, 100, false, kSideRange},
+                      PlacementCase{"leftof", kLeftOf, -1279, 2023, true, kLeftRange},
+                      PlacementCase{"leftof", kLeftOf, -1280, 100, false, kLeftRange},
+                      PlacementCase{"above", kAbove, 3839, -1079, true, kAboveRange},
+                      PlacementCase{"above", kAbove, 100, -1080, false, kAboveRange},
+                      PlacementCase{"none", {}, 20, 115, false, "Screen range - maxLeft=0: maxRight=0: maxTop=0: maxBottom=0"}));
 
 TEST(PlacementLog, LinesInOrder)
 {
     DebugLog::Capture log;
     mp::CheckMainWindowPlacement(-20, 115, 992, 664, kLeftOf);
-    EXPECT_EQ(log.lines(), (QStringList{
-        "Main Window preference: Top=115 Height=664 Left=-20 Width=992",
-        "Screen 0: Available Top=0: Available Height=1040: Available Left=0: Available Width=1920",
-        "Screen 1: Available Top=0: Available Height=984: Available Left=-1280: Available Width=1280",
-        "Screen range - maxLeft=-1280: maxRight=1920: maxTop=0: maxBottom=2024",
-        "Main window preference is in screen bounds"}));
+    EXPECT_EQ(log.lines(),
+              (QStringList{"Main Window preference: Top=115 Height=664 Left=-20 Width=992",
+                           "Screen 0: Available Top=0: Available Height=1040: Available Left=0: Available Width=1920",
+                           "Screen 1: Available Top=0: Available Height=984: Available Left=-1280: Available Width=1280",
+                           "Screen range - maxLeft=-1280: maxRight=1920: maxTop=0: maxBottom=2024",
+                           "Main window preference is in screen bounds"}));
 }
 
 TEST_F(Preferences, LoadResetsAPlacementOffEveryScreen)

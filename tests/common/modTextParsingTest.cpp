@@ -108,18 +108,19 @@ TEST_P(TextAfterFirstDotCases, SecondPart)
 {
     EXPECT_EQ(TextAfterFirstDot(QString::fromUtf8(GetParam().input)), QString::fromUtf8(GetParam().expected));
 }
-INSTANTIATE_TEST_SUITE_P(Cases, TextAfterFirstDotCases, ::testing::Values(
-    TextCase{"4.12", "12"}, TextCase{"1.2.3", "2"}, TextCase{"7.", ""}, TextCase{"abc", "abc"},
-    TextCase{".5", "5"}, TextCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextAfterFirstDotCases,
+                         ::testing::Values(TextCase{"4.12", "12"}, TextCase{"1.2.3", "2"}, TextCase{"7.", ""},
+                                           TextCase{"abc", "abc"}, TextCase{".5", "5"}, TextCase{"", ""}));
 
 class FindPriorityNumberTextCases : public ::testing::TestWithParam<TextCase> {};
 TEST_P(FindPriorityNumberTextCases, FirstOfTheSeries)
 {
     EXPECT_EQ(FindPriorityNumberText(QString::fromUtf8(GetParam().input)), QString::fromUtf8(GetParam().expected));
 }
-INSTANTIATE_TEST_SUITE_P(Cases, FindPriorityNumberTextCases, ::testing::Values(
-    TextCase{"Position 10", "10"}, TextCase{"12", "2"}, TextCase{"1", "1"}, TextCase{"0", ""},
-    TextCase{"none", ""}, TextCase{"21", "2"}, TextCase{"100", "10"}, TextCase{"91", "9"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FindPriorityNumberTextCases,
+                         ::testing::Values(TextCase{"Position 10", "10"}, TextCase{"12", "2"}, TextCase{"1", "1"},
+                                           TextCase{"0", ""}, TextCase{"none", ""}, TextCase{"21", "2"}, TextCase{"100", "10"},
+                                           TextCase{"91", "9"}));
 
 TEST(TimeTextToSeconds, MinutesAndSeconds)
 {
@@ -141,9 +142,10 @@ TEST_P(XMLEscapeCases, EscapesAndRoundTrips)
     EXPECT_EQ(escaped, QString::fromUtf8(GetParam().expected));
     EXPECT_EQ(XMLUnescape(escaped), plain);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, XMLEscapeCases, ::testing::Values(
-    TextCase{"", ""}, TextCase{"a<b & 'c'", "a&lt;b &amp; &apos;c&apos;"}, TextCase{"&lt;", "&amp;lt;"},
-    TextCase{"x>\"y\"", "x&gt;&quot;y&quot;"}, TextCase{"plain", "plain"}));
+INSTANTIATE_TEST_SUITE_P(Cases, XMLEscapeCases,
+                         ::testing::Values(TextCase{"", ""}, TextCase{"a<b & 'c'", "a&lt;b &amp; &apos;c&apos;"},
+                                           TextCase{"&lt;", "&amp;lt;"}, TextCase{"x>\"y\"", "x&gt;&quot;y&quot;"},
+                                           TextCase{"plain", "plain"}));
 
 TEST(XMLUnescape, EntityNamesIgnoreCaseOthersStay)
 {
@@ -167,7 +169,10 @@ TEST(StripControlCharacters, RemovesRefusedCodesOnly)
         kept += QChar(c);
     kept += QChar(127);
     EXPECT_EQ(StripControlCharacters(all), kept);
-    EXPECT_EQ(StripControlCharacters(QStringLiteral("a\x01" "b\x1f" "c")), QStringLiteral("abc"));
+    EXPECT_EQ(StripControlCharacters(QStringLiteral("a\x01"
+                                                    "b\x1f"
+                                                    "c")),
+              QStringLiteral("abc"));
 }
 
 } // namespace

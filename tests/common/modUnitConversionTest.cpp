@@ -28,19 +28,19 @@ TEST_P(Conversions, UseTheFixedFactors)
     EXPECT_EQ(c.fn(0), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Conversions, ::testing::Values(
-    ConversionCase{"InchesToMillimetres", InchesToMillimetres, 1, 25.400000025908},
-    ConversionCase{"MillimetresToInches", MillimetresToInches, 25.4, 0.99999999898},
-    ConversionCase{"FeetToMillimetres", FeetToMillimetres, 1, 304.800000310896},
-    ConversionCase{"MillimetresToFeet", MillimetresToFeet, 1000, 3.2808398916666666},
-    ConversionCase{"CentimetresToInches", CentimetresToInches, 2, 0.787401574},
-    ConversionCase{"MetresToInches", MetresToInches, 2, 78.7401574},
-    ConversionCase{"FeetToInches", FeetToInches, 2.5, 30},
-    ConversionCase{"InchesToCentimetres", InchesToCentimetres, 1, 2.5400000025908},
-    ConversionCase{"InchesToMetres", InchesToMetres, 1, 0.025400000025908},
-    ConversionCase{"InchesToFeet", InchesToFeet, 18, 1.5},
-    ConversionCase{"FeetToCentimetres", FeetToCentimetres, 1, 30.4800000310896},
-    ConversionCase{"FeetToMetres", FeetToMetres, 1, 0.304800000310896}));
+INSTANTIATE_TEST_SUITE_P(Cases, Conversions,
+                         ::testing::Values(ConversionCase{"InchesToMillimetres", InchesToMillimetres, 1, 25.400000025908},
+                                           ConversionCase{"MillimetresToInches", MillimetresToInches, 25.4, 0.99999999898},
+                                           ConversionCase{"FeetToMillimetres", FeetToMillimetres, 1, 304.800000310896},
+                                           ConversionCase{"MillimetresToFeet", MillimetresToFeet, 1000, 3.2808398916666666},
+                                           ConversionCase{"CentimetresToInches", CentimetresToInches, 2, 0.787401574},
+                                           ConversionCase{"MetresToInches", MetresToInches, 2, 78.7401574},
+                                           ConversionCase{"FeetToInches", FeetToInches, 2.5, 30},
+                                           ConversionCase{"InchesToCentimetres", InchesToCentimetres, 1, 2.5400000025908},
+                                           ConversionCase{"InchesToMetres", InchesToMetres, 1, 0.025400000025908},
+                                           ConversionCase{"InchesToFeet", InchesToFeet, 18, 1.5},
+                                           ConversionCase{"FeetToCentimetres", FeetToCentimetres, 1, 30.4800000310896},
+                                           ConversionCase{"FeetToMetres", FeetToMetres, 1, 0.304800000310896}));
 
 TEST(UnitConversion, ExactOperationOrder)
 {

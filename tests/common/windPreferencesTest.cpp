@@ -18,7 +18,8 @@
 
 namespace {
 
-template <class T> T* control(QWidget& w, const char* name)
+template <class T>
+T* control(QWidget& w, const char* name)
 {
     T* c = w.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(c, nullptr) << name;
@@ -51,12 +52,12 @@ TEST_F(PreferencesWindow, LayoutAndInitialState)
     EXPECT_EQ(tabs->tabText(2), "Preset Documentation");
     EXPECT_EQ(tabs->currentIndex(), 0);
 
-    for (const char* name : {"radoUnitsMeters", "radoUnitsFeet", "radoUniverseLetter", "radoUniverseNumber",
-                             "radoUniverseAbsolute", "radoImageSourceResolution", "radoImageHighResolution",
-                             "radoImageMediumResolution", "radoImageLowResolution"})
+    for (const char* name :
+         {"radoUnitsMeters", "radoUnitsFeet", "radoUniverseLetter", "radoUniverseNumber", "radoUniverseAbsolute",
+          "radoImageSourceResolution", "radoImageHighResolution", "radoImageMediumResolution", "radoImageLowResolution"})
         control<QRadioButton>(win, name);
-    for (const char* name : {"editUniverseSeparator", "textUserColHeading1", "textUserColHeading6", "textPri_1",
-                             "textPri_6", "textLowestOnIntensity"})
+    for (const char* name : {"editUniverseSeparator", "textUserColHeading1", "textUserColHeading6", "textPri_1", "textPri_6",
+                             "textLowestOnIntensity"})
         EXPECT_TRUE(control<QLineEdit>(win, name)->text().isEmpty()) << name;
     for (const char* name : {"chbxDMXFormat3Digit", "chbxDMXFormatStartAtZero", "ckbxIgnoreRigCheck",
                              "chbxConsoleRoundIntensityValues", "ckbxReversePriority"})
@@ -86,10 +87,12 @@ TEST_F(PreferencesWindow, ControlsSitAtTheirWindowPlaces)
 {
     win.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
-    const QList<std::pair<const char*, QRect>> places = {
-        {"TabPanel1", QRect(20, 14, 684, 375)},       {"GroupBox3", QRect(475, 50, 204, 247)},
-        {"radoUniverseNumber", QRect(490, 109, 159, 20)}, {"textUserColHeading5", QRect(109, 287, 144, 22)},
-        {"pushOK", QRect(624, 401, 80, 20)},           {"pushCancel", QRect(532, 401, 80, 20)}};
+    const QList<std::pair<const char*, QRect>> places = {{"TabPanel1", QRect(20, 14, 684, 375)},
+                                                         {"GroupBox3", QRect(475, 50, 204, 247)},
+                                                         {"radoUniverseNumber", QRect(490, 109, 159, 20)},
+                                                         {"textUserColHeading5", QRect(109, 287, 144, 22)},
+                                                         {"pushOK", QRect(624, 401, 80, 20)},
+                                                         {"pushCancel", QRect(532, 401, 80, 20)}};
     for (const auto& [name, rect] : places) {
         QWidget* w = control<QWidget>(win, name);
         EXPECT_EQ(QRect(w->mapTo(&win, QPoint(0, 0)), w->size()), rect) << name;
@@ -109,9 +112,8 @@ TEST_F(PreferencesWindow, PriorityFocusOrderRunsFromLevelSixDown)
     for (int i = 0; i < 200 && order.size() < 12; ++i, w = w->nextInFocusChain())
         if (w->parentWidget() && w->parentWidget()->objectName() == "gboxPriority" && (w->focusPolicy() & Qt::TabFocus))
             order.append(w->objectName());
-    EXPECT_EQ(order, (QStringList{"textPri_6", "textPri_5", "textPri_4", "textPri_3", "textPri_2", "textPri_1",
-                                  "bevlSetColour6", "bevlSetColour5", "bevlSetColour4", "bevlSetColour3",
-                                  "bevlSetColour2", "bevlSetColour1"}));
+    EXPECT_EQ(order, (QStringList{"textPri_6", "textPri_5", "textPri_4", "textPri_3", "textPri_2", "textPri_1", "bevlSetColour6",
+                                  "bevlSetColour5", "bevlSetColour4", "bevlSetColour3", "bevlSetColour2", "bevlSetColour1"}));
 }
 
 TEST_F(PreferencesWindow, LiveDMXExample)
@@ -179,15 +181,15 @@ class ExampleAddress : public ::testing::TestWithParam<AddressCase> {};
 TEST_P(ExampleAddress, Text)
 {
     const AddressCase& c = GetParam();
-    EXPECT_EQ(windPreferences::FormatExampleAddress(c.address, c.universe, c.separator, c.format, c.threeDigit, c.zero),
-              c.text);
+    EXPECT_EQ(windPreferences::FormatExampleAddress(c.address, c.universe, c.separator, c.format, c.threeDigit, c.zero), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExampleAddress, ::testing::Values(
-    AddressCase{27, 3, ".", 1, false, false, "C.27"}, AddressCase{27, 27, "/", 1, false, false, "AA/27"},
-    AddressCase{512, 702, "", 1, true, false, "ZZ512"}, AddressCase{27, 53, "-", 1, false, false, "BA-27"},
-    AddressCase{27, 3, "::", 2, true, true, "2::027"}, AddressCase{27, 1, "/", 3, true, false, "027"},
-    AddressCase{27, 3, "/", 4, false, false, ""}, AddressCase{0, 3, "/", 1, false, false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExampleAddress,
+    ::testing::Values(AddressCase{27, 3, ".", 1, false, false, "C.27"}, AddressCase{27, 27, "/", 1, false, false, "AA/27"},
+                      AddressCase{512, 702, "", 1, true, false, "ZZ512"}, AddressCase{27, 53, "-", 1, false, false, "BA-27"},
+                      AddressCase{27, 3, "::", 2, true, true, "2::027"}, AddressCase{27, 1, "/", 3, true, false, "027"},
+                      AddressCase{27, 3, "/", 4, false, false, ""}, AddressCase{0, 3, "/", 1, false, false, ""}));
 
 TEST_F(PreferencesWindow, ValuesGoInAndComeBack)
 {
@@ -282,9 +284,9 @@ TEST_P(LowestOnIntensity, StoredAsTyped)
     EXPECT_EQ(w.ControlValues(DocumentPreferencesValues()).Console_LowestOnIntensityValue, GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LowestOnIntensity, ::testing::Values(
-    LowestCase{"7.5", 7.5}, LowestCase{"12abc", 12}, LowestCase{"abc", 0}, LowestCase{"", 0},
-    LowestCase{"-3", -3}, LowestCase{"150", 150}));
+INSTANTIATE_TEST_SUITE_P(Cases, LowestOnIntensity,
+                         ::testing::Values(LowestCase{"7.5", 7.5}, LowestCase{"12abc", 12}, LowestCase{"abc", 0},
+                                           LowestCase{"", 0}, LowestCase{"-3", -3}, LowestCase{"150", 150}));
 
 TEST_F(PreferencesWindow, RenamedLevelUpdatesTheDefaultPriorityPopupOnFocusLoss)
 {
@@ -381,10 +383,9 @@ TEST_F(PreferencesWindow, CancelEscapeAndCloseBoxSaveNothing)
 {
     int saves = 0;
     DocumentPreferencesValues prefs;
-    const std::function<void(windPreferences&)> ways[] = {
-        [](windPreferences& w) { w.findChild<QPushButton*>("pushCancel")->click(); },
-        [](windPreferences& w) { QTest::keyClick(&w, Qt::Key_Escape); },
-        [](windPreferences& w) { w.close(); }};
+    const std::function<void(windPreferences&)> ways[]
+        = {[](windPreferences& w) { w.findChild<QPushButton*>("pushCancel")->click(); },
+           [](windPreferences& w) { QTest::keyClick(&w, Qt::Key_Escape); }, [](windPreferences& w) { w.close(); }};
     for (const auto& way : ways) {
         windPreferences w;
         w.SetSavePreferencesHook([&saves](const DocumentPreferencesValues&) { ++saves; });

@@ -61,8 +61,8 @@ TEST(CProductionInfo, ReadsTheFirstRowColumnByColumn)
         "ProductionPaperworkDate, ProductionLogoImage, ProductionLightingDesignerLogoImage, ProductionLightingProdLXName) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     const QByteArray jpeg = SmallJpeg();
-    ASSERT_TRUE(insert->SQLExecute({"Rezov's Night", "Old Vic", "show.xml", "2024-03-07", "not a date", jpeg,
-                                    QByteArray("not a picture"), QVariant()}));
+    ASSERT_TRUE(insert->SQLExecute(
+        {"Rezov's Night", "Old Vic", "show.xml", "2024-03-07", "not a date", jpeg, QByteArray("not a picture"), QVariant()}));
     ASSERT_TRUE(insert->SQLExecute({"Second row", "", "", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
 
     auto handle = Borrow(doc);

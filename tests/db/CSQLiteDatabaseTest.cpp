@@ -13,6 +13,7 @@ namespace {
 class SchemaDatabase : public CSQLiteDatabase {
 public:
     QStringList calls;
+
 protected:
     void CreateDatabaseSchema(const std::shared_ptr<SQLiteDatabase>& c) override
     {
@@ -35,8 +36,8 @@ TEST(CSQLiteDatabase, NewInMemoryDatabaseRunsTheHooksInOrder)
     db.NewDatabase({});
     ASSERT_TRUE(db.IsOpen());
     EXPECT_EQ(db.calls, QStringList({"schema", "connected"}));
-    EXPECT_EQ(log.lines(), QStringList({"CSQLiteDatabase - In memory database",
-                                        "CSQLiteDatabase.NewDatabase - Database connected"}));
+    EXPECT_EQ(log.lines(),
+              QStringList({"CSQLiteDatabase - In memory database", "CSQLiteDatabase.NewDatabase - Database connected"}));
     auto rs = db.Database()->SQLSelect("PRAGMA cache_size");
     EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 20000);
     EXPECT_TRUE(db.IsEventImplemented("CreateDatabaseSchema"));

@@ -42,8 +42,9 @@ TEST_F(ControlDBToolsTest, VersionReadsZeroWithoutRowOneAndTheDriverStopsOnANega
     ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ControlDatabaseVersion = -1"));
     ScopedPrompts scoped(prompts);
     ControlDBTools::UpdateControlDatabaseSchema();
-    EXPECT_EQ(prompts.messages(), QStringList({"Control Database created with an earlier software version.\nDatabase will be updated.",
-                                               "An error occured while attempting to upgrade the database."}));
+    EXPECT_EQ(prompts.messages(),
+              QStringList({"Control Database created with an earlier software version.\nDatabase will be updated.",
+                           "An error occured while attempting to upgrade the database."}));
     EXPECT_EQ(ControlDBTools::GetControlDatabaseVersion(), -1);
     ASSERT_TRUE(db->SQLExecute("DELETE FROM VersionInfo"));
     EXPECT_EQ(ControlDBTools::GetControlDatabaseVersion(), 0);

@@ -41,8 +41,8 @@ protected:
             cols += ",UUID varchar";
         exec("CREATE TABLE GoboLib ( " + cols + ")");
         for (int i = 0; i < rows; ++i)
-            exec("INSERT INTO GoboLib (Title, Manufacturer, Reference1) VALUES ('G" + QString::number(i) + "', 'Rosco', 'R" +
-                 QString::number(i) + "')");
+            exec("INSERT INTO GoboLib (Title, Manufacturer, Reference1) VALUES ('G" + QString::number(i) + "', 'Rosco', 'R"
+                 + QString::number(i) + "')");
     }
 
     void exec(const QString& sql) { ASSERT_TRUE(db->SQLExecute(sql)) << sql.toStdString() << db->ErrorMessage().toStdString(); }
@@ -72,12 +72,12 @@ TEST_F(GoboDBToolsTest, AVersionOneLibraryIsUpgradedToThreeWithDistinctUUIDs)
     EXPECT_EQ(GoboDBTools::GetGoboDatabaseVersion(), 3);
     EXPECT_TRUE(columns().contains("UUID"));
     EXPECT_EQ(columns().last(), "Catagory");
-    EXPECT_EQ(prompts.messages(), QStringList({"Gobo Database created with an earlier software version.\nDatabase will be updated.",
-                                               "Gobo Library database updated to v3"}));
-    EXPECT_EQ(log.lines(), QStringList({"GoboLib - Updating version 1 to version 2",
-                                        "GoboLib - Update version 1 to version 2 COMPLETE",
-                                        "GoboLib - Updating version 2 to version 3",
-                                        "GoboLib - Update version 2 to version 3 COMPLETE"}));
+    EXPECT_EQ(prompts.messages(),
+              QStringList({"Gobo Database created with an earlier software version.\nDatabase will be updated.",
+                           "Gobo Library database updated to v3"}));
+    EXPECT_EQ(log.lines(),
+              QStringList({"GoboLib - Updating version 1 to version 2", "GoboLib - Update version 1 to version 2 COMPLETE",
+                           "GoboLib - Updating version 2 to version 3", "GoboLib - Update version 2 to version 3 COMPLETE"}));
     QSet<QString> uuids;
     auto rs = db->SQLSelect("SELECT UUID FROM GoboLib");
     ASSERT_TRUE(rs);

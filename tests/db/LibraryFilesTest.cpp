@@ -168,8 +168,8 @@ TEST_F(LibraryFilesTest, AFailedCreationStepIsShownAndTheLaterStepsStillRun)
 {
     auto db = SQLiteDatabase::create(dir.filePath("x.plib"));
     ScopedPrompts scoped(prompts);
-    ASSERT_TRUE(LibraryFiles::CreateLibraryFile(*db, "Profile Database Error",
-                                                {{"CREATE TABLE A (x", "First Error"}, {"CREATE TABLE B (x integer)", "Second Error"}}));
+    ASSERT_TRUE(LibraryFiles::CreateLibraryFile(
+        *db, "Profile Database Error", {{"CREATE TABLE A (x", "First Error"}, {"CREATE TABLE B (x integer)", "Second Error"}}));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().startsWith("First Error\n"));
     EXPECT_TRUE(db->SQLExecute("INSERT INTO B (x) VALUES (1)"));

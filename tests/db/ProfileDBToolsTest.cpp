@@ -47,15 +47,14 @@ TEST_P(PackParametersTest, PacksAndUnpacks)
 
 INSTANTIATE_TEST_SUITE_P(Lists, PackParametersTest,
                          ::testing::Values(PackCase{{"Dimmer", "", "Pan"}, "Dimmer;;Pan", {"Dimmer", "", "Pan"}},
-                                           PackCase{{"Dimmer"}, "Dimmer", {"Dimmer"}},
-                                           PackCase{{}, "", {}},
-                                           PackCase{{"Pan", ""}, "Pan;", {"Pan", ""}},
-                                           PackCase{{"", ""}, ";", {"", ""}},
+                                           PackCase{{"Dimmer"}, "Dimmer", {"Dimmer"}}, PackCase{{}, "", {}},
+                                           PackCase{{"Pan", ""}, "Pan;", {"Pan", ""}}, PackCase{{"", ""}, ";", {"", ""}},
                                            PackCase{{""}, "", {}}));
 
 TEST_F(ProfileDBToolsTest, DMXModeNumberTakesTheHighestMatchingMode)
 {
-    addProfile("Spot", "Acme", {{"Control_DMXModeName2", "Std"}, {"Control_DMXModeName5", "STD"}, {"Control_DMXModeName14", "Ext"}});
+    addProfile("Spot", "Acme",
+               {{"Control_DMXModeName2", "Std"}, {"Control_DMXModeName5", "STD"}, {"Control_DMXModeName14", "Ext"}});
     EXPECT_EQ(ProfileDBTools::GetDMXModeNumber("Spot", "std"), 5);
     EXPECT_EQ(ProfileDBTools::GetDMXModeNumber("Spot", "Ext"), 14);
     EXPECT_EQ(ProfileDBTools::GetDMXModeNumber("Spot", "None"), 0);
@@ -83,8 +82,9 @@ TEST_F(ProfileDBToolsTest, AnOlderFileWithoutUpgradeStepsIsLeftAsItIs)
     ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ProfileDatabaseVersion = 4"));
     ScopedPrompts scoped(prompts);
     ProfileDBTools::UpdateProfileDatabaseSchema();
-    EXPECT_EQ(prompts.messages(), QStringList({"Profile Database created with an earlier software version.\nDatabase will be updated.",
-                                               "An error occured while attempting to upgrade the database."}));
+    EXPECT_EQ(prompts.messages(),
+              QStringList({"Profile Database created with an earlier software version.\nDatabase will be updated.",
+                           "An error occured while attempting to upgrade the database."}));
     EXPECT_EQ(ProfileDBTools::GetProfileDatabaseVersion(), 4);
 }
 

@@ -21,9 +21,10 @@ public:
 protected:
     void Run() override
     {
-        created = LibraryFiles::CreateLibraryFile(*mDb, QStringLiteral("Profile Database Error"),
-                                                  {{QStringLiteral("CREATE TABLE A (x"), QStringLiteral("First Error")},
-                                                   {QStringLiteral("CREATE TABLE B (x integer)"), QStringLiteral("Second Error")}});
+        created
+            = LibraryFiles::CreateLibraryFile(*mDb, QStringLiteral("Profile Database Error"),
+                                              {{QStringLiteral("CREATE TABLE A (x"), QStringLiteral("First Error")},
+                                               {QStringLiteral("CREATE TABLE B (x integer)"), QStringLiteral("Second Error")}});
     }
 
 private:

@@ -165,8 +165,9 @@ TEST_F(SQLiteBackupTest, TempsThatInterruptedSavesLeftAreSweptAndOtherFilesStay)
 {
     const QStringList stale{".Show.orv.part-1a2b3c4d", ".Show.orv.part-1a2b3c4d-journal", "Show.orv.part-00ABcdef",
                             "Show.orv.part-00abcdef-journal"};
-    QStringList kept{".Other.orv.part-1a2b3c4d", ".Show.orv.part-notes", ".Show.orv.part-1a2b3c4d.txt",
-                     "Show.orv.bak", "xShow.orv.part-1a2b3c4d", "Show.orv"};
+    QStringList kept{".Other.orv.part-1a2b3c4d",    ".Show.orv.part-notes",
+                     ".Show.orv.part-1a2b3c4d.txt", "Show.orv.bak",
+                     "xShow.orv.part-1a2b3c4d",     "Show.orv"};
     for (const QString& name : stale + kept)
         write(show(name), "left");
     ASSERT_TRUE(db->BackupTo(show("Show.orv")));
@@ -183,8 +184,7 @@ TEST_F(SQLiteBackupTest, TheNewFileTakesTheOldFilesPermissionBits)
         write(target, "previous");
         fs::permissions(target.toStdString(), mode, fs::perm_options::replace);
         ASSERT_TRUE(db->BackupTo(target)) << db->ErrorMessage().toStdString();
-        EXPECT_EQ(fs::status(target.toStdString()).permissions() & fs::perms::mask, mode)
-            << std::oct << static_cast<int>(mode);
+        EXPECT_EQ(fs::status(target.toStdString()).permissions() & fs::perms::mask, mode) << std::oct << static_cast<int>(mode);
         EXPECT_EQ(valueIn(target), "new");
     }
 }
@@ -228,14 +228,17 @@ TEST_P(SQLiteBackupLinkTest, ALinkedTargetIsReplacedWhereItPointsAndTheLinkStays
 
 INSTANTIATE_TEST_SUITE_P(
     Links, SQLiteBackupLinkTest,
-    ::testing::Values(LinkCase{"Relative", {"Show.orv -> real/Gala.orv"}, "Show.orv", "real/Gala.orv", true},
-                      LinkCase{"Absolute", {"Show.orv -> /shows/real/Gala.orv"}, "Show.orv", "real/Gala.orv", true},
-                      LinkCase{"Chain", {"First.orv -> Second.orv", "Second.orv -> real/Gala.orv"}, "First.orv",
-                               "real/Gala.orv", true},
-                      // A relative link is read from its own folder, not the one it was reached through.
-                      LinkCase{"ThroughALinkedFolder", {"real/inner/Gala.orv -> ../Gala.orv", "Via -> real/inner"},
-                               "Via/Gala.orv", "real/Gala.orv", true},
-                      LinkCase{"Dangling", {"Show.orv -> real/Gala.orv"}, "Show.orv", "real/Gala.orv", false}),
+    ::testing::Values(
+        LinkCase{"Relative", {"Show.orv -> real/Gala.orv"}, "Show.orv", "real/Gala.orv", true},
+        LinkCase{"Absolute", {"Show.orv -> /shows/real/Gala.orv"}, "Show.orv", "real/Gala.orv", true},
+        LinkCase{"Chain", {"First.orv -> Second.orv", "Second.orv -> real/Gala.orv"}, "First.orv", "real/Gala.orv", true},
+        // A relative link is read from its own folder, not the one it was reached through.
+        LinkCase{"ThroughALinkedFolder",
+                 {"real/inner/Gala.orv -> ../Gala.orv", "Via -> real/inner"},
+                 "Via/Gala.orv",
+                 "real/Gala.orv",
+                 true},
+        LinkCase{"Dangling", {"Show.orv -> real/Gala.orv"}, "Show.orv", "real/Gala.orv", false}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SQLiteBackupTest, ALinkLoopIsRefusedAndTheLinksStay)

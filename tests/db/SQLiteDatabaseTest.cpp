@@ -60,25 +60,47 @@ TEST_P(SQLiteErrorState, EachCallSetsItsOwnOutcome)
     EXPECT_EQ(db->ErrorMessage().isEmpty(), !GetParam().expectError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, SQLiteErrorState, ::testing::Values(
-    ErrorCase{"ExecuteOk", [](SQLiteDatabase& d) { return d.SQLExecute("INSERT INTO T (Name) VALUES ('a')"); }, false, 0},
-    ErrorCase{"ExecuteSyntax", [](SQLiteDatabase& d) { return d.SQLExecute("INSERT INTO"); }, true, 1},
-    ErrorCase{"ExecuteNoTable", [](SQLiteDatabase& d) { return d.SQLExecute("DELETE FROM Missing"); }, true, 1},
-    ErrorCase{"ExecuteSeveral", [](SQLiteDatabase& d) { return d.SQLExecute("CREATE TABLE A (x); CREATE TABLE B (y);"); }, false, 0},
-    ErrorCase{"SelectOk", [](SQLiteDatabase& d) { return d.SQLSelect("SELECT * FROM T") != nullptr; }, false, 0},
-    ErrorCase{"SelectBad", [](SQLiteDatabase& d) { return d.SQLSelect("SELECT * FROM Missing") != nullptr; }, true, 1},
-    ErrorCase{"PrepareBad", [](SQLiteDatabase& d) { return d.Prepare("SELEC 1") != nullptr; }, true, 1},
-    ErrorCase{"PreparedConstraint", [](SQLiteDatabase& d) {
-        d.SQLExecute("CREATE TABLE U (k integer UNIQUE)");
-        d.SQLExecute("INSERT INTO U VALUES (1)");
-        auto st = d.Prepare("INSERT INTO U VALUES (?)");
-        return st && st->SQLExecute({1});
-    }, true, 19},
-    ErrorCase{"InsertRecordOk", [](SQLiteDatabase& d) { DatabaseRecord r; r.Column("Name", "x"); return d.InsertRecord("T", r); }, false, 0},
-    ErrorCase{"InsertRecordBadColumn", [](SQLiteDatabase& d) { DatabaseRecord r; r.Column("Nope", "x"); return d.InsertRecord("T", r); }, true, 1},
-    ErrorCase{"CommitWithoutTransaction", [](SQLiteDatabase& d) { return d.Commit(); }, false, 0},
-    ErrorCase{"RollbackWithoutTransaction", [](SQLiteDatabase& d) { return d.Rollback(); }, false, 0},
-    ErrorCase{"ClosedConnection", [](SQLiteDatabase& d) { d.Close(); return d.SQLExecute("SELECT 1"); }, true, 21}));
+INSTANTIATE_TEST_SUITE_P(
+    Calls, SQLiteErrorState,
+    ::testing::Values(
+        ErrorCase{"ExecuteOk", [](SQLiteDatabase& d) { return d.SQLExecute("INSERT INTO T (Name) VALUES ('a')"); }, false, 0},
+        ErrorCase{"ExecuteSyntax", [](SQLiteDatabase& d) { return d.SQLExecute("INSERT INTO"); }, true, 1},
+        ErrorCase{"ExecuteNoTable", [](SQLiteDatabase& d) { return d.SQLExecute("DELETE FROM Missing"); }, true, 1},
+        ErrorCase{"ExecuteSeveral", [](SQLiteDatabase& d) { return d.SQLExecute("CREATE TABLE A (x); CREATE TABLE B (y);"); },
+                  false, 0},
+        ErrorCase{"SelectOk", [](SQLiteDatabase& d) { return d.SQLSelect("SELECT * FROM T") != nullptr; }, false, 0},
+        ErrorCase{"SelectBad", [](SQLiteDatabase& d) { return d.SQLSelect("SELECT * FROM Missing") != nullptr; }, true, 1},
+        ErrorCase{"PrepareBad", [](SQLiteDatabase& d) { return d.Prepare("SELEC 1") != nullptr; }, true, 1},
+        ErrorCase{"PreparedConstraint",
+                  [](SQLiteDatabase& d) {
+                      d.SQLExecute("CREATE TABLE U (k integer UNIQUE)");
+                      d.SQLExecute("INSERT INTO U VALUES (1)");
+                      auto st = d.Prepare("INSERT INTO U VALUES (?)");
+                      return st && st->SQLExecute({1});
+                  },
+                  true, 19},
+        ErrorCase{"InsertRecordOk",
+                  [](SQLiteDatabase& d) {
+                      DatabaseRecord r;
+                      r.Column("Name", "x");
+                      return d.InsertRecord("T", r);
+                  },
+                  false, 0},
+        ErrorCase{"InsertRecordBadColumn",
+                  [](SQLiteDatabase& d) {
+                      DatabaseRecord r;
+                      r.Column("Nope", "x");
+                      return d.InsertRecord("T", r);
+                  },
+                  true, 1},
+        ErrorCase{"CommitWithoutTransaction", [](SQLiteDatabase& d) { return d.Commit(); }, false, 0},
+        ErrorCase{"RollbackWithoutTransaction", [](SQLiteDatabase& d) { return d.Rollback(); }, false, 0},
+        ErrorCase{"ClosedConnection",
+                  [](SQLiteDatabase& d) {
+                      d.Close();
+                      return d.SQLExecute("SELECT 1");
+                  },
+                  true, 21}));
 
 TEST(SQLiteDatabase, OpeningNeedsARealDatabaseFile)
 {
@@ -301,7 +323,7 @@ TEST(SQLiteDatabase, AnotherThreadsWriteIsRefusedWhileATransactionIsOpen)
     EXPECT_FALSE(began);
     EXPECT_FALSE(committed);
     EXPECT_TRUE(readOk);
-    EXPECT_EQ(readCount, 1); // readers see the data in progress
+    EXPECT_EQ(readCount, 1);   // readers see the data in progress
     EXPECT_FALSE(db->Error()); // this thread's state is its own
     ASSERT_TRUE(db->Commit());
     EXPECT_EQ(count(db), 1);

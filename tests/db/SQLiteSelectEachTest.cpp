@@ -60,21 +60,20 @@ TEST(SelectEach, WalksTheRowsWithTypedReadsByIndexAndName)
 TEST(SelectEach, ValuesKeepTheirStoredTypeAndAbsentColumnsReadAsNull)
 {
     auto db = walkDb();
-    ASSERT_TRUE(db->SelectEach("SELECT Channel, Level, Name, Pic FROM Cue WHERE Channel = 1", {},
-                               [](const SQLiteRow& row) {
-                                   EXPECT_EQ(row.Value(0).typeId(), QMetaType::LongLong);
-                                   EXPECT_EQ(row.Value(1).typeId(), QMetaType::Double);
-                                   EXPECT_EQ(row.Value(2), QVariant(QStringLiteral("Intens")));
-                                   EXPECT_EQ(row.Value("Pic").toByteArray(), QByteArray("\x00\xff", 2));
-                                   EXPECT_TRUE(row.Boolean(0));
-                                   EXPECT_EQ(row.ColumnIndex("Missing"), -1);
-                                   EXPECT_TRUE(row.IsNull("Missing"));
-                                   EXPECT_TRUE(row.IsNull(9));
-                                   EXPECT_EQ(row.Integer(-1), 0);
-                                   EXPECT_EQ(row.Text(4), QString());
-                                   EXPECT_FALSE(row.Value("Missing").isValid());
-                                   return true;
-                               }));
+    ASSERT_TRUE(db->SelectEach("SELECT Channel, Level, Name, Pic FROM Cue WHERE Channel = 1", {}, [](const SQLiteRow& row) {
+        EXPECT_EQ(row.Value(0).typeId(), QMetaType::LongLong);
+        EXPECT_EQ(row.Value(1).typeId(), QMetaType::Double);
+        EXPECT_EQ(row.Value(2), QVariant(QStringLiteral("Intens")));
+        EXPECT_EQ(row.Value("Pic").toByteArray(), QByteArray("\x00\xff", 2));
+        EXPECT_TRUE(row.Boolean(0));
+        EXPECT_EQ(row.ColumnIndex("Missing"), -1);
+        EXPECT_TRUE(row.IsNull("Missing"));
+        EXPECT_TRUE(row.IsNull(9));
+        EXPECT_EQ(row.Integer(-1), 0);
+        EXPECT_EQ(row.Text(4), QString());
+        EXPECT_FALSE(row.Value("Missing").isValid());
+        return true;
+    }));
 }
 
 TEST(SelectEach, TheCallbackEndsTheWalkEarly)
@@ -117,20 +116,21 @@ TEST_P(SelectEachRefuses, WithAnErrorAndNoRow)
     EXPECT_TRUE(sqlite3_get_autocommit(db->Handle()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SelectEachRefuses, ::testing::Values(
-    RefusedWalk{"Syntax", "SELEC * FROM Cue", SQLITE_ERROR},
-    RefusedWalk{"NoTable", "SELECT * FROM Missing", SQLITE_ERROR},
-    RefusedWalk{"Empty", "  -- nothing\n", SQLITE_MISUSE},
-    RefusedWalk{"Write", "DELETE FROM Cue", SQLITE_MISUSE},
-    RefusedWalk{"WriteReturning", "INSERT INTO Cue (Channel) VALUES (9) RETURNING rowID", SQLITE_MISUSE},
-    RefusedWalk{"TransactionVerb", "BEGIN", SQLITE_MISUSE},
-    RefusedWalk{"TwoStatements", "SELECT * FROM Cue; DELETE FROM Cue", SQLITE_MISUSE}));
+INSTANTIATE_TEST_SUITE_P(Texts, SelectEachRefuses,
+                         ::testing::Values(RefusedWalk{"Syntax", "SELEC * FROM Cue", SQLITE_ERROR},
+                                           RefusedWalk{"NoTable", "SELECT * FROM Missing", SQLITE_ERROR},
+                                           RefusedWalk{"Empty", "  -- nothing\n", SQLITE_MISUSE},
+                                           RefusedWalk{"Write", "DELETE FROM Cue", SQLITE_MISUSE},
+                                           RefusedWalk{"WriteReturning", "INSERT INTO Cue (Channel) VALUES (9) RETURNING rowID",
+                                                       SQLITE_MISUSE},
+                                           RefusedWalk{"TransactionVerb", "BEGIN", SQLITE_MISUSE},
+                                           RefusedWalk{"TwoStatements", "SELECT * FROM Cue; DELETE FROM Cue", SQLITE_MISUSE}));
 
 TEST(SelectEach, ABadBindOrAClosedConnectionFails)
 {
     auto db = walkDb();
-    EXPECT_FALSE(db->SelectEach("SELECT * FROM Cue WHERE Channel = ?", [](SQLiteBinder& b) { b.Integer(3, 1); },
-                                [](const SQLiteRow&) { return true; }));
+    EXPECT_FALSE(db->SelectEach(
+        "SELECT * FROM Cue WHERE Channel = ?", [](SQLiteBinder& b) { b.Integer(3, 1); }, [](const SQLiteRow&) { return true; }));
     EXPECT_EQ(db->ErrorCode(), SQLITE_RANGE);
     db->Close();
     EXPECT_FALSE(db->SelectEach("SELECT 1", {}, [](const SQLiteRow&) { return true; }));
@@ -160,9 +160,9 @@ TEST_P(SelectEachCut, EndsWithAnErrorAtTheNextStep)
     EXPECT_EQ(db->ErrorCode(), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cuts, SelectEachCut, ::testing::Values(
-    CutWalk{"Close", [](SQLiteDatabase& d) { d.Close(); }, SQLITE_MISUSE},
-    CutWalk{"Interrupt", [](SQLiteDatabase& d) { d.Interrupt(); }, SQLITE_INTERRUPT}));
+INSTANTIATE_TEST_SUITE_P(Cuts, SelectEachCut,
+                         ::testing::Values(CutWalk{"Close", [](SQLiteDatabase& d) { d.Close(); }, SQLITE_MISUSE},
+                                           CutWalk{"Interrupt", [](SQLiteDatabase& d) { d.Interrupt(); }, SQLITE_INTERRUPT}));
 
 TEST(SelectEach, OtherThreadsReadAndWriteWhileTheCallbackRuns)
 {

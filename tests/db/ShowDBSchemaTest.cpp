@@ -62,13 +62,13 @@ const Golden& LoadGolden()
                 continue;
             const QStringList words = line.split(QLatin1Char(' '));
             if (words.first() == QLatin1String("table")) {
-                g.tables.append(GoldenTable{words.at(1), words.size() > 2 && words.at(2) == QLatin1String("blank-after-key"), {}});
+                g.tables.append(
+                    GoldenTable{words.at(1), words.size() > 2 && words.at(2) == QLatin1String("blank-after-key"), {}});
             } else if (words.first() == QLatin1String("index")) {
                 g.indexes.append(GoldenIndex{words.at(1), words.at(2), words.at(3).split(QLatin1Char(','))});
             } else {
                 const qsizetype sp = line.indexOf(QLatin1Char(' '));
-                g.tables.last().columns.append(
-                    sp < 0 ? GoldenColumn{line, {}} : GoldenColumn{line.left(sp), line.mid(sp + 1)});
+                g.tables.last().columns.append(sp < 0 ? GoldenColumn{line, {}} : GoldenColumn{line.left(sp), line.mid(sp + 1)});
             }
         }
         return g;
@@ -188,8 +188,8 @@ TEST_F(ShowSchemaGolden, TablesAreExactlyTheGoldenOnesInCreationOrder)
 {
     RawDB db(sPath);
     QStringList actual;
-    for (const auto& r : db.rows(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY rowid")))
+    for (const auto& r : db.rows(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY rowid")))
         actual.append(r.at(0));
     QStringList expected;
     for (const auto& t : LoadGolden().tables)
@@ -268,19 +268,26 @@ TEST_F(ShowSchemaGolden, IndexesAreTheEightPlainOnesAndUniqueOnlyOnTwoNames)
         expected.insert(i.table + QLatin1Char('.') + i.name, i.columns);
     EXPECT_EQ(created, expected);
     uniqueColumns.sort();
-    EXPECT_EQ(uniqueColumns, (QStringList{QStringLiteral("Control_Consoles.Name"), QStringLiteral("Profile_FixtureProfiles.Name")}));
+    EXPECT_EQ(uniqueColumns,
+              (QStringList{QStringLiteral("Control_Consoles.Name"), QStringLiteral("Profile_FixtureProfiles.Name")}));
 }
 
 TEST(ShowSchemaTotals, DeclaredTypeWordsCountAsDocumentedInBothTranscriptions)
 {
     // Each transcription on its own against the documented number of columns per
     // declared type word (keys counted apart).
-    const QMap<QString, int> expected{{QStringLiteral("varchar"), 3254}, {QStringLiteral("Boolean"), 170},
-                                      {QStringLiteral("integer"), 131},    {QStringLiteral("Integer"), 94},
-                                      {QStringLiteral("boolean"), 27},     {QStringLiteral("double"), 22},
-                                      {QStringLiteral("Binary"), 18},      {QStringLiteral("binary"), 13},
-                                      {QStringLiteral("Double"), 6},       {QStringLiteral("date"), 2},
-                                      {QStringLiteral("varchar UNIQUE"), 2}, {QString(), 1},
+    const QMap<QString, int> expected{{QStringLiteral("varchar"), 3254},
+                                      {QStringLiteral("Boolean"), 170},
+                                      {QStringLiteral("integer"), 131},
+                                      {QStringLiteral("Integer"), 94},
+                                      {QStringLiteral("boolean"), 27},
+                                      {QStringLiteral("double"), 22},
+                                      {QStringLiteral("Binary"), 18},
+                                      {QStringLiteral("binary"), 13},
+                                      {QStringLiteral("Double"), 6},
+                                      {QStringLiteral("date"), 2},
+                                      {QStringLiteral("varchar UNIQUE"), 2},
+                                      {QString(), 1},
                                       {QString::fromLatin1(ShowDBSchema::kKeyDeclaration), 33}};
     QMap<QString, int> golden;
     for (const auto& t : LoadGolden().tables)
@@ -348,27 +355,48 @@ TEST_F(ShowSchemaGolden, ColumnsSitAtTheirDocumentedPositions)
         const char* column;
     };
     const Case cases[] = {
-        {"Fixtures", 54, "UserField1"},           {"Fixtures", 77, "UUID"},
-        {"WheelLoad", 6, "GoboLoad_Wh1_NumPositions"}, {"WheelLoad", 67, "GoboLoad_Wh2_NumPositions"},
-        {"WheelLoad", 189, "ColourLoad_Wh1_NumPositions"}, {"WheelLoad", 480, "EffectLoad_Wh1_NumPositions"},
-        {"WheelLoad", 663, "EffectLoad_HasAnimation"}, {"WheelLoad", 667, "UUID"},
-        {"Profile_WheelLoad", 5, "GoboLoad_Wh1_NumPositions"}, {"Profile_WheelLoad", 188, "ColourLoad_Wh1_NumPositions"},
-        {"Profile_WheelLoad", 479, "EffectLoad_Wh1_NumPositions"}, {"Profile_WheelLoad", 666, "UUID"},
-        {"Profile_FixtureProfiles", 28, "Control_DMXModeName4"}, {"Profile_FixtureProfiles", 31, "Control_DMXModeCellCount4"},
-        {"Profile_FixtureProfiles", 32, "Control_DMXModeParameterList4"}, {"Profile_FixtureProfiles", 36, "Control_DMXModeCellCount5"},
-        {"Profile_FixtureProfiles", 41, "Control_DMXModeParameterList6"}, {"Profile_FixtureProfiles", 266, "Gobo_HasWheel1"},
-        {"Profile_FixtureProfiles", 267, "Gobo_HasWheel2"}, {"Profile_FixtureProfiles", 314, "Colour_HasWheel1"},
-        {"Profile_FixtureProfiles", 359, "Effect_HasAnimationWheel"}, {"Profile_FixtureProfiles", 366, "Effect_AnimationSize"},
-        {"Profile_FixtureProfiles", 367, "Effect_WheelIsSideways1"}, {"Profile_FixtureProfiles", 400, "Wheel_DefaultLoad"},
-        {"Profile_FixtureProfiles", 409, "Bay_HasBay2"}, {"Profile_FixtureProfiles", 425, "UUID"},
-        {"Profile_FixtureProfiles", 426, "InternalMatchFlag"}, {"CueData", 15, "ParameterName1"},
-        {"CueData", 75, "ParameterEffectData8"}, {"CueData", 76, "ParameterEffectID8"},
-        {"CueData", 79, "ParameterName9"},        {"CueData", 815, "Console_UID"},
-        {"PresetData", 19, "ParameterName1"},     {"PresetData", 419, "Console_UID"},
-        {"MA2_Form", 6, "SubForm_1_Used"},        {"MA2_Form", 70, "Console_UID"},
-        {"MA2_Effect", 8, "Effect_Default_Off_On_Overwritten"}, {"PresetData_PresetInfo", 35, "UseImage1"},
-        {"CueList_CueInfo", 11, "UseImage1"},     {"ShowPreferences", 40, "RigDataColSelectionNameUser1"},
-        {"ShowPreferences", 99, "CueListColWidthsUser10"}, {"Control_Consoles", 1, "ID"},
+        {"Fixtures", 54, "UserField1"},
+        {"Fixtures", 77, "UUID"},
+        {"WheelLoad", 6, "GoboLoad_Wh1_NumPositions"},
+        {"WheelLoad", 67, "GoboLoad_Wh2_NumPositions"},
+        {"WheelLoad", 189, "ColourLoad_Wh1_NumPositions"},
+        {"WheelLoad", 480, "EffectLoad_Wh1_NumPositions"},
+        {"WheelLoad", 663, "EffectLoad_HasAnimation"},
+        {"WheelLoad", 667, "UUID"},
+        {"Profile_WheelLoad", 5, "GoboLoad_Wh1_NumPositions"},
+        {"Profile_WheelLoad", 188, "ColourLoad_Wh1_NumPositions"},
+        {"Profile_WheelLoad", 479, "EffectLoad_Wh1_NumPositions"},
+        {"Profile_WheelLoad", 666, "UUID"},
+        {"Profile_FixtureProfiles", 28, "Control_DMXModeName4"},
+        {"Profile_FixtureProfiles", 31, "Control_DMXModeCellCount4"},
+        {"Profile_FixtureProfiles", 32, "Control_DMXModeParameterList4"},
+        {"Profile_FixtureProfiles", 36, "Control_DMXModeCellCount5"},
+        {"Profile_FixtureProfiles", 41, "Control_DMXModeParameterList6"},
+        {"Profile_FixtureProfiles", 266, "Gobo_HasWheel1"},
+        {"Profile_FixtureProfiles", 267, "Gobo_HasWheel2"},
+        {"Profile_FixtureProfiles", 314, "Colour_HasWheel1"},
+        {"Profile_FixtureProfiles", 359, "Effect_HasAnimationWheel"},
+        {"Profile_FixtureProfiles", 366, "Effect_AnimationSize"},
+        {"Profile_FixtureProfiles", 367, "Effect_WheelIsSideways1"},
+        {"Profile_FixtureProfiles", 400, "Wheel_DefaultLoad"},
+        {"Profile_FixtureProfiles", 409, "Bay_HasBay2"},
+        {"Profile_FixtureProfiles", 425, "UUID"},
+        {"Profile_FixtureProfiles", 426, "InternalMatchFlag"},
+        {"CueData", 15, "ParameterName1"},
+        {"CueData", 75, "ParameterEffectData8"},
+        {"CueData", 76, "ParameterEffectID8"},
+        {"CueData", 79, "ParameterName9"},
+        {"CueData", 815, "Console_UID"},
+        {"PresetData", 19, "ParameterName1"},
+        {"PresetData", 419, "Console_UID"},
+        {"MA2_Form", 6, "SubForm_1_Used"},
+        {"MA2_Form", 70, "Console_UID"},
+        {"MA2_Effect", 8, "Effect_Default_Off_On_Overwritten"},
+        {"PresetData_PresetInfo", 35, "UseImage1"},
+        {"CueList_CueInfo", 11, "UseImage1"},
+        {"ShowPreferences", 40, "RigDataColSelectionNameUser1"},
+        {"ShowPreferences", 99, "CueListColWidthsUser10"},
+        {"Control_Consoles", 1, "ID"},
     };
     RawDB db(sPath);
     for (const Case& c : cases) {
@@ -404,11 +432,11 @@ TEST(ShowDBSchema, KnownCreateTextsComeOutLetterForLetter)
                              "ConsoleDataControlType varchar,ConsoleDataImportLog varchar,ProfileDatabaseVersion Integer,"
                              "GoboDatabaseVersion Integer,ControlDatabaseVersion Integer)"));
     const QString production = ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QStringLiteral("ProductionInfo")));
-    EXPECT_TRUE(production.startsWith(QStringLiteral(
-        "CREATE TABLE ProductionInfo ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT,ProductionTitle varchar,"
-        "ProductionVenue varchar,ProductionCity varchar,ProductionCountry varchar,ProductionPremiereDate date,"
-        "ProductionPaperworkDate date,ProductionPaperworkRevision varchar,ProductionPaperworkStage varchar,"
-        "ProductionLogoImage binary,")));
+    EXPECT_TRUE(production.startsWith(
+        QStringLiteral("CREATE TABLE ProductionInfo ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT,ProductionTitle varchar,"
+                       "ProductionVenue varchar,ProductionCity varchar,ProductionCountry varchar,ProductionPremiereDate date,"
+                       "ProductionPaperworkDate date,ProductionPaperworkRevision varchar,ProductionPaperworkStage varchar,"
+                       "ProductionLogoImage binary,")));
     EXPECT_TRUE(production.endsWith(QStringLiteral(",ProductionImportFileName varchar)")));
 
     EXPECT_TRUE(ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QStringLiteral("Gobo_GoboLib")))

@@ -79,12 +79,9 @@ TEST_F(CueDataQueries, CueDataForChannelAndFixtureFindRowsWithoutPart)
     };
     const QList<Case> channel = {
         {"12", "5", "", "CD_NULLPART"}, // grandMA1 and Whole Hog 2 data leave Part NULL
-        {"12", "6", "", "CD_EMPTYPART"},
-        {"12", "7", "1", "CD_PART1"},
-        {"12", "7", "", "none"},
-        {"12abc", "5", "", "CD_NULLPART"}, // the leading number of the text
-        {"12.9", "5", "", "CD_NULLPART"},
-        {"", "8", "", "CD_ZERO"}, // no number reads as channel 0
+        {"12", "6", "", "CD_EMPTYPART"},  {"12", "7", "1", "CD_PART1"},
+        {"12", "7", "", "none"},          {"12abc", "5", "", "CD_NULLPART"}, // the leading number of the text
+        {"12.9", "5", "", "CD_NULLPART"}, {"", "8", "", "CD_ZERO"},          // no number reads as channel 0
         {"abc", "8", "", "CD_ZERO"},
     };
     for (const auto& c : channel) {

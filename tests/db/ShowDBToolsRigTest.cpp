@@ -27,13 +27,15 @@ class RigQueries : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc.exec("INSERT INTO Fixtures (Channel, FixtureNumber, FixtureType, WheelLoad, Position, UUID) VALUES "
-                 "(7, 107, 'Rezov''s Spot', 'Tour''s Load', 'FOH', 'F7'), (3, 103, 'Rezov''s Spot', 'Tour''s Load', 'FOH', 'F3'), "
-                 "(4, 104, 'Rezov''s Spot', 'Tour''s Load', 'LX1', 'F4'), (5, 105, 'Rezov''s Spot', 'Tour''s Load', 'LX1', 'F5'), "
-                 "(9, 109, 'Rezov''s Spot', 'Single', 'LX1', 'F9'), (3, 203, 'Wash', 'Tour''s Load', 'LX2', 'W3')");
+        doc.exec(
+            "INSERT INTO Fixtures (Channel, FixtureNumber, FixtureType, WheelLoad, Position, UUID) VALUES "
+            "(7, 107, 'Rezov''s Spot', 'Tour''s Load', 'FOH', 'F7'), (3, 103, 'Rezov''s Spot', 'Tour''s Load', 'FOH', 'F3'), "
+            "(4, 104, 'Rezov''s Spot', 'Tour''s Load', 'LX1', 'F4'), (5, 105, 'Rezov''s Spot', 'Tour''s Load', 'LX1', 'F5'), "
+            "(9, 109, 'Rezov''s Spot', 'Single', 'LX1', 'F9'), (3, 203, 'Wash', 'Tour''s Load', 'LX2', 'W3')");
         doc.exec("INSERT INTO Patch (Channel, Fixture, Type, FixtureTypeID) VALUES "
                  "(12, 1, 'Spot Mode 1', 4), (12, 2, 'Spot Mode 2', NULL), (20, 999, 'Wash', 6)");
-        doc.exec("INSERT INTO FixtureTypes (FixtureTypeIndex, FixtureTypeName, UUID) VALUES (4, 'Spot', 'FT4'), (6, 'Wash', 'FT6')");
+        doc.exec(
+            "INSERT INTO FixtureTypes (FixtureTypeIndex, FixtureTypeName, UUID) VALUES (4, 'Spot', 'FT4'), (6, 'Wash', 'FT6')");
         doc.exec("INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName, UUID) VALUES "
                  "('Tour', 'Spot', 'WL2'), ('Blue Night', 'Spot', 'WL1'), ('Tour', 'Wash', 'WL3')");
         doc.exec("INSERT INTO Profile_FixtureProfiles (Name, UUID) VALUES ('Rezov''s Spot', 'P1')");
@@ -118,12 +120,9 @@ TEST_P(PatchByConsole, MatchesChannelAndFixtureOnlyForTheGrandMAConsoles)
 INSTANTIATE_TEST_SUITE_P(Formats, PatchByConsole,
                          ::testing::Values(PatchCase{"3", 12, 999, "Spot Mode 1"}, // Eos: channel alone, first row
                                            PatchCase{"4", 12, 999, ""},            // grandMA2: both must match
-                                           PatchCase{"4", 12, 2, "Spot Mode 2"},
-                                           PatchCase{"1", 12, 2, "Spot Mode 2"},
-                                           PatchCase{"7", 20, 1, ""},
-                                           PatchCase{"6", 20, 1, "Wash"},
-                                           PatchCase{"NULL", 12, 2, "Spot Mode 1"},
-                                           PatchCase{"3", 13, 0, ""}));
+                                           PatchCase{"4", 12, 2, "Spot Mode 2"}, PatchCase{"1", 12, 2, "Spot Mode 2"},
+                                           PatchCase{"7", 20, 1, ""}, PatchCase{"6", 20, 1, "Wash"},
+                                           PatchCase{"NULL", 12, 2, "Spot Mode 1"}, PatchCase{"3", 13, 0, ""}));
 
 TEST_F(RigQueries, FixturesOfAWheelLoadAsRangesListsAndCounts)
 {
@@ -204,17 +203,33 @@ protected:
 TEST_F(RigDisplayNames, MapHeadingsToTheirColumns)
 {
     const QList<std::pair<const char*, const char*>> cases = {
-        {"Case Colour", "CaseColour"},  {"CASE COLOUR", "CaseColour"},      {"case colour", "CaseColour"},
-        {"Address", "DMXAddress"},      {"Label", "Name"},                  {"Lens", "FrontLens"},
-        {"Purpose", "Purpose"},         {"Unit Number", "UnitNumber"},      {"Gobo/Colour Load", "WheelLoad"},
-        {"DMX Slots", "NumDMXChans"},   {"Fixture Options", "FixtureOptionState"}, {"Frost", "FrostInstalled"},
-        {"Circuit", "SupplyCircuit"},   {"Multicore Way", "SupplyMultiWay"}, {"System", "DMXSystem"},
-        {"Beam Address", "BeamDMXAddress"}, {"Intensity Address", "IntensityDMXAddress"},
-        {"Name", ""},                   {"DMX Address", ""},                {"None", ""},
+        {"Case Colour", "CaseColour"},
+        {"CASE COLOUR", "CaseColour"},
+        {"case colour", "CaseColour"},
+        {"Address", "DMXAddress"},
+        {"Label", "Name"},
+        {"Lens", "FrontLens"},
+        {"Purpose", "Purpose"},
+        {"Unit Number", "UnitNumber"},
+        {"Gobo/Colour Load", "WheelLoad"},
+        {"DMX Slots", "NumDMXChans"},
+        {"Fixture Options", "FixtureOptionState"},
+        {"Frost", "FrostInstalled"},
+        {"Circuit", "SupplyCircuit"},
+        {"Multicore Way", "SupplyMultiWay"},
+        {"System", "DMXSystem"},
+        {"Beam Address", "BeamDMXAddress"},
+        {"Intensity Address", "IntensityDMXAddress"},
+        {"Name", ""},
+        {"DMX Address", ""},
+        {"None", ""},
         {" Case Colour", ""},
         // user columns: fixed headings win, the lowest user column wins, an empty name matches ""
-        {"Gel Frame", "UserField3"},    {"Channel", "Channel"},             {"notes", "UserField1"},
-        {"", "UserField5"},             {"Supplier", "UserField6"},
+        {"Gel Frame", "UserField3"},
+        {"Channel", "Channel"},
+        {"notes", "UserField1"},
+        {"", "UserField5"},
+        {"Supplier", "UserField6"},
     };
     for (const auto& [display, column] : cases)
         EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(display), QString::fromLatin1(column)) << display;
@@ -241,9 +256,16 @@ TEST_F(RigDisplayNames, TranslatedHeadingsFindTheirColumnsInTheLanguageInForce)
         return std::nullopt;
     });
     const QList<std::pair<const char*, const char*>> cases = {
-        {"Adresse", "DMXAddress"}, {"ADRESSE", "DMXAddress"}, {"Bezeichnung", "Name"},
-        {"Geraetenummer", "UnitNumber"}, {"Mounting", "Lamp"}, {"Lens", "FrontLens"},
-        {"Accessory", "Accessory"}, {"Address", ""}, {"Label", ""}, {"Unit Number", ""},
+        {"Adresse", "DMXAddress"},
+        {"ADRESSE", "DMXAddress"},
+        {"Bezeichnung", "Name"},
+        {"Geraetenummer", "UnitNumber"},
+        {"Mounting", "Lamp"},
+        {"Lens", "FrontLens"},
+        {"Accessory", "Accessory"},
+        {"Address", ""},
+        {"Label", ""},
+        {"Unit Number", ""},
     };
     for (const auto& [display, column] : cases)
         EXPECT_EQ(ShowDBTools::GetRigColumnForDisplayName(display), QString::fromLatin1(column)) << display;

@@ -127,8 +127,7 @@ TEST(CreateShowDatabaseFile, RefusesAConnectionThatIsAlreadyOpen)
 TEST(CreateShowDatabaseFile, NoShowOpenRaisesWithTheOperationsName)
 {
     NoShowOpen none;
-    EXPECT_EQ(thrownMessage([] { ShowDBTools::CreateShowDatabaseFile(); }),
-              QStringLiteral("ShowDBTools.CreateShowDatabaseFile"));
+    EXPECT_EQ(thrownMessage([] { ShowDBTools::CreateShowDatabaseFile(); }), QStringLiteral("ShowDBTools.CreateShowDatabaseFile"));
 }
 
 // --- the version record -------------------------------------------------------
@@ -159,8 +158,7 @@ TEST(GetShowDatabaseVersion, ZeroWheneverRowOneCannotBeRead)
         EXPECT_TRUE(prompts.shown().isEmpty());
     }
     NoShowOpen none;
-    EXPECT_EQ(thrownMessage([] { ShowDBTools::GetShowDatabaseVersion(); }),
-              QStringLiteral("ShowDBTools.GetShowDatabaseVersion"));
+    EXPECT_EQ(thrownMessage([] { ShowDBTools::GetShowDatabaseVersion(); }), QStringLiteral("ShowDBTools.GetShowDatabaseVersion"));
 }
 
 TEST(DisplayShowDatabaseError, ShowsCodeAndMessageAndRollsBackOnlyWhenAsked)
@@ -263,9 +261,9 @@ TEST(RecordFromRow, FillsARecordFromTheRowOrGivesNone)
     EXPECT_EQ(info->ProfileDatabaseVersion, 5);
     EXPECT_FALSE(info->IsNew());
 
-    EXPECT_EQ(ShowDBQuery::RecordFromRow<CVersionInfo>(doc.db->SQLSelect("SELECT * FROM VersionInfo WHERE rowID = 2"),
-                                                       "VersionInfo"),
-              nullptr);
+    EXPECT_EQ(
+        ShowDBQuery::RecordFromRow<CVersionInfo>(doc.db->SQLSelect("SELECT * FROM VersionInfo WHERE rowID = 2"), "VersionInfo"),
+        nullptr);
     EXPECT_EQ(ShowDBQuery::RecordFromRow<CVersionInfo>(nullptr, "VersionInfo"), nullptr);
 
     doc.exec("INSERT INTO VersionInfo (ShowDatabaseVersion) VALUES (12)");

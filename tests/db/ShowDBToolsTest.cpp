@@ -23,7 +23,8 @@ protected:
     {
         doc.db = SQLiteDatabase::create();
         ASSERT_TRUE(doc.db->CreateDatabase());
-        ASSERT_TRUE(doc.db->SQLExecute("CREATE TABLE CueData (rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, Channel integer)"));
+        ASSERT_TRUE(
+            doc.db->SQLExecute("CREATE TABLE CueData (rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, Channel integer)"));
         ASSERT_TRUE(doc.db->SQLExecute("INSERT INTO CueData (Channel) VALUES (1)"));
         ShowDBTools::SetShowDBProvider(&doc);
     }

@@ -40,7 +40,10 @@ public:
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
 
     // Runs statements that must work (test set-up).
-    void exec(const QString& sql) const { ASSERT_TRUE(db->SQLExecute(sql)) << sql.toStdString() << ": " << db->ErrorMessage().toStdString(); }
+    void exec(const QString& sql) const
+    {
+        ASSERT_TRUE(db->SQLExecute(sql)) << sql.toStdString() << ": " << db->ErrorMessage().toStdString();
+    }
 
     QTemporaryDir dir;
     QString path;

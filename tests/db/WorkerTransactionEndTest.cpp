@@ -26,8 +26,7 @@ class TransactionWorker : public WorkerThread {
 public:
     TransactionWorker(SQLiteDatabasePtr db, WorkerThread::State end, std::latch* gate)
         : mDb(std::move(db)), mEnd(end), mGate(gate)
-    {
-    }
+    {}
     ~TransactionWorker() override { StopAndWait(); }
 
 protected:

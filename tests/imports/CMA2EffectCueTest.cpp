@@ -12,10 +12,10 @@ TEST(CMA2EffectCue, FieldsInDeclaredOrder)
     QStringList names;
     for (const auto& f : CMA2EffectCue::Fields())
         names << QLatin1String(f.name);
-    EXPECT_EQ(names, (QStringList{"EffectID", "EffectName", "Effect_Flag_Form", "Effect_Flag_SubForm", "Effect_Rate",
-                                  "Effect_Low_Value", "Effect_Low_PresetName", "Effect_Low_PresetID",
-                                  "Effect_High_Value", "Effect_High_PresetName", "Effect_High_PresetID",
-                                  "Effect_Phase", "Effect_Width", "Effect_Absolute_Mode"}));
+    EXPECT_EQ(names,
+              (QStringList{"EffectID", "EffectName", "Effect_Flag_Form", "Effect_Flag_SubForm", "Effect_Rate", "Effect_Low_Value",
+                           "Effect_Low_PresetName", "Effect_Low_PresetID", "Effect_High_Value", "Effect_High_PresetName",
+                           "Effect_High_PresetID", "Effect_Phase", "Effect_Width", "Effect_Absolute_Mode"}));
 }
 
 TEST(CMA2EffectCue, SerialiseWritesOneLinePerFieldEndedByCR)
@@ -26,10 +26,10 @@ TEST(CMA2EffectCue, SerialiseWritesOneLinePerFieldEndedByCR)
     e.Effect_Rate = "2";
     const QString text = e.Serialise();
     QString expected = "EffectID" + TAB + "12" + CR + "EffectName" + TAB + "Circle" + CR + "Effect_Flag_Form" + TAB + CR
-        + "Effect_Flag_SubForm" + TAB + CR + "Effect_Rate" + TAB + "2" + CR;
-    for (const char* n : {"Effect_Low_Value", "Effect_Low_PresetName", "Effect_Low_PresetID", "Effect_High_Value",
-                          "Effect_High_PresetName", "Effect_High_PresetID", "Effect_Phase", "Effect_Width",
-                          "Effect_Absolute_Mode"})
+                       + "Effect_Flag_SubForm" + TAB + CR + "Effect_Rate" + TAB + "2" + CR;
+    for (const char* n :
+         {"Effect_Low_Value", "Effect_Low_PresetName", "Effect_Low_PresetID", "Effect_High_Value", "Effect_High_PresetName",
+          "Effect_High_PresetID", "Effect_Phase", "Effect_Width", "Effect_Absolute_Mode"})
         expected += QLatin1String(n) + TAB + CR;
     EXPECT_EQ(text, expected);
 }
@@ -52,8 +52,8 @@ TEST(CMA2EffectCue, DeserialiseReadsLineByLine)
     e.EffectName = "keep";
     e.Effect_Phase = "keep";
     // Names ignore letter case, text after a second tab is dropped, unknown and empty pieces are skipped.
-    e.Deserialise("effect_low_presetid" + TAB + "4.12" + TAB + "ignored" + CR + CR + "Unknown" + TAB + "x" + CR
-                  + "EffectID" + CR + "Effect_Rate" + TAB + CR);
+    e.Deserialise("effect_low_presetid" + TAB + "4.12" + TAB + "ignored" + CR + CR + "Unknown" + TAB + "x" + CR + "EffectID" + CR
+                  + "Effect_Rate" + TAB + CR);
     EXPECT_EQ(e.Effect_Low_PresetID, "4.12");
     EXPECT_EQ(e.EffectID, "");
     EXPECT_EQ(e.Effect_Rate, "");

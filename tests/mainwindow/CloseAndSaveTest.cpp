@@ -155,7 +155,8 @@ TEST_F(Closing, SaveAsWritesAFullCopyWithThePreferencesAndCloses)
     ASSERT_TRUE(QFileInfo::exists(saved));
     auto db = SQLiteDatabase::create(saved);
     ASSERT_TRUE(db->Connect());
-    auto prefs = db->SQLSelect(QStringLiteral("SELECT DMXFormat_UnivereseSeparator, PresetDoc_Priority1_Name FROM ShowPreferences"));
+    auto prefs
+        = db->SQLSelect(QStringLiteral("SELECT DMXFormat_UnivereseSeparator, PresetDoc_Priority1_Name FROM ShowPreferences"));
     ASSERT_TRUE(prefs);
     ASSERT_EQ(prefs->RecordCount(), 1);
     EXPECT_EQ(prefs->IdxField(1)->StringValue(), QStringLiteral("."));

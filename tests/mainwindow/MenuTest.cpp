@@ -78,8 +78,8 @@ TEST_F(Menus, MenuBarHoldsEveryItemOnceUnderItsName)
     QStringList tops;
     for (const auto& m : bar->Children())
         tops << m->Name;
-    EXPECT_EQ(tops, (QStringList{"FileMenu", "EditMenu", "ViewMenu", "ShowMenu", "SetupMenu", "ManageMenu",
-                                 "ConsoleMenu", "ReportsMenu", "UtilitiesMenu", "HelpMenu"}));
+    EXPECT_EQ(tops, (QStringList{"FileMenu", "EditMenu", "ViewMenu", "ShowMenu", "SetupMenu", "ManageMenu", "ConsoleMenu",
+                                 "ReportsMenu", "UtilitiesMenu", "HelpMenu"}));
     EXPECT_EQ(window->ViewMenu()->Count(), 0);
     EXPECT_FALSE(window->ViewMenu()->Visible);
     EXPECT_FALSE(window->ImportConsoleDataASCII()->Visible);
@@ -98,14 +98,40 @@ TEST_F(Menus, MenuBarHoldsEveryItemOnceUnderItsName)
 
 TEST_F(Menus, WindowRegistersItsThirtyFourHandlersInOrder)
 {
-    const QStringList expected = {
-        "ManageUniverses", "ManagePositions", "ManageSystems", "ManageFixtureTypes", "ReportsManageTemplates",
-        "ReportsRefreshReportList", "ManageConsoleData", "SetupCamera", "SetupImageWatchFolder", "FileSaveAsShow",
-        "FileSaveShow", "ConsoleVx76", "EditShowHideChangedFieldFlags", "EditMenuClearChangedFieldFlags",
-        "EditSelectAll", "EditDeselectAll", "ImportConsoleDataGrandMA2", "ExportPhotos", "EditLocation_Rotation",
-        "ConsoleMA2Terminal", "EditMenuClearReconciliationState", "ImportConsoleDataVx76", "UtilitiesRigDataCounting",
-        "FileImportShow", "ImportConsoleDataHog4XML", "EditSplitPreset", "ManageReferenceImages", "EditResizeImages",
-        "FilePageSetup", "ImportConsoleDataGrandMA3", "EditAddFixtures", "ShowProduction", "SetupOSC", "SetupMSC"};
+    const QStringList expected = {"ManageUniverses",
+                                  "ManagePositions",
+                                  "ManageSystems",
+                                  "ManageFixtureTypes",
+                                  "ReportsManageTemplates",
+                                  "ReportsRefreshReportList",
+                                  "ManageConsoleData",
+                                  "SetupCamera",
+                                  "SetupImageWatchFolder",
+                                  "FileSaveAsShow",
+                                  "FileSaveShow",
+                                  "ConsoleVx76",
+                                  "EditShowHideChangedFieldFlags",
+                                  "EditMenuClearChangedFieldFlags",
+                                  "EditSelectAll",
+                                  "EditDeselectAll",
+                                  "ImportConsoleDataGrandMA2",
+                                  "ExportPhotos",
+                                  "EditLocation_Rotation",
+                                  "ConsoleMA2Terminal",
+                                  "EditMenuClearReconciliationState",
+                                  "ImportConsoleDataVx76",
+                                  "UtilitiesRigDataCounting",
+                                  "FileImportShow",
+                                  "ImportConsoleDataHog4XML",
+                                  "EditSplitPreset",
+                                  "ManageReferenceImages",
+                                  "EditResizeImages",
+                                  "FilePageSetup",
+                                  "ImportConsoleDataGrandMA3",
+                                  "EditAddFixtures",
+                                  "ShowProduction",
+                                  "SetupOSC",
+                                  "SetupMSC"};
     EXPECT_EQ(window->MenuHandlers().Names(), expected);
     EXPECT_TRUE(windMain::IsEventImplemented(QStringLiteral("EnableMenuItems")));
     EXPECT_FALSE(windMain::IsEventImplemented(QStringLiteral("MouseDown")));
@@ -114,7 +140,10 @@ TEST_F(Menus, WindowRegistersItsThirtyFourHandlersInOrder)
 TEST_F(Menus, ItemsTheWindowDoesNotServeGoToTheApplication)
 {
     int newShow = 0;
-    MenuHandlerTable::Application().Add(QStringLiteral("FileNewShow"), [&] { ++newShow; return true; });
+    MenuHandlerTable::Application().Add(QStringLiteral("FileNewShow"), [&] {
+        ++newShow;
+        return true;
+    });
     MenuHandlerTable::Application().Add(QStringLiteral("EditSelectAll"), [] {
         ADD_FAILURE() << "a declined window handler is final";
         return true;
@@ -156,9 +185,9 @@ TEST_F(Menus, PageDependentItemsFollowThePageShown)
         int page;
         bool addFixtures, splitPreset, resize, clearFlags;
     };
-    for (const Expect& e : {Expect{0, true, false, false, true}, Expect{1, false, false, false, false},
-                            Expect{2, false, true, true, false}, Expect{3, false, false, false, false},
-                            Expect{4, false, false, true, false}, Expect{13, false, false, false, false}}) {
+    for (const Expect& e :
+         {Expect{0, true, false, false, true}, Expect{1, false, false, false, false}, Expect{2, false, true, true, false},
+          Expect{3, false, false, false, false}, Expect{4, false, false, true, false}, Expect{13, false, false, false, false}}) {
         window->pageMain()->setCurrentIndex(e.page);
         // The page change alone refreshes the menus.
         EXPECT_EQ(enabled(window->EditAddFixtures()), e.addFixtures) << e.page;
@@ -198,13 +227,13 @@ TEST_F(Menus, ATrackingComputationBlocksTheConsoleImports)
     auto worker = std::make_shared<EndlessWorker>();
     window->StartTrackedCueDataThread(worker);
     window->RefreshMenus();
-    for (const auto& item : {window->ImportConsoleDataEOSCSV(), window->ImportConsoleDataGrandMA(),
-                             window->ImportConsoleDataGrandMA2(), window->ImportConsoleDataGrandMA3(),
-                             window->ImportConsoleDataWholeHog2(), window->ImportConsoleDataVx76(),
-                             window->ImportConsoleDataHog4XML(), window->FileImportShow(), window->ManageConsoleData()})
+    for (const auto& item :
+         {window->ImportConsoleDataEOSCSV(), window->ImportConsoleDataGrandMA(), window->ImportConsoleDataGrandMA2(),
+          window->ImportConsoleDataGrandMA3(), window->ImportConsoleDataWholeHog2(), window->ImportConsoleDataVx76(),
+          window->ImportConsoleDataHog4XML(), window->FileImportShow(), window->ManageConsoleData()})
         EXPECT_FALSE(enabled(item)) << item->Name.toStdString();
-    for (const auto& item : {window->ImportConsoleDataCueListCSV(), window->ImportTextFile(),
-                             window->ImportLightwrightv5(), window->ImportGoboLibrary(), window->FilePageSetup()})
+    for (const auto& item : {window->ImportConsoleDataCueListCSV(), window->ImportTextFile(), window->ImportLightwrightv5(),
+                             window->ImportGoboLibrary(), window->FilePageSetup()})
         EXPECT_TRUE(enabled(item)) << item->Name.toStdString();
     worker->Cancel();
     ASSERT_TRUE(worker->Wait(2000));
@@ -232,9 +261,9 @@ TEST_F(Menus, SelectAllGoesToTheViewOfThePageShown)
         EXPECT_EQ(acted, page != 1) << page;
         window->_EditDeselectAll_Action();
     }
-    EXPECT_EQ(ViewCalls(), (QStringList{"viewRigData: Select All", "viewRigData: Deselect All",
-                                        "viewPresetDocumentation: Select All", "viewPresetDocumentation: Deselect All",
-                                        "viewCueList: Select All", "viewCueList: Deselect All"}));
+    EXPECT_EQ(ViewCalls(),
+              (QStringList{"viewRigData: Select All", "viewRigData: Deselect All", "viewPresetDocumentation: Select All",
+                           "viewPresetDocumentation: Deselect All", "viewCueList: Select All", "viewCueList: Deselect All"}));
 }
 
 TEST_F(Menus, DialogsWithoutAnEntryLogAndShowNothing)
@@ -287,8 +316,7 @@ TEST_F(Menus, ResizeImagesOffersThePhotosOfThePage)
         window->pageMain()->setCurrentIndex(page);
         window->Menu_EditResizeImages();
     }
-    EXPECT_EQ(opened, (QStringList{"dlogResizeImages 0", "dlogResizeProgress 0", "dlogResizeImages 1",
-                                   "dlogResizeProgress 1"}));
+    EXPECT_EQ(opened, (QStringList{"dlogResizeImages 0", "dlogResizeProgress 0", "dlogResizeImages 1", "dlogResizeProgress 1"}));
     opened.clear();
     record(QStringLiteral("dlogResizeImages"), false);
     window->pageMain()->setCurrentIndex(4);
@@ -357,10 +385,10 @@ namespace {
 
 TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
 {
-    ASSERT_TRUE(window->showDB->SQLExecute(QStringLiteral(
-        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Stage left');"
-        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Second seven');"
-        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (-1, 'Negative')")));
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        QStringLiteral("INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Stage left');"
+                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Second seven');"
+                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (-1, 'Negative')")));
     int reloads = 0;
     window->CreateReferenceImageCache();
     window->mReferenceImageCache->AddObserver([&] { ++reloads; });

@@ -40,17 +40,28 @@ MainWindowTestScope::MainWindowTestScope()
     windMain::SetBlinkFlag(false);
     windMain::SetAltKeyQuery([] { return false; });
     windMain::SetViewFactory([](const QString& name, QWidget* parent) -> QWidget* {
-        if (name == QLatin1String("viewRigData")) return new RecordingRigData(parent);
-        if (name == QLatin1String("viewWheelLoad")) return new RecordingWheelLoad(parent);
-        if (name == QLatin1String("viewPresetDocumentation")) return new RecordingPresetDocumentation(parent);
-        if (name == QLatin1String("viewSwapOut")) return new RecordingSwapOut(parent);
-        if (name == QLatin1String("viewCueList")) return new RecordingCueList(parent);
-        if (name == QLatin1String("viewCueData")) return new RecordingCueData(parent);
-        if (name == QLatin1String("viewChannelData")) return new RecordingChannelData(parent);
-        if (name == QLatin1String("viewChannelUsage")) return new RecordingChannelUsage(parent);
-        if (name == QLatin1String("viewImportLog")) return new RecordingImportLog(parent);
-        if (name == QLatin1String("viewReportPreview")) return new RecordingReportPreview(parent);
-        if (name == QLatin1String("viewEffectData")) return new RecordingEffectData(parent);
+        if (name == QLatin1String("viewRigData"))
+            return new RecordingRigData(parent);
+        if (name == QLatin1String("viewWheelLoad"))
+            return new RecordingWheelLoad(parent);
+        if (name == QLatin1String("viewPresetDocumentation"))
+            return new RecordingPresetDocumentation(parent);
+        if (name == QLatin1String("viewSwapOut"))
+            return new RecordingSwapOut(parent);
+        if (name == QLatin1String("viewCueList"))
+            return new RecordingCueList(parent);
+        if (name == QLatin1String("viewCueData"))
+            return new RecordingCueData(parent);
+        if (name == QLatin1String("viewChannelData"))
+            return new RecordingChannelData(parent);
+        if (name == QLatin1String("viewChannelUsage"))
+            return new RecordingChannelUsage(parent);
+        if (name == QLatin1String("viewImportLog"))
+            return new RecordingImportLog(parent);
+        if (name == QLatin1String("viewReportPreview"))
+            return new RecordingReportPreview(parent);
+        if (name == QLatin1String("viewEffectData"))
+            return new RecordingEffectData(parent);
         return nullptr;
     });
 }

@@ -49,10 +49,7 @@ class RecordingPresetDocumentation : public cntPresetDocumentation {
 public:
     using cntPresetDocumentation::cntPresetDocumentation;
     using cntPresetDocumentation::UserActionDispatch;
-    void UserActionDispatch(const QString& action, const QString& parameter) override
-    {
-        RecordCall(this, action, parameter);
-    }
+    void UserActionDispatch(const QString& action, const QString& parameter) override { RecordCall(this, action, parameter); }
     bool DoesGridChannelsHaveFocus() const override { return Focus().presetChannels; }
     bool DoesGridPresetsHaveFocus() const override { return Focus().presetPresets; }
 };
@@ -60,10 +57,7 @@ public:
 class RecordingSwapOut : public cntSwapOut {
 public:
     using cntSwapOut::cntSwapOut;
-    void UserActionDispatch(const QString& action, const QString& parameter) override
-    {
-        RecordCall(this, action, parameter);
-    }
+    void UserActionDispatch(const QString& action, const QString& parameter) override { RecordCall(this, action, parameter); }
 };
 
 class RecordingCueList : public cntCueList {

@@ -158,8 +158,8 @@ TEST_F(Ribbon, DarkAppearanceGivesTheDarkHighlight)
 TEST_F(Ribbon, PresetDocumentationButtonsFollowStateAndTracking)
 {
     window->SetPresetDocToolbar(3);
-    for (const char* n : {"AddPresets", "DeletePresets", "AddChannels", "DeleteChannels", "SetFirstUsedCue",
-                          "ReconcileWithConsoleData"})
+    for (const char* n :
+         {"AddPresets", "DeletePresets", "AddChannels", "DeleteChannels", "SetFirstUsedCue", "ReconcileWithConsoleData"})
         EXPECT_FALSE(button(n)->Enabled) << n;
     // The end of a build refreshes the area on screen.
     window->pageMain()->setCurrentIndex(2);

@@ -13,7 +13,10 @@ namespace {
 
 TEST(ShowDocumentFilesTest, AutoBackupNames)
 {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     for (const Case& c : {Case{"Gala.orv", "Gala_bkup.orv"}, Case{"a.orv.b.orv", "a.b.orv_bkup.orv"},
                           Case{"Gala.ORV", "Gala_bkup.orv"}, Case{"Gala", "Gala_bkup.orv"}})
         EXPECT_EQ(ShowDocumentFiles::AutoBackupName(c.in), c.out) << c.in;
@@ -21,7 +24,12 @@ TEST(ShowDocumentFilesTest, AutoBackupNames)
 
 TEST(ShowDocumentFilesTest, BackupCopyNames)
 {
-    struct Case { const char* title; const char* date; QTime time; const char* out; };
+    struct Case {
+        const char* title;
+        const char* date;
+        QTime time;
+        const char* out;
+    };
     for (const Case& c : {Case{"Hamlet.orv", "3/3/2024", QTime(9, 5), "Hamlet 3-3-2024 9_05.orv"},
                           Case{"Hamlet", "3/3/2024", QTime(14, 30), "Hamlet 3-3-2024 14_30.orv"},
                           Case{"Hamlet.ORV", "03.03.2024", QTime(9, 5), "Hamlet 03-03-2024 9_05.orv"},
@@ -43,10 +51,7 @@ protected:
     }
     void TearDown() override { WorkingFolder::ResetForTests(); }
     // Temporary files of a save, hidden ones included.
-    QStringList temps() const
-    {
-        return QDir(dir.path()).entryList({"*.part-*"}, QDir::Files | QDir::Hidden | QDir::System);
-    }
+    QStringList temps() const { return QDir(dir.path()).entryList({"*.part-*"}, QDir::Files | QDir::Hidden | QDir::System); }
     static QByteArray bytesOf(const QString& path)
     {
         QFile f(path);

@@ -9,20 +9,20 @@
 
 namespace {
 
-const char* kTable =
-    "CREATE TABLE ShowPreferences (rowID INTEGER PRIMARY KEY AUTOINCREMENT, DMXFormat_UniverseFormat Integer, "
-    "DMXFormat_UnivereseSeparator varchar, DMXFormat_AddressIs3Digit Boolean, DMXFormat_UniverseStartAtZero Boolean, "
-    "Console_RoundIntensityValues Boolean, Console_MainShowSequence varchar, Units_AreMeters Boolean, "
-    "ImageResolution integer, Default_SystemNumber integer, RigCheckIgnore Boolean, RigCheckSequence varchar, "
-    "RigCheckWholeSequence Boolean, RigCheckFromCue double, RigCheckToCue double, PresetDoc_HighlightColour_Red integer, "
-    "PresetDoc_HighlightColour_Green integer, PresetDoc_HighlightColour_Blue integer, ColumnUser1Name varchar, "
-    "ColumnUser2Name varchar, ColumnUser3Name varchar, ColumnUser4Name varchar, ColumnUser5Name varchar, "
-    "ColumnUser6Name varchar, PresetDoc_Priority1_Name varchar, PresetDoc_Priority2_Name varchar, "
-    "PresetDoc_Priority3_Name varchar, PresetDoc_Priority4_Name varchar, PresetDoc_Priority5_Name varchar, "
-    "PresetDoc_Priority6_Name varchar, PresetDoc_PriorityDefault integer, PresetDoc_Priority1_Colour varchar, "
-    "PresetDoc_Priority2_Colour varchar, PresetDoc_Priority3_Colour varchar, PresetDoc_Priority4_Colour varchar, "
-    "PresetDoc_Priority5_Colour varchar, PresetDoc_Priority6_Colour varchar, Console_LowestOnIntensityValue double, "
-    "RigData_ChannelBrackets varchar)";
+const char* kTable
+    = "CREATE TABLE ShowPreferences (rowID INTEGER PRIMARY KEY AUTOINCREMENT, DMXFormat_UniverseFormat Integer, "
+      "DMXFormat_UnivereseSeparator varchar, DMXFormat_AddressIs3Digit Boolean, DMXFormat_UniverseStartAtZero Boolean, "
+      "Console_RoundIntensityValues Boolean, Console_MainShowSequence varchar, Units_AreMeters Boolean, "
+      "ImageResolution integer, Default_SystemNumber integer, RigCheckIgnore Boolean, RigCheckSequence varchar, "
+      "RigCheckWholeSequence Boolean, RigCheckFromCue double, RigCheckToCue double, PresetDoc_HighlightColour_Red integer, "
+      "PresetDoc_HighlightColour_Green integer, PresetDoc_HighlightColour_Blue integer, ColumnUser1Name varchar, "
+      "ColumnUser2Name varchar, ColumnUser3Name varchar, ColumnUser4Name varchar, ColumnUser5Name varchar, "
+      "ColumnUser6Name varchar, PresetDoc_Priority1_Name varchar, PresetDoc_Priority2_Name varchar, "
+      "PresetDoc_Priority3_Name varchar, PresetDoc_Priority4_Name varchar, PresetDoc_Priority5_Name varchar, "
+      "PresetDoc_Priority6_Name varchar, PresetDoc_PriorityDefault integer, PresetDoc_Priority1_Colour varchar, "
+      "PresetDoc_Priority2_Colour varchar, PresetDoc_Priority3_Colour varchar, PresetDoc_Priority4_Colour varchar, "
+      "PresetDoc_Priority5_Colour varchar, PresetDoc_Priority6_Colour varchar, Console_LowestOnIntensityValue double, "
+      "RigData_ChannelBrackets varchar)";
 
 class ShowPreferencesStoreTest : public ::testing::Test {
 protected:

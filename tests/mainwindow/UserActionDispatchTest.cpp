@@ -20,9 +20,9 @@ constexpr const char* kAny = "<any>";
 struct Case {
     const char* action;
     const char* parameter;
-    int page;            // page shown afterwards (a fresh window shows 0)
-    QStringList calls;   // what the views received, in order
-    const char* status;  // general status text afterwards, or kAny
+    int page;           // page shown afterwards (a fresh window shows 0)
+    QStringList calls;  // what the views received, in order
+    const char* status; // general status text afterwards, or kAny
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.action << '"'; }
@@ -251,15 +251,15 @@ TEST_F(DispatchState, UpdateFromConsolePatchFollowsTheConsoleFormat)
         options.RangeTo = 9;
         return QVariant::fromValue(options);
     });
-    for (const char* variant : {"UpdateRigDataFromConsolePatch", "UpdateRigDataFromConsolePatchEOS",
-                                "UpdateRigDataFromConsolePatchMA2", "UpdateRigDataFromConsolePatchMA3",
-                                "UpdateRigDataFromConsolePatchVx76", "UpdateRigDataFromConsolePatchHog4"}) {
+    for (const char* variant :
+         {"UpdateRigDataFromConsolePatch", "UpdateRigDataFromConsolePatchEOS", "UpdateRigDataFromConsolePatchMA2",
+          "UpdateRigDataFromConsolePatchMA3", "UpdateRigDataFromConsolePatchVx76", "UpdateRigDataFromConsolePatchHog4"}) {
         const QString name = QString::fromLatin1(variant);
         MainWindowDialogs::SetFactory(name, [&ran, name](windMain&, const QVariantList& args) {
             // The options reach the update unchanged.
             const auto options = args.value(0).value<CPatchUpdateDlogState>();
-            const bool same = args.value(0).canConvert<CPatchUpdateDlogState>() && options.RangeFrom == 5
-                              && options.RangeTo == 9 && options.IsChannel;
+            const bool same = args.value(0).canConvert<CPatchUpdateDlogState>() && options.RangeFrom == 5 && options.RangeTo == 9
+                              && options.IsChannel;
             ran << name + QStringLiteral(" ") + (same ? QStringLiteral("options") : QStringLiteral("changed"));
             return QVariant();
         });
@@ -274,7 +274,8 @@ TEST_F(DispatchState, UpdateFromConsolePatchFollowsTheConsoleFormat)
                                 "UpdateRigDataFromConsolePatchVx76 options", "UpdateRigDataFromConsolePatchMA3 options"}));
     // Cancelled in the dialog: nothing runs.
     ran.clear();
-    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"), [](windMain&, const QVariantList&) { return QVariant(); });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"),
+                                  [](windMain&, const QVariantList&) { return QVariant(); });
     window->UserActionDispatch(QStringLiteral("Toolbutton UpdateFromConsolePatch"));
     EXPECT_TRUE(ran.isEmpty());
 }

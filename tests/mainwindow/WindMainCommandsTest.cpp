@@ -21,8 +21,7 @@ namespace {
 
 class ClearReconciliation : public NewShowWindowTest {
 protected:
-    std::shared_ptr<CPresetData_PresetInfo> addEntry(bool channelEntry, int64_t presetState, int64_t channelState,
-                                                     bool unused)
+    std::shared_ptr<CPresetData_PresetInfo> addEntry(bool channelEntry, int64_t presetState, int64_t channelState, bool unused)
     {
         auto e = std::make_shared<CPresetData_PresetInfo>(window->showDB, CPresetData_PresetInfo::kTableName);
         e->IsChannelEntry = channelEntry;
@@ -99,13 +98,11 @@ protected:
     {
         NewShowWindowTest::SetUp();
         modCameraControl::CloseConnection();
-        MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupCameraHighSierra"),
-                                      [this](windMain&, const QVariantList& args) {
-                                          // What the dialog finds when it opens.
-                                          opened << args.value(0).toString() + QStringLiteral(" on ")
-                                                        + modCameraControl::GetConnectionType();
-                                          return QVariant();
-                                      });
+        MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupCameraHighSierra"), [this](windMain&, const QVariantList& args) {
+            // What the dialog finds when it opens.
+            opened << args.value(0).toString() + QStringLiteral(" on ") + modCameraControl::GetConnectionType();
+            return QVariant();
+        });
     }
     void TearDown() override
     {

@@ -107,8 +107,8 @@ const RibbonRow kRibbon[] = {
     {'-', "", nullptr, "", "", 8, false},
     {'B', "SelectCue", "kCueListToolbarSelectCue", "Select Cue", "Icon_SelectCue", 80, false},
     {'B', "HideCueParts", "kCueListToolbarHideCueParts", "Hide Cue Parts", "Icon_ShowCueParts", 80, false},
-    {'B', "HidePhotoAnnotations", "kCueListToolbarHidePhotoDrawing", "Hide Photo Annotations",
-     "Icon_ShowPhotoAnnotations", 80, false},
+    {'B', "HidePhotoAnnotations", "kCueListToolbarHidePhotoDrawing", "Hide Photo Annotations", "Icon_ShowPhotoAnnotations", 80,
+     false},
     {'S', "SectionCueListControl", "kCueListToolbarSectionControl", "Control", "", 0, false},
     {'B', "MSCTrigger", "kCueListToolbarTrigger", "Follow Console", "Icon_FollowConsole", 80, false},
     {'B', "AutoPhoto", "kCueListToolbarAutoPhoto", "Auto Photograph", "Icon_Camera", 80, false},
@@ -122,8 +122,8 @@ const RibbonRow kRibbon[] = {
     {'B', "GroupData", nullptr, "Group Data", "Icon_GroupData", 80, false},
     {'B', "EffectData", nullptr, "Effect Data", "Icon_EffectData", 80, false},
     {'S', "Other", "kConsoleDataToolbarSectionOther", "Other", "", 0, false},
-    {'B', "CueLinkedCommands", "kConsoleDataToolbarCueLinkedCommands", "Cue Linked Commands", "Icon_CueLinkedCommands",
-     80, false},
+    {'B', "CueLinkedCommands", "kConsoleDataToolbarCueLinkedCommands", "Cue Linked Commands", "Icon_CueLinkedCommands", 80,
+     false},
     {'B', "ChannelUsage", "kConsoleDataToolbarChannelUsage", "Channel Usage", "Icon_ChannelUsage", 80, false},
     {'B', "ImportLog", "kConsoleDataToolbarImportLog", "Import Log", "Icon_ImportLog", 80, false},
 
@@ -134,8 +134,7 @@ const RibbonRow kRibbon[] = {
     {'-', "", nullptr, "", "", 8, false},
     {'B', "ReportRefresh", "kReportPreviewToolbarRefresh", "Refresh Preview", "Report_Refresh", 100, false},
     {'S', "TemplateEditor", "kReportPreviewToolbarSectionEditor", "Editor", "", 0, false},
-    {'B', "ReportTemplateEditor", "kReportPreviewToolbarTemplateEditor", "Template Editor", "Report_EditTemplate", 100,
-     true},
+    {'B', "ReportTemplateEditor", "kReportPreviewToolbarTemplateEditor", "Template Editor", "Report_EditTemplate", 100, true},
 };
 
 struct MenuEntry {
@@ -400,27 +399,70 @@ struct MenuMark {
 void PrintTo(const MenuMark& m, std::ostream* os) { *os << m.item << " " << m.mark; }
 
 const MenuMark kMenuMarks[] = {
-    {"FileNewShow", 'A'}, {"FileOpenShow", 'A'}, {"FileImportShow", 'W'}, {"FileSaveShow", 'W'},
-    {"FileSaveAsShow", 'W'}, {"FileRebuildShowDocument", 'A'}, {"FilePageSetup", 'W'}, {"FilePrint", '-'},
-    {"FilePreferences", 'A'}, {"FileAbout", 'A'},
-    {"ImportTextFile", 'A'}, {"ImportLightwrightv5", 'A'}, {"ImportVx76", '-'}, {"ImportGoboLibrary", 'A'},
-    {"ImportProfileLibrary", '-'}, {"ImportConsoleLibrary", '-'},
-    {"ImportConsoleDataGrandMA", 'A'}, {"ImportConsoleDataGrandMA2", 'W'}, {"ImportConsoleDataGrandMA3", 'W'},
-    {"ImportConsoleDataASCII", '-'}, {"ImportConsoleDataEOSCSV", 'A'}, {"ImportConsoleDataVx76", 'W'},
-    {"ImportConsoleDataWholeHog2", 'A'}, {"ImportConsoleDataHog4XML", 'W'}, {"ImportConsoleDataCueListCSV", 'A'},
-    {"ExportTextFile", 'A'}, {"ExportLightwright5", 'A'}, {"ExportPhotos", 'W'},
-    {"EditUndo", 'A'}, {"EditRedo", 'A'}, {"EditCut", '-'}, {"EditCopy", '-'}, {"EditPaste", '-'}, {"EditClear", '-'},
-    {"EditSelectAll", 'W'}, {"EditDeselectAll", 'W'}, {"EditShowHideChangedFieldFlags", 'W'},
-    {"EditMenuClearChangedFieldFlags", 'W'}, {"EditMenuClearReconciliationState", 'W'}, {"EditSplitPreset", 'W'},
-    {"EditResizeImages", 'W'}, {"EditAddFixtures", 'W'}, {"EditLocation_Rotation", 'W'},
+    {"FileNewShow", 'A'},
+    {"FileOpenShow", 'A'},
+    {"FileImportShow", 'W'},
+    {"FileSaveShow", 'W'},
+    {"FileSaveAsShow", 'W'},
+    {"FileRebuildShowDocument", 'A'},
+    {"FilePageSetup", 'W'},
+    {"FilePrint", '-'},
+    {"FilePreferences", 'A'},
+    {"FileAbout", 'A'},
+    {"ImportTextFile", 'A'},
+    {"ImportLightwrightv5", 'A'},
+    {"ImportVx76", '-'},
+    {"ImportGoboLibrary", 'A'},
+    {"ImportProfileLibrary", '-'},
+    {"ImportConsoleLibrary", '-'},
+    {"ImportConsoleDataGrandMA", 'A'},
+    {"ImportConsoleDataGrandMA2", 'W'},
+    {"ImportConsoleDataGrandMA3", 'W'},
+    {"ImportConsoleDataASCII", '-'},
+    {"ImportConsoleDataEOSCSV", 'A'},
+    {"ImportConsoleDataVx76", 'W'},
+    {"ImportConsoleDataWholeHog2", 'A'},
+    {"ImportConsoleDataHog4XML", 'W'},
+    {"ImportConsoleDataCueListCSV", 'A'},
+    {"ExportTextFile", 'A'},
+    {"ExportLightwright5", 'A'},
+    {"ExportPhotos", 'W'},
+    {"EditUndo", 'A'},
+    {"EditRedo", 'A'},
+    {"EditCut", '-'},
+    {"EditCopy", '-'},
+    {"EditPaste", '-'},
+    {"EditClear", '-'},
+    {"EditSelectAll", 'W'},
+    {"EditDeselectAll", 'W'},
+    {"EditShowHideChangedFieldFlags", 'W'},
+    {"EditMenuClearChangedFieldFlags", 'W'},
+    {"EditMenuClearReconciliationState", 'W'},
+    {"EditSplitPreset", 'W'},
+    {"EditResizeImages", 'W'},
+    {"EditAddFixtures", 'W'},
+    {"EditLocation_Rotation", 'W'},
     {"ShowProduction", 'W'},
-    {"SetupCamera", 'W'}, {"SetupImageWatchFolder", 'W'}, {"SetupMSC", 'W'}, {"SetupOSC", 'W'},
-    {"ManageFixtureProfileLibrary", 'A'}, {"ManagePositions", 'W'}, {"ManageSystems", 'W'}, {"ManageUniverses", 'W'},
-    {"ManageFixtureTypes", 'W'}, {"ManageConsoleData", 'W'}, {"ManageReferenceImages", 'W'},
-    {"ConsoleVx76", 'W'}, {"ConsoleMA2Terminal", 'W'}, {"ConsoleEOS", 'A'},
-    {"ReportsManageTemplates", 'W'}, {"ReportsRefreshReportList", 'W'},
-    {"UtilitiesRigDataCounting", 'W'}, {"UtilitiesDIPSwitchCalculator", 'A'},
-    {"HelpApplicationName", '-'}, {"HelpMenuHelpCheckForUpdates", 'A'},
+    {"SetupCamera", 'W'},
+    {"SetupImageWatchFolder", 'W'},
+    {"SetupMSC", 'W'},
+    {"SetupOSC", 'W'},
+    {"ManageFixtureProfileLibrary", 'A'},
+    {"ManagePositions", 'W'},
+    {"ManageSystems", 'W'},
+    {"ManageUniverses", 'W'},
+    {"ManageFixtureTypes", 'W'},
+    {"ManageConsoleData", 'W'},
+    {"ManageReferenceImages", 'W'},
+    {"ConsoleVx76", 'W'},
+    {"ConsoleMA2Terminal", 'W'},
+    {"ConsoleEOS", 'A'},
+    {"ReportsManageTemplates", 'W'},
+    {"ReportsRefreshReportList", 'W'},
+    {"UtilitiesRigDataCounting", 'W'},
+    {"UtilitiesDIPSwitchCalculator", 'A'},
+    {"HelpApplicationName", '-'},
+    {"HelpMenuHelpCheckForUpdates", 'A'},
 };
 
 class MenuAnswerer : public NewShowWindowTest, public ::testing::WithParamInterface<MenuMark> {
@@ -464,9 +506,9 @@ struct PressedCase {
 
 void PrintTo(const PressedCase& c, std::ostream* os) { *os << c.state << " " << c.pressed; }
 
-const PressedCase kPressedCases[] = {{5, "CueData"},   {6, "ChannelData"}, {7, "PresetData"},
-                                     {8, "PatchData"}, {9, "CueLinkedCommands"}, {10, "ChannelUsage"},
-                                     {11, "ImportLog"}, {14, "GroupData"}, {15, "EffectData"}};
+const PressedCase kPressedCases[]
+    = {{5, "CueData"},       {6, "ChannelData"}, {7, "PresetData"}, {8, "PatchData"},  {9, "CueLinkedCommands"},
+       {10, "ChannelUsage"}, {11, "ImportLog"},  {14, "GroupData"}, {15, "EffectData"}};
 
 const char* const kConsoleDataButtons[] = {"CueData",      "ChannelData", "PresetData", "PatchData", "CueLinkedCommands",
                                            "ChannelUsage", "ImportLog",   "GroupData",  "EffectData"};
@@ -484,8 +526,8 @@ TEST_P(ConsoleDataButtons, OneButtonPressedAndTheUntrackedOnesKeepTheirEnabling)
     windMain window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     RibbonCanvas* r = window.ribbMain();
-    const QStringList untouched = {QStringLiteral("PatchData"), QStringLiteral("CueLinkedCommands"),
-                                   QStringLiteral("ImportLog"), QStringLiteral("GroupData")};
+    const QStringList untouched = {QStringLiteral("PatchData"), QStringLiteral("CueLinkedCommands"), QStringLiteral("ImportLog"),
+                                   QStringLiteral("GroupData")};
     for (const QString& name : untouched)
         r->GetButton(name)->Enabled = false;
     auto worker = std::make_shared<EndlessWorker>();
@@ -510,9 +552,7 @@ TEST_P(ConsoleDataButtons, OneButtonPressedAndTheUntrackedOnesKeepTheirEnabling)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ConsoleDataButtons, ::testing::ValuesIn(kPressedCases),
-                         [](const ::testing::TestParamInfo<PressedCase>& info) {
-                             return std::string(info.param.pressed);
-                         });
+                         [](const ::testing::TestParamInfo<PressedCase>& info) { return std::string(info.param.pressed); });
 
 // ---------------------------------------------------------------------------
 // Opening and closing
@@ -605,8 +645,7 @@ TEST_P(ClosingAShow, WritesTheLogAndPreferencesOnlyIntoAnOpenedShow)
     ASSERT_TRUE(db->Connect());
     auto log = db->SQLSelect(QStringLiteral("SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowID = 1"));
     ASSERT_TRUE(log);
-    auto prefs = db->SQLSelect(
-        QStringLiteral("SELECT COUNT(*) FROM ShowPreferences WHERE DMXFormat_UnivereseSeparator = '.'"));
+    auto prefs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM ShowPreferences WHERE DMXFormat_UnivereseSeparator = '.'"));
     ASSERT_TRUE(prefs);
     if (GetParam().opened) {
         EXPECT_EQ(log->IdxField(1)->StringValue(), QStringLiteral("log written at close"));
@@ -648,8 +687,8 @@ TEST_P(CloseQuestion, DecidesWhatTheUsersFileHolds)
     const QByteArray saved = before.readAll();
     before.close();
 
-    ASSERT_TRUE(window->showDB->SQLExecute(
-        QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Tower')")));
+    ASSERT_TRUE(
+        window->showDB->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Tower')")));
     window->MakeShowDocumentDirty();
     prompts.answerDialog(GetParam().answer);
     EXPECT_TRUE(window->close());

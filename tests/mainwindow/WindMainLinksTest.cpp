@@ -92,15 +92,12 @@ TEST_P(VirtualConsoleByFormat, CreatesTheConsoleOfTheFormatAndLogsIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, VirtualConsoleByFormat,
-                         ::testing::Values(ConsoleCase{0, 0, "Virtual Console not created."},
-                                           ConsoleCase{1, 0, "Virtual Console not created."},
-                                           ConsoleCase{2, 0, "Virtual Console not created."},
-                                           ConsoleCase{3, 1, "EOS Virtual Console created."},
-                                           ConsoleCase{4, 2, "MA2 Virtual Console created."},
-                                           ConsoleCase{5, 3, "Hog4 Virtual Console created."},
-                                           ConsoleCase{6, 4, "Vx76 Virtual Console created."},
-                                           ConsoleCase{7, 0, "Virtual Console not created."}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, VirtualConsoleByFormat,
+    ::testing::Values(ConsoleCase{0, 0, "Virtual Console not created."}, ConsoleCase{1, 0, "Virtual Console not created."},
+                      ConsoleCase{2, 0, "Virtual Console not created."}, ConsoleCase{3, 1, "EOS Virtual Console created."},
+                      ConsoleCase{4, 2, "MA2 Virtual Console created."}, ConsoleCase{5, 3, "Hog4 Virtual Console created."},
+                      ConsoleCase{6, 4, "Vx76 Virtual Console created."}, ConsoleCase{7, 0, "Virtual Console not created."}));
 
 TEST_F(WindMainLinks, ASecondCreationResetsTheHeldConsoleAndKeepsItsType)
 {
@@ -268,11 +265,16 @@ QString runLine(const char* name)
 TEST_F(WindMainLinks, EachTriggerStartsTheFirstMatchingScriptOfItsKind)
 {
     App& app = App::instance();
-    app.mScriptArray = {script("menu a", CScript::TriggerMenu, 'a'), nullptr,
-                        script("key a", CScript::TriggerKey, 'a'),   script("key a again", CScript::TriggerKey, 'a'),
-                        script("key A", CScript::TriggerKey, 'A'),   script("eos 5", CScript::TriggerEOSMacro, 5),
-                        script("ma2 5", CScript::TriggerMA2Macro, 5), script("ma2 12", CScript::TriggerMA2Macro, 12),
-                        script("ma2 none", CScript::TriggerMA2Macro, 0), script("preset", CScript::TriggerPresetDocPreset, 0),
+    app.mScriptArray = {script("menu a", CScript::TriggerMenu, 'a'),
+                        nullptr,
+                        script("key a", CScript::TriggerKey, 'a'),
+                        script("key a again", CScript::TriggerKey, 'a'),
+                        script("key A", CScript::TriggerKey, 'A'),
+                        script("eos 5", CScript::TriggerEOSMacro, 5),
+                        script("ma2 5", CScript::TriggerMA2Macro, 5),
+                        script("ma2 12", CScript::TriggerMA2Macro, 12),
+                        script("ma2 none", CScript::TriggerMA2Macro, 0),
+                        script("preset", CScript::TriggerPresetDocPreset, 0),
                         script("channel", CScript::TriggerPresetDocChannel, 0)};
     struct Case {
         const char* what;
@@ -285,15 +287,60 @@ TEST_F(WindMainLinks, EachTriggerStartsTheFirstMatchingScriptOfItsKind)
         {"key ab", [](windMain& w) { return w.KeyboardScriptTrigger("ab"); }, "key a"},
         {"key b", [](windMain& w) { return w.KeyboardScriptTrigger("b"); }, nullptr},
         {"key none", [](windMain& w) { return w.KeyboardScriptTrigger(QString()); }, nullptr},
-        {"eos 5", [](windMain& w) { w.ScriptTrigger_EOSMacro("5"); return true; }, "eos 5"},
-        {"eos 6", [](windMain& w) { w.ScriptTrigger_EOSMacro("6"); return true; }, nullptr},
-        {"ma2 5", [](windMain& w) { w.ScriptTrigger_MA2Macro("5"); return true; }, "ma2 5"},
-        {"ma2 12.0", [](windMain& w) { w.ScriptTrigger_MA2Macro("12.0"); return true; }, "ma2 12"},
-        {"ma2 12abc", [](windMain& w) { w.ScriptTrigger_MA2Macro("12abc"); return true; }, "ma2 12"},
-        {"ma2 12.5", [](windMain& w) { w.ScriptTrigger_MA2Macro("12.5"); return true; }, nullptr},
-        {"ma2 x", [](windMain& w) { w.ScriptTrigger_MA2Macro("x"); return true; }, "ma2 none"},
-        {"preset", [](windMain& w) { w.ScriptTrigger_PresetDoc_Preset(); return true; }, "preset"},
-        {"channel", [](windMain& w) { w.ScriptTrigger_PresetDoc_Channel(); return true; }, "channel"},
+        {"eos 5",
+         [](windMain& w) {
+             w.ScriptTrigger_EOSMacro("5");
+             return true;
+         },
+         "eos 5"},
+        {"eos 6",
+         [](windMain& w) {
+             w.ScriptTrigger_EOSMacro("6");
+             return true;
+         },
+         nullptr},
+        {"ma2 5",
+         [](windMain& w) {
+             w.ScriptTrigger_MA2Macro("5");
+             return true;
+         },
+         "ma2 5"},
+        {"ma2 12.0",
+         [](windMain& w) {
+             w.ScriptTrigger_MA2Macro("12.0");
+             return true;
+         },
+         "ma2 12"},
+        {"ma2 12abc",
+         [](windMain& w) {
+             w.ScriptTrigger_MA2Macro("12abc");
+             return true;
+         },
+         "ma2 12"},
+        {"ma2 12.5",
+         [](windMain& w) {
+             w.ScriptTrigger_MA2Macro("12.5");
+             return true;
+         },
+         nullptr},
+        {"ma2 x",
+         [](windMain& w) {
+             w.ScriptTrigger_MA2Macro("x");
+             return true;
+         },
+         "ma2 none"},
+        {"preset",
+         [](windMain& w) {
+             w.ScriptTrigger_PresetDoc_Preset();
+             return true;
+         },
+         "preset"},
+        {"channel",
+         [](windMain& w) {
+             w.ScriptTrigger_PresetDoc_Channel();
+             return true;
+         },
+         "channel"},
     };
     for (const Case& c : cases) {
         DebugLog::Capture log;
@@ -347,11 +394,11 @@ TEST(CEOSLabelCacheTest, GetAddAndClear)
 
 TEST_F(WindMainLinks, LabelCacheIsFilledFromThePresetData)
 {
-    ASSERT_TRUE(exec(QStringLiteral(
-        "INSERT INTO PresetData (Channel, PresetID, PresetName, PresetIDNumber, PresetType) VALUES "
-        "(1, '3', 'Wash', 3, 'Preset'), (2, '3', 'Wash', 3, 'Preset'), (3, '3', 'Wash', 3, 'Preset'),"
-        "(1, '1.5', 'Half', 1, 'intensity palette'), (1, '2', 'Stage', 2, 'Focus Palette'),"
-        "(1, '7', 'Red', 7, 'Color Palette'), (1, '8', '', 8, 'Beam Palette'), (1, '9', 'Odd', 9, 'Effect')")));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO PresetData (Channel, PresetID, PresetName, PresetIDNumber, PresetType) VALUES "
+                       "(1, '3', 'Wash', 3, 'Preset'), (2, '3', 'Wash', 3, 'Preset'), (3, '3', 'Wash', 3, 'Preset'),"
+                       "(1, '1.5', 'Half', 1, 'intensity palette'), (1, '2', 'Stage', 2, 'Focus Palette'),"
+                       "(1, '7', 'Red', 7, 'Color Palette'), (1, '8', '', 8, 'Beam Palette'), (1, '9', 'Odd', 9, 'Effect')")));
     EOS_CONSOLE::CEOSLabelCache cache;
     cache.AddLabel(QStringLiteral("Preset 99"), QStringLiteral("kept"));
     EOS_CONSOLE::LoadLabelCache(&cache, window->showDB);
@@ -394,14 +441,12 @@ struct ConsoleFrontEnd {
 const ConsoleFrontEnd& frontEnd(const char* console)
 {
     static const ConsoleFrontEnd ends[] = {
-        {"Select a EOS .csv file", "ImportConsoleDataEOSCSV", "EOS", 3,
-         [](windMain& w) { w.Menu_ImportConsoleDataEOSCSV(); },
+        {"Select a EOS .csv file", "ImportConsoleDataEOSCSV", "EOS", 3, [](windMain& w) { w.Menu_ImportConsoleDataEOSCSV(); },
          [](const QString& f, bool r) { return "ImportConsoleDataEOSCSV|" + f + (r ? "|true" : "|false"); }},
         {"Select a Vx76 XML file", "ImportConsoleDataVx76XML", "Vx76", 6,
          [](windMain& w) { w.Menu_ImportConsoleDataVx76XML(true); },
          [](const QString& f, bool r) { return "ImportConsoleDataVx76XML|true|" + f + (r ? "|true" : "|false"); }},
-        {"Select a Hog4 XML file", "ImportConsoleDataHog4XML", "Hog4", 5,
-         [](windMain& w) { w.Menu_ImportConsoleDataHog4XML(); },
+        {"Select a Hog4 XML file", "ImportConsoleDataHog4XML", "Hog4", 5, [](windMain& w) { w.Menu_ImportConsoleDataHog4XML(); },
          [](const QString& f, bool r) { return "ImportConsoleDataHog4XML|" + f + (r ? "|true" : "|false"); }},
     };
     for (const ConsoleFrontEnd& e : ends)
@@ -420,10 +465,7 @@ struct ImportCase {
     bool refused;
 };
 
-void PrintTo(const ImportCase& c, std::ostream* os)
-{
-    *os << c.console << " format " << c.format << " answer " << int(c.answer);
-}
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.console << " format " << c.format << " answer " << int(c.answer); }
 
 class ConsoleImportGuard : public WindMainLinks, public ::testing::WithParamInterface<ImportCase> {};
 
@@ -467,19 +509,18 @@ TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
     EXPECT_EQ(window->ribbMain()->Value() == 4, c.runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consoles, ConsoleImportGuard,
-    ::testing::Values(ImportCase{"EOS", 0, Prompts::Button::Cancel, false, true, true, false},
-                      ImportCase{"EOS", 3, Prompts::Button::Action, true, true, true, false},
-                      ImportCase{"EOS", 3, Prompts::Button::Alternate, true, true, false, false},
-                      ImportCase{"EOS", 3, Prompts::Button::Cancel, true, false, false, false},
-                      ImportCase{"EOS", 4, Prompts::Button::Action, false, false, false, true},
-                      ImportCase{"Vx76", 0, Prompts::Button::Cancel, false, true, true, false},
-                      ImportCase{"Vx76", 6, Prompts::Button::Alternate, true, true, false, false},
-                      ImportCase{"Vx76", 3, Prompts::Button::Action, false, false, false, true},
-                      ImportCase{"Hog4", 5, Prompts::Button::Action, true, true, true, false},
-                      ImportCase{"Hog4", 5, Prompts::Button::Cancel, true, false, false, false},
-                      ImportCase{"Hog4", 6, Prompts::Button::Action, false, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(Consoles, ConsoleImportGuard,
+                         ::testing::Values(ImportCase{"EOS", 0, Prompts::Button::Cancel, false, true, true, false},
+                                           ImportCase{"EOS", 3, Prompts::Button::Action, true, true, true, false},
+                                           ImportCase{"EOS", 3, Prompts::Button::Alternate, true, true, false, false},
+                                           ImportCase{"EOS", 3, Prompts::Button::Cancel, true, false, false, false},
+                                           ImportCase{"EOS", 4, Prompts::Button::Action, false, false, false, true},
+                                           ImportCase{"Vx76", 0, Prompts::Button::Cancel, false, true, true, false},
+                                           ImportCase{"Vx76", 6, Prompts::Button::Alternate, true, true, false, false},
+                                           ImportCase{"Vx76", 3, Prompts::Button::Action, false, false, false, true},
+                                           ImportCase{"Hog4", 5, Prompts::Button::Action, true, true, true, false},
+                                           ImportCase{"Hog4", 5, Prompts::Button::Cancel, true, false, false, false},
+                                           ImportCase{"Hog4", 6, Prompts::Button::Action, false, false, false, true}));
 
 TEST_F(WindMainLinks, AnEosImportThatDidNotRunLeavesTheShowAsItWas)
 {
@@ -505,11 +546,11 @@ TEST_F(WindMainLinks, WholeHog2SequenceIsNamedAfterTheFile)
         prompts.answerFile(QString::fromLatin1(file));
         window->Menu_ImportConsoleDataWholeHog2();
     }
-    EXPECT_EQ(opened, (QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT|12|false",
-                                   "ImportConsoleDataWholeHog2|/tmp/12.txt|12|false",
-                                   "ImportConsoleDataWholeHog2|/tmp/Show.TXT.bak|Show.bak|false",
-                                   "ImportConsoleDataWholeHog2|/tmp/Act 1|Act 1|false",
-                                   "ImportConsoleDataWholeHog2|/tmp/it's.TXT|it's|false"}));
+    EXPECT_EQ(opened,
+              (QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT|12|false", "ImportConsoleDataWholeHog2|/tmp/12.txt|12|false",
+                           "ImportConsoleDataWholeHog2|/tmp/Show.TXT.bak|Show.bak|false",
+                           "ImportConsoleDataWholeHog2|/tmp/Act 1|Act 1|false",
+                           "ImportConsoleDataWholeHog2|/tmp/it's.TXT|it's|false"}));
     EXPECT_EQ(prompts.shown().first().text, QStringLiteral("Select a Whole Hog 2 .TXT file"));
     // Without an answer from the import nothing about the show changes.
     EXPECT_EQ(window->GetConsoleDataFormat(), 0);
@@ -557,10 +598,9 @@ TEST_F(WindMainLinks, LightwrightImportUsesTheFixedFieldList)
 
     prompts.answerFile(rig);
     window->Menu_ImportLightwright();
-    EXPECT_EQ(window->mImportFieldsArray,
-              (QStringList{"", "Lightwright ID", "Channel", "Position", "Unit Number", "Fixture Type", "Purpose",
-                           "DMX Universe/Address Formatted", "Accessory", "Multicore", "Multicore Way", "System",
-                           "Device Type"}));
+    EXPECT_EQ(window->mImportFieldsArray, (QStringList{"", "Lightwright ID", "Channel", "Position", "Unit Number", "Fixture Type",
+                                                       "Purpose", "DMX Universe/Address Formatted", "Accessory", "Multicore",
+                                                       "Multicore Way", "System", "Device Type"}));
     EXPECT_EQ(opened, QStringList{QStringLiteral("ImportRigTextFile|") + rig + QStringLiteral("|\t|true|true")});
 }
 

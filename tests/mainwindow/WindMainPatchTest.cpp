@@ -54,7 +54,10 @@ protected:
     }
 
     SQLiteDatabase& show() { return *window->showDB; }
-    void sql(const QString& text) { ASSERT_TRUE(show().SQLExecute(text)) << text.toStdString() << show().ErrorMessage().toStdString(); }
+    void sql(const QString& text)
+    {
+        ASSERT_TRUE(show().SQLExecute(text)) << text.toStdString() << show().ErrorMessage().toStdString();
+    }
 
     static void libraryProfile(const QString& name, double kg, double lbs)
     {
@@ -72,9 +75,9 @@ protected:
     };
     void fixture(const QString& uuid, const Patch& p)
     {
-        auto insert = show().Prepare(QStringLiteral(
-            "INSERT INTO Fixtures (UUID, DMXSystem, DMXUniverse, DMXAddress, NumDMXChans, SupplyDMXUniverse, "
-            "SupplyDMXAddress) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        auto insert = show().Prepare(
+            QStringLiteral("INSERT INTO Fixtures (UUID, DMXSystem, DMXUniverse, DMXAddress, NumDMXChans, SupplyDMXUniverse, "
+                           "SupplyDMXAddress) VALUES (?, ?, ?, ?, ?, ?, ?)"));
         ASSERT_TRUE(insert);
         ASSERT_TRUE(insert->SQLExecute({uuid, qint64(p.system), qint64(p.universe), qint64(p.address), qint64(p.count),
                                         qint64(p.supplyUniverse), qint64(p.supplyAddress)}));
@@ -87,9 +90,9 @@ protected:
     }
     void storedPosition(const QString& uuid, const QString& name, int64_t order, double trim = 0)
     {
-        auto insert = show().Prepare(QStringLiteral(
-            "INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, PositionNotes, IsMetric) "
-            "VALUES (?, ?, ?, ?, ?, 1)"));
+        auto insert = show().Prepare(
+            QStringLiteral("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, PositionNotes, IsMetric) "
+                           "VALUES (?, ?, ?, ?, ?, 1)"));
         ASSERT_TRUE(insert->SQLExecute({uuid, name, qint64(order), trim, name + QStringLiteral(" notes")}));
     }
 
@@ -175,15 +178,15 @@ struct OverlapCase {
 TEST_F(WindMainPatch, TheRecountReflectsEveryFixtureOfTheRig)
 {
     sql("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Tower')");
-    fixture("A", {1, 2, 1, 10});           // slots 1-10
-    fixture("B", {1, 2, 5, 10});           // 5-14: shares 5-10 with A
-    fixture("C", {1, 2, 15, 4});           // 15-18: right after B
-    fixture("D", {1, 0, 0, 0, 1, 100});    // only a supply point, universe 1 slot 100
-    fixture("E", {1, 0, 0, 0, 1, 100});    // the same supply slot
-    fixture("F", {3, 2, 15, 4});           // a system the show does not define
-    fixture("G", {1, 3, 510, 6});          // runs past slot 512: not counted
+    fixture("A", {1, 2, 1, 10});        // slots 1-10
+    fixture("B", {1, 2, 5, 10});        // 5-14: shares 5-10 with A
+    fixture("C", {1, 2, 15, 4});        // 15-18: right after B
+    fixture("D", {1, 0, 0, 0, 1, 100}); // only a supply point, universe 1 slot 100
+    fixture("E", {1, 0, 0, 0, 1, 100}); // the same supply slot
+    fixture("F", {3, 2, 15, 4});        // a system the show does not define
+    fixture("G", {1, 3, 510, 6});       // runs past slot 512: not counted
     fixture("H", {1, 3, 511, 1});
-    fixture("I", {2, 2, 16, 1});           // another system: no clash with C
+    fixture("I", {2, 2, 16, 1}); // another system: no clash with C
     window->BuildDMXSystemArray();
     EXPECT_FALSE(window->IsDMXAddressOverlapping(QString(), 1, 2, 1, 10, 0)); // built, not yet counted
     window->LoadPatchedUniverseArray();
@@ -263,8 +266,8 @@ TEST_F(WindMainPatch, PositionsBuildCountAndSaveRoundTrip)
         double weight;
         bool weightError;
     };
-    const Counted metric[] = {
-        {"Boom", 0, 0, false}, {"Truss 1", 3, 41, true}, {"O'Brien", 1, 20.5, false}, {"Ladder", 2, 20.5, true}};
+    const Counted metric[]
+        = {{"Boom", 0, 0, false}, {"Truss 1", 3, 41, true}, {"O'Brien", 1, 20.5, false}, {"Ladder", 2, 20.5, true}};
     for (const Counted& c : metric) {
         const CPosition& p = position(QString::fromLatin1(c.name));
         EXPECT_EQ(p.mNonDB_NumberOfFixtures, c.fixtures) << c.name;

@@ -52,12 +52,33 @@ struct DeleteCase {
 
 void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
-const QStringList kAllTables = {
-    "CueList", "CueData", "PresetData", "Patch", "Fixtures", "WheelLoad", "Gobo_GoboLib", "PresetData_PresetInfo",
-    "PresetOrder", "CueList_CueInfo", "CueList_AutoPhoto", "ReportTemplates", "ShowPreferences",
-    "Console_FixtureProfiles", "ProductionInfo", "Profile_FixtureProfiles", "Profile_WheelLoad", "Groups",
-    "PresetData_LastImport", "RigCheck", "MA2_Effect", "MA2_EffectData", "MA2_EffectLine", "MA2_Form", "FixtureTypes",
-    "Systems", "Positions"};
+const QStringList kAllTables = {"CueList",
+                                "CueData",
+                                "PresetData",
+                                "Patch",
+                                "Fixtures",
+                                "WheelLoad",
+                                "Gobo_GoboLib",
+                                "PresetData_PresetInfo",
+                                "PresetOrder",
+                                "CueList_CueInfo",
+                                "CueList_AutoPhoto",
+                                "ReportTemplates",
+                                "ShowPreferences",
+                                "Console_FixtureProfiles",
+                                "ProductionInfo",
+                                "Profile_FixtureProfiles",
+                                "Profile_WheelLoad",
+                                "Groups",
+                                "PresetData_LastImport",
+                                "RigCheck",
+                                "MA2_Effect",
+                                "MA2_EffectData",
+                                "MA2_EffectLine",
+                                "MA2_Form",
+                                "FixtureTypes",
+                                "Systems",
+                                "Positions"};
 
 class DeleteAll : public WindMainShowData, public ::testing::WithParamInterface<DeleteCase> {};
 
@@ -80,39 +101,61 @@ TEST_P(DeleteAll, EmptiesExactlyItsTablesInOrderAndLogsEach)
 INSTANTIATE_TEST_SUITE_P(
     Groups, DeleteAll,
     ::testing::Values(
-        DeleteCase{"ConsoleCueData", &windMain::DeleteAllConsoleCueData, {"CueList", "CueData"},
+        DeleteCase{"ConsoleCueData",
+                   &windMain::DeleteAllConsoleCueData,
+                   {"CueList", "CueData"},
                    {"Deleted all console Cue List data.", "Deleted all console Cue data."}},
-        DeleteCase{"ConsolePresetData", &windMain::DeleteAllConsolePresetData, {"PresetData"},
-                   {"Deleted all console Preset data."}},
+        DeleteCase{
+            "ConsolePresetData", &windMain::DeleteAllConsolePresetData, {"PresetData"}, {"Deleted all console Preset data."}},
         DeleteCase{"ConsolePatchData", &windMain::DeleteAllConsolePatchData, {"Patch"}, {"Deleted all console Patch data."}},
         DeleteCase{"RigData", &windMain::DeleteAllRigData, {"Fixtures"}, {"Deleted all Rig data."}},
-        DeleteCase{"WheelLoads", &windMain::DeleteAllWheelLoads, {"WheelLoad", "Gobo_GoboLib"},
+        DeleteCase{"WheelLoads",
+                   &windMain::DeleteAllWheelLoads,
+                   {"WheelLoad", "Gobo_GoboLib"},
                    {"Deleted all Wheel Loads.", "Deleted all document  gobos/colours."}},
-        DeleteCase{"PresetDocumentation", &windMain::DeleteAllPresetDocumentation, {"PresetData_PresetInfo", "PresetOrder"},
-                   {"Deleted all Preset Documentation (PresetData_PresetInfo).",
-                    "Deleted all Preset Documentation (PresetOrder)."}},
-        DeleteCase{"CueListInfo", &windMain::DeleteAllCueListInfo, {"CueList_CueInfo", "CueList_AutoPhoto"},
+        DeleteCase{
+            "PresetDocumentation",
+            &windMain::DeleteAllPresetDocumentation,
+            {"PresetData_PresetInfo", "PresetOrder"},
+            {"Deleted all Preset Documentation (PresetData_PresetInfo).", "Deleted all Preset Documentation (PresetOrder)."}},
+        DeleteCase{"CueListInfo",
+                   &windMain::DeleteAllCueListInfo,
+                   {"CueList_CueInfo", "CueList_AutoPhoto"},
                    {"Deleted all Cue List Info (CueList_CueInfo).", "Deleted all Cue List Info (CueList_AutoPhoto)."}},
-        DeleteCase{"DocumentReportTemplates", &windMain::DeleteAllDocumentReportTemplates, {"ReportTemplates"},
+        DeleteCase{"DocumentReportTemplates",
+                   &windMain::DeleteAllDocumentReportTemplates,
+                   {"ReportTemplates"},
                    {"Deleted all Document Report Templates (ReportTemplates)."}},
-        DeleteCase{"DocumentPreferences", &windMain::DeleteAllDocumentPreferences, {"ShowPreferences"},
+        DeleteCase{"DocumentPreferences",
+                   &windMain::DeleteAllDocumentPreferences,
+                   {"ShowPreferences"},
                    {"Deleted all Document Preferences (ShowPreferences)."}},
-        DeleteCase{"ConsoleFixtureProfiles", &windMain::DeleteAllConsoleFixtureProfiles, {"Console_FixtureProfiles"},
+        DeleteCase{"ConsoleFixtureProfiles",
+                   &windMain::DeleteAllConsoleFixtureProfiles,
+                   {"Console_FixtureProfiles"},
                    {"Deleted all Console Fixture Profiles (Console_FixtureProfiles)."}},
-        DeleteCase{"ProductionInfo", &windMain::DeleteAllProductionInfo, {"ProductionInfo"},
+        DeleteCase{"ProductionInfo",
+                   &windMain::DeleteAllProductionInfo,
+                   {"ProductionInfo"},
                    {"Deleted all production info (ProductionInfo)."}},
-        DeleteCase{"ProfileData", &windMain::DeleteAllProfileData, {"Profile_FixtureProfiles", "Profile_WheelLoad"},
+        DeleteCase{"ProfileData",
+                   &windMain::DeleteAllProfileData,
+                   {"Profile_FixtureProfiles", "Profile_WheelLoad"},
                    {"Deleted all document fixture profiles.", "Deleted all document fixture profile wheel loads."}},
         DeleteCase{"ConsoleGroups", &windMain::DeleteAllConsoleGroups, {"Groups"}, {"Deleted all console Group data."}},
-        DeleteCase{"ConsolePresetData_LastImport", &windMain::DeleteAllConsolePresetData_LastImport,
-                   {"PresetData_LastImport"}, {"Deleted all Preset Last Import data (PresetData_LastImport)."}},
-        DeleteCase{"RigCheckData", &windMain::DeleteAllRigCheckData, {"RigCheck"},
-                   {"Deleted all Rig Check data (RigCheck)."}},
-        DeleteCase{"ConsoleEffectData", &windMain::DeleteAllConsoleEffectData,
+        DeleteCase{"ConsolePresetData_LastImport",
+                   &windMain::DeleteAllConsolePresetData_LastImport,
+                   {"PresetData_LastImport"},
+                   {"Deleted all Preset Last Import data (PresetData_LastImport)."}},
+        DeleteCase{"RigCheckData", &windMain::DeleteAllRigCheckData, {"RigCheck"}, {"Deleted all Rig Check data (RigCheck)."}},
+        DeleteCase{"ConsoleEffectData",
+                   &windMain::DeleteAllConsoleEffectData,
                    {"MA2_Effect", "MA2_EffectData", "MA2_EffectLine", "MA2_Form"},
                    {"Deleted all MA2 Effect Data (MA2_Effect).", "Deleted all MA2 Effect Data (MA2_EffectData).",
                     "Deleted all MA2 Effect Data (MA2_EffectLine).", "Deleted all MA2 Effect Data (MA2_Form)."}},
-        DeleteCase{"ConsoleFixtureTypes", &windMain::DeleteAllConsoleFixtureTypes, {"FixtureTypes"},
+        DeleteCase{"ConsoleFixtureTypes",
+                   &windMain::DeleteAllConsoleFixtureTypes,
+                   {"FixtureTypes"},
                    {"Deleted all Console Fixture Types (FixtureTypes)."}}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
 
@@ -188,9 +231,8 @@ TEST_F(WindMainShowData, RefusedVersionWritesAreReported)
     window->SetConsoleDataFormat(3);
     window->SetConsoleControlType(QStringLiteral("tracking"));
     window->SaveImportLog();
-    EXPECT_EQ(prompts.messages(),
-              (QStringList{"Unable to change console format.", "Unable to change console control type.",
-                           "Unable to update import log into database."}));
+    EXPECT_EQ(prompts.messages(), (QStringList{"Unable to change console format.", "Unable to change console control type.",
+                                               "Unable to update import log into database."}));
     EXPECT_EQ(window->GetConsoleDataFormat(), 3);
 }
 
@@ -230,23 +272,23 @@ TEST_P(ProfileLookup, FindsThePatchedType)
     EXPECT_EQ(type, QString::fromLatin1(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, ProfileLookup,
-    ::testing::Values(
-        // Eos: types as patched.
-        ProfileCase{3, Lookup::Channel, 1, 0, "12 Spot 700"}, ProfileCase{3, Lookup::Channel, 9, 0, ""},
-        ProfileCase{3, Lookup::Fixture, 0, 101, "7 Beam"}, ProfileCase{3, Lookup::Pair, 1, 0, "12 Spot 700"},
-        ProfileCase{3, Lookup::Pair, 2, 0, "3 Wash"}, ProfileCase{3, Lookup::Pair, 0, 101, "7 Beam"},
-        ProfileCase{3, Lookup::Pair, 0, 102, "Generic Dimmer"}, ProfileCase{3, Lookup::Pair, 5, 105, "4 Mover"},
-        ProfileCase{3, Lookup::Pair, 5, 106, ""}, ProfileCase{3, Lookup::Pair, 0, 0, ""},
-        // grandMA2: the leading type number goes.
-        ProfileCase{4, Lookup::Channel, 1, 0, "Spot 700"}, ProfileCase{4, Lookup::Fixture, 0, 101, "Beam"},
-        ProfileCase{4, Lookup::Pair, 2, 0, "Wash"}, ProfileCase{4, Lookup::Pair, 0, 102, "Generic Dimmer"},
-        ProfileCase{4, Lookup::Pair, 5, 105, "Mover"}, ProfileCase{4, Lookup::Pair, 0, 0, ""},
-        // Whole Hog 2: channels from the user numbers, fixtures from the patch.
-        ProfileCase{2, Lookup::Channel, 1, 0, "Hog Spot"}, ProfileCase{2, Lookup::Channel, 3, 0, ""},
-        ProfileCase{2, Lookup::Fixture, 0, 101, "7 Beam"}, ProfileCase{2, Lookup::Pair, 1, 999, "Hog Spot"},
-        ProfileCase{2, Lookup::Pair, 0, 0, "Hog Zero"}));
+INSTANTIATE_TEST_SUITE_P(Formats, ProfileLookup,
+                         ::testing::Values(
+                             // Eos: types as patched.
+                             ProfileCase{3, Lookup::Channel, 1, 0, "12 Spot 700"}, ProfileCase{3, Lookup::Channel, 9, 0, ""},
+                             ProfileCase{3, Lookup::Fixture, 0, 101, "7 Beam"}, ProfileCase{3, Lookup::Pair, 1, 0, "12 Spot 700"},
+                             ProfileCase{3, Lookup::Pair, 2, 0, "3 Wash"}, ProfileCase{3, Lookup::Pair, 0, 101, "7 Beam"},
+                             ProfileCase{3, Lookup::Pair, 0, 102, "Generic Dimmer"},
+                             ProfileCase{3, Lookup::Pair, 5, 105, "4 Mover"}, ProfileCase{3, Lookup::Pair, 5, 106, ""},
+                             ProfileCase{3, Lookup::Pair, 0, 0, ""},
+                             // grandMA2: the leading type number goes.
+                             ProfileCase{4, Lookup::Channel, 1, 0, "Spot 700"}, ProfileCase{4, Lookup::Fixture, 0, 101, "Beam"},
+                             ProfileCase{4, Lookup::Pair, 2, 0, "Wash"}, ProfileCase{4, Lookup::Pair, 0, 102, "Generic Dimmer"},
+                             ProfileCase{4, Lookup::Pair, 5, 105, "Mover"}, ProfileCase{4, Lookup::Pair, 0, 0, ""},
+                             // Whole Hog 2: channels from the user numbers, fixtures from the patch.
+                             ProfileCase{2, Lookup::Channel, 1, 0, "Hog Spot"}, ProfileCase{2, Lookup::Channel, 3, 0, ""},
+                             ProfileCase{2, Lookup::Fixture, 0, 101, "7 Beam"}, ProfileCase{2, Lookup::Pair, 1, 999, "Hog Spot"},
+                             ProfileCase{2, Lookup::Pair, 0, 0, "Hog Zero"}));
 
 struct StripCase {
     const char* name;
@@ -264,11 +306,10 @@ TEST_P(StripTypeNumber, DropsTheLeadingNumberUpToTheFirstSpace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StripTypeNumber,
-                         ::testing::Values(StripCase{"12 Spot 700 Profile", "Spot 700 Profile"},
-                                           StripCase{"3 Dimmer", "Dimmer"}, StripCase{"4.1 Spot", "Spot"},
-                                           StripCase{"5  Wash", " Wash"}, StripCase{"Generic Dimmer", "Generic Dimmer"},
-                                           StripCase{" 5 Wash", " 5 Wash"}, StripCase{"7", ""},
-                                           StripCase{"12Wash", ""}, StripCase{"", ""}));
+                         ::testing::Values(StripCase{"12 Spot 700 Profile", "Spot 700 Profile"}, StripCase{"3 Dimmer", "Dimmer"},
+                                           StripCase{"4.1 Spot", "Spot"}, StripCase{"5  Wash", " Wash"},
+                                           StripCase{"Generic Dimmer", "Generic Dimmer"}, StripCase{" 5 Wash", " 5 Wash"},
+                                           StripCase{"7", ""}, StripCase{"12Wash", ""}, StripCase{"", ""}));
 
 TEST_F(WindMainShowData, RigProfilesByFixtureNumberAndChannel)
 {
@@ -307,16 +348,15 @@ TEST_P(WithoutConnection, RaisesUnderTheOperationsName)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, WithoutConnection,
-    ::testing::Values(
-        FailureCase{"GetConsoleChannelProfileString", [](windMain& w) { w.GetConsoleChannelProfileString(1); }},
-        FailureCase{"GetConsoleFixtureProfileString", [](windMain& w) { w.GetConsoleFixtureProfileString(1); }},
-        FailureCase{"GetConsoleChannelFixtureProfileString",
-                    [](windMain& w) { w.GetConsoleChannelFixtureProfileString(1, 0); }},
-        FailureCase{"GetRigFixtureProfileString", [](windMain& w) { w.GetRigFixtureProfileString(1); }},
-        FailureCase{"GetRigChannelProfileString", [](windMain& w) { w.GetRigChannelProfileString(1); }},
-        FailureCase{"BuildPresetTypeArray", [](windMain& w) { w.BuildPresetTypeArray(); }},
-        FailureCase{"BuildSetList", [](windMain& w) { w.BuildSetList(); }},
-        FailureCase{"BuildRigCheckObjectArray", [](windMain& w) { w.BuildRigCheckObjectArray(); }}),
+    ::testing::Values(FailureCase{"GetConsoleChannelProfileString", [](windMain& w) { w.GetConsoleChannelProfileString(1); }},
+                      FailureCase{"GetConsoleFixtureProfileString", [](windMain& w) { w.GetConsoleFixtureProfileString(1); }},
+                      FailureCase{"GetConsoleChannelFixtureProfileString",
+                                  [](windMain& w) { w.GetConsoleChannelFixtureProfileString(1, 0); }},
+                      FailureCase{"GetRigFixtureProfileString", [](windMain& w) { w.GetRigFixtureProfileString(1); }},
+                      FailureCase{"GetRigChannelProfileString", [](windMain& w) { w.GetRigChannelProfileString(1); }},
+                      FailureCase{"BuildPresetTypeArray", [](windMain& w) { w.BuildPresetTypeArray(); }},
+                      FailureCase{"BuildSetList", [](windMain& w) { w.BuildSetList(); }},
+                      FailureCase{"BuildRigCheckObjectArray", [](windMain& w) { w.BuildRigCheckObjectArray(); }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // ---- Lists ----
@@ -348,7 +388,8 @@ struct RecordingInit {
     }
 };
 
-template <class View> class InitRecorder : public View {
+template <class View>
+class InitRecorder : public View {
 public:
     using View::View;
     void InitView() override { RecordingInit::calls() << this->objectName(); }
@@ -360,22 +401,30 @@ TEST(WindMainRefreshViews, ReloadsTheNineConsoleDataViewsInOrder)
     ScriptedPrompts prompts;
     ScopedPrompts scoped{prompts};
     windMain::SetViewFactory([](const QString& name, QWidget* parent) -> QWidget* {
-        if (name == QLatin1String("viewCueList")) return new InitRecorder<cntCueList>(parent);
-        if (name == QLatin1String("viewCueData")) return new InitRecorder<cntCueData>(parent);
-        if (name == QLatin1String("viewChannelData")) return new InitRecorder<cntChannelData>(parent);
-        if (name == QLatin1String("viewPresetData")) return new InitRecorder<cntPresetData>(parent);
-        if (name == QLatin1String("viewConsolePatch")) return new InitRecorder<cntConsolePatch>(parent);
-        if (name == QLatin1String("viewCueLinkCommands")) return new InitRecorder<cntCueLinkCommands>(parent);
-        if (name == QLatin1String("viewChannelUsage")) return new InitRecorder<cntChannelUsage>(parent);
-        if (name == QLatin1String("viewGroupData")) return new InitRecorder<cntGroupData>(parent);
-        if (name == QLatin1String("viewEffectData")) return new InitRecorder<cntEffectData>(parent);
+        if (name == QLatin1String("viewCueList"))
+            return new InitRecorder<cntCueList>(parent);
+        if (name == QLatin1String("viewCueData"))
+            return new InitRecorder<cntCueData>(parent);
+        if (name == QLatin1String("viewChannelData"))
+            return new InitRecorder<cntChannelData>(parent);
+        if (name == QLatin1String("viewPresetData"))
+            return new InitRecorder<cntPresetData>(parent);
+        if (name == QLatin1String("viewConsolePatch"))
+            return new InitRecorder<cntConsolePatch>(parent);
+        if (name == QLatin1String("viewCueLinkCommands"))
+            return new InitRecorder<cntCueLinkCommands>(parent);
+        if (name == QLatin1String("viewChannelUsage"))
+            return new InitRecorder<cntChannelUsage>(parent);
+        if (name == QLatin1String("viewGroupData"))
+            return new InitRecorder<cntGroupData>(parent);
+        if (name == QLatin1String("viewEffectData"))
+            return new InitRecorder<cntEffectData>(parent);
         return nullptr;
     });
     QPointer<windMain> window = App::instance().CreateNewDocument();
     ASSERT_TRUE(window);
-    const QStringList order{"viewCueList",         "viewCueData",      "viewChannelData",
-                            "viewPresetData",      "viewConsolePatch", "viewCueLinkCommands",
-                            "viewChannelUsage",    "viewGroupData",    "viewEffectData"};
+    const QStringList order{"viewCueList",         "viewCueData",      "viewChannelData", "viewPresetData", "viewConsolePatch",
+                            "viewCueLinkCommands", "viewChannelUsage", "viewGroupData",   "viewEffectData"};
     for (bool showProgress : {false, true}) {
         RecordingInit::calls().clear();
         window->RefreshConsoleDataViews(showProgress);
@@ -467,8 +516,7 @@ TEST_F(WindMainShowData, RigTextFieldHeadingsGiveTheirColumns)
         {"", "unkown user field ''"},
     };
     for (const auto& [heading, column] : cases)
-        EXPECT_EQ(window->GetDBFieldNameForUserFieldName(QString::fromLatin1(heading)), QString::fromLatin1(column))
-            << heading;
+        EXPECT_EQ(window->GetDBFieldNameForUserFieldName(QString::fromLatin1(heading)), QString::fromLatin1(column)) << heading;
 }
 
 TEST_F(WindMainShowData, RigTextImportWithoutAFileLogsAndChangesNoFixture)

@@ -28,18 +28,18 @@
 
 namespace {
 
-const QString kTrackedHead = QStringLiteral(
-    "rowID,Channel,Fixture,FixtureType,CueNumber,CueNumberAsNumeric,Part,SequenceID,TrackOnlyCue,NumParameters,"
-    "DimmerParameterNumber,DimmerLevelTracked");
+const QString kTrackedHead
+    = QStringLiteral("rowID,Channel,Fixture,FixtureType,CueNumber,CueNumberAsNumeric,Part,SequenceID,TrackOnlyCue,NumParameters,"
+                     "DimmerParameterNumber,DimmerLevelTracked");
 const QString kTrackedGroup = QStringLiteral(
     ",ParameterName%1,ParameterPreset%1,ParameterPresetID%1,ParameterValue%1,ParameterTracked%1,ParameterEffect%1,"
     "ParameterEffectID%1,ParameterEffectData%1,ParameterTime%1,ParameterFlags%1");
 const QString kCueDataHead = QStringLiteral(
     "rowID,Channel,CueNumber,CueNumberAsNumeric,DimmerLevelTracked,Fixture,FixtureName,FixtureType,ConsoleFixtureID,"
     "NumParameters,Part,SequenceID,SequenceIndex,DimmerParameterNumber");
-const QString kCueDataGroup = QStringLiteral(
-    ",ParameterEffect%1,ParameterEffectData%1,ParameterEffectID%1,ParameterPresetID%1,ParameterName%1,"
-    "ParameterPreset%1,ParameterTime%1,ParameterValue%1");
+const QString kCueDataGroup
+    = QStringLiteral(",ParameterEffect%1,ParameterEffectData%1,ParameterEffectID%1,ParameterPresetID%1,ParameterName%1,"
+                     "ParameterPreset%1,ParameterTime%1,ParameterValue%1");
 
 QString expectedList(const QString& head, const QString& group, int groups)
 {
@@ -120,10 +120,7 @@ std::shared_ptr<SQLiteDatabase> cueDataWithPairs(int pairs)
 class Tracking : public NewShowWindowTest {
 protected:
     void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
-    void tracked(const QString& text)
-    {
-        ASSERT_TRUE(window->mTrackedCueData()->SQLExecute(text)) << text.toStdString();
-    }
+    void tracked(const QString& text) { ASSERT_TRUE(window->mTrackedCueData()->SQLExecute(text)) << text.toStdString(); }
     std::shared_ptr<RibbonButton> button(const char* name) const
     {
         return window->ribbMain()->GetButton(QString::fromLatin1(name));
@@ -155,8 +152,8 @@ TEST_F(Tracking, CreatedDatabaseHoldsTheTableIndexAndSettings)
     EXPECT_EQ(QLatin1Char(',') + names.mid(1002, 10).join(QLatin1Char(',')), kTrackedGroup.arg(100));
     EXPECT_EQ(types.mid(0, 12), (QStringList{"integer", "integer", "integer", "varchar", "varchar", "double", "varchar",
                                              "varchar", "boolean", "integer", "integer", "double"}));
-    EXPECT_EQ(types.mid(12, 10), (QStringList{"varchar", "varchar", "varchar", "varchar", "boolean", "varchar",
-                                              "varchar", "varchar", "varchar", "integer"}));
+    EXPECT_EQ(types.mid(12, 10), (QStringList{"varchar", "varchar", "varchar", "varchar", "boolean", "varchar", "varchar",
+                                              "varchar", "varchar", "integer"}));
 
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_info(TrackedData_Index)"), "name"),
               (QStringList{"Channel", "Fixture", "SequenceID", "CueNumberAsNumeric"}));
@@ -172,8 +169,7 @@ TEST_F(Tracking, RecreatingTheDatabaseStartsEmpty)
     window->CreateTrackedCueDataDB();
     EXPECT_FALSE(first->IsConnected());
     ASSERT_NE(window->mTrackedCueData(), first);
-    EXPECT_EQ(column(*window->mTrackedCueData(), QStringLiteral("SELECT COUNT(*) AS n FROM ChannelData"), "n"),
-              QStringList{"0"});
+    EXPECT_EQ(column(*window->mTrackedCueData(), QStringLiteral("SELECT COUNT(*) AS n FROM ChannelData"), "n"), QStringList{"0"});
     tracked(QStringLiteral("INSERT INTO ChannelData (Channel) VALUES (7)"));
     EXPECT_EQ(window->mTrackedCueData()->LastRowID(), 1);
 }
@@ -208,8 +204,8 @@ struct CountCase {
     const char* name;
     int64_t channel;
     int64_t fixture;
-    int tracked;  // groups of the ChannelData list and count
-    int cueData;  // groups of the CueData list
+    int tracked; // groups of the ChannelData list and count
+    int cueData; // groups of the CueData list
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
@@ -234,17 +230,14 @@ TEST_P(TrackingCounts, ListAndCountCoverTheGroupsInUse)
     EXPECT_EQ(window->GetSQLMaxParametersForTrackedCueData(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, TrackingCounts,
-    ::testing::Values(CountCase{"ChannelAlone_TrackedOnlyFixture0_CueDataEveryFixture", 5, 0, 3, 7},
-                      CountCase{"ChannelAndFixture", 5, 2, 7, 7},
-                      CountCase{"FixtureWhoseRowsHoldNone", 0, 9, 0, 0},
-                      CountCase{"NoRows", 6, 0, 100, 100},
-                      CountCase{"StoredCountAbove100ReadsAs100", 8, 0, 100, 100},
-                      CountCase{"BothZero", 0, 0, 100, 100},
-                      CountCase{"NegativeChannel", -5, 0, 100, 100},
-                      CountCase{"NegativeFixture", 5, -2, 100, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, TrackingCounts,
+                         ::testing::Values(CountCase{"ChannelAlone_TrackedOnlyFixture0_CueDataEveryFixture", 5, 0, 3, 7},
+                                           CountCase{"ChannelAndFixture", 5, 2, 7, 7},
+                                           CountCase{"FixtureWhoseRowsHoldNone", 0, 9, 0, 0}, CountCase{"NoRows", 6, 0, 100, 100},
+                                           CountCase{"StoredCountAbove100ReadsAs100", 8, 0, 100, 100},
+                                           CountCase{"BothZero", 0, 0, 100, 100}, CountCase{"NegativeChannel", -5, 0, 100, 100},
+                                           CountCase{"NegativeFixture", 5, -2, 100, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tracking, WholeTableMaximum)
 {
@@ -412,8 +405,7 @@ TEST_P(TrackingProgress, OnePercentagePerPairTruncated)
 
 INSTANTIATE_TEST_SUITE_P(Pairs, TrackingProgress,
                          ::testing::Values(ProgressCase{0, {}}, ProgressCase{1, {0}}, ProgressCase{3, {0, 50, 100}},
-                                           ProgressCase{4, {0, 33, 66, 100}},
-                                           ProgressCase{5, {0, 25, 50, 75, 100}}));
+                                           ProgressCase{4, {0, 33, 66, 100}}, ProgressCase{5, {0, 25, 50, 75, 100}}));
 
 TEST(TrackingPass, LogsItsModeAndEachPair)
 {

@@ -35,14 +35,12 @@ TEST_P(AppFontsSubstitutionTest, NamedFontsAreDrawnWithTheirMetricCompatibleFont
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, AppFontsSubstitutionTest,
-                         ::testing::Values(Substitution{"System", "Liberation Sans"},
-                                           Substitution{"Arial", "Liberation Sans"},
+                         ::testing::Values(Substitution{"System", "Liberation Sans"}, Substitution{"Arial", "Liberation Sans"},
                                            Substitution{"Helvetica", "Liberation Sans"},
                                            Substitution{"Times", "Liberation Serif"},
                                            Substitution{"Times New Roman", "Liberation Serif"},
                                            Substitution{"Courier", "Liberation Mono"},
-                                           Substitution{"Courier New", "Liberation Mono"},
-                                           Substitution{"Verdana", "DejaVu Sans"},
+                                           Substitution{"Courier New", "Liberation Mono"}, Substitution{"Verdana", "DejaVu Sans"},
                                            Substitution{"Monaco", "DejaVu Sans Mono"}));
 
 TEST(AppFontsTest, InstallingAgainKeepsOneSubstituteForEachName)

@@ -25,14 +25,10 @@ void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 QWidget* makeControl(Kind kind, const QString& caption, QWidget* parent)
 {
     switch (kind) {
-    case Kind::Push:
-        return new QPushButton(caption, parent);
-    case Kind::Check:
-        return new QCheckBox(caption, parent);
-    case Kind::Radio:
-        return new QRadioButton(caption, parent);
-    case Kind::Label:
-        return new QLabel(caption, parent);
+    case Kind::Push: return new QPushButton(caption, parent);
+    case Kind::Check: return new QCheckBox(caption, parent);
+    case Kind::Radio: return new QRadioButton(caption, parent);
+    case Kind::Label: return new QLabel(caption, parent);
     case Kind::WrappedLabel: {
         auto* l = new QLabel(caption, parent);
         l->setWordWrap(true);
@@ -75,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"LabelWideEnough", Kind::Label, "Recent :", {74, 20}, true},
                       FitCase{"LabelTooNarrow", Kind::Label, "Camera Status : Disconnected", {120, 20}, false},
                       FitCase{"LabelTooLow", Kind::Label, "Recent :", {74, 9}, false},
-                      FitCase{"WrappedLabelOnThreeLines", Kind::WrappedLabel, "one two three four five six",
-                              {80, 52}, true},
+                      FitCase{"WrappedLabelOnThreeLines", Kind::WrappedLabel, "one two three four five six", {80, 52}, true},
                       FitCase{"WrappedLabelTooLow", Kind::WrappedLabel, "one two three four five six", {80, 20}, false},
                       FitCase{"WrappedLabelWordTooLong", Kind::WrappedLabel, "Incomprehensibilities", {60, 52}, false}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });

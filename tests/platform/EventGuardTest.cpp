@@ -59,8 +59,8 @@ TEST_F(EventGuardTest, DefaultHandlerLogsAndTellsTheUser)
     ScriptedPrompts prompts;
     ScopedPrompts scope(prompts);
     DebugLog::Capture log;
-    EXPECT_FALSE(EventGuard::Run(QStringLiteral("windMain.Timer_Action"),
-                                 [] { throw IOException(QStringLiteral("disk gone")); }));
+    EXPECT_FALSE(
+        EventGuard::Run(QStringLiteral("windMain.Timer_Action"), [] { throw IOException(QStringLiteral("disk gone")); }));
     EXPECT_EQ(log.lines(),
               QStringList{QStringLiteral("EventGuard.Run - Unhandled IOException in windMain.Timer_Action : disk gone")});
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("An unexpected error occurred (IOException).\ndisk gone")});
@@ -82,9 +82,8 @@ TEST_F(EventGuardTest, DefaultHandlerOffTheMainThreadQueuesTheMessage)
 TEST_F(EventGuardTest, AFailingHandlerDoesNotEscape)
 {
     DebugLog::Capture log;
-    EventGuard::SetUnhandledExceptionHandler([](const EventGuard::UnhandledError&) -> bool {
-        throw std::runtime_error("handler broke");
-    });
+    EventGuard::SetUnhandledExceptionHandler(
+        [](const EventGuard::UnhandledError&) -> bool { throw std::runtime_error("handler broke"); });
     EXPECT_NO_THROW(EventGuard::Run(QStringLiteral("x"), [] { throw OrvException(); }));
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("EventGuard.Run - the unhandled-exception handler failed in x")});
 }

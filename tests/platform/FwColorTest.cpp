@@ -24,19 +24,19 @@ TEST_P(ColorTextTest, ReadsLiteralAndHexTexts)
     }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ColorTextTest,
-    ::testing::Values(ColorTextCase{"&cFF686600", true, FwColor(255, 104, 102, 0)},
-                      ColorTextCase{"&c9FC5FF00", true, FwColor(0x9F, 0xC5, 0xFF, 0)},
-                      ColorTextCase{"&h009FC5FF", true, FwColor(0x9F, 0xC5, 0xFF, 0)},
-                      ColorTextCase{"&H00ff6866", true, FwColor(255, 104, 102, 0)},
-                      ColorTextCase{"&cff0000", true, FwColor(255, 0, 0, 0)},
-                      ColorTextCase{"&C12345680", true, FwColor(0x12, 0x34, 0x56, 0x80)},
-                      ColorTextCase{"&h80123456", true, FwColor(0x12, 0x34, 0x56, 0x80)},
-                      ColorTextCase{"&h00000000", true, FwColor(0, 0, 0, 0)},
-                      ColorTextCase{"&hFF0000", true, FwColor(255, 0, 0, 0)},
-                      ColorTextCase{"&c9FC5F", false, {}}, ColorTextCase{"&c9FC5FF0", false, {}},
-                      ColorTextCase{"&x9FC5FF00", false, {}}, ColorTextCase{"9FC5FF00", false, {}},
-                      ColorTextCase{"&cGGC5FF00", false, {}}, ColorTextCase{"&c+FC5FF0", false, {}},
-                      ColorTextCase{"", false, {}}));
+                         ::testing::Values(ColorTextCase{"&cFF686600", true, FwColor(255, 104, 102, 0)},
+                                           ColorTextCase{"&c9FC5FF00", true, FwColor(0x9F, 0xC5, 0xFF, 0)},
+                                           ColorTextCase{"&h009FC5FF", true, FwColor(0x9F, 0xC5, 0xFF, 0)},
+                                           ColorTextCase{"&H00ff6866", true, FwColor(255, 104, 102, 0)},
+                                           ColorTextCase{"&cff0000", true, FwColor(255, 0, 0, 0)},
+                                           ColorTextCase{"&C12345680", true, FwColor(0x12, 0x34, 0x56, 0x80)},
+                                           ColorTextCase{"&h80123456", true, FwColor(0x12, 0x34, 0x56, 0x80)},
+                                           ColorTextCase{"&h00000000", true, FwColor(0, 0, 0, 0)},
+                                           ColorTextCase{"&hFF0000", true, FwColor(255, 0, 0, 0)},
+                                           ColorTextCase{"&c9FC5F", false, {}}, ColorTextCase{"&c9FC5FF0", false, {}},
+                                           ColorTextCase{"&x9FC5FF00", false, {}}, ColorTextCase{"9FC5FF00", false, {}},
+                                           ColorTextCase{"&cGGC5FF00", false, {}}, ColorTextCase{"&c+FC5FF0", false, {}},
+                                           ColorTextCase{"", false, {}}));
 
 TEST(FwColor, WritesBothTextFormsUpperCase)
 {

@@ -14,10 +14,7 @@ struct WidthsCase {
     std::vector<int64_t> expected; // viewport 400 wide
 };
 
-void PrintTo(const WidthsCase& c, std::ostream* os)
-{
-    *os << '"' << c.widths << "\" x" << c.columns;
-}
+void PrintTo(const WidthsCase& c, std::ostream* os) { *os << '"' << c.widths << "\" x" << c.columns; }
 
 class ColumnWidthsLayout : public ::testing::TestWithParam<WidthsCase> {};
 
@@ -36,13 +33,10 @@ TEST_P(ColumnWidthsLayout, GivesActualWidths)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnWidthsLayout,
-    ::testing::Values(WidthsCase{"100,50,80", 3, {100, 50, 80}},
-                      WidthsCase{"25%,50%", 2, {100, 200}},
-                      WidthsCase{"100,*", 2, {100, 300}},
-                      WidthsCase{"100,*,3*", 3, {100, 75, 225}},
-                      WidthsCase{"", 2, {200, 200}},
-                      WidthsCase{"50", 3, {50, 175, 175}},
-                      WidthsCase{"300,300,*", 3, {300, 300, 0}}));
+                         ::testing::Values(WidthsCase{"100,50,80", 3, {100, 50, 80}}, WidthsCase{"25%,50%", 2, {100, 200}},
+                                           WidthsCase{"100,*", 2, {100, 300}}, WidthsCase{"100,*,3*", 3, {100, 75, 225}},
+                                           WidthsCase{"", 2, {200, 200}}, WidthsCase{"50", 3, {50, 175, 175}},
+                                           WidthsCase{"300,300,*", 3, {300, 300, 0}}));
 
 class FwListBoxFixture : public ::testing::Test {
 protected:
@@ -68,7 +62,7 @@ TEST_F(FwListBoxFixture, HitTestsGiveMinusOneOutsideTheCells)
     EXPECT_EQ(box.RowFromXY(10, h + 5), 0);
     EXPECT_EQ(box.RowFromXY(10, h + 45), 2);
     EXPECT_EQ(box.ColumnFromXY(150, h + 5), 1);
-    EXPECT_EQ(box.RowFromXY(10, h - 2), -1);  // header
+    EXPECT_EQ(box.RowFromXY(10, h - 2), -1);     // header
     EXPECT_EQ(box.ColumnFromXY(285, h + 5), -1); // right of the last column
     box.ScrollPosition(3);
     EXPECT_EQ(box.RowFromXY(10, h + 5), 3);

@@ -23,9 +23,10 @@ TEST_P(MidTest, CountsFromOne)
     EXPECT_EQ(fw::Mid(QString::fromUtf8(c.text), c.start, c.length), QString::fromUtf8(c.expected));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, MidTest,
-    ::testing::Values(MidCase{"Hello", 1, 1, "H"}, MidCase{"Hello", 2, 3, "ell"}, MidCase{"Hello", 2, -1, "ello"},
-                      MidCase{"Hello", 5, 10, "o"}, MidCase{"Hello", 6, 1, ""}, MidCase{"Hello", 3, 0, ""},
-                      MidCase{"", 1, 1, ""}, MidCase{"Héllo", 2, 1, "é"}));
+                         ::testing::Values(MidCase{"Hello", 1, 1, "H"}, MidCase{"Hello", 2, 3, "ell"},
+                                           MidCase{"Hello", 2, -1, "ello"}, MidCase{"Hello", 5, 10, "o"},
+                                           MidCase{"Hello", 6, 1, ""}, MidCase{"Hello", 3, 0, ""}, MidCase{"", 1, 1, ""},
+                                           MidCase{"Héllo", 2, 1, "é"}));
 
 TEST(FwText, LeftAndRightClampToTheText)
 {
@@ -58,10 +59,11 @@ TEST_P(InStrTest, OneBasedCaseInsensitiveZeroWhenAbsent)
     }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, InStrTest,
-    ::testing::Values(InStrCase{1, "Hello World", "World", 7}, InStrCase{1, "Hello World", "world", 7},
-                      InStrCase{1, "Hello", "h", 1}, InStrCase{1, "Hello", "x", 0}, InStrCase{1, "", "x", 0},
-                      InStrCase{1, "Hello", "", 0}, InStrCase{4, "a,b,c,d", ",", 4}, InStrCase{5, "a,b,c,d", ",", 6},
-                      InStrCase{8, "a,b,c,d", ",", 0}, InStrCase{0, "abc", "c", 3}));
+                         ::testing::Values(InStrCase{1, "Hello World", "World", 7}, InStrCase{1, "Hello World", "world", 7},
+                                           InStrCase{1, "Hello", "h", 1}, InStrCase{1, "Hello", "x", 0}, InStrCase{1, "", "x", 0},
+                                           InStrCase{1, "Hello", "", 0}, InStrCase{4, "a,b,c,d", ",", 4},
+                                           InStrCase{5, "a,b,c,d", ",", 6}, InStrCase{8, "a,b,c,d", ",", 0},
+                                           InStrCase{0, "abc", "c", 3}));
 
 TEST(FwText, InStrBIsCaseSensitive)
 {
@@ -89,11 +91,12 @@ TEST_P(FieldTest, NthFieldAndCountFields)
     EXPECT_EQ(fw::CountFields(text, sep), c.count);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FieldTest,
-    ::testing::Values(FieldCase{"a,b,c", ",", 1, "a", 3}, FieldCase{"a,b,c", ",", 3, "c", 3},
-                      FieldCase{"a,b,c", ",", 4, "", 3}, FieldCase{"a,b,c", ",", 0, "", 3},
-                      FieldCase{"a,,c", ",", 2, "", 3}, FieldCase{"a,b,", ",", 3, "", 3},
-                      FieldCase{"abc", ",", 1, "abc", 1}, FieldCase{"", ",", 1, "", 0},
-                      FieldCase{"1 AND 2 and 3", " and ", 3, "3", 3}, FieldCase{"x::y::z", "::", 2, "y", 3}));
+                         ::testing::Values(FieldCase{"a,b,c", ",", 1, "a", 3}, FieldCase{"a,b,c", ",", 3, "c", 3},
+                                           FieldCase{"a,b,c", ",", 4, "", 3}, FieldCase{"a,b,c", ",", 0, "", 3},
+                                           FieldCase{"a,,c", ",", 2, "", 3}, FieldCase{"a,b,", ",", 3, "", 3},
+                                           FieldCase{"abc", ",", 1, "abc", 1}, FieldCase{"", ",", 1, "", 0},
+                                           FieldCase{"1 AND 2 and 3", " and ", 3, "3", 3},
+                                           FieldCase{"x::y::z", "::", 2, "y", 3}));
 
 // ---- Replace / ReplaceAll ---------------------------------------------------
 
@@ -107,12 +110,10 @@ TEST(FwText, ReplaceChangesTheFirstMatchIgnoringCase)
 
 TEST(FwText, ReplaceAllChangesEveryMatchIgnoringCaseWithoutRescanning)
 {
-    EXPECT_EQ(fw::ReplaceAll(QStringLiteral("Red red RED"), QStringLiteral("red"), QStringLiteral("x")),
-              QStringLiteral("x x x"));
+    EXPECT_EQ(fw::ReplaceAll(QStringLiteral("Red red RED"), QStringLiteral("red"), QStringLiteral("x")), QStringLiteral("x x x"));
     // The replacement is not searched again.
     EXPECT_EQ(fw::ReplaceAll(QStringLiteral("aaa"), QStringLiteral("a"), QStringLiteral("aa")), QStringLiteral("aaaaaa"));
-    EXPECT_EQ(fw::ReplaceAll(QStringLiteral("a&b&c"), QStringLiteral("&"), QStringLiteral("&&")),
-              QStringLiteral("a&&b&&c"));
+    EXPECT_EQ(fw::ReplaceAll(QStringLiteral("a&b&c"), QStringLiteral("&"), QStringLiteral("&&")), QStringLiteral("a&&b&&c"));
 }
 
 // ---- Val ---------------------------------------------------------------------
@@ -124,18 +125,15 @@ struct ValCase {
 void PrintTo(const ValCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ValTest : public ::testing::TestWithParam<ValCase> {};
-TEST_P(ValTest, ReadsTheLeadingNumber)
-{
-    EXPECT_DOUBLE_EQ(fw::Val(QString::fromUtf8(GetParam().text)), GetParam().expected);
-}
+TEST_P(ValTest, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(fw::Val(QString::fromUtf8(GetParam().text)), GetParam().expected); }
 INSTANTIATE_TEST_SUITE_P(Cases, ValTest,
-    ::testing::Values(ValCase{"12", 12}, ValCase{"23s", 23}, ValCase{"2.5x", 2.5}, ValCase{"  7", 7},
-                      ValCase{"-1.5", -1.5}, ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"-.25", -0.25},
-                      ValCase{"5.", 5}, ValCase{"1.2.3", 1.2}, ValCase{"1,000", 1}, ValCase{"1e3", 1000},
-                      ValCase{"2E-1x", 0.2}, ValCase{"3e", 3}, ValCase{"3e+", 3}, ValCase{"abc", 0},
-                      ValCase{"", 0}, ValCase{"-", 0}, ValCase{".", 0}, ValCase{"--5", 0}, ValCase{"&hFF", 255},
-                      ValCase{"&h1g", 1}, ValCase{"&o17", 15}, ValCase{"&b101", 5}, ValCase{"&hz", 0},
-                      ValCase{"x12", 0}));
+                         ::testing::Values(ValCase{"12", 12}, ValCase{"23s", 23}, ValCase{"2.5x", 2.5}, ValCase{"  7", 7},
+                                           ValCase{"-1.5", -1.5}, ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"-.25", -0.25},
+                                           ValCase{"5.", 5}, ValCase{"1.2.3", 1.2}, ValCase{"1,000", 1}, ValCase{"1e3", 1000},
+                                           ValCase{"2E-1x", 0.2}, ValCase{"3e", 3}, ValCase{"3e+", 3}, ValCase{"abc", 0},
+                                           ValCase{"", 0}, ValCase{"-", 0}, ValCase{".", 0}, ValCase{"--5", 0},
+                                           ValCase{"&hFF", 255}, ValCase{"&h1g", 1}, ValCase{"&o17", 15}, ValCase{"&b101", 5},
+                                           ValCase{"&hz", 0}, ValCase{"x12", 0}));
 
 TEST(FwText, ValIntCutsTowardsZero)
 {
@@ -155,9 +153,10 @@ void PrintTo(const StrCase& c, std::ostream* os) { *os << c.value; }
 class StrTest : public ::testing::TestWithParam<StrCase> {};
 TEST_P(StrTest, DefaultTextOfANumber) { EXPECT_EQ(fw::Str(GetParam().value), QString::fromUtf8(GetParam().expected)); }
 INSTANTIATE_TEST_SUITE_P(Cases, StrTest,
-    ::testing::Values(StrCase{7, "7"}, StrCase{-3, "-3"}, StrCase{0, "0"}, StrCase{-0.0, "0"}, StrCase{1.5, "1.5"},
-                      StrCase{30.25, "30.25"}, StrCase{0.1 + 0.2, "0.3"}, StrCase{1.0 / 3, "0.3333333"},
-                      StrCase{123456789, "123456789"}, StrCase{-0.5, "-0.5"}));
+                         ::testing::Values(StrCase{7, "7"}, StrCase{-3, "-3"}, StrCase{0, "0"}, StrCase{-0.0, "0"},
+                                           StrCase{1.5, "1.5"}, StrCase{30.25, "30.25"}, StrCase{0.1 + 0.2, "0.3"},
+                                           StrCase{1.0 / 3, "0.3333333"}, StrCase{123456789, "123456789"},
+                                           StrCase{-0.5, "-0.5"}));
 
 TEST(FwText, StrOfIntegersIsPlainDecimal)
 {
@@ -182,26 +181,26 @@ TEST_P(FormatTest, NumberTextByPattern)
     EXPECT_EQ(fw::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FormatTest,
-    ::testing::Values(
-        // Optional and forced digits.
-        FormatCase{12, "###", "12"}, FormatCase{0, "###", ""}, FormatCase{7, "000", "007"},
-        FormatCase{42, "000", "042"}, FormatCase{512, "000", "512"}, FormatCase{1234, "00", "1234"},
-        FormatCase{12.6, "0", "13"}, FormatCase{2.5, "0", "3"}, FormatCase{-2.5, "0", "-3"},
-        // Decimals.
-        FormatCase{0.25, "#.00", ".25"}, FormatCase{1, "#.00", "1.00"}, FormatCase{3.14159, "#.00", "3.14"},
-        FormatCase{1.005, "#.00", "1.00"}, FormatCase{0.125, "#.00", ".13"}, FormatCase{1, "##.0", "1.0"},
-        FormatCase{0.5, "####0.0", "0.5"}, FormatCase{12345.67, "####0.0", "12345.7"},
-        FormatCase{3, "#.##", "3."}, FormatCase{3.1, "#.##", "3.1"}, FormatCase{1.5, "##.##", "1.5"},
-        FormatCase{-1.5, "#.00", "-1.50"}, FormatCase{-0.001, "0.00", "0.00"},
-        // Groups, percent, signs, literals.
-        FormatCase{1234567, "#,", "1,234,567"}, FormatCase{999, "#,###", "999"},
-        FormatCase{1234.5, "#,##0.00", "1,234.50"}, FormatCase{0.123, "#.0%", "12.3%"},
-        FormatCase{0.5, "0%", "50%"}, FormatCase{5, "-0", "5"}, FormatCase{-5, "-0", "-5"},
-        FormatCase{5, "+0", "+5"}, FormatCase{-5, "+0", "-5"}, FormatCase{12, "\\$#", "$12"},
-        FormatCase{2.5, "0 m", "3 m"},
-        // Sections.
-        FormatCase{-5, "#;(#)", "(5)"}, FormatCase{5, "#;(#)", "5"}, FormatCase{0, "#;(#);\\z\\e\\r\\o", "zero"},
-        FormatCase{-5, "#;-#", "-5"}));
+                         ::testing::Values(
+                             // Optional and forced digits.
+                             FormatCase{12, "###", "12"}, FormatCase{0, "###", ""}, FormatCase{7, "000", "007"},
+                             FormatCase{42, "000", "042"}, FormatCase{512, "000", "512"}, FormatCase{1234, "00", "1234"},
+                             FormatCase{12.6, "0", "13"}, FormatCase{2.5, "0", "3"}, FormatCase{-2.5, "0", "-3"},
+                             // Decimals.
+                             FormatCase{0.25, "#.00", ".25"}, FormatCase{1, "#.00", "1.00"}, FormatCase{3.14159, "#.00", "3.14"},
+                             FormatCase{1.005, "#.00", "1.00"}, FormatCase{0.125, "#.00", ".13"}, FormatCase{1, "##.0", "1.0"},
+                             FormatCase{0.5, "####0.0", "0.5"}, FormatCase{12345.67, "####0.0", "12345.7"},
+                             FormatCase{3, "#.##", "3."}, FormatCase{3.1, "#.##", "3.1"}, FormatCase{1.5, "##.##", "1.5"},
+                             FormatCase{-1.5, "#.00", "-1.50"}, FormatCase{-0.001, "0.00", "0.00"},
+                             // Groups, percent, signs, literals.
+                             FormatCase{1234567, "#,", "1,234,567"}, FormatCase{999, "#,###", "999"},
+                             FormatCase{1234.5, "#,##0.00", "1,234.50"}, FormatCase{0.123, "#.0%", "12.3%"},
+                             FormatCase{0.5, "0%", "50%"}, FormatCase{5, "-0", "5"}, FormatCase{-5, "-0", "-5"},
+                             FormatCase{5, "+0", "+5"}, FormatCase{-5, "+0", "-5"}, FormatCase{12, "\\$#", "$12"},
+                             FormatCase{2.5, "0 m", "3 m"},
+                             // Sections.
+                             FormatCase{-5, "#;(#)", "(5)"}, FormatCase{5, "#;(#)", "5"},
+                             FormatCase{0, "#;(#);\\z\\e\\r\\o", "zero"}, FormatCase{-5, "#;-#", "-5"}));
 
 // ---- Comparison ----------------------------------------------------------------
 

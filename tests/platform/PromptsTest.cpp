@@ -101,9 +101,10 @@ TEST_P(QtPromptsDialog, AnswersTheButtonPressed)
     EXPECT_EQ(info, d.explanation);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, QtPromptsDialog,
-    ::testing::Values(ButtonCase{"Replace", Prompts::Button::Action}, ButtonCase{"Cancel", Prompts::Button::Cancel},
-                      ButtonCase{"Merge", Prompts::Button::Alternate},
-                      ButtonCase{"(closed)", Prompts::Button::Cancel}));
+                         ::testing::Values(ButtonCase{"Replace", Prompts::Button::Action},
+                                           ButtonCase{"Cancel", Prompts::Button::Cancel},
+                                           ButtonCase{"Merge", Prompts::Button::Alternate},
+                                           ButtonCase{"(closed)", Prompts::Button::Cancel}));
 
 TEST(QtPrompts, MessageBoxShowsTheText)
 {

@@ -62,37 +62,48 @@ TEST_P(QtPromptsFromWorker, AnswersWithoutWaitingLogsAndPostsOnlyMessages)
 const QString kReplace = QStringLiteral("Replace the data?");
 const QString kReplaceLogged = kReplace + QStringLiteral(" The show holds data of another console.");
 
-INSTANTIATE_TEST_SUITE_P(Calls, QtPromptsFromWorker,
+INSTANTIATE_TEST_SUITE_P(
+    Calls, QtPromptsFromWorker,
     ::testing::Values(
         WorkerCallCase{"MessageBox",
-                       [](QtPrompts& p) { p.MsgBox(QStringLiteral("Universe Update Error !")); return QString(); },
-                       QString(), {QStringLiteral("Universe Update Error !")},
+                       [](QtPrompts& p) {
+                           p.MsgBox(QStringLiteral("Universe Update Error !"));
+                           return QString();
+                       },
+                       QString(),
+                       {QStringLiteral("Universe Update Error !")},
                        QStringLiteral("QtPrompts - message from a worker thread : Universe Update Error !")},
         WorkerCallCase{"DialogWithOnlyItsActionButton",
                        [](QtPrompts& p) { return buttonName(p.ShowDialog(question(false, false))); },
-                       QStringLiteral("Action"), {kReplace},
+                       QStringLiteral("Action"),
+                       {kReplace},
                        QStringLiteral("QtPrompts - message from a worker thread : ") + kReplaceLogged},
         WorkerCallCase{"QuestionWithCancel",
                        [](QtPrompts& p) { return buttonName(p.ShowDialog(question(true, false))); },
-                       QStringLiteral("Action"), {},
+                       QStringLiteral("Action"),
+                       {},
                        QStringLiteral("QtPrompts - question from a worker thread answered Replace : ") + kReplaceLogged},
         WorkerCallCase{"QuestionWithAlternate",
                        [](QtPrompts& p) { return buttonName(p.ShowDialog(question(false, true))); },
-                       QStringLiteral("Action"), {},
+                       QStringLiteral("Action"),
+                       {},
                        QStringLiteral("QtPrompts - question from a worker thread answered Replace : ") + kReplaceLogged},
         WorkerCallCase{"OpenFile",
                        [](QtPrompts& p) { return p.OpenFile(QStringLiteral("Open Show"), QStringLiteral("/tmp"), {}); },
-                       QString(), {},
+                       QString(),
+                       {},
                        QStringLiteral("QtPrompts - file chooser from a worker thread answered cancelled : Open Show")},
         WorkerCallCase{"SaveFile",
                        [](QtPrompts& p) {
                            return p.SaveFile(QStringLiteral("Save Show"), QStringLiteral("/tmp"), QStringLiteral("a.orv"), {});
                        },
-                       QString(), {},
+                       QString(),
+                       {},
                        QStringLiteral("QtPrompts - file chooser from a worker thread answered cancelled : Save Show")},
         WorkerCallCase{"SelectFolder",
                        [](QtPrompts& p) { return p.SelectFolder(QStringLiteral("Export To"), QStringLiteral("/tmp")); },
-                       QString(), {},
+                       QString(),
+                       {},
                        QStringLiteral("QtPrompts - folder chooser from a worker thread answered cancelled : Export To")}),
     [](const ::testing::TestParamInfo<WorkerCallCase>& info) { return std::string(info.param.name); });
 

@@ -16,15 +16,15 @@ protected:
         ribbon.HideButtonLeft = 99999;
         auto rig = std::make_shared<RibbonTab>("RigData", "Rig Data (&1)");
         auto edit = std::make_shared<RibbonSection>("Edit", "Edit Rig");
-        edit->Buttons.push_back(std::make_shared<RibbonButton>("AddFixture", "Add Fixtures", QImage(), QImage(), 0,
-                                                               false, false, true, true, QString(), QImage()));
+        edit->Buttons.push_back(std::make_shared<RibbonButton>("AddFixture", "Add Fixtures", QImage(), QImage(), 0, false, false,
+                                                               true, true, QString(), QImage()));
         edit->Buttons.push_back(std::make_shared<RibbonButton>());
-        auto disabled = std::make_shared<RibbonButton>("DeleteFixture", "Delete", QImage(), QImage(), 0, false, false,
-                                                       true, true, QString(), QImage());
+        auto disabled = std::make_shared<RibbonButton>("DeleteFixture", "Delete", QImage(), QImage(), 0, false, false, true, true,
+                                                       QString(), QImage());
         disabled->Enabled = false;
         edit->Buttons.push_back(disabled);
-        edit->Buttons.push_back(std::make_shared<RibbonButton>("CueList", "Cue List", QImage(), QImage(), 0, false,
-                                                               true, true, true, QString(), QImage()));
+        edit->Buttons.push_back(std::make_shared<RibbonButton>("CueList", "Cue List", QImage(), QImage(), 0, false, true, true,
+                                                               true, QString(), QImage()));
         rig->Sections.push_back(edit);
         ribbon.Tabs.push_back(rig);
         auto cues = std::make_shared<RibbonTab>("CueList", "Cue List (&4)");
@@ -103,18 +103,18 @@ TEST_F(RibbonCanvasTest, HideButtonCollapsesAndRestores)
 TEST_F(RibbonCanvasTest, CaptionsWrapOntoTwoLinesWithinTheButtonOnEveryTab)
 {
     auto docs = std::make_shared<RibbonSection>("Documentation", "Documentation");
-    docs->Buttons.push_back(std::make_shared<RibbonButton>("SetFirstUsedCue", "Set First Used Cue", QImage(), QImage(),
-                                                           80, false, true, true, true, QString(), QImage()));
-    docs->Buttons.push_back(std::make_shared<RibbonButton>("UpdateFromConsolePatch", "Update From Patch", QImage(),
-                                                           QImage(), 90, false, false, true, true, QString(), QImage()));
+    docs->Buttons.push_back(std::make_shared<RibbonButton>("SetFirstUsedCue", "Set First Used Cue", QImage(), QImage(), 80, false,
+                                                           true, true, true, QString(), QImage()));
+    docs->Buttons.push_back(std::make_shared<RibbonButton>("UpdateFromConsolePatch", "Update From Patch", QImage(), QImage(), 90,
+                                                           false, false, true, true, QString(), QImage()));
     ribbon.Tabs[1]->Sections.push_back(docs);
     EXPECT_TRUE(CaptionsFit(&ribbon));
 
     QStringList owners;
     for (const DrawnCaption& c : ribbon.DrawnCaptions())
         owners << c.owner;
-    for (const char* owner : {"tab CueList", "section Edit", "section Documentation", "button SetFirstUsedCue",
-                              "button AddFixture"})
+    for (const char* owner :
+         {"tab CueList", "section Edit", "section Documentation", "button SetFirstUsedCue", "button AddFixture"})
         EXPECT_TRUE(owners.contains(owner)) << owner;
 
     ribbon.SetValue(1);

@@ -18,9 +18,9 @@ QTextCharFormat formatAt(const QTextDocument& doc, const QString& word)
 
 TEST(RtfReaderTest, ReadsParagraphsStylesAndAlignment)
 {
-    const QByteArray rtf =
-        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Helvetica;}}{\\colortbl;\\red255\\green0\\blue0;}"
-        "\\pard\\qc\\b\\fs32 Title\\b0\\par\n\\pard\\ql\\fs20 Plain \\i slanted\\i0  and \\ul marked\\ulnone . Caf\\'e9\\par}";
+    const QByteArray rtf
+        = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Helvetica;}}{\\colortbl;\\red255\\green0\\blue0;}"
+          "\\pard\\qc\\b\\fs32 Title\\b0\\par\n\\pard\\ql\\fs20 Plain \\i slanted\\i0  and \\ul marked\\ulnone . Caf\\'e9\\par}";
     QTextDocument doc;
     ASSERT_TRUE(ReadRtf(rtf, &doc));
     EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("Title\nPlain slanted and marked. Caf\u00e9\n"));

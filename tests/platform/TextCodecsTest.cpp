@@ -27,7 +27,8 @@ TEST(TextCodecs, Windows1252KnownCharacters)
               QStringLiteral("\u20AC\u2026\u201C\u201D\u00E9\u00FF"));
     EXPECT_EQ(TextCodecs::DecodeWindows1252(QByteArray("\x81\x8D\x8F\x90\x9D")),
               QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
-    EXPECT_EQ(TextCodecs::EncodeWindows1252(QStringLiteral("\u20AC5 caf\u00E9")), QByteArray("\x80" "5 caf\xE9"));
+    EXPECT_EQ(TextCodecs::EncodeWindows1252(QStringLiteral("\u20AC5 caf\u00E9")), QByteArray("\x80"
+                                                                                             "5 caf\xE9"));
 }
 
 TEST(TextCodecs, EveryByteSurvivesARoundTrip)

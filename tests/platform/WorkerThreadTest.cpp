@@ -132,15 +132,16 @@ TEST_P(WorkerErrorTest, AnyExceptionEndsWithErrorAndKeepsTheMessage)
     EXPECT_EQ(w.ErrorMessage(), QString::fromUtf8(c.message));
     EXPECT_EQ(w.cleanUps, 1);
     EXPECT_EQ(w.cleanUpState.load(), WorkerThread::State::EndedWithError);
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("thrdTestImport.Run - ended with error : ") + QString::fromUtf8(c.message)});
+    EXPECT_EQ(log.lines(),
+              QStringList{QStringLiteral("thrdTestImport.Run - ended with error : ") + QString::fromUtf8(c.message)});
 }
-INSTANTIATE_TEST_SUITE_P(Cases, WorkerErrorTest,
-    ::testing::Values(
-        ErrorCase{"Database", [] { throw DatabaseException(QStringLiteral("disk I/O error"), 10); }, "DatabaseException",
-                  "disk I/O error"},
-        ErrorCase{"Std", [] { throw std::out_of_range("index 7"); }, "std::out_of_range", "index 7"},
-        ErrorCase{"NoMessage", [] { throw OrvException(); }, "OrvException", "OrvException"},
-        ErrorCase{"Unknown", [] { throw 42; }, "Unknown Exception", "Unknown Exception"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkerErrorTest,
+    ::testing::Values(ErrorCase{"Database", [] { throw DatabaseException(QStringLiteral("disk I/O error"), 10); },
+                                "DatabaseException", "disk I/O error"},
+                      ErrorCase{"Std", [] { throw std::out_of_range("index 7"); }, "std::out_of_range", "index 7"},
+                      ErrorCase{"NoMessage", [] { throw OrvException(); }, "OrvException", "OrvException"},
+                      ErrorCase{"Unknown", [] { throw 42; }, "Unknown Exception", "Unknown Exception"}));
 
 TEST(WorkerThread, DestroyingARunningWorkerStopsItFirst)
 {

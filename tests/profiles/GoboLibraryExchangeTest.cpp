@@ -71,8 +71,9 @@ TEST_F(GoboImportTest, FilesOfAnotherVersionOrWithoutVersionAreRefusedUntouched)
         int version;
         QString message;
     };
-    for (const Case& c : {Case{2, "Gobo Library created with an earlier software version.\nIt is not possible to use this database."},
-                          Case{4, "Gobo Library created with an newer software version.\nIt is not possible to use this database."}}) {
+    for (const Case& c :
+         {Case{2, "Gobo Library created with an earlier software version.\nIt is not possible to use this database."},
+          Case{4, "Gobo Library created with an newer software version.\nIt is not possible to use this database."}}) {
         const QString path = makeSource(c.version, {{"New", "Rosco", {"1"}, 5}});
         const QByteArray before = fileHash(path);
         prompts.clear();
@@ -127,8 +128,11 @@ TEST_F(GoboImportTest, CancelForAllLeavesLaterConflictsButStillAddsNewGobos)
     addLibraryGobo({"B", "Rosco", {"2"}, 1});
     // Another maker's gobo that shares the non-empty second reference is the same gobo.
     addLibraryGobo({"C", "Lee", {"x", "R2"}, 1});
-    const QString path = makeSource(3, {{"A2", "Rosco", {"1"}, 2}, {"B2", "Rosco", {"2"}, 2}, {"C2", "Apollo", {"y", "R2"}, 2},
-                                        {"D", "Rosco", {"4"}, 2}, {"D twin", "Rosco", {"4"}, 3}});
+    const QString path = makeSource(3, {{"A2", "Rosco", {"1"}, 2},
+                                        {"B2", "Rosco", {"2"}, 2},
+                                        {"C2", "Apollo", {"y", "R2"}, 2},
+                                        {"D", "Rosco", {"4"}, 2},
+                                        {"D twin", "Rosco", {"4"}, 3}});
     dialogs.answers = {5};
     runImport(path);
     EXPECT_EQ(dialogs.asked, QStringList({"import:A|A2"}));
@@ -166,10 +170,10 @@ TEST_F(GE, ShowReconciliationAddsMissingGobosAndSettlesConflicts)
     }
     EXPECT_EQ(dialogs.asked, QStringList({"show:Lib A|Show A", "show:Lib B|Show B"}));
     // Show A's version went to the library, the library's B to the show.
-    EXPECT_EQ(libraryGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Lib C:Rosco:10", "New 1:GAM:1", "New 2:GAM:1",
-                                           "New 3:GAM:1"}));
-    EXPECT_EQ(showGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Show C:Rosco:10", "New 1:GAM:1",
-                                        "New 1 twin:GAM:1", "New 2:GAM:1", "New 3:GAM:1"}));
+    EXPECT_EQ(libraryGobos(),
+              QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Lib C:Rosco:10", "New 1:GAM:1", "New 2:GAM:1", "New 3:GAM:1"}));
+    EXPECT_EQ(showGobos(), QStringList({"Show A:Rosco:20", "Lib B:Rosco:10", "Show C:Rosco:10", "New 1:GAM:1", "New 1 twin:GAM:1",
+                                        "New 2:GAM:1", "New 3:GAM:1"}));
     EXPECT_EQ(value(*library, "SELECT Catagory FROM GoboLib WHERE Title = 'New 1'"), "Breakup");
     EXPECT_NE(value(*show.db, "SELECT UUID FROM Gobo_GoboLib WHERE Title = 'Lib B'"), libraryUUID);
     EXPECT_EQ(value(*library, "SELECT UUID FROM GoboLib WHERE Title = 'Lib B'"), libraryUUID);
@@ -237,7 +241,7 @@ TEST_F(GE, CopyIntoTheShowFollowsTheLibraryAndShowLookups)
 {
     addLibraryGobo({"Star", "Rosco", {"77"}, 1, "", QByteArray("img")});
     addLibraryGobo({"Other maker", "Lee", {"L1", "", "77"}, 2}); // R in its Reference3
-    addLibraryGobo({"Not named", "Lee", {"77"}, 3});            // another maker's Reference1 does not count
+    addLibraryGobo({"Not named", "Lee", {"77"}, 3});             // another maker's Reference1 does not count
     {
         ScopedPrompts scoped(prompts);
         GoboLibraryExchange::AddGoboToShowDB(*this, "", "77", false);
@@ -247,8 +251,9 @@ TEST_F(GE, CopyIntoTheShowFollowsTheLibraryAndShowLookups)
     }
     EXPECT_EQ(showGobos(), QStringList({"Star:Rosco:1", "Other maker:Lee:2"}));
     EXPECT_EQ(dirty, 2);
-    EXPECT_EQ(value(*show.db, "SELECT hex(Image) || '/' || ifnull(InternalMatchFlag, 'null') FROM Gobo_GoboLib WHERE Title = 'Star'"),
-              QString(QByteArray("img").toHex().toUpper()) + "/null");
+    EXPECT_EQ(
+        value(*show.db, "SELECT hex(Image) || '/' || ifnull(InternalMatchFlag, 'null') FROM Gobo_GoboLib WHERE Title = 'Star'"),
+        QString(QByteArray("img").toHex().toUpper()) + "/null");
 
     // Held copies are not copied again; a rewrite refreshes only the first one, with a new UUID.
     const QString uuid = value(*show.db, "SELECT UUID FROM Gobo_GoboLib WHERE Title = 'Star'");
@@ -327,8 +332,9 @@ TEST_F(GE, RemovingUnusedGobosKeepsEveryGoboALoadNames)
     DebugLog::Capture log;
     GoboLibraryExchange::RemoveUnusedGobosFromShowGoboDatabase(*this);
     EXPECT_EQ(showGobos(), QStringList({"In load:Rosco:1", "In profile load:Rosco:1", "Beyond count:Rosco:1", "No maker::1"}));
-    EXPECT_EQ(log.lines(), QStringList({"RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Rosco Unused",
-                                        "RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Lee Wrong maker"}));
+    EXPECT_EQ(log.lines(),
+              QStringList({"RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Rosco Unused",
+                           "RemoveUnusedGobosFromShowGoboDatabase - Removed Unused Gobo from show : Lee Wrong maker"}));
 
     show.exec("DELETE FROM WheelLoad");
     show.exec("DELETE FROM Profile_WheelLoad");
@@ -383,7 +389,8 @@ protected:
         addLibraryGobo({"C", "Rosco", {""}, 1});
         addLibraryGobo({"D", "Lee", {"", "", "X2"}, 1});
         addLibraryGobo({"E", "Lee", {"Q", "", "", "", "", "", "", "", "", "R1"}, 1});
-        ASSERT_TRUE(library->SQLExecute("INSERT INTO GoboLib (Title, Manufacturer, UUID) VALUES ('N', 'Rosco', 'n')")); // NULL refs
+        ASSERT_TRUE(
+            library->SQLExecute("INSERT INTO GoboLib (Title, Manufacturer, UUID) VALUES ('N', 'Rosco', 'n')")); // NULL refs
     }
     QStringList titles(const RecordSetPtr& rs)
     {
@@ -403,7 +410,8 @@ protected:
 
 TEST_F(GoboMatchingRulesTest, MergeAndReconciliationLookup)
 {
-    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Rosco", {"R1"}, 0}))), QStringList({"A"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Rosco", {"R1"}, 0}))),
+              QStringList({"A"}));
     // A non-empty second reference matches any maker's, in the same column only.
     EXPECT_EQ(titles(GoboLibraryExchange::SelectLibraryMatches(*library, *showRow({"q", "Apollo", {"Z", "X2"}, 0}))),
               QStringList({"B"}));
@@ -423,7 +431,8 @@ TEST_F(GoboMatchingRulesTest, CopyIntoTheShowLookups)
     addShowGobo({"copy by ref10", "Other", {"", "", "", "", "", "", "", "", "", "R1"}, 0});
     addShowGobo({"copy by ref1", "Rosco", {"Q"}, 0});
     addShowGobo({"crosswise", "Rosco", {"R1"}, 0});
-    EXPECT_EQ(titles(GoboLibraryExchange::SelectShowCopies(*show.db, "Rosco", *e)), QStringList({"copy by ref10", "copy by ref1"}));
+    EXPECT_EQ(titles(GoboLibraryExchange::SelectShowCopies(*show.db, "Rosco", *e)),
+              QStringList({"copy by ref10", "copy by ref1"}));
 }
 
 TEST_F(GoboMatchingRulesTest, RefreshAfterAnEditLookups)

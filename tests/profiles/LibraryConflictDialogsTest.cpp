@@ -31,9 +31,11 @@ struct Rows {
     Rows(double libraryStamp, double otherStamp, const QByteArray& image = {})
     {
         EXPECT_TRUE(db->CreateDatabase());
-        EXPECT_TRUE(db->SQLExecute("CREATE TABLE G (rowID integer PRIMARY KEY, Title varchar, Name varchar, Manufacturer varchar, "
-                                   "Size1 varchar, Reference1 varchar, TimeStamp double, Image blob)"));
-        auto insert = db->Prepare("INSERT INTO G (Title, Name, Manufacturer, Size1, Reference1, TimeStamp, Image) VALUES (?,?,?,?,?,?,?)");
+        EXPECT_TRUE(
+            db->SQLExecute("CREATE TABLE G (rowID integer PRIMARY KEY, Title varchar, Name varchar, Manufacturer varchar, "
+                           "Size1 varchar, Reference1 varchar, TimeStamp double, Image blob)"));
+        auto insert = db->Prepare(
+            "INSERT INTO G (Title, Name, Manufacturer, Size1, Reference1, TimeStamp, Image) VALUES (?,?,?,?,?,?,?)");
         insert->SQLExecute({"Lib", "Spot", "Rosco", "B", "77", libraryStamp, image});
         insert->SQLExecute({"Other", "Spot", "Acme", "M", "78", otherStamp, QByteArray()});
         library = db->SQLSelect("SELECT * FROM G WHERE rowID = 1");
@@ -142,8 +144,8 @@ TEST(GoboConflictDialogContentTest, ShowsBothGobosAndClosesAsCancel)
         EXPECT_EQ(d->sideApplication->labelRef[0]->text(), "Ref 1 - B:77");
         EXPECT_EQ(d->sideOther->labelManufacturer->text(), "Acme");
         EXPECT_TRUE(d->sideApplication->labelTimeStamp->text().startsWith("Time Stamp - "));
-        EXPECT_TRUE(d->sideApplication->labelTimeStamp->text().contains("7:08:09") ||
-                    d->sideApplication->labelTimeStamp->text().contains("07:08:09"))
+        EXPECT_TRUE(d->sideApplication->labelTimeStamp->text().contains("7:08:09")
+                    || d->sideApplication->labelTimeStamp->text().contains("07:08:09"))
             << d->sideApplication->labelTimeStamp->text().toStdString();
         EXPECT_TRUE(CaptionsFit(d));
         const QPixmap shown = d->sideApplication->canvasImage->pixmap();

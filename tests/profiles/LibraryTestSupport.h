@@ -62,8 +62,7 @@ protected:
         Gobo(QString t, QString m, QStringList r, double ts, QString cat = {}, QByteArray img = {})
             : title(std::move(t)), manufacturer(std::move(m)), refs(std::move(r)), timeStamp(ts), category(std::move(cat)),
               image(std::move(img))
-        {
-        }
+        {}
         QString title, manufacturer;
         QStringList refs; // Reference1, Reference2, ...
         double timeStamp = 0;
@@ -95,8 +94,8 @@ protected:
         QStringList out;
         auto rs = db.SQLSelect("SELECT Title, Manufacturer, TimeStamp FROM " + table + " ORDER BY rowID");
         for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-            out << rs->IdxField(1)->StringValue() + ":" + rs->IdxField(2)->StringValue() + ":" +
-                       QString::number(rs->IdxField(3)->DoubleValue());
+            out << rs->IdxField(1)->StringValue() + ":" + rs->IdxField(2)->StringValue() + ":"
+                       + QString::number(rs->IdxField(3)->DoubleValue());
         return out;
     }
     QStringList libraryGobos() { return gobos(*library, "GoboLib"); }

@@ -53,18 +53,19 @@ protected:
     static QStringList loadsOf(SQLiteDatabase& db, const QString& table)
     {
         QStringList out;
-        auto rs = db.SQLSelect("SELECT WheelLoad_ProfileName, WheelLoad_Name, WheelLoad_ProfileRowID, GoboLoad_Wh1_Pos1_ID FROM " +
-                               table + " ORDER BY rowID");
+        auto rs = db.SQLSelect("SELECT WheelLoad_ProfileName, WheelLoad_Name, WheelLoad_ProfileRowID, GoboLoad_Wh1_Pos1_ID FROM "
+                               + table + " ORDER BY rowID");
         for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-            out << rs->IdxField(1)->StringValue() + "/" + rs->IdxField(2)->StringValue() + "/" + rs->IdxField(3)->StringValue() +
-                       "/" + rs->IdxField(4)->StringValue();
+            out << rs->IdxField(1)->StringValue() + "/" + rs->IdxField(2)->StringValue() + "/" + rs->IdxField(3)->StringValue()
+                       + "/" + rs->IdxField(4)->StringValue();
         return out;
     }
     QStringList showProfiles() { return profilesOf(*show.db, "Profile_FixtureProfiles"); }
     QStringList libraryProfiles() { return profilesOf(*profiles, "FixtureProfiles"); }
     QString showRowID(const QString& name)
     {
-        return value(*show.db, "SELECT rowID FROM Profile_FixtureProfiles WHERE Name = '" + QString(name).replace("'", "''") + "'");
+        return value(*show.db,
+                     "SELECT rowID FROM Profile_FixtureProfiles WHERE Name = '" + QString(name).replace("'", "''") + "'");
     }
 };
 
@@ -151,8 +152,8 @@ TEST_F(ProfileExchangeTest, ReconciliationCountsAddedProfilesAndFollowsTheAnswer
     dialogs.answers = {1, 2, 0};
     ScopedPrompts scoped(prompts);
     ProfileLibraryExchange::ProcessShowProfileDatabase(*this);
-    EXPECT_EQ(dialogs.asked,
-              QStringList({"profile:Show wins|Show wins", "profile:Library wins|Library wins", "profile:Asked again|Asked again"}));
+    EXPECT_EQ(dialogs.asked, QStringList({"profile:Show wins|Show wins", "profile:Library wins|Library wins",
+                                          "profile:Asked again|Asked again"}));
     EXPECT_EQ(prompts.messages(), QStringList({"2 Profiles added to Profile Library."}));
     EXPECT_TRUE(libraryProfiles().contains("Show wins:9"));
     EXPECT_TRUE(libraryProfiles().contains("spot:1"));
@@ -220,8 +221,9 @@ TEST_F(ProfileExchangeTest, RemovingUnusedProfilesKeepsProfilesFixturesUse)
     ProfileLibraryExchange::RemoveUnusedProfilesFromShowProfileDatabase(*this);
     EXPECT_EQ(showProfiles(), QStringList({"Used:1", "No key:0"}));
     EXPECT_EQ(loadsOf(*show.db, "Profile_WheelLoad"), QStringList({"Used/U/999/U-gobo"}));
-    EXPECT_EQ(log.lines(), QStringList({"RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Unused",
-                                        "RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"}));
+    EXPECT_EQ(log.lines(),
+              QStringList({"RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : Acme Unused",
+                           "RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"}));
     EXPECT_EQ(dirty, 0);
 }
 

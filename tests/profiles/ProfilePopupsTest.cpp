@@ -21,8 +21,12 @@ protected:
 TEST_F(ProfilePopupsTest, DMXModePopupTagsByNumberAndSelectsTheLastFlaggedDefault)
 {
     addProfile("Spot", "Acme",
-               {{"Control_DMXModeName1", "Basic"}, {"Control_DMXModeName2", "Std & Fine"}, {"Control_DMXModeName4", "Extended"},
-                {"Control_DMXModeDefault2", true}, {"Control_DMXModeDefault4", true}, {"Control_DMXModeDefault3", true}});
+               {{"Control_DMXModeName1", "Basic"},
+                {"Control_DMXModeName2", "Std & Fine"},
+                {"Control_DMXModeName4", "Extended"},
+                {"Control_DMXModeDefault2", true},
+                {"Control_DMXModeDefault4", true},
+                {"Control_DMXModeDefault3", true}});
     QComboBox popup;
     popup.addItems({"old", "rows"});
     popup.setCurrentIndex(1);
@@ -64,8 +68,12 @@ TEST_F(ProfilePopupsTest, ManufacturerPopupKeepsTheStoredTextAsTagAndSortsByByte
 TEST_F(ProfilePopupsTest, LensAndBayPopups)
 {
     addProfile("Spot", "Acme",
-               {{"Optical_FrontLensName2", "Wide & Far"}, {"Optical_FrontLensName5", "Narrow"}, {"Optical_FrontLensDefault5", true},
-                {"Bay_DefaultItem1", "Iris"}, {"Bay_OptionalItemC1", "Frost"}, {"Bay_OptionalItemB2", "Prism"}});
+               {{"Optical_FrontLensName2", "Wide & Far"},
+                {"Optical_FrontLensName5", "Narrow"},
+                {"Optical_FrontLensDefault5", true},
+                {"Bay_DefaultItem1", "Iris"},
+                {"Bay_OptionalItemC1", "Frost"},
+                {"Bay_OptionalItemB2", "Prism"}});
     QComboBox popup;
     ProfilePopups::FillFrontLensPopup("Spot", &popup, "");
     EXPECT_EQ(rows(popup), QStringList({"Wide & Far", "Narrow"}));

@@ -49,17 +49,16 @@ TEST_P(DefaultStateTest, RatesThePositionAgainstTheDefaultLoad)
               c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultStateTest,
-    ::testing::Values(StateCase{"same item at the same position", 1, 1, 5, "rosco", "a", 0},
-                      StateCase{"first position holding an item kept elsewhere", 1, 1, 2, "Rosco", "A", 2},
-                      StateCase{"a later position holding it", 1, 1, 7, "Rosco", "A", 1},
-                      StateCase{"an item the default keeps on another wheel", 1, 1, 4, "Rosco", "B", 1},
-                      StateCase{"another manufacturer", 1, 1, 2, "Lee", "A", 1},
-                      StateCase{"colour positions above 20", 2, 1, 22, "Lee", "106", 2},
-                      StateCase{"effect wheel 1", 3, 1, 9, "Fx", "Prism", 2},
-                      StateCase{"effect wheel 3 never rates 2", 3, 3, 9, "Fx", "Prism", 1},
-                      StateCase{"unknown kind", 4, 1, 5, "Rosco", "A", 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultStateTest,
+                         ::testing::Values(StateCase{"same item at the same position", 1, 1, 5, "rosco", "a", 0},
+                                           StateCase{"first position holding an item kept elsewhere", 1, 1, 2, "Rosco", "A", 2},
+                                           StateCase{"a later position holding it", 1, 1, 7, "Rosco", "A", 1},
+                                           StateCase{"an item the default keeps on another wheel", 1, 1, 4, "Rosco", "B", 1},
+                                           StateCase{"another manufacturer", 1, 1, 2, "Lee", "A", 1},
+                                           StateCase{"colour positions above 20", 2, 1, 22, "Lee", "106", 2},
+                                           StateCase{"effect wheel 1", 3, 1, 9, "Fx", "Prism", 2},
+                                           StateCase{"effect wheel 3 never rates 2", 3, 3, 9, "Fx", "Prism", 1},
+                                           StateCase{"unknown kind", 4, 1, 5, "Rosco", "A", 1}));
 
 TEST(DefaultStateMissingTest, NoLoadOrNoDefaultRatesOne)
 {

@@ -99,8 +99,9 @@ TEST(CConsolePatch1, ReadsAndWritesItsTwentyColumnsOnly)
     inserted.Type = "Spot";
     inserted.Save();
     ASSERT_FALSE(inserted.Error());
-    EXPECT_FALSE(RigRecordRoundTrip::Column(doc.db, "SELECT UUID FROM Patch WHERE rowID = "
-                                                        + QString::number(inserted.GetRowID())).isValid());
+    EXPECT_FALSE(
+        RigRecordRoundTrip::Column(doc.db, "SELECT UUID FROM Patch WHERE rowID = " + QString::number(inserted.GetRowID()))
+            .isValid());
 }
 
 } // namespace

@@ -60,12 +60,12 @@ TEST(CCueDataSlots, SetParametersWritesFourFieldsAndRaisesNumParameters)
     CCueData a;
     a.NumParameters = 3;
     a.SetParameters(5, "", "", "", "");
-    EXPECT_EQ(a.NumParameters, 5);  // empty texts still count
+    EXPECT_EQ(a.NumParameters, 5); // empty texts still count
     a.NumParameters = 10;
     a.SetParameters(5, "X", "1", "", "");
     EXPECT_EQ(a.NumParameters, 10);
     a.SetParameters(5, "", "", "", "");
-    EXPECT_EQ(a.GetParameterName(5), "");  // replaced by the empty text
+    EXPECT_EQ(a.GetParameterName(5), ""); // replaced by the empty text
 
     CCueData b;
     b.SetParameters(1, "A", "1", "", "");
@@ -120,7 +120,7 @@ struct PrepareCase {
     int64_t typeParameters;
     int typeNames;
     int64_t expectedNumParameters;
-    int named;  // slots 1..named carry P1..Pnamed
+    int named; // slots 1..named carry P1..Pnamed
     bool logs;
 };
 void PrintTo(const PrepareCase& c, std::ostream* os) { *os << c.label; }
@@ -145,9 +145,12 @@ TEST_P(CCueDataPrepare, NamesSlotsFromFixtureType)
     }
     EXPECT_EQ(r.SlotText(CCueData::Value, 2), "value2");
     if (c.logs)
-        EXPECT_EQ(log.lines(), QStringList{QStringLiteral("CCueData.PrepareParameters - Fixture type Spot (index 9) has %1 parameter names for %2 parameters")
-                                               .arg(c.typeNames)
-                                               .arg(c.typeParameters)});
+        EXPECT_EQ(
+            log.lines(),
+            QStringList{QStringLiteral(
+                            "CCueData.PrepareParameters - Fixture type Spot (index 9) has %1 parameter names for %2 parameters")
+                            .arg(c.typeNames)
+                            .arg(c.typeParameters)});
     else
         EXPECT_TRUE(log.lines().isEmpty());
 }
@@ -220,7 +223,7 @@ TEST_F(CCueDataByName, DimInAnyCaseMarksDimmerSlot)
     r.SetParameterTimeByName("DIM", "2", "");
     r.DimmerParameterNumber = 0;
     r.SetParameterTimeByName("DIM", "2", "");
-    EXPECT_EQ(r.DimmerParameterNumber, 0);  // times never mark the dimmer
+    EXPECT_EQ(r.DimmerParameterNumber, 0); // times never mark the dimmer
 }
 
 TEST_F(CCueDataByName, LowestSlotOfANameWinsAndSlotsAboveNumParametersAreFound)
@@ -247,10 +250,7 @@ TEST(CCueDataByNameUnprepared, RecordWithoutNamesKeepsNothing)
 struct TimeCase {
     QString time, delay, text;
 };
-void PrintTo(const TimeCase& c, std::ostream* os)
-{
-    *os << c.time.toStdString() << "|" << c.delay.toStdString();
-}
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.time.toStdString() << "|" << c.delay.toStdString(); }
 
 class CCueDataTimeByName : public CCueDataByName, public ::testing::WithParamInterface<TimeCase> {};
 
@@ -266,9 +266,8 @@ TEST_P(CCueDataTimeByName, WritesTimeTextInAnyShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CCueDataTimeByName,
-                         ::testing::Values(TimeCase{"2", "", "T|2"}, TimeCase{"", "1", "D|1"},
-                                           TimeCase{"2", "1", "T|2\nD|1"}, TimeCase{"3/5", "", "T|3/5"},
-                                           TimeCase{"", "", ""}));
+                         ::testing::Values(TimeCase{"2", "", "T|2"}, TimeCase{"", "1", "D|1"}, TimeCase{"2", "1", "T|2\nD|1"},
+                                           TimeCase{"3/5", "", "T|3/5"}, TimeCase{"", "", ""}));
 
 TEST_F(CCueDataByName, EffectByNameFillsThreeEffectColumns)
 {
@@ -318,19 +317,22 @@ TEST_P(CCueDataDynamic, StoresEffectTextOrStopMarker)
     EXPECT_EQ(r.SlotText(CCueData::Name, 3), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CCueDataDynamic,
-    ::testing::Values(
-        DynamicCase{"composed", 4, "", "T1", "50", "100", "0",
-                    "Type:T1" + TAB + "Rate:50" + TAB + "Size:100" + TAB + "Orientation:0" + TAB},
-        DynamicCase{"all_empty", 4, "tracking", "", "", "", "", "Type:" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB},
-        DynamicCase{"vx76_tracking_stop", 6, "tracking", "", "50", "1", "2", "stop"},
-        DynamicCase{"vx76_Tracking_stop", 6, "Tracking", "", "", "", "", "stop"},
-        DynamicCase{"vx76_TRACKING_stop", 6, "TRACKING", "", "", "", "", "stop"},
-        DynamicCase{"vx76_tracking_typed", 6, "tracking", "T2", "", "", "", "Type:T2" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB},
-        DynamicCase{"vx76_intensity", 6, "intensity", "", "5", "", "", "Type:" + TAB + "Rate:5" + TAB + "Size:" + TAB + "Orientation:" + TAB},
-        DynamicCase{"eos_tracking", 3, "tracking", "", "", "", "", "Type:" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, CCueDataDynamic,
+                         ::testing::Values(DynamicCase{"composed", 4, "", "T1", "50", "100", "0",
+                                                       "Type:T1" + TAB + "Rate:50" + TAB + "Size:100" + TAB + "Orientation:0"
+                                                           + TAB},
+                                           DynamicCase{"all_empty", 4, "tracking", "", "", "", "",
+                                                       "Type:" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB},
+                                           DynamicCase{"vx76_tracking_stop", 6, "tracking", "", "50", "1", "2", "stop"},
+                                           DynamicCase{"vx76_Tracking_stop", 6, "Tracking", "", "", "", "", "stop"},
+                                           DynamicCase{"vx76_TRACKING_stop", 6, "TRACKING", "", "", "", "", "stop"},
+                                           DynamicCase{"vx76_tracking_typed", 6, "tracking", "T2", "", "", "",
+                                                       "Type:T2" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB},
+                                           DynamicCase{"vx76_intensity", 6, "intensity", "", "5", "", "",
+                                                       "Type:" + TAB + "Rate:5" + TAB + "Size:" + TAB + "Orientation:" + TAB},
+                                           DynamicCase{"eos_tracking", 3, "tracking", "", "", "", "",
+                                                       "Type:" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct SlotTimeCase {
     const char* label;
@@ -444,13 +446,12 @@ TEST(CCueDataFields, DeclaredOrder)
     const auto fields = CueRecordsTestSupport::FieldList(CCueData::Fields());
     ASSERT_EQ(fields.size(), 814);
     QStringList names = Names(fields);
-    EXPECT_EQ(names.mid(0, 14), (QStringList{"Channel", "UUID", "Fixture", "FixtureName", "FixtureType",
-                                             "ConsoleFixtureID", "NumParameters", "CueNumber", "CueNumberAsNumeric",
-                                             "SequenceID", "Part", "DimmerParameterNumber", "DimmerLevelTracked",
-                                             "SequenceIndex"}));
-    EXPECT_EQ(names.mid(14, 8), (QStringList{"ParameterName1", "ParameterValue1", "ParameterPreset1", "ParameterPresetID1",
-                                             "ParameterEffect1", "ParameterEffectID1", "ParameterEffectData1",
-                                             "ParameterTime1"}));
+    EXPECT_EQ(names.mid(0, 14), (QStringList{"Channel", "UUID", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID",
+                                             "NumParameters", "CueNumber", "CueNumberAsNumeric", "SequenceID", "Part",
+                                             "DimmerParameterNumber", "DimmerLevelTracked", "SequenceIndex"}));
+    EXPECT_EQ(names.mid(14, 8),
+              (QStringList{"ParameterName1", "ParameterValue1", "ParameterPreset1", "ParameterPresetID1", "ParameterEffect1",
+                           "ParameterEffectID1", "ParameterEffectData1", "ParameterTime1"}));
     EXPECT_EQ(names.last(), "ParameterTime100");
     EXPECT_EQ(names.removeDuplicates(), 0);
     // The scalar fields carry none of the family words, so trimming never removes them.
@@ -531,7 +532,7 @@ TEST(CCueDataTrimmedInsert, SlotsAboveNumParametersAreNullAndUnwrittenUsedSlotsE
     r.SetParameters(1, "DIM", "100", "", "");
     r.SetParameters(3, "TILT", "50", "", "");
     r.SetConsoleContext(Context(6, "intensity"));
-    r.SetDynamicParameters(5, "T1", "", "", "");  // above NumParameters: not stored
+    r.SetDynamicParameters(5, "T1", "", "", ""); // above NumParameters: not stored
     r.OptimiseProperties();
     r.Save();
     ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
@@ -546,7 +547,7 @@ TEST(CCueDataTrimmedInsert, SlotsAboveNumParametersAreNullAndUnwrittenUsedSlotsE
     EXPECT_TRUE(rs->Field("ParameterEffect5")->IsNull());
     EXPECT_FALSE(rs->Field("ParameterValue2")->IsNull());
     EXPECT_TRUE(rs->Field("Console_UID")->IsNull());
-    EXPECT_EQ(r.HeldSlotCount(), 3u);  // slots 1, 3 and 5; the empty slot 2 is not kept after the save
+    EXPECT_EQ(r.HeldSlotCount(), 3u); // slots 1, 3 and 5; the empty slot 2 is not kept after the save
 }
 
 TEST(CCueDataTrimmedInsert, NoSlotsStoresNoSlotColumn)
@@ -577,7 +578,7 @@ TEST(CCueDataTrimmedInsert, WithoutTrimmingAndOnUpdateEverySlotIsWritten)
     TestShowDocument show;
     CCueData r(show.db, "CueData");
     r.SetParameters(1, "DIM", "1", "", "");
-    r.Save();  // no trimming installed
+    r.Save(); // no trimming installed
     EXPECT_EQ(ReadRow(show).nonNullSlotColumns, 800);
     EXPECT_EQ(r.HeldSlotCount(), 1u);
 
@@ -587,7 +588,7 @@ TEST(CCueDataTrimmedInsert, WithoutTrimmingAndOnUpdateEverySlotIsWritten)
     t.OptimiseProperties();
     t.Save();
     EXPECT_EQ(ReadRow(second).nonNullSlotColumns, 8);
-    t.OptimiseProperties();  // an update ignores trimming
+    t.OptimiseProperties(); // an update ignores trimming
     t.Save();
     ASSERT_FALSE(t.Error()) << t.ErrorMessage().toStdString();
     EXPECT_EQ(ReadRow(second).nonNullSlotColumns, 800);
@@ -621,7 +622,7 @@ TEST(CCueDataTrimmedInsert, DetachedRecordWritesNothing)
     r.SetParameters(1, "DIM", "1", "", "");
     r.OptimiseProperties();
     r.Save();
-    EXPECT_TRUE(r.Error());  // the base says that nothing could be written
+    EXPECT_TRUE(r.Error()); // the base says that nothing could be written
     EXPECT_TRUE(r.IsNew());
     auto rs = show.db->SQLSelect("SELECT COUNT(*) AS n FROM CueData");
     EXPECT_EQ(rs->Field("n")->IntegerValue(), 0);

@@ -21,9 +21,8 @@ TEST_P(CEOS_EffectNumber, CutsTowardZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CEOS_EffectNumber,
-                         ::testing::Values(NumberCase{"12", 12}, NumberCase{"3.7", 3}, NumberCase{"-2.5", -2},
-                                           NumberCase{"", 0}, NumberCase{"abc", 0}, NumberCase{"7x", 7},
-                                           NumberCase{"1e300", INT64_MAX}));
+                         ::testing::Values(NumberCase{"12", 12}, NumberCase{"3.7", 3}, NumberCase{"-2.5", -2}, NumberCase{"", 0},
+                                           NumberCase{"abc", 0}, NumberCase{"7x", 7}, NumberCase{"1e300", INT64_MAX}));
 
 } // namespace
 
@@ -34,10 +33,10 @@ TEST(CEOS_EffectFields, DeclaredOrder)
     QStringList names;
     for (const auto& f : CueRecordsTestSupport::FieldList(CEOS_Effect::Fields()))
         names << f.first;
-    EXPECT_EQ(names, (QStringList{"Effect_Number", "Effect_NumberAsNumeric", "UUID", "Effect_Name",
-                                  "Effect_Default_Speed", "Effect_NumLines", "Effect_EffectLine_UUID_List",
-                                  "Effect_Default_Auto_Start", "Effect_Default_Auto_Stop",
-                                  "Effect_Default_Off_On_Overwritten", "Effect_Default_On_Off_Time"}));
+    EXPECT_EQ(names,
+              (QStringList{"Effect_Number", "Effect_NumberAsNumeric", "UUID", "Effect_Name", "Effect_Default_Speed",
+                           "Effect_NumLines", "Effect_EffectLine_UUID_List", "Effect_Default_Auto_Start",
+                           "Effect_Default_Auto_Stop", "Effect_Default_Off_On_Overwritten", "Effect_Default_On_Off_Time"}));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 struct ModeCase {
     const char* label;
     int64_t mode;
-    QString list;  // written into the mode's list when the mode is 1 to 10
+    QString list; // written into the mode's list when the mode is 1 to 10
     QStringList expected;
 };
 void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.label; }
@@ -33,12 +33,9 @@ TEST_P(CFixtureProfileRowIDModes, GetParametersForMode)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CFixtureProfileRowIDModes,
                          ::testing::Values(ModeCase{"three", 1, "Dim;Pan;Tilt", {"Dim", "Pan", "Tilt"}},
-                                           ModeCase{"mode_ten", 10, "X;Y", {"X", "Y"}},
-                                           ModeCase{"empty", 2, "", {}},
-                                           ModeCase{"single", 3, "Dim", {"Dim"}},
-                                           ModeCase{"trailing", 4, "Dim;", {"Dim", ""}},
-                                           ModeCase{"zero", 0, "", {}},
-                                           ModeCase{"eleven", 11, "", {}},
+                                           ModeCase{"mode_ten", 10, "X;Y", {"X", "Y"}}, ModeCase{"empty", 2, "", {}},
+                                           ModeCase{"single", 3, "Dim", {"Dim"}}, ModeCase{"trailing", 4, "Dim;", {"Dim", ""}},
+                                           ModeCase{"zero", 0, "", {}}, ModeCase{"eleven", 11, "", {}},
                                            ModeCase{"negative", -1, "", {}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
@@ -63,9 +60,9 @@ TEST(CFixtureProfileRowIDFields, OlderLayoutColumns)
                                              "Control_DMXModeCellCount4", "Control_DMXModeParameterList4"}));
     EXPECT_EQ(names.indexOf("Gobo_HasWheel1") + 1, names.indexOf("Gobo_HasWheel2"));
     EXPECT_EQ(names.indexOf("Gobo_HasWheel3") + 1, names.indexOf("Gobo_PositionsWheel1"));
-    for (const QString& absent : {QString("Effect_HasWheel3"), QString("Control_DMXModeName11"),
-                                  QString("Gobo_PositionDMXValues1"), QString("Electrical_DeriveLampPowerFromLampChoice"),
-                                  QString("Colour_Name1")})
+    for (const QString& absent :
+         {QString("Effect_HasWheel3"), QString("Control_DMXModeName11"), QString("Gobo_PositionDMXValues1"),
+          QString("Electrical_DeriveLampPowerFromLampChoice"), QString("Colour_Name1")})
         EXPECT_FALSE(names.contains(absent)) << absent.toStdString();
     EXPECT_EQ(names.mid(280), (QStringList{"TimeStamp", "UUID", "InternalMatchFlag"}));
 }

@@ -24,40 +24,35 @@ TEST(CFixtureProfile, DeclaredFieldOrder)
     ASSERT_EQ(names.size(), 425);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 425);
 
-    EXPECT_EQ(names.mid(10, 6), QStringList({"Control_DMXModeName1", "Control_DMXModeChans1",
-                                             "Control_DMXModeDefault1", "Control_DMXModeParameterList1",
-                                             "Control_DMXModeChans2", "Control_DMXModeChans3"}));
+    EXPECT_EQ(names.mid(10, 6), QStringList({"Control_DMXModeName1", "Control_DMXModeChans1", "Control_DMXModeDefault1",
+                                             "Control_DMXModeParameterList1", "Control_DMXModeChans2", "Control_DMXModeChans3"}));
     EXPECT_EQ(names[41], "Control_DMXModeParameterList2");
     // The lens and lamp families interleave differently from each other.
-    EXPECT_EQ(names.mid(62, 3), QStringList({"Optical_FrontLensName1", "Optical_FrontLensDefault1",
-                                             "Optical_FrontLensDefault2"}));
+    EXPECT_EQ(names.mid(62, 3),
+              QStringList({"Optical_FrontLensName1", "Optical_FrontLensDefault1", "Optical_FrontLensDefault2"}));
     EXPECT_EQ(names[73], "Optical_FrontLensName2");
     EXPECT_EQ(names.mid(82, 4), QStringList({"Optical_InternalLensName1", "Optical_InternalLensDefault1",
                                              "Optical_InternalLensName2", "Optical_InternalLensName3"}));
     EXPECT_EQ(names[93], "Optical_InternalLensDefault2");
-    EXPECT_EQ(names.mid(102, 4), QStringList({"Optical_LampType", "Optical_LampName1", "Optical_LampWatts1",
-                                              "Optical_LampDefault1"}));
+    EXPECT_EQ(names.mid(102, 4),
+              QStringList({"Optical_LampType", "Optical_LampName1", "Optical_LampWatts1", "Optical_LampDefault1"}));
     EXPECT_EQ(names[115], "Optical_LampName2");
     EXPECT_EQ(names[124], "Optical_LampWatts2");
-    EXPECT_EQ(names.mid(133, 4), QStringList({"Gobo_HasWheel1", "Gobo_HasWheel2", "Gobo_HasWheel3",
-                                              "Gobo_PositionsWheel1"}));
+    EXPECT_EQ(names.mid(133, 4), QStringList({"Gobo_HasWheel1", "Gobo_HasWheel2", "Gobo_HasWheel3", "Gobo_PositionsWheel1"}));
     EXPECT_EQ(names[217], "Effect_HasWheel1");
     EXPECT_EQ(names[219], "Effect_HasAnimationWheel");
-    EXPECT_EQ(names.mid(250, 8), QStringList({"Bay_HasBay1", "Bay_Type1", "Bay_DefaultItem1", "Bay_OptionalItemA1",
-                                              "Bay_OptionalItemB1", "Bay_OptionalItemC1", "Bay_OptionalItemD1",
-                                              "Bay_DefaultItem2"}));
+    EXPECT_EQ(names.mid(250, 8),
+              QStringList({"Bay_HasBay1", "Bay_Type1", "Bay_DefaultItem1", "Bay_OptionalItemA1", "Bay_OptionalItemB1",
+                           "Bay_OptionalItemC1", "Bay_OptionalItemD1", "Bay_DefaultItem2"}));
     EXPECT_EQ(names.mid(266, 7), QStringList({"TimeStamp", "InternalMatchFlag", "Effect_PositionsWheel1",
-                                              "Effect_PositionsWheel2", "Bay_Type2", "Options_ProfileOptions",
-                                              "UUID"}));
+                                              "Effect_PositionsWheel2", "Bay_Type2", "Options_ProfileOptions", "UUID"}));
     EXPECT_EQ(names[273], "Control_DMXModeCellCount1");
     EXPECT_EQ(names[293], "Control_DMXModeChans11");
-    EXPECT_EQ(names.mid(403, 5), QStringList({"Effect_SizeWheel3", "Effect_WheelIsSideways3",
-                                              "Effect_PositionsWheel3", "Effect_HasWheel3",
-                                              "Electrical_DeriveLampPowerFromLampChoice"}));
-    EXPECT_EQ(names.mid(417, 8), QStringList({"Effect_IsAnimationWheel1", "Effect_IsAnimationWheel2",
-                                              "Effect_IsAnimationWheel3", "Effect_ClockwiseWheel3",
-                                              "Console_Profiles", "Creator_Application", "Lightwright_Profiles",
-                                              "Unique_ProfileID"}));
+    EXPECT_EQ(names.mid(403, 5), QStringList({"Effect_SizeWheel3", "Effect_WheelIsSideways3", "Effect_PositionsWheel3",
+                                              "Effect_HasWheel3", "Electrical_DeriveLampPowerFromLampChoice"}));
+    EXPECT_EQ(names.mid(417, 8), QStringList({"Effect_IsAnimationWheel1", "Effect_IsAnimationWheel2", "Effect_IsAnimationWheel3",
+                                              "Effect_ClockwiseWheel3", "Console_Profiles", "Creator_Application",
+                                              "Lightwright_Profiles", "Unique_ProfileID"}));
 
     QMap<QString, int> kinds;
     for (const auto& f : fields)
@@ -92,15 +87,12 @@ void PrintTo(const PackCase& c, std::ostream* os) { *os << '[' << c.items.join('
 
 class PackParameters : public ::testing::TestWithParam<PackCase> {};
 
-TEST_P(PackParameters, Packs)
-{
-    EXPECT_EQ(CFixtureProfile().PackParameters(GetParam().items), GetParam().text);
-}
+TEST_P(PackParameters, Packs) { EXPECT_EQ(CFixtureProfile().PackParameters(GetParam().items), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Table, PackParameters,
-    ::testing::Values(PackCase {{}, ""}, PackCase {{""}, ""}, PackCase {{"a"}, "a"}, PackCase {{"a", "b"}, "a;b"},
-                      PackCase {{"a", "", "b"}, "a;;b"}, PackCase {{"", ""}, ";"}, PackCase {{"a", ""}, "a;"},
-                      PackCase {{"a;b"}, "a;b"}));
+                         ::testing::Values(PackCase{{}, ""}, PackCase{{""}, ""}, PackCase{{"a"}, "a"},
+                                           PackCase{{"a", "b"}, "a;b"}, PackCase{{"a", "", "b"}, "a;;b"}, PackCase{{"", ""}, ";"},
+                                           PackCase{{"a", ""}, "a;"}, PackCase{{"a;b"}, "a;b"}));
 
 class UnpackParameters : public ::testing::TestWithParam<PackCase> {};
 
@@ -112,9 +104,9 @@ TEST_P(UnpackParameters, UnpacksAndPacksBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnpackParameters,
-    ::testing::Values(PackCase {{}, ""}, PackCase {{"a"}, "a"}, PackCase {{"a", "b"}, "a;b"},
-                      PackCase {{"a", ""}, "a;"}, PackCase {{"", ""}, ";"}, PackCase {{"a", "", "b"}, "a;;b"},
-                      PackCase {{"", "a"}, ";a"}));
+                         ::testing::Values(PackCase{{}, ""}, PackCase{{"a"}, "a"}, PackCase{{"a", "b"}, "a;b"},
+                                           PackCase{{"a", ""}, "a;"}, PackCase{{"", ""}, ";"}, PackCase{{"a", "", "b"}, "a;;b"},
+                                           PackCase{{"", "a"}, ";a"}));
 
 TEST(CFixtureProfile, NewProfileDefaults)
 {

@@ -49,16 +49,15 @@ TEST_P(ChangedFieldsList, SetFieldRecordsTheChange)
     EXPECT_EQ(f.ChangedFields, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChangedFieldsList,
-    ::testing::Values(ChangeCase {"", "FixtureType", 4, "FixtureType:4"},
-                      ChangeCase {"FixtureType:4,DMXProfile:4", "FixtureType", 1, "FixtureType:1,DMXProfile:4"},
-                      ChangeCase {"FixtureType:4", "DMXAddress", 2, "FixtureType:4,DMXAddress:2"},
-                      ChangeCase {"IntensityDMXAddress:4", "DMXAddress", 1, "IntensityDMXAddress:4,DMXAddress:1"},
-                      ChangeCase {"FixtureType:4", "fixturetype", 1, "fixturetype:1"},
-                      ChangeCase {"Lamp:2,Lamp:3", "Lamp", 1, "Lamp:1,Lamp:1"},
-                      ChangeCase {"Lamp", "Lamp", 2, "Lamp:2"},
-                      ChangeCase {"", "Lamp", -1, "Lamp:-1"},
-                      ChangeCase {"Lamp:1,Purpose:2", "Purpose", 3, "Lamp:1,Purpose:3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedFieldsList,
+    ::testing::Values(ChangeCase{"", "FixtureType", 4, "FixtureType:4"},
+                      ChangeCase{"FixtureType:4,DMXProfile:4", "FixtureType", 1, "FixtureType:1,DMXProfile:4"},
+                      ChangeCase{"FixtureType:4", "DMXAddress", 2, "FixtureType:4,DMXAddress:2"},
+                      ChangeCase{"IntensityDMXAddress:4", "DMXAddress", 1, "IntensityDMXAddress:4,DMXAddress:1"},
+                      ChangeCase{"FixtureType:4", "fixturetype", 1, "fixturetype:1"},
+                      ChangeCase{"Lamp:2,Lamp:3", "Lamp", 1, "Lamp:1,Lamp:1"}, ChangeCase{"Lamp", "Lamp", 2, "Lamp:2"},
+                      ChangeCase{"", "Lamp", -1, "Lamp:-1"}, ChangeCase{"Lamp:1,Purpose:2", "Purpose", 3, "Lamp:1,Purpose:3"}));
 
 TEST(CFixture, SetFieldAssignsByTypeIgnoringCase)
 {
@@ -99,7 +98,7 @@ TEST(CFixture, SetFieldFailureCarriesItsOwnMessage)
 {
     CFixture f;
     try {
-        f.SetField("Channel", QVariant::fromValue(QList<int> {1, 2}), 1);
+        f.SetField("Channel", QVariant::fromValue(QList<int>{1, 2}), 1);
         FAIL() << "no exception";
     } catch (const OrvException& e) {
         EXPECT_EQ(e.message(), "CFixture.SetField");
@@ -114,10 +113,9 @@ TEST(CFixture, SetAllFieldsChanged)
     f.SetAllFieldsChanged(1);
     const QStringList items = f.ChangedFields.split(',');
     ASSERT_EQ(items.size(), 83);
-    EXPECT_EQ(items.mid(0, 10),
-              QStringList({"mBaseRowID:1", "mBaseDatabaseTable:1", "mBaseDatabase:1", "mBaseIsNewRecord:1",
-                           "mBaseError:1", "mBaseErrorMessage:1", "mBaseUUID:1", "mBaseOptimisePropertyDelegate:1",
-                           "Channel:1", "FixtureType:1"}));
+    EXPECT_EQ(items.mid(0, 10), QStringList({"mBaseRowID:1", "mBaseDatabaseTable:1", "mBaseDatabase:1", "mBaseIsNewRecord:1",
+                                             "mBaseError:1", "mBaseErrorMessage:1", "mBaseUUID:1",
+                                             "mBaseOptimisePropertyDelegate:1", "Channel:1", "FixtureType:1"}));
     EXPECT_EQ(items.mid(81), QStringList({"IsSubFixture:1", "SubFixtureID:1"}));
     EXPECT_TRUE(items.contains("ChangedFields:1"));
     EXPECT_TRUE(items.contains("TimeStamp:1"));

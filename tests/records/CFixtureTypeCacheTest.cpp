@@ -45,7 +45,7 @@ TEST(CFixtureTypeCache, LoadsOnceAndSharesTheRecord)
     cache.ClearCache();
     auto c = cache.GetFixtureType(3);
     EXPECT_NE(c.get(), a.get());
-    EXPECT_EQ(a->FixtureTypeName, "Spot");  // an earlier holder keeps a usable record
+    EXPECT_EQ(a->FixtureTypeName, "Spot"); // an earlier holder keeps a usable record
     EXPECT_EQ(show.queries, 2);
 }
 

@@ -11,7 +11,7 @@ struct PackCase {
     const char* label;
     QStringList names;
     QString packed;
-    QStringList unpacked;  // what GetParameterNames gives a list that held {"x", "y"}
+    QStringList unpacked; // what GetParameterNames gives a list that held {"x", "y"}
 };
 void PrintTo(const PackCase& c, std::ostream* os) { *os << c.label; }
 
@@ -29,14 +29,12 @@ TEST_P(CFixtureTypeNames, PackAndUnpackWithTab)
     EXPECT_EQ(got, GetParam().unpacked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CFixtureTypeNames,
-    ::testing::Values(PackCase{"three", {"Dim", "Pan", "Tilt"}, "Dim\tPan\tTilt", {"Dim", "Pan", "Tilt"}},
-                      PackCase{"none", {}, "", {"x", "y"}},
-                      PackCase{"one_empty", {""}, "", {"x", "y"}},
-                      PackCase{"empty_middle", {"A", "", "C"}, "A\t\tC", {"A", "", "C"}},
-                      PackCase{"single", {"Dim"}, "Dim", {"Dim"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, CFixtureTypeNames,
+                         ::testing::Values(PackCase{"three", {"Dim", "Pan", "Tilt"}, "Dim\tPan\tTilt", {"Dim", "Pan", "Tilt"}},
+                                           PackCase{"none", {}, "", {"x", "y"}}, PackCase{"one_empty", {""}, "", {"x", "y"}},
+                                           PackCase{"empty_middle", {"A", "", "C"}, "A\t\tC", {"A", "", "C"}},
+                                           PackCase{"single", {"Dim"}, "Dim", {"Dim"}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CFixtureType, AddParameterNamesReplacesEarlierNames)
 {

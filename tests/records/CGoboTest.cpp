@@ -16,8 +16,8 @@ TEST(CGobo, DeclaredFieldOrder)
     EXPECT_EQ(fields[3].first, "Size1");
     EXPECT_EQ(fields[13].first, "Reference1");
     EXPECT_EQ(fields[22].first, "Reference10");
-    EXPECT_EQ(fields[26], (QPair<QString, QString> {"TimeStamp", "Double"}));
-    EXPECT_EQ(fields[27], (QPair<QString, QString> {"Image", "Picture"}));
+    EXPECT_EQ(fields[26], (QPair<QString, QString>{"TimeStamp", "Double"}));
+    EXPECT_EQ(fields[27], (QPair<QString, QString>{"Image", "Picture"}));
     EXPECT_EQ(fields[29].first, "Catagory");
 }
 

@@ -13,7 +13,7 @@ const QString TAB = QStringLiteral("\t");
 const QString CR = QStringLiteral("\r");
 
 struct Entry {
-    QString text;  // "C1", "F10", ...
+    QString text; // "C1", "F10", ...
     int64_t division;
 };
 
@@ -99,7 +99,7 @@ class CGroupDeserialise : public ::testing::TestWithParam<DeserialiseCase> {};
 TEST_P(CGroupDeserialise, ReadsStoredForm)
 {
     CGroup g;
-    g.AddChannel("99", 9);  // replaced whatever the stored form holds
+    g.AddChannel("99", 9); // replaced whatever the stored form holds
     g.Channel_List = GetParam().stored;
     g.Deserialise();
     EXPECT_EQ(Entries(g), GetParam().expected);
@@ -107,17 +107,17 @@ TEST_P(CGroupDeserialise, ReadsStoredForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CGroupDeserialise,
-    ::testing::Values(
-        DeserialiseCase{"empty", "", {}},
-        DeserialiseCase{"fraction_cut", "Division:2.9" + TAB + "C1" + CR, {{"C1", 2}}},
-        DeserialiseCase{"other_word", "Part:4" + TAB + "C1", {{"C1", 4}}},
-        DeserialiseCase{"no_colon", "Division" + TAB + "C1" + CR, {{"C1", 0}}},
-        DeserialiseCase{"entry_as_header", "C1" + TAB + "C2" + CR, {{"C2", 0}}},
-        DeserialiseCase{"double_tab", "Division:1" + TAB + TAB + "C2" + CR, {{"", 1}, {"C2", 1}}},
-        DeserialiseCase{"same_division_twice", "Division:1" + TAB + "C1" + CR + "Division:1" + TAB + "F2" + CR,
-                        {{"C1", 1}, {"F2", 1}}},
-        DeserialiseCase{"crlf", "Division:1" + TAB + "C1\r\nDivision:2" + TAB + "C2\r\n", {{"C1", 1}, {"C2", 2}}},
-        DeserialiseCase{"line_without_entries", "Division:1" + CR + "Division:2" + TAB + "C5" + CR, {{"C5", 2}}}),
+    ::testing::Values(DeserialiseCase{"empty", "", {}},
+                      DeserialiseCase{"fraction_cut", "Division:2.9" + TAB + "C1" + CR, {{"C1", 2}}},
+                      DeserialiseCase{"other_word", "Part:4" + TAB + "C1", {{"C1", 4}}},
+                      DeserialiseCase{"no_colon", "Division" + TAB + "C1" + CR, {{"C1", 0}}},
+                      DeserialiseCase{"entry_as_header", "C1" + TAB + "C2" + CR, {{"C2", 0}}},
+                      DeserialiseCase{"double_tab", "Division:1" + TAB + TAB + "C2" + CR, {{"", 1}, {"C2", 1}}},
+                      DeserialiseCase{"same_division_twice",
+                                      "Division:1" + TAB + "C1" + CR + "Division:1" + TAB + "F2" + CR,
+                                      {{"C1", 1}, {"F2", 1}}},
+                      DeserialiseCase{"crlf", "Division:1" + TAB + "C1\r\nDivision:2" + TAB + "C2\r\n", {{"C1", 1}, {"C2", 2}}},
+                      DeserialiseCase{"line_without_entries", "Division:1" + CR + "Division:2" + TAB + "C5" + CR, {{"C5", 2}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct ListCase {
@@ -141,17 +141,15 @@ TEST_P(CGroupChanFixList, GroupedAndPlainForms)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CGroupChanFixList,
     ::testing::Values(
-        ListCase{"none", {}, "", ""},
-        ListCase{"other_division_only", {{"C1", 2}}, "", ""},
+        ListCase{"none", {}, "", ""}, ListCase{"other_division_only", {{"C1", 2}}, "", ""},
         ListCase{"run_and_single", {{"C1", 1}, {"C2", 1}, {"C3", 1}, {"C5", 1}}, "1>3 5", "1 2 3 5"},
         ListCase{"pair", {{"C7", 1}, {"C8", 1}}, "7>8", "7 8"},
         ListCase{"falling", {{"C3", 1}, {"C2", 1}, {"C1", 1}}, "3>1", "3 2 1"},
         ListCase{"unsorted", {{"C5", 1}, {"C1", 1}, {"C2", 1}}, "5 1>2", "5 1 2"},
         ListCase{"repeat", {{"C4", 1}, {"C4", 1}}, "4 4", "4 4"},
-        ListCase{"mixed", {{"C1", 1}, {"C2", 1}, {"F10", 1}, {"F11", 1}, {"F12", 1}, {"C3", 1}},
-                 "1>2 F10>F12 3", "1 2 F10 F11 F12 3"},
-        ListCase{"sub_fixtures", {{"F101.1", 1}, {"F101.2", 1}, {"F102.1", 1}}, "F101 F101>F102",
-                 "F101.1 F101.2 F102.1"},
+        ListCase{
+            "mixed", {{"C1", 1}, {"C2", 1}, {"F10", 1}, {"F11", 1}, {"F12", 1}, {"C3", 1}}, "1>2 F10>F12 3", "1 2 F10 F11 F12 3"},
+        ListCase{"sub_fixtures", {{"F101.1", 1}, {"F101.2", 1}, {"F102.1", 1}}, "F101 F101>F102", "F101.1 F101.2 F102.1"},
         ListCase{"sub_channel", {{"C5.1", 1}}, "5", "5.1"},
         ListCase{"other_division_between", {{"C1", 1}, {"C5", 2}, {"C2", 1}}, "1>2", "1 2"}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -165,8 +163,8 @@ TEST(CGroupFields, DeclaredOrder)
     QStringList names;
     for (const auto& f : CueRecordsTestSupport::FieldList(CGroup::Fields()))
         names << f.first;
-    EXPECT_EQ(names, (QStringList{"GroupID", "GroupIDAsNumeric", "GroupName", "Channel_List", "UUID", "Mode", "Rule",
-                                  "Arrangement"}));
+    EXPECT_EQ(names,
+              (QStringList{"GroupID", "GroupIDAsNumeric", "GroupName", "Channel_List", "UUID", "Mode", "Rule", "Arrangement"}));
 }
 
 } // namespace
@@ -216,7 +214,7 @@ TEST(CGroupRoundTrip, EntriesThroughTheShowDatabase)
     ASSERT_FALSE(written.Error()) << written.ErrorMessage().toStdString();
 
     CGroup read(written.GetUUID(), show.db, "Groups");
-    EXPECT_TRUE(read.ChanFixList().isEmpty());  // loading never touches the entries
+    EXPECT_TRUE(read.ChanFixList().isEmpty()); // loading never touches the entries
     read.Deserialise();
     EXPECT_EQ(read.GetNumDivisions(), 2);
     EXPECT_EQ(read.GetChanFixList(1, true), "1>2");

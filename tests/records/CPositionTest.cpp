@@ -80,8 +80,9 @@ TEST_P(TrimPiece, NameAndHeight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, TrimPiece,
-    ::testing::Values(PieceCase{"Mid", "Mid", 0}, PieceCase{"A;1.5;x", "A", 1.5}, PieceCase{"B;2,50", "B", 2},
-                      PieceCase{";4.00", "", 4}, PieceCase{"C;high", "C", 0}, PieceCase{"D;", "D", 0}));
+                         ::testing::Values(PieceCase{"Mid", "Mid", 0}, PieceCase{"A;1.5;x", "A", 1.5},
+                                           PieceCase{"B;2,50", "B", 2}, PieceCase{";4.00", "", 4}, PieceCase{"C;high", "C", 0},
+                                           PieceCase{"D;", "D", 0}));
 
 TEST(CPosition, EmptyPiecesCountNotButIndexAllTheSame)
 {
@@ -165,7 +166,7 @@ TEST(CPosition, CopyConstructorTakesFieldsButNotTheUnpackedTrims)
     copy.Save();
     EXPECT_EQ(CPosition(p.GetUUID(), doc.db, "Positions").PositionName, "FOH 2");
     const CPosition* none = nullptr;
-    EXPECT_THROW(CPosition {none}, NilObjectException);
+    EXPECT_THROW(CPosition{none}, NilObjectException);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(CPresetDataEffect, SetDynamicParametersWritesEffectTextOnly)
 struct ReadCase {
     const char* label;
     QString text;
-    QStringList expected;  // type, rate, size, orientation after reading into "t","r","s","o"
+    QStringList expected; // type, rate, size, orientation after reading into "t","r","s","o"
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.label; }
 
@@ -108,13 +108,13 @@ TEST_P(CPresetDataEffectRead, ReadsItemByItem)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CPresetDataEffectRead,
-    ::testing::Values(ReadCase{"empty_field", "", {"t", "r", "s", "o"}},
-                      ReadCase{"all_empty", "Type:" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB, {"", "", "", ""}},
-                      ReadCase{"two_fields", "Type:A" + TAB + "Rate:B" + TAB, {"A", "B", "s", "o"}},
-                      ReadCase{"reordered_lower", "orientation:4" + TAB + "size:3" + TAB + "rate:2" + TAB + "type:1",
-                               {"1", "2", "3", "4"}},
-                      ReadCase{"tab_in_type", "Type:A" + TAB + "Rate:x" + TAB + "Rate:5" + TAB, {"A", "5", "s", "o"}},
-                      ReadCase{"junk_items", "junk" + TAB + ":x" + TAB + "Size", {"t", "r", "", "o"}}),
+    ::testing::Values(
+        ReadCase{"empty_field", "", {"t", "r", "s", "o"}},
+        ReadCase{"all_empty", "Type:" + TAB + "Rate:" + TAB + "Size:" + TAB + "Orientation:" + TAB, {"", "", "", ""}},
+        ReadCase{"two_fields", "Type:A" + TAB + "Rate:B" + TAB, {"A", "B", "s", "o"}},
+        ReadCase{"reordered_lower", "orientation:4" + TAB + "size:3" + TAB + "rate:2" + TAB + "type:1", {"1", "2", "3", "4"}},
+        ReadCase{"tab_in_type", "Type:A" + TAB + "Rate:x" + TAB + "Rate:5" + TAB, {"A", "5", "s", "o"}},
+        ReadCase{"junk_items", "junk" + TAB + ":x" + TAB + "Size", {"t", "r", "", "o"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct TrimCase {
@@ -147,10 +147,9 @@ TEST(CPresetDataFields, DeclaredOrder)
     QStringList names;
     for (const auto& f : fields)
         names << f.first;
-    EXPECT_EQ(names.mid(0, 17), (QStringList{"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID",
-                                             "PresetID", "PresetName", "PresetIDNumber", "PresetType", "Mode",
-                                             "SpecialUse", "AttributeModule", "PresetIndex", "Mask", "AllowRefs",
-                                             "Direct", "NumParameters"}));
+    EXPECT_EQ(names.mid(0, 17), (QStringList{"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID", "PresetID",
+                                             "PresetName", "PresetIDNumber", "PresetType", "Mode", "SpecialUse",
+                                             "AttributeModule", "PresetIndex", "Mask", "AllowRefs", "Direct", "NumParameters"}));
     EXPECT_EQ(names.mid(17, 4), (QStringList{"ParameterName1", "ParameterValue1", "ParameterNested1", "ParameterEffect1"}));
     EXPECT_EQ(names.mid(416), (QStringList{"ParameterEffect100", "Console_UID", "UUID"}));
     EXPECT_EQ(names.removeDuplicates(), 0);
@@ -193,7 +192,7 @@ namespace {
 
 struct PresetTrimCase {
     const char* label;
-    std::vector<int64_t> slots;  // written with SetParameters
+    std::vector<int64_t> slots; // written with SetParameters
     bool trimmed;
     int storedSlotColumns;
 };

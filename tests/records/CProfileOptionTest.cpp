@@ -22,8 +22,7 @@ TEST(CProfileOption, NewOptionWritesTwentyEightItemsInDeclaredOrder)
 {
     const QStringList items = CProfileOption().Serialise().split(kTab);
     ASSERT_EQ(items.size(), 28);
-    QStringList expected {"Option_Name;", "Option_IsDIPSwitch;False", "Option_DIPSwitchNumber;",
-                          "Option_DIPIsInAddressDIP;False"};
+    QStringList expected{"Option_Name;", "Option_IsDIPSwitch;False", "Option_DIPSwitchNumber;", "Option_DIPIsInAddressDIP;False"};
     for (int n = 1; n <= 6; ++n) {
         expected << QString("Option_Choice%1;").arg(n) << QString("Option_Description%1;").arg(n)
                  << QString("Option_Default%1;False").arg(n) << QString("Option_IsVariableValue%1;False").arg(n);
@@ -41,10 +40,9 @@ TEST(CProfileOption, WorkedExampleLine)
     ASSERT_EQ(items.size(), 28);
     EXPECT_EQ(items.mid(0, 12),
               QStringList({"Option_Name;Fan mode", "Option_IsDIPSwitch;False", "Option_DIPSwitchNumber;",
-                           "Option_DIPIsInAddressDIP;False", "Option_Choice1;Auto",
-                           "Option_Description1;Fan follows temperature", "Option_Default1;True",
-                           "Option_IsVariableValue1;False", "Option_Choice2;Quiet", "Option_Description2;",
-                           "Option_Default2;False", "Option_IsVariableValue2;False"}));
+                           "Option_DIPIsInAddressDIP;False", "Option_Choice1;Auto", "Option_Description1;Fan follows temperature",
+                           "Option_Default1;True", "Option_IsVariableValue1;False", "Option_Choice2;Quiet",
+                           "Option_Description2;", "Option_Default2;False", "Option_IsVariableValue2;False"}));
     EXPECT_EQ(items[27], "Option_IsVariableValue6;False");
 }
 
@@ -78,11 +76,17 @@ TEST(CProfileOption, ReadingIsLenient)
     CProfileOption nameOnly;
     nameOnly.Deserialise("Option_Name;Strobe");
     EXPECT_EQ(nameOnly.Option_Name, "Strobe");
-    EXPECT_EQ(nameOnly.Serialise(), [] { CProfileOption o; o.Option_Name = "Strobe"; return o.Serialise(); }());
+    EXPECT_EQ(nameOnly.Serialise(), [] {
+        CProfileOption o;
+        o.Option_Name = "Strobe";
+        return o.Serialise();
+    }());
 
-    struct Case { const char* value; bool expected; };
-    for (const Case c : {Case{"True", true}, Case{"tRUE", true}, Case{"1", false}, Case{"yes", false},
-                         Case{"", false}}) {
+    struct Case {
+        const char* value;
+        bool expected;
+    };
+    for (const Case c : {Case{"True", true}, Case{"tRUE", true}, Case{"1", false}, Case{"yes", false}, Case{"", false}}) {
         CProfileOption o;
         o.Deserialise(QString("Option_IsDIPSwitch;") + c.value);
         EXPECT_EQ(o.Option_IsDIPSwitch, c.expected) << c.value;

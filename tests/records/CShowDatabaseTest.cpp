@@ -64,8 +64,7 @@ TEST(CShowDatabase, LoadVersionInfoLogsSixLines)
     }
     const QStringList lines = log.lines().mid(1); // after the "connected" line
     EXPECT_EQ(lines, QStringList({"ShowDatabaseVersion = 13", "ConsoleDataDatabaseVersion = 1", "ConsoleDataFormat = 4",
-                                  "ConsoleDataControlType = tracking", "ProfileDatabaseVersion = 5",
-                                  "GoboDatabaseVersion = 3"}));
+                                  "ConsoleDataControlType = tracking", "ProfileDatabaseVersion = 5", "GoboDatabaseVersion = 3"}));
     EXPECT_TRUE(owner->IsConnected());
     EXPECT_EQ(owner->TransactionDepth(), 1); // the document's transaction stays open
 }

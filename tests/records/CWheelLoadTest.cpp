@@ -55,19 +55,17 @@ TEST(CWheelLoad, DeclaredFieldOrder)
     QStringList names;
     for (const auto& f : fields)
         names << f.first;
-    EXPECT_EQ(names.mid(0, 7), QStringList({"GoboLoad_Wh1_NumPositions", "GoboLoad_Wh1_Pos10_ID",
-                                            "GoboLoad_Wh1_Pos10_Man", "GoboLoad_Wh1_Pos10_Title",
-                                            "GoboLoad_Wh1_Pos1_ID", "GoboLoad_Wh1_Pos1_Man",
+    EXPECT_EQ(names.mid(0, 7), QStringList({"GoboLoad_Wh1_NumPositions", "GoboLoad_Wh1_Pos10_ID", "GoboLoad_Wh1_Pos10_Man",
+                                            "GoboLoad_Wh1_Pos10_Title", "GoboLoad_Wh1_Pos1_ID", "GoboLoad_Wh1_Pos1_Man",
                                             "GoboLoad_Wh1_Pos1_Title"}));
     EXPECT_EQ(names[31], "GoboLoad_Wh1_Pos20_ID");
     EXPECT_EQ(names[60], "GoboLoad_Wh1_Pos19_Title");
     EXPECT_EQ(names[61], "GoboLoad_Wh2_NumPositions");
     EXPECT_EQ(names[183], "ColourLoad_Wh1_NumPositions");
     EXPECT_EQ(names[427], "EffectLoad_Wh2_NumPositions");
-    EXPECT_EQ(names.mid(488, 8),
-              QStringList({"EffectLoad_HasAnimation", "EffectLoad_Animation_ID", "EffectLoad_Animation_Man",
-                           "EffectLoad_Animation_Title", "WheelLoad_Name", "WheelLoad_ProfileName",
-                           "WheelLoad_ProfileRowID", "UUID"}));
+    EXPECT_EQ(names.mid(488, 8), QStringList({"EffectLoad_HasAnimation", "EffectLoad_Animation_ID", "EffectLoad_Animation_Man",
+                                              "EffectLoad_Animation_Title", "WheelLoad_Name", "WheelLoad_ProfileName",
+                                              "WheelLoad_ProfileRowID", "UUID"}));
     EXPECT_EQ(names[496], "ColourLoad_Wh1_Pos21_ID");
     EXPECT_EQ(names[603], "ColourLoad_Wh3_Pos32_Title");
     EXPECT_EQ(names[604], "EffectLoad_Wh3_NumPositions");
@@ -132,7 +130,7 @@ TEST_P(WheelLoadSetter, WritesExactlyOneFieldWithinRange)
 {
     const auto& c = GetParam();
     const int last = CWheelLoad::PositionCount(c.kind);
-    for (auto [p, w] : {std::pair<int, int> {1, 1}, {last, 3}, {7, 2}, {15, 1}}) {
+    for (auto [p, w] : {std::pair<int, int>{1, 1}, {last, 3}, {7, 2}, {15, 1}}) {
         CWheelLoad load = FilledLoad();
         QStringList expected = Snapshot(load);
         (load.*c.setter)(" new text ", p, w);
@@ -143,23 +141,24 @@ TEST_P(WheelLoadSetter, WritesExactlyOneFieldWithinRange)
         EXPECT_EQ(load.SlotText(c.kind, w, p, c.item), "");
     }
     const CWheelLoad untouched = FilledLoad();
-    for (auto [p, w] : {std::pair<int, int> {last + 1, 1}, {0, 1}, {-1, 1}, {1, 0}, {1, 4}, {1, -2}}) {
+    for (auto [p, w] : {std::pair<int, int>{last + 1, 1}, {0, 1}, {-1, 1}, {1, 0}, {1, 4}, {1, -2}}) {
         CWheelLoad load = FilledLoad();
         (load.*c.setter)("x", p, w);
         EXPECT_EQ(Snapshot(load), Snapshot(untouched)) << p << "/" << w;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNine, WheelLoadSetter,
-    ::testing::Values(SetterCase {"SetGoboTitle", &CWheelLoad::SetGoboTitle, Kind::Gobo, Item::Title},
-                      SetterCase {"SetGoboID", &CWheelLoad::SetGoboID, Kind::Gobo, Item::ID},
-                      SetterCase {"SetGoboManufacturer", &CWheelLoad::SetGoboManufacturer, Kind::Gobo, Item::Man},
-                      SetterCase {"SetColourID", &CWheelLoad::SetColourID, Kind::Colour, Item::ID},
-                      SetterCase {"SetColourManufacturer", &CWheelLoad::SetColourManufacturer, Kind::Colour, Item::Man},
-                      SetterCase {"SetColourTitle", &CWheelLoad::SetColourTitle, Kind::Colour, Item::Title},
-                      SetterCase {"SetEffectTitle", &CWheelLoad::SetEffectTitle, Kind::Effect, Item::Title},
-                      SetterCase {"SetEffectID", &CWheelLoad::SetEffectID, Kind::Effect, Item::ID},
-                      SetterCase {"SetEffectManufacturer", &CWheelLoad::SetEffectManufacturer, Kind::Effect, Item::Man}),
+INSTANTIATE_TEST_SUITE_P(
+    AllNine, WheelLoadSetter,
+    ::testing::Values(SetterCase{"SetGoboTitle", &CWheelLoad::SetGoboTitle, Kind::Gobo, Item::Title},
+                      SetterCase{"SetGoboID", &CWheelLoad::SetGoboID, Kind::Gobo, Item::ID},
+                      SetterCase{"SetGoboManufacturer", &CWheelLoad::SetGoboManufacturer, Kind::Gobo, Item::Man},
+                      SetterCase{"SetColourID", &CWheelLoad::SetColourID, Kind::Colour, Item::ID},
+                      SetterCase{"SetColourManufacturer", &CWheelLoad::SetColourManufacturer, Kind::Colour, Item::Man},
+                      SetterCase{"SetColourTitle", &CWheelLoad::SetColourTitle, Kind::Colour, Item::Title},
+                      SetterCase{"SetEffectTitle", &CWheelLoad::SetEffectTitle, Kind::Effect, Item::Title},
+                      SetterCase{"SetEffectID", &CWheelLoad::SetEffectID, Kind::Effect, Item::ID},
+                      SetterCase{"SetEffectManufacturer", &CWheelLoad::SetEffectManufacturer, Kind::Effect, Item::Man}),
     [](const ::testing::TestParamInfo<SetterCase>& info) { return std::string(info.param.name); });
 
 TEST(CWheelLoad, SettersIgnoreTheCountOfPositionsAndNeedTheRightArgumentOrder)
@@ -243,9 +242,13 @@ TEST(CWheelLoad, GoboSearchCoversEveryWheelAndPosition)
     const CGobo gobo = Gobo("Rosco", "77001", "77010");
     EXPECT_FALSE(CWheelLoad().IsGoboInLoad(&gobo));
 
-    struct Where { Kind kind; int wheel; int position; };
-    for (const Where at : {Where {Kind::Gobo, 1, 1}, Where {Kind::Colour, 2, 32}, Where {Kind::Effect, 3, 20},
-                           Where {Kind::Gobo, 2, 18}}) {
+    struct Where {
+        Kind kind;
+        int wheel;
+        int position;
+    };
+    for (const Where at :
+         {Where{Kind::Gobo, 1, 1}, Where{Kind::Colour, 2, 32}, Where{Kind::Effect, 3, 20}, Where{Kind::Gobo, 2, 18}}) {
         CWheelLoad load;
         load.GoboLoad_Wh2_NumPositions = 12;
         load.SetSlotText(at.kind, at.wheel, at.position, Item::Man, "Rosco");

@@ -55,15 +55,24 @@ TEST_F(ProfileCacheTest, EntriesAreSharedUntilReset)
 TEST_F(ProfileCacheTest, ValueGetters)
 {
     addProfile("Spot", "Acme",
-               {{"Control_DMXModeName2", "Std"}, {"Control_DMXModeChans2", 16}, {"Control_DMXModeName7", "std"},
-                {"Control_DMXModeChans7", 99}, {"Control_DMXModeName14", "Ext"}, {"Control_DMXModeChans14", 40},
-                {"Electrical_DeriveLampPowerFromLampChoice", true}, {"Optical_LampName3", "MSR 700"},
-                {"Optical_LampWatts3", 700}, {"Electrical_LampPower", 1200}});
+               {{"Control_DMXModeName2", "Std"},
+                {"Control_DMXModeChans2", 16},
+                {"Control_DMXModeName7", "std"},
+                {"Control_DMXModeChans7", 99},
+                {"Control_DMXModeName14", "Ext"},
+                {"Control_DMXModeChans14", 40},
+                {"Electrical_DeriveLampPowerFromLampChoice", true},
+                {"Optical_LampName3", "MSR 700"},
+                {"Optical_LampWatts3", 700},
+                {"Electrical_LampPower", 1200}});
     addProfile("Ballast", "Acme",
-               {{"Electrical_UseRemoteBallastDimmer", true}, {"Electrical_LampPower", 2500}, {"Optical_LampName1", "HMI"},
+               {{"Electrical_UseRemoteBallastDimmer", true},
+                {"Electrical_LampPower", 2500},
+                {"Optical_LampName1", "HMI"},
                 {"Optical_LampWatts1", 1200}});
     addProfile("Plain", "Acme", {{"Electrical_LampPower", 800}});
-    ASSERT_TRUE(db->SQLExecute("UPDATE FixtureProfiles SET Physical_Weight_Metric = 24.5, Physical_Weight_Imperial = 54 WHERE Name = 'Spot'"));
+    ASSERT_TRUE(db->SQLExecute(
+        "UPDATE FixtureProfiles SET Physical_Weight_Metric = 24.5, Physical_Weight_Imperial = 54 WHERE Name = 'Spot'"));
     ProfileCacheTools::CreateProfileCache();
 
     EXPECT_EQ(ProfileCacheTools::GetDMXModeChannelCount("Spot", "STD"), 16);
@@ -112,7 +121,6 @@ TEST_F(ProfileCacheTest, LookupsGiveLibraryRecords)
     EXPECT_EQ(p->GetUUID(), "Spot-uuid");
     EXPECT_EQ(ProfileCacheTools::GetProfileForManufacturerName("Other", "Spot"), nullptr);
 }
-
 
 TEST_F(ProfileCacheTest, ACacheAnswersOnlyForTheLibraryItWasMadeFor)
 {

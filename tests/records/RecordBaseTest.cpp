@@ -48,8 +48,8 @@ TEST(RecordFieldTable, FamiliesComeFromOneLineInSlotOrder)
 {
     const QStringList names = CTestRecord::Fields().Names();
     EXPECT_EQ(names, QStringList({"Title", "Count", "Big", "Level", "Flag", "Photo", "mNonDB_Scratch", "PartmBaseName",
-                                  "SlotName1", "SlotLevel1", "SlotActive1", "SlotName2", "SlotLevel2", "SlotActive2",
-                                  "SlotName3", "SlotLevel3", "SlotActive3", "UUID"}));
+                                  "SlotName1", "SlotLevel1", "SlotActive1", "SlotName2", "SlotLevel2", "SlotActive2", "SlotName3",
+                                  "SlotLevel3", "SlotActive3", "UUID"}));
     EXPECT_FALSE(CTestRecord::Fields().Find("mnondb_scratch")->stored);
     EXPECT_FALSE(CTestRecord::Fields().Find("PartmBaseName")->stored);
     EXPECT_TRUE(CTestRecord::Fields().Find("slotlevel2")->stored);
@@ -80,7 +80,7 @@ TEST(RecordFieldTable, SlotsTakeMemoryOnlyWhenUsed)
 {
     CTestRecord r;
     EXPECT_EQ(r.Slots.SlotCount(), 0);
-    EXPECT_TRUE(r.SetFieldValue("SlotName3", ""));   // an empty value creates nothing
+    EXPECT_TRUE(r.SetFieldValue("SlotName3", "")); // an empty value creates nothing
     EXPECT_TRUE(r.SetFieldValue("SlotLevel1", 0));
     EXPECT_EQ(r.Slots.SlotCount(), 0);
     EXPECT_EQ(r.GetFieldValue("SlotLevel3").toLongLong(), 0);
@@ -175,7 +175,7 @@ struct SaveCase {
     std::function<void(CTestRecord&, SQLiteDatabase&)> arrange;
     std::function<void(CTestRecord&)> act;
     bool isNew;
-    bool rowIdIsNew;  // row id differs from the one before the act
+    bool rowIdIsNew; // row id differs from the one before the act
     bool error;
     int64_t rows;
 };
@@ -205,19 +205,58 @@ auto del = [](CTestRecord& r) { r.Delete(); };
 auto stored = [](CTestRecord& r, SQLiteDatabase&) { r.Save(); };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Records, RecordSaveStates, ::testing::Values(
-    SaveCase{"InsertAccepted", [](CTestRecord&, SQLiteDatabase&) {}, save, false, true, false, 1},
-    SaveCase{"InsertRefused", [](CTestRecord& r, SQLiteDatabase& db) { r.ChangeDatabase(db.shared_from_this(), "NoTable"); }, save, true, false, true, 0},
-    SaveCase{"InsertWithoutDatabase", [](CTestRecord& r, SQLiteDatabase&) { r.ChangeDatabase(nullptr, "Items"); }, save, true, false, true, 0},
-    SaveCase{"InsertWithoutUUID", [](CTestRecord& r, SQLiteDatabase&) { r.UUID.clear(); }, save, true, false, true, 0},
-    SaveCase{"UpdateWritten", stored, [](CTestRecord& r) { r.Title = "second"; r.Save(); }, false, false, false, 1},
-    SaveCase{"UpdateWithoutKey", [](CTestRecord& r, SQLiteDatabase&) { r.Save(); r.SetRowID(5); r.SetUUID("x"); r.SetUUID(""); r.SetRowID(5); }, save, false, false, true, 1},
-    SaveCase{"UpdateFindsNoRow", [](CTestRecord& r, SQLiteDatabase& db) { r.Save(); db.SQLExecute("DELETE FROM Items"); }, save, false, true, false, 1},
-    SaveCase{"UpdateLookupFails", [](CTestRecord& r, SQLiteDatabase& db) { r.Save(); db.SQLExecute("ALTER TABLE Items RENAME TO Gone"); db.SQLExecute("CREATE TABLE Items (x)"); db.SQLExecute("DROP TABLE Items"); }, save, false, false, true, -1},
-    SaveCase{"DeleteExisting", stored, del, true, true, false, 0},
-    SaveCase{"DeleteWithoutRow", [](CTestRecord& r, SQLiteDatabase& db) { r.Save(); db.SQLExecute("DELETE FROM Items"); }, del, false, false, false, 0},
-    SaveCase{"DeleteNewRecord", [](CTestRecord&, SQLiteDatabase&) {}, del, true, false, false, 0},
-    SaveCase{"SaveAfterDeleteInsertsAgain", [](CTestRecord& r, SQLiteDatabase&) { r.Save(); r.Delete(); }, save, false, true, false, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordSaveStates,
+    ::testing::Values(
+        SaveCase{"InsertAccepted", [](CTestRecord&, SQLiteDatabase&) {}, save, false, true, false, 1},
+        SaveCase{"InsertRefused", [](CTestRecord& r, SQLiteDatabase& db) { r.ChangeDatabase(db.shared_from_this(), "NoTable"); },
+                 save, true, false, true, 0},
+        SaveCase{"InsertWithoutDatabase", [](CTestRecord& r, SQLiteDatabase&) { r.ChangeDatabase(nullptr, "Items"); }, save, true,
+                 false, true, 0},
+        SaveCase{"InsertWithoutUUID", [](CTestRecord& r, SQLiteDatabase&) { r.UUID.clear(); }, save, true, false, true, 0},
+        SaveCase{"UpdateWritten", stored,
+                 [](CTestRecord& r) {
+                     r.Title = "second";
+                     r.Save();
+                 },
+                 false, false, false, 1},
+        SaveCase{"UpdateWithoutKey",
+                 [](CTestRecord& r, SQLiteDatabase&) {
+                     r.Save();
+                     r.SetRowID(5);
+                     r.SetUUID("x");
+                     r.SetUUID("");
+                     r.SetRowID(5);
+                 },
+                 save, false, false, true, 1},
+        SaveCase{"UpdateFindsNoRow",
+                 [](CTestRecord& r, SQLiteDatabase& db) {
+                     r.Save();
+                     db.SQLExecute("DELETE FROM Items");
+                 },
+                 save, false, true, false, 1},
+        SaveCase{"UpdateLookupFails",
+                 [](CTestRecord& r, SQLiteDatabase& db) {
+                     r.Save();
+                     db.SQLExecute("ALTER TABLE Items RENAME TO Gone");
+                     db.SQLExecute("CREATE TABLE Items (x)");
+                     db.SQLExecute("DROP TABLE Items");
+                 },
+                 save, false, false, true, -1},
+        SaveCase{"DeleteExisting", stored, del, true, true, false, 0},
+        SaveCase{"DeleteWithoutRow",
+                 [](CTestRecord& r, SQLiteDatabase& db) {
+                     r.Save();
+                     db.SQLExecute("DELETE FROM Items");
+                 },
+                 del, false, false, false, 0},
+        SaveCase{"DeleteNewRecord", [](CTestRecord&, SQLiteDatabase&) {}, del, true, false, false, 0},
+        SaveCase{"SaveAfterDeleteInsertsAgain",
+                 [](CTestRecord& r, SQLiteDatabase&) {
+                     r.Save();
+                     r.Delete();
+                 },
+                 save, false, true, false, 1}));
 
 TEST(RecordBase, RefusedDeleteLeavesTheRecordStored)
 {
@@ -276,7 +315,8 @@ TEST(RecordBase, UndecodablePictureShowsAsNoPictureButKeepsItsBytes)
     EXPECT_TRUE(back.Photo.image().isNull());
     EXPECT_EQ(back.Photo.bytes(), QByteArray::fromHex("00112233"));
     EXPECT_FALSE(back.IsNew());
-    EXPECT_EQ(log.lines(), QStringList({"KE_ActiveRecord_Base.Load - column Photo holds no readable picture; its bytes are kept as stored"}));
+    EXPECT_EQ(log.lines(),
+              QStringList({"KE_ActiveRecord_Base.Load - column Photo holds no readable picture; its bytes are kept as stored"}));
     back.Save();
     auto rs = db->SQLSelect("SELECT Photo FROM Items");
     EXPECT_EQ(rs->Field("Photo")->BlobValue(), QByteArray::fromHex("00112233")) << "saving must not wipe the stored bytes";

@@ -33,17 +33,17 @@ TEST(RecordXml, WritesTheDocumentedForm)
     r.FromCue = 10;
     r.ToCue = 25.5;
     r.UUID = "0F3A9C61B2D84E57A1C6D0E9F2B47A38";
-    EXPECT_EQ(r.ToXMLString(),
-              "<RigCheck><instance><SequenceID type=\"String\">Seq 1 &amp;lt;MAIN&amp;gt;</SequenceID>"
-              "<FromCue type=\"Double\">10</FromCue><ToCue type=\"Double\">25.5</ToCue>"
-              "<UUID type=\"String\">0F3A9C61B2D84E57A1C6D0E9F2B47A38</UUID></instance></RigCheck>");
+    EXPECT_EQ(r.ToXMLString(), "<RigCheck><instance><SequenceID type=\"String\">Seq 1 &amp;lt;MAIN&amp;gt;</SequenceID>"
+                               "<FromCue type=\"Double\">10</FromCue><ToCue type=\"Double\">25.5</ToCue>"
+                               "<UUID type=\"String\">0F3A9C61B2D84E57A1C6D0E9F2B47A38</UUID></instance></RigCheck>");
 }
 
 TEST(RecordXml, AllKindsRoundTrip)
 {
     auto db = MakeTestDatabase();
     CTestRecord r(db, "Items");
-    r.Title = "A&B \"quoted\" 'single'\r\nline\ttab\x01" "end";
+    r.Title = "A&B \"quoted\" 'single'\r\nline\ttab\x01"
+              "end";
     r.Count = -12;
     r.Big = 9007199254740993LL;
     r.Level = 0.1;
@@ -72,8 +72,8 @@ TEST(RecordXml, AllKindsRoundTrip)
     EXPECT_EQ(back.Photo.bytes(), r.Photo.bytes());
     EXPECT_EQ(back.Slots, r.Slots);
     EXPECT_EQ(back.UUID, r.UUID);
-    EXPECT_EQ(back.GetUUID(), ownKey);          // the key is not the text's
-    EXPECT_EQ(back.DatabaseTable(), "Other");   // nor the table
+    EXPECT_EQ(back.GetUUID(), ownKey);        // the key is not the text's
+    EXPECT_EQ(back.DatabaseTable(), "Other"); // nor the table
     EXPECT_EQ(back.mNonDB_Scratch, "mine");
     EXPECT_TRUE(back.IsNew());
 }
@@ -98,18 +98,20 @@ TEST_P(RecordXmlReads, SetsFieldsByTheElement)
     EXPECT_EQ(r.GetFieldValue(GetParam().field), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, RecordXmlReads, ::testing::Values(
-    XmlCase{"BooleanTrueAnyCase", "<Flag type=\"Boolean\">TRUE</Flag>", "Flag", true},
-    XmlCase{"BooleanYesIsFalse", "<Flag type=\"Boolean\">yes</Flag>", "Flag", false},
-    XmlCase{"BooleanOneIsFalse", "<Flag type=\"Boolean\">1</Flag>", "Flag", false},
-    XmlCase{"EmptyTextSkipped", "<Title type=\"String\"></Title>", "Title", "before"},
-    XmlCase{"NoTypeSkipped", "<Title>x</Title>", "Title", "before"},
-    XmlCase{"UnknownTypeSkipped", "<Title type=\"Colour\">x</Title>", "Title", "before"},
-    XmlCase{"NameIgnoresCase", "<title type=\"String\">low</title>", "Title", "low"},
-    XmlCase{"UnknownElementSkipped", "<Nope type=\"String\">x</Nope>", "Title", "before"},
-    XmlCase{"NeverStoredSkipped", "<mNonDB_Scratch type=\"String\">x</mNonDB_Scratch>", "mNonDB_Scratch", ""},
-    XmlCase{"DecimalIntoInteger", "<Count type=\"Int32\">7.9</Count>", "Count", QVariant::fromValue<qint64>(7)},
-    XmlCase{"EscapedTwice", "<Title type=\"String\">a &amp;lt;b&amp;gt; &amp;amp;#1;</Title>", "Title", "a <b> &#1;"}));
+INSTANTIATE_TEST_SUITE_P(
+    Elements, RecordXmlReads,
+    ::testing::Values(XmlCase{"BooleanTrueAnyCase", "<Flag type=\"Boolean\">TRUE</Flag>", "Flag", true},
+                      XmlCase{"BooleanYesIsFalse", "<Flag type=\"Boolean\">yes</Flag>", "Flag", false},
+                      XmlCase{"BooleanOneIsFalse", "<Flag type=\"Boolean\">1</Flag>", "Flag", false},
+                      XmlCase{"EmptyTextSkipped", "<Title type=\"String\"></Title>", "Title", "before"},
+                      XmlCase{"NoTypeSkipped", "<Title>x</Title>", "Title", "before"},
+                      XmlCase{"UnknownTypeSkipped", "<Title type=\"Colour\">x</Title>", "Title", "before"},
+                      XmlCase{"NameIgnoresCase", "<title type=\"String\">low</title>", "Title", "low"},
+                      XmlCase{"UnknownElementSkipped", "<Nope type=\"String\">x</Nope>", "Title", "before"},
+                      XmlCase{"NeverStoredSkipped", "<mNonDB_Scratch type=\"String\">x</mNonDB_Scratch>", "mNonDB_Scratch", ""},
+                      XmlCase{"DecimalIntoInteger", "<Count type=\"Int32\">7.9</Count>", "Count", QVariant::fromValue<qint64>(7)},
+                      XmlCase{"EscapedTwice", "<Title type=\"String\">a &amp;lt;b&amp;gt; &amp;amp;#1;</Title>", "Title",
+                              "a <b> &#1;"}));
 
 TEST(RecordXml, MalformedAndEmptyTexts)
 {

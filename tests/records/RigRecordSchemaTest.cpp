@@ -78,47 +78,46 @@ QStringList ExpectedWheelLoad()
 
 QStringList ExpectedProfile()
 {
-    return Expand(
-        "Name Manufacturer Type Physical_Weight_Metric Physical_Weight_Imperial Electrical_FixturePower "
-        "Electrical_LampPower Electrical_UseRepeaterPSU Electrical_UseRemoteBallastDimmer Electrical_RepeaterPSUType "
-        "Control_DMXModeName1 Control_DMXModeChans1 Control_DMXModeDefault1 Control_DMXModeParameterList1 "
-        "Control_DMXModeChans{2-10} Control_DMXModeDefault{2-10} Control_DMXModeName{2-10} "
-        "Control_DMXModeParameterList{2-10} "
-        "Control_HasExternalDimmer Control_HasExternalColour Control_HasExternalBeam Control_NumExternalDimmerChans "
-        "Control_NumExternalColourChans Control_NumExternalBeamChans Control_AddressSelectionType "
-        "Control_DIP_AllOffIsOne Control_DIP_IsFixtureNumber Control_DIP_NumberOfSwitches "
-        "Control_DIP_NumberOfAddressSwitches Control_DIP_OFFIsON "
-        "Optical_FrontLensName1 Optical_FrontLensDefault{1-10} Optical_FrontLensName{2-10} "
-        "Optical_InternalLensName1 Optical_InternalLensDefault1 Optical_InternalLensName{2-10} "
-        "Optical_InternalLensDefault{2-10} Optical_LampType "
-        "Optical_LampName1 Optical_LampWatts1 Optical_LampDefault{1-10} Optical_LampName{2-10} Optical_LampWatts{2-10} "
-        "Gobo_HasWheel{1-3} Gobo_PositionsWheel{1-3} Gobo_SizeWheel{1-3} Gobo_WheelIsSideways{1-3} "
-        "Gobo_ClockwiseWheel{1-3} Gobo_WheelImage{1-3} Gobo_PositionMask{1-3} Gobo_OpenPosition{1-3} "
-        "Gobo_CentreToPositionPixels{1-3} Gobo_PositionOffsetAngles{1-3} Gobo_ViewNote{1-3} Gobo_IsBayItem{1-3} "
-        "Gobo_BayItem{1-3} Gobo_Name{1-3} Gobo_OpenPositionNumber{1-3} "
-        "Colour_HasWheel{1-3} Colour_PositionsWheel{1-3} Colour_SizeWheel{1-3} Colour_WheelIsSideways{1-3} "
-        "Colour_ClockwiseWheel{1-3} Colour_WheelImage{1-3} Colour_PositionMask{1-3} Colour_OpenPosition{1-3} "
-        "Colour_CentreToPositionPixels{1-3} Colour_PositionOffsetAngles{1-3} Colour_ViewNote{1-3} "
-        "Colour_IsScroller{1-3} Colour_OpenPositionNumber{1-3} "
-        "Effect_HasWheel1 Effect_HasWheel2 Effect_HasAnimationWheel Effect_SizeWheel1 Effect_SizeWheel2 "
-        "Effect_AnimationSize Effect_WheelIsSideways1 Effect_WheelIsSideways2 Effect_ClockwiseWheel1 "
-        "Effect_ClockwiseWheel2 "
-        "Effect_WheelImage{1-3} Effect_PositionMask{1-3} Effect_OpenPosition{1-3} Effect_CentreToPositionPixels{1-3} "
-        "Effect_PositionOffsetAngles{1-3} Effect_ViewNote{1-3} Effect_OpenPositionNumber{1-3} "
-        "Wheel_DefaultLoad Wheel_NumberFromZero "
-        "Bay_HasBay1 Bay_Type1 Bay_DefaultItem1 Bay_OptionalItemA1 Bay_OptionalItemB1 Bay_OptionalItemC1 "
-        "Bay_OptionalItemD1 Bay_DefaultItem2 Bay_HasBay2 Bay_OptionalItemA2 Bay_OptionalItemB2 Bay_OptionalItemC2 "
-        "Bay_OptionalItemD2 Frost_HasFrost Frost_FittedWith Options_NumberOfDIPSwitches TimeStamp InternalMatchFlag "
-        "Effect_PositionsWheel1 Effect_PositionsWheel2 Bay_Type2 Options_ProfileOptions UUID "
-        "Control_DMXModeCellCount{1-20} Control_DMXModeChans{11-20} Control_DMXModeDefault{11-20} "
-        "Control_DMXModeName{11-20} Control_DMXModeParameterList{11-20} "
-        "Optical_FrontLensDefault{11-20} Optical_FrontLensName{11-20} Optical_InternalLensDefault{11-20} "
-        "Optical_InternalLensName{11-20} Optical_LampDefault{11-20} Optical_LampName{11-20} Optical_LampWatts{11-20} "
-        "Effect_SizeWheel3 Effect_WheelIsSideways3 Effect_PositionsWheel3 Effect_HasWheel3 "
-        "Electrical_DeriveLampPowerFromLampChoice "
-        "Gobo_PositionDMXValues{1-3} Colour_PositionDMXValues{1-3} Effect_PositionDMXValues{1-3} "
-        "Effect_IsAnimationWheel{1-3} Effect_ClockwiseWheel3 "
-        "Console_Profiles Creator_Application Lightwright_Profiles Unique_ProfileID");
+    return Expand("Name Manufacturer Type Physical_Weight_Metric Physical_Weight_Imperial Electrical_FixturePower "
+                  "Electrical_LampPower Electrical_UseRepeaterPSU Electrical_UseRemoteBallastDimmer Electrical_RepeaterPSUType "
+                  "Control_DMXModeName1 Control_DMXModeChans1 Control_DMXModeDefault1 Control_DMXModeParameterList1 "
+                  "Control_DMXModeChans{2-10} Control_DMXModeDefault{2-10} Control_DMXModeName{2-10} "
+                  "Control_DMXModeParameterList{2-10} "
+                  "Control_HasExternalDimmer Control_HasExternalColour Control_HasExternalBeam Control_NumExternalDimmerChans "
+                  "Control_NumExternalColourChans Control_NumExternalBeamChans Control_AddressSelectionType "
+                  "Control_DIP_AllOffIsOne Control_DIP_IsFixtureNumber Control_DIP_NumberOfSwitches "
+                  "Control_DIP_NumberOfAddressSwitches Control_DIP_OFFIsON "
+                  "Optical_FrontLensName1 Optical_FrontLensDefault{1-10} Optical_FrontLensName{2-10} "
+                  "Optical_InternalLensName1 Optical_InternalLensDefault1 Optical_InternalLensName{2-10} "
+                  "Optical_InternalLensDefault{2-10} Optical_LampType "
+                  "Optical_LampName1 Optical_LampWatts1 Optical_LampDefault{1-10} Optical_LampName{2-10} Optical_LampWatts{2-10} "
+                  "Gobo_HasWheel{1-3} Gobo_PositionsWheel{1-3} Gobo_SizeWheel{1-3} Gobo_WheelIsSideways{1-3} "
+                  "Gobo_ClockwiseWheel{1-3} Gobo_WheelImage{1-3} Gobo_PositionMask{1-3} Gobo_OpenPosition{1-3} "
+                  "Gobo_CentreToPositionPixels{1-3} Gobo_PositionOffsetAngles{1-3} Gobo_ViewNote{1-3} Gobo_IsBayItem{1-3} "
+                  "Gobo_BayItem{1-3} Gobo_Name{1-3} Gobo_OpenPositionNumber{1-3} "
+                  "Colour_HasWheel{1-3} Colour_PositionsWheel{1-3} Colour_SizeWheel{1-3} Colour_WheelIsSideways{1-3} "
+                  "Colour_ClockwiseWheel{1-3} Colour_WheelImage{1-3} Colour_PositionMask{1-3} Colour_OpenPosition{1-3} "
+                  "Colour_CentreToPositionPixels{1-3} Colour_PositionOffsetAngles{1-3} Colour_ViewNote{1-3} "
+                  "Colour_IsScroller{1-3} Colour_OpenPositionNumber{1-3} "
+                  "Effect_HasWheel1 Effect_HasWheel2 Effect_HasAnimationWheel Effect_SizeWheel1 Effect_SizeWheel2 "
+                  "Effect_AnimationSize Effect_WheelIsSideways1 Effect_WheelIsSideways2 Effect_ClockwiseWheel1 "
+                  "Effect_ClockwiseWheel2 "
+                  "Effect_WheelImage{1-3} Effect_PositionMask{1-3} Effect_OpenPosition{1-3} Effect_CentreToPositionPixels{1-3} "
+                  "Effect_PositionOffsetAngles{1-3} Effect_ViewNote{1-3} Effect_OpenPositionNumber{1-3} "
+                  "Wheel_DefaultLoad Wheel_NumberFromZero "
+                  "Bay_HasBay1 Bay_Type1 Bay_DefaultItem1 Bay_OptionalItemA1 Bay_OptionalItemB1 Bay_OptionalItemC1 "
+                  "Bay_OptionalItemD1 Bay_DefaultItem2 Bay_HasBay2 Bay_OptionalItemA2 Bay_OptionalItemB2 Bay_OptionalItemC2 "
+                  "Bay_OptionalItemD2 Frost_HasFrost Frost_FittedWith Options_NumberOfDIPSwitches TimeStamp InternalMatchFlag "
+                  "Effect_PositionsWheel1 Effect_PositionsWheel2 Bay_Type2 Options_ProfileOptions UUID "
+                  "Control_DMXModeCellCount{1-20} Control_DMXModeChans{11-20} Control_DMXModeDefault{11-20} "
+                  "Control_DMXModeName{11-20} Control_DMXModeParameterList{11-20} "
+                  "Optical_FrontLensDefault{11-20} Optical_FrontLensName{11-20} Optical_InternalLensDefault{11-20} "
+                  "Optical_InternalLensName{11-20} Optical_LampDefault{11-20} Optical_LampName{11-20} Optical_LampWatts{11-20} "
+                  "Effect_SizeWheel3 Effect_WheelIsSideways3 Effect_PositionsWheel3 Effect_HasWheel3 "
+                  "Electrical_DeriveLampPowerFromLampChoice "
+                  "Gobo_PositionDMXValues{1-3} Colour_PositionDMXValues{1-3} Effect_PositionDMXValues{1-3} "
+                  "Effect_IsAnimationWheel{1-3} Effect_ClockwiseWheel3 "
+                  "Console_Profiles Creator_Application Lightwright_Profiles Unique_ProfileID");
 }
 
 QStringList ExpectedPatch()
@@ -145,7 +144,10 @@ struct GoldenCase {
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.record << " in " << c.table; }
 
 template <class R>
-QStringList NamesOf() { return R::Fields().Names(); }
+QStringList NamesOf()
+{
+    return R::Fields().Names();
+}
 template <class R>
 QList<KE_FieldKind> KindsOf()
 {
@@ -224,31 +226,28 @@ TEST_P(RigRecordLayout, FieldsMatchTheDeclaredOrderAndTheShowTable)
 
 INSTANTIATE_TEST_SUITE_P(
     ShowTables, RigRecordLayout,
-    ::testing::Values(
-        Case<CFixture>("CFixture", "Fixtures", ExpectedFixture()),
-        Case<CWheelLoad>("CWheelLoad", "WheelLoad", ExpectedWheelLoad(), {"WheelLoad_IsLocked"}),
-        Case<CWheelLoad>("CWheelLoad", "Profile_WheelLoad", ExpectedWheelLoad()),
-        Case<CFixtureProfile>("CFixtureProfile", "Profile_FixtureProfiles", ExpectedProfile()),
-        Case<CGobo>("CGobo", "Gobo_GoboLib",
-                    Expand("Title Manufacturer Reference Size{1-10} Reference{1-10} IsFullField IsAColour IsSquare "
-                           "TimeStamp Image UUID Catagory"),
-                    {"InternalMatchFlag"}),
-        Case<CPosition>("CPosition", "Positions",
-                        Expand("PositionName mNonDB_OriginalPositionName ListOrderNumber mNonDB_NumberOfFixtures "
-                               "mNonDB_PositionWeight mNonDB_Error_Weight NormalOutTrim IsMetric AdditionalTrims "
-                               "PositionNotes UUID")),
-        Case<CConsolePatch>("CConsolePatch", "Patch", ExpectedPatch(), {"Console_UID"}),
-        Case<CConsolePatch1>("CConsolePatch1", "Patch", ExpectedPatch().mid(0, 20),
-                             ShowDBSchema::ColumnNames("Patch").mid(21)),
-        Case<CSystem>("CSystem", "Systems", Expand("System_Number System_Name UUID"), {}, true),
-        Case<CUniverse>("CUniverse", "Universes",
-                        Expand("UniverseID UniverseName UniverseConsole UniverseSystemID UniverseDevice "
-                               "UniverseDeviceAddress UniverseDeviceOutput UniverseArtNetUniverse "
-                               "UniverseArtNetSubnet UUID"),
-                        {}, true)),
-    [](const ::testing::TestParamInfo<GoldenCase>& info) {
-        return std::string(info.param.record) + "_" + info.param.table;
-    });
+    ::testing::Values(Case<CFixture>("CFixture", "Fixtures", ExpectedFixture()),
+                      Case<CWheelLoad>("CWheelLoad", "WheelLoad", ExpectedWheelLoad(), {"WheelLoad_IsLocked"}),
+                      Case<CWheelLoad>("CWheelLoad", "Profile_WheelLoad", ExpectedWheelLoad()),
+                      Case<CFixtureProfile>("CFixtureProfile", "Profile_FixtureProfiles", ExpectedProfile()),
+                      Case<CGobo>("CGobo", "Gobo_GoboLib",
+                                  Expand("Title Manufacturer Reference Size{1-10} Reference{1-10} IsFullField IsAColour IsSquare "
+                                         "TimeStamp Image UUID Catagory"),
+                                  {"InternalMatchFlag"}),
+                      Case<CPosition>("CPosition", "Positions",
+                                      Expand("PositionName mNonDB_OriginalPositionName ListOrderNumber mNonDB_NumberOfFixtures "
+                                             "mNonDB_PositionWeight mNonDB_Error_Weight NormalOutTrim IsMetric AdditionalTrims "
+                                             "PositionNotes UUID")),
+                      Case<CConsolePatch>("CConsolePatch", "Patch", ExpectedPatch(), {"Console_UID"}),
+                      Case<CConsolePatch1>("CConsolePatch1", "Patch", ExpectedPatch().mid(0, 20),
+                                           ShowDBSchema::ColumnNames("Patch").mid(21)),
+                      Case<CSystem>("CSystem", "Systems", Expand("System_Number System_Name UUID"), {}, true),
+                      Case<CUniverse>("CUniverse", "Universes",
+                                      Expand("UniverseID UniverseName UniverseConsole UniverseSystemID UniverseDevice "
+                                             "UniverseDeviceAddress UniverseDeviceOutput UniverseArtNetUniverse "
+                                             "UniverseArtNetSubnet UUID"),
+                                      {}, true)),
+    [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.record) + "_" + info.param.table; });
 
 TEST(RigRecordLayout, FieldCounts)
 {

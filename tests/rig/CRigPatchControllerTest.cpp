@@ -17,12 +17,11 @@ std::shared_ptr<SQLiteDatabase> smallShow()
     auto db = SQLiteDatabase::create();
     EXPECT_TRUE(db->CreateDatabase());
     for (const char* table : {"Systems", "Fixtures", "Positions"})
-        EXPECT_TRUE(db->SQLExecute(ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QString::fromLatin1(table)))))
-            << table;
+        EXPECT_TRUE(db->SQLExecute(ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QString::fromLatin1(table))))) << table;
     EXPECT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main')")));
-    EXPECT_TRUE(db->SQLExecute(QStringLiteral(
-        "INSERT INTO Fixtures (UUID, Position, DMXSystem, DMXUniverse, DMXAddress, NumDMXChans) VALUES "
-        "('A', 'Truss', 1, 2, 1, 10), ('B', 'Truss', 1, 2, 5, 10)")));
+    EXPECT_TRUE(db->SQLExecute(
+        QStringLiteral("INSERT INTO Fixtures (UUID, Position, DMXSystem, DMXUniverse, DMXAddress, NumDMXChans) VALUES "
+                       "('A', 'Truss', 1, 2, 1, 10), ('B', 'Truss', 1, 2, 5, 10)")));
     return db;
 }
 

@@ -53,13 +53,12 @@ TEST_P(RangeRule, ARangeIsCountedWholeOrNotAtAll)
     EXPECT_TRUE(nonZero(u).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Universe, RangeRule,
-    ::testing::Values(RangeCase{"EndsAt512", 509, 4, 509, 512}, RangeCase{"RunsPast512", 510, 4, -1, -1},
-                      RangeCase{"NoSlots", 100, 0, -1, -1}, RangeCase{"NegativeCount", 100, -1, -1, -1},
-                      RangeCase{"StartsAtZero", 0, 4, 0, 3}, RangeCase{"StartsBelowZero", -2, 5, -1, -1},
-                      RangeCase{"OneSlot", 1, 1, 1, 1}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Universe, RangeRule,
+                         ::testing::Values(RangeCase{"EndsAt512", 509, 4, 509, 512}, RangeCase{"RunsPast512", 510, 4, -1, -1},
+                                           RangeCase{"NoSlots", 100, 0, -1, -1}, RangeCase{"NegativeCount", 100, -1, -1, -1},
+                                           RangeCase{"StartsAtZero", 0, 4, 0, 3}, RangeCase{"StartsBelowZero", -2, 5, -1, -1},
+                                           RangeCase{"OneSlot", 1, 1, 1, 1}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST(PatchUniverse, OverlapNeedsASlotHeldTwice)
 {
@@ -164,8 +163,7 @@ TEST(PatchCache, EntriesComeFromTheFixtureAndItsProfile)
               (std::vector<int64_t>{4, 7, 2}));
     EXPECT_EQ((std::vector<int64_t>{e.mColourUniverse, e.mColourStartAddress, e.mColourNumChannels}),
               (std::vector<int64_t>{5, 8, 3}));
-    EXPECT_EQ((std::vector<int64_t>{e.mBeamUniverse, e.mBeamStartAddress, e.mBeamNumChannels}),
-              (std::vector<int64_t>{6, 9, 1}));
+    EXPECT_EQ((std::vector<int64_t>{e.mBeamUniverse, e.mBeamStartAddress, e.mBeamNumChannels}), (std::vector<int64_t>{6, 9, 1}));
     EXPECT_EQ((std::vector<int64_t>{e.mSupplyUniverse, e.mSupplyStartAddress, e.mSupplyNumChannels}),
               (std::vector<int64_t>{7, 10, 1}));
 

@@ -57,10 +57,7 @@ void check(QStringList& out, const QString& where, const QString& text, const QS
 }
 
 // The text as a style draws it on a button: one line, "&" marking a mnemonic.
-QSize buttonTextSize(const QAbstractButton* b)
-{
-    return QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
-}
+QSize buttonTextSize(const QAbstractButton* b) { return QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()); }
 
 void checkButton(QStringList& out, const QAbstractButton* b, const QString& where)
 {
@@ -110,8 +107,7 @@ void checkLabel(QStringList& out, const QLabel* l, const QString& where)
     if (l->text().isEmpty() || !l->pixmap().isNull())
         return;
     const QRect room = labelRoom(l);
-    const bool rich = l->textFormat() == Qt::RichText
-                   || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
     QSize need;
     if (rich) {
         QTextDocument doc;

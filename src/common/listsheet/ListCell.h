@@ -45,8 +45,8 @@ public:
     };
 
     SelectionFlag CellSelected{this};
-    int32_t CellType = 0;       // 0 the column's type, 2 check box, 3 editable text
-    int32_t CellCheckState = 0; // 0 unchecked, 1 checked, 2 indeterminate
+    int32_t CellType = 0;         // 0 the column's type, 2 check box, 3 editable text
+    int32_t CellCheckState = 0;   // 0 unchecked, 1 checked, 2 indeterminate
     ListRow* ParentRow = nullptr; // back reference, owns nothing
     QString CellText;
     std::shared_ptr<ListStyle> CellStyle;

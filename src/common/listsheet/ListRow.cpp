@@ -14,10 +14,7 @@ ListRow::ListRow(ListSheet* sheet) : mParentList(sheet) {}
 
 ListRow::~ListRow() = default;
 
-ListSheet* ListRow::ParentList() const
-{
-    return static_cast<ListSheet*>(mParentList.data());
-}
+ListSheet* ListRow::ParentList() const { return static_cast<ListSheet*>(mParentList.data()); }
 
 ListCell* ListRow::NewCell(int64_t column)
 {
@@ -214,16 +211,14 @@ void ListRow::DrawCellBackground(FwGraphics& g, int64_t column, bool oddRow)
     ListStyle* sheetStyle = sheet ? sheet->SheetStyle.get() : nullptr;
     QColor color(0xFF, 0xFF, 0xFF);
     if (RowStyle) {
-        color = RowStyle->HasBackColor ? RowStyle->BackColor
-                                       : (oddRow ? RowStyle->OddBackColor : RowStyle->EvenBackColor);
+        color = RowStyle->HasBackColor ? RowStyle->BackColor : (oddRow ? RowStyle->OddBackColor : RowStyle->EvenBackColor);
     } else if (cell->CellStyle) {
         if (cell->CellStyle->HasBackColor)
             color = cell->CellStyle->BackColor;
         else if (sheetStyle)
             color = oddRow ? sheetStyle->OddBackColor : sheetStyle->EvenBackColor;
     } else if (sheetStyle) {
-        color = sheet->HasBackColor ? sheetStyle->BackColor
-                                    : (oddRow ? sheetStyle->OddBackColor : sheetStyle->EvenBackColor);
+        color = sheet->HasBackColor ? sheetStyle->BackColor : (oddRow ? sheetStyle->OddBackColor : sheetStyle->EvenBackColor);
     }
     g.ForeColor(color);
     cell->DrawCellBackground(g);

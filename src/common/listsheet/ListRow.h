@@ -82,10 +82,7 @@ private:
 
     ListCell* NewCell(int64_t column);
     // Slots that hold no cell.
-    int64_t EmptySlots() const
-    {
-        return CellCount() - mCellsMade - int64_t(mGivenCells.size());
-    }
+    int64_t EmptySlots() const { return CellCount() - mCellsMade - int64_t(mGivenCells.size()); }
     bool SelectionBit(int64_t column) const;
     void SelectionBit(int64_t column, bool value);
     uint64_t SelectionWord(size_t word) const;

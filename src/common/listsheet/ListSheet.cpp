@@ -39,8 +39,7 @@ QString menuItemText(const QAction& item)
 
 ListSheet::ListSheet(QWidget* parent)
     : FwListBox(parent), SheetStyle(std::make_shared<ListStyle>()), mRowArray(std::make_shared<RowArray>())
-{
-}
+{}
 
 ListSheet::~ListSheet() = default;
 
@@ -127,10 +126,7 @@ void ListSheet::DeleteAllRows()
     FwListBox::DeleteAllRows();
 }
 
-int64_t ListSheet::Rows() const
-{
-    return mLockDrawing ? int64_t(mRowArray->size()) : ListCount();
-}
+int64_t ListSheet::Rows() const { return mLockDrawing ? int64_t(mRowArray->size()) : ListCount(); }
 
 void ListSheet::Rows(int64_t count)
 {
@@ -373,10 +369,7 @@ void ListSheet::RowTag(int64_t row, const QVariant& tag)
         r->RowTag = tag;
 }
 
-int64_t ListSheet::ColumnType(int64_t column) const
-{
-    return FwListBox::ColumnType(column);
-}
+int64_t ListSheet::ColumnType(int64_t column) const { return FwListBox::ColumnType(column); }
 
 void ListSheet::ColumnType(int64_t column, int64_t type)
 {
@@ -1000,8 +993,7 @@ void ListSheet::CellControlHandler(int64_t row, int64_t column, int64_t x, int64
 {
     if (CellType(row, column) == TypeCheckbox) {
         CellRect rect;
-        if (GetCellRect(row, column, rect) && double(x) > rect.Left
-            && double(x) < rect.Left + double(RowHeight()) + 8) {
+        if (GetCellRect(row, column, rect) && double(x) > rect.Left && double(x) < rect.Left + double(RowHeight()) + 8) {
             FwListBox::CellState(row, column, FwListBox::CellState(row, column) == Checked ? Unchecked : Checked);
             const int64_t state = FwListBox::CellState(row, column);
             CellCheckState(row, column, state);
@@ -1026,10 +1018,7 @@ void ListSheet::CellControlHandler(int64_t row, int64_t column, int64_t x, int64
         CellAction(this, row, column);
 }
 
-QAction* ListSheet::PopUpCellMenu(QMenu& menu, const QPoint& globalPosition)
-{
-    return menu.exec(globalPosition);
-}
+QAction* ListSheet::PopUpCellMenu(QMenu& menu, const QPoint& globalPosition) { return menu.exec(globalPosition); }
 
 void ListSheet::DoubleClickEventHandler(int64_t row, int64_t column)
 {
@@ -1058,8 +1047,7 @@ void ListSheet::Event_MouseDrag(int64_t x, int64_t y)
     int64_t column = -1;
     if (ListCount() > 0) {
         const int64_t vy = y - HeaderHeight();
-        row = std::clamp<int64_t>(ScrollPosition() + (vy < 0 ? -1 : vy / std::max<int64_t>(1, RowHeight())), 0,
-                                  ListCount() - 1);
+        row = std::clamp<int64_t>(ScrollPosition() + (vy < 0 ? -1 : vy / std::max<int64_t>(1, RowHeight())), 0, ListCount() - 1);
     }
     if (ColumnCount() > 0) {
         const int64_t cx = x + ScrollPositionX();

@@ -20,16 +20,14 @@ struct DocumentPreferencesValues {
     bool RigCheckIgnore = false;
     QString MainShowSequence;
     double Console_LowestOnIntensityValue = 0;
-    std::array<QString, 6> UserColumnName{QStringLiteral("User 1"), QStringLiteral("User 2"),
-                                          QStringLiteral("User 3"), QStringLiteral("User 4"),
-                                          QStringLiteral("User 5"), QStringLiteral("User 6")};
-    std::array<QString, 6> PresetDoc_PriorityName{QStringLiteral("Ignore"),        QStringLiteral("Tidy Focus"),
-                                                  QStringLiteral("Tech Focus"),    QStringLiteral("Special Focus"),
-                                                  QStringLiteral("Core Focus"),    QStringLiteral("Urgent")};
+    std::array<QString, 6> UserColumnName{QStringLiteral("User 1"), QStringLiteral("User 2"), QStringLiteral("User 3"),
+                                          QStringLiteral("User 4"), QStringLiteral("User 5"), QStringLiteral("User 6")};
+    std::array<QString, 6> PresetDoc_PriorityName{QStringLiteral("Ignore"),     QStringLiteral("Tidy Focus"),
+                                                  QStringLiteral("Tech Focus"), QStringLiteral("Special Focus"),
+                                                  QStringLiteral("Core Focus"), QStringLiteral("Urgent")};
     // Qt colours: alpha 255 is opaque.
-    std::array<QColor, 6> PresetDoc_PriorityColour{QColor(0x9F, 0xC5, 0xFF), QColor(0xAE, 0xCF, 0xFF),
-                                                   QColor(0xC8, 0xC7, 0xFF), QColor(0xD4, 0xAD, 0xFF),
-                                                   QColor(0xEA, 0xA4, 0xB1), QColor(0xFF, 0x68, 0x66)};
+    std::array<QColor, 6> PresetDoc_PriorityColour{QColor(0x9F, 0xC5, 0xFF), QColor(0xAE, 0xCF, 0xFF), QColor(0xC8, 0xC7, 0xFF),
+                                                   QColor(0xD4, 0xAD, 0xFF), QColor(0xEA, 0xA4, 0xB1), QColor(0xFF, 0x68, 0x66)};
     int64_t PresetDoc_PriorityDefault = 5;
     bool PresetDoc_PriorityReverse = false;
 };

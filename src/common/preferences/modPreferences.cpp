@@ -81,10 +81,7 @@ QString preferencesFolder()
 
 // Only absolute paths make a file reference; anything else would resolve against
 // whatever the current folder happens to be.
-bool acceptablePath(const QString& text)
-{
-    return !text.contains(QChar(0)) && QDir::isAbsolutePath(text);
-}
+bool acceptablePath(const QString& text) { return !text.contains(QChar(0)) && QDir::isAbsolutePath(text); }
 
 void apply(const Key& key, const QString& text)
 {
@@ -102,15 +99,9 @@ void apply(const Key& key, const QString& text)
             log(QStringLiteral("pMainWinWidth - reset"));
         break;
     }
-    case KindId::Boolean:
-        *static_cast<bool*>(key.value) = fw::TextEquals(text, QStringLiteral("True"));
-        break;
-    case KindId::BooleanLower:
-        *static_cast<bool*>(key.value) = fw::TextEquals(text, QStringLiteral("true"));
-        break;
-    case KindId::Text:
-        *static_cast<QString*>(key.value) = text;
-        break;
+    case KindId::Boolean: *static_cast<bool*>(key.value) = fw::TextEquals(text, QStringLiteral("True")); break;
+    case KindId::BooleanLower: *static_cast<bool*>(key.value) = fw::TextEquals(text, QStringLiteral("true")); break;
+    case KindId::Text: *static_cast<QString*>(key.value) = text; break;
     case KindId::Secret:
         *static_cast<QString*>(key.value) = text;
         gPasswordFromFile = true;
@@ -186,8 +177,7 @@ QList<Entry> parse(const QByteArray& bytes)
                 textOpen = false;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (r.hasError())
@@ -219,9 +209,7 @@ void readPasswordFromStore()
         pTelnet_LoginPassword = value;
         gPasswordAsKnown = value;
         break;
-    case CredentialStore::Result::NotFound:
-        gPasswordAsKnown = pTelnet_LoginPassword;
-        break;
+    case CredentialStore::Result::NotFound: gPasswordAsKnown = pTelnet_LoginPassword; break;
     case CredentialStore::Result::Unavailable:
         gPasswordAsKnown = pTelnet_LoginPassword;
         logStoreUnavailable();
@@ -258,16 +246,12 @@ QString xmlSafe(const QString& text)
 QString writtenForm(const Key& key)
 {
     switch (key.kind) {
-    case KindId::Integer:
-        return QString::number(*static_cast<const int64_t*>(key.value));
-    case KindId::Boolean:
-        return *static_cast<const bool*>(key.value) ? QStringLiteral("True") : QStringLiteral("False");
-    case KindId::BooleanLower:
-        return *static_cast<const bool*>(key.value) ? QStringLiteral("true") : QStringLiteral("false");
+    case KindId::Integer: return QString::number(*static_cast<const int64_t*>(key.value));
+    case KindId::Boolean: return *static_cast<const bool*>(key.value) ? QStringLiteral("True") : QStringLiteral("False");
+    case KindId::BooleanLower: return *static_cast<const bool*>(key.value) ? QStringLiteral("true") : QStringLiteral("false");
     case KindId::Text:
     case KindId::File:
-    case KindId::Secret:
-        return xmlSafe(*static_cast<const QString*>(key.value));
+    case KindId::Secret: return xmlSafe(*static_cast<const QString*>(key.value));
     }
     return QString();
 }
@@ -346,8 +330,8 @@ void LoadPreferences()
         if (failed)
             return;
         failed = true;
-        Prompts::instance().MsgBox(QStringLiteral("Exception occured while reading Preferences.") + fw::EndOfLine() +
-                                   QStringLiteral("Preferences may be reset to defaults."));
+        Prompts::instance().MsgBox(QStringLiteral("Exception occured while reading Preferences.") + fw::EndOfLine()
+                                   + QStringLiteral("Preferences may be reset to defaults."));
     };
 
     gPasswordFromFile = false;
@@ -407,11 +391,9 @@ bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t 
     return CheckMainWindowPlacement(left, top, width, height, gScreenProvider ? gScreenProvider() : systemScreens());
 }
 
-bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t height,
-                              const QList<QRect>& availableScreenAreas)
+bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t height, const QList<QRect>& availableScreenAreas)
 {
-    log(QStringLiteral("Main Window preference: Top=%1 Height=%2 Left=%3 Width=%4")
-            .arg(top).arg(height).arg(left).arg(width));
+    log(QStringLiteral("Main Window preference: Top=%1 Height=%2 Left=%3 Width=%4").arg(top).arg(height).arg(left).arg(width));
 
     int64_t maxLeft = 0, maxRight = 0, maxTop = 0, maxBottom = 0;
     for (qsizetype i = 0; i < availableScreenAreas.size(); ++i) {
@@ -429,10 +411,17 @@ bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t 
                 maxTop = aTop;
         }
         log(QStringLiteral("Screen %1: Available Top=%2: Available Height=%3: Available Left=%4: Available Width=%5")
-                .arg(i).arg(aTop).arg(aHeight).arg(aLeft).arg(aWidth));
+                .arg(i)
+                .arg(aTop)
+                .arg(aHeight)
+                .arg(aLeft)
+                .arg(aWidth));
     }
     log(QStringLiteral("Screen range - maxLeft=%1: maxRight=%2: maxTop=%3: maxBottom=%4")
-            .arg(maxLeft).arg(maxRight).arg(maxTop).arg(maxBottom));
+            .arg(maxLeft)
+            .arg(maxRight)
+            .arg(maxTop)
+            .arg(maxBottom));
 
     const bool inBounds = maxLeft < left && left < maxRight && maxTop < top && top < maxBottom;
     log(inBounds ? QStringLiteral("Main window preference is in screen bounds")

@@ -19,8 +19,8 @@ using Integer = int64_t;
 using Boolean = bool;      // written "True"/"False"
 using BooleanLower = bool; // written "true"/"false"
 using Text = QString;
-using File = QString;      // a native absolute path; empty while no file is set
-using Secret = QString;    // kept in the credential store, never in the file
+using File = QString;   // a native absolute path; empty while no file is set
+using Secret = QString; // kept in the credential store, never in the file
 } // namespace Kind
 
 // Every key in file order: X(kind, name, default).
@@ -128,8 +128,7 @@ bool SavePreferences();
 // Whether the stored top-left corner of the main window lies within the range
 // formed from the available areas of the screens (logged line by line).
 bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t height);
-bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t height,
-                              const QList<QRect>& availableScreenAreas);
+bool CheckMainWindowPlacement(int64_t left, int64_t top, int64_t width, int64_t height, const QList<QRect>& availableScreenAreas);
 
 // Available areas of the screens, screen 0 first. The system's screens unless
 // replaced (tests); an empty function restores them.

@@ -44,8 +44,7 @@ int lastPopupRow(const QComboBox* popup, const QString& text)
 
 } // namespace
 
-windPreferences::windPreferences(QWidget* parent)
-    : QDialog(parent)
+windPreferences::windPreferences(QWidget* parent) : QDialog(parent)
 {
     Layout();
     CreateControls();
@@ -54,8 +53,8 @@ windPreferences::windPreferences(QWidget* parent)
 void windPreferences::Layout()
 {
     setWindowTitle(QStringLiteral("Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setModal(true);
     setFixedSize(724, 441);
 }
@@ -95,49 +94,45 @@ void windPreferences::_CreateControls0()
     radoUnitsFeet = add(new QRadioButton(QStringLiteral("Imperial"), GroupBox1), "radoUnitsFeet", 161, 77, 77, 20, 1);
 
     GroupBox3 = add(new QGroupBox(QStringLiteral("DMX Format"), setup), "GroupBox3", 475, 50, 204, 247, 3);
-    radoUniverseLetter =
-        add(new QRadioButton(QStringLiteral("Letter"), GroupBox3), "radoUniverseLetter", 490, 77, 86, 20, 0);
+    radoUniverseLetter = add(new QRadioButton(QStringLiteral("Letter"), GroupBox3), "radoUniverseLetter", 490, 77, 86, 20, 0);
     radoUniverseLetter->setChecked(true);
     connect(radoUniverseLetter, &QRadioButton::toggled, this, [this] { radoUniverseLetter_Action(radoUniverseLetter); });
-    radoUniverseNumber =
-        add(new QRadioButton(QStringLiteral("Number"), GroupBox3), "radoUniverseNumber", 490, 109, 159, 20, 1);
+    radoUniverseNumber = add(new QRadioButton(QStringLiteral("Number"), GroupBox3), "radoUniverseNumber", 490, 109, 159, 20, 1);
     connect(radoUniverseNumber, &QRadioButton::toggled, this, [this] { radoUniverseNumber_Action(radoUniverseNumber); });
-    radoUniverseAbsolute =
-        add(new QRadioButton(QStringLiteral("Absolute"), GroupBox3), "radoUniverseAbsolute", 490, 141, 159, 20, 3);
-    connect(radoUniverseAbsolute, &QRadioButton::toggled, this,
-            [this] { radoUniverseAbsolute_Action(radoUniverseAbsolute); });
-    textUniverseSeparatorTitle = add(new QLabel(QStringLiteral("Separator :"), GroupBox3),
-                                     "textUniverseSeparatorTitle", 490, 173, 74, 20, 4);
+    radoUniverseAbsolute
+        = add(new QRadioButton(QStringLiteral("Absolute"), GroupBox3), "radoUniverseAbsolute", 490, 141, 159, 20, 3);
+    connect(radoUniverseAbsolute, &QRadioButton::toggled, this, [this] { radoUniverseAbsolute_Action(radoUniverseAbsolute); });
+    textUniverseSeparatorTitle
+        = add(new QLabel(QStringLiteral("Separator :"), GroupBox3), "textUniverseSeparatorTitle", 490, 173, 74, 20, 4);
     editUniverseSeparator = add(new QLineEdit(GroupBox3), "editUniverseSeparator", 570, 171, 57, 22, 5);
     connect(editUniverseSeparator, &QLineEdit::textChanged, this,
             [this] { editUniverseSeparator_TextChange(editUniverseSeparator); });
-    chbxDMXFormat3Digit =
-        add(new QCheckBox(QStringLiteral("3 Digit address"), GroupBox3), "chbxDMXFormat3Digit", 490, 205, 159, 20, 8);
+    chbxDMXFormat3Digit
+        = add(new QCheckBox(QStringLiteral("3 Digit address"), GroupBox3), "chbxDMXFormat3Digit", 490, 205, 159, 20, 8);
     connect(chbxDMXFormat3Digit, &QCheckBox::toggled, this, [this] { chbxDMXFormat3Digit_Action(chbxDMXFormat3Digit); });
-    textUniverseExampleText =
-        add(new QLabel(QStringLiteral("?"), GroupBox3), "textUniverseExampleText", 564, 266, 62, 20, 9);
-    textUniverseExampleTitle =
-        add(new QLabel(QStringLiteral("Example :"), GroupBox3), "textUniverseExampleTitle", 490, 266, 62, 20, 10);
+    textUniverseExampleText = add(new QLabel(QStringLiteral("?"), GroupBox3), "textUniverseExampleText", 564, 266, 62, 20, 9);
+    textUniverseExampleTitle
+        = add(new QLabel(QStringLiteral("Example :"), GroupBox3), "textUniverseExampleTitle", 490, 266, 62, 20, 10);
     for (QLabel* l : {textUniverseExampleText, textUniverseExampleTitle}) {
         QFont f = l->font();
         f.setItalic(true);
         l->setFont(f);
     }
-    chbxDMXFormatStartAtZero = add(new QCheckBox(QStringLiteral("Universe number from 0"), GroupBox3),
-                                   "chbxDMXFormatStartAtZero", 490, 237, 175, 20, 11);
+    chbxDMXFormatStartAtZero = add(new QCheckBox(QStringLiteral("Universe number from 0"), GroupBox3), "chbxDMXFormatStartAtZero",
+                                   490, 237, 175, 20, 11);
     connect(chbxDMXFormatStartAtZero, &QCheckBox::toggled, this,
             [this] { chbxDMXFormatStartAtZero_Action(chbxDMXFormatStartAtZero); });
 
     GroupBox4 = add(new QGroupBox(QStringLiteral("Image Import Size"), setup), "GroupBox4", 276, 50, 187, 248, 4);
-    radoImageSourceResolution = add(new QRadioButton(QStringLiteral("Source Resolution"), GroupBox4),
-                                    "radoImageSourceResolution", 294, 77, 146, 20, 0);
-    radoImageHighResolution = add(new QRadioButton(QStringLiteral("High Resolution"), GroupBox4),
-                                  "radoImageHighResolution", 294, 107, 146, 20, 1);
-    radoImageMediumResolution = add(new QRadioButton(QStringLiteral("Medium Resolution"), GroupBox4),
-                                    "radoImageMediumResolution", 294, 137, 146, 20, 2);
+    radoImageSourceResolution
+        = add(new QRadioButton(QStringLiteral("Source Resolution"), GroupBox4), "radoImageSourceResolution", 294, 77, 146, 20, 0);
+    radoImageHighResolution
+        = add(new QRadioButton(QStringLiteral("High Resolution"), GroupBox4), "radoImageHighResolution", 294, 107, 146, 20, 1);
+    radoImageMediumResolution = add(new QRadioButton(QStringLiteral("Medium Resolution"), GroupBox4), "radoImageMediumResolution",
+                                    294, 137, 146, 20, 2);
     radoImageMediumResolution->setChecked(true);
-    radoImageLowResolution = add(new QRadioButton(QStringLiteral("Low Resolution"), GroupBox4),
-                                 "radoImageLowResolution", 294, 167, 146, 20, 3);
+    radoImageLowResolution
+        = add(new QRadioButton(QStringLiteral("Low Resolution"), GroupBox4), "radoImageLowResolution", 294, 167, 146, 20, 3);
 
     GroupBox6 = add(new QGroupBox(QStringLiteral("Rig Check"), console), "GroupBox6", 36, 90, 359, 141, 1);
     ckbxIgnoreRigCheck = add(new QCheckBox(QStringLiteral("Ignore Rig Check in Preset checking."), GroupBox6),
@@ -149,8 +144,7 @@ void windPreferences::_CreateControls0()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
 
-    GroupBox7 =
-        add(new QGroupBox(QStringLiteral("User Column Headings"), setup), "GroupBox7", 35, 119, 229, 253, 5);
+    GroupBox7 = add(new QGroupBox(QStringLiteral("User Column Headings"), setup), "GroupBox7", 35, 119, 229, 253, 5);
     QLabel** labels[] = {&lablUserColHeading1, &lablUserColHeading2, &lablUserColHeading3,
                          &lablUserColHeading4, &lablUserColHeading5, &lablUserColHeading6};
     QLineEdit** fields[] = {&textUserColHeading1, &textUserColHeading2, &textUserColHeading3,
@@ -159,8 +153,8 @@ void windPreferences::_CreateControls0()
         const int top = 152 + 34 * i;
         const QByteArray labelName = "lablUserColHeading" + QByteArray::number(i + 1);
         const QByteArray fieldName = "textUserColHeading" + QByteArray::number(i + 1);
-        *labels[i] = add(new QLabel(QStringLiteral("User %1 :").arg(i + 1), GroupBox7), labelName.constData(), 42,
-                         top, 55, 20, 2 * i);
+        *labels[i]
+            = add(new QLabel(QStringLiteral("User %1 :").arg(i + 1), GroupBox7), labelName.constData(), 42, top, 55, 20, 2 * i);
         (*labels[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (i < 3) // the first creation step ends with the fourth heading label
             *fields[i] = add(new QLineEdit(GroupBox7), fieldName.constData(), 109, top - 1, 144, 22, 2 * i + 1);
@@ -180,17 +174,15 @@ void windPreferences::_CreateControls1()
         const QByteArray labelName = "lablUserColHeading" + QByteArray::number(i + 1);
         const QByteArray fieldName = "textUserColHeading" + QByteArray::number(i + 1);
         if (i > 3) {
-            *labels[i - 3] = add(new QLabel(QStringLiteral("User %1 :").arg(i + 1), GroupBox7),
-                                 labelName.constData(), 42, top, 55, 20, 2 * i);
+            *labels[i - 3] = add(new QLabel(QStringLiteral("User %1 :").arg(i + 1), GroupBox7), labelName.constData(), 42, top,
+                                 55, 20, 2 * i);
             (*labels[i - 3])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         *fields[i - 3] = add(new QLineEdit(GroupBox7), fieldName.constData(), 109, top - 1, 144, 22, 2 * i + 1);
     }
 
-    gboxMainCueList =
-        add(new QGroupBox(QStringLiteral("Main Show Cue List"), console), "gboxMainCueList", 36, 240, 359, 138, 2);
-    textMainSequence =
-        add(new QLabel(QStringLiteral("Sequence :"), gboxMainCueList), "textMainSequence", 48, 270, 73, 20, 0);
+    gboxMainCueList = add(new QGroupBox(QStringLiteral("Main Show Cue List"), console), "gboxMainCueList", 36, 240, 359, 138, 2);
+    textMainSequence = add(new QLabel(QStringLiteral("Sequence :"), gboxMainCueList), "textMainSequence", 48, 270, 73, 20, 0);
     popmMainSequence = add(new QComboBox(gboxMainCueList), "popmMainSequence", 125, 269, 203, 20, 1);
     Label1 = add(new QLabel(QStringLiteral("The selected sequence should be the main sequence/cue list used to run "
                                            "the show. It will be used in the Preset Documentation view to look up "
@@ -200,8 +192,7 @@ void windPreferences::_CreateControls1()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
 
-    gboxPriority =
-        add(new QGroupBox(QStringLiteral("Priority Labels"), presetDoc), "gboxPriority", 40, 51, 314, 250, 0);
+    gboxPriority = add(new QGroupBox(QStringLiteral("Priority Labels"), presetDoc), "gboxPriority", 40, 51, 314, 250, 0);
     // Created in the order level 5, 4, 3, 2, 1, 6; shown from level 6 at the top down to level 1.
     struct Row {
         int level;
@@ -217,8 +208,8 @@ void windPreferences::_CreateControls1()
     for (const Row& r : rows) {
         const QByteArray labelName = "lablPri_" + QByteArray::number(r.level);
         const QByteArray fieldName = "textPri_" + QByteArray::number(r.level);
-        *r.label = add(new QLabel(QStringLiteral("Level %1").arg(r.level), gboxPriority), labelName.constData(), 53,
-                       r.top + 1, 49, 20, r.labelTab);
+        *r.label = add(new QLabel(QStringLiteral("Level %1").arg(r.level), gboxPriority), labelName.constData(), 53, r.top + 1,
+                       49, 20, r.labelTab);
         *r.field = add(new QLineEdit(gboxPriority), fieldName.constData(), 114, r.top, 100, 22, r.fieldTab);
         (*r.field)->installEventFilter(this);
     }
@@ -240,8 +231,7 @@ void windPreferences::_CreateControls1()
                               {1, &bevlSetColour1, 252, 11, &windPreferences::bevlSetColour1_Action}};
     for (const Button& b : buttons) {
         const QByteArray name = "bevlSetColour" + QByteArray::number(b.level);
-        *b.button = add(new QPushButton(QStringLiteral("Colour"), gboxPriority), name.constData(), 226, b.top, 60, 22,
-                        b.tab);
+        *b.button = add(new QPushButton(QStringLiteral("Colour"), gboxPriority), name.constData(), 226, b.top, 60, 22, b.tab);
         (*b.button)->setAutoDefault(false);
         connect(*b.button, &QPushButton::clicked, this, b.handler);
     }
@@ -252,23 +242,23 @@ void windPreferences::_CreateControls2()
     QWidget* console = mPage[1];
     QWidget* presetDoc = mPage[2];
     grpbIntensity = add(new QGroupBox(QStringLiteral("Data"), console), "grpbIntensity", 407, 90, 277, 141, 3);
-    lablLowestOnIntensity = add(new QLabel(QStringLiteral("Lowest On Intensity :"), grpbIntensity),
-                                "lablLowestOnIntensity", 427, 126, 130, 20, 0);
+    lablLowestOnIntensity
+        = add(new QLabel(QStringLiteral("Lowest On Intensity :"), grpbIntensity), "lablLowestOnIntensity", 427, 126, 130, 20, 0);
     textLowestOnIntensity = add(new QLineEdit(grpbIntensity), "textLowestOnIntensity", 569, 125, 50, 22, 1);
     lablLowestOnPercent = add(new QLabel(QStringLiteral("%"), grpbIntensity), "lablLowestOnPercent", 631, 126, 20, 20, 2);
     chbxConsoleRoundIntensityValues = add(new QCheckBox(QStringLiteral("Round Intensity Values"), grpbIntensity),
                                           "chbxConsoleRoundIntensityValues", 427, 205, 182, 20, 3);
     chbxConsoleRoundIntensityValues->setToolTip(QStringLiteral("Rounds intensity values to the nearest whole number."));
-    lablLowestOnExplanation =
-        add(new QLabel(QStringLiteral("Values below the lowest intensity value will be considered off."), grpbIntensity),
-            "lablLowestOnExplanation", 427, 158, 237, 35, 4);
+    lablLowestOnExplanation
+        = add(new QLabel(QStringLiteral("Values below the lowest intensity value will be considered off."), grpbIntensity),
+              "lablLowestOnExplanation", 427, 158, 237, 35, 4);
     lablLowestOnExplanation->setWordWrap(true);
 
-    lablDefaultPriority =
-        add(new QLabel(QStringLiteral("Default Priority"), presetDoc), "lablDefaultPriority", 40, 346, 100, 20, 1);
+    lablDefaultPriority
+        = add(new QLabel(QStringLiteral("Default Priority"), presetDoc), "lablDefaultPriority", 40, 346, 100, 20, 1);
     popmDefaultPriority = add(new QComboBox(presetDoc), "popmDefaultPriority", 152, 345, 134, 20, 2);
-    ckbxReversePriority = add(new QCheckBox(QStringLiteral("Reverse Priority (1 is High)"), presetDoc),
-                              "ckbxReversePriority", 40, 313, 314, 20, 3);
+    ckbxReversePriority = add(new QCheckBox(QStringLiteral("Reverse Priority (1 is High)"), presetDoc), "ckbxReversePriority", 40,
+                              313, 314, 20, 3);
     ckbxReversePriority->setEnabled(false);
     connect(ckbxReversePriority, &QCheckBox::toggled, this, [this] { ckbxReversePriority_Action(ckbxReversePriority); });
 
@@ -505,16 +495,15 @@ void windPreferences::SetPriorityColour(int64_t level)
     ColorPicker->open();
 }
 
-QString windPreferences::FormatExampleAddress(int64_t address, int64_t universe, const QString& separator,
-                                              int64_t universeFormat, bool threeDigit, bool startAtZero)
+QString windPreferences::FormatExampleAddress(int64_t address, int64_t universe, const QString& separator, int64_t universeFormat,
+                                              bool threeDigit, bool startAtZero)
 {
     return modDMXAddress::FormatDMXAddress(address, universe, separator, universeFormat, threeDigit, startAtZero);
 }
 
 void windPreferences::refreshExample(int64_t universeFormat)
 {
-    textUniverseExampleText->setText(FormatExampleAddress(kExampleAddress, kExampleUniverse,
-                                                          editUniverseSeparator->text(),
+    textUniverseExampleText->setText(FormatExampleAddress(kExampleAddress, kExampleUniverse, editUniverseSeparator->text(),
                                                           universeFormat, chbxDMXFormat3Digit->isChecked(),
                                                           chbxDMXFormatStartAtZero->isChecked()));
 }
@@ -557,10 +546,7 @@ void windPreferences::editUniverseSeparator_TextChange(QWidget*)
         refreshExample(3);
 }
 
-void windPreferences::textPri_LostFocus(QLineEdit*)
-{
-    UserActionDispatch(QStringLiteral("PresetDoc Priority Name Lost Focus"));
-}
+void windPreferences::textPri_LostFocus(QLineEdit*) { UserActionDispatch(QStringLiteral("PresetDoc Priority Name Lost Focus")); }
 
 void windPreferences::ckbxReversePriority_Action(QCheckBox* sender)
 {
@@ -576,8 +562,7 @@ void windPreferences::pushOK_Action()
     try {
         UserActionDispatch(QStringLiteral("User Committed"));
     } catch (const std::exception& e) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windPreferences.pushOK_Action - ") + QString::fromUtf8(e.what()),
-                                     true);
+        modAppGlobals::WriteDebugLog(QStringLiteral("windPreferences.pushOK_Action - ") + QString::fromUtf8(e.what()), true);
     }
 }
 

@@ -47,8 +47,8 @@ public:
     void ApplyDesignGeometry();
 
     // The example address (27 in universe 3) in a universe format.
-    static QString FormatExampleAddress(int64_t address, int64_t universe, const QString& separator,
-                                        int64_t universeFormat, bool threeDigit, bool startAtZero);
+    static QString FormatExampleAddress(int64_t address, int64_t universe, const QString& separator, int64_t universeFormat,
+                                        bool threeDigit, bool startAtZero);
 
     // Control events.
     void radoUniverseLetter_Action(QRadioButton* sender);
@@ -163,7 +163,8 @@ private:
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();
-    template <class T> T* add(T* widget, const char* name, int left, int top, int width, int height, int tab);
+    template <class T>
+    T* add(T* widget, const char* name, int left, int top, int width, int height, int tab);
     void swapButtonPlaces();
     void applyTabOrder();
     void refreshExample(int64_t universeFormat);

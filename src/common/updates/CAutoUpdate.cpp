@@ -52,15 +52,9 @@ CAutoUpdate::Settings& CAutoUpdate::DefaultSettings()
     return settings;
 }
 
-CAutoUpdate::CAutoUpdate()
-    : mSettings(DefaultSettings())
-{
-}
+CAutoUpdate::CAutoUpdate() : mSettings(DefaultSettings()) {}
 
-CAutoUpdate::CAutoUpdate(Settings settings)
-    : mSettings(std::move(settings))
-{
-}
+CAutoUpdate::CAutoUpdate(Settings settings) : mSettings(std::move(settings)) {}
 
 QString CAutoUpdate::ParseKey(const QString& key, const QString& text)
 {
@@ -162,10 +156,8 @@ void CAutoUpdate::CheckVersion(bool manual)
     const QString offered = ParseKey(QStringLiteral("version"), body);
     if (offered.isEmpty())
         return;
-    const QString running = QStringLiteral("%1.%2.%3")
-                                .arg(mSettings.majorVersion)
-                                .arg(mSettings.minorVersion)
-                                .arg(mSettings.bugVersion);
+    const QString running
+        = QStringLiteral("%1.%2.%3").arg(mSettings.majorVersion).arg(mSettings.minorVersion).arg(mSettings.bugVersion);
     if (!IsNewerVersion(offered, running)) {
         DebugLog::write(QStringLiteral("CAutoUpdate:CheckVersion - App Version is current."));
         if (manual)
@@ -173,8 +165,8 @@ void CAutoUpdate::CheckVersion(bool manual)
         return;
     }
 
-    DebugLog::write(QStringLiteral("CAutoUpdate:CheckVersion - Newer Version available = v") + offered +
-                    QStringLiteral(" App Current Version = ") + running);
+    DebugLog::write(QStringLiteral("CAutoUpdate:CheckVersion - Newer Version available = v") + offered
+                    + QStringLiteral(" App Current Version = ") + running);
     mUpdateVersion = offered;
     mUpdateName = ParseKey(QStringLiteral("name"), body);
     mUpdateDescription = ParseKey(QStringLiteral("description"), body);
@@ -182,8 +174,8 @@ void CAutoUpdate::CheckVersion(bool manual)
     mUpdateURL_WindowsOS = ParseKey(QStringLiteral("url_windowsos"), body);
     mUpdateURL_DownloadPage = ParseKey(QStringLiteral("url_downloadpage"), body);
 
-    if (IsInUpdateDomain(mUpdateURL_MacOSX) && IsInUpdateDomain(mUpdateURL_WindowsOS) &&
-        IsInUpdateDomain(mUpdateURL_DownloadPage))
+    if (IsInUpdateDomain(mUpdateURL_MacOSX) && IsInUpdateDomain(mUpdateURL_WindowsOS)
+        && IsInUpdateDomain(mUpdateURL_DownloadPage))
         ShowUpdateDialog();
     else
         DebugLog::write(QStringLiteral("CAutoUpdate:CheckVersion - Supplied downloadURL is not to the ORV domain."));
@@ -193,9 +185,9 @@ void CAutoUpdate::ShowUpdateDialog()
 {
     Prompts::Dialog dialog;
     dialog.icon = Prompts::Icon::Note;
-    dialog.message = mUpdateName + fw::EndOfLine() + fw::EndOfLine() +
-                     QStringLiteral("There is a newer application version available. Would you like to visit the "
-                                    "Orvane website to download it ?");
+    dialog.message = mUpdateName + fw::EndOfLine() + fw::EndOfLine()
+                     + QStringLiteral("There is a newer application version available. Would you like to visit the "
+                                      "Orvane website to download it ?");
     dialog.explanation = mUpdateDescription;
     dialog.actionCaption = QStringLiteral("Visit Website");
     dialog.cancelVisible = true;

@@ -16,8 +16,8 @@ namespace {
 QString keyPrefix(const QString& presetType)
 {
     static const std::pair<const char*, const char*> prefixes[] = {
-        {"Preset", "Preset "},       {"Intensity Palette", "IP "}, {"Focus Palette", "FP "},
-        {"Color Palette", "CP "},    {"Beam Palette", "BP "},
+        {"Preset", "Preset "},    {"Intensity Palette", "IP "}, {"Focus Palette", "FP "},
+        {"Color Palette", "CP "}, {"Beam Palette", "BP "},
     };
     for (const auto& [type, prefix] : prefixes)
         if (presetType.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
