@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the folder layers, installs what is missing, builds the program and the test suite, runs every test.
+# Checks the folder layers, installs what is missing, checks the formatting, builds the program and the test suite, runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -7,6 +7,8 @@ start=$(date +%s)
 # The folder layers are checked first: a broken layer fails in a second, before any build.
 ./scripts/check-layers.sh
 ./scripts/install-deps.sh
+# clang-format comes with the packages; the formatting is checked before the build too.
+./scripts/check-format.sh
 
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON >/dev/null
