@@ -16,4 +16,4 @@ CredentialStore& CredentialStore::instance()
     return keychain;
 }
 
-void CredentialStore::setInstance(CredentialStore* store) { gInstalled.store(store); }
+CredentialStore* CredentialStore::setInstance(CredentialStore* store) { return gInstalled.exchange(store); }

@@ -20,14 +20,19 @@ public:
     // The service in use: the system keyring unless a test installed another.
     static CredentialStore& instance();
     // Installs a store (not owned); nullptr goes back to the system keyring.
-    static void setInstance(CredentialStore* store);
+    // Returns the store installed before (nullptr: the system keyring).
+    static CredentialStore* setInstance(CredentialStore* store);
 };
 
-// Sets a credential store for the lifetime of a scope (tests).
+// Sets a credential store for the lifetime of a scope (tests), then puts back
+// the one installed before, so a test process's own store outlives the scope.
 class ScopedCredentialStore {
 public:
-    explicit ScopedCredentialStore(CredentialStore& s) { CredentialStore::setInstance(&s); }
-    ~ScopedCredentialStore() { CredentialStore::setInstance(nullptr); }
+    explicit ScopedCredentialStore(CredentialStore& s) : mPrevious(CredentialStore::setInstance(&s)) {}
+    ~ScopedCredentialStore() { CredentialStore::setInstance(mPrevious); }
     ScopedCredentialStore(const ScopedCredentialStore&) = delete;
     ScopedCredentialStore& operator=(const ScopedCredentialStore&) = delete;
+
+private:
+    CredentialStore* mPrevious;
 };

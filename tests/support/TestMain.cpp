@@ -1,5 +1,6 @@
 #include "platform/AppFonts.h"
 #include "platform/AppResources.h"
+#include "platform/MemoryCredentialStore.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 // Every test process gets a QApplication on the offscreen platform and its own
 // XDG folders, so no test reads or writes the user's preferences or working
 // copies, and the program's fonts, so captions are measured as the user sees them.
+// Secrets go to an in-memory store: no test touches the developer's keyring.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -19,6 +21,9 @@ int main(int argc, char** argv)
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
         qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
     }
+
+    MemoryCredentialStore credentials;
+    ScopedCredentialStore scopedCredentials(credentials);
 
     QApplication app(argc, argv);
     AppResources::Init();
