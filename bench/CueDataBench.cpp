@@ -6,6 +6,8 @@
 #include "db/ShowDBSchema.h"
 #include "records/CCueData.h"
 
+#include "BenchMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
@@ -13,25 +15,11 @@
 #include <chrono>
 #include <malloc.h>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kRecords = 100000;
-
-int64_t ResidentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = fopen("/proc/self/statm", "r")) {
-        if (fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        fclose(f);
-    }
-    return int64_t(resident) * sysconf(_SC_PAGESIZE);
-}
-
-int64_t HeapBytes() { return int64_t(mallinfo2().uordblks); }
 
 const QStringList& ParameterNames()
 {
@@ -66,14 +54,14 @@ void BM_HeldCueData(benchmark::State& state)
     const int slots = int(state.range(0));
     for (auto _ : state) {
         malloc_trim(0);
-        const int64_t rssBefore = ResidentBytes();
-        const int64_t heapBefore = HeapBytes();
+        const int64_t rssBefore = BenchMemory::ResidentBytes();
+        const int64_t heapBefore = BenchMemory::HeapInUse();
         std::vector<std::unique_ptr<CCueData>> held;
         held.reserve(kRecords);
         for (int i = 0; i < kRecords; ++i)
             held.push_back(MakeRecord(i, slots));
-        const int64_t rssAfter = ResidentBytes();
-        const int64_t heapAfter = HeapBytes();
+        const int64_t rssAfter = BenchMemory::ResidentBytes();
+        const int64_t heapAfter = BenchMemory::HeapInUse();
         state.counters["rss_bytes_per_record"] = double(rssAfter - rssBefore) / kRecords;
         state.counters["heap_bytes_per_record"] = double(heapAfter - heapBefore) / kRecords;
         state.counters["rss_total_MB"] = double(rssAfter - rssBefore) / (1024.0 * 1024.0);

@@ -9,6 +9,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "records/KE_ActiveRecord_Base.h"
 
+#include "BenchMemory.h"
+
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -198,12 +200,6 @@ void BM_HandWrittenInsert(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
 }
 
-size_t heapInUse()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
-
 // Heap held by 100,000 loaded records that use `range(0)` slots each.
 void BM_LoadedRecordMemory(benchmark::State& state)
 {
@@ -221,7 +217,7 @@ void BM_LoadedRecordMemory(benchmark::State& state)
     for (auto _ : state) {
         std::vector<CBenchCueData> records;
         malloc_trim(0);
-        const size_t before = heapInUse();
+        const size_t before = size_t(BenchMemory::HeapInUse());
         records.reserve(kRows);
         int64_t last = 0;
         while (true) {
@@ -234,7 +230,7 @@ void BM_LoadedRecordMemory(benchmark::State& state)
                 last = rs->Field(QStringLiteral("rowID"))->IntegerValue();
             }
         }
-        const size_t after = heapInUse();
+        const size_t after = size_t(BenchMemory::HeapInUse());
         state.counters["records"] = double(records.size());
         state.counters["MB"] = double(after - before) / (1024.0 * 1024.0);
         state.counters["bytes_per_record"] = double(after - before) / double(records.size());
@@ -257,9 +253,9 @@ void BM_RecordSetMemory(benchmark::State& state)
     db->Commit();
     for (auto _ : state) {
         malloc_trim(0);
-        const size_t before = heapInUse();
+        const size_t before = size_t(BenchMemory::HeapInUse());
         auto rs = db->SQLSelect(QStringLiteral("SELECT * FROM CueData"));
-        const size_t after = heapInUse();
+        const size_t after = size_t(BenchMemory::HeapInUse());
         state.counters["rows"] = double(rs ? rs->RecordCount() : 0);
         state.counters["bytes_per_row"] = double(after - before) / double(kSetRows);
         benchmark::DoNotOptimize(rs.get());

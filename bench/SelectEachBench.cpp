@@ -11,6 +11,8 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBSchema.h"
 
+#include "BenchMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -18,51 +20,11 @@
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kUsedSlots = 20;
-
-int64_t heapInUse()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return int64_t(m.uordblks + m.hblkhd);
-}
-
-// Peak resident memory since the last resetPeakResident().
-int64_t peakResident()
-{
-    int64_t kb = 0;
-    if (FILE* f = fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (fgets(line, sizeof line, f))
-            if (sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-                break;
-        fclose(f);
-    }
-    return kb * 1024;
-}
-
-int64_t resident()
-{
-    long pages = 0, rss = 0;
-    if (FILE* f = fopen("/proc/self/statm", "r")) {
-        if (fscanf(f, "%ld %ld", &pages, &rss) != 2)
-            rss = 0;
-        fclose(f);
-    }
-    return int64_t(rss) * sysconf(_SC_PAGESIZE);
-}
-
-void resetPeakResident()
-{
-    if (FILE* f = fopen("/proc/self/clear_refs", "w")) {
-        fputs("5", f);
-        fclose(f);
-    }
-}
 
 // Rows as the imports fill them: the scalar fields and 20 used slots of five values.
 QVariant valueFor(const QString& column, int i)
@@ -183,13 +145,13 @@ void BM_WalkWithSQLSelect(benchmark::State& state)
     Fixture& f = cueData();
     for (auto _ : state) {
         malloc_trim(0);
-        const int64_t heapBefore = heapInUse(), rssBefore = resident();
-        resetPeakResident();
+        const int64_t heapBefore = BenchMemory::HeapInUse(), rssBefore = BenchMemory::ResidentBytes();
+        BenchMemory::ResetPeakResident();
         int64_t heapPeak = 0;
         const auto t0 = std::chrono::steady_clock::now();
         Reads r;
         auto rs = f.db->SQLSelect(QStringLiteral("SELECT * FROM CueData"));
-        heapPeak = heapInUse() - heapBefore;
+        heapPeak = BenchMemory::HeapInUse() - heapBefore;
         if (rs) {
             QStringList names;
             for (int c = 1; c <= rs->ColumnCount(); ++c)
@@ -204,8 +166,8 @@ void BM_WalkWithSQLSelect(benchmark::State& state)
             }
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        heapPeak = std::max(heapPeak, heapInUse() - heapBefore);
-        report(state, r, seconds, heapPeak, peakResident() - rssBefore);
+        heapPeak = std::max(heapPeak, BenchMemory::HeapInUse() - heapBefore);
+        report(state, r, seconds, heapPeak, BenchMemory::PeakResidentBytes() - rssBefore);
     }
 }
 
@@ -214,8 +176,8 @@ void BM_WalkWithSelectEach(benchmark::State& state)
     Fixture& f = cueData();
     for (auto _ : state) {
         malloc_trim(0);
-        const int64_t heapBefore = heapInUse(), rssBefore = resident();
-        resetPeakResident();
+        const int64_t heapBefore = BenchMemory::HeapInUse(), rssBefore = BenchMemory::ResidentBytes();
+        BenchMemory::ResetPeakResident();
         int64_t heapPeak = 0;
         const auto t0 = std::chrono::steady_clock::now();
         Reads r;
@@ -233,12 +195,12 @@ void BM_WalkWithSelectEach(benchmark::State& state)
             for (int c : values)
                 r.textBytes += row.Text(c).size();
             if (++r.rows % 1000 == 0)
-                heapPeak = std::max(heapPeak, heapInUse() - heapBefore);
+                heapPeak = std::max(heapPeak, BenchMemory::HeapInUse() - heapBefore);
             return true;
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        heapPeak = std::max(heapPeak, heapInUse() - heapBefore);
-        report(state, r, seconds, heapPeak, peakResident() - rssBefore);
+        heapPeak = std::max(heapPeak, BenchMemory::HeapInUse() - heapBefore);
+        report(state, r, seconds, heapPeak, BenchMemory::PeakResidentBytes() - rssBefore);
     }
 }
 
