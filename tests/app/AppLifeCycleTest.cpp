@@ -31,6 +31,7 @@
 #include "records/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,13 +49,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 std::shared_ptr<SQLiteDatabase> connect(const QString& path)
 {
@@ -257,7 +251,7 @@ TEST_F(AppLifeCycleTest, AReadOnlyShowOpensAndStaysUntouched)
     start();
     const QString path = makeSavedShow("Locked.orv");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = TestFiles::Bytes(path);
 
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
@@ -273,7 +267,7 @@ TEST_F(AppLifeCycleTest, AReadOnlyShowOpensAndStaysUntouched)
     prompts.answerDialog(Prompts::Button::Alternate); // Don't Save
     app.mDocument->close();
     EXPECT_FALSE(app.mDocument);
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(TestFiles::Bytes(path), before);
     EXPECT_FALSE(QFile::permissions(path) & QFileDevice::WriteOwner);
     EXPECT_TRUE(workingCopies().isEmpty());
 }
@@ -310,7 +304,7 @@ TEST_P(OpenFailureTest, ReportsAndLeavesNoWindowNorWorkingCopy)
         f.open(QIODevice::WriteOnly);
         f.write(c.content);
     }
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = TestFiles::Bytes(path);
     prompts.clear();
     ASSERT_NE(launchWindow(), nullptr);
     prompts.answerFile(path);
@@ -322,7 +316,7 @@ TEST_P(OpenFailureTest, ReportsAndLeavesNoWindowNorWorkingCopy)
     EXPECT_EQ(shown, c.messages);
     EXPECT_FALSE(app.mDocument);
     EXPECT_TRUE(workingCopies().isEmpty());
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(TestFiles::Bytes(path), before);
     // The program goes on with a launch window, never the bug reporter.
     EXPECT_NE(launchWindow(), nullptr);
     EXPECT_TRUE(exitCodes.isEmpty());
@@ -349,7 +343,7 @@ TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
         ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 14 WHERE rowID = 1"));
         db->Close();
     }
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = TestFiles::Bytes(path);
     prompts.answerDialog(Prompts::Button::Action); // Open
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
@@ -357,7 +351,7 @@ TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
     // Save now asks for a new name; cancelling it writes nothing.
     app.mDocument->MakeShowDocumentDirty();
     app.mDocument->DoFileSave();
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(TestFiles::Bytes(path), before);
     EXPECT_TRUE(app.mDocument->ContentsChanged());
 }
 
@@ -370,7 +364,7 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
     windMain* w = app.mDocument;
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = TestFiles::Bytes(path);
     w->MakeShowDocumentDirty();
 
     // Another thread's transaction is open: nothing half-done is ever saved. The
@@ -389,7 +383,7 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
     other.join();
     ASSERT_FALSE(prompts.messages().isEmpty());
     EXPECT_TRUE(prompts.messages().last().startsWith("Save File error : ")) << prompts.messages().last().toStdString();
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(TestFiles::Bytes(path), before);
     EXPECT_TRUE(w->ContentsChanged());
     EXPECT_TRUE(QDir(home.path() + "/shows").entryList({"*.part-*"}, QDir::Files).isEmpty());
 }
@@ -400,7 +394,7 @@ TEST_F(AppLifeCycleTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
     const QString path = makeSavedShow("Guarded.orv");
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = TestFiles::Bytes(path);
     auto db = app.mDocument->showDB;
     // The show grows far past the limit below; what a save writes into the
     // working copy first stays in its earlier pages, below the limit.
@@ -418,7 +412,7 @@ TEST_F(AppLifeCycleTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
     }
     ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('\n').toStdString();
     EXPECT_TRUE(prompts.messages().first().startsWith("Save File error : ")) << prompts.messages().first().toStdString();
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(TestFiles::Bytes(path), before);
     EXPECT_TRUE(app.mDocument->ContentsChanged());
     const QStringList left = QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden | QDir::System);
     EXPECT_EQ(left, QStringList{"Guarded.orv"});
@@ -443,7 +437,7 @@ TEST_F(AppLifeCycleTest, RebuildLeavesNoFreePagesAndTheUsersFileUnchanged)
     ASSERT_GT(integerOf(*db, "PRAGMA freelist_count"), 0);
     const QString copy = db->DatabaseFile();
     db.reset();
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = TestFiles::Bytes(path);
 
     app.RebuildDocument(false);
     ASSERT_TRUE(app.mDocument);
@@ -452,7 +446,7 @@ TEST_F(AppLifeCycleTest, RebuildLeavesNoFreePagesAndTheUsersFileUnchanged)
     EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), path);
     EXPECT_EQ(app.mDocument->windowTitle(), "Big");
     EXPECT_TRUE(app.mDocument->ContentsChanged());
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(TestFiles::Bytes(path), before);
 }
 
 TEST_F(AppLifeCycleTest, ARebuildWhoseReopenFailsKeepsTheWorkingCopy)

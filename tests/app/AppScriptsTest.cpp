@@ -12,6 +12,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
+#include "support/TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,13 +24,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(content);
-}
 
 // ---- Script files ----
 
@@ -60,7 +54,7 @@ TEST(CScriptTest, HeaderLinesSetTheTriggerAndLeaveEmptyLines)
     QTemporaryDir dir;
     for (const Case& c : cases) {
         const QString path = dir.filePath(QStringLiteral("s.lua"));
-        writeFile(path, c.content);
+        TestFiles::Write(path, c.content);
         CScript s;
         ASSERT_TRUE(s.LoadScript(path)) << c.content;
         EXPECT_EQ(s.TriggerType, c.type) << c.content;
@@ -74,12 +68,12 @@ TEST(CScriptTest, OutputSettingsMissingFilesAndOrder)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.lua"));
-    writeFile(path, "-- DisplayOutputWindow = TRUE\n--OutputFileType=CSV\n");
+    TestFiles::Write(path, "-- DisplayOutputWindow = TRUE\n--OutputFileType=CSV\n");
     CScript s;
     ASSERT_TRUE(s.LoadScript(path));
     EXPECT_TRUE(s.DisplayOutputWindow);
     EXPECT_EQ(s.OutputFileType, QStringLiteral("csv"));
-    writeFile(path, "-- DisplayOutputWindow=yes\n");
+    TestFiles::Write(path, "-- DisplayOutputWindow=yes\n");
     ASSERT_TRUE(s.LoadScript(path));
     EXPECT_FALSE(s.DisplayOutputWindow);
 
@@ -151,12 +145,12 @@ protected:
 
 TEST_F(AppScripts, LoadsTheScriptFilesSortedAndLogsEachOne)
 {
-    writeFile(scripts() + "/b.txt", "print(1)\n");
-    writeFile(scripts() + "/A.lua", "-- TriggerType=Menu\n");
-    writeFile(scripts() + "/c.TXT", "");
-    writeFile(scripts() + "/notes.txt.bak", "");
-    writeFile(scripts() + "/readme.doc", "");
-    writeFile(scripts() + "/.h.txt", "");
+    TestFiles::Write(scripts() + "/b.txt", "print(1)\n");
+    TestFiles::Write(scripts() + "/A.lua", "-- TriggerType=Menu\n");
+    TestFiles::Write(scripts() + "/c.TXT", "");
+    TestFiles::Write(scripts() + "/notes.txt.bak", "");
+    TestFiles::Write(scripts() + "/readme.doc", "");
+    TestFiles::Write(scripts() + "/.h.txt", "");
     QDir().mkpath(scripts() + "/more.txt");
     // A pipe named like a script is never read (it would block).
     ASSERT_EQ(mkfifo(QFile::encodeName(scripts() + "/pipe.txt").constData(), 0600), 0);
@@ -189,9 +183,9 @@ TEST_F(AppScripts, LoadsTheScriptFilesSortedAndLogsEachOne)
 
 TEST_F(AppScripts, TheScriptsMenuListsTheMenuScriptsBeforeHelp)
 {
-    writeFile(scripts() + "/a key.lua", "-- TriggerType=Key\n-- TriggerKey=k\n");
-    writeFile(scripts() + "/b & c.lua", "-- TriggerType=Menu\n");
-    writeFile(scripts() + "/c.lua", "-- TriggerType=Menu\n");
+    TestFiles::Write(scripts() + "/a key.lua", "-- TriggerType=Key\n-- TriggerKey=k\n");
+    TestFiles::Write(scripts() + "/b & c.lua", "-- TriggerType=Menu\n");
+    TestFiles::Write(scripts() + "/c.lua", "-- TriggerType=Menu\n");
     app.LoadScripts();
     app.BuildScriptsMenu();
     app.BuildScriptsMenu();
@@ -250,7 +244,7 @@ TEST_F(AppScripts, TheTriggerSwitchTogglesAndSurvivesAReload)
 
 TEST_F(AppScripts, EntriesRunTheirScriptOrOpenTheLaterWindows)
 {
-    writeFile(scripts() + "/a.lua", "-- TriggerType=Menu\n");
+    TestFiles::Write(scripts() + "/a.lua", "-- TriggerType=Menu\n");
     app.LoadScripts();
     app.BuildScriptsMenu();
     DebugLog::Capture log;
@@ -286,7 +280,7 @@ TEST_F(AppScripts, TheOpenShowWindowShowsTheRebuiltMenuAndRunsItsEntries)
 {
     window = app.CreateNewDocument();
     ASSERT_TRUE(window);
-    writeFile(scripts() + "/Fog & Haze.lua", "-- TriggerType=Menu\n");
+    TestFiles::Write(scripts() + "/Fog & Haze.lua", "-- TriggerType=Menu\n");
     app.ReloadScripts();
 
     QStringList titles;
@@ -375,8 +369,8 @@ namespace {
 TEST_F(AppScripts, TheShowWindowSeesAndStopsTheLoadedScriptsByIndex)
 {
     app.Install();
-    writeFile(scripts() + "/a.lua", "print(1)\n");
-    writeFile(scripts() + "/b.lua", "print(2)\n");
+    TestFiles::Write(scripts() + "/a.lua", "print(1)\n");
+    TestFiles::Write(scripts() + "/b.lua", "print(2)\n");
     app.LoadScripts();
     // An empty entry keeps its place, so later indexes stay those of the list.
     app.mScriptArray.insert(1, nullptr);

@@ -30,6 +30,7 @@
 #include "reports/cntReportPreview.h"
 #include "rig/cntConsolePatch.h"
 #include "rig/cntRigData.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,13 +44,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 int64_t integerOf(const QString& path, const QString& sql)
 {
@@ -187,14 +181,14 @@ TEST_F(AppShowRoads, AShowInsideTheWorkingFolderIsRefusedAndLeftWhole)
     const QString saved = makeSavedShow("Stray.orv");
     const QString stray = workingFolder() + "/Stray.orv";
     ASSERT_TRUE(QFile::copy(saved, stray));
-    const QByteArray before = bytesOf(stray);
+    const QByteArray before = TestFiles::Bytes(stray);
     launchWindow()->close();
     prompts.clear();
 
     app.DoOpenDocument(FolderItem(stray), false);
     settle();
     EXPECT_FALSE(app.mDocument);
-    EXPECT_EQ(bytesOf(stray), before);
+    EXPECT_EQ(TestFiles::Bytes(stray), before);
     ASSERT_FALSE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.messages().last(), "Unable to load Show Document.");
     EXPECT_NE(launchWindow(), nullptr);
@@ -332,7 +326,7 @@ TEST_F(AppShowRoads, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToIt
     windMain* w = openSavedShow("Hamlet.orv");
     ASSERT_TRUE(w);
     const QString own = showPath("Hamlet.orv");
-    const QByteArray ownBefore = bytesOf(own);
+    const QByteArray ownBefore = TestFiles::Bytes(own);
     ASSERT_TRUE(w->showDB->BeginTransaction());
     ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Pending')"));
     w->MakeShowDocumentDirty();
@@ -348,16 +342,16 @@ TEST_F(AppShowRoads, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToIt
     w->Menu_FileSaveBackupCopy();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 2);
-    EXPECT_EQ(bytesOf(own), ownBefore);
+    EXPECT_EQ(TestFiles::Bytes(own), ownBefore);
     EXPECT_TRUE(w->ContentsChanged());
     EXPECT_EQ(w->mOriginalShowFile->NativePath(), own);
 
     // The next save goes to the show's own file, not to the backup.
-    const QByteArray backupBefore = bytesOf(backup);
+    const QByteArray backupBefore = TestFiles::Bytes(backup);
     ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (3, 'Later')"));
     w->DoFileSave();
     EXPECT_EQ(integerOf(own, "SELECT count(*) FROM Systems"), 3);
-    EXPECT_EQ(bytesOf(backup), backupBefore);
+    EXPECT_EQ(TestFiles::Bytes(backup), backupBefore);
 }
 
 TEST_F(AppShowRoads, ABackupCopyNeverReplacesALockedFile)
@@ -375,7 +369,7 @@ TEST_F(AppShowRoads, ABackupCopyNeverReplacesALockedFile)
     prompts.answerFile(locked);
     w->Menu_FileSaveBackupCopy();
     EXPECT_EQ(prompts.messages(), QStringList{"Save a Copy - Overwrite File error :102"});
-    EXPECT_EQ(bytesOf(locked), "the user's older backup");
+    EXPECT_EQ(TestFiles::Bytes(locked), "the user's older backup");
 }
 
 TEST_F(AppShowRoads, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFirst)
@@ -404,7 +398,7 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
     const QString backup = showPath("Gala_bkup.orv");
     w->AutoSaveBackUp();
     ASSERT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 1);
-    const QByteArray first = bytesOf(backup);
+    const QByteArray first = TestFiles::Bytes(backup);
     ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
 
     // A trash that cannot be made: its place is taken by a plain file.
@@ -418,7 +412,7 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
     const QString moveError = prompts.messages().first();
     EXPECT_EQ(moveError, "Auto Backup - Move File error :" + QString::number(FolderItem::ErrorCodeFromErrno(ENOTDIR))
                              + "\nBackup copy not made.");
-    EXPECT_EQ(bytesOf(backup), first) << "the previous backup stays";
+    EXPECT_EQ(TestFiles::Bytes(backup), first) << "the previous backup stays";
     EXPECT_EQ(QDir(home.path() + "/shows").entryList(QDir::Files | QDir::Hidden), (QStringList{"Gala.orv", "Gala_bkup.orv"}))
         << "nothing half-written is left";
 

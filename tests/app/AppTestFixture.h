@@ -48,6 +48,9 @@ protected:
         BugReporter::SetExitHandler({});
         WorkingFolder::ResetForTests();
         modPreferences::ResetToDefaults();
+        // Windows a test closed are deleted later; a later test must not find them
+        // (a dialog still counting as the active modal one).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QString libraryFolder() const { return home.path() + "/Library Files"; }

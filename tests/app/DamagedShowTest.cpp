@@ -6,6 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "platform/DebugLog.h"
 #include "platform/FwText.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,20 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The first column of the first row, as text; the error message when the select fails.
 QString textOf(const QString& path, const QString& sql)
@@ -60,8 +47,8 @@ void copyDuringLargeWrite(const QString& source, const QString& copyTo)
                        "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) SELECT x FROM n)"));
     ASSERT_TRUE(QFileInfo(source).size() > 1000000) << "pages of the open transaction reached the file";
     ASSERT_TRUE(QFileInfo::exists(journalOf(source)));
-    writeBytes(copyTo, bytesOf(source));
-    writeBytes(journalOf(copyTo), bytesOf(journalOf(source)));
+    TestFiles::Write(copyTo, TestFiles::Bytes(source));
+    TestFiles::Write(journalOf(copyTo), TestFiles::Bytes(journalOf(source)));
     ASSERT_TRUE(db->Rollback());
     db->Close();
 }
@@ -115,11 +102,11 @@ TEST_F(DamagedShowTest, ADamagedCopyIsOfferedAsSuchAndItsJournalGoesWithIt)
                            "(WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200) SELECT x FROM n)"));
         db->Close();
     }
-    QByteArray damaged = bytesOf(copy);
+    QByteArray damaged = TestFiles::Bytes(copy);
     damaged.replace(damaged.size() - damaged.size() / 5, damaged.size() / 5, QByteArray(damaged.size() / 5, '\xA5'));
-    writeBytes(copy, damaged);
-    writeBytes(journalOf(copy), "");
-    writeBytes(copy + "-shm", "the index that belongs to it");
+    TestFiles::Write(copy, damaged);
+    TestFiles::Write(journalOf(copy), "");
+    TestFiles::Write(copy + "-shm", "the index that belongs to it");
     const QString dest = showPath("Recovered_Gala.orv");
     prompts.answerDialog(Prompts::Button::Action);
     prompts.answerFile(dest);
@@ -129,17 +116,17 @@ TEST_F(DamagedShowTest, ADamagedCopyIsOfferedAsSuchAndItsJournalGoesWithIt)
     EXPECT_EQ(prompts.shown().first().text, "An unsaved file has been found.\nThe file is damaged and may not open.\n"
                                             "Would you like to save it ?\nFile : Gala.orv");
     EXPECT_TRUE(log.contains("CheckForTempFile - damaged copy Gala.orv : ")) << log.lines().join('|').toStdString();
-    EXPECT_EQ(bytesOf(dest), damaged) << "a damaged copy is kept as it was";
+    EXPECT_EQ(TestFiles::Bytes(dest), damaged) << "a damaged copy is kept as it was";
     EXPECT_TRUE(QFile::exists(journalOf(dest)));
-    EXPECT_EQ(bytesOf(dest + "-shm"), "the index that belongs to it");
+    EXPECT_EQ(TestFiles::Bytes(dest + "-shm"), "the index that belongs to it");
     EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
 }
 
 TEST_F(DamagedShowTest, ACopyNotSavedGoesToTheTrashWithItsJournal)
 {
     const QString copy = workingPath("Gala.orv");
-    writeBytes(copy, "");
-    writeBytes(journalOf(copy), "");
+    TestFiles::Write(copy, "");
+    TestFiles::Write(journalOf(copy), "");
     prompts.answerDialog(Prompts::Button::Cancel);
     app.CheckForTempFile();
     EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
@@ -152,10 +139,10 @@ TEST_F(DamagedShowTest, AShowOpenedBesideAStaleJournalOfItsNameGetsASoundWorking
 {
     start();
     const QString show = makeSavedShow("Gala.orv");
-    const QByteArray before = bytesOf(show);
+    const QByteArray before = TestFiles::Bytes(show);
     // The stale journal of an earlier run's copy of another show of that name.
     copyDuringLargeWrite(home.path() + "/other.orv", home.path() + "/crashed.orv");
-    writeBytes(journalOf(workingPath("Gala.orv")), bytesOf(journalOf(home.path() + "/crashed.orv")));
+    TestFiles::Write(journalOf(workingPath("Gala.orv")), TestFiles::Bytes(journalOf(home.path() + "/crashed.orv")));
 
     openShow(show);
     ASSERT_TRUE(app.mDocument);
@@ -164,7 +151,7 @@ TEST_F(DamagedShowTest, AShowOpenedBesideAStaleJournalOfItsNameGetsASoundWorking
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->IdxField(1)->StringValue(), "ok");
     EXPECT_FALSE(QFile::exists(journalOf(workingPath("Gala.orv"))));
-    EXPECT_EQ(bytesOf(show), before);
+    EXPECT_EQ(TestFiles::Bytes(show), before);
 }
 
 // ---- opening damaged and incomplete shows ----
@@ -182,15 +169,15 @@ TEST_P(DamagedFileOpen, IsRefusedWithOneMessageAndLeavesNothingBehind)
 {
     start();
     const QString show = makeSavedShow("Gala.orv");
-    writeBytes(show, GetParam().damage(bytesOf(show)));
-    const QByteArray damaged = bytesOf(show);
+    TestFiles::Write(show, GetParam().damage(TestFiles::Bytes(show)));
+    const QByteArray damaged = TestFiles::Bytes(show);
 
     openShow(show);
     EXPECT_FALSE(app.mDocument);
     EXPECT_EQ(prompts.messages(), QStringList{"The show document \"Gala.orv\" is damaged and cannot be opened." + fw::EndOfLine()
                                               + "The file has not been changed."});
     EXPECT_TRUE(log.contains("App.DoOpenDocument - damaged show " + show + " : "));
-    EXPECT_EQ(bytesOf(show), damaged) << "the user's file is untouched";
+    EXPECT_EQ(TestFiles::Bytes(show), damaged) << "the user's file is untouched";
     EXPECT_EQ(leftInWorkingFolder(), QStringList{WorkingFolder::LockFileName()});
     EXPECT_TRUE(launchWindow());
 }
@@ -220,7 +207,7 @@ TEST_F(DamagedShowTest, MissingTablesOfACurrentShowAreCreatedAndNamedOnce)
         ASSERT_TRUE(db->SQLExecute("DROP TABLE ShowPreferences; DROP TABLE Fixtures"));
         db->Close();
     }
-    const QByteArray before = bytesOf(show);
+    const QByteArray before = TestFiles::Bytes(show);
 
     openShow(show);
     ASSERT_TRUE(app.mDocument);
@@ -230,7 +217,7 @@ TEST_F(DamagedShowTest, MissingTablesOfACurrentShowAreCreatedAndNamedOnce)
     EXPECT_TRUE(log.contains("App.DoOpenDocument - created missing tables: Fixtures, ShowPreferences"));
     EXPECT_EQ(textOf(app.mDocument->showDB->DatabaseFile(), "SELECT count(*) FROM Fixtures"), "0");
     EXPECT_TRUE(app.mDocument->ContentsChanged()) << "Save writes the repaired show";
-    EXPECT_EQ(bytesOf(show), before);
+    EXPECT_EQ(TestFiles::Bytes(show), before);
 }
 
 TEST_F(DamagedShowTest, AShowOpenedWithoutTheGoboLibrarySaysWhichLibraryWasNotMatched)
