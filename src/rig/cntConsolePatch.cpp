@@ -1,12 +1,20 @@
 #include "rig/cntConsolePatch.h"
 
+#include "commands/CmdAddConsoleFixtureProfile.h"
+#include "commands/CmdDeleteConsoleFixtureProfile.h"
+#include "commands/CmdEditConsoleFixtureProfile.h"
+#include "commands/CommandHistory.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "platform/DebugLog.h"
+#include "platform/FwText.h"
 #include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "records/CConsoleFixtureProfile.h"
 #include "rig/ConsolePatchColumnSets.h"
+#include "rig/dlogConsoleFixtureProfile.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -26,6 +34,14 @@ QString Decimal(RecordSet& rs, const char* column)
 }
 
 QString Text(RecordSet& rs, const char* column) { return rs.FieldText(QString::fromLatin1(column)); }
+
+std::shared_ptr<SQLiteDatabase> requireShowDB(const char* who)
+{
+    auto db = ShowDBTools::GetShowDB();
+    if (!db)
+        throw NilObjectException(QString::fromLatin1(who));
+    return db;
+}
 
 } // namespace
 
@@ -135,9 +151,7 @@ void cntConsolePatch::UpdatePatchList()
 void cntConsolePatch::PopulateListbox(RecordSet* rs)
 {
     mListPatch->DeleteAllRows();
-    if (!mFormatSource)
-        throw NilObjectException(QStringLiteral("cntConsolePatch.PopulateListbox"));
-    const int64_t format = mFormatSource();
+    const int64_t format = consoleDataFormat("cntConsolePatch.PopulateListbox");
     const ConsolePatchColumnSets::Fill fill = ConsolePatchColumnSets::Build(rs, format);
     if (fill.set) {
         mListPatch->ColumnCount(fill.set->columns.size());
@@ -158,9 +172,7 @@ void cntConsolePatch::PopulateConsoleProfileListbox()
     mListConsoleProfiles->DeleteAllRows();
     // Emptying the list drops its selection without a change event; the buttons follow it here.
     UserActionDispatch(QStringLiteral("User Changed Console Fixture Profile Listbox Selection"));
-    auto db = ShowDBTools::GetShowDB();
-    if (!db)
-        throw NilObjectException(QStringLiteral("cntConsolePatch.PopulateConsoleProfileListbox"));
+    auto db = requireShowDB("cntConsolePatch.PopulateConsoleProfileListbox");
     auto rs = db->SQLSelect(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(kProfileTable));
     if (!rs || rs->RecordCount() <= 0)
         return;
@@ -189,17 +201,17 @@ void cntConsolePatch::PopulateConsoleProfileListbox()
 
 void cntConsolePatch::UserActionDispatch(const QString& action)
 {
-    if (action == QLatin1String("Add Console Profile")) {
+    if (fw::TextEquals(action, QStringLiteral("Add Console Profile"))) {
         Action_AddConsoleFixtureProfile();
-    } else if (action == QLatin1String("Edit Console Profile")) {
+    } else if (fw::TextEquals(action, QStringLiteral("Edit Console Profile"))) {
         Action_EditConsoleFixtureProfile();
-    } else if (action == QLatin1String("Delete Console Profile")) {
+    } else if (fw::TextEquals(action, QStringLiteral("Delete Console Profile"))) {
         Action_DeleteConsoleFixtureProfile();
-    } else if (action == QLatin1String("User Changed Console Fixture Profile Listbox Selection")) {
+    } else if (fw::TextEquals(action, QStringLiteral("User Changed Console Fixture Profile Listbox Selection"))) {
         const bool any = mListConsoleProfiles->ListIndex() >= 0;
         mBevlEditProfile->setEnabled(any);
         mBevlRemoveProfile->setEnabled(any);
-    } else if (action == QLatin1String("Command Display Console Profile List")) {
+    } else if (fw::TextEquals(action, QStringLiteral("Command Display Console Profile List"))) {
         PopulateConsoleProfileListbox();
     }
 }
@@ -213,6 +225,53 @@ std::function<void()> cntConsolePatch::refreshAction()
     };
 }
 
-void cntConsolePatch::Action_AddConsoleFixtureProfile() {}
-void cntConsolePatch::Action_EditConsoleFixtureProfile() {}
-void cntConsolePatch::Action_DeleteConsoleFixtureProfile() {}
+int64_t cntConsolePatch::consoleDataFormat(const char* who) const
+{
+    if (!mFormatSource)
+        throw NilObjectException(QString::fromLatin1(who));
+    return mFormatSource();
+}
+
+void cntConsolePatch::Action_AddConsoleFixtureProfile()
+{
+    dlogConsoleFixtureProfile dialog(consoleDataFormat("cntConsolePatch.Action_AddConsoleFixtureProfile"), window());
+    auto profile = dialog.ShowDialog(nullptr);
+    if (profile)
+        CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile, refreshAction()));
+}
+
+void cntConsolePatch::Action_EditConsoleFixtureProfile()
+{
+    const int64_t row = mListConsoleProfiles->ListIndex();
+    if (row < 0)
+        return;
+    const QString uuid = mListConsoleProfiles->RowTag(row).toString();
+    auto profile = std::make_shared<CConsoleFixtureProfile>(
+        uuid, requireShowDB("cntConsolePatch.Action_EditConsoleFixtureProfile"), QString::fromLatin1(kProfileTable));
+    profile->Load();
+    dlogConsoleFixtureProfile dialog(consoleDataFormat("cntConsolePatch.Action_EditConsoleFixtureProfile"), window());
+    auto edited = dialog.ShowDialog(profile);
+    if (edited)
+        CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(edited, refreshAction()));
+}
+
+void cntConsolePatch::Action_DeleteConsoleFixtureProfile()
+{
+    const int64_t row = mListConsoleProfiles->ListIndex();
+    if (row < 0)
+        return;
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = QStringLiteral("Are you sure you want to Delete the Console Fixture Profile ? ") + QChar('\n')
+                + mListConsoleProfiles->Cell(row, 1);
+    d.actionCaption = QStringLiteral("Delete");
+    d.cancelVisible = true;
+    d.alternateVisible = false;
+    d.parent = window();
+    if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
+        return;
+    const QString uuid = mListConsoleProfiles->RowTag(row).toString();
+    auto profile = std::make_shared<CConsoleFixtureProfile>(
+        uuid, requireShowDB("cntConsolePatch.Action_DeleteConsoleFixtureProfile"), QString::fromLatin1(kProfileTable));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, refreshAction()));
+}

@@ -61,6 +61,7 @@ private:
     void bevlRemoveProfile_Action();
     void bevlEditProfile_Action();
     void layoutChildren();
+    int64_t consoleDataFormat(const char* who) const;
     // The command that refills this view's profile list, for the profile commands; a no-op
     // once the view is gone.
     std::function<void()> refreshAction();
