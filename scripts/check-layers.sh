@@ -32,9 +32,9 @@ app         7
 '
 
 # Includes allowed between two folders of the same layer, as "from>to" separated
-# by spaces (none are needed today). A pair and its reverse are never both
+# by spaces. A pair and its reverse are never both
 # allowed: folders of one layer form no cycle.
-SAME_LAYER_ALLOWED=''
+SAME_LAYER_ALLOWED='rig>profiles'
 
 # Folders whose code runs without a window.
 NO_WIDGETS='db records commands'

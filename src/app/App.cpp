@@ -38,6 +38,7 @@
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
+#include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/dlogCommandError.h"
 #include "mainwindow/MenuBar1.h"
@@ -432,6 +433,7 @@ void App::Install()
         [this](const EventGuard::UnhandledError& error) { return Event_UnhandledException(error); });
     RegisterMenuHandlers();
     CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
+    ConsoleLibraryLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by

@@ -327,6 +327,7 @@ void windMain::CreateControls()
     mViewChannelData = makeView<cntChannelData>("viewChannelData");
     mViewPresetData = makeView<cntPresetData>("viewPresetData");
     mViewConsolePatch = makeView<cntConsolePatch>("viewConsolePatch");
+    mViewConsolePatch->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueLinkCommands = makeView<cntCueLinkCommands>("viewCueLinkCommands");
     mViewChannelUsage = makeView<cntChannelUsage>("viewChannelUsage");
     mViewImportLog = makeView<cntImportLog>("viewImportLog");

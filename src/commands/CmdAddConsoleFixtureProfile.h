@@ -1,0 +1,27 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+
+#include <functional>
+#include <memory>
+
+class CConsoleFixtureProfile;
+
+// Adds one console fixture profile; undo deletes its row, redo inserts it again under the
+// same UUID. Holds the caller's record itself. After each run that touched the database it
+// calls the refresh (the console patch view refills its profile list). Errors are the
+// record's messages; a command without a record does nothing.
+class CmdAddConsoleFixtureProfile : public CommandBase {
+public:
+    CmdAddConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile, std::function<void()> refresh = {});
+
+    void Execute() override;
+    void Unexecute() override;
+
+    std::shared_ptr<CConsoleFixtureProfile> mConsoleFixtureProfile;
+
+private:
+    std::function<void()> mRefresh;
+    // Only a row this command inserted is deleted by undo.
+    bool mInserted = false;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class CConsoleFixtureProfile;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The modal dialog that adds or edits one console fixture profile. ShowDialog hands back the
+// record: for an edit the very object given, changed in place on OK; for an add a new record,
+// not stored. Cancel, Escape and the close box all cancel: none comes back and a record given
+// is untouched. The dialog stores nothing; the caller's command does. Popups show and keep
+// plain names (a combo box shows "&" literally). Main thread only.
+class dlogConsoleFixtureProfile : public QDialog {
+public:
+    // consoleDataFormat: the open show's; 6 (Vx76) takes list mode out of the user's hands.
+    explicit dlogConsoleFixtureProfile(int64_t consoleDataFormat, QWidget* parent = nullptr);
+    ~dlogConsoleFixtureProfile() override;
+
+    std::shared_ptr<CConsoleFixtureProfile> ShowDialog(std::shared_ptr<CConsoleFixtureProfile> profile);
+
+    void UserActionDispatch(const QString& action);
+    void PopulateDialog();
+    void CreateConsoleFixtureProfile();
+    // Fills the popup with the distinct Type values of the show's Patch and selects the last
+    // that matches `toSelect`, ignoring letter case.
+    void BuildConsoleProfilesMenu(QComboBox* popup, const QString& toSelect);
+    void EnableTextFields(bool enable);
+    void EnableAssignRigDataProfile(bool enable);
+
+    std::shared_ptr<CConsoleFixtureProfile> mConsoleProfile;
+
+    void reject() override;
+
+private:
+    void Event_Open();
+    void fillManufacturers(const QString& manufacturer);
+    void fillFixtures(const QString& manufacturer, const QString& profileName);
+    void fillDMXModes(const QString& profileName, const QString& mode);
+
+    int64_t mConsoleDataFormat = 0;
+    QLabel* Label11 = nullptr;
+    QLineEdit* textTitle = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* popmConsoleFixtureProfile = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* textNumberOfParameters = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox* ckbxAssignRigDataProfile = nullptr;
+    QLabel* lablManufacturer = nullptr;
+    QComboBox* popmManufacturer = nullptr;
+    QLabel* lablFixture = nullptr;
+    QComboBox* popmFixture = nullptr;
+    QLabel* lablDMXMode = nullptr;
+    QComboBox* popmDMXMode = nullptr;
+    QGroupBox* grpbPatchPoints = nullptr;
+    QCheckBox* ckbxIsCompound = nullptr;
+    QLabel* lablAddressPosition = nullptr;
+    QLineEdit* textPositions[5] = {};
+    QPushButton* pushOK = nullptr;
+    QPushButton* pushCancel = nullptr;
+};

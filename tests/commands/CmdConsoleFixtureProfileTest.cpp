@@ -1,0 +1,168 @@
+#include "commands/CmdAddConsoleFixtureProfile.h"
+#include "commands/CmdDeleteConsoleFixtureProfile.h"
+#include "commands/CmdEditConsoleFixtureProfile.h"
+#include "commands/CommandHistory.h"
+
+#include "db/RecordSet.h"
+#include "db/TestShowDocument.h"
+#include "records/CConsoleFixtureProfile.h"
+#include "records/RigRecordTestValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTable = QStringLiteral("Console_FixtureProfiles");
+
+// A temporary show, an empty history, and the errors the history would show.
+struct ProfileCommands : ::testing::Test {
+    TestShowDocument doc;
+    QStringList shownErrors;
+    int refreshes = 0;
+
+    void SetUp() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter({});
+    }
+    std::function<void()> Refresh()
+    {
+        return [this] { ++refreshes; };
+    }
+    QStringList StoredUUIDs() const
+    {
+        QStringList out;
+        auto rs = doc.db->SQLSelect("SELECT UUID FROM Console_FixtureProfiles ORDER BY rowID");
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->FieldText("UUID");
+        return out;
+    }
+    std::shared_ptr<CConsoleFixtureProfile> Stored(const QString& title)
+    {
+        auto p = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
+        p->Title = title;
+        p->ConsoleFixtureType = "Spot";
+        p->NumberOfParameters = 3;
+        p->Save();
+        EXPECT_FALSE(p->Error());
+        return p;
+    }
+};
+
+TEST_F(ProfileCommands, AddUndoRedoInsertsRemovesAndInsertsTheSameUUID)
+{
+    auto profile = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
+    profile->Title = "Wash";
+    const QString uuid = profile->GetUUID();
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile, Refresh()));
+    EXPECT_EQ(StoredUUIDs(), QStringList{uuid});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Console Fixture Profile");
+    EXPECT_EQ(refreshes, 1);
+
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(StoredUUIDs().isEmpty());
+    EXPECT_EQ(refreshes, 2);
+
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(StoredUUIDs(), QStringList{uuid});
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(ProfileCommands, EditThenUndoRestoresEveryStoredValueAndRedoTheEdit)
+{
+    auto profile = Stored("Before");
+    auto edited = std::make_shared<CConsoleFixtureProfile>(profile->GetUUID(), doc.db, kTable);
+    edited->Title = "After";
+    edited->IsCompound = true;
+    edited->CompoundBeam = 4;
+    edited->RigDataFixtureType = "Profile";
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(edited, Refresh()));
+    edited->Title = "changed after the command was built";
+    CConsoleFixtureProfile after(profile->GetUUID(), doc.db, kTable);
+    EXPECT_EQ(after.Title, "After");
+    EXPECT_EQ(after.CompoundBeam, 4);
+
+    CommandHistory::UndoCommand();
+    CConsoleFixtureProfile undone(profile->GetUUID(), doc.db, kTable);
+    EXPECT_EQ(RigRecordTestValues::Snapshot(undone, true), RigRecordTestValues::Snapshot(*profile, true));
+
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(CConsoleFixtureProfile(profile->GetUUID(), doc.db, kTable).Title, "After");
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(ProfileCommands, DeleteThenUndoReturnsTheStoredValuesUnderTheSameUUID)
+{
+    auto profile = Stored("Keep");
+    const int64_t firstRow = profile->GetRowID();
+    profile->Title = "unsaved change";
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, Refresh()));
+    EXPECT_TRUE(StoredUUIDs().isEmpty());
+    CommandHistory::UndoCommand();
+    ASSERT_EQ(StoredUUIDs(), QStringList{profile->GetUUID()});
+    CConsoleFixtureProfile back(profile->GetUUID(), doc.db, kTable);
+    EXPECT_EQ(back.Title, "Keep");
+    EXPECT_NE(back.GetRowID(), firstRow);
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(ProfileCommands, ADeleteWhoseRowIsGoneIsAnErrorAndItsUndoInsertsNothing)
+{
+    auto profile = Stored("Gone");
+    ASSERT_TRUE(doc.db->SQLExecute("DELETE FROM Console_FixtureProfiles"));
+
+    auto cmd = std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, Refresh());
+    CommandHistory::ExecuteCommand(cmd);
+    EXPECT_TRUE(cmd->DidErrorOccur());
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors[0].contains("is no longer in the show")) << shownErrors[0].toStdString();
+    EXPECT_EQ(refreshes, 0);
+
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(StoredUUIDs().isEmpty());
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndAnUndoThenDeletesNothing)
+{
+    auto keep = Stored("Other");
+    ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = ON"));
+    auto profile = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
+    auto cmd = std::make_shared<CmdAddConsoleFixtureProfile>(profile, Refresh());
+    CommandHistory::ExecuteCommand(cmd);
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors[0].contains("readonly")) << shownErrors[0].toStdString();
+    EXPECT_TRUE(profile->IsNew());
+    EXPECT_EQ(refreshes, 1);
+
+    ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = OFF"));
+    // A later successful run clears the old error instead of showing it again.
+    cmd->Execute();
+    EXPECT_FALSE(cmd->DidErrorOccur());
+    EXPECT_EQ(StoredUUIDs(), QStringList({keep->GetUUID(), profile->GetUUID()}));
+}
+
+TEST_F(ProfileCommands, AnEditWhoseOldRowIsMissingSaysSoAndItsUndoWritesNothing)
+{
+    auto unsaved = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
+    unsaved->Title = "never stored";
+    auto cmd = std::make_shared<CmdEditConsoleFixtureProfile>(unsaved, Refresh());
+    cmd->Execute();
+    EXPECT_TRUE(cmd->GetErrorMsg().contains("Could not find old database entry - DB UUID : " + unsaved->GetUUID()));
+    cmd->Unexecute();
+    EXPECT_TRUE(cmd->DidErrorOccur());
+    EXPECT_EQ(StoredUUIDs(), QStringList{unsaved->GetUUID()}); // the edit's own save inserted it
+    EXPECT_EQ(refreshes, 1);
+}
+
+} // namespace

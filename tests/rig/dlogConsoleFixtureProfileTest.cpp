@@ -1,0 +1,315 @@
+#include "rig/dlogConsoleFixtureProfile.h"
+
+#include "commands/CommandHistory.h"
+#include "common/listsheet/ListBoxAltRows.h"
+#include "db/RecordSet.h"
+#include "db/TestShowDocument.h"
+#include "records/CConsoleFixtureProfile.h"
+#include "records/ProfileCacheTools.h"
+#include "rig/cntConsolePatch.h"
+#include "support/CaptionFit.h"
+#include "support/ProfileLibraryFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTable = QStringLiteral("Console_FixtureProfiles");
+
+// A show with a patch and a profile library with two manufacturers, one holding "&".
+class ConsoleFixtureProfileDialog : public ProfileLibraryFixture {
+protected:
+    void SetUp() override
+    {
+        ProfileLibraryFixture::SetUp();
+        addProfile(
+            "Spot 1", "A&B",
+            {{"Control_DMXModeName1", "Basic"}, {"Control_DMXModeName2", "Mode & More"}, {"Control_DMXModeDefault2", true}});
+        addProfile("Wash 2", "Other", {{"Control_DMXModeName1", "Std"}, {"Control_DMXModeDefault1", true}});
+        ProfileCacheTools::CreateProfileCache();
+        ASSERT_TRUE(show.db->SQLExecute("INSERT INTO Patch (Type) VALUES ('LED Par'), ('Spot'), ('LED Par')"));
+        CommandHistory::ClearCommandHistory();
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        ProfileCacheTools::ClearProfileCache();
+        ProfileLibraryFixture::TearDown();
+    }
+
+    // Runs the dialog for `profile`, doing `act` on it once it shows.
+    std::shared_ptr<CConsoleFixtureProfile> Run(int64_t format, std::shared_ptr<CConsoleFixtureProfile> profile,
+                                                const std::function<void(dlogConsoleFixtureProfile&)>& act)
+    {
+        dlogConsoleFixtureProfile dialog(format);
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(dialog.isVisible());
+            act(dialog);
+        });
+        return dialog.ShowDialog(std::move(profile));
+    }
+    template <class W>
+    static W* Find(QWidget& w, const char* name)
+    {
+        auto* found = w.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    static void Ok(QWidget& w) { Find<QPushButton>(w, "pushOK")->click(); }
+
+    std::shared_ptr<CConsoleFixtureProfile> Stored()
+    {
+        auto p = std::make_shared<CConsoleFixtureProfile>(show.db, kTable);
+        p->Title = "Old";
+        p->ConsoleFixtureType = "led par";
+        p->NumberOfParameters = 0;
+        p->RigDataFixtureType = "Spot 1";
+        p->RigDataFixtureMode = "Mode & More";
+        p->IsCompound = true;
+        p->CompoundFixture = 2;
+        p->CompoundIntensity = -1;
+        p->Save();
+        EXPECT_FALSE(p->Error());
+        return p;
+    }
+
+    TestShowDocument show;
+};
+
+TEST_F(ConsoleFixtureProfileDialog, NumberEntriesKeepTheirLeadingWholeNumber)
+{
+    const QList<QPair<const char*, int64_t>> cases
+        = {{"3.9", 3}, {"-2", -2}, {"12 points", 12}, {"abc", 0}, {"", 0}, {"1e30", INT64_MAX}};
+    for (const auto& [text, expected] : cases) {
+        auto p = Run(1, nullptr, [&](dlogConsoleFixtureProfile& d) {
+            Find<QLineEdit>(d, "textNumberOfParameters")->setText(text);
+            Find<QCheckBox>(d, "ckbxIsCompound")->setChecked(true);
+            Find<QLineEdit>(d, "textBeamAddrPos")->setText(text);
+            Ok(d);
+        });
+        ASSERT_TRUE(p) << text;
+        EXPECT_TRUE(p->IsNew());
+        EXPECT_EQ(p->NumberOfParameters, expected) << text;
+        EXPECT_EQ(p->CompoundBeam, expected) << text;
+        EXPECT_TRUE(p->IsCompound);
+    }
+}
+
+TEST_F(ConsoleFixtureProfileDialog, OpensForAnAddWithTheShowsTypesAndNothingChosen)
+{
+    dlogConsoleFixtureProfile d(1);
+    auto* types = Find<QComboBox>(d, "popmConsoleFixtureProfile");
+    EXPECT_EQ(types->count(), 2);
+    EXPECT_EQ(types->currentIndex(), -1);
+    auto* manufacturers = Find<QComboBox>(d, "popmManufacturer");
+    EXPECT_EQ(manufacturers->count(), 2);
+    EXPECT_EQ(manufacturers->itemText(0), "A&B");
+    EXPECT_FALSE(manufacturers->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>(d, "textFixtureAddrPos")->isEnabled());
+    EXPECT_LT(Find<QPushButton>(d, "pushOK")->x(), Find<QPushButton>(d, "pushCancel")->x());
+    EXPECT_EQ(d.windowTitle(), "Add Console Fixture Profile");
+    EXPECT_TRUE(CaptionsFit(&d));
+
+    auto p = Run(1, nullptr, [&](dlogConsoleFixtureProfile& dialog) { Ok(dialog); });
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ConsoleFixtureType, "");
+    EXPECT_EQ(p->RigDataFixtureType, "");
+    EXPECT_FALSE(p->IsCompound);
+}
+
+TEST_F(ConsoleFixtureProfileDialog, AVx76ShowTakesListModeOutOfTheUsersHands)
+{
+    auto p = Run(6, nullptr, [&](dlogConsoleFixtureProfile& d) {
+        EXPECT_FALSE(Find<QCheckBox>(d, "ckbxIsCompound")->isEnabled());
+        EXPECT_EQ(Find<QGroupBox>(d, "grpbPatchPoints")->title(), "Patch Points (Not applicable for Vx76 console)");
+        EXPECT_TRUE(CaptionsFit(&d));
+        Ok(d);
+    });
+    ASSERT_TRUE(p);
+    auto other = Run(4, nullptr, [&](dlogConsoleFixtureProfile& d) {
+        EXPECT_TRUE(Find<QCheckBox>(d, "ckbxIsCompound")->isEnabled());
+        EXPECT_EQ(Find<QGroupBox>(d, "grpbPatchPoints")->title(), "Patch Points");
+        Ok(d);
+    });
+    ASSERT_TRUE(other);
+}
+
+TEST_F(ConsoleFixtureProfileDialog, AnEditShowsTheRecordAndStoresPlainNamesAsThePatchSpellsThem)
+{
+    auto stored = Stored();
+    auto returned = Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
+        EXPECT_EQ(Find<QComboBox>(d, "popmConsoleFixtureProfile")->currentText(), "LED Par");
+        EXPECT_EQ(Find<QLineEdit>(d, "textNumberOfParameters")->text(), "0");
+        EXPECT_TRUE(Find<QCheckBox>(d, "ckbxAssignRigDataProfile")->isChecked());
+        EXPECT_EQ(Find<QComboBox>(d, "popmManufacturer")->currentText(), "A&B");
+        EXPECT_EQ(Find<QComboBox>(d, "popmFixture")->currentText(), "Spot 1");
+        EXPECT_EQ(Find<QComboBox>(d, "popmDMXMode")->currentText(), "Mode & More");
+        EXPECT_EQ(Find<QLineEdit>(d, "textFixtureAddrPos")->text(), "2");
+        EXPECT_EQ(Find<QLineEdit>(d, "textIntenAddrPos")->text(), "");
+        EXPECT_TRUE(Find<QLineEdit>(d, "textIntenAddrPos")->isEnabled());
+        Ok(d);
+    });
+    EXPECT_EQ(returned.get(), stored.get());
+    EXPECT_EQ(stored->ConsoleFixtureType, "LED Par");
+    EXPECT_EQ(stored->RigDataFixtureType, "Spot 1");
+    EXPECT_EQ(stored->RigDataFixtureMode, "Mode & More");
+    EXPECT_EQ(stored->CompoundIntensity, 0); // shown empty, confirmed as 0
+}
+
+TEST_F(ConsoleFixtureProfileDialog, ChoosingAManufacturerWithAnAmpersandListsItsProfilesAndTheDefaultMode)
+{
+    auto p = Run(1, nullptr, [&](dlogConsoleFixtureProfile& d) {
+        Find<QCheckBox>(d, "ckbxAssignRigDataProfile")->setChecked(true);
+        auto* manufacturers = Find<QComboBox>(d, "popmManufacturer");
+        EXPECT_TRUE(manufacturers->isEnabled());
+        manufacturers->setCurrentIndex(manufacturers->findText("A&B"));
+        auto* fixtures = Find<QComboBox>(d, "popmFixture");
+        EXPECT_EQ(fixtures->count(), 1);
+        EXPECT_EQ(fixtures->currentIndex(), -1);
+        fixtures->setCurrentIndex(0);
+        EXPECT_EQ(Find<QComboBox>(d, "popmDMXMode")->currentText(), "Mode & More");
+        Ok(d);
+    });
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->RigDataFixtureType, "Spot 1");
+    EXPECT_EQ(p->RigDataFixtureMode, "Mode & More");
+}
+
+TEST_F(ConsoleFixtureProfileDialog, UntickingKeepsThePositionsAndClearsTheRigDataProfile)
+{
+    auto stored = Stored();
+    Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
+        Find<QCheckBox>(d, "ckbxIsCompound")->setChecked(false);
+        EXPECT_FALSE(Find<QLineEdit>(d, "textFixtureAddrPos")->isEnabled());
+        EXPECT_EQ(Find<QLineEdit>(d, "textFixtureAddrPos")->text(), "2");
+        Find<QLineEdit>(d, "textFixtureAddrPos")->setText("9");
+        Find<QCheckBox>(d, "ckbxAssignRigDataProfile")->setChecked(false);
+        Ok(d);
+    });
+    EXPECT_FALSE(stored->IsCompound);
+    EXPECT_EQ(stored->CompoundFixture, 2);
+    EXPECT_EQ(stored->CompoundIntensity, -1);
+    EXPECT_EQ(stored->RigDataFixtureType, "");
+    EXPECT_EQ(stored->RigDataFixtureMode, "");
+}
+
+TEST_F(ConsoleFixtureProfileDialog, CancelEscapeAndTheCloseBoxReturnNoneAndLeaveTheRecord)
+{
+    const QList<std::function<void(dlogConsoleFixtureProfile&)>> ways = {
+        [](dlogConsoleFixtureProfile& d) { Find<QPushButton>(d, "pushCancel")->click(); },
+        [](dlogConsoleFixtureProfile& d) { d.reject(); },
+        [](dlogConsoleFixtureProfile& d) { d.close(); },
+    };
+    for (const auto& way : ways) {
+        auto stored = Stored();
+        auto p = Run(1, stored, [&](dlogConsoleFixtureProfile& d) {
+            Find<QLineEdit>(d, "textTitle")->setText("typed");
+            way(d);
+        });
+        EXPECT_FALSE(p);
+        EXPECT_EQ(stored->Title, "Old");
+    }
+}
+
+// The view's actions: the dialog and the commands together.
+struct ViewActions : ConsoleFixtureProfileDialog {
+    cntConsolePatch view;
+    ScriptedPrompts answers;
+
+    void SetUp() override
+    {
+        ConsoleFixtureProfileDialog::SetUp();
+        view.SetConsoleDataFormatSource([] { return int64_t(1); });
+    }
+    // Does `act` on the modal dialog the next action opens.
+    static void OnDialog(const std::function<void(QWidget&)>& act)
+    {
+        QTimer::singleShot(0, [act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_TRUE(modal);
+            act(*modal);
+        });
+    }
+    int64_t Rows() const
+    {
+        auto rs = show.db->SQLSelect("SELECT COUNT(*) FROM Console_FixtureProfiles");
+        return rs->IdxField(1)->IntegerValue();
+    }
+};
+
+TEST_F(ViewActions, AddThroughTheDialogRunsAnUndoableCommandAndRefillsTheList)
+{
+    view.InitView();
+    OnDialog([](QWidget& d) {
+        Find<QLineEdit>(d, "textTitle")->setText("New");
+        Ok(d);
+    });
+    view.bevlAddProfile()->click();
+    ASSERT_EQ(view.listConsoleProfiles()->ListCount(), 1);
+    EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "New");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Console Fixture Profile");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view.listConsoleProfiles()->ListCount(), 0);
+
+    OnDialog([](QWidget& d) { d.close(); });
+    view.UserActionDispatch("add console profile");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(ViewActions, TheCloseBoxOnAnEditLeavesTheHistoryAndTheShowUnchanged)
+{
+    Stored();
+    view.InitView();
+    view.listConsoleProfiles()->ListIndex(0);
+    OnDialog([](QWidget& d) {
+        Find<QLineEdit>(d, "textTitle")->setText("typed");
+        d.close();
+    });
+    view.bevlEditProfile()->click();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Old");
+
+    view.listConsoleProfiles()->ListIndex(0);
+    OnDialog([](QWidget& d) {
+        Find<QLineEdit>(d, "textTitle")->setText("Renamed");
+        Ok(d);
+    });
+    view.bevlEditProfile()->click();
+    EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Renamed");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view.listConsoleProfiles()->Cell(0, 0), "Old");
+}
+
+TEST_F(ViewActions, DeleteAsksByConsoleTypeAndOnlyDeleteRemovesTheRow)
+{
+    ScopedPrompts scoped(answers);
+    Stored();
+    view.InitView();
+    view.UserActionDispatch("Delete Console Profile"); // nothing selected: nothing asked
+    EXPECT_TRUE(answers.shown().isEmpty());
+
+    view.listConsoleProfiles()->ListIndex(0);
+    answers.answerDialog(Prompts::Button::Cancel);
+    view.bevlRemoveProfile()->click();
+    EXPECT_EQ(answers.lastDialog().message, "Are you sure you want to Delete the Console Fixture Profile ? \nled par");
+    EXPECT_EQ(answers.lastDialog().actionCaption, "Delete");
+    EXPECT_EQ(answers.lastDialog().icon, Prompts::Icon::Caution);
+    EXPECT_EQ(Rows(), 1);
+
+    answers.answerDialog(Prompts::Button::Action);
+    view.bevlRemoveProfile()->click();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(view.listConsoleProfiles()->ListCount(), 0);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(Rows(), 1);
+}
+
+} // namespace
