@@ -1,0 +1,362 @@
+#include "common/listsheet/ListBoxAltRows.h"
+#include "db/RecordSet.h"
+#include "platform/OrvException.h"
+#include "profiles/windProfileEdit.h"
+#include "profiles/windProfileParameters.h"
+#include "support/CaptionFit.h"
+#include "support/ProfileLibraryFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <limits>
+
+namespace {
+
+class ProfileEditorTest : public ProfileLibraryFixture {
+protected:
+    void SetUp() override
+    {
+        ProfileLibraryFixture::SetUp();
+        scoped = std::make_unique<ScopedPrompts>(prompts);
+        editor = windProfileEdit::ImplicitInstance();
+        editor->PrepareAddProfile();
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    }
+    void TearDown() override
+    {
+        delete editor.data();
+        scoped.reset();
+        ProfileLibraryFixture::TearDown();
+    }
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        T* w = editor->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    ListBoxAltRows* list(const char* name) const { return child<ListBoxAltRows>(name); }
+    void showPage(int page)
+    {
+        editor->TabPanel1->setCurrentIndex(page);
+        QApplication::processEvents();
+    }
+
+    // Centre of a cell's check box (or of its text), in the list's viewport.
+    static QPoint cellPoint(ListBoxAltRows* l, int64_t row, int64_t column, bool checkBox)
+    {
+        int64_t left = 0;
+        for (int64_t c = 0; c < column; ++c)
+            left += l->WidthActual(c);
+        const int64_t x = checkBox ? left + l->RowHeight() / 2 + 2 : left + l->WidthActual(column) / 2;
+        return QPoint(int(x), int(row * l->RowHeight() + l->RowHeight() / 2));
+    }
+    static void clickBox(ListBoxAltRows* l, int64_t row)
+    {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellPoint(l, row, l->ColumnCount() - 1, true));
+    }
+    static QList<int64_t> marked(ListBoxAltRows* l)
+    {
+        QList<int64_t> rows;
+        for (int64_t r = 0; r < l->ListCount(); ++r)
+            if (l->CellCheck(r, l->ColumnCount() - 1))
+                rows << r;
+        return rows;
+    }
+
+    std::unique_ptr<ScopedPrompts> scoped;
+    QPointer<windProfileEdit> editor;
+};
+
+TEST_F(ProfileEditorTest, WindowIsTheModalEditorWithNineTabsAndDoneLeftOfCancel)
+{
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit Profile"));
+    EXPECT_EQ(editor->size(), QSize(731, 573));
+    EXPECT_TRUE(editor->isModal());
+    EXPECT_EQ(windProfileEdit::ImplicitInstance(), editor.data());
+    QStringList titles;
+    for (int i = 0; i < editor->TabPanel1->count(); ++i)
+        titles << editor->TabPanel1->tabText(i);
+    EXPECT_EQ(titles, (QStringList{"Physical", "Electrical", "Control", "Optical", "Options", "Gobos", "Colours", "Effects",
+                                   "Bays/Slots"}));
+    EXPECT_EQ(editor->TabPanel1->currentIndex(), 0);
+    EXPECT_LT(editor->pushDone->x(), editor->pushCancel->x());
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Add"));
+    EXPECT_TRUE(CaptionsFit(editor));
+}
+
+TEST_F(ProfileEditorTest, EverySizeBoxHoldsTheSizeListOnceAlsoInANewEditor)
+{
+    const QStringList sizes = windProfileEdit::WheelSizes();
+    ASSERT_EQ(sizes.size(), 14);
+    EXPECT_EQ(sizes[11], QStringLiteral("VL3000 Colour (2.039\")"));
+    auto check = [&sizes](windProfileEdit* w) {
+        for (const char* kind : {"Gobo", "Colour", "Effect"})
+            for (int wheel = 1; wheel <= 3; ++wheel) {
+                const QString name = QStringLiteral("cmbo%1SizeWh%2").arg(QString::fromLatin1(kind)).arg(wheel);
+                auto* box = w->findChild<QComboBox*>(name);
+                ASSERT_NE(box, nullptr) << name.toStdString();
+                QStringList items;
+                for (int i = 0; i < box->count(); ++i)
+                    items << box->itemText(i);
+                EXPECT_EQ(items, sizes) << name.toStdString();
+                EXPECT_TRUE(box->currentText().isEmpty());
+            }
+    };
+    check(editor);
+    editor->close();
+    QApplication::processEvents();
+    windProfileEdit* second = windProfileEdit::ImplicitInstance();
+    EXPECT_NE(second, editor.data());
+    check(second);
+    delete second;
+}
+
+TEST_F(ProfileEditorTest, ReturnAndEscapePressNothingAlsoInACellEditor)
+{
+    bool pressed = false;
+    QObject::connect(editor->pushDone, &QPushButton::clicked, [&pressed] { pressed = true; });
+    QObject::connect(editor->pushCancel, &QPushButton::clicked, [&pressed] { pressed = true; });
+    EXPECT_FALSE(editor->pushDone->autoDefault());
+    EXPECT_FALSE(editor->pushCancel->autoDefault());
+    editor->editName->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(editor->editName, key);
+    showPage(2);
+    ListBoxAltRows* modes = list("listControlModes");
+    modes->EditCell(0, 1);
+    ASSERT_NE(modes->ActiveCell(), nullptr);
+    QTest::keyClicks(modes->ActiveCell(), QStringLiteral("Mode A"));
+    QTest::keyClick(modes->ActiveCell(), Qt::Key_Return);
+    EXPECT_EQ(modes->Cell(0, 1), QStringLiteral("Mode A"));
+    EXPECT_FALSE(pressed);
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(ProfileEditorTest, CloseBoxCancelsAndLeavesTheLibraryUnchanged)
+{
+    editor->editName->setText(QStringLiteral("New Profile"));
+    int result = -1;
+    QObject::connect(editor, &QDialog::finished, [&result](int r) { result = r; });
+    editor->close();
+    EXPECT_EQ(result, int(QDialog::Rejected));
+    EXPECT_FALSE(editor->isVisible());
+    auto rows = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM FixtureProfiles"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 0);
+}
+
+struct MarkListCase {
+    const char* list;
+    int page;
+};
+void PrintTo(const MarkListCase& c, std::ostream* os) { *os << c.list; }
+
+class MarkListTest : public ProfileEditorTest, public ::testing::WithParamInterface<MarkListCase> {};
+
+TEST_P(MarkListTest, ClickingACheckBoxMovesTheOneMarkAndClickingItAgainClearsIt)
+{
+    showPage(GetParam().page);
+    ListBoxAltRows* l = list(GetParam().list);
+    ASSERT_EQ(l->ListCount(), 20);
+    EXPECT_EQ(l->ColumnType(l->ColumnCount() - 1), int64_t(FwListBox::TypeCheckbox));
+    clickBox(l, 1);
+    EXPECT_EQ(marked(l), QList<int64_t>{1});
+    clickBox(l, 4);
+    EXPECT_EQ(marked(l), QList<int64_t>{4});
+    clickBox(l, 4);
+    EXPECT_TRUE(marked(l).isEmpty());
+    // A click in a text column leaves the mark alone.
+    clickBox(l, 6);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellPoint(l, 2, 1, false));
+    EXPECT_EQ(marked(l), QList<int64_t>{6});
+}
+
+TEST_P(MarkListTest, AShortListTakesClicksOnEveryRow)
+{
+    showPage(GetParam().page);
+    ListBoxAltRows* l = list(GetParam().list);
+    l->DeleteAllRows();
+    for (int n = 1; n <= 3; ++n)
+        l->AddRow({QString::number(n)});
+    for (int64_t r = 0; r < 3; ++r) {
+        clickBox(l, r);
+        EXPECT_EQ(marked(l), QList<int64_t>{r});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, MarkListTest,
+                         ::testing::Values(MarkListCase{"listControlModes", 2}, MarkListCase{"listOpticalFrontLens", 3},
+                                           MarkListCase{"listOpticalInternalLens", 3}, MarkListCase{"listOpticalLamps", 3}));
+
+TEST_F(ProfileEditorTest, FrontAndInternalLensMarksAreIndependent)
+{
+    showPage(3);
+    ListBoxAltRows* front = list("listOpticalFrontLens");
+    ListBoxAltRows* internal = list("listOpticalInternalLens");
+    clickBox(internal, 2);
+    clickBox(front, 0);
+    clickBox(front, 3);
+    EXPECT_EQ(marked(front), QList<int64_t>{3});
+    EXPECT_EQ(marked(internal), QList<int64_t>{2});
+}
+
+struct DoubleClickCase {
+    const char* list;
+    int page;
+    int64_t column;
+    bool edits;
+};
+void PrintTo(const DoubleClickCase& c, std::ostream* os) { *os << c.list << " column " << c.column; }
+
+class DoubleClickTest : public ProfileEditorTest, public ::testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickTest, OpensExactlyTheEditableCellUnderThePointer)
+{
+    const DoubleClickCase c = GetParam();
+    showPage(c.page);
+    ListBoxAltRows* l = list(c.list);
+    const QPoint at = cellPoint(l, 6, c.column, false);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    if (!c.edits) {
+        EXPECT_EQ(l->ActiveCell(), nullptr);
+        return;
+    }
+    ASSERT_NE(l->ActiveCell(), nullptr);
+    EXPECT_TRUE(l->ActiveCell()->geometry().contains(at));
+    QTest::keyClicks(l->ActiveCell(), QStringLiteral("x"));
+    l->CloseActiveCell(true);
+    EXPECT_EQ(l->Cell(6, c.column), QStringLiteral("x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DoubleClickTest,
+    ::testing::Values(DoubleClickCase{"listControlModes", 2, 0, false}, DoubleClickCase{"listControlModes", 2, 1, true},
+                      DoubleClickCase{"listControlModes", 2, 2, true}, DoubleClickCase{"listControlModes", 2, 3, false},
+                      DoubleClickCase{"listOpticalFrontLens", 3, 1, true}, DoubleClickCase{"listOpticalFrontLens", 3, 2, false},
+                      DoubleClickCase{"listOpticalInternalLens", 3, 1, true}, DoubleClickCase{"listOpticalLamps", 3, 2, true},
+                      DoubleClickCase{"listOpticalLamps", 3, 3, false}));
+
+TEST_F(ProfileEditorTest, EditParametersRefusesTooManyChannelsAndOpensTheModeEditorOtherwise)
+{
+    ListBoxAltRows* modes = list("listControlModes");
+    modes->Cell(0, 1, QStringLiteral("Basic"));
+    modes->Cell(0, 2, QStringLiteral("513"));
+    modes->Cell(4, 1, QStringLiteral("Extended"));
+    modes->Cell(4, 2, QStringLiteral("24.9"));
+    modes->Cell(7, 2, QStringLiteral("1e30"));
+
+    modes->ListIndex(0);
+    editor->bevlControl_EditParameters->click();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Number of DMX channels exceeds the maximum of 512.")});
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeName1, QStringLiteral("Basic"));
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeChans1, 513);
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeChans8, std::numeric_limits<int64_t>::max());
+
+    int64_t shownMode = -1;
+    QTimer::singleShot(0, [&shownMode] {
+        auto* dialog = qobject_cast<windProfileParameters*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownMode = dialog->Mode();
+        dialog->pushCancel->click();
+    });
+    modes->ListIndex(4);
+    editor->bevlControl_EditParameters->click();
+    EXPECT_EQ(shownMode, 5);
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeChans5, 24);
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeName5, QStringLiteral("Extended"));
+    EXPECT_EQ(prompts.messages().size(), 1);
+
+    // No selection, or a mode without channels: no message and no editor.
+    for (int64_t row : {int64_t(-1), int64_t(9)}) {
+        modes->ListIndex(row);
+        editor->bevlControl_EditParameters->click();
+    }
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+struct ExternalCase {
+    const char* box;
+    const char* field;
+    const char* label;
+};
+void PrintTo(const ExternalCase& c, std::ostream* os) { *os << c.box; }
+
+class ExternalChannelsTest : public ProfileEditorTest, public ::testing::WithParamInterface<ExternalCase> {};
+
+TEST_P(ExternalChannelsTest, TickingPutsOneInTheFieldAndUntickingEmptiesIt)
+{
+    auto* box = child<QCheckBox>(GetParam().box);
+    auto* field = child<QLineEdit>(GetParam().field);
+    auto* channels = child<QLabel>(GetParam().label);
+    EXPECT_FALSE(field->isEnabled());
+    box->setChecked(true);
+    EXPECT_EQ(field->text(), QStringLiteral("1"));
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_TRUE(channels->isEnabled());
+    box->setChecked(false);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_FALSE(channels->isEnabled());
+    field->setText(QStringLiteral("12"));
+    box->setChecked(true);
+    EXPECT_EQ(field->text(), QStringLiteral("12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExternalChannelsTest,
+                         ::testing::Values(ExternalCase{"ckbxExtDimmer", "editExternDimmerChans", "textExternDimmerChans"},
+                                           ExternalCase{"ckbxExtColour", "editExternColourChans", "textExternColourChans"},
+                                           ExternalCase{"ckbxExtBeam", "editExternBeamChans", "textExternBeamChans"}));
+
+TEST_F(ProfileEditorTest, AddressTypeEnablesTheDIPSwitchGroupWhateverTheCase)
+{
+    auto* group = child<QGroupBox>("grpbDIPSwitch");
+    auto* allOff = child<QCheckBox>("ckbxControlDIPAllOffIsOne");
+    EXPECT_FALSE(group->isEnabled());
+    editor->popmAddressType->setItemText(2, QStringLiteral("dip switch"));
+    editor->popmAddressType->setCurrentIndex(2);
+    EXPECT_TRUE(group->isEnabled());
+    allOff->setChecked(true);
+    editor->popmAddressType->setCurrentText(QStringLiteral("Repeater"));
+    EXPECT_FALSE(group->isEnabled());
+    EXPECT_TRUE(allOff->isChecked());
+}
+
+TEST_F(ProfileEditorTest, RepeaterSupplySwapsFixturePowerAndTheSupplyBox)
+{
+    editor->editFixturePower->setText(QStringLiteral("1200"));
+    EXPECT_TRUE(editor->editFixturePower->isEnabled());
+    EXPECT_TRUE(editor->cmboRepeaterPSU->isEnabled());
+    editor->chbxUseRepeaterPSU->setChecked(true);
+    EXPECT_FALSE(editor->editFixturePower->isEnabled());
+    EXPECT_TRUE(editor->cmboRepeaterPSU->isEnabled());
+    EXPECT_EQ(editor->editFixturePower->text(), QStringLiteral("1200"));
+    editor->chbxUseRepeaterPSU->setChecked(false);
+    EXPECT_TRUE(editor->editFixturePower->isEnabled());
+    EXPECT_FALSE(editor->cmboRepeaterPSU->isEnabled());
+}
+
+TEST_F(ProfileEditorTest, WheelLayoutPropertiesKeepTheirNamesAndRange)
+{
+    editor->mColourWheel3ViewNote() = QStringLiteral("from the lamp");
+    editor->mGoboWheel2OpenPosition() = 4;
+    EXPECT_EQ(editor->Layout(windProfileEdit::kColour, 3).ViewNote, QStringLiteral("from the lamp"));
+    EXPECT_EQ(editor->Layout(windProfileEdit::kGobo, 2).OpenPosition, 4);
+    EXPECT_FALSE(editor->mEffectWheel1Clockwise());
+    EXPECT_TRUE(editor->mEffectWheel1Picture().isNull());
+    EXPECT_THROW(editor->Layout(0, 1), OutOfBoundsException);
+    EXPECT_THROW(editor->Layout(1, 4), OutOfBoundsException);
+}
+
+} // namespace
