@@ -6,6 +6,8 @@
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "profiles/dlogCopyProfileOptions.h"
+#include "profiles/windMenuOption.h"
 #include "profiles/windProfileParameters.h"
 
 #include <QCheckBox>
@@ -191,11 +193,11 @@ void windProfileEdit::CreateControls()
     TabPanel1->addTab(createElectricalPage(), QStringLiteral("Electrical"));
     TabPanel1->addTab(createControlPage(), QStringLiteral("Control"));
     TabPanel1->addTab(createOpticalPage(), QStringLiteral("Optical"));
-    TabPanel1->addTab(named(new QWidget, QStringLiteral("pageOptions")), QStringLiteral("Options"));
+    TabPanel1->addTab(createOptionsPage(), QStringLiteral("Options"));
     TabPanel1->addTab(createWheelPage(kGobo), QStringLiteral("Gobos"));
     TabPanel1->addTab(createWheelPage(kColour), QStringLiteral("Colours"));
     TabPanel1->addTab(createWheelPage(kEffect), QStringLiteral("Effects"));
-    TabPanel1->addTab(named(new QWidget, QStringLiteral("pageBaysSlots")), QStringLiteral("Bays/Slots"));
+    TabPanel1->addTab(createBaysPage(), QStringLiteral("Bays/Slots"));
     TabPanel1->setCurrentIndex(0);
     connect(TabPanel1, &QTabWidget::currentChanged, this, &windProfileEdit::TabPanel1_Change);
 
@@ -208,8 +210,122 @@ void windProfileEdit::CreateControls()
     connect(pushCancel, &QPushButton::clicked, this, &windProfileEdit::pushCancel_Action);
 
     // The framework opens a control before its window; the lists set up their check-box column then.
-    for (ListBoxAltRows* list : {listControlModes, listOpticalFrontLens, listOpticalInternalLens, listOpticalLamps})
+    for (ListBoxAltRows* list : {listControlModes, listOpticalFrontLens, listOpticalInternalLens, listOpticalLamps, listOptions})
         list->EnsureOpen();
+}
+
+QWidget* windProfileEdit::createOptionsPage()
+{
+    auto* page = named(new QWidget, QStringLiteral("pageOptions"));
+    auto* grid = new QGridLayout(page);
+    auto* buttons = new QVBoxLayout;
+    bevlOptionAdd = button(page, QStringLiteral("bevlOptionAdd"), QStringLiteral("Add"));
+    bevlOptionEdit = button(page, QStringLiteral("bevlOptionEdit"), QStringLiteral("Edit"));
+    bevlOptionDelete = button(page, QStringLiteral("bevlOptionDelete"), QStringLiteral("Delete"));
+    buttons->addStretch(1);
+    for (QPushButton* b : {bevlOptionAdd, bevlOptionEdit, bevlOptionDelete})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 0, 0);
+    listOptions = named(new ListBoxAltRows(page), QStringLiteral("listOptions"));
+    listOptions->AlternatingRowColors = true;
+    listOptions->UseSystemColors = true;
+    listOptions->EvenRowBackColor = QColor(255, 255, 255);
+    listOptions->OddRowBackColor = QColor(235, 235, 245);
+    listOptions->ColumnCount(2);
+    listOptions->ColumnWidths(QStringLiteral("460,80"));
+    listOptions->HasHeading(true);
+    listOptions->SelectionType(0);
+    listOptions->HasHorizontalScrollbar(false);
+    // Rows are dragged into a new order; headings never sort, so row i is always option i.
+    listOptions->AllowRowReorder(true);
+    listOptions->setMinimumWidth(560);
+    grid->addWidget(listOptions, 0, 1, 1, 2);
+    GroupBox17 = named(new QGroupBox(QStringLiteral("Option DIP Switches"), page), QStringLiteral("GroupBox17"));
+    auto* dip = new QHBoxLayout(GroupBox17);
+    dip->addWidget(label(GroupBox17, "StaticText91", QStringLiteral("Number of Switches :")));
+    editOptionNumDIPSwitches = textField(GroupBox17, "editOptionNumDIPSwitches");
+    editOptionNumDIPSwitches->setMaximumWidth(60);
+    dip->addWidget(editOptionNumDIPSwitches);
+    grid->addWidget(GroupBox17, 1, 1, Qt::AlignLeft);
+    bevlCopyFromProfile = button(page, QStringLiteral("bevlCopyFromProfile"), QStringLiteral("Copy From Profile"));
+    grid->addWidget(bevlCopyFromProfile, 1, 2, Qt::AlignRight);
+
+    connect(bevlOptionAdd, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Add Option")); });
+    connect(bevlOptionEdit, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Edit Option")); });
+    connect(bevlOptionDelete, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Delete Option")); });
+    connect(bevlCopyFromProfile, &QPushButton::clicked, this,
+            [this] { UserActionDispatch(QStringLiteral("Copy Options From Profile")); });
+    listOptions->Open = [](ListBoxAltRows* l) {
+        l->Heading(0, QStringLiteral("Option"));
+        l->Heading(1, QStringLiteral("Type"));
+    };
+    listOptions->DragReorderRows
+        = [this](ListBoxAltRows*, int64_t newPosition, int64_t) { return listOptions_DragReorderRows(newPosition); };
+    return page;
+}
+
+QWidget* windProfileEdit::createBaysPage()
+{
+    auto* page = named(new QWidget, QStringLiteral("pageBaysSlots"));
+    auto* grid = new QGridLayout(page);
+    const QStringList types{QStringLiteral("Front Bay"),  QStringLiteral("Rear Bay"),  QStringLiteral("Top Bay"),
+                            QStringLiteral("Bottom Bay"), QStringLiteral("Gate Slot"), QStringLiteral("Front Slot"),
+                            QStringLiteral("Rear Slot")};
+    const QStringList modules{QString(),
+                              QStringLiteral("Shutter module"),
+                              QStringLiteral("Iris module"),
+                              QStringLiteral("Fixed gobo module"),
+                              QStringLiteral("Rotating gobo module"),
+                              QStringLiteral("Blank module")};
+    static const char* const kLabelNames[kBayRows]
+        = {"textBayType", "textBayDef", "textBayOptA", "textBayOptB", "textBayOptC", "textBayOptD"};
+    static const char* const kComboNames[kBayRows]
+        = {"cmboBayType", "cmboBayDefault", "cmboBayOptionalA", "cmboBayOptionalB", "cmboBayOptionalC", "cmboBayOptionalD"};
+    for (int b = 0; b < kBays; ++b) {
+        const int bay = b + 1;
+        auto* box = named(new QGroupBox(QStringLiteral("Bay/Slot %1").arg(bay), page), QStringLiteral("GroupBox%1").arg(14 + b));
+        auto* inner = new QGridLayout(box);
+        chbxHasBay[b] = checkBox(box, QStringLiteral("chbxHasBay%1").arg(bay), QStringLiteral("Has Bay/Slot %1").arg(bay));
+        inner->addWidget(chbxHasBay[b], 0, 0, 1, 2);
+        for (int r = 0; r < kBayRows; ++r) {
+            const QString caption = r == 0   ? QStringLiteral("Bay/Slot Type :")
+                                    : r == 1 ? QStringLiteral("Default Item :")
+                                             : QStringLiteral("Optional Item :");
+            QLabel* l = named(new QLabel(caption, box), QString::fromLatin1(kLabelNames[r]) + QString::number(bay));
+            QStringList items = r > 0 ? modules : types;
+            if (r == 0 && bay == 2)
+                items.prepend(QString());
+            QComboBox* c = comboBox(box, QString::fromLatin1(kComboNames[r]) + QString::number(bay), items);
+            c->setCurrentIndex(0);
+            l->setEnabled(false);
+            c->setEnabled(false);
+            textBay[b][r] = l;
+            cmboBay[b][r] = c;
+            inner->addWidget(l, r + 1, 0);
+            inner->addWidget(c, r + 1, 1);
+        }
+        inner->setColumnStretch(1, 1);
+        grid->addWidget(box, 0, b);
+        connect(chbxHasBay[b], &QCheckBox::toggled, this, [this, bay] { chbxHasBay_Action(bay); });
+    }
+    auto* frost = named(new QGroupBox(page), QStringLiteral("GroupBox16"));
+    auto* row = new QHBoxLayout(frost);
+    chbxHasFrost = checkBox(frost, QStringLiteral("chbxHasFrost"), QStringLiteral("Internal Media Frame/Frost"));
+    textFrostFitted = label(frost, "textFrostFitted", QStringLiteral("Fitted with :"));
+    cmboFrostFilter
+        = comboBox(frost, QStringLiteral("cmboFrostFilter"),
+                   {QString(), QStringLiteral("R119 Rezov Hamburg Frost"), QStringLiteral("R132 Quarter Hamburg Frost")});
+    cmboFrostFilter->setCurrentIndex(0);
+    textFrostFitted->setEnabled(false);
+    cmboFrostFilter->setEnabled(false);
+    row->addWidget(chbxHasFrost);
+    row->addWidget(textFrostFitted);
+    row->addWidget(cmboFrostFilter, 1);
+    grid->addWidget(frost, 1, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+    connect(chbxHasFrost, &QCheckBox::toggled, this, &windProfileEdit::chbxHasFrost_Action);
+    return page;
 }
 
 QWidget* windProfileEdit::createPhysicalPage()
@@ -562,7 +678,46 @@ bool windProfileEdit::SaveProfile()
     return false;
 }
 
-void windProfileEdit::UpdateOptionsList() {}
+void windProfileEdit::UpdateOptionsList()
+{
+    // Always from the array, also before the profile is named, so a row index
+    // never stands for an option the list does not show.
+    listOptions->DeleteAllRows();
+    for (const CProfileOption& option : mOptionArray)
+        listOptions->AddRow(
+            {option.Option_Name, option.Option_IsDIPSwitch ? QStringLiteral("DIP Switch") : QStringLiteral("Menu")});
+}
+
+int windProfileEdit::selectedOption() const
+{
+    const int64_t row = listOptions->ListIndex();
+    return row >= 0 && row < mOptionArray.size() ? int(row) : -1;
+}
+
+bool windProfileEdit::listOptions_DragReorderRows(int64_t newPosition)
+{
+    const int from = selectedOption();
+    if (from < 0 || newPosition < 0 || newPosition >= mOptionArray.size())
+        return true; // nothing to move: the list keeps the array's order
+    mOptionArray.move(from, int(newPosition));
+    return false;
+}
+
+void windProfileEdit::chbxHasBay_Action(int bay)
+{
+    const size_t b = size_t(bay - 1);
+    const bool on = chbxHasBay[b]->isChecked();
+    for (int r = 0; r < kBayRows; ++r) {
+        textBay[b][size_t(r)]->setEnabled(on);
+        cmboBay[b][size_t(r)]->setEnabled(on);
+    }
+}
+
+void windProfileEdit::chbxHasFrost_Action()
+{
+    textFrostFitted->setEnabled(chbxHasFrost->isChecked());
+    cmboFrostFilter->setEnabled(chbxHasFrost->isChecked());
+}
 
 void windProfileEdit::BuildWheelLoadPopup()
 {
@@ -577,10 +732,60 @@ void windProfileEdit::BuildWheelLoadPopup()
 
 void windProfileEdit::BuildBayPopup() {}
 
-void windProfileEdit::Action_CopyOptionsFromProfile() {}
-void windProfileEdit::Action_EditOption() {}
-void windProfileEdit::Action_AddOption() {}
-void windProfileEdit::Action_DeleteOption() {}
+void windProfileEdit::Action_CopyOptionsFromProfile()
+{
+    dlogCopyProfileOptions dialog(this);
+    const QString text = dialog.ShowDialog();
+    if (text.isEmpty())
+        return;
+    mOptionArray.clear();
+    if (mFixtureProfile)
+        for (const QString& line : text.split(QChar(13)))
+            if (!line.isEmpty()) {
+                CProfileOption option;
+                option.Deserialise(line);
+                mOptionArray.append(option);
+            }
+    UpdateOptionsList();
+}
+
+void windProfileEdit::Action_EditOption()
+{
+    const int index = selectedOption();
+    if (index < 0)
+        return;
+    windMenuOption editor(this);
+    editor.EditOption(mOptionArray[index]);
+}
+
+void windProfileEdit::Action_AddOption()
+{
+    windMenuOption editor(this);
+    editor.AddOption();
+}
+
+void windProfileEdit::Action_DeleteOption()
+{
+    const int index = selectedOption();
+    if (index < 0)
+        return;
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = QStringLiteral("Are you sure you want to Delete the Option") + fw::EndOfLine() + mOptionArray[index].Option_Name
+                + QStringLiteral(" ?");
+    d.explanation = QStringLiteral("You will not be able to undo this action. ");
+    d.actionCaption = QStringLiteral("Delete");
+    d.cancelVisible = true;
+    d.alternateVisible = false;
+    d.parent = this;
+    if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
+        return;
+    // The dialog ran its own event loop: check the index again before using it.
+    if (index >= mOptionArray.size())
+        return;
+    mOptionArray.removeAt(index);
+    UpdateOptionsList();
+}
 
 void windProfileEdit::UserActionDispatch(const QString& action)
 {

@@ -152,6 +152,25 @@ public:
     ListBoxAltRows* listOpticalLamps;
     QComboBox* cmboLampSource;
 
+    // "Options".
+    QPushButton* bevlOptionAdd;
+    QPushButton* bevlOptionEdit;
+    QPushButton* bevlOptionDelete;
+    ListBoxAltRows* listOptions;
+    QGroupBox* GroupBox17;
+    QLineEdit* editOptionNumDIPSwitches;
+    QPushButton* bevlCopyFromProfile;
+    // "Bays/Slots": one entry per bay, [bay - 1]; each bay's labels and combo
+    // boxes in the order type, default item, optional items A to D.
+    static constexpr int kBays = 2;
+    static constexpr int kBayRows = 6;
+    std::array<QCheckBox*, kBays> chbxHasBay{};
+    std::array<std::array<QLabel*, kBayRows>, kBays> textBay{};
+    std::array<std::array<QComboBox*, kBayRows>, kBays> cmboBay{};
+    QCheckBox* chbxHasFrost;
+    QLabel* textFrostFitted;
+    QComboBox* cmboFrostFilter;
+
     // "Gobos", "Colours", "Effects": one entry per wheel, [kind - 1][wheel - 1].
     template <class T>
     using WheelControls = std::array<std::array<T*, kWheelsPerKind>, kWheelKinds>;
@@ -188,6 +207,8 @@ private:
     QWidget* createControlPage();
     QWidget* createOpticalPage();
     QWidget* createWheelPage(int kind);
+    QWidget* createOptionsPage();
+    QWidget* createBaysPage();
     void Event_Open();
 
     void Action_EditControlModeParameters();
@@ -211,6 +232,11 @@ private:
     void bevlLayout_Action(int kind, int wheel);
     void loadPopup_Change(int kind);
     void numFromZero_Action(QCheckBox* changed);
+    bool listOptions_DragReorderRows(int64_t newPosition);
+    void chbxHasBay_Action(int bay);
+    void chbxHasFrost_Action();
+    // The option row selected, when it stands for an element of mOptionArray; else -1.
+    int selectedOption() const;
 
     std::array<std::array<WheelLayout, kWheelsPerKind>, kWheelKinds> mWheelLayouts;
     QString mOldProfileName;

@@ -1,6 +1,8 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
 #include "platform/OrvException.h"
+#include "profiles/dlogCopyProfileOptions.h"
+#include "profiles/windMenuOption.h"
 #include "profiles/windProfileEdit.h"
 #include "profiles/windProfileParameters.h"
 #include "support/CaptionFit.h"
@@ -72,6 +74,42 @@ protected:
         for (int64_t r = 0; r < l->ListCount(); ++r)
             if (l->CellCheck(r, l->ColumnCount() - 1))
                 rows << r;
+        return rows;
+    }
+
+    // Runs `act` on the modal dialog of that class once it is open.
+    template <class T>
+    static void whenOpen(std::function<void(T*)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(dialog);
+        });
+    }
+    void addOption(const QString& name, bool dip)
+    {
+        whenOpen<windMenuOption>([name, dip](windMenuOption* d) {
+            EXPECT_EQ(d->pushConfirm->text(), QStringLiteral("Add"));
+            EXPECT_TRUE(CaptionsFit(d));
+            d->editOptionName->setText(name);
+            d->chbxIsDIPSwitch->setChecked(dip);
+            d->pushConfirm->click();
+        });
+        editor->bevlOptionAdd->click();
+    }
+    QStringList optionNames() const
+    {
+        QStringList names;
+        for (const CProfileOption& o : editor->mOptionArray)
+            names << o.Option_Name;
+        return names;
+    }
+    QStringList optionRows() const
+    {
+        QStringList rows;
+        for (int64_t r = 0; r < editor->listOptions->ListCount(); ++r)
+            rows << editor->listOptions->Cell(r, 0) + "|" + editor->listOptions->Cell(r, 1);
         return rows;
     }
 
@@ -269,6 +307,7 @@ TEST_F(ProfileEditorTest, EditParametersRefusesTooManyChannelsAndOpensTheModeEdi
         auto* dialog = qobject_cast<windProfileParameters*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         shownMode = dialog->Mode();
+        EXPECT_TRUE(CaptionsFit(dialog));
         dialog->pushCancel->click();
     });
     modes->ListIndex(4);
@@ -357,6 +396,140 @@ TEST_F(ProfileEditorTest, WheelLayoutPropertiesKeepTheirNamesAndRange)
     EXPECT_TRUE(editor->mEffectWheel1Picture().isNull());
     EXPECT_THROW(editor->Layout(0, 1), OutOfBoundsException);
     EXPECT_THROW(editor->Layout(1, 4), OutOfBoundsException);
+}
+
+TEST_F(ProfileEditorTest, OptionsAddedBeforeTheNameAreListedAndDeletingAsksFirst)
+{
+    ASSERT_TRUE(editor->editName->text().isEmpty());
+    showPage(4);
+    EXPECT_EQ(editor->listOptions->Heading(0), QStringLiteral("Option"));
+    EXPECT_EQ(editor->listOptions->Heading(1), QStringLiteral("Type"));
+    addOption(QStringLiteral("Fan Mode"), false);
+    addOption(QStringLiteral("Address Offset"), true);
+    EXPECT_EQ(optionRows(), (QStringList{"Fan Mode|Menu", "Address Offset|DIP Switch"}));
+
+    // Nothing selected: Edit and Delete do nothing and ask nothing.
+    editor->bevlOptionEdit->click();
+    editor->bevlOptionDelete->click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    editor->listOptions->ListIndex(0);
+    editor->bevlOptionDelete->click(); // unscripted: Cancel
+    EXPECT_EQ(optionNames(), (QStringList{"Fan Mode", "Address Offset"}));
+    const Prompts::Dialog asked = prompts.lastDialog();
+    EXPECT_EQ(asked.message, QStringLiteral("Are you sure you want to Delete the Option\nFan Mode ?"));
+    EXPECT_EQ(asked.explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(asked.actionCaption, QStringLiteral("Delete"));
+    EXPECT_TRUE(asked.cancelVisible);
+    EXPECT_FALSE(asked.alternateVisible);
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+
+    prompts.answerDialog(Prompts::Button::Action);
+    editor->listOptions->ListIndex(0);
+    editor->bevlOptionDelete->click();
+    EXPECT_EQ(optionNames(), QStringList{"Address Offset"});
+    EXPECT_EQ(optionRows(), QStringList{"Address Offset|DIP Switch"});
+}
+
+TEST_F(ProfileEditorTest, EditingAnOptionChangesItInPlaceAndCancelKeepsIt)
+{
+    addOption(QStringLiteral("Fan"), false);
+    addOption(QStringLiteral("Curve"), false);
+    editor->listOptions->ListIndex(1);
+    whenOpen<windMenuOption>([](windMenuOption* d) {
+        EXPECT_EQ(d->pushConfirm->text(), QStringLiteral("Update"));
+        EXPECT_EQ(d->editOptionName->text(), QStringLiteral("Curve"));
+        d->editOptionName->setText(QStringLiteral("Dimmer Curve"));
+        d->pushCancel->click();
+    });
+    editor->bevlOptionEdit->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Fan", "Curve"}));
+    whenOpen<windMenuOption>([](windMenuOption* d) {
+        d->editOptionName->setText(QStringLiteral("Dimmer Curve"));
+        d->pushConfirm->click();
+    });
+    editor->bevlOptionEdit->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Fan", "Dimmer Curve"}));
+    EXPECT_EQ(optionRows(), (QStringList{"Fan|Menu", "Dimmer Curve|Menu"}));
+}
+
+TEST_F(ProfileEditorTest, DraggingAnOptionRowReordersTheArray)
+{
+    for (const char* name : {"One", "Two", "Three"})
+        addOption(QString::fromLatin1(name), false);
+    showPage(4);
+    ListBoxAltRows* l = editor->listOptions;
+    const int h = int(l->RowHeight());
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, QPoint(30, 2 * h + h / 2));
+    QTest::mouseMove(l->viewport(), QPoint(30, h / 2));
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, QPoint(30, h / 2));
+    EXPECT_EQ(optionNames(), (QStringList{"Three", "One", "Two"}));
+    EXPECT_EQ(optionRows(), (QStringList{"Three|Menu", "One|Menu", "Two|Menu"}));
+}
+
+TEST_F(ProfileEditorTest, CopyingOptionsReplacesThemWithOnePerNonEmptyLine)
+{
+    CProfileOption a, b;
+    a.Option_Name = QStringLiteral("Strobe Mode");
+    b.Option_Name = QStringLiteral("Pan Invert");
+    b.Option_IsDIPSwitch = true;
+    const QString text = a.Serialise() + "\r\r" + b.Serialise() + "\r\r";
+    addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"), {{QStringLiteral("Options_ProfileOptions"), text}});
+    addProfile(QStringLiteral("Wash 300"), QStringLiteral("Acme"));
+    addOption(QStringLiteral("Old"), false);
+
+    auto choose = [](const char* profile, bool ok) {
+        whenOpen<dlogCopyProfileOptions>([profile, ok](dlogCopyProfileOptions* d) {
+            EXPECT_TRUE(CaptionsFit(d));
+            d->popmManufacturer->setCurrentText(QStringLiteral("Acme"));
+            d->popmProfile->setCurrentText(QString::fromLatin1(profile));
+            (ok ? d->pushOK : d->pushCancel)->click();
+        });
+    };
+    choose("Spot 700", false);
+    editor->bevlCopyFromProfile->click();
+    EXPECT_EQ(optionNames(), QStringList{"Old"});
+    choose("Wash 300", true); // no options stored: nothing changes
+    editor->bevlCopyFromProfile->click();
+    EXPECT_EQ(optionNames(), QStringList{"Old"});
+    choose("Spot 700", true);
+    editor->bevlCopyFromProfile->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Strobe Mode", "Pan Invert"}));
+    EXPECT_EQ(optionRows(), (QStringList{"Strobe Mode|Menu", "Pan Invert|DIP Switch"}));
+}
+
+TEST_F(ProfileEditorTest, BayAndFrostBoxesEnableTheirControlsAndKeepTheirTexts)
+{
+    auto* type1 = child<QComboBox>("cmboBayType1");
+    auto* type2 = child<QComboBox>("cmboBayType2");
+    EXPECT_EQ(type1->currentText(), QStringLiteral("Front Bay"));
+    EXPECT_TRUE(type2->currentText().isEmpty());
+    EXPECT_EQ(type2->count(), 8);
+    EXPECT_EQ(child<QComboBox>("cmboBayOptionalD2")->count(), 6);
+    for (int bay = 1; bay <= 2; ++bay) {
+        QList<QWidget*> controls;
+        for (const char* name :
+             {"textBayType", "cmboBayType", "textBayDef", "cmboBayDefault", "textBayOptA", "cmboBayOptionalA", "textBayOptB",
+              "cmboBayOptionalB", "textBayOptC", "cmboBayOptionalC", "textBayOptD", "cmboBayOptionalD"})
+            controls << child<QWidget>((QByteArray(name) + QByteArray::number(bay)).constData());
+        auto* box = child<QCheckBox>(QByteArray("chbxHasBay" + QByteArray::number(bay)).constData());
+        for (QWidget* w : controls)
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        box->setChecked(true);
+        for (QWidget* w : controls)
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        box->setChecked(false);
+        EXPECT_FALSE(controls.last()->isEnabled());
+    }
+    EXPECT_EQ(type1->currentText(), QStringLiteral("Front Bay"));
+    auto* frost = child<QComboBox>("cmboFrostFilter");
+    frost->setCurrentIndex(1);
+    editor->chbxHasFrost->setChecked(true);
+    EXPECT_TRUE(frost->isEnabled());
+    EXPECT_TRUE(child<QLabel>("textFrostFitted")->isEnabled());
+    editor->chbxHasFrost->setChecked(false);
+    EXPECT_FALSE(frost->isEnabled());
+    EXPECT_EQ(frost->currentText(), QStringLiteral("R119 Rezov Hamburg Frost"));
 }
 
 } // namespace
