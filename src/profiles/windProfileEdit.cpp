@@ -7,6 +7,8 @@
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "profiles/dlogCopyProfileOptions.h"
+#include "profiles/dlogWheelLayout.h"
+#include "profiles/windDefaultWheelLoad.h"
 #include "profiles/windMenuOption.h"
 #include "profiles/windProfileParameters.h"
 
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -722,6 +725,8 @@ void windProfileEdit::chbxHasFrost_Action()
 void windProfileEdit::BuildWheelLoadPopup()
 {
     for (QComboBox* popupMenu : {popmGoboLoad, popmColourLoad, popmEffectLoad}) {
+        // Quiet while half-built: the caller selects a row afterwards.
+        const QSignalBlocker quiet(popupMenu);
         popupMenu->clear();
         popupMenu->addItem(QStringLiteral("None"));
         for (const CWheelLoad& load : mWheelLoadArray)
@@ -730,7 +735,27 @@ void windProfileEdit::BuildWheelLoadPopup()
     }
 }
 
-void windProfileEdit::BuildBayPopup() {}
+void windProfileEdit::BuildBayPopup()
+{
+    QStringList items;
+    QStringList bay1;
+    for (int r = 1; r < kBayRows; ++r) {
+        const QString text = cmboBay[0][size_t(r)]->currentText();
+        bay1 << text;
+        if (!text.isEmpty())
+            items << text;
+    }
+    for (int r = 1; r < kBayRows; ++r) {
+        const QString text = cmboBay[1][size_t(r)]->currentText();
+        if (!text.isEmpty() && !bay1.contains(text, Qt::CaseInsensitive))
+            items << text;
+    }
+    for (QComboBox* popupMenu : popmGoboBayItem) {
+        popupMenu->clear();
+        popupMenu->addItems(items);
+        popupMenu->setCurrentIndex(-1);
+    }
+}
 
 void windProfileEdit::Action_CopyOptionsFromProfile()
 {
@@ -832,8 +857,22 @@ void windProfileEdit::closeEvent(QCloseEvent* event)
 
 void windProfileEdit::TabPanel1_Change(int page)
 {
-    if (page == 5)
-        BuildBayPopup();
+    if (page != 5)
+        return;
+    std::array<QString, kWheelsPerKind> remembered;
+    for (size_t w = 0; w < remembered.size(); ++w)
+        remembered[w] = popmGoboBayItem[w]->currentText();
+    BuildBayPopup();
+    for (size_t w = 0; w < remembered.size(); ++w) {
+        if (remembered[w].isEmpty())
+            continue;
+        QComboBox* popupMenu = popmGoboBayItem[w];
+        for (int i = popupMenu->count() - 1; i >= 0; --i)
+            if (popupMenu->itemText(i).compare(remembered[w], Qt::CaseInsensitive) == 0) {
+                popupMenu->setCurrentIndex(i);
+                break;
+            }
+    }
 }
 
 void windProfileEdit::pushDone_Action() { UserActionDispatch(QStringLiteral("User Clicked OK")); }
@@ -911,10 +950,74 @@ void windProfileEdit::Action_EditControlModeParameters()
     parameters.ShowModeEntry(mode, *mFixtureProfile);
 }
 
-// Wheel pages: only the handlers whose pages are built so far act.
-void windProfileEdit::hasWheel_Action(int, int) {}
-void windProfileEdit::chbxGoboIsBayItem_Action(int) {}
-void windProfileEdit::chbxEffectIsAnimation_Action(int) {}
-void windProfileEdit::bevlLayout_Action(int, int) {}
-void windProfileEdit::loadPopup_Change(int) {}
-void windProfileEdit::numFromZero_Action(QCheckBox*) {}
+void windProfileEdit::hasWheel_Action(int kind, int wheel)
+{
+    const size_t k = size_t(kind - 1), w = size_t(wheel - 1);
+    const bool on = chbxHasWheel[k][w]->isChecked();
+    QList<QWidget*> controls{editPositions[k][w], cmboSize[k][w], bevlLayout[k][w]};
+    if (kind == kGobo)
+        controls << chbxGoboIsBayItem[w] << radoGoboFixed[w] << radoGoboRotating[w];
+    else if (kind == kColour)
+        controls << chbxColourIsScroller[w];
+    else
+        controls << chbxEffectIsAnimation[w];
+    for (QWidget* c : controls)
+        c->setEnabled(on);
+}
+
+void windProfileEdit::chbxGoboIsBayItem_Action(int wheel)
+{
+    const size_t w = size_t(wheel - 1);
+    popmGoboBayItem[w]->setEnabled(chbxGoboIsBayItem[w]->isChecked());
+}
+
+void windProfileEdit::chbxEffectIsAnimation_Action(int wheel)
+{
+    const size_t k = size_t(kEffect - 1), w = size_t(wheel - 1);
+    const bool on = chbxEffectIsAnimation[w]->isChecked();
+    if (on)
+        editPositions[k][w]->setText(QStringLiteral("1"));
+    editPositions[k][w]->setEnabled(!on);
+    bevlLayout[k][w]->setEnabled(!on);
+}
+
+void windProfileEdit::bevlLayout_Action(int kind, int wheel)
+{
+    dlogWheelLayout dialog(this);
+    dialog.EditWheel(kind, wheel);
+}
+
+void windProfileEdit::loadPopup_Change(int kind)
+{
+    QComboBox* popups[] = {popmGoboLoad, popmColourLoad, popmEffectLoad};
+    QComboBox* changed = popups[kind - 1];
+    const int row = changed->currentIndex();
+    if (row < 0)
+        return;
+    if (changed->currentText().compare(QLatin1String("Edit..."), Qt::CaseInsensitive) != 0) {
+        // Each popup sets the other two; a popup already on the row raises nothing.
+        static const int kOthers[3][2] = {{2, 1}, {2, 0}, {0, 1}};
+        for (int other : kOthers[kind - 1])
+            if (popups[other]->count() > row)
+                popups[other]->setCurrentIndex(row);
+        return;
+    }
+    if (editName->text().isEmpty()) {
+        Prompts::instance().MsgBox(QStringLiteral("You must name the fixture profile first."));
+        int none = -1;
+        for (int i = 0; i < changed->count(); ++i)
+            if (changed->itemText(i).compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
+                none = i;
+        if (none >= 0)
+            changed->setCurrentIndex(none);
+        return;
+    }
+    windDefaultWheelLoad loads(this);
+    loads.EditWheelLoads(kind, mWheelLoadArray);
+}
+
+void windProfileEdit::numFromZero_Action(QCheckBox* changed)
+{
+    QCheckBox* other = changed == chbxGoboNumFromZero ? chbxColourNumFromZero : chbxGoboNumFromZero;
+    other->setChecked(changed->isChecked());
+}

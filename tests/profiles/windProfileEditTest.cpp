@@ -2,6 +2,8 @@
 #include "db/RecordSet.h"
 #include "platform/OrvException.h"
 #include "profiles/dlogCopyProfileOptions.h"
+#include "profiles/dlogWheelLayout.h"
+#include "profiles/windDefaultWheelLoad.h"
 #include "profiles/windMenuOption.h"
 #include "profiles/windProfileEdit.h"
 #include "profiles/windProfileParameters.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -530,6 +533,201 @@ TEST_F(ProfileEditorTest, BayAndFrostBoxesEnableTheirControlsAndKeepTheirTexts)
     editor->chbxHasFrost->setChecked(false);
     EXPECT_FALSE(frost->isEnabled());
     EXPECT_EQ(frost->currentText(), QStringLiteral("R119 Rezov Hamburg Frost"));
+}
+
+QStringList popupItems(const QComboBox* popup)
+{
+    QStringList items;
+    for (int i = 0; i < popup->count(); ++i)
+        items << popup->itemText(i);
+    return items;
+}
+
+class WheelPagesTest : public ProfileEditorTest {
+protected:
+    void setLoads(const QStringList& names)
+    {
+        editor->mWheelLoadArray.clear();
+        for (const QString& name : names) {
+            CWheelLoad load;
+            load.WheelLoad_Name = name;
+            editor->mWheelLoadArray.append(load);
+        }
+        editor->BuildWheelLoadPopup();
+        editor->popmGoboLoad->setCurrentIndex(0);
+    }
+    QList<int> loadRows() const
+    {
+        return {editor->popmGoboLoad->currentIndex(), editor->popmColourLoad->currentIndex(),
+                editor->popmEffectLoad->currentIndex()};
+    }
+};
+
+TEST_F(WheelPagesTest, LoadPopupsHoldNoneTheLoadsAndEditAndFollowEachOtherByRow)
+{
+    for (QComboBox* p : {editor->popmGoboLoad, editor->popmColourLoad, editor->popmEffectLoad})
+        EXPECT_EQ(popupItems(p), (QStringList{"None", "Edit..."}));
+    setLoads({"Rock", "Rock", "Ballet"});
+    EXPECT_EQ(popupItems(editor->popmEffectLoad), (QStringList{"None", "Rock", "Rock", "Ballet", "Edit..."}));
+    editor->popmColourLoad->setCurrentIndex(2);
+    EXPECT_EQ(loadRows(), (QList<int>{2, 2, 2}));
+    editor->popmEffectLoad->setCurrentIndex(3);
+    EXPECT_EQ(loadRows(), (QList<int>{3, 3, 3}));
+    editor->popmGoboLoad->setCurrentIndex(1);
+    EXPECT_EQ(loadRows(), (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(WheelPagesTest, EditWithoutANameAsksForOneAndPutsAllPopupsOnNone)
+{
+    setLoads({"Rock"});
+    editor->popmGoboLoad->setCurrentIndex(1);
+    editor->popmColourLoad->setCurrentIndex(2);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("You must name the fixture profile first.")});
+    EXPECT_EQ(loadRows(), (QList<int>{0, 0, 0}));
+}
+
+struct WayOutCase {
+    const char* name;
+    std::function<void(windDefaultWheelLoad*)> leave;
+    int selectInList;
+    int expectedRow;
+};
+void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadWindowWayOutTest : public WheelPagesTest, public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(LoadWindowWayOutTest, NoPopupIsLeftOnEditAndTheThreeAgree)
+{
+    const WayOutCase c = GetParam();
+    editor->editName->setText(QStringLiteral("Spot 700"));
+    setLoads({"Rock", "Ballet"});
+    whenOpen<windDefaultWheelLoad>([c](windDefaultWheelLoad* w) {
+        EXPECT_TRUE(CaptionsFit(w));
+        EXPECT_EQ(w->mWheelType, 2);
+        EXPECT_EQ(w->mLoadArray.size(), 2);
+        w->listLoads->ListIndex(c.selectInList);
+        c.leave(w);
+    });
+    editor->popmColourLoad->setCurrentIndex(3); // "Edit..."
+    EXPECT_EQ(loadRows(), (QList<int>{c.expectedRow, c.expectedRow, c.expectedRow}));
+    EXPECT_EQ(editor->mWheelLoadArray.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, LoadWindowWayOutTest,
+    ::testing::Values(WayOutCase{"Done", [](windDefaultWheelLoad* w) { w->pushDone->click(); }, -1, 0},
+                      WayOutCase{"Cancel", [](windDefaultWheelLoad* w) { w->pushCancel->click(); }, -1, 0},
+                      WayOutCase{"CloseBox", [](windDefaultWheelLoad* w) { w->close(); }, -1, 0},
+                      WayOutCase{"DoneWithALoadChosen", [](windDefaultWheelLoad* w) { w->pushDone->click(); }, 1, 2},
+                      WayOutCase{"CancelWithALoadChosen", [](windDefaultWheelLoad* w) { w->pushCancel->click(); }, 1, 2}),
+    [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WheelPagesTest, HasWheelBoxesEnableTheirWheelsControls)
+{
+    editor->chbxHasWheel[0][1]->setChecked(true);
+    for (const char* name : {"editGoboPositionsWh2", "cmboGoboSizeWh2", "bevlGoboLayoutWh2", "chbxGobo2IsBayItem",
+                             "radoGoboFixedWh2", "radoGoboRotatingWh2"})
+        EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
+    EXPECT_FALSE(child<QWidget>("popmGobo2BayItem")->isEnabled());
+    child<QCheckBox>("chbxGobo2IsBayItem")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>("popmGobo2BayItem")->isEnabled());
+    editor->chbxHasWheel[0][1]->setChecked(false);
+    EXPECT_FALSE(child<QWidget>("chbxGobo2IsBayItem")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>("chbxGobo2IsBayItem")->isChecked());
+    EXPECT_TRUE(child<QWidget>("popmGobo2BayItem")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>("radoGoboRotatingWh2")->isChecked());
+
+    child<QCheckBox>("chbxColourHasWh3")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>("chbxColourIsScroller3")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("chbxColourIsScroller2")->isEnabled());
+}
+
+TEST_F(WheelPagesTest, AnAnimationWheelHasOnePositionAndNoLayout)
+{
+    auto* has = child<QCheckBox>("chbxEffectHasWh2");
+    auto* animation = child<QCheckBox>("chbxEffectIsAnimation2");
+    auto* positions = child<QLineEdit>("editEffectPositionsWh2");
+    auto* layout = child<QPushButton>("bevlEffectLayoutWh2");
+    has->setChecked(true);
+    positions->setText(QStringLiteral("12"));
+    animation->setChecked(true);
+    EXPECT_EQ(positions->text(), QStringLiteral("1"));
+    EXPECT_FALSE(positions->isEnabled());
+    EXPECT_FALSE(layout->isEnabled());
+    has->setChecked(false);
+    has->setChecked(true);
+    EXPECT_TRUE(positions->isEnabled());
+    EXPECT_TRUE(layout->isEnabled());
+    animation->setChecked(false);
+    EXPECT_EQ(positions->text(), QStringLiteral("1"));
+    EXPECT_TRUE(layout->isEnabled());
+}
+
+TEST_F(WheelPagesTest, NumberingFromZeroIsOneSettingOnBothPages)
+{
+    editor->chbxGoboNumFromZero->setChecked(true);
+    EXPECT_TRUE(editor->chbxColourNumFromZero->isChecked());
+    editor->chbxColourNumFromZero->setChecked(false);
+    EXPECT_FALSE(editor->chbxGoboNumFromZero->isChecked());
+}
+
+TEST_F(WheelPagesTest, BayItemPopupsOfferBothBaysModulesOnceAndKeepTheirChoice)
+{
+    child<QComboBox>("cmboBayDefault1")->setCurrentText(QStringLiteral("Iris module"));
+    child<QComboBox>("cmboBayOptionalB1")->setCurrentText(QStringLiteral("Rotating gobo module"));
+    child<QComboBox>("cmboBayDefault2")->setCurrentText(QStringLiteral("Iris module"));
+    child<QComboBox>("cmboBayOptionalA2")->setCurrentText(QStringLiteral("Shutter module"));
+    showPage(5);
+    const QStringList expected{"Iris module", "Rotating gobo module", "Shutter module"};
+    for (int w = 0; w < 3; ++w) {
+        EXPECT_EQ(popupItems(editor->popmGoboBayItem[size_t(w)]), expected);
+        EXPECT_EQ(editor->popmGoboBayItem[size_t(w)]->currentIndex(), -1);
+    }
+    editor->popmGoboBayItem[0]->setCurrentIndex(2);
+    editor->popmGoboBayItem[1]->setCurrentIndex(1);
+    showPage(8);
+    child<QComboBox>("cmboBayOptionalB1")->setCurrentText(QString());
+    showPage(5);
+    EXPECT_EQ(popupItems(editor->popmGoboBayItem[0]), (QStringList{"Iris module", "Shutter module"}));
+    EXPECT_EQ(editor->popmGoboBayItem[0]->currentText(), QStringLiteral("Shutter module"));
+    EXPECT_EQ(editor->popmGoboBayItem[1]->currentIndex(), -1);
+}
+
+TEST_F(WheelPagesTest, LayoutDialogShowsTheWheelsLayoutAndWritesItBackOnlyOnDone)
+{
+    editor->chbxHasWheel[1][2]->setChecked(true);
+    editor->mColourWheel3OpenPositionNumber() = 2;
+    editor->mColourWheel3CentreToPosition() = 80;
+    editor->mColourWheel3Picture() = FwPicture::fromBytes(QByteArray("\xff\xd8 picture bytes", 17));
+    auto open = [this](std::function<void(dlogWheelLayout*)> act) {
+        whenOpen<dlogWheelLayout>(act);
+        child<QPushButton>("bevlColourLayoutWh3")->click();
+    };
+    open([](dlogWheelLayout* d) {
+        EXPECT_TRUE(CaptionsFit(d));
+        EXPECT_TRUE(d->radoTop->isChecked());
+        EXPECT_TRUE(d->chbxLastPosition->isChecked());
+        EXPECT_EQ(d->editCentreToPosition->text(), QStringLiteral("80"));
+        d->chbxClockwise->setChecked(true);
+        d->pushCancel->click();
+    });
+    EXPECT_FALSE(editor->mColourWheel3Clockwise());
+    EXPECT_EQ(editor->mColourWheel3OpenPosition(), 0);
+    open([](dlogWheelLayout* d) {
+        d->chbxClockwise->setChecked(true);
+        d->radoLeft->setChecked(true);
+        d->editCentreToPosition->setText(QStringLiteral("95.7px"));
+        d->editViewNote->setText(QStringLiteral("from the front"));
+        d->pushDone->click();
+    });
+    EXPECT_TRUE(editor->mColourWheel3Clockwise());
+    EXPECT_EQ(editor->mColourWheel3OpenPosition(), 1);
+    EXPECT_EQ(editor->mColourWheel3OpenPositionNumber(), 1);
+    EXPECT_EQ(editor->mColourWheel3CentreToPosition(), 95);
+    EXPECT_EQ(editor->mColourWheel3ViewNote(), QStringLiteral("from the front"));
+    EXPECT_EQ(editor->mColourWheel3Picture().bytes(), QByteArray("\xff\xd8 picture bytes", 17));
+    EXPECT_FALSE(editor->mColourWheel2Clockwise());
 }
 
 } // namespace
