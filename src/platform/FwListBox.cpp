@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 // Supplies the header's section count and captions; the list holds no data here.
 class FwListBox::HeaderModel : public QAbstractTableModel {
@@ -754,6 +755,11 @@ bool FwListBox::Event_CellClick(int64_t row, int64_t column, int64_t, int64_t)
 }
 void FwListBox::Event_CellAction(int64_t row, int64_t column) { Q_EMIT cellAction(row, column); }
 bool FwListBox::Event_KeyDown(const QString&) { return false; }
+bool FwListBox::Event_DragReorderRows(int64_t newPosition, int64_t)
+{
+    Q_EMIT rowsReordered(newPosition);
+    return false;
+}
 bool FwListBox::Event_HeaderPressed(int64_t column)
 {
     Q_EMIT headerPressed(column);
@@ -911,6 +917,8 @@ bool FwListBox::PressAt(QMouseEvent* event)
     EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
     const int64_t x = int64_t(event->position().x());
     const int64_t y = int64_t(event->position().y()) + HeaderHeight();
+    mMouseX = x;
+    mMouseY = y;
     if (Event_MouseDown(x, y))
         return true;
     DefaultPress(x, y, event->modifiers());
@@ -926,6 +934,7 @@ void FwListBox::DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods)
     const int64_t column = ColumnFromXY(x, y);
     if (row < 0)
         return;
+    mDragRow = row;
     if (mSelectionType == 1 && (mods & Qt::ControlModifier)) {
         Selected(row, !Selected(row));
         mAnchorRow = row;
@@ -939,7 +948,9 @@ void FwListBox::DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods)
     }
     if (column < 0)
         return;
-    Event_CellClick(row, column, x, y);
+    // A handler answering True has dealt with the click itself, check box included.
+    if (Event_CellClick(row, column, x, y))
+        return;
     if (EffectiveCellType(row, column) == TypeCheckbox) {
         const int64_t left = ColumnLeft(column) - ScrollPositionX();
         if (x > left && x < left + RowHeight() + 8) {
@@ -989,8 +1000,34 @@ void FwListBox::mouseMoveEvent(QMouseEvent* event)
 void FwListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
-    Event_MouseUp(int64_t(event->position().x()), int64_t(event->position().y()) + HeaderHeight());
+    const int64_t x = int64_t(event->position().x());
+    const int64_t y = int64_t(event->position().y()) + HeaderHeight();
+    Event_MouseUp(x, y);
+    const int64_t from = std::exchange(mDragRow, -1);
+    if (mAllowRowReorder && event->button() == Qt::LeftButton && from >= 0 && from < ListCount()) {
+        // Below the last row counts as the end of the list.
+        int64_t to = RowFromXY(x, y);
+        if (to < 0 && y >= HeaderHeight())
+            to = ListCount() - 1;
+        if (to >= 0 && to != from && !Event_DragReorderRows(to, -1) && from < ListCount())
+            MoveRow(from, to);
+    }
     event->accept();
+}
+
+void FwListBox::MoveRow(int64_t from, int64_t to)
+{
+    CheckRow(from, "ListBox.MoveRow");
+    CheckRow(to, "ListBox.MoveRow");
+    if (from == to)
+        return;
+    if (mEditor)
+        CloseActiveCell(true);
+    LbRow row = std::move(mRows[size_t(from)]);
+    mRows.erase(mRows.begin() + from);
+    mRows.insert(mRows.begin() + to, std::move(row));
+    ListIndex(to);
+    viewport()->update();
 }
 
 QString FwListBox::KeyText(const QKeyEvent& event)

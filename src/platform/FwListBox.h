@@ -108,6 +108,10 @@ public:
     void HasVerticalScrollbar(bool show);
     int64_t RowFromXY(int64_t x, int64_t y) const;
     int64_t ColumnFromXY(int64_t x, int64_t y) const;
+    // Where the last press (or the second press of a double click) was, in the
+    // control's own coordinates as RowFromXY takes them; -1 before any.
+    int64_t MouseX() const { return mMouseX; }
+    int64_t MouseY() const { return mMouseY; }
     // Size of the area the cells are shown in; right also before the list is
     // first shown, when Qt has not laid out the viewport yet.
     int ViewportWidth() const;
@@ -141,6 +145,14 @@ public:
     QLineEdit* ActiveCell() const;
     void CloseActiveCell(bool keepText = true);
 
+    // Row reordering: with it allowed, a row pressed and released over another
+    // row is dropped there; Event_DragReorderRows hears the row's final index
+    // first and, answering False, lets the list move the row and select it.
+    bool AllowRowReorder() const { return mAllowRowReorder; }
+    void AllowRowReorder(bool allow) { mAllowRowReorder = allow; }
+    // Moves one row with its cells, tags and selection to index `to`.
+    void MoveRow(int64_t from, int64_t to);
+
     // Runs Event_Open once; called when the list is first shown or painted.
     void EnsureOpen();
 
@@ -151,6 +163,7 @@ Q_SIGNALS:
     void headerPressed(qint64 column);
     void changed();
     void opened();
+    void rowsReordered(qint64 newPosition);
 
 protected:
     // The framework's hooks. Paint hooks get a context covering exactly the
@@ -162,6 +175,7 @@ protected:
     virtual void Event_MouseDrag(int64_t x, int64_t y);
     virtual void Event_MouseUp(int64_t x, int64_t y);
     virtual void Event_DoubleClick();
+    // True: the handler dealt with the click, and a check box is not toggled.
     virtual bool Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y);
     virtual void Event_CellAction(int64_t row, int64_t column);
     // Keys arrive as the framework's one-character texts (28 to 31 for the arrows).
@@ -169,6 +183,9 @@ protected:
     virtual bool Event_HeaderPressed(int64_t column);
     virtual void Event_Open();
     virtual void Event_Change();
+    // A dragged row (the selected one) dropped to end at `newPosition`; the
+    // parent row is -1 (the list has no hierarchy). True: the handler moved it.
+    virtual bool Event_DragReorderRows(int64_t newPosition, int64_t parentRow);
 
     // Qt.
     void paintEvent(QPaintEvent* event) override;
@@ -239,6 +256,10 @@ private:
     bool mOpened = false;
     bool mSettingHeader = false;
     int64_t mAnchorRow = -1;
+    bool mAllowRowReorder = false;
+    int64_t mDragRow = -1;
+    int64_t mMouseX = -1;
+    int64_t mMouseY = -1;
     int mEventDepth = 0;
     Qt::KeyboardModifiers mEventModifiers;
 

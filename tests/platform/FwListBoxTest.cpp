@@ -163,3 +163,101 @@ TEST_F(FwListBoxFixture, InPlaceEditorKeepsTextOnReturnAndDropsItOnEscape)
 }
 
 } // namespace
+
+namespace {
+
+// A list box whose cell clicks answer from the test.
+class AnsweringListBox : public FwListBox {
+public:
+    bool answer = false;
+    int clicks = 0;
+    int64_t reportedPosition = -2;
+    bool moveItself = false;
+
+protected:
+    bool Event_CellClick(int64_t, int64_t, int64_t, int64_t) override
+    {
+        ++clicks;
+        return answer;
+    }
+    bool Event_DragReorderRows(int64_t newPosition, int64_t parentRow) override
+    {
+        reportedPosition = newPosition;
+        EXPECT_EQ(parentRow, -1);
+        return moveItself;
+    }
+};
+
+class AnsweringListBoxFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        box.resize(300, 216);
+        box.RowHeight(20);
+        box.ColumnCount(2);
+        box.ColumnWidths(QStringLiteral("100,100"));
+        box.ColumnType(1, FwListBox::TypeCheckbox);
+        for (int i = 0; i < 5; ++i)
+            box.AddRow({QStringLiteral("r%1").arg(i)});
+        box.RowTag(2, 22);
+        box.show();
+        QCoreApplication::processEvents();
+    }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (int64_t r = 0; r < box.ListCount(); ++r)
+            t << box.Cell(r, 0);
+        return t;
+    }
+    void drag(int fromRow, int toY)
+    {
+        QTest::mousePress(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, fromRow * 20 + 10));
+        QTest::mouseMove(box.viewport(), QPoint(20, toY));
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, toY));
+    }
+    AnsweringListBox box;
+};
+
+TEST_F(AnsweringListBoxFixture, CellClickAnsweringTrueKeepsTheCheckBoxAsItWas)
+{
+    for (bool answer : {true, false}) {
+        box.answer = answer;
+        box.CellCheck(1, 1, false);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(105, 30));
+        EXPECT_EQ(box.CellCheck(1, 1), !answer) << answer;
+    }
+    EXPECT_EQ(box.clicks, 2);
+}
+
+TEST_F(AnsweringListBoxFixture, DraggedRowIsReportedAtItsFinalIndexAndMovedUnlessTheHandlerDid)
+{
+    drag(2, 10);
+    EXPECT_EQ(box.reportedPosition, -2) << "reordering is off by default";
+    EXPECT_EQ(texts(), (QStringList{"r0", "r1", "r2", "r3", "r4"}));
+
+    box.AllowRowReorder(true);
+    drag(2, 10);
+    EXPECT_EQ(box.reportedPosition, 0);
+    EXPECT_EQ(texts(), (QStringList{"r2", "r0", "r1", "r3", "r4"}));
+    EXPECT_EQ(box.RowTag(0).toInt(), 22);
+    EXPECT_EQ(box.ListIndex(), 0);
+
+    // Below the last row: the end of the list.
+    drag(0, 190);
+    EXPECT_EQ(box.reportedPosition, 4);
+    EXPECT_EQ(texts(), (QStringList{"r0", "r1", "r3", "r4", "r2"}));
+
+    box.moveItself = true;
+    box.reportedPosition = -2;
+    drag(1, 50);
+    EXPECT_EQ(box.reportedPosition, 2);
+    EXPECT_EQ(texts(), (QStringList{"r0", "r1", "r3", "r4", "r2"}));
+
+    // A press and release on one row is a click, not a drag.
+    box.reportedPosition = -2;
+    drag(3, 70);
+    EXPECT_EQ(box.reportedPosition, -2);
+}
+
+} // namespace

@@ -11,6 +11,12 @@ bool ListBoxAltRows::IsEventImplemented(const QString& name) const
         return bool(CellBackgroundPaint);
     if (name.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0)
         return bool(Open);
+    if (name.compare(QLatin1String("CellClick"), Qt::CaseInsensitive) == 0)
+        return bool(CellClick);
+    if (name.compare(QLatin1String("DoubleClick"), Qt::CaseInsensitive) == 0)
+        return bool(DoubleClick);
+    if (name.compare(QLatin1String("DragReorderRows"), Qt::CaseInsensitive) == 0)
+        return bool(DragReorderRows);
     return false;
 }
 
@@ -49,4 +55,27 @@ void ListBoxAltRows::Event_Open()
     if (Open)
         Open(this);
     FwListBox::Event_Open();
+}
+
+bool ListBoxAltRows::Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y)
+{
+    const bool handled = FwListBox::Event_CellClick(row, column, x, y);
+    if (CellClick)
+        return CellClick(this, row, column, x, y);
+    return handled;
+}
+
+void ListBoxAltRows::Event_DoubleClick()
+{
+    FwListBox::Event_DoubleClick();
+    if (DoubleClick)
+        DoubleClick(this);
+}
+
+bool ListBoxAltRows::Event_DragReorderRows(int64_t newPosition, int64_t parentRow)
+{
+    const bool handled = FwListBox::Event_DragReorderRows(newPosition, parentRow);
+    if (DragReorderRows)
+        return DragReorderRows(this, newPosition, parentRow);
+    return handled;
 }

@@ -22,12 +22,21 @@ public:
     // Raised after the class's own work; the handler's answer is the hook's answer.
     std::function<bool(ListBoxAltRows*, FwGraphics& g, int64_t row, int64_t column)> CellBackgroundPaint;
     std::function<void(ListBoxAltRows*)> Open;
+    // True stops the list's own handling of the click (a check box stays as it was).
+    std::function<bool(ListBoxAltRows*, int64_t row, int64_t column, int64_t x, int64_t y)> CellClick;
+    // After the list's own handling; MouseX/MouseY give where the click was.
+    std::function<void(ListBoxAltRows*)> DoubleClick;
+    // False lets the list move the dragged row itself.
+    std::function<bool(ListBoxAltRows*, int64_t newPosition, int64_t parentRow)> DragReorderRows;
 
     bool IsEventImplemented(const QString& name) const;
 
 protected:
     bool Event_CellBackgroundPaint(FwGraphics& g, int64_t row, int64_t column) override;
     void Event_Open() override;
+    bool Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y) override;
+    void Event_DoubleClick() override;
+    bool Event_DragReorderRows(int64_t newPosition, int64_t parentRow) override;
 
 private:
     void RefreshRowColors(bool forceDark);

@@ -1,0 +1,733 @@
+#include "common/listsheet/ListBoxAltRows.h"
+#include "db/RecordSet.h"
+#include "platform/OrvException.h"
+#include "profiles/dlogCopyProfileOptions.h"
+#include "profiles/dlogWheelLayout.h"
+#include "profiles/windDefaultWheelLoad.h"
+#include "profiles/windMenuOption.h"
+#include "profiles/windProfileEdit.h"
+#include "profiles/windProfileParameters.h"
+#include "support/CaptionFit.h"
+#include "support/ProfileLibraryFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <limits>
+
+namespace {
+
+class ProfileEditorTest : public ProfileLibraryFixture {
+protected:
+    void SetUp() override
+    {
+        ProfileLibraryFixture::SetUp();
+        scoped = std::make_unique<ScopedPrompts>(prompts);
+        editor = windProfileEdit::ImplicitInstance();
+        editor->PrepareAddProfile();
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    }
+    void TearDown() override
+    {
+        delete editor.data();
+        scoped.reset();
+        ProfileLibraryFixture::TearDown();
+    }
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        T* w = editor->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    ListBoxAltRows* list(const char* name) const { return child<ListBoxAltRows>(name); }
+    void showPage(int page)
+    {
+        editor->TabPanel1->setCurrentIndex(page);
+        QApplication::processEvents();
+    }
+
+    // Centre of a cell's check box (or of its text), in the list's viewport.
+    static QPoint cellPoint(ListBoxAltRows* l, int64_t row, int64_t column, bool checkBox)
+    {
+        int64_t left = 0;
+        for (int64_t c = 0; c < column; ++c)
+            left += l->WidthActual(c);
+        const int64_t x = checkBox ? left + l->RowHeight() / 2 + 2 : left + l->WidthActual(column) / 2;
+        return QPoint(int(x), int(row * l->RowHeight() + l->RowHeight() / 2));
+    }
+    static void clickBox(ListBoxAltRows* l, int64_t row)
+    {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellPoint(l, row, l->ColumnCount() - 1, true));
+    }
+    static QList<int64_t> marked(ListBoxAltRows* l)
+    {
+        QList<int64_t> rows;
+        for (int64_t r = 0; r < l->ListCount(); ++r)
+            if (l->CellCheck(r, l->ColumnCount() - 1))
+                rows << r;
+        return rows;
+    }
+
+    // Runs `act` on the modal dialog of that class once it is open.
+    template <class T>
+    static void whenOpen(std::function<void(T*)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(dialog);
+        });
+    }
+    void addOption(const QString& name, bool dip)
+    {
+        whenOpen<windMenuOption>([name, dip](windMenuOption* d) {
+            EXPECT_EQ(d->pushConfirm->text(), QStringLiteral("Add"));
+            EXPECT_TRUE(CaptionsFit(d));
+            d->editOptionName->setText(name);
+            d->chbxIsDIPSwitch->setChecked(dip);
+            d->pushConfirm->click();
+        });
+        editor->bevlOptionAdd->click();
+    }
+    QStringList optionNames() const
+    {
+        QStringList names;
+        for (const CProfileOption& o : editor->mOptionArray)
+            names << o.Option_Name;
+        return names;
+    }
+    QStringList optionRows() const
+    {
+        QStringList rows;
+        for (int64_t r = 0; r < editor->listOptions->ListCount(); ++r)
+            rows << editor->listOptions->Cell(r, 0) + "|" + editor->listOptions->Cell(r, 1);
+        return rows;
+    }
+
+    std::unique_ptr<ScopedPrompts> scoped;
+    QPointer<windProfileEdit> editor;
+};
+
+TEST_F(ProfileEditorTest, WindowIsTheModalEditorWithNineTabsAndDoneLeftOfCancel)
+{
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit Profile"));
+    EXPECT_EQ(editor->size(), QSize(731, 573));
+    EXPECT_TRUE(editor->isModal());
+    EXPECT_EQ(windProfileEdit::ImplicitInstance(), editor.data());
+    QStringList titles;
+    for (int i = 0; i < editor->TabPanel1->count(); ++i)
+        titles << editor->TabPanel1->tabText(i);
+    EXPECT_EQ(titles, (QStringList{"Physical", "Electrical", "Control", "Optical", "Options", "Gobos", "Colours", "Effects",
+                                   "Bays/Slots"}));
+    EXPECT_EQ(editor->TabPanel1->currentIndex(), 0);
+    EXPECT_LT(editor->pushDone->x(), editor->pushCancel->x());
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Add"));
+    EXPECT_TRUE(CaptionsFit(editor));
+}
+
+TEST_F(ProfileEditorTest, EverySizeBoxHoldsTheSizeListOnceAlsoInANewEditor)
+{
+    const QStringList sizes = windProfileEdit::WheelSizes();
+    ASSERT_EQ(sizes.size(), 14);
+    EXPECT_EQ(sizes[11], QStringLiteral("VL3000 Colour (2.039\")"));
+    auto check = [&sizes](windProfileEdit* w) {
+        for (const char* kind : {"Gobo", "Colour", "Effect"})
+            for (int wheel = 1; wheel <= 3; ++wheel) {
+                const QString name = QStringLiteral("cmbo%1SizeWh%2").arg(QString::fromLatin1(kind)).arg(wheel);
+                auto* box = w->findChild<QComboBox*>(name);
+                ASSERT_NE(box, nullptr) << name.toStdString();
+                QStringList items;
+                for (int i = 0; i < box->count(); ++i)
+                    items << box->itemText(i);
+                EXPECT_EQ(items, sizes) << name.toStdString();
+                EXPECT_TRUE(box->currentText().isEmpty());
+            }
+    };
+    check(editor);
+    editor->close();
+    QApplication::processEvents();
+    windProfileEdit* second = windProfileEdit::ImplicitInstance();
+    EXPECT_NE(second, editor.data());
+    check(second);
+    delete second;
+}
+
+TEST_F(ProfileEditorTest, ReturnAndEscapePressNothingAlsoInACellEditor)
+{
+    bool pressed = false;
+    QObject::connect(editor->pushDone, &QPushButton::clicked, [&pressed] { pressed = true; });
+    QObject::connect(editor->pushCancel, &QPushButton::clicked, [&pressed] { pressed = true; });
+    EXPECT_FALSE(editor->pushDone->autoDefault());
+    EXPECT_FALSE(editor->pushCancel->autoDefault());
+    editor->editName->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(editor->editName, key);
+    showPage(2);
+    ListBoxAltRows* modes = list("listControlModes");
+    modes->EditCell(0, 1);
+    ASSERT_NE(modes->ActiveCell(), nullptr);
+    QTest::keyClicks(modes->ActiveCell(), QStringLiteral("Mode A"));
+    QTest::keyClick(modes->ActiveCell(), Qt::Key_Return);
+    EXPECT_EQ(modes->Cell(0, 1), QStringLiteral("Mode A"));
+    EXPECT_FALSE(pressed);
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(ProfileEditorTest, CloseBoxCancelsAndLeavesTheLibraryUnchanged)
+{
+    editor->editName->setText(QStringLiteral("New Profile"));
+    int result = -1;
+    QObject::connect(editor, &QDialog::finished, [&result](int r) { result = r; });
+    editor->close();
+    EXPECT_EQ(result, int(QDialog::Rejected));
+    EXPECT_FALSE(editor->isVisible());
+    auto rows = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM FixtureProfiles"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 0);
+}
+
+struct MarkListCase {
+    const char* list;
+    int page;
+};
+void PrintTo(const MarkListCase& c, std::ostream* os) { *os << c.list; }
+
+class MarkListTest : public ProfileEditorTest, public ::testing::WithParamInterface<MarkListCase> {};
+
+TEST_P(MarkListTest, ClickingACheckBoxMovesTheOneMarkAndClickingItAgainClearsIt)
+{
+    showPage(GetParam().page);
+    ListBoxAltRows* l = list(GetParam().list);
+    ASSERT_EQ(l->ListCount(), 20);
+    EXPECT_EQ(l->ColumnType(l->ColumnCount() - 1), int64_t(FwListBox::TypeCheckbox));
+    clickBox(l, 1);
+    EXPECT_EQ(marked(l), QList<int64_t>{1});
+    clickBox(l, 4);
+    EXPECT_EQ(marked(l), QList<int64_t>{4});
+    clickBox(l, 4);
+    EXPECT_TRUE(marked(l).isEmpty());
+    // A click in a text column leaves the mark alone.
+    clickBox(l, 6);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellPoint(l, 2, 1, false));
+    EXPECT_EQ(marked(l), QList<int64_t>{6});
+}
+
+TEST_P(MarkListTest, AShortListTakesClicksOnEveryRow)
+{
+    showPage(GetParam().page);
+    ListBoxAltRows* l = list(GetParam().list);
+    l->DeleteAllRows();
+    for (int n = 1; n <= 3; ++n)
+        l->AddRow({QString::number(n)});
+    for (int64_t r = 0; r < 3; ++r) {
+        clickBox(l, r);
+        EXPECT_EQ(marked(l), QList<int64_t>{r});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, MarkListTest,
+                         ::testing::Values(MarkListCase{"listControlModes", 2}, MarkListCase{"listOpticalFrontLens", 3},
+                                           MarkListCase{"listOpticalInternalLens", 3}, MarkListCase{"listOpticalLamps", 3}));
+
+TEST_F(ProfileEditorTest, FrontAndInternalLensMarksAreIndependent)
+{
+    showPage(3);
+    ListBoxAltRows* front = list("listOpticalFrontLens");
+    ListBoxAltRows* internal = list("listOpticalInternalLens");
+    clickBox(internal, 2);
+    clickBox(front, 0);
+    clickBox(front, 3);
+    EXPECT_EQ(marked(front), QList<int64_t>{3});
+    EXPECT_EQ(marked(internal), QList<int64_t>{2});
+}
+
+struct DoubleClickCase {
+    const char* list;
+    int page;
+    int64_t column;
+    bool edits;
+};
+void PrintTo(const DoubleClickCase& c, std::ostream* os) { *os << c.list << " column " << c.column; }
+
+class DoubleClickTest : public ProfileEditorTest, public ::testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickTest, OpensExactlyTheEditableCellUnderThePointer)
+{
+    const DoubleClickCase c = GetParam();
+    showPage(c.page);
+    ListBoxAltRows* l = list(c.list);
+    const QPoint at = cellPoint(l, 6, c.column, false);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    if (!c.edits) {
+        EXPECT_EQ(l->ActiveCell(), nullptr);
+        return;
+    }
+    ASSERT_NE(l->ActiveCell(), nullptr);
+    EXPECT_TRUE(l->ActiveCell()->geometry().contains(at));
+    QTest::keyClicks(l->ActiveCell(), QStringLiteral("x"));
+    l->CloseActiveCell(true);
+    EXPECT_EQ(l->Cell(6, c.column), QStringLiteral("x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DoubleClickTest,
+    ::testing::Values(DoubleClickCase{"listControlModes", 2, 0, false}, DoubleClickCase{"listControlModes", 2, 1, true},
+                      DoubleClickCase{"listControlModes", 2, 2, true}, DoubleClickCase{"listControlModes", 2, 3, false},
+                      DoubleClickCase{"listOpticalFrontLens", 3, 1, true}, DoubleClickCase{"listOpticalFrontLens", 3, 2, false},
+                      DoubleClickCase{"listOpticalInternalLens", 3, 1, true}, DoubleClickCase{"listOpticalLamps", 3, 2, true},
+                      DoubleClickCase{"listOpticalLamps", 3, 3, false}));
+
+TEST_F(ProfileEditorTest, EditParametersRefusesTooManyChannelsAndOpensTheModeEditorOtherwise)
+{
+    ListBoxAltRows* modes = list("listControlModes");
+    modes->Cell(0, 1, QStringLiteral("Basic"));
+    modes->Cell(0, 2, QStringLiteral("513"));
+    modes->Cell(4, 1, QStringLiteral("Extended"));
+    modes->Cell(4, 2, QStringLiteral("24.9"));
+    modes->Cell(7, 2, QStringLiteral("1e30"));
+
+    modes->ListIndex(0);
+    editor->bevlControl_EditParameters->click();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Number of DMX channels exceeds the maximum of 512.")});
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeName1, QStringLiteral("Basic"));
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeChans1, 513);
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeChans8, std::numeric_limits<int64_t>::max());
+
+    int64_t shownMode = -1;
+    QTimer::singleShot(0, [&shownMode] {
+        auto* dialog = qobject_cast<windProfileParameters*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownMode = dialog->Mode();
+        EXPECT_TRUE(CaptionsFit(dialog));
+        dialog->pushCancel->click();
+    });
+    modes->ListIndex(4);
+    editor->bevlControl_EditParameters->click();
+    EXPECT_EQ(shownMode, 5);
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeChans5, 24);
+    EXPECT_EQ(editor->mFixtureProfile->Control_DMXModeName5, QStringLiteral("Extended"));
+    EXPECT_EQ(prompts.messages().size(), 1);
+
+    // No selection, or a mode without channels: no message and no editor.
+    for (int64_t row : {int64_t(-1), int64_t(9)}) {
+        modes->ListIndex(row);
+        editor->bevlControl_EditParameters->click();
+    }
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+struct ExternalCase {
+    const char* box;
+    const char* field;
+    const char* label;
+};
+void PrintTo(const ExternalCase& c, std::ostream* os) { *os << c.box; }
+
+class ExternalChannelsTest : public ProfileEditorTest, public ::testing::WithParamInterface<ExternalCase> {};
+
+TEST_P(ExternalChannelsTest, TickingPutsOneInTheFieldAndUntickingEmptiesIt)
+{
+    auto* box = child<QCheckBox>(GetParam().box);
+    auto* field = child<QLineEdit>(GetParam().field);
+    auto* channels = child<QLabel>(GetParam().label);
+    EXPECT_FALSE(field->isEnabled());
+    box->setChecked(true);
+    EXPECT_EQ(field->text(), QStringLiteral("1"));
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_TRUE(channels->isEnabled());
+    box->setChecked(false);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_FALSE(channels->isEnabled());
+    field->setText(QStringLiteral("12"));
+    box->setChecked(true);
+    EXPECT_EQ(field->text(), QStringLiteral("12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExternalChannelsTest,
+                         ::testing::Values(ExternalCase{"ckbxExtDimmer", "editExternDimmerChans", "textExternDimmerChans"},
+                                           ExternalCase{"ckbxExtColour", "editExternColourChans", "textExternColourChans"},
+                                           ExternalCase{"ckbxExtBeam", "editExternBeamChans", "textExternBeamChans"}));
+
+TEST_F(ProfileEditorTest, AddressTypeEnablesTheDIPSwitchGroupWhateverTheCase)
+{
+    auto* group = child<QGroupBox>("grpbDIPSwitch");
+    auto* allOff = child<QCheckBox>("ckbxControlDIPAllOffIsOne");
+    EXPECT_FALSE(group->isEnabled());
+    editor->popmAddressType->setItemText(2, QStringLiteral("dip switch"));
+    editor->popmAddressType->setCurrentIndex(2);
+    EXPECT_TRUE(group->isEnabled());
+    allOff->setChecked(true);
+    editor->popmAddressType->setCurrentText(QStringLiteral("Repeater"));
+    EXPECT_FALSE(group->isEnabled());
+    EXPECT_TRUE(allOff->isChecked());
+}
+
+TEST_F(ProfileEditorTest, RepeaterSupplySwapsFixturePowerAndTheSupplyBox)
+{
+    editor->editFixturePower->setText(QStringLiteral("1200"));
+    EXPECT_TRUE(editor->editFixturePower->isEnabled());
+    EXPECT_TRUE(editor->cmboRepeaterPSU->isEnabled());
+    editor->chbxUseRepeaterPSU->setChecked(true);
+    EXPECT_FALSE(editor->editFixturePower->isEnabled());
+    EXPECT_TRUE(editor->cmboRepeaterPSU->isEnabled());
+    EXPECT_EQ(editor->editFixturePower->text(), QStringLiteral("1200"));
+    editor->chbxUseRepeaterPSU->setChecked(false);
+    EXPECT_TRUE(editor->editFixturePower->isEnabled());
+    EXPECT_FALSE(editor->cmboRepeaterPSU->isEnabled());
+}
+
+TEST_F(ProfileEditorTest, WheelLayoutPropertiesKeepTheirNamesAndRange)
+{
+    editor->mColourWheel3ViewNote() = QStringLiteral("from the lamp");
+    editor->mGoboWheel2OpenPosition() = 4;
+    EXPECT_EQ(editor->Layout(windProfileEdit::kColour, 3).ViewNote, QStringLiteral("from the lamp"));
+    EXPECT_EQ(editor->Layout(windProfileEdit::kGobo, 2).OpenPosition, 4);
+    EXPECT_FALSE(editor->mEffectWheel1Clockwise());
+    EXPECT_TRUE(editor->mEffectWheel1Picture().isNull());
+    EXPECT_THROW(editor->Layout(0, 1), OutOfBoundsException);
+    EXPECT_THROW(editor->Layout(1, 4), OutOfBoundsException);
+}
+
+TEST_F(ProfileEditorTest, OptionsAddedBeforeTheNameAreListedAndDeletingAsksFirst)
+{
+    ASSERT_TRUE(editor->editName->text().isEmpty());
+    showPage(4);
+    EXPECT_EQ(editor->listOptions->Heading(0), QStringLiteral("Option"));
+    EXPECT_EQ(editor->listOptions->Heading(1), QStringLiteral("Type"));
+    addOption(QStringLiteral("Fan Mode"), false);
+    addOption(QStringLiteral("Address Offset"), true);
+    EXPECT_EQ(optionRows(), (QStringList{"Fan Mode|Menu", "Address Offset|DIP Switch"}));
+
+    // Nothing selected: Edit and Delete do nothing and ask nothing.
+    editor->bevlOptionEdit->click();
+    editor->bevlOptionDelete->click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    editor->listOptions->ListIndex(0);
+    editor->bevlOptionDelete->click(); // unscripted: Cancel
+    EXPECT_EQ(optionNames(), (QStringList{"Fan Mode", "Address Offset"}));
+    const Prompts::Dialog asked = prompts.lastDialog();
+    EXPECT_EQ(asked.message, QStringLiteral("Are you sure you want to Delete the Option\nFan Mode ?"));
+    EXPECT_EQ(asked.explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(asked.actionCaption, QStringLiteral("Delete"));
+    EXPECT_TRUE(asked.cancelVisible);
+    EXPECT_FALSE(asked.alternateVisible);
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+
+    prompts.answerDialog(Prompts::Button::Action);
+    editor->listOptions->ListIndex(0);
+    editor->bevlOptionDelete->click();
+    EXPECT_EQ(optionNames(), QStringList{"Address Offset"});
+    EXPECT_EQ(optionRows(), QStringList{"Address Offset|DIP Switch"});
+}
+
+TEST_F(ProfileEditorTest, EditingAnOptionChangesItInPlaceAndCancelKeepsIt)
+{
+    addOption(QStringLiteral("Fan"), false);
+    addOption(QStringLiteral("Curve"), false);
+    editor->listOptions->ListIndex(1);
+    whenOpen<windMenuOption>([](windMenuOption* d) {
+        EXPECT_EQ(d->pushConfirm->text(), QStringLiteral("Update"));
+        EXPECT_EQ(d->editOptionName->text(), QStringLiteral("Curve"));
+        d->editOptionName->setText(QStringLiteral("Dimmer Curve"));
+        d->pushCancel->click();
+    });
+    editor->bevlOptionEdit->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Fan", "Curve"}));
+    whenOpen<windMenuOption>([](windMenuOption* d) {
+        d->editOptionName->setText(QStringLiteral("Dimmer Curve"));
+        d->pushConfirm->click();
+    });
+    editor->bevlOptionEdit->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Fan", "Dimmer Curve"}));
+    EXPECT_EQ(optionRows(), (QStringList{"Fan|Menu", "Dimmer Curve|Menu"}));
+}
+
+TEST_F(ProfileEditorTest, DraggingAnOptionRowReordersTheArray)
+{
+    for (const char* name : {"One", "Two", "Three"})
+        addOption(QString::fromLatin1(name), false);
+    showPage(4);
+    ListBoxAltRows* l = editor->listOptions;
+    const int h = int(l->RowHeight());
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, QPoint(30, 2 * h + h / 2));
+    QTest::mouseMove(l->viewport(), QPoint(30, h / 2));
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, QPoint(30, h / 2));
+    EXPECT_EQ(optionNames(), (QStringList{"Three", "One", "Two"}));
+    EXPECT_EQ(optionRows(), (QStringList{"Three|Menu", "One|Menu", "Two|Menu"}));
+}
+
+TEST_F(ProfileEditorTest, CopyingOptionsReplacesThemWithOnePerNonEmptyLine)
+{
+    CProfileOption a, b;
+    a.Option_Name = QStringLiteral("Strobe Mode");
+    b.Option_Name = QStringLiteral("Pan Invert");
+    b.Option_IsDIPSwitch = true;
+    const QString text = a.Serialise() + "\r\r" + b.Serialise() + "\r\r";
+    addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"), {{QStringLiteral("Options_ProfileOptions"), text}});
+    addProfile(QStringLiteral("Wash 300"), QStringLiteral("Acme"));
+    addOption(QStringLiteral("Old"), false);
+
+    auto choose = [](const char* profile, bool ok) {
+        whenOpen<dlogCopyProfileOptions>([profile, ok](dlogCopyProfileOptions* d) {
+            EXPECT_TRUE(CaptionsFit(d));
+            d->popmManufacturer->setCurrentText(QStringLiteral("Acme"));
+            d->popmProfile->setCurrentText(QString::fromLatin1(profile));
+            (ok ? d->pushOK : d->pushCancel)->click();
+        });
+    };
+    choose("Spot 700", false);
+    editor->bevlCopyFromProfile->click();
+    EXPECT_EQ(optionNames(), QStringList{"Old"});
+    choose("Wash 300", true); // no options stored: nothing changes
+    editor->bevlCopyFromProfile->click();
+    EXPECT_EQ(optionNames(), QStringList{"Old"});
+    choose("Spot 700", true);
+    editor->bevlCopyFromProfile->click();
+    EXPECT_EQ(optionNames(), (QStringList{"Strobe Mode", "Pan Invert"}));
+    EXPECT_EQ(optionRows(), (QStringList{"Strobe Mode|Menu", "Pan Invert|DIP Switch"}));
+}
+
+TEST_F(ProfileEditorTest, BayAndFrostBoxesEnableTheirControlsAndKeepTheirTexts)
+{
+    auto* type1 = child<QComboBox>("cmboBayType1");
+    auto* type2 = child<QComboBox>("cmboBayType2");
+    EXPECT_EQ(type1->currentText(), QStringLiteral("Front Bay"));
+    EXPECT_TRUE(type2->currentText().isEmpty());
+    EXPECT_EQ(type2->count(), 8);
+    EXPECT_EQ(child<QComboBox>("cmboBayOptionalD2")->count(), 6);
+    for (int bay = 1; bay <= 2; ++bay) {
+        QList<QWidget*> controls;
+        for (const char* name :
+             {"textBayType", "cmboBayType", "textBayDef", "cmboBayDefault", "textBayOptA", "cmboBayOptionalA", "textBayOptB",
+              "cmboBayOptionalB", "textBayOptC", "cmboBayOptionalC", "textBayOptD", "cmboBayOptionalD"})
+            controls << child<QWidget>((QByteArray(name) + QByteArray::number(bay)).constData());
+        auto* box = child<QCheckBox>(QByteArray("chbxHasBay" + QByteArray::number(bay)).constData());
+        for (QWidget* w : controls)
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        box->setChecked(true);
+        for (QWidget* w : controls)
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        box->setChecked(false);
+        EXPECT_FALSE(controls.last()->isEnabled());
+    }
+    EXPECT_EQ(type1->currentText(), QStringLiteral("Front Bay"));
+    auto* frost = child<QComboBox>("cmboFrostFilter");
+    frost->setCurrentIndex(1);
+    editor->chbxHasFrost->setChecked(true);
+    EXPECT_TRUE(frost->isEnabled());
+    EXPECT_TRUE(child<QLabel>("textFrostFitted")->isEnabled());
+    editor->chbxHasFrost->setChecked(false);
+    EXPECT_FALSE(frost->isEnabled());
+    EXPECT_EQ(frost->currentText(), QStringLiteral("R119 Rezov Hamburg Frost"));
+}
+
+QStringList popupItems(const QComboBox* popup)
+{
+    QStringList items;
+    for (int i = 0; i < popup->count(); ++i)
+        items << popup->itemText(i);
+    return items;
+}
+
+class WheelPagesTest : public ProfileEditorTest {
+protected:
+    void setLoads(const QStringList& names)
+    {
+        editor->mWheelLoadArray.clear();
+        for (const QString& name : names) {
+            CWheelLoad load;
+            load.WheelLoad_Name = name;
+            editor->mWheelLoadArray.append(load);
+        }
+        editor->BuildWheelLoadPopup();
+        editor->popmGoboLoad->setCurrentIndex(0);
+    }
+    QList<int> loadRows() const
+    {
+        return {editor->popmGoboLoad->currentIndex(), editor->popmColourLoad->currentIndex(),
+                editor->popmEffectLoad->currentIndex()};
+    }
+};
+
+TEST_F(WheelPagesTest, LoadPopupsHoldNoneTheLoadsAndEditAndFollowEachOtherByRow)
+{
+    for (QComboBox* p : {editor->popmGoboLoad, editor->popmColourLoad, editor->popmEffectLoad})
+        EXPECT_EQ(popupItems(p), (QStringList{"None", "Edit..."}));
+    setLoads({"Rock", "Rock", "Ballet"});
+    EXPECT_EQ(popupItems(editor->popmEffectLoad), (QStringList{"None", "Rock", "Rock", "Ballet", "Edit..."}));
+    editor->popmColourLoad->setCurrentIndex(2);
+    EXPECT_EQ(loadRows(), (QList<int>{2, 2, 2}));
+    editor->popmEffectLoad->setCurrentIndex(3);
+    EXPECT_EQ(loadRows(), (QList<int>{3, 3, 3}));
+    editor->popmGoboLoad->setCurrentIndex(1);
+    EXPECT_EQ(loadRows(), (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(WheelPagesTest, EditWithoutANameAsksForOneAndPutsAllPopupsOnNone)
+{
+    setLoads({"Rock"});
+    editor->popmGoboLoad->setCurrentIndex(1);
+    editor->popmColourLoad->setCurrentIndex(2);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("You must name the fixture profile first.")});
+    EXPECT_EQ(loadRows(), (QList<int>{0, 0, 0}));
+}
+
+struct WayOutCase {
+    const char* name;
+    std::function<void(windDefaultWheelLoad*)> leave;
+    int selectInList;
+    int expectedRow;
+};
+void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadWindowWayOutTest : public WheelPagesTest, public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(LoadWindowWayOutTest, NoPopupIsLeftOnEditAndTheThreeAgree)
+{
+    const WayOutCase c = GetParam();
+    editor->editName->setText(QStringLiteral("Spot 700"));
+    setLoads({"Rock", "Ballet"});
+    whenOpen<windDefaultWheelLoad>([c](windDefaultWheelLoad* w) {
+        EXPECT_TRUE(CaptionsFit(w));
+        EXPECT_EQ(w->mWheelType, 2);
+        EXPECT_EQ(w->mLoadArray.size(), 2);
+        w->listLoads->ListIndex(c.selectInList);
+        c.leave(w);
+    });
+    editor->popmColourLoad->setCurrentIndex(3); // "Edit..."
+    EXPECT_EQ(loadRows(), (QList<int>{c.expectedRow, c.expectedRow, c.expectedRow}));
+    EXPECT_EQ(editor->mWheelLoadArray.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, LoadWindowWayOutTest,
+    ::testing::Values(WayOutCase{"Done", [](windDefaultWheelLoad* w) { w->pushDone->click(); }, -1, 0},
+                      WayOutCase{"Cancel", [](windDefaultWheelLoad* w) { w->pushCancel->click(); }, -1, 0},
+                      WayOutCase{"CloseBox", [](windDefaultWheelLoad* w) { w->close(); }, -1, 0},
+                      WayOutCase{"DoneWithALoadChosen", [](windDefaultWheelLoad* w) { w->pushDone->click(); }, 1, 2},
+                      WayOutCase{"CancelWithALoadChosen", [](windDefaultWheelLoad* w) { w->pushCancel->click(); }, 1, 2}),
+    [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WheelPagesTest, HasWheelBoxesEnableTheirWheelsControls)
+{
+    editor->chbxHasWheel[0][1]->setChecked(true);
+    for (const char* name : {"editGoboPositionsWh2", "cmboGoboSizeWh2", "bevlGoboLayoutWh2", "chbxGobo2IsBayItem",
+                             "radoGoboFixedWh2", "radoGoboRotatingWh2"})
+        EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
+    EXPECT_FALSE(child<QWidget>("popmGobo2BayItem")->isEnabled());
+    child<QCheckBox>("chbxGobo2IsBayItem")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>("popmGobo2BayItem")->isEnabled());
+    editor->chbxHasWheel[0][1]->setChecked(false);
+    EXPECT_FALSE(child<QWidget>("chbxGobo2IsBayItem")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>("chbxGobo2IsBayItem")->isChecked());
+    EXPECT_TRUE(child<QWidget>("popmGobo2BayItem")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>("radoGoboRotatingWh2")->isChecked());
+
+    child<QCheckBox>("chbxColourHasWh3")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>("chbxColourIsScroller3")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("chbxColourIsScroller2")->isEnabled());
+}
+
+TEST_F(WheelPagesTest, AnAnimationWheelHasOnePositionAndNoLayout)
+{
+    auto* has = child<QCheckBox>("chbxEffectHasWh2");
+    auto* animation = child<QCheckBox>("chbxEffectIsAnimation2");
+    auto* positions = child<QLineEdit>("editEffectPositionsWh2");
+    auto* layout = child<QPushButton>("bevlEffectLayoutWh2");
+    has->setChecked(true);
+    positions->setText(QStringLiteral("12"));
+    animation->setChecked(true);
+    EXPECT_EQ(positions->text(), QStringLiteral("1"));
+    EXPECT_FALSE(positions->isEnabled());
+    EXPECT_FALSE(layout->isEnabled());
+    has->setChecked(false);
+    has->setChecked(true);
+    EXPECT_TRUE(positions->isEnabled());
+    EXPECT_TRUE(layout->isEnabled());
+    animation->setChecked(false);
+    EXPECT_EQ(positions->text(), QStringLiteral("1"));
+    EXPECT_TRUE(layout->isEnabled());
+}
+
+TEST_F(WheelPagesTest, NumberingFromZeroIsOneSettingOnBothPages)
+{
+    editor->chbxGoboNumFromZero->setChecked(true);
+    EXPECT_TRUE(editor->chbxColourNumFromZero->isChecked());
+    editor->chbxColourNumFromZero->setChecked(false);
+    EXPECT_FALSE(editor->chbxGoboNumFromZero->isChecked());
+}
+
+TEST_F(WheelPagesTest, BayItemPopupsOfferBothBaysModulesOnceAndKeepTheirChoice)
+{
+    child<QComboBox>("cmboBayDefault1")->setCurrentText(QStringLiteral("Iris module"));
+    child<QComboBox>("cmboBayOptionalB1")->setCurrentText(QStringLiteral("Rotating gobo module"));
+    child<QComboBox>("cmboBayDefault2")->setCurrentText(QStringLiteral("Iris module"));
+    child<QComboBox>("cmboBayOptionalA2")->setCurrentText(QStringLiteral("Shutter module"));
+    showPage(5);
+    const QStringList expected{"Iris module", "Rotating gobo module", "Shutter module"};
+    for (int w = 0; w < 3; ++w) {
+        EXPECT_EQ(popupItems(editor->popmGoboBayItem[size_t(w)]), expected);
+        EXPECT_EQ(editor->popmGoboBayItem[size_t(w)]->currentIndex(), -1);
+    }
+    editor->popmGoboBayItem[0]->setCurrentIndex(2);
+    editor->popmGoboBayItem[1]->setCurrentIndex(1);
+    showPage(8);
+    child<QComboBox>("cmboBayOptionalB1")->setCurrentText(QString());
+    showPage(5);
+    EXPECT_EQ(popupItems(editor->popmGoboBayItem[0]), (QStringList{"Iris module", "Shutter module"}));
+    EXPECT_EQ(editor->popmGoboBayItem[0]->currentText(), QStringLiteral("Shutter module"));
+    EXPECT_EQ(editor->popmGoboBayItem[1]->currentIndex(), -1);
+}
+
+TEST_F(WheelPagesTest, LayoutDialogShowsTheWheelsLayoutAndWritesItBackOnlyOnDone)
+{
+    editor->chbxHasWheel[1][2]->setChecked(true);
+    editor->mColourWheel3OpenPositionNumber() = 2;
+    editor->mColourWheel3CentreToPosition() = 80;
+    editor->mColourWheel3Picture() = FwPicture::fromBytes(QByteArray("\xff\xd8 picture bytes", 17));
+    auto open = [this](std::function<void(dlogWheelLayout*)> act) {
+        whenOpen<dlogWheelLayout>(act);
+        child<QPushButton>("bevlColourLayoutWh3")->click();
+    };
+    open([](dlogWheelLayout* d) {
+        EXPECT_TRUE(CaptionsFit(d));
+        EXPECT_TRUE(d->radoTop->isChecked());
+        EXPECT_TRUE(d->chbxLastPosition->isChecked());
+        EXPECT_EQ(d->editCentreToPosition->text(), QStringLiteral("80"));
+        d->chbxClockwise->setChecked(true);
+        d->pushCancel->click();
+    });
+    EXPECT_FALSE(editor->mColourWheel3Clockwise());
+    EXPECT_EQ(editor->mColourWheel3OpenPosition(), 0);
+    open([](dlogWheelLayout* d) {
+        d->chbxClockwise->setChecked(true);
+        d->radoLeft->setChecked(true);
+        d->editCentreToPosition->setText(QStringLiteral("95.7px"));
+        d->editViewNote->setText(QStringLiteral("from the front"));
+        d->pushDone->click();
+    });
+    EXPECT_TRUE(editor->mColourWheel3Clockwise());
+    EXPECT_EQ(editor->mColourWheel3OpenPosition(), 1);
+    EXPECT_EQ(editor->mColourWheel3OpenPositionNumber(), 1);
+    EXPECT_EQ(editor->mColourWheel3CentreToPosition(), 95);
+    EXPECT_EQ(editor->mColourWheel3ViewNote(), QStringLiteral("from the front"));
+    EXPECT_EQ(editor->mColourWheel3Picture().bytes(), QByteArray("\xff\xd8 picture bytes", 17));
+    EXPECT_FALSE(editor->mColourWheel2Clockwise());
+}
+
+} // namespace
