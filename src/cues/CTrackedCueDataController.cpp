@@ -179,6 +179,11 @@ void CTrackedCueDataController::CreateDatabase()
             QStringLiteral("CREATE INDEX TrackedData_Index ON ChannelData (Channel,Fixture,SequenceID,CueNumberAsNumeric)")))
         Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
                                    + mDatabase->ErrorMessage());
+    // The per-cue readers look a cue up across every channel of a sequence.
+    if (!mDatabase->SQLExecute(
+            QStringLiteral("CREATE INDEX TrackedData_SequenceCue_Index ON ChannelData (SequenceID,CueNumberAsNumeric)")))
+        Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
+                                   + mDatabase->ErrorMessage());
 }
 
 void CTrackedCueDataController::CloseDatabase()
