@@ -9,9 +9,11 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteRow.h"
 #include "platform/OrvException.h"
 #include "platform/WorkerThread.h"
 
+#include <QHash>
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
@@ -152,27 +154,31 @@ void CTrackedCueDataController::BuildSequenceCueLists(const std::shared_ptr<SQLi
     std::vector<std::shared_ptr<CCueList>> cueLists;
     std::vector<std::shared_ptr<CTrackedCueList>> trackedLists;
     if (auto sequences = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT SequenceID FROM CueList"))) {
-        auto cues
-            = showDB->Prepare(QStringLiteral("SELECT CueNumberAsNumeric, Part FROM CueList WHERE SequenceID = ? ORDER BY rowID"));
-        if (!cues)
-            throw DatabaseException(showDB->ErrorMessage());
-        cues->BindType(0, SQLitePreparedStatement::Type::Text);
+        QHash<QString, size_t> bySequence;
         for (; !sequences->AfterLastRow(); sequences->MoveNext()) {
             const QString sequenceID = sequences->IdxField(1)->StringValue();
-            auto cueList = std::make_shared<CCueList>(sequenceID);
-            auto trackedList = std::make_shared<CTrackedCueList>(sequenceID);
-            if (auto rows = cues->SQLSelect({sequenceID})) {
-                for (; !rows->AfterLastRow(); rows->MoveNext()) {
-                    const double number = rows->IdxField(1)->DoubleValue();
-                    const int64_t part = rows->IdxField(2)->IntegerValue();
-                    cueList->CueNumberArray.push_back(number);
-                    cueList->CuePartArray.append(part > 0 ? QString::number(part) : QString());
-                    trackedList->AddCue(number, part);
-                }
-            }
-            cueLists.push_back(std::move(cueList));
-            trackedLists.push_back(std::move(trackedList));
+            bySequence.insert(sequenceID, cueLists.size());
+            cueLists.push_back(std::make_shared<CCueList>(sequenceID));
+            trackedLists.push_back(std::make_shared<CTrackedCueList>(sequenceID));
         }
+        // All sequences in one read, in the order the tracking pass reads
+        // cue data, so that every list ascends whatever order the rows were
+        // stored in.
+        const QString sql
+            = QStringLiteral("SELECT SequenceID, CueNumberAsNumeric, Part FROM CueList ORDER BY CueNumberAsNumeric, Part, rowID");
+        const bool ok = showDB->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+            const auto it = bySequence.constFind(row.Text(0));
+            if (it == bySequence.constEnd())
+                return true;
+            const double number = row.Double(1);
+            const int64_t part = row.Integer(2);
+            cueLists[it.value()]->CueNumberArray.push_back(number);
+            cueLists[it.value()]->CuePartArray.append(part > 0 ? QString::number(part) : QString());
+            trackedLists[it.value()]->AddCue(number, part);
+            return true;
+        });
+        if (!ok)
+            throw DatabaseException(showDB->ErrorMessage());
     }
     std::lock_guard lock(mCueListsMutex);
     mCueLists.swap(cueLists);
