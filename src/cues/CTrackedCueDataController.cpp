@@ -2,110 +2,23 @@
 
 #include "cues/tracking/CCueList.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
+#include "cues/tracking/CTrackedCueData.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/ITrackedCueDataDocument.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteRow.h"
 #include "platform/OrvException.h"
-#include "platform/Prompts.h"
 #include "platform/WorkerThread.h"
 
+#include <QHash>
 #include <QVariant>
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-constexpr int64_t kParameterGroups = 100;
-
-const char* const kTrackedHead = "rowID,Channel,Fixture,FixtureType,CueNumber,CueNumberAsNumeric,Part,SequenceID,"
-                                 "TrackOnlyCue,NumParameters,DimmerParameterNumber,DimmerLevelTracked";
-const char* const kCueDataHead = "rowID,Channel,CueNumber,CueNumberAsNumeric,DimmerLevelTracked,Fixture,FixtureName,"
-                                 "FixtureType,ConsoleFixtureID,NumParameters,Part,SequenceID,SequenceIndex,"
-                                 "DimmerParameterNumber";
-
-// A ChannelData group, in the table's declaration order, which is also the
-// order the tracked lists name them in.
-const char* const kTrackedGroup[]
-    = {"ParameterName",   "ParameterPreset",   "ParameterPresetID",   "ParameterValue", "ParameterTracked",
-       "ParameterEffect", "ParameterEffectID", "ParameterEffectData", "ParameterTime",  "ParameterFlags"};
-const char* const kTrackedGroupTypes[]
-    = {"varchar", "varchar", "varchar", "varchar", "Boolean", "varchar", "varchar", "varchar", "varchar", "integer"};
-static_assert(std::size(kTrackedGroup) == std::size(kTrackedGroupTypes));
-
-// A CueData group as its lists name it (not the table's declaration order).
-const char* const kCueDataGroup[] = {"ParameterEffect", "ParameterEffectData", "ParameterEffectID", "ParameterPresetID",
-                                     "ParameterName",   "ParameterPreset",     "ParameterTime",     "ParameterValue"};
-
-QString createChannelDataSql()
-{
-    QString sql = QStringLiteral(
-        "CREATE TABLE ChannelData ( rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, Channel integer,Fixture integer,"
-        "FixtureType varchar,CueNumber varchar,CueNumberAsNumeric double,Part varchar,SequenceID varchar,"
-        "TrackOnlyCue Boolean,NumParameters integer,DimmerParameterNumber integer,DimmerLevelTracked double");
-    for (int64_t k = 1; k <= kParameterGroups; ++k)
-        for (size_t c = 0; c < std::size(kTrackedGroup); ++c)
-            sql += QLatin1Char(',') + QLatin1String(kTrackedGroup[c]) + QString::number(k) + QLatin1Char(' ')
-                   + QLatin1String(kTrackedGroupTypes[c]);
-    sql += QStringLiteral(" )");
-    return sql;
-}
-
-template <size_t N>
-QString columnList(const char* head, const char* const (&words)[N], int64_t groups)
-{
-    QString list = QLatin1String(head);
-    for (int64_t k = 1; k <= groups; ++k) {
-        const QString number = QString::number(k);
-        for (const char* word : words)
-            list += QLatin1Char(',') + QLatin1String(word) + number;
-    }
-    return list;
-}
-
-QString trackedColumnList(int64_t groups) { return columnList(kTrackedHead, kTrackedGroup, groups); }
-
-// The largest NumParameters the query returns; 100 without a database, a
-// query, a result or a row. Both tables hold 100 groups, so a larger stored
-// count is read as 100 rather than naming columns that do not exist.
-int64_t groupCount(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
-{
-    if (!db || sql.isEmpty())
-        return kParameterGroups;
-    auto statement = db->Prepare(sql);
-    if (!statement)
-        return kParameterGroups;
-    for (int i = 0; i < values.size(); ++i)
-        statement->BindType(i, SQLitePreparedStatement::Type::Integer);
-    auto rs = statement->SQLSelect(values);
-    if (!rs || rs->RecordCount() == 0)
-        return kParameterGroups;
-    int64_t n = 0;
-    for (; !rs->AfterLastRow(); rs->MoveNext())
-        n = std::max(n, rs->IdxField(1)->IntegerValue());
-    return std::min(n, kParameterGroups);
-}
-
-int64_t trackedGroupCount(const std::shared_ptr<SQLiteDatabase>& tracked, int64_t channel, int64_t fixture)
-{
-    if (!tracked)
-        return kParameterGroups;
-    if (channel > 0 && fixture > 0)
-        return groupCount(tracked,
-                          QStringLiteral("SELECT DISTINCT NumParameters FROM ChannelData WHERE Channel = ? AND Fixture = ?"),
-                          {QVariant::fromValue<qint64>(channel), QVariant::fromValue<qint64>(fixture)});
-    if (channel > 0 && fixture == 0)
-        return groupCount(tracked,
-                          QStringLiteral("SELECT DISTINCT NumParameters FROM ChannelData WHERE Channel = ? AND Fixture = 0"),
-                          {QVariant::fromValue<qint64>(channel)});
-    if (channel == 0 && fixture > 0)
-        return groupCount(tracked,
-                          QStringLiteral("SELECT DISTINCT NumParameters FROM ChannelData WHERE Channel = 0 AND Fixture = ?"),
-                          {QVariant::fromValue<qint64>(fixture)});
-    return kParameterGroups;
-}
 
 template <class T>
 std::shared_ptr<T> findSequence(const std::vector<std::shared_ptr<T>>& lists, const QString& sequenceID)
@@ -162,30 +75,19 @@ CTrackedCueDataController::~CTrackedCueDataController() = default;
 // Database
 // -------------------------------------------------------------------
 
+std::shared_ptr<SQLiteDatabase> CTrackedCueDataController::Database() const { return mData ? mData->Connection() : nullptr; }
+
 void CTrackedCueDataController::CreateDatabase()
 {
     CloseDatabase();
-    mDatabase = SQLiteDatabase::create();
-    if (!mDatabase->CreateDatabase()) {
-        Prompts::instance().MsgBox(QStringLiteral("Unable to connect to Tracked Cue Data database"));
-        return;
-    }
-    mDatabase->SQLExecute(QStringLiteral("PRAGMA synchronous = 0"));
-    mDatabase->SQLExecute(QStringLiteral("PRAGMA cache_size = 40000"));
-    if (!mDatabase->SQLExecute(createChannelDataSql()))
-        Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Database Error") + QLatin1Char('\n')
-                                   + mDatabase->ErrorMessage());
-    if (!mDatabase->SQLExecute(
-            QStringLiteral("CREATE INDEX TrackedData_Index ON ChannelData (Channel,Fixture,SequenceID,CueNumberAsNumeric)")))
-        Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
-                                   + mDatabase->ErrorMessage());
+    mData = CTrackedCueData::Create();
 }
 
 void CTrackedCueDataController::CloseDatabase()
 {
-    if (mDatabase)
-        mDatabase->Close();
-    mDatabase.reset();
+    if (mData)
+        mData->Close();
+    mData.reset();
 }
 
 // -------------------------------------------------------------------
@@ -252,27 +154,31 @@ void CTrackedCueDataController::BuildSequenceCueLists(const std::shared_ptr<SQLi
     std::vector<std::shared_ptr<CCueList>> cueLists;
     std::vector<std::shared_ptr<CTrackedCueList>> trackedLists;
     if (auto sequences = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT SequenceID FROM CueList"))) {
-        auto cues
-            = showDB->Prepare(QStringLiteral("SELECT CueNumberAsNumeric, Part FROM CueList WHERE SequenceID = ? ORDER BY rowID"));
-        if (!cues)
-            throw DatabaseException(showDB->ErrorMessage());
-        cues->BindType(0, SQLitePreparedStatement::Type::Text);
+        QHash<QString, size_t> bySequence;
         for (; !sequences->AfterLastRow(); sequences->MoveNext()) {
             const QString sequenceID = sequences->IdxField(1)->StringValue();
-            auto cueList = std::make_shared<CCueList>(sequenceID);
-            auto trackedList = std::make_shared<CTrackedCueList>(sequenceID);
-            if (auto rows = cues->SQLSelect({sequenceID})) {
-                for (; !rows->AfterLastRow(); rows->MoveNext()) {
-                    const double number = rows->IdxField(1)->DoubleValue();
-                    const int64_t part = rows->IdxField(2)->IntegerValue();
-                    cueList->CueNumberArray.push_back(number);
-                    cueList->CuePartArray.append(part > 0 ? QString::number(part) : QString());
-                    trackedList->AddCue(number, part);
-                }
-            }
-            cueLists.push_back(std::move(cueList));
-            trackedLists.push_back(std::move(trackedList));
+            bySequence.insert(sequenceID, cueLists.size());
+            cueLists.push_back(std::make_shared<CCueList>(sequenceID));
+            trackedLists.push_back(std::make_shared<CTrackedCueList>(sequenceID));
         }
+        // All sequences in one read, in the order the tracking pass reads
+        // cue data, so that every list ascends whatever order the rows were
+        // stored in.
+        const QString sql
+            = QStringLiteral("SELECT SequenceID, CueNumberAsNumeric, Part FROM CueList ORDER BY CueNumberAsNumeric, Part, rowID");
+        const bool ok = showDB->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+            const auto it = bySequence.constFind(row.Text(0));
+            if (it == bySequence.constEnd())
+                return true;
+            const double number = row.Double(1);
+            const int64_t part = row.Integer(2);
+            cueLists[it.value()]->CueNumberArray.push_back(number);
+            cueLists[it.value()]->CuePartArray.append(part > 0 ? QString::number(part) : QString());
+            trackedLists[it.value()]->AddCue(number, part);
+            return true;
+        });
+        if (!ok)
+            throw DatabaseException(showDB->ErrorMessage());
     }
     std::lock_guard lock(mCueListsMutex);
     mCueLists.swap(cueLists);
@@ -316,46 +222,31 @@ void CTrackedCueDataController::ClearSequenceCueLists()
 
 QString CTrackedCueDataController::ColumnsForTrackedChannelFixture(int64_t channel, int64_t fixture) const
 {
-    return trackedColumnList(trackedGroupCount(mDatabase, channel, fixture));
+    return mData ? mData->ColumnsForChannelFixture(channel, fixture) : CTrackedCueData::ColumnsForParameters(0);
 }
 
 int64_t CTrackedCueDataController::NumParametersForTrackedChannelFixture(int64_t channel, int64_t fixture) const
 {
-    return trackedGroupCount(mDatabase, channel, fixture);
+    return mData ? mData->NumParametersForChannelFixture(channel, fixture) : CTrackedCueData::kParameterGroups;
 }
 
 int64_t CTrackedCueDataController::MaxParametersForTrackedCueData() const
 {
-    if (!mDatabase)
-        return kParameterGroups;
-    return groupCount(mDatabase, QStringLiteral("SELECT DISTINCT NumParameters FROM ChannelData"), {});
+    return mData ? mData->MaxParameters() : CTrackedCueData::kParameterGroups;
 }
 
 QString CTrackedCueDataController::MaxParameterColumnsForTrackedCueData() const
 {
-    return trackedColumnList(MaxParametersForTrackedCueData());
+    return mData ? mData->MaxParameterColumns() : CTrackedCueData::ColumnsForParameters(0);
 }
 
 QString CTrackedCueDataController::ColumnsForTrackedParameters(int64_t count)
 {
-    return trackedColumnList(count == 0 ? kParameterGroups : std::min(count, kParameterGroups));
+    return CTrackedCueData::ColumnsForParameters(count);
 }
 
 QString CTrackedCueDataController::CueDataColumnsForChannelFixture(const std::shared_ptr<SQLiteDatabase>& showDB, int64_t channel,
                                                                    int64_t fixture)
 {
-    if (!showDB)
-        throw NilObjectException(QStringLiteral("CueDataColumnsForChannelFixture"));
-    int64_t groups = kParameterGroups;
-    if (channel > 0 && fixture > 0)
-        groups
-            = groupCount(showDB, QStringLiteral("SELECT DISTINCT NumParameters FROM CueData WHERE Channel = ? AND Fixture = ?"),
-                         {QVariant::fromValue<qint64>(channel), QVariant::fromValue<qint64>(fixture)});
-    else if (channel > 0 && fixture == 0)
-        groups = groupCount(showDB, QStringLiteral("SELECT DISTINCT NumParameters FROM CueData WHERE Channel = ?"),
-                            {QVariant::fromValue<qint64>(channel)});
-    else if (channel == 0 && fixture > 0)
-        groups = groupCount(showDB, QStringLiteral("SELECT DISTINCT NumParameters FROM CueData WHERE Fixture = ?"),
-                            {QVariant::fromValue<qint64>(fixture)});
-    return columnList(kCueDataHead, kCueDataGroup, groups);
+    return CTrackedCueData::CueDataColumnsForChannelFixture(showDB, channel, fixture);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CCueList;
+class CTrackedCueData;
 class CTrackedCueDataThread;
 class CTrackedCueList;
 class SQLiteDatabase;
@@ -35,7 +36,8 @@ public:
 
     // ---- Database ----
     // Null until the first CreateDatabase and after CloseDatabase.
-    std::shared_ptr<SQLiteDatabase> Database() const { return mDatabase; }
+    std::shared_ptr<CTrackedCueData> Data() const { return mData; }
+    std::shared_ptr<SQLiteDatabase> Database() const;
     // Closes the database held and makes a new, empty one in memory (table
     // ChannelData, index TrackedData_Index). A registered pass must have been
     // taken and stopped first.
@@ -92,7 +94,7 @@ public:
                                                    int64_t fixture);
 
 private:
-    std::shared_ptr<SQLiteDatabase> mDatabase;
+    std::shared_ptr<CTrackedCueData> mData;
     std::atomic<int64_t> mProgressPercent{0};
     mutable std::mutex mProgressMutex; // guards mProgressErrorMsg
     QString mProgressErrorMsg;

@@ -11,6 +11,7 @@
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "db/ShowDBQuery.h"
 #include "platform/OrvException.h"
+#include "platform/Prompts.h"
 #include "platform/RibbonCanvas.h"
 #include "platform/StatusBar.h"
 #include "platform/WorkerThread.h"
@@ -96,6 +97,9 @@ void windMain::StartTrackedCueDataThread(std::shared_ptr<WorkerThread> thread)
         auto pass = mTrackedCueDataController->TakePass();
         stopWorker(pass, kPassName);
     }
+    // What the pass before left is not this pass's to report.
+    mTrackedCueDataController->SetProgressPercent(0);
+    mTrackedCueDataController->SetProgressErrorMsg(QString());
     mTrackedCueDataController->RegisterPass(std::move(thread));
     DisableTrackedCueDataAffectedToolbarItems();
     mTrackedCueDataController->StartPass();
@@ -118,6 +122,9 @@ void windMain::CheckTrackedCueDataThread()
     StatusBar_SetProgressStatus(QString(), 0);
     EnableTrackedCueDataAffectedToolbarItems();
     RefreshMenus();
+    // However the pass ended, what went wrong is told once, now that it is over.
+    if (const QString message = TrackedCueDataProgressErrorMsg(); !message.isEmpty())
+        Prompts::instance().MsgBox(message);
 }
 
 // The ribbon setters read whether a build is registered, so disabling and

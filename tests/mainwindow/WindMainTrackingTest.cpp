@@ -149,7 +149,9 @@ TEST_F(Tracking, CreatedDatabaseHoldsTheTableIndexAndSettings)
     ASSERT_EQ(names.size(), 1012);
     EXPECT_EQ(names.mid(0, 12).join(QLatin1Char(',')), kTrackedHead);
     EXPECT_EQ(QLatin1Char(',') + names.mid(12, 10).join(QLatin1Char(',')), kTrackedGroup.arg(1));
-    EXPECT_EQ(QLatin1Char(',') + names.mid(1002, 10).join(QLatin1Char(',')), kTrackedGroup.arg(100));
+    // Every group, slot 41 included, declares its columns in the one order.
+    for (int k = 1; k <= 100; ++k)
+        EXPECT_EQ(QLatin1Char(',') + names.mid(12 + (k - 1) * 10, 10).join(QLatin1Char(',')), kTrackedGroup.arg(k)) << k;
     EXPECT_EQ(types.mid(0, 12), (QStringList{"integer", "integer", "integer", "varchar", "varchar", "double", "varchar",
                                              "varchar", "boolean", "integer", "integer", "double"}));
     EXPECT_EQ(types.mid(12, 10), (QStringList{"varchar", "varchar", "varchar", "varchar", "boolean", "varchar", "varchar",
@@ -157,6 +159,8 @@ TEST_F(Tracking, CreatedDatabaseHoldsTheTableIndexAndSettings)
 
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_info(TrackedData_Index)"), "name"),
               (QStringList{"Channel", "Fixture", "SequenceID", "CueNumberAsNumeric"}));
+    EXPECT_EQ(column(db, QStringLiteral("PRAGMA index_info(TrackedData_SequenceCue_Index)"), "name"),
+              (QStringList{"SequenceID", "CueNumberAsNumeric"}));
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA synchronous"), "synchronous"), QStringList{"0"});
     EXPECT_EQ(column(db, QStringLiteral("PRAGMA cache_size"), "cache_size"), QStringList{"40000"});
 }
@@ -474,6 +478,27 @@ TEST_F(Tracking, AFailedPassIsReleasedAndItsMessageKept)
     EXPECT_FALSE(window->timrTrackedCueData()->isActive());
     EXPECT_EQ(window->TrackedCueDataProgressErrorMsg(), QStringLiteral("CTrackedCueDataThread.ThreadRun"));
     EXPECT_TRUE(button("CueData")->Enabled);
+    // Told once, when the poll sees the pass over.
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("CTrackedCueDataThread.ThreadRun")});
+    QTest::qWait(300);
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+TEST_F(Tracking, AnInsertErrorIsShownOnceWhenTheBuildEnds)
+{
+    sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, CueNumberAsNumeric) VALUES ('1', '1', 1)"));
+    for (int c = 1; c <= 5; ++c)
+        sql(QStringLiteral("INSERT INTO CueData (Channel, SequenceID, CueNumber, CueNumberAsNumeric, NumParameters) "
+                           "VALUES (%1, '1', '1', 1, 0)")
+                .arg(c));
+    window->CreateTrackedCueDataDB();
+    tracked(QStringLiteral("CREATE TRIGGER Refuse BEFORE INSERT ON ChannelData WHEN NEW.Channel = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    window->BuildTrackedCueDataDB();
+    ASSERT_TRUE(waitForPassEnd());
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Tracked Cue Data Insert error.\nrefused")});
+    EXPECT_EQ(column(*window->mTrackedCueData(), QStringLiteral("SELECT Channel FROM ChannelData ORDER BY rowID"), "Channel"),
+              (QStringList{"1", "3", "4", "5"}));
 }
 
 // A pass held inside its cue list rebuild until it is asked to stop.

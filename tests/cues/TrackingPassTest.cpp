@@ -1,0 +1,314 @@
+#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataThread.h"
+#include "cues/tracking/CTrackedCueList.h"
+#include "cues/tracking/TrackingRules.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBSchema.h"
+#include "platform/DebugLog.h"
+#include "platform/WorkerThread.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace TrackingRules;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Carrying, one console at a time
+
+SlotInput slot(const char* name, const char* value, const char* preset, const char* presetID, const char* effect = "",
+               const char* effectID = "", const char* effectData = "")
+{
+    return {QString::fromLatin1(name),      QString::fromLatin1(value),  QString::fromLatin1(preset),
+            QString::fromLatin1(presetID),  QString::fromLatin1(effect), QString::fromLatin1(effectID),
+            QString::fromLatin1(effectData)};
+}
+
+// The row's slot and what the slot must become; an effect ID or name of
+// nullptr is not checked.
+struct CarryStep {
+    SlotInput row;
+    const char* preset;
+    const char* presetID;
+    bool tracked;
+    const char* effectID;
+    const char* name;
+};
+
+void runSteps(int64_t format, bool tracking, bool subs, const std::vector<CarryStep>& steps)
+{
+    SlotCarry carry;
+    int n = 0;
+    for (const CarryStep& step : steps) {
+        ++n;
+        const SlotOutput out = CarrySlot(format, tracking, subs, step.row, carry);
+        EXPECT_EQ(out.preset, QString::fromLatin1(step.preset)) << "row " << n;
+        EXPECT_EQ(out.presetID, QString::fromLatin1(step.presetID)) << "row " << n;
+        EXPECT_EQ(out.tracked, step.tracked) << "row " << n;
+        EXPECT_EQ(out.value, step.row.value) << "row " << n; // the value is never carried
+        if (step.effectID) {
+            EXPECT_EQ(out.effectID, QString::fromLatin1(step.effectID)) << "row " << n;
+        }
+        if (step.name) {
+            EXPECT_EQ(out.name, QString::fromLatin1(step.name)) << "row " << n;
+        }
+    }
+}
+
+TEST(TrackingCarry, GrandMA1CarriesThePresetUntilAnotherIsStored)
+{
+    runSteps(GrandMA1, true, false,
+             {
+                 {slot("Colour", "", "CP 3", "3"), "CP 3", "3", false, nullptr, nullptr},
+                 {slot("Colour", "x", "", ""), "CP 3", "3", true, nullptr, nullptr},
+                 {slot("Colour", "", "", "9"), "CP 3", "3", true, nullptr, nullptr}, // a preset ID alone is not stored
+                 {slot("Colour", "", "0", ""), "0", "", false, nullptr, nullptr},    // "0" is a stored preset
+                 {slot("Colour", "", "", ""), "0", "", true, nullptr, nullptr},
+             });
+    // A fresh carry (a new pair or sequence) starts empty, still tracked.
+    runSteps(GrandMA1, true, false, {{slot("Colour", "", "", ""), "", "", true, nullptr, nullptr}});
+}
+
+TEST(TrackingCarry, GrandMA2JudgesPresetAndEffectApart)
+{
+    runSteps(GrandMA2, true, false,
+             {
+                 {slot("Pan", "", "P 1", "1", "", "", ""), "P 1", "1", false, "", nullptr},
+                 // Effect without a preset: the preset is carried, the effect is its own.
+                 {slot("Pan", "", "", "", "Eff", "7", "data"), "P 1", "1", false, "7", nullptr},
+                 // A preset ID without a preset carries both preset columns (and the effect).
+                 {slot("Pan", "", "", "42", "", "", ""), "P 1", "1", true, "7", nullptr},
+                 // An effect name without an effect ID carries the effect.
+                 {slot("Pan", "", "P 2", "", "Other", "", ""), "P 2", "", false, "7", nullptr},
+                 {slot("Pan", "", "", "", "", "", ""), "P 2", "", true, "7", nullptr},
+             });
+}
+
+TEST(TrackingCarry, Vx76CarriesTheNameAndCueOnlyDataCarriesNothing)
+{
+    runSteps(Vx76, true, false,
+             {
+                 {slot("Own", "", "", ""), "", "", true, nullptr, ""}, // nothing carried yet: the name goes too
+                 {slot("Gobo", "", "G 1", "1"), "G 1", "1", false, nullptr, "Gobo"},
+                 {slot("Later", "", "", ""), "G 1", "1", true, nullptr, "Gobo"},
+             });
+    SlotCarry carry;
+    CarrySlot(Vx76, false, false, slot("Gobo", "", "G 1", "1"), carry);
+    const SlotOutput out = CarrySlot(Vx76, false, false, slot("Later", "5", "", ""), carry);
+    EXPECT_TRUE(out.preset.isEmpty());
+    EXPECT_FALSE(out.tracked);
+    EXPECT_TRUE(out.zeroDimmerLevel);
+    EXPECT_EQ(out.name, QStringLiteral("Gobo"));
+}
+
+TEST(TrackingCarry, EosSubsAreNeverTrackedButOtherFormatsTrackThem)
+{
+    runSteps(Eos, true, true,
+             {{slot("I", "", "P 1", "1"), "P 1", "1", false, nullptr, nullptr},
+              {slot("I", "", "", ""), "", "", false, nullptr, nullptr}});
+    runSteps(GrandMA1, true, true,
+             {{slot("I", "", "P 1", "1"), "P 1", "1", false, nullptr, nullptr},
+              {slot("I", "", "", ""), "P 1", "1", true, nullptr, nullptr}});
+}
+
+// ---------------------------------------------------------------------------
+// Flags
+
+struct FlagCase {
+    int64_t format;
+    int64_t slot, dimmer;
+    const char* preset;
+    const char* value;
+    const char* presetID;
+    int64_t flags;
+};
+
+TEST(TrackingFlags, EachConsoleHasItsAbsoluteTest)
+{
+    const FlagCase cases[] = {
+        {GrandMA1, 3, 3, "50%", "", "", 8},    {GrandMA1, 2, 3, "50%", "", "", 1},
+        {GrandMA1, 2, 3, "P 1", "50", "", 0},  {WholeHog2, 1, 0, "x%", "", "", 1},
+        {Eos, 1, 2, "P 1", "", "", 1},         {Eos, 2, 2, "P 1", "", "", 8},
+        {Eos, 1, 2, "P 1", "10", "", 0},       {Eos, 1, 2, "", "", "", 0},
+        {GrandMA2, 1, 0, "", "10", "", 1},     {GrandMA2, 1, 0, "", "10", "4", 0},
+        {GrandMA2, 1, 0, "P 1", "", "", 0},    {Vx76, 4, 4, "", "10", "", 8},
+        {Hog4, 1, 1, "50%", "10", "", 0},      {GrandMA3, 1, 1, "50%", "10", "", 0},
+        {GrandMA1, 101, -1, "50%", "", "", 1}, // a dimmer slot out of range never gives 8
+    };
+    for (const FlagCase& c : cases)
+        EXPECT_EQ(SlotFlags(c.format, c.slot, c.dimmer, QString::fromLatin1(c.preset), QString::fromLatin1(c.value),
+                            QString::fromLatin1(c.presetID)),
+                  c.flags)
+            << "format " << c.format << " slot " << c.slot << " preset " << c.preset << " value " << c.value;
+}
+
+TEST(TrackingParts, LeadingWholeNumber)
+{
+    const std::pair<const char*, int64_t> cases[] = {{"2", 2}, {"1.9", 1}, {"x", 0}, {"", 0}, {"12b", 12}};
+    for (const auto& [text, n] : cases)
+        EXPECT_EQ(PartNumber(QString::fromLatin1(text)), n) << text;
+}
+
+// ---------------------------------------------------------------------------
+// The pass over a show
+
+class TrackingPassShow : public ::testing::Test {
+protected:
+    std::shared_ptr<SQLiteDatabase> show = SQLiteDatabase::create();
+    CTrackedCueDataController controller;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(show->CreateDatabase());
+        ASSERT_TRUE(show->SQLExecute(ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QStringLiteral("CueData")))));
+        ASSERT_TRUE(show->SQLExecute(QStringLiteral(
+            "CREATE TABLE CueList (rowID integer PRIMARY KEY, SequenceID varchar, CueNumberAsNumeric double, Part varchar)")));
+        controller.CreateDatabase();
+    }
+    void sql(const QString& text) { ASSERT_TRUE(show->SQLExecute(text)) << text.toStdString(); }
+    void cueList(const QString& sequence, std::initializer_list<double> cues)
+    {
+        for (double c : cues)
+            sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumberAsNumeric, Part) VALUES ('%1', %2, '')")
+                    .arg(sequence)
+                    .arg(c));
+    }
+    // A cue row with slot 1 (and slot 2) given.
+    void row(const QString& channel, const QString& fixture, const QString& sequence, double cue, const QString& preset1 = {},
+             const QString& presetID1 = {}, const QString& value1 = {})
+    {
+        sql(QStringLiteral("INSERT INTO CueData (Channel, Fixture, SequenceID, CueNumber, CueNumberAsNumeric, Part, "
+                           "NumParameters, DimmerParameterNumber, DimmerLevelTracked, ParameterName1, ParameterPreset1, "
+                           "ParameterPresetID1, ParameterValue1, ParameterName2) "
+                           "VALUES (%1, %2, '%3', '%4', %4, '', 2, 2, 50, 'Colour', '%5', '%6', '%7', 'Dim')")
+                .arg(channel, fixture, sequence)
+                .arg(cue)
+                .arg(preset1, presetID1, value1));
+    }
+    std::shared_ptr<CTrackedCueDataThread> run(int64_t format, const QString& controlType = QStringLiteral("tracking"))
+    {
+        auto pass = controller.MakePass(show, format, controlType);
+        controller.RegisterPass(pass);
+        controller.StartPass();
+        for (int i = 0; i < 1000 && !controller.ReleaseEndedPass(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_FALSE(controller.IsPassRegistered());
+        return pass;
+    }
+    QStringList rows(const QString& select)
+    {
+        QStringList out;
+        auto rs = controller.Database()->SQLSelect(QStringLiteral("SELECT ") + select
+                                                   + QStringLiteral(" FROM ChannelData ORDER BY rowID"));
+        EXPECT_TRUE(rs) << controller.Database()->ErrorMessage().toStdString();
+        if (!rs)
+            return out;
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            QStringList fields;
+            for (int i = 1; i <= rs->ColumnCount(); ++i)
+                fields.append(rs->IdxField(i)->StringValue());
+            out.append(fields.join(QLatin1Char('|')));
+        }
+        return out;
+    }
+};
+
+TEST_F(TrackingPassShow, GrandMA1RowsCarryPresetsWithinPairAndSequence)
+{
+    cueList(QStringLiteral("1"), {1, 2, 3});
+    row("5", "NULL", "1", 1, "CP 3", "3");
+    row("5", "NULL", "1", 2);
+    row("5", "NULL", "1", 3, "", "", "50%");
+    row("6", "NULL", "1", 1);
+    DebugLog::Capture log;
+    auto pass = run(GrandMA1);
+    EXPECT_TRUE(pass->IsThreadFinished());
+    EXPECT_TRUE(controller.ProgressErrorMsg().isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("Channel,Fixture,CueNumber,ParameterPreset1,ParameterPresetID1,ParameterTracked1,"
+                                  "ParameterFlags1,ParameterName2,ParameterTracked2,ParameterEffect1 IS NULL,"
+                                  "ParameterTime1 IS NULL,TrackOnlyCue IS NULL,ParameterName3 IS NULL")),
+              (QStringList{"5|0|1|CP 3|3|0|0|Dim|1|1|1|1|1", "5|0|2|CP 3|3|1|0|Dim|1|1|1|1|1", "5|0|3|CP 3|3|1|0|Dim|1|1|1|1|1",
+                           "6|0|1|||1|0|Dim|1|1|1|1|1"}));
+    EXPECT_TRUE(log.contains(QStringLiteral("Channel/Fixture = 5/0")));
+    EXPECT_EQ(controller.Database()->TransactionDepth(), 0);
+    // The intensity went into the sequence's tracked list.
+    auto list = controller.GetSequenceTrackedCueList(QStringLiteral("1"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->CueArray.size(), 3u);
+    EXPECT_EQ(list->CueArray[2].GetLevel(5, 0), 50);
+}
+
+TEST_F(TrackingPassShow, EachSpellingOfAMissingNumberIsOnePairReadOnce)
+{
+    cueList(QStringLiteral("1"), {1, 2});
+    row("12", "NULL", "1", 1, "P 1", "1");
+    row("12", "0", "1", 2);
+    row("NULL", "12", "1", 1);
+    row("0", "12", "1", 2);
+    for (int64_t format : {int64_t(Eos), int64_t(GrandMA2)}) {
+        controller.CreateDatabase();
+        run(format);
+        EXPECT_EQ(rows(QStringLiteral("Channel,Fixture,CueNumber,ParameterPreset1,ParameterTracked1")),
+                  (QStringList{"12|0|1|P 1|0", "12|0|2|P 1|1", "0|12|1||1", "0|12|2||1"}))
+            << "format " << format;
+    }
+}
+
+TEST_F(TrackingPassShow, ARowOutsideTheCueListIsLoggedAndStillWritten)
+{
+    cueList(QStringLiteral("1"), {1});
+    row("5", "NULL", "9", 3);
+    DebugLog::Capture log;
+    run(GrandMA1);
+    EXPECT_TRUE(log.contains(QStringLiteral("Channel has data not in cue list. Chan:5 Seq:9 Cue:3")));
+    EXPECT_EQ(rows(QStringLiteral("Channel,SequenceID,CueNumber")), QStringList{"5|9|3"});
+}
+
+TEST_F(TrackingPassShow, AFailedInsertLosesOnlyItsRowAndIsToldOnceAtTheEnd)
+{
+    cueList(QStringLiteral("1"), {1});
+    for (int c = 1; c <= 5; ++c)
+        row(QString::number(c), QStringLiteral("NULL"), QStringLiteral("1"), 1);
+    ASSERT_TRUE(controller.Database()->SQLExecute(
+        QStringLiteral("CREATE TRIGGER Refuse BEFORE INSERT ON ChannelData WHEN NEW.Channel = 2 "
+                       "BEGIN SELECT RAISE(ABORT, 'channel 2 refused'); END")));
+    auto pass = run(Eos);
+    EXPECT_TRUE(pass->IsThreadFinished());
+    EXPECT_EQ(rows(QStringLiteral("Channel")), (QStringList{"1", "3", "4", "5"}));
+    EXPECT_EQ(controller.ProgressErrorMsg(), QStringLiteral("Tracked Cue Data Insert error.\nchannel 2 refused"));
+}
+
+TEST_F(TrackingPassShow, Vx76CueOnlyDataZeroesTheLevelOfARowMissingAPreset)
+{
+    cueList(QStringLiteral("1"), {1, 2});
+    row("5", "0", "1", 1, "G 1", "1");
+    row("5", "0", "1", 2);
+    run(Vx76, QStringLiteral("cue only"));
+    EXPECT_EQ(rows(QStringLiteral("CueNumber,DimmerLevelTracked,ParameterPreset1,ParameterTracked1,ParameterName1")),
+              (QStringList{"1|0|G 1|0|Colour", "2|0||0|Colour"})); // slot 2 stores no preset in either cue
+    // The level list still got each row's own level.
+    auto list = controller.GetSequenceTrackedCueList(QStringLiteral("1"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->CueArray[0].GetLevel(5, 0), 50);
+}
+
+TEST_F(TrackingPassShow, ACancelledPassLeavesNoRows)
+{
+    cueList(QStringLiteral("1"), {1});
+    row("5", "NULL", "1", 1);
+    auto pass = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    pass->Kill();
+    controller.RegisterPass(pass);
+    controller.StartPass();
+    ASSERT_TRUE(pass->Wait(5000));
+    EXPECT_EQ(pass->GetState(), WorkerThread::State::Cancelled);
+    EXPECT_FALSE(pass->IsThreadFinished());
+    EXPECT_TRUE(rows(QStringLiteral("Channel")).isEmpty());
+    EXPECT_EQ(controller.Database()->TransactionDepth(), 0);
+}
+
+} // namespace
