@@ -55,6 +55,11 @@ public:
     virtual QColor networkChangedMarkerColour() const { return QColor(0, 255, 255); }
     virtual QColor consoleChangedMarkerColour() const { return QColor(0, 255, 0); }
 
+    // The status bar's general and mode panes; a window without a status bar
+    // shows nothing.
+    virtual void StatusBar_SetGeneralStatus(const QString& text) { (void)text; }
+    virtual void StatusBar_SetModeStatus(const QString& text, bool blink) { (void)text, (void)blink; }
+
     // The current document window, or null when no show is open.
     static IDocumentWindow* Current();
     static void SetCurrent(IDocumentWindow* window);

@@ -417,12 +417,12 @@ public:
     void BuildTouchBar() {}
 
     // ---- Status bar ----
-    void StatusBar_SetGeneralStatus(const QString& text);
+    void StatusBar_SetGeneralStatus(const QString& text) override;
     void StatusBar_SetProgressStatus(const QString& text, int64_t percent);
     void StatusBar_SetCameraState(bool connected);
     void StatusBar_SetCameraStatusMessage(const QString& message);
     void StatusBar_SetConsoleStatus(const QString& text, bool blink = false);
-    void StatusBar_SetModeStatus(const QString& text, bool blink);
+    void StatusBar_SetModeStatus(const QString& text, bool blink) override;
     void Action_TimerStatusCheck();
     void StartStatusCheck();
     void StopStatusCheck();
