@@ -45,6 +45,14 @@ public:
         (void)system;
         return nullptr;
     }
+    // Whether a slot of the range is held by another patch point as well
+    // (patch point 0 main .. 4 supply); a window without occupancy says no.
+    virtual bool IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t system, int64_t universe, int64_t address,
+                                         int64_t count, int64_t patchPoint) const
+    {
+        (void)fixtureUUID, (void)system, (void)universe, (void)address, (void)count, (void)patchPoint;
+        return false;
+    }
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }
 

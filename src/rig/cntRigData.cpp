@@ -380,8 +380,6 @@ void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column) { (voi
 
 // ---- The list ----
 
-void cntRigData::UpdateFixtureList() {}
-
 void cntRigData::DisplayStatus()
 {
     mGeneralStatusText = mDMXOverlapCount == 0

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/IRigDataView.h"
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QStringList>
@@ -8,6 +9,8 @@
 #include <vector>
 
 class KEPopupMenu;
+class ListMarker;
+class RecordSet;
 class ListSheet;
 class QComboBox;
 class QGroupBox;
@@ -33,8 +36,32 @@ public:
     virtual bool Action_Key_Edit(const QString& key);
 
     // ---- The list ----
+    // Rebuilds the rows from the sorted and filtered query, keeping the
+    // scroll position; then the user headings, the status and the Edit group.
     void UpdateFixtureList() override;
+    // The Fixtures rows in the sort popup's order under the filter (the value
+    // always bound); none when the query fails, which is logged.
+    virtual std::shared_ptr<RecordSet> SortAndFilterFixtureList();
+    // Appends one row per record, tagged with its UUID; no records empties the grid.
+    virtual void PopulateFixtureList(RecordSet* rs);
+    void RefreshFixtureList() override;
+    virtual void RefreshFixtureGrid();
+    // Marks overlapping address cells of every row from the document's patch
+    // cache and occupancy, counts the overlapping points, shows the status.
+    void UpdateDMXAddressColumn() override;
     void DisplayStatus() override;
+    int64_t GetFixturesListRowForDB_UUID(const QString& uuid, ListRow*& row) override;
+    // The changed-field marker of a field, none when it is not marked, the
+    // changer is unknown or markers are switched off.
+    virtual std::shared_ptr<ListMarker> GetListFieldChangedMarker(const QString& field, const QString& changedFields);
+    // Whether a changed-field list ("Field:code,...") names the field (letter
+    // case ignored), and the code of who changed it (0 when it is not named).
+    static bool IsFieldChanged(const QString& changedFields, const QString& field);
+    static int64_t WhoChangedField(const QString& changedFields, const QString& field);
+    // The ORDER BY text of a sort popup item.
+    static QString SortOrder(const QString& item);
+    // The Fixtures column a filter may name, exactly spelt; empty for any other.
+    static QString FilterColumn(const QString& field);
     // The text the main window shows in its general status part for this view.
     virtual QString GetGeneralStatusText() { return mGeneralStatusText; }
     virtual bool DoesFixtureGridHaveFocus() const { return mGridRigDataHasFocus; }
@@ -159,6 +186,10 @@ private:
     void endClickPatch();
 
     std::vector<int64_t> mPositions; // one per column table row
+    // Filled with the rows: a hint for the UUID lookup (checked against the
+    // row's tag) and the profile each row's patch points are tested with.
+    QHash<QString, int64_t> mRowsByUUID;
+    QHash<QString, QString> mFixtureTypes;
     std::vector<int64_t> mWidths;
 
     QGroupBox* mGrpbSort = nullptr;

@@ -15,10 +15,13 @@
 
 namespace {
 
-// The view with its dispatchers recorded; actions still run.
+// The view with its dispatchers recorded; actions still run, rebuilds are
+// only counted (no show is open here).
 class RecordingRigView : public cntRigData {
 public:
     QStringList actions;
+    int rebuilds = 0;
+    void UpdateFixtureList() override { ++rebuilds; }
     void UserActionDispatch(const QString& action) override
     {
         actions << action;
@@ -124,8 +127,10 @@ TEST_F(RigControls, ReturnInTheFilterBoxAppliesItsText)
     view.combFilterItem()->setEditText(QStringLiteral("Truss 1"));
     EXPECT_FALSE(view.UserKeyActionDispatch(QStringLiteral("Filter Key"), QString(QChar(27))));
     EXPECT_TRUE(view.mFilterSelection.isEmpty());
+    EXPECT_EQ(view.rebuilds, 0);
     EXPECT_TRUE(view.UserKeyActionDispatch(QStringLiteral("Filter Key"), QString(QChar(13))));
     EXPECT_EQ(view.mFilterSelection, QStringLiteral("Truss 1"));
+    EXPECT_EQ(view.rebuilds, 1);
 }
 
 TEST_F(RigControls, SelectAllNeedsTheGridFocus)
