@@ -45,6 +45,14 @@ public:
         (void)system;
         return nullptr;
     }
+    // Whether a slot of the range is held by another patch point as well
+    // (patch point 0 main .. 4 supply); a window without occupancy says no.
+    virtual bool IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t system, int64_t universe, int64_t address,
+                                         int64_t count, int64_t patchPoint) const
+    {
+        (void)fixtureUUID, (void)system, (void)universe, (void)address, (void)count, (void)patchPoint;
+        return false;
+    }
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }
 
@@ -54,6 +62,11 @@ public:
     virtual QColor importChangedMarkerColour() const { return QColor(255, 0, 255); }
     virtual QColor networkChangedMarkerColour() const { return QColor(0, 255, 255); }
     virtual QColor consoleChangedMarkerColour() const { return QColor(0, 255, 0); }
+
+    // The status bar's general and mode panes; a window without a status bar
+    // shows nothing.
+    virtual void StatusBar_SetGeneralStatus(const QString& text) { (void)text; }
+    virtual void StatusBar_SetModeStatus(const QString& text, bool blink) { (void)text, (void)blink; }
 
     // The current document window, or null when no show is open.
     static IDocumentWindow* Current();

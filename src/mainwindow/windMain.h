@@ -417,12 +417,12 @@ public:
     void BuildTouchBar() {}
 
     // ---- Status bar ----
-    void StatusBar_SetGeneralStatus(const QString& text);
+    void StatusBar_SetGeneralStatus(const QString& text) override;
     void StatusBar_SetProgressStatus(const QString& text, int64_t percent);
     void StatusBar_SetCameraState(bool connected);
     void StatusBar_SetCameraStatusMessage(const QString& message);
     void StatusBar_SetConsoleStatus(const QString& text, bool blink = false);
-    void StatusBar_SetModeStatus(const QString& text, bool blink);
+    void StatusBar_SetModeStatus(const QString& text, bool blink) override;
     void Action_TimerStatusCheck();
     void StartStatusCheck();
     void StopStatusCheck();
@@ -548,7 +548,7 @@ public:
     // fixture and the patch-point code (0 main .. 4 supply) do not change the
     // answer; a universe of 0 or less, or a system without occupancy, is False.
     bool IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t system, int64_t universe, int64_t address, int64_t count,
-                                 int64_t patchPoint) const;
+                                 int64_t patchPoint) const override;
     IPatchSystem* GetPatchSystem(int64_t system) override;
     IPatchCache* GetPatchCache() override;
     // Adds the positions that fixtures name and the list lacks; unless

@@ -29,6 +29,10 @@ class FwListBox : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
+    // The framework key text of a key press ("" when it has none); text
+    // fields beside a list use the same mapping.
+    static QString KeyText(const QKeyEvent& event);
+
     enum CellTypes : int64_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3, TypeEditableTextArea = 4 };
     enum CheckedStates : int64_t { Unchecked = 0, Checked = 1, Indeterminate = 2 };
 
@@ -206,8 +210,6 @@ protected:
 
     // Left edge of a column from the left of column 0, in pixels.
     int64_t ColumnLeft(int64_t column) const;
-    // The framework key text of a key press ("" when it has none).
-    static QString KeyText(const QKeyEvent& event);
 
 private:
     struct LbCell {

@@ -1,46 +1,207 @@
 #pragma once
 
 #include "commands/IRigDataView.h"
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
-// The rig data view: the fixture list of the show (page 0 of the main window).
+class KEPopupMenu;
+class ListMarker;
+class RecordSet;
+class ListSheet;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// The rig data view: the fixture list of the show (page 0 of the main
+// window). It keeps a position and a width for each of the 59 columns of the
+// column table (RigDataColumn), builds the grid's columns from them and hands
+// every control event to its dispatchers as an action string. Main thread
+// only; a failure inside an action is raised again under the view's name.
 class cntRigData : public QWidget, public IRigDataView {
 public:
     explicit cntRigData(QWidget* parent = nullptr);
+
+    // ---- Dispatch ----
     void UserActionDispatch(const QString& action) override;
+    // True when the key was consumed.
+    virtual bool UserKeyActionDispatch(const QString& action, const QString& key);
+    // The view's own key event: Escape always ends click patching.
+    virtual bool Event_KeyDown(const QString& key);
+    virtual bool Action_Key_Filter(const QString& key);
+    virtual bool Action_Key_Edit(const QString& key);
+
+    // ---- The list ----
+    // Rebuilds the rows from the sorted and filtered query, keeping the
+    // scroll position; then the user headings, the status and the Edit group.
     void UpdateFixtureList() override;
+    // The Fixtures rows in the sort popup's order under the filter (the value
+    // always bound); none when the query fails, which is logged.
+    virtual std::shared_ptr<RecordSet> SortAndFilterFixtureList();
+    // Appends one row per record, tagged with its UUID; no records empties the grid.
+    virtual void PopulateFixtureList(RecordSet* rs);
+    void RefreshFixtureList() override;
+    virtual void RefreshFixtureGrid();
+    // Marks overlapping address cells of every row from the document's patch
+    // cache and occupancy, counts the overlapping points, shows the status.
+    void UpdateDMXAddressColumn() override;
+    void DisplayStatus() override;
+    int64_t GetFixturesListRowForDB_UUID(const QString& uuid, ListRow*& row) override;
+    // The changed-field marker of a field, none when it is not marked, the
+    // changer is unknown or markers are switched off.
+    virtual std::shared_ptr<ListMarker> GetListFieldChangedMarker(const QString& field, const QString& changedFields);
+    // Whether a changed-field list ("Field:code,...") names the field (letter
+    // case ignored), and the code of who changed it (0 when it is not named).
+    static bool IsFieldChanged(const QString& changedFields, const QString& field);
+    static int64_t WhoChangedField(const QString& changedFields, const QString& field);
+    // The ORDER BY text of a sort popup item.
+    static QString SortOrder(const QString& item);
+    // The Fixtures column a filter may name, exactly spelt; empty for any other.
+    static QString FilterColumn(const QString& field);
     // The text the main window shows in its general status part for this view.
-    virtual QString GetGeneralStatusText();
-    // Click patching assigns addresses by clicking fixtures.
-    virtual bool InClickPatch() const { return mInClickPatch; }
-    void SetInClickPatch(bool on) { mInClickPatch = on; }
-    virtual bool DoesFixtureGridHaveFocus() const;
+    virtual QString GetGeneralStatusText() { return mGeneralStatusText; }
+    virtual bool DoesFixtureGridHaveFocus() const { return mGridRigDataHasFocus; }
     // Forgets every fixture's record of changed fields (not undoable).
     virtual void ClearChangedFieldMarkers();
-
-    // The fixture list's shown columns as comma-separated column names.
-    virtual void SetCurrentColumnsFromString(const QString& columns);
-    virtual void SetDefaultColumns();
-    virtual QString GetListColumnsAsString() const;
-    // Rebuilds the list's columns from the column set; resetWidths puts every
-    // column back to its default width.
-    virtual void SetNumColumns(bool resetWidths);
-    // The fixture list's column widths text.
-    virtual QString ListColumnWidths() const { return mColumnWidths; }
-    virtual void SetListColumnWidths(const QString& widths) { mColumnWidths = widths; }
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
 
-    // The column set a new window shows.
+    // ---- Click patching ----
+    virtual bool InClickPatch() const { return mMouseMode == 1; }
+    void SetInClickPatch(bool on) { mMouseMode = on ? 1 : 0; }
+    // Shows the address (1 to 512) as the application's mouse cursor; any
+    // other address leaves the cursor alone.
+    virtual void SetPatchCursor(int64_t address);
+
+    // ---- Columns ----
+    // Reads a stored column list: every column hidden, then each recognised
+    // title takes the next position. Fields are not trimmed.
+    virtual void SetCurrentColumnsFromString(const QString& columns);
+    virtual void SetDefaultColumns();
+    // The grid's column tags in grid order, joined by ",".
+    virtual QString GetListColumnsAsString() const;
+    // Builds the grid's columns from the positions; resetWidths first writes
+    // every shown column's reset width into its width property.
+    virtual void SetNumColumns(bool resetWidths);
+    int64_t GetFixturesListColumnByName(const QString& heading) override;
+    // The grid's column widths text.
+    virtual QString ListColumnWidths() const;
+    virtual void SetListColumnWidths(const QString& widths);
+
+    // The position property MainColumn_<key> and the width property
+    // MainColumn_<key>_Width; an unknown key reads -1 and writes nothing.
+    int64_t MainColumn(const QString& key) const;
+    void SetMainColumn(const QString& key, int64_t position);
+    int64_t MainColumnWidth(const QString& key) const;
+    void SetMainColumnWidth(const QString& key, int64_t width);
+
+    // The default column titles in grid order.
     static QStringList DefaultColumns();
-    // Every fixture-list column with its default width, in column name order.
+    // Every column key with its initial width, in column table order.
     static const QList<QPair<QString, int>>& DefaultColumnWidths();
 
+    // ---- Controls ----
+    QGroupBox* grpbSort() const { return mGrpbSort; }
+    QComboBox* popmSort() const { return mPopmSort; }
+    QPushButton* bevlReSort() const { return mBevlReSort; }
+    QGroupBox* grpbFilter() const { return mGrpbFilter; }
+    QComboBox* popmFilterType() const { return mPopmFilterType; }
+    QComboBox* combFilterItem() const { return mCombFilterItem; }
+    QPushButton* bevlFilterClear() const { return mBevlFilterClear; }
+    QPushButton* bevlFilterApply() const { return mBevlFilterApply; }
+    QGroupBox* GroupBox1() const { return mGroupBox1; }
+    QLineEdit* editEditField() const { return mEditEditField; }
+    KEPopupMenu* popmEditPopup() const { return mPopmEditPopup; }
+    ListSheet* listFixture() const { return mListFixture; }
+
+    // ---- State the other windows read and write ----
+    QString mFilterField;
+    QString mFilterSelection;
+    int64_t mDMXOverlapCount = 0;
+    int64_t mMouseMode = 0;
+    int64_t mMousePatchAddress = 0;
+    int64_t mMousePatchUniverse = 0;
+    int64_t mMousePatchIncrement = 0;
+    QString mLastFixturePosition;
+    QString mLastFixtureManufacturer;
+    QString mLastFixtureFixtureType;
+    QString mLastFixtureDMXMode;
+    QString mLastFixtureFrontLens;
+    QString mLastFixtureInternalLens;
+    QString mLastFixtureLamp;
+    QString mLastFixtureOptionBay1;
+    QString mLastFixtureOptionBay2;
+    QString mLastFixtureSystem;
+    QString mSortString;
+    bool mGridRigDataHasFocus = false;
+    QString mGeneralStatusText;
+    bool mClickedInEditField = false;
+
+    // The sort and filter popups' items; the texts are keys of the queries.
+    static const QStringList& SortItems();
+    static const QStringList& FilterTypes();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The grid spans the view below the control strip.
+    void resizeEvent(QResizeEvent* event) override;
+
+    // Control events, each turned into an action string.
+    void popmSort_Change();
+    void popmFilterType_Change();
+    bool combFilterItem_KeyDown(const QString& key);
+    void combFilterItem_Change();
+    void bevlFilterClear_Action();
+    void bevlFilterApply_Action();
+    bool editEditField_KeyDown(const QString& key);
+    bool editEditField_MouseDown(int64_t x, int64_t y);
+    void popmEditPopup_UserChanged();
+    void listFixture_Open() {}
+    void listFixture_SelectionChanged();
+    void listFixture_MouseEnter();
+    void listFixture_MouseExit();
+    void listFixture_CellClick(int64_t row, int64_t column, int64_t x, int64_t y);
+    void listFixture_GotFocus() { mGridRigDataHasFocus = true; }
+    void listFixture_LostFocus() { mGridRigDataHasFocus = false; }
+
+    // Grid selection and editing entries that the actions reach.
+    void Action_SelectAll();
+    void Action_DeselectAll();
+    void Action_SelectFirstFixture();
+    void Action_SelectLastFixture();
+    void Action_SelectNextFixture();
+    void Action_SelectPreviousFixture();
+    void ListSelectionChange();
+    virtual void Action_CellClick_ClickPatch(int64_t row, int64_t column);
+
 private:
-    QStringList mColumns;
-    QString mColumnWidths;
-    bool mInClickPatch = false;
+    void createControls();
+    void dispatchAction(const QString& action);
+    // Ends click patching: mode 0, standard pointer, mode status emptied.
+    void endClickPatch();
+
+    std::vector<int64_t> mPositions; // one per column table row
+    // Filled with the rows: a hint for the UUID lookup (checked against the
+    // row's tag) and the profile each row's patch points are tested with.
+    QHash<QString, int64_t> mRowsByUUID;
+    QHash<QString, QString> mFixtureTypes;
+    std::vector<int64_t> mWidths;
+
+    QGroupBox* mGrpbSort = nullptr;
+    QComboBox* mPopmSort = nullptr;
+    QPushButton* mBevlReSort = nullptr;
+    QGroupBox* mGrpbFilter = nullptr;
+    QComboBox* mPopmFilterType = nullptr;
+    QComboBox* mCombFilterItem = nullptr;
+    QPushButton* mBevlFilterClear = nullptr;
+    QPushButton* mBevlFilterApply = nullptr;
+    QGroupBox* mGroupBox1 = nullptr;
+    QLineEdit* mEditEditField = nullptr;
+    KEPopupMenu* mPopmEditPopup = nullptr;
+    ListSheet* mListFixture = nullptr;
 };

@@ -237,6 +237,7 @@ TEST_F(Closing, AWorkerInsideOneLongStatementIsInterruptedOnceTheWaitRunsOut)
 TEST_F(Closing, CloseRecordsTheLayoutAndCanKeepTheWorkingCopy)
 {
     window->viewRigData()->SetCurrentColumnsFromString(QStringLiteral("Channel,Purpose"));
+    window->viewRigData()->SetNumColumns(false);
     window->viewRigData()->SetListColumnWidths(QStringLiteral("70,60"));
     window->mRemoveTempFile = false;
     EXPECT_TRUE(window->close());

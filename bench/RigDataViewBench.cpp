@@ -1,0 +1,100 @@
+// The rig data view on a show of 5,000 patched fixtures with all 59 columns
+// shown, offscreen: UpdateFixtureList (query, row fill, overlap marks; target
+// < 500 ms) and the address check over the filled grid.
+
+#include "commands/IDocumentWindow.h"
+#include "common/listsheet/ListSheet.h"
+#include "db/IShowDBProvider.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBTools.h"
+#include "db/ShowDBToolsSchema.h"
+#include "rig/RigDataColumn.h"
+#include "rig/cntRigData.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFixtures = 5000;
+
+struct BenchShow : IDocumentWindow, IShowDBProvider {
+    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
+    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
+    std::unique_ptr<cntRigData> view;
+
+    BenchShow()
+    {
+        ShowDBTools::SetShowDBProvider(this);
+        IDocumentWindow::SetCurrent(this);
+        ShowDBTools::CreateShowDatabaseFile();
+        db->BeginTransaction();
+        auto insert = db->Prepare(QStringLiteral(
+            "INSERT INTO Fixtures (UUID, Channel, Position, UnitNumber, FixtureType, DMXSystem, DMXUniverse, DMXAddress, "
+            "NumDMXChans, Purpose, ChangedFields, Mounting) VALUES (?, ?, ?, ?, ?, 1, ?, ?, 16, 'Wash', ?, 'Hanging')"));
+        for (int i = 0; i < kFixtures; ++i)
+            insert->SQLExecute({QStringLiteral("FIX%1").arg(i), qint64(i + 1), QStringLiteral("Truss %1").arg(i / 50),
+                                QString::number(i % 50 + 1), QStringLiteral("Spot"), qint64(i / 32 + 1),
+                                qint64((i % 32) * 16 + 1), i % 7 ? QString() : QStringLiteral("Channel:1")});
+        db->Commit();
+        view = std::make_unique<cntRigData>();
+        QStringList all;
+        for (const RigDataColumn& c : RigDataColumn::All())
+            all << c.title;
+        view->SetCurrentColumnsFromString(all.join(','));
+        view->SetNumColumns(false);
+    }
+    ~BenchShow() override
+    {
+        view.reset();
+        IDocumentWindow::SetCurrent(nullptr);
+        ShowDBTools::SetShowDBProvider(nullptr);
+    }
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
+    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
+    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
+    void SaveShowPreferences() override {}
+    IRigDataView* viewRigData() override { return view.get(); }
+    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
+};
+
+BenchShow& Show()
+{
+    static BenchShow show;
+    return show;
+}
+
+void BM_UpdateFixtureList(benchmark::State& state)
+{
+    BenchShow& show = Show();
+    for (auto _ : state) {
+        show.view->UpdateFixtureList();
+        benchmark::DoNotOptimize(show.view->listFixture()->Rows());
+    }
+    state.counters["rows"] = double(show.view->listFixture()->Rows());
+    state.counters["columns"] = double(show.view->listFixture()->Cols());
+}
+BENCHMARK(BM_UpdateFixtureList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_UpdateDMXAddressColumn(benchmark::State& state)
+{
+    BenchShow& show = Show();
+    show.view->UpdateFixtureList();
+    for (auto _ : state)
+        show.view->UpdateDMXAddressColumn();
+}
+BENCHMARK(BM_UpdateDMXAddressColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "commands/IDocumentWindow.h"
+#include "rig/cntRigData.h"
+
+#include <QStringList>
+#include <memory>
+
+// A document window around a real rig data view: it answers the view's
+// questions (user column names, status panes) and records what the view shows.
+struct RigViewWindow : IDocumentWindow {
+    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
+    std::unique_ptr<cntRigData> view = std::make_unique<cntRigData>();
+    QStringList generalStatus;
+    QStringList modeStatus;
+
+    RigViewWindow() { IDocumentWindow::SetCurrent(this); }
+    ~RigViewWindow() override { IDocumentWindow::SetCurrent(nullptr); }
+
+    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
+    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
+    void SaveShowPreferences() override {}
+    IRigDataView* viewRigData() override { return view.get(); }
+    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
+    void StatusBar_SetGeneralStatus(const QString& text) override { generalStatus << text; }
+    void StatusBar_SetModeStatus(const QString& text, bool) override { modeStatus << text; }
+};
