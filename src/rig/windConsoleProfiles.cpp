@@ -10,6 +10,8 @@
 #include "rig/windConsoleEdit.h"
 
 #include <QPointer>
+
+#include <algorithm>
 #include <QPushButton>
 
 namespace {
@@ -74,6 +76,28 @@ windConsoleProfiles::windConsoleProfiles() : QWidget(nullptr, Qt::Window)
     mListConsoles->Heading(0, QStringLiteral("Console"));
     mListConsoles->Heading(1, QStringLiteral("Manufacturer"));
     mListConsoles->setGeometry(20, 48, 360, 421);
+    connect(mListConsoles, &FwListBox::headerPressed, this, [this](qint64 column) {
+        mSortDescending = column == mSortColumn && !mSortDescending;
+        mSortColumn = column;
+        sortRows();
+    });
+}
+
+void windConsoleProfiles::sortRows()
+{
+    if (mSortColumn < 0)
+        return;
+    QList<QStringList> rows;
+    for (int64_t r = 0; r < mListConsoles->ListCount(); ++r)
+        rows << QStringList{mListConsoles->Cell(r, 0), mListConsoles->Cell(r, 1)};
+    const int c = int(mSortColumn);
+    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
+        const int order = a.value(c).compare(b.value(c), Qt::CaseInsensitive);
+        return mSortDescending ? order > 0 : order < 0;
+    });
+    mListConsoles->DeleteAllRows();
+    for (const QStringList& row : rows)
+        mListConsoles->AddRow(row);
 }
 
 void windConsoleProfiles::resizeEvent(QResizeEvent* event)
@@ -99,6 +123,7 @@ void windConsoleProfiles::PopulateListbox(RecordSet* rs)
     mListConsoles->DeleteAllRows();
     for (; rs && !rs->AfterLastRow(); rs->MoveNext())
         mListConsoles->AddRow({rs->FieldText(QStringLiteral("Name")), rs->FieldText(QStringLiteral("Manufacturer"))});
+    sortRows();
 }
 
 std::shared_ptr<RecordSet> windConsoleProfiles::selectedConsole() const

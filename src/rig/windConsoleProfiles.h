@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 class ListBoxAltRows;
@@ -38,5 +39,9 @@ private:
     // The Consoles row of the selected list row; none without a selection or a row.
     std::shared_ptr<RecordSet> selectedConsole() const;
 
+    // The list's heading sort, which a reload keeps: the column last clicked (-1: none).
+    void sortRows();
     ListBoxAltRows* mListConsoles = nullptr;
+    int64_t mSortColumn = -1;
+    bool mSortDescending = false;
 };

@@ -4,6 +4,7 @@
 #include "RigRecordRoundTrip.h"
 #include "db/ShowDBSchema.h"
 #include "platform/DebugLog.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,16 @@ TEST(CConsoleFixtureProfile, FieldOrderAndTableOrderAreBothKept)
                                     "PatchPointNameBeam",
                                     "PatchPointNameSupply",
                                     "UUID"}));
+    // The same columns, in the same order, as the version 13 show layout holds them.
+    const QStringList v13
+        = QString::fromUtf8(TestFiles::Bytes(QStringLiteral(ORVANE_TEST_DATA_DIR "/ShowSchemaV13.txt"))).split('\n');
+    const int start = v13.indexOf("table Console_FixtureProfiles");
+    ASSERT_GE(start, 0);
+    QStringList v13Columns;
+    for (int i = start + 1; i < v13.size() && !v13[i].trimmed().isEmpty(); ++i)
+        v13Columns << v13[i].section(' ', 0, 0);
+    EXPECT_EQ(v13Columns, columns);
+
     for (const auto& f : CConsoleFixtureProfile::Fields().Fields()) {
         ASSERT_TRUE(types.contains(f.name)) << f.name.toStdString();
         const QString want = f.kind == KE_FieldKind::String ? "varchar" : f.kind == KE_FieldKind::Boolean ? "boolean" : "integer";

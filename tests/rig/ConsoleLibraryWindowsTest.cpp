@@ -199,6 +199,52 @@ TEST_F(ConsoleLibraryWindows, TheLibraryListsConsolesAndDuplicatesOneWithItsPict
     EXPECT_TRUE(rs->Field("TimeStamp")->IsNull());
     EXPECT_TRUE(rs->Field("UUID")->IsNull());
     EXPECT_TRUE(prompts.shown().isEmpty());
+
+    // A second Duplicate gets a fresh name dialog; Cancel adds nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->listConsoles()->ListIndex(0);
+    QTimer::singleShot(0, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->findChild<QLineEdit*>("editName")->text(), "");
+        d->findChild<QPushButton*>("pushCancel")->click();
+    });
+    w->bevlDuplicate_Action();
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(ConsoleLibraryWindows, AHeadingSortLastsAcrossReloads)
+{
+    AddConsole("b desk");
+    AddConsole("A desk");
+    windConsoleProfiles* w = windConsoleProfiles::ImplicitInstance();
+    EXPECT_EQ(w->listConsoles()->Cell(0, 0), "b desk"); // table order until a heading is clicked
+    Q_EMIT w->listConsoles()->headerPressed(0);
+    EXPECT_EQ(w->listConsoles()->Cell(0, 0), "A desk");
+    AddConsole("C desk");
+    w->UpdateProfileList();
+    EXPECT_EQ(w->listConsoles()->Cell(2, 0), "C desk");
+    Q_EMIT w->listConsoles()->headerPressed(0);
+    EXPECT_EQ(w->listConsoles()->Cell(0, 0), "C desk");
+}
+
+TEST_F(ConsoleLibraryWindows, EscapeAndTheCloseBoxWriteNothingAndTheNextEditorIsFresh)
+{
+    for (int way = 0; way < 2; ++way) {
+        QPointer<windConsoleEdit> e = Editor();
+        e->AddConsole();
+        Find<QLineEdit>(e, "editName")->setText("Typed");
+        if (way == 0)
+            e->reject();
+        else
+            e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(e.isNull()) << way;
+        EXPECT_EQ(Count(), 0);
+        EXPECT_EQ(Find<QLineEdit>(Editor(), "editName")->text(), "") << way;
+        Editor()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ConsoleLibraryWindows, DeleteAsksWithTheNameAndOnlyDeleteRemovesTheRow)
