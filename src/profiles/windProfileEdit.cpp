@@ -6,6 +6,7 @@
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "profiles/ProfileWheelLoads.h"
 #include "profiles/dlogCopyProfileOptions.h"
 #include "profiles/dlogWheelLayout.h"
 #include "profiles/windDefaultWheelLoad.h"
@@ -662,11 +663,70 @@ void windProfileEdit::PrepareAddProfile()
     mFixtureProfile = std::make_unique<CFixtureProfile>(ProfileDBTools::ProfileDB(), QStringLiteral("FixtureProfiles"));
     BuildWheelLoadPopup();
     popmGoboLoad->setCurrentIndex(0);
+    numberListRows();
+}
+
+void windProfileEdit::numberListRows()
+{
     for (ListBoxAltRows* list : {listControlModes, listOpticalFrontLens, listOpticalInternalLens, listOpticalLamps}) {
         list->DeleteAllRows();
         for (int n = 1; n <= kListRows; ++n)
             list->AddRow({QString::number(n)});
     }
+}
+
+void windProfileEdit::PrepareEditProfile(std::unique_ptr<CFixtureProfile> profile)
+{
+    if (!profile)
+        throw NilObjectException(QStringLiteral("windProfileEdit.EditProfile"));
+    mFixtureProfile = std::move(profile);
+    isProfileEdit = true;
+    mOldProfileName = mFixtureProfile->Name;
+    mWheelLoadArray.clear();
+    for (const auto& load : ProfileWheelLoads::GetProfileWheelLoads(mFixtureProfile->Name))
+        mWheelLoadArray.append(*load);
+    editName->setText(mFixtureProfile->Name);
+    editManufacturer->setText(mFixtureProfile->Manufacturer);
+    numberListRows();
+    // All nine fields of all nine wheels, whether or not the profile has the wheel.
+    for (int kind = 1; kind <= kWheelKinds; ++kind)
+        for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel) {
+            const QString prefix = QString::fromLatin1(kKindNames[kind - 1]) + QLatin1Char('_');
+            const QString n = QString::number(wheel);
+            auto field = [&](const char* name) { return mFixtureProfile->GetFieldValue(prefix + QString::fromLatin1(name) + n); };
+            WheelLayout& l = Layout(kind, wheel);
+            l.Clockwise = field("ClockwiseWheel").toBool();
+            l.WheelToSide = field("WheelIsSideways").toBool();
+            l.OpenPosition = field("OpenPosition").toLongLong();
+            l.OpenPositionNumber = field("OpenPositionNumber").toLongLong();
+            l.CentreToPosition = field("CentreToPositionPixels").toLongLong();
+            l.Picture = FwPicture::fromBytes(field("WheelImage").toByteArray());
+            l.PositionMaskPicture = FwPicture::fromBytes(field("PositionMask").toByteArray());
+            l.PositionOffsets = field("PositionOffsetAngles").toString();
+            l.ViewNote = field("ViewNote").toString();
+        }
+    BuildWheelLoadPopup();
+    BuildBayPopup();
+    BuildProfileOptionsArray();
+    UpdateOptionsList();
+    pushDone->setText(QStringLiteral("Update"));
+}
+
+void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)
+{
+    PrepareEditProfile(std::move(profile));
+    exec();
+}
+
+void windProfileEdit::BuildProfileOptionsArray()
+{
+    mOptionArray = CProfileOption::ParseOptionsText(mFixtureProfile ? mFixtureProfile->Options_ProfileOptions : QString());
+}
+
+void windProfileEdit::SaveProfileOptionArray()
+{
+    if (mFixtureProfile)
+        mFixtureProfile->Options_ProfileOptions = CProfileOption::BuildOptionsText(mOptionArray);
 }
 
 void windProfileEdit::AddProfile()

@@ -2,6 +2,7 @@
 #include "db/RecordSet.h"
 #include "platform/OrvException.h"
 #include "profiles/dlogCopyProfileOptions.h"
+#include "records/ProfileCacheTools.h"
 #include "profiles/dlogWheelLayout.h"
 #include "profiles/windDefaultWheelLoad.h"
 #include "profiles/windMenuOption.h"
@@ -728,6 +729,51 @@ TEST_F(WheelPagesTest, LayoutDialogShowsTheWheelsLayoutAndWritesItBackOnlyOnDone
     EXPECT_EQ(editor->mColourWheel3ViewNote(), QStringLiteral("from the front"));
     EXPECT_EQ(editor->mColourWheel3Picture().bytes(), QByteArray("\xff\xd8 picture bytes", 17));
     EXPECT_FALSE(editor->mColourWheel2Clockwise());
+}
+
+TEST_F(WheelPagesTest, EditingAProfileCarriesItsLayoutsAndOptionsAndCancelLeavesTheLibraryRowAsItWas)
+{
+    CProfileOption option;
+    option.Option_Name = QStringLiteral("Fan Mode");
+    addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"),
+               {{QStringLiteral("Gobo_OpenPosition2"), qlonglong(2)},
+                {QStringLiteral("Gobo_ViewNote2"), QStringLiteral("from the lamp")},
+                {QStringLiteral("Gobo_ClockwiseWheel2"), true},
+                {QStringLiteral("Options_ProfileOptions"), option.Serialise() + "\r"}});
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("UPDATE FixtureProfiles SET Gobo_WheelImage2 = x'FFD8FFE000104A46' "
+                                              "WHERE Name = 'Spot 700'")));
+    auto snapshot = [this] {
+        QList<QVariant> values;
+        auto rs = db->SQLSelect(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = 'Spot 700'"));
+        EXPECT_TRUE(rs && rs->RecordCount() == 1);
+        for (int i = 1; rs && i <= rs->ColumnCount(); ++i)
+            values << rs->IdxField(i)->Value();
+        return values;
+    };
+    const QList<QVariant> before = snapshot();
+
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot 700")));
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(editor->isProfileEdit);
+    EXPECT_EQ(editor->editName->text(), QStringLiteral("Spot 700"));
+    EXPECT_EQ(editor->mGoboWheel2OpenPosition(), 2);
+    EXPECT_TRUE(editor->mGoboWheel2Clockwise());
+    EXPECT_EQ(editor->mGoboWheel2ViewNote(), QStringLiteral("from the lamp"));
+    EXPECT_EQ(editor->mGoboWheel2Picture().bytes(), QByteArray::fromHex("FFD8FFE000104A46"));
+    EXPECT_EQ(optionRows(), QStringList{"Fan Mode|Menu"});
+
+    editor->chbxHasWheel[0][1]->setChecked(true);
+    whenOpen<dlogWheelLayout>([](dlogWheelLayout* d) {
+        EXPECT_TRUE(d->radoRight->isChecked());
+        d->radoBottom->setChecked(true);
+        d->editViewNote->setText(QStringLiteral("changed"));
+        d->pushDone->click();
+    });
+    child<QPushButton>("bevlGoboLayoutWh2")->click();
+    EXPECT_EQ(editor->mGoboWheel2OpenPosition(), 4);
+    editor->pushCancel->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(snapshot(), before);
 }
 
 } // namespace
