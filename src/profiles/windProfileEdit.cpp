@@ -741,6 +741,24 @@ bool windProfileEdit::SaveProfile()
     return false;
 }
 
+void windProfileEdit::UpdateWheelLoads()
+{
+    auto count = [this](int k, int w) -> int64_t {
+        if (!chbxHasWheel[size_t(k)][size_t(w)]->isChecked())
+            return 0;
+        return std::max<int64_t>(0, fw::ValInt(editPositions[size_t(k)][size_t(w)]->text()));
+    };
+    for (CWheelLoad& load : mWheelLoadArray) {
+        int64_t* counts[kWheelKinds][kWheelsPerKind]
+            = {{&load.GoboLoad_Wh1_NumPositions, &load.GoboLoad_Wh2_NumPositions, &load.GoboLoad_Wh3_NumPositions},
+               {&load.ColourLoad_Wh1_NumPositions, &load.ColourLoad_Wh2_NumPositions, &load.ColourLoad_Wh3_NumPositions},
+               {&load.EffectLoad_Wh1_NumPositions, &load.EffectLoad_Wh2_NumPositions, &load.EffectLoad_Wh3_NumPositions}};
+        for (int k = 0; k < kWheelKinds; ++k)
+            for (int w = 0; w < kWheelsPerKind; ++w)
+                *counts[k][w] = count(k, w);
+    }
+}
+
 void windProfileEdit::UpdateOptionsList()
 {
     // Always from the array, also before the profile is named, so a row index

@@ -71,6 +71,9 @@ public:
     void PrepareEditProfile(std::unique_ptr<CFixtureProfile> profile);
 
     bool SaveProfile();
+    // Every load's nine position counts from the wheel pages: a wheel that is
+    // ticked counts its positions field's whole number when above 0, else 0.
+    void UpdateWheelLoads();
     void UpdateOptionsList();
     void BuildWheelLoadPopup();
     void BuildBayPopup();

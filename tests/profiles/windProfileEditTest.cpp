@@ -776,4 +776,78 @@ TEST_F(WheelPagesTest, EditingAProfileCarriesItsLayoutsAndOptionsAndCancelLeaves
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(WheelPagesTest, AnEditedProfileGoesBackToItsStoredDefaultLoadAfterTheLoadWindow)
+{
+    auto profile = std::make_unique<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    profile->Name = QStringLiteral("Spot 700");
+    profile->Wheel_DefaultLoad = QStringLiteral("ballet");
+    editor->PrepareEditProfile(std::move(profile));
+    setLoads({"Rock", "Ballet", "Ballet"});
+    editor->popmEffectLoad->setCurrentIndex(1);
+    whenOpen<windDefaultWheelLoad>([](windDefaultWheelLoad* w) {
+        w->listLoads->ListIndex(0);
+        w->pushCancel->click();
+    });
+    editor->popmGoboLoad->setCurrentIndex(4); // "Edit..."
+    EXPECT_EQ(loadRows(), (QList<int>{3, 3, 3}));
+}
+
+TEST_F(WheelPagesTest, WheelLoadsCountThePositionsOfTickedWheelsOnly)
+{
+    setLoads({"Rock", "Ballet"});
+    editor->chbxHasWheel[0][0]->setChecked(true);
+    editor->editPositions[0][0]->setText(QStringLiteral("9.8"));
+    editor->editPositions[0][1]->setText(QStringLiteral("12")); // wheel not ticked
+    editor->chbxHasWheel[1][2]->setChecked(true);
+    editor->editPositions[1][2]->setText(QStringLiteral("-3"));
+    editor->chbxHasWheel[2][1]->setChecked(true);
+    editor->editPositions[2][1]->setText(QStringLiteral("5"));
+    editor->UpdateWheelLoads();
+    for (const CWheelLoad& load : editor->mWheelLoadArray) {
+        EXPECT_EQ(load.GoboLoad_Wh1_NumPositions, 9);
+        EXPECT_EQ(load.GoboLoad_Wh2_NumPositions, 0);
+        EXPECT_EQ(load.ColourLoad_Wh3_NumPositions, 0);
+        EXPECT_EQ(load.EffectLoad_Wh2_NumPositions, 5);
+    }
+}
+
+struct BayItemsCase {
+    const char* name;
+    QStringList bay1; // default, A, B, C, D
+    QStringList bay2;
+    QStringList expected;
+};
+void PrintTo(const BayItemsCase& c, std::ostream* os) { *os << c.name; }
+
+class BayItemsTest : public WheelPagesTest, public ::testing::WithParamInterface<BayItemsCase> {};
+
+TEST_P(BayItemsTest, BayItemPopupsListTheModulesOfBothBays)
+{
+    const BayItemsCase c = GetParam();
+    for (int r = 0; r < 5; ++r) {
+        editor->cmboBay[0][size_t(r + 1)]->setCurrentText(c.bay1.value(r));
+        editor->cmboBay[1][size_t(r + 1)]->setCurrentText(c.bay2.value(r));
+    }
+    editor->BuildBayPopup();
+    for (QComboBox* popup : editor->popmGoboBayItem) {
+        EXPECT_EQ(popupItems(popup), c.expected);
+        EXPECT_EQ(popup->currentIndex(), -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bays, BayItemsTest,
+    ::testing::Values(BayItemsCase{"AllEmpty", {}, {}, {}},
+                      BayItemsCase{
+                          "BayOneOnly",
+                          {"Shutter module", "Iris module", "Fixed gobo module", "Rotating gobo module", "Blank module"},
+                          {},
+                          {"Shutter module", "Iris module", "Fixed gobo module", "Rotating gobo module", "Blank module"}},
+                      BayItemsCase{"TwiceInOneBay", {"Blank module", "", "Blank module"}, {}, {"Blank module", "Blank module"}},
+                      BayItemsCase{"BayTwoRepeatsBayOne",
+                                   {"Iris module", "", "Rotating gobo module"},
+                                   {"iris module", "Shutter module"},
+                                   {"Iris module", "Rotating gobo module", "Shutter module"}}),
+    [](const ::testing::TestParamInfo<BayItemsCase>& info) { return std::string(info.param.name); });
+
 } // namespace
