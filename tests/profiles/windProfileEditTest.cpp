@@ -1,5 +1,6 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
+#include "platform/EventGuard.h"
 #include "platform/OrvException.h"
 #include "profiles/dlogCopyProfileOptions.h"
 #include "records/ProfileCacheTools.h"
@@ -849,5 +850,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"iris module", "Shutter module"},
                                    {"Iris module", "Rotating gobo module", "Shutter module"}}),
     [](const ::testing::TestParamInfo<BayItemsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileEditorTest, AFailingHandlerReachesTheUnhandledExceptionHandling)
+{
+    QStringList reported;
+    EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&reported](const EventGuard::UnhandledError& e) {
+        reported << e.where + "|" + e.typeName;
+        return true;
+    });
+    windProfileEdit unprepared;
+    unprepared.bevlControl_EditParameters->click();
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(reported, QStringList{"windProfileEdit.bevlControl_EditParameters_Action|NilObjectException"});
+}
 
 } // namespace
