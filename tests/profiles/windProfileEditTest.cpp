@@ -587,6 +587,12 @@ TEST_F(WheelPagesTest, EditWithoutANameAsksForOneAndPutsAllPopupsOnNone)
     editor->popmColourLoad->setCurrentIndex(2);
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("You must name the fixture profile first.")});
     EXPECT_EQ(loadRows(), (QList<int>{0, 0, 0}));
+
+    // A load named like the command acts as the command; "None" is looked up as the last row of that text.
+    setLoads({"Edit...", "None"});
+    editor->popmEffectLoad->setCurrentIndex(1);
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(loadRows(), (QList<int>{2, 2, 2}));
 }
 
 struct WayOutCase {
