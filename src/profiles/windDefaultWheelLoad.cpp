@@ -62,13 +62,18 @@ void windDefaultWheelLoad::selectEditorRow()
         wanted = mEditor->mFixtureProfile->Wheel_DefaultLoad;
     else if (listLoads->ListIndex() >= 0)
         wanted = listLoads->Cell(listLoads->ListIndex(), 0);
-    int row = -1;
-    for (int i = 0; i < gobo->count(); ++i)
-        if (!wanted.isEmpty() && gobo->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0
-            && gobo->itemText(i).compare(QLatin1String("Edit..."), Qt::CaseInsensitive) != 0)
-            row = i;
+    // The last row of that text; a load named "Edit..." would open this window again.
+    auto lastRow = [gobo](const QString& text) {
+        int row = -1;
+        for (int i = 0; i < gobo->count(); ++i)
+            if (!text.isEmpty() && gobo->itemText(i).compare(text, Qt::CaseInsensitive) == 0
+                && gobo->itemText(i).compare(QLatin1String("Edit..."), Qt::CaseInsensitive) != 0)
+                row = i;
+        return row;
+    };
+    int row = lastRow(wanted);
     if (row < 0)
-        row = gobo->findText(QStringLiteral("None"), Qt::MatchFixedString);
+        row = lastRow(QStringLiteral("None"));
     // All three, not the gobo popup alone: when it already shows that row it
     // raises no change, and the popup that chose "Edit..." would stay there.
     for (QComboBox* popup : {mEditor->popmGoboLoad, mEditor->popmColourLoad, mEditor->popmEffectLoad})

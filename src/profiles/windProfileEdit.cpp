@@ -3,9 +3,11 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
+#include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "profiles/ProfileWheelLoads.h"
 #include "profiles/dlogCopyProfileOptions.h"
 #include "profiles/dlogWheelLayout.h"
 #include "profiles/windDefaultWheelLoad.h"
@@ -31,6 +33,20 @@
 QPointer<windProfileEdit> windProfileEdit::sOpen;
 
 namespace {
+
+// Every handler is an entry point from the event loop: a failure goes to the
+// program's unhandled-exception handling, never out through Qt.
+template <class F>
+auto guarded(const char* handler, F work)
+{
+    return EventGuard::Guarded(QStringLiteral("windProfileEdit.") + QString::fromLatin1(handler), std::move(work));
+}
+
+template <class F>
+void run(const char* handler, F work)
+{
+    EventGuard::Run(QStringLiteral("windProfileEdit.") + QString::fromLatin1(handler), work);
+}
 
 constexpr int kMaxDMXChannels = 512;
 // Kept as one text, as the size boxes have always been filled from it.
@@ -202,15 +218,16 @@ void windProfileEdit::CreateControls()
     TabPanel1->addTab(createWheelPage(kEffect), QStringLiteral("Effects"));
     TabPanel1->addTab(createBaysPage(), QStringLiteral("Bays/Slots"));
     TabPanel1->setCurrentIndex(0);
-    connect(TabPanel1, &QTabWidget::currentChanged, this, &windProfileEdit::TabPanel1_Change);
+    connect(TabPanel1, &QTabWidget::currentChanged, this,
+            guarded("TabPanel1_Change", [this](int page) { TabPanel1_Change(page); }));
 
     // In the layout Done is the right one; Event_Open moves it to the left.
     pushCancel = button(this, QStringLiteral("pushCancel"), QStringLiteral("Cancel"));
     pushCancel->setGeometry(541, 536, 80, 26);
     pushDone = button(this, QStringLiteral("pushDone"), QStringLiteral("Done"));
     pushDone->setGeometry(631, 536, 80, 26);
-    connect(pushDone, &QPushButton::clicked, this, &windProfileEdit::pushDone_Action);
-    connect(pushCancel, &QPushButton::clicked, this, &windProfileEdit::pushCancel_Action);
+    connect(pushDone, &QPushButton::clicked, this, guarded("pushDone_Action", [this] { pushDone_Action(); }));
+    connect(pushCancel, &QPushButton::clicked, this, guarded("pushCancel_Action", [this] { pushCancel_Action(); }));
 
     // The framework opens a control before its window; the lists set up their check-box column then.
     for (ListBoxAltRows* list : {listControlModes, listOpticalFrontLens, listOpticalInternalLens, listOpticalLamps, listOptions})
@@ -254,11 +271,14 @@ QWidget* windProfileEdit::createOptionsPage()
     bevlCopyFromProfile = button(page, QStringLiteral("bevlCopyFromProfile"), QStringLiteral("Copy From Profile"));
     grid->addWidget(bevlCopyFromProfile, 1, 2, Qt::AlignRight);
 
-    connect(bevlOptionAdd, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Add Option")); });
-    connect(bevlOptionEdit, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Edit Option")); });
-    connect(bevlOptionDelete, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Delete Option")); });
+    connect(bevlOptionAdd, &QPushButton::clicked, this,
+            guarded("bevlOptionAdd_Action", [this] { UserActionDispatch(QStringLiteral("Add Option")); }));
+    connect(bevlOptionEdit, &QPushButton::clicked, this,
+            guarded("bevlOptionEdit_Action", [this] { UserActionDispatch(QStringLiteral("Edit Option")); }));
+    connect(bevlOptionDelete, &QPushButton::clicked, this,
+            guarded("bevlOptionDelete_Action", [this] { UserActionDispatch(QStringLiteral("Delete Option")); }));
     connect(bevlCopyFromProfile, &QPushButton::clicked, this,
-            [this] { UserActionDispatch(QStringLiteral("Copy Options From Profile")); });
+            guarded("bevlCopyFromProfile_Action", [this] { UserActionDispatch(QStringLiteral("Copy Options From Profile")); }));
     listOptions->Open = [](ListBoxAltRows* l) {
         l->Heading(0, QStringLiteral("Option"));
         l->Heading(1, QStringLiteral("Type"));
@@ -310,7 +330,7 @@ QWidget* windProfileEdit::createBaysPage()
         }
         inner->setColumnStretch(1, 1);
         grid->addWidget(box, 0, b);
-        connect(chbxHasBay[b], &QCheckBox::toggled, this, [this, bay] { chbxHasBay_Action(bay); });
+        connect(chbxHasBay[b], &QCheckBox::toggled, this, guarded("chbxHasBay_Action", [this, bay] { chbxHasBay_Action(bay); }));
     }
     auto* frost = named(new QGroupBox(page), QStringLiteral("GroupBox16"));
     auto* row = new QHBoxLayout(frost);
@@ -327,7 +347,7 @@ QWidget* windProfileEdit::createBaysPage()
     row->addWidget(cmboFrostFilter, 1);
     grid->addWidget(frost, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);
-    connect(chbxHasFrost, &QCheckBox::toggled, this, &windProfileEdit::chbxHasFrost_Action);
+    connect(chbxHasFrost, &QCheckBox::toggled, this, guarded("chbxHasFrost_Action", [this] { chbxHasFrost_Action(); }));
     return page;
 }
 
@@ -381,7 +401,8 @@ QWidget* windProfileEdit::createElectricalPage()
     grid->addWidget(chbxDeriveLampPower, 4, 0, 1, 4);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(5, 1);
-    connect(chbxUseRepeaterPSU, &QCheckBox::toggled, this, &windProfileEdit::chbxUseRepeaterPSU_Action);
+    connect(chbxUseRepeaterPSU, &QCheckBox::toggled, this,
+            guarded("chbxUseRepeaterPSU_Action", [this] { chbxUseRepeaterPSU_Action(); }));
     return page;
 }
 
@@ -453,7 +474,7 @@ QWidget* windProfileEdit::createControlPage()
         QCheckBox* b = box;
         QLineEdit* f = field;
         QLabel* l = channels;
-        connect(box, &QCheckBox::toggled, this, [this, b, f, l] { externalChannels_Action(b, f, l); });
+        connect(box, &QCheckBox::toggled, this, guarded("ckbxExt_Action", [this, b, f, l] { externalChannels_Action(b, f, l); }));
     };
     externalRow(1, "ckbxExtDimmer", QStringLiteral("Has External Dimmer"), "editExternDimmerChans", "textExternDimmerChans",
                 ckbxExtDimmer, editExternDimmerChans, textExternDimmerChans);
@@ -463,13 +484,16 @@ QWidget* windProfileEdit::createControlPage()
                 ckbxExtBeam, editExternBeamChans, textExternBeamChans);
     grid->setColumnStretch(2, 1);
 
-    connect(bevlControl_EditParameters, &QPushButton::clicked, this,
-            [this] { UserActionDispatch(QStringLiteral("Edit Control Mode Parameters")); });
-    connect(popmAddressType, &QComboBox::currentIndexChanged, this, &windProfileEdit::popmAddressType_Change);
+    connect(bevlControl_EditParameters, &QPushButton::clicked, this, guarded("bevlControl_EditParameters_Action", [this] {
+                UserActionDispatch(QStringLiteral("Edit Control Mode Parameters"));
+            }));
+    connect(popmAddressType, &QComboBox::currentIndexChanged, this,
+            guarded("popmAddressType_Change", [this] { popmAddressType_Change(); }));
     listControlModes->Open = [this](ListBoxAltRows* l) { markList_Open(l); };
     listControlModes->CellClick
         = [this](ListBoxAltRows* l, int64_t r, int64_t c, int64_t, int64_t) { return markList_CellClick(l, r, c); };
-    listControlModes->DoubleClick = [this](ListBoxAltRows* l) { markList_DoubleClick(l); };
+    listControlModes->DoubleClick
+        = [this](ListBoxAltRows* l) { run("listControlModes_DoubleClick", [&] { markList_DoubleClick(l); }); };
     return page;
 }
 
@@ -489,7 +513,7 @@ QWidget* windProfileEdit::createOpticalPage()
         list->Open = [this](ListBoxAltRows* l) { markList_Open(l); };
         list->CellClick
             = [this](ListBoxAltRows* l, int64_t r, int64_t c, int64_t, int64_t) { return markList_CellClick(l, r, c); };
-        list->DoubleClick = [this](ListBoxAltRows* l) { markList_DoubleClick(l); };
+        list->DoubleClick = [this](ListBoxAltRows* l) { run("list_DoubleClick", [&] { markList_DoubleClick(l); }); };
         return list;
     };
     const QStringList lensHeadings{QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Std")};
@@ -582,7 +606,8 @@ QWidget* windProfileEdit::createWheelPage(int kind)
             grid->addWidget(bay, 0, 2, 1, 2);
             grid->addWidget(bayItem, 0, 4, 1, 2);
             grid->addWidget(pairBox, 0, 6, 2, 1);
-            connect(bay, &QCheckBox::toggled, this, [this, wheel] { chbxGoboIsBayItem_Action(wheel); });
+            connect(bay, &QCheckBox::toggled, this,
+                    guarded("chbxGoboIsBayItem_Action", [this, wheel] { chbxGoboIsBayItem_Action(wheel); }));
         } else if (kind == kColour) {
             QCheckBox* scroller
                 = checkBox(frame, QStringLiteral("chbxColourIsScroller%1").arg(wheel), QStringLiteral("Is a scroller"));
@@ -595,12 +620,15 @@ QWidget* windProfileEdit::createWheelPage(int kind)
             animation->setEnabled(false);
             chbxEffectIsAnimation[w] = animation;
             grid->addWidget(animation, 0, 2, 1, 2);
-            connect(animation, &QCheckBox::toggled, this, [this, wheel] { chbxEffectIsAnimation_Action(wheel); });
+            connect(animation, &QCheckBox::toggled, this,
+                    guarded("chbxEffectIsAnimation_Action", [this, wheel] { chbxEffectIsAnimation_Action(wheel); }));
         }
         grid->setColumnStretch(5, 1);
         column->addWidget(frame);
-        connect(has, &QCheckBox::toggled, this, [this, kind, wheel] { hasWheel_Action(kind, wheel); });
-        connect(layoutButton, &QPushButton::clicked, this, [this, kind, wheel] { bevlLayout_Action(kind, wheel); });
+        connect(has, &QCheckBox::toggled, this,
+                guarded("chbxHasWh_Action", [this, kind, wheel] { hasWheel_Action(kind, wheel); }));
+        connect(layoutButton, &QPushButton::clicked, this,
+                guarded("bevlLayoutWh_Action", [this, kind, wheel] { bevlLayout_Action(kind, wheel); }));
     }
 
     auto* bottom = new QHBoxLayout;
@@ -610,7 +638,7 @@ QWidget* windProfileEdit::createWheelPage(int kind)
     load->setMinimumWidth(200);
     bottom->addWidget(load);
     bottom->addStretch(1);
-    connect(load, &QComboBox::currentIndexChanged, this, [this, kind] { loadPopup_Change(kind); });
+    connect(load, &QComboBox::currentIndexChanged, this, guarded("popmLoad_Change", [this, kind] { loadPopup_Change(kind); }));
     if (kind == kGobo)
         popmGoboLoad = load;
     else if (kind == kColour)
@@ -622,7 +650,8 @@ QWidget* windProfileEdit::createWheelPage(int kind)
                                        QStringLiteral("Positions number from zero"));
         bottom->addWidget(fromZero);
         (kind == kGobo ? chbxGoboNumFromZero : chbxColourNumFromZero) = fromZero;
-        connect(fromZero, &QCheckBox::toggled, this, [this, fromZero] { numFromZero_Action(fromZero); });
+        connect(fromZero, &QCheckBox::toggled, this,
+                guarded("chbxNumFromZero_Action", [this, fromZero] { numFromZero_Action(fromZero); }));
     }
     column->addLayout(bottom);
     return page;
@@ -662,11 +691,70 @@ void windProfileEdit::PrepareAddProfile()
     mFixtureProfile = std::make_unique<CFixtureProfile>(ProfileDBTools::ProfileDB(), QStringLiteral("FixtureProfiles"));
     BuildWheelLoadPopup();
     popmGoboLoad->setCurrentIndex(0);
+    numberListRows();
+}
+
+void windProfileEdit::numberListRows()
+{
     for (ListBoxAltRows* list : {listControlModes, listOpticalFrontLens, listOpticalInternalLens, listOpticalLamps}) {
         list->DeleteAllRows();
         for (int n = 1; n <= kListRows; ++n)
             list->AddRow({QString::number(n)});
     }
+}
+
+void windProfileEdit::PrepareEditProfile(std::unique_ptr<CFixtureProfile> profile)
+{
+    if (!profile)
+        throw NilObjectException(QStringLiteral("windProfileEdit.EditProfile"));
+    mFixtureProfile = std::move(profile);
+    isProfileEdit = true;
+    mOldProfileName = mFixtureProfile->Name;
+    mWheelLoadArray.clear();
+    for (const auto& load : ProfileWheelLoads::GetProfileWheelLoads(mFixtureProfile->Name))
+        mWheelLoadArray.append(*load);
+    editName->setText(mFixtureProfile->Name);
+    editManufacturer->setText(mFixtureProfile->Manufacturer);
+    numberListRows();
+    // All nine fields of all nine wheels, whether or not the profile has the wheel.
+    for (int kind = 1; kind <= kWheelKinds; ++kind)
+        for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel) {
+            const QString prefix = QString::fromLatin1(kKindNames[kind - 1]) + QLatin1Char('_');
+            const QString n = QString::number(wheel);
+            auto field = [&](const char* name) { return mFixtureProfile->GetFieldValue(prefix + QString::fromLatin1(name) + n); };
+            WheelLayout& l = Layout(kind, wheel);
+            l.Clockwise = field("ClockwiseWheel").toBool();
+            l.WheelToSide = field("WheelIsSideways").toBool();
+            l.OpenPosition = field("OpenPosition").toLongLong();
+            l.OpenPositionNumber = field("OpenPositionNumber").toLongLong();
+            l.CentreToPosition = field("CentreToPositionPixels").toLongLong();
+            l.Picture = FwPicture::fromBytes(field("WheelImage").toByteArray());
+            l.PositionMaskPicture = FwPicture::fromBytes(field("PositionMask").toByteArray());
+            l.PositionOffsets = field("PositionOffsetAngles").toString();
+            l.ViewNote = field("ViewNote").toString();
+        }
+    BuildWheelLoadPopup();
+    BuildBayPopup();
+    BuildProfileOptionsArray();
+    UpdateOptionsList();
+    pushDone->setText(QStringLiteral("Update"));
+}
+
+void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)
+{
+    PrepareEditProfile(std::move(profile));
+    exec();
+}
+
+void windProfileEdit::BuildProfileOptionsArray()
+{
+    mOptionArray = CProfileOption::ParseOptionsText(mFixtureProfile ? mFixtureProfile->Options_ProfileOptions : QString());
+}
+
+void windProfileEdit::SaveProfileOptionArray()
+{
+    if (mFixtureProfile)
+        mFixtureProfile->Options_ProfileOptions = CProfileOption::BuildOptionsText(mOptionArray);
 }
 
 void windProfileEdit::AddProfile()
@@ -679,6 +767,24 @@ bool windProfileEdit::SaveProfile()
 {
     // Validation and storing come with the profile saving; until then Done refuses.
     return false;
+}
+
+void windProfileEdit::UpdateWheelLoads()
+{
+    auto count = [this](int k, int w) -> int64_t {
+        if (!chbxHasWheel[size_t(k)][size_t(w)]->isChecked())
+            return 0;
+        return std::max<int64_t>(0, fw::ValInt(editPositions[size_t(k)][size_t(w)]->text()));
+    };
+    for (CWheelLoad& load : mWheelLoadArray) {
+        int64_t* counts[kWheelKinds][kWheelsPerKind]
+            = {{&load.GoboLoad_Wh1_NumPositions, &load.GoboLoad_Wh2_NumPositions, &load.GoboLoad_Wh3_NumPositions},
+               {&load.ColourLoad_Wh1_NumPositions, &load.ColourLoad_Wh2_NumPositions, &load.ColourLoad_Wh3_NumPositions},
+               {&load.EffectLoad_Wh1_NumPositions, &load.EffectLoad_Wh2_NumPositions, &load.EffectLoad_Wh3_NumPositions}};
+        for (int k = 0; k < kWheelKinds; ++k)
+            for (int w = 0; w < kWheelsPerKind; ++w)
+                *counts[k][w] = count(k, w);
+    }
 }
 
 void windProfileEdit::UpdateOptionsList()

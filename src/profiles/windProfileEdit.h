@@ -64,8 +64,16 @@ public:
     // A new profile: prepares the window and shows it modally.
     void AddProfile();
     void PrepareAddProfile();
+    // An existing profile: takes the record, loads what the editor keeps of it
+    // and shows the window modally. Filling every page's controls from the
+    // record comes with the profile loading.
+    void EditProfile(std::unique_ptr<CFixtureProfile> profile);
+    void PrepareEditProfile(std::unique_ptr<CFixtureProfile> profile);
 
     bool SaveProfile();
+    // Every load's nine position counts from the wheel pages: a wheel that is
+    // ticked counts its positions field's whole number when above 0, else 0.
+    void UpdateWheelLoads();
     void UpdateOptionsList();
     void BuildWheelLoadPopup();
     void BuildBayPopup();
@@ -211,6 +219,9 @@ private:
     QWidget* createBaysPage();
     void Event_Open();
 
+    void BuildProfileOptionsArray();
+    void SaveProfileOptionArray();
+    void numberListRows();
     void Action_EditControlModeParameters();
     void Action_EditOption();
     void Action_AddOption();

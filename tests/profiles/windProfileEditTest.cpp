@@ -1,7 +1,9 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
+#include "platform/EventGuard.h"
 #include "platform/OrvException.h"
 #include "profiles/dlogCopyProfileOptions.h"
+#include "records/ProfileCacheTools.h"
 #include "profiles/dlogWheelLayout.h"
 #include "profiles/windDefaultWheelLoad.h"
 #include "profiles/windMenuOption.h"
@@ -585,6 +587,12 @@ TEST_F(WheelPagesTest, EditWithoutANameAsksForOneAndPutsAllPopupsOnNone)
     editor->popmColourLoad->setCurrentIndex(2);
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("You must name the fixture profile first.")});
     EXPECT_EQ(loadRows(), (QList<int>{0, 0, 0}));
+
+    // A load named like the command acts as the command; "None" is looked up as the last row of that text.
+    setLoads({"Edit...", "None"});
+    editor->popmEffectLoad->setCurrentIndex(1);
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(loadRows(), (QList<int>{2, 2, 2}));
 }
 
 struct WayOutCase {
@@ -728,6 +736,138 @@ TEST_F(WheelPagesTest, LayoutDialogShowsTheWheelsLayoutAndWritesItBackOnlyOnDone
     EXPECT_EQ(editor->mColourWheel3ViewNote(), QStringLiteral("from the front"));
     EXPECT_EQ(editor->mColourWheel3Picture().bytes(), QByteArray("\xff\xd8 picture bytes", 17));
     EXPECT_FALSE(editor->mColourWheel2Clockwise());
+}
+
+TEST_F(WheelPagesTest, EditingAProfileCarriesItsLayoutsAndOptionsAndCancelLeavesTheLibraryRowAsItWas)
+{
+    CProfileOption option;
+    option.Option_Name = QStringLiteral("Fan Mode");
+    addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"),
+               {{QStringLiteral("Gobo_OpenPosition2"), qlonglong(2)},
+                {QStringLiteral("Gobo_ViewNote2"), QStringLiteral("from the lamp")},
+                {QStringLiteral("Gobo_ClockwiseWheel2"), true},
+                {QStringLiteral("Options_ProfileOptions"), option.Serialise() + "\r"}});
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("UPDATE FixtureProfiles SET Gobo_WheelImage2 = x'FFD8FFE000104A46' "
+                                              "WHERE Name = 'Spot 700'")));
+    auto snapshot = [this] {
+        QList<QVariant> values;
+        auto rs = db->SQLSelect(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = 'Spot 700'"));
+        EXPECT_TRUE(rs && rs->RecordCount() == 1);
+        for (int i = 1; rs && i <= rs->ColumnCount(); ++i)
+            values << rs->IdxField(i)->Value();
+        return values;
+    };
+    const QList<QVariant> before = snapshot();
+
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot 700")));
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(editor->isProfileEdit);
+    EXPECT_EQ(editor->editName->text(), QStringLiteral("Spot 700"));
+    EXPECT_EQ(editor->mGoboWheel2OpenPosition(), 2);
+    EXPECT_TRUE(editor->mGoboWheel2Clockwise());
+    EXPECT_EQ(editor->mGoboWheel2ViewNote(), QStringLiteral("from the lamp"));
+    EXPECT_EQ(editor->mGoboWheel2Picture().bytes(), QByteArray::fromHex("FFD8FFE000104A46"));
+    EXPECT_EQ(optionRows(), QStringList{"Fan Mode|Menu"});
+
+    editor->chbxHasWheel[0][1]->setChecked(true);
+    whenOpen<dlogWheelLayout>([](dlogWheelLayout* d) {
+        EXPECT_TRUE(d->radoRight->isChecked());
+        d->radoBottom->setChecked(true);
+        d->editViewNote->setText(QStringLiteral("changed"));
+        d->pushDone->click();
+    });
+    child<QPushButton>("bevlGoboLayoutWh2")->click();
+    EXPECT_EQ(editor->mGoboWheel2OpenPosition(), 4);
+    editor->pushCancel->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(WheelPagesTest, AnEditedProfileGoesBackToItsStoredDefaultLoadAfterTheLoadWindow)
+{
+    auto profile = std::make_unique<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    profile->Name = QStringLiteral("Spot 700");
+    profile->Wheel_DefaultLoad = QStringLiteral("ballet");
+    editor->PrepareEditProfile(std::move(profile));
+    setLoads({"Rock", "Ballet", "Ballet"});
+    editor->popmEffectLoad->setCurrentIndex(1);
+    whenOpen<windDefaultWheelLoad>([](windDefaultWheelLoad* w) {
+        w->listLoads->ListIndex(0);
+        w->pushCancel->click();
+    });
+    editor->popmGoboLoad->setCurrentIndex(4); // "Edit..."
+    EXPECT_EQ(loadRows(), (QList<int>{3, 3, 3}));
+}
+
+TEST_F(WheelPagesTest, WheelLoadsCountThePositionsOfTickedWheelsOnly)
+{
+    setLoads({"Rock", "Ballet"});
+    editor->chbxHasWheel[0][0]->setChecked(true);
+    editor->editPositions[0][0]->setText(QStringLiteral("9.8"));
+    editor->editPositions[0][1]->setText(QStringLiteral("12")); // wheel not ticked
+    editor->chbxHasWheel[1][2]->setChecked(true);
+    editor->editPositions[1][2]->setText(QStringLiteral("-3"));
+    editor->chbxHasWheel[2][1]->setChecked(true);
+    editor->editPositions[2][1]->setText(QStringLiteral("5"));
+    editor->UpdateWheelLoads();
+    for (const CWheelLoad& load : editor->mWheelLoadArray) {
+        EXPECT_EQ(load.GoboLoad_Wh1_NumPositions, 9);
+        EXPECT_EQ(load.GoboLoad_Wh2_NumPositions, 0);
+        EXPECT_EQ(load.ColourLoad_Wh3_NumPositions, 0);
+        EXPECT_EQ(load.EffectLoad_Wh2_NumPositions, 5);
+    }
+}
+
+struct BayItemsCase {
+    const char* name;
+    QStringList bay1; // default, A, B, C, D
+    QStringList bay2;
+    QStringList expected;
+};
+void PrintTo(const BayItemsCase& c, std::ostream* os) { *os << c.name; }
+
+class BayItemsTest : public WheelPagesTest, public ::testing::WithParamInterface<BayItemsCase> {};
+
+TEST_P(BayItemsTest, BayItemPopupsListTheModulesOfBothBays)
+{
+    const BayItemsCase c = GetParam();
+    for (int r = 0; r < 5; ++r) {
+        editor->cmboBay[0][size_t(r + 1)]->setCurrentText(c.bay1.value(r));
+        editor->cmboBay[1][size_t(r + 1)]->setCurrentText(c.bay2.value(r));
+    }
+    editor->BuildBayPopup();
+    for (QComboBox* popup : editor->popmGoboBayItem) {
+        EXPECT_EQ(popupItems(popup), c.expected);
+        EXPECT_EQ(popup->currentIndex(), -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bays, BayItemsTest,
+    ::testing::Values(BayItemsCase{"AllEmpty", {}, {}, {}},
+                      BayItemsCase{
+                          "BayOneOnly",
+                          {"Shutter module", "Iris module", "Fixed gobo module", "Rotating gobo module", "Blank module"},
+                          {},
+                          {"Shutter module", "Iris module", "Fixed gobo module", "Rotating gobo module", "Blank module"}},
+                      BayItemsCase{"TwiceInOneBay", {"Blank module", "", "Blank module"}, {}, {"Blank module", "Blank module"}},
+                      BayItemsCase{"BayTwoRepeatsBayOne",
+                                   {"Iris module", "", "Rotating gobo module"},
+                                   {"iris module", "Shutter module"},
+                                   {"Iris module", "Rotating gobo module", "Shutter module"}}),
+    [](const ::testing::TestParamInfo<BayItemsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileEditorTest, AFailingHandlerReachesTheUnhandledExceptionHandling)
+{
+    QStringList reported;
+    EventGuard::Handler previous = EventGuard::SetUnhandledExceptionHandler([&reported](const EventGuard::UnhandledError& e) {
+        reported << e.where + "|" + e.typeName;
+        return true;
+    });
+    windProfileEdit unprepared;
+    unprepared.bevlControl_EditParameters->click();
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(reported, QStringList{"windProfileEdit.bevlControl_EditParameters_Action|NilObjectException"});
 }
 
 } // namespace
