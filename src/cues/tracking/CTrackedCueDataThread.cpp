@@ -3,6 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/ITrackedCueDataDocument.h"
+#include "cues/tracking/ProgressReport.h"
 #include "cues/tracking/TrackingRules.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -58,12 +59,18 @@ void CTrackedCueDataThread::SetProgressMaximum(int64_t maximum)
 {
     mProgressMaximum.store(maximum);
     WorkerThread::SetProgressValue(0, maximum);
+    if (mProgressDialog)
+        mProgressDialog->SetProgressMaximum(maximum);
 }
 
 void CTrackedCueDataThread::SetProgressValue(int64_t value)
 {
     const int64_t maximum = mProgressMaximum.load();
     WorkerThread::SetProgressValue(value, maximum);
+    if (mProgressDialog) {
+        mProgressDialog->SetProgressValue(value);
+        return;
+    }
     if (!mProgressDocument)
         return;
     const int64_t percent = maximum == 0 ? 0 : int64_t(double(value) / double(maximum) * 100.0);
@@ -72,6 +79,10 @@ void CTrackedCueDataThread::SetProgressValue(int64_t value)
 
 void CTrackedCueDataThread::SetDatabaseError(const QString& message)
 {
+    if (mProgressDialog) {
+        mProgressDialog->SetDatabaseError(message);
+        return;
+    }
     if (mProgressDocument)
         mProgressDocument->SetTrackedCueDataProgressErrorMsg(message);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ITrackedCueDataDocument;
+class ProgressReport;
 class SQLiteDatabase;
 
 // One tracking pass over the show's imported cue data into the window's
@@ -30,6 +31,10 @@ public:
     // Asks the pass to stop at its next channel and fixture pair.
     void Kill() { Cancel(); }
 
+    // Sends the reports to a progress dialog instead of the window; set before
+    // the pass starts.
+    void SetProgressDialog(std::shared_ptr<ProgressReport> dialog) { mProgressDialog = std::move(dialog); }
+
     void SetProgressMaximum(int64_t maximum);
     // Hands the window value / maximum as a whole percentage (truncated; 0
     // while the maximum is 0).
@@ -46,6 +51,7 @@ private:
     void ThreadRun();
 
     std::shared_ptr<ITrackedCueDataDocument> mProgressDocument;
+    std::shared_ptr<ProgressReport> mProgressDialog;
     std::shared_ptr<SQLiteDatabase> mShowDB;
     std::shared_ptr<SQLiteDatabase> mTrackedCueData;
     int64_t mConsoleDataFormat = 0;
