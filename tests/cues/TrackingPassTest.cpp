@@ -312,3 +312,35 @@ TEST_F(TrackingPassShow, ACancelledPassLeavesNoRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrackingPassShow, TheListsAPassFillsAreAdoptedOnlyOnceItHasFinished)
+{
+    cueList(QStringLiteral("1"), {1, 2});
+    row("5", "NULL", "1", 1);
+    auto pass = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    controller.RegisterPass(pass);
+    controller.StartPass();
+    ASSERT_TRUE(pass->Wait(5000));
+    EXPECT_TRUE(controller.TrackedCueLists().empty()); // still the window's old (no) lists
+    ASSERT_TRUE(controller.ReleaseEndedPass());
+    ASSERT_EQ(controller.TrackedCueLists().size(), 1u);
+    EXPECT_EQ(controller.TrackedCueLists()[0]->CueArray[1].GetLevel(5, 0), 50);
+    EXPECT_EQ(controller.CueLists().size(), 1u);
+
+    // A pass stopped early leaves the lists there were.
+    auto stopped = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    stopped->Kill();
+    controller.RegisterPass(stopped);
+    controller.StartPass();
+    ASSERT_TRUE(stopped->Wait(5000));
+    EXPECT_FALSE(stopped->IsThreadFinished());
+    const auto before = controller.TrackedCueLists();
+    ASSERT_TRUE(controller.ReleaseEndedPass());
+    EXPECT_EQ(controller.TrackedCueLists(), before);
+    ASSERT_EQ(controller.TrackedCueLists().size(), 1u);
+    EXPECT_EQ(controller.TrackedCueLists()[0]->CueArray[1].GetLevel(5, 0), 50);
+}
+
+} // namespace

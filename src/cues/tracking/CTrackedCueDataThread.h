@@ -41,6 +41,7 @@ public:
     void SetProgressValue(int64_t value);
     void SetDatabaseError(const QString& message);
     int64_t ProgressMaximum() const { return mProgressMaximum.load(); }
+    const std::shared_ptr<ITrackedCueDataDocument>& Document() const { return mProgressDocument; }
 
 protected:
     void Run() override;
