@@ -220,6 +220,8 @@ void CTrackedCueDataThread::ThreadRun()
             QHash<int64_t, SQLitePreparedStatementPtr> inserts;
             std::vector<SlotOutput> outputs(size_t(kSlots) + 1);
             std::vector<int64_t> flags(size_t(kSlots) + 1);
+            // The lists whose levels wait for the end of the pair.
+            QHash<CTrackedCueList*, std::shared_ptr<CTrackedCueList>> touched;
 
             for (size_t i = 0; i < pairs.size(); ++i) {
                 Checkpoint();
@@ -247,10 +249,12 @@ void CTrackedCueDataThread::ThreadRun()
                     const int64_t dimmerSlot = row.Integer(at->dimmerParameterNumber);
 
                     if (auto list = mProgressDocument->GetSequenceTrackedCueListArray(sequenceID)) {
-                        if (tracking)
-                            list->TrackLevel(channel, fixture, cueNumber, PartNumber(part), level);
-                        else
+                        if (tracking) {
+                            list->TrackLevelInPass(channel, fixture, cueNumber, level);
+                            touched.insert(list.get(), list);
+                        } else {
                             list->SetLevel(channel, fixture, cueNumber, PartNumber(part), level);
+                        }
                     } else {
                         log(QStringLiteral("Channel has data not in cue list. Chan:") + QString::number(row.Integer(at->channel))
                             + QStringLiteral(" Seq:") + sequenceID + QStringLiteral(" Cue:") + row.Text(at->cueNumber));
@@ -310,6 +314,9 @@ void CTrackedCueDataThread::ThreadRun()
                     }
                     return true;
                 });
+                for (const auto& list : std::as_const(touched))
+                    list->EndPair();
+                touched.clear();
                 if (!walked)
                     log(ShowDBQuery::SelectErrorLine(*mShowDB, sql));
             }
