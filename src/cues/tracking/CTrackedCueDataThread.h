@@ -12,10 +12,14 @@ class ProgressReport;
 class SQLiteDatabase;
 
 // One tracking pass over the show's imported cue data into the window's
-// tracked cue data database. The window makes it, starts it with
-// ProcessTrackedCueData and polls it from a timer; the pass reports a
-// percentage per channel and fixture pair and any database error through the
-// window, and never touches a control.
+// tracked cue data database: one ChannelData row per cue data row, with each
+// slot's preset (and grandMA2 effect) carried within a channel's sequence and
+// its absolute-value flags, all in one transaction that a failed or cancelled
+// pass rolls back. The window makes it, starts it with ProcessTrackedCueData
+// and polls it from a timer; the pass reports a percentage per channel and
+// fixture pair and, once at the end, any database error through the window
+// (or a progress dialog), and never touches a control. Cancel is looked at
+// before every pair and every 1,000 rows.
 class CTrackedCueDataThread : public WorkerThread {
 public:
     // Takes the show and tracked databases and the console settings from the
