@@ -47,10 +47,17 @@ public:
 
     void SetTrackedCueDataProgressPercent(int64_t percent) override { mController.SetProgressPercent(percent); }
     void SetTrackedCueDataProgressErrorMsg(const QString& message) override { mController.SetProgressErrorMsg(message); }
-    void BuildSequenceCueLists() override { mController.BuildSequenceCueLists(mShowDB); }
+    // The pass fills lists of its own, which the controller adopts on the
+    // main thread once the pass has finished: nobody reads them half filled.
+    void BuildSequenceCueLists() override
+    {
+        cueLists.clear();
+        trackedLists.clear();
+        CTrackedCueDataController::ReadSequenceCueLists(mShowDB, cueLists, trackedLists);
+    }
     std::shared_ptr<CTrackedCueList> GetSequenceTrackedCueListArray(const QString& sequenceID) override
     {
-        return mController.GetSequenceTrackedCueList(sequenceID);
+        return findSequence(trackedLists, sequenceID);
     }
     QString GetSQLCueDataColumnsForChannelFixture(int64_t channel, int64_t fixture) override
     {
@@ -58,6 +65,9 @@ public:
             throw NilObjectException(QStringLiteral("GetSQLCueDataColumnsForChannelFixture"));
         return CTrackedCueDataController::CueDataColumnsForChannelFixture(mShowDB, channel, fixture);
     }
+
+    std::vector<std::shared_ptr<CCueList>> cueLists;
+    std::vector<std::shared_ptr<CTrackedCueList>> trackedLists;
 
 private:
     CTrackedCueDataController& mController;
@@ -127,6 +137,12 @@ bool CTrackedCueDataController::ReleaseEndedPass()
         return false;
     if (mPass->GetState() == WorkerThread::State::EndedWithError)
         SetProgressErrorMsg(mPass->ErrorMessage());
+    if (auto tracking = std::dynamic_pointer_cast<CTrackedCueDataThread>(mPass); tracking && tracking->IsThreadFinished())
+        if (auto document = std::dynamic_pointer_cast<PassDocument>(tracking->Document())) {
+            std::lock_guard lock(mCueListsMutex);
+            mCueLists = std::move(document->cueLists);
+            mTrackedCueLists = std::move(document->trackedLists);
+        }
     mPass.reset();
     return true;
 }
@@ -149,10 +165,20 @@ QString CTrackedCueDataController::ProgressErrorMsg() const
 
 void CTrackedCueDataController::BuildSequenceCueLists(const std::shared_ptr<SQLiteDatabase>& showDB)
 {
-    if (!showDB)
-        throw NilObjectException(QStringLiteral("BuildSequenceCueLists"));
     std::vector<std::shared_ptr<CCueList>> cueLists;
     std::vector<std::shared_ptr<CTrackedCueList>> trackedLists;
+    ReadSequenceCueLists(showDB, cueLists, trackedLists);
+    std::lock_guard lock(mCueListsMutex);
+    mCueLists.swap(cueLists);
+    mTrackedCueLists.swap(trackedLists);
+}
+
+void CTrackedCueDataController::ReadSequenceCueLists(const std::shared_ptr<SQLiteDatabase>& showDB,
+                                                     std::vector<std::shared_ptr<CCueList>>& cueLists,
+                                                     std::vector<std::shared_ptr<CTrackedCueList>>& trackedLists)
+{
+    if (!showDB)
+        throw NilObjectException(QStringLiteral("BuildSequenceCueLists"));
     if (auto sequences = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT SequenceID FROM CueList"))) {
         QHash<QString, size_t> bySequence;
         for (; !sequences->AfterLastRow(); sequences->MoveNext()) {
@@ -180,9 +206,6 @@ void CTrackedCueDataController::BuildSequenceCueLists(const std::shared_ptr<SQLi
         if (!ok)
             throw DatabaseException(showDB->ErrorMessage());
     }
-    std::lock_guard lock(mCueListsMutex);
-    mCueLists.swap(cueLists);
-    mTrackedCueLists.swap(trackedLists);
 }
 
 std::shared_ptr<CCueList> CTrackedCueDataController::GetSequenceCueList(const QString& sequenceID) const

@@ -59,7 +59,8 @@ public:
     // Unregisters the pass and hands it over to be stopped.
     std::shared_ptr<WorkerThread> TakePass();
     // When the registered pass has ended, however it ended, releases it (a
-    // pass that ended with an error leaves its message) and answers true.
+    // pass that ended with an error leaves its message; one that finished
+    // hands over the sequence lists it built) and answers true.
     bool ReleaseEndedPass();
 
     // ---- Progress, from the pass's thread ----
@@ -73,6 +74,10 @@ public:
     // aside and published whole so a lookup never sees half a list; null
     // `showDB` raises the nil-object exception.
     void BuildSequenceCueLists(const std::shared_ptr<SQLiteDatabase>& showDB);
+    // The same lists, read into the vectors given (any thread; no lock).
+    static void ReadSequenceCueLists(const std::shared_ptr<SQLiteDatabase>& showDB,
+                                     std::vector<std::shared_ptr<CCueList>>& cueLists,
+                                     std::vector<std::shared_ptr<CTrackedCueList>>& trackedLists);
     std::shared_ptr<CCueList> GetSequenceCueList(const QString& sequenceID) const;
     std::shared_ptr<CTrackedCueList> GetSequenceTrackedCueList(const QString& sequenceID) const;
     // Copies of the lists, taken under the lock.

@@ -312,3 +312,88 @@ TEST_F(TrackingPassShow, ACancelledPassLeavesNoRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrackingPassShow, TheListsAPassFillsAreAdoptedOnlyOnceItHasFinished)
+{
+    cueList(QStringLiteral("1"), {1, 2});
+    row("5", "NULL", "1", 1);
+    auto pass = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    controller.RegisterPass(pass);
+    controller.StartPass();
+    ASSERT_TRUE(pass->Wait(5000));
+    EXPECT_TRUE(controller.TrackedCueLists().empty()); // still the window's old (no) lists
+    ASSERT_TRUE(controller.ReleaseEndedPass());
+    ASSERT_EQ(controller.TrackedCueLists().size(), 1u);
+    EXPECT_EQ(controller.TrackedCueLists()[0]->CueArray[1].GetLevel(5, 0), 50);
+    EXPECT_EQ(controller.CueLists().size(), 1u);
+
+    // A pass stopped early leaves the lists there were.
+    auto stopped = controller.MakePass(show, GrandMA1, QStringLiteral("tracking"));
+    stopped->Kill();
+    controller.RegisterPass(stopped);
+    controller.StartPass();
+    ASSERT_TRUE(stopped->Wait(5000));
+    EXPECT_FALSE(stopped->IsThreadFinished());
+    const auto before = controller.TrackedCueLists();
+    ASSERT_TRUE(controller.ReleaseEndedPass());
+    EXPECT_EQ(controller.TrackedCueLists(), before);
+    ASSERT_EQ(controller.TrackedCueLists().size(), 1u);
+    EXPECT_EQ(controller.TrackedCueLists()[0]->CueArray[1].GetLevel(5, 0), 50);
+}
+
+} // namespace
+
+#include "cues/tracking/CTrackedCueData.h"
+#include "cues/tracking/ITrackedCueDataDocument.h"
+#include "platform/OrvException.h"
+
+namespace {
+
+// A document whose sequence lookup fails for one sequence, so a pass can be
+// made to throw after it has written rows.
+class FailingLookupDocument : public ITrackedCueDataDocument {
+public:
+    std::shared_ptr<SQLiteDatabase> show;
+    std::shared_ptr<SQLiteDatabase> tracked;
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return show; }
+    std::shared_ptr<SQLiteDatabase> TrackedCueData() const override { return tracked; }
+    int64_t GetConsoleDataFormat() const override { return GrandMA1; }
+    QString GetConsoleControlType() const override { return QStringLiteral("tracking"); }
+    void SetTrackedCueDataProgressPercent(int64_t) override {}
+    void SetTrackedCueDataProgressErrorMsg(const QString& message) override { errors.append(message); }
+    void BuildSequenceCueLists() override {}
+    std::shared_ptr<CTrackedCueList> GetSequenceTrackedCueListArray(const QString& sequenceID) override
+    {
+        if (sequenceID == QLatin1String("boom"))
+            throw OrvException(QStringLiteral("lookup failed"));
+        return nullptr;
+    }
+    QString GetSQLCueDataColumnsForChannelFixture(int64_t channel, int64_t fixture) override
+    {
+        return CTrackedCueData::CueDataColumnsForChannelFixture(show, channel, fixture);
+    }
+    QStringList errors;
+};
+
+TEST_F(TrackingPassShow, APassThatThrowsAfterWritingRowsLeavesNone)
+{
+    row("1", "NULL", "1", 1, "P 1", "1");
+    row("1", "NULL", "1", 2);
+    row("2", "NULL", "boom", 1);
+    auto doc = std::make_shared<FailingLookupDocument>();
+    doc->show = show;
+    doc->tracked = controller.Database();
+    CTrackedCueDataThread pass(doc);
+    pass.ProcessTrackedCueData();
+    ASSERT_TRUE(pass.Wait(5000));
+    EXPECT_EQ(pass.GetState(), WorkerThread::State::EndedWithError);
+    EXPECT_EQ(pass.ErrorMessage(), QStringLiteral("CTrackedCueDataThread.ThreadRun"));
+    EXPECT_FALSE(pass.IsThreadFinished());
+    EXPECT_TRUE(rows(QStringLiteral("Channel")).isEmpty());
+    EXPECT_EQ(controller.Database()->TransactionDepth(), 0);
+    EXPECT_TRUE(doc->errors.isEmpty()); // a failure is no database error report
+}
+
+} // namespace

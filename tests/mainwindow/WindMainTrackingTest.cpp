@@ -540,6 +540,25 @@ TEST_F(Tracking, ClosingTheWindowStopsARunningPass)
     EXPECT_EQ(held.doc->tracked->TransactionDepth(), 0);
 }
 
+TEST_F(Tracking, ClosingTheWindowMidBuildOfALargeShowEndsThePassCleanly)
+{
+    // 200 channels x 1,000 cues.
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+                       "INSERT INTO CueData (Channel, SequenceID, CueNumber, CueNumberAsNumeric, NumParameters, "
+                       "ParameterName1, ParameterPreset1) SELECT i % 200 + 1, '1', i / 200 + 1, i / 200 + 1, 1, 'Dim', "
+                       "CASE WHEN i % 7 = 0 THEN 'P 1' ELSE '' END FROM n"));
+    DebugLog::Capture log;
+    window->CreateTrackedCueDataDB();
+    auto tracked = window->mTrackedCueData();
+    window->BuildTrackedCueDataDB();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("Channel/Fixture = ")); }, 5000));
+    EXPECT_TRUE(window->IsTrackedCueDataThreadRunning());
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(log.contains(QStringLiteral("did not stop")));
+    EXPECT_FALSE(log.contains(QStringLiteral("ended with its transaction open")));
+    EXPECT_EQ(tracked->TransactionDepth(), 0);
+}
+
 TEST_F(Tracking, ANewDatabaseStopsThePassStillWritingTheOldOne)
 {
     sql(QStringLiteral("INSERT INTO CueData (Channel) VALUES (1)"));

@@ -3,6 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/ITrackedCueDataDocument.h"
+#include "cues/tracking/ProgressReport.h"
 #include "cues/tracking/TrackingRules.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -58,12 +59,18 @@ void CTrackedCueDataThread::SetProgressMaximum(int64_t maximum)
 {
     mProgressMaximum.store(maximum);
     WorkerThread::SetProgressValue(0, maximum);
+    if (mProgressDialog)
+        mProgressDialog->SetProgressMaximum(maximum);
 }
 
 void CTrackedCueDataThread::SetProgressValue(int64_t value)
 {
     const int64_t maximum = mProgressMaximum.load();
     WorkerThread::SetProgressValue(value, maximum);
+    if (mProgressDialog) {
+        mProgressDialog->SetProgressValue(value);
+        return;
+    }
     if (!mProgressDocument)
         return;
     const int64_t percent = maximum == 0 ? 0 : int64_t(double(value) / double(maximum) * 100.0);
@@ -72,6 +79,10 @@ void CTrackedCueDataThread::SetProgressValue(int64_t value)
 
 void CTrackedCueDataThread::SetDatabaseError(const QString& message)
 {
+    if (mProgressDialog) {
+        mProgressDialog->SetDatabaseError(message);
+        return;
+    }
     if (mProgressDocument)
         mProgressDocument->SetTrackedCueDataProgressErrorMsg(message);
 }
@@ -209,6 +220,8 @@ void CTrackedCueDataThread::ThreadRun()
             QHash<int64_t, SQLitePreparedStatementPtr> inserts;
             std::vector<SlotOutput> outputs(size_t(kSlots) + 1);
             std::vector<int64_t> flags(size_t(kSlots) + 1);
+            // The lists whose levels wait for the end of the pair.
+            QHash<CTrackedCueList*, std::shared_ptr<CTrackedCueList>> touched;
 
             for (size_t i = 0; i < pairs.size(); ++i) {
                 Checkpoint();
@@ -236,10 +249,12 @@ void CTrackedCueDataThread::ThreadRun()
                     const int64_t dimmerSlot = row.Integer(at->dimmerParameterNumber);
 
                     if (auto list = mProgressDocument->GetSequenceTrackedCueListArray(sequenceID)) {
-                        if (tracking)
-                            list->TrackLevel(channel, fixture, cueNumber, PartNumber(part), level);
-                        else
+                        if (tracking) {
+                            list->TrackLevelInPass(channel, fixture, cueNumber, level);
+                            touched.insert(list.get(), list);
+                        } else {
                             list->SetLevel(channel, fixture, cueNumber, PartNumber(part), level);
+                        }
                     } else {
                         log(QStringLiteral("Channel has data not in cue list. Chan:") + QString::number(row.Integer(at->channel))
                             + QStringLiteral(" Seq:") + sequenceID + QStringLiteral(" Cue:") + row.Text(at->cueNumber));
@@ -299,6 +314,9 @@ void CTrackedCueDataThread::ThreadRun()
                     }
                     return true;
                 });
+                for (const auto& list : std::as_const(touched))
+                    list->EndPair();
+                touched.clear();
                 if (!walked)
                     log(ShowDBQuery::SelectErrorLine(*mShowDB, sql));
             }
