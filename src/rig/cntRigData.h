@@ -1,15 +1,19 @@
 #pragma once
 
 #include "commands/IRigDataView.h"
+#include "rig/RigPatchPoints.h"
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class KEPopupMenu;
 class ListMarker;
+class Command;
 class RecordSet;
 class ListSheet;
 class QComboBox;
@@ -69,6 +73,17 @@ public:
     virtual void ClearChangedFieldMarkers();
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
+
+    // ---- Patching the selection (one undoable group each) ----
+    // Consecutive addresses from `start` in `universe`, top down (reverse:
+    // bottom up), stepping by each fixture's footprint or by `offset`; the
+    // patch point is the one of the leftmost selected column.
+    virtual void PatchSelection(int64_t universe, int64_t start, bool byFixture, int64_t offset);
+    virtual void PatchSelectionReverse(int64_t universe, int64_t start, bool byFixture, int64_t offset);
+    virtual void UnpatchSelection();
+    // Moves the chosen patch point of every patched selected fixture into
+    // `universe`, keeping its address.
+    virtual void PatchUniverse(int64_t universe);
 
     // ---- Click patching ----
     virtual bool InClickPatch() const { return mMouseMode == 1; }
@@ -180,6 +195,13 @@ protected:
     virtual void Action_CellClick_ClickPatch(int64_t row, int64_t column);
 
 private:
+    using PatchVisitor
+        = std::function<std::shared_ptr<Command>(const QString& uuid, RigPatchPoints::Point point, RecordSet& fixture)>;
+    int64_t patchPointForColumn(int64_t column);
+    // Visits the selected rows' fixtures and executes the group of the members
+    // the visitor makes; false when nothing was selected (no group made).
+    bool editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit);
+    void patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse);
     void createControls();
     void dispatchAction(const QString& action);
     // Ends click patching: mode 0, standard pointer, mode status emptied.

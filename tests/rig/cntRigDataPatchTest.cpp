@@ -1,0 +1,155 @@
+#include "RigShowFixture.h"
+
+#include "db/RecordSet.h"
+#include "db/ShowDBToolsRig.h"
+
+namespace {
+
+class RigPatch : public RigShowTest {
+protected:
+    // Three fixtures listed in channel order, with the Address and Supply
+    // Address columns shown; the given footprints.
+    void threeFixtures(qint64 a = 16, qint64 b = 16, qint64 c = 16)
+    {
+        patched("F1", 1, 0, 0, a, 1);
+        patched("F2", 1, 0, 0, b, 2);
+        patched("F3", 1, 0, 0, c, 3);
+        columns("Channel,Address,Supply Address");
+        refresh();
+        prompts.clear();
+    }
+    void select(const QString& column, std::initializer_list<int64_t> rows = {0, 1, 2})
+    {
+        const int64_t c = view().GetFixturesListColumnByName(column);
+        for (int64_t r : rows)
+            grid().CellSelected(r, c, true);
+    }
+    QString value(const QString& uuid, const QString& field)
+    {
+        auto rs = ShowDBTools::GetFixtureRSForUUID(uuid);
+        return rs && rs->RecordCount() ? rs->FieldText(field) : QStringLiteral("<none>");
+    }
+    QStringList addresses(const char* field = "DMXAddress")
+    {
+        return {value("F1", field), value("F2", field), value("F3", field)};
+    }
+};
+
+TEST_F(RigPatch, PatchingTheSelectionStepsByFootprintAndUndoes)
+{
+    threeFixtures();
+    select("Address");
+    view().PatchSelection(1, 1, true, 0);
+    EXPECT_EQ(addresses(), (QStringList{"1", "17", "33"}));
+    EXPECT_EQ(addresses("DMXUniverse"), (QStringList{"1", "1", "1"}));
+    EXPECT_TRUE(value("F1", "ChangedFields").split(',').contains("DMXAddress:1"));
+    EXPECT_TRUE(value("F1", "ChangedFields").split(',').contains("DMXUniverse:1"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Fixture Patch"));
+    EXPECT_EQ(cell(1, "Address"), QStringLiteral("A/17"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(value("F1", "ChangedFields"), QString());
+}
+
+TEST_F(RigPatch, ReversePatchingGivesTheBottomFixtureTheStart)
+{
+    threeFixtures();
+    select("Address");
+    view().PatchSelectionReverse(1, 1, true, 0);
+    EXPECT_EQ(addresses(), (QStringList{"33", "17", "1"}));
+}
+
+TEST_F(RigPatch, FixturesPastTheUniverseEndAreCountedAndSkipped)
+{
+    struct Case {
+        const char* name;
+        qint64 start;
+        qint64 a, b, c;
+        bool byFixture;
+        qint64 offset;
+        QStringList expected;
+        QStringList messages;
+    };
+    const QString end = QStringLiteral(" Channels were not patched.\nReached end of chosen DMX512 Universe.");
+    const Case cases[] = {
+        {"end", 500, 10, 10, 2, true, 0, {"500", "0", "510"}, {"1" + end}},
+        {"offset", 1, 16, 16, 16, false, 20, {"1", "21", "41"}, {}},
+        {"zeroPastEnd", 511, 2, 0, 0, true, 0, {"511", "0", "0"}, {"2" + end}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM Fixtures");
+        threeFixtures(c.a, c.b, c.c);
+        select("Address");
+        view().PatchSelection(1, c.start, c.byFixture, c.offset);
+        EXPECT_EQ(addresses(), c.expected);
+        EXPECT_EQ(prompts.messages(), c.messages);
+    }
+}
+
+TEST_F(RigPatch, SupplyColumnPatchesTheSupplyPoint)
+{
+    threeFixtures();
+    select("Supply Address");
+    view().PatchSelection(2, 511, true, 0);
+    EXPECT_EQ(addresses("SupplyDMXAddress"), (QStringList{"511", "512", ""}));
+    EXPECT_EQ(addresses("SupplyDMXUniverse"), (QStringList{"2", "2", ""}));
+    EXPECT_EQ(prompts.messages().value(0).left(2), QStringLiteral("1 "));
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+}
+
+TEST_F(RigPatch, NothingSelectedAsksAndRecordsNothing)
+{
+    threeFixtures();
+    view().PatchSelection(1, 1, true, 0);
+    view().UnpatchSelection();
+    view().PatchUniverse(3);
+    EXPECT_EQ(prompts.messages(), QStringList(3, QStringLiteral("No fixtures selected.")));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(RigPatch, ALeftNonAddressColumnPatchesNothingButIsRecorded)
+{
+    threeFixtures();
+    select("Address");
+    select("Channel");
+    view().PatchSelection(1, 1, true, 0);
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Fixture Patch"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(RigPatch, UnpatchNamesTheEntryByTheSelectedRows)
+{
+    threeFixtures();
+    select("Address");
+    view().PatchSelection(1, 1, true, 0);
+    refresh();
+    select("Address", {0});
+    view().UnpatchSelection();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Unpatch Fixture"));
+    EXPECT_EQ(addresses(), (QStringList{"0", "17", "33"}));
+    EXPECT_EQ(cell(0, "Address"), QStringLiteral("Unpatched"));
+    select("Address", {1, 2});
+    view().UnpatchSelection();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Unpatch Fixtures"));
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(addresses(), (QStringList{"0", "17", "33"}));
+}
+
+TEST_F(RigPatch, ChangingUniverseKeepsAddressesAndLeavesUnpatchedFixturesAlone)
+{
+    threeFixtures();
+    select("Address", {0, 1});
+    view().PatchSelection(1, 1, true, 0);
+    refresh();
+    select("Address");
+    view().PatchUniverse(3);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Patch Change Universe"));
+    EXPECT_EQ(addresses(), (QStringList{"1", "17", "0"}));
+    EXPECT_EQ(addresses("DMXUniverse"), (QStringList{"3", "3", "0"}));
+    EXPECT_EQ(value("F3", "ChangedFields"), QString());
+}
+
+} // namespace
