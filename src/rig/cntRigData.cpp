@@ -283,10 +283,17 @@ void cntRigData::dispatchAction(const QString& action)
         mFilterField.clear();
         mFilterSelection.clear();
         UpdateFixtureList();
-    } else if (isAction(action, "Apply Filter")) {
-        mFilterSelection = mCombFilterItem->currentText();
-        UpdateFixtureList();
-    } else if (isAction(action, "Select All") || isAction(action, "Select All Fixtures"))
+    } else if (isAction(action, "Set Filter"))
+        UpdateFixtureListFiltered();
+    else if (isAction(action, "Apply Filter"))
+        UpdateFixtureListFiltered();
+    else if (isAction(action, "Filter Fixture List"))
+        Action_FilterFixtureList();
+    else if (isAction(action, "Rebuild Positons Filter"))
+        Action_RebuildPositionsFilterCombo();
+    else if (isAction(action, "Rebuild Filter"))
+        Action_RebuildFilterCombo();
+    else if (isAction(action, "Select All") || isAction(action, "Select All Fixtures"))
         Action_SelectAll();
     else if (isAction(action, "Deselect All") || isAction(action, "Deselect All Fixtures"))
         Action_DeselectAll();
@@ -329,8 +336,7 @@ bool cntRigData::Action_Key_Filter(const QString& key)
 {
     if (keyCode(key) != kKeyReturn)
         return false;
-    mFilterSelection = mCombFilterItem->currentText();
-    UpdateFixtureList();
+    UpdateFixtureListFiltered();
     mCombFilterItem->setFocus();
     return true;
 }

@@ -62,6 +62,16 @@ public:
     // case ignored), and the code of who changed it (0 when it is not named).
     static bool IsFieldChanged(const QString& changedFields, const QString& field);
     static int64_t WhoChangedField(const QString& changedFields, const QString& field);
+    // The filter: the type chosen in the popup names the Fixtures column, the
+    // value box's text its value (universe texts as universe numbers).
+    virtual void Action_FilterFixtureList();
+    virtual void UpdateFixtureListFiltered();
+    // Refills the value box for the filter type, keeping its choice.
+    virtual void Action_RebuildFilterCombo();
+    // Refills the value box with the show's positions and applies its text.
+    virtual void Action_RebuildPositionsFilterCombo();
+    // The Fixtures column of a filter type; empty for "Show All" and unknown types.
+    static QString FilterFieldForType(const QString& filterType);
     // The ORDER BY text of a sort popup item.
     static QString SortOrder(const QString& item);
     // The Fixtures column a filter may name, exactly spelt; empty for any other.
@@ -203,6 +213,8 @@ private:
     bool editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit);
     void patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse);
     void createControls();
+    void fillFilterItems(const QString& column);
+    QString filterValueFromText(const QString& text) const;
     void dispatchAction(const QString& action);
     // Ends click patching: mode 0, standard pointer, mode status emptied.
     void endClickPatch();
