@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,7 +125,11 @@ TEST_F(RigControls, EditFieldKeysMoveTheGridUntilTheFieldIsClicked)
 
 TEST_F(RigControls, ReturnInTheFilterBoxAppliesItsText)
 {
-    view.combFilterItem()->setEditText(QStringLiteral("Truss 1"));
+    {
+        // Typing is only taken by Return here, not by the box's change event.
+        const QSignalBlocker quiet(view.combFilterItem());
+        view.combFilterItem()->setEditText(QStringLiteral("Truss 1"));
+    }
     EXPECT_FALSE(view.UserKeyActionDispatch(QStringLiteral("Filter Key"), QString(QChar(27))));
     EXPECT_TRUE(view.mFilterSelection.isEmpty());
     EXPECT_EQ(view.rebuilds, 0);
