@@ -23,6 +23,7 @@ public:
     QStringList actions;
     int rebuilds = 0;
     void UpdateFixtureList() override { ++rebuilds; }
+    void Action_FilterFixtureList() override {}
     void UserActionDispatch(const QString& action) override
     {
         actions << action;
