@@ -382,8 +382,6 @@ void cntRigData::Action_SelectPreviousFixture() { mListFixture->MoveSelectionUp(
 
 void cntRigData::ListSelectionChange() { mClickedInEditField = false; }
 
-void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column) { (void)row, (void)column; }
-
 // ---- The list ----
 
 void cntRigData::DisplayStatus()

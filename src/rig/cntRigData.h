@@ -101,6 +101,10 @@ public:
     // Shows the address (1 to 512) as the application's mouse cursor; any
     // other address leaves the cursor alone.
     virtual void SetPatchCursor(int64_t address);
+    // Patches the clicked fixture's main address at mMousePatchAddress in
+    // mMousePatchUniverse (a click in the Address column only) and moves the
+    // address on; ends click patching, with a message, when nothing fits.
+    void Action_CellClick_ClickPatch(int64_t row, int64_t column);
 
     // ---- Columns ----
     // Reads a stored column list: every column hidden, then each recognised
@@ -202,7 +206,6 @@ protected:
     void Action_SelectNextFixture();
     void Action_SelectPreviousFixture();
     void ListSelectionChange();
-    virtual void Action_CellClick_ClickPatch(int64_t row, int64_t column);
 
 private:
     using PatchVisitor

@@ -4,6 +4,7 @@
 // while the rows are visited leaves the show unchanged.
 #include "rig/cntRigData.h"
 
+#include "commands/CmdClickPatch.h"
 #include "commands/CmdEditPatch.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CommandHistory.h"
@@ -19,6 +20,9 @@
 #include "platform/Prompts.h"
 #include "records/ProfileCacheTools.h"
 #include "rig/RigPatchPoints.h"
+
+#include <QLineEdit>
+#include "common/KEPopupMenu.h"
 
 namespace {
 
@@ -183,6 +187,43 @@ void cntRigData::PatchUniverse(int64_t universe)
                           });
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntRigData.PatchUniverse"));
+        throw;
+    }
+}
+
+void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column)
+{
+    try {
+        if (row < 0 || column < 0 || !mListFixture->Row(row))
+            return;
+        if (column != GetFixturesListColumnByName(modRigDataLanguageStrings::kRigDataColumnHeading_Address()))
+            return;
+        const QString uuid = mListFixture->Row(row)->RowTag.toString();
+        std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+        if (fixture && fixture->RecordCount() > 0) {
+            DatabaseField* f = fixture->Field(QStringLiteral("NumDMXChans"));
+            const int64_t channels = f ? f->IntegerValue() : 0;
+            const QString end = fw::EndOfLine() + QStringLiteral("Click Patch will end.");
+            if (channels + mMousePatchAddress - 1 > kSlotsPerUniverse) {
+                endClickPatch();
+                Prompts::instance().MsgBox(QStringLiteral("No space to patch as this address.") + end);
+            } else {
+                CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, mMousePatchAddress, mMousePatchUniverse,
+                                                                               int64_t(RigPatchPoints::Main), kChangedByUser));
+                mMousePatchAddress += mMousePatchIncrement != 0 ? mMousePatchIncrement : channels;
+                if (mMousePatchAddress > kSlotsPerUniverse) {
+                    endClickPatch();
+                    Prompts::instance().MsgBox(QStringLiteral("No space to patch further.") + end);
+                } else {
+                    SetPatchCursor(mMousePatchAddress);
+                }
+            }
+            fixture->Close();
+        }
+        mPopmEditPopup->setEnabled(false);
+        mEditEditField->setEnabled(false);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntRigData.Action_CellClick_ClickPatch"));
         throw;
     }
 }

@@ -153,3 +153,76 @@ TEST_F(RigPatch, ChangingUniverseKeepsAddressesAndLeavesUnpatchedFixturesAlone)
 }
 
 } // namespace
+
+namespace {
+
+class RigClickPatch : public RigShowTest {
+protected:
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        for (int i = 1; i <= 3; ++i)
+            patched(QStringLiteral("C%1").arg(i), 1, 0, 0, 16, i);
+        columns("Channel,Address");
+        refresh();
+    }
+    void start(int64_t address)
+    {
+        view().mMouseMode = 1;
+        view().mMousePatchAddress = address;
+        view().mMousePatchUniverse = 2;
+        view().mMousePatchIncrement = 0;
+    }
+    QString address(const char* uuid)
+    {
+        auto rs = ShowDBTools::GetFixtureRSForUUID(QString::fromLatin1(uuid));
+        return rs->FieldText("DMXUniverse") + "/" + rs->FieldText("DMXAddress");
+    }
+    int64_t addressColumn() { return view().GetFixturesListColumnByName("Address"); }
+};
+
+TEST_F(RigClickPatch, EachClickPatchesTheNextAddressAsItsOwnUndoStep)
+{
+    start(1);
+    view().Action_CellClick_ClickPatch(0, 0); // the Channel column does nothing
+    EXPECT_EQ(address("C1"), QStringLiteral("0/0"));
+    for (int64_t r = 0; r < 3; ++r)
+        view().Action_CellClick_ClickPatch(r, addressColumn());
+    EXPECT_EQ(address("C1"), QStringLiteral("2/1"));
+    EXPECT_EQ(address("C2"), QStringLiteral("2/17"));
+    EXPECT_EQ(address("C3"), QStringLiteral("2/33"));
+    EXPECT_EQ(view().mMousePatchAddress, 49);
+    EXPECT_TRUE(view().InClickPatch());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Click Patch Address"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(address("C3"), QStringLiteral("0/0"));
+    EXPECT_EQ(address("C2"), QStringLiteral("2/17"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Click Patch Address"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(RigClickPatch, ClickPatchEndsWhenNoAddressIsLeft)
+{
+    struct Case {
+        int64_t from;
+        const char* patched;
+        const char* message;
+    };
+    const Case cases[] = {
+        {497, "2/497", "No space to patch further.\nClick Patch will end."},
+        {500, "0/0", "No space to patch as this address.\nClick Patch will end."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        prompts.clear();
+        CommandHistory::ClearCommandHistory();
+        sql("UPDATE Fixtures SET DMXUniverse = 0, DMXAddress = 0");
+        start(c.from);
+        view().Action_CellClick_ClickPatch(0, addressColumn());
+        EXPECT_EQ(address("C1"), QLatin1String(c.patched));
+        EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_FALSE(view().InClickPatch());
+    }
+}
+
+} // namespace
