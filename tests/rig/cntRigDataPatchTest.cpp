@@ -226,3 +226,71 @@ TEST_F(RigClickPatch, ClickPatchEndsWhenNoAddressIsLeft)
 }
 
 } // namespace
+
+#include "support/OneProfileLibrary.h"
+
+namespace {
+
+DatabaseRecord dimmerProfile()
+{
+    DatabaseRecord r;
+    r.Column("Name", "Dim");
+    r.Column("UUID", "DIM-LIB");
+    r.IntegerColumn("Control_HasExternalDimmer", 1);
+    r.IntegerColumn("Control_NumExternalDimmerChans", 1);
+    r.DoubleColumn("TimeStamp", 10);
+    return r;
+}
+
+class RigDimmerPoints : public RigShowTest {
+protected:
+    void dimmed(const QString& uuid, const QString& type, qint64 channel, qint64 intensityAddress)
+    {
+        fixture({"UUID", "FixtureType", "Channel", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans",
+                 "IntensityDMXUniverse", "IntensityDMXAddress"},
+                {uuid, type, channel, 1, 1, channel * 100, 16, intensityAddress ? 1 : 0, intensityAddress});
+    }
+};
+
+TEST_F(RigDimmerPoints, AnIntensityPointInsideItsOwnFootprintMarksBothCells)
+{
+    OneProfileLibrary library(dimmerProfile());
+    fixture({"UUID", "FixtureType", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "IntensityDMXUniverse",
+             "IntensityDMXAddress"},
+            {"D1", "Dim", 1, 1, 1, 16, 1, 5});
+    // Without the unit in its profile the same intensity point is never tested.
+    fixture({"UUID", "FixtureType", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "IntensityDMXUniverse",
+             "IntensityDMXAddress"},
+            {"D2", "", 1, 1, 101, 16, 1, 105});
+    columns("Address,Intensity Address");
+    refresh();
+    EXPECT_TRUE(red(0, "Address"));
+    EXPECT_TRUE(red(0, "Intensity Address"));
+    EXPECT_FALSE(red(1, "Address"));
+    EXPECT_EQ(cell(1, "Intensity Address"), QString());
+    EXPECT_EQ(view().mDMXOverlapCount, 2);
+}
+
+TEST_F(RigDimmerPoints, PatchingTheIntensityColumnSkipsFixturesWithoutADimmer)
+{
+    OneProfileLibrary library(dimmerProfile());
+    dimmed("I1", "Dim", 1, 0);
+    dimmed("I2", "", 2, 0);
+    dimmed("I3", "Dim", 3, 0);
+    columns("Channel,Address,Intensity Address");
+    refresh();
+    const int64_t c = view().GetFixturesListColumnByName("Intensity Address");
+    for (int64_t r = 0; r < 3; ++r)
+        grid().CellSelected(r, c, true);
+    view().PatchSelection(4, 200, true, 0);
+    auto point = [](const char* uuid) {
+        auto rs = ShowDBTools::GetFixtureRSForUUID(QString::fromLatin1(uuid));
+        return rs->FieldText("IntensityDMXUniverse") + "/" + rs->FieldText("IntensityDMXAddress");
+    };
+    EXPECT_EQ(point("I1"), QStringLiteral("4/200"));
+    EXPECT_EQ(point("I2"), QStringLiteral("0/0"));
+    EXPECT_EQ(point("I3"), QStringLiteral("4/201"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+} // namespace
