@@ -2,6 +2,7 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/KEPopupMenu.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
@@ -375,10 +376,50 @@ void cntRigData::Action_DeselectAll()
         mListFixture->SelectNone();
 }
 
-void cntRigData::Action_SelectFirstFixture() { mListFixture->SelectFirstCell(); }
-void cntRigData::Action_SelectLastFixture() { mListFixture->SelectLastCell(); }
-void cntRigData::Action_SelectNextFixture() { mListFixture->MoveSelectionDown(); }
-void cntRigData::Action_SelectPreviousFixture() { mListFixture->MoveSelectionUp(); }
+namespace {
+
+template <class F>
+void renamed(const char* who, F&& work)
+{
+    try {
+        work();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(who));
+        throw;
+    }
+}
+
+} // namespace
+
+void cntRigData::Action_SelectFirstFixture()
+{
+    renamed("cntRigData.Action_SelectFirstFixture", [this] { mListFixture->SelectFirstCell(); });
+}
+
+void cntRigData::Action_SelectLastFixture()
+{
+    renamed("cntRigData.Action_SelectLastFixture", [this] { mListFixture->SelectLastCell(); });
+}
+
+void cntRigData::Action_SelectNextFixture()
+{
+    renamed("cntRigData.Action_SelectNextFixture", [this] { mListFixture->MoveSelectionDown(); });
+}
+
+void cntRigData::Action_SelectPreviousFixture()
+{
+    renamed("cntRigData.Action_SelectPreviousFixture", [this] { mListFixture->MoveSelectionUp(); });
+}
+
+bool cntRigData::IsLastFixtureRowSelected()
+{
+    bool last = false;
+    renamed("cntRigData.IsLastFixtureRowSelected", [&] {
+        std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+        last = selection && mListFixture->Rows() == selection->LastSelectedRow() + 1;
+    });
+    return last;
+}
 
 void cntRigData::ListSelectionChange() { mClickedInEditField = false; }
 

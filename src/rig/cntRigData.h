@@ -79,6 +79,9 @@ public:
     // The text the main window shows in its general status part for this view.
     virtual QString GetGeneralStatusText() { return mGeneralStatusText; }
     virtual bool DoesFixtureGridHaveFocus() const { return mGridRigDataHasFocus; }
+    // Whether the lowest selected row is the grid's last row (an empty grid:
+    // true; rows and no selection: false).
+    virtual bool IsLastFixtureRowSelected();
     // Forgets every fixture's record of changed fields (not undoable).
     virtual void ClearChangedFieldMarkers();
     // Follows a change of the system's light or dark appearance.

@@ -168,3 +168,26 @@ TEST_F(RigControls, PatchCursorShowsAddressesOneTo512Only)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RigSelection, LastRowSelectedLooksAtTheLowestSelectedRow)
+{
+    struct Case {
+        int rows;
+        std::vector<int> selected;
+        bool last;
+    };
+    const Case cases[] = {{8, {3, 4, 5, 6, 7}, true}, {9, {7}, false}, {9, {}, false}, {0, {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        cntRigData view;
+        view.listFixture()->Cols(1);
+        view.listFixture()->Rows(c.rows);
+        for (int r : c.selected)
+            view.listFixture()->CellSelected(r, 0, true);
+        EXPECT_EQ(view.IsLastFixtureRowSelected(), c.last);
+    }
+}
+
+} // namespace
