@@ -1,10 +1,15 @@
 // The rig data view on a show of 5,000 patched fixtures with all 59 columns
 // shown, offscreen: UpdateFixtureList (query, row fill, overlap marks; target
-// < 500 ms) and the address check over the filled grid.
+// < 500 ms), the address check over the filled grid, and a select-all
+// PatchSelection (one command group, one transaction; target < 2 s).
 
+#include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
+#include "common/OpenShowPreferences.h"
 #include "common/listsheet/ListSheet.h"
+#include "db/DatabaseField.h"
 #include "db/IShowDBProvider.h"
+#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
@@ -29,6 +34,7 @@ struct BenchShow : IDocumentWindow, IShowDBProvider {
     {
         ShowDBTools::SetShowDBProvider(this);
         IDocumentWindow::SetCurrent(this);
+        OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
         ShowDBTools::CreateShowDatabaseFile();
         db->BeginTransaction();
         auto insert = db->Prepare(QStringLiteral(
@@ -86,6 +92,34 @@ void BM_UpdateDMXAddressColumn(benchmark::State& state)
         show.view->UpdateDMXAddressColumn();
 }
 BENCHMARK(BM_UpdateDMXAddressColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PatchSelectAll(benchmark::State& state)
+{
+    BenchShow& show = Show();
+    static int errors = 0;
+    CommandHistory::SetErrorPresenter([](const QString& text) {
+        if (!errors++)
+            fprintf(stderr, "%s\n", qPrintable(text.left(300)));
+    });
+    int64_t start = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        show.view->UpdateFixtureList();
+        show.view->listFixture()->SelectNone();
+        const int64_t address = show.view->GetFixturesListColumnByName(QStringLiteral("Address"));
+        for (int64_t r = 0; r < show.view->listFixture()->Rows(); ++r)
+            show.view->listFixture()->CellSelected(r, address, true);
+        state.ResumeTiming();
+        // Offset 0 keeps every fixture inside the universe.
+        show.view->PatchSelection(2, start, false, 0);
+        start = start % 500 + 1;
+    }
+    auto rs = show.db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Fixtures WHERE DMXUniverse = 2"));
+    state.counters["errors"] = errors;
+    state.counters["patched"] = rs && rs->RecordCount() ? double(rs->IdxField(1)->IntegerValue()) : 0;
+    CommandHistory::ClearCommandHistory();
+}
+BENCHMARK(BM_PatchSelectAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class IPatchCache;
@@ -52,6 +53,13 @@ public:
     {
         (void)fixtureUUID, (void)system, (void)universe, (void)address, (void)count, (void)patchPoint;
         return false;
+    }
+    // The show's position names in list order; update first brings the list
+    // up to date with the positions that fixtures name.
+    virtual QStringList PositionNames(bool update)
+    {
+        (void)update;
+        return {};
     }
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }

@@ -1,5 +1,7 @@
 #include "mainwindow/windMain.h"
 
+#include "common/OpenShowPreferences.h"
+
 #include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
@@ -292,6 +294,7 @@ windMain::~windMain()
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
+        OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }
 }
@@ -431,6 +434,19 @@ void windMain::MakeCurrentDocument()
     IDocumentWindow::SetCurrent(this);
     ShowDBTools::SetShowDBProvider(this);
     QPointer<windMain> self(this);
+    // The address texts and photo sizes read the show's own formats.
+    OpenShowPreferences::SetProvider([self]() -> std::optional<OpenShowPreferences> {
+        CDocumentPreferencesPtr prefs = self ? self->mDocumentPreferences() : nullptr;
+        if (!prefs)
+            return std::nullopt;
+        OpenShowPreferences format;
+        format.UniverseFormat = prefs->UniverseFormat;
+        format.UniverseSeparator = prefs->UniverseSeparator;
+        format.DMXFormat3Digit = prefs->DMXFormat3Digit;
+        format.UniverseStartAtZero = prefs->UniverseStartAtZero;
+        format.ImageResolution = prefs->ImageResolution;
+        return format;
+    });
     CommandHistory::SetMakeDocumentDirtyHandler([self] {
         if (!self)
             return;
@@ -2254,6 +2270,7 @@ void windMain::Event_Close()
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
+        OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }
     IApplication::Current().DocumentClosed(*this);

@@ -551,6 +551,7 @@ public:
                                  int64_t patchPoint) const override;
     IPatchSystem* GetPatchSystem(int64_t system) override;
     IPatchCache* GetPatchCache() override;
+    QStringList PositionNames(bool update) override;
     // Adds the positions that fixtures name and the list lacks; unless
     // skipCounts, recounts each position's fixtures and their weight.
     void UpdatePositionsArray(bool skipCounts);

@@ -4,6 +4,7 @@
 #include "mainwindow/windMain.h"
 
 #include "db/ShowDBQuery.h"
+#include "records/CPosition.h"
 #include "rig/CPatchCache.h"
 #include "rig/CPatchSystem.h"
 #include "rig/CRigPatchController.h"
@@ -55,6 +56,17 @@ bool windMain::IsDMXAddressOverlapping(const QString& fixtureUUID, int64_t syste
 IPatchSystem* windMain::GetPatchSystem(int64_t system) { return mRigPatchController->GetPatchSystem(system); }
 
 IPatchCache* windMain::GetPatchCache() { return mRigPatchController->PatchCache().get(); }
+
+QStringList windMain::PositionNames(bool update)
+{
+    if (update)
+        UpdatePositionsArray(false);
+    QStringList names;
+    for (const auto& position : mPositionsArray())
+        if (position)
+            names << position->PositionName;
+    return names;
+}
 
 void windMain::SetSystemInPatchedFixtureArray(const QString& uuid, int64_t system)
 {

@@ -2,6 +2,7 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/KEPopupMenu.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
@@ -283,10 +284,17 @@ void cntRigData::dispatchAction(const QString& action)
         mFilterField.clear();
         mFilterSelection.clear();
         UpdateFixtureList();
-    } else if (isAction(action, "Apply Filter")) {
-        mFilterSelection = mCombFilterItem->currentText();
-        UpdateFixtureList();
-    } else if (isAction(action, "Select All") || isAction(action, "Select All Fixtures"))
+    } else if (isAction(action, "Set Filter"))
+        UpdateFixtureListFiltered();
+    else if (isAction(action, "Apply Filter"))
+        UpdateFixtureListFiltered();
+    else if (isAction(action, "Filter Fixture List"))
+        Action_FilterFixtureList();
+    else if (isAction(action, "Rebuild Positons Filter"))
+        Action_RebuildPositionsFilterCombo();
+    else if (isAction(action, "Rebuild Filter"))
+        Action_RebuildFilterCombo();
+    else if (isAction(action, "Select All") || isAction(action, "Select All Fixtures"))
         Action_SelectAll();
     else if (isAction(action, "Deselect All") || isAction(action, "Deselect All Fixtures"))
         Action_DeselectAll();
@@ -329,8 +337,7 @@ bool cntRigData::Action_Key_Filter(const QString& key)
 {
     if (keyCode(key) != kKeyReturn)
         return false;
-    mFilterSelection = mCombFilterItem->currentText();
-    UpdateFixtureList();
+    UpdateFixtureListFiltered();
     mCombFilterItem->setFocus();
     return true;
 }
@@ -369,14 +376,52 @@ void cntRigData::Action_DeselectAll()
         mListFixture->SelectNone();
 }
 
-void cntRigData::Action_SelectFirstFixture() { mListFixture->SelectFirstCell(); }
-void cntRigData::Action_SelectLastFixture() { mListFixture->SelectLastCell(); }
-void cntRigData::Action_SelectNextFixture() { mListFixture->MoveSelectionDown(); }
-void cntRigData::Action_SelectPreviousFixture() { mListFixture->MoveSelectionUp(); }
+namespace {
+
+template <class F>
+void renamed(const char* who, F&& work)
+{
+    try {
+        work();
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(who));
+        throw;
+    }
+}
+
+} // namespace
+
+void cntRigData::Action_SelectFirstFixture()
+{
+    renamed("cntRigData.Action_SelectFirstFixture", [this] { mListFixture->SelectFirstCell(); });
+}
+
+void cntRigData::Action_SelectLastFixture()
+{
+    renamed("cntRigData.Action_SelectLastFixture", [this] { mListFixture->SelectLastCell(); });
+}
+
+void cntRigData::Action_SelectNextFixture()
+{
+    renamed("cntRigData.Action_SelectNextFixture", [this] { mListFixture->MoveSelectionDown(); });
+}
+
+void cntRigData::Action_SelectPreviousFixture()
+{
+    renamed("cntRigData.Action_SelectPreviousFixture", [this] { mListFixture->MoveSelectionUp(); });
+}
+
+bool cntRigData::IsLastFixtureRowSelected()
+{
+    bool last = false;
+    renamed("cntRigData.IsLastFixtureRowSelected", [&] {
+        std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+        last = selection && mListFixture->Rows() == selection->LastSelectedRow() + 1;
+    });
+    return last;
+}
 
 void cntRigData::ListSelectionChange() { mClickedInEditField = false; }
-
-void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column) { (void)row, (void)column; }
 
 // ---- The list ----
 

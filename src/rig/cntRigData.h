@@ -1,15 +1,19 @@
 #pragma once
 
 #include "commands/IRigDataView.h"
+#include "rig/RigPatchPoints.h"
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class KEPopupMenu;
 class ListMarker;
+class Command;
 class RecordSet;
 class ListSheet;
 class QComboBox;
@@ -58,6 +62,16 @@ public:
     // case ignored), and the code of who changed it (0 when it is not named).
     static bool IsFieldChanged(const QString& changedFields, const QString& field);
     static int64_t WhoChangedField(const QString& changedFields, const QString& field);
+    // The filter: the type chosen in the popup names the Fixtures column, the
+    // value box's text its value (universe texts as universe numbers).
+    virtual void Action_FilterFixtureList();
+    virtual void UpdateFixtureListFiltered();
+    // Refills the value box for the filter type, keeping its choice.
+    virtual void Action_RebuildFilterCombo();
+    // Refills the value box with the show's positions and applies its text.
+    virtual void Action_RebuildPositionsFilterCombo();
+    // The Fixtures column of a filter type; empty for "Show All" and unknown types.
+    static QString FilterFieldForType(const QString& filterType);
     // The ORDER BY text of a sort popup item.
     static QString SortOrder(const QString& item);
     // The Fixtures column a filter may name, exactly spelt; empty for any other.
@@ -65,10 +79,24 @@ public:
     // The text the main window shows in its general status part for this view.
     virtual QString GetGeneralStatusText() { return mGeneralStatusText; }
     virtual bool DoesFixtureGridHaveFocus() const { return mGridRigDataHasFocus; }
+    // Whether the lowest selected row is the grid's last row (an empty grid:
+    // true; rows and no selection: false).
+    virtual bool IsLastFixtureRowSelected();
     // Forgets every fixture's record of changed fields (not undoable).
     virtual void ClearChangedFieldMarkers();
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
+
+    // ---- Patching the selection (one undoable group each) ----
+    // Consecutive addresses from `start` in `universe`, top down (reverse:
+    // bottom up), stepping by each fixture's footprint or by `offset`; the
+    // patch point is the one of the leftmost selected column.
+    virtual void PatchSelection(int64_t universe, int64_t start, bool byFixture, int64_t offset);
+    virtual void PatchSelectionReverse(int64_t universe, int64_t start, bool byFixture, int64_t offset);
+    virtual void UnpatchSelection();
+    // Moves the chosen patch point of every patched selected fixture into
+    // `universe`, keeping its address.
+    virtual void PatchUniverse(int64_t universe);
 
     // ---- Click patching ----
     virtual bool InClickPatch() const { return mMouseMode == 1; }
@@ -76,6 +104,10 @@ public:
     // Shows the address (1 to 512) as the application's mouse cursor; any
     // other address leaves the cursor alone.
     virtual void SetPatchCursor(int64_t address);
+    // Patches the clicked fixture's main address at mMousePatchAddress in
+    // mMousePatchUniverse (a click in the Address column only) and moves the
+    // address on; ends click patching, with a message, when nothing fits.
+    void Action_CellClick_ClickPatch(int64_t row, int64_t column);
 
     // ---- Columns ----
     // Reads a stored column list: every column hidden, then each recognised
@@ -177,10 +209,18 @@ protected:
     void Action_SelectNextFixture();
     void Action_SelectPreviousFixture();
     void ListSelectionChange();
-    virtual void Action_CellClick_ClickPatch(int64_t row, int64_t column);
 
 private:
+    using PatchVisitor
+        = std::function<std::shared_ptr<Command>(const QString& uuid, RigPatchPoints::Point point, RecordSet& fixture)>;
+    int64_t patchPointForColumn(int64_t column);
+    // Visits the selected rows' fixtures and executes the group of the members
+    // the visitor makes; false when nothing was selected (no group made).
+    bool editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit);
+    void patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse);
     void createControls();
+    void fillFilterItems(const QString& column);
+    QString filterValueFromText(const QString& text) const;
     void dispatchAction(const QString& action);
     // Ends click patching: mode 0, standard pointer, mode status emptied.
     void endClickPatch();

@@ -25,6 +25,7 @@
 #include "rig/RigPatchPoints.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QHash>
 #include <QImage>
 
@@ -518,4 +519,148 @@ int64_t cntRigData::GetFixturesListRowForDB_UUID(const QString& uuid, ListRow*& 
         }
     }
     return rows;
+}
+
+// ---- The filter ----
+
+namespace {
+
+bool isUniverseColumn(const QString& column)
+{
+    return column == QLatin1String("DMXUniverse") || column == QLatin1String("IntensityDMXUniverse")
+           || column == QLatin1String("ColourDMXUniverse") || column == QLatin1String("BeamDMXUniverse");
+}
+
+} // namespace
+
+QString cntRigData::FilterFieldForType(const QString& filterType)
+{
+    static const QHash<QString, QString> columns = {
+        {"Show All", ""},
+        {"Beam DMX Universe", "BeamDMXUniverse"},
+        {"Case Colour", "CaseColour"},
+        {"Changed Fields", "ChangedFields"},
+        {"Channel", "Channel"},
+        {"Circuit", "SupplyCircuit"},
+        {"Colour DMX Universe", "ColourDMXUniverse"},
+        {"Console ID", "ConsoleID"},
+        {"DMX Universe", "DMXUniverse"},
+        {"Fixture Number", "FixtureNumber"},
+        {"Fixture Type", "FixtureType"},
+        {"Gobo/Colour Load", "WheelLoad"},
+        {"Intensity DMX Universe", "IntensityDMXUniverse"},
+        {"Internal Lens", "InternalLens"},
+        {"Instrument Type", "InstrumentType"},
+        {"Lamp", "Lamp"},
+        {"Lens", "FrontLens"},
+        {"Mounting", "Mounting"},
+        {"Multicore", "SupplyMulti"},
+        {"Orientation", "Orientation"},
+        {"Position", "Position"},
+        {"Purpose", "Purpose"},
+        {"Repeater", "Repeater"},
+        {"System", "DMXSystem"},
+        {"User 1", "UserField1"},
+        {"User 2", "UserField2"},
+        {"User 3", "UserField3"},
+        {"User 4", "UserField4"},
+        {"User 5", "UserField5"},
+        {"User 6", "UserField6"},
+    };
+    return columns.value(filterType);
+}
+
+QString cntRigData::filterValueFromText(const QString& text) const
+{
+    if (!isUniverseColumn(mFilterField))
+        return text;
+    if (text.isEmpty() || text.compare(QLatin1String("UnPatched"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("0");
+    const CDocumentPreferencesPtr prefs
+        = IDocumentWindow::Current() ? IDocumentWindow::Current()->mDocumentPreferences() : nullptr;
+    return QString::number(modDMXAddress::UniverseFromText(text, prefs && prefs->UniverseStartAtZero));
+}
+
+// Fills the value box for the filter column; the box's change events stay
+// quiet, so refilling dispatches nothing.
+void cntRigData::fillFilterItems(const QString& column)
+{
+    const QSignalBlocker quiet(mCombFilterItem);
+    mCombFilterItem->clear();
+    if (column.isEmpty() || column == QLatin1String("ChangedFields"))
+        return;
+    if (column == QLatin1String("Position")) {
+        if (IDocumentWindow* doc = IDocumentWindow::Current())
+            mCombFilterItem->addItems(doc->PositionNames(true));
+        return;
+    }
+    const bool universe = isUniverseColumn(column);
+    // Unpatched rows hold 0 or NULL; both are one "UnPatched" row.
+    const QString sql = universe ? QStringLiteral("SELECT DISTINCT COALESCE(\"%1\", 0) FROM Fixtures").arg(column)
+                                 : QStringLiteral("SELECT DISTINCT \"%1\" FROM Fixtures").arg(column);
+    std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(sql);
+    if (!rs || rs->RecordCount() <= 0)
+        return;
+    const OpenShowPreferences format = addressFormat(IDocumentWindow::Current());
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        DatabaseField* f = rs->IdxField(1);
+        if (!universe) {
+            mCombFilterItem->addItem(f ? f->StringValue() : QString());
+            continue;
+        }
+        const int64_t u = f ? f->IntegerValue() : 0;
+        mCombFilterItem->addItem(u == 0 ? QStringLiteral("UnPatched")
+                                        : modDMXAddress::FormatUniverse(u, format.UniverseFormat, format.UniverseStartAtZero));
+    }
+    rs->Close();
+}
+
+void cntRigData::Action_FilterFixtureList()
+{
+    mFilterField = FilterFieldForType(mPopmFilterType->currentText());
+    fillFilterItems(mFilterField);
+    if (mFilterField == QLatin1String("ChangedFields"))
+        UpdateFixtureList();
+}
+
+void cntRigData::UpdateFixtureListFiltered()
+{
+    mFilterSelection = filterValueFromText(mCombFilterItem->currentText());
+    UpdateFixtureList();
+}
+
+void cntRigData::Action_RebuildFilterCombo()
+{
+    const QString text = mCombFilterItem->currentText();
+    mFilterField = FilterFieldForType(mPopmFilterType->currentText());
+    fillFilterItems(mFilterField);
+    if (mFilterField == QLatin1String("ChangedFields"))
+        UpdateFixtureList();
+    const QSignalBlocker quiet(mCombFilterItem);
+    if (isUniverseColumn(mFilterField)) {
+        // The query has no order, so the choice is found again by its number.
+        for (int i = 0; i < mCombFilterItem->count(); ++i) {
+            if (filterValueFromText(mCombFilterItem->itemText(i)) == mFilterSelection) {
+                mCombFilterItem->setCurrentIndex(i);
+                return;
+            }
+        }
+        mCombFilterItem->setCurrentIndex(-1);
+        return;
+    }
+    mCombFilterItem->setEditText(text);
+    mFilterSelection = mCombFilterItem->currentText();
+}
+
+void cntRigData::Action_RebuildPositionsFilterCombo()
+{
+    const QString text = mCombFilterItem->currentText();
+    {
+        const QSignalBlocker quiet(mCombFilterItem);
+        mCombFilterItem->clear();
+        if (IDocumentWindow* doc = IDocumentWindow::Current())
+            mCombFilterItem->addItems(doc->PositionNames(false));
+        mCombFilterItem->setEditText(text);
+    }
+    UpdateFixtureListFiltered();
 }

@@ -14,6 +14,8 @@
 #include "rig/cntRigData.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QPointer>
 #include <gtest/gtest.h>
 

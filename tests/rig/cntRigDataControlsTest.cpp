@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ public:
     QStringList actions;
     int rebuilds = 0;
     void UpdateFixtureList() override { ++rebuilds; }
+    void Action_FilterFixtureList() override {}
     void UserActionDispatch(const QString& action) override
     {
         actions << action;
@@ -124,7 +126,11 @@ TEST_F(RigControls, EditFieldKeysMoveTheGridUntilTheFieldIsClicked)
 
 TEST_F(RigControls, ReturnInTheFilterBoxAppliesItsText)
 {
-    view.combFilterItem()->setEditText(QStringLiteral("Truss 1"));
+    {
+        // Typing is only taken by Return here, not by the box's change event.
+        const QSignalBlocker quiet(view.combFilterItem());
+        view.combFilterItem()->setEditText(QStringLiteral("Truss 1"));
+    }
     EXPECT_FALSE(view.UserKeyActionDispatch(QStringLiteral("Filter Key"), QString(QChar(27))));
     EXPECT_TRUE(view.mFilterSelection.isEmpty());
     EXPECT_EQ(view.rebuilds, 0);
@@ -159,6 +165,29 @@ TEST_F(RigControls, PatchCursorShowsAddressesOneTo512Only)
     EXPECT_NE(AppCursor::Current()->pixmap().cacheKey(), shown);
     AppCursor::SetStandard();
     EXPECT_FALSE(AppCursor::Current().has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RigSelection, LastRowSelectedLooksAtTheLowestSelectedRow)
+{
+    struct Case {
+        int rows;
+        std::vector<int> selected;
+        bool last;
+    };
+    const Case cases[] = {{8, {3, 4, 5, 6, 7}, true}, {9, {7}, false}, {9, {}, false}, {0, {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        cntRigData view;
+        view.listFixture()->Cols(1);
+        view.listFixture()->Rows(c.rows);
+        for (int r : c.selected)
+            view.listFixture()->CellSelected(r, 0, true);
+        EXPECT_EQ(view.IsLastFixtureRowSelected(), c.last);
+    }
 }
 
 } // namespace

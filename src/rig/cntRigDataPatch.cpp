@@ -1,0 +1,229 @@
+// The rig data view's patch edits of a selection: patching from a start
+// address, unpatching and moving into another universe. Each builds one
+// command group over the selected rows and runs it at the end, so a failure
+// while the rows are visited leaves the show unchanged.
+#include "rig/cntRigData.h"
+
+#include "commands/CmdClickPatch.h"
+#include "commands/CmdEditPatch.h"
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CommandHistory.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/modRigDataLanguageStrings.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/ShowDBToolsRig.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "records/ProfileCacheTools.h"
+#include "rig/RigPatchPoints.h"
+
+#include <QLineEdit>
+#include "common/KEPopupMenu.h"
+
+namespace {
+
+using RigPatchPoints::Point;
+
+constexpr int64_t kSlotsPerUniverse = 512;
+constexpr int64_t kChangedByUser = 1;
+
+const char* addressField(Point point)
+{
+    switch (point) {
+    case RigPatchPoints::Intensity: return "IntensityDMXAddress";
+    case RigPatchPoints::Colour: return "ColourDMXAddress";
+    case RigPatchPoints::Beam: return "BeamDMXAddress";
+    case RigPatchPoints::Supply: return "SupplyDMXAddress";
+    default: return "DMXAddress";
+    }
+}
+
+int64_t footprint(Point point, RecordSet& fixture)
+{
+    const QString type = fixture.FieldText(QStringLiteral("FixtureType"));
+    switch (point) {
+    case RigPatchPoints::Intensity: return ProfileCacheTools::GetProfileNumExternalDimmerChans(type);
+    case RigPatchPoints::Colour: return ProfileCacheTools::GetProfileNumExternalColourChans(type);
+    case RigPatchPoints::Beam: return ProfileCacheTools::GetProfileNumExternalBeamChans(type);
+    case RigPatchPoints::Supply: return 1;
+    default: {
+        DatabaseField* f = fixture.Field(QStringLiteral("NumDMXChans"));
+        return f ? f->IntegerValue() : 0;
+    }
+    }
+}
+
+bool hasDevice(Point point, RecordSet& fixture)
+{
+    return RigPatchPoints::ProfileHasPoint(fixture.FieldText(QStringLiteral("FixtureType")), point);
+}
+
+} // namespace
+
+// The patch point whose address column is the chosen grid column, or -1.
+int64_t cntRigData::patchPointForColumn(int64_t column)
+{
+    using namespace modRigDataLanguageStrings;
+    const QString headings[RigPatchPoints::kPointCount]
+        = {kRigDataColumnHeading_Address(), kRigDataColumnHeading_IntensityAddress(), kRigDataColumnHeading_ColourAddress(),
+           kRigDataColumnHeading_BeamAddress(), kRigDataColumnHeading_SupplyAddress()};
+    for (int p = 0; p < RigPatchPoints::kPointCount; ++p)
+        if (GetFixturesListColumnByName(headings[p]) == column)
+            return p;
+    return -1;
+}
+
+bool cntRigData::editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit)
+{
+    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+    if (!selection) {
+        Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
+        return false;
+    }
+    const int64_t column = selection->FirstSelectedColumn();
+    if (selection->RowCount() <= 0) {
+        Prompts::instance().MsgBox(QStringLiteral("No fixtures selected."));
+        return false;
+    }
+    auto group = std::make_shared<CmdGrpModifyFixturesTable>(action, false);
+    group->UpdateDMXColumn();
+    const int64_t point = patchPointForColumn(column);
+    const auto& rows = selection->SelectedRows;
+    const size_t count = rows.size();
+    for (size_t k = 0; k < count; ++k) {
+        const std::shared_ptr<ListRow>& row = rows[reverse ? count - 1 - k : k];
+        if (!row) {
+            Prompts::instance().MsgBox(QStringLiteral("DEBUG - selectedRow = nil"));
+            continue;
+        }
+        const QString uuid = row->RowTag.toString();
+        std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+        if (!fixture) {
+            Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
+            continue;
+        }
+        if (fixture->RecordCount() > 0 && point >= 0)
+            if (CommandPtr member = visit(uuid, Point(point), *fixture))
+                group->AppendCommand(member);
+        fixture->Close();
+    }
+    // An edit that changed no fixture is still one entry of the history.
+    CommandHistory::ExecuteCommand(group);
+    return true;
+}
+
+void cntRigData::patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse)
+{
+    try {
+        int64_t address = start;
+        int64_t notPatched = 0;
+        const bool ran = editSelectedPatch(
+            QStringLiteral("Edit Fixture Patch"), reverse,
+            [&](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
+                const int64_t slots = footprint(point, fixture);
+                // No address above 512 is ever written, whatever the footprint.
+                if (address > kSlotsPerUniverse || address + slots - 1 > kSlotsPerUniverse) {
+                    ++notPatched;
+                    return nullptr;
+                }
+                if (point != RigPatchPoints::Main && point != RigPatchPoints::Supply && !hasDevice(point, fixture))
+                    return nullptr;
+                auto member = std::make_shared<CmdEditPatch>(uuid, address, universe, int64_t(point), kChangedByUser);
+                address += byFixture ? slots : offset;
+                return member;
+            });
+        if (ran && notPatched > 0)
+            Prompts::instance().MsgBox(QString::number(notPatched) + QStringLiteral(" Channels were not patched.")
+                                       + fw::EndOfLine() + QStringLiteral("Reached end of chosen DMX512 Universe."));
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(who));
+        throw;
+    }
+}
+
+void cntRigData::PatchSelection(int64_t universe, int64_t start, bool byFixture, int64_t offset)
+{
+    patchFrom("cntRigData.PatchSelection", universe, start, byFixture, offset, false);
+}
+
+void cntRigData::PatchSelectionReverse(int64_t universe, int64_t start, bool byFixture, int64_t offset)
+{
+    patchFrom("cntRigData.PatchSelectionReverse", universe, start, byFixture, offset, true);
+}
+
+void cntRigData::UnpatchSelection()
+{
+    try {
+        std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+        const QString action
+            = selection && selection->RowCount() == 1 ? QStringLiteral("Unpatch Fixture") : QStringLiteral("Unpatch Fixtures");
+        editSelectedPatch(action, false, [](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
+            if (point != RigPatchPoints::Main && point != RigPatchPoints::Supply && !hasDevice(point, fixture))
+                return nullptr;
+            return std::make_shared<CmdEditPatch>(uuid, 0, 0, int64_t(point), kChangedByUser);
+        });
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntRigData.UnpatchSelection"));
+        throw;
+    }
+}
+
+void cntRigData::PatchUniverse(int64_t universe)
+{
+    try {
+        editSelectedPatch(QStringLiteral("Patch Change Universe"), false,
+                          [universe](const QString& uuid, Point point, RecordSet& fixture) -> CommandPtr {
+                              DatabaseField* f = fixture.Field(QString::fromLatin1(addressField(point)));
+                              const int64_t address = f ? f->IntegerValue() : 0;
+                              if (address <= 0)
+                                  return nullptr;
+                              if (point != RigPatchPoints::Main && point != RigPatchPoints::Supply && !hasDevice(point, fixture))
+                                  return nullptr;
+                              return std::make_shared<CmdEditPatch>(uuid, address, universe, int64_t(point), kChangedByUser);
+                          });
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntRigData.PatchUniverse"));
+        throw;
+    }
+}
+
+void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column)
+{
+    try {
+        if (row < 0 || column < 0 || !mListFixture->Row(row))
+            return;
+        if (column != GetFixturesListColumnByName(modRigDataLanguageStrings::kRigDataColumnHeading_Address()))
+            return;
+        const QString uuid = mListFixture->Row(row)->RowTag.toString();
+        std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+        if (fixture && fixture->RecordCount() > 0) {
+            DatabaseField* f = fixture->Field(QStringLiteral("NumDMXChans"));
+            const int64_t channels = f ? f->IntegerValue() : 0;
+            const QString end = fw::EndOfLine() + QStringLiteral("Click Patch will end.");
+            if (channels + mMousePatchAddress - 1 > kSlotsPerUniverse) {
+                endClickPatch();
+                Prompts::instance().MsgBox(QStringLiteral("No space to patch as this address.") + end);
+            } else {
+                CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, mMousePatchAddress, mMousePatchUniverse,
+                                                                               int64_t(RigPatchPoints::Main), kChangedByUser));
+                mMousePatchAddress += mMousePatchIncrement != 0 ? mMousePatchIncrement : channels;
+                if (mMousePatchAddress > kSlotsPerUniverse) {
+                    endClickPatch();
+                    Prompts::instance().MsgBox(QStringLiteral("No space to patch further.") + end);
+                } else {
+                    SetPatchCursor(mMousePatchAddress);
+                }
+            }
+            fixture->Close();
+        }
+        mPopmEditPopup->setEnabled(false);
+        mEditEditField->setEnabled(false);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntRigData.Action_CellClick_ClickPatch"));
+        throw;
+    }
+}

@@ -1,0 +1,95 @@
+#include "RigShowFixture.h"
+
+namespace {
+
+class RigFilter : public RigShowTest {
+protected:
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        fixture({"UUID", "DMXUniverse", "Lamp", "Position"}, {"U0", 0, "HPL", "Truss"});
+        fixture({"UUID", "DMXUniverse", "Lamp", "Position"}, {"UN", QVariant(), "HPL", "Boom"});
+        fixture({"UUID", "DMXUniverse", "Lamp", "Position"}, {"U1", 1, "LED", "Truss"});
+        fixture({"UUID", "DMXUniverse", "Lamp", "Position"}, {"U2", 2, "LED", "Boom"});
+        columns("Channel,Address,Lamp");
+        view().UpdateFixtureList();
+    }
+    void chooseType(const char* type) { view().popmFilterType()->setCurrentText(QString::fromLatin1(type)); }
+    QStringList items()
+    {
+        QStringList out;
+        for (int i = 0; i < view().combFilterItem()->count(); ++i)
+            out << view().combFilterItem()->itemText(i);
+        return out;
+    }
+    QStringList sortedUuids()
+    {
+        QStringList u = uuids();
+        u.sort();
+        return u;
+    }
+};
+
+TEST_F(RigFilter, UniverseFilterListsUniversesInTheShowsFormatAndAppliesNumbers)
+{
+    chooseType("DMX Universe");
+    EXPECT_EQ(view().mFilterField, QStringLiteral("DMXUniverse"));
+    QStringList listed = items();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"A", "B", "UnPatched"}));
+    view().combFilterItem()->setCurrentText(QStringLiteral("B"));
+    EXPECT_EQ(view().mFilterSelection, QStringLiteral("2"));
+    EXPECT_EQ(sortedUuids(), QStringList{"U2"});
+    view().combFilterItem()->setCurrentText(QStringLiteral("UnPatched"));
+    EXPECT_EQ(sortedUuids(), (QStringList{"U0", "UN"}));
+}
+
+TEST_F(RigFilter, SwitchingTheShowToNumbersKeepsTheChosenUniverse)
+{
+    chooseType("DMX Universe");
+    view().combFilterItem()->setCurrentText(QStringLiteral("B"));
+    window->mDocumentPreferences()->UniverseFormat = 2;
+    view().UserActionDispatch(QStringLiteral("Rebuild Filter"));
+    EXPECT_EQ(view().mFilterSelection, QStringLiteral("2"));
+    EXPECT_EQ(view().combFilterItem()->currentText(), QStringLiteral("2"));
+    // A universe no longer listed selects no row and keeps the value.
+    sql("DELETE FROM Fixtures WHERE UUID = 'U2'");
+    view().UserActionDispatch(QStringLiteral("Rebuild Filter"));
+    EXPECT_EQ(view().combFilterItem()->currentIndex(), -1);
+    EXPECT_EQ(view().mFilterSelection, QStringLiteral("2"));
+}
+
+TEST_F(RigFilter, ValueFiltersKeepATypedValueOverARebuild)
+{
+    chooseType("Lamp");
+    QStringList listed = items();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"HPL", "LED"}));
+    view().combFilterItem()->setEditText(QStringLiteral("Tungsten"));
+    view().UserActionDispatch(QStringLiteral("Rebuild Filter"));
+    EXPECT_EQ(view().combFilterItem()->currentText(), QStringLiteral("Tungsten"));
+    EXPECT_EQ(view().mFilterSelection, QStringLiteral("Tungsten"));
+}
+
+TEST_F(RigFilter, PositionsRebuildListsPositionsWhateverTheType)
+{
+    chooseType("Lamp");
+    view().combFilterItem()->setEditText(QStringLiteral("LED"));
+    view().UserActionDispatch(QStringLiteral("Rebuild Positons Filter"));
+    EXPECT_EQ(view().mFilterField, QStringLiteral("Lamp"));
+    EXPECT_EQ(view().mFilterSelection, QStringLiteral("LED"));
+    EXPECT_EQ(sortedUuids(), (QStringList{"U1", "U2"}));
+}
+
+TEST_F(RigFilter, ChangedFieldsAndClearRebuildAtOnce)
+{
+    sql("UPDATE Fixtures SET ChangedFields = 'Lamp:1' WHERE UUID = 'U1'");
+    chooseType("Changed Fields");
+    EXPECT_TRUE(items().isEmpty());
+    EXPECT_EQ(uuids(), QStringList{"U1"});
+    QTest::mouseClick(view().bevlFilterClear(), Qt::LeftButton);
+    EXPECT_EQ(view().popmFilterType()->currentText(), QStringLiteral("Show All"));
+    EXPECT_EQ(grid().Rows(), 4);
+}
+
+} // namespace

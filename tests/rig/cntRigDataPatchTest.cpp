@@ -1,0 +1,296 @@
+#include "RigShowFixture.h"
+
+#include "db/RecordSet.h"
+#include "db/ShowDBToolsRig.h"
+
+namespace {
+
+class RigPatch : public RigShowTest {
+protected:
+    // Three fixtures listed in channel order, with the Address and Supply
+    // Address columns shown; the given footprints.
+    void threeFixtures(qint64 a = 16, qint64 b = 16, qint64 c = 16)
+    {
+        patched("F1", 1, 0, 0, a, 1);
+        patched("F2", 1, 0, 0, b, 2);
+        patched("F3", 1, 0, 0, c, 3);
+        columns("Channel,Address,Supply Address");
+        refresh();
+        prompts.clear();
+    }
+    void select(const QString& column, std::initializer_list<int64_t> rows = {0, 1, 2})
+    {
+        const int64_t c = view().GetFixturesListColumnByName(column);
+        for (int64_t r : rows)
+            grid().CellSelected(r, c, true);
+    }
+    QString value(const QString& uuid, const QString& field)
+    {
+        auto rs = ShowDBTools::GetFixtureRSForUUID(uuid);
+        return rs && rs->RecordCount() ? rs->FieldText(field) : QStringLiteral("<none>");
+    }
+    QStringList addresses(const char* field = "DMXAddress")
+    {
+        return {value("F1", field), value("F2", field), value("F3", field)};
+    }
+};
+
+TEST_F(RigPatch, PatchingTheSelectionStepsByFootprintAndUndoes)
+{
+    threeFixtures();
+    select("Address");
+    view().PatchSelection(1, 1, true, 0);
+    EXPECT_EQ(addresses(), (QStringList{"1", "17", "33"}));
+    EXPECT_EQ(addresses("DMXUniverse"), (QStringList{"1", "1", "1"}));
+    EXPECT_TRUE(value("F1", "ChangedFields").split(',').contains("DMXAddress:1"));
+    EXPECT_TRUE(value("F1", "ChangedFields").split(',').contains("DMXUniverse:1"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Fixture Patch"));
+    EXPECT_EQ(cell(1, "Address"), QStringLiteral("A/17"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(value("F1", "ChangedFields"), QString());
+}
+
+TEST_F(RigPatch, ReversePatchingGivesTheBottomFixtureTheStart)
+{
+    threeFixtures();
+    select("Address");
+    view().PatchSelectionReverse(1, 1, true, 0);
+    EXPECT_EQ(addresses(), (QStringList{"33", "17", "1"}));
+}
+
+TEST_F(RigPatch, FixturesPastTheUniverseEndAreCountedAndSkipped)
+{
+    struct Case {
+        const char* name;
+        qint64 start;
+        qint64 a, b, c;
+        bool byFixture;
+        qint64 offset;
+        QStringList expected;
+        QStringList messages;
+    };
+    const QString end = QStringLiteral(" Channels were not patched.\nReached end of chosen DMX512 Universe.");
+    const Case cases[] = {
+        {"end", 500, 10, 10, 2, true, 0, {"500", "0", "510"}, {"1" + end}},
+        {"offset", 1, 16, 16, 16, false, 20, {"1", "21", "41"}, {}},
+        {"zeroPastEnd", 511, 2, 0, 0, true, 0, {"511", "0", "0"}, {"2" + end}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM Fixtures");
+        threeFixtures(c.a, c.b, c.c);
+        select("Address");
+        view().PatchSelection(1, c.start, c.byFixture, c.offset);
+        EXPECT_EQ(addresses(), c.expected);
+        EXPECT_EQ(prompts.messages(), c.messages);
+    }
+}
+
+TEST_F(RigPatch, SupplyColumnPatchesTheSupplyPoint)
+{
+    threeFixtures();
+    select("Supply Address");
+    view().PatchSelection(2, 511, true, 0);
+    EXPECT_EQ(addresses("SupplyDMXAddress"), (QStringList{"511", "512", ""}));
+    EXPECT_EQ(addresses("SupplyDMXUniverse"), (QStringList{"2", "2", ""}));
+    EXPECT_EQ(prompts.messages().value(0).left(2), QStringLiteral("1 "));
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+}
+
+TEST_F(RigPatch, NothingSelectedAsksAndRecordsNothing)
+{
+    threeFixtures();
+    view().PatchSelection(1, 1, true, 0);
+    view().UnpatchSelection();
+    view().PatchUniverse(3);
+    EXPECT_EQ(prompts.messages(), QStringList(3, QStringLiteral("No fixtures selected.")));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(RigPatch, ALeftNonAddressColumnPatchesNothingButIsRecorded)
+{
+    threeFixtures();
+    select("Address");
+    select("Channel");
+    view().PatchSelection(1, 1, true, 0);
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Fixture Patch"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(RigPatch, UnpatchNamesTheEntryByTheSelectedRows)
+{
+    threeFixtures();
+    select("Address");
+    view().PatchSelection(1, 1, true, 0);
+    refresh();
+    select("Address", {0});
+    view().UnpatchSelection();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Unpatch Fixture"));
+    EXPECT_EQ(addresses(), (QStringList{"0", "17", "33"}));
+    EXPECT_EQ(cell(0, "Address"), QStringLiteral("Unpatched"));
+    select("Address", {1, 2});
+    view().UnpatchSelection();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Unpatch Fixtures"));
+    EXPECT_EQ(addresses(), (QStringList{"0", "0", "0"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(addresses(), (QStringList{"0", "17", "33"}));
+}
+
+TEST_F(RigPatch, ChangingUniverseKeepsAddressesAndLeavesUnpatchedFixturesAlone)
+{
+    threeFixtures();
+    select("Address", {0, 1});
+    view().PatchSelection(1, 1, true, 0);
+    refresh();
+    select("Address");
+    view().PatchUniverse(3);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Patch Change Universe"));
+    EXPECT_EQ(addresses(), (QStringList{"1", "17", "0"}));
+    EXPECT_EQ(addresses("DMXUniverse"), (QStringList{"3", "3", "0"}));
+    EXPECT_EQ(value("F3", "ChangedFields"), QString());
+}
+
+} // namespace
+
+namespace {
+
+class RigClickPatch : public RigShowTest {
+protected:
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        for (int i = 1; i <= 3; ++i)
+            patched(QStringLiteral("C%1").arg(i), 1, 0, 0, 16, i);
+        columns("Channel,Address");
+        refresh();
+    }
+    void start(int64_t address)
+    {
+        view().mMouseMode = 1;
+        view().mMousePatchAddress = address;
+        view().mMousePatchUniverse = 2;
+        view().mMousePatchIncrement = 0;
+    }
+    QString address(const char* uuid)
+    {
+        auto rs = ShowDBTools::GetFixtureRSForUUID(QString::fromLatin1(uuid));
+        return rs->FieldText("DMXUniverse") + "/" + rs->FieldText("DMXAddress");
+    }
+    int64_t addressColumn() { return view().GetFixturesListColumnByName("Address"); }
+};
+
+TEST_F(RigClickPatch, EachClickPatchesTheNextAddressAsItsOwnUndoStep)
+{
+    start(1);
+    view().Action_CellClick_ClickPatch(0, 0); // the Channel column does nothing
+    EXPECT_EQ(address("C1"), QStringLiteral("0/0"));
+    for (int64_t r = 0; r < 3; ++r)
+        view().Action_CellClick_ClickPatch(r, addressColumn());
+    EXPECT_EQ(address("C1"), QStringLiteral("2/1"));
+    EXPECT_EQ(address("C2"), QStringLiteral("2/17"));
+    EXPECT_EQ(address("C3"), QStringLiteral("2/33"));
+    EXPECT_EQ(view().mMousePatchAddress, 49);
+    EXPECT_TRUE(view().InClickPatch());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Click Patch Address"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(address("C3"), QStringLiteral("0/0"));
+    EXPECT_EQ(address("C2"), QStringLiteral("2/17"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Click Patch Address"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(RigClickPatch, ClickPatchEndsWhenNoAddressIsLeft)
+{
+    struct Case {
+        int64_t from;
+        const char* patched;
+        const char* message;
+    };
+    const Case cases[] = {
+        {497, "2/497", "No space to patch further.\nClick Patch will end."},
+        {500, "0/0", "No space to patch as this address.\nClick Patch will end."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        prompts.clear();
+        CommandHistory::ClearCommandHistory();
+        sql("UPDATE Fixtures SET DMXUniverse = 0, DMXAddress = 0");
+        start(c.from);
+        view().Action_CellClick_ClickPatch(0, addressColumn());
+        EXPECT_EQ(address("C1"), QLatin1String(c.patched));
+        EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_FALSE(view().InClickPatch());
+    }
+}
+
+} // namespace
+
+#include "support/OneProfileLibrary.h"
+
+namespace {
+
+DatabaseRecord dimmerProfile()
+{
+    DatabaseRecord r;
+    r.Column("Name", "Dim");
+    r.Column("UUID", "DIM-LIB");
+    r.IntegerColumn("Control_HasExternalDimmer", 1);
+    r.IntegerColumn("Control_NumExternalDimmerChans", 1);
+    r.DoubleColumn("TimeStamp", 10);
+    return r;
+}
+
+class RigDimmerPoints : public RigShowTest {
+protected:
+    void dimmed(const QString& uuid, const QString& type, qint64 channel, qint64 intensityAddress)
+    {
+        fixture({"UUID", "FixtureType", "Channel", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans",
+                 "IntensityDMXUniverse", "IntensityDMXAddress"},
+                {uuid, type, channel, 1, 1, channel * 100, 16, intensityAddress ? 1 : 0, intensityAddress});
+    }
+};
+
+TEST_F(RigDimmerPoints, AnIntensityPointInsideItsOwnFootprintMarksBothCells)
+{
+    OneProfileLibrary library(dimmerProfile());
+    fixture({"UUID", "FixtureType", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "IntensityDMXUniverse",
+             "IntensityDMXAddress"},
+            {"D1", "Dim", 1, 1, 1, 16, 1, 5});
+    // Without the unit in its profile the same intensity point is never tested.
+    fixture({"UUID", "FixtureType", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "IntensityDMXUniverse",
+             "IntensityDMXAddress"},
+            {"D2", "", 1, 1, 101, 16, 1, 105});
+    columns("Address,Intensity Address");
+    refresh();
+    EXPECT_TRUE(red(0, "Address"));
+    EXPECT_TRUE(red(0, "Intensity Address"));
+    EXPECT_FALSE(red(1, "Address"));
+    EXPECT_EQ(cell(1, "Intensity Address"), QString());
+    EXPECT_EQ(view().mDMXOverlapCount, 2);
+}
+
+TEST_F(RigDimmerPoints, PatchingTheIntensityColumnSkipsFixturesWithoutADimmer)
+{
+    OneProfileLibrary library(dimmerProfile());
+    dimmed("I1", "Dim", 1, 0);
+    dimmed("I2", "", 2, 0);
+    dimmed("I3", "Dim", 3, 0);
+    columns("Channel,Address,Intensity Address");
+    refresh();
+    const int64_t c = view().GetFixturesListColumnByName("Intensity Address");
+    for (int64_t r = 0; r < 3; ++r)
+        grid().CellSelected(r, c, true);
+    view().PatchSelection(4, 200, true, 0);
+    auto point = [](const char* uuid) {
+        auto rs = ShowDBTools::GetFixtureRSForUUID(QString::fromLatin1(uuid));
+        return rs->FieldText("IntensityDMXUniverse") + "/" + rs->FieldText("IntensityDMXAddress");
+    };
+    EXPECT_EQ(point("I1"), QStringLiteral("4/200"));
+    EXPECT_EQ(point("I2"), QStringLiteral("0/0"));
+    EXPECT_EQ(point("I3"), QStringLiteral("4/201"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+} // namespace
