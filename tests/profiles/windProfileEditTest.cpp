@@ -870,4 +870,90 @@ TEST_F(ProfileEditorTest, AFailingHandlerReachesTheUnhandledExceptionHandling)
     EXPECT_EQ(reported, QStringList{"windProfileEdit.bevlControl_EditParameters_Action|NilObjectException"});
 }
 
+TEST_F(ProfileEditorTest, ANewProfileOpensWithAddNumberedListsNoneLoadsAndConventional)
+{
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Add"));
+    EXPECT_FALSE(editor->isProfileEdit);
+    for (const char* name : {"listControlModes", "listOpticalFrontLens", "listOpticalInternalLens", "listOpticalLamps"}) {
+        ListBoxAltRows* l = list(name);
+        ASSERT_EQ(l->ListCount(), 20) << name;
+        EXPECT_EQ(l->Cell(0, 0), QStringLiteral("1")) << name;
+        EXPECT_EQ(l->Cell(19, 0), QStringLiteral("20")) << name;
+        EXPECT_EQ(l->Cell(19, 1), QString()) << name;
+    }
+    for (QComboBox* load : {editor->popmGoboLoad, editor->popmColourLoad, editor->popmEffectLoad}) {
+        ASSERT_EQ(load->count(), 2);
+        EXPECT_EQ(load->itemText(1), QStringLiteral("Edit..."));
+        EXPECT_EQ(load->currentText(), QStringLiteral("None"));
+    }
+    EXPECT_EQ(editor->popmType->currentText(), QStringLiteral("Conventional"));
+    EXPECT_TRUE(editor->editName->text().isEmpty());
+}
+
+TEST_F(ProfileEditorTest, EditingShowsTheGeneralElectricalAndPhysicalFields)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               {{QStringLiteral("Type"), QStringLiteral("led")},
+                {QStringLiteral("Electrical_FixturePower"), qlonglong(1200)},
+                {QStringLiteral("Electrical_LampPower"), qlonglong(-5)},
+                {QStringLiteral("Electrical_UseRepeaterPSU"), true},
+                {QStringLiteral("Electrical_RepeaterPSUType"), QStringLiteral("Home-made supply")},
+                {QStringLiteral("Electrical_DeriveLampPowerFromLampChoice"), true}});
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("UPDATE FixtureProfiles SET Physical_Weight_Metric = 12.5, "
+                                              "Physical_Weight_Imperial = 40 WHERE Name = 'Spot A'")));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Update"));
+    EXPECT_EQ(editor->editManufacturer->text(), QStringLiteral("Acme"));
+    EXPECT_EQ(editor->popmType->currentText(), QStringLiteral("LED"));
+    EXPECT_EQ(editor->editWeightMetric->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(editor->editWeightImperial->text(), QStringLiteral("40"));
+    EXPECT_EQ(editor->editFixturePower->text(), QStringLiteral("1200"));
+    EXPECT_EQ(editor->editLampPower->text(), QStringLiteral("-5"));
+    EXPECT_TRUE(editor->chbxUseRepeaterPSU->isChecked());
+    EXPECT_FALSE(editor->editFixturePower->isEnabled());
+    EXPECT_FALSE(editor->chbxRemoteBallastDimmer->isChecked());
+    EXPECT_EQ(editor->cmboRepeaterPSU->currentText(), QStringLiteral("Home-made supply"));
+    EXPECT_TRUE(editor->chbxDeriveLampPower->isChecked());
+    EXPECT_TRUE(editor->mWheelLoadArray.isEmpty());
+    EXPECT_EQ(list("listControlModes")->ListCount(), 20);
+}
+
+TEST_F(ProfileEditorTest, AnUnknownTypeIsResetToConventionalWithAMessageAndTheRecordKeepsIt)
+{
+    for (const QString& type : {QString(), QStringLiteral("Laser")}) {
+        const QString name = QStringLiteral("Odd ") + type;
+        addProfile(name, QStringLiteral("Acme"), {{QStringLiteral("Type"), type}});
+        ScriptedPrompts answers;
+        ScopedPrompts scope(answers);
+        windProfileEdit* w = windProfileEdit::ImplicitInstance();
+        w->PrepareEditProfile(ProfileCacheTools::GetProfileForName(name));
+        EXPECT_EQ(answers.messages(), QStringList{"Profile Type contains an invalid entry. Reset to 'Conventional'."})
+            << type.toStdString();
+        EXPECT_EQ(w->popmType->currentText(), QStringLiteral("Conventional"));
+        EXPECT_EQ(w->mFixtureProfile->Type, type);
+    }
+}
+
+TEST_F(ProfileEditorTest, AFailedLoadDestroysTheEditorAndTheNextOpeningIsFresh)
+{
+    QPointer<windProfileEdit> failed = editor.data();
+    auto profile = std::make_unique<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    profile->Name = QStringLiteral("Spot A");
+    // Without a profile library the wheel loads cannot be read.
+    ProfileDBTools::SetProfileDB(nullptr);
+    EXPECT_ANY_THROW(failed->PrepareEditProfile(std::move(profile)));
+    ProfileDBTools::SetProfileDB(db);
+    EXPECT_FALSE(failed->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(failed.isNull());
+
+    addProfile(QStringLiteral("Spot B"), QStringLiteral("Acme"));
+    editor = windProfileEdit::ImplicitInstance();
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot B")));
+    EXPECT_EQ(editor->editName->text(), QStringLiteral("Spot B"));
+    EXPECT_EQ(list("listControlModes")->ListCount(), 20);
+    EXPECT_EQ(list("listOpticalLamps")->ListCount(), 20);
+}
+
 } // namespace
