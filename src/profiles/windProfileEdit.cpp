@@ -814,9 +814,61 @@ void windProfileEdit::AddProfile()
     exec();
 }
 
+bool windProfileEdit::EntryIsValid()
+{
+    static constexpr int kPositionLimits[kWheelKinds] = {20, 32, 20};
+    static constexpr int kWheelTabs[kWheelKinds] = {5, 6, 7};
+    for (int kind = 0; kind < kWheelKinds; ++kind)
+        for (int wheel = 0; wheel < kWheelsPerKind; ++wheel) {
+            // Unticked wheels too: their positions are still stored.
+            QLineEdit* field = editPositions[size_t(kind)][size_t(wheel)];
+            const int limit = kPositionLimits[kind];
+            if (fw::Val(field->text()) > double(limit)) {
+                Prompts::instance().MsgBox(QStringLiteral("%1 wheel %2 has more than %3 positions.")
+                                               .arg(QString::fromLatin1(kKindNames[kind]))
+                                               .arg(wheel + 1)
+                                               .arg(limit));
+                TabPanel1->setCurrentIndex(kWheelTabs[kind]);
+                field->setFocus();
+                field->selectAll();
+                return false;
+            }
+        }
+    for (int64_t row = 0; row < listControlModes->ListCount(); ++row) {
+        const int64_t channels = fw::ValInt(listControlModes->Cell(row, 2));
+        if (channels > kMaxDMXChannels) {
+            const int64_t mode = fw::ValInt(listControlModes->Cell(row, 0));
+            listControlModes->ListIndex(row);
+            Prompts::instance().MsgBox(QStringLiteral("DMX mode %1 has more than %2 channels.").arg(mode).arg(kMaxDMXChannels));
+            TabPanel1->setCurrentIndex(2);
+            return false;
+        }
+    }
+    const QString name = editName->text();
+    if (name.compare(mOldProfileName, Qt::CaseInsensitive) == 0)
+        return true;
+    if (ProfileDBTools::IsProfileNameInLibrary(name)) {
+        Prompts::instance().MsgBox(QStringLiteral("Profile name is already used.") + fw::EndOfLine()
+                                   + QStringLiteral("Please choose another name."));
+        editName->setFocus();
+        editName->selectAll();
+        return false;
+    }
+    return true;
+}
+
 bool windProfileEdit::SaveProfile()
 {
-    // Validation and storing come with the profile saving; until then Done refuses.
+    if (!EntryIsValid())
+        return false;
+    // Not trimmed: a name of blanks is a name.
+    if (editName->text().isEmpty()) {
+        Prompts::instance().MsgBox(QStringLiteral("You must provide a name for the profile."));
+        editName->setFocus();
+        return false;
+    }
+    // Writing the entries into the record and storing it come with the profile
+    // saving; until then Done refuses, so nothing reaches the library.
     return false;
 }
 

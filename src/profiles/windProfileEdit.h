@@ -70,6 +70,10 @@ public:
     void EditProfile(std::unique_ptr<CFixtureProfile> profile);
     void PrepareEditProfile(std::unique_ptr<CFixtureProfile> profile);
 
+    // Checks, in this order, the positions of all nine wheels, every DMX mode's
+    // channel count and that a changed name is not taken in the library; the
+    // first failure is shown with its tab, focus or row, and answers false.
+    bool EntryIsValid();
     bool SaveProfile();
     // Every load's nine position counts from the wheel pages: a wheel that is
     // ticked counts its positions field's whole number when above 0, else 0.
