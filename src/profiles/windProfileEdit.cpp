@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -55,6 +56,19 @@ const char* const kWheelSizeList = "D Size (49.5mm),E Size (37.5mm),Highend 36.3
                                    "VL1000 Square,VL3000 Colour (2.039\"),VL3500FX (2.0\"),VL3500 Wash Colour";
 
 const char* const kKindNames[] = {"Gobo", "Colour", "Effect"};
+
+// The last row whose text equals `text`, ignoring letter case; -1 when none.
+int popupRow(const QComboBox* popupMenu, const QString& text)
+{
+    int result = -1;
+    for (int i = 0; i < popupMenu->count(); ++i)
+        if (popupMenu->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            result = i;
+    return result;
+}
+
+// Shortest text that reads back to the same double: 12.5, 40, 0.
+QString weightText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
 QString nameOf(const char* prefix, const char* kind, const char* middle, int wheel)
 {
@@ -690,7 +704,11 @@ void windProfileEdit::PrepareAddProfile()
     pushDone->setText(QStringLiteral("Add"));
     mFixtureProfile = std::make_unique<CFixtureProfile>(ProfileDBTools::ProfileDB(), QStringLiteral("FixtureProfiles"));
     BuildWheelLoadPopup();
-    popmGoboLoad->setCurrentIndex(0);
+    for (QComboBox* popupMenu : {popmGoboLoad, popmColourLoad, popmEffectLoad}) {
+        const int none = popupRow(popupMenu, QStringLiteral("None"));
+        if (none >= 0)
+            popupMenu->setCurrentIndex(none);
+    }
     numberListRows();
 }
 
@@ -707,14 +725,47 @@ void windProfileEdit::PrepareEditProfile(std::unique_ptr<CFixtureProfile> profil
 {
     if (!profile)
         throw NilObjectException(QStringLiteral("windProfileEdit.EditProfile"));
+    // A half-filled window must never be reused: it would save one profile's
+    // entries into another. A failed load closes and destroys it before the
+    // failure goes on, so the next opening builds a fresh one.
+    try {
+        loadProfile(std::move(profile));
+    } catch (...) {
+        if (sOpen == this)
+            sOpen = nullptr;
+        hide();
+        deleteLater();
+        throw;
+    }
+}
+
+void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
+{
+    hide();
     mFixtureProfile = std::move(profile);
     isProfileEdit = true;
-    mOldProfileName = mFixtureProfile->Name;
     mWheelLoadArray.clear();
     for (const auto& load : ProfileWheelLoads::GetProfileWheelLoads(mFixtureProfile->Name))
         mWheelLoadArray.append(*load);
-    editName->setText(mFixtureProfile->Name);
-    editManufacturer->setText(mFixtureProfile->Manufacturer);
+    const CFixtureProfile& p = *mFixtureProfile;
+    editName->setText(p.Name);
+    mOldProfileName = p.Name;
+    editManufacturer->setText(p.Manufacturer);
+    const int type = popupRow(popmType, p.Type);
+    if (type < 0) {
+        popmType->setCurrentIndex(0);
+        Prompts::instance().MsgBox(QStringLiteral("Profile Type contains an invalid entry. Reset to 'Conventional'."));
+    } else {
+        popmType->setCurrentIndex(type);
+    }
+    editWeightMetric->setText(weightText(p.Physical_Weight_Metric));
+    editWeightImperial->setText(weightText(p.Physical_Weight_Imperial));
+    editFixturePower->setText(QString::number(p.Electrical_FixturePower));
+    editLampPower->setText(QString::number(p.Electrical_LampPower));
+    chbxUseRepeaterPSU->setChecked(p.Electrical_UseRepeaterPSU);
+    chbxRemoteBallastDimmer->setChecked(p.Electrical_UseRemoteBallastDimmer);
+    cmboRepeaterPSU->setEditText(p.Electrical_RepeaterPSUType);
+    chbxDeriveLampPower->setChecked(p.Electrical_DeriveLampPowerFromLampChoice);
     numberListRows();
     // All nine fields of all nine wheels, whether or not the profile has the wheel.
     for (int kind = 1; kind <= kWheelKinds; ++kind)
@@ -763,9 +814,61 @@ void windProfileEdit::AddProfile()
     exec();
 }
 
+bool windProfileEdit::EntryIsValid()
+{
+    static constexpr int kPositionLimits[kWheelKinds] = {20, 32, 20};
+    static constexpr int kWheelTabs[kWheelKinds] = {5, 6, 7};
+    for (int kind = 0; kind < kWheelKinds; ++kind)
+        for (int wheel = 0; wheel < kWheelsPerKind; ++wheel) {
+            // Unticked wheels too: their positions are still stored.
+            QLineEdit* field = editPositions[size_t(kind)][size_t(wheel)];
+            const int limit = kPositionLimits[kind];
+            if (fw::Val(field->text()) > double(limit)) {
+                Prompts::instance().MsgBox(QStringLiteral("%1 wheel %2 has more than %3 positions.")
+                                               .arg(QString::fromLatin1(kKindNames[kind]))
+                                               .arg(wheel + 1)
+                                               .arg(limit));
+                TabPanel1->setCurrentIndex(kWheelTabs[kind]);
+                field->setFocus();
+                field->selectAll();
+                return false;
+            }
+        }
+    for (int64_t row = 0; row < listControlModes->ListCount(); ++row) {
+        const int64_t channels = fw::ValInt(listControlModes->Cell(row, 2));
+        if (channels > kMaxDMXChannels) {
+            const int64_t mode = fw::ValInt(listControlModes->Cell(row, 0));
+            listControlModes->ListIndex(row);
+            Prompts::instance().MsgBox(QStringLiteral("DMX mode %1 has more than %2 channels.").arg(mode).arg(kMaxDMXChannels));
+            TabPanel1->setCurrentIndex(2);
+            return false;
+        }
+    }
+    const QString name = editName->text();
+    if (name.compare(mOldProfileName, Qt::CaseInsensitive) == 0)
+        return true;
+    if (ProfileDBTools::IsProfileNameInLibrary(name)) {
+        Prompts::instance().MsgBox(QStringLiteral("Profile name is already used.") + fw::EndOfLine()
+                                   + QStringLiteral("Please choose another name."));
+        editName->setFocus();
+        editName->selectAll();
+        return false;
+    }
+    return true;
+}
+
 bool windProfileEdit::SaveProfile()
 {
-    // Validation and storing come with the profile saving; until then Done refuses.
+    if (!EntryIsValid())
+        return false;
+    // Not trimmed: a name of blanks is a name.
+    if (editName->text().isEmpty()) {
+        Prompts::instance().MsgBox(QStringLiteral("You must provide a name for the profile."));
+        editName->setFocus();
+        return false;
+    }
+    // Writing the entries into the record and storing it come with the profile
+    // saving; until then Done refuses, so nothing reaches the library.
     return false;
 }
 

@@ -64,12 +64,16 @@ public:
     // A new profile: prepares the window and shows it modally.
     void AddProfile();
     void PrepareAddProfile();
-    // An existing profile: takes the record, loads what the editor keeps of it
-    // and shows the window modally. Filling every page's controls from the
-    // record comes with the profile loading.
+    // An existing profile: takes the record, fills the controls from it and
+    // shows the window modally. A load that fails closes and destroys the
+    // window before the failure goes on.
     void EditProfile(std::unique_ptr<CFixtureProfile> profile);
     void PrepareEditProfile(std::unique_ptr<CFixtureProfile> profile);
 
+    // Checks, in this order, the positions of all nine wheels, every DMX mode's
+    // channel count and that a changed name is not taken in the library; the
+    // first failure is shown with its tab, focus or row, and answers false.
+    bool EntryIsValid();
     bool SaveProfile();
     // Every load's nine position counts from the wheel pages: a wheel that is
     // ticked counts its positions field's whole number when above 0, else 0.
@@ -218,6 +222,9 @@ private:
     QWidget* createOptionsPage();
     QWidget* createBaysPage();
     void Event_Open();
+    // The filling of every control from the record; EditProfile's guard
+    // destroys the window when it fails.
+    void loadProfile(std::unique_ptr<CFixtureProfile> profile);
 
     void BuildProfileOptionsArray();
     void SaveProfileOptionArray();

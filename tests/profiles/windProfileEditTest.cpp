@@ -870,4 +870,201 @@ TEST_F(ProfileEditorTest, AFailingHandlerReachesTheUnhandledExceptionHandling)
     EXPECT_EQ(reported, QStringList{"windProfileEdit.bevlControl_EditParameters_Action|NilObjectException"});
 }
 
+TEST_F(ProfileEditorTest, ANewProfileOpensWithAddNumberedListsNoneLoadsAndConventional)
+{
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Add"));
+    EXPECT_FALSE(editor->isProfileEdit);
+    for (const char* name : {"listControlModes", "listOpticalFrontLens", "listOpticalInternalLens", "listOpticalLamps"}) {
+        ListBoxAltRows* l = list(name);
+        ASSERT_EQ(l->ListCount(), 20) << name;
+        EXPECT_EQ(l->Cell(0, 0), QStringLiteral("1")) << name;
+        EXPECT_EQ(l->Cell(19, 0), QStringLiteral("20")) << name;
+        EXPECT_EQ(l->Cell(19, 1), QString()) << name;
+    }
+    for (QComboBox* load : {editor->popmGoboLoad, editor->popmColourLoad, editor->popmEffectLoad}) {
+        ASSERT_EQ(load->count(), 2);
+        EXPECT_EQ(load->itemText(1), QStringLiteral("Edit..."));
+        EXPECT_EQ(load->currentText(), QStringLiteral("None"));
+    }
+    EXPECT_EQ(editor->popmType->currentText(), QStringLiteral("Conventional"));
+    EXPECT_TRUE(editor->editName->text().isEmpty());
+}
+
+TEST_F(ProfileEditorTest, EditingShowsTheGeneralElectricalAndPhysicalFields)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               {{QStringLiteral("Type"), QStringLiteral("led")},
+                {QStringLiteral("Electrical_FixturePower"), qlonglong(1200)},
+                {QStringLiteral("Electrical_LampPower"), qlonglong(-5)},
+                {QStringLiteral("Electrical_UseRepeaterPSU"), true},
+                {QStringLiteral("Electrical_RepeaterPSUType"), QStringLiteral("Home-made supply")},
+                {QStringLiteral("Electrical_DeriveLampPowerFromLampChoice"), true}});
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("UPDATE FixtureProfiles SET Physical_Weight_Metric = 12.5, "
+                                              "Physical_Weight_Imperial = 40 WHERE Name = 'Spot A'")));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Update"));
+    EXPECT_EQ(editor->editManufacturer->text(), QStringLiteral("Acme"));
+    EXPECT_EQ(editor->popmType->currentText(), QStringLiteral("LED"));
+    EXPECT_EQ(editor->editWeightMetric->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(editor->editWeightImperial->text(), QStringLiteral("40"));
+    EXPECT_EQ(editor->editFixturePower->text(), QStringLiteral("1200"));
+    EXPECT_EQ(editor->editLampPower->text(), QStringLiteral("-5"));
+    EXPECT_TRUE(editor->chbxUseRepeaterPSU->isChecked());
+    EXPECT_FALSE(editor->editFixturePower->isEnabled());
+    EXPECT_FALSE(editor->chbxRemoteBallastDimmer->isChecked());
+    EXPECT_EQ(editor->cmboRepeaterPSU->currentText(), QStringLiteral("Home-made supply"));
+    EXPECT_TRUE(editor->chbxDeriveLampPower->isChecked());
+    EXPECT_TRUE(editor->mWheelLoadArray.isEmpty());
+    EXPECT_EQ(list("listControlModes")->ListCount(), 20);
+}
+
+TEST_F(ProfileEditorTest, AnUnknownTypeIsResetToConventionalWithAMessageAndTheRecordKeepsIt)
+{
+    for (const QString& type : {QString(), QStringLiteral("Laser")}) {
+        const QString name = QStringLiteral("Odd ") + type;
+        addProfile(name, QStringLiteral("Acme"), {{QStringLiteral("Type"), type}});
+        ScriptedPrompts answers;
+        ScopedPrompts scope(answers);
+        windProfileEdit* w = windProfileEdit::ImplicitInstance();
+        w->PrepareEditProfile(ProfileCacheTools::GetProfileForName(name));
+        EXPECT_EQ(answers.messages(), QStringList{"Profile Type contains an invalid entry. Reset to 'Conventional'."})
+            << type.toStdString();
+        EXPECT_EQ(w->popmType->currentText(), QStringLiteral("Conventional"));
+        EXPECT_EQ(w->mFixtureProfile->Type, type);
+    }
+}
+
+TEST_F(ProfileEditorTest, AFailedLoadDestroysTheEditorAndTheNextOpeningIsFresh)
+{
+    QPointer<windProfileEdit> failed = editor.data();
+    auto profile = std::make_unique<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    profile->Name = QStringLiteral("Spot A");
+    // Without a profile library the wheel loads cannot be read.
+    ProfileDBTools::SetProfileDB(nullptr);
+    EXPECT_ANY_THROW(failed->PrepareEditProfile(std::move(profile)));
+    ProfileDBTools::SetProfileDB(db);
+    EXPECT_FALSE(failed->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(failed.isNull());
+
+    addProfile(QStringLiteral("Spot B"), QStringLiteral("Acme"));
+    editor = windProfileEdit::ImplicitInstance();
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot B")));
+    EXPECT_EQ(editor->editName->text(), QStringLiteral("Spot B"));
+    EXPECT_EQ(list("listControlModes")->ListCount(), 20);
+    EXPECT_EQ(list("listOpticalLamps")->ListCount(), 20);
+}
+
+// One wrong entry each: a wheel's positions (kind 0 to 2, wheel 0 to 2) or a
+// DMX mode's channel count (row); an empty message means the entries pass.
+struct EntryCase {
+    const char* label;
+    int kind;
+    int wheel;
+    const char* positions;
+    int modeRow;
+    const char* channels;
+    const char* message;
+    int tab;
+};
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.label; }
+
+class EntryValidationTest : public ProfileEditorTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryValidationTest, TheFirstWrongEntryIsShownWithItsTab)
+{
+    const EntryCase& c = GetParam();
+    showPage(0);
+    if (c.kind >= 0) {
+        // An unticked wheel's field is disabled and takes no focus, but is checked all the same.
+        editor->chbxHasWheel[size_t(c.kind)][size_t(c.wheel)]->setChecked(!QByteArray(c.label).startsWith("unticked"));
+        editor->editPositions[size_t(c.kind)][size_t(c.wheel)]->setText(QString::fromLatin1(c.positions));
+    }
+    if (c.modeRow >= 0)
+        list("listControlModes")->Cell(c.modeRow, 2, QString::fromLatin1(c.channels));
+    editor->editName->setText(QStringLiteral("New Spot"));
+    const bool passes = QString::fromLatin1(c.message).isEmpty();
+    EXPECT_EQ(editor->EntryIsValid(), passes);
+    if (passes) {
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(editor->TabPanel1->currentIndex(), 0);
+        return;
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{QString::fromLatin1(c.message)});
+    EXPECT_EQ(editor->TabPanel1->currentIndex(), c.tab);
+    if (c.kind >= 0) {
+        QLineEdit* field = editor->editPositions[size_t(c.kind)][size_t(c.wheel)];
+        EXPECT_EQ(field->hasFocus(), field->isEnabled());
+        EXPECT_EQ(field->selectedText(), field->text());
+    } else {
+        EXPECT_EQ(list("listControlModes")->ListIndex(), c.modeRow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntryValidationTest,
+    ::testing::Values(EntryCase{"gobo 20", 0, 0, "20", -1, "", "", 0},
+                      EntryCase{"gobo 21", 0, 0, "21", -1, "", "Gobo wheel 1 has more than 20 positions.", 5},
+                      EntryCase{"gobo 20.5", 0, 0, "20.5", -1, "", "Gobo wheel 1 has more than 20 positions.", 5},
+                      EntryCase{"gobo 25 pos", 0, 0, "25 pos", -1, "", "Gobo wheel 1 has more than 20 positions.", 5},
+                      EntryCase{"unticked gobo 3", 0, 2, "21", -1, "", "Gobo wheel 3 has more than 20 positions.", 5},
+                      EntryCase{"gobo not a number", 0, 1, "many", -1, "", "", 0},
+                      EntryCase{"colour 32", 1, 0, "32", -1, "", "", 0},
+                      EntryCase{"colour 33", 1, 1, "33", -1, "", "Colour wheel 2 has more than 32 positions.", 6},
+                      EntryCase{"effect 21", 2, 2, "21", -1, "", "Effect wheel 3 has more than 20 positions.", 7},
+                      EntryCase{"mode 512", -1, 0, "", 2, "512", "", 0}, EntryCase{"mode 512.9", -1, 0, "", 2, "512.9", "", 0},
+                      EntryCase{"mode 3 at 513", -1, 0, "", 2, "513", "DMX mode 3 has more than 512 channels.", 2}));
+
+TEST_F(ProfileEditorTest, OnlyTheFirstWrongEntryIsReportedAndAWheelComesBeforeAMode)
+{
+    ListBoxAltRows* modes = list("listControlModes");
+    modes->Cell(2, 2, QStringLiteral("600"));
+    modes->Cell(6, 2, QStringLiteral("700"));
+    EXPECT_FALSE(editor->EntryIsValid());
+    EXPECT_EQ(prompts.messages(), QStringList{"DMX mode 3 has more than 512 channels."});
+    EXPECT_EQ(modes->ListIndex(), 2);
+
+    editor->editPositions[1][0]->setText(QStringLiteral("40"));
+    editor->editPositions[0][2]->setText(QStringLiteral("30"));
+    EXPECT_FALSE(editor->EntryIsValid());
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("Gobo wheel 3 has more than 20 positions."));
+}
+
+TEST_F(ProfileEditorTest, ATakenNameIsRefusedAndAnUnchangedNameInOtherCasePasses)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"), {{QStringLiteral("Type"), QStringLiteral("LED")}});
+    addProfile(QStringLiteral("Spot B"), QStringLiteral("Acme"));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    showPage(0);
+    editor->pushCancel->setFocus();
+    editor->editName->setText(QStringLiteral("Spot B"));
+    EXPECT_FALSE(editor->EntryIsValid());
+    EXPECT_EQ(prompts.messages(), QStringList{"Profile name is already used.\nPlease choose another name."});
+    // The window the load hid is not active, so the focus is the one it will show with.
+    EXPECT_EQ(editor->focusWidget(), editor->editName);
+    EXPECT_EQ(editor->editName->selectedText(), QStringLiteral("Spot B"));
+    EXPECT_EQ(editor->TabPanel1->currentIndex(), 0);
+
+    for (const char* name : {"SPOT A", "Spot C"}) {
+        editor->editName->setText(QString::fromLatin1(name));
+        EXPECT_TRUE(editor->EntryIsValid()) << name;
+    }
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+TEST_F(ProfileEditorTest, DoneWithoutANameAsksForOneAndStoresNothing)
+{
+    editor->editName->setText(QStringLiteral("Other"));
+    editor->editName->setText(QString());
+    editor->pushCancel->setFocus();
+    editor->pushDone->click();
+    EXPECT_EQ(prompts.messages(), QStringList{"You must provide a name for the profile."});
+    EXPECT_TRUE(editor->editName->hasFocus());
+    EXPECT_TRUE(editor->isVisible());
+    auto rows = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM FixtureProfiles"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 0);
+}
+
 } // namespace
