@@ -1,5 +1,8 @@
 #include "cues/cntCueList.h"
 
+#include "cues/CueListColumnKeys.h"
+#include "platform/OrvException.h"
+
 cntCueList::cntCueList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntCueList"));
@@ -25,64 +28,31 @@ bool cntCueList::DoesCueListGridHaveFocus() const { return false; }
 
 const QList<QPair<QString, int>>& cntCueList::DefaultColumnWidths()
 {
-    static const QList<QPair<QString, int>> widths = {
-        {QStringLiteral("AE"), 40},
-        {QStringLiteral("AllFade"), 90},
-        {QStringLiteral("Assert"), 70},
-        {QStringLiteral("Auto"), 40},
-        {QStringLiteral("BeamDelay"), 90},
-        {QStringLiteral("BeamTime"), 90},
-        {QStringLiteral("Block"), 70},
-        {QStringLiteral("ColourDelay"), 90},
-        {QStringLiteral("ColourTime"), 90},
-        {QStringLiteral("CueNumber"), 60},
-        {QStringLiteral("Curve"), 70},
-        {QStringLiteral("DelayTime"), 60},
-        {QStringLiteral("DimPath"), 80},
-        {QStringLiteral("DownTime"), 70},
-        {QStringLiteral("Duration"), 70},
-        {QStringLiteral("Effects"), 300},
-        {QStringLiteral("ExternalLinks"), 100},
-        {QStringLiteral("FadeTime"), 70},
-        {QStringLiteral("FocusDelay"), 90},
-        {QStringLiteral("FocusTime"), 90},
-        {QStringLiteral("Follow"), 70},
-        {QStringLiteral("HasInfo"), 24},
-        {QStringLiteral("HasPhoto"), 24},
-        {QStringLiteral("IndDelay"), 100},
-        {QStringLiteral("IndFade"), 100},
-        {QStringLiteral("InfoText"), 200},
-        {QStringLiteral("Info_Act"), 80},
-        {QStringLiteral("Info_Notes"), 200},
-        {QStringLiteral("Info_Scene"), 200},
-        {QStringLiteral("Info_SceneNum"), 80},
-        {QStringLiteral("Info_Set"), 200},
-        {QStringLiteral("Link"), 60},
-        {QStringLiteral("LinkDelay"), 80},
-        {QStringLiteral("Loop"), 60},
-        {QStringLiteral("LoopCount"), 80},
-        {QStringLiteral("LoopDelay"), 80},
-        {QStringLiteral("LoopDestination"), 80},
-        {QStringLiteral("LoopTime"), 80},
-        {QStringLiteral("MIB"), 30},
-        {QStringLiteral("Macro"), 50},
-        {QStringLiteral("Mode"), 70},
-        {QStringLiteral("MovePath"), 80},
-        {QStringLiteral("Name"), 150},
-        {QStringLiteral("OutDelayTime"), 80},
-        {QStringLiteral("OutFadeTime"), 70},
-        {QStringLiteral("Part"), 50},
-        {QStringLiteral("Path"), 40},
-        {QStringLiteral("Preheat"), 60},
-        {QStringLiteral("Rate"), 60},
-        {QStringLiteral("Snap"), 40},
-        {QStringLiteral("Snapshot"), 60},
-        {QStringLiteral("Timecode"), 60},
-        {QStringLiteral("Trigger"), 60},
-        {QStringLiteral("TriggerTime"), 60},
-        {QStringLiteral("UpDelayTime"), 70},
-        {QStringLiteral("UpTime"), 70},
-        {QStringLiteral("Wait"), 60},
-    };
+    static const QList<QPair<QString, int>> widths = CueListColumnKeys::InitialWidths();
     return widths;
+}
+
+int64_t cntCueList::consoleDataFormat(const char* who) const
+{
+    if (!mFormatSource)
+        throw NilObjectException(QString::fromLatin1(who));
+    return mFormatSource();
+}
+
+QString cntCueList::GetConsoleSpecificColumnName(const QString& key) const
+{
+    const CueListColumnKeys::Key* found = CueListColumnKeys::Find(key);
+    if (!found)
+        return key;
+    return CueListColumnKeys::Heading(*found, key, consoleDataFormat("cntCueList.GetConsoleSpecificColumnName"));
+}
+
+QString cntCueList::GetConsoleSpecificColumnType(const QString& key) const
+{
+    const CueListColumnKeys::Key* found = CueListColumnKeys::Find(key);
+    if (!found)
+        return QString();
+    if (!CueListColumnKeys::ConsolesDependOnFormat(*found))
+        return CueListColumnKeys::Consoles(*found, 0);
+    return CueListColumnKeys::Consoles(*found, consoleDataFormat("cntCueList.GetConsoleSpecificColumnType"));
 }

@@ -323,6 +323,7 @@ void windMain::CreateControls()
     mViewPresetDocumentation = makeView<cntPresetDocumentation>("viewPresetDocumentation");
     mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
     mViewCueList = makeView<cntCueList>("viewCueList");
+    mViewCueList->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueData = makeView<cntCueData>("viewCueData");
     mViewChannelData = makeView<cntChannelData>("viewChannelData");
     mViewPresetData = makeView<cntPresetData>("viewPresetData");
