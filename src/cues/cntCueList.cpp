@@ -1,13 +1,52 @@
 #include "cues/cntCueList.h"
 
 #include "cues/CueListColumnKeys.h"
+#include "common/listsheet/ListSheet.h"
 #include "platform/OrvException.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+// The index of a property pair: the keys in their order, then the loop destination.
+int PropertyIndex(const QString& property)
+{
+    const auto keys = CueListColumnKeys::All();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (property == QLatin1String(keys[i].property))
+            return int(i);
+    if (property == QLatin1String(CueListColumnKeys::kLoopDestinationProperty))
+        return int(keys.size());
+    return -1;
+}
+
+int KeyIndex(const QString& text)
+{
+    const CueListColumnKeys::Key* key = CueListColumnKeys::Find(text);
+    return key ? int(key - CueListColumnKeys::All().data()) : -1;
+}
+
+} // namespace
 
 cntCueList::cntCueList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntCueList"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+
+    mListCueList = new ListSheet(this);
+    mListCueList->setObjectName(QStringLiteral("listCueList"));
+    mListCueList->HasHeading(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mListCueList);
+
+    const auto keys = CueListColumnKeys::All();
+    for (const CueListColumnKeys::Key& key : keys)
+        mColumnWidths.push_back(key.initialWidth);
+    mColumnWidths.push_back(CueListColumnKeys::kLoopDestinationInitialWidth);
+    mColumnPositions.assign(keys.size() + 1, -1);
+    SetDefaultColumns();
 }
 
 void cntCueList::UserActionDispatch(const QString& action, const QString& parameter)
@@ -55,4 +94,111 @@ QString cntCueList::GetConsoleSpecificColumnType(const QString& key) const
     if (!CueListColumnKeys::ConsolesDependOnFormat(*found))
         return CueListColumnKeys::Consoles(*found, 0);
     return CueListColumnKeys::Consoles(*found, consoleDataFormat("cntCueList.GetConsoleSpecificColumnType"));
+}
+
+void cntCueList::SetCurrentColumnsFromString(const QString& columns)
+{
+    try {
+        const std::size_t keyCount = CueListColumnKeys::All().size();
+        std::fill(mColumnPositions.begin(), mColumnPositions.begin() + std::ptrdiff_t(keyCount), -1);
+        if (columns.isEmpty())
+            return;
+        int64_t next = 0;
+        for (const QString& field : columns.split(QLatin1Char(','))) {
+            const int index = KeyIndex(field);
+            // A key named twice would leave its first column without a key.
+            if (index >= 0 && mColumnPositions[std::size_t(index)] < 0)
+                mColumnPositions[std::size_t(index)] = next++;
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.SetCurrentColumnsFromString"));
+        throw;
+    }
+}
+
+void cntCueList::SetDefaultColumns()
+{
+    const auto keys = CueListColumnKeys::All();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        mColumnPositions[i] = keys[i].defaultPosition;
+}
+
+void cntCueList::SetNumColumns(bool defaultWidths)
+{
+    try {
+        ListSheet* grid = listCueList();
+        if (!grid)
+            throw NilObjectException();
+        const auto keys = CueListColumnKeys::All();
+        int64_t count = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (mColumnPositions[i] >= 0)
+                ++count;
+        grid->Cols(count);
+        // Every column starts blank, so no tag of an earlier layout is saved
+        // again for a column that no key names now. ColumnWidth changes only
+        // entries already in the widths text, so every column gets one.
+        for (int64_t c = 0; c < count; ++c) {
+            grid->ColumnType(c, ListSheet::TypeNormal);
+            grid->Heading(c, QString());
+            grid->ColumnTag(c, QVariant());
+        }
+        grid->ColumnWidths(count == 0 ? QString() : QStringList(int(count), QStringLiteral("60")).join(QLatin1Char(',')));
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const CueListColumnKeys::Key& key = keys[i];
+            const int64_t p = mColumnPositions[i];
+            if (p < 0 || p >= count) {
+                mColumnPositions[i] = -1;
+                continue;
+            }
+            const bool checkBoxes = key.cells == CueListColumnKeys::CellKind::CheckBox;
+            grid->ColumnType(p, checkBoxes ? ListSheet::TypeCheckbox : ListSheet::TypeNormal);
+            grid->Heading(p, key.gridHeading ? QString::fromLatin1(key.gridHeading)
+                                             : GetConsoleSpecificColumnName(QString::fromLatin1(key.text)));
+            grid->ColumnTag(p, QString::fromLatin1(key.text));
+            if (defaultWidths)
+                mColumnWidths[i] = key.defaultWidth;
+            grid->ColumnWidth(p, mColumnWidths[i]);
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.SetNumColumns"));
+        throw;
+    }
+}
+
+QString cntCueList::GetListColumnsAsString() const
+{
+    ListSheet* grid = listCueList();
+    if (!grid)
+        throw NilObjectException(QStringLiteral("cntCueList.GetListColumnsAsString"));
+    QStringList tags;
+    for (int64_t c = 0; c < grid->Cols(); ++c)
+        tags.append(grid->ColumnTag(c).toString());
+    return tags.join(QLatin1Char(','));
+}
+
+int64_t cntCueList::CueListColumn(const QString& property) const
+{
+    const int index = PropertyIndex(property);
+    return index < 0 ? -1 : mColumnPositions[std::size_t(index)];
+}
+
+void cntCueList::SetCueListColumn(const QString& property, int64_t position)
+{
+    const int index = PropertyIndex(property);
+    if (index >= 0)
+        mColumnPositions[std::size_t(index)] = position;
+}
+
+int64_t cntCueList::CueListColumnWidth(const QString& property) const
+{
+    const int index = PropertyIndex(property);
+    return index < 0 ? -1 : mColumnWidths[std::size_t(index)];
+}
+
+void cntCueList::SetCueListColumnWidth(const QString& property, int64_t width)
+{
+    const int index = PropertyIndex(property);
+    if (index >= 0)
+        mColumnWidths[std::size_t(index)] = width;
 }

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+class ListSheet;
 
 // The cue list view (page 4).
 class cntCueList : public QWidget {
@@ -36,11 +39,39 @@ public:
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
 
+    // ---- Columns ----
+    // Reads a stored column list: every key hidden, then each field equal to
+    // a key (ignoring case, not trimmed) takes the next position; a key named
+    // again keeps its first place. The grid changes at the next SetNumColumns.
+    virtual void SetCurrentColumnsFromString(const QString& columns);
+    // The layout used when no column list is stored.
+    virtual void SetDefaultColumns();
+    // Builds the grid's columns from the positions: heading, tag, cell kind
+    // and width; defaultWidths first writes each shown key's default width
+    // into its width property. A position outside the grid becomes -1.
+    virtual void SetNumColumns(bool defaultWidths);
+    // The grid's column tags in grid order, joined by ",".
+    virtual QString GetListColumnsAsString() const;
+
+    // The position property CueListColumn_<property> and the width property
+    // CueListColumn_<property>_Width; an unknown name reads -1 and writes nothing.
+    int64_t CueListColumn(const QString& property) const;
+    void SetCueListColumn(const QString& property, int64_t position);
+    int64_t CueListColumnWidth(const QString& property) const;
+    void SetCueListColumnWidth(const QString& property, int64_t width);
+
+    // ---- Controls ----
+    ListSheet* listCueList() const { return mListCueList; }
+
 protected:
     // Raises NilObjectException while no show supplies a format.
     int64_t consoleDataFormat(const char* who) const;
 
     FormatSource mFormatSource;
+    ListSheet* mListCueList = nullptr;
+    // Per column key in key order, then the loop destination's pair.
+    std::vector<int64_t> mColumnPositions;
+    std::vector<int64_t> mColumnWidths;
     bool mHideCueParts = false;
     bool mHidePhotoDrawing = false;
 };
