@@ -20,7 +20,7 @@ public:
     explicit cntCueList(QWidget* parent = nullptr);
     void SetConsoleDataFormatSource(FormatSource source) { mFormatSource = std::move(source); }
     // Prepares the view for a show just created or opened.
-    virtual void InitView() {}
+    virtual void InitView();
     // The view's own string commands; the parameter is empty unless the
     // action names one.
     virtual void UserActionDispatch(const QString& action, const QString& parameter);
@@ -52,6 +52,11 @@ public:
     virtual void SetNumColumns(bool defaultWidths);
     // The grid's column tags in grid order, joined by ",".
     virtual QString GetListColumnsAsString() const;
+    // Restores the stored column list (or the default layout) and the stored
+    // widths; the widths are applied after the columns are built so they win.
+    virtual void OpenColumns();
+    // Stores the column list and widths for the next start.
+    virtual void CloseColumns();
 
     // The position property CueListColumn_<property> and the width property
     // CueListColumn_<property>_Width; an unknown name reads -1 and writes nothing.
@@ -66,6 +71,9 @@ public:
 protected:
     // Raises NilObjectException while no show supplies a format.
     int64_t consoleDataFormat(const char* who) const;
+    // Copies the grid's pixel widths into the width properties of the keys
+    // its columns are tagged with, so widths the user dragged outlive a rebuild.
+    void captureGridWidths();
 
     FormatSource mFormatSource;
     ListSheet* mListCueList = nullptr;

@@ -2091,6 +2091,7 @@ void windMain::InitWindow()
         mViewRigData->SetNumColumns(false);
         if (!modPreferences::pMainWinColWidths.isEmpty())
             mViewRigData->SetListColumnWidths(modPreferences::pMainWinColWidths);
+        mViewCueList->OpenColumns();
         mRibbMain->Redisplay();
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("windMain.InitWindow"));
@@ -2205,6 +2206,7 @@ void windMain::Event_Close()
 
     modPreferences::pMainWinColWidths = mViewRigData->ListColumnWidths();
     modPreferences::pMainWinColumns = mViewRigData->GetListColumnsAsString();
+    mViewCueList->CloseColumns();
     modPreferences::pMainWinHeight = height();
     modPreferences::pMainWinWidth = width();
     modPreferences::pMainWinLeft = x();

@@ -1,4 +1,5 @@
 #include "common/listsheet/ListSheet.h"
+#include "common/preferences/modPreferences.h"
 #include "cues/cntCueList.h"
 #include "platform/OrvException.h"
 
@@ -174,6 +175,57 @@ TEST_F(CueListColumns, AFailedHeadingLookupIsRaisedUnderTheSetUpsName)
         EXPECT_EQ(e.message(), QStringLiteral("cntCueList.SetNumColumns"));
     }
     EXPECT_EQ(noShow.listCueList()->Cols(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The stored column preferences, put back after each test.
+class CueListStoredColumns : public CueListColumns {
+protected:
+    CueListStoredColumns() : savedColumns(modPreferences::pCueListColumns), savedWidths(modPreferences::pCueListColWidths) {}
+    ~CueListStoredColumns() override
+    {
+        modPreferences::pCueListColumns = savedColumns;
+        modPreferences::pCueListColWidths = savedWidths;
+    }
+    QString savedColumns;
+    QString savedWidths;
+};
+
+TEST_F(CueListStoredColumns, AFirstStartWithoutPreferencesShowsTheDefaultLayout)
+{
+    modPreferences::pCueListColumns = QString();
+    modPreferences::pCueListColWidths = QString();
+    view.SetCurrentColumnsFromString(QStringLiteral("Name"));
+    view.OpenColumns();
+    EXPECT_EQ(grid().Cols(), 47);
+}
+
+TEST_F(CueListStoredColumns, DraggedWidthsComeBackAfterReopeningAndAfterAShowIsLoaded)
+{
+    modPreferences::pCueListColumns = QStringLiteral("Cue Number,Name,Fade Time");
+    modPreferences::pCueListColWidths = QString();
+    view.OpenColumns();
+    ASSERT_EQ(widths(), QStringList({"60", "150", "70"}));
+    grid().ColumnWidths(QStringLiteral("60,222,70")); // as a drag leaves it
+    view.InitView();
+    EXPECT_EQ(widths(), QStringList({"60", "222", "70"}));
+    view.CloseColumns();
+    EXPECT_EQ(modPreferences::pCueListColumns, QStringLiteral("Cue Number,Name,Fade Time"));
+
+    cntCueList reopened;
+    reopened.SetConsoleDataFormatSource([] { return kEos; });
+    reopened.OpenColumns();
+    EXPECT_EQ(reopened.listCueList()->ColumnWidths(), QStringLiteral("60,222,70"));
+    EXPECT_EQ(reopened.CueListColumnWidth(QStringLiteral("Name")), 222);
+    reopened.InitView();
+    EXPECT_EQ(reopened.listCueList()->ColumnWidths(), QStringLiteral("60,222,70"));
+    // The column moved elsewhere keeps the width dragged for it.
+    reopened.SetCurrentColumnsFromString(QStringLiteral("Name,Cue Number"));
+    reopened.SetNumColumns(false);
+    EXPECT_EQ(reopened.listCueList()->ColumnWidths(), QStringLiteral("222,60"));
 }
 
 } // namespace
