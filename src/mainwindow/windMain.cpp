@@ -326,6 +326,7 @@ void windMain::CreateControls()
     mViewPresetDocumentation = makeView<cntPresetDocumentation>("viewPresetDocumentation");
     mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
     mViewCueList = makeView<cntCueList>("viewCueList");
+    mViewCueList->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueData = makeView<cntCueData>("viewCueData");
     mViewChannelData = makeView<cntChannelData>("viewChannelData");
     mViewPresetData = makeView<cntPresetData>("viewPresetData");
@@ -2106,6 +2107,7 @@ void windMain::InitWindow()
         mViewRigData->SetNumColumns(false);
         if (!modPreferences::pMainWinColWidths.isEmpty())
             mViewRigData->SetListColumnWidths(modPreferences::pMainWinColWidths);
+        mViewCueList->OpenColumns();
         mRibbMain->Redisplay();
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("windMain.InitWindow"));
@@ -2220,6 +2222,7 @@ void windMain::Event_Close()
 
     modPreferences::pMainWinColWidths = mViewRigData->ListColumnWidths();
     modPreferences::pMainWinColumns = mViewRigData->GetListColumnsAsString();
+    mViewCueList->CloseColumns();
     modPreferences::pMainWinHeight = height();
     modPreferences::pMainWinWidth = width();
     modPreferences::pMainWinLeft = x();
