@@ -1,0 +1,50 @@
+#include "cues/CueListCueText.h"
+
+#include "common/modVx76Commands.h"
+#include "platform/FwText.h"
+
+namespace CueListCueText {
+
+namespace {
+
+QString TagCue(const QString& tag) { return tag.section(QLatin1Char(','), 0, 0); }
+
+} // namespace
+
+Request ParseCue(const QString& text)
+{
+    if (modVx76Commands::HasSequenceInCueText(text))
+        return {modVx76Commands::GetSequenceFromCueText(text), modVx76Commands::GetCueNumberFromCueText(text)};
+    return {QString(), text};
+}
+
+Request ParseCueListCue(const QString& text)
+{
+    if (modVx76Commands::HasSequenceInCueText(text))
+        return {modVx76Commands::GetSequenceFromCueText(text), modVx76Commands::GetCueNumberFromCueText(text)};
+    const QStringList fields = text.split(QLatin1Char('\\'));
+    if (fields.size() < 2)
+        return {};
+    return {fields[0], fields[1]};
+}
+
+QString Normalise(const QString& cue) { return fw::Str(fw::Val(cue)); }
+
+int64_t FindCueRow(const QStringList& rowTags, int64_t firstSelectedRow, const QString& cue)
+{
+    if (cue.isEmpty() || rowTags.isEmpty())
+        return -1;
+    const double wanted = fw::Val(Normalise(cue));
+    int64_t start = 0;
+    if (firstSelectedRow >= 1 && firstSelectedRow < rowTags.size() && wanted > fw::Val(TagCue(rowTags[firstSelectedRow])))
+        start = firstSelectedRow;
+    for (int64_t row = start; row < rowTags.size(); ++row) {
+        const QString stored = TagCue(rowTags[row]);
+        // A row without a cue number is no cue 0.
+        if (!stored.trimmed().isEmpty() && fw::Val(stored) == wanted)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace CueListCueText
