@@ -264,6 +264,14 @@ void cntRigData::UserActionDispatch(const QString& action)
     }
 }
 
+// The windows the view opens belong to the current show window, which shows
+// them modally within itself.
+void cntRigData::openDialog(const char* dialogClass, const QVariantList& args)
+{
+    if (IDocumentWindow* doc = IDocumentWindow::Current())
+        doc->OpenDialog(QLatin1String(dialogClass), args);
+}
+
 void cntRigData::dispatchAction(const QString& action)
 {
     if (isAction(action, "Grid Selection Changed"))
@@ -272,6 +280,14 @@ void cntRigData::dispatchAction(const QString& action)
         modAppGlobals::WriteDebugLog(QStringLiteral("Deprectaed Grid Selection Refresh action called"), true);
     else if (isAction(action, "List Selection Changed") || isAction(action, "List Selection Refresh"))
         ListSelectionChange();
+    else if (isAction(action, "Add Fixtures"))
+        openDialog("windAddFixtures", {false});
+    else if (isAction(action, "Add Fixtures Restore Previous"))
+        openDialog("windAddFixtures", {true});
+    else if (isAction(action, "Patch Fixtures"))
+        openDialog("dlogPatch", {});
+    else if (isAction(action, "Set Columns"))
+        openDialog("dlogRigDataColumnSelect", {});
     else if (isAction(action, "Sort Fixture List"))
         UpdateFixtureList();
     else if (isAction(action, "Clear Filter")) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -97,6 +98,9 @@ public:
     // Moves the chosen patch point of every patched selected fixture into
     // `universe`, keeping its address.
     virtual void PatchUniverse(int64_t universe);
+    // Shows the DIP switch setting of the selected cell's address (one column
+    // or one row); reads only, and shows nothing where there is nothing to show.
+    virtual void DisplayDIPAddressDialog();
 
     // ---- Click patching ----
     virtual bool InClickPatch() const { return mMouseMode == 1; }
@@ -222,6 +226,7 @@ private:
     void fillFilterItems(const QString& column);
     QString filterValueFromText(const QString& text) const;
     void dispatchAction(const QString& action);
+    void openDialog(const char* dialogClass, const QVariantList& args);
     // Ends click patching: mode 0, standard pointer, mode status emptied.
     void endClickPatch();
 
