@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class CFixture;
 class KEPopupMenu;
 class ListMarker;
 class Command;
@@ -83,6 +84,13 @@ public:
     // Whether the lowest selected row is the grid's last row (an empty grid:
     // true; rows and no selection: false).
     virtual bool IsLastFixtureRowSelected();
+    // The fixture of the topmost selected row; none when no row is selected
+    // or its row is gone from the show.
+    virtual std::unique_ptr<CFixture> GetSelectedFixture();
+    // A condition matching the selected rows' fixtures by UUID (each UUID a
+    // quoted literal), prefixed with " WHERE " when asked; empty when nothing
+    // is selected.
+    virtual QString GetSelectedRowsAsSQLString(bool withWhere);
     // Forgets every fixture's record of changed fields (not undoable).
     virtual void ClearChangedFieldMarkers();
     // Follows a change of the system's light or dark appearance.
