@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 
 class IPatchCache;
@@ -75,6 +76,14 @@ public:
     // shows nothing.
     virtual void StatusBar_SetGeneralStatus(const QString& text) { (void)text; }
     virtual void StatusBar_SetModeStatus(const QString& text, bool blink) { (void)text, (void)blink; }
+
+    // Shows a dialog or window of the show by class name, modal within this
+    // window, and answers what it hands back (invalid: nothing shown).
+    virtual QVariant OpenDialog(const QString& dialogClass, const QVariantList& args = {})
+    {
+        (void)dialogClass, (void)args;
+        return {};
+    }
 
     // The current document window, or null when no show is open.
     static IDocumentWindow* Current();

@@ -24,6 +24,8 @@ QStringList DialogClasses()
             QStringLiteral("floatWatchFolder"),
             QStringLiteral("dlogProductionInfo"),
             QStringLiteral("windAddFixtures"),
+            QStringLiteral("dlogPatch"),
+            QStringLiteral("dlogRigDataColumnSelect"),
             QStringLiteral("dlogImportRigCSV"),
             QStringLiteral("dlogImportGrandMA"),
             QStringLiteral("dlogRigTextExport"),

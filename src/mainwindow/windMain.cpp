@@ -2002,6 +2002,11 @@ void windMain::StatusBar_SetConsoleStatus(const QString& text, bool blink)
     mSbarStatus->SetIcon(statusPicture(connected ? QStringLiteral("Green_Dot") : QStringLiteral("Red_Dot")), 3);
 }
 
+QVariant windMain::OpenDialog(const QString& dialogClass, const QVariantList& args)
+{
+    return MainWindowDialogs::Open(dialogClass, *this, args);
+}
+
 void windMain::StatusBar_SetModeStatus(const QString& text, bool blink)
 {
     QImage picture;

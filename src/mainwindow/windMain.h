@@ -423,6 +423,7 @@ public:
     void StatusBar_SetCameraStatusMessage(const QString& message);
     void StatusBar_SetConsoleStatus(const QString& text, bool blink = false);
     void StatusBar_SetModeStatus(const QString& text, bool blink) override;
+    QVariant OpenDialog(const QString& dialogClass, const QVariantList& args = {}) override;
     void Action_TimerStatusCheck();
     void StartStatusCheck();
     void StopStatusCheck();

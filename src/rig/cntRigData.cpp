@@ -2,12 +2,14 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/KEPopupMenu.h"
+#include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "platform/AppCursor.h"
+#include "records/CFixture.h"
 #include "platform/FwListBox.h"
 #include "platform/OrvException.h"
 #include "rig/RigDataColumn.h"
@@ -264,6 +266,14 @@ void cntRigData::UserActionDispatch(const QString& action)
     }
 }
 
+// The windows the view opens belong to the current show window, which shows
+// them modally within itself.
+void cntRigData::openDialog(const char* dialogClass, const QVariantList& args)
+{
+    if (IDocumentWindow* doc = IDocumentWindow::Current())
+        doc->OpenDialog(QLatin1String(dialogClass), args);
+}
+
 void cntRigData::dispatchAction(const QString& action)
 {
     if (isAction(action, "Grid Selection Changed"))
@@ -272,6 +282,14 @@ void cntRigData::dispatchAction(const QString& action)
         modAppGlobals::WriteDebugLog(QStringLiteral("Deprectaed Grid Selection Refresh action called"), true);
     else if (isAction(action, "List Selection Changed") || isAction(action, "List Selection Refresh"))
         ListSelectionChange();
+    else if (isAction(action, "Add Fixtures"))
+        openDialog("windAddFixtures", {false});
+    else if (isAction(action, "Add Fixtures Restore Previous"))
+        openDialog("windAddFixtures", {true});
+    else if (isAction(action, "Patch Fixtures"))
+        openDialog("dlogPatch", {});
+    else if (isAction(action, "Set Columns"))
+        openDialog("dlogRigDataColumnSelect", {});
     else if (isAction(action, "Sort Fixture List"))
         UpdateFixtureList();
     else if (isAction(action, "Clear Filter")) {
@@ -584,3 +602,33 @@ int64_t cntRigData::GetFixturesListColumnByName(const QString& heading)
 QString cntRigData::ListColumnWidths() const { return mListFixture->ColumnWidths(); }
 
 void cntRigData::SetListColumnWidths(const QString& widths) { mListFixture->ColumnWidths(widths); }
+
+std::unique_ptr<CFixture> cntRigData::GetSelectedFixture()
+{
+    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+    if (!selection || selection->SelectedRows.empty() || !selection->SelectedRows.front())
+        return nullptr;
+    auto fixture = std::make_unique<CFixture>(selection->SelectedRows.front()->RowTag.toString(), ShowDBTools::GetShowDB(),
+                                              QStringLiteral("Fixtures"));
+    if (fixture->IsNew())
+        return nullptr;
+    return fixture;
+}
+
+QString cntRigData::GetSelectedRowsAsSQLString(bool withWhere)
+{
+    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+    QStringList terms;
+    if (selection)
+        for (const std::shared_ptr<ListRow>& row : selection->SelectedRows)
+            if (row) {
+                // Row tags are UUIDs, but a quote in one must not end the literal.
+                QString uuid = row->RowTag.toString();
+                uuid.replace(QLatin1Char('\''), QLatin1String("''"));
+                terms << QStringLiteral("UUID = '") + uuid + QLatin1Char('\'');
+            }
+    if (terms.isEmpty())
+        return QString();
+    const QString condition = terms.join(QLatin1String(" OR "));
+    return withWhere ? QStringLiteral(" WHERE ") + condition : condition;
+}

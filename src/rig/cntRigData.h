@@ -6,11 +6,13 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class CFixture;
 class KEPopupMenu;
 class ListMarker;
 class Command;
@@ -82,6 +84,13 @@ public:
     // Whether the lowest selected row is the grid's last row (an empty grid:
     // true; rows and no selection: false).
     virtual bool IsLastFixtureRowSelected();
+    // The fixture of the topmost selected row; none when no row is selected
+    // or its row is gone from the show.
+    virtual std::unique_ptr<CFixture> GetSelectedFixture();
+    // A condition matching the selected rows' fixtures by UUID (each UUID a
+    // quoted literal), prefixed with " WHERE " when asked; empty when nothing
+    // is selected.
+    virtual QString GetSelectedRowsAsSQLString(bool withWhere);
     // Forgets every fixture's record of changed fields (not undoable).
     virtual void ClearChangedFieldMarkers();
     // Follows a change of the system's light or dark appearance.
@@ -97,6 +106,9 @@ public:
     // Moves the chosen patch point of every patched selected fixture into
     // `universe`, keeping its address.
     virtual void PatchUniverse(int64_t universe);
+    // Shows the DIP switch setting of the selected cell's address (one column
+    // or one row); reads only, and shows nothing where there is nothing to show.
+    virtual void DisplayDIPAddressDialog();
 
     // ---- Click patching ----
     virtual bool InClickPatch() const { return mMouseMode == 1; }
@@ -222,6 +234,7 @@ private:
     void fillFilterItems(const QString& column);
     QString filterValueFromText(const QString& text) const;
     void dispatchAction(const QString& action);
+    void openDialog(const char* dialogClass, const QVariantList& args);
     // Ends click patching: mode 0, standard pointer, mode status emptied.
     void endClickPatch();
 

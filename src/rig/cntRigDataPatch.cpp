@@ -20,6 +20,9 @@
 #include "platform/Prompts.h"
 #include "records/ProfileCacheTools.h"
 #include "rig/RigPatchPoints.h"
+#include "rig/dlogDisplayAddressDIP.h"
+#include "db/ProfileDBTools.h"
+#include <cmath>
 
 #include <QLineEdit>
 #include "common/KEPopupMenu.h"
@@ -226,4 +229,69 @@ void cntRigData::Action_CellClick_ClickPatch(int64_t row, int64_t column)
         e.setMessage(QStringLiteral("cntRigData.Action_CellClick_ClickPatch"));
         throw;
     }
+}
+
+void cntRigData::DisplayDIPAddressDialog()
+{
+    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+    if (!selection)
+        return;
+    const int64_t column = selection->FirstSelectedColumn();
+    if (selection->RowCount() > 1 && column != selection->LastSelectedColumn())
+        return;
+    if (column < 0 || selection->SelectedRows.empty() || !selection->SelectedRows.front())
+        return;
+    std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(selection->SelectedRows.front()->RowTag.toString());
+    if (!fixture || fixture->RecordCount() <= 0)
+        return;
+    auto integer = [](RecordSet& rs, const char* name) {
+        DatabaseField* f = rs.Field(QLatin1String(name));
+        return f ? f->IntegerValue() : int64_t(0);
+    };
+    auto boolean = [](RecordSet& rs, const char* name) {
+        DatabaseField* f = rs.Field(QLatin1String(name));
+        return f && f->BooleanValue();
+    };
+    std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(fixture->FieldText(QStringLiteral("FixtureType")));
+    if (!profile || profile->RecordCount() <= 0) {
+        fixture->Close();
+        return;
+    }
+    const bool allowed = profile->FieldText(QStringLiteral("Control_AddressSelectionType"))
+                             .compare(QLatin1String("DIP Switch"), Qt::CaseInsensitive)
+                         == 0;
+    const bool allOffIsOne = boolean(*profile, "Control_DIP_AllOffIsOne");
+    const bool offIsOn = boolean(*profile, "Control_DIP_OFFIsON");
+    const int64_t numSwitches = integer(*profile, "Control_DIP_NumberOfSwitches");
+    const int64_t numAddressSwitches = integer(*profile, "Control_DIP_NumberOfAddressSwitches");
+    const bool isFixtureNumber = boolean(*profile, "Control_DIP_IsFixtureNumber");
+    profile->Close();
+    if (!allowed) {
+        fixture->Close();
+        return;
+    }
+    // A fixture without slots has no fixture number to show: no switch is set
+    // rather than dividing by nothing.
+    int64_t fixtureNumber = 0;
+    const int64_t slots = integer(*fixture, "NumDMXChans");
+    if (isFixtureNumber && slots > 0)
+        fixtureNumber = int64_t(std::floor(double(integer(*fixture, "DMXAddress")) / double(slots) + 0.5));
+
+    using namespace modRigDataLanguageStrings;
+    const struct {
+        QString heading;
+        int64_t number;
+        QString label;
+    } columns[] = {
+        {kRigDataColumnHeading_Address(), isFixtureNumber ? fixtureNumber : integer(*fixture, "DMXAddress"),
+         isFixtureNumber ? QStringLiteral("Fixture Number") : QString()},
+        {kRigDataColumnHeading_IntensityAddress(), integer(*fixture, "IntensityDMXAddress"), QString()},
+        {kRigDataColumnHeading_ColourAddress(), integer(*fixture, "ColourDMXAddress"), QString()},
+        {kRigDataColumnHeading_BeamAddress(), integer(*fixture, "BeamDMXAddress"), QString()},
+    };
+    for (const auto& c : columns)
+        if (GetFixturesListColumnByName(c.heading) == column)
+            dlogDisplayAddressDIP::ImplicitInstance()->DisplayDIPAddress(c.number, allOffIsOne, offIsOn, numSwitches,
+                                                                         numAddressSwitches, c.label);
+    fixture->Close();
 }
