@@ -767,6 +767,7 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
     cmboRepeaterPSU->setEditText(p.Electrical_RepeaterPSUType);
     chbxDeriveLampPower->setChecked(p.Electrical_DeriveLampPowerFromLampChoice);
     numberListRows();
+    loadControlPage();
     // All nine fields of all nine wheels, whether or not the profile has the wheel.
     for (int kind = 1; kind <= kWheelKinds; ++kind)
         for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel) {
@@ -789,6 +790,73 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
     BuildProfileOptionsArray();
     UpdateOptionsList();
     pushDone->setText(QStringLiteral("Update"));
+}
+
+void windProfileEdit::loadControlPage()
+{
+    const CFixtureProfile& p = *mFixtureProfile;
+    listControlModes->DeleteAllRows();
+    for (int n = 1; n <= kListRows; ++n) {
+        auto field = [&](const char* name) { return p.GetFieldValue(QString::fromLatin1(name) + QString::number(n)); };
+        listControlModes->AddRow({QString::number(n), field("Control_DMXModeName").toString(),
+                                  QString::number(field("Control_DMXModeChans").toLongLong())});
+        listControlModes->CellCheck(listControlModes->LastIndex(), 3, field("Control_DMXModeDefault").toBool());
+    }
+    struct External {
+        QCheckBox* box;
+        bool has;
+        QLineEdit* field;
+        int64_t count;
+        QLabel* label;
+    };
+    for (const External& unit : {External{ckbxExtDimmer, p.Control_HasExternalDimmer, editExternDimmerChans,
+                                          p.Control_NumExternalDimmerChans, textExternDimmerChans},
+                                 External{ckbxExtColour, p.Control_HasExternalColour, editExternColourChans,
+                                          p.Control_NumExternalColourChans, textExternColourChans},
+                                 External{ckbxExtBeam, p.Control_HasExternalBeam, editExternBeamChans,
+                                          p.Control_NumExternalBeamChans, textExternBeamChans}}) {
+        unit.box->setChecked(unit.has);
+        // The box's handler puts "1" into an empty field; the stored count wins.
+        if (unit.box->isChecked()) {
+            unit.field->setText(QString::number(unit.count));
+            unit.field->setEnabled(true);
+            unit.label->setEnabled(true);
+        }
+    }
+    ckbxControlDIPAllOffIsOne->setChecked(p.Control_DIP_AllOffIsOne);
+    ckbxControlIsFixtureNum->setChecked(p.Control_DIP_IsFixtureNumber);
+    ckbxControlDIPOffIsON->setChecked(p.Control_DIP_OFFIsON);
+
+    // Each reset changes the popup only: the record keeps its value until a save.
+    const int switches = popupRow(popmControlNumDIPSwitch, QString::number(p.Control_DIP_NumberOfSwitches));
+    if (switches >= 0) {
+        popmControlNumDIPSwitch->setCurrentIndex(switches);
+    } else {
+        popmControlNumDIPSwitch->setCurrentIndex(1);
+        Prompts::Dialog dialog;
+        dialog.icon = Prompts::Icon::Caution;
+        dialog.message = QStringLiteral("Number of DIP Switches entry contains an invalid entry.");
+        dialog.explanation = QStringLiteral("Reset to '") + popmControlNumDIPSwitch->itemText(1) + QStringLiteral("'.");
+        dialog.parent = this;
+        Prompts::instance().ShowDialog(dialog);
+    }
+    const int addressSwitches = popupRow(popmControlNumDIPisAddress, QString::number(p.Control_DIP_NumberOfAddressSwitches));
+    if (addressSwitches >= 0) {
+        popmControlNumDIPisAddress->setCurrentIndex(addressSwitches);
+    } else {
+        popmControlNumDIPisAddress->setCurrentIndex(3);
+        Prompts::instance().MsgBox(QStringLiteral("Number of Address Switches entry contains an invalid entry. Reset to '")
+                                   + popmControlNumDIPisAddress->itemText(3) + QStringLiteral("'."));
+    }
+    const int address = popupRow(popmAddressType, p.Control_AddressSelectionType);
+    if (address >= 0) {
+        popmAddressType->setCurrentIndex(address);
+    } else {
+        popmAddressType->setCurrentIndex(0);
+        Prompts::instance().MsgBox(QStringLiteral("Address entry contains an invalid entry. Reset to 'Menu'."));
+    }
+    if (popmAddressType->currentText() == QLatin1String("DIP Switch"))
+        grpbDIPSwitch->setEnabled(true);
 }
 
 void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)

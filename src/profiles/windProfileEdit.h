@@ -225,6 +225,7 @@ private:
     // The filling of every control from the record; EditProfile's guard
     // destroys the window when it fails.
     void loadProfile(std::unique_ptr<CFixtureProfile> profile);
+    void loadControlPage();
 
     void BuildProfileOptionsArray();
     void SaveProfileOptionArray();

@@ -54,6 +54,14 @@ protected:
         return w;
     }
     ListBoxAltRows* list(const char* name) const { return child<ListBoxAltRows>(name); }
+    // Stored values plus switch counts and an address type that open without a reset.
+    static QList<std::pair<QString, QVariant>> openable(QList<std::pair<QString, QVariant>> values)
+    {
+        values.prepend({QStringLiteral("Control_AddressSelectionType"), QStringLiteral("Menu")});
+        values.prepend({QStringLiteral("Control_DIP_NumberOfAddressSwitches"), qlonglong(9)});
+        values.prepend({QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(9)});
+        return values;
+    }
     void showPage(int page)
     {
         editor->TabPanel1->setCurrentIndex(page);
@@ -893,12 +901,12 @@ TEST_F(ProfileEditorTest, ANewProfileOpensWithAddNumberedListsNoneLoadsAndConven
 TEST_F(ProfileEditorTest, EditingShowsTheGeneralElectricalAndPhysicalFields)
 {
     addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
-               {{QStringLiteral("Type"), QStringLiteral("led")},
-                {QStringLiteral("Electrical_FixturePower"), qlonglong(1200)},
-                {QStringLiteral("Electrical_LampPower"), qlonglong(-5)},
-                {QStringLiteral("Electrical_UseRepeaterPSU"), true},
-                {QStringLiteral("Electrical_RepeaterPSUType"), QStringLiteral("Home-made supply")},
-                {QStringLiteral("Electrical_DeriveLampPowerFromLampChoice"), true}});
+               openable({{QStringLiteral("Type"), QStringLiteral("led")},
+                         {QStringLiteral("Electrical_FixturePower"), qlonglong(1200)},
+                         {QStringLiteral("Electrical_LampPower"), qlonglong(-5)},
+                         {QStringLiteral("Electrical_UseRepeaterPSU"), true},
+                         {QStringLiteral("Electrical_RepeaterPSUType"), QStringLiteral("Home-made supply")},
+                         {QStringLiteral("Electrical_DeriveLampPowerFromLampChoice"), true}}));
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("UPDATE FixtureProfiles SET Physical_Weight_Metric = 12.5, "
                                               "Physical_Weight_Imperial = 40 WHERE Name = 'Spot A'")));
     editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
@@ -923,7 +931,7 @@ TEST_F(ProfileEditorTest, AnUnknownTypeIsResetToConventionalWithAMessageAndTheRe
 {
     for (const QString& type : {QString(), QStringLiteral("Laser")}) {
         const QString name = QStringLiteral("Odd ") + type;
-        addProfile(name, QStringLiteral("Acme"), {{QStringLiteral("Type"), type}});
+        addProfile(name, QStringLiteral("Acme"), openable({{QStringLiteral("Type"), type}}));
         ScriptedPrompts answers;
         ScopedPrompts scope(answers);
         windProfileEdit* w = windProfileEdit::ImplicitInstance();
@@ -1033,7 +1041,7 @@ TEST_F(ProfileEditorTest, OnlyTheFirstWrongEntryIsReportedAndAWheelComesBeforeAM
 
 TEST_F(ProfileEditorTest, ATakenNameIsRefusedAndAnUnchangedNameInOtherCasePasses)
 {
-    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"), {{QStringLiteral("Type"), QStringLiteral("LED")}});
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"), openable({{QStringLiteral("Type"), QStringLiteral("LED")}}));
     addProfile(QStringLiteral("Spot B"), QStringLiteral("Acme"));
     editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     showPage(0);
@@ -1065,6 +1073,68 @@ TEST_F(ProfileEditorTest, DoneWithoutANameAsksForOneAndStoresNothing)
     auto rows = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM FixtureProfiles"));
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 0);
+}
+
+TEST_F(ProfileEditorTest, EditingShowsTheControlTabAsStored)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Control_DMXModeName1"), QStringLiteral("Standard")},
+                         {QStringLiteral("Control_DMXModeChans1"), qlonglong(16)},
+                         {QStringLiteral("Control_DMXModeDefault1"), true},
+                         {QStringLiteral("Control_DMXModeChans3"), qlonglong(-1)},
+                         {QStringLiteral("Control_DMXModeDefault5"), true},
+                         {QStringLiteral("Control_HasExternalColour"), true},
+                         {QStringLiteral("Control_NumExternalColourChans"), qlonglong(0)},
+                         {QStringLiteral("Control_NumExternalDimmerChans"), qlonglong(4)},
+                         {QStringLiteral("Control_DIP_OFFIsON"), true},
+                         {QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(10)},
+                         {QStringLiteral("Control_AddressSelectionType"), QStringLiteral("dip switch")}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ListBoxAltRows* modes = list("listControlModes");
+    ASSERT_EQ(modes->ListCount(), 20);
+    EXPECT_EQ(QStringList({modes->Cell(0, 0), modes->Cell(0, 1), modes->Cell(0, 2)}), QStringList({"1", "Standard", "16"}));
+    EXPECT_EQ(modes->Cell(2, 2), QStringLiteral("-1"));
+    EXPECT_EQ(QStringList({modes->Cell(19, 0), modes->Cell(19, 1), modes->Cell(19, 2)}), QStringList({"20", "", "0"}));
+    EXPECT_EQ(marked(modes), (QList<int64_t>{0, 4}));
+    EXPECT_TRUE(editor->ckbxExtColour->isChecked());
+    EXPECT_EQ(editor->editExternColourChans->text(), QStringLiteral("0"));
+    EXPECT_TRUE(editor->editExternColourChans->isEnabled());
+    EXPECT_TRUE(editor->textExternColourChans->isEnabled());
+    EXPECT_FALSE(editor->ckbxExtDimmer->isChecked());
+    EXPECT_TRUE(editor->editExternDimmerChans->text().isEmpty());
+    EXPECT_FALSE(editor->editExternDimmerChans->isEnabled());
+    EXPECT_FALSE(editor->textExternDimmerChans->isEnabled());
+    EXPECT_TRUE(editor->ckbxControlDIPOffIsON->isChecked());
+    EXPECT_FALSE(editor->ckbxControlIsFixtureNum->isChecked());
+    EXPECT_EQ(editor->popmControlNumDIPSwitch->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(editor->popmAddressType->currentText(), QStringLiteral("DIP Switch"));
+    EXPECT_TRUE(editor->grpbDIPSwitch->isEnabled());
+}
+
+TEST_F(ProfileEditorTest, InvalidSwitchCountsAndAddressTypeAreResetInOrderAndTheRecordKeepsThem)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               {{QStringLiteral("Type"), QStringLiteral("LED")},
+                {QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(0)},
+                {QStringLiteral("Control_DIP_NumberOfAddressSwitches"), qlonglong(10)},
+                {QStringLiteral("Control_AddressSelectionType"), QString()}});
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_EQ(prompts.messages(), QStringList({"Number of DIP Switches entry contains an invalid entry.",
+                                               "Number of Address Switches entry contains an invalid entry. Reset to '9'.",
+                                               "Address entry contains an invalid entry. Reset to 'Menu'."}));
+    EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::Dialog);
+    const Prompts::Dialog dialog = prompts.lastDialog();
+    EXPECT_EQ(dialog.explanation, QStringLiteral("Reset to '9'."));
+    EXPECT_EQ(dialog.icon, Prompts::Icon::Caution);
+    EXPECT_FALSE(dialog.cancelVisible);
+    EXPECT_EQ(dialog.parent, editor.data());
+    EXPECT_EQ(editor->popmControlNumDIPSwitch->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(editor->popmControlNumDIPisAddress->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(editor->popmAddressType->currentText(), QStringLiteral("Menu"));
+    EXPECT_FALSE(editor->grpbDIPSwitch->isEnabled());
+    EXPECT_EQ(editor->mFixtureProfile->Control_DIP_NumberOfSwitches, 0);
 }
 
 } // namespace
