@@ -766,8 +766,8 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
     chbxRemoteBallastDimmer->setChecked(p.Electrical_UseRemoteBallastDimmer);
     cmboRepeaterPSU->setEditText(p.Electrical_RepeaterPSUType);
     chbxDeriveLampPower->setChecked(p.Electrical_DeriveLampPowerFromLampChoice);
-    numberListRows();
     loadControlPage();
+    loadOpticalPage();
     // All nine fields of all nine wheels, whether or not the profile has the wheel.
     for (int kind = 1; kind <= kWheelKinds; ++kind)
         for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel) {
@@ -857,6 +857,27 @@ void windProfileEdit::loadControlPage()
     }
     if (popmAddressType->currentText() == QLatin1String("DIP Switch"))
         grpbDIPSwitch->setEnabled(true);
+}
+
+void windProfileEdit::loadOpticalPage()
+{
+    const CFixtureProfile& p = *mFixtureProfile;
+    // Row n - 1 is slot n; saving takes the rows back by position.
+    auto fill = [&p](ListBoxAltRows* list, const char* name, const char* watts, const char* mark, int64_t markColumn) {
+        list->DeleteAllRows();
+        for (int n = 1; n <= kListRows; ++n) {
+            const QString slot = QString::number(n);
+            QStringList cells{slot, p.GetFieldValue(QString::fromLatin1(name) + slot).toString()};
+            if (watts)
+                cells << QString::number(p.GetFieldValue(QString::fromLatin1(watts) + slot).toLongLong());
+            list->AddRow(cells);
+            list->CellCheck(list->LastIndex(), markColumn, p.GetFieldValue(QString::fromLatin1(mark) + slot).toBool());
+        }
+    };
+    fill(listOpticalFrontLens, "Optical_FrontLensName", nullptr, "Optical_FrontLensDefault", 2);
+    fill(listOpticalInternalLens, "Optical_InternalLensName", nullptr, "Optical_InternalLensDefault", 2);
+    fill(listOpticalLamps, "Optical_LampName", "Optical_LampWatts", "Optical_LampDefault", 3);
+    cmboLampSource->setEditText(p.Optical_LampType);
 }
 
 void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)

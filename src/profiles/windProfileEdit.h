@@ -226,6 +226,7 @@ private:
     // destroys the window when it fails.
     void loadProfile(std::unique_ptr<CFixtureProfile> profile);
     void loadControlPage();
+    void loadOpticalPage();
 
     void BuildProfileOptionsArray();
     void SaveProfileOptionArray();

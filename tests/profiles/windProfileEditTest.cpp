@@ -1137,4 +1137,37 @@ TEST_F(ProfileEditorTest, InvalidSwitchCountsAndAddressTypeAreResetInOrderAndThe
     EXPECT_EQ(editor->mFixtureProfile->Control_DIP_NumberOfSwitches, 0);
 }
 
+TEST_F(ProfileEditorTest, EditingShowsTheLensAndLampSlotsInSlotOrderAndTheLampSourceAsStored)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Optical_FrontLensName1"), QStringLiteral("Zoom")},
+                         {QStringLiteral("Optical_FrontLensName5"), QStringLiteral(" Wide ")},
+                         {QStringLiteral("Optical_FrontLensDefault3"), true},
+                         {QStringLiteral("Optical_FrontLensDefault7"), true},
+                         {QStringLiteral("Optical_InternalLensName20"), QStringLiteral("Last")},
+                         {QStringLiteral("Optical_LampName2"), QStringLiteral("MSR 575")},
+                         {QStringLiteral("Optical_LampWatts2"), qlonglong(575)},
+                         {QStringLiteral("Optical_LampWatts4"), qlonglong(-250)},
+                         {QStringLiteral("Optical_LampDefault2"), true},
+                         {QStringLiteral("Optical_LampType"), QStringLiteral("Plasma")}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    ListBoxAltRows* front = list("listOpticalFrontLens");
+    ListBoxAltRows* internal = list("listOpticalInternalLens");
+    ListBoxAltRows* lamps = list("listOpticalLamps");
+    for (ListBoxAltRows* l : {front, internal, lamps}) {
+        ASSERT_EQ(l->ListCount(), 20);
+        EXPECT_EQ(l->Cell(19, 0), QStringLiteral("20"));
+    }
+    EXPECT_EQ(QStringList({front->Cell(0, 1), front->Cell(3, 1), front->Cell(4, 1)}), QStringList({"Zoom", "", " Wide "}));
+    EXPECT_EQ(marked(front), (QList<int64_t>{2, 6}));
+    EXPECT_EQ(internal->Cell(19, 1), QStringLiteral("Last"));
+    EXPECT_TRUE(marked(internal).isEmpty());
+    EXPECT_EQ(QStringList({lamps->Cell(1, 1), lamps->Cell(1, 2), lamps->Cell(3, 2), lamps->Cell(0, 2)}),
+              QStringList({"MSR 575", "575", "-250", "0"}));
+    EXPECT_EQ(marked(lamps), QList<int64_t>{1});
+    EXPECT_EQ(editor->cmboLampSource->currentText(), QStringLiteral("Plasma"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 } // namespace
