@@ -768,24 +768,7 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
     chbxDeriveLampPower->setChecked(p.Electrical_DeriveLampPowerFromLampChoice);
     loadControlPage();
     loadOpticalPage();
-    // All nine fields of all nine wheels, whether or not the profile has the wheel.
-    for (int kind = 1; kind <= kWheelKinds; ++kind)
-        for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel) {
-            const QString prefix = QString::fromLatin1(kKindNames[kind - 1]) + QLatin1Char('_');
-            const QString n = QString::number(wheel);
-            auto field = [&](const char* name) { return mFixtureProfile->GetFieldValue(prefix + QString::fromLatin1(name) + n); };
-            WheelLayout& l = Layout(kind, wheel);
-            l.Clockwise = field("ClockwiseWheel").toBool();
-            l.WheelToSide = field("WheelIsSideways").toBool();
-            l.OpenPosition = field("OpenPosition").toLongLong();
-            l.OpenPositionNumber = field("OpenPositionNumber").toLongLong();
-            l.CentreToPosition = field("CentreToPositionPixels").toLongLong();
-            l.Picture = FwPicture::fromBytes(field("WheelImage").toByteArray());
-            l.PositionMaskPicture = FwPicture::fromBytes(field("PositionMask").toByteArray());
-            l.PositionOffsets = field("PositionOffsetAngles").toString();
-            l.ViewNote = field("ViewNote").toString();
-        }
-    BuildWheelLoadPopup();
+    loadWheels();
     BuildBayPopup();
     BuildProfileOptionsArray();
     UpdateOptionsList();
@@ -878,6 +861,74 @@ void windProfileEdit::loadOpticalPage()
     fill(listOpticalInternalLens, "Optical_InternalLensName", nullptr, "Optical_InternalLensDefault", 2);
     fill(listOpticalLamps, "Optical_LampName", "Optical_LampWatts", "Optical_LampDefault", 3);
     cmboLampSource->setEditText(p.Optical_LampType);
+}
+
+void windProfileEdit::loadWheel(int kind, int wheel)
+{
+    const size_t k = size_t(kind - 1);
+    const size_t w = size_t(wheel - 1);
+    const QString prefix = QString::fromLatin1(kKindNames[k]) + QLatin1Char('_');
+    const QString n = QString::number(wheel);
+    auto field = [&](const char* name) { return mFixtureProfile->GetFieldValue(prefix + QString::fromLatin1(name) + n); };
+    chbxHasWheel[k][w]->setChecked(field("HasWheel").toBool());
+    // An unflagged wheel keeps the state of a new window, whatever else is stored for it.
+    if (!chbxHasWheel[k][w]->isChecked())
+        return;
+    if (kind == kEffect) {
+        const bool animation = field("IsAnimationWheel").toBool();
+        chbxEffectIsAnimation[w]->setChecked(animation);
+        editPositions[k][w]->setEnabled(!animation);
+    } else {
+        editPositions[k][w]->setEnabled(true);
+    }
+    cmboSize[k][w]->setEnabled(true);
+    editPositions[k][w]->setText(QString::number(field("PositionsWheel").toLongLong()));
+    cmboSize[k][w]->setEditText(field("SizeWheel").toString());
+    if (kind == kGobo) {
+        const QString type = field("Name").toString();
+        if (type.compare(QLatin1String("Fixed"), Qt::CaseInsensitive) == 0) {
+            radoGoboFixed[w]->setChecked(true);
+        } else if (type.compare(QLatin1String("Rotating"), Qt::CaseInsensitive) == 0) {
+            radoGoboRotating[w]->setChecked(true);
+        } else {
+            // Exclusive buttons cannot both be cleared while they exclude each other.
+            for (QRadioButton* radio : {radoGoboFixed[w], radoGoboRotating[w]}) {
+                radio->setAutoExclusive(false);
+                radio->setChecked(false);
+                radio->setAutoExclusive(true);
+            }
+        }
+    } else if (kind == kColour) {
+        chbxColourIsScroller[w]->setChecked(field("IsScroller").toBool());
+    }
+    WheelLayout& l = Layout(kind, wheel);
+    l.Clockwise = field("ClockwiseWheel").toBool();
+    l.WheelToSide = field("WheelIsSideways").toBool();
+    l.OpenPosition = field("OpenPosition").toLongLong();
+    l.CentreToPosition = field("CentreToPositionPixels").toLongLong();
+    l.PositionOffsets = field("PositionOffsetAngles").toString();
+    l.Picture = FwPicture::fromBytes(field("WheelImage").toByteArray());
+    l.PositionMaskPicture = FwPicture::fromBytes(field("PositionMask").toByteArray());
+    l.ViewNote = field("ViewNote").toString();
+    if (kind == kGobo)
+        chbxGoboIsBayItem[w]->setChecked(field("IsBayItem").toBool());
+    l.OpenPositionNumber = field("OpenPositionNumber").toLongLong();
+}
+
+void windProfileEdit::loadWheels()
+{
+    const QString load = mFixtureProfile->Wheel_DefaultLoad;
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        loadWheel(kGobo, wheel);
+    BuildWheelLoadPopup();
+    // No equal row, an empty name included, leaves the popup on no row rather than on "None".
+    popmGoboLoad->setCurrentIndex(popupRow(popmGoboLoad, load));
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        loadWheel(kColour, wheel);
+    popmColourLoad->setCurrentIndex(popupRow(popmColourLoad, load));
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        loadWheel(kEffect, wheel);
+    popmEffectLoad->setCurrentIndex(popupRow(popmEffectLoad, load));
 }
 
 void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)

@@ -227,6 +227,8 @@ private:
     void loadProfile(std::unique_ptr<CFixtureProfile> profile);
     void loadControlPage();
     void loadOpticalPage();
+    void loadWheel(int kind, int wheel);
+    void loadWheels();
 
     void BuildProfileOptionsArray();
     void SaveProfileOptionArray();

@@ -751,7 +751,8 @@ TEST_F(WheelPagesTest, EditingAProfileCarriesItsLayoutsAndOptionsAndCancelLeaves
     CProfileOption option;
     option.Option_Name = QStringLiteral("Fan Mode");
     addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"),
-               {{QStringLiteral("Gobo_OpenPosition2"), qlonglong(2)},
+               {{QStringLiteral("Gobo_HasWheel2"), true},
+                {QStringLiteral("Gobo_OpenPosition2"), qlonglong(2)},
                 {QStringLiteral("Gobo_ViewNote2"), QStringLiteral("from the lamp")},
                 {QStringLiteral("Gobo_ClockwiseWheel2"), true},
                 {QStringLiteral("Options_ProfileOptions"), option.Serialise() + "\r"}});
@@ -1167,6 +1168,49 @@ TEST_F(ProfileEditorTest, EditingShowsTheLensAndLampSlotsInSlotOrderAndTheLampSo
               QStringList({"MSR 575", "575", "-250", "0"}));
     EXPECT_EQ(marked(lamps), QList<int64_t>{1});
     EXPECT_EQ(editor->cmboLampSource->currentText(), QStringLiteral("Plasma"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ProfileEditorTest, EditingShowsFlaggedWheelsAndLeavesUnflaggedOnesAsNew)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Gobo_HasWheel1"), true},
+                         {QStringLiteral("Gobo_PositionsWheel1"), qlonglong(9)},
+                         {QStringLiteral("Gobo_SizeWheel1"), QStringLiteral("Own size")},
+                         {QStringLiteral("Gobo_Name1"), QString()},
+                         {QStringLiteral("Gobo_ViewNote1"), QStringLiteral("front")},
+                         {QStringLiteral("Gobo_IsBayItem1"), true},
+                         {QStringLiteral("Gobo_HasWheel2"), true},
+                         {QStringLiteral("Gobo_Name2"), QStringLiteral("fixed")},
+                         {QStringLiteral("Gobo_ViewNote3"), QStringLiteral("unflagged")},
+                         {QStringLiteral("Gobo_OpenPosition3"), qlonglong(3)},
+                         {QStringLiteral("Colour_HasWheel1"), true},
+                         {QStringLiteral("Colour_IsScroller1"), true},
+                         {QStringLiteral("Effect_HasWheel1"), true},
+                         {QStringLiteral("Effect_IsAnimationWheel1"), true},
+                         {QStringLiteral("Effect_PositionsWheel1"), qlonglong(8)},
+                         {QStringLiteral("Wheel_DefaultLoad"), QString()}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_EQ(editor->editPositions[0][0]->text(), QStringLiteral("9"));
+    EXPECT_TRUE(editor->editPositions[0][0]->isEnabled());
+    EXPECT_EQ(editor->cmboSize[0][0]->currentText(), QStringLiteral("Own size"));
+    EXPECT_FALSE(editor->radoGoboFixed[0]->isChecked());
+    EXPECT_FALSE(editor->radoGoboRotating[0]->isChecked());
+    EXPECT_TRUE(editor->chbxGoboIsBayItem[0]->isChecked());
+    EXPECT_EQ(editor->mGoboWheel1ViewNote(), QStringLiteral("front"));
+    EXPECT_TRUE(editor->radoGoboFixed[1]->isChecked());
+    EXPECT_FALSE(editor->chbxHasWheel[0][2]->isChecked());
+    EXPECT_FALSE(editor->editPositions[0][2]->isEnabled());
+    EXPECT_TRUE(editor->editPositions[0][2]->text().isEmpty());
+    EXPECT_TRUE(editor->mGoboWheel3ViewNote().isEmpty());
+    EXPECT_EQ(editor->mGoboWheel3OpenPosition(), 0);
+    EXPECT_TRUE(editor->chbxColourIsScroller[0]->isChecked());
+    EXPECT_TRUE(editor->chbxEffectIsAnimation[0]->isChecked());
+    EXPECT_EQ(editor->editPositions[2][0]->text(), QStringLiteral("8"));
+    EXPECT_FALSE(editor->editPositions[2][0]->isEnabled());
+    for (QComboBox* load : {editor->popmGoboLoad, editor->popmColourLoad, editor->popmEffectLoad})
+        EXPECT_EQ(load->currentIndex(), -1);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
