@@ -769,7 +769,7 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
     loadControlPage();
     loadOpticalPage();
     loadWheels();
-    BuildBayPopup();
+    loadBaysAndFrost();
     BuildProfileOptionsArray();
     UpdateOptionsList();
     pushDone->setText(QStringLiteral("Update"));
@@ -929,6 +929,38 @@ void windProfileEdit::loadWheels()
     for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
         loadWheel(kEffect, wheel);
     popmEffectLoad->setCurrentIndex(popupRow(popmEffectLoad, load));
+}
+
+void windProfileEdit::loadBaysAndFrost()
+{
+    const CFixtureProfile& p = *mFixtureProfile;
+    chbxGoboNumFromZero->setChecked(p.Wheel_NumberFromZero);
+    chbxColourNumFromZero->setChecked(p.Wheel_NumberFromZero);
+    chbxHasFrost->setChecked(p.Frost_HasFrost);
+    cmboFrostFilter->setEditText(p.Frost_FittedWith);
+    static const char* const kBayFields[kBayRows]
+        = {"Bay_Type", "Bay_DefaultItem", "Bay_OptionalItemA", "Bay_OptionalItemB", "Bay_OptionalItemC", "Bay_OptionalItemD"};
+    for (int bay = 1; bay <= kBays; ++bay) {
+        const QString n = QString::number(bay);
+        const size_t b = size_t(bay - 1);
+        chbxHasBay[b]->setChecked(p.GetFieldValue(QStringLiteral("Bay_HasBay") + n).toBool());
+        // A bay the profile lacks keeps its controls as a new window has them.
+        if (!chbxHasBay[b]->isChecked())
+            continue;
+        for (size_t row = 0; row < size_t(kBayRows); ++row)
+            cmboBay[b][row]->setEditText(p.GetFieldValue(QString::fromLatin1(kBayFields[row]) + n).toString());
+    }
+    // The popups are built from the bay boxes as just filled, which drops any selection.
+    BuildBayPopup();
+    for (size_t w = 0; w < size_t(kWheelsPerKind); ++w) {
+        if (!chbxGoboIsBayItem[w]->isChecked())
+            continue;
+        const int row
+            = popupRow(popmGoboBayItem[w], p.GetFieldValue(QStringLiteral("Gobo_BayItem") + QString::number(w + 1)).toString());
+        if (row >= 0)
+            popmGoboBayItem[w]->setCurrentIndex(row);
+    }
+    editOptionNumDIPSwitches->setText(p.Options_NumberOfDIPSwitches);
 }
 
 void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)

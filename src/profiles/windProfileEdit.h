@@ -229,6 +229,7 @@ private:
     void loadOpticalPage();
     void loadWheel(int kind, int wheel);
     void loadWheels();
+    void loadBaysAndFrost();
 
     void BuildProfileOptionsArray();
     void SaveProfileOptionArray();

@@ -1214,4 +1214,37 @@ TEST_F(ProfileEditorTest, EditingShowsFlaggedWheelsAndLeavesUnflaggedOnesAsNew)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
+TEST_F(ProfileEditorTest, EditingShowsNumberingFrostBaysAndTheGoboBayItems)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Wheel_NumberFromZero"), true},
+                         {QStringLiteral("Frost_FittedWith"), QStringLiteral("R119 Rezov Hamburg Frost")},
+                         {QStringLiteral("Bay_HasBay1"), true},
+                         {QStringLiteral("Bay_Type1"), QStringLiteral("Module bay")},
+                         {QStringLiteral("Bay_DefaultItem1"), QStringLiteral("Static gobo module")},
+                         {QStringLiteral("Bay_OptionalItemA1"), QStringLiteral("Rotating gobo module")},
+                         {QStringLiteral("Bay_Type2"), QStringLiteral("not fitted")},
+                         {QStringLiteral("Gobo_HasWheel2"), true},
+                         {QStringLiteral("Gobo_IsBayItem2"), true},
+                         {QStringLiteral("Gobo_BayItem2"), QStringLiteral("rotating GOBO module")},
+                         {QStringLiteral("Gobo_HasWheel3"), true},
+                         {QStringLiteral("Gobo_BayItem3"), QStringLiteral("Static gobo module")},
+                         {QStringLiteral("Options_NumberOfDIPSwitches"), QStringLiteral("eight")}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_TRUE(editor->chbxGoboNumFromZero->isChecked());
+    EXPECT_TRUE(editor->chbxColourNumFromZero->isChecked());
+    EXPECT_FALSE(editor->chbxHasFrost->isChecked());
+    EXPECT_EQ(editor->cmboFrostFilter->currentText(), QStringLiteral("R119 Rezov Hamburg Frost"));
+    EXPECT_TRUE(editor->cmboBay[0][0]->isEnabled());
+    EXPECT_EQ(editor->cmboBay[0][0]->currentText(), QStringLiteral("Module bay"));
+    EXPECT_EQ(editor->cmboBay[0][2]->currentText(), QStringLiteral("Rotating gobo module"));
+    EXPECT_NE(editor->cmboBay[1][0]->currentText(), QStringLiteral("not fitted"));
+    EXPECT_EQ(editor->popmGoboBayItem[1]->currentText(), QStringLiteral("Rotating gobo module"));
+    // An unticked bay-item box keeps its popup on no row, even for a stored item it offers.
+    EXPECT_EQ(editor->popmGoboBayItem[2]->currentIndex(), -1);
+    EXPECT_EQ(editor->editOptionNumDIPSwitches->text(), QStringLiteral("eight"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 } // namespace
