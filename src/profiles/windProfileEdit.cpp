@@ -766,29 +766,201 @@ void windProfileEdit::loadProfile(std::unique_ptr<CFixtureProfile> profile)
     chbxRemoteBallastDimmer->setChecked(p.Electrical_UseRemoteBallastDimmer);
     cmboRepeaterPSU->setEditText(p.Electrical_RepeaterPSUType);
     chbxDeriveLampPower->setChecked(p.Electrical_DeriveLampPowerFromLampChoice);
-    numberListRows();
-    // All nine fields of all nine wheels, whether or not the profile has the wheel.
-    for (int kind = 1; kind <= kWheelKinds; ++kind)
-        for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel) {
-            const QString prefix = QString::fromLatin1(kKindNames[kind - 1]) + QLatin1Char('_');
-            const QString n = QString::number(wheel);
-            auto field = [&](const char* name) { return mFixtureProfile->GetFieldValue(prefix + QString::fromLatin1(name) + n); };
-            WheelLayout& l = Layout(kind, wheel);
-            l.Clockwise = field("ClockwiseWheel").toBool();
-            l.WheelToSide = field("WheelIsSideways").toBool();
-            l.OpenPosition = field("OpenPosition").toLongLong();
-            l.OpenPositionNumber = field("OpenPositionNumber").toLongLong();
-            l.CentreToPosition = field("CentreToPositionPixels").toLongLong();
-            l.Picture = FwPicture::fromBytes(field("WheelImage").toByteArray());
-            l.PositionMaskPicture = FwPicture::fromBytes(field("PositionMask").toByteArray());
-            l.PositionOffsets = field("PositionOffsetAngles").toString();
-            l.ViewNote = field("ViewNote").toString();
-        }
-    BuildWheelLoadPopup();
-    BuildBayPopup();
+    loadControlPage();
+    loadOpticalPage();
+    loadWheels();
+    loadBaysAndFrost();
     BuildProfileOptionsArray();
     UpdateOptionsList();
     pushDone->setText(QStringLiteral("Update"));
+}
+
+void windProfileEdit::loadControlPage()
+{
+    const CFixtureProfile& p = *mFixtureProfile;
+    listControlModes->DeleteAllRows();
+    for (int n = 1; n <= kListRows; ++n) {
+        auto field = [&](const char* name) { return p.GetFieldValue(QString::fromLatin1(name) + QString::number(n)); };
+        listControlModes->AddRow({QString::number(n), field("Control_DMXModeName").toString(),
+                                  QString::number(field("Control_DMXModeChans").toLongLong())});
+        listControlModes->CellCheck(listControlModes->LastIndex(), 3, field("Control_DMXModeDefault").toBool());
+    }
+    struct External {
+        QCheckBox* box;
+        bool has;
+        QLineEdit* field;
+        int64_t count;
+        QLabel* label;
+    };
+    for (const External& unit : {External{ckbxExtDimmer, p.Control_HasExternalDimmer, editExternDimmerChans,
+                                          p.Control_NumExternalDimmerChans, textExternDimmerChans},
+                                 External{ckbxExtColour, p.Control_HasExternalColour, editExternColourChans,
+                                          p.Control_NumExternalColourChans, textExternColourChans},
+                                 External{ckbxExtBeam, p.Control_HasExternalBeam, editExternBeamChans,
+                                          p.Control_NumExternalBeamChans, textExternBeamChans}}) {
+        unit.box->setChecked(unit.has);
+        // The box's handler puts "1" into an empty field; the stored count wins.
+        if (unit.box->isChecked()) {
+            unit.field->setText(QString::number(unit.count));
+            unit.field->setEnabled(true);
+            unit.label->setEnabled(true);
+        }
+    }
+    ckbxControlDIPAllOffIsOne->setChecked(p.Control_DIP_AllOffIsOne);
+    ckbxControlIsFixtureNum->setChecked(p.Control_DIP_IsFixtureNumber);
+    ckbxControlDIPOffIsON->setChecked(p.Control_DIP_OFFIsON);
+
+    // Each reset changes the popup only: the record keeps its value until a save.
+    const int switches = popupRow(popmControlNumDIPSwitch, QString::number(p.Control_DIP_NumberOfSwitches));
+    if (switches >= 0) {
+        popmControlNumDIPSwitch->setCurrentIndex(switches);
+    } else {
+        popmControlNumDIPSwitch->setCurrentIndex(1);
+        Prompts::Dialog dialog;
+        dialog.icon = Prompts::Icon::Caution;
+        dialog.message = QStringLiteral("Number of DIP Switches entry contains an invalid entry.");
+        dialog.explanation = QStringLiteral("Reset to '") + popmControlNumDIPSwitch->itemText(1) + QStringLiteral("'.");
+        dialog.parent = this;
+        Prompts::instance().ShowDialog(dialog);
+    }
+    const int addressSwitches = popupRow(popmControlNumDIPisAddress, QString::number(p.Control_DIP_NumberOfAddressSwitches));
+    if (addressSwitches >= 0) {
+        popmControlNumDIPisAddress->setCurrentIndex(addressSwitches);
+    } else {
+        popmControlNumDIPisAddress->setCurrentIndex(3);
+        Prompts::instance().MsgBox(QStringLiteral("Number of Address Switches entry contains an invalid entry. Reset to '")
+                                   + popmControlNumDIPisAddress->itemText(3) + QStringLiteral("'."));
+    }
+    const int address = popupRow(popmAddressType, p.Control_AddressSelectionType);
+    if (address >= 0) {
+        popmAddressType->setCurrentIndex(address);
+    } else {
+        popmAddressType->setCurrentIndex(0);
+        Prompts::instance().MsgBox(QStringLiteral("Address entry contains an invalid entry. Reset to 'Menu'."));
+    }
+    if (popmAddressType->currentText() == QLatin1String("DIP Switch"))
+        grpbDIPSwitch->setEnabled(true);
+}
+
+void windProfileEdit::loadOpticalPage()
+{
+    const CFixtureProfile& p = *mFixtureProfile;
+    // Row n - 1 is slot n; saving takes the rows back by position.
+    auto fill = [&p](ListBoxAltRows* list, const char* name, const char* watts, const char* mark, int64_t markColumn) {
+        list->DeleteAllRows();
+        for (int n = 1; n <= kListRows; ++n) {
+            const QString slot = QString::number(n);
+            QStringList cells{slot, p.GetFieldValue(QString::fromLatin1(name) + slot).toString()};
+            if (watts)
+                cells << QString::number(p.GetFieldValue(QString::fromLatin1(watts) + slot).toLongLong());
+            list->AddRow(cells);
+            list->CellCheck(list->LastIndex(), markColumn, p.GetFieldValue(QString::fromLatin1(mark) + slot).toBool());
+        }
+    };
+    fill(listOpticalFrontLens, "Optical_FrontLensName", nullptr, "Optical_FrontLensDefault", 2);
+    fill(listOpticalInternalLens, "Optical_InternalLensName", nullptr, "Optical_InternalLensDefault", 2);
+    fill(listOpticalLamps, "Optical_LampName", "Optical_LampWatts", "Optical_LampDefault", 3);
+    cmboLampSource->setEditText(p.Optical_LampType);
+}
+
+void windProfileEdit::loadWheel(int kind, int wheel)
+{
+    const size_t k = size_t(kind - 1);
+    const size_t w = size_t(wheel - 1);
+    const QString prefix = QString::fromLatin1(kKindNames[k]) + QLatin1Char('_');
+    const QString n = QString::number(wheel);
+    auto field = [&](const char* name) { return mFixtureProfile->GetFieldValue(prefix + QString::fromLatin1(name) + n); };
+    chbxHasWheel[k][w]->setChecked(field("HasWheel").toBool());
+    // An unflagged wheel keeps the state of a new window, whatever else is stored for it.
+    if (!chbxHasWheel[k][w]->isChecked())
+        return;
+    if (kind == kEffect) {
+        const bool animation = field("IsAnimationWheel").toBool();
+        chbxEffectIsAnimation[w]->setChecked(animation);
+        editPositions[k][w]->setEnabled(!animation);
+    } else {
+        editPositions[k][w]->setEnabled(true);
+    }
+    cmboSize[k][w]->setEnabled(true);
+    editPositions[k][w]->setText(QString::number(field("PositionsWheel").toLongLong()));
+    cmboSize[k][w]->setEditText(field("SizeWheel").toString());
+    if (kind == kGobo) {
+        const QString type = field("Name").toString();
+        if (type.compare(QLatin1String("Fixed"), Qt::CaseInsensitive) == 0) {
+            radoGoboFixed[w]->setChecked(true);
+        } else if (type.compare(QLatin1String("Rotating"), Qt::CaseInsensitive) == 0) {
+            radoGoboRotating[w]->setChecked(true);
+        } else {
+            // Exclusive buttons cannot both be cleared while they exclude each other.
+            for (QRadioButton* radio : {radoGoboFixed[w], radoGoboRotating[w]}) {
+                radio->setAutoExclusive(false);
+                radio->setChecked(false);
+                radio->setAutoExclusive(true);
+            }
+        }
+    } else if (kind == kColour) {
+        chbxColourIsScroller[w]->setChecked(field("IsScroller").toBool());
+    }
+    WheelLayout& l = Layout(kind, wheel);
+    l.Clockwise = field("ClockwiseWheel").toBool();
+    l.WheelToSide = field("WheelIsSideways").toBool();
+    l.OpenPosition = field("OpenPosition").toLongLong();
+    l.CentreToPosition = field("CentreToPositionPixels").toLongLong();
+    l.PositionOffsets = field("PositionOffsetAngles").toString();
+    l.Picture = FwPicture::fromBytes(field("WheelImage").toByteArray());
+    l.PositionMaskPicture = FwPicture::fromBytes(field("PositionMask").toByteArray());
+    l.ViewNote = field("ViewNote").toString();
+    if (kind == kGobo)
+        chbxGoboIsBayItem[w]->setChecked(field("IsBayItem").toBool());
+    l.OpenPositionNumber = field("OpenPositionNumber").toLongLong();
+}
+
+void windProfileEdit::loadWheels()
+{
+    const QString load = mFixtureProfile->Wheel_DefaultLoad;
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        loadWheel(kGobo, wheel);
+    BuildWheelLoadPopup();
+    // No equal row, an empty name included, leaves the popup on no row rather than on "None".
+    popmGoboLoad->setCurrentIndex(popupRow(popmGoboLoad, load));
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        loadWheel(kColour, wheel);
+    popmColourLoad->setCurrentIndex(popupRow(popmColourLoad, load));
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        loadWheel(kEffect, wheel);
+    popmEffectLoad->setCurrentIndex(popupRow(popmEffectLoad, load));
+}
+
+void windProfileEdit::loadBaysAndFrost()
+{
+    const CFixtureProfile& p = *mFixtureProfile;
+    chbxGoboNumFromZero->setChecked(p.Wheel_NumberFromZero);
+    chbxColourNumFromZero->setChecked(p.Wheel_NumberFromZero);
+    chbxHasFrost->setChecked(p.Frost_HasFrost);
+    cmboFrostFilter->setEditText(p.Frost_FittedWith);
+    static const char* const kBayFields[kBayRows]
+        = {"Bay_Type", "Bay_DefaultItem", "Bay_OptionalItemA", "Bay_OptionalItemB", "Bay_OptionalItemC", "Bay_OptionalItemD"};
+    for (int bay = 1; bay <= kBays; ++bay) {
+        const QString n = QString::number(bay);
+        const size_t b = size_t(bay - 1);
+        chbxHasBay[b]->setChecked(p.GetFieldValue(QStringLiteral("Bay_HasBay") + n).toBool());
+        // A bay the profile lacks keeps its controls as a new window has them.
+        if (!chbxHasBay[b]->isChecked())
+            continue;
+        for (size_t row = 0; row < size_t(kBayRows); ++row)
+            cmboBay[b][row]->setEditText(p.GetFieldValue(QString::fromLatin1(kBayFields[row]) + n).toString());
+    }
+    // The popups are built from the bay boxes as just filled, which drops any selection.
+    BuildBayPopup();
+    for (size_t w = 0; w < size_t(kWheelsPerKind); ++w) {
+        if (!chbxGoboIsBayItem[w]->isChecked())
+            continue;
+        const int row
+            = popupRow(popmGoboBayItem[w], p.GetFieldValue(QStringLiteral("Gobo_BayItem") + QString::number(w + 1)).toString());
+        if (row >= 0)
+            popmGoboBayItem[w]->setCurrentIndex(row);
+    }
+    editOptionNumDIPSwitches->setText(p.Options_NumberOfDIPSwitches);
 }
 
 void windProfileEdit::EditProfile(std::unique_ptr<CFixtureProfile> profile)

@@ -225,6 +225,11 @@ private:
     // The filling of every control from the record; EditProfile's guard
     // destroys the window when it fails.
     void loadProfile(std::unique_ptr<CFixtureProfile> profile);
+    void loadControlPage();
+    void loadOpticalPage();
+    void loadWheel(int kind, int wheel);
+    void loadWheels();
+    void loadBaysAndFrost();
 
     void BuildProfileOptionsArray();
     void SaveProfileOptionArray();

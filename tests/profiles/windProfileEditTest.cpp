@@ -54,6 +54,14 @@ protected:
         return w;
     }
     ListBoxAltRows* list(const char* name) const { return child<ListBoxAltRows>(name); }
+    // Stored values plus switch counts and an address type that open without a reset.
+    static QList<std::pair<QString, QVariant>> openable(QList<std::pair<QString, QVariant>> values)
+    {
+        values.prepend({QStringLiteral("Control_AddressSelectionType"), QStringLiteral("Menu")});
+        values.prepend({QStringLiteral("Control_DIP_NumberOfAddressSwitches"), qlonglong(9)});
+        values.prepend({QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(9)});
+        return values;
+    }
     void showPage(int page)
     {
         editor->TabPanel1->setCurrentIndex(page);
@@ -743,7 +751,8 @@ TEST_F(WheelPagesTest, EditingAProfileCarriesItsLayoutsAndOptionsAndCancelLeaves
     CProfileOption option;
     option.Option_Name = QStringLiteral("Fan Mode");
     addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"),
-               {{QStringLiteral("Gobo_OpenPosition2"), qlonglong(2)},
+               {{QStringLiteral("Gobo_HasWheel2"), true},
+                {QStringLiteral("Gobo_OpenPosition2"), qlonglong(2)},
                 {QStringLiteral("Gobo_ViewNote2"), QStringLiteral("from the lamp")},
                 {QStringLiteral("Gobo_ClockwiseWheel2"), true},
                 {QStringLiteral("Options_ProfileOptions"), option.Serialise() + "\r"}});
@@ -893,12 +902,12 @@ TEST_F(ProfileEditorTest, ANewProfileOpensWithAddNumberedListsNoneLoadsAndConven
 TEST_F(ProfileEditorTest, EditingShowsTheGeneralElectricalAndPhysicalFields)
 {
     addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
-               {{QStringLiteral("Type"), QStringLiteral("led")},
-                {QStringLiteral("Electrical_FixturePower"), qlonglong(1200)},
-                {QStringLiteral("Electrical_LampPower"), qlonglong(-5)},
-                {QStringLiteral("Electrical_UseRepeaterPSU"), true},
-                {QStringLiteral("Electrical_RepeaterPSUType"), QStringLiteral("Home-made supply")},
-                {QStringLiteral("Electrical_DeriveLampPowerFromLampChoice"), true}});
+               openable({{QStringLiteral("Type"), QStringLiteral("led")},
+                         {QStringLiteral("Electrical_FixturePower"), qlonglong(1200)},
+                         {QStringLiteral("Electrical_LampPower"), qlonglong(-5)},
+                         {QStringLiteral("Electrical_UseRepeaterPSU"), true},
+                         {QStringLiteral("Electrical_RepeaterPSUType"), QStringLiteral("Home-made supply")},
+                         {QStringLiteral("Electrical_DeriveLampPowerFromLampChoice"), true}}));
     ASSERT_TRUE(db->SQLExecute(QStringLiteral("UPDATE FixtureProfiles SET Physical_Weight_Metric = 12.5, "
                                               "Physical_Weight_Imperial = 40 WHERE Name = 'Spot A'")));
     editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
@@ -923,7 +932,7 @@ TEST_F(ProfileEditorTest, AnUnknownTypeIsResetToConventionalWithAMessageAndTheRe
 {
     for (const QString& type : {QString(), QStringLiteral("Laser")}) {
         const QString name = QStringLiteral("Odd ") + type;
-        addProfile(name, QStringLiteral("Acme"), {{QStringLiteral("Type"), type}});
+        addProfile(name, QStringLiteral("Acme"), openable({{QStringLiteral("Type"), type}}));
         ScriptedPrompts answers;
         ScopedPrompts scope(answers);
         windProfileEdit* w = windProfileEdit::ImplicitInstance();
@@ -1033,7 +1042,7 @@ TEST_F(ProfileEditorTest, OnlyTheFirstWrongEntryIsReportedAndAWheelComesBeforeAM
 
 TEST_F(ProfileEditorTest, ATakenNameIsRefusedAndAnUnchangedNameInOtherCasePasses)
 {
-    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"), {{QStringLiteral("Type"), QStringLiteral("LED")}});
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"), openable({{QStringLiteral("Type"), QStringLiteral("LED")}}));
     addProfile(QStringLiteral("Spot B"), QStringLiteral("Acme"));
     editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
     showPage(0);
@@ -1065,6 +1074,177 @@ TEST_F(ProfileEditorTest, DoneWithoutANameAsksForOneAndStoresNothing)
     auto rows = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM FixtureProfiles"));
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->IdxField(1)->IntegerValue(), 0);
+}
+
+TEST_F(ProfileEditorTest, EditingShowsTheControlTabAsStored)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Control_DMXModeName1"), QStringLiteral("Standard")},
+                         {QStringLiteral("Control_DMXModeChans1"), qlonglong(16)},
+                         {QStringLiteral("Control_DMXModeDefault1"), true},
+                         {QStringLiteral("Control_DMXModeChans3"), qlonglong(-1)},
+                         {QStringLiteral("Control_DMXModeDefault5"), true},
+                         {QStringLiteral("Control_HasExternalColour"), true},
+                         {QStringLiteral("Control_NumExternalColourChans"), qlonglong(0)},
+                         {QStringLiteral("Control_NumExternalDimmerChans"), qlonglong(4)},
+                         {QStringLiteral("Control_DIP_OFFIsON"), true},
+                         {QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(10)},
+                         {QStringLiteral("Control_AddressSelectionType"), QStringLiteral("dip switch")}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ListBoxAltRows* modes = list("listControlModes");
+    ASSERT_EQ(modes->ListCount(), 20);
+    EXPECT_EQ(QStringList({modes->Cell(0, 0), modes->Cell(0, 1), modes->Cell(0, 2)}), QStringList({"1", "Standard", "16"}));
+    EXPECT_EQ(modes->Cell(2, 2), QStringLiteral("-1"));
+    EXPECT_EQ(QStringList({modes->Cell(19, 0), modes->Cell(19, 1), modes->Cell(19, 2)}), QStringList({"20", "", "0"}));
+    EXPECT_EQ(marked(modes), (QList<int64_t>{0, 4}));
+    EXPECT_TRUE(editor->ckbxExtColour->isChecked());
+    EXPECT_EQ(editor->editExternColourChans->text(), QStringLiteral("0"));
+    EXPECT_TRUE(editor->editExternColourChans->isEnabled());
+    EXPECT_TRUE(editor->textExternColourChans->isEnabled());
+    EXPECT_FALSE(editor->ckbxExtDimmer->isChecked());
+    EXPECT_TRUE(editor->editExternDimmerChans->text().isEmpty());
+    EXPECT_FALSE(editor->editExternDimmerChans->isEnabled());
+    EXPECT_FALSE(editor->textExternDimmerChans->isEnabled());
+    EXPECT_TRUE(editor->ckbxControlDIPOffIsON->isChecked());
+    EXPECT_FALSE(editor->ckbxControlIsFixtureNum->isChecked());
+    EXPECT_EQ(editor->popmControlNumDIPSwitch->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(editor->popmAddressType->currentText(), QStringLiteral("DIP Switch"));
+    EXPECT_TRUE(editor->grpbDIPSwitch->isEnabled());
+}
+
+TEST_F(ProfileEditorTest, InvalidSwitchCountsAndAddressTypeAreResetInOrderAndTheRecordKeepsThem)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               {{QStringLiteral("Type"), QStringLiteral("LED")},
+                {QStringLiteral("Control_DIP_NumberOfSwitches"), qlonglong(0)},
+                {QStringLiteral("Control_DIP_NumberOfAddressSwitches"), qlonglong(10)},
+                {QStringLiteral("Control_AddressSelectionType"), QString()}});
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_EQ(prompts.messages(), QStringList({"Number of DIP Switches entry contains an invalid entry.",
+                                               "Number of Address Switches entry contains an invalid entry. Reset to '9'.",
+                                               "Address entry contains an invalid entry. Reset to 'Menu'."}));
+    EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::Dialog);
+    const Prompts::Dialog dialog = prompts.lastDialog();
+    EXPECT_EQ(dialog.explanation, QStringLiteral("Reset to '9'."));
+    EXPECT_EQ(dialog.icon, Prompts::Icon::Caution);
+    EXPECT_FALSE(dialog.cancelVisible);
+    EXPECT_EQ(dialog.parent, editor.data());
+    EXPECT_EQ(editor->popmControlNumDIPSwitch->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(editor->popmControlNumDIPisAddress->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(editor->popmAddressType->currentText(), QStringLiteral("Menu"));
+    EXPECT_FALSE(editor->grpbDIPSwitch->isEnabled());
+    EXPECT_EQ(editor->mFixtureProfile->Control_DIP_NumberOfSwitches, 0);
+}
+
+TEST_F(ProfileEditorTest, EditingShowsTheLensAndLampSlotsInSlotOrderAndTheLampSourceAsStored)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Optical_FrontLensName1"), QStringLiteral("Zoom")},
+                         {QStringLiteral("Optical_FrontLensName5"), QStringLiteral(" Wide ")},
+                         {QStringLiteral("Optical_FrontLensDefault3"), true},
+                         {QStringLiteral("Optical_FrontLensDefault7"), true},
+                         {QStringLiteral("Optical_InternalLensName20"), QStringLiteral("Last")},
+                         {QStringLiteral("Optical_LampName2"), QStringLiteral("MSR 575")},
+                         {QStringLiteral("Optical_LampWatts2"), qlonglong(575)},
+                         {QStringLiteral("Optical_LampWatts4"), qlonglong(-250)},
+                         {QStringLiteral("Optical_LampDefault2"), true},
+                         {QStringLiteral("Optical_LampType"), QStringLiteral("Plasma")}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    ListBoxAltRows* front = list("listOpticalFrontLens");
+    ListBoxAltRows* internal = list("listOpticalInternalLens");
+    ListBoxAltRows* lamps = list("listOpticalLamps");
+    for (ListBoxAltRows* l : {front, internal, lamps}) {
+        ASSERT_EQ(l->ListCount(), 20);
+        EXPECT_EQ(l->Cell(19, 0), QStringLiteral("20"));
+    }
+    EXPECT_EQ(QStringList({front->Cell(0, 1), front->Cell(3, 1), front->Cell(4, 1)}), QStringList({"Zoom", "", " Wide "}));
+    EXPECT_EQ(marked(front), (QList<int64_t>{2, 6}));
+    EXPECT_EQ(internal->Cell(19, 1), QStringLiteral("Last"));
+    EXPECT_TRUE(marked(internal).isEmpty());
+    EXPECT_EQ(QStringList({lamps->Cell(1, 1), lamps->Cell(1, 2), lamps->Cell(3, 2), lamps->Cell(0, 2)}),
+              QStringList({"MSR 575", "575", "-250", "0"}));
+    EXPECT_EQ(marked(lamps), QList<int64_t>{1});
+    EXPECT_EQ(editor->cmboLampSource->currentText(), QStringLiteral("Plasma"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ProfileEditorTest, EditingShowsFlaggedWheelsAndLeavesUnflaggedOnesAsNew)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Gobo_HasWheel1"), true},
+                         {QStringLiteral("Gobo_PositionsWheel1"), qlonglong(9)},
+                         {QStringLiteral("Gobo_SizeWheel1"), QStringLiteral("Own size")},
+                         {QStringLiteral("Gobo_Name1"), QString()},
+                         {QStringLiteral("Gobo_ViewNote1"), QStringLiteral("front")},
+                         {QStringLiteral("Gobo_IsBayItem1"), true},
+                         {QStringLiteral("Gobo_HasWheel2"), true},
+                         {QStringLiteral("Gobo_Name2"), QStringLiteral("fixed")},
+                         {QStringLiteral("Gobo_ViewNote3"), QStringLiteral("unflagged")},
+                         {QStringLiteral("Gobo_OpenPosition3"), qlonglong(3)},
+                         {QStringLiteral("Colour_HasWheel1"), true},
+                         {QStringLiteral("Colour_IsScroller1"), true},
+                         {QStringLiteral("Effect_HasWheel1"), true},
+                         {QStringLiteral("Effect_IsAnimationWheel1"), true},
+                         {QStringLiteral("Effect_PositionsWheel1"), qlonglong(8)},
+                         {QStringLiteral("Wheel_DefaultLoad"), QString()}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_EQ(editor->editPositions[0][0]->text(), QStringLiteral("9"));
+    EXPECT_TRUE(editor->editPositions[0][0]->isEnabled());
+    EXPECT_EQ(editor->cmboSize[0][0]->currentText(), QStringLiteral("Own size"));
+    EXPECT_FALSE(editor->radoGoboFixed[0]->isChecked());
+    EXPECT_FALSE(editor->radoGoboRotating[0]->isChecked());
+    EXPECT_TRUE(editor->chbxGoboIsBayItem[0]->isChecked());
+    EXPECT_EQ(editor->mGoboWheel1ViewNote(), QStringLiteral("front"));
+    EXPECT_TRUE(editor->radoGoboFixed[1]->isChecked());
+    EXPECT_FALSE(editor->chbxHasWheel[0][2]->isChecked());
+    EXPECT_FALSE(editor->editPositions[0][2]->isEnabled());
+    EXPECT_TRUE(editor->editPositions[0][2]->text().isEmpty());
+    EXPECT_TRUE(editor->mGoboWheel3ViewNote().isEmpty());
+    EXPECT_EQ(editor->mGoboWheel3OpenPosition(), 0);
+    EXPECT_TRUE(editor->chbxColourIsScroller[0]->isChecked());
+    EXPECT_TRUE(editor->chbxEffectIsAnimation[0]->isChecked());
+    EXPECT_EQ(editor->editPositions[2][0]->text(), QStringLiteral("8"));
+    EXPECT_FALSE(editor->editPositions[2][0]->isEnabled());
+    for (QComboBox* load : {editor->popmGoboLoad, editor->popmColourLoad, editor->popmEffectLoad})
+        EXPECT_EQ(load->currentIndex(), -1);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ProfileEditorTest, EditingShowsNumberingFrostBaysAndTheGoboBayItems)
+{
+    addProfile(QStringLiteral("Spot A"), QStringLiteral("Acme"),
+               openable({{QStringLiteral("Type"), QStringLiteral("LED")},
+                         {QStringLiteral("Wheel_NumberFromZero"), true},
+                         {QStringLiteral("Frost_FittedWith"), QStringLiteral("R119 Rezov Hamburg Frost")},
+                         {QStringLiteral("Bay_HasBay1"), true},
+                         {QStringLiteral("Bay_Type1"), QStringLiteral("Module bay")},
+                         {QStringLiteral("Bay_DefaultItem1"), QStringLiteral("Static gobo module")},
+                         {QStringLiteral("Bay_OptionalItemA1"), QStringLiteral("Rotating gobo module")},
+                         {QStringLiteral("Bay_Type2"), QStringLiteral("not fitted")},
+                         {QStringLiteral("Gobo_HasWheel2"), true},
+                         {QStringLiteral("Gobo_IsBayItem2"), true},
+                         {QStringLiteral("Gobo_BayItem2"), QStringLiteral("rotating GOBO module")},
+                         {QStringLiteral("Gobo_HasWheel3"), true},
+                         {QStringLiteral("Gobo_BayItem3"), QStringLiteral("Static gobo module")},
+                         {QStringLiteral("Options_NumberOfDIPSwitches"), QStringLiteral("eight")}}));
+    editor->PrepareEditProfile(ProfileCacheTools::GetProfileForName(QStringLiteral("Spot A")));
+    EXPECT_TRUE(editor->chbxGoboNumFromZero->isChecked());
+    EXPECT_TRUE(editor->chbxColourNumFromZero->isChecked());
+    EXPECT_FALSE(editor->chbxHasFrost->isChecked());
+    EXPECT_EQ(editor->cmboFrostFilter->currentText(), QStringLiteral("R119 Rezov Hamburg Frost"));
+    EXPECT_TRUE(editor->cmboBay[0][0]->isEnabled());
+    EXPECT_EQ(editor->cmboBay[0][0]->currentText(), QStringLiteral("Module bay"));
+    EXPECT_EQ(editor->cmboBay[0][2]->currentText(), QStringLiteral("Rotating gobo module"));
+    EXPECT_NE(editor->cmboBay[1][0]->currentText(), QStringLiteral("not fitted"));
+    EXPECT_EQ(editor->popmGoboBayItem[1]->currentText(), QStringLiteral("Rotating gobo module"));
+    // An unticked bay-item box keeps its popup on no row, even for a stored item it offers.
+    EXPECT_EQ(editor->popmGoboBayItem[2]->currentIndex(), -1);
+    EXPECT_EQ(editor->editOptionNumDIPSwitches->text(), QStringLiteral("eight"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 } // namespace
