@@ -8,6 +8,8 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 
+#include "BenchWindowMain.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -159,13 +161,5 @@ BENCHMARK(BM_SelectAllAndSnapshot)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    SharedSheetSlot().reset();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] { SharedSheetSlot().reset(); });
 }

@@ -17,6 +17,8 @@
 #include "rig/RigDataColumn.h"
 #include "rig/cntRigData.h"
 
+#include "BenchWindowMain.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -123,12 +125,4 @@ BENCHMARK(BM_PatchSelectAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
