@@ -32,6 +32,12 @@ public:
 
     // Rebuilds every system's slot occupancy and the patch cache from the show.
     virtual void LoadPatchedUniverseArray() {}
+    // Lists the show's DMX systems anew, each with an empty occupancy.
+    virtual void BuildDMXSystemArray() {}
+    // Refills the systems window's list while it is open.
+    virtual void PopulateSystemsWindow() {}
+    // Refills the wheel load view's list of loads and shows the view.
+    virtual void DisplayWheelLoads() {}
     // Sets the system of the fixture's entry in the patched-fixture list.
     virtual void SetSystemInPatchedFixtureArray(const QString& uuid, int64_t system) { (void)uuid, (void)system; }
     // The name of DMX system 1 to 10; empty for a number without a system.

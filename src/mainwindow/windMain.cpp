@@ -60,6 +60,7 @@
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/cntConsolePatch.h"
+#include "rig/windSystems.h"
 #include "rig/CPatchUpdateDlogState.h"
 #include "rig/CRigPatchController.h"
 
@@ -1057,6 +1058,18 @@ bool windMain::altKeyDown() const
 void windMain::Menu_ManageUniverses() { MainWindowDialogs::Open(QStringLiteral("dlogUniverses"), *this); }
 void windMain::Menu_ManagePositions() { MainWindowDialogs::Open(QStringLiteral("dlogManagePositions"), *this); }
 void windMain::Menu_ManageSystems() { MainWindowDialogs::Open(QStringLiteral("dlogSystems"), *this); }
+
+void windMain::PopulateSystemsWindow()
+{
+    if (mWindSystems)
+        mWindSystems->PopulateListBox();
+}
+
+void windMain::DisplayWheelLoads()
+{
+    if (mViewWheelLoad)
+        mViewWheelLoad->DisplayLoads();
+}
 
 void windMain::Menu_ManageFixtureTypes()
 {
@@ -2239,7 +2252,9 @@ void windMain::Event_Close()
 
     SavePositionsArray();
 
-    for (QPointer<QWidget>* w : {&mWindSystems, &mWindPresetPhotoZoom, &mWindHUDPresetPhotoZoom})
+    if (mWindSystems)
+        mWindSystems->close();
+    for (QPointer<QWidget>* w : {&mWindPresetPhotoZoom, &mWindHUDPresetPhotoZoom})
         if (*w)
             (*w)->close();
     if (MainWindowServices::Current().CloseSharedLibraryWindows)

@@ -59,6 +59,7 @@ class cntImportLog;
 class cntPresetData;
 class cntReportPreview;
 class cntWheelLoad;
+class windSystems;
 class windReferenceImages;
 
 // Records of other subsystems that the window keeps lists of.
@@ -217,7 +218,7 @@ public:
     QPointer<QWidget> mWindCuePhotoZoom;
     QString consoleControlType;
     std::shared_ptr<CReferenceImageCache> mReferenceImageCache;
-    QPointer<QWidget> mWindSystems;
+    QPointer<windSystems> mWindSystems;
     QPointer<QWidget> mWindPresetPhotoZoom;
     QPointer<QWidget> mWindHUDPresetPhotoZoom;
 
@@ -535,7 +536,9 @@ public:
     // ---- DMX systems, patch and positions ----
     // The DMX systems 1 to 10 by number (mDMXSystemArray, index = number); a
     // new, empty occupancy for each system and a new, empty patch cache.
-    void BuildDMXSystemArray();
+    void BuildDMXSystemArray() override;
+    void PopulateSystemsWindow() override;
+    void DisplayWheelLoads() override;
     // Empty for a number outside 1 to 10 or without a system.
     QString GetDMXSystemName(int64_t system) const;
     // 0 for an empty name or one that no system bears; letter case ignored.

@@ -10,6 +10,10 @@ public:
     virtual void InitView() {}
     // The view's own string commands.
     virtual void UserActionDispatch(const QString& action);
+    // Refills the list of the show's loads; the main window's page stays as
+    // the user left it.
+    virtual void DisplayLoads() { PopulateLoadList(); }
+    virtual void PopulateLoadList() {}
     // Divider positions, kept in the preferences between runs.
     int spltVertical1Position() const { return mSplitters[0]; }
     int spltHorizontal1Position() const { return mSplitters[1]; }

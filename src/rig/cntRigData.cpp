@@ -274,6 +274,15 @@ void cntRigData::openDialog(const char* dialogClass, const QVariantList& args)
         doc->OpenDialog(QLatin1String(dialogClass), args);
 }
 
+// The window returns when it closes; the loads it may have copied into the
+// show then appear in the wheel load view.
+void cntRigData::addFixtures(bool restorePrevious)
+{
+    openDialog("windAddFixtures", {restorePrevious});
+    if (IDocumentWindow* doc = IDocumentWindow::Current())
+        doc->DisplayWheelLoads();
+}
+
 void cntRigData::dispatchAction(const QString& action)
 {
     if (isAction(action, "Grid Selection Changed"))
@@ -283,9 +292,9 @@ void cntRigData::dispatchAction(const QString& action)
     else if (isAction(action, "List Selection Changed") || isAction(action, "List Selection Refresh"))
         ListSelectionChange();
     else if (isAction(action, "Add Fixtures"))
-        openDialog("windAddFixtures", {false});
+        addFixtures(false);
     else if (isAction(action, "Add Fixtures Restore Previous"))
-        openDialog("windAddFixtures", {true});
+        addFixtures(true);
     else if (isAction(action, "Patch Fixtures"))
         openDialog("dlogPatch", {});
     else if (isAction(action, "Set Columns"))

@@ -235,6 +235,7 @@ private:
     QString filterValueFromText(const QString& text) const;
     void dispatchAction(const QString& action);
     void openDialog(const char* dialogClass, const QVariantList& args);
+    void addFixtures(bool restorePrevious);
     // Ends click patching: mode 0, standard pointer, mode status emptied.
     void endClickPatch();
 

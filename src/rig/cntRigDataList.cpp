@@ -282,6 +282,8 @@ void cntRigData::UpdateFixtureList()
             mListFixture->ScrollPositionX(left > mListFixture->Cols() ? 0 : left);
         }
         if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+            // The fixture counts per system may have changed.
+            doc->PopulateSystemsWindow();
             if (CDocumentPreferencesPtr prefs = doc->mDocumentPreferences())
                 for (int n = 1; n <= 6; ++n) {
                     const int64_t position = MainColumn(QStringLiteral("User%1").arg(n));

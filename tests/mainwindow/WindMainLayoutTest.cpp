@@ -9,6 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
+#include "rig/windSystems.h"
 #include "photos/windReferenceImages.h"
 #include "platform/AppResources.h"
 #include "platform/DebugLog.h"
@@ -725,22 +726,25 @@ TEST_F(NewShowWindowTest, AWorkingCopyThatWentAwayIsSkippedAtClose)
 
 TEST_F(NewShowWindowTest, TheShowsOwnWindowsCloseWithIt)
 {
-    QWidget systems, zoom, hud, unrelated;
-    for (QWidget* w : {&systems, &zoom, &hud, &unrelated})
+    QWidget zoom, hud, unrelated;
+    for (QWidget* w : {&zoom, &hud, &unrelated})
         w->show();
-    window->mWindSystems = &systems;
+    QPointer<windSystems> systems = new windSystems();
+    systems->show();
+    window->mWindSystems = systems;
     window->mWindPresetPhotoZoom = &zoom;
     window->mWindHUDPresetPhotoZoom = &hud;
     window->Menu_ManageReferenceImages();
     QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
     ASSERT_TRUE(images && images->isVisible());
     EXPECT_TRUE(window->close());
-    EXPECT_FALSE(systems.isVisible());
+    EXPECT_TRUE(!systems || !systems->isVisible());
     EXPECT_FALSE(zoom.isVisible());
     EXPECT_FALSE(hud.isVisible());
     EXPECT_TRUE(!images || !images->isVisible());
     EXPECT_TRUE(unrelated.isVisible());
     delete images.data();
+    delete systems.data();
 }
 
 // Keys go to the scripts first and to the ribbon's tab shortcuts second.

@@ -13,6 +13,8 @@ struct RigViewWindow : IDocumentWindow {
     std::unique_ptr<cntRigData> view = std::make_unique<cntRigData>();
     QStringList generalStatus;
     QStringList modeStatus;
+    // Dialogs opened and neighbouring views refilled, in order.
+    QStringList calls;
 
     RigViewWindow() { IDocumentWindow::SetCurrent(this); }
     ~RigViewWindow() override { IDocumentWindow::SetCurrent(nullptr); }
@@ -24,4 +26,11 @@ struct RigViewWindow : IDocumentWindow {
     IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
     void StatusBar_SetGeneralStatus(const QString& text) override { generalStatus << text; }
     void StatusBar_SetModeStatus(const QString& text, bool) override { modeStatus << text; }
+    QVariant OpenDialog(const QString& dialogClass, const QVariantList&) override
+    {
+        calls << dialogClass;
+        return {};
+    }
+    void PopulateSystemsWindow() override { calls << QStringLiteral("systems window"); }
+    void DisplayWheelLoads() override { calls << QStringLiteral("wheel loads"); }
 };

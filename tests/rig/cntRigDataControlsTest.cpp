@@ -150,6 +150,12 @@ TEST_F(RigControls, SelectAllNeedsTheGridFocus)
     EXPECT_TRUE(view.listFixture()->CellSelected(1, 0));
 }
 
+TEST_F(RigControls, AddingFixturesRefillsTheWheelLoadsAfterTheWindowCloses)
+{
+    view.UserActionDispatch(QStringLiteral("Add Fixtures"));
+    EXPECT_EQ(window.calls, (QStringList{"windAddFixtures", "wheel loads"}));
+}
+
 TEST_F(RigControls, PatchCursorShowsAddressesOneTo512Only)
 {
     view.SetPatchCursor(7);

@@ -1,6 +1,7 @@
 #include "RigShowFixture.h"
 
 #include "db/RecordSet.h"
+#include "platform/AppCursor.h"
 #include "db/ShowDBToolsRig.h"
 
 namespace {
@@ -193,6 +194,13 @@ TEST_F(RigClickPatch, EachClickPatchesTheNextAddressAsItsOwnUndoStep)
     EXPECT_EQ(address("C3"), QStringLiteral("2/33"));
     EXPECT_EQ(view().mMousePatchAddress, 49);
     EXPECT_TRUE(view().InClickPatch());
+    // The cursor already shows the next address: drawing "049" again gives the same picture.
+    ASSERT_TRUE(AppCursor::Current().has_value());
+    const QImage shown = AppCursor::Current()->pixmap().toImage();
+    view().SetPatchCursor(49);
+    EXPECT_EQ(AppCursor::Current()->pixmap().toImage(), shown);
+    view().SetPatchCursor(48);
+    EXPECT_NE(AppCursor::Current()->pixmap().toImage(), shown);
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Click Patch Address"));
     CommandHistory::UndoCommand();
     EXPECT_EQ(address("C3"), QStringLiteral("0/0"));

@@ -1,0 +1,184 @@
+#include "rig/windSystems.h"
+
+#include "commands/IDocumentWindow.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
+#include "db/ShowDBTools.h"
+#include "platform/FwListBox.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kMaxSystems = 10;
+
+// The system's letter in the rig paperwork files: systems 1 to 6 only.
+QString SystemLetter(int64_t number)
+{
+    if (number >= 1 && number <= 6)
+        return QString(QChar(u'A' + int(number - 1)));
+    return QStringLiteral("N/A");
+}
+
+// Rows of a query answered by the show, 0 when it gave nothing.
+int64_t RowCount(const QString& sql)
+{
+    auto rs = ShowDBTools::ShowDBSelect(sql);
+    if (!rs || rs->RecordCount() < 1)
+        return 0;
+    const int64_t count = rs->RecordCount();
+    rs->Close();
+    return count;
+}
+
+// The universes a system's fixtures use, counted per kind of address: a
+// universe named by two kinds counts twice.
+int64_t UniverseCount(int64_t system)
+{
+    int64_t total = 0;
+    for (const char* column : {"DMXUniverse", "IntensityDMXUniverse", "ColourDMXUniverse", "BeamDMXUniverse"}) {
+        const QString name = QString::fromLatin1(column);
+        auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT DISTINCT ") + name
+                                            + QStringLiteral(" FROM Fixtures WHERE DMXSystem = '") + QString::number(system)
+                                            + QStringLiteral("'"));
+        if (!rs || rs->RecordCount() < 1)
+            continue;
+        for (; !rs->AfterLastRow(); rs->MoveNext())
+            if (rs->Field(name)->IntegerValue() > 0)
+                ++total;
+        rs->Close();
+    }
+    return total;
+}
+
+} // namespace
+
+windSystems::windSystems(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("windSystems"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Systems"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(600, 263);
+
+    mList = new FwListBox(this);
+    mList->setObjectName(QStringLiteral("listSystems"));
+    mList->ColumnCount(6);
+    mList->HasHeading(true);
+    mList->HasHorizontalScrollbar(false);
+    mList->setFocusPolicy(Qt::StrongFocus);
+
+    const struct {
+        QPushButton** button;
+        const char *name, *text;
+        int x;
+    } buttons[] = {{&mAdd, "bevlAdd", "Add", 520}, {&mEdit, "bevlEdit", "Edit", 448}, {&mDelete, "bevlDelete", "Delete", 376}};
+    for (const auto& b : buttons) {
+        *b.button = new QPushButton(QString::fromLatin1(b.text), this);
+        (*b.button)->setObjectName(QString::fromLatin1(b.name));
+        (*b.button)->setFocusPolicy(Qt::NoFocus);
+        (*b.button)->setEnabled(false);
+    }
+    connect(mAdd, &QPushButton::clicked, this, [this] { bevlAdd_Action(); });
+    connect(mDelete, &QPushButton::clicked, this, [this] { bevlDelete_Action(); });
+    resizeEvent(nullptr);
+    Event_Open();
+}
+
+void windSystems::resizeEvent(QResizeEvent* event)
+{
+    if (event)
+        QWidget::resizeEvent(event);
+    mList->setGeometry(20, 14, width() - 40, height() - 68);
+    const int top = height() - 42;
+    mAdd->setGeometry(width() - 80, top, 60, 22);
+    mEdit->setGeometry(width() - 152, top, 60, 22);
+    mDelete->setGeometry(width() - 224, top, 60, 22);
+}
+
+// Edit has no action yet and stays off for the window's life.
+void windSystems::Event_Open()
+{
+    mAdd->setEnabled(true);
+    mDelete->setEnabled(true);
+}
+
+void windSystems::DisplaySystems()
+{
+    PopulateListBox();
+    show();
+    raise();
+    activateWindow();
+}
+
+void windSystems::PopulateListBox()
+{
+    const char* headings[] = {"Number", "Name", "Lightwright ID", "Consoles", "Universes", "Fixtures"};
+    for (int c = 0; c < 6; ++c)
+        mList->Heading(c, QString::fromLatin1(headings[c]));
+    mList->DeleteAllRows();
+    auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems ORDER BY System_Number"));
+    if (!rs)
+        return;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        const int64_t number = rs->Field(QStringLiteral("System_Number"))->IntegerValue();
+        const int64_t fixtures = RowCount(QStringLiteral("SELECT rowID FROM Fixtures WHERE DMXSystem = '")
+                                          + QString::number(number) + QStringLiteral("'"));
+        mList->AddRow({QString::number(number), rs->FieldText(QStringLiteral("System_Name")), SystemLetter(number), QString(),
+                       QString::number(UniverseCount(number)), QString::number(fixtures)});
+    }
+    rs->Close();
+}
+
+void windSystems::bevlAdd_Action()
+{
+    auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems"));
+    if (!rs)
+        return;
+    const int64_t count = rs->RecordCount();
+    rs->Close();
+    if (count >= kMaxSystems) {
+        Prompts::instance().MsgBox(QStringLiteral("No More Systems available"));
+        return;
+    }
+    if (IDocumentWindow* doc = IDocumentWindow::Current())
+        doc->OpenDialog(QStringLiteral("dlogNameSystem"));
+}
+
+void windSystems::bevlDelete_Action()
+{
+    const int64_t row = mList->ListIndex();
+    if (mList->ListCount() == 0 || row < 0)
+        return;
+    if (mList->Cell(row, 5) != QStringLiteral("0")) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to Delete selected System.") + fw::EndOfLine()
+                                   + QStringLiteral("The System must not have any fixtures assigned to it."));
+        return;
+    }
+    auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems WHERE System_Number = '") + mList->Cell(row, 0)
+                                        + QStringLiteral("'"));
+    if (rs && rs->RecordCount() >= 1) {
+        auto db = ShowDBTools::GetShowDB();
+        SQLiteTransaction transaction(db);
+        bool deleted = transaction.Began();
+        if (deleted) {
+            rs->DeleteRecord();
+            deleted = rs->Update() && transaction.Commit();
+        }
+        if (!deleted) {
+            const QString error = db->ErrorMessage();
+            transaction.Rollback();
+            Prompts::instance().MsgBox(QStringLiteral("Unable to delete System.") + fw::EndOfLine() + error);
+        }
+        rs->Close();
+    }
+    PopulateListBox();
+    if (IDocumentWindow* doc = IDocumentWindow::Current())
+        doc->BuildDMXSystemArray();
+}

@@ -1,0 +1,116 @@
+#include "RigShowFixture.h"
+#include "support/CaptionFit.h"
+
+#include "platform/FwListBox.h"
+#include "rig/windSystems.h"
+
+namespace {
+
+class SystemsWindow : public RigShowTest {
+protected:
+    QPointer<windSystems> systems;
+
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        sql("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Side'), (7, 'Far')");
+        // Universe 1 is named by a main and an intensity address, so it counts twice.
+        fixture({"UUID", "DMXSystem", "DMXUniverse", "IntensityDMXUniverse"}, {"F1", 1, 1, 1});
+        fixture({"UUID", "DMXSystem", "DMXUniverse", "IntensityDMXUniverse"}, {"F2", 1, 2, QVariant()});
+        fixture({"UUID", "DMXSystem", "DMXUniverse"}, {"F3", 2, 0});
+        window->BuildDMXSystemArray();
+        systems = new windSystems();
+        window->mWindSystems = systems;
+        systems->DisplaySystems();
+    }
+    void TearDown() override
+    {
+        delete systems.data();
+        RigShowTest::TearDown();
+    }
+    QStringList rows()
+    {
+        QStringList out;
+        FwListBox* list = systems->listSystems();
+        for (int64_t r = 0; r < list->ListCount(); ++r) {
+            QStringList cells;
+            for (int64_t c = 0; c < 6; ++c)
+                cells << list->Cell(r, c);
+            out << cells.join('|');
+        }
+        return out;
+    }
+    void select(const char* number)
+    {
+        FwListBox* list = systems->listSystems();
+        for (int64_t r = 0; r < list->ListCount(); ++r)
+            if (list->Cell(r, 0) == QLatin1String(number))
+                list->ListIndex(r);
+    }
+};
+
+TEST_F(SystemsWindow, ListsEverySystemWithItsLetterUniversesAndFixtures)
+{
+    EXPECT_EQ(systems->windowTitle(), QStringLiteral("Systems"));
+    EXPECT_EQ(systems->size(), QSize(600, 263));
+    EXPECT_TRUE(CaptionsFit(systems.data()));
+    EXPECT_EQ(systems->listSystems()->Heading(2), QStringLiteral("Lightwright ID"));
+    EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1", "7|Far|N/A||0|0"}));
+    EXPECT_TRUE(systems->bevlAdd()->isEnabled());
+    EXPECT_TRUE(systems->bevlDelete()->isEnabled());
+    EXPECT_FALSE(systems->bevlEdit()->isEnabled());
+}
+
+TEST_F(SystemsWindow, TheRigViewsRebuildRefillsTheOpenWindow)
+{
+    fixture({"UUID", "DMXSystem", "DMXUniverse"}, {"F4", 7, 5});
+    view().UpdateFixtureList();
+    EXPECT_EQ(rows().last(), QStringLiteral("7|Far|N/A||1|1"));
+}
+
+TEST_F(SystemsWindow, OnlyASystemWithoutFixturesIsDeleted)
+{
+    systems->listSystems()->ListIndex(-1);
+    systems->bevlDelete_Action();
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    select("2");
+    systems->bevlDelete_Action();
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Unable to Delete selected System.\nThe System must not have any fixtures assigned to it."});
+    EXPECT_EQ(rows().size(), 3);
+
+    select("7");
+    systems->bevlDelete_Action();
+    EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1"}));
+    EXPECT_TRUE(window->GetDMXSystemName(7).isEmpty());
+    EXPECT_EQ(window->GetDMXSystemName(2), QStringLiteral("Side"));
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+TEST_F(SystemsWindow, AddNamesANewSystemUntilTenExist)
+{
+    QStringList opened;
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogNameSystem"), [&opened](windMain&, const QVariantList&) {
+        opened << QStringLiteral("dlogNameSystem");
+        return QVariant();
+    });
+    systems->bevlAdd_Action();
+    EXPECT_EQ(opened, QStringList{"dlogNameSystem"});
+    for (int n = 3; n <= 9; ++n)
+        sql(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (%1, 'S%1')").arg(n == 7 ? 10 : n));
+    systems->bevlAdd_Action();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(prompts.messages(), QStringList{"No More Systems available"});
+}
+
+TEST_F(SystemsWindow, ClosingTheShowClosesTheWindow)
+{
+    window->SetContentsChanged(false);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(systems.isNull());
+}
+
+} // namespace
