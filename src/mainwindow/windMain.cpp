@@ -677,16 +677,12 @@ bool windMain::offerToFocus(const QString& itemName)
     for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
         if (auto* target = dynamic_cast<MenuCommandTarget*>(w); target && target->MenuCommand(itemName))
             return true;
-        // A focused list selects or clears all its rows itself.
+        // A focused list selects (when it allows several rows) or clears all its rows itself.
         if (auto* list = dynamic_cast<ListSheet*>(w)) {
-            if (itemName == QLatin1String("EditSelectAll")) {
-                list->SelectAll();
-                return true;
-            }
-            if (itemName == QLatin1String("EditDeselectAll")) {
-                list->SelectNone();
-                return true;
-            }
+            if (itemName == QLatin1String("EditSelectAll"))
+                return list->EditSelectAll_Action();
+            if (itemName == QLatin1String("EditDeselectAll"))
+                return list->EditDeselectAll_Action();
         }
     }
     // A focused text field does its own editing.

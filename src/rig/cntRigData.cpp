@@ -152,6 +152,16 @@ void cntRigData::createControls()
     mListFixture->HasHeading(true);
     mListFixture->Cols(1);
     mListFixture->Heading(0, QString());
+    mListFixture->RowHeight(20);
+    // Patching and the selection-wide edits work on many rows or single cells at once.
+    mListFixture->SelectionType(1);
+    mListFixture->AllowCellSelection = true;
+    mListFixture->SystemBackgroundColors = true;
+    mListFixture->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    mListFixture->OddBackColor = QColor(0xDD, 0xE0, 0xF4);
+    mListFixture->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    mListFixture->BorderColor = QColor(0xBF, 0xBF, 0xBF);
+    mListFixture->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
 
     for (QPushButton* b : {mBevlReSort, mBevlFilterClear, mBevlFilterApply}) {
         b->setAutoDefault(false);

@@ -464,11 +464,19 @@ TEST_F(Menus, AFocusedListSelectsAllItsRows)
     list->Cols(2);
     for (int i = 0; i < 3; ++i)
         list->AddRow({QStringLiteral("a"), QStringLiteral("b")});
+    list->SelectionType(1);
     list->show();
     list->setFocus();
     EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
     EXPECT_TRUE(list->Selected(0));
     EXPECT_TRUE(list->Selected(2));
+    EXPECT_TRUE(ViewCalls().isEmpty());
+    // A list of one row at a time takes the command and selects nothing more.
+    list->SelectNone();
+    list->SelectionType(0);
+    EXPECT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    EXPECT_FALSE(list->Selected(0));
+    EXPECT_FALSE(list->Selected(2));
     EXPECT_TRUE(ViewCalls().isEmpty());
 }
 

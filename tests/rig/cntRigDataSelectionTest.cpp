@@ -55,4 +55,19 @@ TEST_F(RigSelectedRows, TheSelectedFixtureIsTheTopmostSelectedRow)
     EXPECT_EQ(view().GetSelectedFixture(), nullptr);
 }
 
+TEST_F(RigSelectedRows, SelectAllFromTheMenuSelectsEveryRowWhileTheGridHasTheFocus)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
+    grid().setFocus();
+    ASSERT_TRUE(view().DoesFixtureGridHaveFocus());
+    ASSERT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
+    for (int64_t r = 0; r < 3; ++r)
+        EXPECT_TRUE(grid().CellSelected(r, 1)) << r;
+    EXPECT_EQ(view().GetSelectedRowsAsSQLString(false), QStringLiteral("UUID = 'F1' OR UUID = 'O''Q' OR UUID = 'F3'"));
+    ASSERT_TRUE(window->ChooseMenuItem(QStringLiteral("EditDeselectAll")));
+    EXPECT_EQ(view().GetSelectedRowsAsSQLString(false), QString());
+}
+
 } // namespace
