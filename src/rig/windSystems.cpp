@@ -151,34 +151,49 @@ void windSystems::bevlAdd_Action()
         doc->OpenDialog(QStringLiteral("dlogNameSystem"));
 }
 
+// The fixtures are counted again inside the delete's transaction, not read
+// from the list: the list is a snapshot, and a fixture patched since must keep
+// its system.
 void windSystems::bevlDelete_Action()
 {
     const int64_t row = mList->ListIndex();
     if (mList->ListCount() == 0 || row < 0)
         return;
-    if (mList->Cell(row, 5) != QStringLiteral("0")) {
+    const QString number = mList->Cell(row, 0);
+    auto db = ShowDBTools::GetShowDB();
+    if (!db)
+        return;
+    bool refused = false;
+    {
+        SQLiteTransaction transaction(db);
+        auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems WHERE System_Number = '") + number
+                                            + QStringLiteral("'"));
+        if (RowCount(QStringLiteral("SELECT rowID FROM Fixtures WHERE DMXSystem = '") + number + QStringLiteral("'")) > 0) {
+            refused = true;
+        } else if (rs && rs->RecordCount() >= 1) {
+            bool deleted = transaction.Began();
+            if (deleted) {
+                rs->DeleteRecord();
+                deleted = rs->Update() && transaction.Commit();
+            }
+            if (!deleted) {
+                const QString error = db->ErrorMessage();
+                transaction.Rollback();
+                Prompts::instance().MsgBox(QStringLiteral("Unable to delete System.") + fw::EndOfLine() + error);
+            }
+        }
+        if (rs)
+            rs->Close();
+    }
+    if (refused) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to Delete selected System.") + fw::EndOfLine()
                                    + QStringLiteral("The System must not have any fixtures assigned to it."));
         return;
     }
-    auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems WHERE System_Number = '") + mList->Cell(row, 0)
-                                        + QStringLiteral("'"));
-    if (rs && rs->RecordCount() >= 1) {
-        auto db = ShowDBTools::GetShowDB();
-        SQLiteTransaction transaction(db);
-        bool deleted = transaction.Began();
-        if (deleted) {
-            rs->DeleteRecord();
-            deleted = rs->Update() && transaction.Commit();
-        }
-        if (!deleted) {
-            const QString error = db->ErrorMessage();
-            transaction.Rollback();
-            Prompts::instance().MsgBox(QStringLiteral("Unable to delete System.") + fw::EndOfLine() + error);
-        }
-        rs->Close();
-    }
     PopulateListBox();
-    if (IDocumentWindow* doc = IDocumentWindow::Current())
+    if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+        // The occupancy is rebuilt with the systems, so overlap marks stay.
         doc->BuildDMXSystemArray();
+        doc->LoadPatchedUniverseArray();
+    }
 }

@@ -81,12 +81,20 @@ TEST_F(SystemsWindow, OnlyASystemWithoutFixturesIsDeleted)
               QStringList{"Unable to Delete selected System.\nThe System must not have any fixtures assigned to it."});
     EXPECT_EQ(rows().size(), 3);
 
+    // A fixture patched to system 7 after the list was filled keeps it.
+    fixture({"UUID", "DMXSystem", "DMXUniverse"}, {"F9", 7, 1});
     select("7");
+    systems->bevlDelete_Action();
+    EXPECT_EQ(prompts.messages().size(), 2);
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(window->GetDMXSystemName(7), QStringLiteral("Far"));
+    sql("DELETE FROM Fixtures WHERE UUID = 'F9'");
+
     systems->bevlDelete_Action();
     EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1"}));
     EXPECT_TRUE(window->GetDMXSystemName(7).isEmpty());
     EXPECT_EQ(window->GetDMXSystemName(2), QStringLiteral("Side"));
-    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().size(), 2);
 }
 
 TEST_F(SystemsWindow, AddNamesANewSystemUntilTenExist)
