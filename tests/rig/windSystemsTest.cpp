@@ -1,8 +1,14 @@
 #include "RigShowFixture.h"
 #include "support/CaptionFit.h"
 
+#include "db/RecordSet.h"
+#include "mainwindow/SystemsLinks.h"
 #include "platform/FwListBox.h"
+#include "rig/dlogNameSystem.h"
 #include "rig/windSystems.h"
+
+#include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -119,6 +125,58 @@ TEST_F(SystemsWindow, ClosingTheShowClosesTheWindow)
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(systems.isNull());
+}
+
+using NameSystem = RigShowTest;
+
+TEST_F(NameSystem, StoresTheNameUnderTheLowestNumberNoStoredSystemHolds)
+{
+    // System 2 has an empty name and still holds its number.
+    sql("INSERT INTO Systems (System_Number, System_Name) VALUES (2, ''), (4, 'X'), (12, 'Stray')");
+    window->BuildDMXSystemArray();
+    QPointer<dlogNameSystem> dialog = dlogNameSystem::ImplicitInstance(window);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_TRUE(CaptionsFit(dialog.data()));
+    EXPECT_EQ(dialog->pushOK->x(), 51);
+    EXPECT_EQ(dialog->pushCancel->x(), 143);
+    EXPECT_EQ(dlogNameSystem::ImplicitInstance(), dialog.data());
+    dialog->editName->setText(QStringLiteral(" Rear"));
+    dialog->pushOK_Action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    auto rs = show().SQLSelect(QStringLiteral("SELECT System_Name FROM Systems WHERE System_Number = 3"));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->FieldText(QStringLiteral("System_Name")), QStringLiteral(" Rear"));
+    EXPECT_EQ(window->GetDMXSystemName(3), QStringLiteral(" Rear"));
+}
+
+TEST_F(NameSystem, AnEmptyNameOrNoFreeNumberStoresNothing)
+{
+    auto count = [this] { return show().SQLSelect(QStringLiteral("SELECT rowID FROM Systems"))->RecordCount(); };
+    dlogNameSystem* dialog = dlogNameSystem::ImplicitInstance(window);
+    dialog->pushOK_Action();
+    EXPECT_EQ(count(), 1);
+    for (int n = 2; n <= 10; ++n)
+        sql(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (%1, 'S')").arg(n));
+    EXPECT_EQ(dlogNameSystem::GetFreeSystemNumber(), 0);
+    dialog = dlogNameSystem::ImplicitInstance(window);
+    dialog->editName->setText(QStringLiteral("Extra"));
+    dialog->pushOK_Action();
+    EXPECT_EQ(count(), 10);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(SystemsWindow, AddOpensTheNamingDialogAndListsTheNewSystem)
+{
+    SystemsLinks::Install();
+    QTimer::singleShot(0, [] {
+        dlogNameSystem* dialog = dlogNameSystem::ImplicitInstance();
+        dialog->editName->setText(QStringLiteral("Rear"));
+        dialog->pushOK->click();
+    });
+    systems->bevlAdd_Action();
+    EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1", "3|Rear|C||0|0", "7|Far|N/A||0|0"}));
 }
 
 } // namespace
