@@ -26,6 +26,8 @@ public:
     virtual void SetDocumentPreferences(const CDocumentPreferencesPtr& preferences) = 0;
     // Writes the current preferences into the show and, on success, marks it changed.
     virtual void SaveShowPreferences() = 0;
+    // Marks the show changed, so closing it asks to save.
+    virtual void MakeShowDocumentDirty() {}
     virtual IRigDataView* viewRigData() = 0;
     virtual IPresetDocumentationView* viewPresetDocumentation() = 0;
     virtual ISwapOutView* viewSwapOut() { return nullptr; }

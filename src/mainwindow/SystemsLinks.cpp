@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "rig/dlogNameSystem.h"
+#include "rig/dlogSystems.h"
 
 #include <QVariant>
 
@@ -10,6 +11,12 @@ namespace SystemsLinks {
 
 void Install()
 {
+    // A new dialog for every opening, gone when it closes.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogSystems"), [](windMain& window, const QVariantList&) {
+        dlogSystems dialog(&window);
+        dialog.ShowSystemsDialog(&window);
+        return QVariant(true);
+    });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogNameSystem"), [](windMain& window, const QVariantList&) {
         dlogNameSystem::ImplicitInstance(&window)->exec();
         return QVariant(true);

@@ -519,7 +519,7 @@ public:
     // writes a complete copy of it over the target.
     bool DoFileSave();
     bool DoFileSaveAs();
-    void MakeShowDocumentDirty();
+    void MakeShowDocumentDirty() override;
     // A dated copy of the show in a file the user names; the show stays bound
     // to its own file.
     void Menu_FileSaveBackupCopy();

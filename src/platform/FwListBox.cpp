@@ -734,10 +734,13 @@ void FwListBox::CommitEditor(bool keep)
     editor->deleteLater();
     if (hasFocus() || editor->hasFocus() || !QApplication::focusWidget())
         setFocus(Qt::OtherFocusReason);
-    if (!keep || row < 0 || row >= ListCount())
+    if (row < 0 || row >= ListCount())
         return;
-    FwListBox::Cell(row, column, editor->text());
-    Event_CellAction(row, column);
+    if (keep) {
+        FwListBox::Cell(row, column, editor->text());
+        Event_CellAction(row, column);
+    }
+    Event_CellLostFocus(row, column);
 }
 
 // ---- hooks: what a plain list box does ----
@@ -754,6 +757,7 @@ bool FwListBox::Event_CellClick(int64_t row, int64_t column, int64_t, int64_t)
     return false;
 }
 void FwListBox::Event_CellAction(int64_t row, int64_t column) { Q_EMIT cellAction(row, column); }
+void FwListBox::Event_CellLostFocus(int64_t row, int64_t column) { Q_EMIT cellLostFocus(row, column); }
 bool FwListBox::Event_KeyDown(const QString&) { return false; }
 bool FwListBox::Event_DragReorderRows(int64_t newPosition, int64_t)
 {

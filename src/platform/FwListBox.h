@@ -144,7 +144,8 @@ public:
     void Refresh(bool eraseBackground = true);
 
     // In-place editing. The edit ends with Return, Tab or leaving the field
-    // (the text is kept and Event_CellAction follows) or with Escape (dropped).
+    // (the text is kept and Event_CellAction follows) or with Escape (dropped);
+    // either way Event_CellLostFocus comes last.
     void EditCell(int64_t row, int64_t column);
     QLineEdit* ActiveCell() const;
     void CloseActiveCell(bool keepText = true);
@@ -162,6 +163,7 @@ public:
 
 Q_SIGNALS:
     void cellAction(qint64 row, qint64 column);
+    void cellLostFocus(qint64 row, qint64 column);
     void cellClicked(qint64 row, qint64 column);
     void doubleClicked();
     void headerPressed(qint64 column);
@@ -182,6 +184,8 @@ protected:
     // True: the handler dealt with the click, and a check box is not toggled.
     virtual bool Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y);
     virtual void Event_CellAction(int64_t row, int64_t column);
+    // The in-place editor of the cell closed, its text kept or dropped.
+    virtual void Event_CellLostFocus(int64_t row, int64_t column);
     // Keys arrive as the framework's one-character texts (28 to 31 for the arrows).
     virtual bool Event_KeyDown(const QString& key);
     virtual bool Event_HeaderPressed(int64_t column);

@@ -9,51 +9,13 @@
 #include "platform/FwListBox.h"
 #include "platform/FwText.h"
 #include "platform/Prompts.h"
+#include "rig/SystemUsage.h"
 
 #include <QPushButton>
 
 namespace {
 
 constexpr int kMaxSystems = 10;
-
-// The system's letter in the rig paperwork files: systems 1 to 6 only.
-QString SystemLetter(int64_t number)
-{
-    if (number >= 1 && number <= 6)
-        return QString(QChar(u'A' + int(number - 1)));
-    return QStringLiteral("N/A");
-}
-
-// Rows of a query answered by the show, 0 when it gave nothing.
-int64_t RowCount(const QString& sql)
-{
-    auto rs = ShowDBTools::ShowDBSelect(sql);
-    if (!rs || rs->RecordCount() < 1)
-        return 0;
-    const int64_t count = rs->RecordCount();
-    rs->Close();
-    return count;
-}
-
-// The universes a system's fixtures use, counted per kind of address: a
-// universe named by two kinds counts twice.
-int64_t UniverseCount(int64_t system)
-{
-    int64_t total = 0;
-    for (const char* column : {"DMXUniverse", "IntensityDMXUniverse", "ColourDMXUniverse", "BeamDMXUniverse"}) {
-        const QString name = QString::fromLatin1(column);
-        auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT DISTINCT ") + name
-                                            + QStringLiteral(" FROM Fixtures WHERE DMXSystem = '") + QString::number(system)
-                                            + QStringLiteral("'"));
-        if (!rs || rs->RecordCount() < 1)
-            continue;
-        for (; !rs->AfterLastRow(); rs->MoveNext())
-            if (rs->Field(name)->IntegerValue() > 0)
-                ++total;
-        rs->Close();
-    }
-    return total;
-}
 
 } // namespace
 
@@ -128,10 +90,9 @@ void windSystems::PopulateListBox()
         return;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         const int64_t number = rs->Field(QStringLiteral("System_Number"))->IntegerValue();
-        const int64_t fixtures = RowCount(QStringLiteral("SELECT rowID FROM Fixtures WHERE DMXSystem = '")
-                                          + QString::number(number) + QStringLiteral("'"));
-        mList->AddRow({QString::number(number), rs->FieldText(QStringLiteral("System_Name")), SystemLetter(number), QString(),
-                       QString::number(UniverseCount(number)), QString::number(fixtures)});
+        mList->AddRow({QString::number(number), rs->FieldText(QStringLiteral("System_Name")), SystemUsage::Letter(number),
+                       QString(), QString::number(SystemUsage::UniverseCount(number)),
+                       QString::number(SystemUsage::FixtureCount(number))});
     }
     rs->Close();
 }
@@ -168,7 +129,7 @@ void windSystems::bevlDelete_Action()
         SQLiteTransaction transaction(db);
         auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems WHERE System_Number = '") + number
                                             + QStringLiteral("'"));
-        if (RowCount(QStringLiteral("SELECT rowID FROM Fixtures WHERE DMXSystem = '") + number + QStringLiteral("'")) > 0) {
+        if (SystemUsage::FixtureCount(number.toLongLong()) > 0) {
             refused = true;
         } else if (rs && rs->RecordCount() >= 1) {
             bool deleted = transaction.Began();

@@ -147,8 +147,9 @@ TEST_F(FwListBoxFixture, SetAllSelectedChangesOnceForAllRowsAndNotWhenNothingCha
 
 TEST_F(FwListBoxFixture, InPlaceEditorKeepsTextOnReturnAndDropsItOnEscape)
 {
-    std::vector<std::pair<qint64, qint64>> actions;
+    std::vector<std::pair<qint64, qint64>> actions, lostFocus;
     QObject::connect(&box, &FwListBox::cellAction, [&](qint64 r, qint64 c) { actions.emplace_back(r, c); });
+    QObject::connect(&box, &FwListBox::cellLostFocus, [&](qint64 r, qint64 c) { lostFocus.emplace_back(r, c); });
     box.EditCell(2, 1);
     ASSERT_NE(box.ActiveCell(), nullptr);
     QTest::keyClicks(box.ActiveCell(), QStringLiteral("new"));
@@ -160,6 +161,8 @@ TEST_F(FwListBoxFixture, InPlaceEditorKeepsTextOnReturnAndDropsItOnEscape)
     QTest::keyClick(box.ActiveCell(), Qt::Key_Escape);
     EXPECT_EQ(box.Cell(3, 1), QStringLiteral("b"));
     EXPECT_EQ(actions, (std::vector<std::pair<qint64, qint64>>{{2, 1}}));
+    // The end of every edit is told, the dropped one too.
+    EXPECT_EQ(lostFocus, (std::vector<std::pair<qint64, qint64>>{{2, 1}, {3, 1}}));
 }
 
 } // namespace

@@ -1,0 +1,278 @@
+#include "RigShowFixture.h"
+#include "support/CaptionFit.h"
+
+#include "db/RecordSet.h"
+#include "mainwindow/SystemsLinks.h"
+#include "platform/FwListBox.h"
+#include "records/CSystem.h"
+#include "rig/CmdAddSystem.h"
+#include "rig/CmdDeleteSystem.h"
+#include "rig/CmdGrpModifySystems.h"
+#include "rig/CmdModifySystem.h"
+#include "rig/dlogSystems.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+class SystemsDialog : public RigShowTest {
+protected:
+    std::unique_ptr<dlogSystems> dialog;
+
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        CommandHistory::SetErrorPresenter({});
+        sql("INSERT INTO Systems (System_Number, System_Name, UUID) VALUES (2, 'Side', 'U2'), (3, 'Rear', 'U3')");
+        // One fixture with main and intensity in universe 1: two universes counted.
+        fixture({"UUID", "DMXSystem", "DMXUniverse", "IntensityDMXUniverse"}, {"F1", 1, 1, 1});
+        window->BuildDMXSystemArray();
+        open();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        RigShowTest::TearDown();
+    }
+    void open()
+    {
+        dialog = std::make_unique<dlogSystems>(window);
+        dialog->PopulateListBox();
+    }
+    FwListBox& list() { return *dialog->listSystems; }
+    QStringList rows()
+    {
+        QStringList out;
+        for (int64_t r = 0; r < list().ListCount(); ++r) {
+            QStringList cells;
+            for (int64_t c = 0; c < 6; ++c)
+                cells << list().Cell(r, c);
+            out << cells.join('|');
+        }
+        return out;
+    }
+    QStringList stored()
+    {
+        QStringList out;
+        auto rs = show().SQLSelect(QStringLiteral("SELECT * FROM Systems ORDER BY System_Number, rowID"));
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->FieldText("System_Number") + "|" + rs->FieldText("System_Name") + "|" + rs->FieldText("UUID");
+        return out;
+    }
+    void selectNumber(const char* number)
+    {
+        for (int64_t r = 0; r < list().ListCount(); ++r)
+            if (list().Cell(r, 0) == QLatin1String(number))
+                list().ListIndex(r);
+    }
+    // Types a name into the open editor and ends the edit.
+    void type(const QString& name)
+    {
+        ASSERT_NE(list().ActiveCell(), nullptr);
+        list().ActiveCell()->setText(name);
+        list().CloseActiveCell(true);
+    }
+    void ok() { dialog->UserActionDispatch(QStringLiteral("User Clicked OK")); }
+};
+
+TEST_F(SystemsDialog, ListsTheStoredSystemsWithLettersAndCounts)
+{
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Systems"));
+    EXPECT_EQ(dialog->size(), QSize(600, 300));
+    EXPECT_TRUE(CaptionsFit(dialog.get()));
+    EXPECT_EQ(dialog->pushOK->x(), 408);
+    EXPECT_EQ(dialog->pushCancel->x(), 500);
+    EXPECT_EQ(list().Heading(4), QStringLiteral("Universes"));
+    EXPECT_EQ(rows(), (QStringList{"1|Main|A||2|1", "2|Side|B||0|0", "3|Rear|C||0|0"}));
+}
+
+TEST_F(SystemsDialog, AddTakesTheLowestFreeNumberAndOpensItsName)
+{
+    dialog->UserActionDispatch(QStringLiteral("Add System"));
+    EXPECT_EQ(rows().last(), QStringLiteral("4|System 4|D||0|0"));
+    EXPECT_NE(list().ActiveCell(), nullptr);
+    list().CloseActiveCell(true);
+    selectNumber("2");
+    dialog->UserActionDispatch(QStringLiteral("Delete System"));
+    dialog->UserActionDispatch(QStringLiteral("Add System"));
+    EXPECT_EQ(rows().last(), QStringLiteral("2|System 2|B||0|0"));
+    list().CloseActiveCell(true);
+    for (int i = 0; i < 6; ++i) {
+        dialog->UserActionDispatch(QStringLiteral("Add System"));
+        list().CloseActiveCell(true);
+    }
+    EXPECT_EQ(list().ListCount(), 10);
+    EXPECT_EQ(rows().last(), QStringLiteral("10|System 10|N/A||0|0"));
+    dialog->UserActionDispatch(QStringLiteral("Add System"));
+    EXPECT_EQ(list().ListCount(), 10);
+    EXPECT_EQ(prompts.messages(), QStringList{"Can not add any more Systems.\nReached maximum number supported."});
+}
+
+TEST_F(SystemsDialog, ASystemWithFixturesIsNotRemovedAndNothingSelectedDoesNothing)
+{
+    dialog->UserActionDispatch(QStringLiteral("Delete System"));
+    selectNumber("1");
+    dialog->UserActionDispatch(QStringLiteral("Delete System"));
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(prompts.messages(), QStringList{"You can not Remove a system with Fixtures on it."});
+}
+
+TEST_F(SystemsDialog, ANameAnotherRowShowsIsRefusedInTheSameCaseOnly)
+{
+    list().EditCell(2, 1);
+    type(QStringLiteral("Side"));
+    EXPECT_EQ(prompts.messages(), QStringList{"System name already exists."});
+    EXPECT_EQ(list().Cell(2, 1), QStringLiteral("Rear"));
+    list().EditCell(2, 1);
+    type(QStringLiteral("SIDE"));
+    EXPECT_EQ(list().Cell(2, 1), QStringLiteral("SIDE"));
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+TEST_F(SystemsDialog, ADoubleClickOpensOnlyTheNameEditor)
+{
+    dialog->show();
+    QWidget* cells = list().viewport();
+    const int y = int(list().RowHeight() / 2);
+    QTest::mouseDClick(cells, Qt::LeftButton, Qt::NoModifier, QPoint(10, y));
+    EXPECT_EQ(list().ActiveCell(), nullptr);
+    EXPECT_FALSE(dialog->mDataChanged);
+    QTest::mouseDClick(cells, Qt::LeftButton, Qt::NoModifier, QPoint(int(list().WidthActual(0) + 10), y));
+    EXPECT_NE(list().ActiveCell(), nullptr);
+    EXPECT_TRUE(dialog->mDataChanged);
+}
+
+TEST_F(SystemsDialog, OKWithoutChangesStoresNothingAndCancelDropsEverything)
+{
+    ok();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_TRUE(window->ContentsChanged());
+
+    open();
+    dialog->UserActionDispatch(QStringLiteral("Add System"));
+    type(QStringLiteral("Extra"));
+    selectNumber("3");
+    dialog->UserActionDispatch(QStringLiteral("Delete System"));
+    dialog->UserActionDispatch(QStringLiteral("User Clicked Cancel"));
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(SystemsDialog, OneSaveIsOneUndoStepAndUndoFreesANumberBeforeReusingIt)
+{
+    selectNumber("2");
+    dialog->UserActionDispatch(QStringLiteral("Delete System"));
+    dialog->UserActionDispatch(QStringLiteral("Add System"));
+    type(QStringLiteral("New Two"));
+    list().EditCell(0, 1);
+    type(QStringLiteral("Front"));
+    ok();
+    EXPECT_EQ(stored(), (QStringList{"1|Front|", "2|New Two|", "3|Rear|U3"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Manage Systems"));
+    EXPECT_EQ(window->GetDMXSystemName(2), QStringLiteral("New Two"));
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
+    EXPECT_EQ(window->GetDMXSystemName(2), QStringLiteral("Side"));
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(stored(), (QStringList{"1|Front|", "2|New Two|", "3|Rear|U3"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(SystemsDialog, AnAddedRowDeletedAgainLeavesNoCommand)
+{
+    dialog->UserActionDispatch(QStringLiteral("Add System"));
+    list().CloseActiveCell(true);
+    dialog->UserActionDispatch(QStringLiteral("Delete System"));
+    ok();
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
+}
+
+TEST_F(SystemsDialog, SavingAndUndoingKeepTheOverlapMarks)
+{
+    patched(QStringLiteral("O1"), 1, 1, 1, 16);
+    patched(QStringLiteral("O2"), 1, 1, 10, 16);
+    refresh();
+    ASSERT_EQ(view().mDMXOverlapCount, 2);
+    list().EditCell(1, 1);
+    type(QStringLiteral("Renamed"));
+    ok();
+    EXPECT_EQ(view().mDMXOverlapCount, 2);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view().mDMXOverlapCount, 2);
+}
+
+TEST_F(SystemsDialog, UndoingADeleteRefusesANumberTakenMeanwhile)
+{
+    selectNumber("3");
+    dialog->UserActionDispatch(QStringLiteral("Delete System"));
+    ok();
+    // Stored again outside the undo history, as the naming dialog does.
+    sql("INSERT INTO Systems (System_Number, System_Name) VALUES (3, 'Other')");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Other|"}));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("System number 3 is already in use.")));
+}
+
+TEST_F(SystemsDialog, AFailingChildLeavesTheOthersAndTheRefreshRuns)
+{
+    auto db = window->showDB;
+    auto first = std::make_shared<CSystem>(db, QStringLiteral("Systems"));
+    first->System_Number = 5;
+    first->System_Name = QStringLiteral("Five");
+    auto clash = std::make_shared<CSystem>(db, QStringLiteral("Systems"));
+    clash->System_Number = 2;
+    auto third = std::make_shared<CSystem>(db, QStringLiteral("Systems"));
+    third->System_Number = 6;
+    third->System_Name = QStringLiteral("Six");
+    auto group = std::make_shared<CmdGrpModifySystems>(QStringLiteral("Manage Systems"), true);
+    for (const auto& s : {first, clash, third})
+        group->AppendCommand(std::make_shared<CmdAddSystem>(s));
+    CommandHistory::ExecuteCommand(group);
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3", "5|Five|", "6|Six|"}));
+    EXPECT_TRUE(group->DidErrorOccur());
+    EXPECT_TRUE(group->GetErrorMsg().contains(QStringLiteral("System number 2 is already in use.")))
+        << group->GetErrorMsg().toStdString();
+    EXPECT_EQ(window->GetDMXSystemName(6), QStringLiteral("Six"));
+    // Undo removes only what was inserted: system 2 stays.
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), (QStringList{"1|Main|", "2|Side|U2", "3|Rear|U3"}));
+}
+
+TEST_F(SystemsDialog, ModifyUndoesToTheSnapshotOfItsLatestRun)
+{
+    auto rs = show().SQLSelect(QStringLiteral("SELECT rowID FROM Systems WHERE System_Number = 3"));
+    auto system = std::make_shared<CSystem>(rs->Field("rowID")->IntegerValue(), window->showDB, QStringLiteral("Systems"));
+    system->System_Name = QStringLiteral("Back");
+    auto command = std::make_shared<CmdModifySystem>(system);
+    command->Execute();
+    EXPECT_EQ(stored().last(), QStringLiteral("3|Back|U3"));
+    command->Unexecute();
+    EXPECT_EQ(stored().last(), QStringLiteral("3|Rear|U3"));
+    command->Execute();
+    EXPECT_EQ(stored().last(), QStringLiteral("3|Back|U3"));
+    // A row removed by other means comes back under a new row id.
+    sql("DELETE FROM Systems WHERE System_Number = 3");
+    command->Execute();
+    EXPECT_EQ(stored().last(), QStringLiteral("3|Back|U3"));
+    EXPECT_FALSE(command->DidErrorOccur());
+}
+
+TEST_F(SystemsDialog, TheManageMenuOpensANewDialogEachTime)
+{
+    SystemsLinks::Install();
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->objectName(), QStringLiteral("dlogSystems"));
+        shown->reject();
+    });
+    window->Menu_ManageSystems();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+} // namespace
