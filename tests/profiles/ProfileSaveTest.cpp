@@ -10,6 +10,8 @@
 #include "records/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
+#include "LibraryTestSupport.h"
+#include "profiles/ProfileLibraryExchange.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -566,6 +568,49 @@ TEST_F(ProfileSaveTest, UndoingAnEditWhoseStoredVersionWasGoneSaysSoAndWritesNot
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages()[0].startsWith(QStringLiteral("Edit Profile (Undo) : ")));
     EXPECT_EQ(count("FixtureProfiles"), 1);
+}
+
+// The library files and an open show, for what an edit does to the show's copy.
+class ProfileEditShowCopyTest : public LibraryExchangeFixture {
+protected:
+    void SetUp() override
+    {
+        LibraryExchangeFixture::SetUp();
+        scoped = std::make_unique<ScopedPrompts>(prompts);
+        CommandHistory::ClearCommandHistory();
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        ProfileCacheTools::ClearProfileCache();
+        scoped.reset();
+        LibraryExchangeFixture::TearDown();
+    }
+    static QString manufacturerOf(SQLiteDatabase& db, const QString& table, const QString& name)
+    {
+        return value(db, QStringLiteral("SELECT Manufacturer FROM %1 WHERE Name = '%2'").arg(table, name));
+    }
+    std::unique_ptr<ScopedPrompts> scoped;
+};
+
+TEST_F(ProfileEditShowCopyTest, AShowHoldingTheProfileGetsEachStoredVersion)
+{
+    CFixtureProfile stored(profiles, QStringLiteral("FixtureProfiles"));
+    stored.Name = QStringLiteral("Spot");
+    stored.Manufacturer = QStringLiteral("Acme");
+    stored.Save();
+    ASSERT_FALSE(stored.Error());
+    ProfileLibraryExchange::AddProfileToShow(*this, QStringLiteral("Spot"));
+    ASSERT_EQ(manufacturerOf(*show.db, "Profile_FixtureProfiles", "Spot"), QStringLiteral("Acme"));
+
+    auto edited = std::make_shared<CFixtureProfile>(stored.GetUUID(), profiles, QStringLiteral("FixtureProfiles"));
+    edited->Manufacturer = QStringLiteral("Other");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditProfile>(edited, QList<CWheelLoad>{}));
+    EXPECT_EQ(manufacturerOf(*profiles, "FixtureProfiles", "Spot"), QStringLiteral("Other"));
+    EXPECT_EQ(manufacturerOf(*show.db, "Profile_FixtureProfiles", "Spot"), QStringLiteral("Other"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(manufacturerOf(*show.db, "Profile_FixtureProfiles", "Spot"), QStringLiteral("Acme"));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
 } // namespace
