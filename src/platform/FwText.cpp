@@ -183,9 +183,10 @@ double Val(const QString& s)
     return ok ? v : 0;
 }
 
-int64_t ValInt(const QString& s)
+namespace {
+
+int64_t truncated(double v)
 {
-    const double v = Val(s);
     if (!std::isfinite(v))
         return 0;
     // Beyond the 64-bit range the conversion would be undefined: the nearest end.
@@ -195,6 +196,54 @@ int64_t ValInt(const QString& s)
         return std::numeric_limits<int64_t>::min();
     return int64_t(std::trunc(v));
 }
+
+} // namespace
+
+int64_t ValInt(const QString& s) { return truncated(Val(s)); }
+
+double CDbl(const QString& s) { return CDbl(s, QLocale()); }
+
+double CDbl(const QString& s, const QLocale& locale)
+{
+    const QString separator = locale.decimalPoint();
+    qsizetype i = 0;
+    while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
+        ++i;
+    // The number is rebuilt in the C form, so reading it never depends on the locale again.
+    QString number;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        number += s[i++];
+    bool digits = false;
+    while (i < s.size() && isAsciiDigit(s[i])) {
+        number += s[i++];
+        digits = true;
+    }
+    if (!separator.isEmpty() && s.mid(i, separator.size()) == separator) {
+        i += separator.size();
+        number += QLatin1Char('.');
+        while (i < s.size() && isAsciiDigit(s[i])) {
+            number += s[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+')))
+            ++j;
+        if (j < s.size() && isAsciiDigit(s[j])) {
+            while (j < s.size() && isAsciiDigit(s[j]))
+                ++j;
+            number += s.mid(i, j - i);
+        }
+    }
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+int64_t CDblInt(const QString& s) { return truncated(CDbl(s)); }
 
 QString Str(int64_t value) { return QString::number(value); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -33,6 +34,14 @@ QString ReplaceAll(const QString& s, const QString& find, const QString& with);
 double Val(const QString& s);
 // Whole-number form of Val (truncated toward zero, held to the 64-bit range).
 int64_t ValInt(const QString& s);
+// The framework's locale-aware conversion: the leading number of a text (leading
+// blanks skipped, rest ignored) with the locale's decimal separator and no group
+// separators; "inf", "nan", an overflow and text without a number give 0. The
+// one-argument form reads with the program's default locale, the user's one.
+double CDbl(const QString& s);
+double CDbl(const QString& s, const QLocale& locale);
+// Whole-number form of CDbl, as ValInt is of Val.
+int64_t CDblInt(const QString& s);
 
 // Default text of a number: whole numbers without a decimal point,
 // others with up to 7 significant digits, period as the decimal separator.

@@ -4,11 +4,17 @@
 
 namespace LibraryTimeStamp {
 
-QDateTime ToDateTime(double seconds)
-{
-    const QDateTime epoch(QDate(1904, 1, 1), QTime(0, 0)); // local time
-    return epoch.addMSecs(qint64(seconds * 1000.0));
-}
+namespace {
+
+QDateTime epoch() { return QDateTime(QDate(1904, 1, 1), QTime(0, 0)); } // local time
+
+} // namespace
+
+QDateTime ToDateTime(double seconds) { return epoch().addMSecs(qint64(seconds * 1000.0)); }
+
+double FromDateTime(const QDateTime& when) { return double(epoch().msecsTo(when)) / 1000.0; }
+
+double Now() { return FromDateTime(QDateTime::currentDateTime()); }
 
 QString ShortDateLongTime(double seconds)
 {

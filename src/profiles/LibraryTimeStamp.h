@@ -7,6 +7,9 @@
 namespace LibraryTimeStamp {
 
 QDateTime ToDateTime(double seconds);
+// The stamp of a moment, the inverse of ToDateTime; Now() is the stamp of this moment.
+double FromDateTime(const QDateTime& when);
+double Now();
 // The short date, a space and the long time, as the conflict dialogs show them.
 QString ShortDateLongTime(double seconds);
 

@@ -1,12 +1,16 @@
 #include "profiles/windProfileEdit.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
+#include "commands/CommandHistory.h"
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "profiles/CmdAddProfile.h"
+#include "profiles/CmdEditProfile.h"
+#include "profiles/LibraryTimeStamp.h"
 #include "profiles/ProfileWheelLoads.h"
 #include "profiles/dlogCopyProfileOptions.h"
 #include "profiles/dlogWheelLayout.h"
@@ -56,6 +60,32 @@ const char* const kWheelSizeList = "D Size (49.5mm),E Size (37.5mm),Highend 36.3
                                    "VL1000 Square,VL3000 Colour (2.039\"),VL3500FX (2.0\"),VL3500 Wash Colour";
 
 const char* const kKindNames[] = {"Gobo", "Colour", "Effect"};
+// Each bay's fields, in the order of its combo boxes.
+const char* const kBayFields[]
+    = {"Bay_Type", "Bay_DefaultItem", "Bay_OptionalItemA", "Bay_OptionalItemB", "Bay_OptionalItemC", "Bay_OptionalItemD"};
+// Stamped into every profile this editor saves.
+const char* const kCreatorApplication = "ORV v1.2";
+
+// A popup menu's selected row; empty when none is selected.
+QString selectedRowText(const QComboBox* popupMenu)
+{
+    const int row = popupMenu->currentIndex();
+    return row < 0 ? QString() : popupMenu->itemText(row);
+}
+
+// Member `index` of a family of the record; a name the record lacks is a fault of
+// this file, never a field silently left unsaved.
+void setField(CFixtureProfile& profile, const QString& family, int index, const QVariant& value)
+{
+    const QString name = family + QString::number(index);
+    if (!profile.SetFieldValue(name, value))
+        throw OutOfBoundsException(QStringLiteral("windProfileEdit.SaveProfile - no field ") + name);
+}
+
+void setField(CFixtureProfile& profile, const char* family, int index, const QVariant& value)
+{
+    setField(profile, QString::fromLatin1(family), index, value);
+}
 
 // The last row whose text equals `text`, ignoring letter case; -1 when none.
 int popupRow(const QComboBox* popupMenu, const QString& text)
@@ -938,8 +968,6 @@ void windProfileEdit::loadBaysAndFrost()
     chbxColourNumFromZero->setChecked(p.Wheel_NumberFromZero);
     chbxHasFrost->setChecked(p.Frost_HasFrost);
     cmboFrostFilter->setEditText(p.Frost_FittedWith);
-    static const char* const kBayFields[kBayRows]
-        = {"Bay_Type", "Bay_DefaultItem", "Bay_OptionalItemA", "Bay_OptionalItemB", "Bay_OptionalItemC", "Bay_OptionalItemD"};
     for (int bay = 1; bay <= kBays; ++bay) {
         const QString n = QString::number(bay);
         const size_t b = size_t(bay - 1);
@@ -1031,7 +1059,7 @@ bool windProfileEdit::EntryIsValid()
 
 bool windProfileEdit::SaveProfile()
 {
-    if (!EntryIsValid())
+    if (!EntryIsValid() || !mFixtureProfile)
         return false;
     // Not trimmed: a name of blanks is a name.
     if (editName->text().isEmpty()) {
@@ -1039,9 +1067,191 @@ bool windProfileEdit::SaveProfile()
         editName->setFocus();
         return false;
     }
-    // Writing the entries into the record and storing it come with the profile
-    // saving; until then Done refuses, so nothing reaches the library.
-    return false;
+    saveGeneralFields();
+    saveOpticalFields();
+    saveWheelFields();
+    saveBaysAndFrost();
+    mFixtureProfile->Options_NumberOfDIPSwitches = editOptionNumDIPSwitches->text();
+    SaveProfileOptionArray();
+    UpdateWheelLoads();
+    mFixtureProfile->TimeStamp = LibraryTimeStamp::Now();
+    CommandPtr command;
+    if (isProfileEdit)
+        command = std::make_shared<CmdEditProfile>(mFixtureProfile, mWheelLoadArray);
+    else
+        command = std::make_shared<CmdAddProfile>(mFixtureProfile, mWheelLoadArray);
+    CommandHistory::ExecuteCommand(command);
+    // A failed run was rolled back, shown and left off the undo history; the
+    // user's entries stay for another try.
+    return !command->DidErrorOccur();
+}
+
+void windProfileEdit::saveGeneralFields()
+{
+    CFixtureProfile& p = *mFixtureProfile;
+    p.Name = editName->text();
+    p.Manufacturer = editManufacturer->text();
+    p.Type = selectedRowText(popmType);
+    p.Creator_Application = QString::fromLatin1(kCreatorApplication);
+    p.Physical_Weight_Metric = fw::CDbl(editWeightMetric->text());
+    p.Physical_Weight_Imperial = fw::CDbl(editWeightImperial->text());
+    p.Electrical_FixturePower = fw::CDblInt(editFixturePower->text());
+    p.Electrical_LampPower = fw::CDblInt(editLampPower->text());
+    p.Electrical_UseRepeaterPSU = chbxUseRepeaterPSU->isChecked();
+    p.Electrical_UseRemoteBallastDimmer = chbxRemoteBallastDimmer->isChecked();
+    p.Electrical_RepeaterPSUType = cmboRepeaterPSU->currentText();
+    p.Electrical_DeriveLampPowerFromLampChoice = chbxDeriveLampPower->isChecked();
+    // Row n - 1 is mode n, whatever its "#" cell shows.
+    for (int n = 1; n <= kListRows; ++n) {
+        const int64_t row = n - 1;
+        const int64_t channels = fw::ValInt(listControlModes->Cell(row, 2));
+        setField(p, "Control_DMXModeName", n, listControlModes->Cell(row, 1));
+        setField(p, "Control_DMXModeChans", n, qlonglong(channels));
+        setField(p, "Control_DMXModeDefault", n, listControlModes->CellCheck(row, 3));
+        // A mode without channels has no parameters; any other count keeps the list the parameter editor made.
+        if (channels == 0)
+            setField(p, "Control_DMXModeParameterList", n, QString());
+    }
+    p.Control_DIP_AllOffIsOne = ckbxControlDIPAllOffIsOne->isChecked();
+    p.Control_DIP_IsFixtureNumber = ckbxControlIsFixtureNum->isChecked();
+    p.Control_DIP_NumberOfSwitches = fw::ValInt(selectedRowText(popmControlNumDIPSwitch));
+    p.Control_DIP_NumberOfAddressSwitches = fw::ValInt(selectedRowText(popmControlNumDIPisAddress));
+    p.Control_DIP_OFFIsON = ckbxControlDIPOffIsON->isChecked();
+    auto external = [](const QCheckBox* box, const QLineEdit* field, bool& has, int64_t& count) {
+        has = box->isChecked();
+        count = has ? fw::ValInt(field->text()) : 0;
+    };
+    external(ckbxExtDimmer, editExternDimmerChans, p.Control_HasExternalDimmer, p.Control_NumExternalDimmerChans);
+    external(ckbxExtColour, editExternColourChans, p.Control_HasExternalColour, p.Control_NumExternalColourChans);
+    external(ckbxExtBeam, editExternBeamChans, p.Control_HasExternalBeam, p.Control_NumExternalBeamChans);
+    p.Control_AddressSelectionType = selectedRowText(popmAddressType);
+}
+
+void windProfileEdit::saveOpticalFields()
+{
+    CFixtureProfile& p = *mFixtureProfile;
+    // Every slot is written, so an emptied row clears its slot; nothing is compacted.
+    for (int n = 1; n <= kListRows; ++n) {
+        setField(p, "Optical_FrontLensName", n, listOpticalFrontLens->Cell(n - 1, 1));
+        setField(p, "Optical_FrontLensDefault", n, listOpticalFrontLens->CellCheck(n - 1, 2));
+    }
+    for (int n = 1; n <= kListRows; ++n) {
+        setField(p, "Optical_InternalLensName", n, listOpticalInternalLens->Cell(n - 1, 1));
+        setField(p, "Optical_InternalLensDefault", n, listOpticalInternalLens->CellCheck(n - 1, 2));
+    }
+    for (int n = 1; n <= kListRows; ++n) {
+        setField(p, "Optical_LampName", n, listOpticalLamps->Cell(n - 1, 1));
+        setField(p, "Optical_LampWatts", n, qlonglong(fw::ValInt(listOpticalLamps->Cell(n - 1, 2))));
+        setField(p, "Optical_LampDefault", n, listOpticalLamps->CellCheck(n - 1, 3));
+    }
+    p.Optical_LampType = cmboLampSource->currentText();
+}
+
+void windProfileEdit::saveWheel(int kind, int wheel)
+{
+    CFixtureProfile& p = *mFixtureProfile;
+    const size_t k = size_t(kind - 1);
+    const size_t w = size_t(wheel - 1);
+    const QString prefix = QString::fromLatin1(kKindNames[k]) + QLatin1Char('_');
+    auto set = [&](const char* name, const QVariant& value) { setField(p, prefix + QString::fromLatin1(name), wheel, value); };
+    const bool has = chbxHasWheel[k][w]->isChecked();
+    set("HasWheel", has);
+    if (!has) {
+        // A wheel the fixture lacks keeps nothing of what its controls and layout still hold.
+        set("PositionsWheel", qlonglong(0));
+        set("SizeWheel", QString());
+        if (kind == kColour)
+            set("IsScroller", false);
+        if (kind == kEffect)
+            set("IsAnimationWheel", false);
+        set("ClockwiseWheel", false);
+        set("WheelIsSideways", false);
+        set("OpenPosition", qlonglong(0));
+        set("CentreToPositionPixels", qlonglong(0));
+        set("PositionOffsetAngles", QString());
+        set("ViewNote", QString());
+        if (kind == kGobo) {
+            set("IsBayItem", false);
+            set("BayItem", QString());
+            set("Name", QString());
+        }
+        set("OpenPositionNumber", qlonglong(0));
+        set("WheelImage", QByteArray());
+        set("PositionMask", QByteArray());
+        return;
+    }
+    const WheelLayout& l = Layout(kind, wheel);
+    set("PositionsWheel", qlonglong(fw::ValInt(editPositions[k][w]->text())));
+    set("SizeWheel", cmboSize[k][w]->currentText());
+    if (kind == kColour)
+        set("IsScroller", chbxColourIsScroller[w]->isChecked());
+    if (kind == kEffect)
+        set("IsAnimationWheel", chbxEffectIsAnimation[w]->isChecked());
+    set("ClockwiseWheel", l.Clockwise);
+    set("WheelIsSideways", l.WheelToSide);
+    set("OpenPosition", qlonglong(l.OpenPosition));
+    set("CentreToPositionPixels", qlonglong(l.CentreToPosition));
+    set("PositionOffsetAngles", l.PositionOffsets);
+    set("ViewNote", l.ViewNote);
+    if (kind == kGobo) {
+        const bool bayItem = chbxGoboIsBayItem[w]->isChecked();
+        set("IsBayItem", bayItem);
+        // Unticked, the bay item keeps what the record held.
+        if (bayItem)
+            set("BayItem", selectedRowText(popmGoboBayItem[w]));
+        QString type;
+        if (radoGoboFixed[w]->isChecked())
+            type = QStringLiteral("Fixed");
+        else if (radoGoboRotating[w]->isChecked())
+            type = QStringLiteral("Rotating");
+        set("Name", type);
+    }
+    set("OpenPositionNumber", qlonglong(l.OpenPositionNumber));
+    // The bytes as they were loaded or chosen, so an untouched picture is stored unchanged.
+    set("WheelImage", l.Picture.bytes());
+    set("PositionMask", l.PositionMaskPicture.bytes());
+}
+
+void windProfileEdit::saveWheelFields()
+{
+    CFixtureProfile& p = *mFixtureProfile;
+    // "Edit..." opens the load list and is never a load; no row is no load at all.
+    auto defaultLoad = [](const QComboBox* popupMenu) {
+        const QString text = selectedRowText(popupMenu);
+        return text.compare(QLatin1String("Edit..."), Qt::CaseInsensitive) == 0 ? QStringLiteral("None") : text;
+    };
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        saveWheel(kGobo, wheel);
+    p.Wheel_DefaultLoad = defaultLoad(popmGoboLoad);
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        saveWheel(kColour, wheel);
+    p.Wheel_DefaultLoad = defaultLoad(popmColourLoad);
+    for (int wheel = 1; wheel <= kWheelsPerKind; ++wheel)
+        saveWheel(kEffect, wheel);
+    // No control shows them: every save clears them.
+    p.Effect_HasAnimationWheel = false;
+    p.Effect_AnimationSize.clear();
+    // The effect popup's choice is the one that stays.
+    p.Wheel_DefaultLoad = defaultLoad(popmEffectLoad);
+    p.Wheel_NumberFromZero = chbxGoboNumFromZero->isChecked() || chbxColourNumFromZero->isChecked();
+}
+
+void windProfileEdit::saveBaysAndFrost()
+{
+    CFixtureProfile& p = *mFixtureProfile;
+    p.Frost_HasFrost = chbxHasFrost->isChecked();
+    // Stored ticked or not: the filter stays known while the frost is off.
+    p.Frost_FittedWith = cmboFrostFilter->currentText();
+    for (int bay = 1; bay <= kBays; ++bay) {
+        const size_t b = size_t(bay - 1);
+        const bool has = chbxHasBay[b]->isChecked();
+        setField(p, "Bay_HasBay", bay, has);
+        // A bay the fixture lacks keeps the texts the record held.
+        if (!has)
+            continue;
+        for (size_t row = 0; row < size_t(kBayRows); ++row)
+            setField(p, kBayFields[row], bay, cmboBay[b][row]->currentText());
+    }
 }
 
 void windProfileEdit::UpdateWheelLoads()

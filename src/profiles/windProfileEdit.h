@@ -74,6 +74,11 @@ public:
     // channel count and that a changed name is not taken in the library; the
     // first failure is shown with its tab, focus or row, and answers false.
     bool EntryIsValid();
+    // Checks the entries, writes every page into the record, and stores the
+    // record with its default wheel loads through the undoable add or edit
+    // command. False when a check refused or the command failed: the command's
+    // writes are then rolled back, its messages shown, the undo history is as
+    // it was and the window keeps the user's entries.
     bool SaveProfile();
     // Every load's nine position counts from the wheel pages: a wheel that is
     // ticked counts its positions field's whole number when above 0, else 0.
@@ -111,7 +116,8 @@ public:
 #undef ORV_WHEEL_LAYOUT_ACCESSORS
 
     // Editing state.
-    std::unique_ptr<CFixtureProfile> mFixtureProfile;
+    // Shared with the add or edit command that stores it, which keeps it for undo.
+    std::shared_ptr<CFixtureProfile> mFixtureProfile;
     QList<CProfileOption> mOptionArray;
     QList<CWheelLoad> mWheelLoadArray;
     bool isProfileEdit = false;
@@ -230,6 +236,12 @@ private:
     void loadWheel(int kind, int wheel);
     void loadWheels();
     void loadBaysAndFrost();
+    // The save's copies of the pages into the record, in the order they run.
+    void saveGeneralFields();
+    void saveOpticalFields();
+    void saveWheel(int kind, int wheel);
+    void saveWheelFields();
+    void saveBaysAndFrost();
 
     void BuildProfileOptionsArray();
     void SaveProfileOptionArray();

@@ -142,6 +142,41 @@ TEST(FwText, ValIntCutsTowardsZero)
     EXPECT_EQ(fw::ValInt(QStringLiteral("nothing")), 0);
 }
 
+// ---- CDbl --------------------------------------------------------------------
+
+struct CDblCase {
+    const char* locale;
+    const char* text;
+    double expected;
+};
+void PrintTo(const CDblCase& c, std::ostream* os) { *os << c.locale << " \"" << c.text << '"'; }
+
+class CDblTest : public ::testing::TestWithParam<CDblCase> {};
+TEST_P(CDblTest, ReadsTheLeadingNumberWithTheLocalesSeparator)
+{
+    const CDblCase c = GetParam();
+    EXPECT_DOUBLE_EQ(fw::CDbl(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale))), c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, CDblTest,
+                         ::testing::Values(CDblCase{"en_US", "12.5 kg", 12.5}, CDblCase{"en_US", "  1500.9", 1500.9},
+                                           CDblCase{"en_US", "-3.7", -3.7}, CDblCase{"en_US", "12,5", 12},
+                                           CDblCase{"en_US", "1,234.5", 1}, CDblCase{"en_US", "2.5e2x", 250},
+                                           CDblCase{"de_DE", "12,5", 12.5}, CDblCase{"de_DE", "12.5", 12},
+                                           CDblCase{"de_DE", "1.234,5", 1}, CDblCase{"en_US", "abc", 0}, CDblCase{"en_US", "", 0},
+                                           CDblCase{"en_US", "inf", 0}, CDblCase{"en_US", "nan", 0},
+                                           CDblCase{"en_US", "1e400", 0}, CDblCase{"en_US", "&hFF", 0}));
+
+TEST(FwText, CDblIntCutsTowardsZeroAndSaturates)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(fw::CDblInt(QStringLiteral("1500.9")), 1500);
+    EXPECT_EQ(fw::CDblInt(QStringLiteral("-3.7")), -3);
+    EXPECT_EQ(fw::CDblInt(QStringLiteral("1e30")), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(fw::CDblInt(QStringLiteral("-1e30")), std::numeric_limits<int64_t>::min());
+    QLocale::setDefault(before);
+}
+
 // ---- Str ---------------------------------------------------------------------
 
 struct StrCase {

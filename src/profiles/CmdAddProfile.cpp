@@ -1,0 +1,25 @@
+#include "profiles/CmdAddProfile.h"
+
+CmdAddProfile::CmdAddProfile(std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads)
+    : CmdProfileBase(QStringLiteral("Add Profile"), std::move(profile), std::move(loads))
+{}
+
+void CmdAddProfile::Execute()
+{
+    runStores("CmdAddProfile.Execute", [this] {
+        mProfile->Save();
+        noteFailure(*mProfile);
+        saveLoads(mLoadArray, *mProfile, QString());
+    });
+    resetProfileCache();
+}
+
+void CmdAddProfile::Unexecute()
+{
+    runStores("CmdAddProfile.Unexecute", [this] {
+        mProfile->Delete();
+        noteFailure(*mProfile);
+        deleteLoads(mLoadArray, QString());
+    });
+    resetProfileCache();
+}

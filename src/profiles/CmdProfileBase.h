@@ -1,0 +1,37 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+#include "records/CFixtureProfile.h"
+#include "records/CWheelLoad.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+// What the adding and the replacing of a library profile share: the profile
+// record the editor saved (the editor's own object), the default wheel loads it
+// handed on, and the rule that each run writes the profile library in one
+// transaction. A store that fails adds its text to the command's error; when a
+// run collected any, every write of that run is rolled back and the run raises
+// a DatabaseException with the collected texts, so the history neither keeps a
+// half-done change nor records the command, and the caller sees DidErrorOccur.
+// Main thread only.
+class CmdProfileBase : public CommandBase {
+public:
+    CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads);
+
+    std::shared_ptr<CFixtureProfile> mProfile;
+    QList<CWheelLoad> mLoadArray;
+
+protected:
+    // Runs `stores` in one transaction on the profile's library. Another program
+    // failure inside leaves with the message "<where> - " and its own.
+    void runStores(const char* where, const std::function<void()>& stores);
+    // Adds prefix + the record's error text when its last operation failed.
+    void noteFailure(const KE_ActiveRecord_Base& record, const QString& prefix = QString());
+    // Gives each load the profile's name and row and saves it.
+    void saveLoads(QList<CWheelLoad>& loads, CFixtureProfile& profile, const QString& prefix);
+    void deleteLoads(QList<CWheelLoad>& loads, const QString& prefix);
+    // The library profile cache refills from the rows just written.
+    static void resetProfileCache();
+};
