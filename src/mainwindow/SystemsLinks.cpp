@@ -4,6 +4,7 @@
 #include "mainwindow/windMain.h"
 #include "rig/dlogNameSystem.h"
 #include "rig/dlogSystems.h"
+#include "rig/dlogUniverses.h"
 
 #include <QVariant>
 
@@ -12,6 +13,11 @@ namespace SystemsLinks {
 void Install()
 {
     // A new dialog for every opening, gone when it closes.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUniverses"), [](windMain& window, const QVariantList&) {
+        dlogUniverses dialog(&window);
+        dialog.exec();
+        return QVariant(true);
+    });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogSystems"), [](windMain& window, const QVariantList&) {
         dlogSystems dialog(&window);
         dialog.ShowSystemsDialog(&window);

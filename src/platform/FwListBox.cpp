@@ -767,6 +767,11 @@ bool FwListBox::Event_DragReorderRows(int64_t newPosition, int64_t)
 bool FwListBox::Event_HeaderPressed(int64_t column)
 {
     Q_EMIT headerPressed(column);
+    if (!SortOnHeader)
+        return false;
+    mSortDescending = column == mSortedColumn && !mSortDescending;
+    mSortedColumn = column;
+    Sort();
     return false;
 }
 void FwListBox::Event_Open() { Q_EMIT opened(); }
@@ -1017,6 +1022,21 @@ void FwListBox::mouseReleaseEvent(QMouseEvent* event)
             MoveRow(from, to);
     }
     event->accept();
+}
+
+void FwListBox::Sort()
+{
+    if (mSortedColumn < 0 || mSortedColumn >= mColumnCount)
+        return;
+    if (mEditor)
+        CloseActiveCell(true);
+    const size_t c = size_t(mSortedColumn);
+    const auto text = [c](const LbRow& row) { return c < row.cells.size() ? row.cells[c].text : QString(); };
+    std::stable_sort(mRows.begin(), mRows.end(), [&](const LbRow& a, const LbRow& b) {
+        const int order = text(a).compare(text(b), Qt::CaseInsensitive);
+        return mSortDescending ? order > 0 : order < 0;
+    });
+    viewport()->update();
 }
 
 void FwListBox::MoveRow(int64_t from, int64_t to)

@@ -150,6 +150,16 @@ public:
     QLineEdit* ActiveCell() const;
     void CloseActiveCell(bool keepText = true);
 
+    // Sorting by a column's text (letter case ignored), ascending or not. With
+    // SortOnHeader a header click sorts by that column, a second click on it
+    // reverses the order. -1: no sort column. Sort() sorts again after a refill.
+    bool SortOnHeader = false;
+    int64_t SortedColumn() const { return mSortedColumn; }
+    void SortedColumn(int64_t column) { mSortedColumn = column; }
+    bool SortDescending() const { return mSortDescending; }
+    void SortDescending(bool descending) { mSortDescending = descending; }
+    void Sort();
+
     // Row reordering: with it allowed, a row pressed and released over another
     // row is dropped there; Event_DragReorderRows hears the row's final index
     // first and, answering False, lets the list move the row and select it.
@@ -242,6 +252,8 @@ private:
     int CheckBoxSide() const;
 
     std::vector<LbRow> mRows;
+    int64_t mSortedColumn = -1;
+    bool mSortDescending = false;
     int64_t mLastIndex = -1;
     int64_t mColumnCount = 1;
     QString mColumnWidths;

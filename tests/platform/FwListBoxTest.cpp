@@ -1,6 +1,7 @@
 #include "platform/FwListBox.h"
 #include "platform/OrvException.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -143,6 +144,33 @@ TEST_F(FwListBoxFixture, SetAllSelectedChangesOnceForAllRowsAndNotWhenNothingCha
     EXPECT_EQ(box.ListIndex(), -1);
     box.SetAllSelected(false);
     EXPECT_EQ(changes, 2);
+}
+
+TEST(FwListBoxSort, AHeaderClickSortsByThatColumnAndASecondReverses)
+{
+    FwListBox box;
+    box.ColumnCount(2);
+    box.HasHeading(true);
+    for (const char* name : {"beta", "Alpha", "gamma"})
+        box.AddRow({QLatin1String(name), QStringLiteral("x")});
+    box.RowTag(0, QStringLiteral("tag of beta"));
+    auto* header = box.findChild<QHeaderView*>();
+    ASSERT_NE(header, nullptr);
+    Q_EMIT header->sectionClicked(0);
+    EXPECT_EQ(box.SortedColumn(), -1); // sorting is the owner's choice
+    EXPECT_EQ(box.Cell(0, 0), QStringLiteral("beta"));
+    box.SortOnHeader = true;
+    Q_EMIT header->sectionClicked(0);
+    EXPECT_EQ(box.Cell(0, 0), QStringLiteral("Alpha"));
+    EXPECT_EQ(box.Cell(2, 0), QStringLiteral("gamma"));
+    EXPECT_EQ(box.RowTag(1).toString(), QStringLiteral("tag of beta"));
+    Q_EMIT header->sectionClicked(0);
+    EXPECT_TRUE(box.SortDescending());
+    EXPECT_EQ(box.Cell(0, 0), QStringLiteral("gamma"));
+    // A refill keeps the chosen order once sorted again.
+    box.AddRow({QStringLiteral("delta"), QString()});
+    box.Sort();
+    EXPECT_EQ(box.Cell(1, 0), QStringLiteral("delta"));
 }
 
 TEST_F(FwListBoxFixture, InPlaceEditorKeepsTextOnReturnAndDropsItOnEscape)

@@ -1,0 +1,286 @@
+#include "RigShowFixture.h"
+#include "support/CaptionFit.h"
+#include "support/OneProfileLibrary.h"
+
+#include "common/listsheet/ListBoxAltRows.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListStyle.h"
+#include "common/KEPopupMenu.h"
+#include "db/RecordSet.h"
+#include "mainwindow/SystemsLinks.h"
+#include "rig/DMXSlotMap.h"
+#include "rig/dlogUniverseEdit.h"
+#include "rig/dlogUniverses.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+TEST(DMXSlotMap, CountsOccupiedSlotsAndFindsTheLargestFreeBlock)
+{
+    struct Block {
+        int64_t first, count;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Block> blocks;
+        int64_t used, start, length;
+    };
+    const Case cases[] = {
+        {"empty", {}, 0, 1, 512},
+        {"overlapping blocks count once", {{1, 10}, {5, 10}}, 14, 15, 498},
+        {"full", {{1, 512}}, 512, 0, 0},
+        {"no slots marks nothing", {{7, 0}, {9, -3}}, 0, 1, 512},
+        {"past the end is clipped", {{505, 9}}, 8, 1, 504},
+        {"before slot 1 is clipped", {{-2, 5}}, 2, 3, 510},
+        {"far past the end", {{60000, 16}, {INT64_MAX, 4}}, 0, 1, 512},
+        {"longest run wins", {{101, 100}, {301, 100}}, 200, 401, 112},
+        {"ties go to the lowest", {{101, 100}, {301, 112}}, 212, 1, 100},
+        {"only the last slot free", {{1, 511}}, 511, 512, 1},
+        {"only the first slot free", {{2, 511}}, 511, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DMXSlotMap map;
+        map.Patch(3, 3);
+        map.Clear();
+        for (const Block& b : c.blocks)
+            map.Patch(b.first, b.count);
+        EXPECT_EQ(map.CountOccupied(), c.used);
+        int64_t start = -1, length = -1;
+        map.LargestFreeBlock(start, length);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(length, c.length);
+    }
+}
+
+DatabaseRecord externalDimmerProfile(bool hasDimmer)
+{
+    DatabaseRecord r;
+    r.Column("Name", "Spot");
+    r.Column("UUID", "SPOT-LIB");
+    r.BooleanColumn("Control_HasExternalDimmer", hasDimmer);
+    r.IntegerColumn("Control_NumExternalDimmerChans", 2);
+    r.Column("Control_DMXModeName1", "Std");
+    r.Column("Control_DMXModeParameterList1", "Pan;Tilt;Dim");
+    r.DoubleColumn("TimeStamp", 10);
+    return r;
+}
+
+class UniversesDialog : public RigShowTest {
+protected:
+    std::unique_ptr<dlogUniverses> dialog;
+
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        sql("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Side')");
+        window->BuildDMXSystemArray();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        RigShowTest::TearDown();
+    }
+    void universe(const char* uuid, int64_t system, int64_t number)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO Universes (UUID, UniverseSystemID, UniverseID, UniverseDevice) VALUES ('%1', %2, %3, 'Node')")
+                .arg(QLatin1String(uuid))
+                .arg(system)
+                .arg(number));
+    }
+    void open() { dialog = std::make_unique<dlogUniverses>(window); }
+    QStringList row(int64_t r)
+    {
+        QStringList cells;
+        for (int64_t c = 0; c < 9; ++c)
+            cells << dialog->listUniverses->Cell(r, c);
+        return cells;
+    }
+    QString slot(int64_t s) const
+    {
+        ListSheet& v = *dialog->listUniverseView;
+        return v.CellText(s - 1, 1) + "|" + v.CellText(s - 1, 3);
+    }
+    QColor colour(int64_t s) const
+    {
+        ListRow* r = dialog->listUniverseView->Row(s - 1);
+        return r && r->RowStyle ? r->RowStyle->BackColor : QColor();
+    }
+};
+
+TEST_F(UniversesDialog, ListsEachUniverseWithItsSlotUse)
+{
+    universe("UA", 1, 1);
+    universe("UB", 1, 27);
+    universe("UC", 2, 1);
+    patched("F1", 1, 1, 1, 10, 1);
+    patched("F2", 1, 1, 5, 10, 2);
+    patched("F3", 2, 1, 100, 4, 3);
+    // A supply point alone in universe 27 occupies its one slot.
+    fixture({"UUID", "DMXSystem", "SupplyDMXUniverse", "SupplyDMXAddress"}, {"F4", 1, 27, 7});
+    open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Universes"));
+    EXPECT_TRUE(CaptionsFit(dialog.get()));
+    EXPECT_EQ(dialog->listUniverses->ListCount(), 3);
+    EXPECT_EQ(row(0), (QStringList{"A", "Main", "Node", "", "2", "14", "498", "498", "15"}));
+    EXPECT_EQ(row(1), (QStringList{"AA", "Main", "Node", "", "1", "1", "511", "505", "8"}));
+    EXPECT_EQ(row(2), (QStringList{"A", "Side", "Node", "", "1", "4", "508", "409", "104"}));
+    EXPECT_FALSE(dialog->bevlEdit->isEnabled());
+    EXPECT_TRUE(dialog->bevlAdd->isEnabled());
+}
+
+TEST_F(UniversesDialog, AnUnusedUniverseIsAllFreeAndASortSurvivesARefill)
+{
+    universe("U1", 1, 3);
+    universe("U2", 1, 1);
+    open();
+    EXPECT_EQ(row(0).mid(4), (QStringList{"0", "0", "512", "512", "1"}));
+    dialog->listUniverses->SortedColumn(0);
+    dialog->listUniverses->SortDescending(true);
+    dialog->UpdateUniverseList();
+    EXPECT_EQ(row(0).first(), QStringLiteral("C"));
+    EXPECT_EQ(row(1).first(), QStringLiteral("A"));
+}
+
+TEST_F(UniversesDialog, TheRigTotalCountsExternalSlotsOnlyWhenTheProfileHasThem)
+{
+    for (bool hasDimmer : {true, false}) {
+        SCOPED_TRACE(hasDimmer);
+        OneProfileLibrary library(externalDimmerProfile(hasDimmer));
+        sql("DELETE FROM Fixtures");
+        fixture({"UUID", "FixtureType", "NumDMXChans", "SupplyDMXUniverse"}, {"S1", "Spot", 16, 3});
+        open();
+        EXPECT_EQ(dialog->lablTotalSlots->text(),
+                  hasDimmer ? QStringLiteral("Total Slots : 19") : QStringLiteral("Total Slots : 17"));
+    }
+}
+
+TEST_F(UniversesDialog, TheSlotViewShowsEachFixtureInAlternateColoursAndOverlapsInRed)
+{
+    OneProfileLibrary library(externalDimmerProfile(false));
+    universe("UA", 1, 1);
+    fixture({"UUID", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "Channel", "FixtureType", "DMXProfile", "Position"},
+            {"A", 1, 1, 10, 2, 5, "Other", "", "Truss"});
+    fixture({"UUID", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans", "Channel", "FixtureType", "DMXProfile"},
+            {"B", 1, 1, 11, 2, 6, "Spot", "Std"});
+    // An intensity point far past the universe adds no row.
+    fixture({"UUID", "DMXSystem", "IntensityDMXUniverse", "IntensityDMXAddress", "Channel", "FixtureType"},
+            {"C", 1, 1, 60000, 7, "Spot"});
+    fixture({"UUID", "DMXSystem", "IntensityDMXUniverse", "IntensityDMXAddress", "Channel", "FixtureType"},
+            {"D", 1, 1, 100, 8, "Spot"});
+    open();
+    dialog->listUniverses_CellClick(0, 0);
+    EXPECT_EQ(dialog->listUniverseView->Rows(), 512);
+    EXPECT_EQ(slot(10), QStringLiteral("5|Parameter Unknown"));
+    EXPECT_EQ(colour(10), QColor(0, 255, 255));
+    EXPECT_EQ(slot(11), QStringLiteral("6|Pan"));
+    EXPECT_EQ(colour(11), QColor(255, 0, 0));
+    EXPECT_EQ(slot(12), QStringLiteral("6|Tilt"));
+    EXPECT_EQ(colour(12), QColor(255, 0, 255));
+    // C takes its turn without writing, so D is cyan again.
+    EXPECT_EQ(slot(100), QStringLiteral("8|External Intensity"));
+    EXPECT_EQ(slot(101), QStringLiteral("8|External Intensity"));
+    EXPECT_EQ(colour(100), QColor(0, 255, 255));
+    EXPECT_EQ(dialog->listUniverseView->CellText(99, 4), QString());
+    EXPECT_FALSE(dialog->listUniverseView->LockDrawing());
+
+    // A row without a universe record empties the view.
+    dialog->listUniverses->RowTag(0, QString());
+    dialog->listUniverses_CellClick(0, 0);
+    EXPECT_EQ(dialog->listUniverseView->Rows(), 0);
+}
+
+TEST_F(UniversesDialog, RemoveAsksAndDeletesOnlyTheSelectedUniverse)
+{
+    universe("UA", 1, 1);
+    universe("UB", 1, 2);
+    patched("F1", 1, 2, 1, 10, 1);
+    open();
+    dialog->UserActionDispatch(QStringLiteral("Remove Selected Universe"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_TRUE(window->ContentsChanged());
+    dialog->listUniverses->ListIndex(1);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    dialog->UserActionDispatch(QStringLiteral("Remove Selected Universe"));
+    EXPECT_EQ(dialog->listUniverses->ListCount(), 2);
+    dialog->listUniverses->ListIndex(1);
+    prompts.answerDialog(Prompts::Button::Action);
+    dialog->UserActionDispatch(QStringLiteral("Remove Selected Universe"));
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("Are you sure you want to Delete the selected Universe ?"));
+    EXPECT_EQ(prompts.lastDialog().actionCaption, QStringLiteral("Delete"));
+    EXPECT_EQ(dialog->listUniverses->ListCount(), 1);
+    EXPECT_EQ(dialog->listUniverses->RowTag(0).toString(), QStringLiteral("UA"));
+    // The fixtures keep their patch.
+    EXPECT_EQ(show().SQLSelect("SELECT DMXUniverse FROM Fixtures")->FieldText("DMXUniverse"), QStringLiteral("2"));
+}
+
+class UniverseEdit : public UniversesDialog {
+protected:
+    std::unique_ptr<dlogUniverseEdit> edit;
+    void SetUp() override
+    {
+        UniversesDialog::SetUp();
+        sql("INSERT INTO Systems (System_Number, System_Name) VALUES (3, 'Far')");
+        open();
+        edit = std::make_unique<dlogUniverseEdit>(dialog.get());
+        edit->mParent = dialog.get();
+    }
+    void TearDown() override
+    {
+        edit.reset();
+        UniversesDialog::TearDown();
+    }
+    void choose(const char* system) { edit->popmSystem->setCurrentIndex(edit->popmSystem->findText(QLatin1String(system))); }
+};
+
+TEST_F(UniverseEdit, StoresTheTypedUniverseUnderTheChosenSystem)
+{
+    EXPECT_EQ(edit->windowTitle(), QStringLiteral("Add Universe"));
+    EXPECT_TRUE(CaptionsFit(edit.get()));
+    EXPECT_EQ(edit->pushDone->x(), 71);
+    EXPECT_EQ(edit->popmSystem->currentIndex(), -1);
+    EXPECT_EQ(edit->popmSystem->count(), 3);
+    edit->editName->setText(QStringLiteral("b"));
+    choose("Far");
+    edit->pushDone_Action();
+    auto rs = show().SQLSelect(QStringLiteral("SELECT * FROM Universes"));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->FieldText("UniverseID"), QStringLiteral("2"));
+    EXPECT_EQ(rs->FieldText("UniverseSystemID"), QStringLiteral("3"));
+    EXPECT_EQ(rs->FieldText("UUID").size(), 32);
+    EXPECT_EQ(dialog->listUniverses->ListCount(), 1);
+}
+
+TEST_F(UniverseEdit, RefusesAnUnknownUniverseOrNoSystem)
+{
+    for (const char* text : {"AAA", "703"}) {
+        SCOPED_TRACE(text);
+        edit->editName->setText(QLatin1String(text));
+        choose("Main");
+        edit->pushDone_Action();
+        EXPECT_EQ(prompts.messages().last(), QStringLiteral("Invalid Universe specifier."));
+    }
+    edit->editName->setText(QStringLiteral("4"));
+    edit->popmSystem->setCurrentIndex(-1);
+    edit->pushDone_Action();
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("No System specified."));
+    EXPECT_EQ(show().SQLSelect(QStringLiteral("SELECT rowID FROM Universes"))->RecordCount(), 0);
+}
+
+TEST_F(UniversesDialog, TheManageMenuOpensTheDialog)
+{
+    SystemsLinks::Install();
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->objectName(), QStringLiteral("dlogUniverses"));
+        shown->accept();
+    });
+    window->Menu_ManageUniverses();
+}
+
+} // namespace
