@@ -250,7 +250,9 @@ windAddFixtures* windAddFixtures::ImplicitInstance(const ShowServices& services)
 void windAddFixtures::Event_Open()
 {
     SwapButtonPositions(pushAdd, pushCancel);
-    ProfilePopups::FillManufacturerPopup(popmManufacturer, QString());
+    // Without a profile library there is nothing to choose from.
+    if (ProfileDBTools::ProfileDB())
+        ProfilePopups::FillManufacturerPopup(popmManufacturer, QString());
     IDocumentWindow* doc = IDocumentWindow::Current();
     if (doc)
         addRows(cmboPosition, doc->PositionNames(true));

@@ -123,6 +123,16 @@ TEST_F(CmdClickPatchTest, AnUnknownFixtureIsReportedAndNothingIsWritten)
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(CmdClickPatchTest, AFixtureGoneBeforeTheUndoIsReported)
+{
+    const QString uuid = unpatchedFixture();
+    CommandHistory::ExecuteCommand(std::make_shared<CmdClickPatch>(uuid, 1, 1, 0, 1));
+    show.exec("DELETE FROM Fixtures WHERE UUID = '" + uuid + "'");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(errors, QStringList{"EditPatch - Could not find database entry - DB UUID : " + uuid + "\r\n"});
+    EXPECT_EQ(system1().occupancy, slots(1, 1, 20)) << "nothing was put back";
+}
+
 struct PointCase {
     const char* name;
     int64_t patchPoint;
