@@ -40,6 +40,7 @@
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/SystemsLinks.h"
+#include "mainwindow/RigWindowLinks.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/dlogCommandError.h"
 #include "mainwindow/MenuBar1.h"
@@ -436,6 +437,7 @@ void App::Install()
     CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
     ConsoleLibraryLinks::Install();
     SystemsLinks::Install();
+    RigWindowLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by

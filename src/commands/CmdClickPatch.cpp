@@ -1,33 +1,137 @@
 #include "commands/CmdClickPatch.h"
 
+#include "commands/FixtureFieldEdit.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IPatchCache.h"
+#include "commands/IPatchSystem.h"
 #include "commands/IRigDataView.h"
+#include "common/listsheet/ListMarker.h"
+#include "common/listsheet/ListRow.h"
+#include "common/preferences/modPreferences.h"
+#include "db/ShowDBTools.h"
+#include "records/CFixture.h"
 
 namespace {
 
+const QString kWho = QStringLiteral("CmdClickPatch");
+
 void recheckOverlaps()
 {
-    if (IDocumentWindow* doc = IDocumentWindow::Current())
-        if (IRigDataView* rig = doc->viewRigData())
-            rig->UpdateDMXAddressColumn();
+    if (IRigDataView* rig = IDocumentWindow::Require(kWho).viewRigData())
+        rig->UpdateDMXAddressColumn();
 }
 
 } // namespace
 
 CmdClickPatch::CmdClickPatch(const QString& uuid, int64_t newAddress, int64_t newUniverse, int64_t patchPoint, int64_t changedBy)
-    : CmdEditPatch(uuid, newAddress, newUniverse, patchPoint, changedBy)
+    : CommandBase(QStringLiteral("Click Patch ") + FixtureFieldEdit::PatchPointHeading(patchPoint)), mUUID(uuid),
+      mNewAddress(newAddress), mColumnName(FixtureFieldEdit::PatchPointHeading(patchPoint)), mFieldChangedBy(changedBy),
+      mNewUniverse(newUniverse), mPatchPoint(patchPoint)
+{}
+
+bool CmdClickPatch::write(CFixture& fixture, int64_t universe, int64_t address, const QString& changedFields)
 {
-    SetCommandActionString(QStringLiteral("Click Patch ") + mColumnName);
+    QString addressColumn, universeColumn;
+    QList<QPair<QString, QVariant>> columns;
+    if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn))
+        columns = {{addressColumn, QVariant::fromValue<qlonglong>(address)},
+                   {universeColumn, QVariant::fromValue<qlonglong>(universe)}};
+    QString dbError;
+    if (!FixtureFieldEdit::WriteFixtureColumns(fixture.UUID, columns, changedFields, dbError)) {
+        ErrorMsg(QStringLiteral("Unable to set ") + mColumnName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
+        return false;
+    }
+    return true;
 }
 
 void CmdClickPatch::Execute()
 {
-    CmdEditPatch::Execute();
+    ClearErrorState();
+    mApplied = false;
+    CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
+    if (fixture.IsNew()) {
+        ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
+        return;
+    }
+    mOldChangedFields = fixture.ChangedFields;
+    FixtureFieldEdit::ReadPatchPoint(fixture, mPatchPoint, mOldUniverse, mOldAddress);
+    mNumChans = FixtureFieldEdit::PatchPointSlots(fixture, mPatchPoint);
+    QString addressColumn, universeColumn;
+    if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn)) {
+        fixture.SetField(addressColumn, QVariant::fromValue<qlonglong>(mNewAddress), mFieldChangedBy);
+        fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mNewUniverse), mFieldChangedBy);
+    }
+    if (write(fixture, mNewUniverse, mNewAddress, fixture.ChangedFields)) {
+        mApplied = true;
+        repatch(fixture, mOldUniverse, mOldAddress, mNewUniverse, mNewAddress);
+        updateCell(mNewUniverse, mNewAddress, false);
+    }
     recheckOverlaps();
 }
 
 void CmdClickPatch::Unexecute()
 {
-    CmdEditPatch::Unexecute();
+    ClearErrorState();
+    if (!mApplied) {
+        ErrorMsg(QStringLiteral("EditPatch - the patch of ") + mUUID
+                 + QStringLiteral(" was not changed, so there is nothing to undo."));
+        recheckOverlaps();
+        return;
+    }
+    CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
+    if (fixture.IsNew()) {
+        ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
+        recheckOverlaps();
+        return;
+    }
+    QString addressColumn, universeColumn;
+    if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn)) {
+        fixture.SetField(addressColumn, QVariant::fromValue<qlonglong>(mOldAddress), mFieldChangedBy);
+        fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mOldUniverse), mFieldChangedBy);
+    }
+    fixture.ChangedFields = mOldChangedFields;
+    if (write(fixture, mOldUniverse, mOldAddress, mOldChangedFields)) {
+        mApplied = false;
+        repatch(fixture, mNewUniverse, mNewAddress, mOldUniverse, mOldAddress);
+        updateCell(mOldUniverse, mOldAddress, true);
+    }
     recheckOverlaps();
+}
+
+void CmdClickPatch::repatch(const CFixture& fixture, int64_t fromUniverse, int64_t fromAddress, int64_t toUniverse,
+                            int64_t toAddress)
+{
+    IDocumentWindow& doc = IDocumentWindow::Require(kWho);
+    if (IPatchSystem* system = doc.GetPatchSystem(fixture.DMXSystem)) {
+        system->Unpatch(fromUniverse, fromAddress, mNumChans);
+        system->Patch(toUniverse, toAddress, mNumChans);
+    }
+    if (IPatchCache* cache = doc.GetPatchCache())
+        cache->PatchInCache(fixture);
+}
+
+void CmdClickPatch::updateCell(int64_t universe, int64_t address, bool undo)
+{
+    IRigDataView* rig = IDocumentWindow::Require(kWho).viewRigData();
+    if (!rig)
+        return;
+    ListRow* row = nullptr;
+    const int64_t n = rig->GetFixturesListRowForDB_UUID(mUUID, row);
+    if (!row) {
+        ErrorMsg(QStringLiteral("EditPatch - Could not find table row to update cell text - UUID : ") + mUUID
+                 + QStringLiteral(" row number : ") + QString::number(n));
+        return;
+    }
+    const int64_t col = rig->GetFixturesListColumnByName(mColumnName);
+    if (col < 0)
+        return;
+    row->CellText(col, FixtureFieldEdit::PatchCellText(universe, address));
+    if (undo) {
+        // With the markers hidden the cell keeps what it shows.
+        if (modPreferences::pShowChangedFieldMarkers)
+            row->CellMarker(col, mOldListMarker);
+    } else {
+        mOldListMarker = row->CellMarker(col);
+        row->CellMarker(col, FixtureFieldEdit::ChangedFieldMarker(mFieldChangedBy));
+    }
 }

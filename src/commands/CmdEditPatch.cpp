@@ -7,75 +7,18 @@
 #include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
-#include "common/modDMXAddress.h"
-#include "common/modRigDataLanguageStrings.h"
 #include "db/ShowDBTools.h"
 #include "records/CFixture.h"
-#include "records/ProfileCacheTools.h"
 
 namespace {
 
 const QString kWho = QStringLiteral("CmdEditPatch");
 
-struct PatchPointColumns {
-    const char* address;
-    const char* universe;
-};
+using FixtureFieldEdit::PatchCellText;
+using FixtureFieldEdit::PatchPointSlots;
+using FixtureFieldEdit::ReadPatchPoint;
 
-// The Fixtures columns of each patch point; null for a number that names none.
-const PatchPointColumns* ColumnsOf(int64_t patchPoint)
-{
-    static const PatchPointColumns kColumns[] = {
-        {"DMXAddress", "DMXUniverse"},
-        {"IntensityDMXAddress", "IntensityDMXUniverse"},
-        {"ColourDMXAddress", "ColourDMXUniverse"},
-        {"BeamDMXAddress", "BeamDMXUniverse"},
-        {"SupplyDMXAddress", "SupplyDMXUniverse"},
-    };
-    return patchPoint >= 0 && patchPoint <= 4 ? &kColumns[patchPoint] : nullptr;
-}
-
-QString HeadingOf(int64_t patchPoint)
-{
-    switch (patchPoint) {
-    case 0: return modRigDataLanguageStrings::kRigDataColumnHeading_Address();
-    case 1: return modRigDataLanguageStrings::kRigDataColumnHeading_IntensityAddress();
-    case 2: return modRigDataLanguageStrings::kRigDataColumnHeading_ColourAddress();
-    case 3: return modRigDataLanguageStrings::kRigDataColumnHeading_BeamAddress();
-    case 4: return modRigDataLanguageStrings::kRigDataColumnHeading_SupplyAddress();
-    default: return QString();
-    }
-}
-
-void ReadPatchPoint(const CFixture& f, int64_t patchPoint, int64_t& universe, int64_t& address)
-{
-    switch (patchPoint) {
-    case 0: universe = f.DMXUniverse, address = f.DMXAddress; break;
-    case 1: universe = f.IntensityDMXUniverse, address = f.IntensityDMXAddress; break;
-    case 2: universe = f.ColourDMXUniverse, address = f.ColourDMXAddress; break;
-    case 3: universe = f.BeamDMXUniverse, address = f.BeamDMXAddress; break;
-    case 4: universe = f.SupplyDMXUniverse, address = f.SupplyDMXAddress; break;
-    default: break;
-    }
-}
-
-int64_t SlotsOf(const CFixture& f, int64_t patchPoint)
-{
-    switch (patchPoint) {
-    case 0: return f.NumDMXChans;
-    case 1: return ProfileCacheTools::GetProfileNumExternalDimmerChans(f.FixtureType);
-    case 2: return ProfileCacheTools::GetProfileNumExternalColourChans(f.FixtureType);
-    case 3: return ProfileCacheTools::GetProfileNumExternalBeamChans(f.FixtureType);
-    case 4: return 1;
-    default: return 0;
-    }
-}
-
-QString AddressText(int64_t universe, int64_t address)
-{
-    const QString text = modDMXAddress::FormatDMXAddressForShow(universe, address);
-    return text.isEmpty() ? QStringLiteral("Unpatched") : text;
-}
+QString HeadingOf(int64_t patchPoint) { return FixtureFieldEdit::PatchPointHeading(patchPoint); }
 
 } // namespace
 
@@ -96,7 +39,7 @@ void CmdEditPatch::Execute()
     }
     const QString oldChangedFields = fixture.ChangedFields;
     int64_t oldUniverse = 0, oldAddress = 0;
-    const int64_t slots = SlotsOf(fixture, mPatchPoint);
+    const int64_t slots = PatchPointSlots(fixture, mPatchPoint);
     ReadPatchPoint(fixture, mPatchPoint, oldUniverse, oldAddress);
 
     // A patch the DMX range cannot hold would never show, and would upset
@@ -120,9 +63,10 @@ void CmdEditPatch::Execute()
     mOldUniverse = oldUniverse;
     mOldAddress = oldAddress;
     mNumChans = slots;
-    if (const PatchPointColumns* cols = ColumnsOf(mPatchPoint)) {
-        fixture.SetField(QString::fromLatin1(cols->address), QVariant::fromValue<qlonglong>(mNewAddress), mFieldChangedBy);
-        fixture.SetField(QString::fromLatin1(cols->universe), QVariant::fromValue<qlonglong>(mNewUniverse), mFieldChangedBy);
+    QString addressColumn, universeColumn;
+    if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn)) {
+        fixture.SetField(addressColumn, QVariant::fromValue<qlonglong>(mNewAddress), mFieldChangedBy);
+        fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mNewUniverse), mFieldChangedBy);
     }
     fixture.Save();
     if (fixture.Error()) {
@@ -146,9 +90,10 @@ void CmdEditPatch::Unexecute()
     CFixture fixture(mUUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
     if (fixture.IsNew())
         return;
-    if (const PatchPointColumns* cols = ColumnsOf(mPatchPoint)) {
-        fixture.SetField(QString::fromLatin1(cols->address), QVariant::fromValue<qlonglong>(mOldAddress), mFieldChangedBy);
-        fixture.SetField(QString::fromLatin1(cols->universe), QVariant::fromValue<qlonglong>(mOldUniverse), mFieldChangedBy);
+    QString addressColumn, universeColumn;
+    if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn)) {
+        fixture.SetField(addressColumn, QVariant::fromValue<qlonglong>(mOldAddress), mFieldChangedBy);
+        fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mOldUniverse), mFieldChangedBy);
     }
     fixture.ChangedFields = mOldChangedFields;
     fixture.Save();
@@ -192,7 +137,7 @@ void CmdEditPatch::UpdateCell(int64_t universe, int64_t address, bool restoreMar
     const int64_t col = rig->GetFixturesListColumnByName(mColumnName);
     if (col < 0)
         return;
-    row->CellText(col, AddressText(universe, address));
+    row->CellText(col, PatchCellText(universe, address));
     if (restoreMarker) {
         // The marker the cell had before, whatever the marker preference says:
         // undo leaves the cell as it found it.

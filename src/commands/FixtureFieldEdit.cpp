@@ -5,6 +5,8 @@
 #include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/modAppGlobals.h"
+#include "common/modDMXAddress.h"
+#include "common/modRigDataLanguageStrings.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -14,6 +16,7 @@
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "records/CFixture.h"
+#include "records/ProfileCacheTools.h"
 
 namespace FixtureFieldEdit {
 
@@ -48,17 +51,107 @@ std::shared_ptr<RecordSet> SelectFixtureRow(const QString& column, const QString
 bool WriteFixtureRow(int64_t rowID, const QString& column, const QVariant& value, const QString& changedFields,
                      QString& errorMessage)
 {
+    return WriteFixtureColumns(rowID, {{column, value}}, changedFields, errorMessage);
+}
+
+namespace {
+
+bool writeColumns(const char* keyColumn, const QVariant& key, const QList<QPair<QString, QVariant>>& columns,
+                  const QString& changedFields, QString& errorMessage)
+{
     auto db = ShowDBTools::GetShowDB();
     if (!db)
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
-    auto stmt = db->Prepare(QStringLiteral("UPDATE Fixtures SET ") + SQLiteDatabase::QuoteIdentifier(column)
-                            + QStringLiteral(" = ?, ChangedFields = ? WHERE rowID = ?"));
-    const bool ok = stmt && stmt->SQLExecute({value, changedFields, QVariant::fromValue<qlonglong>(rowID)});
+    QString sql = QStringLiteral("UPDATE Fixtures SET ");
+    QVariantList values;
+    for (const auto& [column, value] : columns) {
+        sql += SQLiteDatabase::QuoteIdentifier(column) + QStringLiteral(" = ?, ");
+        values << value;
+    }
+    sql += QStringLiteral("ChangedFields = ? WHERE ") + QString::fromLatin1(keyColumn) + QStringLiteral(" = ?");
+    values << changedFields << key;
+    auto stmt = db->Prepare(sql);
+    const bool ok = stmt && stmt->SQLExecute(values);
     if (!ok || db->Error()) {
         errorMessage = db->ErrorMessage();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteFixtureColumns(int64_t rowID, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+                         QString& errorMessage)
+{
+    return writeColumns("rowID", QVariant::fromValue<qlonglong>(rowID), columns, changedFields, errorMessage);
+}
+
+bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+                         QString& errorMessage)
+{
+    return writeColumns("UUID", uuid, columns, changedFields, errorMessage);
+}
+
+bool PatchPointColumns(int64_t patchPoint, QString& addressColumn, QString& universeColumn)
+{
+    static const char* const kColumns[][2] = {
+        {"DMXAddress", "DMXUniverse"},
+        {"IntensityDMXAddress", "IntensityDMXUniverse"},
+        {"ColourDMXAddress", "ColourDMXUniverse"},
+        {"BeamDMXAddress", "BeamDMXUniverse"},
+        {"SupplyDMXAddress", "SupplyDMXUniverse"},
+    };
+    if (patchPoint < 0 || patchPoint > 4) {
+        addressColumn.clear();
+        universeColumn.clear();
+        return false;
+    }
+    addressColumn = QString::fromLatin1(kColumns[patchPoint][0]);
+    universeColumn = QString::fromLatin1(kColumns[patchPoint][1]);
+    return true;
+}
+
+QString PatchPointHeading(int64_t patchPoint)
+{
+    switch (patchPoint) {
+    case 0: return modRigDataLanguageStrings::kRigDataColumnHeading_Address();
+    case 1: return modRigDataLanguageStrings::kRigDataColumnHeading_IntensityAddress();
+    case 2: return modRigDataLanguageStrings::kRigDataColumnHeading_ColourAddress();
+    case 3: return modRigDataLanguageStrings::kRigDataColumnHeading_BeamAddress();
+    case 4: return modRigDataLanguageStrings::kRigDataColumnHeading_SupplyAddress();
+    default: return QString();
+    }
+}
+
+void ReadPatchPoint(const CFixture& f, int64_t patchPoint, int64_t& universe, int64_t& address)
+{
+    switch (patchPoint) {
+    case 0: universe = f.DMXUniverse, address = f.DMXAddress; break;
+    case 1: universe = f.IntensityDMXUniverse, address = f.IntensityDMXAddress; break;
+    case 2: universe = f.ColourDMXUniverse, address = f.ColourDMXAddress; break;
+    case 3: universe = f.BeamDMXUniverse, address = f.BeamDMXAddress; break;
+    case 4: universe = f.SupplyDMXUniverse, address = f.SupplyDMXAddress; break;
+    default: break;
+    }
+}
+
+int64_t PatchPointSlots(const CFixture& f, int64_t patchPoint)
+{
+    switch (patchPoint) {
+    case 0: return f.NumDMXChans;
+    case 1: return ProfileCacheTools::GetProfileNumExternalDimmerChans(f.FixtureType);
+    case 2: return ProfileCacheTools::GetProfileNumExternalColourChans(f.FixtureType);
+    case 3: return ProfileCacheTools::GetProfileNumExternalBeamChans(f.FixtureType);
+    case 4: return 1;
+    default: return 0;
+    }
+}
+
+QString PatchCellText(int64_t universe, int64_t address)
+{
+    const QString text = modDMXAddress::FormatDMXAddressForShow(universe, address);
+    return text.isEmpty() ? QStringLiteral("Unpatched") : text;
 }
 
 std::shared_ptr<ListMarker> ChangedFieldMarker(int64_t changedBy)

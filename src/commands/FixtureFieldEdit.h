@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+class CFixture;
 class CommandBase;
 class ListMarker;
 class RecordSet;
@@ -28,6 +31,32 @@ std::shared_ptr<RecordSet> SelectFixtureRow(const QString& column, const QString
 // update; false with the database's message when it is refused.
 bool WriteFixtureRow(int64_t rowID, const QString& column, const QVariant& value, const QString& changedFields,
                      QString& errorMessage);
+
+// Writes the columns (name, value) and the changed-field list into the row in
+// one bound update; false with the database's message when it is refused.
+bool WriteFixtureColumns(int64_t rowID, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+                         QString& errorMessage);
+// The same for the row of that UUID.
+bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+                         QString& errorMessage);
+
+// ---- Patch points: 0 main, 1 intensity, 2 colour, 3 beam, 4 supply ----
+
+// The Fixtures address and universe columns of the point; false (both empty)
+// for a number that names no point.
+bool PatchPointColumns(int64_t patchPoint, QString& addressColumn, QString& universeColumn);
+// The rig list's heading (and column tag) of the point's address column;
+// empty for a number that names no point.
+QString PatchPointHeading(int64_t patchPoint);
+// The fixture's universe and address of the point; unchanged for a number
+// that names no point.
+void ReadPatchPoint(const CFixture& fixture, int64_t patchPoint, int64_t& universe, int64_t& address);
+// The slots the point occupies: NumDMXChans for the main point, the profile's
+// external channel counts (0 for a profile the cache lacks), 1 for supply.
+int64_t PatchPointSlots(const CFixture& fixture, int64_t patchPoint);
+// The text of an address cell: the show's form of the address, or
+// "Unpatched" when the pair names no slot.
+QString PatchCellText(int64_t universe, int64_t address);
 
 // The execute step of a field edit: reads the row's value and changed-field
 // list into oldValue/oldChangedFields (what undo writes back, also when the

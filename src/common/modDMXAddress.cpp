@@ -55,7 +55,8 @@ int64_t universeFromText(const QString& text, const std::function<bool()>& start
         int64_t universe = numberOf(text);
         if (startAtZero())
             ++universe;
-        return universe > kMaxUniverse ? 0 : universe;
+        // No universe lies below 1: a negative text names none, as one past ZZ does.
+        return universe < 1 || universe > kMaxUniverse ? 0 : universe;
     }
     if (text.size() == 1)
         return letterValue(text[0]);

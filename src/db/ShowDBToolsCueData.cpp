@@ -64,7 +64,7 @@ private:
 };
 
 bool RunDelete(IShowDataDeleteObserver::Notice notice, const QString& startLine, const QString& failurePrefix,
-               const QString& argument, const QString& sql, const QVariantList& values)
+               const QString& argument, const QString& sql, const QVariantList& values, bool failureAlwaysLogged = false)
 {
     IShowDataDeleteObserver* observer = gDeleteObserver.load();
     NoticeScope scope(observer, notice);
@@ -75,7 +75,7 @@ bool RunDelete(IShowDataDeleteObserver::Notice notice, const QString& startLine,
         return true;
     const QString failure = failurePrefix + argument + QStringLiteral(" Failed Error: ") + db->ErrorMessage();
     if (observer)
-        observer->LogImportText(failure, false);
+        observer->LogImportText(failure, failureAlwaysLogged);
     modAppGlobals::WriteDebugLog(failure, true);
     return false;
 }
@@ -157,7 +157,7 @@ bool DeletePatchData(const QString& deviceGroup)
     return RunDelete(IShowDataDeleteObserver::Notice::PatchData, QStringLiteral("ShowDBTools - Deleting Patch Data: "),
                      QStringLiteral("ShowDBTools - Deleting Patch Data: "), deviceGroup,
                      all ? QStringLiteral("DELETE FROM Patch") : QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"),
-                     all ? QVariantList{} : QVariantList{deviceGroup});
+                     all ? QVariantList{} : QVariantList{deviceGroup}, true);
 }
 
 } // namespace ShowDBTools

@@ -25,6 +25,7 @@ QStringList DialogClasses()
             QStringLiteral("dlogProductionInfo"),
             QStringLiteral("windAddFixtures"),
             QStringLiteral("dlogPatch"),
+            QStringLiteral("dlogDuplicateFixtures"),
             QStringLiteral("dlogRigDataColumnSelect"),
             QStringLiteral("dlogImportRigCSV"),
             QStringLiteral("dlogImportGrandMA"),

@@ -443,6 +443,9 @@ public:
     void SetConsoleControlType(const QString& controlType);
     void LoadShowPreferences();
     void SaveImportLog();
+    // Appends a line to the import log; with `always` False it is dropped while
+    // only import errors are logged. Any thread.
+    void LogImportText(const QString& text, bool always);
     void BuildRigCheckObjectArray();
     // Whether the show holds rig fixtures / an imported console patch.
     bool HasRigData() const;

@@ -95,6 +95,9 @@ int64_t fillNumberedList(KEPopupMenu* popup, RecordSet* profile, const QString& 
         if (name.isEmpty())
             continue;
         const int index = appendRow(*popup, name);
+        // The row keeps its entry's number: with a gap among the named entries
+        // the answered slot (number less one) is not the row index.
+        popup->setItemData(index, QVariant::fromValue<qint64>(n));
         if (column(*profile, defaultPrefix + QString::number(n)).BooleanValue())
             defaultSlot = n - 1;
         if (!current.isEmpty() && name.compare(current, Qt::CaseInsensitive) == 0)

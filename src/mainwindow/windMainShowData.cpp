@@ -179,6 +179,8 @@ void windMain::SetConsoleControlType(const QString& controlType)
                        QStringLiteral("Unable to change console control type."));
 }
 
+void windMain::LogImportText(const QString& text, bool always) { logImportLine(*this, text, always); }
+
 void windMain::SaveImportLog()
 {
     if (!showDB || !showDB->IsConnected())

@@ -1,6 +1,5 @@
 #include "profiles/ProfilePopups.h"
 
-#include "common/modTextMeasure.h"
 #include "db/DatabaseField.h"
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
@@ -54,7 +53,7 @@ private:
 
 // Lens and DMX mode popups: entries 1 to 20 with a non-empty name.
 void fillNumbered(const QString& profileName, QComboBox* popup, const QString& toSelect, const char* namePrefix,
-                  const char* defaultPrefix, bool escapeAndTag)
+                  const char* defaultPrefix)
 {
     if (!popup)
         return;
@@ -66,9 +65,10 @@ void fillNumbered(const QString& profileName, QComboBox* popup, const QString& t
         const QString name = rs->FieldText(numbered(namePrefix, n));
         if (name.isEmpty())
             continue;
-        const int row = fill.add(escapeAndTag ? EscapeAmpersands(name) : name);
-        if (escapeAndTag)
-            fill.setTag(row, QVariant::fromValue<qint64>(n));
+        // A combo box shows "&" as it is; the tag keeps the entry's number,
+        // which a gap among the named entries would otherwise lose.
+        const int row = fill.add(name);
+        fill.setTag(row, QVariant::fromValue<qint64>(n));
         if (!toSelect.isEmpty()) {
             if (fw::TextEquals(name, toSelect))
                 fill.select(row);
@@ -140,7 +140,7 @@ void FillManufacturerPopup(QComboBox* popup, const QString& manufacturer)
         return;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         const QString stored = rs->IdxField(1)->StringValue();
-        const int row = fill.add(EscapeAmpersands(stored));
+        const int row = fill.add(stored);
         fill.setTag(row, stored);
         if (!manufacturer.isEmpty() && fw::TextEquals(stored, manufacturer))
             fill.select(row);
@@ -150,17 +150,17 @@ void FillManufacturerPopup(QComboBox* popup, const QString& manufacturer)
 
 void FillFrontLensPopup(const QString& profileName, QComboBox* popup, const QString& lens)
 {
-    fillNumbered(profileName, popup, lens, "Optical_FrontLensName", "Optical_FrontLensDefault", false);
+    fillNumbered(profileName, popup, lens, "Optical_FrontLensName", "Optical_FrontLensDefault");
 }
 
 void FillInternalLensPopup(const QString& profileName, QComboBox* popup, const QString& lens)
 {
-    fillNumbered(profileName, popup, lens, "Optical_InternalLensName", "Optical_InternalLensDefault", false);
+    fillNumbered(profileName, popup, lens, "Optical_InternalLensName", "Optical_InternalLensDefault");
 }
 
 void FillDMXModePopup(const QString& profileName, QComboBox* popup, const QString& modeName)
 {
-    fillNumbered(profileName, popup, modeName, "Control_DMXModeName", "Control_DMXModeDefault", true);
+    fillNumbered(profileName, popup, modeName, "Control_DMXModeName", "Control_DMXModeDefault");
 }
 
 void FillBay1ItemPopup(const QString& profileName, QComboBox* popup, const QString& item)

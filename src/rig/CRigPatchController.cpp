@@ -114,14 +114,51 @@ void CRigPatchController::LoadPatchedUniverseArray(const std::shared_ptr<SQLiteD
     mPatchCache->ClearCache();
     if (!connected(showDB))
         return;
-    // One read of the whole table: a rig of thousands of fixtures is
-    // recounted after every full refresh.
-    auto rs = showDB->SQLSelect(QStringLiteral("SELECT * FROM Fixtures"));
+    // One read of the patch columns alone: a rig of thousands of fixtures is
+    // recounted after every full refresh, and whole records would cost ten
+    // times as much to read.
+    static const char* const kColumns[] = {"UUID",
+                                           "FixtureType",
+                                           "DMXSystem",
+                                           "DMXUniverse",
+                                           "DMXAddress",
+                                           "NumDMXChans",
+                                           "IntensityDMXUniverse",
+                                           "IntensityDMXAddress",
+                                           "ColourDMXUniverse",
+                                           "ColourDMXAddress",
+                                           "BeamDMXUniverse",
+                                           "BeamDMXAddress",
+                                           "SupplyDMXUniverse",
+                                           "SupplyDMXAddress"};
+    QStringList columns;
+    for (const char* c : kColumns)
+        columns << QString::fromLatin1(c);
+    const QString sql = QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM Fixtures");
+    auto rs = selectLogged(*showDB, sql);
     if (!rs || rs->RecordCount() == 0)
         return;
-    CFixture fixture(showDB, QStringLiteral("Fixtures"));
+    // The cache fills an entry from the patch fields of a record; one record,
+    // refilled per row, carries them.
+    CFixture fixture;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
-        fixture.LoadFromRecordSet(rs.get());
+        int c = 1;
+        auto text = [&] { return rs->IdxField(c++)->StringValue(); };
+        auto number = [&] { return rs->IdxField(c++)->IntegerValue(); };
+        fixture.UUID = text();
+        fixture.FixtureType = text();
+        fixture.DMXSystem = number();
+        fixture.DMXUniverse = number();
+        fixture.DMXAddress = number();
+        fixture.NumDMXChans = number();
+        fixture.IntensityDMXUniverse = number();
+        fixture.IntensityDMXAddress = number();
+        fixture.ColourDMXUniverse = number();
+        fixture.ColourDMXAddress = number();
+        fixture.BeamDMXUniverse = number();
+        fixture.BeamDMXAddress = number();
+        fixture.SupplyDMXUniverse = number();
+        fixture.SupplyDMXAddress = number();
         const CPatchCache::EntryPtr entry = mPatchCache->PatchInCache(&fixture);
         const int64_t s = entry->mSystem;
         if (s < 0 || s >= int64_t(mPatchSystemArray.size()) || !mPatchSystemArray[size_t(s)])

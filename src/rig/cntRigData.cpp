@@ -307,6 +307,8 @@ void cntRigData::dispatchAction(const QString& action)
         addFixtures(true);
     else if (isAction(action, "Patch Fixtures"))
         openDialog("dlogPatch", {});
+    else if (isAction(action, "Duplicate Fixtures"))
+        openDialog("dlogDuplicateFixtures", {});
     else if (isAction(action, "Set Columns"))
         openDialog("dlogRigDataColumnSelect", {});
     else if (isAction(action, "Sort Fixture List"))

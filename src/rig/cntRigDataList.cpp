@@ -17,6 +17,7 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/AppResources.h"
+#include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "records/ProfileCacheTools.h"
 #include "rig/CDMXPatchEntry.h"
@@ -154,7 +155,7 @@ OpenShowPreferences addressFormat(IDocumentWindow* doc)
 QString integerText(int64_t v) { return QString::number(v); }
 
 // The framework's plain text form of a double: no fixed decimals, no unit.
-QString doubleText(double v) { return QString::number(v, 'g', 15); }
+QString doubleText(double v) { return fw::Str(v); }
 
 } // namespace
 

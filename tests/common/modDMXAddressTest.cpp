@@ -110,11 +110,12 @@ TEST_P(UniverseCases, UniverseFromText)
 INSTANTIATE_TEST_SUITE_P(Cases, UniverseCases,
                          ::testing::Values(UniverseCase{"1", false, 1}, UniverseCase{"1", true, 2}, UniverseCase{"703", false, 0},
                                            UniverseCase{"702", true, 0}, UniverseCase{"0", false, 0}, UniverseCase{"0", true, 1},
-                                           UniverseCase{"-4", false, -4}, UniverseCase{"c", false, 3},
-                                           UniverseCase{"Z", true, 26}, UniverseCase{"AA", false, 27},
-                                           UniverseCase{"zz", false, 702}, UniverseCase{"A1", false, 26},
-                                           UniverseCase{"1A", false, 1}, UniverseCase{"ABC", false, 0},
-                                           UniverseCase{"", false, 0}, UniverseCase{"?", false, 0}));
+                                           UniverseCase{"-4", false, 0}, UniverseCase{"-1", false, 0},
+                                           UniverseCase{"c", false, 3}, UniverseCase{"Z", true, 26},
+                                           UniverseCase{"AA", false, 27}, UniverseCase{"zz", false, 702},
+                                           UniverseCase{"A1", false, 26}, UniverseCase{"1A", false, 1},
+                                           UniverseCase{"ABC", false, 0}, UniverseCase{"", false, 0},
+                                           UniverseCase{"?", false, 0}));
 
 struct ParseCase {
     const char* text;

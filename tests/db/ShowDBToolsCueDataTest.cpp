@@ -17,8 +17,8 @@ public:
     void CloseNotice(Notice n) override { events.append(QStringLiteral("close %1").arg(int(n))); }
     void LogImportText(const QString& text, bool always) override
     {
-        events.append(QStringLiteral("log ") + text);
-        EXPECT_FALSE(always);
+        // "keep": a line the log holds even while it keeps only errors.
+        events.append((always ? QStringLiteral("keep ") : QStringLiteral("log ")) + text);
     }
     QStringList events;
 };
@@ -132,6 +132,17 @@ TEST_F(CueDataQueries, AFailedDeleteKeepsTheRowsLogsAndReturnsFalse)
     EXPECT_EQ(observer.events,
               (QStringList{"show 0", "log ShowDBTools - Deleting sequence (CueData) Main", "log " + failure, "close 0"}));
     EXPECT_EQ(log.lines(), QStringList{failure}) << "a failure reaches the debug log whatever the import log keeps";
+}
+
+TEST_F(CueDataQueries, AFailedPatchDeleteIsALogLineThatIsAlwaysKept)
+{
+    doc.exec("CREATE TRIGGER keep_patch BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'patch is locked'); END");
+    DebugLog::Capture log;
+    EXPECT_FALSE(ShowDBTools::DeletePatchData("Layer 1"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 4);
+    const QString failure = "ShowDBTools - Deleting Patch Data: Layer 1 Failed Error: patch is locked";
+    EXPECT_EQ(observer.events,
+              (QStringList{"show 2", "log ShowDBTools - Deleting Patch Data: Layer 1", "keep " + failure, "close 2"}));
 }
 
 TEST(CueDataQueriesWithoutShow, EveryOneRaisesExceptAnEmptyOrderName)

@@ -31,7 +31,7 @@ TEST_F(ProfilePopupsTest, DMXModePopupTagsByNumberAndSelectsTheLastFlaggedDefaul
     popup.addItems({"old", "rows"});
     popup.setCurrentIndex(1);
     ProfilePopups::FillDMXModePopup("Spot", &popup, "");
-    EXPECT_EQ(rows(popup), QStringList({"Basic", "Std && Fine", "Extended"}));
+    EXPECT_EQ(rows(popup), QStringList({"Basic", "Std & Fine", "Extended"}));
     EXPECT_EQ(popup.itemData(0).toLongLong(), 1);
     EXPECT_EQ(popup.itemData(1).toLongLong(), 2);
     EXPECT_EQ(popup.itemData(2).toLongLong(), 4);
@@ -55,7 +55,7 @@ TEST_F(ProfilePopupsTest, ManufacturerPopupKeepsTheStoredTextAsTagAndSortsByByte
     QComboBox popup;
     QSignalSpy changes(&popup, &QComboBox::currentIndexChanged);
     ProfilePopups::FillManufacturerPopup(&popup, "b&C");
-    EXPECT_EQ(rows(popup), QStringList({"Acme", "B&&C", "b&&c"}));
+    EXPECT_EQ(rows(popup), QStringList({"Acme", "B&C", "b&c"}));
     EXPECT_EQ(popup.itemData(1).toString(), "B&C");
     EXPECT_EQ(popup.currentIndex(), 2); // both match when case is ignored: the later row
     EXPECT_EQ(changes.count(), 1);      // the selection reaches the change handler once

@@ -2,12 +2,14 @@
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
+#include "db/ShowDBSchema.h"
 #include "platform/ScriptedPrompts.h"
 #include "records/CFixture.h"
 #include "rig/CDMXPatchEntry.h"
 #include "rig/CPatchCache.h"
 #include "rig/CPatchSystem.h"
 #include "rig/CPatchUniverse.h"
+#include "rig/CRigPatchController.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -184,6 +186,44 @@ TEST(PatchCache, EntriesComeFromTheFixtureAndItsProfile)
     cache.ClearCache();
     EXPECT_EQ(cache.GetPatchEntry(QStringLiteral("F1")), nullptr);
     EXPECT_EQ(first->mStartDMXAddress, 201);
+}
+
+// The full load reads the patch columns of every fixture and counts each of
+// its points in its own system.
+TEST(PatchLoad, EveryPointOfEveryFixtureIsCountedInItsSystem)
+{
+    ProfileLibrary library;
+    auto db = SQLiteDatabase::create();
+    ASSERT_TRUE(db->CreateDatabase());
+    for (const char* table : {"Systems", "Fixtures"})
+        ASSERT_TRUE(db->SQLExecute(ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QString::fromLatin1(table)))));
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'A'), (2, 'B')")));
+    // S: its two intensity slots lie inside its own main range. T: alone in
+    // system 2 at the same slots. U: in a system the show lacks. V: a main
+    // range past 512, with a supply slot that still counts.
+    ASSERT_TRUE(db->SQLExecute(QStringLiteral(
+        "INSERT INTO Fixtures (UUID, FixtureType, DMXSystem, DMXUniverse, DMXAddress, NumDMXChans, IntensityDMXUniverse, "
+        "IntensityDMXAddress, SupplyDMXUniverse, SupplyDMXAddress) VALUES "
+        "('S', 'Split', 1, 1, 1, 10, 1, 5, 0, 0), ('T', 'Split', 2, 1, 1, 10, 0, 0, 0, 0), "
+        "('U', '', 7, 1, 1, 10, 0, 0, 0, 0), ('V', '', 1, 3, 510, 4, 0, 0, 3, 511)")));
+    CRigPatchController rig;
+    rig.BuildDMXSystemArray(db);
+    rig.LoadPatchedUniverseArray(db);
+
+    EXPECT_EQ(rig.PatchCache()->Count(), 4);
+    ASSERT_NE(rig.PatchCache()->GetPatchEntry(QStringLiteral("S")), nullptr);
+    EXPECT_EQ(rig.PatchCache()->GetPatchEntry(QStringLiteral("S"))->mIntensityNumChannels, 2);
+    EXPECT_TRUE(rig.IsDMXAddressOverlapping(1, 1, 1, 10)); // main, through its own intensity
+    EXPECT_TRUE(rig.IsDMXAddressOverlapping(1, 1, 5, 1));  // intensity, through its own main
+    EXPECT_FALSE(rig.IsDMXAddressOverlapping(2, 1, 1, 10));
+    EXPECT_EQ(rig.GetPatchSystem(1)->Universe(1)->Count(6), 2);
+    EXPECT_EQ(rig.GetPatchSystem(1)->Universe(1)->Count(7), 1);
+    EXPECT_EQ(rig.GetPatchSystem(1)->Universe(3)->Count(510), 0);
+    EXPECT_EQ(rig.GetPatchSystem(1)->Universe(3)->Count(511), 1);
+
+    // A second load counts afresh rather than on top.
+    rig.LoadPatchedUniverseArray(db);
+    EXPECT_EQ(rig.GetPatchSystem(1)->Universe(1)->Count(6), 2);
 }
 
 } // namespace

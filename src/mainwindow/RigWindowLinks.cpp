@@ -1,0 +1,103 @@
+#include "mainwindow/RigWindowLinks.h"
+
+#include "commands/IDocumentWindow.h"
+#include "db/IShowDataDeleteObserver.h"
+#include "db/ShowDBToolsCueData.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/windMain.h"
+#include "rig/dlogDuplicateFixtures.h"
+#include "rig/windAddFixtures.h"
+#include "rig/dlogPatch.h"
+#include "rig/dlogUpdateFromPatch.h"
+#include "rig/windDeletingPatchData.h"
+
+#include <QPointer>
+#include <QVariant>
+
+namespace RigWindowLinks {
+
+namespace {
+
+// The deletes run on the main thread; only the patch data has a notice window.
+class DeleteObserver : public IShowDataDeleteObserver {
+public:
+    void ShowNotice(Notice notice) override
+    {
+        if (notice != Notice::PatchData)
+            return;
+        windDeletingPatchData* window = windDeletingPatchData::ImplicitInstance();
+        window->show();
+        window->raise();
+    }
+    void CloseNotice(Notice notice) override
+    {
+        if (notice != Notice::PatchData)
+            return;
+        if (windDeletingPatchData* window = windDeletingPatchData::OpenInstance())
+            window->close();
+    }
+    void LogImportText(const QString& text, bool always) override
+    {
+        if (auto* window = dynamic_cast<windMain*>(IDocumentWindow::Current()))
+            window->LogImportText(text, always);
+    }
+};
+
+} // namespace
+
+windAddFixtures::ShowServices AddFixturesServices(windMain& window)
+{
+    QPointer<windMain> w(&window);
+    auto builder = [w](int64_t (windMain::*build)(KEPopupMenu*, RecordSet*, const QString&)) {
+        return [w, build](KEPopupMenu* popup, RecordSet* profile, const QString& current) -> int64_t {
+            return w ? ((*w).*build)(popup, profile, current) : -1;
+        };
+    };
+    windAddFixtures::ShowServices services;
+    services.BuildLensPopup = builder(&windMain::BuildLensPopup);
+    services.BuildInternalLensPopup = builder(&windMain::BuildInternalLensPopup);
+    services.BuildLampPopup = builder(&windMain::BuildLampPopup);
+    services.BuildBay1Popup = builder(&windMain::BuildBay1Popup);
+    services.BuildBay2Popup = builder(&windMain::BuildBay2Popup);
+    services.CopyLoadFromProfileToShow
+        = [w](const QString& uuid, const QString& name) { return w && w->CopyLoadFromProfileToShow(uuid, name, false); };
+    services.CopyProfileToShow = [w](const QString& name) {
+        if (w)
+            w->CopyProfileToShow(name);
+    };
+    return services;
+}
+
+void Install()
+{
+    static DeleteObserver observer;
+    ShowDBTools::SetShowDataDeleteObserver(&observer);
+
+    // The menu shows the window as it opens; the rig view's actions say
+    // whether to restore the last add.
+    MainWindowDialogs::SetFactory(QStringLiteral("windAddFixtures"), [](windMain& window, const QVariantList& args) {
+        windAddFixtures* add = windAddFixtures::ImplicitInstance(AddFixturesServices(window));
+        add->setParent(&window, add->windowFlags());
+        add->ShowDialog(!args.isEmpty() && args.first().toBool());
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogPatch"), [](windMain& window, const QVariantList&) {
+        dlogPatch* dialog = dlogPatch::ImplicitInstance();
+        dialog->setParent(&window, dialog->windowFlags());
+        dialog->exec();
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogDuplicateFixtures"), [](windMain& window, const QVariantList&) {
+        dlogDuplicateFixtures dialog(&window);
+        dialog.SetPositionsFiller([&window](KEPopupMenu* popup) { window.BuildPositionsPopup(popup, QString()); });
+        dialog.exec();
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"), [](windMain& window, const QVariantList&) {
+        dlogUpdateFromPatch dialog(&window);
+        const auto state = dialog.ShowUpdateFromConsolePatchDlog(&window, window.GetConsoleDataFormat());
+        return state ? QVariant::fromValue(*state) : QVariant();
+    });
+}
+
+} // namespace RigWindowLinks

@@ -1,0 +1,192 @@
+// Duplicating fixtures: what is copied, in which order, how the copies
+// differ from their sources, and that the whole batch is one undo step.
+
+#include "RigShowFixture.h"
+
+#include "common/KEPopupMenu.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "rig/dlogDuplicateFixtures.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class DuplicateFixtures : public RigShowTest {
+protected:
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        fixture({"UUID", "Channel", "FixtureNumber", "Position", "UnitNumber", "DMXSystem", "DMXUniverse", "DMXAddress",
+                 "NumDMXChans", "IntensityDMXUniverse", "IntensityDMXAddress", "SupplyDMXUniverse", "SupplyDMXAddress",
+                 "ChangedFields"},
+                {"S10", 101, 0, "Truss 'A'", "10", 3, 1, 10, 16, 1, 200, 1, 300, "Position:2"});
+        fixture({"UUID", "Channel", "Position", "UnitNumber", "DMXSystem", "DMXUniverse", "DMXAddress", "NumDMXChans"},
+                {"S9", 102, "Truss 'A'", "9", 3, 1, 0, 16});
+        fixture({"UUID", "Channel", "Position", "UnitNumber", "DMXSystem"}, {"SA", 103, "Truss 'A'", "A", 3});
+        fixture({"UUID", "Channel", "Position", "UnitNumber"}, {"OTHER", 104, "Truss", "1"});
+        columns("Channel,Address");
+        refresh();
+        dialog = std::make_unique<dlogDuplicateFixtures>(window);
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        RigShowTest::TearDown();
+    }
+    void choosePosition(const QString& name)
+    {
+        dialog->radoPosition->setChecked(true);
+        dialog->popmPosition->setCurrentIndex(dialog->popmPosition->findText(name));
+    }
+    // The copies (rows the sources do not have), in insertion order: the
+    // columns asked for, joined by "|".
+    QStringList copies(const QString& columns)
+    {
+        auto rs
+            = show().SQLSelect("SELECT " + columns + " FROM Fixtures WHERE UUID NOT IN ('S10','S9','SA','OTHER') ORDER BY rowID");
+        QStringList out;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+            QStringList cells;
+            for (int c = 1; c <= rs->ColumnCount(); ++c)
+                cells << rs->IdxField(c)->StringValue();
+            out << cells.join('|');
+        }
+        return out;
+    }
+    std::unique_ptr<dlogDuplicateFixtures> dialog;
+};
+
+TEST_F(DuplicateFixtures, OpensWithSelectedFixturesAndClearedChannelsAndOKLeftOfCancel)
+{
+    EXPECT_EQ(dialog->windowTitle(), "Duplicate Fixtures");
+    EXPECT_EQ(dialog->size(), QSize(397, 461));
+    EXPECT_EQ(dialog->pushOK->geometry().left(), 205);
+    EXPECT_EQ(dialog->pushCancel->geometry().left(), 297);
+    EXPECT_TRUE(dialog->radoSelectedFixtures->isChecked());
+    EXPECT_TRUE(dialog->ckbxChannelClear->isChecked());
+    EXPECT_FALSE(dialog->popmPosition->isEnabled());
+    EXPECT_TRUE(CaptionsFit(dialog.get()));
+}
+
+TEST_F(DuplicateFixtures, APositionIsCopiedInUnitNumberOrderAsOneUndoStep)
+{
+    choosePosition("Truss 'A'");
+    EXPECT_TRUE(dialog->popmPosition->isEnabled());
+    dialog->pushOK->click();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(copies("UnitNumber, Channel, FixtureNumber, Position"),
+              (QStringList{"A|0|0|Truss 'A'", "9|0|0|Truss 'A'", "10|0|0|Truss 'A'"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Duplicate Fixtures");
+    EXPECT_EQ(grid().Rows(), 7) << "the full refresh rebuilt the list";
+    // The marks are the copy's own: every field the user's.
+    const QString changed = copies("ChangedFields").value(2);
+    EXPECT_TRUE(changed.contains("DMXAddress:1")) << changed.toStdString();
+    EXPECT_FALSE(changed.contains("Position:2")) << changed.toStdString();
+
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(copies("UUID").isEmpty());
+}
+
+TEST_F(DuplicateFixtures, RefusesWithoutAPositionOrASelection)
+{
+    dialog->radoPosition->setChecked(true);
+    EXPECT_FALSE(dialog->Action_DuplicatePosition());
+    dialog->radoSelectedFixtures->setChecked(true);
+    EXPECT_FALSE(dialog->popmPosition->isEnabled());
+    EXPECT_FALSE(dialog->Action_DuplicateSelectedFixtures());
+    EXPECT_EQ(prompts.messages(), (QStringList{"No Position Selected", "No Fixtures Selected"}));
+    EXPECT_TRUE(copies("UUID").isEmpty());
+}
+
+struct UnitCase {
+    const char* name;
+    bool reverse, renumber;
+    const char* start;
+    const char* units; // the copies' unit numbers, joined by "|"
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+
+class DuplicateUnits : public DuplicateFixtures, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(DuplicateUnits, UnitNumbersAreReversedOrRenumbered)
+{
+    const UnitCase& c = GetParam();
+    choosePosition("Truss 'A'");
+    dialog->ckbxReverseUnitNumbers->setChecked(c.reverse);
+    dialog->ckbxRenumberUnitNumbers->setChecked(c.renumber);
+    dialog->editUnitNumberStart->setText(c.start);
+    ASSERT_TRUE(dialog->Action_DuplicatePosition());
+    EXPECT_EQ(copies("UnitNumber").join('|'), c.units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, DuplicateUnits,
+                         ::testing::Values(UnitCase{"Reverse", true, false, "", "10|9|A"},
+                                           UnitCase{"RenumberFromFive", false, true, "5", "5|6|7"},
+                                           UnitCase{"RenumberFromEmpty", false, true, "", "0|1|2"},
+                                           UnitCase{"RenumberFromFraction", false, true, "2.7", "2|3|4"},
+                                           UnitCase{"BothFromFive", true, true, "5", "7|6|5"},
+                                           UnitCase{"BothFromZero", true, true, "0", "2|1|"},
+                                           UnitCase{"BothFromFraction", true, true, "2.7", "4|3|2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DuplicateFixtures, AssigningAUniverseMovesOnlyTheMainPatchOfPatchedCopies)
+{
+    grid().CellSelected(0, 1, true); // S10
+    grid().CellSelected(1, 1, true); // S9
+    dialog->ckbxAssignUniverse->setChecked(true);
+    EXPECT_TRUE(dialog->editUniverse->isEnabled());
+    dialog->editUniverse->setText("B");
+    dialog->ckbxNewChanNumber->setChecked(true);
+    EXPECT_FALSE(dialog->ckbxChannelClear->isChecked());
+    dialog->editChanOffset->setText("-200");
+    ASSERT_TRUE(dialog->Action_DuplicateSelectedFixtures());
+    EXPECT_EQ(copies("Channel, DMXSystem, DMXUniverse, DMXAddress, IntensityDMXUniverse, IntensityDMXAddress, "
+                     "ColourDMXUniverse, BeamDMXAddress, SupplyDMXUniverse, SupplyDMXAddress"),
+              (QStringList{"-99|3|2|10|0|0|0|0|0|0", "-98|3|1|0|0|0|0|0|0|0"}));
+}
+
+TEST_F(DuplicateFixtures, ClearingThePatchKeepsTheSystemAndAFixtureGoneFromTheShowIsSkipped)
+{
+    grid().CellSelected(0, 1, true); // S10
+    grid().CellSelected(2, 1, true); // SA, deleted below
+    sql("DELETE FROM Fixtures WHERE UUID = 'SA'");
+    dialog->ckbxUnpatch->setChecked(true);
+    dialog->ckbxChannelClear->setChecked(false);
+    dialog->ckbxAssignPosition->setChecked(true);
+    EXPECT_TRUE(dialog->cmboNewPosition->isEnabled());
+    dialog->cmboNewPosition->setEditText("New Truss");
+    ASSERT_TRUE(dialog->Action_DuplicateSelectedFixtures());
+    EXPECT_EQ(copies("Channel, Position, DMXSystem, DMXUniverse, DMXAddress, IntensityDMXAddress, SupplyDMXAddress"),
+              (QStringList{"101|New Truss|3|0|0|0|0"}));
+}
+
+TEST_F(DuplicateFixtures, ThePairsOfOptionsExcludeEachOther)
+{
+    dialog->ckbxAssignUniverse->setChecked(true);
+    dialog->editUniverse->setText("C");
+    dialog->ckbxUnpatch->setChecked(true);
+    EXPECT_FALSE(dialog->ckbxAssignUniverse->isChecked());
+    EXPECT_FALSE(dialog->editUniverse->isEnabled());
+    EXPECT_TRUE(dialog->editUniverse->text().isEmpty());
+
+    dialog->ckbxNewChanNumber->setChecked(true);
+    dialog->editChanOffset->setText("10");
+    dialog->ckbxNewChanNumber->setChecked(false);
+    EXPECT_EQ(dialog->editChanOffset->text(), "10") << "kept when its own box is unchecked";
+    dialog->ckbxChannelClear->setChecked(true);
+    EXPECT_TRUE(dialog->editChanOffset->text().isEmpty());
+
+    // Checking "Assign Position" twice lists each position once.
+    dialog->ckbxAssignPosition->setChecked(true);
+    const int rows = dialog->cmboNewPosition->count();
+    dialog->ckbxAssignPosition->setChecked(false);
+    dialog->ckbxAssignPosition->setChecked(true);
+    EXPECT_EQ(dialog->cmboNewPosition->count(), rows);
+}
+
+} // namespace
