@@ -4,6 +4,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "cues/CChannelDataBuilder.h"
+#include "cues/ConsoleDataViewTools.h"
 #include "cues/IConsoleDataViewDocument.h"
 #include "common/modAppGlobals.h"
 #include "cues/RecordSetRowSource.h"
@@ -29,6 +30,8 @@
 #include <QToolButton>
 #include <cmath>
 
+using ConsoleDataViewTools::PlaceInView;
+
 namespace {
 
 constexpr int64_t kEos = 3;
@@ -46,26 +49,6 @@ const QColor kPink(255, 0, 127);
 QString number(int64_t n) { return QString::number(n); }
 
 bool contains(int64_t flags, int64_t bit) { return (flags & bit) == bit; }
-
-void placeIn(QWidget* w, QWidget* box, int left, int top, int width, int height)
-{
-    // Design positions are in the view's coordinates, also inside a box.
-    const QPoint origin = box ? box->pos() : QPoint();
-    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
-}
-
-QLabel* bullet(QWidget* parent, const char* name, const QColor& colour)
-{
-    auto* l = new QLabel(QStringLiteral("\u2022"), parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
 
 } // namespace
 
@@ -86,7 +69,7 @@ void cntChannelData::createControls()
     auto checkBox = [this](QWidget* box, const char* name, const char* caption, int l, int t, int w, int h) {
         auto* c = new QCheckBox(QString::fromUtf8(caption), box ? box : this);
         c->setObjectName(QLatin1String(name));
-        placeIn(c, box, l, t, w, h);
+        PlaceInView(c, box, l, t, w, h);
         return c;
     };
     auto bevel = [this](QWidget* box, const char* name, const char* caption, int l, int t, int w, int h) {
@@ -94,13 +77,13 @@ void cntChannelData::createControls()
         b->setObjectName(QLatin1String(name));
         b->setText(QString::fromUtf8(caption));
         b->setFocusPolicy(Qt::NoFocus);
-        placeIn(b, box, l, t, w, h);
+        PlaceInView(b, box, l, t, w, h);
         return b;
     };
 
     mEditChannel = new QLineEdit(this);
     mEditChannel->setObjectName(QStringLiteral("editChannel"));
-    placeIn(mEditChannel, nullptr, 20, 15, 98, 32);
+    PlaceInView(mEditChannel, nullptr, 20, 15, 98, 32);
     QFont big = mEditChannel->font();
     big.setPointSize(20);
     big.setBold(true);
@@ -110,12 +93,12 @@ void cntChannelData::createControls()
 
     mPopmSequence = new QComboBox(this);
     mPopmSequence->setObjectName(QStringLiteral("popmSequence"));
-    placeIn(mPopmSequence, nullptr, 150, 20, 190, 20);
+    PlaceInView(mPopmSequence, nullptr, 150, 20, 190, 20);
 
     mLablSequence = new QLabel(QStringLiteral("Sequence"), this);
     mLablSequence->setObjectName(QStringLiteral("lablSequence"));
     mLablSequence->setAlignment(Qt::AlignCenter);
-    placeIn(mLablSequence, nullptr, 211, -1, 69, 20);
+    PlaceInView(mLablSequence, nullptr, 211, -1, 69, 20);
 
     QFont nine = font();
     nine.setPointSize(9);
@@ -129,13 +112,13 @@ void cntChannelData::createControls()
 
     mGroupBox1 = new QGroupBox(QStringLiteral("Filter"), this);
     mGroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    placeIn(mGroupBox1, nullptr, 612, 1, 349, 100);
+    PlaceInView(mGroupBox1, nullptr, 612, 1, 349, 100);
     mPopmFilterType = new QComboBox(mGroupBox1);
     mPopmFilterType->setObjectName(QStringLiteral("popmFilterType"));
-    placeIn(mPopmFilterType, mGroupBox1, 621, 31, 218, 20);
+    PlaceInView(mPopmFilterType, mGroupBox1, 621, 31, 218, 20);
     mPopmFilterData = new QComboBox(mGroupBox1);
     mPopmFilterData->setObjectName(QStringLiteral("popmFilterData"));
-    placeIn(mPopmFilterData, mGroupBox1, 621, 63, 218, 20);
+    PlaceInView(mPopmFilterData, mGroupBox1, 621, 63, 218, 20);
     mBevlApply = bevel(mGroupBox1, "bevlApply", "Apply", 872, 63, 60, 22);
     mBevlClear = bevel(mGroupBox1, "bevlClear", "Clear", 872, 31, 60, 22);
     for (QWidget* w : std::initializer_list<QWidget*>{mPopmFilterType, mPopmFilterData, mBevlApply, mBevlClear}) {
@@ -149,7 +132,7 @@ void cntChannelData::createControls()
 
     mArrwChannel = new FwUpDownArrows(this);
     mArrwChannel->setObjectName(QStringLiteral("arrwChannel"));
-    placeIn(mArrwChannel, nullptr, 125, 20, 13, 23);
+    PlaceInView(mArrwChannel, nullptr, 125, 20, 13, 23);
 
     mTextProfileName = new QLabel(QStringLiteral("-"), this);
     mTextProfileName->setObjectName(QStringLiteral("textProfileName"));
@@ -159,11 +142,11 @@ void cntChannelData::createControls()
     profile.setItalic(true);
     mTextProfileName->setFont(profile);
     mTextProfileName->setAutoFillBackground(true);
-    placeIn(mTextProfileName, nullptr, 20, 69, 118, 20);
+    PlaceInView(mTextProfileName, nullptr, 20, 69, 118, 20);
 
     mEditSearch = new QLineEdit(this);
     mEditSearch->setObjectName(QStringLiteral("editSearch"));
-    placeIn(mEditSearch, nullptr, 751, 108, 109, 22);
+    PlaceInView(mEditSearch, nullptr, 751, 108, 109, 22);
     mBevlSearch = bevel(nullptr, "bevlSearch", "Search", 872, 110, 60, 22);
     for (QWidget* w : std::initializer_list<QWidget*>{mEditSearch, mBevlSearch}) {
         w->setEnabled(false);
@@ -172,19 +155,19 @@ void cntChannelData::createControls()
 
     mGroupBox2 = new QGroupBox(QStringLiteral("Highlight"), this);
     mGroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    placeIn(mGroupBox2, nullptr, 370, 1, 207, 158);
+    PlaceInView(mGroupBox2, nullptr, 370, 1, 207, 158);
     mChbxAbsoluteValues = checkBox(mGroupBox2, "chbxAbsoluteValues", "Absolute Values", 382, 26, 149, 20);
     mChbxLiveMoves = checkBox(mGroupBox2, "chbxLiveMoves", "Live Moves", 382, 77, 149, 20);
     mChbxRedundantMoves = checkBox(mGroupBox2, "chbxRedundantMoves", "Redundant Moves", 382, 102, 149, 20);
-    placeIn(bullet(mGroupBox2, "StaticText2", kRed), mGroupBox2, 543, 26, 17, 20);
-    placeIn(bullet(mGroupBox2, "StaticText3", kRed), mGroupBox2, 543, 52, 17, 20);
-    placeIn(bullet(mGroupBox2, "StaticText4", kCyan), mGroupBox2, 543, 77, 17, 20);
-    placeIn(bullet(mGroupBox2, "StaticText5", kMagenta), mGroupBox2, 543, 102, 17, 20);
+    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText2", kRed), mGroupBox2, 543, 26, 17, 20);
+    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText3", kRed), mGroupBox2, 543, 52, 17, 20);
+    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText4", kCyan), mGroupBox2, 543, 77, 17, 20);
+    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText5", kMagenta), mGroupBox2, 543, 102, 17, 20);
     mChbxAbsoluteIntensity = checkBox(mGroupBox2, "chbxAbsoluteIntensity", "Absolute Intensity", 400, 49, 146, 20);
     mChbxAbsoluteIntensity->setEnabled(false);
     mChbxHighlightEfects = checkBox(mGroupBox2, "chbxHighlightEfects", "Effects (MA2)", 382, 127, 149, 20);
     mChbxHighlightEfects->setEnabled(false);
-    placeIn(bullet(mGroupBox2, "StaticText51", kPink), mGroupBox2, 543, 127, 17, 20);
+    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText51", kPink), mGroupBox2, 543, 127, 17, 20);
 
     mScrlGrid = new QScrollBar(Qt::Horizontal, this);
     mScrlGrid->setObjectName(QStringLiteral("scrlGrid"));
@@ -691,12 +674,8 @@ void cntChannelData::UpdateCueList_Filter(int64_t channel)
 
 void cntChannelData::UpdateSequencePopup()
 {
-    const QStringList sequences = IConsoleDataViewDocument::Require(QStringLiteral("App.mDocument")).ConsoleDataSequences();
-    // Filled quietly and left with no row chosen: a refill is no choice.
-    const QSignalBlocker quiet(mPopmSequence);
-    mPopmSequence->clear();
-    mPopmSequence->addItems(sequences);
-    mPopmSequence->setCurrentIndex(-1);
+    ConsoleDataViewTools::UpdateSequencePopup(
+        mPopmSequence, IConsoleDataViewDocument::Require(QStringLiteral("App.mDocument")).ConsoleDataSequences());
 }
 
 void cntChannelData::UpdateFilterTypePopup()
