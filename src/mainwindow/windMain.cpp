@@ -2603,3 +2603,5 @@ void windMain::UpdateShowDatabaseFromVersion_2()
     Prompts::instance().MsgBox(QStringLiteral("Show Document database updated to v") + QString::number(version));
     recordShowVersion(db, version);
 }
+
+QString windMain::GetEOSLabel(const QString& key) const { return mEOSLabelCache ? mEOSLabelCache->GetLabel(key) : key; }

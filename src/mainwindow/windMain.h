@@ -10,6 +10,7 @@
 // takes a forward declaration.
 
 #include "commands/IDocumentWindow.h"
+#include "cues/IConsoleDataViewDocument.h"
 #include "db/IShowDBProvider.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuHandlerTable.h"
@@ -180,7 +181,7 @@ class CVirtualConsole;
 // page panel of sixteen views, the status bar along the bottom and two timers.
 // Menus, the ribbon, keys, scripts and remote inputs drive it through its menu
 // handlers and its action dispatcher.
-class windMain : public QMainWindow, public IDocumentWindow, public IShowDBProvider {
+class windMain : public QMainWindow, public IDocumentWindow, public IShowDBProvider, public IConsoleDataViewDocument {
 public:
     // Makes the view of a page (tests hand in recording views); answering
     // null makes the window's own view. The name is the control's name.
@@ -254,6 +255,14 @@ public:
     void SaveShowPreferences() override;
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return showDB; }
     QString DMXSystemName(int64_t system) const override { return GetDMXSystemName(system); }
+
+    // ---- IConsoleDataViewDocument (besides the show data operations below) ----
+    QStringList ConsoleDataSequences() const override { return mainConsoleData_SequencesArray; }
+    QStringList ConsoleDataPresetTypes() const override { return mainConsoleData_PresetTypeArray; }
+    bool RoundIntensityValues() const override { return mDocPreferences && mDocPreferences->RoundIntensityValues; }
+    bool HasEOSLabelCache() const override { return mEOSLabelCache != nullptr; }
+    QString GetEOSLabel(const QString& key) const override;
+    std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const override { return mTrackedCueData(); }
 
     // Makes this window the current document of the program: App.mDocument,
     // the commands' document window, the show database provider and the
