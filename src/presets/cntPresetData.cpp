@@ -6,6 +6,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/modMessages.h"
+#include "common/modTextParsing.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -20,8 +21,13 @@
 #include "platform/WindowSplitter.h"
 #include "presets/CPresetUseQueries.h"
 #include "presets/IPresetDataDocument.h"
+#include "cues/tracking/CTrackedCueData.h"
+#include "db/ShowDBQuery.h"
+#include "imports/CMA2EffectCue.h"
+#include "imports/CMA2_EffectLine.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -634,13 +640,535 @@ void cntPresetData::DisplayPresetUse()
         DisplayChannelData_MA2_Effects();
 }
 
-bool cntPresetData::DisplayChannelData_Cues() { return false; }
+namespace {
 
-bool cntPresetData::DisplayChannelData_Presets() { return false; }
+// The first "Chan/Fix " of an item name taken off, the rest split at "/".
+// False (nothing changed) for a name without it.
+bool parseChanFix(const QString& name, QString& channel, QString& fixture)
+{
+    static const QString kChanFix = QStringLiteral("Chan/Fix ");
+    const qsizetype at = name.indexOf(kChanFix, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    const QStringList parts = QString(name).remove(at, kChanFix.size()).split(QLatin1Char('/'));
+    channel = parts.value(0);
+    fixture = parts.value(1);
+    return true;
+}
 
-bool cntPresetData::DisplayChannelData_MA2_Effects() { return false; }
+bool isMode(const QString& word, const char* mode) { return fw::TextEquals(word, QLatin1String(mode)); }
 
-void cntPresetData::Action_ShowInPresetDoc() {}
+QString vx76Prefix(const QString& type)
+{
+    if (fw::TextEquals(type, QStringLiteral("Preset")))
+        return QStringLiteral("Preset ");
+    if (fw::TextEquals(type, QStringLiteral("Color")))
+        return QStringLiteral("CP ");
+    if (fw::TextEquals(type, QStringLiteral("Beam")))
+        return QStringLiteral("BP ");
+    return {};
+}
+
+bool noNumber(const QString& text) { return text.isEmpty() || text == QLatin1String("0"); }
+
+// Locks a list's drawing for its lifetime, so a failing fill never leaves it frozen.
+class DrawingLock {
+public:
+    explicit DrawingLock(ListSheet* list) : mList(list) { mList->LockDrawing(true); }
+    ~DrawingLock() { mList->LockDrawing(false); }
+    DrawingLock(const DrawingLock&) = delete;
+    DrawingLock& operator=(const DrawingLock&) = delete;
+
+private:
+    ListSheet* mList;
+};
+
+} // namespace
+
+std::shared_ptr<ListRow> cntPresetData::selectedChannelRow() const
+{
+    auto selection = mListPresetChannel->GetListSelection();
+    if (!selection || selection->RowCount() != 1)
+        return nullptr;
+    return selection->GetFirstSelectedRow();
+}
+
+void cntPresetData::ma2Subject(ListRow& row, QString& channel, QString& fixture, QString* fixtureType) const
+{
+    channel = row.CellText(2);
+    fixture = row.CellText(3);
+    const QString mode = row.CellText(1);
+    const bool universal = isMode(mode, "Universal");
+    if (!universal && !isMode(mode, "Global"))
+        return;
+    FGSourceListItemPtr item = GetSourceListSelectedItem();
+    if (!item)
+        return;
+    const QString tag = item->Tag.toString();
+    if (fw::TextEquals(tag, QStringLiteral("ChannelParent"))) {
+        parseChanFix(item->Name, channel, fixture);
+    } else if (fw::TextEquals(tag, QStringLiteral("Channel"))) {
+        if (item->Parent())
+            parseChanFix(item->Parent()->Name, channel, fixture);
+    } else if (universal) {
+        // A universal preset listed by preset has rows without channel or
+        // fixture: its later cells are parameter values, never a channel.
+        channel.clear();
+        fixture.clear();
+    } else {
+        if (fixtureType)
+            *fixtureType = row.CellText(2);
+        channel = row.CellText(3);
+        fixture = row.CellText(4);
+    }
+}
+
+bool cntPresetData::DisplayChannelData_Cues()
+{
+    try {
+        std::shared_ptr<ListRow> row = selectedChannelRow();
+        if (!row)
+            return false;
+        QString channel;
+        QString fixture;
+        QString reference;
+        const int64_t format = mDocument->GetConsoleDataFormat();
+        if (format == 1) {
+            channel = row->CellText(1);
+            fixture = row->CellText(2);
+            reference = row->RowTag.toString();
+        } else if (format == 3) {
+            channel = row->CellText(1);
+            const QString prefix = CPresetUseQueries::EosReferencePrefix(row->CellText(2));
+            if (!prefix.isEmpty())
+                reference = prefix + row->CellText(3);
+        } else if (format == 4) {
+            ma2Subject(*row, channel, fixture, nullptr);
+            reference = row->RowTag.toString();
+        } else if (format == 6) {
+            channel = row->CellText(1);
+            const QString prefix = vx76Prefix(row->CellText(2));
+            if (!prefix.isEmpty())
+                reference = prefix + row->CellText(3);
+        }
+
+        std::shared_ptr<RecordSet> cues;
+        if (auto show = mDocument->ShowDB()) {
+            const bool byChannel = !noNumber(channel);
+            if (byChannel || !fixture.isEmpty()) {
+                auto stmt = show->Prepare(QStringLiteral("SELECT * FROM CueData WHERE ")
+                                          + (byChannel ? QStringLiteral("Channel") : QStringLiteral("Fixture"))
+                                          + QStringLiteral(" = ? ORDER BY SequenceID, CueNumberAsNumeric, Part"));
+                if (stmt)
+                    cues = stmt->SQLSelect({fw::Val(byChannel ? channel : fixture)});
+            }
+        }
+        BuildChannelDataDBase(cues.get(), reference);
+
+        // An empty reference names no preset: nothing is looked for.
+        std::shared_ptr<RecordSet> uses;
+        if (!reference.isEmpty()) {
+            const QString stem
+                = format == 4 || format == 6 ? QStringLiteral("ParameterPresetID") : QStringLiteral("ParameterPreset");
+            QString slots;
+            for (int n = 1; n <= kSlots; ++n)
+                slots += (n > 1 ? QStringLiteral(",") : QString()) + stem + QString::number(n);
+            if (auto stmt
+                = mChannelDatabase->Prepare(QStringLiteral("SELECT * FROM ChannelData WHERE ? IN (") + slots + QLatin1Char(')')))
+                uses = stmt->SQLSelect({reference});
+        }
+        const bool found = uses && uses->RecordCount() >= 1;
+        PopulatePresetUseList(uses, 0, QString());
+        return found;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.DisplayChannelData_Cues"));
+        throw;
+    }
+}
+
+bool cntPresetData::DisplayChannelData_Presets()
+{
+    try {
+        std::shared_ptr<ListRow> row = selectedChannelRow();
+        if (!row)
+            return false;
+        QString channel;
+        QString fixture;
+        QString fixtureType;
+        QString reference;
+        const int64_t format = mDocument->GetConsoleDataFormat();
+        if (format == 1) {
+            channel = row->CellText(1);
+            fixture = row->CellText(2);
+            reference = row->RowTag.toString();
+        } else if (format == 3) {
+            channel = row->CellText(1);
+            const QString prefix = CPresetUseQueries::EosReferencePrefix(row->CellText(2));
+            if (!prefix.isEmpty())
+                reference = prefix + row->CellText(3);
+        } else if (format == 4) {
+            ma2Subject(*row, channel, fixture, &fixtureType);
+            if (!row->RowTag.toString().isEmpty())
+                reference = QLatin1Char('(') + row->RowTag.toString() + QLatin1Char(')');
+        }
+
+        std::shared_ptr<RecordSet> presets;
+        if (!reference.isEmpty()) {
+            QString subject;
+            QVariantList values;
+            if (noNumber(channel)) {
+                if (noNumber(fixture)) {
+                    subject = QStringLiteral("FixtureType = ?");
+                    values << fixtureType;
+                } else {
+                    subject = QStringLiteral("Fixture = ?");
+                    values << QVariant::fromValue<qint64>(fw::ValInt(fixture));
+                }
+            } else {
+                subject = QStringLiteral("Channel = ?");
+                values << QVariant::fromValue<qint64>(fw::ValInt(channel));
+            }
+            const bool like = format == 4;
+            values << (like ? CPresetUseQueries::EscapeLike(reference) + QLatin1Char('%') : reference);
+            const int mark = int(values.size());
+            QString nested;
+            for (int n = 1; n <= kSlots; ++n)
+                nested += (n > 1 ? QStringLiteral(" OR ") : QString())
+                          + QStringLiteral("(ParameterNested%1 = 'true' AND ParameterValue%1 %2 ?%3%4)")
+                                .arg(n)
+                                .arg(like ? QStringLiteral("LIKE") : QStringLiteral("="))
+                                .arg(mark)
+                                .arg(like ? QStringLiteral(" ESCAPE '\\'") : QString());
+            // Numbered marks throughout, so the reference is bound once for all slots.
+            subject.replace(QLatin1Char('?'), QStringLiteral("?1"));
+            const QString sql = QStringLiteral("SELECT * FROM PresetData WHERE ") + subject + QStringLiteral(" AND (") + nested
+                                + QLatin1Char(')');
+            if (auto show = mDocument->ShowDB()) {
+                auto stmt = show->Prepare(sql);
+                presets = stmt ? stmt->SQLSelect(values) : nullptr;
+                if (!presets)
+                    ShowDBQuery::LogSelectError(*show, sql);
+            }
+        }
+        const bool found = presets && presets->RecordCount() >= 1;
+        PopulatePresetUseList(presets, 1, reference);
+        return found;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.DisplayChannelData_Presets"));
+        throw;
+    }
+}
+
+bool cntPresetData::DisplayChannelData_MA2_Effects()
+{
+    try {
+        std::shared_ptr<ListRow> row = selectedChannelRow();
+        if (!row)
+            return false;
+        QString channel;
+        QString fixture;
+        ma2Subject(*row, channel, fixture, nullptr);
+        const QString mode = row->CellText(1);
+        const bool nonSelective = isMode(mode, "Global") || isMode(mode, "Universal");
+        const QString address = row->RowTag.toString();
+        std::vector<std::shared_ptr<CMA2_EffectLine>> found;
+
+        auto show = mDocument->ShowDB();
+        if (show) {
+            const QString sql = QStringLiteral("SELECT * FROM MA2_EffectLine");
+            auto pool = show->SQLSelect(sql);
+            if (!pool)
+                ShowDBQuery::LogSelectError(*show, sql);
+            for (; pool && !pool->AfterLastRow(); pool->MoveNext()) {
+                auto line = std::make_shared<CMA2_EffectLine>(text(*pool, QStringLiteral("UUID")), show,
+                                                              QStringLiteral("MA2_EffectLine"));
+                bool covers = false;
+                if (line->DoesEffectHaveChannelsOrFixtures())
+                    covers = noNumber(channel) ? line->IsFixtureInEffect(fixture)
+                                               : line->IsChannelInEffect(channel) || line->IsFixtureInEffect(fixture);
+                covers = covers || nonSelective;
+                if (covers
+                    && (fw::TextEquals(line->EffectLine_V1_P_ID, address) || fw::TextEquals(line->EffectLine_V2_P_ID, address)))
+                    found.push_back(line);
+            }
+        }
+
+        const PresetUseContext context = MakeUseContext();
+        auto tracked = context.trackedData ? context.trackedData->Connection() : nullptr;
+        if (tracked) {
+            const int64_t ch = fw::ValInt(channel);
+            const int64_t fix = fw::ValInt(fixture);
+            QString identity;
+            QVariantList values;
+            if (ch > 0 && fix > 0) {
+                identity = QStringLiteral("Channel = ? AND Fixture = ?");
+                values << channel << fixture;
+            } else if (ch > 0) {
+                identity = QStringLiteral("Channel = ? AND Fixture = 0");
+                values << channel;
+            } else if (fix > 0) {
+                identity = QStringLiteral("Fixture = ? AND Channel = 0");
+                values << fixture;
+            } else {
+                identity = QStringLiteral("Channel = ?");
+                values << channel;
+            }
+            QString anyCue;
+            for (int n = 1; n <= kSlots; ++n)
+                anyCue += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterEffectID%1 = 'Cue'").arg(n);
+            auto stmt = tracked->Prepare(QStringLiteral("SELECT * FROM ChannelData WHERE ") + identity + QStringLiteral(" AND (")
+                                         + anyCue + QLatin1Char(')'));
+            auto rows = stmt ? stmt->SQLSelect(values) : nullptr;
+            for (; rows && !rows->AfterLastRow(); rows->MoveNext()) {
+                for (int n = 1; n <= kSlots; ++n) {
+                    const QString slot = QString::number(n);
+                    if (!fw::TextEquals(text(*rows, QStringLiteral("ParameterEffectID") + slot), QStringLiteral("Cue")))
+                        continue;
+                    CMA2EffectCue effect;
+                    effect.Deserialise(text(*rows, QStringLiteral("ParameterEffectData") + slot));
+                    if (!fw::TextEquals(effect.Effect_Low_PresetID, address)
+                        && !fw::TextEquals(effect.Effect_High_PresetID, address))
+                        continue;
+                    auto line = std::make_shared<CMA2_EffectLine>();
+                    line->Effect_Number = QStringLiteral("Cue");
+                    line->Effect_Name = QStringLiteral("Cue: ") + text(*rows, QStringLiteral("CueNumber")) + QStringLiteral(" (")
+                                        + text(*rows, QStringLiteral("SequenceID")) + QLatin1Char(')');
+                    line->EffectLine_V1_P_ID = effect.Effect_Low_PresetID;
+                    line->EffectLine_V1_P_Name = effect.Effect_Low_PresetName;
+                    line->EffectLine_V2_P_ID = effect.Effect_High_PresetID;
+                    line->EffectLine_V2_P_Name = effect.Effect_High_PresetName;
+                    line->EffectLine_Attribute = text(*rows, QStringLiteral("ParameterName") + slot);
+                    found.push_back(line);
+                }
+            }
+        }
+        PopulatePresetUseList_Effects(found, address);
+        return !found.empty();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.DisplayChannelData_MA2_Effects"));
+        throw;
+    }
+}
+
+void cntPresetData::PopulatePresetUseList(const std::shared_ptr<RecordSet>& rs, int64_t listType, const QString& presetText)
+{
+    try {
+        ListSheet* list = mListPresetUse;
+        auto grey = list->CreateStyle();
+        grey->FontColor = QColor(100, 100, 100);
+        grey->HasFontColor = true;
+        auto highlight = list->CreateStyle();
+        highlight->FontColor = QColor(0, 0, 0);
+        highlight->BackColor = QColor(100, 255, 255);
+        highlight->HasBackColor = true;
+        auto greyHighlight = list->CreateStyle();
+        greyHighlight->FontColor = QColor(100, 100, 100);
+        greyHighlight->HasFontColor = true;
+        greyHighlight->BackColor = QColor(100, 255, 255);
+        greyHighlight->HasBackColor = true;
+
+        DrawingLock lock(list);
+        if (!rs || rs->RecordCount() < 1) {
+            list->DeleteAllRows();
+            list->ScrollPosition(0);
+            return;
+        }
+        auto slotsOf
+            = [&](RecordSet& r) { return int(std::clamp<int64_t>(integer(r, QStringLiteral("NumParameters")), 0, kSlots)); };
+        QStringList names;
+        auto indexOf = [&](const QString& name) -> int {
+            for (int i = 0; i < names.size(); ++i)
+                if (fw::TextEquals(names[i], name))
+                    return i;
+            return -1;
+        };
+        if (listType == 0 || listType == 1) {
+            for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+                const int slots = slotsOf(*rs);
+                const bool first = names.isEmpty();
+                for (int n = 1; n <= slots; ++n) {
+                    const QString name = text(*rs, QStringLiteral("ParameterName") + QString::number(n));
+                    if (first || indexOf(name) < 0)
+                        names << name;
+                }
+            }
+        }
+        const int64_t format = mDocument->GetConsoleDataFormat();
+        QStringList fixed;
+        if (listType == 0)
+            fixed = {QStringLiteral("Sequence"), QStringLiteral("Cue"), QStringLiteral("Name")};
+        else if (listType == 1 && format == 3)
+            fixed = {QStringLiteral("Type"), QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Channel")};
+        else if (listType == 1)
+            fixed = {QStringLiteral("Type"), QStringLiteral("ID"),      QStringLiteral("Name"),
+                     QStringLiteral("Mode"), QStringLiteral("Channel"), QStringLiteral("Fixture")};
+        if (listType == 0 || listType == 1) {
+            list->Cols(fixed.size() + names.size());
+            const QStringList headings = fixed + names;
+            for (int c = 0; c < headings.size(); ++c)
+                list->Heading(c, headings[c]);
+        }
+        list->DeleteAllRows();
+        list->ScrollPosition(0);
+        if (listType != 0 && listType != 1)
+            return;
+        QHash<QString, QString> cueNames;
+        auto show = mDocument->ShowDB();
+        auto cueName = [&](const QString& sequence, const QString& cue) {
+            const QString key = sequence + QChar(0) + cue;
+            auto it = cueNames.find(key);
+            if (it != cueNames.end())
+                return *it;
+            QString name;
+            if (show)
+                if (auto stmt = show->Prepare(QStringLiteral("SELECT Name FROM CueList WHERE SequenceID = ? AND CueNumber = ?")))
+                    if (auto r = stmt->SQLSelect({sequence, cue}); r && r->RecordCount() > 0)
+                        name = text(*r, QStringLiteral("Name"));
+            cueNames.insert(key, name);
+            return name;
+        };
+        for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+            auto row = std::make_shared<ListRow>(list);
+            row->RowTag = QVariant::fromValue<qint64>(integer(*rs, QStringLiteral("rowID")));
+            if (listType == 0) {
+                const QString sequence = text(*rs, QStringLiteral("SequenceID"));
+                const QString cue = text(*rs, QStringLiteral("CueNumber"));
+                const QString part = text(*rs, QStringLiteral("Part"));
+                row->CellText(0, sequence);
+                row->CellText(1, fw::Val(part) > 0 ? cue + QStringLiteral(" - Part ") + part : cue);
+                row->CellText(2, cueName(sequence, cue));
+            } else {
+                row->CellText(0, text(*rs, QStringLiteral("PresetType")));
+                row->CellText(1, text(*rs, QStringLiteral("PresetID")));
+                row->CellText(2, text(*rs, QStringLiteral("PresetName")));
+                if (format == 3) {
+                    row->CellText(3, QString::number(integer(*rs, QStringLiteral("Channel"))));
+                } else {
+                    static const char* const kModes[] = {"Selective", "Global", "Universal"};
+                    const int64_t mode = integer(*rs, QStringLiteral("Mode"));
+                    row->CellText(3, mode >= 0 && mode <= 2 ? QLatin1String(kModes[mode]) : QString());
+                    row->CellText(4, QString::number(integer(*rs, QStringLiteral("Channel"))));
+                    row->CellText(5, QString::number(integer(*rs, QStringLiteral("Fixture"))));
+                }
+            }
+            const int slots = slotsOf(*rs);
+            for (int n = 1; n <= slots; ++n) {
+                const QString slot = QString::number(n);
+                const int position = indexOf(text(*rs, QStringLiteral("ParameterName") + slot));
+                if (position < 0)
+                    continue;
+                const int64_t column = fixed.size() + position;
+                if (listType == 0) {
+                    const bool tracked = integer(*rs, QStringLiteral("ParameterTracked") + slot) != 0;
+                    const bool flagged = integer(*rs, QStringLiteral("ParameterFlags") + slot) > 0;
+                    std::shared_ptr<ListStyle> style
+                        = tracked ? (flagged ? greyHighlight : grey) : (flagged ? highlight : nullptr);
+                    if (style)
+                        row->CellStyle(column, style);
+                    row->CellText(column, text(*rs, QStringLiteral("ParameterPreset") + slot));
+                } else {
+                    const QString value = text(*rs, QStringLiteral("ParameterValue") + slot);
+                    const bool match
+                        = !value.isEmpty()
+                          && (format == 4 ? value.contains(presetText, Qt::CaseInsensitive) : fw::TextEquals(value, presetText));
+                    if (match)
+                        row->CellStyle(column, highlight);
+                    row->CellText(column, value);
+                }
+            }
+            list->AppendRow(row);
+        }
+        rs->Close();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.PopulatePresetUseList"));
+        throw;
+    }
+}
+
+void cntPresetData::PopulatePresetUseList_Effects(const std::vector<std::shared_ptr<CMA2_EffectLine>>& effectLines,
+                                                  const QString& presetID)
+{
+    try {
+        ListSheet* list = mListPresetUse;
+        auto highlight = list->CreateStyle();
+        highlight->BackColor = QColor(100, 255, 255);
+        highlight->HasBackColor = true;
+        DrawingLock lock(list);
+        list->Cols(5);
+        const QStringList headings{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Hi Preset"),
+                                   QStringLiteral("Lo Preset"), QStringLiteral("Attribute")};
+        for (int c = 0; c < headings.size(); ++c)
+            list->Heading(c, headings[c]);
+        list->DeleteAllRows();
+        list->ScrollPosition(0);
+        for (const auto& line : effectLines) {
+            auto row = std::make_shared<ListRow>(list);
+            row->CellText(0, line->Effect_Number);
+            row->CellText(1, line->Effect_Name);
+            row->CellText(2, QLatin1Char('(') + line->EffectLine_V2_P_ID + QStringLiteral(") ") + line->EffectLine_V2_P_Name);
+            row->CellText(3, QLatin1Char('(') + line->EffectLine_V1_P_ID + QStringLiteral(") ") + line->EffectLine_V1_P_Name);
+            row->CellText(4, line->EffectLine_Attribute);
+            if (fw::TextEquals(line->EffectLine_V2_P_ID, presetID))
+                row->CellStyle(2, highlight);
+            if (fw::TextEquals(line->EffectLine_V1_P_ID, presetID))
+                row->CellStyle(3, highlight);
+            list->AppendRow(row);
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.PopulatePresetUseList_Effects"));
+        throw;
+    }
+}
+
+void cntPresetData::Action_ShowInPresetDoc()
+{
+    FGSourceListItemPtr item = GetSourceListSelectedItem();
+    FGSourceListItemPtr parent = item ? item->Parent() : nullptr;
+    auto cellAtClick = [&](int64_t column) -> QString {
+        const int64_t row = mListPresetChannel->RowFromXY(mChannelGridClick_X, mChannelGridClick_Y);
+        const int64_t col = mListPresetChannel->ColumnFromXY(mChannelGridClick_X, mChannelGridClick_Y);
+        if (row < 0 || col < 0 || row >= mListPresetChannel->Rows() || column <= 0)
+            return {};
+        return mListPresetChannel->CellText(row, column);
+    };
+    const int64_t channel = int64_t(fw::Val(cellAtClick(mChannelGrid_ChannelColumn)));
+    const int64_t fixture = int64_t(fw::Val(cellAtClick(mChannelGrid_FixtureColumn)));
+    if (!item || !parent)
+        return;
+    const QString parentTag = parent->Tag.toString();
+    QString presetType;
+    QString presetID;
+    if (fw::TextEquals(parentTag, QStringLiteral("PresetParent"))) {
+        presetType = parent->Name;
+        if (presetType.isEmpty())
+            return;
+        const QString& name = item->Name;
+        qsizetype end = 0;
+        while (end < name.size() && name[end] != QLatin1Char(')') && name[end] != QLatin1Char('\r')
+               && name[end] != QLatin1Char('\n'))
+            ++end;
+        presetID = name.left(end);
+        if (const qsizetype open = presetID.indexOf(QLatin1Char('(')); open >= 0)
+            presetID.remove(open, 1);
+        if (mDocument->GetConsoleDataFormat() == 1)
+            presetID = FindPriorityNumberText(presetType) + QLatin1Char('.') + presetID;
+    } else if (fw::TextEquals(parentTag, QStringLiteral("ChannelParent"))
+               || fw::TextEquals(parentTag, QStringLiteral("BY CHANNEL"))) {
+        presetType = cellAtClick(mChannelGrid_PresetTypeColumn);
+        presetID = cellAtClick(mChannelGrid_PresetIDColumn);
+    } else {
+        return;
+    }
+    mDocument->UserActionDispatch(QStringLiteral("View Preset Documentation Presets"), QString());
+    mDocument->PresetDocSelectPresetByTypeAndID(presetType, presetID);
+    if (channel > 0 && fixture > 0)
+        mDocument->PresetDocUserActionDispatch(QStringLiteral("Select Channel/Fixture"),
+                                               QString::number(channel) + QLatin1Char('/') + QString::number(fixture));
+    else if (channel > 0)
+        mDocument->PresetDocUserActionDispatch(QStringLiteral("Select Channel"), QString::number(channel));
+    else if (fixture > 0)
+        mDocument->PresetDocUserActionDispatch(QStringLiteral("Select Fixture"), QString::number(fixture));
+}
 
 // ---------------------------------------------------------------------------
 // Use queries

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CMA2_EffectLine;
 class CPresetUseQueries;
 class CRigCheck;
 class FGSourceList;
@@ -117,6 +118,9 @@ public:
     void UpdatePresetDataListFinished();
     FGSourceListItemPtr GetSourceListSelectedItem() const { return mSourceListSelectedRow; }
     virtual void PopulateTypeList();
+    // Fills listPresetUse with the cue rows (listType 0) or nesting presets (1) of `rs`.
+    void PopulatePresetUseList(const std::shared_ptr<RecordSet>& rs, int64_t listType, const QString& presetText);
+    void PopulatePresetUseList_Effects(const std::vector<std::shared_ptr<CMA2_EffectLine>>& effectLines, const QString& presetID);
     virtual void PopulateChannelListByPreset(const std::shared_ptr<RecordSet>& rows);
     virtual void PopulateChannelListByChannel(const std::shared_ptr<RecordSet>& rows);
 
@@ -179,6 +183,11 @@ protected:
 
 private:
     void createControls();
+    // The one selected row of listPresetChannel, or null.
+    std::shared_ptr<ListRow> selectedChannelRow() const;
+    // A grandMA2 row's channel and fixture (and fixture type of a global
+    // preset listed by preset), by its mode and the picked source list item.
+    void ma2Subject(ListRow& row, QString& channel, QString& fixture, QString* fixtureType) const;
     void openChannelDatabase();
     void endRun();
 
