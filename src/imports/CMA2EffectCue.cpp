@@ -2,6 +2,8 @@
 
 #include "platform/FwText.h"
 
+#include <QRegularExpression>
+
 const std::array<CMA2EffectCue::Field, 14>& CMA2EffectCue::Fields()
 {
     static const std::array<Field, 14> fields{{
@@ -37,7 +39,10 @@ QString CMA2EffectCue::Serialise() const
 
 void CMA2EffectCue::Deserialise(const QString& text)
 {
-    const QStringList pieces = text.split(QChar(13));
+    // The serialiser ends lines with CR; text that went through another
+    // platform's line ends (CR LF or LF) reads the same.
+    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList pieces = text.split(kLineEnd);
     for (const QString& piece : pieces) {
         const qsizetype firstTab = piece.indexOf(QChar(9));
         const QString name = firstTab < 0 ? piece : piece.left(firstTab);

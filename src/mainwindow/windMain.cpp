@@ -55,6 +55,7 @@
 #include "presets/cntGroupData.h"
 #include "presets/cntImportLog.h"
 #include "presets/cntPresetData.h"
+#include "mainwindow/PresetDataDocument.h"
 #include "presets/cntSwapOut.h"
 #include "presets/modReconciliation.h"
 #include "profiles/cntWheelLoad.h"
@@ -290,6 +291,7 @@ windMain::~windMain()
         stopWorker(tracking, QStringLiteral("CTrackedCueDataThread"));
         stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
         stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+        mViewPresetData->CloseView();
     }
     if (registeredDocument() == this) {
         registeredDocument() = nullptr;
@@ -331,6 +333,7 @@ void windMain::CreateControls()
     mViewCueData = makeView<cntCueData>("viewCueData");
     mViewChannelData = makeView<cntChannelData>("viewChannelData");
     mViewPresetData = makeView<cntPresetData>("viewPresetData");
+    mViewPresetData->SetDocument(std::make_unique<PresetDataDocument>(this));
     mViewConsolePatch = makeView<cntConsolePatch>("viewConsolePatch");
     mViewConsolePatch->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueLinkCommands = makeView<cntCueLinkCommands>("viewCueLinkCommands");

@@ -16,6 +16,7 @@
 #include "platform/StatusBar.h"
 #include "platform/WorkerThread.h"
 #include "presets/cntChannelUsage.h"
+#include "presets/cntPresetData.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -142,10 +143,12 @@ void windMain::refreshTrackedCueDataAffectedItems(bool building)
         mViewChannelUsage->DisableTrackedCueDataControls();
         mViewChannelData->DisableTrackedCueDataControls();
         mViewCueData->DisableTrackedCueDataControls();
+        mViewPresetData->TrackedCueDataBuilding(true);
     } else {
         mViewChannelUsage->EnableTrackedCueDataControls();
         mViewChannelData->EnableTrackedCueDataControls();
         mViewCueData->EnableTrackedCueDataControls();
+        mViewPresetData->TrackedCueDataBuilding(false);
     }
     mRibbMain->Redisplay();
 }

@@ -1,8 +1,1252 @@
 #include "presets/cntPresetData.h"
 
-cntPresetData::cntPresetData(QWidget* parent) : QWidget(parent)
+#include "commands/CDocumentPreferences.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/listsheet/ListStyle.h"
+#include "common/modMessages.h"
+#include "common/modTextParsing.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "platform/AppCursor.h"
+#include "platform/FGSourceList.h"
+#include "platform/FwProgressBar.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "platform/Task.h"
+#include "platform/WindowSplitter.h"
+#include "presets/CPresetUseQueries.h"
+#include "presets/IPresetDataDocument.h"
+#include "cues/tracking/CTrackedCueData.h"
+#include "db/ShowDBQuery.h"
+#include "imports/CMA2EffectCue.h"
+#include "imports/CMA2_EffectLine.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int kSlots = 100;
+const QString kShowInPresetDoc = QStringLiteral("Show in Preset Documentation");
+
+// The scratch table: seven fixed columns, then six per slot.
+QString createChannelDataSql()
+{
+    QString sql = QStringLiteral(
+        "CREATE TABLE ChannelData (rowID integer NOT NULL PRIMARY KEY AUTOINCREMENT, CueNumber varchar, Part varchar, "
+        "SequenceID varchar, NumParameters integer, DimmerParameterNumber integer, DimmerLevelTracked double");
+    for (int n = 1; n <= kSlots; ++n)
+        sql += QStringLiteral(", ParameterName%1 varchar, ParameterPreset%1 varchar, ParameterPresetID%1 varchar, "
+                              "ParameterValue%1 varchar, ParameterTracked%1 Boolean, ParameterFlags%1 integer")
+                   .arg(n);
+    return sql + QLatin1Char(')');
+}
+
+QString insertSql(int slots)
+{
+    QString columns = QStringLiteral("CueNumber, Part, SequenceID, NumParameters, DimmerParameterNumber, DimmerLevelTracked");
+    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?");
+    for (int n = 1; n <= slots; ++n) {
+        columns += QStringLiteral(", ParameterName%1, ParameterPreset%1, ParameterPresetID%1, ParameterValue%1, "
+                                  "ParameterTracked%1, ParameterFlags%1")
+                       .arg(n);
+        marks += QStringLiteral(", ?, ?, ?, ?, ?, ?");
+    }
+    return QStringLiteral("INSERT INTO ChannelData (") + columns + QStringLiteral(") VALUES (") + marks + QLatin1Char(')');
+}
+
+QString text(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    return f ? f->StringValue() : QString();
+}
+
+int64_t integer(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    return f ? f->IntegerValue() : 0;
+}
+
+double real(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    return f ? f->DoubleValue() : 0.0;
+}
+
+template <class W>
+W* place(W* w, const char* name, int x, int y, int width, int height)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+void setUpGrid(ListSheet* grid)
+{
+    grid->HasHeading(true);
+    grid->Cols(0);
+    grid->SelectionType(0);
+    grid->RowHeight(16);
+    grid->HasHorizontalScrollbar(true);
+    grid->HasVerticalScrollbar(true);
+    grid->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    grid->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    grid->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    grid->BorderColor = QColor(0xBF, 0xBF, 0xBF);
+    grid->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    grid->HasBackColor = false;
+    grid->SystemBackgroundColors = true;
+}
+
+// Anchoring of the controls to the view's edges.
+enum Anchor { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8 };
+
+} // namespace
+
+cntPresetData::cntPresetData(QWidget* parent)
+    : QWidget(parent), mDocument(std::make_unique<IPresetDataDocument>()), mTaskViewUpdate(std::make_unique<Task>())
 {
     setObjectName(QStringLiteral("cntPresetData"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+    resize(1056, 753);
+    createControls();
+    WindowSplitter1_Open();
+    openChannelDatabase();
+}
+
+cntPresetData::~cntPresetData() { CloseView(); }
+
+void cntPresetData::SetDocument(std::unique_ptr<IPresetDataDocument> document)
+{
+    mDocument = document ? std::move(document) : std::make_unique<IPresetDataDocument>();
+}
+
+IPresetDataDocument& cntPresetData::Document() const { return *mDocument; }
+
+void cntPresetData::createControls()
+{
+    mLablPresetUseForChannel
+        = place(new QLabel(QStringLiteral("Preset use for Channel."), this), "lablPresetUseForChannel", 247, 500, 150, 20);
+    mProgDataProgress = place(new FwProgressBar(this), "progDataProgress", 345, 11, 162, 20);
+    mProgDataProgress->SetMaximum(100);
+    mProgDataProgress->SetValue(100);
+    mCkbxShowParameters = place(new QCheckBox(QStringLiteral("Show Parameters"), this), "ckbxShowParameters", 519, 11, 149, 20);
+    mLablProgress = place(new QLabel(QStringLiteral("Progress :"), this), "lablProgress", 271, 11, 62, 20);
+    mRadoPresetUseCues = place(new QRadioButton(QStringLiteral("Cues"), this), "radoPresetUseCues", 407, 500, 70, 20);
+    mRadoPresetUsePresets = place(new QRadioButton(QStringLiteral("Presets"), this), "radoPresetUsePresets", 489, 500, 70, 20);
+    mRadoPresetUseEffects = place(new QRadioButton(QStringLiteral("Effects"), this), "radoPresetUseEffects", 571, 500, 70, 20);
+    mRadoPresetUseCues->setChecked(true);
+    for (QRadioButton* b : {mRadoPresetUseCues, mRadoPresetUsePresets, mRadoPresetUseEffects})
+        b->setEnabled(false);
+    mWindowSplitter1 = place(new WindowSplitter(this), "WindowSplitter1", 233, 0, 14, 695);
+    mListPresetChannel = place(new ListSheet(this), "listPresetChannel", 247, 43, 810, 445);
+    mListPresetUse = place(new ListSheet(this), "listPresetUse", 247, 532, 810, 221);
+    setUpGrid(mListPresetChannel);
+    setUpGrid(mListPresetUse);
+    mSourceListPresets = place(new FGSourceList(this), "sourceListPresets", 0, 0, 233, 753);
+    mTimrThreadUpdate = new QTimer(this);
+    mTimrThreadUpdate->setObjectName(QStringLiteral("timrThreadUpdate"));
+    mTimrThreadUpdate->setInterval(200);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{mLablPresetUseForChannel, mRadoPresetUseCues, mRadoPresetUsePresets,
+                                                      mRadoPresetUseEffects})
+        w->setProperty("anchors", kLeft | kBottom);
+    mListPresetChannel->setProperty("anchors", kLeft | kTop | kRight | kBottom);
+    mListPresetUse->setProperty("anchors", kLeft | kRight | kBottom);
+    mSourceListPresets->setProperty("anchors", kLeft | kTop | kBottom);
+
+    connect(mCkbxShowParameters, &QCheckBox::toggled, this, [this] { ckbxShowParameters_Action(); });
+    for (QRadioButton* b : {mRadoPresetUseCues, mRadoPresetUsePresets, mRadoPresetUseEffects})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                radoPresetUse_Action();
+        });
+    mListPresetChannel->SelectionChanged = [this](ListSheet*) { listPresetChannel_SelectionChanged(); };
+    mListPresetChannel->installEventFilter(this);
+    mSourceListPresets->SelectedItem
+        = [this](FGSourceList*, const FGSourceListItemPtr& item) { sourceListPresets_SelectedItem(item); };
+    mSourceListPresets->KeyDown = [this](FGSourceList*, const QString& key) { return sourceListPresets_KeyDown(key); };
+    mSourceListPresets->KeyUp = [this](FGSourceList*, const QString& key) { sourceListPresets_KeyUp(key); };
+    connect(mTimrThreadUpdate, &QTimer::timeout, this, [this] { ThreadStateCheck(); });
+
+    mTaskViewUpdate->SetRunHandler([this](Task&) { taskViewUpdate_Run(); });
+    mTaskViewUpdate->SetUpdateUIHandler([this](const QVariantMap& m) { taskViewUpdate_UpdateUI(m); });
+    mTaskViewUpdate->SetFinishedHandler([this] { taskViewUpdate_Finished(); });
+    mTaskViewUpdate->SetFailedHandler([this](const QString& message) { taskViewUpdate_Failed(message); });
+    mTaskViewUpdate->SetKilledHandler([this] { taskViewUpdate_Killed(); });
+}
+
+void cntPresetData::WindowSplitter1_Open()
+{
+    WindowSplitter* s = mWindowSplitter1;
+    s->AddControl(mSourceListPresets, true);
+    s->AddControlNoResize(mCkbxShowParameters, false);
+    s->AddControl(mListPresetChannel, false);
+    s->AddControl(mListPresetUse, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{mLablProgress, mProgDataProgress, mRadoPresetUseCues, mRadoPresetUseEffects,
+                                                      mRadoPresetUsePresets, mLablPresetUseForChannel})
+        s->AddControlNoResize(w, false);
+    s->MinBeforeArea = 223;
+    s->MinAfterArea = 400;
+}
+
+void cntPresetData::openChannelDatabase()
+{
+    mChannelDatabase = SQLiteDatabase::create();
+    if (!mChannelDatabase->CreateDatabase()) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to connect to Channel database"));
+        return;
+    }
+    if (!mChannelDatabase->SQLExecute(createChannelDataSql()))
+        Prompts::instance().MsgBox(QStringLiteral("Channel Data Database Error") + fw::EndOfLine()
+                                   + mChannelDatabase->ErrorMessage());
+}
+
+void cntPresetData::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // From the size the controls were last laid out for: a hidden view gets
+    // one resize event for all the sizes it went through.
+    const int dw = event->size().width() - mLayoutSize.width();
+    const int dh = event->size().height() - mLayoutSize.height();
+    mLayoutSize = event->size();
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int anchors = w->property("anchors").toInt();
+        if (anchors == 0)
+            continue;
+        QRect r = w->geometry();
+        if (anchors & kRight) {
+            if (anchors & kLeft)
+                r.setWidth(r.width() + dw);
+            else
+                r.translate(dw, 0);
+        }
+        if (anchors & kBottom) {
+            if (anchors & kTop)
+                r.setHeight(r.height() + dh);
+            else
+                r.translate(0, dh);
+        }
+        w->setGeometry(r);
+    }
+}
+
+void cntPresetData::CloseView()
+{
+    if (mTaskViewUpdate->IsRunning()) {
+        mTaskViewUpdate->KillAndWait();
+        AppCursor::SetStandard();
+    }
+    mTaskViewUpdate->Wait();
+    mTimrThreadUpdate->stop();
+    if (mChannelDatabase)
+        mChannelDatabase->Close();
+}
+
+// ---------------------------------------------------------------------------
+// Initialisation
+// ---------------------------------------------------------------------------
+
+void cntPresetData::InitView()
+{
+    PopulateTypeList();
+    const int64_t format = mDocument->GetConsoleDataFormat();
+    bool cues = false;
+    bool presets = false;
+    bool effects = false;
+    if (format == 1) {
+        cues = true;
+    } else if (format == 4) {
+        cues = presets = effects = true;
+    } else if (format == 3) {
+        cues = presets = true;
+    } else if (format == 6) {
+        cues = true;
+    }
+    mRadoPresetUseCues->setEnabled(cues);
+    mRadoPresetUsePresets->setEnabled(presets);
+    mRadoPresetUseEffects->setEnabled(effects);
+}
+
+void cntPresetData::PopulateTypeList() { mSourceListPresets->Clear(); }
+
+void cntPresetData::TrackedCueDataBuilding(bool building)
+{
+    mTrackingBuilding = building;
+    // A run that overlaps the build read half-built data: its marks are
+    // replaced by a run over the finished data.
+    if (building) {
+        if (mRunActive)
+            mRequestPending = true;
+    } else if (mSourceListSelectedRow || mRunActive) {
+        DisplayPresetData();
+    }
+}
+
+PresetUseContext cntPresetData::MakeUseContext() const
+{
+    PresetUseContext context;
+    context.showDB = mDocument->ShowDB();
+    // While a pass rebuilds the tracked data, nothing is read from it.
+    context.trackedData = mTrackingBuilding || mDocument->IsTrackedCueDataBuilding() ? nullptr : mDocument->TrackedCueData();
+    context.consoleDataFormat = mDocument->GetConsoleDataFormat();
+    if (auto prefs = mDocument->DocumentPreferences()) {
+        context.rigCheckIgnore = prefs->RigCheckIgnore;
+        context.rigCheckWholeSequence = prefs->RigCheckWholeSequence;
+        context.rigCheckSequence = prefs->RigCheckSequence;
+        context.rigCheckFromCue = prefs->RigCheckFromCue;
+        context.rigCheckToCue = prefs->RigCheckToCue;
+    }
+    return context;
+}
+
+// ---------------------------------------------------------------------------
+// Control handlers
+// ---------------------------------------------------------------------------
+
+void cntPresetData::ckbxShowParameters_Action()
+{
+    mShowParametersFlag.store(mCkbxShowParameters->isChecked());
+    DisplayPresetData();
+}
+
+void cntPresetData::radoPresetUse_Action() { DisplayPresetUse(); }
+
+void cntPresetData::listPresetChannel_SelectionChanged() { DisplayPresetUse(); }
+
+bool cntPresetData::listPresetChannel_ConstructContextualMenu(QMenu& base, int64_t x, int64_t y)
+{
+    base.addAction(kShowInPresetDoc);
+    mChannelGridClick_X = x;
+    mChannelGridClick_Y = y;
+    return true;
+}
+
+bool cntPresetData::listPresetChannel_ContextualMenuAction(const QString* itemText)
+{
+    if (!itemText || !fw::TextEquals(*itemText, kShowInPresetDoc))
+        return false;
+    Action_ShowInPresetDoc();
+    return true;
+}
+
+bool cntPresetData::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mListPresetChannel && event->type() == QEvent::ContextMenu) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        QMenu menu;
+        if (listPresetChannel_ConstructContextualMenu(menu, e->pos().x(), e->pos().y())) {
+            QAction* chosen = menu.exec(e->globalPos());
+            const QString chosenText = chosen ? chosen->text() : QString();
+            listPresetChannel_ContextualMenuAction(chosen ? &chosenText : nullptr);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void cntPresetData::sourceListPresets_SelectedItem(const FGSourceListItemPtr& item)
+{
+    mSourceListSelectedRow = item;
+    DisplayPresetData();
+}
+
+bool cntPresetData::sourceListPresets_KeyDown(const QString&) { return false; }
+
+void cntPresetData::sourceListPresets_KeyUp(const QString& key)
+{
+    mSourceListSelectedRow = mSourceListPresets->GetSelectedItem();
+    DisplayPresetData();
+    FGSourceListItemPtr item = mSourceListSelectedRow;
+    if (!item)
+        return;
+    const QString section = item->MySection()->Name;
+    if (key == QString(QChar(29)))
+        mSourceListPresets->ExpandItemAtIndex(false, section, item->IndexInParent(), -1);
+    else if (key == QString(QChar(28)))
+        mSourceListPresets->CollapseItemAtIndex(false, section, item->IndexInParent(), -1);
+}
+
+void cntPresetData::ThreadStateCheck()
+{
+    if (mProgressMaximum > 0 && mProgressMaximum != mProgDataProgress->Maximum())
+        mProgDataProgress->SetMaximum(int(mProgressMaximum));
+    mProgDataProgress->SetValue(double(mProgressValue));
+    mProgDataProgress->Refresh();
+    if (mThreadFinished.load())
+        mTimrThreadUpdate->stop();
+}
+
+// ---------------------------------------------------------------------------
+// The list task
+// ---------------------------------------------------------------------------
+
+void cntPresetData::DisplayPresetData()
+{
+    if (mRunActive) {
+        // Kept, not dropped: the run in progress lists another item than the
+        // one now picked, and nothing else would refresh the list.
+        mRequestPending = true;
+        return;
+    }
+    AppCursor::Set(Qt::WaitCursor);
+    mListPresetChannel->LockDrawing(true);
+    mListPresetChannel->DeleteAllRows();
+    mListPresetChannel->ScrollPosition(0);
+    FGSourceListItemPtr item = GetSourceListSelectedItem();
+    if (!item) {
+        mListPresetChannel->LockDrawing(false);
+        AppCursor::SetStandard();
+        return;
+    }
+    mThreadItem = SourceItem{};
+    mThreadItem.valid = true;
+    mThreadItem.name = item->Name;
+    mThreadItem.tag = item->Tag;
+    if (FGSourceListItemPtr parent = item->Parent()) {
+        mThreadItem.hasParent = true;
+        mThreadItem.parentName = parent->Name;
+        mThreadItem.parentTag = parent->Tag;
+    }
+    mPendingRow.reset();
+    PresetUseContext context = MakeUseContext();
+    // The queries stop with the task: they share its cancel flag.
+    context.cancel = std::make_shared<std::atomic<bool>>(false);
+    mRunQueries = std::make_shared<CPresetUseQueries>(context);
+    mThreadFinished.store(false);
+    mRunActive = mTaskViewUpdate->Start(context.cancel);
+}
+
+void cntPresetData::taskViewUpdate_Run() { TaskRun_UpdatePresetDataView(); }
+
+void cntPresetData::TaskRun_UpdatePresetDataView()
+{
+    try {
+        BuildRigCheckObjectArray();
+        if (mThreadItem.valid && mThreadItem.hasParent) {
+            const QString parentTag = mThreadItem.parentTag.toString();
+            if (fw::TextEquals(parentTag, QStringLiteral("PresetParent")))
+                PopulateChannelListByPreset(nullptr);
+            else if (fw::TextEquals(parentTag, QStringLiteral("ChannelParent"))
+                     || fw::TextEquals(parentTag, QStringLiteral("BY CHANNEL")))
+                PopulateChannelListByChannel(nullptr);
+        }
+        ClearRigCheckObjectArray();
+        mThreadFinished.store(true);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.TaskRun_UpdatePresetDataView"));
+        throw;
+    }
+}
+
+void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>&) {}
+
+void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet>&) {}
+
+void cntPresetData::SetTaskRowData(int64_t column, const QString& text, const std::shared_ptr<ListStyle>& style)
+{
+    mTaskViewUpdate->UpdateUI({{QStringLiteral("RowData"), QVariant::fromValue(CUIRowData{column, text, style})}});
+}
+
+void cntPresetData::taskViewUpdate_UpdateUI(const QVariantMap& message)
+{
+    if (message.contains(QStringLiteral("progMax"))) {
+        mProgDataProgress->SetMaximum(message.value(QStringLiteral("progMax")).toInt());
+    } else if (message.contains(QStringLiteral("progValue"))) {
+        mProgDataProgress->SetValue(message.value(QStringLiteral("progValue")).toDouble());
+    } else if (message.contains(QStringLiteral("NewRow"))) {
+        mPendingRow = std::make_shared<ListRow>(mListPresetChannel);
+    } else if (message.contains(QStringLiteral("RowData"))) {
+        const QVariant value = message.value(QStringLiteral("RowData"));
+        if (!mPendingRow || !value.canConvert<CUIRowData>())
+            return;
+        const auto cell = value.value<CUIRowData>();
+        mPendingRow->CellText(cell.Column, cell.CellText);
+        if (cell.CellStyle)
+            mPendingRow->CellStyle(cell.Column, cell.CellStyle);
+    } else if (message.contains(QStringLiteral("RowTag"))) {
+        if (mPendingRow)
+            mPendingRow->RowTag = message.value(QStringLiteral("RowTag")).toString();
+    } else if (message.contains(QStringLiteral("AppendRow"))) {
+        // With no row pending there is nothing to append.
+        if (!mPendingRow)
+            return;
+        mListPresetChannel->AppendRow(mPendingRow);
+        mPendingRow.reset();
+    }
+}
+
+void cntPresetData::endRun()
+{
+    mRunActive = false;
+    mRunQueries.reset();
+    if (mRequestPending) {
+        mRequestPending = false;
+        DisplayPresetData();
+    }
+}
+
+void cntPresetData::taskViewUpdate_Finished()
+{
+    mThreadFinished.store(true);
+    UpdatePresetDataListFinished();
+    endRun();
+}
+
+void cntPresetData::taskViewUpdate_Failed(const QString& message)
+{
+    mListPresetChannel->LockDrawing(false);
+    AppCursor::SetStandard();
+    mThreadFinished.store(true);
+    ShowNonFatalError(OrvException(message), message);
+    endRun();
+}
+
+void cntPresetData::taskViewUpdate_Killed()
+{
+    mListPresetChannel->LockDrawing(false);
+    AppCursor::SetStandard();
+    mThreadFinished.store(true);
+    endRun();
+}
+
+void cntPresetData::UpdatePresetDataListFinished()
+{
+    mListPresetUse->DeleteAllRows();
+    mListPresetUse->ScrollPosition(0);
+    mListPresetUse->Invalidate(true);
+    mListPresetChannel->Cols(mPresetDataListCols);
+    for (int j = 0; j < mPresetDataListColumnHeader.size(); ++j) {
+        mListPresetChannel->Heading(j, mPresetDataListColumnHeader[j]);
+        if (size_t(j) < mPresetDataListColumnWidth.size() && mPresetDataListColumnWidth[size_t(j)] > 0)
+            mListPresetChannel->ColumnWidth(j, mPresetDataListColumnWidth[size_t(j)]);
+    }
+    mPresetDataListColumnHeader.clear();
+    mPresetDataListColumnWidth.clear();
+    mListPresetChannel->LockDrawing(false);
+    AppCursor::SetStandard();
+}
+
+// ---------------------------------------------------------------------------
+// The channel data table
+// ---------------------------------------------------------------------------
+
+void cntPresetData::BuildChannelDataDBase(RecordSet* rows, const QString& reference)
+{
+    SQLiteDatabase& db = *mChannelDatabase;
+    const QString br = fw::EndOfLine();
+    if (auto old = db.SQLSelect(QStringLiteral("SELECT rowID FROM ChannelData")); old && old->RecordCount() >= 1) {
+        db.BeginTransaction();
+        db.SQLExecute(QStringLiteral("DELETE FROM ChannelData"));
+        const bool failed = !db.Commit() || db.Error();
+        if (failed)
+            Prompts::instance().MsgBox(QStringLiteral("Channel Data Database Error.") + br + QStringLiteral("Clearing records.")
+                                       + br + db.ErrorMessage());
+    }
+    QString rememberedPreset[kSlots + 1];
+    QString rememberedPresetID[kSlots + 1];
+    QString rememberedName[kSlots + 1];
+    if (!rows || rows->RecordCount() < 1)
+        return;
+
+    const int64_t format = mDocument->GetConsoleDataFormat();
+    const bool byID = format == 4 || format == 6;
+    QString previousSequence;
+    bool insertFailed = false;
+    QString lastInsertError;
+    db.BeginTransaction();
+    for (; !rows->AfterLastRow(); rows->MoveNext()) {
+        const int64_t numParameters = integer(*rows, QStringLiteral("NumParameters"));
+        const int slots = int(std::clamp<int64_t>(numParameters, 0, kSlots));
+        const QString sequence = text(*rows, QStringLiteral("SequenceID"));
+        QVariantList values{text(*rows, QStringLiteral("CueNumber")),
+                            text(*rows, QStringLiteral("Part")),
+                            sequence,
+                            QVariant::fromValue<qint64>(numParameters),
+                            QVariant::fromValue<qint64>(integer(*rows, QStringLiteral("DimmerParameterNumber"))),
+                            real(*rows, QStringLiteral("DimmerLevelTracked"))};
+        if (!fw::TextEquals(sequence, previousSequence)) {
+            for (int n = 0; n <= kSlots; ++n) {
+                rememberedPreset[n].clear();
+                rememberedPresetID[n].clear();
+            }
+        }
+        previousSequence = sequence;
+        for (int n = 1; n <= slots; ++n) {
+            const QString slot = QString::number(n);
+            QString name = text(*rows, QStringLiteral("ParameterName") + slot);
+            const QString value = text(*rows, QStringLiteral("ParameterValue") + slot);
+            const QString preset = text(*rows, QStringLiteral("ParameterPreset") + slot);
+            const QString presetID = text(*rows, QStringLiteral("ParameterPresetID") + slot);
+            bool tracked = false;
+            QString slotPreset;
+            QString slotPresetID;
+            if (!preset.isEmpty()) {
+                slotPreset = preset;
+                slotPresetID = presetID;
+                rememberedPreset[n] = preset;
+                rememberedPresetID[n] = presetID;
+                if (format == 6)
+                    rememberedName[n] = name;
+            } else {
+                tracked = true;
+                slotPreset = rememberedPreset[n];
+                slotPresetID = rememberedPresetID[n];
+                if (format == 6)
+                    name = rememberedName[n];
+            }
+            const QString compared = byID ? slotPresetID : slotPreset;
+            // An empty reference names no preset, so it flags nothing.
+            const bool flag = !reference.isEmpty() && fw::TextEquals(compared, reference);
+            values << name << slotPreset << slotPresetID << value << int(tracked) << int(flag);
+        }
+        auto stmt = db.Prepare(insertSql(slots));
+        if (!stmt || !stmt->SQLExecute(values)) {
+            insertFailed = true;
+            lastInsertError = db.ErrorMessage();
+        }
+    }
+    if (!db.Commit() || db.Error())
+        Prompts::instance().MsgBox(QStringLiteral("Channel Data Commit Error.") + br + db.ErrorMessage());
+    if (insertFailed)
+        Prompts::instance().MsgBox(QStringLiteral("ChannelData Insert error.") + br + lastInsertError);
+}
+
+// ---------------------------------------------------------------------------
+// Preset use displays
+// ---------------------------------------------------------------------------
+
+void cntPresetData::DisplayPresetUse()
+{
+    if (mRadoPresetUseCues->isChecked())
+        DisplayChannelData_Cues();
+    else if (mRadoPresetUsePresets->isChecked())
+        DisplayChannelData_Presets();
+    else if (mRadoPresetUseEffects->isChecked())
+        DisplayChannelData_MA2_Effects();
+}
+
+namespace {
+
+// The first "Chan/Fix " of an item name taken off, the rest split at "/".
+// False (nothing changed) for a name without it.
+bool parseChanFix(const QString& name, QString& channel, QString& fixture)
+{
+    static const QString kChanFix = QStringLiteral("Chan/Fix ");
+    const qsizetype at = name.indexOf(kChanFix, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return false;
+    const QStringList parts = QString(name).remove(at, kChanFix.size()).split(QLatin1Char('/'));
+    channel = parts.value(0);
+    fixture = parts.value(1);
+    return true;
+}
+
+bool isMode(const QString& word, const char* mode) { return fw::TextEquals(word, QLatin1String(mode)); }
+
+QString vx76Prefix(const QString& type)
+{
+    if (fw::TextEquals(type, QStringLiteral("Preset")))
+        return QStringLiteral("Preset ");
+    if (fw::TextEquals(type, QStringLiteral("Color")))
+        return QStringLiteral("CP ");
+    if (fw::TextEquals(type, QStringLiteral("Beam")))
+        return QStringLiteral("BP ");
+    return {};
+}
+
+bool noNumber(const QString& text) { return text.isEmpty() || text == QLatin1String("0"); }
+
+// Locks a list's drawing for its lifetime, so a failing fill never leaves it frozen.
+class DrawingLock {
+public:
+    explicit DrawingLock(ListSheet* list) : mList(list) { mList->LockDrawing(true); }
+    ~DrawingLock() { mList->LockDrawing(false); }
+    DrawingLock(const DrawingLock&) = delete;
+    DrawingLock& operator=(const DrawingLock&) = delete;
+
+private:
+    ListSheet* mList;
+};
+
+} // namespace
+
+std::shared_ptr<ListRow> cntPresetData::selectedChannelRow() const
+{
+    auto selection = mListPresetChannel->GetListSelection();
+    if (!selection || selection->RowCount() != 1)
+        return nullptr;
+    return selection->GetFirstSelectedRow();
+}
+
+void cntPresetData::ma2Subject(ListRow& row, QString& channel, QString& fixture, QString* fixtureType) const
+{
+    channel = row.CellText(2);
+    fixture = row.CellText(3);
+    const QString mode = row.CellText(1);
+    const bool universal = isMode(mode, "Universal");
+    if (!universal && !isMode(mode, "Global"))
+        return;
+    FGSourceListItemPtr item = GetSourceListSelectedItem();
+    if (!item)
+        return;
+    const QString tag = item->Tag.toString();
+    if (fw::TextEquals(tag, QStringLiteral("ChannelParent"))) {
+        parseChanFix(item->Name, channel, fixture);
+    } else if (fw::TextEquals(tag, QStringLiteral("Channel"))) {
+        if (item->Parent())
+            parseChanFix(item->Parent()->Name, channel, fixture);
+    } else if (universal) {
+        // A universal preset listed by preset has rows without channel or
+        // fixture: its later cells are parameter values, never a channel.
+        channel.clear();
+        fixture.clear();
+    } else {
+        if (fixtureType)
+            *fixtureType = row.CellText(2);
+        channel = row.CellText(3);
+        fixture = row.CellText(4);
+    }
+}
+
+bool cntPresetData::DisplayChannelData_Cues()
+{
+    try {
+        std::shared_ptr<ListRow> row = selectedChannelRow();
+        if (!row)
+            return false;
+        QString channel;
+        QString fixture;
+        QString reference;
+        const int64_t format = mDocument->GetConsoleDataFormat();
+        if (format == 1) {
+            channel = row->CellText(1);
+            fixture = row->CellText(2);
+            reference = row->RowTag.toString();
+        } else if (format == 3) {
+            channel = row->CellText(1);
+            const QString prefix = CPresetUseQueries::EosReferencePrefix(row->CellText(2));
+            if (!prefix.isEmpty())
+                reference = prefix + row->CellText(3);
+        } else if (format == 4) {
+            ma2Subject(*row, channel, fixture, nullptr);
+            reference = row->RowTag.toString();
+        } else if (format == 6) {
+            channel = row->CellText(1);
+            const QString prefix = vx76Prefix(row->CellText(2));
+            if (!prefix.isEmpty())
+                reference = prefix + row->CellText(3);
+        }
+
+        std::shared_ptr<RecordSet> cues;
+        if (auto show = mDocument->ShowDB()) {
+            const bool byChannel = !noNumber(channel);
+            if (byChannel || !fixture.isEmpty()) {
+                auto stmt = show->Prepare(QStringLiteral("SELECT * FROM CueData WHERE ")
+                                          + (byChannel ? QStringLiteral("Channel") : QStringLiteral("Fixture"))
+                                          + QStringLiteral(" = ? ORDER BY SequenceID, CueNumberAsNumeric, Part"));
+                if (stmt)
+                    cues = stmt->SQLSelect({fw::Val(byChannel ? channel : fixture)});
+            }
+        }
+        BuildChannelDataDBase(cues.get(), reference);
+
+        // An empty reference names no preset: nothing is looked for.
+        std::shared_ptr<RecordSet> uses;
+        if (!reference.isEmpty()) {
+            const QString stem
+                = format == 4 || format == 6 ? QStringLiteral("ParameterPresetID") : QStringLiteral("ParameterPreset");
+            QString slots;
+            for (int n = 1; n <= kSlots; ++n)
+                slots += (n > 1 ? QStringLiteral(",") : QString()) + stem + QString::number(n);
+            if (auto stmt
+                = mChannelDatabase->Prepare(QStringLiteral("SELECT * FROM ChannelData WHERE ? IN (") + slots + QLatin1Char(')')))
+                uses = stmt->SQLSelect({reference});
+        }
+        const bool found = uses && uses->RecordCount() >= 1;
+        PopulatePresetUseList(uses, 0, QString());
+        return found;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.DisplayChannelData_Cues"));
+        throw;
+    }
+}
+
+bool cntPresetData::DisplayChannelData_Presets()
+{
+    try {
+        std::shared_ptr<ListRow> row = selectedChannelRow();
+        if (!row)
+            return false;
+        QString channel;
+        QString fixture;
+        QString fixtureType;
+        QString reference;
+        const int64_t format = mDocument->GetConsoleDataFormat();
+        if (format == 1) {
+            channel = row->CellText(1);
+            fixture = row->CellText(2);
+            reference = row->RowTag.toString();
+        } else if (format == 3) {
+            channel = row->CellText(1);
+            const QString prefix = CPresetUseQueries::EosReferencePrefix(row->CellText(2));
+            if (!prefix.isEmpty())
+                reference = prefix + row->CellText(3);
+        } else if (format == 4) {
+            ma2Subject(*row, channel, fixture, &fixtureType);
+            if (!row->RowTag.toString().isEmpty())
+                reference = QLatin1Char('(') + row->RowTag.toString() + QLatin1Char(')');
+        }
+
+        std::shared_ptr<RecordSet> presets;
+        if (!reference.isEmpty()) {
+            QString subject;
+            QVariantList values;
+            if (noNumber(channel)) {
+                if (noNumber(fixture)) {
+                    subject = QStringLiteral("FixtureType = ?");
+                    values << fixtureType;
+                } else {
+                    subject = QStringLiteral("Fixture = ?");
+                    values << QVariant::fromValue<qint64>(fw::ValInt(fixture));
+                }
+            } else {
+                subject = QStringLiteral("Channel = ?");
+                values << QVariant::fromValue<qint64>(fw::ValInt(channel));
+            }
+            const bool like = format == 4;
+            values << (like ? CPresetUseQueries::EscapeLike(reference) + QLatin1Char('%') : reference);
+            const int mark = int(values.size());
+            QString nested;
+            for (int n = 1; n <= kSlots; ++n)
+                nested += (n > 1 ? QStringLiteral(" OR ") : QString())
+                          + QStringLiteral("(ParameterNested%1 = 'true' AND ParameterValue%1 %2 ?%3%4)")
+                                .arg(n)
+                                .arg(like ? QStringLiteral("LIKE") : QStringLiteral("="))
+                                .arg(mark)
+                                .arg(like ? QStringLiteral(" ESCAPE '\\'") : QString());
+            // Numbered marks throughout, so the reference is bound once for all slots.
+            subject.replace(QLatin1Char('?'), QStringLiteral("?1"));
+            const QString sql = QStringLiteral("SELECT * FROM PresetData WHERE ") + subject + QStringLiteral(" AND (") + nested
+                                + QLatin1Char(')');
+            if (auto show = mDocument->ShowDB()) {
+                auto stmt = show->Prepare(sql);
+                presets = stmt ? stmt->SQLSelect(values) : nullptr;
+                if (!presets)
+                    ShowDBQuery::LogSelectError(*show, sql);
+            }
+        }
+        const bool found = presets && presets->RecordCount() >= 1;
+        PopulatePresetUseList(presets, 1, reference);
+        return found;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.DisplayChannelData_Presets"));
+        throw;
+    }
+}
+
+bool cntPresetData::DisplayChannelData_MA2_Effects()
+{
+    try {
+        std::shared_ptr<ListRow> row = selectedChannelRow();
+        if (!row)
+            return false;
+        QString channel;
+        QString fixture;
+        ma2Subject(*row, channel, fixture, nullptr);
+        const QString mode = row->CellText(1);
+        const bool nonSelective = isMode(mode, "Global") || isMode(mode, "Universal");
+        const QString address = row->RowTag.toString();
+        std::vector<std::shared_ptr<CMA2_EffectLine>> found;
+
+        auto show = mDocument->ShowDB();
+        if (show) {
+            const QString sql = QStringLiteral("SELECT * FROM MA2_EffectLine");
+            auto pool = show->SQLSelect(sql);
+            if (!pool)
+                ShowDBQuery::LogSelectError(*show, sql);
+            for (; pool && !pool->AfterLastRow(); pool->MoveNext()) {
+                auto line = std::make_shared<CMA2_EffectLine>(text(*pool, QStringLiteral("UUID")), show,
+                                                              QStringLiteral("MA2_EffectLine"));
+                bool covers = false;
+                if (line->DoesEffectHaveChannelsOrFixtures())
+                    covers = noNumber(channel) ? line->IsFixtureInEffect(fixture)
+                                               : line->IsChannelInEffect(channel) || line->IsFixtureInEffect(fixture);
+                covers = covers || nonSelective;
+                if (covers
+                    && (fw::TextEquals(line->EffectLine_V1_P_ID, address) || fw::TextEquals(line->EffectLine_V2_P_ID, address)))
+                    found.push_back(line);
+            }
+        }
+
+        const PresetUseContext context = MakeUseContext();
+        auto tracked = context.trackedData ? context.trackedData->Connection() : nullptr;
+        if (tracked) {
+            const int64_t ch = fw::ValInt(channel);
+            const int64_t fix = fw::ValInt(fixture);
+            QString identity;
+            QVariantList values;
+            if (ch > 0 && fix > 0) {
+                identity = QStringLiteral("Channel = ? AND Fixture = ?");
+                values << channel << fixture;
+            } else if (ch > 0) {
+                identity = QStringLiteral("Channel = ? AND Fixture = 0");
+                values << channel;
+            } else if (fix > 0) {
+                identity = QStringLiteral("Fixture = ? AND Channel = 0");
+                values << fixture;
+            } else {
+                identity = QStringLiteral("Channel = ?");
+                values << channel;
+            }
+            QString anyCue;
+            for (int n = 1; n <= kSlots; ++n)
+                anyCue += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterEffectID%1 = 'Cue'").arg(n);
+            auto stmt = tracked->Prepare(QStringLiteral("SELECT * FROM ChannelData WHERE ") + identity + QStringLiteral(" AND (")
+                                         + anyCue + QLatin1Char(')'));
+            auto rows = stmt ? stmt->SQLSelect(values) : nullptr;
+            for (; rows && !rows->AfterLastRow(); rows->MoveNext()) {
+                for (int n = 1; n <= kSlots; ++n) {
+                    const QString slot = QString::number(n);
+                    if (!fw::TextEquals(text(*rows, QStringLiteral("ParameterEffectID") + slot), QStringLiteral("Cue")))
+                        continue;
+                    CMA2EffectCue effect;
+                    effect.Deserialise(text(*rows, QStringLiteral("ParameterEffectData") + slot));
+                    if (!fw::TextEquals(effect.Effect_Low_PresetID, address)
+                        && !fw::TextEquals(effect.Effect_High_PresetID, address))
+                        continue;
+                    auto line = std::make_shared<CMA2_EffectLine>();
+                    line->Effect_Number = QStringLiteral("Cue");
+                    line->Effect_Name = QStringLiteral("Cue: ") + text(*rows, QStringLiteral("CueNumber")) + QStringLiteral(" (")
+                                        + text(*rows, QStringLiteral("SequenceID")) + QLatin1Char(')');
+                    line->EffectLine_V1_P_ID = effect.Effect_Low_PresetID;
+                    line->EffectLine_V1_P_Name = effect.Effect_Low_PresetName;
+                    line->EffectLine_V2_P_ID = effect.Effect_High_PresetID;
+                    line->EffectLine_V2_P_Name = effect.Effect_High_PresetName;
+                    line->EffectLine_Attribute = text(*rows, QStringLiteral("ParameterName") + slot);
+                    found.push_back(line);
+                }
+            }
+        }
+        PopulatePresetUseList_Effects(found, address);
+        return !found.empty();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.DisplayChannelData_MA2_Effects"));
+        throw;
+    }
+}
+
+void cntPresetData::PopulatePresetUseList(const std::shared_ptr<RecordSet>& rs, int64_t listType, const QString& presetText)
+{
+    try {
+        ListSheet* list = mListPresetUse;
+        auto grey = list->CreateStyle();
+        grey->FontColor = QColor(100, 100, 100);
+        grey->HasFontColor = true;
+        auto highlight = list->CreateStyle();
+        highlight->FontColor = QColor(0, 0, 0);
+        highlight->BackColor = QColor(100, 255, 255);
+        highlight->HasBackColor = true;
+        auto greyHighlight = list->CreateStyle();
+        greyHighlight->FontColor = QColor(100, 100, 100);
+        greyHighlight->HasFontColor = true;
+        greyHighlight->BackColor = QColor(100, 255, 255);
+        greyHighlight->HasBackColor = true;
+
+        DrawingLock lock(list);
+        if (!rs || rs->RecordCount() < 1) {
+            list->DeleteAllRows();
+            list->ScrollPosition(0);
+            return;
+        }
+        auto slotsOf
+            = [&](RecordSet& r) { return int(std::clamp<int64_t>(integer(r, QStringLiteral("NumParameters")), 0, kSlots)); };
+        QStringList names;
+        auto indexOf = [&](const QString& name) -> int {
+            for (int i = 0; i < names.size(); ++i)
+                if (fw::TextEquals(names[i], name))
+                    return i;
+            return -1;
+        };
+        if (listType == 0 || listType == 1) {
+            for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+                const int slots = slotsOf(*rs);
+                const bool first = names.isEmpty();
+                for (int n = 1; n <= slots; ++n) {
+                    const QString name = text(*rs, QStringLiteral("ParameterName") + QString::number(n));
+                    if (first || indexOf(name) < 0)
+                        names << name;
+                }
+            }
+        }
+        const int64_t format = mDocument->GetConsoleDataFormat();
+        QStringList fixed;
+        if (listType == 0)
+            fixed = {QStringLiteral("Sequence"), QStringLiteral("Cue"), QStringLiteral("Name")};
+        else if (listType == 1 && format == 3)
+            fixed = {QStringLiteral("Type"), QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Channel")};
+        else if (listType == 1)
+            fixed = {QStringLiteral("Type"), QStringLiteral("ID"),      QStringLiteral("Name"),
+                     QStringLiteral("Mode"), QStringLiteral("Channel"), QStringLiteral("Fixture")};
+        if (listType == 0 || listType == 1) {
+            list->Cols(fixed.size() + names.size());
+            const QStringList headings = fixed + names;
+            for (int c = 0; c < headings.size(); ++c)
+                list->Heading(c, headings[c]);
+        }
+        list->DeleteAllRows();
+        list->ScrollPosition(0);
+        if (listType != 0 && listType != 1)
+            return;
+        QHash<QString, QString> cueNames;
+        auto show = mDocument->ShowDB();
+        auto cueName = [&](const QString& sequence, const QString& cue) {
+            const QString key = sequence + QChar(0) + cue;
+            auto it = cueNames.find(key);
+            if (it != cueNames.end())
+                return *it;
+            QString name;
+            if (show)
+                if (auto stmt = show->Prepare(QStringLiteral("SELECT Name FROM CueList WHERE SequenceID = ? AND CueNumber = ?")))
+                    if (auto r = stmt->SQLSelect({sequence, cue}); r && r->RecordCount() > 0)
+                        name = text(*r, QStringLiteral("Name"));
+            cueNames.insert(key, name);
+            return name;
+        };
+        for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+            auto row = std::make_shared<ListRow>(list);
+            row->RowTag = QVariant::fromValue<qint64>(integer(*rs, QStringLiteral("rowID")));
+            if (listType == 0) {
+                const QString sequence = text(*rs, QStringLiteral("SequenceID"));
+                const QString cue = text(*rs, QStringLiteral("CueNumber"));
+                const QString part = text(*rs, QStringLiteral("Part"));
+                row->CellText(0, sequence);
+                row->CellText(1, fw::Val(part) > 0 ? cue + QStringLiteral(" - Part ") + part : cue);
+                row->CellText(2, cueName(sequence, cue));
+            } else {
+                row->CellText(0, text(*rs, QStringLiteral("PresetType")));
+                row->CellText(1, text(*rs, QStringLiteral("PresetID")));
+                row->CellText(2, text(*rs, QStringLiteral("PresetName")));
+                if (format == 3) {
+                    row->CellText(3, QString::number(integer(*rs, QStringLiteral("Channel"))));
+                } else {
+                    static const char* const kModes[] = {"Selective", "Global", "Universal"};
+                    const int64_t mode = integer(*rs, QStringLiteral("Mode"));
+                    row->CellText(3, mode >= 0 && mode <= 2 ? QLatin1String(kModes[mode]) : QString());
+                    row->CellText(4, QString::number(integer(*rs, QStringLiteral("Channel"))));
+                    row->CellText(5, QString::number(integer(*rs, QStringLiteral("Fixture"))));
+                }
+            }
+            const int slots = slotsOf(*rs);
+            for (int n = 1; n <= slots; ++n) {
+                const QString slot = QString::number(n);
+                const int position = indexOf(text(*rs, QStringLiteral("ParameterName") + slot));
+                if (position < 0)
+                    continue;
+                const int64_t column = fixed.size() + position;
+                if (listType == 0) {
+                    const bool tracked = integer(*rs, QStringLiteral("ParameterTracked") + slot) != 0;
+                    const bool flagged = integer(*rs, QStringLiteral("ParameterFlags") + slot) > 0;
+                    std::shared_ptr<ListStyle> style
+                        = tracked ? (flagged ? greyHighlight : grey) : (flagged ? highlight : nullptr);
+                    if (style)
+                        row->CellStyle(column, style);
+                    row->CellText(column, text(*rs, QStringLiteral("ParameterPreset") + slot));
+                } else {
+                    const QString value = text(*rs, QStringLiteral("ParameterValue") + slot);
+                    const bool match
+                        = !value.isEmpty()
+                          && (format == 4 ? value.contains(presetText, Qt::CaseInsensitive) : fw::TextEquals(value, presetText));
+                    if (match)
+                        row->CellStyle(column, highlight);
+                    row->CellText(column, value);
+                }
+            }
+            list->AppendRow(row);
+        }
+        rs->Close();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.PopulatePresetUseList"));
+        throw;
+    }
+}
+
+void cntPresetData::PopulatePresetUseList_Effects(const std::vector<std::shared_ptr<CMA2_EffectLine>>& effectLines,
+                                                  const QString& presetID)
+{
+    try {
+        ListSheet* list = mListPresetUse;
+        auto highlight = list->CreateStyle();
+        highlight->BackColor = QColor(100, 255, 255);
+        highlight->HasBackColor = true;
+        DrawingLock lock(list);
+        list->Cols(5);
+        const QStringList headings{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Hi Preset"),
+                                   QStringLiteral("Lo Preset"), QStringLiteral("Attribute")};
+        for (int c = 0; c < headings.size(); ++c)
+            list->Heading(c, headings[c]);
+        list->DeleteAllRows();
+        list->ScrollPosition(0);
+        for (const auto& line : effectLines) {
+            auto row = std::make_shared<ListRow>(list);
+            row->CellText(0, line->Effect_Number);
+            row->CellText(1, line->Effect_Name);
+            row->CellText(2, QLatin1Char('(') + line->EffectLine_V2_P_ID + QStringLiteral(") ") + line->EffectLine_V2_P_Name);
+            row->CellText(3, QLatin1Char('(') + line->EffectLine_V1_P_ID + QStringLiteral(") ") + line->EffectLine_V1_P_Name);
+            row->CellText(4, line->EffectLine_Attribute);
+            if (fw::TextEquals(line->EffectLine_V2_P_ID, presetID))
+                row->CellStyle(2, highlight);
+            if (fw::TextEquals(line->EffectLine_V1_P_ID, presetID))
+                row->CellStyle(3, highlight);
+            list->AppendRow(row);
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.PopulatePresetUseList_Effects"));
+        throw;
+    }
+}
+
+void cntPresetData::Action_ShowInPresetDoc()
+{
+    FGSourceListItemPtr item = GetSourceListSelectedItem();
+    FGSourceListItemPtr parent = item ? item->Parent() : nullptr;
+    auto cellAtClick = [&](int64_t column) -> QString {
+        const int64_t row = mListPresetChannel->RowFromXY(mChannelGridClick_X, mChannelGridClick_Y);
+        const int64_t col = mListPresetChannel->ColumnFromXY(mChannelGridClick_X, mChannelGridClick_Y);
+        if (row < 0 || col < 0 || row >= mListPresetChannel->Rows() || column <= 0)
+            return {};
+        return mListPresetChannel->CellText(row, column);
+    };
+    const int64_t channel = int64_t(fw::Val(cellAtClick(mChannelGrid_ChannelColumn)));
+    const int64_t fixture = int64_t(fw::Val(cellAtClick(mChannelGrid_FixtureColumn)));
+    if (!item || !parent)
+        return;
+    const QString parentTag = parent->Tag.toString();
+    QString presetType;
+    QString presetID;
+    if (fw::TextEquals(parentTag, QStringLiteral("PresetParent"))) {
+        presetType = parent->Name;
+        if (presetType.isEmpty())
+            return;
+        const QString& name = item->Name;
+        qsizetype end = 0;
+        while (end < name.size() && name[end] != QLatin1Char(')') && name[end] != QLatin1Char('\r')
+               && name[end] != QLatin1Char('\n'))
+            ++end;
+        presetID = name.left(end);
+        if (const qsizetype open = presetID.indexOf(QLatin1Char('(')); open >= 0)
+            presetID.remove(open, 1);
+        if (mDocument->GetConsoleDataFormat() == 1)
+            presetID = FindPriorityNumberText(presetType) + QLatin1Char('.') + presetID;
+    } else if (fw::TextEquals(parentTag, QStringLiteral("ChannelParent"))
+               || fw::TextEquals(parentTag, QStringLiteral("BY CHANNEL"))) {
+        presetType = cellAtClick(mChannelGrid_PresetTypeColumn);
+        presetID = cellAtClick(mChannelGrid_PresetIDColumn);
+    } else {
+        return;
+    }
+    mDocument->UserActionDispatch(QStringLiteral("View Preset Documentation Presets"), QString());
+    mDocument->PresetDocSelectPresetByTypeAndID(presetType, presetID);
+    if (channel > 0 && fixture > 0)
+        mDocument->PresetDocUserActionDispatch(QStringLiteral("Select Channel/Fixture"),
+                                               QString::number(channel) + QLatin1Char('/') + QString::number(fixture));
+    else if (channel > 0)
+        mDocument->PresetDocUserActionDispatch(QStringLiteral("Select Channel"), QString::number(channel));
+    else if (fixture > 0)
+        mDocument->PresetDocUserActionDispatch(QStringLiteral("Select Fixture"), QString::number(fixture));
+}
+
+// ---------------------------------------------------------------------------
+// Use queries
+// ---------------------------------------------------------------------------
+
+CPresetUseQueries& cntPresetData::useQueries()
+{
+    if (mRunQueries && QThread::currentThread() != thread())
+        return *mRunQueries;
+    if (!mMainQueries)
+        mMainQueries = std::make_shared<CPresetUseQueries>(MakeUseContext());
+    return *mMainQueries;
+}
+
+void cntPresetData::BuildRigCheckObjectArray()
+{
+    // On the main thread a build also takes the show's settings afresh.
+    if (QThread::currentThread() == thread())
+        mMainQueries.reset();
+    useQueries().BuildRigCheckObjectArray();
+}
+void cntPresetData::ClearRigCheckObjectArray() { useQueries().ClearRigCheckObjectArray(); }
+std::shared_ptr<CRigCheck> cntPresetData::IsSequenceInRigCheck(const QString& sequenceID)
+{
+    return useQueries().IsSequenceInRigCheck(sequenceID);
+}
+int cntPresetData::IsChannelUsedInPreset(int64_t channel, int64_t fixture, const QString& reference, int64_t unused)
+{
+    return useQueries().IsChannelUsedInPreset(channel, fixture, reference, unused);
+}
+int cntPresetData::IsChannelUsedInPresetByPresetID(int64_t channel, int64_t fixture, const QString& presetID)
+{
+    return useQueries().IsChannelUsedInPresetByPresetID(channel, fixture, presetID);
+}
+int cntPresetData::IsChannelUsedInPresetOLD(int64_t number, bool isFixture, const QString& reference)
+{
+    return useQueries().IsChannelUsedInPresetOLD(number, isFixture, reference);
+}
+int cntPresetData::IsNonSelectivePresetUsedByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType)
+{
+    return useQueries().IsNonSelectivePresetUsedByPresetIDMA2(mode, presetID, fixtureType);
+}
+int cntPresetData::IsChannelUsedInNestedPresetEOS(int64_t channel, int64_t fixture, const QString& reference, int64_t unused)
+{
+    return useQueries().IsChannelUsedInNestedPresetEOS(channel, fixture, reference, unused);
+}
+int cntPresetData::IsChannelUsedInNestedPresetMA2(int64_t channel, int64_t fixture, const QString& presetID)
+{
+    return useQueries().IsChannelUsedInNestedPresetMA2(channel, fixture, presetID);
+}
+int cntPresetData::IsNonSelectivePresetUsedNestedByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType)
+{
+    return useQueries().IsNonSelectivePresetUsedNestedByPresetIDMA2(mode, presetID, fixtureType);
+}
+int cntPresetData::IsChannelUsedInNonSelectivePresetByPresetIDMA2(int64_t channel, int64_t fixture, int64_t mode,
+                                                                  const QString& presetID, const QString& fixtureType)
+{
+    return useQueries().IsChannelUsedInNonSelectivePresetByPresetIDMA2(channel, fixture, mode, presetID, fixtureType);
+}
+int cntPresetData::IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(int64_t channel, int64_t fixture, int64_t mode,
+                                                                        const QString& presetID, const QString& fixtureType)
+{
+    return useQueries().IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(channel, fixture, mode, presetID, fixtureType);
+}
+int cntPresetData::IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t channel, int64_t fixture, const QString& presetID)
+{
+    return useQueries().IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, presetID);
+}
+int cntPresetData::IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(int64_t mode, const QString& presetID,
+                                                                          const QString& fixtureType)
+{
+    return useQueries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(mode, presetID, fixtureType);
+}
+int cntPresetData::IsPaletteUsedByPresetIDVx76(const QString& reference, const QString& fixtureType)
+{
+    return useQueries().IsPaletteUsedByPresetIDVx76(reference, fixtureType);
+}
+int cntPresetData::IsChannelUsedInPaletteByPresetIDVx76(int64_t channel, const QString& reference, const QString& fixtureType)
+{
+    return useQueries().IsChannelUsedInPaletteByPresetIDVx76(channel, reference, fixtureType);
 }

@@ -64,4 +64,20 @@ TEST(CMA2EffectCue, DeserialiseReadsLineByLine)
     EXPECT_EQ(e.Effect_Low_PresetID, "4.12");
 }
 
+TEST(CMA2EffectCue, DeserialiseReadsEveryLineEnd)
+{
+    struct Case {
+        const char* name;
+        QString lineEnd;
+    };
+    for (const Case& c : {Case{"CR", "\r"}, Case{"CR LF", "\r\n"}, Case{"LF", "\n"}}) {
+        CMA2EffectCue e;
+        e.Deserialise("Effect_Low_PresetID" + TAB + "4.1" + c.lineEnd + "Effect_High_PresetID" + TAB + "4.12" + c.lineEnd
+                      + "EffectName" + TAB + "Circle");
+        EXPECT_EQ(e.Effect_Low_PresetID, "4.1") << c.name;
+        EXPECT_EQ(e.Effect_High_PresetID, "4.12") << c.name;
+        EXPECT_EQ(e.EffectName, "Circle") << c.name;
+    }
+}
+
 } // namespace

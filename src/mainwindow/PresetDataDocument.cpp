@@ -1,0 +1,26 @@
+#include "mainwindow/PresetDataDocument.h"
+
+#include "cues/CTrackedCueDataController.h"
+#include "mainwindow/windMain.h"
+#include "presets/cntPresetDocumentation.h"
+
+int64_t PresetDataDocument::GetConsoleDataFormat() const { return mWindow->GetConsoleDataFormat(); }
+
+std::shared_ptr<SQLiteDatabase> PresetDataDocument::ShowDB() const { return mWindow->showDB; }
+
+std::shared_ptr<CTrackedCueData> PresetDataDocument::TrackedCueData() const { return mWindow->TrackedCueDataController().Data(); }
+
+std::shared_ptr<CDocumentPreferences> PresetDataDocument::DocumentPreferences() const { return mWindow->mDocumentPreferences(); }
+
+bool PresetDataDocument::IsTrackedCueDataBuilding() const { return mWindow->IsTrackedCueDataThreadRunning(); }
+
+void PresetDataDocument::UserActionDispatch(const QString& action, const QString& parameter)
+{
+    mWindow->UserActionDispatch(action, parameter);
+}
+
+void PresetDataDocument::PresetDocUserActionDispatch(const QString& action, const QString& parameter)
+{
+    if (cntPresetDocumentation* view = mWindow->viewPresetDocumentation())
+        view->UserActionDispatch(action, parameter);
+}

@@ -1,0 +1,565 @@
+#include "presets/CPresetUseQueries.h"
+
+#include "cues/CRigCheck.h"
+#include "cues/tracking/CTrackedCueData.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
+#include "imports/CMA2EffectCue.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Task.h"
+
+#include <QHash>
+#include <utility>
+
+namespace {
+
+constexpr int64_t kSlots = 100;
+
+const QString kWalkColumns = QStringLiteral("SequenceID, CueNumberAsNumeric, DimmerLevelTracked");
+
+// "? IN (stem1, ..., stemN)": one bound value tested against N slot columns,
+// the same as N equalities joined by OR (a NULL slot matches nothing).
+QString anySlotEquals(const QString& stem, int64_t slots)
+{
+    QString list;
+    for (int64_t n = 1; n <= slots; ++n) {
+        if (n > 1)
+            list += QLatin1Char(',');
+        list += stem + QString::number(n);
+    }
+    return QStringLiteral("? IN (") + list + QLatin1Char(')');
+}
+
+QString slotColumns(const QString& stem, int64_t slots)
+{
+    QString list;
+    for (int64_t n = 1; n <= slots; ++n)
+        list += QStringLiteral(", ") + stem + QString::number(n);
+    return list;
+}
+
+double fieldDouble(RecordSet& rs, const QString& name)
+{
+    DatabaseField* f = rs.Field(name);
+    return f ? f->DoubleValue() : 0.0;
+}
+
+QString fieldText(RecordSet& rs, const QString& name)
+{
+    DatabaseField* f = rs.Field(name);
+    return f ? f->StringValue() : QString();
+}
+
+int rank(int code)
+{
+    switch (code) {
+    case CPresetUseQueries::UseLive: return 3;
+    case CPresetUseQueries::UseDark: return 2;
+    case CPresetUseQueries::UseRigCheck: return 1;
+    default: return 0;
+    }
+}
+
+bool readsAsNumber(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+CPresetUseQueries::CPresetUseQueries(PresetUseContext context) : mContext(std::move(context)) {}
+
+CPresetUseQueries::~CPresetUseQueries() = default;
+
+int CPresetUseQueries::Merge(int a, int b) { return rank(b) > rank(a) ? b : a; }
+
+void CPresetUseQueries::checkpoint() const { Task::Checkpoint(mContext.cancel); }
+
+// ---------------------------------------------------------------------------
+// References
+// ---------------------------------------------------------------------------
+
+QString CPresetUseQueries::EosReferencePrefix(const QString& presetType)
+{
+    static const std::pair<const char*, const char*> kPrefixes[] = {{"Preset", "Preset "},
+                                                                    {"Focus Palette", "FP "},
+                                                                    {"Color Palette", "CP "},
+                                                                    {"Intensity Palette", "IP "},
+                                                                    {"Beam Palette", "BP "}};
+    for (const auto& [type, prefix] : kPrefixes)
+        if (fw::TextEquals(presetType, QLatin1String(type)))
+            return QLatin1String(prefix);
+    return {};
+}
+
+QString CPresetUseQueries::MA2Address(const QString& presetType, const QString& presetID)
+{
+    const qsizetype dot = presetType.indexOf(QLatin1Char('.'));
+    return (dot < 0 ? QString() : presetType.left(dot + 1)) + presetID;
+}
+
+QString CPresetUseQueries::EscapeLike(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Databases
+// ---------------------------------------------------------------------------
+
+std::shared_ptr<RecordSet> CPresetUseQueries::trackedSelect(const QString& sql, const QVariantList& values) const
+{
+    auto db = mContext.trackedData ? mContext.trackedData->Connection() : nullptr;
+    if (!db)
+        return nullptr;
+    auto stmt = db->Prepare(sql);
+    return stmt ? stmt->SQLSelect(values) : nullptr;
+}
+
+std::shared_ptr<RecordSet> CPresetUseQueries::showSelect(const QString& sql, const QVariantList& values) const
+{
+    const auto& db = mContext.showDB;
+    if (!db)
+        throw NilObjectException(QStringLiteral("CPresetUseQueries: no show database"));
+    auto stmt = db->Prepare(sql);
+    auto rs = stmt ? stmt->SQLSelect(values) : nullptr;
+    if (!rs)
+        ShowDBQuery::LogSelectError(*db, sql);
+    return rs;
+}
+
+// ---------------------------------------------------------------------------
+// Rig-check ranges
+// ---------------------------------------------------------------------------
+
+void CPresetUseQueries::BuildRigCheckObjectArray()
+{
+    ClearRigCheckObjectArray();
+    auto rs = showSelect(QStringLiteral("SELECT * FROM RigCheck"), {});
+    if (!rs || rs->RecordCount() < 1)
+        return;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        checkpoint();
+        mRigChecks.push_back(
+            std::make_shared<CRigCheck>(fieldText(*rs, QStringLiteral("UUID")), mContext.showDB, QStringLiteral("RigCheck")));
+    }
+}
+
+void CPresetUseQueries::ClearRigCheckObjectArray() { mRigChecks.clear(); }
+
+std::shared_ptr<CRigCheck> CPresetUseQueries::IsSequenceInRigCheck(const QString& sequenceID) const
+{
+    for (const auto& range : mRigChecks)
+        if (fw::TextEquals(range->SequenceID, sequenceID))
+            return range;
+    return nullptr;
+}
+
+bool CPresetUseQueries::inRigCheck(RecordSet& rows) const
+{
+    auto range = IsSequenceInRigCheck(fieldText(rows, QStringLiteral("SequenceID")));
+    return range && range->IsCueInRigCheck(fieldDouble(rows, QStringLiteral("CueNumberAsNumeric")));
+}
+
+// ---------------------------------------------------------------------------
+// The common walk
+// ---------------------------------------------------------------------------
+
+int CPresetUseQueries::walk(const std::shared_ptr<RecordSet>& rows, const RowJudge& judge) const
+{
+    if (!rows || rows->RecordCount() < 1)
+        return UseNone;
+    int code = UseNone;
+    bool rig = false;
+    bool live = false;
+    bool dark = false;
+    for (rows->MoveFirst(); !rows->AfterLastRow(); rows->MoveNext()) {
+        checkpoint();
+        const RowVerdict verdict = judge ? judge(*rows) : RowVerdict::Use;
+        if (verdict == RowVerdict::Skip)
+            continue;
+        if (verdict == RowVerdict::Live)
+            return UseLive;
+        const double dimmer = fieldDouble(*rows, QStringLiteral("DimmerLevelTracked"));
+        if (!mContext.rigCheckIgnore) {
+            if (dimmer > 0)
+                return UseLive;
+            code = UseDark;
+            continue;
+        }
+        if (inRigCheck(*rows))
+            rig = true;
+        else if (dimmer > 0)
+            live = true;
+        else
+            dark = true;
+        code = live ? UseLive : dark ? UseDark : rig ? UseRigCheck : code;
+    }
+    return code;
+}
+
+QString CPresetUseQueries::identityCondition(int64_t channel, int64_t fixture, QVariantList& values)
+{
+    if ((channel > 0 && fixture >= 0) || (channel == 0 && fixture > 0)) {
+        values << QVariant::fromValue<qint64>(channel) << QVariant::fromValue<qint64>(fixture);
+        return QStringLiteral("Channel = ? AND Fixture = ?");
+    }
+    values << QVariant::fromValue<qint64>(channel);
+    return QStringLiteral("Channel = ?");
+}
+
+int64_t CPresetUseQueries::slotCount(int64_t channel, int64_t fixture) const
+{
+    return mContext.trackedData ? mContext.trackedData->NumParametersForChannelFixture(channel, fixture) : kSlots;
+}
+
+int CPresetUseQueries::channelUse(int64_t channel, int64_t fixture, const QString& column, const QString& value)
+{
+    if (!mContext.trackedData)
+        return UseNone;
+    const int64_t slots = std::min(slotCount(channel, fixture), kSlots);
+    if (slots <= 0)
+        return UseNone;
+    QVariantList values;
+    const QString identity = identityCondition(channel, fixture, values);
+    values << value;
+    return walk(trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ") + identity
+                                  + QStringLiteral(" AND ") + anySlotEquals(column, slots),
+                              values));
+}
+
+int CPresetUseQueries::presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType)
+{
+    if (!mContext.trackedData)
+        return UseNone;
+    QString sql = QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ");
+    QVariantList values;
+    if (byFixtureType) {
+        sql += QStringLiteral("FixtureType = ? AND ");
+        values << fixtureType;
+    }
+    values << presetID;
+    return walk(trackedSelect(sql + anySlotEquals(QStringLiteral("ParameterPresetID"), kSlots), values));
+}
+
+// ---------------------------------------------------------------------------
+// Direct use
+// ---------------------------------------------------------------------------
+
+int CPresetUseQueries::IsChannelUsedInPreset(int64_t channel, int64_t fixture, const QString& reference, int64_t)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInPreset",
+                                [&] { return channelUse(channel, fixture, QStringLiteral("ParameterPreset"), reference); });
+}
+
+int CPresetUseQueries::IsChannelUsedInPresetByPresetID(int64_t channel, int64_t fixture, const QString& presetID)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInPreset",
+                                [&] { return channelUse(channel, fixture, QStringLiteral("ParameterPresetID"), presetID); });
+}
+
+int CPresetUseQueries::IsChannelUsedInNonSelectivePresetByPresetIDMA2(int64_t channel, int64_t fixture, int64_t,
+                                                                      const QString& presetID, const QString&)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInNonSelectivePresetByPresetIDMA2",
+                                [&] { return channelUse(channel, fixture, QStringLiteral("ParameterPresetID"), presetID); });
+}
+
+int CPresetUseQueries::IsNonSelectivePresetUsedByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType)
+{
+    if (mode != 1 && mode != 2)
+        return UseNone;
+    return ShowDBQuery::Renamed("cntPresetData.IsNonSelectivePresetUsedByPresetIDMA2",
+                                [&] { return presetIDUseAnywhere(presetID, mode == 1, fixtureType); });
+}
+
+int CPresetUseQueries::IsChannelUsedInPresetOLD(int64_t number, bool isFixture, const QString& reference)
+{
+    if (!mContext.trackedData)
+        return UseNone;
+    QVariantList values;
+    QString identity;
+    values << QVariant::fromValue<qint64>(number);
+    identity = isFixture ? QStringLiteral("Fixture = ? AND Channel = 0") : QStringLiteral("Channel = ?");
+    values << reference;
+    auto rows = trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ") + identity
+                                  + QStringLiteral(" AND ") + anySlotEquals(QStringLiteral("ParameterPreset"), kSlots),
+                              values);
+    if (!rows || rows->RecordCount() < 1)
+        return UseNone;
+    bool rig = false;
+    bool live = false;
+    bool dark = false;
+    for (; !rows->AfterLastRow(); rows->MoveNext()) {
+        checkpoint();
+        const double dimmer = fieldDouble(*rows, QStringLiteral("DimmerLevelTracked"));
+        if (!mContext.rigCheckIgnore) {
+            if (dimmer > 0)
+                return UseLive;
+            continue;
+        }
+        const double cue = fieldDouble(*rows, QStringLiteral("CueNumberAsNumeric"));
+        const bool inRange
+            = fw::TextEquals(fieldText(*rows, QStringLiteral("SequenceID")), mContext.rigCheckSequence)
+              && (mContext.rigCheckWholeSequence || (mContext.rigCheckFromCue <= cue && cue <= mContext.rigCheckToCue));
+        if (inRange)
+            rig = true;
+        else if (dimmer > 0)
+            live = true;
+        else
+            dark = true;
+    }
+    if (live)
+        return UseLive;
+    if (dark)
+        return UseDark;
+    if (rig)
+        return UseNone;
+    return UseDark;
+}
+
+// ---------------------------------------------------------------------------
+// Nested use
+// ---------------------------------------------------------------------------
+
+int CPresetUseQueries::IsChannelUsedInNestedPresetEOS(int64_t channel, int64_t fixture, const QString& reference, int64_t)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInNestedPreset", [&]() -> int {
+        QVariantList values{reference};
+        QString identity;
+        if (channel > 0 && fixture > 0) {
+            identity = QStringLiteral("Channel = ?2 AND Fixture = ?3");
+            values << QVariant::fromValue<qint64>(channel) << QVariant::fromValue<qint64>(fixture);
+        } else if (channel > 0 && fixture == 0) {
+            identity = QStringLiteral("Channel = ?2");
+            values << QVariant::fromValue<qint64>(channel);
+        } else if (channel == 0 && fixture > 0) {
+            identity = QStringLiteral("Fixture = ?2 AND Channel = 0");
+            values << QVariant::fromValue<qint64>(fixture);
+        } else {
+            identity = QStringLiteral("Channel = ?2");
+            values << QVariant::fromValue<qint64>(channel);
+        }
+        QString nested;
+        for (int64_t n = 1; n <= kSlots; ++n) {
+            if (n > 1)
+                nested += QStringLiteral(" OR ");
+            nested += QStringLiteral("(ParameterValue%1 = ?1 AND ParameterNested%1 = 'true')").arg(n);
+        }
+        auto nesting = showSelect(QStringLiteral("SELECT PresetType, PresetID FROM PresetData WHERE ") + identity
+                                      + QStringLiteral(" AND (") + nested + QLatin1Char(')'),
+                                  values);
+        if (!nesting || nesting->RecordCount() < 1)
+            return UseNone;
+        int result = UseNone;
+        for (; !nesting->AfterLastRow() && result != UseLive; nesting->MoveNext()) {
+            checkpoint();
+            const QString prefix = EosReferencePrefix(fieldText(*nesting, QStringLiteral("PresetType")));
+            // A nesting preset of a type Eos does not name has no reference to look for.
+            if (prefix.isEmpty() || !mContext.trackedData)
+                continue;
+            result = Merge(result, channelUse(channel, fixture, QStringLiteral("ParameterPreset"),
+                                              prefix + fieldText(*nesting, QStringLiteral("PresetID"))));
+        }
+        return result;
+    });
+}
+
+std::shared_ptr<RecordSet> CPresetUseQueries::ma2NestingRows(const QString& presetID) const
+{
+    QString nested;
+    for (int64_t n = 1; n <= kSlots; ++n) {
+        if (n > 1)
+            nested += QStringLiteral(" OR ");
+        nested += QStringLiteral("(ParameterNested%1 = 'true' AND ParameterValue%1 LIKE ?1 ESCAPE '\\')").arg(n);
+    }
+    return showSelect(QStringLiteral("SELECT PresetType, PresetID, Mode FROM PresetData WHERE ") + nested,
+                      {QLatin1Char('(') + EscapeLike(presetID) + QStringLiteral(")%")});
+}
+
+int CPresetUseQueries::IsChannelUsedInNestedPresetMA2(int64_t channel, int64_t fixture, const QString& presetID)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInNestedPresetMA2", [&]() -> int {
+        auto nesting = ma2NestingRows(presetID);
+        if (!nesting || nesting->RecordCount() < 1)
+            return UseNone;
+        int result = UseNone;
+        for (; !nesting->AfterLastRow() && result != UseLive; nesting->MoveNext()) {
+            checkpoint();
+            const QString address
+                = MA2Address(fieldText(*nesting, QStringLiteral("PresetType")), fieldText(*nesting, QStringLiteral("PresetID")));
+            result = Merge(result, channelUse(channel, fixture, QStringLiteral("ParameterPresetID"), address));
+        }
+        return result;
+    });
+}
+
+int CPresetUseQueries::IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(int64_t channel, int64_t fixture, int64_t,
+                                                                            const QString& presetID, const QString&)
+{
+    try {
+        return IsChannelUsedInNestedPresetMA2(channel, fixture, presetID);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2"));
+        throw;
+    }
+}
+
+int CPresetUseQueries::IsNonSelectivePresetUsedNestedByPresetIDMA2(int64_t, const QString& presetID, const QString& fixtureType)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsNonSelectivePresetUsedNestedByPresetIDMA2", [&]() -> int {
+        auto nesting = ma2NestingRows(presetID);
+        if (!nesting || nesting->RecordCount() < 1)
+            return UseNone;
+        int result = UseNone;
+        for (; !nesting->AfterLastRow() && result != UseLive; nesting->MoveNext()) {
+            checkpoint();
+            const QString address
+                = MA2Address(fieldText(*nesting, QStringLiteral("PresetType")), fieldText(*nesting, QStringLiteral("PresetID")));
+            const int64_t mode
+                = nesting->Field(QStringLiteral("Mode")) ? nesting->Field(QStringLiteral("Mode"))->IntegerValue() : 0;
+            if (mode < 0 || mode > 2)
+                continue;
+            result = Merge(result, presetIDUseAnywhere(address, mode != 2, fixtureType));
+        }
+        return result;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Effects
+// ---------------------------------------------------------------------------
+
+int CPresetUseQueries::effectUse(const std::shared_ptr<RecordSet>& rows, int64_t slots, const QString& presetID, bool dimmerRule)
+{
+    struct Line {
+        bool namesPreset = false;
+        bool drivesDimmer = false;
+    };
+    // The lines of one effect number, read once per walk.
+    QHash<QString, std::vector<Line>> effects;
+    auto linesOf = [&](const QString& number) -> const std::vector<Line>& {
+        auto it = effects.find(number);
+        if (it != effects.end())
+            return *it;
+        std::vector<Line> lines;
+        auto rs = showSelect(QStringLiteral("SELECT * FROM MA2_EffectLine WHERE Effect_Number = ?"), {number});
+        if (rs) {
+            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+                checkpoint();
+                Line line;
+                line.namesPreset = fw::TextEquals(fieldText(*rs, QStringLiteral("EffectLine_V1_P_ID")), presetID)
+                                   || fw::TextEquals(fieldText(*rs, QStringLiteral("EffectLine_V2_P_ID")), presetID);
+                if (fw::TextEquals(fieldText(*rs, QStringLiteral("EffectLine_Attribute")), QStringLiteral("DIM"))) {
+                    for (const char* value : {"EffectLine_V1_A", "EffectLine_V1_B", "EffectLine_V2_A", "EffectLine_V2_B"})
+                        if (fw::ValInt(fieldText(*rs, QLatin1String(value))) > 0)
+                            line.drivesDimmer = true;
+                }
+                lines.push_back(line);
+            }
+        }
+        return *effects.insert(number, std::move(lines));
+    };
+    return walk(rows, [&](RecordSet& row) {
+        bool found = false;
+        bool dimmerEffect = false;
+        for (int64_t n = 1; n <= slots; ++n) {
+            checkpoint();
+            const QString id = fieldText(row, QStringLiteral("ParameterEffectID") + QString::number(n));
+            if (fw::TextEquals(id, QStringLiteral("Cue"))) {
+                CMA2EffectCue effect;
+                effect.Deserialise(fieldText(row, QStringLiteral("ParameterEffectData") + QString::number(n)));
+                if (fw::TextEquals(effect.Effect_Low_PresetID, presetID) || fw::TextEquals(effect.Effect_High_PresetID, presetID))
+                    found = true;
+            } else if (!id.isEmpty() && readsAsNumber(id)) {
+                for (const Line& line : linesOf(id)) {
+                    found = found || line.namesPreset;
+                    dimmerEffect = dimmerEffect || line.drivesDimmer;
+                }
+            }
+        }
+        if (!found)
+            return RowVerdict::Skip;
+        return dimmerRule && dimmerEffect ? RowVerdict::Live : RowVerdict::Use;
+    });
+}
+
+int CPresetUseQueries::IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t channel, int64_t fixture, const QString& presetID)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInCueEffectPresetByPresetIDMA2", [&]() -> int {
+        if (!mContext.trackedData)
+            return UseNone;
+        const int64_t slots = std::min(slotCount(channel, fixture), kSlots);
+        if (slots <= 0)
+            return UseNone;
+        QVariantList values;
+        QString identity = identityCondition(channel, fixture, values);
+        QString anyEffect;
+        for (int64_t n = 1; n <= slots; ++n)
+            anyEffect += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterEffectID%1 <> ''").arg(n);
+        auto rows = trackedSelect(
+            QStringLiteral("SELECT ") + kWalkColumns + slotColumns(QStringLiteral("ParameterEffectID"), slots)
+                + slotColumns(QStringLiteral("ParameterEffectData"), slots) + QStringLiteral(" FROM ChannelData WHERE ")
+                + identity + QStringLiteral(" AND (") + anyEffect + QLatin1Char(')'),
+            values);
+        return effectUse(rows, slots, presetID, true);
+    });
+}
+
+int CPresetUseQueries::IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(int64_t mode, const QString& presetID,
+                                                                              const QString& fixtureType)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2", [&]() -> int {
+        if ((mode != 1 && mode != 2) || !mContext.trackedData)
+            return UseNone;
+        QVariantList values;
+        QString sql = QStringLiteral("SELECT ") + kWalkColumns + slotColumns(QStringLiteral("ParameterEffectID"), kSlots)
+                      + slotColumns(QStringLiteral("ParameterEffectData"), kSlots) + QStringLiteral(" FROM ChannelData WHERE ");
+        if (mode == 1) {
+            sql += QStringLiteral("FixtureType = ? AND ");
+            values << fixtureType;
+        }
+        QString anyEffect;
+        for (int64_t n = 1; n <= kSlots; ++n)
+            anyEffect += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterEffectID%1 <> ''").arg(n);
+        return effectUse(trackedSelect(sql + QLatin1Char('(') + anyEffect + QLatin1Char(')'), values), kSlots, presetID, false);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Vx76 palettes
+// ---------------------------------------------------------------------------
+
+int CPresetUseQueries::IsPaletteUsedByPresetIDVx76(const QString& reference, const QString& fixtureType)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsPaletteUsedByPresetIDVx76",
+                                [&] { return presetIDUseAnywhere(reference, true, fixtureType); });
+}
+
+int CPresetUseQueries::IsChannelUsedInPaletteByPresetIDVx76(int64_t channel, const QString& reference, const QString&)
+{
+    return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInPaletteByPresetIDVx76", [&]() -> int {
+        if (!mContext.trackedData)
+            return UseNone;
+        const int64_t slots = std::min(slotCount(channel, 0), kSlots);
+        if (slots <= 0)
+            return UseNone;
+        return walk(trackedSelect(QStringLiteral("SELECT ") + kWalkColumns
+                                      + QStringLiteral(" FROM ChannelData WHERE Channel = ? AND ")
+                                      + anySlotEquals(QStringLiteral("ParameterPresetID"), slots),
+                                  {QVariant::fromValue<qint64>(channel), reference}));
+    });
+}

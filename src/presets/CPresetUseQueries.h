@@ -1,0 +1,103 @@
+#pragma once
+
+#include "presets/PresetUseContext.h"
+
+#include <QString>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CRigCheck;
+class RecordSet;
+
+// Where the tracked cue data use a preset, for the lists of the preset data
+// view: one use code per question (UseNone, UseDark, UseLive, UseRigCheck).
+// One object serves one run of the view's list task and is used from that
+// run's thread only; it holds the run's copy of the rig-check ranges and reads
+// the two databases of its context, binding every text taken from data.
+//
+// Failures: a query the database refuses counts as no rows (selects on the
+// show database also write their debug-log line); an OrvException raised
+// inside a query gets the query's own name as its message and goes on to the
+// caller. A cancel request ends the run at the next loop pass with TaskKilled.
+class CPresetUseQueries {
+public:
+    enum UseCode : int { UseNone = 0, UseDark = 1, UseLive = 2, UseRigCheck = 3 };
+
+    explicit CPresetUseQueries(PresetUseContext context);
+    ~CPresetUseQueries();
+
+    const PresetUseContext& Context() const { return mContext; }
+
+    // The higher-ranking of two codes: live over dark over rig check over none.
+    static int Merge(int a, int b);
+
+    // ---- Rig-check ranges ----
+    // Replaces the copy with one record per row of RigCheck, in query order.
+    void BuildRigCheckObjectArray();
+    void ClearRigCheckObjectArray();
+    // The first range of the sequence (letter case ignored), or null.
+    std::shared_ptr<CRigCheck> IsSequenceInRigCheck(const QString& sequenceID) const;
+    const std::vector<std::shared_ptr<CRigCheck>>& RigCheckObjectArray() const { return mRigChecks; }
+
+    // ---- Direct use, by reference text or preset ID ----
+    int IsChannelUsedInPreset(int64_t channel, int64_t fixture, const QString& reference, int64_t unused = 0);
+    int IsChannelUsedInPresetByPresetID(int64_t channel, int64_t fixture, const QString& presetID);
+    // The older form: one number (a fixture when `isFixture`), the document's
+    // single rig-check range; use only inside that range gives UseNone.
+    int IsChannelUsedInPresetOLD(int64_t number, bool isFixture, const QString& reference);
+    int IsNonSelectivePresetUsedByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType);
+    int IsChannelUsedInNonSelectivePresetByPresetIDMA2(int64_t channel, int64_t fixture, int64_t mode, const QString& presetID,
+                                                       const QString& fixtureType);
+
+    // ---- Use through a nesting preset, one level deep ----
+    int IsChannelUsedInNestedPresetEOS(int64_t channel, int64_t fixture, const QString& reference, int64_t unused = 0);
+    int IsChannelUsedInNestedPresetMA2(int64_t channel, int64_t fixture, const QString& presetID);
+    int IsNonSelectivePresetUsedNestedByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType);
+    int IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(int64_t channel, int64_t fixture, int64_t mode,
+                                                             const QString& presetID, const QString& fixtureType);
+
+    // ---- Use through grandMA2 effects ----
+    int IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t channel, int64_t fixture, const QString& presetID);
+    int IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType);
+
+    // ---- Vx76 palettes ----
+    int IsPaletteUsedByPresetIDVx76(const QString& reference, const QString& fixtureType);
+    int IsChannelUsedInPaletteByPresetIDVx76(int64_t channel, const QString& reference, const QString& fixtureType);
+
+    // ---- References ----
+    // "Preset ", "FP ", "CP ", "IP ", "BP " by Eos preset type; empty for another type.
+    static QString EosReferencePrefix(const QString& presetType);
+    // A grandMA2 address: the type up to and including its first ".", then the ID.
+    static QString MA2Address(const QString& presetType, const QString& presetID);
+    // `text` with "\", "%" and "_" escaped for LIKE ... ESCAPE '\'.
+    static QString EscapeLike(const QString& text);
+
+private:
+    // What one tracked row adds to a walk.
+    enum class RowVerdict { Skip, Use, Live };
+    using RowJudge = std::function<RowVerdict(RecordSet&)>;
+
+    void checkpoint() const;
+    std::shared_ptr<RecordSet> trackedSelect(const QString& sql, const QVariantList& values) const;
+    std::shared_ptr<RecordSet> showSelect(const QString& sql, const QVariantList& values) const;
+    // The common walk over matching tracked rows; `judge` (may be empty) adds
+    // the effect rules on top. No rows: UseNone.
+    int walk(const std::shared_ptr<RecordSet>& rows, const RowJudge& judge = {}) const;
+    bool inRigCheck(RecordSet& rows) const;
+    // Identity of a channel in the tracked rows, with its bound values.
+    static QString identityCondition(int64_t channel, int64_t fixture, QVariantList& values);
+    int64_t slotCount(int64_t channel, int64_t fixture) const;
+    // Tracked rows of the pair holding `value` in one of `column`1..N.
+    int channelUse(int64_t channel, int64_t fixture, const QString& column, const QString& value);
+    // Tracked rows holding `presetID` in any ParameterPresetID slot, of the
+    // fixture type when `byFixtureType`.
+    int presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType);
+    std::shared_ptr<RecordSet> ma2NestingRows(const QString& presetID) const;
+    int effectUse(const std::shared_ptr<RecordSet>& rows, int64_t slots, const QString& presetID, bool dimmerRule);
+
+    PresetUseContext mContext;
+    std::vector<std::shared_ptr<CRigCheck>> mRigChecks;
+};

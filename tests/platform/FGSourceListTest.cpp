@@ -1,0 +1,67 @@
+#include "platform/FGSourceList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FGSourceListItemPtr item(const QString& name)
+{
+    auto i = std::make_shared<FGSourceListItem>();
+    i->Name = name;
+    return i;
+}
+
+TEST(FGSourceList, AppendsTwoLevelsAndRefusesBadAppends)
+{
+    FGSourceList list;
+    list.AppendSection("BY CHANNEL", true, false);
+    auto channel = item("Channel 12");
+    list.AppendItem(channel, "BY CHANNEL", -1, -1);
+    EXPECT_EQ(list.ErrorCode(), 0);
+    EXPECT_EQ(list.LastItemIndex(), 0);
+    auto type = item("Color");
+    list.AppendItem(type, "BY CHANNEL", 0, -1);
+    EXPECT_EQ(type->Parent(), channel);
+    EXPECT_EQ(type->MySection()->Name, "BY CHANNEL");
+    EXPECT_EQ(type->IndexInParent(), 0);
+
+    struct Case {
+        const char* name;
+        FGSourceListItemPtr item;
+        QString section;
+        int64_t index1;
+    };
+    for (const Case& c :
+         {Case{"no item", nullptr, "BY CHANNEL", -1}, Case{"empty name", item(""), "BY CHANNEL", -1},
+          Case{"unknown section", item("x"), "BY PRESET", -1}, Case{"index out of range", item("x"), "BY CHANNEL", 5}}) {
+        list.AppendItem(c.item, c.section, c.index1, -1);
+        EXPECT_NE(list.ErrorCode(), 0) << c.name;
+        EXPECT_FALSE(list.ErrorMessage().isEmpty()) << c.name;
+    }
+    EXPECT_EQ(channel->ChildCount(), 1u);
+}
+
+TEST(FGSourceList, APickedItemKeepsItsParentChainAfterAClear)
+{
+    FGSourceList list;
+    FGSourceListItemPtr picked;
+    list.SelectedItem = [&](FGSourceList*, const FGSourceListItemPtr& i) { picked = i; };
+    list.AppendSection("BY PRESET", true, false);
+    auto type = item("Color");
+    type->Tag = "PresetParent";
+    list.AppendItem(type, "BY PRESET", -1, -1);
+    auto preset = item("(12) Red");
+    list.AppendItem(preset, "BY PRESET", 0, -1);
+    list.SelectItem(preset);
+    EXPECT_EQ(list.GetSelectedItem(), preset);
+    type.reset();
+    preset.reset();
+    list.Clear();
+    ASSERT_TRUE(picked);
+    ASSERT_TRUE(picked->Parent());
+    EXPECT_EQ(picked->Parent()->Tag.toString(), "PresetParent");
+    EXPECT_FALSE(list.GetSelectedItem());
+    list.ExpandItemAtIndex(false, "BY PRESET", 0, -1); // nothing listed: no effect, no crash
+}
+
+} // namespace

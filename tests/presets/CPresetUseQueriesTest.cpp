@@ -1,0 +1,370 @@
+#include "PresetUseFixture.h"
+
+#include "cues/CRigCheck.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+#include "platform/Task.h"
+
+#include <atomic>
+
+namespace {
+
+using Q = CPresetUseQueries;
+
+class PresetUseQueriesTest : public PresetUseFixture {};
+
+TEST_F(PresetUseQueriesTest, MergeRanksLiveOverDarkOverRigCheckOverNone)
+{
+    struct Case {
+        int a, b, merged;
+    };
+    for (const Case& c : {Case{Q::UseNone, Q::UseRigCheck, Q::UseRigCheck}, Case{Q::UseRigCheck, Q::UseDark, Q::UseDark},
+                          Case{Q::UseDark, Q::UseRigCheck, Q::UseDark}, Case{Q::UseDark, Q::UseLive, Q::UseLive},
+                          Case{Q::UseLive, Q::UseNone, Q::UseLive}, Case{Q::UseNone, Q::UseNone, Q::UseNone}})
+        EXPECT_EQ(Q::Merge(c.a, c.b), c.merged) << c.a << " " << c.b;
+}
+
+TEST_F(PresetUseQueriesTest, ChannelUseByLevelAndRigCheck)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> levels;
+        bool rigCheckIgnore;
+        bool wholeSequenceRange;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a live row after dark ones", {0, 0, 50}, false, false, Q::UseLive},
+        {"every row dark", {0, 0}, false, false, Q::UseDark},
+        {"no row holds the preset", {}, false, false, Q::UseNone},
+        {"rows only inside the rig check", {0, 50}, true, true, Q::UseRigCheck},
+        {"live inside the rig check without the preference", {50}, false, true, Q::UseLive},
+    };
+    for (const Case& c : cases) {
+        tracked->Connection()->SQLExecute(QStringLiteral("DELETE FROM ChannelData"));
+        show->SQLExecute(QStringLiteral("DELETE FROM RigCheck"));
+        double cue = 1;
+        for (double level : c.levels)
+            addTracked({.channel = 12, .cue = cue++, .dimmer = level, .slots = {{"ParameterPreset2", "CP 3"}}});
+        addTracked({.channel = 12, .cue = 9, .dimmer = 80, .slots = {{"ParameterPreset2", "CP 4"}}});
+        if (c.wholeSequenceRange)
+            addRigCheck("1", 0, 0);
+        context.rigCheckIgnore = c.rigCheckIgnore;
+        EXPECT_EQ(queries().IsChannelUsedInPreset(12, 0, "CP 3"), c.expected) << c.name;
+    }
+}
+
+TEST_F(PresetUseQueriesTest, RigCheckRangeEndsAreInsideAndOnlyTheFirstRangeOfASequenceCounts)
+{
+    context.rigCheckIgnore = true;
+    addRigCheck("Seq A", 2, 4);
+    addRigCheck("seq a", 1, 10); // never consulted: the first range of the sequence wins
+    addTracked({.channel = 1, .sequence = "SEQ A", .cue = 2, .dimmer = 50, .slots = {{"ParameterPreset1", "P"}}});
+    addTracked({.channel = 1, .sequence = "SEQ A", .cue = 4, .dimmer = 50, .slots = {{"ParameterPreset1", "P"}}});
+    EXPECT_EQ(queries().IsChannelUsedInPreset(1, 0, "P"), Q::UseRigCheck);
+    addTracked({.channel = 1, .sequence = "SEQ A", .cue = 5, .dimmer = 0, .slots = {{"ParameterPreset1", "P"}}});
+    EXPECT_EQ(queries().IsChannelUsedInPreset(1, 0, "P"), Q::UseDark);
+    addTracked({.channel = 1, .sequence = "SEQ A", .cue = 1, .dimmer = 30, .slots = {{"ParameterPreset1", "P"}}});
+    EXPECT_EQ(queries().IsChannelUsedInPreset(1, 0, "P"), Q::UseLive);
+
+    auto q = queries();
+    ASSERT_EQ(q.RigCheckObjectArray().size(), 2u);
+    ASSERT_TRUE(q.IsSequenceInRigCheck("SEQ A"));
+    EXPECT_EQ(q.IsSequenceInRigCheck("SEQ A")->FromCue, 2);
+    EXPECT_FALSE(q.IsSequenceInRigCheck("Seq A "));
+    q.ClearRigCheckObjectArray();
+    EXPECT_FALSE(q.IsSequenceInRigCheck("Seq A"));
+}
+
+TEST_F(PresetUseQueriesTest, RigCheckUseAndDarkUseGiveDarkInEitherOrder)
+{
+    context.rigCheckIgnore = true;
+    addRigCheck("1", 0, 0);
+    addTracked({.channel = 3, .sequence = "1", .dimmer = 70, .slots = {{"ParameterPresetID1", "4.2"}}});
+    addTracked({.channel = 3, .sequence = "2", .dimmer = 0, .slots = {{"ParameterPresetID1", "4.2"}}});
+    addTracked({.channel = 4, .sequence = "2", .dimmer = 0, .slots = {{"ParameterPresetID1", "4.2"}}});
+    addTracked({.channel = 4, .sequence = "1", .dimmer = 70, .slots = {{"ParameterPresetID1", "4.2"}}});
+    EXPECT_EQ(queries().IsChannelUsedInPresetByPresetID(3, 0, "4.2"), Q::UseDark);
+    EXPECT_EQ(queries().IsChannelUsedInPresetByPresetID(4, 0, "4.2"), Q::UseDark);
+}
+
+TEST_F(PresetUseQueriesTest, ChannelIdentityAndExactReference)
+{
+    addTracked({.channel = 0, .fixture = 5, .dimmer = 10, .slots = {{"ParameterPreset1", "CP 3"}}});
+    addTracked({.channel = 0, .fixture = 6, .dimmer = 0, .slots = {{"ParameterPreset1", "CP 3"}}});
+    addTracked({.channel = 12, .fixture = 0, .dimmer = 0, .slots = {{"ParameterPreset1", "CP 3"}}});
+    addTracked({.channel = 12, .fixture = 3, .dimmer = 40, .slots = {{"ParameterPreset1", "CP 3"}}});
+    struct Case {
+        int64_t channel, fixture;
+        const char* reference;
+        int expected;
+    };
+    for (const Case& c : {Case{0, 5, "CP 3", Q::UseLive}, Case{0, 6, "CP 3", Q::UseDark}, Case{12, 0, "CP 3", Q::UseDark},
+                          Case{12, 3, "CP 3", Q::UseLive}, Case{0, 0, "CP 3", Q::UseLive}, Case{12, 0, "cp 3", Q::UseNone},
+                          Case{12, 0, "CP 3 ", Q::UseNone}, Case{7, 0, "CP 3", Q::UseNone}})
+        EXPECT_EQ(queries().IsChannelUsedInPreset(c.channel, c.fixture, c.reference), c.expected)
+            << c.channel << "/" << c.fixture << " " << c.reference;
+}
+
+TEST_F(PresetUseQueriesTest, OnlyTheChannelsOwnSlotsAreSearched)
+{
+    // The channel uses two slots, so a reference in slot 3 of another row is out of reach.
+    addTracked({.channel = 2, .numParameters = 2, .slots = {{"ParameterPreset2", "A"}}});
+    addTracked({.channel = 2, .cue = 2, .dimmer = 50, .numParameters = 1, .slots = {{"ParameterPreset3", "B"}}});
+    EXPECT_EQ(queries().IsChannelUsedInPreset(2, 0, "A"), Q::UseDark);
+    EXPECT_EQ(queries().IsChannelUsedInPreset(2, 0, "B"), Q::UseNone);
+}
+
+TEST_F(PresetUseQueriesTest, NoTrackedDataAnswersNone)
+{
+    context.trackedData = nullptr;
+    auto q = queries();
+    EXPECT_EQ(q.IsChannelUsedInPreset(1, 0, "P"), Q::UseNone);
+    EXPECT_EQ(q.IsNonSelectivePresetUsedByPresetIDMA2(2, "4.1", ""), Q::UseNone);
+    EXPECT_EQ(q.IsChannelUsedInNestedPresetMA2(1, 0, "4.1"), Q::UseNone);
+    EXPECT_EQ(q.IsChannelUsedInCueEffectPresetByPresetIDMA2(1, 0, "4.1"), Q::UseNone);
+    EXPECT_EQ(q.IsPaletteUsedByPresetIDVx76("CP 1", "Spot"), Q::UseNone);
+    EXPECT_EQ(q.IsChannelUsedInPresetOLD(1, false, "P"), Q::UseNone);
+}
+
+TEST_F(PresetUseQueriesTest, NonSelectivePresetByMode)
+{
+    addTracked({.channel = 1, .dimmer = 50, .fixtureType = "Wash", .slots = {{"ParameterPresetID100", "4.12"}}});
+    addTracked({.channel = 2, .dimmer = 0, .fixtureType = "Spot", .slots = {{"ParameterPresetID1", "4.12"}}});
+    struct Case {
+        int64_t mode;
+        const char* presetID;
+        const char* fixtureType;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{1, "4.12", "Spot", Q::UseDark}, Case{1, "4.12", "Mover", Q::UseNone}, Case{2, "4.12", "Mover", Q::UseLive},
+          Case{0, "4.12", "Spot", Q::UseNone}, Case{3, "4.12", "Spot", Q::UseNone}, Case{2, "4.1", "", Q::UseNone}})
+        EXPECT_EQ(queries().IsNonSelectivePresetUsedByPresetIDMA2(c.mode, c.presetID, c.fixtureType), c.expected)
+            << c.mode << " " << c.presetID << " " << c.fixtureType;
+    // The channel form looks at the channel alone, whatever mode and type it is given.
+    EXPECT_EQ(queries().IsChannelUsedInNonSelectivePresetByPresetIDMA2(2, 0, 1, "4.12", "Wash"), Q::UseDark);
+}
+
+TEST_F(PresetUseQueriesTest, EosNestedPresetUse)
+{
+    for (int channel : {7, 9}) {
+        addPreset({{"Channel", channel},
+                   {"Fixture", 0},
+                   {"PresetType", "Preset"},
+                   {"PresetID", "5"},
+                   {"ParameterValue2", "CP 3"},
+                   {"ParameterNested2", "true"}});
+        addPreset({{"Channel", channel},
+                   {"Fixture", 0},
+                   {"PresetType", "Effect"},
+                   {"PresetID", "9"},
+                   {"ParameterValue1", "CP 3"},
+                   {"ParameterNested1", "true"}});
+        addPreset({{"Channel", channel},
+                   {"Fixture", 0},
+                   {"PresetType", "Focus Palette"},
+                   {"PresetID", "8"},
+                   {"ParameterValue1", "CP 3"},
+                   {"ParameterNested1", "false"}});
+    }
+    addTracked({.channel = 7, .dimmer = 50, .slots = {{"ParameterPreset1", "Preset 5"}}});
+    addTracked({.channel = 9, .dimmer = 0, .slots = {{"ParameterPreset1", "Preset 5"}}});
+    addTracked({.channel = 9, .cue = 2, .dimmer = 90, .slots = {{"ParameterPreset1", "FP 8"}}});
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetEOS(7, 0, "CP 3"), Q::UseLive);
+    // FP 8 holds CP 3 in a slot that is not nested, so its live recall does not count.
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetEOS(9, 0, "CP 3"), Q::UseDark);
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetEOS(8, 0, "CP 3"), Q::UseNone);
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetEOS(7, 0, "cp 3"), Q::UseNone);
+}
+
+TEST_F(PresetUseQueriesTest, NestingPresetsMergeRigCheckAndDarkInEitherOrder)
+{
+    context.rigCheckIgnore = true;
+    addRigCheck("R", 0, 0);
+    for (int order = 0; order < 2; ++order) {
+        show->SQLExecute("DELETE FROM PresetData");
+        tracked->Connection()->SQLExecute("DELETE FROM ChannelData");
+        const QString first = order == 0 ? "1" : "2";
+        const QString second = order == 0 ? "2" : "1";
+        for (const QString& id : {first, second})
+            addPreset({{"Channel", 7},
+                       {"Fixture", 0},
+                       {"PresetType", "Preset"},
+                       {"PresetID", id},
+                       {"ParameterValue4", "CP 3"},
+                       {"ParameterNested4", "true"}});
+        addTracked({.channel = 7, .sequence = "R", .dimmer = 50, .slots = {{"ParameterPreset1", "Preset 1"}}});
+        addTracked({.channel = 7, .sequence = "S", .dimmer = 0, .slots = {{"ParameterPreset1", "Preset 2"}}});
+        EXPECT_EQ(queries().IsChannelUsedInNestedPresetEOS(7, 0, "CP 3"), Q::UseDark) << order;
+    }
+}
+
+TEST_F(PresetUseQueriesTest, MA2NestingMatchesTheWholeParenthesisedAddress)
+{
+    addPreset({{"Channel", 12},
+               {"PresetType", "4.Color"},
+               {"PresetID", "20"},
+               {"ParameterValue3", "(4.12) Red"},
+               {"ParameterNested3", "true"}});
+    addPreset({{"Channel", 12},
+               {"PresetType", "4.Color"},
+               {"PresetID", "21"},
+               {"ParameterValue3", "(4.1) Blue"},
+               {"ParameterNested3", "false"}});
+    addPreset({{"Channel", 12},
+               {"PresetType", "Bare"},
+               {"PresetID", "22"},
+               {"ParameterValue1", "(4_1) Odd"},
+               {"ParameterNested1", "true"}});
+    addPreset({{"Channel", 12},
+               {"PresetType", "Bare"},
+               {"PresetID", "23"},
+               {"ParameterValue1", "(4.1) X"},
+               {"ParameterNested1", "true"}});
+    addTracked({.channel = 5, .dimmer = 0, .slots = {{"ParameterPresetID1", "4.20"}}});
+    addTracked({.channel = 5, .cue = 2, .dimmer = 60, .slots = {{"ParameterPresetID1", "4.21"}}});
+    addTracked({.channel = 6, .dimmer = 60, .slots = {{"ParameterPresetID1", "23"}}});
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetMA2(5, 0, "4.12"), Q::UseDark);
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetMA2(5, 0, "4.1"), Q::UseNone);
+    // A type without a full stop gives the bare ID; "_" in an address is no wildcard.
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetMA2(6, 0, "4.1"), Q::UseLive);
+    EXPECT_EQ(queries().IsChannelUsedInNestedPresetMA2(6, 0, "4_1"), Q::UseNone);
+    EXPECT_EQ(queries().IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(5, 0, 2, "4.12", "any"), Q::UseDark);
+}
+
+TEST_F(PresetUseQueriesTest, MA2NonSelectiveNestingFollowsTheNestingPresetsMode)
+{
+    addPreset({{"Mode", 1},
+               {"PresetType", "4.Color"},
+               {"PresetID", "30"},
+               {"ParameterValue1", "(4.12) Red"},
+               {"ParameterNested1", "true"}});
+    addPreset({{"Mode", 2},
+               {"PresetType", "4.Color"},
+               {"PresetID", "31"},
+               {"ParameterValue1", "(4.13) Red"},
+               {"ParameterNested1", "true"}});
+    addPreset({{"Mode", 5},
+               {"PresetType", "4.Color"},
+               {"PresetID", "32"},
+               {"ParameterValue1", "(4.14) Red"},
+               {"ParameterNested1", "true"}});
+    addTracked({.channel = 1, .dimmer = 50, .fixtureType = "Wash", .slots = {{"ParameterPresetID1", "4.30"}}});
+    addTracked({.channel = 1, .dimmer = 50, .fixtureType = "Wash", .slots = {{"ParameterPresetID1", "4.31"}}});
+    addTracked({.channel = 1, .dimmer = 50, .fixtureType = "Wash", .slots = {{"ParameterPresetID1", "4.32"}}});
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedNestedByPresetIDMA2(1, "4.12", "Spot"), Q::UseNone);
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedNestedByPresetIDMA2(2, "4.12", "Wash"), Q::UseLive);
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedNestedByPresetIDMA2(1, "4.13", "Spot"), Q::UseLive);
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedNestedByPresetIDMA2(1, "4.14", "Wash"), Q::UseNone);
+}
+
+TEST_F(PresetUseQueriesTest, CueEffectUseThroughEffectLinesAndCueEffects)
+{
+    insert(*show, "MA2_EffectLine",
+           {{"Effect_Number", "7"}, {"EffectLine_V2_P_ID", "4.12"}, {"EffectLine_Attribute", "PAN"}, {"UUID", "L1"}});
+    addTracked({.channel = 5, .fixture = 0, .dimmer = 0, .slots = {{"ParameterEffectID3", "7"}}});
+    EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(5, 0, "4.12"), Q::UseDark);
+    EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(5, 0, "4.1"), Q::UseNone);
+    tracked->Connection()->SQLExecute("UPDATE ChannelData SET DimmerLevelTracked = 50");
+    EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(5, 0, "4.12"), Q::UseLive);
+
+    // A cue effect stored with CR LF line ends, its preset named as the high preset.
+    addTracked({.channel = 6,
+                .dimmer = 0,
+                .fixtureType = "Spot",
+                .slots = {{"ParameterEffectID1", "cue"},
+                          {"ParameterEffectData1", "Effect_Low_PresetID\t4.1\r\nEffect_High_PresetID\t4.12\r\n"}}});
+    EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(6, 0, "4.12"), Q::UseDark);
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(1, "4.12", "Spot"), Q::UseDark);
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(1, "4.12", "Wash"), Q::UseNone);
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(2, "4.12", "Wash"), Q::UseLive);
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(0, "4.12", "Spot"), Q::UseNone);
+}
+
+TEST_F(PresetUseQueriesTest, DimmerEffectLineMakesTheSelectiveTestLive)
+{
+    context.rigCheckIgnore = true;
+    addRigCheck("1", 0, 0);
+    insert(*show, "MA2_EffectLine",
+           {{"Effect_Number", "8"}, {"EffectLine_V1_P_ID", "4.12"}, {"EffectLine_Attribute", "COLOR"}, {"UUID", "L1"}});
+    insert(*show, "MA2_EffectLine",
+           {{"Effect_Number", "8"}, {"EffectLine_Attribute", "dim"}, {"EffectLine_V2_B", "100"}, {"UUID", "L2"}});
+    addTracked({.channel = 5, .sequence = "1", .dimmer = 0, .slots = {{"ParameterEffectID1", "8"}}});
+    EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(5, 0, "4.12"), Q::UseLive);
+    // The non-selective test has no dimmer rule: only the rig check decides here.
+    addTracked({.channel = 5, .sequence = "1", .fixtureType = "Spot", .slots = {{"ParameterEffectID1", "8"}}});
+    EXPECT_EQ(queries().IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(1, "4.12", "Spot"), Q::UseRigCheck);
+}
+
+TEST_F(PresetUseQueriesTest, NoSlotsRunsNoEffectQuery)
+{
+    addTracked({.channel = 5, .numParameters = 0, .slots = {{"ParameterEffectID1", "7"}}});
+    DebugLog::Capture log;
+    EXPECT_EQ(queries().IsChannelUsedInCueEffectPresetByPresetIDMA2(5, 0, "4.12"), Q::UseNone);
+    EXPECT_FALSE(log.contains("ERROR SQLSelect"));
+}
+
+TEST_F(PresetUseQueriesTest, Vx76PaletteUse)
+{
+    context.consoleDataFormat = 6;
+    context.rigCheckIgnore = true;
+    addRigCheck("1", 0, 0);
+    addTracked({.channel = 1, .sequence = "1", .dimmer = 90, .fixtureType = "Spot", .slots = {{"ParameterPresetID100", "CP 2"}}});
+    EXPECT_EQ(queries().IsPaletteUsedByPresetIDVx76("CP 2", "Spot"), Q::UseRigCheck);
+    EXPECT_EQ(queries().IsPaletteUsedByPresetIDVx76("CP 2", "Wash"), Q::UseNone);
+    addTracked({.channel = 1, .sequence = "2", .dimmer = 0, .fixtureType = "Spot", .slots = {{"ParameterPresetID1", "CP 2"}}});
+    EXPECT_EQ(queries().IsPaletteUsedByPresetIDVx76("CP 2", "Spot"), Q::UseDark);
+    tracked->Connection()->SQLExecute("UPDATE ChannelData SET DimmerLevelTracked = 80 WHERE SequenceID = '2'");
+    EXPECT_EQ(queries().IsPaletteUsedByPresetIDVx76("CP 2", "Spot"), Q::UseLive);
+    // The channel form reads the channel's first N slots only (N = 3 here).
+    EXPECT_EQ(queries().IsChannelUsedInPaletteByPresetIDVx76(1, "CP 2", "ignored"), Q::UseLive);
+    tracked->Connection()->SQLExecute("DELETE FROM ChannelData WHERE SequenceID = '2'");
+    EXPECT_EQ(queries().IsChannelUsedInPaletteByPresetIDVx76(1, "CP 2", "ignored"), Q::UseNone);
+}
+
+TEST_F(PresetUseQueriesTest, OlderQueryUsesTheDocumentsSingleRange)
+{
+    addTracked({.channel = 5, .fixture = 2, .sequence = "A", .cue = 3, .dimmer = 50, .slots = {{"ParameterPreset1", "P"}}});
+    addTracked({.channel = 0, .fixture = 7, .sequence = "B", .cue = 1, .dimmer = 0, .slots = {{"ParameterPreset1", "P"}}});
+    EXPECT_EQ(queries().IsChannelUsedInPresetOLD(5, false, "P"), Q::UseLive);
+    EXPECT_EQ(queries().IsChannelUsedInPresetOLD(7, true, "P"), Q::UseDark);
+    EXPECT_EQ(queries().IsChannelUsedInPresetOLD(2, true, "P"), Q::UseNone);
+    context.rigCheckIgnore = true;
+    context.rigCheckSequence = "a";
+    context.rigCheckWholeSequence = true;
+    EXPECT_EQ(queries().IsChannelUsedInPresetOLD(5, false, "P"), Q::UseNone);
+    context.rigCheckWholeSequence = false;
+    context.rigCheckFromCue = 3;
+    context.rigCheckToCue = 3;
+    EXPECT_EQ(queries().IsChannelUsedInPresetOLD(5, false, "P"), Q::UseNone);
+    context.rigCheckFromCue = 4;
+    context.rigCheckToCue = 9;
+    EXPECT_EQ(queries().IsChannelUsedInPresetOLD(5, false, "P"), Q::UseLive);
+}
+
+TEST_F(PresetUseQueriesTest, FailuresCarryTheQueryNameAndACancelStopsTheRun)
+{
+    addPreset({{"Channel", 12},
+               {"PresetType", "4.Color"},
+               {"PresetID", "20"},
+               {"ParameterValue3", "(4.12) Red"},
+               {"ParameterNested3", "true"}});
+    auto q = queries();
+    context.showDB = nullptr;
+    CPresetUseQueries noShow(context);
+    try {
+        noShow.IsChannelUsedInNestedPresetMA2(1, 0, "4.12");
+        FAIL() << "no exception";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), "cntPresetData.IsChannelUsedInNestedPresetMA2");
+    }
+
+    addTracked({.channel = 1, .dimmer = 0, .slots = {{"ParameterPreset1", "P"}}});
+    context.showDB = show;
+    context.cancel = std::make_shared<std::atomic<bool>>(true);
+    CPresetUseQueries cancelled(context);
+    EXPECT_THROW(cancelled.IsChannelUsedInPreset(1, 0, "P"), TaskKilled);
+}
+
+} // namespace
