@@ -296,6 +296,7 @@ windMain::~windMain()
     if (registeredDocument() == this) {
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
+        IWheelLoadDocument::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
@@ -437,6 +438,7 @@ void windMain::MakeCurrentDocument()
     IApplication::Current().DocumentOpened(*this);
     registeredDocument() = this;
     IDocumentWindow::SetCurrent(this);
+    IWheelLoadDocument::SetCurrent(this);
     ShowDBTools::SetShowDBProvider(this);
     QPointer<windMain> self(this);
     // The address texts and photo sizes read the show's own formats.
@@ -2291,6 +2293,7 @@ void windMain::Event_Close()
     if (registeredDocument() == this) {
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
+        IWheelLoadDocument::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});

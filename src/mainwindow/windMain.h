@@ -19,6 +19,7 @@
 // viewSwapOut need their views whole.
 #include "presets/cntPresetDocumentation.h"
 #include "presets/cntSwapOut.h"
+#include "profiles/IWheelLoadDocument.h"
 #include "rig/cntRigData.h"
 
 #include <QHash>
@@ -181,7 +182,11 @@ class CVirtualConsole;
 // page panel of sixteen views, the status bar along the bottom and two timers.
 // Menus, the ribbon, keys, scripts and remote inputs drive it through its menu
 // handlers and its action dispatcher.
-class windMain : public QMainWindow, public IDocumentWindow, public IShowDBProvider, public IConsoleDataViewDocument {
+class windMain : public QMainWindow,
+                 public IDocumentWindow,
+                 public IShowDBProvider,
+                 public IConsoleDataViewDocument,
+                 public IWheelLoadDocument {
 public:
     // Makes the view of a page (tests hand in recording views); answering
     // null makes the window's own view. The name is the control's name.
@@ -273,7 +278,7 @@ public:
     // ---- Controls ----
     QStackedWidget* pageMain() const { return mPageMain; }
     cntRigData* viewRigData() override { return mViewRigData; }
-    cntWheelLoad* viewWheelLoad() const { return mViewWheelLoad; }
+    cntWheelLoad* viewWheelLoad() const override { return mViewWheelLoad; }
     cntPresetDocumentation* viewPresetDocumentation() override { return mViewPresetDocumentation; }
     cntSwapOut* viewSwapOut() override { return mViewSwapOut; }
     cntSwapOut* viewSwapOut() const { return mViewSwapOut; }
@@ -598,7 +603,7 @@ public:
     bool CopyLoadFromProfileToShow(const QString& libraryLoadUUID, const QString& loadName, bool unused);
     void CopyGobosForLoadToShowDB(const CWheelLoad* load);
     void AddGoboToShowDB(const QString& manufacturer, const QString& reference, bool rewrite);
-    void UpdateGoboInShowDB(const QString& manufacturer, const QString& reference);
+    void UpdateGoboInShowDB(const QString& manufacturer, const QString& reference) override;
     void ProcessShowGoboDatabase();
     void CopyProfileToShow(const QString& profileName);
     void CopyProfileToLibrary(const QString& profileName);

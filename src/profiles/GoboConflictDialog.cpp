@@ -4,7 +4,9 @@
 #include "db/RecordSet.h"
 #include "profiles/GoboConflictSide.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,64 +17,82 @@ GoboConflictDialog::GoboConflictDialog(const QString& objectName, const QString&
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Gobo Library Conflict"));
-    setFixedSize(500, 480);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(600, 522);
     setModal(true);
 
-    labelMessage = new QLabel(message, this);
-    labelMessage->setObjectName(QStringLiteral("labelMessage"));
-    labelMessage->setGeometry(20, 10, 460, 20);
-    labelChoose = new QLabel(QStringLiteral("Please choose which gobo/colour you wish to have in the library."), this);
-    labelChoose->setObjectName(QStringLiteral("labelChoose"));
-    labelChoose->setGeometry(20, 32, 460, 20);
+    auto centred = [this](const char* name, const QString& text, int top) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(20, top, 560, 20);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    StaticText1 = centred("StaticText1", message, 14);
+    StaticText2 = centred("StaticText2", QStringLiteral("Please choose which gobo/colour you wish to have in the library."), 46);
 
-    sideApplication = new GoboConflictSide(this);
-    sideApplication->setObjectName(QStringLiteral("sideApplication"));
-    sideApplication->move(20, 60);
-    sideOther = new GoboConflictSide(this);
-    sideOther->setObjectName(QStringLiteral("sideOther"));
-    sideOther->move(260, 60);
+    radoAppLibrary = new QRadioButton(QStringLiteral("Application Library"), this);
+    radoAppLibrary->setObjectName(QStringLiteral("radoAppLibrary"));
+    radoAppLibrary->setGeometry(55, 78, 200, 20);
+    radoShowDoc = new QRadioButton(otherCaption, this);
+    radoShowDoc->setObjectName(QStringLiteral("radoShowDoc"));
+    radoShowDoc->setGeometry(344, 78, 200, 20);
+    radoShowDoc->setChecked(true);
+    auto* group = new QButtonGroup(this);
+    group->addButton(radoAppLibrary);
+    group->addButton(radoShowDoc);
 
-    radioApplicationLibrary = new QRadioButton(QStringLiteral("Application Library"), this);
-    radioApplicationLibrary->setObjectName(QStringLiteral("radioApplicationLibrary"));
-    radioApplicationLibrary->setGeometry(20, 396, 220, 20);
-    radioOther = new QRadioButton(otherCaption, this);
-    radioOther->setObjectName(QStringLiteral("radioOther"));
-    radioOther->setGeometry(260, 396, 220, 20);
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::VLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setGeometry(290, 78, 20, 392);
+
+    sideLibrary = std::make_unique<GoboConflictSide>(this, QStringLiteral("Library"), 55);
+    sideShow = std::make_unique<GoboConflictSide>(this, QStringLiteral("Show"), 344);
 
     chbxApplyToAll = new QCheckBox(QStringLiteral("Apply to all conflicts."), this);
     chbxApplyToAll->setObjectName(QStringLiteral("chbxApplyToAll"));
-    chbxApplyToAll->setGeometry(20, 440, 200, 20);
+    chbxApplyToAll->setGeometry(20, 482, 280, 20);
 
-    pushOK = new QPushButton(QStringLiteral("OK"), this);
-    pushOK->setObjectName(QStringLiteral("pushOK"));
-    pushOK->setGeometry(400, 440, 80, 24);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
-    pushCancel->setGeometry(308, 440, 80, 24);
+    pushCancel->setGeometry(408, 478, 80, 20);
     pushCancel->setAutoDefault(false);
+    pushOK = new QPushButton(QStringLiteral("OK"), this);
+    pushOK->setObjectName(QStringLiteral("pushOK"));
+    pushOK->setGeometry(500, 478, 80, 20);
+    pushOK->setDefault(true);
+
+    setTabOrder(radoAppLibrary, radoShowDoc);
+    setTabOrder(radoShowDoc, chbxApplyToAll);
+    setTabOrder(chbxApplyToAll, pushOK);
+    setTabOrder(pushOK, pushCancel);
 
     connect(pushOK, &QPushButton::clicked, this, &GoboConflictDialog::pushOK_Action);
     connect(pushCancel, &QPushButton::clicked, this, &GoboConflictDialog::pushCancel_Action);
     Event_Open();
 }
 
+GoboConflictDialog::~GoboConflictDialog() = default;
+
 void GoboConflictDialog::Event_Open() { modMessages::SwapButtonPositions(pushOK, pushCancel); }
 
 int GoboConflictDialog::ShowGoboConflictDialog(RecordSet& libraryRow, RecordSet& otherRow)
 {
-    sideApplication->ShowGobo(&libraryRow);
-    sideOther->ShowGobo(&otherRow);
-    auto stamp = [](RecordSet& rs) {
-        DatabaseField* f = rs.RecordCount() > 0 && !rs.AfterLastRow() ? rs.Field(QStringLiteral("TimeStamp")) : nullptr;
-        return f ? f->DoubleValue() : 0.0;
-    };
-    if (stamp(libraryRow) > stamp(otherRow))
-        radioApplicationLibrary->setChecked(true);
+    double libraryStamp = 0, otherStamp = 0;
+    const bool hasLibrary = sideLibrary->ShowGobo(&libraryRow, libraryStamp);
+    const bool hasOther = sideShow->ShowGobo(&otherRow, otherStamp);
+    radoAppLibrary->setEnabled(hasLibrary);
+    radoShowDoc->setEnabled(hasOther);
+    pushOK->setEnabled(hasLibrary || hasOther);
+    if (hasLibrary && (!hasOther || libraryStamp > otherStamp))
+        radoAppLibrary->setChecked(true);
     else
-        radioOther->setChecked(true);
+        radoShowDoc->setChecked(true);
     chbxApplyToAll->setChecked(false);
     returnResult = 0;
+    mAnswered = false;
     exec();
     return returnResult;
 }
@@ -80,12 +100,18 @@ int GoboConflictDialog::ShowGoboConflictDialog(RecordSet& libraryRow, RecordSet&
 void GoboConflictDialog::pushOK_Action()
 {
     const bool all = chbxApplyToAll->isChecked();
-    returnResult = radioOther->isChecked() ? (all ? 3 : 1) : (all ? 4 : 2);
+    returnResult = radoAppLibrary->isChecked() ? (all ? 4 : 2) : (all ? 3 : 1);
+    mAnswered = true;
     accept();
 }
 
-void GoboConflictDialog::pushCancel_Action()
+void GoboConflictDialog::pushCancel_Action() { reject(); }
+
+void GoboConflictDialog::reject()
 {
-    returnResult = chbxApplyToAll->isChecked() ? 5 : 0;
-    reject();
+    // Escape presses Cancel, with its answer.
+    if (!mAnswered)
+        returnResult = chbxApplyToAll->isChecked() ? 5 : 0;
+    mAnswered = true;
+    QDialog::reject();
 }

@@ -1,61 +1,72 @@
 #include "profiles/GoboConflictSide.h"
 
+#include "common/ListBoxGraphics.h"
 #include "db/RecordSet.h"
+#include "platform/ImageWell.h"
 #include "profiles/LibraryTimeStamp.h"
 
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 
 // Pictures larger than this are not decoded (a gobo picture is a few hundred pixels).
 constexpr qsizetype kMaxImageBytes = 16 * 1024 * 1024;
 
-} // namespace
-
-GoboConflictSide::GoboConflictSide(QWidget* parent) : QWidget(parent)
+QLabel* makeLabel(QWidget* dialog, const QString& name, const QRect& place, int pointSize)
 {
-    setFixedSize(220, 330);
-    canvasImage = new QLabel(this);
-    canvasImage->setObjectName(QStringLiteral("canvasImage"));
-    canvasImage->setGeometry(10, 0, 200, 200);
-    canvasImage->setAlignment(Qt::AlignCenter);
-    auto line = [this](const char* name, int y) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(0, y, 220, 18);
-        return l;
-    };
-    labelTitle = line("labelTitle", 206);
-    labelManufacturer = line("labelManufacturer", 226);
-    for (int i = 0; i < 4; ++i)
-        labelRef[i] = line(QStringLiteral("labelRef%1").arg(i + 1).toLatin1().constData(), 246 + 16 * i);
-    labelTimeStamp = line("labelTimeStamp", 312);
+    auto* l = new QLabel(dialog);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    if (pointSize > 0) {
+        QFont f = l->font();
+        f.setPointSize(pointSize);
+        l->setFont(f);
+    }
+    return l;
 }
 
-void GoboConflictSide::ShowGobo(RecordSet* row)
+} // namespace
+
+GoboConflictSide::GoboConflictSide(QWidget* dialog, const QString& suffix, int left)
 {
-    canvasImage->clear();
-    labelTitle->clear();
-    labelManufacturer->clear();
-    for (QLabel* l : labelRef)
+    imgeImage = new ImageWell(dialog);
+    imgeImage->setObjectName(QStringLiteral("imgeImage") + suffix);
+    imgeImage->setGeometry(left, 110, 200, 200);
+    textTitle = makeLabel(dialog, QStringLiteral("textTitle") + suffix, QRect(left, 322, 200, 20), 0);
+    textCatalog = makeLabel(dialog, QStringLiteral("textCatalog") + suffix, QRect(left, 354, 200, 20), 0);
+    // The small labels get the height a 9-point line needs here (they stand 17 apart, so
+    // nothing overlaps), and the time stamp the width its long time form needs.
+    for (int i = 0; i < 4; ++i)
+        textRef[i] = makeLabel(dialog, QStringLiteral("textRef%1").arg(i + 1) + suffix, QRect(left, 386 + 17 * i, 200, 14), 9);
+    textTimeStamp = makeLabel(dialog, QStringLiteral("textTimeStamp") + suffix, QRect(left, 454, 230, 14), 9);
+}
+
+bool GoboConflictSide::ShowGobo(RecordSet* row, double& timeStamp)
+{
+    imgeImage->Clear();
+    textTitle->clear();
+    textCatalog->clear();
+    for (QLabel* l : textRef)
         l->clear();
-    labelTimeStamp->clear();
+    textTimeStamp->clear();
     if (!row || row->RecordCount() < 1 || row->AfterLastRow())
-        return;
-    labelTitle->setText(row->FieldText(QStringLiteral("Title")));
-    labelManufacturer->setText(row->FieldText(QStringLiteral("Manufacturer")));
+        return false;
+    textTitle->setText(row->FieldText(QStringLiteral("Title")));
+    textCatalog->setText(row->FieldText(QStringLiteral("Manufacturer")));
     for (int n = 1; n <= 4; ++n)
-        labelRef[n - 1]->setText(QStringLiteral("Ref %1 - ").arg(n) + row->FieldText(QStringLiteral("Size%1").arg(n))
-                                 + QLatin1Char(':') + row->FieldText(QStringLiteral("Reference%1").arg(n)));
+        textRef[n - 1]->setText(QStringLiteral("Ref %1 - ").arg(n) + row->FieldText(QStringLiteral("Size%1").arg(n))
+                                + QLatin1Char(':') + row->FieldText(QStringLiteral("Reference%1").arg(n)));
     DatabaseField* ts = row->Field(QStringLiteral("TimeStamp"));
-    labelTimeStamp->setText(QStringLiteral("Time Stamp - ") + LibraryTimeStamp::ShortDateLongTime(ts ? ts->DoubleValue() : 0));
+    timeStamp = ts ? ts->DoubleValue() : 0;
+    textTimeStamp->setText(QStringLiteral("Time Stamp - ") + LibraryTimeStamp::ShortDateLongTime(timeStamp));
     if (DatabaseField* image = row->Field(QStringLiteral("Image"))) {
         const QByteArray bytes = image->BlobValue();
-        QImage picture;
-        if (!bytes.isEmpty() && bytes.size() <= kMaxImageBytes && picture.loadFromData(bytes))
-            canvasImage->setPixmap(
-                QPixmap::fromImage(picture.scaled(canvasImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        if (!bytes.isEmpty() && bytes.size() <= kMaxImageBytes) {
+            const QImage picture = ListBoxGraphics::StringToPicture(bytes);
+            if (!picture.isNull())
+                imgeImage->SetImage(ListBoxGraphics::SizePicture(picture, 200, 200, true));
+        }
     }
+    return true;
 }

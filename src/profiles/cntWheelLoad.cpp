@@ -1,10 +1,25 @@
 #include "profiles/cntWheelLoad.h"
 
+#include "db/ShowDBQuery.h"
+#include "platform/OrvException.h"
+#include "profiles/cntGoboLibrary.h"
+
 cntWheelLoad::cntWheelLoad(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cntWheelLoad"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+    mViewGoboLibrary = new cntGoboLibrary(this);
+}
+
+bool cntWheelLoad::IsDuplicateName(const QString& name) const
+{
+    try {
+        return ShowDBQuery::HasRows(ShowDBQuery::Select(
+            QStringLiteral("SELECT 1 FROM \"WheelLoad\" WHERE \"WheelLoad_Name\" = ?1 LIMIT 1"), {name}, true));
+    } catch (const NilObjectException&) {
+        return false; // no show open
+    }
 }
 
 void cntWheelLoad::UserActionDispatch(const QString& action)

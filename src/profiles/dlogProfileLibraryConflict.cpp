@@ -4,7 +4,9 @@
 #include "db/RecordSet.h"
 #include "profiles/LibraryTimeStamp.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -12,15 +14,11 @@
 
 namespace {
 
-QString text(RecordSet& rs, const char* column)
-{
-    DatabaseField* f = rs.RecordCount() > 0 && !rs.AfterLastRow() ? rs.Field(QString::fromLatin1(column)) : nullptr;
-    return f ? f->StringValue() : QString();
-}
+bool hasRow(RecordSet& rs) { return rs.RecordCount() > 0 && !rs.AfterLastRow(); }
 
 double stamp(RecordSet& rs)
 {
-    DatabaseField* f = rs.RecordCount() > 0 && !rs.AfterLastRow() ? rs.Field(QStringLiteral("TimeStamp")) : nullptr;
+    DatabaseField* f = rs.Field(QStringLiteral("TimeStamp"));
     return f ? f->DoubleValue() : 0.0;
 }
 
@@ -30,39 +28,66 @@ dlogProfileLibraryConflict::dlogProfileLibraryConflict(QWidget* parent) : QDialo
 {
     setObjectName(QStringLiteral("dlogProfileLibraryConflict"));
     setWindowTitle(QStringLiteral("Fixture Profile Library Conflict"));
-    setFixedSize(460, 250);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    resize(600, 281);
+    setMinimumSize(64, 64);
     setModal(true);
-    auto label = [this](const char* name, const QString& caption, int y) {
+    auto label = [this](const char* name, const QString& caption, const QRect& place, bool centred) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(20, y, 420, 20);
+        l->setGeometry(place);
+        if (centred)
+            l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    labelMessage = label("labelMessage",
-                         QStringLiteral("The show and the Application Library hold different versions of this profile."), 10);
-    labelManufacturer = label("labelManufacturer", QString(), 40);
-    labelName = label("labelName", QString(), 62);
-    labelShowTimeStamp = label("labelShowTimeStamp", QString(), 92);
-    labelLibraryTimeStamp = label("labelLibraryTimeStamp", QString(), 114);
+    StaticText2 = label("StaticText2",
+                        QStringLiteral("The show has a fixture profile that is already in the Applications fixture profile "
+                                       "library."),
+                        QRect(20, 14, 560, 20), true);
+    StaticText1 = label("StaticText1", QStringLiteral("Please choose which fixture profile you wish to have in the library."),
+                        QRect(20, 46, 560, 20), true);
+    textManfacturer = label("textManfacturer", QStringLiteral("Untitled"), QRect(199, 78, 191, 20), true);
+    textFixture = label("textFixture", QStringLiteral("Untitled"), QRect(199, 110, 191, 20), true);
 
-    radioShowDocument = new QRadioButton(QStringLiteral("Show Document"), this);
-    radioShowDocument->setObjectName(QStringLiteral("radioShowDocument"));
-    radioShowDocument->setGeometry(20, 146, 200, 20);
-    radioApplicationLibrary = new QRadioButton(QStringLiteral("Application Library"), this);
-    radioApplicationLibrary->setObjectName(QStringLiteral("radioApplicationLibrary"));
-    radioApplicationLibrary->setGeometry(240, 146, 200, 20);
+    radoAppLibrary = new QRadioButton(QStringLiteral("Application Library"), this);
+    radoAppLibrary->setObjectName(QStringLiteral("radoAppLibrary"));
+    radoAppLibrary->setGeometry(55, 159, 200, 20);
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::VLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setGeometry(290, 159, 20, 71);
+    radoShowDoc = new QRadioButton(QStringLiteral("Show Document"), this);
+    radoShowDoc->setObjectName(QStringLiteral("radoShowDoc"));
+    radoShowDoc->setGeometry(344, 159, 200, 20);
+    radoShowDoc->setChecked(true);
+    auto* group = new QButtonGroup(this);
+    group->addButton(radoAppLibrary);
+    group->addButton(radoShowDoc);
+
+    StaticText4 = label("StaticText4", QStringLiteral("Time Stamp :"), QRect(20, 191, 86, 20), false);
+    textTimeStampLibrary = label("textTimeStampLibrary", QString(), QRect(110, 191, 178, 20), false);
+    StaticText3 = label("StaticText3", QStringLiteral("Time Stamp :"), QRect(312, 191, 86, 20), false);
+    textTimeStampShow = label("textTimeStampShow", QString(), QRect(402, 191, 178, 20), false);
+
     chbxApplyToAll = new QCheckBox(QStringLiteral("Apply to all conflicts."), this);
     chbxApplyToAll->setObjectName(QStringLiteral("chbxApplyToAll"));
-    chbxApplyToAll->setGeometry(20, 180, 200, 20);
+    chbxApplyToAll->setGeometry(20, 241, 280, 20);
 
-    pushOK = new QPushButton(QStringLiteral("OK"), this);
-    pushOK->setObjectName(QStringLiteral("pushOK"));
-    pushOK->setGeometry(360, 212, 80, 24);
-    pushOK->setDefault(true);
     pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
     pushCancel->setObjectName(QStringLiteral("pushCancel"));
-    pushCancel->setGeometry(268, 212, 80, 24);
+    pushCancel->setGeometry(408, 237, 80, 20);
     pushCancel->setAutoDefault(false);
+    pushOK = new QPushButton(QStringLiteral("OK"), this);
+    pushOK->setObjectName(QStringLiteral("pushOK"));
+    pushOK->setGeometry(500, 237, 80, 20);
+    pushOK->setDefault(true);
+
+    setTabOrder(radoShowDoc, radoAppLibrary);
+    setTabOrder(radoAppLibrary, pushOK);
+    setTabOrder(pushOK, pushCancel);
+    setTabOrder(pushCancel, chbxApplyToAll);
+
     connect(pushOK, &QPushButton::clicked, this, &dlogProfileLibraryConflict::pushOK_Action);
     connect(pushCancel, &QPushButton::clicked, this, &dlogProfileLibraryConflict::pushCancel_Action);
     Event_Open();
@@ -80,15 +105,23 @@ void dlogProfileLibraryConflict::Event_Open() { modMessages::SwapButtonPositions
 
 int dlogProfileLibraryConflict::ShowProfileConflictDialog(RecordSet& libraryRow, RecordSet& showRow)
 {
-    labelManufacturer->setText(text(showRow, "Manufacturer"));
-    labelName->setText(text(showRow, "Name"));
-    labelShowTimeStamp->setText(QStringLiteral("Show Document - ") + LibraryTimeStamp::ShortDateLongTime(stamp(showRow)));
-    labelLibraryTimeStamp->setText(QStringLiteral("Application Library - ")
-                                   + LibraryTimeStamp::ShortDateLongTime(stamp(libraryRow)));
-    if (stamp(showRow) < stamp(libraryRow))
-        radioApplicationLibrary->setChecked(true);
+    const bool hasLibrary = hasRow(libraryRow);
+    const bool hasShow = hasRow(showRow);
+    textTimeStampLibrary->setText(hasLibrary ? LibraryTimeStamp::ShortDateLongTime(stamp(libraryRow)) : QString());
+    if (hasShow) {
+        textManfacturer->setText(showRow.FieldText(QStringLiteral("Manufacturer")));
+        textFixture->setText(showRow.FieldText(QStringLiteral("Name")));
+        textTimeStampShow->setText(LibraryTimeStamp::ShortDateLongTime(stamp(showRow)));
+    } else {
+        textTimeStampShow->clear();
+    }
+    radoAppLibrary->setEnabled(hasLibrary);
+    radoShowDoc->setEnabled(hasShow);
+    pushOK->setEnabled(hasLibrary || hasShow);
+    if (hasLibrary && (!hasShow || stamp(libraryRow) > stamp(showRow)))
+        radoAppLibrary->setChecked(true);
     else
-        radioShowDocument->setChecked(true);
+        radoShowDoc->setChecked(true);
     chbxApplyToAll->setChecked(false);
     returnResult = 0;
     exec();
@@ -98,12 +131,21 @@ int dlogProfileLibraryConflict::ShowProfileConflictDialog(RecordSet& libraryRow,
 void dlogProfileLibraryConflict::pushOK_Action()
 {
     const bool all = chbxApplyToAll->isChecked();
-    returnResult = radioShowDocument->isChecked() ? (all ? 3 : 1) : (all ? 4 : 2);
+    returnResult = radoAppLibrary->isChecked() ? (all ? 4 : 2) : (all ? 3 : 1);
     accept();
 }
 
-void dlogProfileLibraryConflict::pushCancel_Action()
+void dlogProfileLibraryConflict::pushCancel_Action() { reject(); }
+
+void dlogProfileLibraryConflict::reject()
 {
-    returnResult = chbxApplyToAll->isChecked() ? 5 : 0;
-    reject();
+    returnResult = !mClosedByBox && chbxApplyToAll->isChecked() ? 5 : 0;
+    QDialog::reject();
+}
+
+void dlogProfileLibraryConflict::closeEvent(QCloseEvent* event)
+{
+    mClosedByBox = true;
+    QDialog::closeEvent(event);
+    mClosedByBox = false;
 }

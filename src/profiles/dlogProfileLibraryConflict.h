@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -17,23 +18,36 @@ public:
     static dlogProfileLibraryConflict* ImplicitInstance();
 
     // OK with "Show Document": 1 (3 with "Apply to all conflicts."); with
-    // "Application Library": 2 (4); Cancel or the close box: 0 (5).
+    // "Application Library": 2 (4); Cancel: 0 (5); the close box: 0. The newer copy is
+    // preselected, equal times the show's; a side without a row is disabled and never
+    // preselected.
     int ShowProfileConflictDialog(RecordSet& libraryRow, RecordSet& showRow);
 
-    QLabel* labelMessage;
-    QLabel* labelManufacturer;
-    QLabel* labelName;
-    QLabel* labelShowTimeStamp;
-    QLabel* labelLibraryTimeStamp;
-    QRadioButton* radioShowDocument;
-    QRadioButton* radioApplicationLibrary;
+    QLabel* StaticText2;
+    QLabel* StaticText1;
+    QLabel* textManfacturer;
+    QLabel* textFixture;
+    QRadioButton* radoAppLibrary;
+    QFrame* Line1;
+    QRadioButton* radoShowDoc;
+    QLabel* StaticText4;
+    QLabel* textTimeStampLibrary;
+    QLabel* StaticText3;
+    QLabel* textTimeStampShow;
     QCheckBox* chbxApplyToAll;
-    QPushButton* pushOK;
     QPushButton* pushCancel;
+    QPushButton* pushOK;
     int returnResult = 0;
+
+    // Escape presses Cancel.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Event_Open();
     void pushOK_Action();
     void pushCancel_Action();
+    bool mClosedByBox = false;
 };

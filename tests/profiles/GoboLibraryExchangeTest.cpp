@@ -2,7 +2,13 @@
 #include "db/LibraryDBSchema.h"
 #include "platform/DebugLog.h"
 #include "profiles/GoboLibraryExchange.h"
+#include "profiles/dlogGoboLibraryConflict.h"
 #include "records/CWheelLoad.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <QTimer>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -447,6 +453,35 @@ TEST_F(GoboMatchingRulesTest, RefreshAfterAnEditLookups)
     show.exec("DELETE FROM Gobo_GoboLib");
     addShowGobo({"unrelated", "Rosco", {""}, 0});
     EXPECT_EQ(GoboLibraryExchange::SelectShowCopiesToRefresh(*show.db, "Rosco", *n), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The real dialog on opening a show whose gobo is older than the library's.
+TEST_F(GE, OpeningAShowAsksTheGoboDialogWithTheNewerLibraryCopyPreselected)
+{
+    addLibraryGobo({"Lib", "Rosco", {"1"}, 20});
+    addShowGobo({"Show", "Rosco", {"1"}, 10});
+    ILibraryConflictDialogs::setInstance(nullptr); // the modal dialogs themselves
+    QString message;
+    bool libraryPreselected = false;
+    int okLeft = 0;
+    QTimer::singleShot(0, [&] {
+        auto* d = dlogGoboLibraryConflict::ImplicitInstance();
+        message = d->StaticText1->text();
+        libraryPreselected = d->radoAppLibrary->isChecked();
+        okLeft = d->pushOK->x();
+        d->pushOK->click();
+    });
+    ScopedPrompts scoped(prompts);
+    GoboLibraryExchange::ProcessShowGoboDatabase(*this);
+    EXPECT_EQ(message, "The show has a gobo/colour that is already in the Applications gobo library.");
+    EXPECT_TRUE(libraryPreselected);
+    EXPECT_EQ(okLeft, 408);
+    EXPECT_EQ(showGobos(), QStringList{"Lib:Rosco:20"});
+    ILibraryConflictDialogs::setInstance(&dialogs);
 }
 
 } // namespace

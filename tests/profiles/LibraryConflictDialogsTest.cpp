@@ -7,6 +7,7 @@
 #include "profiles/dlogImportGoboLibraryConflict.h"
 #include "profiles/dlogProfileLibraryConflict.h"
 #include "profiles/GoboConflictSide.h"
+#include "platform/ImageWell.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>
@@ -82,14 +83,14 @@ TEST_P(GoboConflictDialogTest, AnswersTheCodeOfTheChoice)
     for (bool import : {true, false}) {
         GoboConflictDialog* d = import ? static_cast<GoboConflictDialog*>(dlogImportGoboLibraryConflict::ImplicitInstance())
                                        : dlogGoboLibraryConflict::ImplicitInstance();
-        EXPECT_EQ(d->radioOther->text(), import ? "Imported Library" : "Show Document");
+        EXPECT_EQ(d->radoShowDoc->text(), import ? "Imported Library" : "Show Document");
         Rows rows(c.libraryStamp, c.otherStamp);
         whenShown(d, [&] {
-            EXPECT_EQ(d->radioApplicationLibrary->isChecked(), c.expectLibraryPreselected);
+            EXPECT_EQ(d->radoAppLibrary->isChecked(), c.expectLibraryPreselected);
             if (c.choose == 1)
-                d->radioOther->setChecked(true);
+                d->radoShowDoc->setChecked(true);
             if (c.choose == 2)
-                d->radioApplicationLibrary->setChecked(true);
+                d->radoAppLibrary->setChecked(true);
             d->chbxApplyToAll->setChecked(c.tick);
             QTest::mouseClick(c.ok ? d->pushOK : d->pushCancel, Qt::LeftButton);
         });
@@ -109,18 +110,18 @@ TEST_P(ProfileConflictDialogTest, AnswersTheCodeOfTheChoice)
     Rows rows(c.libraryStamp, c.otherStamp);
     whenShown(d, [&] {
         // The library is preselected only when the show's version is the older one.
-        EXPECT_EQ(d->radioApplicationLibrary->isChecked(), c.otherStamp < c.libraryStamp);
+        EXPECT_EQ(d->radoAppLibrary->isChecked(), c.otherStamp < c.libraryStamp);
         if (c.choose == 1)
-            d->radioShowDocument->setChecked(true);
+            d->radoShowDoc->setChecked(true);
         if (c.choose == 2)
-            d->radioApplicationLibrary->setChecked(true);
+            d->radoAppLibrary->setChecked(true);
         d->chbxApplyToAll->setChecked(c.tick);
         QTest::mouseClick(c.ok ? d->pushOK : d->pushCancel, Qt::LeftButton);
     });
     EXPECT_EQ(d->ShowProfileConflictDialog(*rows.library, *rows.other), c.expected);
     EXPECT_EQ(d->windowTitle(), "Fixture Profile Library Conflict");
-    EXPECT_EQ(d->labelName->text(), "Spot");
-    EXPECT_EQ(d->labelManufacturer->text(), "Acme"); // the show row's
+    EXPECT_EQ(d->textFixture->text(), "Spot");
+    EXPECT_EQ(d->textManfacturer->text(), "Acme"); // the show row's
     EXPECT_TRUE(CaptionsFit(d));
 }
 
@@ -139,21 +140,140 @@ TEST(GoboConflictDialogContentTest, ShowsBothGobosAndClosesAsCancel)
     auto* d = dlogGoboLibraryConflict::ImplicitInstance();
     whenShown(d, [&] {
         EXPECT_EQ(d->windowTitle(), "Gobo Library Conflict");
-        EXPECT_EQ(d->labelMessage->text(), "The show has a gobo/colour that is already in the Applications gobo library.");
-        EXPECT_EQ(d->sideApplication->labelTitle->text(), "Lib");
-        EXPECT_EQ(d->sideApplication->labelRef[0]->text(), "Ref 1 - B:77");
-        EXPECT_EQ(d->sideOther->labelManufacturer->text(), "Acme");
-        EXPECT_TRUE(d->sideApplication->labelTimeStamp->text().startsWith("Time Stamp - "));
-        EXPECT_TRUE(d->sideApplication->labelTimeStamp->text().contains("7:08:09")
-                    || d->sideApplication->labelTimeStamp->text().contains("07:08:09"))
-            << d->sideApplication->labelTimeStamp->text().toStdString();
+        EXPECT_EQ(d->StaticText1->text(), "The show has a gobo/colour that is already in the Applications gobo library.");
+        EXPECT_EQ(d->sideLibrary->textTitle->text(), "Lib");
+        EXPECT_EQ(d->sideLibrary->textRef[0]->text(), "Ref 1 - B:77");
+        EXPECT_EQ(d->sideShow->textCatalog->text(), "Acme");
+        EXPECT_TRUE(d->sideLibrary->textTimeStamp->text().startsWith("Time Stamp - "));
+        EXPECT_TRUE(d->sideLibrary->textTimeStamp->text().contains("7:08:09")
+                    || d->sideLibrary->textTimeStamp->text().contains("07:08:09"))
+            << d->sideLibrary->textTimeStamp->text().toStdString();
         EXPECT_TRUE(CaptionsFit(d));
-        const QPixmap shown = d->sideApplication->canvasImage->pixmap();
-        EXPECT_FALSE(shown.isNull());
-        EXPECT_EQ(shown.width(), 2 * shown.height()); // fitted, keeping its shape
+        EXPECT_EQ(d->sideLibrary->imgeImage->image().size(), QSize(200, 100)); // fitted, keeping its shape
+        EXPECT_FALSE(d->sideShow->imgeImage->HasImage());
         d->close();
     });
     EXPECT_EQ(d->ShowGoboConflictDialog(*rows.library, *rows.other), 0);
+}
+
+QByteArray Jpeg(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    return jpeg;
+}
+
+TEST(GoboConflictDialogContentTest, LayoutOfBothClasses)
+{
+    for (bool import : {true, false}) {
+        GoboConflictDialog* d = import ? static_cast<GoboConflictDialog*>(dlogImportGoboLibraryConflict::ImplicitInstance())
+                                       : dlogGoboLibraryConflict::ImplicitInstance();
+        EXPECT_EQ(d->size(), QSize(600, 522));
+        EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(d->pushOK->geometry(), QRect(408, 478, 80, 20));
+        EXPECT_EQ(d->pushCancel->x(), 500);
+        EXPECT_TRUE(d->pushOK->isDefault());
+        for (const char* name : {"textRef1Library", "textRef4Show", "textTimeStampLibrary", "textTimeStampShow"}) {
+            auto* label = d->findChild<QLabel*>(name);
+            ASSERT_TRUE(label) << name;
+            EXPECT_EQ(label->font().pointSize(), 9) << name;
+        }
+        EXPECT_EQ(d->findChild<QLabel*>("textRef3Library")->geometry(), QRect(55, 420, 200, 14));
+        EXPECT_TRUE(d->findChild<ImageWell*>("imgeImageShow"));
+        EXPECT_TRUE(CaptionsFit(d));
+        d->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(GoboConflictDialogContentTest, PicturesFitTheWellAndEmptyPairsShowTheirFrame)
+{
+    struct Picture {
+        int w, h;
+        QSize shown;
+    };
+    for (const Picture& p : {Picture{100, 50, {200, 100}}, Picture{400, 800, {100, 200}}}) {
+        Rows rows(1, 2, Jpeg(p.w, p.h));
+        auto* d = dlogGoboLibraryConflict::ImplicitInstance();
+        QSize shown;
+        QString ref3;
+        whenShown(d, [&] {
+            shown = d->sideLibrary->imgeImage->image().size();
+            ref3 = d->sideLibrary->textRef[2]->text();
+            d->pushCancel->click();
+        });
+        d->ShowGoboConflictDialog(*rows.library, *rows.other);
+        EXPECT_EQ(shown, p.shown);
+        EXPECT_EQ(ref3, "Ref 3 - :");
+    }
+}
+
+TEST(GoboConflictDialogContentTest, AMissingSideIsDisabledAndNeverPreselected)
+{
+    for (bool libraryMissing : {true, false}) {
+        // The missing copy counts as older and newer alike: it is never offered.
+        for (double libraryStamp : {1.0, 1e12}) {
+            Rows rows(libraryStamp, 1e6);
+            RecordSetPtr none = rows.db->SQLSelect("SELECT * FROM G WHERE rowID = 99");
+            auto* d = dlogGoboLibraryConflict::ImplicitInstance();
+            bool appEnabled = true, otherEnabled = true, appChecked = false;
+            whenShown(d, [&] {
+                appEnabled = d->radoAppLibrary->isEnabled();
+                otherEnabled = d->radoShowDoc->isEnabled();
+                appChecked = d->radoAppLibrary->isChecked();
+                d->pushOK->click();
+            });
+            const int answer = libraryMissing ? d->ShowGoboConflictDialog(*none, *rows.other)
+                                              : d->ShowGoboConflictDialog(*rows.library, *none);
+            EXPECT_EQ(appEnabled, !libraryMissing);
+            EXPECT_EQ(otherEnabled, libraryMissing);
+            EXPECT_EQ(appChecked, !libraryMissing);
+            EXPECT_EQ(answer, libraryMissing ? 1 : 2);
+        }
+    }
+}
+
+TEST(ProfileConflictDialogContentTest, LayoutAndTheCloseBoxAndEscape)
+{
+    Rows rows(10, 20);
+    auto* d = dlogProfileLibraryConflict::ImplicitInstance();
+    EXPECT_EQ(d->size(), QSize(600, 281));
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(d->pushOK->x(), 408);
+    EXPECT_EQ(dlogProfileLibraryConflict().textManfacturer->text(), "Untitled");
+    struct Closing {
+        const char* what;
+        std::function<void(dlogProfileLibraryConflict*)> close;
+        int expected;
+    };
+    const Closing closings[] = {
+        {"close box", [](dlogProfileLibraryConflict* w) { w->close(); }, 0},
+        {"Escape", [](dlogProfileLibraryConflict* w) { QTest::keyClick(w, Qt::Key_Escape); }, 5},
+        {"Return", [](dlogProfileLibraryConflict* w) { QTest::keyClick(w->pushOK, Qt::Key_Return); }, 3},
+    };
+    for (const Closing& c : closings) {
+        d = dlogProfileLibraryConflict::ImplicitInstance();
+        whenShown(d, [&] {
+            d->chbxApplyToAll->setChecked(true);
+            c.close(d);
+        });
+        EXPECT_EQ(d->ShowProfileConflictDialog(*rows.library, *rows.other), c.expected) << c.what;
+        EXPECT_EQ(d->textTimeStampShow->text(), LibraryTimeStamp::ShortDateLongTime(20)) << c.what;
+    }
+    // The show copy missing: its side is off and the library's copy is the one offered.
+    RecordSetPtr none = rows.db->SQLSelect("SELECT * FROM G WHERE rowID = 99");
+    d = dlogProfileLibraryConflict::ImplicitInstance();
+    whenShown(d, [&] {
+        EXPECT_FALSE(d->radoShowDoc->isEnabled());
+        EXPECT_TRUE(d->radoAppLibrary->isChecked());
+        EXPECT_TRUE(d->textTimeStampShow->text().isEmpty());
+        d->pushCancel->click();
+    });
+    EXPECT_EQ(d->ShowProfileConflictDialog(*rows.library, *none), 0);
 }
 
 TEST(LibraryConflictDialogsTest, AnInstalledServiceAnswersInsteadOfTheDialogs)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+// A framed well showing one picture as it is given, centred (callers fit it first). Drops
+// are off until a list of accepted file type names is set; a drop of one local file of
+// those types is handed on as its path, everything else is refused.
+class ImageWell : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageWell(QWidget* parent = nullptr);
+
+    void SetImage(const QImage& image);
+    const QImage& image() const { return mImage; }
+    bool HasImage() const { return !mImage.isNull(); }
+    void Clear() { SetImage(QImage()); }
+
+    // ";"-separated registered file type names (FileType) whose files may be dropped;
+    // empty turns drops off.
+    void SetAcceptedFileTypes(const QString& typeNames);
+    // The one local file of an accepted type in the drag, or empty text.
+    QString AcceptedFile(const class QMimeData* data) const;
+
+Q_SIGNALS:
+    void FileDropped(const QString& path);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QImage mImage;
+    QStringList mAcceptedTypes;
+};

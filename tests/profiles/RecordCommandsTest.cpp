@@ -1,0 +1,349 @@
+#include "LibraryTestSupport.h"
+
+#include "commands/CommandHistory.h"
+#include "platform/OrvException.h"
+#include "profiles/CmdAddGobo.h"
+#include "profiles/CmdCopyLoad.h"
+#include "profiles/CmdDeleteGobo.h"
+#include "profiles/CmdEditGobo.h"
+#include "profiles/CmdEditLoad.h"
+#include "profiles/CmdRenameLoad.h"
+#include "profiles/GoboLibraryExchange.h"
+#include "profiles/IWheelLoadDocument.h"
+#include "profiles/cntGoboLibrary.h"
+#include "profiles/cntWheelLoad.h"
+#include "records/CGobo.h"
+#include "records/CWheelLoad.h"
+#include "records/RigRecordTestValues.h"
+
+namespace {
+
+// Every column of one row as "name=type:value" (pictures in hex); "<none>" without a row.
+QStringList RowSnapshot(SQLiteDatabase& db, const QString& table, const QString& uuid)
+{
+    auto rs = db.SQLSelect("SELECT * FROM \"" + table + "\" WHERE UUID = '" + uuid + "'");
+    if (!rs || rs->AfterLastRow())
+        return {"<none>"};
+    QStringList out;
+    for (int c = 1; c <= rs->ColumnCount(); ++c) {
+        if (rs->ColumnName(c).compare("rowID", Qt::CaseInsensitive) == 0)
+            continue;
+        DatabaseField* f = rs->IdxField(c);
+        const QString value = f->IsNull() ? "NULL" : QString::fromLatin1(f->BlobValue().toHex());
+        out << rs->ColumnName(c) + "=" + value;
+    }
+    return out;
+}
+
+int64_t RowID(SQLiteDatabase& db, const QString& table, const QString& uuid)
+{
+    auto rs = db.SQLSelect("SELECT rowid FROM \"" + table + "\" WHERE UUID = '" + uuid + "'");
+    return rs && !rs->AfterLastRow() ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+// A wheel load view that counts what it is told, inside a registered document.
+class RecordingGoboLibrary : public cntGoboLibrary {
+public:
+    void UserActionDispatch(const QString& action) override { actions << action; }
+    QStringList actions;
+};
+class RecordingWheelLoad : public cntWheelLoad {
+public:
+    void UserActionDispatch(const QString& action) override { actions << action; }
+    cntGoboLibrary* viewGoboLibrary() const override { return pane; }
+    QStringList actions;
+    RecordingGoboLibrary* pane = nullptr;
+};
+
+struct RecordCommands : LibraryExchangeFixture {
+    QStringList shownErrors;
+    int refreshes = 0;
+
+    void SetUp() override
+    {
+        LibraryExchangeFixture::SetUp();
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter({});
+        LibraryExchangeFixture::TearDown();
+    }
+    RecordCommand::Refresh Refresh()
+    {
+        return [this] { ++refreshes; };
+    }
+    std::shared_ptr<CWheelLoad> StoredLoad(const QString& name)
+    {
+        auto load = std::make_shared<CWheelLoad>(show.db, "WheelLoad");
+        RigRecordTestValues::FillAll(*load);
+        load->WheelLoad_Name = name;
+        load->Save();
+        EXPECT_FALSE(load->Error()) << load->ErrorMessage().toStdString();
+        return load;
+    }
+    std::shared_ptr<CGobo> StoredGobo(const QString& title)
+    {
+        auto gobo = std::make_shared<CGobo>(library, "GoboLib");
+        RigRecordTestValues::FillAll(*gobo);
+        gobo->Title = title;
+        gobo->Save();
+        EXPECT_FALSE(gobo->Error()) << gobo->ErrorMessage().toStdString();
+        return gobo;
+    }
+    QString loadName(const QString& uuid)
+    {
+        return value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad WHERE UUID = '" + uuid + "'");
+    }
+};
+
+TEST_F(RecordCommands, CopyLoadInsertsRemovesAndInsertsTheSameUUIDLeavingTheSource)
+{
+    auto source = StoredLoad("Rig A");
+    const QStringList sourceRow = RowSnapshot(*show.db, "WheelLoad", source->GetUUID());
+    auto copy = std::shared_ptr<CWheelLoad>(static_cast<CWheelLoad*>(source->Clone().release()));
+    copy->MakeNew();
+    copy->WheelLoad_Name = "Rig B";
+    const QString uuid = copy->GetUUID();
+    ASSERT_NE(uuid, source->GetUUID());
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdCopyLoad>(copy, Refresh()));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Copy Load");
+    EXPECT_EQ(loadName(uuid), "Rig B");
+    const int64_t firstRow = RowID(*show.db, "WheelLoad", uuid);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(loadName(uuid), "<none>");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(loadName(uuid), "Rig B");
+    EXPECT_NE(RowID(*show.db, "WheelLoad", uuid), firstRow);
+    EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", source->GetUUID()), sourceRow);
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(RecordCommands, CommandsOnANilRecordDoNothingOrCannotBeBuilt)
+{
+    CommandHistory::ExecuteCommand(std::make_shared<CmdCopyLoad>(nullptr, Refresh()));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddGobo>(nullptr, Refresh()));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteGobo>(nullptr, Refresh()));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Gobo");
+    CommandHistory::UndoCommand();
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(shownErrors.isEmpty());
+
+    EXPECT_THROW(CmdRenameLoad(nullptr, "x", Refresh()), NilObjectException);
+    EXPECT_THROW(CmdEditGobo(nullptr, Refresh()), NilObjectException);
+}
+
+TEST_F(RecordCommands, RenameLoadStoresAsPassedAndUndoRestoresTheOldName)
+{
+    auto load = StoredLoad("spot");
+    StoredLoad("Other");
+    const QStringList before = RowSnapshot(*show.db, "WheelLoad", load->GetUUID());
+
+    // A case-only change is a rename like any other.
+    CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(load, "Spot", Refresh()));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Rename Load");
+    EXPECT_EQ(loadName(load->GetUUID()), "Spot");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(loadName(load->GetUUID()), "spot");
+    EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", load->GetUUID()), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(loadName(load->GetUUID()), "Spot");
+
+    // The command checks nothing: another load's name and an empty name are stored.
+    for (const QString& name : {QString("Other"), QString()}) {
+        CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(load, name, Refresh()));
+        EXPECT_EQ(loadName(load->GetUUID()), name);
+    }
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(RecordCommands, RenameOfALoadWhoseRowHasGoneStoresItAgain)
+{
+    auto load = StoredLoad("Gone");
+    show.exec("DELETE FROM WheelLoad");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(load, "Back", Refresh()));
+    EXPECT_EQ(loadName(load->GetUUID()), "Back");
+}
+
+TEST_F(RecordCommands, EditLoadUndoRestoresTheWholeStoredRowAndRedoTheEdit)
+{
+    auto load = StoredLoad("Load");
+    const QStringList before = RowSnapshot(*show.db, "WheelLoad", load->GetUUID());
+    CWheelLoad edited(*load);
+    edited.SetGoboTitle("Edited", 3, 2);
+    edited.SetColourTitle("Red", 1, 1);
+    edited.GoboLoad_Wh1_NumPositions = 7;
+
+    auto cmd = std::make_shared<CmdEditLoad>(edited, Refresh());
+    edited.SetGoboTitle("later change", 3, 2); // never reaches the command
+    CommandHistory::ExecuteCommand(cmd);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    const QStringList after = RowSnapshot(*show.db, "WheelLoad", load->GetUUID());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(CWheelLoad(load->GetUUID(), show.db, "WheelLoad").GetGoboTitle(3, 2), "Edited");
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", load->GetUUID()), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", load->GetUUID()), after);
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(RecordCommands, EditLoadWithoutAStoredRowNeverWritesOnUndo)
+{
+    auto load = StoredLoad("Load");
+    CWheelLoad unsaved(show.db, "WheelLoad"); // no row under its UUID yet
+    unsaved.WheelLoad_Name = "New";
+    const QString missing = "Could not find old database entry - DB UUID : " + unsaved.GetUUID() + "\r\n";
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditLoad>(unsaved, Refresh()));
+    ASSERT_EQ(shownErrors, QStringList{missing});
+    const QStringList stored = RowSnapshot(*show.db, "WheelLoad", unsaved.GetUUID());
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(shownErrors.last(), missing);
+    EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", unsaved.GetUUID()), stored);
+    EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "2");
+    EXPECT_EQ(refreshes, 1); // the undo that wrote nothing refreshes nothing
+    (void)load;
+}
+
+TEST_F(RecordCommands, DeleteGoboUndoReturnsTheStoredRowUnderTheSameUUID)
+{
+    auto gobo = StoredGobo("Breakup 1");
+    const QString uuid = gobo->GetUUID();
+    const QStringList stored = RowSnapshot(*library, "GoboLib", uuid);
+    const int64_t firstRow = RowID(*library, "GoboLib", uuid);
+    gobo->Title = "unsaved change";
+    gobo->Image = FwPicture();
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteGobo>(gobo, Refresh()));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Gobo");
+    EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), QStringList{"<none>"});
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), stored);
+    EXPECT_NE(RowID(*library, "GoboLib", uuid), firstRow);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), QStringList{"<none>"});
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(RecordCommands, AddGoboKeepsItsOwnCopyForRedo)
+{
+    auto gobo = std::make_shared<CGobo>(library, "GoboLib");
+    gobo->Title = "Dots";
+    gobo->Manufacturer = "A";
+    auto cmd = std::make_shared<CmdAddGobo>(gobo, Refresh());
+    gobo->Title = "changed after a failed store";
+    CommandHistory::ExecuteCommand(cmd);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Gobo");
+    const QString uuid = gobo->GetUUID();
+    EXPECT_EQ(value(*library, "SELECT Title FROM GoboLib WHERE UUID = '" + uuid + "'"), "Dots");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), QStringList{"<none>"});
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(value(*library, "SELECT Title FROM GoboLib WHERE UUID = '" + uuid + "'"), "Dots");
+    EXPECT_EQ(refreshes, 3);
+}
+
+TEST_F(RecordCommands, EditGoboUndoRestoresEveryColumnAndTheShowsCopy)
+{
+    auto gobo = StoredGobo("Before");
+    gobo->Manufacturer = "A";
+    gobo->Reference1 = "R1";
+    gobo->Save();
+    const QString uuid = gobo->GetUUID();
+    GoboLibraryExchange::AddGoboToShowDB(*this, "A", "R1", true);
+    const QString wheelLoads = "SELECT group_concat(UUID) FROM WheelLoad";
+    StoredLoad("Untouched");
+    const QString loadsBefore = value(*show.db, wheelLoads);
+    const QString showCopy = "SELECT Title || ':' || hex(Image) FROM Gobo_GoboLib WHERE Manufacturer = 'A'";
+    const QString showBefore = value(*show.db, showCopy);
+    ASSERT_NE(showBefore, "<none>");
+    const QStringList before = RowSnapshot(*library, "GoboLib", uuid);
+
+    gobo->Title = "After";
+    gobo->Image = FwPicture::fromBytes(RigRecordTestValues::PictureBytes(99));
+    gobo->TimeStamp = 12345;
+    auto update = [this](const CGobo& g) { GoboLibraryExchange::UpdateGoboInShowDB(*this, g.Manufacturer, g.Reference1); };
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, Refresh(), update));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Gobo");
+    const QStringList after = RowSnapshot(*library, "GoboLib", uuid);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(value(*show.db, showCopy).startsWith("After:"));
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), before);
+    EXPECT_EQ(value(*show.db, showCopy), showBefore);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(RowSnapshot(*library, "GoboLib", uuid), after);
+    EXPECT_EQ(value(*show.db, wheelLoads), loadsBefore);
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(RecordCommands, AFailedRunReportsOnlyItsOwnErrorAndTheNextRunStartsClean)
+{
+    auto gobo = StoredGobo("Locked");
+    show.exec("SELECT 1"); // the show stays usable; only the library refuses writes
+    library->SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON GoboLib BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    std::vector<QString> updates;
+    auto update = [&updates](const CGobo& g) { updates.push_back(g.Title); };
+    gobo->Title = "Edited";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, Refresh(), update));
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors[0].contains("refused")) << shownErrors[0].toStdString();
+    EXPECT_TRUE(updates.empty()); // nothing new in the library, nothing to copy
+    EXPECT_EQ(refreshes, 1);
+
+    library->SQLExecute("DROP TRIGGER refuse");
+    CommandHistory::UndoCommand();
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(shownErrors.size(), 1);
+    EXPECT_EQ(updates, (std::vector<QString>{"Locked", "Edited"}));
+}
+
+// Without a refresh of their own, the commands refresh the current show's views.
+struct RegisteredDocument : IWheelLoadDocument {
+    RegisteredDocument()
+    {
+        view.pane = &pane;
+        IWheelLoadDocument::SetCurrent(this);
+    }
+    ~RegisteredDocument() override { IWheelLoadDocument::SetCurrent(nullptr); }
+    cntWheelLoad* viewWheelLoad() const override { return const_cast<RecordingWheelLoad*>(&view); }
+    void UpdateGoboInShowDB(const QString& m, const QString& r) override { updated << m + "/" + r; }
+    RecordingGoboLibrary pane;
+    RecordingWheelLoad view;
+    QStringList updated;
+};
+
+TEST_F(RecordCommands, DefaultRefreshesReachTheCurrentDocument)
+{
+    auto load = StoredLoad("Load");
+    auto gobo = StoredGobo("G");
+    {
+        // No show open: nothing to refresh, and the runs still store.
+        CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(load, "Renamed"));
+        EXPECT_EQ(loadName(load->GetUUID()), "Renamed");
+    }
+    RegisteredDocument doc;
+    CommandHistory::ExecuteCommand(std::make_shared<CmdRenameLoad>(load, "Again"));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditLoad>(*load));
+    gobo->Manufacturer = "M";
+    gobo->Reference1 = "R";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteGobo>(gobo));
+    EXPECT_EQ(doc.view.actions, (QStringList{"Command Display Load List", "Command Display Wheel List"}));
+    EXPECT_EQ(doc.pane.actions, (QStringList{"Command UpdateLibrayList", "Command UpdateLibrayList"}));
+    EXPECT_EQ(doc.updated, QStringList{"M/R"});
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "LibraryTestSupport.h"
+
+#include "commands/CommandHistory.h"
+#include "common/listsheet/ListBoxAltRows.h"
+#include "common/modCopyrightNotices.h"
+#include "db/SQLitePreparedStatement.h"
+#include "platform/DebugLog.h"
+#include "platform/DragData.h"
+#include "profiles/IWheelLoadDocument.h"
+#include "profiles/cntGoboLibrary.h"
+#include "profiles/cntWheelLoad.h"
+#include "support/CaptionFit.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+QByteArray Jpeg(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    return jpeg;
+}
+
+// The pane inside a wheel load view of a registered show, over the fixture's library.
+struct GoboLibraryPane : LibraryExchangeFixture, IWheelLoadDocument {
+    cntWheelLoad view;
+    cntGoboLibrary& pane = *view.viewGoboLibrary();
+    QStringList shownErrors;
+
+    void SetUp() override
+    {
+        LibraryExchangeFixture::SetUp();
+        IWheelLoadDocument::SetCurrent(this);
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter({});
+        IWheelLoadDocument::SetCurrent(nullptr);
+        LibraryExchangeFixture::TearDown();
+    }
+    cntWheelLoad* viewWheelLoad() const override { return const_cast<cntWheelLoad*>(&view); }
+    void UpdateGoboInShowDB(const QString&, const QString&) override {}
+
+    QStringList popup(QComboBox* box) const
+    {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }
+    // The listed titles, sorted (the query asks for no order).
+    QStringList listed() const
+    {
+        QStringList out;
+        for (int64_t r = 0; r < pane.listLibrary->ListCount(); ++r)
+            out << pane.listLibrary->Cell(r, 2);
+        out.sort();
+        return out;
+    }
+    void chooseCategory(const QString& text)
+    {
+        const int i = pane.popmCatagory->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        pane.popmCatagory->setCurrentIndex(i);
+    }
+    int64_t rowOf(const QString& title) const
+    {
+        for (int64_t r = 0; r < pane.listLibrary->ListCount(); ++r)
+            if (pane.listLibrary->Cell(r, 2) == title)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(GoboLibraryPane, CategoriesWithTheNoCategoryRowFirst)
+{
+    addLibraryGobo({"Empty cat", "A", {"1"}, 1, ""});
+    addLibraryGobo({"Null cat", "A", {"2"}, 1, ""});
+    ASSERT_TRUE(library->SQLExecute("UPDATE GoboLib SET Catagory = NULL WHERE Title = 'Null cat'"));
+    addLibraryGobo({"Broken", "A", {"3"}, 1, "Breakup"});
+    addLibraryGobo({"Named None", "A", {"4"}, 1, "None"});
+    addLibraryGobo({"Other maker", "B", {"5"}, 1, ""});
+
+    pane.InitView();
+    EXPECT_EQ(popup(pane.popmLibrary), (QStringList{"A", "B"}));
+    EXPECT_EQ(pane.popmLibrary->currentText(), "A");
+    EXPECT_EQ(popup(pane.popmCatagory), (QStringList{"None", "Breakup", "None"}));
+    EXPECT_EQ(pane.popmCatagory->currentIndex(), 0);
+    EXPECT_EQ(listed(), (QStringList{"Empty cat", "Null cat"}));
+
+    chooseCategory("Breakup");
+    EXPECT_EQ(listed(), QStringList{"Broken"});
+    // A real category named "None" is a category like any other.
+    pane.popmCatagory->setCurrentIndex(2);
+    EXPECT_EQ(listed(), QStringList{"Named None"});
+
+    // "All" lists every library's gobos of the category.
+    pane.popmCatagory->setCurrentIndex(0);
+    pane.AddManufacturerToLibraryListPopup("All");
+    EXPECT_EQ(popup(pane.popmLibrary).last(), "All");
+    EXPECT_EQ(pane.popmLibrary->currentText(), "All");
+    EXPECT_TRUE(pane.popmCatagory->count() == 0);
+    EXPECT_EQ(listed(), (QStringList{"Empty cat", "Null cat", "Other maker"}));
+    EXPECT_TRUE(CaptionsFit(&pane));
+}
+
+TEST_F(GoboLibraryPane, AnEmptyLibraryKeepsTheInitialNotice)
+{
+    const QString initial = pane.lablCopyright->text();
+    EXPECT_TRUE(initial.startsWith(modCopyrightNotices::kCopyright_Martin_Gobo_Library() + "\r\n"));
+    pane.InitView();
+    EXPECT_EQ(pane.popmLibrary->count(), 0);
+    EXPECT_EQ(pane.popmCatagory->count(), 0);
+    EXPECT_EQ(pane.listLibrary->ListCount(), 0);
+    EXPECT_EQ(pane.lablCopyright->text(), initial);
+}
+
+TEST_F(GoboLibraryPane, TheNoticeFollowsTheLibrary)
+{
+    struct Notice {
+        const char* library;
+        QString notice;
+    };
+    const Notice notices[] = {
+        {"Rosco", modCopyrightNotices::kCopyright_Rosco_Gobo_Library()},
+        {"DHA", modCopyrightNotices::kCopyright_Rosco_Gobo_Library()},
+        {"Martin", modCopyrightNotices::kCopyright_Martin_Gobo_Library()},
+        {"Vari-Lite", modCopyrightNotices::kCopyright_Varilite_Gobo_Library()},
+        {"Robe", QString::fromUtf8("\u00a9 ROBE Lighting s. r. o. All Rights Reserved.")},
+        {"Unknown Maker", "Images are Copyright of respective manfacturer."},
+    };
+    for (const Notice& n : notices)
+        addLibraryGobo({QString("G ") + n.library, n.library, {"1"}, 1});
+    pane.InitView();
+    for (const Notice& n : notices) {
+        pane.AddManufacturerToLibraryListPopup(n.library);
+        EXPECT_EQ(pane.lablCopyright->text(), n.notice) << n.library;
+        EXPECT_EQ(listed(), QStringList{QString("G ") + n.library});
+    }
+}
+
+TEST_F(GoboLibraryPane, SearchRunsOnReturnOnly)
+{
+    addLibraryGobo({"Leaves", "A", {"R-1234"}, 1});
+    addLibraryGobo({"O'Neil Dots", "A", {"R-99"}, 1});
+    addLibraryGobo({"Stars 12", "A", {"R-5"}, 1});
+    pane.InitView();
+    ASSERT_EQ(listed().size(), 3);
+
+    QTest::keyClicks(pane.editSearch, "12");
+    EXPECT_EQ(listed().size(), 3); // typing alone changes nothing
+    QTest::keyClick(pane.editSearch, Qt::Key_Tab);
+    EXPECT_EQ(listed().size(), 3);
+    QTest::keyClick(pane.editSearch, Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{"Leaves"}); // digits search the first reference
+
+    pane.editSearch->setText("o'neil");
+    QTest::keyClick(pane.editSearch, Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{"O'Neil Dots"});
+}
+
+TEST_F(GoboLibraryPane, RowsCarryTheUUIDThumbnailAndDragOneGoboItem)
+{
+    addLibraryGobo({"Pictured", "A", {"1"}, 1, "", Jpeg(400, 200)});
+    addLibraryGobo({"Unreadable", "A", {"2"}, 1, "", QByteArray("\xff\xd8 not a picture")});
+    DebugLog::Capture log;
+    pane.InitView();
+    const int64_t pictured = rowOf("Pictured");
+    const int64_t unreadable = rowOf("Unreadable");
+    ASSERT_GE(pictured, 0);
+    ASSERT_GE(unreadable, 0);
+    EXPECT_EQ(pane.listLibrary->Cell(pictured, 0), "Pictured-GoboLib");
+    EXPECT_EQ(pane.listLibrary->Cell(pictured, 3), "A");
+    EXPECT_EQ(pane.listLibrary->Cell(pictured, 4), "1");
+    EXPECT_EQ(pane.listLibrary->CellTag(pictured, 1).value<QImage>().size(), QSize(50, 50));
+    EXPECT_TRUE(pane.listLibrary->CellTag(unreadable, 1).value<QImage>().isNull());
+    EXPECT_TRUE(log.contains("no picture for gobo Unreadable-GoboLib")) << log.lines().join("|").toStdString();
+
+    std::unique_ptr<QMimeData> drag(pane.GoboDragData(pictured));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->formats(), QStringList{DragData::kGoboMimeType});
+    EXPECT_EQ(DragData::GoboUUID(drag.get()), "Pictured-GoboLib");
+    EXPECT_FALSE(drag->hasText() || drag->hasImage() || drag->hasUrls());
+    EXPECT_EQ(pane.GoboDragData(-1), nullptr);
+}
+
+TEST_F(GoboLibraryPane, ANewVersionOfAGoboGetsANewThumbnail)
+{
+    auto jpegOf = [](QColor colour) {
+        QImage picture(60, 60, QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG");
+        return jpeg;
+    };
+    addLibraryGobo({"Changing", "A", {"1"}, 1, "", jpegOf(Qt::black)});
+    pane.InitView();
+    auto shownRed = [this] { return qRed(pane.listLibrary->CellTag(0, 1).value<QImage>().pixel(25, 25)); };
+    EXPECT_LT(shownRed(), 40);
+    auto update = library->Prepare("UPDATE GoboLib SET Image = ?, TimeStamp = 2");
+    ASSERT_TRUE(update->SQLExecute({jpegOf(Qt::red)}));
+    pane.UserActionDispatch("Command UpdateLibrayList");
+    EXPECT_GT(shownRed(), 200);
+}
+
+TEST_F(GoboLibraryPane, DeleteAsksAndUndoBringsTheSameGoboBack)
+{
+    addLibraryGobo({"Keep", "A", {"1"}, 1});
+    addLibraryGobo({"Doomed", "A", {"2"}, 1, "", Jpeg(20, 20)});
+    const QString rowid = "SELECT rowid FROM GoboLib WHERE UUID = 'Doomed-GoboLib'";
+    const QString firstRowID = value(*library, rowid);
+    pane.InitView();
+    ScopedPrompts scoped(prompts);
+
+    pane.UserActionDispatch("Delete Gobo"); // nothing selected: nothing asked
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    pane.listLibrary->ListIndex(rowOf("Doomed"));
+    prompts.answerDialog(Prompts::Button::Cancel);
+    pane.UserActionDispatch("Delete Gobo");
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastDialog().message, "Are you sure you want to delete the selected gobo ?");
+    EXPECT_EQ(prompts.lastDialog().actionCaption, "Delete");
+    EXPECT_TRUE(prompts.lastDialog().cancelVisible);
+    EXPECT_EQ(libraryGobos().size(), 2);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo");
+
+    prompts.answerDialog(Prompts::Button::Action);
+    pane.UserActionDispatch("Delete Gobo");
+    EXPECT_EQ(listed(), QStringList{"Keep"});
+    EXPECT_EQ(value(*library, rowid), "<none>");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Gobo");
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(listed(), (QStringList{"Doomed", "Keep"}));
+    EXPECT_NE(value(*library, rowid), "<none>");
+    EXPECT_NE(value(*library, rowid), firstRowID);
+    EXPECT_EQ(value(*library, "SELECT hex(Image) FROM GoboLib WHERE UUID = 'Doomed-GoboLib'"),
+              QString::fromLatin1(Jpeg(20, 20).toHex().toUpper()));
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+} // namespace
