@@ -2,7 +2,10 @@
 
 #include "commands/CmdAddPresetInfo.h"
 #include "commands/CommandBase.h"
+#include "presets/CmdAddUserPresetOrder.h"
 #include "presets/CmdDeletePresetInfo.h"
+#include "presets/CmdDeleteUserPresetOrder.h"
+#include "presets/CmdEditUserPresetOrder.h"
 #include "presets/CmdEditChannelPhoto.h"
 #include "presets/CmdEditPresetChannel.h"
 #include "presets/CmdEditPresetFocusCue.h"
@@ -18,6 +21,7 @@
 #include "presets/CmdGrpEditChannelPhoto.h"
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "presets/CmdGrpEditPresetOrder.h"
+#include "records/CPresetOrder.h"
 
 #include <QCryptographicHash>
 #include <functional>
@@ -500,6 +504,78 @@ TEST_F(PresetDocCommandsTest, AddingChannelsRefreshesTheChannelsAndFocusStatesEa
     CommandHistory::UndoCommand();
     EXPECT_EQ(snapshot(kPresets).size(), 1);
     EXPECT_EQ(viewCalls(), refresh);
+}
+
+} // namespace
+
+namespace {
+
+using UserPresetOrderTest = PresetDocCommandsTest;
+
+TEST_F(UserPresetOrderTest, AddingAnOrderUndoesOntoCustomAndRedoesUnderTheSameUUID)
+{
+    auto order = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    order->Name = "Mine";
+    order->PresetList = "A,B";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddUserPresetOrder>(order));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add User Preset Order");
+    const QStringList added = snapshot("PresetOrder");
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added[0].contains("UUID=" + order->UUID));
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu "});
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(snapshot("PresetOrder").isEmpty());
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu Custom"});
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(snapshot("PresetOrder"), added);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
+TEST_F(UserPresetOrderTest, DeletingAnOrderSelectsCustomAndUndoStoresItAgain)
+{
+    auto order = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    order->Name = "Mine";
+    order->Save();
+    const QStringList before = snapshot("PresetOrder");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteUserPresetOrder>(order));
+    EXPECT_TRUE(snapshot("PresetOrder").isEmpty());
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu Custom"});
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot("PresetOrder"), before);
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu "});
+
+    // One that was gone already is not brought back by the undo.
+    auto gone = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    CmdDeleteUserPresetOrder del(gone);
+    del.Execute();
+    del.Unexecute();
+    EXPECT_TRUE(del.DidErrorOccur());
+    EXPECT_EQ(snapshot("PresetOrder"), before);
+}
+
+TEST_F(UserPresetOrderTest, OverwritingAnOrderIsUndoneAndAnUnreadOneIsNeverBlanked)
+{
+    auto order = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    order->Name = "Mine";
+    order->PresetList = "A";
+    order->Save();
+    const QStringList before = snapshot("PresetOrder");
+    auto refilled = std::make_shared<CPresetOrder>(order->UUID, show.db, CPresetOrder::kTableName);
+    refilled->PresetList = "B,A";
+    CmdEditUserPresetOrder edit(refilled);
+    refilled->PresetList = "later";
+    edit.Execute();
+    EXPECT_EQ(column(order->UUID, "PresetList", "PresetOrder"), "B,A");
+    edit.Unexecute();
+    EXPECT_EQ(snapshot("PresetOrder"), before);
+
+    auto unsaved = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    unsaved->Name = "New";
+    CmdEditUserPresetOrder blind(unsaved);
+    blind.Execute();
+    blind.Unexecute();
+    EXPECT_EQ(column(unsaved->UUID, "Name", "PresetOrder"), "New");
+    EXPECT_TRUE(blind.DidErrorOccur());
 }
 
 } // namespace
