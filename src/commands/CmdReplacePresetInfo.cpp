@@ -1,18 +1,292 @@
 #include "commands/CmdReplacePresetInfo.h"
 
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
+#include "platform/FwPicture.h"
 #include "records/CPresetData_PresetInfo.h"
 
-CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, std::shared_ptr<CPresetData_PresetInfo> record,
-                                           const QString& who, const QString& notUndone)
-    : CommandBase(actionText), mNewPresetInfo(std::move(record)), mWho(who), mNotUndone(notUndone)
+#include <algorithm>
+
+namespace {
+
+const QString& table() { return CPresetData_PresetInfo::kTableName; }
+
+QString quoted(const QString& name) { return SQLiteDatabase::QuoteIdentifier(name); }
+
+bool sameValue(const KE_FieldInfo& f, const CPresetData_PresetInfo& a, const CPresetData_PresetInfo& b)
 {
-    if (!mNewPresetInfo)
+    switch (f.kind) {
+    case KE_FieldKind::String: return f.text(a) == f.text(b);
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return f.integer(a) == f.integer(b);
+    case KE_FieldKind::Double: return f.real(a) == f.real(b);
+    case KE_FieldKind::Boolean: return f.boolean(a) == f.boolean(b);
+    case KE_FieldKind::Picture: return f.picture(a).bytes() == f.picture(b).bytes();
+    }
+    return false;
+}
+
+void setFromField(const KE_FieldInfo& f, CPresetData_PresetInfo& r, const DatabaseField& v)
+{
+    switch (f.kind) {
+    case KE_FieldKind::String: f.setText(r, v.StringValue()); break;
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: f.setInteger(r, v.IntegerValue()); break;
+    case KE_FieldKind::Double: f.setReal(r, v.DoubleValue()); break;
+    case KE_FieldKind::Boolean: f.setBoolean(r, v.BooleanValue()); break;
+    case KE_FieldKind::Picture: f.setPicture(r, FwPicture::fromBytes(v.BlobValue())); break;
+    }
+}
+
+void bindField(SQLiteBinder& b, int i, const KE_FieldInfo& f, const CPresetData_PresetInfo& r)
+{
+    switch (f.kind) {
+    case KE_FieldKind::String: b.Text(i, f.text(r)); return;
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: b.Integer(i, f.integer(r)); return;
+    case KE_FieldKind::Double: b.Double(i, f.real(r)); return;
+    case KE_FieldKind::Boolean: b.Boolean(i, f.boolean(r)); return;
+    case KE_FieldKind::Picture: b.Blob(i, f.picture(r).bytes()); return;
+    }
+}
+
+std::shared_ptr<CPresetData_PresetInfo> cloneOf(const CPresetData_PresetInfo& r)
+{
+    return std::shared_ptr<CPresetData_PresetInfo>(static_cast<CPresetData_PresetInfo*>(r.Clone().release()));
+}
+
+// The old state before the stored row is read: the key only, marked new.
+std::shared_ptr<CPresetData_PresetInfo> unreadCopy(const QString& uuid)
+{
+    auto r = std::make_shared<CPresetData_PresetInfo>();
+    r->SetUUID(uuid);
+    r->UUID = uuid;
+    r->SetRowID(-1);
+    return r;
+}
+
+std::shared_ptr<SQLiteDatabase> databaseFor(std::shared_ptr<SQLiteDatabase> db) { return db ? db : ShowDBTools::GetShowDB(); }
+
+} // namespace
+
+CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
+                                           Photos photos, const QString& who, std::shared_ptr<SQLiteDatabase> db)
+    : CommandBase(actionText), mWho(who), mNotUndone(QStringLiteral("the change is not undone."))
+{
+    if (!record)
         return;
-    mOldPresetInfo = std::make_shared<CPresetData_PresetInfo>(mNewPresetInfo->GetUUID(), ShowDBTools::GetShowDB(),
-                                                              CPresetData_PresetInfo::kTableName);
-    if (mOldPresetInfo->Error())
-        ErrorMsg(mOldPresetInfo->ErrorMessage());
+    mDb = databaseFor(std::move(db));
+    capture(record, nullptr, photos);
+}
+
+CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
+                                           const QStringList& columns, const QString& who, std::shared_ptr<SQLiteDatabase> db)
+    : CommandBase(actionText), mWho(who), mNotUndone(QStringLiteral("the change is not undone."))
+{
+    if (!record)
+        return;
+    mDb = databaseFor(std::move(db));
+    capture(record, &columns, Photos::Left);
+}
+
+CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
+                                           const QString& who, const QString& notUndone)
+    : CommandBase(actionText), mWho(who), mNotUndone(notUndone)
+{
+    if (!record)
+        return;
+    mDb = databaseFor(nullptr);
+    capture(record, nullptr, Photos::Compared);
+}
+
+void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>& record, const QStringList* fixed, Photos photos)
+{
+    mNewPresetInfo = cloneOf(*record);
+    CPresetData_PresetInfo& now = *mNewPresetInfo;
+    mOldPresetInfo = unreadCopy(now.GetUUID());
+
+    std::vector<const KE_FieldInfo*> plain, pictures;
+    for (const KE_FieldInfo& f : CPresetData_PresetInfo::Fields().Fields()) {
+        if (!f.stored)
+            continue;
+        (f.kind == KE_FieldKind::Picture ? pictures : plain).push_back(&f);
+    }
+    auto wanted = [&](const KE_FieldInfo& f) { return fixed && fixed->contains(f.name, Qt::CaseInsensitive); };
+    const bool comparePhotos = !fixed && photos == Photos::Compared;
+
+    // Pictures are compared inside SQLite against the caller's bytes, so no
+    // stored photo is read unless it is one the command changes.
+    QString sql = QStringLiteral("SELECT rowID");
+    for (const KE_FieldInfo* f : plain)
+        sql += QStringLiteral(", ") + quoted(f->name);
+    if (comparePhotos)
+        for (const KE_FieldInfo* f : pictures)
+            sql += QStringLiteral(", (") + quoted(f->name) + QStringLiteral(" IS ?)");
+    sql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?");
+
+    std::shared_ptr<RecordSet> rs;
+    if (mDb) {
+        if (auto stmt = mDb->Prepare(sql))
+            rs = stmt->Select([&](SQLiteBinder& b) {
+                int i = 0;
+                if (comparePhotos)
+                    for (const KE_FieldInfo* f : pictures)
+                        b.Blob(i++, f->picture(now).bytes());
+                b.Text(i, now.GetUUID());
+            });
+    }
+
+    auto keepOnly = [&](const QStringList& columns) {
+        for (const KE_FieldInfo* f : pictures)
+            if (!columns.contains(f->name)) {
+                f->setPicture(now, FwPicture());
+                f->setPicture(*mOldPresetInfo, FwPicture());
+            }
+    };
+
+    if (!rs || rs->RecordCount() < 1) {
+        if (!rs) {
+            mReadError = mWho + QStringLiteral(" - the stored entry ") + now.GetUUID() + QStringLiteral(" could not be read: ")
+                         + (mDb ? mDb->ErrorMessage() : QStringLiteral("no show database"));
+            ErrorMsg(mReadError);
+        }
+        // Nothing to compare with: the columns a write would need, should the row appear.
+        for (const KE_FieldInfo* f : plain)
+            if (!fixed || wanted(*f))
+                mColumns << f->name;
+        for (const KE_FieldInfo* f : pictures)
+            if (comparePhotos || wanted(*f))
+                mColumns << f->name;
+        // An entry the show does not hold yet is stored whole by Execute, so
+        // the copy keeps its photos.
+        return;
+    }
+
+    mOldPresetInfo = cloneOf(now);
+    CPresetData_PresetInfo& old = *mOldPresetInfo;
+    old.SetRowID(rs->IdxField(1)->IntegerValue());
+    int col = 2;
+    for (const KE_FieldInfo* f : plain) {
+        const DatabaseField* v = rs->IdxField(col++);
+        setFromField(*f, old, *v);
+        if (fixed ? wanted(*f) : !sameValue(*f, now, old)) {
+            mColumns << f->name;
+            mOldValues.push_back(v->Value());
+        }
+    }
+    QStringList changedPictures;
+    for (const KE_FieldInfo* f : pictures) {
+        const bool changed = comparePhotos ? rs->IdxField(col++)->IntegerValue() == 0 : wanted(*f);
+        if (changed)
+            changedPictures << f->name;
+    }
+    if (!changedPictures.isEmpty()) {
+        QString photoSql = QStringLiteral("SELECT ");
+        for (int i = 0; i < changedPictures.size(); ++i)
+            photoSql += (i ? QStringLiteral(", ") : QString()) + quoted(changedPictures[i]);
+        photoSql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE rowID = ?");
+        auto stmt = mDb->Prepare(photoSql);
+        auto photosRs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Integer(0, old.GetRowID()); }) : nullptr;
+        if (!photosRs || photosRs->RecordCount() < 1) {
+            mReadError = mWho + QStringLiteral(" - the stored photos of ") + now.GetUUID()
+                         + QStringLiteral(" could not be read: ") + mDb->ErrorMessage();
+            ErrorMsg(mReadError);
+            mColumns.clear();
+            mOldValues.clear();
+            mOldPresetInfo = unreadCopy(now.GetUUID());
+            keepOnly({});
+            return;
+        }
+        for (int i = 0; i < changedPictures.size(); ++i) {
+            const DatabaseField* v = photosRs->IdxField(i + 1);
+            CPresetData_PresetInfo::Fields().Find(changedPictures[i])->setPicture(old, FwPicture::fromBytes(v->BlobValue()));
+            mColumns << changedPictures[i];
+            mOldValues.push_back(v->Value());
+        }
+    }
+    keepOnly(mColumns);
+    // Field-table order, whatever order they were found in.
+    std::vector<std::pair<int, int>> order;
+    for (int i = 0; i < mColumns.size(); ++i)
+        order.emplace_back(CPresetData_PresetInfo::Fields().Find(mColumns[i])->index, i);
+    std::sort(order.begin(), order.end());
+    QStringList columns;
+    std::vector<QVariant> values;
+    for (const auto& [index, i] : order) {
+        columns << mColumns[i];
+        values.push_back(mOldValues[size_t(i)]);
+    }
+    mColumns = columns;
+    mOldValues = std::move(values);
+    mOldRead = true;
+}
+
+bool CmdReplacePresetInfo::write(bool undo)
+{
+    const CPresetData_PresetInfo& rec = undo ? *mOldPresetInfo : *mNewPresetInfo;
+    const QString uuid = mNewPresetInfo->GetUUID();
+    if (undo && !mOldRead) {
+        // Writing values that were never read would blank the entry.
+        ErrorMsg(mWho + QStringLiteral(" - the stored entry ") + uuid + QStringLiteral(" could not be read, so ") + mNotUndone);
+        return false;
+    }
+    if (mColumns.isEmpty() && mOldRead)
+        return true;
+    if (!mDb) {
+        ErrorMsg(mWho + QStringLiteral(" - no show database is open."));
+        return false;
+    }
+    auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
+    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+    if (!rs) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    if (rs->RecordCount() < 1) {
+        if (!undo && !mOldRead) {
+            // Not in the show when the command was made: the entry is stored
+            // whole, under its own UUID.
+            auto copy = cloneOf(*mNewPresetInfo);
+            copy->SetRowID(-1);
+            copy->Save();
+            if (copy->Error()) {
+                ErrorMsg(copy->ErrorMessage());
+                return false;
+            }
+            return true;
+        }
+        // Removed since: an edit does not bring back part of an entry.
+        ErrorMsg(mWho + QStringLiteral(" - the entry ") + uuid + QStringLiteral(" is no longer in the show, so ")
+                 + (undo ? mNotUndone : QStringLiteral("the change is not written.")));
+        return false;
+    }
+    const int64_t rowID = rs->IdxField(1)->IntegerValue();
+
+    const QByteArray key = QByteArrayLiteral("CmdReplacePresetInfo\0") + mColumns.join(QLatin1Char(',')).toUtf8();
+    auto stmt = mDb->PrepareKeyed(key, [&] {
+        QString sql = QStringLiteral("UPDATE ") + quoted(table()) + QStringLiteral(" SET ");
+        for (int i = 0; i < mColumns.size(); ++i)
+            sql += (i ? QStringLiteral(", ") : QString()) + quoted(mColumns[i]) + QStringLiteral(" = ?");
+        return sql + QStringLiteral(" WHERE rowID = ?");
+    });
+    const KE_FieldTable& fields = CPresetData_PresetInfo::Fields();
+    const bool ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
+        for (int i = 0; i < mColumns.size(); ++i) {
+            if (undo)
+                b.Variant(i, mOldValues[size_t(i)]);
+            else
+                bindField(b, i, *fields.Find(mColumns[i]), rec);
+        }
+        b.Integer(int(mColumns.size()), rowID);
+    });
+    if (!ok) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    return true;
 }
 
 void CmdReplacePresetInfo::Execute()
@@ -20,24 +294,18 @@ void CmdReplacePresetInfo::Execute()
     ClearErrorState();
     if (!mNewPresetInfo)
         return;
-    mNewPresetInfo->Save();
-    if (mNewPresetInfo->Error())
-        ErrorMsg(mNewPresetInfo->ErrorMessage());
+    // What went wrong at construction is told with every run, not only the first.
+    if (!mReadError.isEmpty())
+        ErrorMsg(mReadError);
+    write(false);
+    AfterWrite(*mNewPresetInfo, false);
 }
 
 void CmdReplacePresetInfo::Unexecute()
 {
     ClearErrorState();
-    if (!mOldPresetInfo)
+    if (!mNewPresetInfo)
         return;
-    // A stored copy that was never read holds only defaults (no photos, no
-    // notes): writing it would blank the entry.
-    if (mOldPresetInfo->IsNew()) {
-        ErrorMsg(mWho + QStringLiteral(" - the stored entry ") + mOldPresetInfo->GetUUID()
-                 + QStringLiteral(" could not be read, so ") + mNotUndone);
-        return;
-    }
-    mOldPresetInfo->Save();
-    if (mOldPresetInfo->Error())
-        ErrorMsg(mOldPresetInfo->ErrorMessage());
+    // Unread, the old state holds no values to show: the show keeps the new ones.
+    AfterWrite(write(true) || mOldRead ? *mOldPresetInfo : *mNewPresetInfo, true);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+
+class CPresetData_PresetInfo;
 
 // What commands ask of the preset documentation view. The operations with an
 // empty body are what a view that lists nothing would do; the view overrides
-// them.
+// them. Main thread only.
 class IPresetDocumentationView {
 public:
     virtual ~IPresetDocumentationView() = default;
@@ -19,4 +22,42 @@ public:
     virtual void RefreshPresetInfo_CurrentPreset() {}
     // Reloads the channel entries shown for the current preset from the show.
     virtual void RefreshChannelInfo_CurrentPreset() {}
+
+    // The preset list's repaint, without erasing its background.
+    virtual void RefreshListPresets() {}
+    // Suspends (true) or resumes the preset list's row drawing; resuming
+    // rebuilds the rows gathered meanwhile and draws once.
+    virtual void SetListPresetsLockDrawing(bool lock) { (void)lock; }
+    // Shows the channel entries of the selected preset when exactly one is selected.
+    virtual void DisplayChannelsForCurrentlySelectedPreset() {}
+    // Shows every listed preset's focus state again, counting from zero.
+    virtual void RefreshListPresetFocusState() {}
+    // Shows one listed preset's focus state again.
+    virtual void SetListPresetFocusState(const QString& uuid) { (void)uuid; }
+    // Rewrites the entry's list row (type, ID, name, cue, set, priority) and,
+    // for the preset shown, its title.
+    virtual void SetListPresetRow(const CPresetData_PresetInfo& entry) { (void)entry; }
+    // Greys the entry's list row when flagged unused.
+    virtual void SetListPresetUnusedFlag(const QString& uuid, bool unused) { (void)uuid, (void)unused; }
+    // The information area's controls, changed only when `uuid` is the preset shown.
+    virtual void RefreshPresetSetText(const QString& uuid, const QString& text) { (void)uuid, (void)text; }
+    virtual void RefreshPresetNotesText(const QString& uuid, const QString& text) { (void)uuid, (void)text; }
+    virtual void RefreshPresetUnusedFlag(const QString& uuid, bool unused) { (void)uuid, (void)unused; }
+    virtual void RefreshPresetFocusCueText(const QString& uuid, const QString& text) { (void)uuid, (void)text; }
+    // Reloads the channel rows of that preset when it is the one shown, and
+    // shows channel photo `photoNumber` (below 1: the first).
+    virtual void RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber) { (void)presetUUID, (void)photoNumber; }
+    // Reloads the photo slots of the channel entry selected, when it is `uuid`.
+    virtual void RefreshChannelPhoto(const QString& uuid, int64_t photoNumber) { (void)uuid, (void)photoNumber; }
+    // Reloads the preset photos of the preset shown, when it is `uuid`, and shows photo `photoNumber`.
+    virtual void RefreshPresetPhoto(const QString& uuid, int64_t photoNumber) { (void)uuid, (void)photoNumber; }
+    // Rebuilds the sort popup and selects the row `sortName` (empty: the row
+    // selected before), quietly; the preset list is not rebuilt.
+    virtual void BuildSortPopupMenu(const QString& sortName) { (void)sortName; }
+    // Sets the filter controls through their own change handling, which
+    // rebuilds the preset list.
+    virtual void SetPresetFilter(const QString& filterType, const QString& filter, int64_t match)
+    {
+        (void)filterType, (void)filter, (void)match;
+    }
 };

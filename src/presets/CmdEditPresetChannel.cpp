@@ -2,7 +2,8 @@
 
 #include "records/CPresetData_PresetInfo.h"
 
-CmdEditPresetChannel::CmdEditPresetChannel(std::shared_ptr<CPresetData_PresetInfo> record)
-    : CmdReplacePresetInfo(QStringLiteral("Edit Channel Note Text"), std::move(record), QStringLiteral("Edit Channel"),
-                           QStringLiteral("the change is not undone."))
+CmdEditPresetChannel::CmdEditPresetChannel(const std::shared_ptr<CPresetData_PresetInfo>& record,
+                                           std::shared_ptr<SQLiteDatabase> db)
+    : CmdReplacePresetInfo(QStringLiteral("Edit Channel Note Text"), record, Photos::Compared, QStringLiteral("Edit Channel"),
+                           std::move(db))
 {}

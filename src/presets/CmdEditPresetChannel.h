@@ -5,11 +5,14 @@
 #include <memory>
 
 class CPresetData_PresetInfo;
+class SQLiteDatabase;
 
-// Any change of one channel entry: keeps the caller's changed record and the
-// entry as the show held it when the command was made, and writes the one or
-// the other whole. Build it before the changed record is saved.
+// Any change of one channel entry ("Edit Channel Note Text"): writes the
+// columns in which the caller's record differs from the stored row, photos
+// included, and refreshes nothing (its group does). Build it before the
+// changed record is saved; a connection given serves a worker.
 class CmdEditPresetChannel : public CmdReplacePresetInfo {
 public:
-    explicit CmdEditPresetChannel(std::shared_ptr<CPresetData_PresetInfo> record);
+    explicit CmdEditPresetChannel(const std::shared_ptr<CPresetData_PresetInfo>& record,
+                                  std::shared_ptr<SQLiteDatabase> db = nullptr);
 };

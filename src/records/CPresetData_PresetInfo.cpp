@@ -1,5 +1,32 @@
 #include "records/CPresetData_PresetInfo.h"
 
+#include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+
+std::vector<std::shared_ptr<CPresetData_PresetInfo>> CPresetData_PresetInfo::GetChannels() const
+{
+    std::vector<std::shared_ptr<CPresetData_PresetInfo>> out;
+    if (!mBaseDatabase || GetUUID().isEmpty())
+        return out;
+    const QString sql = QStringLiteral("SELECT * FROM PresetData_PresetInfo WHERE PresetUUID = ? AND IsChannelEntry = 1");
+    auto stmt = mBaseDatabase->Prepare(sql);
+    auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
+    if (!rs) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ")
+                                     + mBaseDatabase->ErrorMessage());
+        return out;
+    }
+    out.reserve(size_t(rs->RecordCount()));
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        auto entry = std::make_shared<CPresetData_PresetInfo>(mBaseDatabase, mBaseDatabaseTable);
+        entry->LoadFromRecordSet(rs.get());
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 KE_FIELD_TABLE(CPresetData_PresetInfo)
 {
     f.boolean("IsChannelEntry", &CPresetData_PresetInfo::IsChannelEntry);

@@ -5,15 +5,24 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // One row of the show's preset documentation (PresetData_PresetInfo): a preset
 // entry, or with IsChannelEntry a channel entry that belongs to the preset
 // entry whose UUID its PresetUUID holds. Creators pass the table name
-// "PresetData_PresetInfo". Console_UID is a column the record leaves alone.
+// "PresetData_PresetInfo". Console_UID is a column the record leaves alone:
+// NULL in rows it inserts, unchanged by its updates. A NULL PresetUnused reads
+// False (used).
 class CPresetData_PresetInfo : public KE_ActiveRecord_Base {
     KE_RECORD(CPresetData_PresetInfo)
 public:
     static inline const QString kTableName = QStringLiteral("PresetData_PresetInfo");
+
+    // The channel entries of this preset entry, built from the one query that
+    // lists them, in the database's order (callers sort). Empty for a channel
+    // entry, a record without a database, or a failed query (logged).
+    virtual std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetChannels() const;
 
     bool IsChannelEntry = false;
     int64_t ChannelNumber = 0;

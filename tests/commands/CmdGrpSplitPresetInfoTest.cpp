@@ -63,7 +63,7 @@ TEST_F(CmdGrpSplitPresetInfoTest, WithoutTheNewUUIDNoViewIsRefreshed)
     EXPECT_TRUE(window.presets.calls.isEmpty());
 }
 
-TEST_F(CmdGrpSplitPresetInfoTest, ChannelEditWritesTheCallersObjectAndRestoresTheWholeStoredEntry)
+TEST_F(CmdGrpSplitPresetInfoTest, ChannelEditWritesTheCallersObjectAsMadeAndRestoresTheStoredEntry)
 {
     auto preset = storedEntry(*this, "Centre");
     auto ch = storedEntry(*this, "Centre", preset->UUID);
@@ -72,10 +72,10 @@ TEST_F(CmdGrpSplitPresetInfoTest, ChannelEditWritesTheCallersObjectAndRestoresTh
     edited->Notes = "first";
     CmdEditPresetChannel cmd(edited);
     EXPECT_EQ(cmd.GetCommandActionString(), "Edit Channel Note Text");
-    edited->IsFocused = true; // after the command was made: part of what it writes
+    edited->IsFocused = true; // after the command was made: not part of what it writes
     cmd.Execute();
     EXPECT_EQ(column(ch->UUID, "Notes", kPresets), "first");
-    EXPECT_EQ(column(ch->UUID, "IsFocused", kPresets), "1");
+    EXPECT_EQ(column(ch->UUID, "IsFocused", kPresets), "0");
     cmd.Unexecute();
     EXPECT_EQ(snapshot(kPresets), before);
 }

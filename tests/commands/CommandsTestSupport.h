@@ -22,6 +22,7 @@
 #include "db/TestShowDocument.h"
 #include "platform/OrvException.h"
 #include "records/CFixture.h"
+#include "records/CPresetData_PresetInfo.h"
 
 #include <array>
 #include <map>
@@ -78,12 +79,64 @@ struct FakePresetView : IPresetDocumentationView {
     void SelectPreset(const QString& uuid) override { calls << "SelectPreset " + uuid; }
     void RefreshPresetInfo_CurrentPreset() override { calls << "RefreshPresetInfo_CurrentPreset"; }
     void RefreshChannelInfo_CurrentPreset() override { calls << "RefreshChannelInfo_CurrentPreset"; }
+    void RefreshListPresets() override { calls << "RefreshListPresets"; }
+    void SetListPresetsLockDrawing(bool lock) override { calls << QStringLiteral("LockDrawing %1").arg(lock); }
+    void DisplayChannelsForCurrentlySelectedPreset() override { calls << "DisplayChannelsForCurrentlySelectedPreset"; }
+    void RefreshListPresetFocusState() override { calls << "RefreshListPresetFocusState"; }
+    void SetListPresetFocusState(const QString& uuid) override { calls << "SetListPresetFocusState " + uuid; }
+    void SetListPresetRow(const CPresetData_PresetInfo& e) override;
+    void SetListPresetUnusedFlag(const QString& uuid, bool f) override
+    {
+        calls << QStringLiteral("SetListPresetUnusedFlag %1 %2").arg(uuid).arg(f);
+    }
+    void RefreshPresetSetText(const QString& uuid, const QString& t) override
+    {
+        calls << "RefreshPresetSetText " + uuid + " " + t;
+    }
+    void RefreshPresetNotesText(const QString& uuid, const QString& t) override
+    {
+        calls << "RefreshPresetNotesText " + uuid + " " + t;
+    }
+    void RefreshPresetUnusedFlag(const QString& uuid, bool f) override
+    {
+        calls << QStringLiteral("RefreshPresetUnusedFlag %1 %2").arg(uuid).arg(f);
+    }
+    void RefreshPresetFocusCueText(const QString& uuid, const QString& t) override
+    {
+        calls << "RefreshPresetFocusCueText " + uuid + " " + t;
+    }
+    void RefreshChannelInfo(const QString& uuid, int64_t n) override
+    {
+        calls << QStringLiteral("RefreshChannelInfo %1 %2").arg(uuid).arg(n);
+    }
+    void RefreshChannelPhoto(const QString& uuid, int64_t n) override
+    {
+        calls << QStringLiteral("RefreshChannelPhoto %1 %2").arg(uuid).arg(n);
+    }
+    void RefreshPresetPhoto(const QString& uuid, int64_t n) override
+    {
+        calls << QStringLiteral("RefreshPresetPhoto %1 %2").arg(uuid).arg(n);
+    }
+    void BuildSortPopupMenu(const QString& name) override { calls << "BuildSortPopupMenu " + name; }
+    void SetPresetFilter(const QString& type, const QString& filter, int64_t match) override
+    {
+        calls << QStringLiteral("SetPresetFilter %1 %2 %3").arg(type, filter).arg(match);
+    }
 };
 
 struct FakeSwapOut : ISwapOutView {
     QStringList* calls = nullptr;
     void Action_RefreshView() override { *calls << "Action_RefreshView"; }
+    void Action_RefreshFocussedFlags() override { *calls << "Action_RefreshFocussedFlags"; }
 };
+
+// The row as the list would show it: type, ID, name, cue, set, priority.
+inline void FakePresetView::SetListPresetRow(const CPresetData_PresetInfo& e)
+{
+    calls << QStringLiteral("SetListPresetRow %1 %2|%3|%4|%5|%6|%7")
+                 .arg(e.GetUUID(), e.PresetType, e.PresetID, e.PresetName, e.Cue, e.Scenery)
+                 .arg(e.Priority);
+}
 
 // Slot occupancy counts by (universe, slot), with the real bounds.
 struct FakePatchSystem : IPatchSystem {

@@ -52,3 +52,61 @@ TEST(CPresetData_PresetInfoTest, StoresPhotoBytesUnchangedAndLeavesConsoleUIDAlo
 }
 
 } // namespace
+
+namespace {
+
+std::shared_ptr<CPresetData_PresetInfo> savedEntry(TestShowDocument& show, const QString& presetUUID = {})
+{
+    auto e = std::make_shared<CPresetData_PresetInfo>(show.db, CPresetData_PresetInfo::kTableName);
+    e->IsChannelEntry = !presetUUID.isEmpty();
+    e->PresetUUID = presetUUID;
+    e->Save();
+    EXPECT_FALSE(e->Error()) << e->ErrorMessage().toStdString();
+    return e;
+}
+
+QStringList uuids(const std::vector<std::shared_ptr<CPresetData_PresetInfo>>& entries)
+{
+    QStringList out;
+    for (const auto& e : entries)
+        out << e->UUID;
+    out.sort();
+    return out;
+}
+
+TEST(CPresetData_PresetInfoTest, GetChannelsListsExactlyThePresetsChannelEntries)
+{
+    TestShowDocument show;
+    auto preset = savedEntry(show);
+    auto other = savedEntry(show);
+    auto one = savedEntry(show, preset->UUID);
+    auto two = savedEntry(show, preset->UUID);
+    savedEntry(show, other->UUID);
+
+    const auto channels = preset->GetChannels();
+    QStringList expected{one->UUID, two->UUID};
+    expected.sort();
+    EXPECT_EQ(uuids(channels), expected);
+    EXPECT_FALSE(channels.front()->IsNew());
+    EXPECT_EQ(channels.front()->PresetUUID, preset->UUID);
+    EXPECT_TRUE(one->GetChannels().empty());
+    EXPECT_TRUE(savedEntry(show)->GetChannels().empty());
+    // A quote in a key is a value, never SQL.
+    CPresetData_PresetInfo odd("X' OR '1'='1", show.db, CPresetData_PresetInfo::kTableName);
+    EXPECT_TRUE(odd.GetChannels().empty());
+}
+
+TEST(CPresetData_PresetInfoTest, ANullUnusedFlagReadsAsUsedAndNewRowsHaveNoConsoleKey)
+{
+    TestShowDocument show;
+    auto e = savedEntry(show);
+    auto rs = show.db->SQLSelect("SELECT Console_UID IS NULL FROM PresetData_PresetInfo");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 1);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetUnused = NULL");
+    CPresetData_PresetInfo loaded(e->UUID, show.db, CPresetData_PresetInfo::kTableName);
+    EXPECT_FALSE(loaded.IsNew());
+    EXPECT_FALSE(loaded.PresetUnused);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// "Deleting Data": the notice on screen while one preset type's console data
+// are deleted. One instance at most; closing destroys it. Main thread only.
+class windDeletingPresetData : public QWidget {
+    Q_OBJECT
+public:
+    // The open window, or a new one.
+    static windDeletingPresetData* ImplicitInstance();
+    // Shows the window and paints it at once: the deletion that follows runs
+    // on this thread without returning to the event loop.
+    static windDeletingPresetData* ShowPainted();
+    // Closes the open window, if any.
+    static void CloseInstance();
+
+    QLabel* StaticText1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    windDeletingPresetData();
+};

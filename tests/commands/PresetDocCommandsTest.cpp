@@ -1,0 +1,581 @@
+#include "PresetCommandsTestSupport.h"
+
+#include "commands/CmdAddPresetInfo.h"
+#include "commands/CommandBase.h"
+#include "presets/CmdAddUserPresetOrder.h"
+#include "presets/CmdDeletePresetInfo.h"
+#include "presets/CmdDeleteUserPresetOrder.h"
+#include "presets/CmdEditUserPresetOrder.h"
+#include "presets/CmdEditChannelPhoto.h"
+#include "presets/CmdEditPresetChannel.h"
+#include "presets/CmdEditPresetFocusCue.h"
+#include "presets/CmdEditPresetInfo.h"
+#include "presets/CmdEditPresetNote.h"
+#include "presets/CmdEditPresetOrder.h"
+#include "presets/CmdEditPresetPhoto.h"
+#include "presets/CmdEditPresetSet.h"
+#include "presets/CmdEditPresetText.h"
+#include "presets/CmdEditPresetUnusedFlag.h"
+#include "presets/CmdGrpAddPresetInfoChannels.h"
+#include "presets/CmdGrpDeletePresetInfo.h"
+#include "presets/CmdGrpEditChannelPhoto.h"
+#include "presets/CmdGrpEditPresetInfo.h"
+#include "presets/CmdGrpEditPresetOrder.h"
+#include "records/CPresetOrder.h"
+
+#include <QCryptographicHash>
+#include <functional>
+
+namespace {
+
+class PresetDocCommandsTest : public CommandsTest {
+public:
+    // A stored preset entry with a photo in slot 1 and a console key, and
+    // `channels` channel entries carrying its identity.
+    QString storedPreset(const QString& name, int channels, QStringList* channelUUIDs = nullptr)
+    {
+        auto p = newEntry(*this, name);
+        p->PresetType = "Focus Palette";
+        p->PresetID = "1";
+        p->Scenery = "Act 1";
+        p->Cue = "5";
+        p->CueAsNumeric = 5;
+        p->Image1 = testPhoto(64);
+        p->Save();
+        for (int i = 1; i <= channels; ++i) {
+            auto c = newEntry(*this, name, p->UUID);
+            c->ChannelNumber = i;
+            c->Scenery = p->Scenery;
+            c->Image2 = testPhoto(32 + i);
+            c->Save();
+            if (channelUUIDs)
+                *channelUUIDs << c->UUID;
+        }
+        show.exec("UPDATE PresetData_PresetInfo SET Console_UID = 'desk-' || ChannelNumber");
+        return p->UUID;
+    }
+
+    QString sha1(const QString& uuid, const QString& col)
+    {
+        auto rs = show.db->SQLSelect(
+            QStringLiteral("SELECT typeof(%1), %1 FROM PresetData_PresetInfo WHERE UUID = '%2'").arg(col, uuid));
+        if (!rs || rs->RecordCount() < 1)
+            return "<no row>";
+        return rs->IdxField(1)->StringValue() + " "
+               + QCryptographicHash::hash(rs->IdxField(2)->BlobValue(), QCryptographicHash::Sha1).toHex();
+    }
+
+    QStringList viewCalls()
+    {
+        QStringList c = window.presets.calls;
+        window.presets.calls.clear();
+        return c;
+    }
+};
+
+TEST_F(PresetDocCommandsTest, DeletingAPresetTakesItsChannelsAndUndoBringsBackTheSameRows)
+{
+    QStringList channels;
+    const QString preset = storedPreset("Centre", 3, &channels);
+    const QString other = storedPreset("Left", 1);
+    const QStringList before = snapshot(kPresets);
+
+    auto g = std::make_shared<CmdGrpDeletePresetInfo>("Delete Preset", preset);
+    QString error;
+    ASSERT_TRUE(g->AppendPreset(show.db, preset, error)) << error.toStdString();
+    EXPECT_EQ(g->CommandCount(), 4);
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    EXPECT_EQ(snapshot(kPresets).size(), 2);
+    EXPECT_EQ(column(other, "PresetName", kPresets), "Left");
+    EXPECT_EQ(viewCalls(), QStringList{"UpdatePresetList"});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Preset");
+
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    // Same UUIDs, links, photos and console keys, column for column.
+    EXPECT_EQ(snapshot(kPresets), before);
+    for (const QString& c : channels)
+        EXPECT_EQ(column(c, "PresetUUID", kPresets), preset);
+    EXPECT_EQ(viewCalls(), (QStringList{"UpdatePresetList", "SelectPreset " + preset}));
+
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(snapshot(kPresets).size(), 2);
+}
+
+TEST_F(PresetDocCommandsTest, UndoingADeletionOfSeveralPresetsSelectsNone)
+{
+    const QString one = storedPreset("One", 1);
+    const QString two = storedPreset("Two", 0);
+    auto g = std::make_shared<CmdGrpDeletePresetInfo>("Delete Presets", QString());
+    QString error;
+    ASSERT_TRUE(g->AppendPreset(show.db, one, error));
+    ASSERT_TRUE(g->AppendPreset(show.db, two, error));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    viewCalls();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets).size(), 3);
+    EXPECT_EQ(viewCalls(), (QStringList{"UpdatePresetList", "SelectPreset "}));
+}
+
+TEST_F(PresetDocCommandsTest, APresetRowWithoutAUUIDDeletesNothing)
+{
+    storedPreset("One", 2);
+    storedPreset("Two", 0);
+    auto g = std::make_shared<CmdGrpDeletePresetInfo>("Delete Preset", QString());
+    QString error;
+    EXPECT_TRUE(g->AppendPreset(show.db, QString(), error));
+    EXPECT_EQ(g->CommandCount(), 0);
+    g->Execute();
+    EXPECT_EQ(snapshot(kPresets).size(), 4);
+}
+
+TEST_F(PresetDocCommandsTest, UndoOfADeleteThatFoundNoRowRestoresNothingAndSaysSo)
+{
+    auto gone = storedEntry(*this, "Gone");
+    show.exec("DELETE FROM PresetData_PresetInfo");
+    CmdDeletePresetInfo del(gone);
+    del.Execute();
+    EXPECT_TRUE(del.DidErrorOccur());
+    del.Unexecute();
+    EXPECT_EQ(del.GetErrorMsg(), "Delete Preset - the entry " + gone->UUID + " was not deleted, so it is not restored.\r\n");
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+}
+
+TEST_F(PresetDocCommandsTest, ChangingTheSetWritesOnlyTheSetOfThePresetAndItsChannels)
+{
+    QStringList channels;
+    const QString preset = storedPreset("Centre", 2, &channels);
+    const QStringList before = snapshot(kPresets);
+    const QString photo = sha1(preset, "Image1");
+
+    auto g = std::make_shared<CmdGrpEditPresetInfo>("Change Preset Set");
+    auto p = loadedEntry(*this, preset);
+    p->Scenery = "Act 2";
+    auto set = std::make_shared<CmdEditPresetSet>(p);
+    EXPECT_EQ(set->Columns(), QStringList{"Scenery"});
+    g->AppendCommand(set);
+    for (const QString& c : channels) {
+        auto e = loadedEntry(*this, c);
+        e->Scenery = "Act 2";
+        g->AppendCommand(std::make_shared<CmdEditPresetChannel>(e));
+    }
+    // The caller's object changed later reaches no command.
+    p->Scenery = "Act 3";
+    p->Notes = "later";
+    viewCalls();
+
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set");
+    for (const QString& uuid : QStringList{preset} + channels)
+        EXPECT_EQ(column(uuid, "Scenery", kPresets), "Act 2");
+    EXPECT_EQ(column(preset, "Notes", kPresets), "");
+    EXPECT_EQ(sha1(preset, "Image1"), photo);
+    EXPECT_EQ(column(preset, "Console_UID", kPresets), "desk-0");
+    EXPECT_EQ(viewCalls(), (QStringList{"LockDrawing 1", "RefreshPresetSetText " + preset + " Act 2",
+                                        "SetListPresetRow " + preset + " Focus Palette|1|Centre|5|Act 2|0", "LockDrawing 0",
+                                        "Action_RefreshView"}));
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_EQ(viewCalls(), (QStringList{"LockDrawing 1", "RefreshPresetSetText " + preset + " Act 1",
+                                        "SetListPresetRow " + preset + " Focus Palette|1|Centre|5|Act 1|0", "RefreshListPresets",
+                                        "LockDrawing 0", "Action_RefreshView"}));
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(column(preset, "Scenery", kPresets), "Act 2");
+}
+
+TEST_F(PresetDocCommandsTest, UndoLeavesColumnsTheCommandDidNotChange)
+{
+    const QString preset = storedPreset("Centre", 0);
+    auto p = loadedEntry(*this, preset);
+    p->PresetName = "Centre Stage";
+    CmdEditPresetText edit(p);
+    edit.Execute();
+    show.exec("UPDATE PresetData_PresetInfo SET Notes = 'typed meanwhile', Image1 = x'FFD8FF01'");
+    edit.Unexecute();
+    EXPECT_FALSE(edit.DidErrorOccur()) << edit.GetErrorMsg().toStdString();
+    EXPECT_EQ(column(preset, "PresetName", kPresets), "Centre");
+    EXPECT_EQ(column(preset, "Notes", kPresets), "typed meanwhile");
+    EXPECT_EQ(sha1(preset, "Image1"),
+              "blob " + QCryptographicHash::hash(QByteArray::fromHex("FFD8FF01"), QCryptographicHash::Sha1).toHex());
+}
+
+TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneOrUnreadWritesNothingAndSaysSo)
+{
+    const QString preset = storedPreset("Centre", 0);
+    auto p = loadedEntry(*this, preset);
+    p->Notes = "new";
+    CmdEditPresetNote note(p);
+    show.exec("DELETE FROM PresetData_PresetInfo");
+    note.Execute();
+    EXPECT_EQ(note.GetErrorMsg(),
+              "CmdEditPresetNote - the entry " + preset + " is no longer in the show, so the change is not written.\r\n");
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+
+    // Built for an entry the show never held: undo has nothing to go back to.
+    auto unsaved = newEntry(*this, "Never stored");
+    CmdEditPresetChannel channel(unsaved);
+    EXPECT_FALSE(channel.OldStateRead());
+    storedPreset("Other", 0);
+    const QStringList before = snapshot(kPresets);
+    channel.Unexecute();
+    EXPECT_EQ(channel.GetErrorMsg(),
+              "Edit Channel - the stored entry " + unsaved->UUID + " could not be read, so the change is not undone.\r\n");
+    EXPECT_EQ(snapshot(kPresets), before);
+}
+
+struct RefreshCase {
+    const char* name;
+    std::function<CommandPtr(std::shared_ptr<CPresetData_PresetInfo>)> build;
+    std::function<void(CPresetData_PresetInfo&)> change;
+    QStringList execute; // "%1" stands for the entry's UUID
+    QStringList undo;
+};
+
+void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
+
+const RefreshCase kRefreshCases[] = {
+    {"Note",
+     [](auto r) { return std::make_shared<CmdEditPresetNote>(r); },
+     [](auto& e) { e.Notes = "new"; },
+     {"RefreshPresetNotesText %1 new", "Action_RefreshView"},
+     {"RefreshPresetNotesText %1 ", "Action_RefreshView"}},
+    {"UnusedFlag",
+     [](auto r) { return std::make_shared<CmdEditPresetUnusedFlag>(r); },
+     [](auto& e) { e.PresetUnused = true; },
+     {"RefreshPresetUnusedFlag %1 1", "SetListPresetUnusedFlag %1 1", "RefreshListPresets"},
+     {"RefreshPresetUnusedFlag %1 0", "SetListPresetUnusedFlag %1 0", "RefreshListPresets"}},
+    {"Text",
+     [](auto r) { return std::make_shared<CmdEditPresetText>(r); },
+     [](auto& e) { e.PresetID = "2"; },
+     {"SetListPresetRow %1 Focus Palette|2|Centre|5|Act 1|0", "RefreshListPresets"},
+     {"SetListPresetRow %1 Focus Palette|1|Centre|5|Act 1|0", "RefreshListPresets"}},
+    {"FocusCue",
+     [](auto r) { return std::make_shared<CmdEditPresetFocusCue>(r); },
+     [](auto& e) {
+         e.Cue = "7";
+         e.CueAsNumeric = 7;
+         e.Scenery = "Act 2";
+     },
+     {"RefreshPresetFocusCueText %1 7", "RefreshPresetSetText %1 Act 2", "SetListPresetRow %1 Focus Palette|1|Centre|7|Act 2|0",
+      "RefreshListPresets"},
+     {"RefreshPresetFocusCueText %1 5", "RefreshPresetSetText %1 Act 1", "SetListPresetRow %1 Focus Palette|1|Centre|5|Act 1|0",
+      "RefreshListPresets"}},
+    {"Info",
+     [](auto r) { return std::make_shared<CmdEditPresetInfo>(r); },
+     [](auto& e) { e.Priority = 3; },
+     {"RefreshListPresets"},
+     {"RefreshListPresets"}},
+    {"Channel", [](auto r) { return std::make_shared<CmdEditPresetChannel>(r); }, [](auto& e) { e.IsFocused = true; }, {}, {}},
+};
+
+class PresetFieldCommandTest : public PresetDocCommandsTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(PresetFieldCommandTest, WritesItsChangeAndRefreshesTheViewsEachWay)
+{
+    const RefreshCase& c = GetParam();
+    const QString preset = storedPreset("Centre", 0);
+    const QStringList before = snapshot(kPresets);
+    auto e = loadedEntry(*this, preset);
+    c.change(*e);
+    CommandPtr command = c.build(e);
+    viewCalls();
+    auto fill = [&](const QStringList& in) {
+        QStringList out;
+        for (const QString& s : in)
+            out << QString(s).replace("%1", preset);
+        return out;
+    };
+
+    command->Execute();
+    EXPECT_FALSE(command->DidErrorOccur()) << command->GetErrorMsg().toStdString();
+    EXPECT_EQ(viewCalls(), fill(c.execute));
+    EXPECT_NE(snapshot(kPresets), before);
+    command->Unexecute();
+    EXPECT_FALSE(command->DidErrorOccur()) << command->GetErrorMsg().toStdString();
+    EXPECT_EQ(viewCalls(), fill(c.undo));
+    EXPECT_EQ(snapshot(kPresets), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PresetFieldCommandTest, ::testing::ValuesIn(kRefreshCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct GroupCase {
+    const char* name;
+    QString presetUUID;
+    bool focussed;
+    bool displayed;
+    QStringList refresh;
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+
+const GroupCase kGroupCases[] = {
+    {"PresetOnly", "P1", false, true, {"RefreshChannelInfo P1 0", "SetListPresetFocusState P1", "Action_RefreshView"}},
+    {"PresetFocussed",
+     "P1",
+     true,
+     false,
+     {"RefreshChannelInfo P1 0", "SetListPresetFocusState P1", "Action_RefreshFocussedFlags"}},
+    {"Focussed",
+     "",
+     true,
+     true,
+     {"RefreshListPresetFocusState", "DisplayChannelsForCurrentlySelectedPreset", "Action_RefreshFocussedFlags"}},
+    {"Displayed", "", false, true, {"RefreshChannelInfo_CurrentPreset", "Action_RefreshView"}},
+    {"None", "", false, false, {"Action_RefreshView"}},
+};
+
+class PresetEditGroupTest : public PresetDocCommandsTest, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(PresetEditGroupTest, RefreshesByItsOptionsAfterTheLockedChildrenEachWay)
+{
+    const GroupCase& c = GetParam();
+    const QString preset = storedPreset("Centre", 0);
+    CmdGrpEditPresetInfo g("Edit");
+    g.SetPresetUUID(c.presetUUID);
+    g.SetRefreshFocussedFlags(c.focussed);
+    g.SetRefreshCurrentlyDisplayedPreset(c.displayed);
+    // A failing child stops neither the unlock nor the refresh.
+    auto gone = storedEntry(*this, "Gone");
+    gone->Notes = "lost";
+    g.AppendCommand(std::make_shared<CmdEditPresetChannel>(gone));
+    show.exec("DELETE FROM PresetData_PresetInfo WHERE UUID = '" + gone->UUID + "'");
+    auto e = loadedEntry(*this, preset);
+    e->IsFocused = true;
+    g.AppendCommand(std::make_shared<CmdEditPresetChannel>(e));
+    viewCalls();
+    const QStringList expected = QStringList{"LockDrawing 1", "LockDrawing 0"} + c.refresh;
+    g.Execute();
+    EXPECT_TRUE(g.DidErrorOccur());
+    EXPECT_EQ(column(preset, "IsFocused", kPresets), "1");
+    EXPECT_EQ(viewCalls(), expected);
+    g.Unexecute();
+    EXPECT_EQ(column(preset, "IsFocused", kPresets), "0");
+    EXPECT_EQ(viewCalls(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PresetEditGroupTest, ::testing::ValuesIn(kGroupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PresetDocCommandsTest, AChildThatThrowsLeavesThePresetListUnlocked)
+{
+    struct Throwing : CommandBase {
+        void Execute() override { throw DatabaseException("broken"); }
+    };
+    CmdGrpEditPresetInfo g("Edit");
+    g.AppendCommand(std::make_shared<Throwing>());
+    EXPECT_THROW(g.Execute(), DatabaseException);
+    EXPECT_EQ(viewCalls(), (QStringList{"LockDrawing 1", "LockDrawing 0"}));
+}
+
+TEST_F(PresetDocCommandsTest, FocusCueChangeAndItsUndoCarryTheSetAlong)
+{
+    const QString preset = storedPreset("Centre", 0);
+    auto e = loadedEntry(*this, preset);
+    e->Cue = "7.5";
+    e->CueAsNumeric = 7.5;
+    e->Scenery = "Act 2";
+    auto g = std::make_shared<CmdGrpEditPresetInfo>("Change Preset Focus Cue");
+    g->AppendCommand(std::make_shared<CmdEditPresetFocusCue>(e));
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(column(preset, "Cue", kPresets) + " " + column(preset, "CueAsNumeric", kPresets) + " "
+                  + column(preset, "Scenery", kPresets),
+              "7.5 7.5 Act 2");
+    viewCalls();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column(preset, "Cue", kPresets) + " " + column(preset, "CueAsNumeric", kPresets) + " "
+                  + column(preset, "Scenery", kPresets),
+              "5 5 Act 1");
+    const QStringList calls = viewCalls();
+    EXPECT_TRUE(calls.contains("RefreshPresetFocusCueText " + preset + " 5"));
+    EXPECT_TRUE(calls.contains("RefreshPresetSetText " + preset + " Act 1"));
+}
+
+TEST_F(PresetDocCommandsTest, AChannelPhotoGroupWritesOnlyThePhotoAndRefreshesTheSwapOutOnce)
+{
+    QStringList channels;
+    const QString preset = storedPreset("Centre", 2, &channels);
+    const QStringList before = snapshot(kPresets);
+    auto g = std::make_shared<CmdGrpEditChannelPhoto>("Add Channel Photos");
+    for (const QString& c : channels) {
+        auto e = loadedEntry(*this, c);
+        e->Image1 = testPhoto(48);
+        e->Image1Caption = "front";
+        auto child = std::make_shared<CmdEditChannelPhoto>(e, 1, "Add Channel Photos");
+        EXPECT_EQ(child->Columns(), (QStringList{"Image1", "Image1Caption"}));
+        g->SetPresetUUID(e->PresetUUID);
+        g->SetPhotoNumber(1);
+        g->AppendCommand(child);
+    }
+    viewCalls();
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Channel Photos");
+    const QString photo = "blob " + QCryptographicHash::hash(testPhoto(48).bytes(), QCryptographicHash::Sha1).toHex();
+    for (const QString& c : channels)
+        EXPECT_EQ(sha1(c, "Image1"), photo);
+    const QStringList expected{"RefreshChannelPhoto " + channels[0] + " 1", "RefreshChannelPhoto " + channels[1] + " 1",
+                               "RefreshChannelInfo " + preset + " 1", "Action_RefreshView"};
+    EXPECT_EQ(viewCalls(), expected);
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_EQ(viewCalls(), (QStringList{"RefreshChannelPhoto " + channels[1] + " 1", "RefreshChannelPhoto " + channels[0] + " 1",
+                                        "RefreshChannelInfo " + preset + " 1", "Action_RefreshView"}));
+}
+
+TEST_F(PresetDocCommandsTest, APresetPhotoAloneRefreshesItsPhotoAndTheSwapOut)
+{
+    const QString preset = storedPreset("Centre", 0);
+    const QString before = sha1(preset, "Image1");
+    auto e = loadedEntry(*this, preset);
+    e->Image1 = FwPicture();
+    CmdEditPresetPhoto del(e, 1, "Delete Preset Photo");
+    e->Image1 = testPhoto(80); // too late to reach the command
+    viewCalls();
+    del.Execute();
+    EXPECT_EQ(sha1(preset, "Image1"), "blob da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    EXPECT_EQ(viewCalls(), (QStringList{"RefreshPresetPhoto " + preset + " 1", "Action_RefreshView"}));
+    del.Unexecute();
+    EXPECT_EQ(sha1(preset, "Image1"), before);
+}
+
+TEST_F(PresetDocCommandsTest, SortingRenumbersOnlyTheOrderAndUndoRestoresSortAndNumbers)
+{
+    QStringList presets;
+    for (int order : {3, 1, 2}) {
+        presets << storedPreset(QStringLiteral("P%1").arg(order), 0);
+        show.exec(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder = %1, Notes = 'n%1' WHERE UUID = '%2'")
+                      .arg(order)
+                      .arg(presets.last()));
+    }
+    const QStringList before = snapshot(kPresets);
+    auto g = std::make_shared<CmdGrpEditPresetOrder>("Order by Preset ID");
+    g->mCurrentSort = "Preset ID";
+    g->mPreviousSort = "Custom";
+    for (int i = 0; i < presets.size(); ++i) {
+        auto e = loadedEntry(*this, presets[i]);
+        e->PresetOrder = i + 1;
+        e->Notes = "not written";
+        auto child = std::make_shared<CmdEditPresetOrder>(e);
+        EXPECT_EQ(child->Columns(), QStringList{"PresetOrder"});
+        g->AppendCommand(child);
+    }
+    viewCalls();
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Order by Preset ID");
+    for (int i = 0; i < presets.size(); ++i)
+        EXPECT_EQ(column(presets[i], "PresetOrder", kPresets), QString::number(i + 1));
+    EXPECT_EQ(column(presets[0], "Notes", kPresets), "n3");
+    EXPECT_EQ(viewCalls(), (QStringList{"BuildSortPopupMenu Preset ID", "UpdatePresetList"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_EQ(viewCalls(), (QStringList{"BuildSortPopupMenu Custom", "UpdatePresetList"}));
+}
+
+TEST_F(PresetDocCommandsTest, ARenumberingWithAFilterLetsTheFilterRebuildTheList)
+{
+    CmdGrpEditPresetOrder g("Order by Mine");
+    g.mCurrentSort = "Mine";
+    g.mCurrentFilterType = "Set";
+    g.mCurrentFilter = "Act 1";
+    g.mCurrentFilterMatch = 1;
+    g.Execute();
+    EXPECT_EQ(viewCalls(), (QStringList{"BuildSortPopupMenu Mine", "SetPresetFilter Set Act 1 1"}));
+    g.Unexecute();
+    EXPECT_EQ(viewCalls(), QStringList{"UpdatePresetList"});
+    EXPECT_THROW(CmdEditPresetOrder(nullptr), NilObjectException);
+}
+
+TEST_F(PresetDocCommandsTest, AddingChannelsRefreshesTheChannelsAndFocusStatesEachWay)
+{
+    const QString preset = storedPreset("Centre", 0);
+    auto g = std::make_shared<CmdGrpAddPresetInfoChannels>("Add Preset Channels");
+    g->AppendCommand(std::make_shared<CmdAddPresetInfo>(newEntry(*this, "Centre", preset)));
+    viewCalls();
+    CommandHistory::ExecuteCommand(g);
+    EXPECT_EQ(snapshot(kPresets).size(), 2);
+    const QStringList refresh{"DisplayChannelsForCurrentlySelectedPreset", "RefreshListPresetFocusState"};
+    EXPECT_EQ(viewCalls(), refresh);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets).size(), 1);
+    EXPECT_EQ(viewCalls(), refresh);
+}
+
+} // namespace
+
+namespace {
+
+using UserPresetOrderTest = PresetDocCommandsTest;
+
+TEST_F(UserPresetOrderTest, AddingAnOrderUndoesOntoCustomAndRedoesUnderTheSameUUID)
+{
+    auto order = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    order->Name = "Mine";
+    order->PresetList = "A,B";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddUserPresetOrder>(order));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add User Preset Order");
+    const QStringList added = snapshot("PresetOrder");
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added[0].contains("UUID=" + order->UUID));
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu "});
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(snapshot("PresetOrder").isEmpty());
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu Custom"});
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(snapshot("PresetOrder"), added);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
+TEST_F(UserPresetOrderTest, DeletingAnOrderSelectsCustomAndUndoStoresItAgain)
+{
+    auto order = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    order->Name = "Mine";
+    order->Save();
+    const QStringList before = snapshot("PresetOrder");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteUserPresetOrder>(order));
+    EXPECT_TRUE(snapshot("PresetOrder").isEmpty());
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu Custom"});
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot("PresetOrder"), before);
+    EXPECT_EQ(viewCalls(), QStringList{"BuildSortPopupMenu "});
+
+    // One that was gone already is not brought back by the undo.
+    auto gone = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    CmdDeleteUserPresetOrder del(gone);
+    del.Execute();
+    del.Unexecute();
+    EXPECT_TRUE(del.DidErrorOccur());
+    EXPECT_EQ(snapshot("PresetOrder"), before);
+}
+
+TEST_F(UserPresetOrderTest, OverwritingAnOrderIsUndoneAndAnUnreadOneIsNeverBlanked)
+{
+    auto order = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    order->Name = "Mine";
+    order->PresetList = "A";
+    order->Save();
+    const QStringList before = snapshot("PresetOrder");
+    auto refilled = std::make_shared<CPresetOrder>(order->UUID, show.db, CPresetOrder::kTableName);
+    refilled->PresetList = "B,A";
+    CmdEditUserPresetOrder edit(refilled);
+    refilled->PresetList = "later";
+    edit.Execute();
+    EXPECT_EQ(column(order->UUID, "PresetList", "PresetOrder"), "B,A");
+    edit.Unexecute();
+    EXPECT_EQ(snapshot("PresetOrder"), before);
+
+    auto unsaved = std::make_shared<CPresetOrder>(show.db, CPresetOrder::kTableName);
+    unsaved->Name = "New";
+    CmdEditUserPresetOrder blind(unsaved);
+    blind.Execute();
+    blind.Unexecute();
+    EXPECT_EQ(column(unsaved->UUID, "Name", "PresetOrder"), "New");
+    EXPECT_TRUE(blind.DidErrorOccur());
+}
+
+} // namespace
