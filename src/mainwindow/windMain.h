@@ -56,6 +56,8 @@ class cntCueView;
 class cntEffectData;
 class cntGroupData;
 class cntImportLog;
+class ImportLogSink;
+struct DocContext;
 class cntPresetData;
 class cntReportPreview;
 class cntWheelLoad;
@@ -436,6 +438,12 @@ public:
     static void SetBlinkFlag(bool on);
 
     // ---- Show data ----
+    // A context of this show for an import or a show-data operation: the
+    // connection, a new log sink with this window's log-only-errors choice,
+    // the console data format and control type. Main thread.
+    DocContext MakeDocContext() const;
+    // Moves the sink's lines to the end of mLogText.
+    void TakeImportLog(ImportLogSink& sink);
     int64_t GetConsoleDataFormat() const { return consoleDataFormat; }
     void SetConsoleDataFormat(int64_t format);
     QString GetConsoleControlType() const { return consoleControlType; }
@@ -489,8 +497,9 @@ public:
     void RefreshConsoleDataViews(bool showProgress);
     // Stores the last imported console file's name in ProductionInfo.
     void SetProductionInfoLastImportedFileName(const QString& fileName);
-    // Imports one Whole Hog 2 cue list text file.
-    void ImportHog2CueList(const FolderItem& file);
+    // Imports one Whole Hog 2 cue list text file; with `replaceSequence` the
+    // file's sequence is replaced in the import's own transaction.
+    void ImportHog2CueList(const FolderItem& file, bool replaceSequence = false);
 
     // Each empties its show tables in order and writes one import log line
     // per table; a failed table does not stop the next.

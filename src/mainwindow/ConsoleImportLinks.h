@@ -1,0 +1,13 @@
+#pragma once
+
+// Hooks the console imports that run on the main window into its dialog table:
+// "ImportHog2CueList" (arguments: the file's path and whether the sequence is
+// replaced) imports the Whole Hog 2 cue list into the window's show, hands the
+// import's log to the window and, when the import stored its data, starts the
+// tracking rebuild and marks the show changed; it answers true then, nothing
+// otherwise. Installing twice changes nothing.
+namespace ConsoleImportLinks {
+
+void Install();
+
+} // namespace ConsoleImportLinks
