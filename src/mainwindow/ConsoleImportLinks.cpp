@@ -26,8 +26,11 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     } handOver{window, *ctx.log};
     try {
         Hog2CueListImporter importer(ctx);
-        if (importer.Import(path, args.value(1).toBool()) != Hog2CueListImporter::Outcome::Stored)
+        const Hog2CueListImporter::Outcome outcome = importer.Import(path, args.value(1).toBool());
+        if (outcome == Hog2CueListImporter::Outcome::NoFile)
             return {};
+        if (outcome != Hog2CueListImporter::Outcome::Stored)
+            return false;
         window.CreateTrackedCueDataDB();
         window.BuildTrackedCueDataDB();
         window.MakeShowDocumentDirty();
@@ -38,8 +41,21 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     return true;
 }
 
+// The Whole Hog 2 command's run (arguments: path, sequence, replace). Until
+// the user-number review is built, the file goes straight to the cue list
+// import with the user numbers the show already holds.
+QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
+{
+    return MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {args.value(0), args.value(2)});
+}
+
 } // namespace
 
-void Install() { MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList); }
+void Install()
+{
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
+    if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
+        MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
+}
 
 } // namespace ConsoleImportLinks

@@ -2,13 +2,19 @@
 
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/OrvException.h"
+#include "platform/RibbonCanvas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
+#include <thread>
 
 namespace {
 
@@ -27,6 +33,15 @@ protected:
     {
         auto rs = window->showDB->SQLSelect(QString::fromLatin1(query));
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
+    }
+    QStringList table(const char* name)
+    {
+        QStringList out;
+        auto rs = window->showDB->SQLSelect(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(name));
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            for (int i = 1; i <= rs->ColumnCount(); ++i)
+                out << rs->IdxField(i)->StringValue();
+        return out;
     }
     QString file(const char* name, const QByteArray& bytes)
     {
@@ -68,14 +83,120 @@ TEST_F(ConsoleImportLinksTest, AFailedImportKeepsItsLogAndLeavesTheShowUnchanged
     EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("gone.txt"));
 }
 
-TEST_F(ConsoleImportLinksTest, AnAbortedImportAnswersNothing)
+TEST_F(ConsoleImportLinksTest, AnAbortedImportAnswersFalseAndAMissingPathNothing)
 {
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
     prompts.answerDialog(Prompts::Button::Cancel);
-    EXPECT_FALSE(
-        MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow), false}).isValid());
+    const QVariant answer
+        = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow), false});
+    EXPECT_TRUE(answer.isValid());
+    EXPECT_FALSE(answer.toBool());
     EXPECT_FALSE(window->ContentsChanged());
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+    EXPECT_FALSE(MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {QString(), false}).isValid());
+}
+
+// ---- The menu actions around a console import ----
+
+enum class Run { Fails, Cancelled, Stores };
+
+struct ActionCase {
+    int64_t format; // the show's before; 0 and 3 take the Eos action, 5 the Hog 4 one
+    Run run;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << "format " << c.format << " run " << int(c.run); }
+
+class ConsoleImportAction : public ConsoleImportLinksTest, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(ConsoleImportAction, OnlyAStoringRunMarksTheShowAndEveryRunRefreshes)
+{
+    const ActionCase c = GetParam();
+    window->SetConsoleDataFormat(c.format);
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '1')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('1', '1')");
+    sql("INSERT INTO Patch (Channel) VALUES (1)");
+    const QStringList before = table("VersionInfo") + table("CueList") + table("CueData") + table("Patch");
+    const QString entry = c.format == 5 ? QStringLiteral("ImportConsoleDataHog4XML") : QStringLiteral("ImportConsoleDataEOSCSV");
+    // A Replace run on a worker: the removals first, inside the import's guard.
+    MainWindowDialogs::SetFactory(entry, [&](windMain& w, const QVariantList& args) -> QVariant {
+        EXPECT_TRUE(args.value(1).toBool());
+        DocContext ctx = w.MakeDocContext();
+        bool stored = false;
+        std::thread worker([&] {
+            SQLiteTransaction guard(ctx.db);
+            ConsoleDataOps::DeleteAllConsoleCueData(ctx);
+            ConsoleDataOps::DeleteAllConsolePresetData(ctx);
+            ConsoleDataOps::DeleteAllConsolePatchData(ctx);
+            if (c.run == Run::Stores)
+                stored = guard.Commit();
+        });
+        worker.join();
+        w.TakeImportLog(*ctx.log);
+        return stored;
+    });
+    prompts.answerFile(QStringLiteral("/tmp/show.data"));
+    prompts.answerDialog(Prompts::Button::Action); // Replace, when asked
+    if (c.format == 5)
+        window->Menu_ImportConsoleDataHog4XML();
+    else
+        window->Menu_ImportConsoleDataEOSCSV();
+
+    if (c.run == Run::Stores) {
+        EXPECT_EQ(window->GetConsoleDataFormat(), c.format == 5 ? 5 : 3);
+        EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"),
+                  c.format == 5 ? QStringLiteral("5") : QStringLiteral("3"));
+        if (c.format != 5) {
+            EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"), QStringLiteral("tracking"));
+        }
+        EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+        EXPECT_TRUE(window->mLogText.contains(QStringLiteral("Deleted all console Patch data.")));
+    } else {
+        EXPECT_EQ(table("VersionInfo") + table("CueList") + table("CueData") + table("Patch"), before);
+        EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
+    }
+    EXPECT_EQ(window->CurrentPage(), 11);
+    EXPECT_EQ(window->ribbMain()->Value(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ConsoleImportAction,
+                         ::testing::Values(ActionCase{0, Run::Fails}, ActionCase{0, Run::Stores}, ActionCase{3, Run::Cancelled},
+                                           ActionCase{3, Run::Stores}, ActionCase{5, Run::Fails}, ActionCase{5, Run::Stores}));
+
+TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheShow)
+{
+    window->SetConsoleDataFormat(3);
+    for (const char* name : {"12.txt", "13.txt"}) {
+        prompts.answerFile(file(name, kShow));
+        window->Menu_ImportConsoleDataWholeHog2();
+    }
+    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
+    EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
+    sql("UPDATE CueData SET ParameterValue2 = 'old'");
+
+    prompts.clear();
+    prompts.answerFile(file("12.txt", kShow));
+    prompts.answerDialog(Prompts::Button::Action);
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(prompts.messages(), QStringList{"Sequence '12' is already in the database. It will be replaced with this import."});
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*), MIN(ParameterValue2) FROM CueData GROUP BY SequenceID)"),
+              (QStringList{"12", "3", "10", "13", "3", "old"}));
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
+    EXPECT_EQ(window->mainConsoleData_SequencesArray, (QStringList{"12", "13"}));
+    EXPECT_EQ(window->CurrentPage(), 11);
+}
+
+TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
+{
+    window->SetConsoleDataFormat(3);
+    sql("ALTER TABLE CueData RENAME TO CueDataAway");
+    prompts.answerFile(file("12.txt", kShow));
+    prompts.answerDialog(Prompts::Button::Cancel); // Abort at the refused rows
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(window->GetConsoleDataFormat(), 3);
+    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("3"));
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+    EXPECT_EQ(window->CurrentPage(), 11);
 }
 
 } // namespace
