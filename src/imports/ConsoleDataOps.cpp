@@ -288,4 +288,28 @@ void DeleteAllConsoleFixtureTypes(DocContext& ctx)
     deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureTypes", {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
 }
 
+void DeleteAllConsolePresetData1(DocContext& ctx)
+{
+    ShowDBQuery::Renamed("windMain.DeleteAllConsolePresetData", [&] {
+        if (!ctx.db)
+            throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM PresetData");
+        auto rs = ctx.db->SQLSelect(sql);
+        if (!rs) {
+            ShowDBQuery::LogSelectError(*ctx.db, sql);
+            ctx.log->LogText(QStringLiteral("No console Preset data to delete."), false);
+            return;
+        }
+        if (rs->IdxField(1)->IntegerValue() <= 0)
+            return;
+        SQLiteTransaction transaction(ctx.db);
+        const bool deleted
+            = transaction.Began() && ctx.db->SQLExecute(QStringLiteral("DELETE FROM \"PresetData\"")) && transaction.Commit();
+        if (deleted)
+            ctx.log->LogText(QStringLiteral("Deleted all console Preset data."), false);
+        else
+            ctx.log->LogText(QStringLiteral("ERROR Deleting console Preset data - ") + ctx.db->ErrorMessage(), true);
+    });
+}
+
 } // namespace ConsoleDataOps

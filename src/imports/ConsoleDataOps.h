@@ -51,6 +51,10 @@ void DeleteAllConsolePresetData_LastImport(DocContext& ctx);
 void DeleteAllRigCheckData(DocContext& ctx);
 void DeleteAllConsoleEffectData(DocContext& ctx);
 void DeleteAllConsoleFixtureTypes(DocContext& ctx);
+// Empties PresetData in a transaction (a savepoint inside an open one): one
+// line, or none when the table holds no rows; "No console Preset data to
+// delete." when it cannot be read.
+void DeleteAllConsolePresetData1(DocContext& ctx);
 
 // Empties one table of the context's show: true, or false with the reason
 // ("showDB = nil", or "ERROR - DELETE FROM <table> Code: <n> Message: <text>",

@@ -1,6 +1,8 @@
 #include "mainwindow/ConsoleImportLinks.h"
 
 #include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
+#include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
@@ -49,11 +51,37 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
     return MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {args.value(0), args.value(2)});
 }
 
+// The window as the console data dialogs see it.
+class WindowHost : public IConsoleDataHost {
+public:
+    explicit WindowHost(windMain& window) : mWindow(window) {}
+    int64_t GetConsoleDataFormat() const override { return mWindow.GetConsoleDataFormat(); }
+    void BuildSequenceArray() override { mWindow.BuildSequenceArray(); }
+    // The cue list view reads the window's sequence list whenever it reloads.
+    void UpdateCueListList() override {}
+    void CreateTrackedCueDataDB() override { mWindow.CreateTrackedCueDataDB(); }
+    void BuildTrackedCueDataDB() override { mWindow.BuildTrackedCueDataDB(); }
+    void RefreshConsoleDataViews(bool showProgress) override { mWindow.RefreshConsoleDataViews(showProgress); }
+    void MakeShowDocumentDirty() override { mWindow.MakeShowDocumentDirty(); }
+
+private:
+    windMain& mWindow;
+};
+
+QVariant manageConsoleData(windMain& window, const QVariantList&)
+{
+    WindowHost host(window);
+    dlogManageConsoleData dialog(window.showDB, host, &window);
+    dialog.ShowDialog();
+    return dialog.result() == QDialog::Accepted;
+}
+
 } // namespace
 
 void Install()
 {
     MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
     if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
         MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
 }

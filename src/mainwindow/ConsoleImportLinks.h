@@ -8,7 +8,8 @@
 // an import that ran and stored nothing, and nothing without a file. The Whole Hog 2
 // command's run "ImportConsoleDataWholeHog2" is installed only where no other
 // is: it hands the file to the cue list import. Installing twice changes
-// nothing.
+// nothing. "dlogManageConsoleData" shows the console data manager over the
+// window's show.
 namespace ConsoleImportLinks {
 
 void Install();

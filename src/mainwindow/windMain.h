@@ -489,6 +489,9 @@ public:
     // The FixtureType of the rig fixture with that fixture number / channel.
     QString GetRigFixtureProfileString(int64_t fixtureNumber) const;
     QString GetRigChannelProfileString(int64_t channel) const;
+    // The CueData rows of a channel in a cue, on the first of them; null when
+    // there is none or the select failed.
+    std::shared_ptr<RecordSet> GetChannelCueEntry(int64_t channel, const QString& cueNumber) const;
 
     // The distinct preset types of PresetData: sorted for grandMA2 and
     // grandMA3 data, in table order otherwise.
@@ -520,6 +523,8 @@ public:
     void DeleteAllRigCheckData();
     void DeleteAllConsoleEffectData();
     void DeleteAllConsoleFixtureTypes();
+    // PresetData in a transaction of its own; nothing logged for an empty table.
+    void DeleteAllConsolePresetData1();
 
     // ---- Saving ----
     // Both answer whether the show was saved. A save writes the import log,

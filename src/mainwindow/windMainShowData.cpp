@@ -236,6 +236,15 @@ QString windMain::GetRigChannelProfileString(int64_t channel) const
     });
 }
 
+std::shared_ptr<RecordSet> windMain::GetChannelCueEntry(int64_t channel, const QString& cueNumber) const
+{
+    return ShowDBQuery::Renamed("windMain.GetChannelCueEntry", [&]() -> std::shared_ptr<RecordSet> {
+        auto rs = select(showDB, QStringLiteral("SELECT * FROM CueData WHERE Channel = ? AND CueNumber = ?"),
+                         {qint64(channel), cueNumber});
+        return ShowDBQuery::HasRows(rs) ? rs : nullptr;
+    });
+}
+
 // ---- Console data lists and rig check ----
 
 void windMain::BuildPresetTypeArray()
@@ -408,6 +417,11 @@ void windMain::DeleteAllConsoleEffectData()
 void windMain::DeleteAllConsoleFixtureTypes()
 {
     deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleFixtureTypes", ConsoleDataOps::DeleteAllConsoleFixtureTypes);
+}
+
+void windMain::DeleteAllConsolePresetData1()
+{
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsolePresetData", ConsoleDataOps::DeleteAllConsolePresetData1);
 }
 
 // ---- Rig update from the console patch ----

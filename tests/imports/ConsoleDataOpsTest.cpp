@@ -92,3 +92,28 @@ TEST_F(ConsoleDataOpsTest, FileNameGoesIntoTheFirstProductionRowOrANewOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConsoleDataOpsTest, PresetDataInOneTransactionLogsOnceOrNotAtAll)
+{
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_TRUE(ctx.log->Text().isEmpty());
+    sql("INSERT INTO PresetData (PresetID) VALUES ('1'), ('2')");
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(ctx.log->TakeText(), QStringLiteral("Deleted all console Preset data.\n"));
+
+    sql("INSERT INTO PresetData (PresetID) VALUES ('1')");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_EQ(ctx.log->TakeText(), QStringLiteral("ERROR Deleting console Preset data - kept\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 1);
+    EXPECT_EQ(show->TransactionDepth(), 0);
+
+    sql("DROP TABLE PresetData");
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("No console Preset data to delete.\n"));
+}
+
+} // namespace

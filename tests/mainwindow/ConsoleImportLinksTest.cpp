@@ -8,10 +8,15 @@
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/FolderItem.h"
+#include "platform/FwListBox.h"
 #include "platform/OrvException.h"
 #include "platform/RibbonCanvas.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <ostream>
 #include <thread>
@@ -197,6 +202,23 @@ TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
     EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("3"));
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
     EXPECT_EQ(window->CurrentPage(), 11);
+}
+
+TEST_F(ConsoleImportLinksTest, TheManageMenuShowsTheManagerAndReloadsTheRangesAfterIt)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('A', '1')");
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w);
+                dialog && dialog->objectName() == QStringLiteral("dlogManageConsoleData")) {
+                auto* list = dialog->findChild<FwListBox*>(QStringLiteral("listData"));
+                list->CellCheck(0, 2, true);
+                dialog->findChild<QPushButton*>(QStringLiteral("pushOK"))->click();
+            }
+    });
+    window->_ManageConsoleData_Action();
+    EXPECT_EQ(first("SELECT SequenceID FROM RigCheck"), QStringLiteral("A"));
+    EXPECT_TRUE(window->IsSequenceInRigCheck(QStringLiteral("A")));
 }
 
 } // namespace
