@@ -38,6 +38,7 @@
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
+#include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/SystemsLinks.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -438,6 +439,7 @@ void App::Install()
     ConsoleLibraryLinks::Install();
     SystemsLinks::Install();
     RigWindowLinks::Install();
+    ConsoleImportLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by

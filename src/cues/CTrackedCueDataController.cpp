@@ -20,13 +20,21 @@
 
 namespace {
 
+// The list of that sequence: the one spelt exactly so, else the first whose
+// name differs only in letter case (a show can hold both "A" and "a").
 template <class T>
 std::shared_ptr<T> findSequence(const std::vector<std::shared_ptr<T>>& lists, const QString& sequenceID)
 {
-    for (const auto& list : lists)
-        if (list && list->SequenceID.compare(sequenceID, Qt::CaseInsensitive) == 0)
+    std::shared_ptr<T> caseless;
+    for (const auto& list : lists) {
+        if (!list)
+            continue;
+        if (list->SequenceID == sequenceID)
             return list;
-    return nullptr;
+        if (!caseless && list->SequenceID.compare(sequenceID, Qt::CaseInsensitive) == 0)
+            caseless = list;
+    }
+    return caseless;
 }
 
 // The controller as a pass sees it. The show's connection and the console

@@ -153,7 +153,11 @@ bool DeletePresetDataOfType(const QString& presetType)
 
 bool DeletePatchData(const QString& deviceGroup)
 {
-    const bool all = fw::TextEquals(deviceGroup, QStringLiteral("All Patch"));
+    return DeletePatchData(deviceGroup, fw::TextEquals(deviceGroup, QStringLiteral("All Patch")));
+}
+
+bool DeletePatchData(const QString& deviceGroup, bool all)
+{
     return RunDelete(IShowDataDeleteObserver::Notice::PatchData, QStringLiteral("ShowDBTools - Deleting Patch Data: "),
                      QStringLiteral("ShowDBTools - Deleting Patch Data: "), deviceGroup,
                      all ? QStringLiteral("DELETE FROM Patch") : QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"),

@@ -41,5 +41,8 @@ bool DeleteCueDataSequence(const QString& sequenceID);
 bool DeleteCueListSequence(const QString& sequenceID);
 bool DeletePresetDataOfType(const QString& presetType);
 bool DeletePatchData(const QString& deviceGroup);
+// The rows of exactly that device group, or the whole patch with `wholePatch`
+// (a group that happens to be named "All Patch" is a group like any other).
+bool DeletePatchData(const QString& deviceGroup, bool wholePatch);
 
 } // namespace ShowDBTools

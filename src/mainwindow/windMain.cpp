@@ -25,6 +25,8 @@
 #include "devices/CRemoteLinksController.h"
 #include "devices/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
 #include "mainwindow/IApplication.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowFileChoosers.h"
@@ -2354,10 +2356,7 @@ bool windMain::HasRigData() const
     return ShowDBQuery::Renamed("windMain.HasRigData", [&] { return hasRow(showDB, "Fixtures"); });
 }
 
-bool windMain::HasConsolePatchData() const
-{
-    return ShowDBQuery::Renamed("windMain.HasConsolePatchData", [&] { return hasRow(showDB, "Patch"); });
-}
+bool windMain::HasConsolePatchData() const { return ConsoleDataOps::HasConsolePatchData(MakeDocContext()); }
 
 void windMain::BuildSequenceArray()
 {

@@ -58,6 +58,8 @@ class cntCueView;
 class cntEffectData;
 class cntGroupData;
 class cntImportLog;
+class ImportLogSink;
+struct DocContext;
 class cntPresetData;
 class cntReportPreview;
 class cntWheelLoad;
@@ -451,6 +453,12 @@ public:
     static void SetBlinkFlag(bool on);
 
     // ---- Show data ----
+    // A context of this show for an import or a show-data operation: the
+    // connection, a new log sink with this window's log-only-errors choice,
+    // the console data format and control type. Main thread.
+    DocContext MakeDocContext() const;
+    // Moves the sink's lines to the end of mLogText.
+    void TakeImportLog(ImportLogSink& sink);
     int64_t GetConsoleDataFormat() const { return consoleDataFormat; }
     void SetConsoleDataFormat(int64_t format);
     QString GetConsoleControlType() const { return consoleControlType; }
@@ -499,6 +507,9 @@ public:
     // The FixtureType of the rig fixture with that fixture number / channel.
     QString GetRigFixtureProfileString(int64_t fixtureNumber) const;
     QString GetRigChannelProfileString(int64_t channel) const;
+    // The CueData rows of a channel in a cue, on the first of them; null when
+    // there is none or the select failed.
+    std::shared_ptr<RecordSet> GetChannelCueEntry(int64_t channel, const QString& cueNumber) const;
 
     // The distinct preset types of PresetData: sorted for grandMA2 and
     // grandMA3 data, in table order otherwise.
@@ -507,8 +518,9 @@ public:
     void RefreshConsoleDataViews(bool showProgress);
     // Stores the last imported console file's name in ProductionInfo.
     void SetProductionInfoLastImportedFileName(const QString& fileName);
-    // Imports one Whole Hog 2 cue list text file.
-    void ImportHog2CueList(const FolderItem& file);
+    // Imports one Whole Hog 2 cue list text file; with `replaceSequence` the
+    // file's sequence is replaced in the import's own transaction.
+    void ImportHog2CueList(const FolderItem& file, bool replaceSequence = false);
 
     // Each empties its show tables in order and writes one import log line
     // per table; a failed table does not stop the next.
@@ -529,6 +541,8 @@ public:
     void DeleteAllRigCheckData();
     void DeleteAllConsoleEffectData();
     void DeleteAllConsoleFixtureTypes();
+    // PresetData in a transaction of its own; nothing logged for an empty table.
+    void DeleteAllConsolePresetData1();
 
     // ---- Saving ----
     // Both answer whether the show was saved. A save writes the import log,

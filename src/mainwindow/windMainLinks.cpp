@@ -192,19 +192,25 @@ void showImportedConsoleData(windMain& window)
 
 } // namespace
 
-// Each import shows its own options and progress and answers once it ran; no
-// answer (options cancelled, no import) leaves the show exactly as it was,
-// also its console data format.
+// Each import shows its own options and progress and answers once it ran:
+// true when it stored data, false when it failed or was cancelled. No answer
+// (options cancelled, no import) leaves the show exactly as it was. The
+// console data format is written only for an import that stored data, so a
+// failed one leaves the show's version record as it was; the views follow
+// every run.
 void windMain::Menu_ImportConsoleDataEOSCSV()
 {
     bool replace = false;
     const QString path = chooseConsoleImport(*this, kEosImport, replace);
     if (path.isEmpty())
         return;
-    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataEOSCSV"), *this, {path, replace}).isValid())
+    const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataEOSCSV"), *this, {path, replace});
+    if (!answer.isValid())
         return;
-    SetConsoleDataFormat(3);
-    SetConsoleControlType(QStringLiteral("tracking"));
+    if (answer.toBool()) {
+        SetConsoleDataFormat(3);
+        SetConsoleControlType(QStringLiteral("tracking"));
+    }
     showImportedConsoleData(*this);
 }
 
@@ -236,8 +242,11 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
 {
     const QString path = Prompts::instance().OpenFile(QStringLiteral("Select a Whole Hog 2 .TXT file"),
                                                       MainWindowFileChoosers::DocumentsFolder(), {});
-    if (path.isEmpty())
+    // The console data views are refreshed on every way out.
+    if (path.isEmpty()) {
+        RefreshConsoleDataViews(false);
         return;
+    }
 
     // One file is one sequence, named after the file without ".TXT".
     QString sequence = QFileInfo(path).fileName();
@@ -259,8 +268,10 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
             d.cancelVisible = true;
             d.alternateVisible = false;
             d.parent = this;
-            if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action)
+            if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action) {
+                RefreshConsoleDataViews(false);
                 return;
+            }
             replaceExisting = true;
         }
         if (rows)
@@ -270,12 +281,18 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
     // The import removes the old rows of the sequence itself, in the same
     // transaction as it writes the new ones, so a declined or failed import
     // never leaves the show without the sequence.
-    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, sequence, replaceExisting})
-             .isValid())
-        return;
-    BuildSequenceArray();
-    SetConsoleDataFormat(2);
-    SetConsoleControlType(QStringLiteral("tracking"));
+    const QVariant answer
+        = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataWholeHog2"), *this, {path, sequence, replaceExisting});
+    if (answer.isValid()) {
+        BuildSequenceArray();
+        UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
+        // Whatever console the show held before, its data are Whole Hog 2's now.
+        if (answer.toBool()) {
+            SetConsoleDataFormat(2);
+            SetConsoleControlType(QStringLiteral("tracking"));
+        }
+    }
+    RefreshConsoleDataViews(false);
 }
 
 void windMain::Menu_ImportLightwright()

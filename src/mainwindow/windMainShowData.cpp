@@ -13,9 +13,10 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
@@ -32,23 +33,9 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
-#include <initializer_list>
 #include <mutex>
 
 namespace {
-
-const QString kVersionRowMissing = QStringLiteral("Unable to get Show data Database version/format.");
-
-// A message box on the main thread; a worker thread opens no window, so its
-// message goes to the debug log instead.
-void tellUser(const QString& text)
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        Prompts::instance().MsgBox(text);
-    else
-        modAppGlobals::WriteDebugLog(text, true);
-}
 
 // The window's connection for a read; a window without one raises the
 // nil-object failure, which the caller renames.
@@ -67,12 +54,6 @@ std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, con
     if (!rs)
         ShowDBQuery::LogSelectError(*db, sql);
     return rs;
-}
-
-bool execute(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
-{
-    auto statement = db->Prepare(sql);
-    return statement && statement->SQLExecute(values);
 }
 
 // The first row's column as text; empty for no row or a failed select.
@@ -96,32 +77,6 @@ QStringList allTexts(const std::shared_ptr<SQLiteDatabase>& db, const QString& s
     return out;
 }
 
-bool hasVersionRow(const std::shared_ptr<SQLiteDatabase>& db)
-{
-    auto rs = db->SQLSelect(QStringLiteral("SELECT rowid FROM VersionInfo WHERE rowid = 1"));
-    return rs && rs->RecordCount() > 0;
-}
-
-// Writes one column of the version record. Without a connection only the
-// window's copy changes (there is no show to write into).
-void writeVersionColumn(const std::shared_ptr<SQLiteDatabase>& db, const QString& column, const QVariant& value,
-                        const QString& where, const QString& failure)
-{
-    if (!db || !db->IsConnected())
-        return;
-    if (!hasVersionRow(db)) {
-        tellUser(kVersionRowMissing);
-        return;
-    }
-    if (!execute(db,
-                 QStringLiteral("UPDATE VersionInfo SET ") + SQLiteDatabase::QuoteIdentifier(column)
-                     + QStringLiteral(" = ? WHERE rowid = 1"),
-                 {value})) {
-        modAppGlobals::WriteDebugLog(where + QStringLiteral(": ") + db->ErrorMessage(), true);
-        tellUser(failure);
-    }
-}
-
 // Import threads log while the main thread may log too.
 std::mutex& importLogMutex()
 {
@@ -139,24 +94,31 @@ void logImportLine(windMain& window, const QString& text, bool isError)
     window.mLogText += text + fw::EndOfLine();
 }
 
-// A table and the words of its log lines: "Deleted all <words>." or
-// "ERROR Deleting <words> - " followed by the reason.
-struct TableGroupEntry {
-    const char* table;
-    const char* words;
-};
-
-void deleteTableGroup(windMain& window, const char* operation, std::initializer_list<TableGroupEntry> tables)
+// Runs a show-data operation on a context of this window and keeps what it
+// logged in the window's log, also when it fails half-way. The format and
+// control type setters copy the context's values back.
+template <class Op>
+void runWithContext(windMain& window, Op op)
 {
-    ShowDBQuery::Renamed(operation, [&] {
-        for (const TableGroupEntry& entry : tables) {
-            const QString words = QString::fromLatin1(entry.words);
-            QString error;
-            if (ShowDBTools::DeleteDBTableData(QString::fromLatin1(entry.table), error))
-                logImportLine(window, QStringLiteral("Deleted all ") + words + QStringLiteral("."), false);
-            else
-                logImportLine(window, QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + error, true);
-        }
+    DocContext ctx = window.MakeDocContext();
+    struct HandOver {
+        windMain& window;
+        ImportLogSink& sink;
+        ~HandOver() { window.TakeImportLog(sink); }
+    } handOver{window, *ctx.log};
+    op(ctx);
+}
+
+// The deletions act on the current document's show, as the import that calls
+// them does: no open show raises the nil-object failure under `name`.
+template <class Op>
+void deleteOnCurrentDocument(windMain& window, const char* name, Op op)
+{
+    ShowDBQuery::Renamed(name, [&] {
+        runWithContext(window, [&](DocContext& ctx) {
+            ctx.db = ShowDBTools::GetShowDB();
+            op(ctx);
+        });
     });
 }
 
@@ -164,40 +126,40 @@ void deleteTableGroup(windMain& window, const char* operation, std::initializer_
 
 // ---- Console data format ----
 
+DocContext windMain::MakeDocContext() const
+{
+    DocContext ctx;
+    ctx.db = showDB;
+    ctx.log->SetLogOnlyErrors(gOptionLogOnlyImportErrors);
+    ctx.consoleDataFormat = consoleDataFormat;
+    ctx.consoleControlType = consoleControlType;
+    return ctx;
+}
+
+void windMain::TakeImportLog(ImportLogSink& sink)
+{
+    const QString lines = sink.TakeText();
+    std::lock_guard guard(importLogMutex());
+    mLogText += lines;
+}
+
 void windMain::SetConsoleDataFormat(int64_t format)
 {
     consoleDataFormat = format;
-    writeVersionColumn(showDB, QStringLiteral("ConsoleDataFormat"), QVariant(qint64(format)),
-                       QStringLiteral("windMain.SetConsoleDataFormat"), QStringLiteral("Unable to change console format."));
+    runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetConsoleDataFormat(ctx, format); });
 }
 
 void windMain::SetConsoleControlType(const QString& controlType)
 {
     consoleControlType = controlType;
-    writeVersionColumn(showDB, QStringLiteral("ConsoleDataControlType"), QVariant(controlType),
-                       QStringLiteral("windMain.SetConsoleControlType"),
-                       QStringLiteral("Unable to change console control type."));
+    runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetConsoleControlType(ctx, controlType); });
 }
 
 void windMain::LogImportText(const QString& text, bool always) { logImportLine(*this, text, always); }
 
 void windMain::SaveImportLog()
 {
-    if (!showDB || !showDB->IsConnected())
-        return;
-    if (!hasVersionRow(showDB)) {
-        tellUser(kVersionRowMissing);
-        return;
-    }
-    SQLiteTransaction transaction(showDB);
-    const bool saved
-        = transaction.Began()
-          && execute(showDB, QStringLiteral("UPDATE VersionInfo SET ConsoleDataImportLog = ? WHERE rowid = 1"), {mLogText})
-          && transaction.Commit();
-    if (!saved) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveImportLog: ") + showDB->ErrorMessage(), true);
-        tellUser(QStringLiteral("Unable to update import log into database."));
-    }
+    runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SaveImportLog(ctx, mLogText); });
 }
 
 // ---- Profile lookups ----
@@ -273,6 +235,15 @@ QString windMain::GetRigChannelProfileString(int64_t channel) const
 {
     return ShowDBQuery::Renamed("windMain.GetRigChannelProfileString", [&] {
         return firstText(showDB, QStringLiteral("SELECT FixtureType FROM Fixtures WHERE Channel = ? LIMIT 1"), {qint64(channel)});
+    });
+}
+
+std::shared_ptr<RecordSet> windMain::GetChannelCueEntry(int64_t channel, const QString& cueNumber) const
+{
+    return ShowDBQuery::Renamed("windMain.GetChannelCueEntry", [&]() -> std::shared_ptr<RecordSet> {
+        auto rs = select(showDB, QStringLiteral("SELECT * FROM CueData WHERE Channel = ? AND CueNumber = ?"),
+                         {qint64(channel), cueNumber});
+        return ShowDBQuery::HasRows(rs) ? rs : nullptr;
     });
 }
 
@@ -354,129 +325,105 @@ std::shared_ptr<CRigCheck> windMain::IsSequenceInRigCheck(const QString& sequenc
 
 void windMain::SetProductionInfoLastImportedFileName(const QString& fileName)
 {
-    const auto db = requireConnection(showDB);
-    // Only the first row is the production's; a show may have none yet.
-    auto rs = select(db, QStringLiteral("SELECT rowid FROM ProductionInfo LIMIT 1"));
-    if (ShowDBQuery::HasRows(rs)) {
-        const int64_t row = rs->IdxField(1)->IntegerValue();
-        SQLiteTransaction transaction(db);
-        const bool saved
-            = transaction.Began()
-              && execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
-                         {fileName, qint64(row)})
-              && transaction.Commit();
-        if (!saved)
-            tellUser(QStringLiteral("Error updating ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
-        return;
-    }
-    if (!execute(db, QStringLiteral("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES (?)"), {fileName}))
-        tellUser(QStringLiteral("Error inserting into ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
+    runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, fileName); });
 }
 
-void windMain::ImportHog2CueList(const FolderItem& file)
+void windMain::ImportHog2CueList(const FolderItem& file, bool replaceSequence)
 {
-    MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *this, {file.NativePath()});
+    MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *this, {file.NativePath(), replaceSequence});
 }
 
 // ---- Deleting show data ----
 
 void windMain::DeleteAllConsoleCueData()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsoleCueData",
-                     {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleCueData", ConsoleDataOps::DeleteAllConsoleCueData);
 }
 
 void windMain::DeleteAllConsolePresetData()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsolePresetData", {{"PresetData", "console Preset data"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsolePresetData", ConsoleDataOps::DeleteAllConsolePresetData);
 }
 
 void windMain::DeleteAllConsolePatchData()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsolePatchData", {{"Patch", "console Patch data"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsolePatchData", ConsoleDataOps::DeleteAllConsolePatchData);
 }
 
-void windMain::DeleteAllRigData() { deleteTableGroup(*this, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}}); }
+void windMain::DeleteAllRigData()
+{
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllRigData", ConsoleDataOps::DeleteAllRigData);
+}
 
 void windMain::DeleteAllWheelLoads()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllWheelLoads",
-                     {{"WheelLoad", "Wheel Loads"}, {"Gobo_GoboLib", "document  gobos/colours"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllWheelLoads", ConsoleDataOps::DeleteAllWheelLoads);
 }
 
 void windMain::DeleteAllPresetDocumentation()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllPresetDocumentation",
-                     {{"PresetData_PresetInfo", "Preset Documentation (PresetData_PresetInfo)"},
-                      {"PresetOrder", "Preset Documentation (PresetOrder)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllPresetDocumentation", ConsoleDataOps::DeleteAllPresetDocumentation);
 }
 
 void windMain::DeleteAllCueListInfo()
 {
-    deleteTableGroup(
-        *this, "windMain.DeleteAllCueListInfo",
-        {{"CueList_CueInfo", "Cue List Info (CueList_CueInfo)"}, {"CueList_AutoPhoto", "Cue List Info (CueList_AutoPhoto)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllCueListInfo", ConsoleDataOps::DeleteAllCueListInfo);
 }
 
 void windMain::DeleteAllDocumentReportTemplates()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllDocumentReportTemplates",
-                     {{"ReportTemplates", "Document Report Templates (ReportTemplates)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllDocumentReportTemplates", ConsoleDataOps::DeleteAllDocumentReportTemplates);
 }
 
 void windMain::DeleteAllDocumentPreferences()
 {
-    // The table only: the loaded preferences stay as they are.
-    deleteTableGroup(*this, "windMain.DeleteAllDocumentPreferences",
-                     {{"ShowPreferences", "Document Preferences (ShowPreferences)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllDocumentPreferences", ConsoleDataOps::DeleteAllDocumentPreferences);
 }
 
 void windMain::DeleteAllConsoleFixtureProfiles()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsoleFixtureProfiles",
-                     {{"Console_FixtureProfiles", "Console Fixture Profiles (Console_FixtureProfiles)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleFixtureProfiles", ConsoleDataOps::DeleteAllConsoleFixtureProfiles);
 }
 
 void windMain::DeleteAllProductionInfo()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllProductionInfo", {{"ProductionInfo", "production info (ProductionInfo)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllProductionInfo", ConsoleDataOps::DeleteAllProductionInfo);
 }
 
 void windMain::DeleteAllProfileData()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllProfileData",
-                     {{"Profile_FixtureProfiles", "document fixture profiles"},
-                      {"Profile_WheelLoad", "document fixture profile wheel loads"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllProfileData", ConsoleDataOps::DeleteAllProfileData);
 }
 
 void windMain::DeleteAllConsoleGroups()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsoleGroups", {{"Groups", "console Group data"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleGroups", ConsoleDataOps::DeleteAllConsoleGroups);
 }
 
 void windMain::DeleteAllConsolePresetData_LastImport()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsolePresetData_LastImport",
-                     {{"PresetData_LastImport", "Preset Last Import data (PresetData_LastImport)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsolePresetData_LastImport",
+                            ConsoleDataOps::DeleteAllConsolePresetData_LastImport);
 }
 
 void windMain::DeleteAllRigCheckData()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllRigCheckData", {{"RigCheck", "Rig Check data (RigCheck)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllRigCheckData", ConsoleDataOps::DeleteAllRigCheckData);
 }
 
 void windMain::DeleteAllConsoleEffectData()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsoleEffectData",
-                     {{"MA2_Effect", "MA2 Effect Data (MA2_Effect)"},
-                      {"MA2_EffectData", "MA2 Effect Data (MA2_EffectData)"},
-                      {"MA2_EffectLine", "MA2 Effect Data (MA2_EffectLine)"},
-                      {"MA2_Form", "MA2 Effect Data (MA2_Form)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleEffectData", ConsoleDataOps::DeleteAllConsoleEffectData);
 }
 
 void windMain::DeleteAllConsoleFixtureTypes()
 {
-    deleteTableGroup(*this, "windMain.DeleteAllConsoleFixtureTypes", {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleFixtureTypes", ConsoleDataOps::DeleteAllConsoleFixtureTypes);
+}
+
+void windMain::DeleteAllConsolePresetData1()
+{
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsolePresetData", ConsoleDataOps::DeleteAllConsolePresetData1);
 }
 
 // ---- Rig update from the console patch ----

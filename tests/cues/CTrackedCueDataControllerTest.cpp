@@ -106,3 +106,20 @@ TEST(TrackedCueDataController, CueListsNeedAShowAndCloseWithTheWindow)
     EXPECT_FALSE(controller.Database());
     EXPECT_FALSE(database->IsConnected());
 }
+
+namespace {
+
+TEST(TrackedCueDataController, AnExactSpellingWinsOverOneThatDiffersInCase)
+{
+    CTrackedCueDataController controller;
+    controller.BuildSequenceCueLists(showWithSequences({"a", "A"}));
+    ASSERT_EQ(controller.CueLists().size(), 2u);
+    for (const char* asked : {"a", "A"}) {
+        EXPECT_EQ(controller.GetSequenceCueList(QString::fromLatin1(asked))->SequenceID, QString::fromLatin1(asked));
+        EXPECT_EQ(controller.GetSequenceTrackedCueList(QString::fromLatin1(asked))->SequenceID, QString::fromLatin1(asked));
+    }
+    controller.BuildSequenceCueLists(showWithSequences({"Act"}));
+    EXPECT_EQ(controller.GetSequenceCueList(QStringLiteral("ACT"))->SequenceID, QStringLiteral("Act"));
+}
+
+} // namespace

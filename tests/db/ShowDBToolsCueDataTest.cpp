@@ -122,6 +122,17 @@ TEST_F(CueDataQueries, DeletesRemoveExactlyTheNamedRowsAndReport)
     EXPECT_EQ(observer.events.last(), "close 2");
 }
 
+TEST_F(CueDataQueries, TheWholePatchGoesOnlyWhenAskedForNotByAGroupsName)
+{
+    doc.exec("INSERT INTO Patch (DeviceGroup, Channel) VALUES ('All Patch', 9)");
+    const int64_t before = count("SELECT COUNT(*) FROM Patch");
+    EXPECT_TRUE(ShowDBTools::DeletePatchData("All Patch", false));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), before - 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = 'All Patch'"), 0);
+    EXPECT_TRUE(ShowDBTools::DeletePatchData("", true));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 0);
+}
+
 TEST_F(CueDataQueries, AFailedDeleteKeepsTheRowsLogsAndReturnsFalse)
 {
     doc.exec("CREATE TRIGGER keep_cues BEFORE DELETE ON CueData BEGIN SELECT RAISE(ABORT, 'cue data is locked'); END");

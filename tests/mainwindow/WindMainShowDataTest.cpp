@@ -530,3 +530,23 @@ TEST_F(WindMainShowData, RigTextImportWithoutAFileLogsAndChangesNoFixture)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindMainShowData, ChannelCueEntryFindsTheChannelsRowsOfACueOrNone)
+{
+    sql("INSERT INTO CueData (Channel, CueNumber, SequenceID) VALUES (5, '1''a', 'A'), (5, '1''a', 'B'), (5, '2', 'A'), "
+        "(6, '1''a', 'A')");
+    auto rs = window->GetChannelCueEntry(5, QStringLiteral("1'a"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Field(QStringLiteral("SequenceID"))->StringValue(), QStringLiteral("A"));
+    EXPECT_FALSE(window->GetChannelCueEntry(7, QStringLiteral("1'a")));
+
+    DebugLog::Capture log;
+    sql("DROP TABLE CueData");
+    EXPECT_FALSE(window->GetChannelCueEntry(5, QStringLiteral("2")));
+    EXPECT_EQ(log.lines().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// A large Whole Hog 2 cue list import: 300 channels of 10 parameters over 500
+// cues, into a show database file in one transaction.
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBSchema.h"
+#include "imports/DocContext.h"
+#include "imports/hog/Hog2CueListImporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kChannels = 300;
+constexpr int kCues = 500;
+constexpr int kParameters = 10;
+
+QByteArray makeFile()
+{
+    QByteArray numbers = ",,", names = ",,", waits = ",,";
+    for (int c = 1; c <= kCues; ++c) {
+        numbers += "," + QByteArray::number(c);
+        names += ",Cue " + QByteArray::number(c);
+        waits += ",0";
+    }
+    QByteArray file = numbers + "\n" + names + "\n" + waits + "\nSpot\n";
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        for (int p = 1; p <= kParameters; ++p) {
+            file += p == 1 ? ("," + QByteArray::number(ch) + ",Intensity") : (",,P" + QByteArray::number(p));
+            for (int c = 0; c < kCues; ++c)
+                file += "," + QByteArray::number((ch + p + c) % 101);
+            file += "\n";
+        }
+    }
+    return file;
+}
+
+void BM_ImportHog2CueList(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Big.txt"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(makeFile());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(dir.filePath(QStringLiteral("show.db")));
+        auto show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.db")));
+        show->CreateDatabase();
+        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
+            show->SQLExecute(ShowDBSchema::CreateTableSQL(table));
+        show->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+        for (int ch = 1; ch <= kChannels; ++ch)
+            show->SQLExecute(
+                QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (%1, %1, 'Spot')").arg(ch));
+        DocContext ctx;
+        ctx.db = show;
+        state.ResumeTiming();
+        Hog2CueListImporter importer(ctx);
+        if (importer.Import(path) != Hog2CueListImporter::Outcome::Stored)
+            state.SkipWithError("import not stored");
+        state.PauseTiming();
+        show->Close();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(kChannels) * kCues;
+}
+
+} // namespace
+
+BENCHMARK(BM_ImportHog2CueList)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

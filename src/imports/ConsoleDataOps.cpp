@@ -1,0 +1,315 @@
+#include "imports/ConsoleDataOps.h"
+
+#include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
+#include "imports/DocContext.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <initializer_list>
+
+namespace {
+
+const QString kVersionRowMissing = QStringLiteral("Unable to get Show data Database version/format.");
+
+bool onMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// A message box on the main thread; a worker opens no window, so there the
+// message becomes an error line of the import's log.
+void tellUser(const DocContext& ctx, const QString& text)
+{
+    if (onMainThread())
+        Prompts::instance().MsgBox(text);
+    else if (ctx.log)
+        ctx.log->LogText(text, true);
+    else
+        modAppGlobals::WriteDebugLog(text, true);
+}
+
+bool connected(const std::shared_ptr<SQLiteDatabase>& db) { return db && db->IsConnected(); }
+
+bool execute(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
+{
+    auto statement = db->Prepare(sql);
+    return statement && statement->SQLExecute(values);
+}
+
+bool hasVersionRow(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    auto rs = db->SQLSelect(QStringLiteral("SELECT rowid FROM VersionInfo WHERE rowid = 1"));
+    return rs && rs->RecordCount() > 0;
+}
+
+// Writes one column of the version record. Without a connection only the
+// context's copy changed (there is no show to write into).
+void writeVersionColumn(const DocContext& ctx, const QString& column, const QVariant& value, const QString& where,
+                        const QString& failure)
+{
+    if (!connected(ctx.db))
+        return;
+    if (!hasVersionRow(ctx.db)) {
+        tellUser(ctx, kVersionRowMissing);
+        return;
+    }
+    if (!execute(ctx.db,
+                 QStringLiteral("UPDATE VersionInfo SET ") + SQLiteDatabase::QuoteIdentifier(column)
+                     + QStringLiteral(" = ? WHERE rowid = 1"),
+                 {value})) {
+        modAppGlobals::WriteDebugLog(where + QStringLiteral(": ") + ctx.db->ErrorMessage(), true);
+        tellUser(ctx, failure);
+    }
+}
+
+// A table and the words of its log lines: "Deleted all <words>." or
+// "ERROR Deleting <words> - " followed by the reason.
+struct TableGroupEntry {
+    const char* table;
+    const char* words;
+};
+
+void deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_list<TableGroupEntry> tables)
+{
+    ShowDBQuery::Renamed(operation, [&] {
+        for (const TableGroupEntry& entry : tables) {
+            const QString words = QString::fromLatin1(entry.words);
+            QString error;
+            if (ConsoleDataOps::DeleteTableData(ctx, QString::fromLatin1(entry.table), error))
+                ctx.log->LogText(QStringLiteral("Deleted all ") + words + QStringLiteral("."), false);
+            else
+                ctx.log->LogText(QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + error, true);
+        }
+    });
+}
+
+} // namespace
+
+namespace ConsoleDataOps {
+
+void TellUser(const DocContext& ctx, const QString& text) { tellUser(ctx, text); }
+
+void SetConsoleDataFormat(DocContext& ctx, int64_t format)
+{
+    ctx.consoleDataFormat = format;
+    writeVersionColumn(ctx, QStringLiteral("ConsoleDataFormat"), QVariant(qint64(format)),
+                       QStringLiteral("windMain.SetConsoleDataFormat"), QStringLiteral("Unable to change console format."));
+}
+
+void SetConsoleControlType(DocContext& ctx, const QString& controlType)
+{
+    ctx.consoleControlType = controlType;
+    writeVersionColumn(ctx, QStringLiteral("ConsoleDataControlType"), QVariant(controlType),
+                       QStringLiteral("windMain.SetConsoleControlType"),
+                       QStringLiteral("Unable to change console control type."));
+}
+
+void SaveImportLog(DocContext& ctx, const QString& logText)
+{
+    if (!connected(ctx.db))
+        return;
+    if (!hasVersionRow(ctx.db)) {
+        tellUser(ctx, kVersionRowMissing);
+        return;
+    }
+    SQLiteTransaction transaction(ctx.db);
+    const bool saved
+        = transaction.Began()
+          && execute(ctx.db, QStringLiteral("UPDATE VersionInfo SET ConsoleDataImportLog = ? WHERE rowid = 1"), {logText})
+          && transaction.Commit();
+    if (!saved) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("windMain.SaveImportLog: ") + ctx.db->ErrorMessage(), true);
+        tellUser(ctx, QStringLiteral("Unable to update import log into database."));
+    }
+}
+
+void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileName)
+{
+    if (!connected(ctx.db))
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    const auto& db = ctx.db;
+    // Only the first row is the production's; a show may have none yet.
+    auto rs = db->SQLSelect(QStringLiteral("SELECT rowid FROM ProductionInfo LIMIT 1"));
+    if (!rs)
+        ShowDBQuery::LogSelectError(*db, QStringLiteral("SELECT rowid FROM ProductionInfo LIMIT 1"));
+    if (ShowDBQuery::HasRows(rs)) {
+        const int64_t row = rs->IdxField(1)->IntegerValue();
+        SQLiteTransaction transaction(db);
+        const bool saved
+            = transaction.Began()
+              && execute(db, QStringLiteral("UPDATE ProductionInfo SET ProductionImportFileName = ? WHERE rowid = ?"),
+                         {fileName, qint64(row)})
+              && transaction.Commit();
+        if (!saved)
+            tellUser(ctx, QStringLiteral("Error updating ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
+        return;
+    }
+    if (!execute(db, QStringLiteral("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES (?)"), {fileName}))
+        tellUser(ctx, QStringLiteral("Error inserting into ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
+}
+
+bool HasConsolePatchData(const DocContext& ctx)
+{
+    return ShowDBQuery::Renamed("windMain.HasConsolePatchData", [&] {
+        if (!connected(ctx.db))
+            return false;
+        auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM \"Patch\" LIMIT 1"));
+        return ShowDBQuery::HasRows(rs);
+    });
+}
+
+bool DeleteTableData(const DocContext& ctx, const QString& table, QString& errorText)
+{
+    if (table.isEmpty()) {
+        errorText = QStringLiteral("No table name");
+        return false;
+    }
+    if (!ctx.db) {
+        errorText = QStringLiteral("showDB = nil");
+        return false;
+    }
+    // The tables come from this file's fixed lists; the statement runs quoted,
+    // the report names it as the user knows it.
+    if (!ctx.db->SQLExecute(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table))) {
+        errorText = QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" Code: ")
+                    + QString::number(ctx.db->ErrorCode()) + QStringLiteral(" Message: ") + ctx.db->ErrorMessage();
+        modAppGlobals::WriteDebugLog(errorText, true);
+        return false;
+    }
+    errorText.clear();
+    return true;
+}
+
+void DeleteAllConsoleCueData(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsoleCueData",
+                     {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}});
+}
+
+void DeleteAllConsolePresetData(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData", {{"PresetData", "console Preset data"}});
+}
+
+void DeleteAllConsolePatchData(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsolePatchData", {{"Patch", "console Patch data"}});
+}
+
+void DeleteAllRigData(DocContext& ctx) { deleteTableGroup(ctx, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}}); }
+
+void DeleteAllWheelLoads(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllWheelLoads",
+                     {{"WheelLoad", "Wheel Loads"}, {"Gobo_GoboLib", "document  gobos/colours"}});
+}
+
+void DeleteAllPresetDocumentation(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllPresetDocumentation",
+                     {{"PresetData_PresetInfo", "Preset Documentation (PresetData_PresetInfo)"},
+                      {"PresetOrder", "Preset Documentation (PresetOrder)"}});
+}
+
+void DeleteAllCueListInfo(DocContext& ctx)
+{
+    deleteTableGroup(
+        ctx, "windMain.DeleteAllCueListInfo",
+        {{"CueList_CueInfo", "Cue List Info (CueList_CueInfo)"}, {"CueList_AutoPhoto", "Cue List Info (CueList_AutoPhoto)"}});
+}
+
+void DeleteAllDocumentReportTemplates(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllDocumentReportTemplates",
+                     {{"ReportTemplates", "Document Report Templates (ReportTemplates)"}});
+}
+
+void DeleteAllDocumentPreferences(DocContext& ctx)
+{
+    // The table only: the loaded preferences stay as they are.
+    deleteTableGroup(ctx, "windMain.DeleteAllDocumentPreferences",
+                     {{"ShowPreferences", "Document Preferences (ShowPreferences)"}});
+}
+
+void DeleteAllConsoleFixtureProfiles(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureProfiles",
+                     {{"Console_FixtureProfiles", "Console Fixture Profiles (Console_FixtureProfiles)"}});
+}
+
+void DeleteAllProductionInfo(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllProductionInfo", {{"ProductionInfo", "production info (ProductionInfo)"}});
+}
+
+void DeleteAllProfileData(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllProfileData",
+                     {{"Profile_FixtureProfiles", "document fixture profiles"},
+                      {"Profile_WheelLoad", "document fixture profile wheel loads"}});
+}
+
+void DeleteAllConsoleGroups(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsoleGroups", {{"Groups", "console Group data"}});
+}
+
+void DeleteAllConsolePresetData_LastImport(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData_LastImport",
+                     {{"PresetData_LastImport", "Preset Last Import data (PresetData_LastImport)"}});
+}
+
+void DeleteAllRigCheckData(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllRigCheckData", {{"RigCheck", "Rig Check data (RigCheck)"}});
+}
+
+void DeleteAllConsoleEffectData(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsoleEffectData",
+                     {{"MA2_Effect", "MA2 Effect Data (MA2_Effect)"},
+                      {"MA2_EffectData", "MA2 Effect Data (MA2_EffectData)"},
+                      {"MA2_EffectLine", "MA2 Effect Data (MA2_EffectLine)"},
+                      {"MA2_Form", "MA2 Effect Data (MA2_Form)"}});
+}
+
+void DeleteAllConsoleFixtureTypes(DocContext& ctx)
+{
+    deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureTypes", {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
+}
+
+void DeleteAllConsolePresetData1(DocContext& ctx)
+{
+    ShowDBQuery::Renamed("windMain.DeleteAllConsolePresetData", [&] {
+        if (!ctx.db)
+            throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM PresetData");
+        auto rs = ctx.db->SQLSelect(sql);
+        if (!rs) {
+            ShowDBQuery::LogSelectError(*ctx.db, sql);
+            ctx.log->LogText(QStringLiteral("No console Preset data to delete."), false);
+            return;
+        }
+        if (rs->IdxField(1)->IntegerValue() <= 0)
+            return;
+        SQLiteTransaction transaction(ctx.db);
+        const bool deleted
+            = transaction.Began() && ctx.db->SQLExecute(QStringLiteral("DELETE FROM \"PresetData\"")) && transaction.Commit();
+        if (deleted)
+            ctx.log->LogText(QStringLiteral("Deleted all console Preset data."), false);
+        else
+            ctx.log->LogText(QStringLiteral("ERROR Deleting console Preset data - ") + ctx.db->ErrorMessage(), true);
+    });
+}
+
+} // namespace ConsoleDataOps

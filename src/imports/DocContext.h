@@ -1,0 +1,22 @@
+#pragma once
+
+#include "imports/ImportLogSink.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class SQLiteDatabase;
+
+// What an import, or a show-data operation an import runs, needs of the show
+// document: built on the main thread from the document window when the work
+// starts and handed to it, so a worker never reaches for the window. The
+// connection and the log sink are shared with the window; the format and the
+// control type are copies that the version-record setters keep in step with
+// what they write.
+struct DocContext {
+    std::shared_ptr<SQLiteDatabase> db;
+    std::shared_ptr<ImportLogSink> log = std::make_shared<ImportLogSink>();
+    int64_t consoleDataFormat = 0;
+    QString consoleControlType;
+};

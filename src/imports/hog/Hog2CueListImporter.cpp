@@ -1,0 +1,431 @@
+#include "imports/hog/Hog2CueListImporter.h"
+
+#include "common/KE_UUID.h"
+#include "common/modTextTimeUtils.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
+#include "imports/IImportProgress.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "platform/TextCodecs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const QString kFailureName = QStringLiteral("windMain.ImportHog2CueList");
+
+// Raised by the user's Abort at a refused row; the transaction guard undoes
+// everything on the way out.
+struct AbortImport {};
+
+// The file's lines without their ends; LF, CRLF and a lone CR all end a line.
+// A last line end adds no empty line, and an empty file is one empty line.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size() || lines.isEmpty())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool isDimmerName(const QString& name)
+{
+    static const QStringList kNames
+        = {QStringLiteral("Dim"), QStringLiteral("Dimmer"), QStringLiteral("Intensity"), QStringLiteral("Inten")};
+    return kNames.contains(name, Qt::CaseInsensitive);
+}
+
+QString number(int64_t value) { return QString::number(value); }
+
+} // namespace
+
+Hog2CueListImporter::Hog2CueListImporter(DocContext& ctx, IImportProgress* progress) : mCtx(ctx), mProgress(progress)
+{
+    if (!mProgress) {
+        mNoProgress = std::make_unique<IImportProgress>();
+        mProgress = mNoProgress.get();
+    }
+}
+
+Hog2CueListImporter::~Hog2CueListImporter() = default;
+
+QString Hog2CueListImporter::SequenceIDForFileName(const QString& displayName)
+{
+    QString id = displayName;
+    const qsizetype at = id.indexOf(QLatin1String(".TXT"), 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        id.remove(at, 4);
+    return id;
+}
+
+int64_t Hog2CueListImporter::GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
+{
+    if (!ctx.db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    const QString sql = QStringLiteral("SELECT Channel FROM Hog2UserNums WHERE TypeChanNum = ? AND FixtureType = ? LIMIT 1");
+    auto statement = ctx.db->Prepare(sql);
+    auto rs = statement ? statement->SQLSelect({qint64(typeChannel), fixtureType}) : nullptr;
+    if (!rs) {
+        ShowDBQuery::LogSelectError(*ctx.db, sql);
+        return 0;
+    }
+    return ShowDBQuery::HasRows(rs) ? rs->IdxField(1)->IntegerValue() : 0;
+}
+
+Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bool replaceSequence)
+{
+    try {
+        return run(path, replaceSequence);
+    } catch (const AbortImport&) {
+        mCtx.log->LogText(QStringLiteral("Whole Hog 2 Cue List import aborted: nothing was stored."), true);
+        return Outcome::Aborted;
+    } catch (OrvException& e) {
+        e.setMessage(kFailureName);
+        throw;
+    } catch (const std::exception&) {
+        throw OrvException(kFailureName);
+    }
+}
+
+Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool replaceSequence)
+{
+    if (path.isEmpty())
+        return Outcome::NoFile;
+    const QString displayName = QFileInfo(path).fileName();
+    mSequenceID = SequenceIDForFileName(displayName);
+    mProgress->SetLine2(QStringLiteral("Analyising file..."));
+    mCtx.log->LogText(QString(34, QLatin1Char('-')), true);
+    mCtx.log->LogText(QStringLiteral("Importing Hog 2 Cue List file - ") + displayName, true);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("Unable to open ") + path + QStringLiteral(": ") + file.errorString());
+    const QStringList lines = splitLines(TextCodecs::DecodeMacRoman(file.readAll()));
+    file.close();
+    mProgress->SetMaximum(lines.size());
+    mProgress->SetLine2(QStringLiteral("Loading Cue List data."));
+
+    if (!mCtx.db || !mCtx.db->IsConnected())
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    SQLiteTransaction transaction(mCtx.db);
+    if (!transaction.Began())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    if (replaceSequence) {
+        for (const char* table : {"CueList", "CueData"}) {
+            auto remove
+                = mCtx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(table))
+                                   + QStringLiteral(" WHERE SequenceID = ?"));
+            if (!remove || !remove->SQLExecute({mSequenceID}))
+                throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+        }
+    }
+
+    readLines(lines);
+    mProgress->SetLine3(QStringLiteral("Adding to database."));
+    finishBlock();
+    storeCueList();
+
+    if (!transaction.Commit()) {
+        const QString reason = mCtx.db->ErrorMessage();
+        mCtx.log->LogText(QStringLiteral("ERROR - Whole Hog 2 Cue List import not stored: ") + reason, true);
+        ConsoleDataOps::TellUser(mCtx,
+                                 QStringLiteral("Unable to store the Whole Hog 2 Cue List import.") + fw::EndOfLine() + reason);
+        return Outcome::CommitRefused;
+    }
+    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
+    return Outcome::Stored;
+}
+
+void Hog2CueListImporter::readLines(const QStringList& lines)
+{
+    mLineNumber = 1;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        mProgress->SetValue(mLineNumber);
+        if (mLineNumber == 1) {
+            for (qsizetype f = 3; f < fields.size(); ++f) {
+                if (mCueNumbers.size() < kMaxCues)
+                    mCueNumbers.append(fields.at(f));
+                else
+                    mTooManyCues = true;
+                checkpoint();
+            }
+        } else if (mLineNumber == 2 || mLineNumber == 3) {
+            QStringList& list = mLineNumber == 2 ? mCueNames : mCueWaits;
+            // Texts beyond the cue numbers belong to no cue.
+            for (qsizetype f = 3; f < fields.size() && f - 3 < mCueNumbers.size(); ++f)
+                list.append(fields.at(f));
+        } else {
+            dataRow(fields);
+        }
+        checkpoint();
+        ++mLineNumber;
+    }
+}
+
+// Fields 1 and 2 decide what a row is (a leading text, a channel row with its
+// number in field 2 or, after a type text, in field 3, or a parameter row);
+// the row state carries that decision along the row.
+void Hog2CueListImporter::dataRow(const QStringList& fields)
+{
+    mCurrentParameterName.clear();
+    mCueIndex = 0;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const int f = int(std::min<qsizetype>(i + 1, 5));
+        const QString& t = fields.at(i);
+        if (f == 1) {
+            if (t.isEmpty()) {
+                mRowState = 0;
+            } else {
+                mLastLeadingText = t;
+                mRowState = 2;
+            }
+        } else if (f == 2) {
+            if (mRowState == 0 && t.isEmpty()) {
+                mRowState = 3;
+            } else if (mRowState == 0 && modTextTimeUtils::IsNumericText(t)) {
+                takeOver(t);
+            } else if (mRowState == 0 || mRowState == 2) {
+                mCurrentFixtureType = mLastLeadingText;
+                mLastLeadingText = t;
+                mRowState = 2;
+            }
+        } else if (f == 3) {
+            if (mRowState == 2) {
+                takeOver(t);
+            } else if (mRowState == 1) {
+                nameStep(t);
+                mRowState = 3;
+            } else if (mRowState == 3) {
+                if (t.isEmpty())
+                    mRowState = 4;
+                else
+                    nameStep(t);
+            }
+        } else if (f == 4 && mRowState == 1) {
+            nameStep(t);
+            mRowState = 3;
+        } else if (mRowState == 3) {
+            cellStep(t);
+        }
+        checkpoint();
+    }
+}
+
+void Hog2CueListImporter::takeOver(const QString& channelText)
+{
+    mRowState = 1;
+    const int64_t rowChannel = fw::ValInt(channelText);
+    mProgress->SetLine2(QStringLiteral("Channel : ") + number(rowChannel));
+    finishBlock();
+    mCurrentChannel = rowChannel;
+    mCurrentFixtureType = mLastLeadingText;
+}
+
+void Hog2CueListImporter::nameStep(const QString& name)
+{
+    mCurrentParameterName = name;
+    mProgress->SetLine3(QStringLiteral("Parameter : ") + name);
+    ++mParameterCount;
+    if (mParameterCount <= kMaxParameters)
+        mParameters.push_back(Parameter{name, {}});
+}
+
+void Hog2CueListImporter::cellStep(const QString& text)
+{
+    if (mCueIndex < kMaxCues && mParameterCount >= 1) {
+        if (mParameterCount <= kMaxParameters) {
+            std::vector<QString>& cells = mParameters[size_t(mParameterCount - 1)].cells;
+            if (cells.size() <= size_t(mCueIndex))
+                cells.resize(size_t(mCueIndex) + 1);
+            cells[size_t(mCueIndex)] = text;
+        } else {
+            mTooManyParameters = true;
+        }
+    }
+    ++mCueIndex;
+}
+
+// Ends the block of rows collected since the last take-over: a channel
+// numbered 1 or more is stored; rows under no such channel are dropped with a
+// note, so they never slip into the next channel. Each channel starts clean.
+void Hog2CueListImporter::finishBlock()
+{
+    if (mCurrentChannel >= 1) {
+        storeChannel();
+    } else if (mParameterCount > 0) {
+        const QString where = mCurrentChannel < 0 ? QStringLiteral("before the first channel")
+                                                  : QStringLiteral("of channel ") + number(mCurrentChannel);
+        mCtx.log->LogText(QStringLiteral("ERROR - ") + number(mParameterCount) + QStringLiteral(" parameter rows ") + where
+                              + QStringLiteral(" skipped: channel numbers start at 1."),
+                          true);
+    }
+    mParameterCount = 0;
+    mCueIndex = 0;
+    mTooManyParameters = false;
+    mParameters.clear();
+}
+
+std::shared_ptr<SQLitePreparedStatement> Hog2CueListImporter::cueDataInsert(int parameters)
+{
+    return mCtx.db->PrepareKeyed(QByteArray("Hog2CueListImporter.CueData.") + QByteArray::number(parameters), [parameters] {
+        QString columns, marks;
+        for (int n = 1; n <= parameters; ++n) {
+            const QString k = QString::number(n);
+            columns += QStringLiteral("ParameterName") + k + QStringLiteral(", ParameterPreset") + k
+                       + QStringLiteral(", ParameterValue") + k + QStringLiteral(", ");
+            marks += QStringLiteral("?, ?, ?, ");
+        }
+        return QStringLiteral("INSERT INTO \"CueData\" (") + columns
+               + QStringLiteral("CueNumber, CueNumberAsNumeric, Channel, FixtureName, NumParameters, "
+                                "DimmerParameterNumber, SequenceID, DimmerLevelTracked) VALUES (")
+               + marks + QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?)");
+    });
+}
+
+void Hog2CueListImporter::storeChannel()
+{
+    const int parameters = int(std::min<int64_t>(mParameterCount, kMaxParameters));
+    const int64_t mappedChannel = GetHog2Channel(mCtx, mCurrentChannel, mCurrentFixtureType);
+    auto insert = mappedChannel >= 1 ? cueDataInsert(parameters) : nullptr;
+    const QString prepareError = mCtx.db->ErrorMessage();
+    int64_t stored = 0;
+    static const QString kNoText;
+    for (qsizetype c = 0; c < mCueNumbers.size(); ++c) {
+        const size_t column = size_t(c);
+        auto cell = [&](int n) -> const QString& {
+            const std::vector<QString>& cells = mParameters[size_t(n - 1)].cells;
+            return column < cells.size() ? cells[column] : kNoText;
+        };
+        auto reached = [&](int n) { return column < mParameters[size_t(n - 1)].cells.size(); };
+        bool hasData = false;
+        int dimmer = 0;
+        for (int n = 1; n <= parameters; ++n) {
+            if (!reached(n))
+                continue;
+            hasData = hasData || !cell(n).isEmpty();
+            if (isDimmerName(mParameters[size_t(n - 1)].name))
+                dimmer = n;
+        }
+        if (!hasData || mappedChannel < 1)
+            continue;
+        double& level = mTrackedDimmerLevels[mappedChannel];
+        if (dimmer >= 1 && !cell(dimmer).isEmpty())
+            level = fw::Val(cell(dimmer));
+        const QString& cueNumber = mCueNumbers.at(c);
+        const bool ok = insert && insert->Execute([&](SQLiteBinder& b) {
+            int i = 0;
+            for (int n = 1; n <= parameters; ++n) {
+                b.Text(i++, reached(n) ? mParameters[size_t(n - 1)].name : kNoText);
+                b.Text(i++, cell(n));
+                b.Text(i++, cell(n));
+            }
+            b.Text(i++, cueNumber);
+            b.Double(i++, fw::Val(cueNumber));
+            b.Integer(i++, mappedChannel);
+            b.Text(i++, mCurrentFixtureType);
+            b.Integer(i++, parameters);
+            b.Integer(i++, dimmer);
+            b.Text(i++, mSequenceID);
+            b.Double(i++, level);
+        });
+        if (ok)
+            ++stored;
+        else
+            mRefusals.append(insert ? mCtx.db->ErrorMessage() : prepareError);
+        checkpoint();
+    }
+    mCtx.log->LogText(QStringLiteral("Channel : ") + number(mCurrentChannel) + QStringLiteral("(") + number(mappedChannel)
+                          + QStringLiteral(") Type: ") + mCurrentFixtureType + QStringLiteral(" - Cues : ") + number(stored)
+                          + QStringLiteral(" Parameters : ") + number(parameters),
+                      false);
+    if (mTooManyParameters) {
+        mCtx.log->LogText(QStringLiteral("ERROR - Channel: ") + number(mCurrentChannel) + QStringLiteral(" has more than ")
+                              + number(kMaxParameters) + QStringLiteral(" parameters."),
+                          true);
+        mCtx.log->LogText(QString(14, QLatin1Char(' ')) + QStringLiteral("Only ") + number(kMaxParameters)
+                              + QStringLiteral(" parameters will be stored for this channel/fixture."),
+                          true);
+    }
+    if (!confirmRefusals())
+        throw AbortImport();
+}
+
+void Hog2CueListImporter::storeCueList()
+{
+    mProgress->SetLine2(QStringLiteral("Cue List."));
+    mProgress->SetLine3(QStringLiteral("Adding to database."));
+    auto insert = mCtx.db->Prepare(QStringLiteral(
+        "INSERT INTO \"CueList\" (SequenceID, CueNumber, CueNumberAsNumeric, Name, Wait, UUID) VALUES (?, ?, ?, ?, ?, ?)"));
+    const QString prepareError = mCtx.db->ErrorMessage();
+    int64_t stored = 0;
+    for (qsizetype i = 0; i < mCueNumbers.size(); ++i) {
+        // A cue whose name or wait line ended early gets empty texts there.
+        const QString name = mCueNames.value(i);
+        const QString wait = mCueWaits.value(i);
+        const QString uuid = KE_UUID::GetUUID();
+        const QString& cueNumber = mCueNumbers.at(i);
+        const bool ok = insert && insert->Execute([&](SQLiteBinder& b) {
+            b.Text(0, mSequenceID);
+            b.Text(1, cueNumber);
+            b.Double(2, fw::Val(cueNumber));
+            b.Text(3, name);
+            b.Text(4, wait);
+            b.Text(5, uuid);
+        });
+        if (ok)
+            ++stored;
+        else
+            mRefusals.append(insert ? mCtx.db->ErrorMessage() : prepareError);
+        checkpoint();
+    }
+    mCtx.log->LogText(QStringLiteral("Cue List has : ") + number(stored) + QStringLiteral(" - Cues"), false);
+    if (mTooManyCues) {
+        mCtx.log->LogText(
+            QStringLiteral("ERROR - Number of cues exceeds limit of ") + number(kMaxCues) + QStringLiteral(" Cues."), true);
+        mCtx.log->LogText(QString(14, QLatin1Char(' ')) + QStringLiteral("Only ") + number(kMaxCues)
+                              + QStringLiteral(" cues will be stored for this sequence."),
+                          true);
+    }
+    if (!confirmRefusals())
+        throw AbortImport();
+}
+
+bool Hog2CueListImporter::confirmRefusals()
+{
+    if (mRefusals.isEmpty())
+        return true;
+    const QString first = mRefusals.first();
+    const qsizetype count = mRefusals.size();
+    mRefusals.clear();
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = first;
+    d.explanation = QString::number(count)
+                    + QStringLiteral(" rows were refused. Continue without them, or Abort to leave the show as it was.");
+    d.actionCaption = QStringLiteral("Continue");
+    d.cancelCaption = QStringLiteral("Abort");
+    d.cancelVisible = true;
+    return Prompts::instance().ShowDialog(d) == Prompts::Button::Action;
+}
+
+void Hog2CueListImporter::checkpoint() { mProgress->Checkpoint(); }

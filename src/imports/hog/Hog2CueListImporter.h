@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct DocContext;
+class IImportProgress;
+class SQLitePreparedStatement;
+
+// Imports one Whole Hog 2 cue list text file into the context's show: one
+// CueData row per channel and cue that has data, one CueList row per cue, all
+// under the sequence named after the file.
+//
+// The file is Mac Roman text (LF, CRLF or lone CR line ends): three header
+// lines (cue numbers, names, waits from field 4 on), then per channel a
+// channel row and its parameter rows. Hog 2 channels become show channels
+// through Hog2UserNums.
+//
+// Runs on the thread that owns the context's connection for its duration
+// (the main thread in the program). Everything it writes, and the removal of
+// the sequence it replaces, is one transaction: a failure, an Abort at a
+// refused row or a refused commit leaves the show as it was. A failure is
+// raised again as an OrvException of its own kind with the message
+// "windMain.ImportHog2CueList". Log lines go to the context's sink.
+class Hog2CueListImporter {
+public:
+    enum class Outcome { NoFile, Stored, Aborted, CommitRefused };
+
+    static constexpr int kMaxCues = 2000;
+    static constexpr int kMaxParameters = 100;
+
+    explicit Hog2CueListImporter(DocContext& ctx, IImportProgress* progress = nullptr);
+    ~Hog2CueListImporter();
+    Hog2CueListImporter(const Hog2CueListImporter&) = delete;
+    Hog2CueListImporter& operator=(const Hog2CueListImporter&) = delete;
+
+    // Imports the file; with `replaceSequence` the sequence's CueList and
+    // CueData rows go first, in the same transaction. Stored: committed and the
+    // file name recorded in ProductionInfo; the caller rebuilds tracking.
+    Outcome Import(const QString& path, bool replaceSequence = false);
+
+    // "Show.TXT" -> "Show": the first ".TXT" (any case) removed.
+    static QString SequenceIDForFileName(const QString& displayName);
+    // The show channel the user assigned to a Hog 2 channel of a fixture type; 0 for none.
+    static int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
+
+private:
+    struct Parameter {
+        QString name;
+        std::vector<QString> cells; // by cue column; columns past the end hold nothing
+    };
+
+    Outcome run(const QString& path, bool replaceSequence);
+    void readLines(const QStringList& lines);
+    void dataRow(const QStringList& fields);
+    void takeOver(const QString& channelText);
+    void nameStep(const QString& name);
+    void cellStep(const QString& text);
+    void finishBlock();
+    void storeChannel();
+    void storeCueList();
+    // After a store: the first refused row's message, asked once; false for Abort.
+    bool confirmRefusals();
+    std::shared_ptr<SQLitePreparedStatement> cueDataInsert(int parameters);
+    void checkpoint();
+
+    DocContext& mCtx;
+    IImportProgress* mProgress;
+    std::unique_ptr<IImportProgress> mNoProgress;
+
+    QString mSequenceID;
+    QStringList mCueNumbers, mCueNames, mCueWaits;
+    bool mTooManyCues = false;
+    bool mTooManyParameters = false;
+    bool mAborted = false;
+    int64_t mCurrentChannel = -1;
+    QString mCurrentFixtureType;
+    QString mLastLeadingText;
+    int mRowState = 0;
+    int64_t mCueIndex = 0;
+    int64_t mLineNumber = 0;
+    QString mCurrentParameterName;
+    int64_t mParameterCount = 0;
+    std::vector<Parameter> mParameters; // parameter n at index n - 1, at most kMaxParameters
+    std::unordered_map<int64_t, double> mTrackedDimmerLevels;
+    QStringList mRefusals;
+};

@@ -1,0 +1,89 @@
+#include "mainwindow/ConsoleImportLinks.h"
+
+#include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
+#include "mainwindow/dlogManageConsoleData.h"
+#include "imports/hog/Hog2CueListImporter.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/windMain.h"
+#include "platform/OrvException.h"
+
+#include <QVariant>
+
+namespace ConsoleImportLinks {
+
+namespace {
+
+QVariant importHog2CueList(windMain& window, const QVariantList& args)
+{
+    const QString path = args.value(0).toString();
+    if (path.isEmpty())
+        return {};
+    DocContext ctx = window.MakeDocContext();
+    // The log reaches the window on every way out, a failure's lines included.
+    struct HandOver {
+        windMain& window;
+        ImportLogSink& sink;
+        ~HandOver() { window.TakeImportLog(sink); }
+    } handOver{window, *ctx.log};
+    try {
+        Hog2CueListImporter importer(ctx);
+        const Hog2CueListImporter::Outcome outcome = importer.Import(path, args.value(1).toBool());
+        if (outcome == Hog2CueListImporter::Outcome::NoFile)
+            return {};
+        if (outcome != Hog2CueListImporter::Outcome::Stored)
+            return false;
+        window.CreateTrackedCueDataDB();
+        window.BuildTrackedCueDataDB();
+        window.MakeShowDocumentDirty();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("windMain.ImportHog2CueList"));
+        throw;
+    }
+    return true;
+}
+
+// The Whole Hog 2 command's run (arguments: path, sequence, replace). Until
+// the user-number review is built, the file goes straight to the cue list
+// import with the user numbers the show already holds.
+QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
+{
+    return MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {args.value(0), args.value(2)});
+}
+
+// The window as the console data dialogs see it.
+class WindowHost : public IConsoleDataHost {
+public:
+    explicit WindowHost(windMain& window) : mWindow(window) {}
+    int64_t GetConsoleDataFormat() const override { return mWindow.GetConsoleDataFormat(); }
+    void BuildSequenceArray() override { mWindow.BuildSequenceArray(); }
+    // The cue list view reads the window's sequence list whenever it reloads.
+    void UpdateCueListList() override {}
+    void CreateTrackedCueDataDB() override { mWindow.CreateTrackedCueDataDB(); }
+    void BuildTrackedCueDataDB() override { mWindow.BuildTrackedCueDataDB(); }
+    void RefreshConsoleDataViews(bool showProgress) override { mWindow.RefreshConsoleDataViews(showProgress); }
+    void MakeShowDocumentDirty() override { mWindow.MakeShowDocumentDirty(); }
+
+private:
+    windMain& mWindow;
+};
+
+QVariant manageConsoleData(windMain& window, const QVariantList&)
+{
+    WindowHost host(window);
+    dlogManageConsoleData dialog(window.showDB, host, &window);
+    dialog.ShowDialog();
+    return dialog.result() == QDialog::Accepted;
+}
+
+} // namespace
+
+void Install()
+{
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
+    if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
+        MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
+}
+
+} // namespace ConsoleImportLinks

@@ -1,0 +1,119 @@
+#include "ShowFixture.h"
+
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "platform/DebugLog.h"
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+class ConsoleDataOpsTest : public ImportShowTest {
+protected:
+    // Runs `work` on a thread of its own, as an import's worker does.
+    void onWorker(const std::function<void()>& work)
+    {
+        std::thread worker(work);
+        worker.join();
+    }
+};
+
+TEST_F(ConsoleDataOpsTest, AWorkerLogsDeletionsIntoItsSink)
+{
+    sql("INSERT INTO CueData DEFAULT VALUES");
+    sql("INSERT INTO WheelLoad DEFAULT VALUES");
+    sql("DROP TABLE CueList");
+    DebugLog::Capture debug;
+    onWorker([&] {
+        ConsoleDataOps::DeleteAllWheelLoads(ctx);
+        ConsoleDataOps::DeleteAllConsoleCueData(ctx);
+    });
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("Deleted all Wheel Loads.\n"
+                                              "Deleted all document  gobos/colours.\n"
+                                              "ERROR Deleting console Cue List data - ERROR - DELETE FROM CueList Code: 1 "
+                                              "Message: no such table: CueList\n"
+                                              "Deleted all console Cue data.\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM WheelLoad"), 0);
+    EXPECT_EQ(debug.lines(), QStringList{"ERROR - DELETE FROM CueList Code: 1 Message: no such table: CueList"});
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ConsoleDataOpsTest, OnlyErrorLinesStayWhileOnlyErrorsAreLogged)
+{
+    ctx.log->SetLogOnlyErrors(true);
+    ctx.db.reset();
+    ConsoleDataOps::DeleteAllConsolePatchData(ctx);
+    ctx.db = show;
+    ConsoleDataOps::DeleteAllConsolePresetData(ctx);
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("ERROR Deleting console Patch data - showDB = nil\n"));
+}
+
+TEST_F(ConsoleDataOpsTest, RemovalsInsideAnImportsGuardAreUndoneWithIt)
+{
+    sql("INSERT INTO CueList (SequenceID) VALUES ('A')");
+    sql("INSERT INTO Patch DEFAULT VALUES");
+    onWorker([&] {
+        SQLiteTransaction guard(ctx.db);
+        ASSERT_TRUE(guard.Began());
+        ConsoleDataOps::DeleteAllConsoleCueData(ctx);
+        ConsoleDataOps::DeleteAllConsolePatchData(ctx);
+        ConsoleDataOps::SetConsoleDataFormat(ctx, 3);
+        // Leaving without a commit: the import failed.
+    });
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
+    EXPECT_EQ(ctx.consoleDataFormat, 3);
+}
+
+TEST_F(ConsoleDataOpsTest, AWorkersMessagesGoToTheSinkAndTheMainThreadsToABox)
+{
+    sql("DELETE FROM VersionInfo");
+    onWorker([&] { ConsoleDataOps::SetConsoleDataFormat(ctx, 2); });
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("Unable to get Show data Database version/format.\n"));
+    ConsoleDataOps::SetConsoleControlType(ctx, QStringLiteral("tracking"));
+    EXPECT_EQ(prompts.messages(), QStringList{"Unable to get Show data Database version/format."});
+    EXPECT_EQ(ctx.consoleDataFormat, 2);
+    EXPECT_EQ(ctx.consoleControlType, QStringLiteral("tracking"));
+}
+
+TEST_F(ConsoleDataOpsTest, FileNameGoesIntoTheFirstProductionRowOrANewOne)
+{
+    ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, QStringLiteral("a.csv"));
+    sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('second')");
+    onWorker([&] { ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, QStringLiteral("b.csv")); });
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo ORDER BY rowID"), (QStringList{"b.csv", "second"}));
+    EXPECT_FALSE(ConsoleDataOps::HasConsolePatchData(ctx));
+    sql("INSERT INTO Patch DEFAULT VALUES");
+    EXPECT_TRUE(ConsoleDataOps::HasConsolePatchData(ctx));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConsoleDataOpsTest, PresetDataInOneTransactionLogsOnceOrNotAtAll)
+{
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_TRUE(ctx.log->Text().isEmpty());
+    sql("INSERT INTO PresetData (PresetID) VALUES ('1'), ('2')");
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(ctx.log->TakeText(), QStringLiteral("Deleted all console Preset data.\n"));
+
+    sql("INSERT INTO PresetData (PresetID) VALUES ('1')");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON PresetData BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_EQ(ctx.log->TakeText(), QStringLiteral("ERROR Deleting console Preset data - kept\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 1);
+    EXPECT_EQ(show->TransactionDepth(), 0);
+
+    sql("DROP TABLE PresetData");
+    ConsoleDataOps::DeleteAllConsolePresetData1(ctx);
+    EXPECT_EQ(ctx.log->Text(), QStringLiteral("No console Preset data to delete.\n"));
+}
+
+} // namespace

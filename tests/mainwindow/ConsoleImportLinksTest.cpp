@@ -1,0 +1,224 @@
+#include "NewShowWindowTest.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
+#include "mainwindow/ConsoleImportLinks.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "platform/FolderItem.h"
+#include "platform/FwListBox.h"
+#include "platform/OrvException.h"
+#include "platform/RibbonCanvas.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <ostream>
+#include <thread>
+
+namespace {
+
+class ConsoleImportLinksTest : public NewShowWindowTest {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        NewShowWindowTest::SetUp();
+        ConsoleImportLinks::Install();
+        sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')");
+    }
+    void sql(const char* text) { ASSERT_TRUE(window->showDB->SQLExecute(QString::fromLatin1(text))) << text; }
+    QString first(const char* query)
+    {
+        auto rs = window->showDB->SQLSelect(QString::fromLatin1(query));
+        return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
+    }
+    QStringList table(const char* name)
+    {
+        QStringList out;
+        auto rs = window->showDB->SQLSelect(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(name));
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            for (int i = 1; i <= rs->ColumnCount(); ++i)
+                out << rs->IdxField(i)->StringValue();
+        return out;
+    }
+    QString file(const char* name, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+};
+
+const QByteArray kShow = ",,,1,2,3,4\n,,,a,b,c,d\n,,,0,0,0,0\nWash A\n,4,Intensity,100,,0,\n,,Pan,10,20,30,\n";
+
+TEST_F(ConsoleImportLinksTest, AStoredImportRecordsTheFileLogsAndMarksTheShowChanged)
+{
+    window->SetContentsChanged(false);
+    window->mLogText = QStringLiteral("before\n");
+    window->ImportHog2CueList(FolderItem(file("Show.txt", kShow)));
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueData WHERE Channel = 20"), QStringLiteral("3"));
+    EXPECT_EQ(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_TRUE(window->mLogText.startsWith(QStringLiteral("before\n----------------------------------\n")));
+    EXPECT_TRUE(window->mLogText.endsWith(QStringLiteral("Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2\n"
+                                                         "Cue List has : 4 - Cues\n")))
+        << window->mLogText.toStdString();
+}
+
+TEST_F(ConsoleImportLinksTest, AFailedImportKeepsItsLogAndLeavesTheShowUnchanged)
+{
+    window->SetContentsChanged(false);
+    window->mLogText.clear();
+    try {
+        window->ImportHog2CueList(FolderItem(dir.filePath(QStringLiteral("gone.txt"))));
+        ADD_FAILURE() << "no failure raised";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("windMain.ImportHog2CueList"));
+    }
+    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_TRUE(window->mLogText.contains(QStringLiteral("Importing Hog 2 Cue List file - gone.txt")));
+    EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("gone.txt"));
+}
+
+TEST_F(ConsoleImportLinksTest, AnAbortedImportAnswersFalseAndAMissingPathNothing)
+{
+    sql("ALTER TABLE CueData RENAME TO CueDataAway");
+    prompts.answerDialog(Prompts::Button::Cancel);
+    const QVariant answer
+        = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {file("Show.txt", kShow), false});
+    EXPECT_TRUE(answer.isValid());
+    EXPECT_FALSE(answer.toBool());
+    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+    EXPECT_FALSE(MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), *window, {QString(), false}).isValid());
+}
+
+// ---- The menu actions around a console import ----
+
+enum class Run { Fails, Cancelled, Stores };
+
+struct ActionCase {
+    int64_t format; // the show's before; 0 and 3 take the Eos action, 5 the Hog 4 one
+    Run run;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << "format " << c.format << " run " << int(c.run); }
+
+class ConsoleImportAction : public ConsoleImportLinksTest, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(ConsoleImportAction, OnlyAStoringRunMarksTheShowAndEveryRunRefreshes)
+{
+    const ActionCase c = GetParam();
+    window->SetConsoleDataFormat(c.format);
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '1')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('1', '1')");
+    sql("INSERT INTO Patch (Channel) VALUES (1)");
+    const QStringList before = table("VersionInfo") + table("CueList") + table("CueData") + table("Patch");
+    const QString entry = c.format == 5 ? QStringLiteral("ImportConsoleDataHog4XML") : QStringLiteral("ImportConsoleDataEOSCSV");
+    // A Replace run on a worker: the removals first, inside the import's guard.
+    MainWindowDialogs::SetFactory(entry, [&](windMain& w, const QVariantList& args) -> QVariant {
+        EXPECT_TRUE(args.value(1).toBool());
+        DocContext ctx = w.MakeDocContext();
+        bool stored = false;
+        std::thread worker([&] {
+            SQLiteTransaction guard(ctx.db);
+            ConsoleDataOps::DeleteAllConsoleCueData(ctx);
+            ConsoleDataOps::DeleteAllConsolePresetData(ctx);
+            ConsoleDataOps::DeleteAllConsolePatchData(ctx);
+            if (c.run == Run::Stores)
+                stored = guard.Commit();
+        });
+        worker.join();
+        w.TakeImportLog(*ctx.log);
+        return stored;
+    });
+    prompts.answerFile(QStringLiteral("/tmp/show.data"));
+    prompts.answerDialog(Prompts::Button::Action); // Replace, when asked
+    if (c.format == 5)
+        window->Menu_ImportConsoleDataHog4XML();
+    else
+        window->Menu_ImportConsoleDataEOSCSV();
+
+    if (c.run == Run::Stores) {
+        EXPECT_EQ(window->GetConsoleDataFormat(), c.format == 5 ? 5 : 3);
+        EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"),
+                  c.format == 5 ? QStringLiteral("5") : QStringLiteral("3"));
+        if (c.format != 5) {
+            EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"), QStringLiteral("tracking"));
+        }
+        EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+        EXPECT_TRUE(window->mLogText.contains(QStringLiteral("Deleted all console Patch data.")));
+    } else {
+        EXPECT_EQ(table("VersionInfo") + table("CueList") + table("CueData") + table("Patch"), before);
+        EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
+    }
+    EXPECT_EQ(window->CurrentPage(), 11);
+    EXPECT_EQ(window->ribbMain()->Value(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ConsoleImportAction,
+                         ::testing::Values(ActionCase{0, Run::Fails}, ActionCase{0, Run::Stores}, ActionCase{3, Run::Cancelled},
+                                           ActionCase{3, Run::Stores}, ActionCase{5, Run::Fails}, ActionCase{5, Run::Stores}));
+
+TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheShow)
+{
+    window->SetConsoleDataFormat(3);
+    for (const char* name : {"12.txt", "13.txt"}) {
+        prompts.answerFile(file(name, kShow));
+        window->Menu_ImportConsoleDataWholeHog2();
+    }
+    EXPECT_EQ(window->GetConsoleDataFormat(), 2);
+    EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
+    sql("UPDATE CueData SET ParameterValue2 = 'old'");
+
+    prompts.clear();
+    prompts.answerFile(file("12.txt", kShow));
+    prompts.answerDialog(Prompts::Button::Action);
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(prompts.messages(), QStringList{"Sequence '12' is already in the database. It will be replaced with this import."});
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*), MIN(ParameterValue2) FROM CueData GROUP BY SequenceID)"),
+              (QStringList{"12", "3", "10", "13", "3", "old"}));
+    EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
+    EXPECT_EQ(window->mainConsoleData_SequencesArray, (QStringList{"12", "13"}));
+    EXPECT_EQ(window->CurrentPage(), 11);
+}
+
+TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
+{
+    window->SetConsoleDataFormat(3);
+    sql("ALTER TABLE CueData RENAME TO CueDataAway");
+    prompts.answerFile(file("12.txt", kShow));
+    prompts.answerDialog(Prompts::Button::Cancel); // Abort at the refused rows
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(window->GetConsoleDataFormat(), 3);
+    EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("3"));
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
+    EXPECT_EQ(window->CurrentPage(), 11);
+}
+
+TEST_F(ConsoleImportLinksTest, TheManageMenuShowsTheManagerAndReloadsTheRangesAfterIt)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('A', '1')");
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w);
+                dialog && dialog->objectName() == QStringLiteral("dlogManageConsoleData")) {
+                auto* list = dialog->findChild<FwListBox*>(QStringLiteral("listData"));
+                list->CellCheck(0, 2, true);
+                dialog->findChild<QPushButton*>(QStringLiteral("pushOK"))->click();
+            }
+    });
+    window->_ManageConsoleData_Action();
+    EXPECT_EQ(first("SELECT SequenceID FROM RigCheck"), QStringLiteral("A"));
+    EXPECT_TRUE(window->IsSequenceInRigCheck(QStringLiteral("A")));
+}
+
+} // namespace
