@@ -39,6 +39,7 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
+#include "mainwindow/CueListDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/dlogCommandError.h"
 #include "mainwindow/MenuBar1.h"
@@ -434,6 +435,7 @@ void App::Install()
     RegisterMenuHandlers();
     CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
     ConsoleLibraryLinks::Install();
+    CueListDialogs::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by
