@@ -5,11 +5,8 @@
 
 namespace CueListCueText {
 
-namespace {
-
 QString TagCue(const QString& tag) { return tag.section(QLatin1Char(','), 0, 0); }
-
-} // namespace
+QString TagPart(const QString& tag) { return tag.section(QLatin1Char(','), 1, 1); }
 
 Request ParseCue(const QString& text)
 {
@@ -42,6 +39,31 @@ int64_t FindCueRow(const QStringList& rowTags, int64_t firstSelectedRow, const Q
         const QString stored = TagCue(rowTags[row]);
         // A row without a cue number is no cue 0.
         if (!stored.trimmed().isEmpty() && fw::Val(stored) == wanted)
+            return row;
+    }
+    return -1;
+}
+
+int64_t FindNextCueRow(const QStringList& rowTags, int64_t fromRow)
+{
+    if (fromRow < 0 || fromRow >= rowTags.size())
+        return -1;
+    const double from = fw::Val(TagCue(rowTags[fromRow]));
+    for (int64_t row = fromRow + 1; row < rowTags.size(); ++row)
+        if (fw::Val(TagCue(rowTags[row])) > from)
+            return row;
+    return -1;
+}
+
+int64_t FindPreviousCueRow(const QStringList& rowTags, int64_t fromRow)
+{
+    if (fromRow <= 0 || fromRow >= rowTags.size())
+        return -1;
+    // Numeric order, so that Previous from cue 10 reaches cue 9.
+    const double from = fw::Val(TagCue(rowTags[fromRow]));
+    for (int64_t row = fromRow - 1; row >= 0; --row) {
+        const QString part = TagPart(rowTags[row]);
+        if (fw::Val(TagCue(rowTags[row])) < from && (part.isEmpty() || part == QLatin1String("0")))
             return row;
     }
     return -1;

@@ -29,4 +29,15 @@ QString Normalise(const QString& cue);
 // top; it never wraps. -1 when no row matches or `cue` is empty.
 int64_t FindCueRow(const QStringList& rowTags, int64_t firstSelectedRow, const QString& cue);
 
+// The fields of a row tag "cue,part"; a field that is not there is empty.
+QString TagCue(const QString& tag);
+QString TagPart(const QString& tag);
+
+// The first row below `fromRow` whose cue number is greater than that row's
+// (so its remaining parts are passed over); -1 when none or `fromRow` is no row.
+int64_t FindNextCueRow(const QStringList& rowTags, int64_t fromRow);
+// The nearest row above `fromRow` whose cue number is smaller than that row's
+// and whose part is "0" or empty (a cue's main row); -1 when none.
+int64_t FindPreviousCueRow(const QStringList& rowTags, int64_t fromRow);
+
 } // namespace CueListCueText

@@ -1,10 +1,18 @@
 #include "cues/cntCueList.h"
 
 #include "cues/CueListColumnKeys.h"
+#include "cues/CCueList_Cue.h"
+#include "cues/CCueList_CueInfo.h"
+#include "cues/ICueListHost.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
+#include "platform/EventGuard.h"
 #include "platform/OrvException.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,12 +43,28 @@ cntCueList::cntCueList(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
 
+    mTextListTitle = new QLabel(QStringLiteral("No Cue List Selected"), this);
+    mTextListTitle->setObjectName(QStringLiteral("textListTitle"));
     mListCueList = new ListSheet(this);
     mListCueList->setObjectName(QStringLiteral("listCueList"));
     mListCueList->HasHeading(true);
+    mListCueList->SelectionChanged = [this](ListSheet*) { listCueList_SelectionChanged(); };
+    mListCueList->installEventFilter(this);
+    mProgCueTime = new QProgressBar(this);
+    mProgCueTime->setObjectName(QStringLiteral("progCueTime"));
+    mProgCueTime->setRange(0, 100);
+    mProgCueTime->setValue(0);
+    mProgCueTime->setTextVisible(false);
+    mTimrCueTimer = new QTimer(this);
+    mTimrCueTimer->setObjectName(QStringLiteral("timrCueTimer"));
+    mTimrCueTimer->setInterval(250);
+    connect(mTimrCueTimer, &QTimer::timeout, this,
+            EventGuard::Guarded(QStringLiteral("cntCueList.timrCueTimer_Action"), [this] { CueTimer_Action(); }));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mListCueList);
+    layout->addWidget(mTextListTitle);
+    layout->addWidget(mListCueList, 1);
+    layout->addWidget(mProgCueTime);
 
     const auto keys = CueListColumnKeys::All();
     for (const CueListColumnKeys::Key& key : keys)
@@ -50,23 +74,28 @@ cntCueList::cntCueList(QWidget* parent) : QWidget(parent)
     SetDefaultColumns();
 }
 
-void cntCueList::InitView() { SetNumColumns(false); }
+cntCueList::~cntCueList() = default;
 
-void cntCueList::UserActionDispatch(const QString& action, const QString& parameter)
+void cntCueList::listCueList_SelectionChanged()
 {
-    (void)parameter;
-    // The view's other commands arrive with the view's own issue.
-    if (action.compare(QLatin1String("Hide Cue Parts"), Qt::CaseInsensitive) == 0)
-        mHideCueParts = true;
-    else if (action.compare(QLatin1String("Show Cue Parts"), Qt::CaseInsensitive) == 0)
-        mHideCueParts = false;
-    else if (action.compare(QLatin1String("Hide Photo Annotations"), Qt::CaseInsensitive) == 0)
-        mHidePhotoDrawing = true;
-    else if (action.compare(QLatin1String("Show Photo Annotations"), Qt::CaseInsensitive) == 0)
-        mHidePhotoDrawing = false;
+    try {
+        UserActionDispatch(QStringLiteral("Cue List Selection Changed"), QString());
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.listCueList.SelectionChanged"));
+        throw;
+    }
 }
 
-bool cntCueList::DoesCueListGridHaveFocus() const { return false; }
+bool cntCueList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mListCueList) {
+        if (event->type() == QEvent::FocusIn)
+            mGridCueListHasFocus = true;
+        else if (event->type() == QEvent::FocusOut)
+            mGridCueListHasFocus = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 const QList<QPair<QString, int>>& cntCueList::DefaultColumnWidths()
 {
@@ -76,9 +105,9 @@ const QList<QPair<QString, int>>& cntCueList::DefaultColumnWidths()
 
 int64_t cntCueList::consoleDataFormat(const char* who) const
 {
-    if (!mFormatSource)
-        throw NilObjectException(QString::fromLatin1(who));
-    return mFormatSource();
+    if (mFormatSource)
+        return mFormatSource();
+    return host(who).ConsoleDataFormat();
 }
 
 QString cntCueList::GetConsoleSpecificColumnName(const QString& key) const

@@ -7,26 +7,50 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class CCueList_Cue;
+class CCueList_CueInfo;
+class ICueListHost;
 class ListSheet;
+class QLabel;
+class QProgressBar;
+class QTimer;
 
-// The cue list view (page 4).
+// The cue list view (page 4): one cue list (sequence) of the open show in the
+// grid listCueList, a row per cue or cue part, each tagged "cue,part" from its
+// CueList row. Everything that drives it (its controls, the main window, remote
+// inputs, scripts) goes through UserActionDispatch; rows are found by their
+// tags, never by cells, so any column choice works.
+//
+// Main thread only. Operations catch a failure, put "cntCueList.<operation>"
+// into its message and raise it again; the dispatcher names the action and
+// its parameter. While no show is open (no host) reaching the show raises the
+// nil-object exception.
 class cntCueList : public QWidget {
+    friend struct cntCueListActions;
+
 public:
     // Reads the open show's console data format afresh at every call.
     using FormatSource = std::function<int64_t()>;
 
     explicit cntCueList(QWidget* parent = nullptr);
+    ~cntCueList() override;
     void SetConsoleDataFormatSource(FormatSource source) { mFormatSource = std::move(source); }
+    // The open show's main window; null while no show is open. Not owned.
+    void SetHost(ICueListHost* host) { mHost = host; }
+    ICueListHost* Host() const { return mHost; }
     // Prepares the view for a show just created or opened.
     virtual void InitView();
     // The view's own string commands; the parameter is empty unless the
     // action names one.
     virtual void UserActionDispatch(const QString& action, const QString& parameter);
+    // The dispatcher's action strings, in the order they are tested.
+    static QStringList ActionStrings();
     virtual bool GetHideCueParts() const { return mHideCueParts; }
     virtual bool GetHidePhotoDrawing() const { return mHidePhotoDrawing; }
-    virtual bool DoesCueListGridHaveFocus() const;
+    virtual bool DoesCueListGridHaveFocus() const { return mGridCueListHasFocus; }
     // Every cue-list column property with its width when the view is created,
     // in the column keys' order.
     static const QList<QPair<QString, int>>& DefaultColumnWidths();
@@ -65,10 +89,134 @@ public:
     int64_t CueListColumnWidth(const QString& property) const;
     void SetCueListColumnWidth(const QString& property, int64_t width);
 
+    // ---- Grid filling ----
+    // Shows one sequence: its CueList rows (only the main rows while parts are
+    // hidden), its name as the title and in mSelectedCueList; a sequence
+    // without rows leaves an empty grid, "No Cue List Selected" and an empty
+    // mSelectedCueList. The documentation of the list shown before is let go first.
+    virtual void UpdateCueList(const QString& sequenceID);
+    // One grid row per CueList row of `rows` (read from its current row to its
+    // end), tagged "cue,part", with the displayed columns filled. Null: an empty grid.
+    virtual void PopulateListSheet(const std::shared_ptr<class RecordSet>& rows);
+
+    // ---- Selection by cue number ----
+    // Selects the row of a cue named "12.5" or "2.12.5" (list 2, switched to
+    // when another list is shown), in both grids; `timer` starts the cue's
+    // running-cue timer first.
+    virtual void Action_SelectCue(const QString& cueText, bool timer);
+    // As Action_SelectCue for "2\12.5" and "2.12.5"; a list that is not shown
+    // is switched to only with `switchList`, else nothing happens.
+    virtual void Action_SelectCueListCue(const QString& cueText, bool timer, bool switchList);
+    // The channels on in the current cue, from the tracked cue data: "101,12,7/305"
+    // (channel, or channel "/" fixture); empty without a current cue or data.
+    virtual QString GetChannelsOnInCue() const;
+
+    // ---- Row navigation ----
+    virtual void Action_SelectFirstCue();
+    virtual void Action_SelectLastCue();
+    // The row below the last selected row; nothing at the end or with no selection.
+    virtual void Action_SelectNextCueRow();
+    // The row above the first selected row; nothing at the top or with no selection.
+    virtual void Action_SelectPreviousCueRow();
+    // The first row below the last selected one whose cue number is greater.
+    virtual void Action_SelectNextCue();
+    // The nearest main row (part "0" or empty) above the last selected row
+    // whose cue number is smaller, compared by numeric value.
+    virtual void Action_SelectPreviousCue();
+    // Whether the last selected row is the grid's last row (true for an empty grid).
+    virtual bool IsLastCueRowSelected();
+    // The CueList record of the last selected row; null when none. Eos and
+    // grandMA2 shows match the part too (an empty part matches a stored NULL).
+    virtual std::unique_ptr<CCueList_Cue> GetSelectedCue();
+
+    // ---- Cue documentation, photos and the running-cue timer ----
+    // The cue documentation code completes these; the bodies here are what a
+    // view without that part does.
+    virtual std::shared_ptr<CCueList_CueInfo> GetInfoObject(const QString& sequenceID, const QString& cueNumber,
+                                                            const QString& part);
+    virtual void DisplayCueInfo();
+    virtual void DisableCueInfo() {}
+    virtual void Action_SaveCueSet() {}
+    virtual void Action_SaveCueNotes() {}
+    virtual void Action_SaveCueScene() {}
+    virtual void Action_SaveCueActNumber() {}
+    virtual void Action_SaveCueSceneNumber() {}
+    virtual void Action_SaveCuePhotoCaption() {}
+    virtual void Action_SetSelectionAutoPhoto_True() {}
+    virtual void Action_SetSelectionAutoPhoto_False() {}
+    virtual void Action_SetAutoPhoto_True(const QString& rowTag) { (void)rowTag; }
+    virtual void Action_SetAutoPhoto_False(const QString& rowTag) { (void)rowTag; }
+    virtual void Action_AddPhoto() {}
+    virtual void Action_RemoveCuePhoto() {}
+    virtual void Action_RemoveCuePhotoNoConfirm() {}
+    virtual void Action_TakeCuePhoto() {}
+    virtual void Action_TakeSpecifiedCuePhoto(const QString& sequenceID, const QString& cueNumber)
+    {
+        (void)sequenceID, (void)cueNumber;
+    }
+    virtual void Action_DisplayNextPhoto() {}
+    virtual void Action_DisplayPreviousPhoto() {}
+    virtual void Action_DisplayPhoto(const QString& photoNumber) { (void)photoNumber; }
+    virtual void ShowCuePhotoZoomWindow() {}
+    virtual void Action_EditCuePhoto() {}
+    virtual void Action_CopyCuePhoto() {}
+    virtual void SaveCuePhoto(int64_t photoNumber, const QString& actionName) { (void)photoNumber, (void)actionName; }
+    // Shows the modal cue photo zoom dialog at a photo and returns when it closes.
+    virtual void ShowCuePhotoZoomDialog(int64_t photoNumber) { (void)photoNumber; }
+    // Switches the annotation drawing of the view's photo display.
+    virtual void SetPhotoCanvasAnnotations(bool show) { (void)show; }
+    // Warns when the "Auto" column is hidden or may lie beyond the grid's width.
+    virtual void CheckAutoPhotoColumn();
+    // Starts the running-cue timer for a cue of the shown list.
+    virtual void TriggerCueTimer(const QString& cueNumber);
+    virtual void StartCueTimer(const QString& cueNumber, double seconds);
+    // Stops or resumes the timer when `cueNumber` is empty, "0" or the timed cue.
+    virtual void CueTimer_Stop(const QString& cueNumber);
+    virtual void CueTimer_Resume(const QString& cueNumber);
+    bool CueTimer_IsRunning() const { return mCueTimerRunning; }
+    QString mCueTimer_CueNumber;
+
+    // ---- Dispatch helpers ----
+    // Opens the select-cue dialog and selects the cue typed, if any.
+    virtual void Action_ShowSelectCueDialog();
+
+    // ---- State ----
+    QString mSelectedCueList;
+    QString currentCueList;
+    QString currentCueNumber;
+    QString currentPartNumber;
+    int64_t currentPhoto = 1;
+    bool mAutoPhoto = false;
+    bool mGridCueListHasFocus = false;
+    std::vector<std::shared_ptr<CCueList_CueInfo>> mCurrentInfoObjects;
+
     // ---- Controls ----
     ListSheet* listCueList() const { return mListCueList; }
+    QLabel* textListTitle() const { return mTextListTitle; }
+    QProgressBar* progCueTime() const { return mProgCueTime; }
+    QTimer* timrCueTimer() const { return mTimrCueTimer; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The select-cue dialog's answer: the cue number typed, or empty on Cancel.
+    virtual QString askCueNumber();
+    // The column chooser, modal over the main window; it applies its choice itself.
+    virtual void Action_SetColumns();
+    virtual void Action_SelectionChanged();
+    virtual void Action_SelectAll();
+    virtual void Action_DeselectAll();
+    // The show's window; raises the nil-object exception naming `who` while no show is open.
+    ICueListHost& host(const char* who) const;
+    // The grid's row tags in row order.
+    QStringList rowTags() const;
+    // Selects row `row` in the cue view's grid too (nothing beyond its rows).
+    void selectInCueView(int64_t row);
+    void listCueList_SelectionChanged();
+    // Hides or shows the photo annotations here and in the cue photo zoom window.
+    void setPhotoAnnotations(bool show);
+    // One tick of the running-cue timer: the progress of the timed cue.
+    void CueTimer_Action();
+
     // Raises NilObjectException while no show supplies a format.
     int64_t consoleDataFormat(const char* who) const;
     // Copies the grid's pixel widths into the width properties of the keys
@@ -76,7 +224,15 @@ protected:
     void captureGridWidths();
 
     FormatSource mFormatSource;
+    ICueListHost* mHost = nullptr;
     ListSheet* mListCueList = nullptr;
+    QLabel* mTextListTitle = nullptr;
+    QProgressBar* mProgCueTime = nullptr;
+    QTimer* mTimrCueTimer = nullptr;
+    bool mCueTimerRunning = false;
+    double mCueTimerSeconds = 0;
+    int64_t mCueTimerStartTicks = 0;
+    int64_t mCueTimerStoppedTicks = 0;
     // Per column key in key order, then the loop destination's pair.
     std::vector<int64_t> mColumnPositions;
     std::vector<int64_t> mColumnWidths;

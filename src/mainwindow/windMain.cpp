@@ -15,6 +15,7 @@
 #include "cues/cntChannelData.h"
 #include "cues/cntCueData.h"
 #include "cues/cntCueList.h"
+#include "cues/ICueListHost.h"
 #include "cues/cntCueView.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -305,6 +306,38 @@ windMain::~windMain()
     }
 }
 
+namespace {
+
+// The cue list view's way to the show window; a child of the window, so it
+// lives exactly as long.
+class CueListHost : public QObject, public ICueListHost {
+public:
+    explicit CueListHost(windMain& window) : QObject(&window), mWindow(window) {}
+    int64_t ConsoleDataFormat() const override { return mWindow.GetConsoleDataFormat(); }
+    bool MSCTriggerEnabled() const override { return mWindow.mMSCTriggerEnabled; }
+    QStringList CueListSequences() const override { return mWindow.mainConsoleData_SequencesArray; }
+    std::shared_ptr<SQLiteDatabase> TrackedCueData() const override { return mWindow.mTrackedCueData(); }
+    ListSheet* CueViewGrid() const override
+    {
+        return mWindow.viewCueListView() ? mWindow.viewCueListView()->listViewCueList() : nullptr;
+    }
+    void SetCueViewSelectedCueList(const QString& sequenceID) override
+    {
+        if (mWindow.viewCueListView())
+            mWindow.viewCueListView()->SetSelectedCueList(sequenceID);
+    }
+    bool IsCameraConnected() const override { return modCameraControl::IsCameraConnected(); }
+    QVariant OpenDialog(const QString& dialogClass, const QVariantList& args) override
+    {
+        return MainWindowDialogs::Open(dialogClass, mWindow, args);
+    }
+
+private:
+    windMain& mWindow;
+};
+
+} // namespace
+
 template <class T>
 T* windMain::makeView(const char* name)
 {
@@ -333,6 +366,7 @@ void windMain::CreateControls()
     mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
     mViewCueList = makeView<cntCueList>("viewCueList");
     mViewCueList->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
+    mViewCueList->SetHost(new CueListHost(*this));
     mViewCueData = makeView<cntCueData>("viewCueData");
     mViewChannelData = makeView<cntChannelData>("viewChannelData");
     mViewPresetData = makeView<cntPresetData>("viewPresetData");

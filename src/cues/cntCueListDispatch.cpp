@@ -1,0 +1,366 @@
+#include "cues/CCueList_CueInfo.h"
+#include "cues/CueListCueText.h"
+#include "cues/ICueListHost.h"
+#include "cues/cntCueList.h"
+
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBTools.h"
+#include "platform/FwText.h"
+#include "platform/FwTicks.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+// The dispatcher's table, in the order the actions are tested; the first text
+// equal to the action (ignoring case) decides.
+struct cntCueListActions {
+    // Which position of the main window's remote-trigger switch lets an action act.
+    enum class When { Always, MSCOn, MSCOff };
+    struct Action {
+        const char* text;
+        When when;
+        void (*run)(cntCueList& view, const QString& parameter);
+    };
+    static const Action* Table(std::size_t& count);
+};
+
+using Action = cntCueListActions::Action;
+using When = cntCueListActions::When;
+
+const Action* cntCueListActions::Table(std::size_t& count)
+{
+    using V = cntCueList;
+    static const Action kActions[] = {
+        {"Select CueList", When::Always, [](V& v, const QString& p) { v.UpdateCueList(p); }},
+        {"Set Columns", When::Always, [](V& v, const QString&) { v.Action_SetColumns(); }},
+        {"Cue List Selection Changed", When::Always, [](V& v, const QString&) { v.Action_SelectionChanged(); }},
+        {"Save Set Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueSet(); }},
+        {"Save Cue Notes Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueNotes(); }},
+        {"Save Cue Scene Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueScene(); }},
+        {"Save Cue Act Number Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueActNumber(); }},
+        {"Save Cue Scene Number Text", When::Always, [](V& v, const QString&) { v.Action_SaveCueSceneNumber(); }},
+        {"Save Cue Photo Description Text", When::Always, [](V& v, const QString&) { v.Action_SaveCuePhotoCaption(); }},
+        {"Set Cue Selection Auto Photo To True", When::Always,
+         [](V& v, const QString&) { v.Action_SetSelectionAutoPhoto_True(); }},
+        {"Set Cue Selection Auto Photo To False", When::Always,
+         [](V& v, const QString&) { v.Action_SetSelectionAutoPhoto_False(); }},
+        {"Set Cue Auto Photo To True", When::Always, [](V& v, const QString& p) { v.Action_SetAutoPhoto_True(p); }},
+        {"Set Cue Auto Photo To False", When::Always, [](V& v, const QString& p) { v.Action_SetAutoPhoto_False(p); }},
+        {"Add Cue Photo", When::Always, [](V& v, const QString&) { v.Action_AddPhoto(); }},
+        {"Remove Cue Photo", When::Always, [](V& v, const QString&) { v.Action_RemoveCuePhoto(); }},
+        {"Remove Displayed Cue Photo", When::Always, [](V& v, const QString&) { v.Action_RemoveCuePhotoNoConfirm(); }},
+        {"Take Cue Photo", When::Always, [](V& v, const QString&) { v.Action_TakeCuePhoto(); }},
+        {"Take Specified Cue Photo", When::Always,
+         [](V& v, const QString& p) { v.Action_TakeSpecifiedCuePhoto(v.currentCueList, p); }},
+        {"Display Next Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayNextPhoto(); }},
+        {"Display Previous Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayPreviousPhoto(); }},
+        {"Display Cue Photo", When::Always, [](V& v, const QString& p) { v.Action_DisplayPhoto(p); }},
+        {"Display First Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayPhoto(QStringLiteral("1")); }},
+        {"Display Last Cue Photo", When::Always, [](V& v, const QString&) { v.Action_DisplayPhoto(QStringLiteral("4")); }},
+        {"Show Zoom Photo Dialog", When::Always,
+         [](V& v, const QString&) {
+             v.ShowCuePhotoZoomDialog(v.currentPhoto);
+             v.Action_SaveCuePhotoCaption();
+         }},
+        {"Show Zoom Photo Window", When::Always, [](V& v, const QString&) { v.ShowCuePhotoZoomWindow(); }},
+        {"Edit Cue Photo", When::Always, [](V& v, const QString&) { v.Action_EditCuePhoto(); }},
+        {"Copy Cue Photo", When::Always, [](V& v, const QString&) { v.Action_CopyCuePhoto(); }},
+        {"Copy Cue Image To Cue", When::Always,
+         [](V& v, const QString& p) { v.SaveCuePhoto(fw::ValInt(p), QStringLiteral("Copy Cue Image To Cue")); }},
+        {"Copy Preset Image To Cue", When::Always,
+         [](V& v, const QString& p) { v.SaveCuePhoto(fw::ValInt(p), QStringLiteral("Copy Preset Image To Cue")); }},
+        {"Goto Cue", When::MSCOn, [](V& v, const QString& p) { v.Action_SelectCue(p, true); }},
+        {"OSC Goto Cue", When::MSCOff, [](V& v, const QString& p) { v.Action_SelectCue(p, true); }},
+        {"Goto CueListCue", When::MSCOn, [](V& v, const QString& p) { v.Action_SelectCueListCue(p, true, false); }},
+        {"Goto Next Cue", When::MSCOn, [](V& v, const QString&) { v.Action_SelectNextCue(); }},
+        {"Jump To Cue", When::MSCOn, [](V& v, const QString& p) { v.Action_SelectCue(p, false); }},
+        {"Jump To Next Cue", When::MSCOn, [](V& v, const QString&) { v.Action_SelectNextCue(); }},
+        {"Stop Cue", When::MSCOn, [](V& v, const QString& p) { v.CueTimer_Stop(p); }},
+        {"OSC Stop Cue", When::MSCOff, [](V& v, const QString& p) { v.CueTimer_Stop(p); }},
+        {"Resume Cue", When::MSCOn, [](V& v, const QString& p) { v.CueTimer_Resume(p); }},
+        {"OSC Resume Cue", When::MSCOff, [](V& v, const QString& p) { v.CueTimer_Resume(p); }},
+        {"Select Cue", When::Always, [](V& v, const QString& p) { v.Action_SelectCue(p, false); }},
+        {"Show Select Cue Dialog", When::Always, [](V& v, const QString&) { v.Action_ShowSelectCueDialog(); }},
+        {"Enable AutoPhoto", When::Always,
+         [](V& v, const QString&) {
+             v.mAutoPhoto = true;
+             if (!v.host("cntCueList.UserActionDispatch").IsCameraConnected())
+                 Prompts::instance().MsgBox(QStringLiteral("There is currently no Camera connected."));
+             v.CheckAutoPhotoColumn();
+         }},
+        {"Disable AutoPhoto", When::Always, [](V& v, const QString&) { v.mAutoPhoto = false; }},
+        {"Show Cue Parts", When::Always,
+         [](V& v, const QString&) {
+             v.mHideCueParts = false;
+             v.UpdateCueList(v.mSelectedCueList);
+         }},
+        {"Hide Cue Parts", When::Always,
+         [](V& v, const QString&) {
+             v.mHideCueParts = true;
+             v.UpdateCueList(v.mSelectedCueList);
+         }},
+        {"Hide Photo Annotations", When::Always, [](V& v, const QString&) { v.setPhotoAnnotations(false); }},
+        {"Show Photo Annotations", When::Always, [](V& v, const QString&) { v.setPhotoAnnotations(true); }},
+        {"Select First Cue", When::Always, [](V& v, const QString&) { v.Action_SelectFirstCue(); }},
+        {"Select Last Cue", When::Always, [](V& v, const QString&) { v.Action_SelectLastCue(); }},
+        {"Select Next Cue", When::Always, [](V& v, const QString&) { v.Action_SelectNextCue(); }},
+        {"Select Previous Cue", When::Always, [](V& v, const QString&) { v.Action_SelectPreviousCue(); }},
+        {"Select First Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectFirstCue(); }},
+        {"Select Last Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectLastCue(); }},
+        {"Select Next Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectNextCueRow(); }},
+        {"Select Previous Cue Row", When::Always, [](V& v, const QString&) { v.Action_SelectPreviousCueRow(); }},
+        {"Select All", When::Always, [](V& v, const QString&) { v.Action_SelectAll(); }},
+        {"Deselect All", When::Always, [](V& v, const QString&) { v.Action_DeselectAll(); }},
+    };
+    count = std::size(kActions);
+    return kActions;
+}
+
+QStringList cntCueList::ActionStrings()
+{
+    std::size_t count = 0;
+    const Action* actions = cntCueListActions::Table(count);
+    QStringList texts;
+    for (std::size_t i = 0; i < count; ++i)
+        texts.append(QString::fromLatin1(actions[i].text));
+    return texts;
+}
+
+void cntCueList::UserActionDispatch(const QString& action, const QString& parameter)
+{
+    try {
+        std::size_t count = 0;
+        const Action* actions = cntCueListActions::Table(count);
+        const Action* found = nullptr;
+        for (std::size_t i = 0; i < count && !found; ++i)
+            if (action.compare(QLatin1String(actions[i].text), Qt::CaseInsensitive) == 0)
+                found = &actions[i];
+        if (!found)
+            return;
+        if (found->when != When::Always) {
+            const bool msc = host("cntCueList.UserActionDispatch").MSCTriggerEnabled();
+            if (msc != (found->when == When::MSCOn))
+                return;
+        }
+        found->run(*this, parameter);
+    } catch (OrvException& e) {
+        // No separator between the action and "inParameter= ": callers match this text.
+        e.setMessage(QStringLiteral("cntCueList.UserActionDispatch inActionString = ") + action + QStringLiteral("inParameter= ")
+                     + parameter);
+        throw;
+    }
+}
+
+void cntCueList::InitView()
+{
+    try {
+        SetNumColumns(false);
+        // A view outside a show window shows no list, as a show without lists does.
+        const QStringList sequences = mHost ? mHost->CueListSequences() : QStringList();
+        UpdateCueList(sequences.isEmpty() ? QStringLiteral("No List") : sequences.first());
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.InitView"));
+        throw;
+    }
+}
+
+void cntCueList::setPhotoAnnotations(bool show)
+{
+    mHidePhotoDrawing = !show;
+    SetPhotoCanvasAnnotations(show);
+    host("cntCueList.UserActionDispatch").SetCuePhotoZoomAnnotations(show);
+}
+
+void cntCueList::Action_SelectionChanged()
+{
+    try {
+        mCurrentInfoObjects.clear();
+        ListSheet* grid = listCueList();
+        if (!grid)
+            throw NilObjectException();
+        const auto selection = grid->GetListSelection();
+        if (selection->RowCount() == 0)
+            return;
+        for (const auto& row : selection->SelectedRows) {
+            const QString tag = row->RowTag.toString();
+            mCurrentInfoObjects.push_back(
+                GetInfoObject(mSelectedCueList, CueListCueText::TagCue(tag), CueListCueText::TagPart(tag)));
+        }
+        DisplayCueInfo();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.Action_SelectionChanged"));
+        throw;
+    }
+}
+
+void cntCueList::Action_SelectAll()
+{
+    if (mGridCueListHasFocus)
+        listCueList()->SelectAll();
+}
+
+void cntCueList::Action_DeselectAll()
+{
+    if (mGridCueListHasFocus)
+        listCueList()->SelectNone();
+}
+
+QString cntCueList::askCueNumber()
+{
+    const QVariant answer = host("cntCueList.Action_ShowSelectCueDialog").OpenDialog(QStringLiteral("dlogSelectCue"));
+    return answer.isValid() ? answer.toString() : QString();
+}
+
+void cntCueList::Action_ShowSelectCueDialog()
+{
+    const QString cue = askCueNumber();
+    if (!cue.isEmpty())
+        UserActionDispatch(QStringLiteral("Select Cue"), cue);
+}
+
+void cntCueList::Action_SetColumns()
+{
+    host("cntCueList.Action_SetColumns").OpenDialog(QStringLiteral("dlogCueListColumnSelect"));
+}
+
+std::shared_ptr<CCueList_CueInfo> cntCueList::GetInfoObject(const QString& sequenceID, const QString& cueNumber,
+                                                            const QString& part)
+{
+    const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("cntCueList.GetInfoObject"));
+    const QString sql = part.isEmpty() ? QStringLiteral("SELECT UUID FROM CueList_CueInfo WHERE SequenceID = ? AND "
+                                                        "CueNumber = ? AND (Part = '' OR Part = '0')")
+                                       : QStringLiteral("SELECT UUID FROM CueList_CueInfo WHERE SequenceID = ? AND "
+                                                        "CueNumber = ? AND Part = ?");
+    const SQLitePreparedStatementPtr statement = db->Prepare(sql);
+    std::shared_ptr<RecordSet> rs;
+    if (statement)
+        rs = part.isEmpty() ? statement->SQLSelect({QVariant(sequenceID), QVariant(cueNumber)})
+                            : statement->SQLSelect({QVariant(sequenceID), QVariant(cueNumber), QVariant(part)});
+    if (rs && !rs->AfterLastRow())
+        return std::make_shared<CCueList_CueInfo>(rs->FieldText(QStringLiteral("UUID")), db, QStringLiteral("CueList_CueInfo"));
+    auto info = std::make_shared<CCueList_CueInfo>(db, QStringLiteral("CueList_CueInfo"));
+    info->SequenceID = sequenceID;
+    info->CueNumber = cueNumber;
+    info->CueNumberAsNumeric = fw::Val(cueNumber);
+    info->Part = part;
+    return info;
+}
+
+void cntCueList::DisplayCueInfo()
+{
+    if (mCurrentInfoObjects.empty() || !mCurrentInfoObjects.front())
+        return;
+    const CCueList_CueInfo& shown = *mCurrentInfoObjects.front();
+    currentCueList = shown.SequenceID;
+    currentCueNumber = shown.CueNumber;
+    currentPartNumber = shown.Part;
+}
+
+void cntCueList::CheckAutoPhotoColumn()
+{
+    const int64_t autoColumn = CueListColumn(QStringLiteral("Auto"));
+    if (autoColumn < 0) {
+        Prompts::instance().MsgBox(
+            QStringLiteral("The 'Auto' column is not a displayed column. You should display this column so you can "
+                           "select which cues you wish to Auto Photograph."));
+        return;
+    }
+    ListSheet* grid = listCueList();
+    int64_t total = 0;
+    for (int64_t c = 0; c <= autoColumn && c < grid->Cols(); ++c)
+        total += grid->WidthActual(c);
+    if (total > grid->width())
+        Prompts::instance().MsgBox(
+            QStringLiteral("The 'Auto' column may not be visible. You may want to see this column so you can select "
+                           "which cues you wish to Auto Photograph."));
+}
+
+void cntCueList::TriggerCueTimer(const QString& cueNumber)
+{
+    if (CueTimer_IsRunning() && !mCueTimer_CueNumber.isEmpty() && mAutoPhoto)
+        UserActionDispatch(QStringLiteral("Take Specified Cue Photo"), mCueTimer_CueNumber);
+    const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("cntCueList.TriggerCueTimer"));
+    const int64_t format = consoleDataFormat("cntCueList.TriggerCueTimer");
+    QString sql = QStringLiteral("SELECT * FROM CueList WHERE SequenceID = ? AND CueNumber = ?");
+    if (format == 3)
+        sql += QStringLiteral(" AND COALESCE(Part, '') = ''");
+    else if (format == 4)
+        sql += QStringLiteral(" AND Part = '0'");
+    const SQLitePreparedStatementPtr statement = db->Prepare(sql + QStringLiteral(" ORDER BY rowid"));
+    std::shared_ptr<RecordSet> rs;
+    if (statement)
+        rs = statement->SQLSelect({QVariant(mSelectedCueList), QVariant(cueNumber)});
+    // The longest of the cue's times; the rows hold the cue number as the grid shows it.
+    double seconds = 0;
+    if (rs && !rs->AfterLastRow()) {
+        for (const char* field : {"Duration", "FadeTime", "DelayTime", "OutfadeTime", "OutdelayTime", "IndependentFade",
+                                  "IndependentDelay", "DownTime"})
+            seconds = std::max(seconds, fw::Val(rs->FieldText(QString::fromLatin1(field))));
+    }
+    StartCueTimer(cueNumber, seconds);
+}
+
+void cntCueList::StartCueTimer(const QString& cueNumber, double seconds)
+{
+    mCueTimer_CueNumber = cueNumber;
+    mCueTimerSeconds = seconds;
+    mCueTimerStartTicks = FwTicks::Ticks();
+    mCueTimerRunning = true;
+    mProgCueTime->setValue(0);
+    mTimrCueTimer->start();
+}
+
+namespace {
+
+bool NamesTimedCue(const QString& cueNumber, const QString& timed)
+{
+    return cueNumber.isEmpty() || cueNumber == QLatin1String("0") || fw::Val(cueNumber) == fw::Val(timed);
+}
+
+} // namespace
+
+void cntCueList::CueTimer_Stop(const QString& cueNumber)
+{
+    if (!mCueTimerRunning || !NamesTimedCue(cueNumber, mCueTimer_CueNumber))
+        return;
+    mCueTimerRunning = false;
+    mCueTimerStoppedTicks = FwTicks::Ticks();
+    mTimrCueTimer->stop();
+}
+
+void cntCueList::CueTimer_Resume(const QString& cueNumber)
+{
+    if (mCueTimer_CueNumber.isEmpty() || mCueTimerRunning || !NamesTimedCue(cueNumber, mCueTimer_CueNumber))
+        return;
+    // The start moves by the pause, so the timing goes on from the progress shown.
+    mCueTimerStartTicks += FwTicks::Ticks() - mCueTimerStoppedTicks;
+    mCueTimerRunning = true;
+    mTimrCueTimer->start();
+}
+
+void cntCueList::CueTimer_Action()
+{
+    if (!mCueTimerRunning)
+        return;
+    const double elapsed = double(FwTicks::Ticks() - mCueTimerStartTicks) / 60.0;
+    if (mCueTimerSeconds <= 0 || elapsed >= mCueTimerSeconds) {
+        mProgCueTime->setValue(100);
+        mCueTimerRunning = false;
+        mTimrCueTimer->stop();
+        return;
+    }
+    mProgCueTime->setValue(int(elapsed * 100.0 / mCueTimerSeconds));
+}

@@ -1,0 +1,96 @@
+#include "CueListViewFixture.h"
+
+#include "platform/OrvException.h"
+
+namespace {
+
+class CueListFill : public CueListViewTest {
+protected:
+    CueListFill()
+    {
+        view.SetCurrentColumnsFromString(QStringLiteral("Has Info,Has Photo,Auto,Cue Number,Loop,Info Notes,Name"));
+        view.SetNumColumns(false);
+        addCue("1", "5", "", "Name, Loop, LoopDestination, LoopCount", "'Five', 'L', 'D', 'C'");
+        addCue("1", "5", "1", "Name", "'Five part'");
+        addCue("1", "6", "0", "Name", "'Six'");
+        addCue("2", "5", "", "Name", "'other list'");
+        doc.exec(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, Image1, UUID) VALUES "
+                                "('1', '5', '', 'first', x'FFD8FF', 'I1'), ('1', '5', '', 'second', NULL, 'I2'), "
+                                "('1', '6', '0', 'no photo', NULL, 'I3'), ('2', '6', '0', 'other list', x'FF', 'I4')"));
+        doc.exec(QStringLiteral("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES "
+                                "('1', '6', '0', 1, 'A1'), ('1', '5', '1', 1, 'A2'), ('2', '5', '', 1, 'A3')"));
+    }
+    enum Column { HasInfo, HasPhoto, Auto, Cue, Loop, Notes, Name };
+};
+
+TEST_F(CueListFill, RowsCarryTheirTagsIndicatorsAndTexts)
+{
+    view.UpdateCueList(QStringLiteral("1"));
+    ASSERT_EQ(tags(), QStringList({"5,", "5,1", "6,0"}));
+    // Cue 5: information and a photo in slot 1, from its first documentation row.
+    EXPECT_TRUE(grid().CellIcon(0, HasInfo));
+    EXPECT_TRUE(grid().CellIcon(0, HasPhoto));
+    EXPECT_EQ(grid().CellText(0, Notes), QStringLiteral("first"));
+    EXPECT_EQ(grid().CellText(0, Name), QStringLiteral("Five"));
+    EXPECT_EQ(grid().CellText(0, Cue), QStringLiteral("5"));
+    EXPECT_EQ(grid().CellType(0, Auto), ListSheet::TypeCheckbox);
+    EXPECT_EQ(grid().CellCheckState(0, Auto), ListSheet::Unchecked);
+    // The part row: no documentation, and no check box whatever its flag says.
+    EXPECT_FALSE(grid().CellIcon(1, HasInfo));
+    EXPECT_FALSE(grid().CellIcon(1, HasPhoto));
+    EXPECT_EQ(grid().CellText(1, Notes), QString());
+    EXPECT_EQ(grid().CellType(1, Auto), ListSheet::TypeNormal);
+    // Cue 6 (part "0" is the cue itself): information without a photo, ticked.
+    EXPECT_TRUE(grid().CellIcon(2, HasInfo));
+    EXPECT_FALSE(grid().CellIcon(2, HasPhoto));
+    EXPECT_EQ(grid().CellText(2, Notes), QStringLiteral("no photo"));
+    EXPECT_EQ(grid().CellType(2, Auto), ListSheet::TypeCheckbox);
+    EXPECT_EQ(grid().CellCheckState(2, Auto), ListSheet::Checked);
+    EXPECT_FALSE(grid().LockDrawing());
+}
+
+TEST_F(CueListFill, TheLoopColumnShowsTheFieldTheConsoleFillsIt)
+{
+    struct Case {
+        int64_t format;
+        const char* loop;
+    };
+    const Case cases[] = {{4, "D"}, {1, "D"}, {3, "C"}, {7, "L"}, {0, "L"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        host.format = c.format;
+        view.UpdateCueList(QStringLiteral("1"));
+        EXPECT_EQ(grid().CellText(0, Loop), QString::fromLatin1(c.loop));
+    }
+}
+
+TEST_F(CueListFill, HiddenColumnsAreNeverFilledAndANullSetEmptiesTheGrid)
+{
+    view.SetCurrentColumnsFromString(QStringLiteral("Name"));
+    view.SetNumColumns(false);
+    view.UpdateCueList(QStringLiteral("1"));
+    ASSERT_EQ(grid().Cols(), 1);
+    EXPECT_EQ(grid().CellText(0, 0), QStringLiteral("Five"));
+    EXPECT_FALSE(grid().CellIcon(0, 0));
+    view.PopulateListSheet(nullptr);
+    EXPECT_EQ(grid().Rows(), 0);
+    EXPECT_FALSE(grid().LockDrawing());
+}
+
+TEST_F(CueListFill, AFillThatCannotReadTheConsoleFailsUnderTheLoadersName)
+{
+    cntCueList orphan; // no show window to read the console from
+    orphan.SetCurrentColumnsFromString(QStringLiteral("Name,Loop"));
+    orphan.SetConsoleDataFormatSource([] { return int64_t(3); });
+    orphan.SetNumColumns(false);
+    orphan.SetConsoleDataFormatSource({});
+    try {
+        orphan.UpdateCueList(QStringLiteral("1"));
+        FAIL() << "no failure";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("cntCueList.UpdateCueList"));
+    }
+    EXPECT_FALSE(orphan.listCueList()->LockDrawing());
+}
+
+} // namespace
