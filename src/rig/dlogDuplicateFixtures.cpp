@@ -83,7 +83,7 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
     setModal(true);
     setFixedSize(397, 461);
 
-    // The Parts place every control in window coordinates.
+    // The layout gives every control in window coordinates.
     const QPoint w(0, 0);
     grpbPosition = make<QGroupBox>(this, "grpbPosition", QStringLiteral("Position"), w, QRect(20, 178, 357, 119));
     const QPoint gp = grpbPosition->pos();

@@ -67,7 +67,7 @@ dlogPatch::dlogPatch(QWidget* parent) : QDialog(parent)
 
     radoPatch = make<QRadioButton>(this, "radoPatch", S::kRigData_PatchDialog_radoPatch(), 20, 14, 172, 20);
     GroupBox2 = make<QGroupBox>(this, "GroupBox2", QString(), 20, 142, 350, 83);
-    // The Parts place the group's controls in window coordinates.
+    // The layout gives the group's controls in window coordinates.
     const int gx = 20, gy = 142;
     QWidget* g = GroupBox2;
     textUniverse = make<QLabel>(g, "textUniverse", QStringLiteral("DMX Universe :"), 36 - gx, 153 - gy, 100, 20);

@@ -46,7 +46,7 @@ dlogUpdateFromPatch::dlogUpdateFromPatch(QWidget* parent) : QDialog(parent)
     pushCancel = make<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), 210, 282, 80, 20);
     gboxChannelRange = make<QGroupBox>(this, "gboxChannelRange", QStringLiteral("Channel Range"), 20, 110, 362, 160);
 
-    // The Parts place the group's controls in window coordinates.
+    // The layout gives the group's controls in window coordinates.
     const int gx = 20, gy = 110;
     QWidget* g = gboxChannelRange;
     radoChannel = make<QRadioButton>(g, "radoChannel", QStringLiteral("Channel"), 33 - gx, 137 - gy, 100, 20);

@@ -45,7 +45,11 @@ protected:
                  {"Optical_FrontLensName1", "Wide"},
                  {"Optical_FrontLensName2", "Narrow"},
                  {"Optical_FrontLensDefault2", true},
-                 {"Wheel_DefaultLoad", "std"}});
+                 {"Wheel_DefaultLoad", "std"},
+                 {"Bay_HasBay1", true},
+                 {"Bay_Type1", "Effects"},
+                 {"Bay_DefaultItem1", "Iris"},
+                 {"Bay_OptionalItemA1", "Frost"}});
         profile("Gap Wash", "Acme",
                 {{"Type", "media server"},
                  {"Control_DMXModeName1", "One"},
@@ -162,6 +166,28 @@ TEST_F(AddFixturesWindow, AProfilesDefaultModeIsChosenByItsNumber)
     EXPECT_EQ(add->popmLamp->currentText(), "HMI 1200") << "lamp 4 is the second row";
     add->popmDMXProfile->setCurrentIndex(0);
     EXPECT_EQ(add->propNumDMXChannels, 4);
+}
+
+TEST_F(AddFixturesWindow, OptionBaysFollowTheChosenProfile)
+{
+    choose(*add, "O'Brien", "O'Brien Spot");
+    EXPECT_TRUE(add->popmBay1->isEnabled());
+    EXPECT_EQ(add->popmBay1->count(), 2);
+    EXPECT_EQ(add->popmBay1->currentText(), "Iris");
+    EXPECT_EQ(add->textBay1->text(), "Effects");
+    EXPECT_TRUE(add->textBay1Title->isEnabled());
+    EXPECT_FALSE(add->popmBay2->isEnabled());
+
+    // A profile without bays empties and disables them again; a new
+    // manufacturer empties the fixture list.
+    choose(*add, "Acme", "Gap Wash");
+    EXPECT_EQ(add->popmBay1->count(), 0);
+    EXPECT_FALSE(add->popmBay1->isEnabled());
+    EXPECT_EQ(add->textBay1->text(), "...");
+    EXPECT_FALSE(add->textBay1Title->isEnabled());
+    add->popmManufacturer->setCurrentIndex(add->popmManufacturer->findText("O'Brien"));
+    EXPECT_EQ(add->popmFixture->currentIndex(), -1);
+    EXPECT_EQ(add->popmDMXProfile->count(), 0);
 }
 
 TEST_F(AddFixturesWindow, AddsTheNumberedAndPatchedCopiesAsOneUndoStep)
