@@ -257,7 +257,7 @@ TEST_F(UniverseEdit, StoresTheTypedUniverseUnderTheChosenSystem)
 
 TEST_F(UniverseEdit, RefusesAnUnknownUniverseOrNoSystem)
 {
-    for (const char* text : {"AAA", "703"}) {
+    for (const char* text : {"AAA", "-1", "703"}) {
         SCOPED_TRACE(text);
         edit->editName->setText(QLatin1String(text));
         choose("Main");
