@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class CPosition;
 class IPatchCache;
 class IPatchSystem;
 class IPresetDocumentationView;
@@ -70,6 +73,13 @@ public:
         (void)update;
         return {};
     }
+    // The show's positions in list order; null for a window without them.
+    virtual std::vector<std::shared_ptr<CPosition>>* PositionsArray() { return nullptr; }
+    // Adds the positions that fixtures name and the list lacks; unless
+    // skipCounts, recounts each position's fixtures and their weight.
+    virtual void UpdatePositionsArray(bool skipCounts) { (void)skipCounts; }
+    // Replaces the rows of Positions by the list.
+    virtual void SavePositionsArray() {}
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
+#include "rig/dlogManagePositions.h"
 #include "rig/dlogNameSystem.h"
 #include "rig/dlogSystems.h"
 #include "rig/dlogUniverses.h"
@@ -13,6 +14,10 @@ namespace SystemsLinks {
 void Install()
 {
     // A new dialog for every opening, gone when it closes.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogManagePositions"), [](windMain& window, const QVariantList&) {
+        dlogManagePositions dialog(&window);
+        return QVariant(dialog.ShowManagePositionsDialog(&window));
+    });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogUniverses"), [](windMain& window, const QVariantList&) {
         dlogUniverses dialog(&window);
         dialog.exec();

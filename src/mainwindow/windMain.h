@@ -589,12 +589,13 @@ public:
     QStringList PositionNames(bool update) override;
     // Adds the positions that fixtures name and the list lacks; unless
     // skipCounts, recounts each position's fixtures and their weight.
-    void UpdatePositionsArray(bool skipCounts);
+    void UpdatePositionsArray(bool skipCounts) override;
+    std::vector<std::shared_ptr<CPosition>>* PositionsArray() override { return &mPositionsArray(); }
     // The Positions table in list order, then the positions of the fixtures.
     void BuildPositionsArray();
     // Replaces the rows of Positions by the list, in one transaction: when a
     // position cannot be written the table keeps what it held.
-    void SavePositionsArray();
+    void SavePositionsArray() override;
 
     // ---- Popup builders ----
     // Each fills the popup and selects the row equal to the current value

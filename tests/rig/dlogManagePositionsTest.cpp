@@ -1,0 +1,337 @@
+#include "RigShowFixture.h"
+#include "support/CaptionFit.h"
+
+#include "db/RecordSet.h"
+#include "mainwindow/SystemsLinks.h"
+#include "platform/FwListBox.h"
+#include "records/CPosition.h"
+#include "rig/CmdAddPositionToArray.h"
+#include "rig/CmdGrpEditPositions.h"
+#include "rig/CmdRemovePositionFromArray.h"
+#include "rig/dlogManagePositions.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class PositionsTest : public RigShowTest {
+protected:
+    std::vector<std::shared_ptr<CPosition>>& array() { return *window->PositionsArray(); }
+    std::shared_ptr<CPosition> named(const char* name)
+    {
+        auto p = std::make_shared<CPosition>(window->showDB, QStringLiteral("Positions"));
+        p->PositionName = QLatin1String(name);
+        return p;
+    }
+    QStringList names()
+    {
+        QStringList out;
+        for (const auto& p : array())
+            out << p->PositionName;
+        return out;
+    }
+};
+
+TEST_F(PositionsTest, AGroupOfRemovalsAndAddsIsUndoneToTheSameObjectsInOrder)
+{
+    window->BuildPositionsArray();
+    array() = {named("P0"), named("P1"), named("P2")};
+    const std::vector<std::shared_ptr<CPosition>> before = array();
+    auto group = std::make_shared<CmdGrpEditPositions>(QStringLiteral("Edit Positions"));
+    for (int64_t i = 2; i >= 0; --i)
+        group->AppendCommand(std::make_shared<CmdRemovePositionFromArray>(i));
+    group->AppendCommand(std::make_shared<CmdAddPositionToArray>(before[2]));
+    group->AppendCommand(std::make_shared<CmdAddPositionToArray>(before[0]));
+    CommandHistory::ExecuteCommand(group);
+    EXPECT_EQ(names(), (QStringList{"P2", "P0"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(array(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(names(), (QStringList{"P2", "P0"}));
+}
+
+TEST_F(PositionsTest, TheArrayCommandsReportWhatTheyCannotDo)
+{
+    array() = {named("P0"), named("P1"), named("P2")};
+    CmdRemovePositionFromArray beyond(3), negative(-1), middle(1);
+    beyond.Execute();
+    EXPECT_EQ(beyond.GetErrorMsg().trimmed(), QStringLiteral("Out of bounds array index : 3"));
+    negative.Execute();
+    EXPECT_EQ(negative.GetErrorMsg().trimmed(), QStringLiteral("Out of bounds array index : -1"));
+    EXPECT_EQ(array().size(), 3u);
+    CmdRemovePositionFromArray neverRan(0);
+    neverRan.Unexecute();
+    EXPECT_EQ(neverRan.GetErrorMsg().trimmed(), QStringLiteral("Undo position item was nil."));
+    // An undone removal goes to the end, not back to its index.
+    middle.Execute();
+    middle.Unexecute();
+    EXPECT_EQ(names(), (QStringList{"P0", "P2", "P1"}));
+
+    CmdAddPositionToArray nil(nullptr), unrun(named("X"));
+    nil.Execute();
+    EXPECT_EQ(nil.GetErrorMsg().trimmed(), QStringLiteral("Nil position item pointer passed to command."));
+    unrun.Unexecute();
+    EXPECT_EQ(unrun.GetErrorMsg().trimmed(), QStringLiteral("Out of bounds array index : -1"));
+    EXPECT_EQ(array().size(), 3u);
+}
+
+class PositionsDialog : public PositionsTest {
+protected:
+    std::unique_ptr<dlogManagePositions> dialog;
+
+    void SetUp() override
+    {
+        PositionsTest::SetUp();
+        CommandHistory::SetErrorPresenter({});
+        sql("INSERT INTO Positions (UUID, PositionName, ListOrderNumber, NormalOutTrim, IsMetric, AdditionalTrims) VALUES "
+            "('PF', 'FOH', 0, 7.5, 'true', 'Low;6.50\r\nHigh;9.00\r\n'), ('PB', 'Boom', 1, 0.5, 'true', '')");
+        for (const char* uuid : {"F1", "F2", "F3"})
+            fixture({"UUID", "Position", "ChangedFields"}, {uuid, "FOH", ""});
+        fixture({"UUID", "Position", "ChangedFields"}, {"F4", "Tower", ""});
+        window->BuildPositionsArray();
+        open();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        PositionsTest::TearDown();
+    }
+    void open()
+    {
+        dialog = std::make_unique<dlogManagePositions>(window);
+        dialog->BuildPositionArray();
+        dialog->PopulateListBox();
+    }
+    FwListBox& list() { return *dialog->listPositions; }
+    QStringList row(int64_t r)
+    {
+        QStringList cells;
+        for (int64_t c = 0; c < 4; ++c)
+            cells << list().Cell(r, c);
+        return cells;
+    }
+    // As a double-click on the cell does.
+    void edit(int64_t r, int64_t column)
+    {
+        list().EditCell(r, column);
+        dialog->mDataChanged = true;
+    }
+    void rename(int64_t r, const QString& name)
+    {
+        edit(r, 0);
+        list().ActiveCell()->setText(name);
+        list().CloseActiveCell(true);
+    }
+    QStringList stored()
+    {
+        QStringList out;
+        auto rs
+            = show().SQLSelect(QStringLiteral("SELECT PositionName, ListOrderNumber FROM Positions ORDER BY ListOrderNumber"));
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->FieldText("ListOrderNumber") + ":" + rs->FieldText("PositionName");
+        return out;
+    }
+    QStringList fixturesAt(const char* position)
+    {
+        auto stmt = show().Prepare(QStringLiteral("SELECT UUID, ChangedFields FROM Fixtures WHERE Position = ? ORDER BY UUID"));
+        auto rs = stmt->SQLSelect({QLatin1String(position)});
+        QStringList out;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->FieldText("UUID") + "|" + rs->FieldText("ChangedFields");
+        return out;
+    }
+    void commit() { dialog->UserActionDispatch(QStringLiteral("User Committed")); }
+};
+
+TEST_F(PositionsDialog, ListsThePositionsThenThoseOnlyFixturesName)
+{
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Positions"));
+    EXPECT_EQ(dialog->width(), 520);
+    EXPECT_TRUE(CaptionsFit(dialog.get()));
+    EXPECT_LT(dialog->pushOK->x(), dialog->pushCancel->x());
+    ASSERT_EQ(list().ListCount(), 3);
+    EXPECT_EQ(row(0), (QStringList{"FOH", "3", "0 kg", "7.50"}));
+    EXPECT_EQ(row(1), (QStringList{"Boom", "0", "0 kg", ".50"}));
+    EXPECT_EQ(row(2).first(), QStringLiteral("Tower"));
+    EXPECT_FALSE(dialog->bevlRemove->isEnabled());
+    EXPECT_FALSE(dialog->textPositionNote->isEnabled());
+}
+
+TEST_F(PositionsDialog, OnlyANameOrTrimDoubleClickOrADragMarksTheDialogChanged)
+{
+    dialog->show();
+    QWidget* cells = list().viewport();
+    const int y = int(list().RowHeight() / 2);
+    QTest::mouseDClick(cells, Qt::LeftButton, Qt::NoModifier, QPoint(int(list().WidthActual(0) + 10), y));
+    EXPECT_EQ(list().ActiveCell(), nullptr);
+    EXPECT_FALSE(dialog->mDataChanged);
+    QTest::mouseDClick(cells, Qt::LeftButton, Qt::NoModifier, QPoint(10, y));
+    EXPECT_NE(list().ActiveCell(), nullptr);
+    EXPECT_TRUE(dialog->mDataChanged);
+    list().CloseActiveCell(false);
+    dialog->mDataChanged = false;
+    Q_EMIT list().rowsReordered(2);
+    EXPECT_TRUE(dialog->mDataChanged);
+}
+
+TEST_F(PositionsDialog, RenamingAPositionRenamesItsFixturesInOneUndoStep)
+{
+    rename(0, QStringLiteral("FOH Truss"));
+    // The saved order follows the rows.
+    list().MoveRow(1, 2);
+    commit();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Positions"));
+    EXPECT_EQ(fixturesAt("FOH Truss"), (QStringList{"F1|Position:1", "F2|Position:1", "F3|Position:1"}));
+    EXPECT_EQ(stored(), (QStringList{"0:FOH Truss", "1:Tower", "2:Boom"}));
+    EXPECT_EQ(names(), (QStringList{"FOH Truss", "Tower", "Boom"}));
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(fixturesAt("FOH").size(), 3);
+    EXPECT_EQ(names(), (QStringList{"FOH", "Boom", "Tower"}));
+    EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:Boom", "2:Tower"}));
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(stored(), (QStringList{"0:FOH Truss", "1:Tower", "2:Boom"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(PositionsDialog, ADuplicateNameIsRefusedAndTheOriginalNameComesBack)
+{
+    rename(1, QStringLiteral("Side"));
+    EXPECT_EQ(list().Cell(1, 0), QStringLiteral("Side"));
+    rename(1, QStringLiteral("FOH"));
+    EXPECT_EQ(prompts.messages(), QStringList{"Position name already exists."});
+    EXPECT_EQ(list().Cell(1, 0), QStringLiteral("Boom"));
+    rename(1, QStringLiteral("foh"));
+    EXPECT_EQ(list().Cell(1, 0), QStringLiteral("foh"));
+}
+
+TEST_F(PositionsDialog, AddInsertsANewPositionBelowTheSelectionAndRemoveAsksFirst)
+{
+    list().ListIndex(0);
+    dialog->UserActionDispatch(QStringLiteral("User Add Position"));
+    EXPECT_EQ(row(1), (QStringList{"New Position", "0", "0", ".00"}));
+    EXPECT_NE(list().ActiveCell(), nullptr);
+    list().CloseActiveCell(true);
+
+    list().ListIndex(0);
+    dialog->UserActionDispatch(QStringLiteral("User Remove Position"));
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("You can not Remove a position with Fixtures on it."));
+    EXPECT_EQ(list().ListCount(), 4);
+
+    list().ListIndex(2); // Boom
+    prompts.answerDialog(Prompts::Button::Action);
+    dialog->UserActionDispatch(QStringLiteral("User Remove Position"));
+    EXPECT_EQ(prompts.lastDialog().explanation, QStringLiteral("You will not be able to undo this action. "));
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("Are you sure you want to Delete the Position ? \nBoom"));
+    ASSERT_EQ(list().ListCount(), 3);
+    commit();
+    EXPECT_EQ(stored(), (QStringList{"0:FOH", "1:New Position", "2:Tower"}));
+}
+
+TEST_F(PositionsDialog, TypedTrimsAreKeptInTheTwoDecimalForm)
+{
+    list().ListIndex(1);
+    edit(1, 3);
+    list().ActiveCell()->setText(QStringLiteral("2.5"));
+    list().CloseActiveCell(true);
+    EXPECT_EQ(list().Cell(1, 3), QStringLiteral("2.50"));
+    commit();
+    auto rs = show().SQLSelect(QStringLiteral("SELECT NormalOutTrim FROM Positions WHERE PositionName = 'Boom'"));
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_EQ(rs->FieldText("NormalOutTrim"), QStringLiteral("2.5"));
+}
+
+TEST_F(PositionsDialog, OKWithoutChangesAndCancelStoreNothing)
+{
+    commit();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    open();
+    rename(0, QStringLiteral("Gone"));
+    dialog->UserActionDispatch(QStringLiteral("User Cancelled"));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(names().first(), QStringLiteral("FOH"));
+    EXPECT_EQ(fixturesAt("FOH").size(), 3);
+}
+
+TEST_F(PositionsDialog, TheDrawerRoundTripsTheTrimsText)
+{
+    list().ListIndex(0);
+    dialog->UserActionDispatch(QStringLiteral("User Show/Hide Trims"));
+    ASSERT_EQ(dialog->listTrims->ListCount(), 2);
+    EXPECT_EQ(dialog->listTrims->Cell(1, 0), QStringLiteral("High"));
+    EXPECT_EQ(dialog->WinGetAdditionalTrims(), QStringLiteral("Low;6.50\r\nHigh;9.00\r\n"));
+    dialog->WinSetAdditionalTrims(QStringLiteral("a;b;c\r\n\r\nLone\r\n;7\r\n"));
+    EXPECT_EQ(dialog->WinGetAdditionalTrims(), QStringLiteral("a;b\r\nLone;\r\n;7\r\n"));
+}
+
+TEST_F(PositionsDialog, TrimsAreStoredWithAPeriodUnderACommaLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    list().ListIndex(0);
+    dialog->UserActionDispatch(QStringLiteral("User Show/Hide Trims"));
+    EXPECT_EQ(dialog->listTrims->Cell(0, 1), QStringLiteral("6,50"));
+    dialog->UserActionDispatch(QStringLiteral("User Add Trim"));
+    dialog->listTrims->EditCell(2, 1);
+    dialog->listTrims->ActiveCell()->setText(QStringLiteral("7,5"));
+    dialog->listTrims->CloseActiveCell(true);
+    EXPECT_EQ(dialog->listTrims->Cell(2, 1), QStringLiteral("7,50"));
+    // A separator typed into a name would break the stored text.
+    dialog->listTrims->EditCell(2, 0);
+    dialog->listTrims->ActiveCell()->setText(QStringLiteral("Mid;dle"));
+    dialog->listTrims->CloseActiveCell(true);
+    list().ListIndex(1);
+    QLocale::setDefault(before);
+    EXPECT_EQ(dialog->mDlogPositionArray[0]->AdditionalTrims, QStringLiteral("Low;6.50\r\nHigh;9.00\r\nMid dle;7.50\r\n"));
+}
+
+TEST_F(PositionsDialog, SelectingWithoutOpeningTheDrawerKeepsEveryPositionsTrims)
+{
+    list().ListIndex(0);
+    list().ListIndex(1);
+    list().SetAllSelected(false);
+    EXPECT_EQ(dialog->mDlogPositionArray[0]->AdditionalTrims, QStringLiteral("Low;6.50\r\nHigh;9.00\r\n"));
+}
+
+TEST_F(PositionsDialog, TheDrawerOpensAndClosesInElevenTicks)
+{
+    list().ListIndex(0);
+    dialog->WinExpand();
+    for (int i = 0; i < 10; ++i)
+        dialog->timrResize_Action();
+    EXPECT_EQ(dialog->WindowWidth(), 820);
+    dialog->timrResize_Action();
+    EXPECT_EQ(dialog->WindowWidth(), 822);
+    EXPECT_FALSE(dialog->timrResize->isActive());
+    EXPECT_TRUE(dialog->WinIsExpanded());
+    dialog->WinCollapse();
+    for (int i = 0; i < 11; ++i)
+        dialog->timrResize_Action();
+    EXPECT_EQ(dialog->WindowWidth(), 520);
+    EXPECT_FALSE(dialog->timrResize->isActive());
+    // Halfway, neither request starts anything.
+    dialog->WinExpand();
+    dialog->timrResize_Action();
+    dialog->timrResize->stop();
+    dialog->WinExpand();
+    dialog->WinCollapse();
+    EXPECT_FALSE(dialog->timrResize->isActive());
+}
+
+TEST_F(PositionsDialog, TheManageMenuOpensTheDialog)
+{
+    SystemsLinks::Install();
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->objectName(), QStringLiteral("dlogManagePositions"));
+        shown->reject();
+    });
+    window->Menu_ManagePositions();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+} // namespace
