@@ -2,12 +2,14 @@
 
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
+#include "imports/dlogImportCueListCSV.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
 
+#include <QFileInfo>
 #include <QVariant>
 
 namespace ConsoleImportLinks {
@@ -76,12 +78,34 @@ QVariant manageConsoleData(windMain& window, const QVariantList&)
     return dialog.result() == QDialog::Accepted;
 }
 
+// The cue list text import: the dialog maps the file's fields, then the
+// threaded import runs ("dlogImportThreaded", arguments: path and options).
+// A file gone since it was chosen ends the run at once with a log line.
+QVariant importCueListCSV(windMain& window, const QVariantList& args)
+{
+    const QString path = args.value(0).toString();
+    dlogImportCueListCSV dialog(
+        window.mImportFieldsArray,
+        [&window](const QString& file, const CCueListImportOptions& options) {
+            if (!QFileInfo::exists(file)) {
+                DocContext ctx = window.MakeDocContext();
+                ctx.log->LogText(QStringLiteral("Importing Cue List Text File FAIL - No File"), true);
+                window.TakeImportLog(*ctx.log);
+                return;
+            }
+            MainWindowDialogs::Open(QStringLiteral("dlogImportThreaded"), window, {file, QVariant::fromValue(options)});
+        },
+        &window);
+    return dialog.ProcessTextFile(path) && dialog.result() == QDialog::Accepted;
+}
+
 } // namespace
 
 void Install()
 {
     MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
     if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
         MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
 }

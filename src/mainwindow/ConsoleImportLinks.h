@@ -9,7 +9,8 @@
 // command's run "ImportConsoleDataWholeHog2" is installed only where no other
 // is: it hands the file to the cue list import. Installing twice changes
 // nothing. "dlogManageConsoleData" shows the console data manager over the
-// window's show.
+// window's show; "dlogImportCueListCSV" maps a cue list text file's fields
+// and hands them to the threaded import.
 namespace ConsoleImportLinks {
 
 void Install();

@@ -45,6 +45,7 @@ QStringList DialogClasses()
             QStringLiteral("floatGrandMA2Telnet"),
             QStringLiteral("dlogUpdateFromPatch"),
             QStringLiteral("dlogImportCueListCSV"),
+            QStringLiteral("dlogImportThreaded"),
             QStringLiteral("dlogSetupMSC"),
             QStringLiteral("dlogOSCSetup"),
             QStringLiteral("PageSetupDialog"),

@@ -6,6 +6,10 @@
 #include "platform/StaticTextCache.h"
 
 #include <QAbstractTableModel>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -928,6 +932,7 @@ bool FwListBox::PressAt(QMouseEvent* event)
     const int64_t y = int64_t(event->position().y()) + HeaderHeight();
     mMouseX = x;
     mMouseY = y;
+    mPressPos = event->position().toPoint();
     if (Event_MouseDown(x, y))
         return true;
     DefaultPress(x, y, event->modifiers());
@@ -1001,9 +1006,71 @@ void FwListBox::mouseDoubleClickEvent(QMouseEvent* event)
 void FwListBox::mouseMoveEvent(QMouseEvent* event)
 {
     EventScope scope(mEventDepth, mEventModifiers, event->modifiers());
-    if (event->buttons() & Qt::LeftButton)
+    if (event->buttons() & Qt::LeftButton) {
         Event_MouseDrag(int64_t(event->position().x()), int64_t(event->position().y()) + HeaderHeight());
+        if (mEnableDrag && mDragRow >= 0 && mDragRow < ListCount()
+            && (event->position().toPoint() - mPressPos).manhattanLength() >= QApplication::startDragDistance()) {
+            const int64_t row = std::exchange(mDragRow, -1);
+            QString text;
+            if (Event_DragRow(row, text)) {
+                auto* drag = new QDrag(this);
+                auto* data = new QMimeData;
+                data->setText(text);
+                drag->setMimeData(data);
+                drag->exec(Qt::CopyAction);
+            }
+        }
+    }
     event->accept();
+}
+
+void FwListBox::AcceptTextDrop(bool accept)
+{
+    mAcceptTextDrop = accept;
+    setAcceptDrops(accept);
+    viewport()->setAcceptDrops(accept);
+}
+
+bool FwListBox::Event_DragRow(int64_t row, QString& text) { return mDragRowHandler && mDragRowHandler(row, text); }
+
+bool FwListBox::Event_DragOver(int64_t x, int64_t y) { return mDragOverHandler && mDragOverHandler(x, y); }
+
+void FwListBox::Event_DropObject(int64_t x, int64_t y, const QString& text)
+{
+    if (mDropObjectHandler)
+        mDropObjectHandler(x, y, text);
+}
+
+void FwListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (mAcceptTextDrop && event->mimeData()->hasText())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FwListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!mAcceptTextDrop || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (Event_DragOver(at.x(), at.y() + HeaderHeight()))
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void FwListBox::dropEvent(QDropEvent* event)
+{
+    if (!mAcceptTextDrop || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    Event_DropObject(at.x(), at.y() + HeaderHeight(), event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void FwListBox::mouseReleaseEvent(QMouseEvent* event)

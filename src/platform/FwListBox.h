@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class FwGraphics;
 class StaticTextCache;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QHeaderView;
 class QLineEdit;
 
@@ -171,6 +176,24 @@ public:
     // Runs Event_Open once; called when the list is first shown or painted.
     void EnsureOpen();
 
+    // Rows dragged out: with it on, a pressed row moved past the drag distance
+    // starts a drag carrying the text Event_DragRow gives (False: no drag).
+    bool EnableDrag() const { return mEnableDrag; }
+    void EnableDrag(bool enable) { mEnableDrag = enable; }
+    // Dropped text: with it on, a drag over the list asks Event_DragOver (True
+    // refuses the drop) and a drop hands its text to Event_DropObject, with
+    // the position in the list's own coordinates.
+    bool AcceptTextDrop() const { return mAcceptTextDrop; }
+    void AcceptTextDrop(bool accept);
+    // A plain list box's handlers of the same events; unset: no drag starts,
+    // no drop is refused and a drop does nothing.
+    void SetDragRowHandler(std::function<bool(int64_t row, QString& text)> handler) { mDragRowHandler = std::move(handler); }
+    void SetDragOverHandler(std::function<bool(int64_t x, int64_t y)> handler) { mDragOverHandler = std::move(handler); }
+    void SetDropObjectHandler(std::function<void(int64_t x, int64_t y, const QString& text)> handler)
+    {
+        mDropObjectHandler = std::move(handler);
+    }
+
 Q_SIGNALS:
     void cellAction(qint64 row, qint64 column);
     void cellLostFocus(qint64 row, qint64 column);
@@ -204,6 +227,9 @@ protected:
     // A dragged row (the selected one) dropped to end at `newPosition`; the
     // parent row is -1 (the list has no hierarchy). True: the handler moved it.
     virtual bool Event_DragReorderRows(int64_t newPosition, int64_t parentRow);
+    virtual bool Event_DragRow(int64_t row, QString& text);
+    virtual bool Event_DragOver(int64_t x, int64_t y);
+    virtual void Event_DropObject(int64_t x, int64_t y, const QString& text);
 
     // Qt.
     void paintEvent(QPaintEvent* event) override;
@@ -216,6 +242,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
 
     // Modifier keys of the input event being handled, else the keyboard's
@@ -276,6 +305,12 @@ private:
     int64_t mAnchorRow = -1;
     bool mAllowRowReorder = false;
     int64_t mDragRow = -1;
+    QPoint mPressPos;
+    bool mEnableDrag = false;
+    bool mAcceptTextDrop = false;
+    std::function<bool(int64_t, QString&)> mDragRowHandler;
+    std::function<bool(int64_t, int64_t)> mDragOverHandler;
+    std::function<void(int64_t, int64_t, const QString&)> mDropObjectHandler;
     int64_t mMouseX = -1;
     int64_t mMouseY = -1;
     int mEventDepth = 0;

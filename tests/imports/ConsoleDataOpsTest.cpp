@@ -60,11 +60,15 @@ TEST_F(ConsoleDataOpsTest, RemovalsInsideAnImportsGuardAreUndoneWithIt)
         ConsoleDataOps::DeleteAllConsoleCueData(ctx);
         ConsoleDataOps::DeleteAllConsolePatchData(ctx);
         ConsoleDataOps::SetConsoleDataFormat(ctx, 3);
+        // Its own transaction nests as a savepoint of the import's.
+        ConsoleDataOps::SetProductionInfoLastImportedFileName(ctx, QStringLiteral("show.csv"));
+        EXPECT_EQ(ctx.db->TransactionDepth(), 1);
         // Leaving without a commit: the import failed.
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
     EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
     EXPECT_EQ(ctx.consoleDataFormat, 3);
 }
 

@@ -4,6 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
+#include "imports/CCueListImportOptions.h"
 #include "imports/DocContext.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
@@ -219,6 +220,40 @@ TEST_F(ConsoleImportLinksTest, TheManageMenuShowsTheManagerAndReloadsTheRangesAf
     window->_ManageConsoleData_Action();
     EXPECT_EQ(first("SELECT SequenceID FROM RigCheck"), QStringLiteral("A"));
     EXPECT_TRUE(window->IsSequenceInRigCheck(QStringLiteral("A")));
+}
+
+TEST_F(ConsoleImportLinksTest, TheCueListTextImportLeavesTheMappingAndRunsTheThreadedImport)
+{
+    const QString path = file("cues.csv", "CueNumber,Name,Fade Time\n1,Intro,3\n");
+    QStringList runs;
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogImportThreaded"), [&](windMain&, const QVariantList& args) {
+        runs << args.value(0).toString() + QStringLiteral("|")
+                    + args.value(1).value<CCueListImportOptions>().FieldsArray.join(',');
+        return QVariant(true);
+    });
+    auto pressImport = [](bool removeFileFirst, const QString& gone) {
+        QTimer::singleShot(0, [=] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("dlogImportCueListCSV") && w->isVisible()) {
+                    w->findChild<QPushButton*>(QStringLiteral("bevlSuggeted"))->click();
+                    if (removeFileFirst)
+                        QFile::remove(gone);
+                    w->findChild<QPushButton*>(QStringLiteral("pushImport"))->click();
+                }
+        });
+    };
+    prompts.answerFile(path);
+    pressImport(false, QString());
+    window->Menu_ImportConsoleDataCueListCSV();
+    EXPECT_EQ(window->mImportFieldsArray, (QStringList{"", "CueNumber", "Name", ""}));
+    EXPECT_EQ(runs, QStringList{path + QStringLiteral("|,CueNumber,Name,")});
+
+    window->mLogText.clear();
+    prompts.answerFile(path);
+    pressImport(true, path);
+    window->Menu_ImportConsoleDataCueListCSV();
+    EXPECT_EQ(runs.size(), 1);
+    EXPECT_EQ(window->mLogText, QStringLiteral("Importing Cue List Text File FAIL - No File\n"));
 }
 
 } // namespace

@@ -550,3 +550,17 @@ TEST_F(WindMainShowData, ChannelCueEntryFindsTheChannelsRowsOfACueOrNone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindMainShowData, WholeHog2LookupsWithoutTheirTableGiveNoTypeNotAFailure)
+{
+    window->consoleDataFormat = 2;
+    sql("DROP TABLE Hog2UserNums");
+    DebugLog::Capture log;
+    EXPECT_EQ(window->GetConsoleChannelProfileString(1), QString());
+    EXPECT_EQ(window->GetConsoleChannelFixtureProfileString(1, 5), QString());
+    EXPECT_EQ(log.lines().size(), 2);
+}
+
+} // namespace

@@ -1,8 +1,11 @@
 #include "platform/FwListBox.h"
 #include "platform/OrvException.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -289,6 +292,61 @@ TEST_F(AnsweringListBoxFixture, DraggedRowIsReportedAtItsFinalIndexAndMovedUnles
     box.reportedPosition = -2;
     drag(3, 70);
     EXPECT_EQ(box.reportedPosition, -2);
+}
+
+} // namespace
+
+namespace {
+
+struct DragProbe : FwListBox {
+    using FwListBox::Event_DragRow;
+};
+
+TEST_F(FwListBoxFixture, DroppedTextReachesItsHandlerOnlyWhileDropsAreAccepted)
+{
+    QStringList seen;
+    box.SetDragOverHandler([&](int64_t x, int64_t y) {
+        seen << QStringLiteral("over %1,%2").arg(x).arg(y);
+        return y > 100; // refuses low drops
+    });
+    box.SetDropObjectHandler(
+        [&](int64_t x, int64_t y, const QString& text) { seen << QStringLiteral("drop %1,%2 %3").arg(x).arg(y).arg(text); });
+    auto send = [&](QPoint at) {
+        QMimeData data;
+        data.setText(QStringLiteral("3"));
+        // A drag enters first: the later events go to the widget that took it.
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &move);
+        const bool accepted = move.isAccepted();
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &drop);
+        return accepted;
+    };
+    send({10, 5});
+    EXPECT_TRUE(seen.isEmpty());
+
+    box.AcceptTextDrop(true);
+    const int h = box.HeaderHeight();
+    EXPECT_TRUE(send({10, 5}));
+    EXPECT_FALSE(send({10, 150}));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("over 10,%1").arg(5 + h), QStringLiteral("drop 10,%1 3").arg(5 + h),
+                                 QStringLiteral("over 10,%1").arg(150 + h), QStringLiteral("drop 10,%1 3").arg(150 + h)}));
+}
+
+TEST(FwListBoxDrag, ARowDragCarriesTheTextItsHandlerGives)
+{
+    DragProbe box;
+    box.AddRow({QStringLiteral("a")});
+    QString text;
+    EXPECT_FALSE(box.Event_DragRow(0, text));
+    box.SetDragRowHandler([](int64_t row, QString& t) {
+        t = QString::number(row);
+        return true;
+    });
+    EXPECT_TRUE(box.Event_DragRow(0, text));
+    EXPECT_EQ(text, QStringLiteral("0"));
 }
 
 } // namespace
