@@ -143,11 +143,17 @@ public:
                                                             const QString& part);
     virtual void DisplayCueInfo();
     virtual void DisableCueInfo();
-    virtual void Action_SaveCueSet() {}
-    virtual void Action_SaveCueNotes() {}
-    virtual void Action_SaveCueScene() {}
-    virtual void Action_SaveCueActNumber() {}
-    virtual void Action_SaveCueSceneNumber() {}
+    // Store a field of the panel into every selected cue whose value differs
+    // (letter case ignored), as one undoable group. With several cues selected
+    // a field the user has not edited since the panel was filled is not
+    // applied, so leaving an empty field never blanks the cues.
+    virtual void Action_SaveCueSet();
+    virtual void Action_SaveCueNotes();
+    virtual void Action_SaveCueScene();
+    virtual void Action_SaveCueActNumber();
+    virtual void Action_SaveCueSceneNumber();
+    // Reloads the current records from the show and shows them again.
+    virtual void RefreshCurrentCueInfo(int64_t photoNumber);
     virtual void Action_SaveCuePhotoCaption() {}
     virtual void Action_SetSelectionAutoPhoto_True() {}
     virtual void Action_SetSelectionAutoPhoto_False() {}
@@ -253,6 +259,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Return in a field or a focus-out: the field's save action.
     void fieldFinished(QObject* field, bool focusOut);
+    // The panel's text fields, in the order of mFieldEdited.
+    enum Field { FieldSet, FieldNotes, FieldScene, FieldActNumber, FieldSceneNumber, FieldCount };
+    void saveField(Field field, const char* who);
+    // Stores what the user typed and has not stored yet, before the panel is emptied.
+    void commitEditedFields();
     // Hides or shows the photo annotations here and in the cue photo zoom window.
     void setPhotoAnnotations(bool show);
     // One tick of the running-cue timer: the progress of the timed cue.
@@ -282,6 +293,7 @@ protected:
     QPushButton* mBevlPhotoZoom = nullptr;
     QPushButton* mBevlPhotoCopy = nullptr;
     QTimer* mDownloadTimer = nullptr;
+    bool mFieldEdited[FieldCount] = {};
     // The size the controls were last laid out for; a resize moves them by the difference.
     QSize mLayoutSize;
     QProgressBar* mProgCueTime = nullptr;

@@ -189,6 +189,8 @@ void cntCueList::setPhotoAnnotations(bool show)
 void cntCueList::Action_SelectionChanged()
 {
     try {
+        // Typed text reaches the cues it was typed for before they are let go.
+        commitEditedFields();
         mCurrentInfoObjects.clear();
         ListSheet* grid = listCueList();
         if (!grid)
@@ -279,6 +281,7 @@ void cntCueList::DisplayCueInfo()
     mEditActNumber->setText(one ? shown.ActNumber : QString());
     mEditSceneNumber->setText(one ? shown.SceneNumber : QString());
     mCmboSet->SetTextNoEvent(one ? shown.Scenery : QString());
+    std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
     mGroupCueInfo->setEnabled(true);
 }
 
@@ -290,6 +293,7 @@ void cntCueList::DisableCueInfo()
     mEditActNumber->clear();
     mEditSceneNumber->clear();
     mCmboSet->SetTextNoEvent(QString());
+    std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
     mGroupCueInfo->setEnabled(false);
 }
 

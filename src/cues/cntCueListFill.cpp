@@ -107,7 +107,9 @@ struct ShownColumn {
 void cntCueList::UpdateCueList(const QString& sequenceID)
 {
     try {
-        // Nothing may write into the documentation of the list shown before.
+        // Typed text is stored first; then nothing may write into the
+        // documentation of the list shown before.
+        commitEditedFields();
         mCurrentInfoObjects.clear();
         DisableCueInfo();
         ListSheet* grid = listCueList();

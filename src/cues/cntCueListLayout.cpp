@@ -155,7 +155,14 @@ void cntCueList::createControls()
             }));
     // The set is stored when a row is chosen, on Return and on focus-out, never
     // per keystroke: each store refreshes the box under the cursor.
-    connect(mCmboSet, &KEComboBox::UserChanged, this, [] { modAppGlobals::WriteDebugLog(QStringLiteral("UserChanged")); });
+    connect(mCmboSet, &KEComboBox::UserChanged, this, [this] {
+        modAppGlobals::WriteDebugLog(QStringLiteral("UserChanged"));
+        mFieldEdited[FieldSet] = true;
+    });
+    connect(mEditNotes, &QPlainTextEdit::textChanged, this, [this] { mFieldEdited[FieldNotes] = true; });
+    connect(mEditSceneText, &QLineEdit::textEdited, this, [this] { mFieldEdited[FieldScene] = true; });
+    connect(mEditActNumber, &QLineEdit::textEdited, this, [this] { mFieldEdited[FieldActNumber] = true; });
+    connect(mEditSceneNumber, &QLineEdit::textEdited, this, [this] { mFieldEdited[FieldSceneNumber] = true; });
     connect(mCmboSet, qOverload<int>(&QComboBox::activated), this, send("Save Set Text"));
     for (QObject* field :
          {static_cast<QObject*>(mEditNotes), static_cast<QObject*>(mEditSceneText), static_cast<QObject*>(mEditActNumber),
