@@ -21,7 +21,7 @@ void CmdEditCueInfo::Execute()
         return;
     }
     mApplied = true;
-    refreshView();
+    refreshView(mNewCueInfo.get());
 }
 
 void CmdEditCueInfo::Unexecute()
@@ -40,11 +40,14 @@ void CmdEditCueInfo::Unexecute()
         return;
     }
     mApplied = false;
-    refreshView();
+    // After an undo that removed the row the cue has no documentation again.
+    refreshView(mOldCueInfo->IsNew() ? nullptr : mOldCueInfo.get());
 }
 
-void CmdEditCueInfo::refreshView()
+void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
 {
-    if (mView)
-        mView->RefreshCurrentCueInfo(mPhotoNumber);
+    if (!mView)
+        return;
+    mView->RefreshListCueInfo(shown, mNewCueInfo->CueNumber, mNewCueInfo->Part);
+    mView->RefreshCurrentCueInfo(mPhotoNumber);
 }

@@ -22,7 +22,7 @@ public:
     void Unexecute() override;
 
 private:
-    void refreshView();
+    void refreshView(const CCueList_CueInfo* shown);
 
     std::unique_ptr<CCueList_CueInfo> mNewCueInfo;
     std::unique_ptr<CCueList_CueInfo> mOldCueInfo;

@@ -152,6 +152,10 @@ public:
     virtual void Action_SaveCueScene();
     virtual void Action_SaveCueActNumber();
     virtual void Action_SaveCueSceneNumber();
+    // Shows a cue's documentation again in the grid rows tagged "cue,part":
+    // the information icon and the five documentation columns; no record
+    // (its row was removed) empties them.
+    virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part);
     // Reloads the current records from the show and shows them again.
     virtual void RefreshCurrentCueInfo(int64_t photoNumber);
     virtual void Action_SaveCuePhotoCaption() {}

@@ -65,6 +65,28 @@ TEST_F(CueInfoEdits, ReturnAndThenLeavingTheFieldStoreTheSceneOnceAndUndoRemoves
     EXPECT_EQ(view.editSceneText()->text(), QString());
 }
 
+TEST_F(CueInfoEdits, TheGridShowsTheStoredDocumentationAfterAnEditAndItsUndo)
+{
+    view.SetCurrentColumnsFromString(QStringLiteral("Has Info,Cue Number,Info Notes"));
+    view.SetNumColumns(false);
+    view.UpdateCueList(QStringLiteral("1"));
+    grid().SelectRow(0); // no documentation yet
+    view.editNotes()->setPlainText(QStringLiteral("new"));
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_TRUE(grid().CellIcon(0, 0));
+    EXPECT_EQ(grid().CellText(0, 2), QStringLiteral("new"));
+    grid().SelectRow(1);
+    view.editNotes()->setPlainText(QStringLiteral("changed"));
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("changed"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("two"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("two"));
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(grid().CellIcon(0, 0));
+    EXPECT_EQ(grid().CellText(0, 2), QString());
+}
+
 TEST_F(CueInfoEdits, TheSetIsStoredOnReturnNotPerKeystroke)
 {
     grid().SelectRow(1);
