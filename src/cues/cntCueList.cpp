@@ -7,13 +7,18 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
 #include "platform/EventGuard.h"
+#include "platform/WindowSplitter.h"
+#include "common/KEComboBox.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include "platform/OrvException.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,28 +48,7 @@ cntCueList::cntCueList(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    mTextListTitle = new QLabel(QStringLiteral("No Cue List Selected"), this);
-    mTextListTitle->setObjectName(QStringLiteral("textListTitle"));
-    mListCueList = new ListSheet(this);
-    mListCueList->setObjectName(QStringLiteral("listCueList"));
-    mListCueList->HasHeading(true);
-    mListCueList->SelectionChanged = [this](ListSheet*) { listCueList_SelectionChanged(); };
-    mListCueList->installEventFilter(this);
-    mProgCueTime = new QProgressBar(this);
-    mProgCueTime->setObjectName(QStringLiteral("progCueTime"));
-    mProgCueTime->setRange(0, 100);
-    mProgCueTime->setValue(0);
-    mProgCueTime->setTextVisible(false);
-    mTimrCueTimer = new QTimer(this);
-    mTimrCueTimer->setObjectName(QStringLiteral("timrCueTimer"));
-    mTimrCueTimer->setInterval(250);
-    connect(mTimrCueTimer, &QTimer::timeout, this,
-            EventGuard::Guarded(QStringLiteral("cntCueList.timrCueTimer_Action"), [this] { CueTimer_Action(); }));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mTextListTitle);
-    layout->addWidget(mListCueList, 1);
-    layout->addWidget(mProgCueTime);
+    createControls();
 
     const auto keys = CueListColumnKeys::All();
     for (const CueListColumnKeys::Key& key : keys)
@@ -93,6 +77,19 @@ bool cntCueList::eventFilter(QObject* watched, QEvent* event)
             mGridCueListHasFocus = true;
         else if (event->type() == QEvent::FocusOut)
             mGridCueListHasFocus = false;
+    } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress) {
+        const bool focusOut = event->type() == QEvent::FocusOut;
+        if (!focusOut) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                return QWidget::eventFilter(watched, event);
+        }
+        // A failure here reaches the application's handling, not Qt's event loop.
+        QObject* field = mCmboSet && watched == mCmboSet->lineEdit() ? mCmboSet : watched;
+        EventGuard::Run(QStringLiteral("cntCueList"), [&] { fieldFinished(field, focusOut); });
+        // Return in a one-line field is consumed; focus-out goes on.
+        if (!focusOut && watched != mEditNotes)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

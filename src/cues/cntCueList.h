@@ -11,6 +11,13 @@
 #include <vector>
 
 class CCueList_Cue;
+class KEComboBox;
+class PhotoDisplayCanvas;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class WindowSplitter;
 class CCueList_CueInfo;
 class ICueListHost;
 class ListSheet;
@@ -135,12 +142,22 @@ public:
     virtual std::shared_ptr<CCueList_CueInfo> GetInfoObject(const QString& sequenceID, const QString& cueNumber,
                                                             const QString& part);
     virtual void DisplayCueInfo();
-    virtual void DisableCueInfo() {}
-    virtual void Action_SaveCueSet() {}
-    virtual void Action_SaveCueNotes() {}
-    virtual void Action_SaveCueScene() {}
-    virtual void Action_SaveCueActNumber() {}
-    virtual void Action_SaveCueSceneNumber() {}
+    virtual void DisableCueInfo();
+    // Store a field of the panel into every selected cue whose value differs
+    // (letter case ignored), as one undoable group. With several cues selected
+    // a field the user has not edited since the panel was filled is not
+    // applied, so leaving an empty field never blanks the cues.
+    virtual void Action_SaveCueSet();
+    virtual void Action_SaveCueNotes();
+    virtual void Action_SaveCueScene();
+    virtual void Action_SaveCueActNumber();
+    virtual void Action_SaveCueSceneNumber();
+    // Shows a cue's documentation again in the grid rows tagged "cue,part":
+    // the information icon and the five documentation columns; no record
+    // (its row was removed) empties them.
+    virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part);
+    // Reloads the current records from the show and shows them again.
+    virtual void RefreshCurrentCueInfo(int64_t photoNumber);
     virtual void Action_SaveCuePhotoCaption() {}
     virtual void Action_SetSelectionAutoPhoto_True() {}
     virtual void Action_SetSelectionAutoPhoto_False() {}
@@ -164,7 +181,11 @@ public:
     // Shows the modal cue photo zoom dialog at a photo and returns when it closes.
     virtual void ShowCuePhotoZoomDialog(int64_t photoNumber) { (void)photoNumber; }
     // Switches the annotation drawing of the view's photo display.
-    virtual void SetPhotoCanvasAnnotations(bool show) { (void)show; }
+    virtual void SetPhotoCanvasAnnotations(bool show);
+    // Shows the current photo again at the photo display's size.
+    virtual void RefreshPhotoDisplay() {}
+    // Sets the photo buttons for the cue shown.
+    virtual void SetPhotoControlState() {}
     // Warns when the "Auto" column is hidden or may lie beyond the grid's width.
     virtual void CheckAutoPhotoColumn();
     // Starts the running-cue timer for a cue of the shown list.
@@ -175,6 +196,20 @@ public:
     virtual void CueTimer_Resume(const QString& cueNumber);
     bool CueTimer_IsRunning() const { return mCueTimerRunning; }
     QString mCueTimer_CueNumber;
+
+    // ---- Events ----
+    // A key the grid passes on: "z"/"Z" opens the zoom window while its button
+    // is enabled, the space bar takes a photo; true when the key was consumed.
+    virtual bool Event_KeyDown(const QString& key);
+    // The main window was activated: the photo buttons are set again for the cue shown.
+    virtual void Event_Activate();
+    // Nothing to refresh: the view keeps no list of cue lists.
+    virtual void UpdateCueListList() {}
+    // An "Auto" check box of the grid changed: the flag of that row's cue, or
+    // of every selected cue when several are selected, follows the cell.
+    void listCueList_CellCheckboxChanged(int64_t row, int64_t column);
+    // Fits the photo display into its frame at the photos' aspect ratio.
+    void spltVertical_SplitterMoved();
 
     // ---- Dispatch helpers ----
     // Opens the select-cue dialog and selects the cue typed, if any.
@@ -193,6 +228,18 @@ public:
     // ---- Controls ----
     ListSheet* listCueList() const { return mListCueList; }
     QLabel* textListTitle() const { return mTextListTitle; }
+    QGroupBox* groupCueInfo() const { return mGroupCueInfo; }
+    QGroupBox* imgePhoto() const { return mImgePhoto; }
+    PhotoDisplayCanvas* photoCanvas() const { return mPhotoCanvas; }
+    WindowSplitter* spltHorizontal() const { return mSpltHorizontal; }
+    WindowSplitter* spltVertical() const { return mSpltVertical; }
+    QPlainTextEdit* editNotes() const { return mEditNotes; }
+    QLineEdit* editSceneText() const { return mEditSceneText; }
+    QLineEdit* editActNumber() const { return mEditActNumber; }
+    QLineEdit* editSceneNumber() const { return mEditSceneNumber; }
+    KEComboBox* cmboSet() const { return mCmboSet; }
+    QPushButton* bevlPhotoZoom() const { return mBevlPhotoZoom; }
+    QPushButton* bevlPhotoCopy() const { return mBevlPhotoCopy; }
     QProgressBar* progCueTime() const { return mProgCueTime; }
     QTimer* timrCueTimer() const { return mTimrCueTimer; }
 
@@ -212,6 +259,15 @@ protected:
     // Selects row `row` in the cue view's grid too (nothing beyond its rows).
     void selectInCueView(int64_t row);
     void listCueList_SelectionChanged();
+    void createControls();
+    void resizeEvent(QResizeEvent* event) override;
+    // Return in a field or a focus-out: the field's save action.
+    void fieldFinished(QObject* field, bool focusOut);
+    // The panel's text fields, in the order of mFieldEdited.
+    enum Field { FieldSet, FieldNotes, FieldScene, FieldActNumber, FieldSceneNumber, FieldCount };
+    void saveField(Field field, const char* who);
+    // Stores what the user typed and has not stored yet, before the panel is emptied.
+    void commitEditedFields();
     // Hides or shows the photo annotations here and in the cue photo zoom window.
     void setPhotoAnnotations(bool show);
     // One tick of the running-cue timer: the progress of the timed cue.
@@ -227,6 +283,23 @@ protected:
     ICueListHost* mHost = nullptr;
     ListSheet* mListCueList = nullptr;
     QLabel* mTextListTitle = nullptr;
+    QGroupBox* mGroupSelectedCueList = nullptr;
+    QGroupBox* mGroupCueInfo = nullptr;
+    QGroupBox* mImgePhoto = nullptr;
+    PhotoDisplayCanvas* mPhotoCanvas = nullptr;
+    WindowSplitter* mSpltHorizontal = nullptr;
+    WindowSplitter* mSpltVertical = nullptr;
+    QPlainTextEdit* mEditNotes = nullptr;
+    QLineEdit* mEditSceneText = nullptr;
+    QLineEdit* mEditActNumber = nullptr;
+    QLineEdit* mEditSceneNumber = nullptr;
+    KEComboBox* mCmboSet = nullptr;
+    QPushButton* mBevlPhotoZoom = nullptr;
+    QPushButton* mBevlPhotoCopy = nullptr;
+    QTimer* mDownloadTimer = nullptr;
+    bool mFieldEdited[FieldCount] = {};
+    // The size the controls were last laid out for; a resize moves them by the difference.
+    QSize mLayoutSize;
     QProgressBar* mProgCueTime = nullptr;
     QTimer* mTimrCueTimer = nullptr;
     bool mCueTimerRunning = false;

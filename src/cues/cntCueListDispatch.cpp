@@ -15,7 +15,13 @@
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
+#include "common/KEComboBox.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -183,6 +189,8 @@ void cntCueList::setPhotoAnnotations(bool show)
 void cntCueList::Action_SelectionChanged()
 {
     try {
+        // Typed text reaches the cues it was typed for before they are let go.
+        commitEditedFields();
         mCurrentInfoObjects.clear();
         ListSheet* grid = listCueList();
         if (!grid)
@@ -265,6 +273,28 @@ void cntCueList::DisplayCueInfo()
     currentCueList = shown.SequenceID;
     currentCueNumber = shown.CueNumber;
     currentPartNumber = shown.Part;
+    // Several cues are edited together from empty fields.
+    const bool one = mCurrentInfoObjects.size() == 1;
+    const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), number(mEditSceneNumber);
+    mEditNotes->setPlainText(one ? shown.Notes : QString());
+    mEditSceneText->setText(one ? shown.SceneText : QString());
+    mEditActNumber->setText(one ? shown.ActNumber : QString());
+    mEditSceneNumber->setText(one ? shown.SceneNumber : QString());
+    mCmboSet->SetTextNoEvent(one ? shown.Scenery : QString());
+    std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
+    mGroupCueInfo->setEnabled(true);
+}
+
+void cntCueList::DisableCueInfo()
+{
+    const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), number(mEditSceneNumber);
+    mEditNotes->clear();
+    mEditSceneText->clear();
+    mEditActNumber->clear();
+    mEditSceneNumber->clear();
+    mCmboSet->SetTextNoEvent(QString());
+    std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
+    mGroupCueInfo->setEnabled(false);
 }
 
 void cntCueList::CheckAutoPhotoColumn()

@@ -1,3 +1,4 @@
+#include "cues/CCueList_CueInfo.h"
 #include "cues/CueListColumnKeys.h"
 #include "cues/ICueListHost.h"
 #include "cues/cntCueList.h"
@@ -107,7 +108,9 @@ struct ShownColumn {
 void cntCueList::UpdateCueList(const QString& sequenceID)
 {
     try {
-        // Nothing may write into the documentation of the list shown before.
+        // Typed text is stored first; then nothing may write into the
+        // documentation of the list shown before.
+        commitEditedFields();
         mCurrentInfoObjects.clear();
         DisableCueInfo();
         ListSheet* grid = listCueList();
@@ -298,5 +301,30 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntCueList.PopulateListSheet"));
         throw;
+    }
+}
+
+void cntCueList::RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part)
+{
+    ListSheet* grid = listCueList();
+    const QString tag = cueNumber + QLatin1Char(',') + part;
+    static const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info", QLatin1Char('i'));
+    const std::pair<const char*, const QString*> texts[] = {
+        {"Info_Act", info ? &info->ActNumber : nullptr},   {"Info_Notes", info ? &info->Notes : nullptr},
+        {"Info_Scene", info ? &info->SceneText : nullptr}, {"Info_SceneNum", info ? &info->SceneNumber : nullptr},
+        {"Info_Set", info ? &info->Scenery : nullptr},
+    };
+    const int64_t hasInfo = CueListColumn(QStringLiteral("HasInfo"));
+    for (int64_t row = 0; row < grid->Rows(); ++row) {
+        if (grid->RowTag(row).toString() != tag)
+            continue;
+        if (hasInfo >= 0)
+            grid->CellIcon(row, hasInfo, info ? infoIcon : nullptr);
+        for (const auto& [property, text] : texts) {
+            const int64_t column = CueListColumn(QString::fromLatin1(property));
+            if (column >= 0)
+                grid->CellText(row, column, text ? *text : QString());
+        }
+        grid->InvalidateRow(row);
     }
 }

@@ -2,38 +2,67 @@
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 #include <vector>
 
-// A vertical bar the user drags sideways between two groups of controls. The
-// controls registered with AddControl grow or shrink with the move (those
-// before it on their right edge, those after it on their left edge); those
-// registered with AddControlNoResize only move with it. The bar never leaves
-// less than MinBeforeArea pixels before it (from the parent's left edge) nor
-// MinAfterArea pixels after it (to the parent's right edge).
+// A splitter bar that moves the controls registered with it, which QSplitter
+// cannot: the controls keep their own fixed geometry and are only resized or
+// shifted by the bar's travel. An upright bar (Qt::Vertical orientation of the
+// bar itself) moves left and right; a lying one moves up and down.
+//
+// The room before the bar is measured from the area's near edge to the bar,
+// the room after from the bar's far edge to the area's far edge; `area` is the
+// widget whose edges count (the bar's parent when none is given). A move never
+// leaves less than MinBeforeArea or MinAfterArea on either side.
 class WindowSplitter : public QWidget {
 public:
-    explicit WindowSplitter(QWidget* parent = nullptr);
+    enum class Bar { Upright, Lying };
 
+    WindowSplitter(Bar bar, QWidget* parent, QWidget* area = nullptr);
+
+    int MinBeforeArea() const { return mMinBefore; }
+    void MinBeforeArea(int pixels) { mMinBefore = pixels; }
+    int MinAfterArea() const { return mMinAfter; }
+    void MinAfterArea(int pixels) { mMinAfter = pixels; }
+
+    // A control before the bar keeps its near edge and its far edge follows
+    // the bar; one after it has its near edge follow and keeps its far edge.
     void AddControl(QWidget* control, bool before);
+    // A control that moves by the bar's travel and keeps its size.
     void AddControlNoResize(QWidget* control, bool before);
-    int MinBeforeArea = 0;
-    int MinAfterArea = 0;
 
-    // Moves the bar's left edge to `x` in the parent's coordinates, within the
-    // limits, and the registered controls with it. Answers the x it took.
-    int MoveTo(int x);
+    // Moves the bar by `delta` pixels (down or right positive) as far as the
+    // minimum rooms allow, with its controls; returns the travel made. A move
+    // of any length raises SplitterMoved.
+    int MoveBy(int delta);
+
+    // Raised after every move: the splitter and its new position along its axis.
+    std::function<void(WindowSplitter*, int position, int travel)> SplitterMoved;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Control {
-        QPointer<QWidget> widget;
+    struct Registered {
+        QPointer<QWidget> control;
         bool before;
         bool resize;
     };
-    std::vector<Control> mControls;
-    int mGrab = 0;
+    int along(const QPoint& p) const { return mBar == Bar::Upright ? p.x() : p.y(); }
+    // The bar's position and the area's extent along the bar's axis, in area coordinates.
+    int position() const;
+    int areaExtent() const;
+    int thickness() const { return mBar == Bar::Upright ? width() : height(); }
+
+    Bar mBar;
+    QWidget* mArea;
+    int mMinBefore = 35;
+    int mMinAfter = 35;
+    std::vector<Registered> mControls;
+    bool mDragging = false;
+    int mDragStart = 0;
 };

@@ -152,7 +152,7 @@ void cntPresetData::createControls()
     mRadoPresetUseCues->setChecked(true);
     for (QRadioButton* b : {mRadoPresetUseCues, mRadoPresetUsePresets, mRadoPresetUseEffects})
         b->setEnabled(false);
-    mWindowSplitter1 = place(new WindowSplitter(this), "WindowSplitter1", 233, 0, 14, 695);
+    mWindowSplitter1 = place(new WindowSplitter(WindowSplitter::Bar::Upright, this), "WindowSplitter1", 233, 0, 14, 695);
     mListPresetChannel = place(new ListSheet(this), "listPresetChannel", 247, 43, 810, 445);
     mListPresetUse = place(new ListSheet(this), "listPresetUse", 247, 532, 810, 221);
     setUpGrid(mListPresetChannel);
@@ -200,8 +200,8 @@ void cntPresetData::WindowSplitter1_Open()
     for (QWidget* w : std::initializer_list<QWidget*>{mLablProgress, mProgDataProgress, mRadoPresetUseCues, mRadoPresetUseEffects,
                                                       mRadoPresetUsePresets, mLablPresetUseForChannel})
         s->AddControlNoResize(w, false);
-    s->MinBeforeArea = 223;
-    s->MinAfterArea = 400;
+    s->MinBeforeArea(223);
+    s->MinAfterArea(400);
 }
 
 void cntPresetData::openChannelDatabase()

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QTimer>
 
@@ -341,6 +343,10 @@ TEST_F(CueListDispatchOnAShow, ASelectionBecomesTheDocumentationOfTheSelectedCue
     EXPECT_EQ(view.mCurrentInfoObjects[1]->Part, QStringLiteral("1"));
     EXPECT_EQ(view.currentCueList, QStringLiteral("1"));
     EXPECT_EQ(view.currentCueNumber, QStringLiteral("5"));
+    EXPECT_TRUE(view.groupCueInfo()->isEnabled());
+    EXPECT_EQ(view.editNotes()->toPlainText(), QString()); // two cues: edited together
+    grid().SelectRow(1);
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("stored"));
     grid().SelectNone();
     view.UserActionDispatch(QStringLiteral("Cue List Selection Changed"), QString());
     EXPECT_TRUE(view.mCurrentInfoObjects.empty());
@@ -349,6 +355,8 @@ TEST_F(CueListDispatchOnAShow, ASelectionBecomesTheDocumentationOfTheSelectedCue
     EXPECT_EQ(view.mCurrentInfoObjects.size(), 1u);
     view.UpdateCueList(QStringLiteral("1"));
     EXPECT_TRUE(view.mCurrentInfoObjects.empty());
+    EXPECT_FALSE(view.groupCueInfo()->isEnabled());
+    EXPECT_EQ(view.editNotes()->toPlainText(), QString());
 }
 
 TEST_F(CueListDispatchOnAShow, TheSelectCueDialogSelectsTheCueTypedAndNothingOnCancel)

@@ -90,13 +90,15 @@ TEST_F(PresetDataViewTest, TheSplitterStopsAtBothMinimumsAndCarriesTheControls)
     cntPresetData view;
     const QRect check = view.ckbxShowParameters()->geometry();
     const QRect channels = view.listPresetChannel()->geometry();
-    EXPECT_EQ(view.WindowSplitter1()->MoveTo(0), 223);
+    view.WindowSplitter1()->MoveBy(-5000);
+    EXPECT_EQ(view.WindowSplitter1()->x(), 223);
     EXPECT_EQ(view.sourceListPresets()->width(), 223);
     EXPECT_EQ(view.listPresetChannel()->geometry().left(), channels.left() - 10);
     EXPECT_EQ(view.listPresetChannel()->geometry().right(), channels.right());
     EXPECT_EQ(view.ckbxShowParameters()->geometry(), check.translated(-10, 0));
 
-    const int right = view.WindowSplitter1()->MoveTo(5000);
+    view.WindowSplitter1()->MoveBy(5000);
+    const int right = view.WindowSplitter1()->x();
     EXPECT_EQ(view.width() - (right + view.WindowSplitter1()->width()), 400);
     EXPECT_EQ(view.listPresetUse()->geometry().left(), right + view.WindowSplitter1()->width());
     EXPECT_EQ(view.ckbxShowParameters()->size(), check.size());

@@ -1,0 +1,95 @@
+#include "cues/CCueList_CueInfo.h"
+#include "cues/CmdEditCueInfo.h"
+#include "cues/cntCueList.h"
+
+#include "commands/CommandHistory.h"
+#include "common/KEComboBox.h"
+#include "platform/OrvException.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+struct FieldSave {
+    const char* group;
+    QString CCueList_CueInfo::*member;
+};
+
+constexpr const char* kSaveActions[]
+    = {"Save Set Text", "Save Cue Notes Text", "Save Cue Scene Text", "Save Cue Act Number Text", "Save Cue Scene Number Text"};
+
+} // namespace
+
+void cntCueList::saveField(Field field, const char* who)
+{
+    static const FieldSave kFields[FieldCount] = {
+        {"Edit Cue Set", &CCueList_CueInfo::Scenery},
+        {"Edit Cue Notes", &CCueList_CueInfo::Notes},
+        {"Edit Cue Scene", &CCueList_CueInfo::SceneText},
+        {"Edit Cue Act Number", &CCueList_CueInfo::ActNumber},
+        {"Edit Cue Scene Number", &CCueList_CueInfo::SceneNumber},
+    };
+    try {
+        if (mCurrentInfoObjects.empty())
+            return;
+        if (mCurrentInfoObjects.size() > 1 && !mFieldEdited[field])
+            return;
+        const QString text = field == FieldSet         ? mCmboSet->currentText()
+                             : field == FieldNotes     ? mEditNotes->toPlainText()
+                             : field == FieldScene     ? mEditSceneText->text()
+                             : field == FieldActNumber ? mEditActNumber->text()
+                                                       : mEditSceneNumber->text();
+        mFieldEdited[field] = false;
+        auto group = std::make_shared<CmdGrpEditCueInfo>(QString::fromLatin1(kFields[field].group));
+        for (const auto& info : mCurrentInfoObjects) {
+            if (!info)
+                continue;
+            QString& value = (*info).*(kFields[field].member);
+            if (value.compare(text, Qt::CaseInsensitive) == 0)
+                continue;
+            value = text;
+            auto edit = std::make_shared<CmdEditCueInfo>(*info, this);
+            edit->SetPhotoNumber(currentPhoto);
+            group->AppendCommand(edit);
+        }
+        if (group->CommandCount() > 0)
+            CommandHistory::ExecuteCommand(group);
+    } catch (OrvException& e) {
+        e.setMessage(QString::fromLatin1(who));
+        throw;
+    }
+}
+
+void cntCueList::Action_SaveCueSet() { saveField(FieldSet, "cntCueList.Action_SaveCueSet"); }
+void cntCueList::Action_SaveCueNotes() { saveField(FieldNotes, "cntCueList.Action_SaveCueNotes"); }
+void cntCueList::Action_SaveCueScene() { saveField(FieldScene, "cntCueList.Action_SaveCueScene"); }
+void cntCueList::Action_SaveCueActNumber() { saveField(FieldActNumber, "cntCueList.Action_SaveCueActNumber"); }
+void cntCueList::Action_SaveCueSceneNumber() { saveField(FieldSceneNumber, "cntCueList.Action_SaveCueSceneNumber"); }
+
+void cntCueList::commitEditedFields()
+{
+    for (int field = 0; field < FieldCount; ++field)
+        if (mFieldEdited[field])
+            UserActionDispatch(QString::fromLatin1(kSaveActions[field]), QString());
+}
+
+void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
+{
+    for (auto& info : mCurrentInfoObjects) {
+        if (!info)
+            continue;
+        // A record whose row an undo removed shows as new and empty again.
+        auto fresh = std::make_shared<CCueList_CueInfo>(info->GetUUID(), info->Database(), QStringLiteral("CueList_CueInfo"));
+        if (fresh->IsNew()) {
+            fresh = std::make_shared<CCueList_CueInfo>(info->Database(), QStringLiteral("CueList_CueInfo"));
+            fresh->SequenceID = info->SequenceID;
+            fresh->CueNumber = info->CueNumber;
+            fresh->CueNumberAsNumeric = info->CueNumberAsNumeric;
+            fresh->Part = info->Part;
+        }
+        info = fresh;
+    }
+    currentPhoto = photoNumber > 0 ? photoNumber : currentPhoto;
+    DisplayCueInfo();
+}

@@ -1,0 +1,145 @@
+#include "CueListViewFixture.h"
+
+#include "commands/CommandHistory.h"
+#include "common/KEComboBox.h"
+#include "db/RecordSet.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+
+namespace {
+
+class CueInfoEdits : public CueListViewTest {
+protected:
+    CueInfoEdits()
+    {
+        CommandHistory::ClearCommandHistory();
+        addCues("1", {"1,", "2,", "3,"});
+        doc.exec(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, SceneText, UUID) "
+                                "VALUES ('1', '2', '', 'two', 'Hall', 'INFO2'), ('1', '3', '', 'three', 'Yard', 'INFO3')"));
+        view.UpdateCueList(QStringLiteral("1"));
+    }
+    ~CueInfoEdits() override { CommandHistory::ClearCommandHistory(); }
+
+    // The stored text of a cue's documentation, or "<none>" without a row.
+    QString stored(const char* cue, const char* column)
+    {
+        auto rs = doc.db->SQLSelect(QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE SequenceID = '1' AND "
+                                                   "CueNumber = '%2'")
+                                        .arg(QString::fromLatin1(column), QString::fromLatin1(cue)));
+        if (!rs || rs->AfterLastRow())
+            return QStringLiteral("<none>");
+        return rs->FieldText(QString::fromLatin1(column));
+    }
+    void leave(QWidget* field)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(field, &out);
+    }
+    int undoSteps()
+    {
+        int steps = 0;
+        while (CommandHistory::CanUndo()) {
+            CommandHistory::UndoCommand();
+            ++steps;
+        }
+        return steps;
+    }
+};
+
+TEST_F(CueInfoEdits, ReturnAndThenLeavingTheFieldStoreTheSceneOnceAndUndoRemovesTheNewRow)
+{
+    grid().SelectRow(0); // cue 1 has no documentation yet
+    QTest::keyClicks(view.editSceneText(), QStringLiteral("Forest"));
+    QTest::keyClick(view.editSceneText(), Qt::Key_Return);
+    leave(view.editSceneText());
+    EXPECT_EQ(stored("1", "SceneText"), QStringLiteral("Forest"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Cue Scene"));
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(stored("1", "SceneText"), QStringLiteral("<none>"));
+    EXPECT_EQ(view.editSceneText()->text(), QString());
+}
+
+TEST_F(CueInfoEdits, TheGridShowsTheStoredDocumentationAfterAnEditAndItsUndo)
+{
+    view.SetCurrentColumnsFromString(QStringLiteral("Has Info,Cue Number,Info Notes"));
+    view.SetNumColumns(false);
+    view.UpdateCueList(QStringLiteral("1"));
+    grid().SelectRow(0); // no documentation yet
+    view.editNotes()->setPlainText(QStringLiteral("new"));
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_TRUE(grid().CellIcon(0, 0));
+    EXPECT_EQ(grid().CellText(0, 2), QStringLiteral("new"));
+    grid().SelectRow(1);
+    view.editNotes()->setPlainText(QStringLiteral("changed"));
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("changed"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("two"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), QStringLiteral("two"));
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(grid().CellIcon(0, 0));
+    EXPECT_EQ(grid().CellText(0, 2), QString());
+}
+
+TEST_F(CueInfoEdits, TheSetIsStoredOnReturnNotPerKeystroke)
+{
+    grid().SelectRow(1);
+    QTest::keyClicks(view.cmboSet()->lineEdit(), QStringLiteral("Forest"));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    QTest::keyClick(view.cmboSet()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(stored("2", "Scenery"), QStringLiteral("Forest"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Cue Set"));
+}
+
+TEST_F(CueInfoEdits, OnlyARealChangeIsStored)
+{
+    grid().SelectRow(1);
+    view.editSceneText()->setText(QStringLiteral("HALL")); // letter case only
+    view.UserActionDispatch(QStringLiteral("Save Cue Scene Text"), QString());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("2", "SceneText"), QStringLiteral("Hall"));
+    view.editNotes()->setPlainText(QString()); // an emptied field is a change
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_EQ(stored("2", "Notes"), QString());
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(stored("2", "Notes"), QStringLiteral("two"));
+}
+
+TEST_F(CueInfoEdits, SeveralCuesTakeOnlyWhatTheUserTypedAsOneStep)
+{
+    grid().SelectRows({1, 2});
+    // The panel shows the shared fields empty; leaving one untouched blanks nothing.
+    leave(view.editNotes());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("2", "Notes"), QStringLiteral("two"));
+    QTest::keyClicks(view.editActNumber(), QStringLiteral("2"));
+    leave(view.editActNumber());
+    EXPECT_EQ(stored("2", "ActNumber"), QStringLiteral("2"));
+    EXPECT_EQ(stored("3", "ActNumber"), QStringLiteral("2"));
+    EXPECT_EQ(stored("3", "Notes"), QStringLiteral("three"));
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(stored("2", "ActNumber"), QString());
+    EXPECT_EQ(stored("3", "ActNumber"), QString());
+}
+
+TEST_F(CueInfoEdits, ARemoteGoNeverDropsTypedText)
+{
+    host.msc = true;
+    grid().SelectRow(1);
+    QTest::keyClicks(view.editSceneText(), QStringLiteral(" and stairs"));
+    view.UserActionDispatch(QStringLiteral("Goto Cue"), QStringLiteral("3"));
+    EXPECT_EQ(stored("2", "SceneText"), QStringLiteral("Hall and stairs"));
+    EXPECT_EQ(view.editSceneText()->text(), QStringLiteral("Yard"));
+    view.editNotes()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(view.editNotes(), QStringLiteral("!"));
+    view.UserActionDispatch(QStringLiteral("Select CueList"), QStringLiteral("1"));
+    EXPECT_EQ(stored("3", "Notes"), QStringLiteral("three!"));
+}
+
+} // namespace
