@@ -14,6 +14,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/AppCursor.h"
+#include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/FwUpDownArrows.h"
 #include "platform/OrvException.h"
@@ -33,6 +34,13 @@
 using ConsoleDataViewTools::PlaceInView;
 
 namespace {
+
+// Every entry from the event loop runs guarded, so a failure reaches the
+// application's unhandled-exception handling under the handler's name.
+void guarded(const QString& handler, const std::function<void()>& work)
+{
+    EventGuard::Run(QStringLiteral("cntChannelData.") + handler, work);
+}
 
 constexpr int64_t kEos = 3;
 constexpr int64_t kGrandMA2 = 4;
@@ -197,18 +205,26 @@ void cntChannelData::createControls()
     mListChanView->OddBackColor = QColor(222, 224, 244);
     mListChanView->OutOfBoundsColor = QColor(180, 180, 180);
     mListChanView->SelectionColor = QColor(235, 181, 98);
-    mListChanView->RequestRowData
-        = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) { listChanView_RequestRowData(sheet, &row, &rs); };
+    mListChanView->RequestRowData = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) {
+        guarded(QStringLiteral("listChanView_RequestRowData"), [&] { listChanView_RequestRowData(sheet, &row, &rs); });
+    };
     resizeEvent(nullptr);
 
     // Wiring.
-    connect(mPopmSequence, &QComboBox::currentIndexChanged, this, [this] { popmSequence_Change(mPopmSequence); });
-    connect(mBevlChannel, &QToolButton::clicked, this, [this] { bevlChannel_Action(mBevlChannel); });
-    connect(mBevlFixture, &QToolButton::clicked, this, [this] { bevlFixture_Action(mBevlFixture); });
-    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this, [this] { popmFilterType_Change(mPopmFilterType); });
-    connect(mBevlApply, &QToolButton::clicked, this, [this] { bevlApply_Action(mBevlApply); });
-    connect(mArrwChannel, &FwUpDownArrows::Up, this, [this] { arrwChannel_Up(mArrwChannel); });
-    connect(mArrwChannel, &FwUpDownArrows::Down, this, [this] { arrwChannel_Down(mArrwChannel); });
+    connect(mPopmSequence, &QComboBox::currentIndexChanged, this,
+            [this] { guarded(QStringLiteral("popmSequence_Change"), [this] { popmSequence_Change(mPopmSequence); }); });
+    connect(mBevlChannel, &QToolButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlChannel_Action"), [this] { bevlChannel_Action(mBevlChannel); }); });
+    connect(mBevlFixture, &QToolButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlFixture_Action"), [this] { bevlFixture_Action(mBevlFixture); }); });
+    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this,
+            [this] { guarded(QStringLiteral("popmFilterType_Change"), [this] { popmFilterType_Change(mPopmFilterType); }); });
+    connect(mBevlApply, &QToolButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlApply_Action"), [this] { bevlApply_Action(mBevlApply); }); });
+    connect(mArrwChannel, &FwUpDownArrows::Up, this,
+            [this] { guarded(QStringLiteral("arrwChannel_Up"), [this] { arrwChannel_Up(mArrwChannel); }); });
+    connect(mArrwChannel, &FwUpDownArrows::Down, this,
+            [this] { guarded(QStringLiteral("arrwChannel_Down"), [this] { arrwChannel_Down(mArrwChannel); }); });
     const std::pair<QCheckBox*, void (cntChannelData::*)(QCheckBox*)> boxes[] = {
         {mChbxShowAllCues, &cntChannelData::chbxShowAllCues_Action},
         {mChbxDisplayPresetValues, &cntChannelData::chbxDisplayPresetValues_Action},
@@ -221,8 +237,11 @@ void cntChannelData::createControls()
         {mChbxShowEffects, &cntChannelData::chbxShowEffects_Action},
     };
     for (const auto& [box, handler] : boxes)
-        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] { (this->*handler)(box); });
-    connect(mScrlGrid, &QScrollBar::valueChanged, this, [this] { scrlGrid_ValueChanged(mScrlGrid); });
+        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] {
+            guarded(box->objectName() + QStringLiteral("_Action"), [=, this] { (this->*handler)(box); });
+        });
+    connect(mScrlGrid, &QScrollBar::valueChanged, this,
+            [this] { guarded(QStringLiteral("scrlGrid_ValueChanged"), [this] { scrlGrid_ValueChanged(mScrlGrid); }); });
 }
 
 void cntChannelData::resizeEvent(QResizeEvent* event)
@@ -248,7 +267,9 @@ bool cntChannelData::eventFilter(QObject* watched, QEvent* event)
             k = QString(QChar(13));
         else if (key->key() == Qt::Key_Enter)
             k = QString(QChar(3));
-        return editChannel_KeyDown(mEditChannel, k);
+        bool used = false;
+        guarded(QStringLiteral("editChannel_KeyDown"), [&] { used = editChannel_KeyDown(mEditChannel, k); });
+        return used;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "cues/cntChannelData.h"
+#include "platform/EventGuard.h"
 #include "platform/FwUpDownArrows.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
@@ -310,6 +311,25 @@ TEST_F(ChannelDataView, InitViewFillsThePopupsOnceAndChoosesNothing)
     IDocumentWindow::SetCurrent(nullptr);
     EXPECT_THROW(view.InitView(), NilObjectException);
     IDocumentWindow::SetCurrent(&doc);
+}
+
+TEST_F(ChannelDataView, AFailedLoadReachesTheUnhandledErrorHandlingUnderItsName)
+{
+    std::vector<EventGuard::UnhandledError> errors;
+    EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        errors.push_back(e);
+        return true;
+    });
+    chooseSequence();
+    IDocumentWindow::SetCurrent(nullptr);
+    view.editChannel()->setText(QStringLiteral("5"));
+    QTest::keyClick(view.editChannel(), Qt::Key_Return);
+    IDocumentWindow::SetCurrent(&doc);
+    EventGuard::SetUnhandledExceptionHandler({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].where, QStringLiteral("cntChannelData.editChannel_KeyDown"));
+    EXPECT_EQ(errors[0].typeName, QStringLiteral("NilObjectException"));
+    EXPECT_EQ(errors[0].message, QStringLiteral("cntChannelData.UpdateCueList_Channel"));
 }
 
 } // namespace
