@@ -4,6 +4,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "cues/CChannelDataBuilder.h"
+#include "cues/ChannelDataSimpleBuild.h"
 #include "cues/ConsoleDataViewTools.h"
 #include "cues/IConsoleDataViewDocument.h"
 #include "common/modAppGlobals.h"
@@ -14,6 +15,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/AppCursor.h"
+#include "platform/DebugLog.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/FwUpDownArrows.h"
@@ -516,6 +518,101 @@ void cntChannelData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row,
         if (n < CChannelDataBuilder::kGroups)
             ++n;
     }
+}
+
+void cntChannelData::BuildChannelDataDBase1(RecordSet* rs)
+{
+    if (!channelDatabase)
+        throw NilObjectException(QStringLiteral("cntChannelData.BuildChannelDataDBase1"));
+    if (!channelDatabase->SQLExecute(QStringLiteral("DELETE FROM ChannelData")))
+        Prompts::instance().MsgBox(QStringLiteral("Channel Data Database Error.\nClearing records.\n")
+                                   + channelDatabase->ErrorMessage());
+    mCounter_AbsoluteValues = mCounter_LiveMoves = mCounter_RedundantMoves = mCounter_AbsoluteIntensity = 0;
+    if (!rs || rs->RecordCount() < 1)
+        return;
+    std::vector<ChannelDataSimpleBuild::InputRow> rows;
+    // From where the set stands, as the caller left it.
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        ChannelDataSimpleBuild::InputRow r;
+        r.cueNumber = rs->FieldText(QStringLiteral("CueNumber"));
+        r.part = rs->FieldText(QStringLiteral("Part"));
+        r.numParameters = int64_t(fw::Val(rs->FieldText(QStringLiteral("NumParameters"))));
+        r.dimmer = int64_t(fw::Val(rs->FieldText(QStringLiteral("DimmerParameterNumber"))));
+        for (int64_t n = 1; n <= std::min<int64_t>(r.numParameters, CChannelDataBuilder::kGroups + 1); ++n) {
+            const QString s = number(n);
+            r.slots.push_back({rs->FieldText(QStringLiteral("ParameterName") + s),
+                               rs->FieldText(QStringLiteral("ParameterValue") + s),
+                               rs->FieldText(QStringLiteral("ParameterPreset") + s)});
+        }
+        rows.push_back(std::move(r));
+    }
+    const ChannelDataSimpleBuild::Result built = ChannelDataSimpleBuild::Build(rows);
+    auto insert = channelDatabase->Prepare(CChannelDataBuilder::InsertSQL());
+    if (!insert)
+        throw DatabaseException(channelDatabase->ErrorMessage());
+    QString lastError;
+    for (const ChannelDataSimpleBuild::OutputRow& r : built.rows) {
+        if (r.numParameters > CChannelDataBuilder::kGroups) {
+            lastError = CChannelDataBuilder::TooManyGroupsError();
+            continue;
+        }
+        // Each row is stored on its own; no transaction spans the walk.
+        const bool ok = insert->Execute([&r](SQLiteBinder& b) {
+            int p = 0;
+            b.Text(p++, r.cueNumber);
+            b.Text(p++, r.part);
+            b.Integer(p++, r.numParameters);
+            if (r.hasDimmer)
+                b.Integer(p++, r.dimmer);
+            else
+                b.Null(p++);
+            for (int g = 0; g < CChannelDataBuilder::kGroups; ++g) {
+                if (size_t(g) < r.slots.size()) {
+                    const ChannelDataSimpleBuild::OutputSlot& o = r.slots[size_t(g)];
+                    b.Text(p++, o.name);
+                    b.Text(p++, o.preset);
+                    b.Text(p++, o.value);
+                    b.Boolean(p++, o.tracked);
+                    b.Integer(p++, o.flags);
+                } else {
+                    for (int k = 0; k < 5; ++k)
+                        b.Null(p++);
+                }
+                b.Null(p++); // effect text
+                b.Null(p++); // effect data
+            }
+        });
+        if (!ok)
+            lastError = channelDatabase->ErrorMessage();
+    }
+    mCounter_AbsoluteValues = built.absoluteValues;
+    mCounter_LiveMoves = built.liveMoves;
+    if (!lastError.isEmpty())
+        Prompts::instance().MsgBox(QStringLiteral("ChannelData Insert error.\n") + lastError);
+}
+
+void cntChannelData::Debug_ActiveCueCount()
+{
+    if (!channelDatabase)
+        throw NilObjectException(QStringLiteral("cntChannelData.Debug_ActiveCueCount"));
+    std::vector<ChannelDataSimpleBuild::CountRow> rows;
+    if (auto rs = channelDatabase->SQLSelect(QStringLiteral("SELECT * FROM ChannelData"))) {
+        for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+            ChannelDataSimpleBuild::CountRow r;
+            r.cueNumber = rs->FieldText(QStringLiteral("CueNumber"));
+            r.numParameters = int64_t(fw::Val(rs->FieldText(QStringLiteral("NumParameters"))));
+            for (int64_t n = 1; n <= std::min<int64_t>(r.numParameters, CChannelDataBuilder::kGroups); ++n) {
+                const QString s = number(n);
+                r.names << rs->FieldText(QStringLiteral("ParameterName") + s);
+                r.presets << rs->FieldText(QStringLiteral("ParameterPreset") + s);
+                r.values << rs->FieldText(QStringLiteral("ParameterValue") + s);
+            }
+            rows.push_back(std::move(r));
+        }
+    }
+    // Written always and straight to the log, whatever the debug switch says.
+    DebugLog::write(ChannelDataSimpleBuild::ActiveCueCountLine(currentChannel, currentSequence,
+                                                               ChannelDataSimpleBuild::ActiveCueCount(rows)));
 }
 
 void cntChannelData::scrlGrid_ValueChanged(QScrollBar* bar)
