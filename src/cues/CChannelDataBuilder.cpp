@@ -457,7 +457,7 @@ private:
     {
         if (numParameters > CChannelDataBuilder::kGroups) {
             // The table has no such columns; said as SQLite says it.
-            fail(QStringLiteral("table ChannelData has no column named ParameterName%1").arg(CChannelDataBuilder::kGroups + 1));
+            fail(CChannelDataBuilder::TooManyGroupsError());
             return;
         }
         const OutputRow& r = mOut;
@@ -530,6 +530,13 @@ CChannelDataBuilder::CChannelDataBuilder(std::shared_ptr<SQLiteDatabase> showDB,
                                          Options options)
     : mShowDB(std::move(showDB)), mScratchDB(std::move(scratchDB)), mOptions(std::move(options))
 {}
+
+QString CChannelDataBuilder::InsertSQL() { return insertSQL(); }
+
+QString CChannelDataBuilder::TooManyGroupsError()
+{
+    return QStringLiteral("table ChannelData has no column named ParameterName%1").arg(kGroups + 1);
+}
 
 QString CChannelDataBuilder::CreateTableSQL()
 {

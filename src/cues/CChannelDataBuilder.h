@@ -60,6 +60,12 @@ public:
 
     // The scratch table's CREATE TABLE text (705 columns).
     static QString CreateTableSQL();
+    // The INSERT of one scratch row: every column but rowID, bound in table
+    // order (CueNumber, Part, NumParameters, DimmerParameterNumber, then the
+    // seven columns of each group).
+    static QString InsertSQL();
+    // What SQLite says of a row naming more groups than the table has.
+    static QString TooManyGroupsError();
     // Replaces the scratch rows with those built from `rs` (the unit's CueData
     // rows of the sequence, ordered by cue number and part; may be null). The
     // set is read from its first row and left after its last.

@@ -4,6 +4,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "cues/CChannelDataBuilder.h"
+#include "cues/ChannelDataSimpleBuild.h"
 #include "cues/ConsoleDataViewTools.h"
 #include "cues/IConsoleDataViewDocument.h"
 #include "common/modAppGlobals.h"
@@ -14,6 +15,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/AppCursor.h"
+#include "platform/DebugLog.h"
+#include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/FwUpDownArrows.h"
 #include "platform/OrvException.h"
@@ -33,6 +36,13 @@
 using ConsoleDataViewTools::PlaceInView;
 
 namespace {
+
+// Every entry from the event loop runs guarded, so a failure reaches the
+// application's unhandled-exception handling under the handler's name.
+void guarded(const QString& handler, const std::function<void()>& work)
+{
+    EventGuard::Run(QStringLiteral("cntChannelData.") + handler, work);
+}
 
 constexpr int64_t kEos = 3;
 constexpr int64_t kGrandMA2 = 4;
@@ -197,18 +207,26 @@ void cntChannelData::createControls()
     mListChanView->OddBackColor = QColor(222, 224, 244);
     mListChanView->OutOfBoundsColor = QColor(180, 180, 180);
     mListChanView->SelectionColor = QColor(235, 181, 98);
-    mListChanView->RequestRowData
-        = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) { listChanView_RequestRowData(sheet, &row, &rs); };
+    mListChanView->RequestRowData = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) {
+        guarded(QStringLiteral("listChanView_RequestRowData"), [&] { listChanView_RequestRowData(sheet, &row, &rs); });
+    };
     resizeEvent(nullptr);
 
     // Wiring.
-    connect(mPopmSequence, &QComboBox::currentIndexChanged, this, [this] { popmSequence_Change(mPopmSequence); });
-    connect(mBevlChannel, &QToolButton::clicked, this, [this] { bevlChannel_Action(mBevlChannel); });
-    connect(mBevlFixture, &QToolButton::clicked, this, [this] { bevlFixture_Action(mBevlFixture); });
-    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this, [this] { popmFilterType_Change(mPopmFilterType); });
-    connect(mBevlApply, &QToolButton::clicked, this, [this] { bevlApply_Action(mBevlApply); });
-    connect(mArrwChannel, &FwUpDownArrows::Up, this, [this] { arrwChannel_Up(mArrwChannel); });
-    connect(mArrwChannel, &FwUpDownArrows::Down, this, [this] { arrwChannel_Down(mArrwChannel); });
+    connect(mPopmSequence, &QComboBox::currentIndexChanged, this,
+            [this] { guarded(QStringLiteral("popmSequence_Change"), [this] { popmSequence_Change(mPopmSequence); }); });
+    connect(mBevlChannel, &QToolButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlChannel_Action"), [this] { bevlChannel_Action(mBevlChannel); }); });
+    connect(mBevlFixture, &QToolButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlFixture_Action"), [this] { bevlFixture_Action(mBevlFixture); }); });
+    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this,
+            [this] { guarded(QStringLiteral("popmFilterType_Change"), [this] { popmFilterType_Change(mPopmFilterType); }); });
+    connect(mBevlApply, &QToolButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlApply_Action"), [this] { bevlApply_Action(mBevlApply); }); });
+    connect(mArrwChannel, &FwUpDownArrows::Up, this,
+            [this] { guarded(QStringLiteral("arrwChannel_Up"), [this] { arrwChannel_Up(mArrwChannel); }); });
+    connect(mArrwChannel, &FwUpDownArrows::Down, this,
+            [this] { guarded(QStringLiteral("arrwChannel_Down"), [this] { arrwChannel_Down(mArrwChannel); }); });
     const std::pair<QCheckBox*, void (cntChannelData::*)(QCheckBox*)> boxes[] = {
         {mChbxShowAllCues, &cntChannelData::chbxShowAllCues_Action},
         {mChbxDisplayPresetValues, &cntChannelData::chbxDisplayPresetValues_Action},
@@ -221,8 +239,11 @@ void cntChannelData::createControls()
         {mChbxShowEffects, &cntChannelData::chbxShowEffects_Action},
     };
     for (const auto& [box, handler] : boxes)
-        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] { (this->*handler)(box); });
-    connect(mScrlGrid, &QScrollBar::valueChanged, this, [this] { scrlGrid_ValueChanged(mScrlGrid); });
+        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] {
+            guarded(box->objectName() + QStringLiteral("_Action"), [=, this] { (this->*handler)(box); });
+        });
+    connect(mScrlGrid, &QScrollBar::valueChanged, this,
+            [this] { guarded(QStringLiteral("scrlGrid_ValueChanged"), [this] { scrlGrid_ValueChanged(mScrlGrid); }); });
 }
 
 void cntChannelData::resizeEvent(QResizeEvent* event)
@@ -248,7 +269,9 @@ bool cntChannelData::eventFilter(QObject* watched, QEvent* event)
             k = QString(QChar(13));
         else if (key->key() == Qt::Key_Enter)
             k = QString(QChar(3));
-        return editChannel_KeyDown(mEditChannel, k);
+        bool used = false;
+        guarded(QStringLiteral("editChannel_KeyDown"), [&] { used = editChannel_KeyDown(mEditChannel, k); });
+        return used;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -495,6 +518,101 @@ void cntChannelData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row,
         if (n < CChannelDataBuilder::kGroups)
             ++n;
     }
+}
+
+void cntChannelData::BuildChannelDataDBase1(RecordSet* rs)
+{
+    if (!channelDatabase)
+        throw NilObjectException(QStringLiteral("cntChannelData.BuildChannelDataDBase1"));
+    if (!channelDatabase->SQLExecute(QStringLiteral("DELETE FROM ChannelData")))
+        Prompts::instance().MsgBox(QStringLiteral("Channel Data Database Error.\nClearing records.\n")
+                                   + channelDatabase->ErrorMessage());
+    mCounter_AbsoluteValues = mCounter_LiveMoves = mCounter_RedundantMoves = mCounter_AbsoluteIntensity = 0;
+    if (!rs || rs->RecordCount() < 1)
+        return;
+    std::vector<ChannelDataSimpleBuild::InputRow> rows;
+    // From where the set stands, as the caller left it.
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        ChannelDataSimpleBuild::InputRow r;
+        r.cueNumber = rs->FieldText(QStringLiteral("CueNumber"));
+        r.part = rs->FieldText(QStringLiteral("Part"));
+        r.numParameters = int64_t(fw::Val(rs->FieldText(QStringLiteral("NumParameters"))));
+        r.dimmer = int64_t(fw::Val(rs->FieldText(QStringLiteral("DimmerParameterNumber"))));
+        for (int64_t n = 1; n <= std::min<int64_t>(r.numParameters, CChannelDataBuilder::kGroups + 1); ++n) {
+            const QString s = number(n);
+            r.slots.push_back({rs->FieldText(QStringLiteral("ParameterName") + s),
+                               rs->FieldText(QStringLiteral("ParameterValue") + s),
+                               rs->FieldText(QStringLiteral("ParameterPreset") + s)});
+        }
+        rows.push_back(std::move(r));
+    }
+    const ChannelDataSimpleBuild::Result built = ChannelDataSimpleBuild::Build(rows);
+    auto insert = channelDatabase->Prepare(CChannelDataBuilder::InsertSQL());
+    if (!insert)
+        throw DatabaseException(channelDatabase->ErrorMessage());
+    QString lastError;
+    for (const ChannelDataSimpleBuild::OutputRow& r : built.rows) {
+        if (r.numParameters > CChannelDataBuilder::kGroups) {
+            lastError = CChannelDataBuilder::TooManyGroupsError();
+            continue;
+        }
+        // Each row is stored on its own; no transaction spans the walk.
+        const bool ok = insert->Execute([&r](SQLiteBinder& b) {
+            int p = 0;
+            b.Text(p++, r.cueNumber);
+            b.Text(p++, r.part);
+            b.Integer(p++, r.numParameters);
+            if (r.hasDimmer)
+                b.Integer(p++, r.dimmer);
+            else
+                b.Null(p++);
+            for (int g = 0; g < CChannelDataBuilder::kGroups; ++g) {
+                if (size_t(g) < r.slots.size()) {
+                    const ChannelDataSimpleBuild::OutputSlot& o = r.slots[size_t(g)];
+                    b.Text(p++, o.name);
+                    b.Text(p++, o.preset);
+                    b.Text(p++, o.value);
+                    b.Boolean(p++, o.tracked);
+                    b.Integer(p++, o.flags);
+                } else {
+                    for (int k = 0; k < 5; ++k)
+                        b.Null(p++);
+                }
+                b.Null(p++); // effect text
+                b.Null(p++); // effect data
+            }
+        });
+        if (!ok)
+            lastError = channelDatabase->ErrorMessage();
+    }
+    mCounter_AbsoluteValues = built.absoluteValues;
+    mCounter_LiveMoves = built.liveMoves;
+    if (!lastError.isEmpty())
+        Prompts::instance().MsgBox(QStringLiteral("ChannelData Insert error.\n") + lastError);
+}
+
+void cntChannelData::Debug_ActiveCueCount()
+{
+    if (!channelDatabase)
+        throw NilObjectException(QStringLiteral("cntChannelData.Debug_ActiveCueCount"));
+    std::vector<ChannelDataSimpleBuild::CountRow> rows;
+    if (auto rs = channelDatabase->SQLSelect(QStringLiteral("SELECT * FROM ChannelData"))) {
+        for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext()) {
+            ChannelDataSimpleBuild::CountRow r;
+            r.cueNumber = rs->FieldText(QStringLiteral("CueNumber"));
+            r.numParameters = int64_t(fw::Val(rs->FieldText(QStringLiteral("NumParameters"))));
+            for (int64_t n = 1; n <= std::min<int64_t>(r.numParameters, CChannelDataBuilder::kGroups); ++n) {
+                const QString s = number(n);
+                r.names << rs->FieldText(QStringLiteral("ParameterName") + s);
+                r.presets << rs->FieldText(QStringLiteral("ParameterPreset") + s);
+                r.values << rs->FieldText(QStringLiteral("ParameterValue") + s);
+            }
+            rows.push_back(std::move(r));
+        }
+    }
+    // Written always and straight to the log, whatever the debug switch says.
+    DebugLog::write(ChannelDataSimpleBuild::ActiveCueCountLine(currentChannel, currentSequence,
+                                                               ChannelDataSimpleBuild::ActiveCueCount(rows)));
 }
 
 void cntChannelData::scrlGrid_ValueChanged(QScrollBar* bar)

@@ -53,6 +53,12 @@ public:
     void UpdateChannelDataGrid(const std::shared_ptr<RecordSet>& source);
     void BuildChannelDataDBase(RecordSet* rs);
     void DisplayStatus(const QString& text);
+    // The simpler builder (plain tracking, "%" absolute values, live moves
+    // from the intensity texts) into the same scratch table, from the set's
+    // current row on; and the count of lit cues, written to the debug log.
+    // Nothing calls them yet.
+    void BuildChannelDataDBase1(RecordSet* rs);
+    void Debug_ActiveCueCount();
 
     // ---- Handlers ----
     bool editChannel_KeyDown(QLineEdit* field, const QString& key);

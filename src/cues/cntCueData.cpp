@@ -13,6 +13,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/AppCursor.h"
+#include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/FwUpDownArrows.h"
 #include "platform/OrvException.h"
@@ -34,6 +35,13 @@ using ConsoleDataViewTools::MakeBullet;
 using ConsoleDataViewTools::PlaceInView;
 
 namespace {
+
+// Every entry from the event loop runs guarded, so a failure reaches the
+// application's unhandled-exception handling under the handler's name.
+void guarded(const QString& handler, const std::function<void()>& work)
+{
+    EventGuard::Run(QStringLiteral("cntCueData.") + handler, work);
+}
 
 constexpr int64_t kGrandMA1 = 1;
 constexpr int64_t kEos = 3;
@@ -221,15 +229,21 @@ void cntCueData::createControls()
     mListChanView->BorderColor = QColor(0xCC, 0xCC, 0xCC);
     mListChanView->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
     mListChanView->SystemBackgroundColors = true;
-    mListChanView->RequestRowData
-        = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) { listChanView_RequestRowData(sheet, &row, &rs); };
+    mListChanView->RequestRowData = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) {
+        guarded(QStringLiteral("listChanView_RequestRowData"), [&] { listChanView_RequestRowData(sheet, &row, &rs); });
+    };
     resizeEvent(nullptr);
 
-    connect(mPopmSequence, &QComboBox::currentIndexChanged, this, [this] { popmSequence_Change(mPopmSequence); });
-    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this, [this] { popmFilterType_Change(mPopmFilterType); });
-    connect(mBevlApply, &QToolButton::clicked, this, [this] { bevlApply_Action(mBevlApply); });
-    connect(mArrwChannel, &FwUpDownArrows::Up, this, [this] { arrwChannel_Up(mArrwChannel); });
-    connect(mArrwChannel, &FwUpDownArrows::Down, this, [this] { arrwChannel_Down(mArrwChannel); });
+    connect(mPopmSequence, &QComboBox::currentIndexChanged, this,
+            [this] { guarded(QStringLiteral("popmSequence_Change"), [this] { popmSequence_Change(mPopmSequence); }); });
+    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this,
+            [this] { guarded(QStringLiteral("popmFilterType_Change"), [this] { popmFilterType_Change(mPopmFilterType); }); });
+    connect(mBevlApply, &QToolButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlApply_Action"), [this] { bevlApply_Action(mBevlApply); }); });
+    connect(mArrwChannel, &FwUpDownArrows::Up, this,
+            [this] { guarded(QStringLiteral("arrwChannel_Up"), [this] { arrwChannel_Up(mArrwChannel); }); });
+    connect(mArrwChannel, &FwUpDownArrows::Down, this,
+            [this] { guarded(QStringLiteral("arrwChannel_Down"), [this] { arrwChannel_Down(mArrwChannel); }); });
     const std::pair<QCheckBox*, void (cntCueData::*)(QCheckBox*)> boxes[] = {
         {mChbxAbsoluteValues, &cntCueData::chbxAbsoluteValues_Action},
         {mChbxLiveMoves, &cntCueData::chbxLiveMoves_Action},
@@ -238,9 +252,13 @@ void cntCueData::createControls()
         {mChbxShowLabels, &cntCueData::chbxShowLabels_Action},
     };
     for (const auto& [box, handler] : boxes)
-        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] { (this->*handler)(box); });
-    connect(mBevlRangeApply, &QPushButton::clicked, this, [this] { bevlRangeApply_Action(mBevlRangeApply); });
-    connect(mScrlGrid, &QScrollBar::valueChanged, this, [this] { scrlGrid_ValueChanged(mScrlGrid); });
+        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] {
+            guarded(box->objectName() + QStringLiteral("_Action"), [=, this] { (this->*handler)(box); });
+        });
+    connect(mBevlRangeApply, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("bevlRangeApply_Action"), [this] { bevlRangeApply_Action(mBevlRangeApply); }); });
+    connect(mScrlGrid, &QScrollBar::valueChanged, this,
+            [this] { guarded(QStringLiteral("scrlGrid_ValueChanged"), [this] { scrlGrid_ValueChanged(mScrlGrid); }); });
 }
 
 void cntCueData::resizeEvent(QResizeEvent* event)
@@ -264,7 +282,9 @@ bool cntCueData::eventFilter(QObject* watched, QEvent* event)
             k = QString(QChar(13));
         else if (key->key() == Qt::Key_Enter)
             k = QString(QChar(3));
-        return editCue_KeyDown(mEditCue, k);
+        bool used = false;
+        guarded(QStringLiteral("editCue_KeyDown"), [&] { used = editCue_KeyDown(mEditCue, k); });
+        return used;
     }
     return QWidget::eventFilter(watched, event);
 }

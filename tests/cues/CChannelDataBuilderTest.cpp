@@ -229,11 +229,19 @@ TEST_F(ChannelDataBuild, RedundantMovesAreDarkValuesReplacedBeforeTheChannelIsUp
          {"4", "0", "2"}},
         {"a lit first cue", {{5, {{"Dim"}, {"Tilt", "T 1"}}, 50, 1}, {6, {{"Dim"}, {"Tilt", "T 2"}}, 50, 1}}, {"0", "0"}},
         {"no later rows", {{5, {{"Dim"}, {"Tilt", "T 1"}}, 0, 1}}, {"0"}},
+        // Cue 7 names no intensity, so no live-move reading runs there; its
+        // Tilt is judged against Tilt's own last reading, not Pan's.
+        {"another parameter's reading",
+         {{5, {{"Dim"}, {"Tilt", "T 1"}, {"Pan", "P 1"}}, 0, 1},
+          {6, {{"Dim"}, {"Tilt"}, {"Pan"}}, 0, 1},
+          {7, {{"Dim"}, {"Tilt", "T 1"}, {"Pan"}}, 0, 0},
+          {8, {{"Dim"}, {"Tilt", "T 2"}, {"Pan"}}, 0, 1}},
+         {"4", "0", "0", "0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Show s;
-        s.cueList({5, 6, 7});
+        s.cueList({5, 6, 7, 8});
         s.add(c.cues);
         show.db = s.db;
         // grandMA1: none of these presets is absolute.

@@ -7,6 +7,8 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "cues/cntChannelData.h"
+#include "platform/DebugLog.h"
+#include "platform/EventGuard.h"
 #include "platform/FwUpDownArrows.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
@@ -310,6 +312,50 @@ TEST_F(ChannelDataView, InitViewFillsThePopupsOnceAndChoosesNothing)
     IDocumentWindow::SetCurrent(nullptr);
     EXPECT_THROW(view.InitView(), NilObjectException);
     IDocumentWindow::SetCurrent(&doc);
+}
+
+TEST_F(ChannelDataView, AFailedLoadReachesTheUnhandledErrorHandlingUnderItsName)
+{
+    std::vector<EventGuard::UnhandledError> errors;
+    EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        errors.push_back(e);
+        return true;
+    });
+    chooseSequence();
+    IDocumentWindow::SetCurrent(nullptr);
+    view.editChannel()->setText(QStringLiteral("5"));
+    QTest::keyClick(view.editChannel(), Qt::Key_Return);
+    IDocumentWindow::SetCurrent(&doc);
+    EventGuard::SetUnhandledExceptionHandler({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].where, QStringLiteral("cntChannelData.editChannel_KeyDown"));
+    EXPECT_EQ(errors[0].typeName, QStringLiteral("NilObjectException"));
+    EXPECT_EQ(errors[0].message, QStringLiteral("cntChannelData.UpdateCueList_Channel"));
+}
+
+TEST_F(ChannelDataView, TheSimplerBuilderFillsTheScratchTableAndTheCountIsLogged)
+{
+    show.add({{1, {{"Dim", "0"}, {"Pan", "P 1"}}, 0, 1},
+              {2, {{"Dim", "Full"}, {"Pan", "P 2"}}, 0, 1},
+              {3, {{"Dim", "Full"}, {"Pan", "50%"}}, 0, 1},
+              {4, {{"P"}}, 0, 0, "", 5, 0, "1", 101}});
+    chooseSequence();
+    view.editChannel()->setText(QStringLiteral("5"));
+    auto rs = show.rows(5);
+    view.BuildChannelDataDBase1(rs.get());
+    SQLiteDatabase& scratch = *view.ChannelDatabase();
+    EXPECT_EQ(column(scratch, QStringLiteral("CueNumber")), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(scratch, QStringLiteral("ParameterFlags2")), (QStringList{"0", "2", "1"}));
+    EXPECT_EQ(column(scratch, QStringLiteral("ParameterEffectText2")), (QStringList{"", "", ""}));
+    EXPECT_EQ(view.CounterLiveMoves(), 1);
+    EXPECT_EQ(view.CounterAbsoluteValues(), 1);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"ChannelData Insert error.\ntable ChannelData has no column named ParameterName101"});
+
+    DebugLog::Capture log;
+    view.Debug_ActiveCueCount();
+    // "Dim" is the intensity; "Full" reads as no number, so no cue is lit.
+    EXPECT_EQ(log.lines(), QStringList{"Channel : 0 Seq : 1 Active Cues : 0"});
 }
 
 } // namespace

@@ -346,11 +346,11 @@ TEST_F(CueDataView, TheRangeLimitsTheRowsOnlyWhenApplied)
         view.bevlRangeApply()->click();
         EXPECT_EQ(view.listChanView()->Rows(), c.rows);
     }
-    // Choosing Channel again changes nothing before Apply.
-    view.editRangeFrom()->setText(QStringLiteral("101"));
-    view.editRangeTo()->setText(QStringLiteral("105"));
+    // The choice of unit acts only through Apply.
     view.radoRangeFixture()->setChecked(true);
+    EXPECT_EQ(view.listChanView()->Rows(), 0);
     view.bevlRangeApply()->click();
+    EXPECT_EQ(view.listChanView()->Rows(), 5);
     view.radoRangeChannel()->setChecked(true);
     EXPECT_EQ(view.listChanView()->Rows(), 5);
 }
