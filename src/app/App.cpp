@@ -40,7 +40,6 @@
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
-#include "mainwindow/SystemsLinks.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "mainwindow/CueListDialogs.h"
 #include "mainwindow/MainWindowServices.h"
@@ -438,7 +437,6 @@ void App::Install()
     RegisterMenuHandlers();
     CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
     ConsoleLibraryLinks::Install();
-    SystemsLinks::Install();
     RigWindowLinks::Install();
     ConsoleImportLinks::Install();
     CueListDialogs::Install();

@@ -6,6 +6,10 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "rig/dlogDuplicateFixtures.h"
+#include "rig/dlogManagePositions.h"
+#include "rig/dlogNameSystem.h"
+#include "rig/dlogSystems.h"
+#include "rig/dlogUniverses.h"
 #include "rig/windAddFixtures.h"
 #include "rig/dlogPatch.h"
 #include "rig/dlogUpdateFromPatch.h"
@@ -97,6 +101,27 @@ void Install()
         dlogUpdateFromPatch dialog(&window);
         const auto state = dialog.ShowUpdateFromConsolePatchDlog(&window, window.GetConsoleDataFormat());
         return state ? QVariant::fromValue(*state) : QVariant();
+    });
+
+    // The systems, universes and positions dialogs: a new dialog for every
+    // opening, gone when it closes.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogManagePositions"), [](windMain& window, const QVariantList&) {
+        dlogManagePositions dialog(&window);
+        return QVariant(dialog.ShowManagePositionsDialog(&window));
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUniverses"), [](windMain& window, const QVariantList&) {
+        dlogUniverses dialog(&window);
+        dialog.exec();
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogSystems"), [](windMain& window, const QVariantList&) {
+        dlogSystems dialog(&window);
+        dialog.ShowSystemsDialog(&window);
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogNameSystem"), [](windMain& window, const QVariantList&) {
+        dlogNameSystem::ImplicitInstance(&window)->exec();
+        return QVariant(true);
     });
 }
 

@@ -2,7 +2,7 @@
 #include "support/CaptionFit.h"
 
 #include "db/RecordSet.h"
-#include "mainwindow/SystemsLinks.h"
+#include "mainwindow/RigWindowLinks.h"
 #include "platform/FwListBox.h"
 #include "records/CPosition.h"
 #include "rig/CmdAddPositionToArray.h"
@@ -323,7 +323,7 @@ TEST_F(PositionsDialog, TheDrawerOpensAndClosesInElevenTicks)
 
 TEST_F(PositionsDialog, TheManageMenuOpensTheDialog)
 {
-    SystemsLinks::Install();
+    RigWindowLinks::Install();
     QTimer::singleShot(0, [] {
         auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);

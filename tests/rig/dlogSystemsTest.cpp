@@ -2,7 +2,7 @@
 #include "support/CaptionFit.h"
 
 #include "db/RecordSet.h"
-#include "mainwindow/SystemsLinks.h"
+#include "mainwindow/RigWindowLinks.h"
 #include "platform/FwListBox.h"
 #include "records/CSystem.h"
 #include "rig/CmdAddSystem.h"
@@ -264,7 +264,7 @@ TEST_F(SystemsDialog, ModifyUndoesToTheSnapshotOfItsLatestRun)
 
 TEST_F(SystemsDialog, TheManageMenuOpensANewDialogEachTime)
 {
-    SystemsLinks::Install();
+    RigWindowLinks::Install();
     QTimer::singleShot(0, [] {
         auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);

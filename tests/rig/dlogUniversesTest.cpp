@@ -7,7 +7,7 @@
 #include "common/listsheet/ListStyle.h"
 #include "common/KEPopupMenu.h"
 #include "db/RecordSet.h"
-#include "mainwindow/SystemsLinks.h"
+#include "mainwindow/RigWindowLinks.h"
 #include "rig/DMXSlotMap.h"
 #include "rig/dlogUniverseEdit.h"
 #include "rig/dlogUniverses.h"
@@ -273,7 +273,7 @@ TEST_F(UniverseEdit, RefusesAnUnknownUniverseOrNoSystem)
 
 TEST_F(UniversesDialog, TheManageMenuOpensTheDialog)
 {
-    SystemsLinks::Install();
+    RigWindowLinks::Install();
     QTimer::singleShot(0, [] {
         auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);

@@ -2,7 +2,7 @@
 #include "support/CaptionFit.h"
 
 #include "db/RecordSet.h"
-#include "mainwindow/SystemsLinks.h"
+#include "mainwindow/RigWindowLinks.h"
 #include "platform/FwListBox.h"
 #include "rig/dlogNameSystem.h"
 #include "rig/windSystems.h"
@@ -169,7 +169,7 @@ TEST_F(NameSystem, AnEmptyNameOrNoFreeNumberStoresNothing)
 
 TEST_F(SystemsWindow, AddOpensTheNamingDialogAndListsTheNewSystem)
 {
-    SystemsLinks::Install();
+    RigWindowLinks::Install();
     QTimer::singleShot(0, [] {
         dlogNameSystem* dialog = dlogNameSystem::ImplicitInstance();
         dialog->editName->setText(QStringLiteral("Rear"));
