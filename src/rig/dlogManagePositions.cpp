@@ -443,7 +443,7 @@ void dlogManagePositions::Action_AddPosition()
     }
     listPositions->Cell(row, 1, QStringLiteral("0"));
     listPositions->Cell(row, 2, QStringLiteral("0"));
-    listPositions->Cell(row, 3, ShownNumber(0));
+    listPositions->Cell(row, 3, ShownFromStored(QStringLiteral("0.00")));
     listPositions->CellTag(row, 0, QVariant::fromValue<qlonglong>(qlonglong(mDlogPositionArray.size()) - 1));
     listPositions->SetAllSelected(false);
     listPositions->ListIndex(row);
@@ -654,8 +654,8 @@ void dlogManagePositions::WinAction_AddAdditionalTrim()
     } else {
         listTrims->AddRow({kLANG_NEW_TRIM()});
     }
-    listTrims->Cell(row, 1, ShownNumber(0));
-    listTrims->CellTag(row, 1, StoredNumber(0));
+    listTrims->Cell(row, 1, ShownFromStored(QStringLiteral("0.00")));
+    listTrims->CellTag(row, 1, QStringLiteral("0.00"));
     mDataChanged = true;
 }
 

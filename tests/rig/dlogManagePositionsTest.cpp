@@ -212,7 +212,7 @@ TEST_F(PositionsDialog, AddInsertsANewPositionBelowTheSelectionAndRemoveAsksFirs
 {
     list().ListIndex(0);
     dialog->UserActionDispatch(QStringLiteral("User Add Position"));
-    EXPECT_EQ(row(1), (QStringList{"New Position", "0", "0", ".00"}));
+    EXPECT_EQ(row(1), (QStringList{"New Position", "0", "0", "0.00"}));
     EXPECT_NE(list().ActiveCell(), nullptr);
     list().CloseActiveCell(true);
 
