@@ -223,7 +223,15 @@ QString CPresetUseQueries::identityCondition(int64_t channel, int64_t fixture, Q
 
 int64_t CPresetUseQueries::slotCount(int64_t channel, int64_t fixture) const
 {
-    return mContext.trackedData ? mContext.trackedData->NumParametersForChannelFixture(channel, fixture) : kSlots;
+    if (!mContext.trackedData)
+        return kSlots;
+    if (mOracle)
+        return mContext.trackedData->NumParametersForChannelFixture(channel, fixture);
+    const QPair<qint64, qint64> key(channel, fixture);
+    auto it = mSlotCounts.find(key);
+    if (it == mSlotCounts.end())
+        it = mSlotCounts.insert(key, mContext.trackedData->NumParametersForChannelFixture(channel, fixture));
+    return *it;
 }
 
 int CPresetUseQueries::channelUse(int64_t channel, int64_t fixture, const QString& column, const QString& value)
@@ -239,6 +247,65 @@ int CPresetUseQueries::channelUse(int64_t channel, int64_t fixture, const QStrin
     return walk(trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ") + identity
                                   + QStringLiteral(" AND ") + anySlotEquals(column, slots),
                               values));
+}
+
+int CPresetUseQueries::channelUseAny(int64_t channel, int64_t fixture, const QString& column, const QStringList& values)
+{
+    if (values.size() == 1)
+        return channelUse(channel, fixture, column, values.first());
+    if (!mContext.trackedData || values.isEmpty())
+        return UseNone;
+    const int64_t slots = std::min(slotCount(channel, fixture), kSlots);
+    if (slots <= 0)
+        return UseNone;
+    QVariantList bound;
+    QString identity = identityCondition(channel, fixture, bound);
+    // Numbered marks: the identity's first, then the values, bound once for every slot.
+    qsizetype at = 0;
+    for (int i = 1; i <= bound.size(); ++i) {
+        at = identity.indexOf(QLatin1Char('?'), at);
+        const QString mark = QStringLiteral("?%1").arg(i);
+        identity.replace(at, 1, mark);
+        at += mark.size();
+    }
+    QString list;
+    for (int i = 0; i < values.size(); ++i) {
+        list += (i ? QStringLiteral(",?") : QStringLiteral("?")) + QString::number(bound.size() + 1);
+        bound << values[i];
+    }
+    QString any;
+    for (int64_t n = 1; n <= slots; ++n)
+        any += (n > 1 ? QStringLiteral(" OR ") : QString()) + column + QString::number(n) + QStringLiteral(" IN (") + list
+               + QLatin1Char(')');
+    return walk(trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ") + identity
+                                  + QStringLiteral(" AND (") + any + QLatin1Char(')'),
+                              bound));
+}
+
+int CPresetUseQueries::presetIDUseAnywhereAny(const QStringList& presetIDs, bool byFixtureType, const QString& fixtureType)
+{
+    if (presetIDs.isEmpty())
+        return UseNone;
+    if (presetIDs.size() == 1)
+        return presetIDUseAnywhere(presetIDs.first(), byFixtureType, fixtureType);
+    if (!mContext.trackedData)
+        return UseNone;
+    QVariantList bound;
+    QString sql = QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ");
+    if (byFixtureType) {
+        sql += QStringLiteral("FixtureType = ?1 AND ");
+        bound << fixtureType;
+    }
+    QString list;
+    for (int i = 0; i < presetIDs.size(); ++i) {
+        list += (i ? QStringLiteral(",?") : QStringLiteral("?")) + QString::number(bound.size() + 1);
+        bound << presetIDs[i];
+    }
+    QString any;
+    for (int64_t n = 1; n <= kSlots; ++n)
+        any += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterPresetID%1 IN (").arg(n) + list
+               + QLatin1Char(')');
+    return walk(trackedSelect(sql + QLatin1Char('(') + any + QLatin1Char(')'), bound));
 }
 
 int CPresetUseQueries::presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType)
@@ -338,6 +405,24 @@ int CPresetUseQueries::IsChannelUsedInPresetOLD(int64_t number, bool isFixture, 
 int CPresetUseQueries::IsChannelUsedInNestedPresetEOS(int64_t channel, int64_t fixture, const QString& reference, int64_t)
 {
     return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInNestedPreset", [&]() -> int {
+        if (!mOracle) {
+            QStringList references;
+            for (const EosNesting& n : eosNestingPresets(reference)) {
+                // The channel rule of the nesting search: a channel with fixture 0 takes every fixture.
+                bool match = false;
+                if (channel > 0 && fixture > 0)
+                    match = n.hasChannel && n.channel == channel && n.hasFixture && n.fixture == fixture;
+                else if (channel > 0 && fixture == 0)
+                    match = n.hasChannel && n.channel == channel;
+                else if (channel == 0 && fixture > 0)
+                    match = n.hasFixture && n.fixture == fixture && n.hasChannel && n.channel == 0;
+                else
+                    match = n.hasChannel && n.channel == channel;
+                if (match && !n.reference.isEmpty() && !references.contains(n.reference))
+                    references << n.reference;
+            }
+            return channelUseAny(channel, fixture, QStringLiteral("ParameterPreset"), references);
+        }
         QVariantList values{reference};
         QString identity;
         if (channel > 0 && fixture > 0) {
@@ -378,30 +463,100 @@ int CPresetUseQueries::IsChannelUsedInNestedPresetEOS(int64_t channel, int64_t f
     });
 }
 
-std::shared_ptr<RecordSet> CPresetUseQueries::ma2NestingRows(const QString& presetID) const
+const std::vector<CPresetUseQueries::EosNesting>& CPresetUseQueries::eosNestingPresets(const QString& reference)
 {
+    auto it = mEosNesting.find(reference);
+    if (it != mEosNesting.end())
+        return *it;
+    QString nested;
+    for (int64_t n = 1; n <= kSlots; ++n)
+        nested += (n > 1 ? QStringLiteral(" OR ") : QString())
+                  + QStringLiteral("(ParameterValue%1 = ?1 AND ParameterNested%1 = 'true')").arg(n);
+    std::vector<EosNesting> presets;
+    auto rs = showSelect(QStringLiteral("SELECT Channel, Fixture, PresetType, PresetID FROM PresetData WHERE ") + nested,
+                         {reference});
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+        checkpoint();
+        EosNesting n;
+        DatabaseField* c = rs->Field(QStringLiteral("Channel"));
+        DatabaseField* f = rs->Field(QStringLiteral("Fixture"));
+        n.hasChannel = c && !c->IsNull();
+        n.channel = n.hasChannel ? c->IntegerValue() : 0;
+        n.hasFixture = f && !f->IsNull();
+        n.fixture = n.hasFixture ? f->IntegerValue() : 0;
+        const QString prefix = EosReferencePrefix(fieldText(*rs, QStringLiteral("PresetType")));
+        if (!prefix.isEmpty())
+            n.reference = prefix + fieldText(*rs, QStringLiteral("PresetID"));
+        presets.push_back(n);
+    }
+    return *mEosNesting.insert(reference, std::move(presets));
+}
+
+const std::vector<CPresetUseQueries::NestingPreset>& CPresetUseQueries::ma2NestingPresets(const QString& presetID)
+{
+    if (mOracle)
+        mMA2Nesting.remove(presetID);
+    auto it = mMA2Nesting.find(presetID);
+    if (it != mMA2Nesting.end())
+        return *it;
     QString nested;
     for (int64_t n = 1; n <= kSlots; ++n) {
         if (n > 1)
             nested += QStringLiteral(" OR ");
         nested += QStringLiteral("(ParameterNested%1 = 'true' AND ParameterValue%1 LIKE ?1 ESCAPE '\\')").arg(n);
     }
-    return showSelect(QStringLiteral("SELECT PresetType, PresetID, Mode FROM PresetData WHERE ") + nested,
-                      {QLatin1Char('(') + EscapeLike(presetID) + QStringLiteral(")%")});
+    std::vector<NestingPreset> presets;
+    auto rs = showSelect(QStringLiteral("SELECT PresetType, PresetID, Mode FROM PresetData WHERE ") + nested,
+                         {QLatin1Char('(') + EscapeLike(presetID) + QStringLiteral(")%")});
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+        checkpoint();
+        DatabaseField* mode = rs->Field(QStringLiteral("Mode"));
+        presets.push_back({fieldText(*rs, QStringLiteral("PresetType")), fieldText(*rs, QStringLiteral("PresetID")),
+                           mode ? mode->IntegerValue() : 0});
+    }
+    return *mMA2Nesting.insert(presetID, std::move(presets));
+}
+
+const std::vector<CPresetUseQueries::EffectLine>& CPresetUseQueries::effectLines(const QString& effectNumber)
+{
+    if (mOracle)
+        mEffectLines.remove(effectNumber);
+    auto it = mEffectLines.find(effectNumber);
+    if (it != mEffectLines.end())
+        return *it;
+    std::vector<EffectLine> lines;
+    auto rs = showSelect(QStringLiteral("SELECT * FROM MA2_EffectLine WHERE Effect_Number = ?"), {effectNumber});
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+        checkpoint();
+        EffectLine line;
+        line.lowPresetID = fieldText(*rs, QStringLiteral("EffectLine_V1_P_ID"));
+        line.highPresetID = fieldText(*rs, QStringLiteral("EffectLine_V2_P_ID"));
+        if (fw::TextEquals(fieldText(*rs, QStringLiteral("EffectLine_Attribute")), QStringLiteral("DIM")))
+            for (const char* value : {"EffectLine_V1_A", "EffectLine_V1_B", "EffectLine_V2_A", "EffectLine_V2_B"})
+                if (fw::ValInt(fieldText(*rs, QLatin1String(value))) > 0)
+                    line.drivesDimmer = true;
+        lines.push_back(line);
+    }
+    return *mEffectLines.insert(effectNumber, std::move(lines));
 }
 
 int CPresetUseQueries::IsChannelUsedInNestedPresetMA2(int64_t channel, int64_t fixture, const QString& presetID)
 {
     return ShowDBQuery::Renamed("cntPresetData.IsChannelUsedInNestedPresetMA2", [&]() -> int {
-        auto nesting = ma2NestingRows(presetID);
-        if (!nesting || nesting->RecordCount() < 1)
-            return UseNone;
+        if (!mOracle) {
+            QStringList addresses;
+            for (const NestingPreset& nesting : ma2NestingPresets(presetID))
+                if (const QString a = MA2Address(nesting.presetType, nesting.presetID); !addresses.contains(a))
+                    addresses << a;
+            return channelUseAny(channel, fixture, QStringLiteral("ParameterPresetID"), addresses);
+        }
         int result = UseNone;
-        for (; !nesting->AfterLastRow() && result != UseLive; nesting->MoveNext()) {
+        for (const NestingPreset& nesting : ma2NestingPresets(presetID)) {
+            if (result == UseLive)
+                break;
             checkpoint();
-            const QString address
-                = MA2Address(fieldText(*nesting, QStringLiteral("PresetType")), fieldText(*nesting, QStringLiteral("PresetID")));
-            result = Merge(result, channelUse(channel, fixture, QStringLiteral("ParameterPresetID"), address));
+            result = Merge(result, channelUse(channel, fixture, QStringLiteral("ParameterPresetID"),
+                                              MA2Address(nesting.presetType, nesting.presetID)));
         }
         return result;
     });
@@ -421,19 +576,27 @@ int CPresetUseQueries::IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(int6
 int CPresetUseQueries::IsNonSelectivePresetUsedNestedByPresetIDMA2(int64_t, const QString& presetID, const QString& fixtureType)
 {
     return ShowDBQuery::Renamed("cntPresetData.IsNonSelectivePresetUsedNestedByPresetIDMA2", [&]() -> int {
-        auto nesting = ma2NestingRows(presetID);
-        if (!nesting || nesting->RecordCount() < 1)
-            return UseNone;
+        if (!mOracle) {
+            QStringList ofType;
+            QStringList anywhere;
+            for (const NestingPreset& nesting : ma2NestingPresets(presetID)) {
+                if (nesting.mode < 0 || nesting.mode > 2)
+                    continue;
+                QStringList& list = nesting.mode == 2 ? anywhere : ofType;
+                if (const QString a = MA2Address(nesting.presetType, nesting.presetID); !list.contains(a))
+                    list << a;
+            }
+            return Merge(presetIDUseAnywhereAny(ofType, true, fixtureType), presetIDUseAnywhereAny(anywhere, false, fixtureType));
+        }
         int result = UseNone;
-        for (; !nesting->AfterLastRow() && result != UseLive; nesting->MoveNext()) {
+        for (const NestingPreset& nesting : ma2NestingPresets(presetID)) {
+            if (result == UseLive)
+                break;
             checkpoint();
-            const QString address
-                = MA2Address(fieldText(*nesting, QStringLiteral("PresetType")), fieldText(*nesting, QStringLiteral("PresetID")));
-            const int64_t mode
-                = nesting->Field(QStringLiteral("Mode")) ? nesting->Field(QStringLiteral("Mode"))->IntegerValue() : 0;
-            if (mode < 0 || mode > 2)
+            if (nesting.mode < 0 || nesting.mode > 2)
                 continue;
-            result = Merge(result, presetIDUseAnywhere(address, mode != 2, fixtureType));
+            result = Merge(result,
+                           presetIDUseAnywhere(MA2Address(nesting.presetType, nesting.presetID), nesting.mode != 2, fixtureType));
         }
         return result;
     });
@@ -445,34 +608,6 @@ int CPresetUseQueries::IsNonSelectivePresetUsedNestedByPresetIDMA2(int64_t, cons
 
 int CPresetUseQueries::effectUse(const std::shared_ptr<RecordSet>& rows, int64_t slots, const QString& presetID, bool dimmerRule)
 {
-    struct Line {
-        bool namesPreset = false;
-        bool drivesDimmer = false;
-    };
-    // The lines of one effect number, read once per walk.
-    QHash<QString, std::vector<Line>> effects;
-    auto linesOf = [&](const QString& number) -> const std::vector<Line>& {
-        auto it = effects.find(number);
-        if (it != effects.end())
-            return *it;
-        std::vector<Line> lines;
-        auto rs = showSelect(QStringLiteral("SELECT * FROM MA2_EffectLine WHERE Effect_Number = ?"), {number});
-        if (rs) {
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
-                checkpoint();
-                Line line;
-                line.namesPreset = fw::TextEquals(fieldText(*rs, QStringLiteral("EffectLine_V1_P_ID")), presetID)
-                                   || fw::TextEquals(fieldText(*rs, QStringLiteral("EffectLine_V2_P_ID")), presetID);
-                if (fw::TextEquals(fieldText(*rs, QStringLiteral("EffectLine_Attribute")), QStringLiteral("DIM"))) {
-                    for (const char* value : {"EffectLine_V1_A", "EffectLine_V1_B", "EffectLine_V2_A", "EffectLine_V2_B"})
-                        if (fw::ValInt(fieldText(*rs, QLatin1String(value))) > 0)
-                            line.drivesDimmer = true;
-                }
-                lines.push_back(line);
-            }
-        }
-        return *effects.insert(number, std::move(lines));
-    };
     return walk(rows, [&](RecordSet& row) {
         bool found = false;
         bool dimmerEffect = false;
@@ -485,8 +620,8 @@ int CPresetUseQueries::effectUse(const std::shared_ptr<RecordSet>& rows, int64_t
                 if (fw::TextEquals(effect.Effect_Low_PresetID, presetID) || fw::TextEquals(effect.Effect_High_PresetID, presetID))
                     found = true;
             } else if (!id.isEmpty() && readsAsNumber(id)) {
-                for (const Line& line : linesOf(id)) {
-                    found = found || line.namesPreset;
+                for (const EffectLine& line : effectLines(id)) {
+                    found = found || fw::TextEquals(line.lowPresetID, presetID) || fw::TextEquals(line.highPresetID, presetID);
                     dimmerEffect = dimmerEffect || line.drivesDimmer;
                 }
             }

@@ -2,7 +2,10 @@
 
 #include "presets/PresetUseContext.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <cstdint>
 #include <functional>
@@ -30,6 +33,14 @@ public:
     ~CPresetUseQueries();
 
     const PresetUseContext& Context() const { return mContext; }
+
+    // Answers with the per-row queries exactly as the view's list defines
+    // them, one query per nesting preset and nothing kept between questions.
+    // The default evaluation asks the same questions with fewer queries (the
+    // nesting presets and effect lines of a reference read once, one tracked
+    // query for all nesting presets of a row) and must give the same codes;
+    // tests hold the two against each other.
+    void SetOracle(bool oracle) { mOracle = oracle; }
 
     // The higher-ranking of two codes: live over dark over rig check over none.
     static int Merge(int a, int b);
@@ -92,12 +103,44 @@ private:
     int64_t slotCount(int64_t channel, int64_t fixture) const;
     // Tracked rows of the pair holding `value` in one of `column`1..N.
     int channelUse(int64_t channel, int64_t fixture, const QString& column, const QString& value);
+    // The same for rows holding any of `values`: the walk over the union of
+    // the rows gives the merge of the walks over each value's rows.
+    int channelUseAny(int64_t channel, int64_t fixture, const QString& column, const QStringList& values);
+    int presetIDUseAnywhereAny(const QStringList& presetIDs, bool byFixtureType, const QString& fixtureType);
     // Tracked rows holding `presetID` in any ParameterPresetID slot, of the
     // fixture type when `byFixtureType`.
     int presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType);
-    std::shared_ptr<RecordSet> ma2NestingRows(const QString& presetID) const;
+    struct NestingPreset {
+        QString presetType;
+        QString presetID;
+        int64_t mode = 0;
+    };
+    // The grandMA2 presets nesting `presetID`, read once per object: a run
+    // asks the same reference for every listed row.
+    const std::vector<NestingPreset>& ma2NestingPresets(const QString& presetID);
+    struct EffectLine {
+        QString lowPresetID;
+        QString highPresetID;
+        bool drivesDimmer = false;
+    };
+    // The lines of one effect number, read once per object.
+    const std::vector<EffectLine>& effectLines(const QString& effectNumber);
     int effectUse(const std::shared_ptr<RecordSet>& rows, int64_t slots, const QString& presetID, bool dimmerRule);
 
     PresetUseContext mContext;
     std::vector<std::shared_ptr<CRigCheck>> mRigChecks;
+    QHash<QString, std::vector<NestingPreset>> mMA2Nesting;
+    QHash<QString, std::vector<EffectLine>> mEffectLines;
+    struct EosNesting {
+        bool hasChannel = false;
+        int64_t channel = 0;
+        bool hasFixture = false;
+        int64_t fixture = 0;
+        QString reference; // empty for a type Eos does not name
+    };
+    // Every preset nesting an Eos reference, of any channel, read once.
+    const std::vector<EosNesting>& eosNestingPresets(const QString& reference);
+    QHash<QString, std::vector<EosNesting>> mEosNesting;
+    mutable QHash<QPair<qint64, qint64>, int64_t> mSlotCounts;
+    bool mOracle = false;
 };

@@ -36,6 +36,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -94,8 +95,10 @@ W* place(W* w, const char* name, int x, int y, int width, int height)
     return w;
 }
 
-void setUpGrid(ListSheet* grid)
+void setUpGrid(ListSheet* grid, int designColumns)
 {
+    // The layout's width list: 68 pixels a column, which ColumnWidth then replaces entry by entry.
+    grid->ColumnWidths(QStringList(designColumns, QStringLiteral("68")).join(QLatin1Char(',')));
     grid->HasHeading(true);
     grid->Cols(0);
     grid->SelectionType(0);
@@ -110,6 +113,8 @@ void setUpGrid(ListSheet* grid)
     grid->HasBackColor = false;
     grid->SystemBackgroundColors = true;
 }
+
+QString vx76Prefix(const QString& type);
 
 // Anchoring of the controls to the view's edges.
 enum Anchor { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8 };
@@ -155,8 +160,8 @@ void cntPresetData::createControls()
     mWindowSplitter1 = place(new WindowSplitter(WindowSplitter::Bar::Upright, this), "WindowSplitter1", 233, 0, 14, 695);
     mListPresetChannel = place(new ListSheet(this), "listPresetChannel", 247, 43, 810, 445);
     mListPresetUse = place(new ListSheet(this), "listPresetUse", 247, 532, 810, 221);
-    setUpGrid(mListPresetChannel);
-    setUpGrid(mListPresetUse);
+    setUpGrid(mListPresetChannel, 9);
+    setUpGrid(mListPresetUse, 60);
     mSourceListPresets = place(new FGSourceList(this), "sourceListPresets", 0, 0, 233, 753);
     mTimrThreadUpdate = new QTimer(this);
     mTimrThreadUpdate->setObjectName(QStringLiteral("timrThreadUpdate"));
@@ -421,7 +426,13 @@ void cntPresetData::DisplayPresetData()
         mThreadItem.hasParent = true;
         mThreadItem.parentName = parent->Name;
         mThreadItem.parentTag = parent->Tag;
+        if (FGSourceListItemPtr grandparent = parent->Parent()) {
+            mThreadItem.grandparentName = grandparent->Name;
+            mThreadItem.grandparentTag = grandparent->Tag;
+        }
     }
+    mThreadItem.showParameters = mShowParametersFlag.load();
+    mRunLayout = ListLayout{};
     mPendingRow.reset();
     PresetUseContext context = MakeUseContext();
     // The queries stop with the task: they share its cancel flag.
@@ -439,27 +450,281 @@ void cntPresetData::TaskRun_UpdatePresetDataView()
         BuildRigCheckObjectArray();
         if (mThreadItem.valid && mThreadItem.hasParent) {
             const QString parentTag = mThreadItem.parentTag.toString();
-            if (fw::TextEquals(parentTag, QStringLiteral("PresetParent")))
-                PopulateChannelListByPreset(nullptr);
-            else if (fw::TextEquals(parentTag, QStringLiteral("ChannelParent"))
-                     || fw::TextEquals(parentTag, QStringLiteral("BY CHANNEL")))
+            if (fw::TextEquals(parentTag, QStringLiteral("PresetParent"))) {
+                if (auto rows = selectPickedPreset()) {
+                    PopulateChannelListByPreset(rows);
+                    rows->Close();
+                }
+            } else if (fw::TextEquals(parentTag, QStringLiteral("ChannelParent"))
+                       || fw::TextEquals(parentTag, QStringLiteral("BY CHANNEL"))) {
                 PopulateChannelListByChannel(nullptr);
+            }
         }
         ClearRigCheckObjectArray();
         mThreadFinished.store(true);
     } catch (OrvException& e) {
+        // A failed run keeps no rig-check copy either.
+        ClearRigCheckObjectArray();
         e.setMessage(QStringLiteral("cntPresetData.TaskRun_UpdatePresetDataView"));
         throw;
     }
 }
 
-void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>&) {}
+std::shared_ptr<RecordSet> cntPresetData::selectPickedPreset()
+{
+    const QString presetType = mThreadItem.parentName;
+    if (presetType.isEmpty())
+        return nullptr;
+    const QString tag = mThreadItem.tag.toString();
+    const QString& name = mThreadItem.name;
+    qsizetype end = 0;
+    while (end < name.size() && name[end] != QLatin1Char(')') && name[end] != QLatin1Char('\r') && name[end] != QLatin1Char('\n'))
+        ++end;
+    QString idText = name.left(end);
+    if (const qsizetype open = idText.indexOf(QLatin1Char('(')); open >= 0)
+        idText.remove(open, 1);
+
+    const PresetUseContext& context = useQueries().Context();
+    QString condition = QStringLiteral("PresetID = ? AND PresetType = ?");
+    QString order = QStringLiteral(" ORDER BY Channel");
+    QVariantList values;
+    switch (context.consoleDataFormat) {
+    case 3: values << tag; break;
+    case 1: values << FindPriorityNumberText(presetType) + QLatin1Char('.') + idText; break;
+    case 4:
+    case 6: values << idText; break;
+    case 7:
+        values << idText;
+        order = QStringLiteral(" ORDER BY Channel, Fixture");
+        break;
+    default:
+        condition = QStringLiteral("PresetName = ? AND PresetType = ?");
+        values << tag;
+        break;
+    }
+    values << presetType;
+    if (!context.showDB)
+        throw NilObjectException(QStringLiteral("cntPresetData: no show database"));
+    const QString sql = QStringLiteral("SELECT * FROM PresetData WHERE ") + condition + order;
+    auto stmt = context.showDB->Prepare(sql);
+    auto rows = stmt ? stmt->SQLSelect(values) : nullptr;
+    if (!rows)
+        ShowDBQuery::LogSelectError(*context.showDB, sql);
+    return rows;
+}
+
+void cntPresetData::postCell(int64_t column, const QString& text, const QColor* fontColor)
+{
+    CUIRowData cell{column, text, nullptr, fontColor != nullptr, fontColor ? *fontColor : QColor()};
+    mTaskViewUpdate->UpdateUI({{QStringLiteral("RowData"), QVariant::fromValue(cell)}});
+}
+
+void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>& rows)
+{
+    try {
+        static const QColor kGrey(100, 100, 100);
+        static const QColor kBlue(0, 0, 255);
+        ListLayout& layout = mRunLayout;
+        layout.channelColumnsReset = true;
+        layout.channelColumn = 0;
+        layout.fixtureColumn = 0;
+        if (!rows || rows->RecordCount() <= 0)
+            return;
+        rows->MoveFirst();
+        const int64_t mode = integer(*rows, QStringLiteral("Mode"));
+        const int64_t format = useQueries().Context().consoleDataFormat;
+        const bool showParameters = mThreadItem.showParameters;
+
+        // First pass: the parameter names, in the order they first occur.
+        QStringList names;
+        auto indexOf = [&](const QString& name) -> int {
+            for (int i = 0; i < names.size(); ++i)
+                if (names[i] == name)
+                    return i;
+            return -1;
+        };
+        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+            mTaskViewUpdate->Checkpoint();
+            const int slots
+                = showParameters ? int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
+            const bool first = names.isEmpty();
+            for (int n = 1; n <= slots; ++n) {
+                const QString name = text(*rows, QStringLiteral("ParameterName") + QString::number(n));
+                if (first || indexOf(name) < 0)
+                    names << name;
+            }
+        }
+
+        // The layout.
+        QStringList fixed;
+        const QString used = QStringLiteral("Used"), modeH = QStringLiteral("Mode"), channelH = QStringLiteral("Channel"),
+                      fixtureH = QStringLiteral("Fixture"), typeH = QStringLiteral("Fixture Type"),
+                      dataH = QStringLiteral("Data Type"), idH = QStringLiteral("ID");
+        if (format == 1)
+            fixed = {used, channelH, fixtureH, dataH, idH};
+        else if (format == 4 && mode == 0)
+            fixed = {used, modeH, channelH, fixtureH, dataH, idH};
+        else if (format == 4 && mode == 1)
+            fixed = {used, modeH, typeH, channelH, fixtureH, dataH, idH};
+        else if (format == 4)
+            fixed = {used, modeH, dataH, idH};
+        else if (format == 7 && mode == 0)
+            fixed = {used, modeH, channelH, fixtureH, dataH, idH};
+        else if (format == 7 && (mode == 1 || mode == 2))
+            fixed = {used, modeH, typeH, channelH, fixtureH, dataH, idH};
+        else if (format == 7)
+            fixed = {used, modeH, dataH, idH};
+        else if (format == 6 && mode == 0)
+            fixed = {used, channelH, dataH, idH};
+        else if (format == 6 && mode == 1)
+            fixed = {used, typeH, dataH, idH};
+        else if (format == 6)
+            fixed = {used, dataH, idH};
+        else
+            fixed = {used, channelH, dataH, idH};
+        layout.prepared = true;
+        layout.cols = fixed.size() + names.size();
+        layout.headers = fixed + names;
+        layout.widths.assign(size_t(layout.cols), 0);
+        for (int c = 0; c < fixed.size(); ++c) {
+            if (fixed[c] == used)
+                layout.widths[size_t(c)] = 40;
+            else if (fixed[c] == modeH)
+                layout.widths[size_t(c)] = 60;
+            else if (fixed[c] == channelH)
+                layout.channelColumn = c;
+            else if (fixed[c] == fixtureH)
+                layout.fixtureColumn = c;
+        }
+
+        // Second pass: the rows.
+        const int64_t count = rows->RecordCount();
+        rows->MoveFirst();
+        mTaskViewUpdate->UpdateUI({{QStringLiteral("progMax"), QVariant::fromValue<qint64>(count)}});
+        mTaskViewUpdate->UpdateUI({{QStringLiteral("progValue"), QVariant::fromValue<qint64>(0)}});
+        int64_t record = 0;
+        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+            mTaskViewUpdate->Checkpoint();
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("progValue"), QVariant::fromValue<qint64>(++record)}});
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("NewRow"), QVariant()}});
+            const QString presetType = text(*rows, QStringLiteral("PresetType"));
+            const QString presetID = text(*rows, QStringLiteral("PresetID"));
+            const QString presetName = text(*rows, QStringLiteral("PresetName"));
+            const QString fixtureType = text(*rows, QStringLiteral("FixtureType"));
+            const int64_t channel = integer(*rows, QStringLiteral("Channel"));
+            const int64_t fixture = integer(*rows, QStringLiteral("Fixture"));
+
+            // References: what the tracked cue data call the preset, and the row's tag.
+            QString reference = format == 3 ? CPresetUseQueries::EosReferencePrefix(presetType) : presetName;
+            const bool knownEos = format != 3 || !reference.isEmpty();
+            if (format == 3 && knownEos)
+                reference += presetID;
+            QString tag;
+            bool knownVx76 = true;
+            if (format == 4 || format == 7) {
+                tag = CPresetUseQueries::MA2Address(presetType, presetID);
+            } else if (format == 6) {
+                const QString prefix = vx76Prefix(presetType);
+                knownVx76 = !prefix.isEmpty();
+                tag = knownVx76 ? prefix + presetID : QString();
+            } else {
+                tag = presetName;
+            }
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("RowTag"), tag}});
+
+            // The use code: each further test only while the code is below live.
+            int code = CPresetUseQueries::UseNone;
+            auto ask = [&](const std::function<int()>& test) {
+                if (code != CPresetUseQueries::UseLive)
+                    code = CPresetUseQueries::Merge(code, test());
+            };
+            if (format == 4 && mode == 0) {
+                ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
+                ask([&] { return IsChannelUsedInNestedPresetMA2(channel, fixture, tag); });
+                ask([&] { return IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, tag); });
+            } else if (format == 4) {
+                ask([&] { return IsNonSelectivePresetUsedByPresetIDMA2(mode, tag, fixtureType); });
+                ask([&] { return IsNonSelectivePresetUsedNestedByPresetIDMA2(mode, tag, fixtureType); });
+                ask([&] { return IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(mode, tag, fixtureType); });
+            } else if (format == 3) {
+                if (knownEos) {
+                    ask([&] { return IsChannelUsedInPreset(channel, fixture, reference, 0); });
+                    ask([&] { return IsChannelUsedInNestedPresetEOS(channel, fixture, reference, 0); });
+                }
+            } else if (format == 6) {
+                if (fw::TextEquals(presetType, QStringLiteral("Preset")))
+                    ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
+                else if (knownVx76)
+                    ask([&] { return IsPaletteUsedByPresetIDVx76(tag, fixtureType); });
+            } else {
+                ask([&] { return IsChannelUsedInPreset(channel, fixture, reference, 0); });
+            }
+
+            int64_t column = 0;
+            switch (code) {
+            case CPresetUseQueries::UseDark: postCell(column, QStringLiteral("=0")); break;
+            case CPresetUseQueries::UseLive: postCell(column, QStringLiteral("Yes")); break;
+            case CPresetUseQueries::UseRigCheck: postCell(column, QStringLiteral("Rig"), &kGrey); break;
+            default: postCell(column, QString()); break;
+            }
+            ++column;
+            if (format == 4 || format == 7) {
+                static const char* const kModes[] = {"Selective", "Global", "Universal"};
+                if (mode >= 0 && mode <= 2)
+                    postCell(column, QLatin1String(kModes[mode]));
+                ++column;
+            }
+            const QString channelText = QString::number(channel);
+            const QString fixtureText = QString::number(fixture);
+            const bool perType = (format == 4 && mode == 1) || (format == 7 && (mode == 1 || mode == 2));
+            if (format == 1 || ((format == 4 || format == 7) && mode == 0)) {
+                postCell(column++, channelText);
+                postCell(column++, fixtureText);
+            } else if (perType) {
+                postCell(column++, fixtureType);
+                const bool numbered = channel > 0 || fixture > 0;
+                postCell(column++, numbered ? channelText : QString());
+                postCell(column++, numbered ? fixtureText : QString());
+            } else if (format == 6) {
+                if (mode == 0)
+                    postCell(column++, channelText);
+                else if (mode == 1)
+                    postCell(column++, fixtureType);
+            } else if (format != 4 && format != 7) {
+                postCell(column++, channelText);
+            }
+            postCell(column++, presetType);
+            postCell(column++, presetID);
+
+            // Parameter cells stand under their own names' headings.
+            const int64_t firstParameter = column;
+            const int slots = int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots));
+            for (int n = 1; n <= slots && !names.isEmpty(); ++n) {
+                const QString slot = QString::number(n);
+                const QString value = text(*rows, QStringLiteral("ParameterValue") + slot);
+                const int position = indexOf(text(*rows, QStringLiteral("ParameterName") + slot));
+                const bool nested = fw::TextEquals(text(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
+                const QString effect = text(*rows, QStringLiteral("ParameterEffect") + slot);
+                if (position < 0)
+                    continue;
+                const QString shown
+                    = format == 6 && !effect.isEmpty() ? value + QStringLiteral(" (") + effect + QLatin1Char(')') : value;
+                postCell(firstParameter + position, shown, nested ? &kBlue : nullptr);
+            }
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("AppendRow"), QVariant()}});
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.PopulateChannelListByPreset"));
+        throw;
+    }
+}
 
 void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet>&) {}
 
 void cntPresetData::SetTaskRowData(int64_t column, const QString& text, const std::shared_ptr<ListStyle>& style)
 {
-    mTaskViewUpdate->UpdateUI({{QStringLiteral("RowData"), QVariant::fromValue(CUIRowData{column, text, style})}});
+    mTaskViewUpdate->UpdateUI(
+        {{QStringLiteral("RowData"), QVariant::fromValue(CUIRowData{column, text, style, false, QColor()})}});
 }
 
 void cntPresetData::taskViewUpdate_UpdateUI(const QVariantMap& message)
@@ -476,8 +741,21 @@ void cntPresetData::taskViewUpdate_UpdateUI(const QVariantMap& message)
             return;
         const auto cell = value.value<CUIRowData>();
         mPendingRow->CellText(cell.Column, cell.CellText);
-        if (cell.CellStyle)
-            mPendingRow->CellStyle(cell.Column, cell.CellStyle);
+        std::shared_ptr<ListStyle> style = cell.CellStyle;
+        if (!style && cell.HasFontColor) {
+            // One style per colour, made from the grid here on the main thread.
+            auto it
+                = std::find_if(mFontStyles.begin(), mFontStyles.end(), [&](const auto& s) { return s.first == cell.FontColor; });
+            if (it == mFontStyles.end()) {
+                auto made = mListPresetChannel->CreateStyle();
+                made->HasFontColor = true;
+                made->FontColor = cell.FontColor;
+                it = mFontStyles.insert(mFontStyles.end(), {cell.FontColor, made});
+            }
+            style = it->second;
+        }
+        if (style)
+            mPendingRow->CellStyle(cell.Column, style);
     } else if (message.contains(QStringLiteral("RowTag"))) {
         if (mPendingRow)
             mPendingRow->RowTag = message.value(QStringLiteral("RowTag")).toString();
@@ -503,6 +781,20 @@ void cntPresetData::endRun()
 void cntPresetData::taskViewUpdate_Finished()
 {
     mThreadFinished.store(true);
+    // The run's layout reaches the view only now, on the main thread.
+    if (mRunLayout.prepared) {
+        mPresetDataListCols = mRunLayout.cols;
+        mPresetDataListColumnHeader = mRunLayout.headers;
+        mPresetDataListColumnWidth = mRunLayout.widths;
+    }
+    if (mRunLayout.channelColumnsReset) {
+        mChannelGrid_ChannelColumn = mRunLayout.channelColumn;
+        mChannelGrid_FixtureColumn = mRunLayout.fixtureColumn;
+    }
+    if (mRunLayout.presetColumnsReset) {
+        mChannelGrid_PresetTypeColumn = mRunLayout.presetTypeColumn;
+        mChannelGrid_PresetIDColumn = mRunLayout.presetIDColumn;
+    }
     UpdatePresetDataListFinished();
     endRun();
 }

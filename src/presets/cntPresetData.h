@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QColor>
 #include <QSize>
 #include <QWidget>
 #include <atomic>
@@ -33,10 +34,14 @@ class WindowSplitter;
 struct PresetUseContext;
 
 // One cell that the list task posts for the row under construction.
+// The list task posts its colours as plain values (HasFontColor, FontColor);
+// the view makes the style from its grid on the main thread.
 struct CUIRowData {
     int64_t Column = 0;
     QString CellText;
     std::shared_ptr<ListStyle> CellStyle;
+    bool HasFontColor = false;
+    QColor FontColor;
 };
 Q_DECLARE_METATYPE(CUIRowData)
 
@@ -171,6 +176,23 @@ public:
         bool hasParent = false;
         QString parentName;
         QVariant parentTag;
+        QString grandparentName;
+        QVariant grandparentTag;
+        bool showParameters = false; // "Show Parameters" when the run started
+    };
+    // The channel grid's layout as a run prepares it; applied on the main
+    // thread when the run has finished.
+    struct ListLayout {
+        bool prepared = false;
+        int64_t cols = 0;
+        QStringList headers;
+        std::vector<int64_t> widths;
+        bool channelColumnsReset = false;
+        int64_t channelColumn = 0;
+        int64_t fixtureColumn = 0;
+        bool presetColumnsReset = false;
+        int64_t presetTypeColumn = 0;
+        int64_t presetIDColumn = 0;
     };
     const SourceItem& mThreadSelectedRow() const { return mThreadItem; }
     std::shared_ptr<ListRow> mNewListRow() const { return mPendingRow; }
@@ -188,6 +210,9 @@ private:
     // A grandMA2 row's channel and fixture (and fixture type of a global
     // preset listed by preset), by its mode and the picked source list item.
     void ma2Subject(ListRow& row, QString& channel, QString& fixture, QString* fixtureType) const;
+    // The rows of PresetData the picked preset names, on the run's thread.
+    std::shared_ptr<RecordSet> selectPickedPreset();
+    void postCell(int64_t column, const QString& text, const QColor* fontColor = nullptr);
     void openChannelDatabase();
     void endRun();
 
@@ -209,6 +234,8 @@ private:
     std::shared_ptr<SQLiteDatabase> mChannelDatabase;
     FGSourceListItemPtr mSourceListSelectedRow;
     SourceItem mThreadItem;
+    ListLayout mRunLayout; // the run's thread writes it while the run is in progress
+    std::vector<std::pair<QColor, std::shared_ptr<ListStyle>>> mFontStyles;
     std::shared_ptr<ListRow> mPendingRow;
     std::atomic<bool> mShowParametersFlag{false};
     std::atomic<bool> mThreadFinished{true};

@@ -6,6 +6,8 @@
 #include "platform/Task.h"
 
 #include <atomic>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -365,6 +367,82 @@ TEST_F(PresetUseQueriesTest, FailuresCarryTheQueryNameAndACancelStopsTheRun)
     context.cancel = std::make_shared<std::atomic<bool>>(true);
     CPresetUseQueries cancelled(context);
     EXPECT_THROW(cancelled.IsChannelUsedInPreset(1, 0, "P"), TaskKilled);
+}
+
+} // namespace
+
+namespace {
+
+// Generated shows: the default evaluation answers every question as the
+// per-row queries do.
+TEST_F(PresetUseQueriesTest, TheFastEvaluationGivesTheOraclesCodes)
+{
+    std::mt19937 random(20261219);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const QStringList ma2 = {"4.1", "4.12", "4.2", "4_1", "5.1"};
+    const QStringList eos = {"CP 1", "CP 2", "Preset 3", "FP 4", "BP 5"};
+    const QStringList types = {"Spot", "Wash"};
+    for (int i = 0; i < 200; ++i) {
+        TrackedRow r;
+        r.channel = pick(5);
+        r.fixture = pick(3);
+        r.sequence = pick(3) == 0 ? QString::number(2 + pick(2)) : QString("1");
+        r.cue = 1 + pick(6);
+        r.dimmer = pick(3) == 0 ? 50 : 0;
+        r.numParameters = 1 + pick(4);
+        r.fixtureType = types[pick(2)];
+        for (int s = 1; s <= 4; ++s) {
+            if (pick(3) == 0)
+                r.slots[QString("ParameterPresetID%1").arg(s)] = ma2[pick(ma2.size())];
+            if (pick(3) == 0)
+                r.slots[QString("ParameterPreset%1").arg(s)] = eos[pick(eos.size())];
+        }
+        addTracked(r);
+    }
+    const QStringList eosTypes = {"Preset", "Color Palette", "Focus Palette", "Effect"};
+    for (int i = 0; i < 120; ++i) {
+        std::map<QString, QVariant> p{
+            {"Channel", pick(5)}, {"Fixture", pick(3)}, {"Mode", pick(4)}, {"PresetID", QString::number(1 + pick(5))}};
+        const bool ma2Row = i % 2 == 0;
+        p["PresetType"] = ma2Row ? (pick(4) == 0 ? QString("Bare") : QString("4.Color")) : eosTypes[pick(eosTypes.size())];
+        const int slot = 1 + pick(3);
+        p[QString("ParameterValue%1").arg(slot)] = ma2Row ? "(" + ma2[pick(ma2.size())] + ") Name" : eos[pick(eos.size())];
+        p[QString("ParameterNested%1").arg(slot)] = pick(4) == 0 ? "false" : "true";
+        addPreset(p);
+    }
+    addRigCheck("1", 0, 0);
+    addRigCheck("2", 2, 4);
+
+    std::set<int> seen;
+    for (bool ignore : {false, true}) {
+        context.rigCheckIgnore = ignore;
+        auto fast = queries();
+        auto oracle = queries();
+        oracle.SetOracle(true);
+        for (int64_t ch = 0; ch < 5; ++ch)
+            for (int64_t fix = 0; fix < 3; ++fix) {
+                for (const QString& ref : eos) {
+                    const int code = oracle.IsChannelUsedInNestedPresetEOS(ch, fix, ref);
+                    seen.insert(code);
+                    EXPECT_EQ(fast.IsChannelUsedInNestedPresetEOS(ch, fix, ref), code)
+                        << ch << "/" << fix << " " << ref.toStdString() << " ignore " << ignore;
+                }
+                for (const QString& ref : ma2) {
+                    const int code = oracle.IsChannelUsedInNestedPresetMA2(ch, fix, ref);
+                    seen.insert(code);
+                    EXPECT_EQ(fast.IsChannelUsedInNestedPresetMA2(ch, fix, ref), code)
+                        << ch << "/" << fix << " " << ref.toStdString() << " ignore " << ignore;
+                }
+            }
+        for (int64_t mode = 0; mode < 4; ++mode)
+            for (const QString& type : types)
+                for (const QString& ref : ma2)
+                    EXPECT_EQ(fast.IsNonSelectivePresetUsedNestedByPresetIDMA2(mode, ref, type),
+                              oracle.IsNonSelectivePresetUsedNestedByPresetIDMA2(mode, ref, type))
+                        << mode << " " << type.toStdString() << " " << ref.toStdString();
+    }
+    // The generated show exercises every code.
+    EXPECT_EQ(seen, (std::set<int>{Q::UseNone, Q::UseDark, Q::UseLive, Q::UseRigCheck}));
 }
 
 } // namespace

@@ -403,15 +403,15 @@ TEST_F(PresetDataViewTest, UpdateMessagesBuildTheRowUnderConstruction)
     view.taskViewUpdate_UpdateUI({{"progMax", 9}, {"NewRow", QVariant()}});
     EXPECT_EQ(view.progDataProgress()->Maximum(), 9);
     EXPECT_FALSE(view.mNewListRow());
-    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{1, "lost", nullptr})}});
+    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{1, "lost", nullptr, false, QColor()})}});
     view.taskViewUpdate_UpdateUI({{"AppendRow", QVariant()}});
     EXPECT_EQ(view.listPresetChannel()->Rows(), 0) << "no row pending";
 
     view.taskViewUpdate_UpdateUI({{"NewRow", QVariant()}});
-    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{0, "dropped", nullptr})}});
+    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{0, "dropped", nullptr, false, QColor()})}});
     view.taskViewUpdate_UpdateUI({{"NewRow", QVariant()}});
-    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{5, "five", style})}});
-    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{2, "two", nullptr})}});
+    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{5, "five", style, false, QColor()})}});
+    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{2, "two", nullptr, false, QColor()})}});
     view.taskViewUpdate_UpdateUI({{"RowTag", "4.12"}});
     view.taskViewUpdate_UpdateUI({{"progValue", 3}});
     std::shared_ptr<ListRow> row = view.mNewListRow();

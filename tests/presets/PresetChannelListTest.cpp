@@ -1,0 +1,234 @@
+#include "PresetUseFixture.h"
+
+#include "commands/CDocumentPreferences.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/listsheet/ListStyle.h"
+#include "platform/FGSourceList.h"
+#include "platform/Task.h"
+#include "presets/IPresetDataDocument.h"
+#include "presets/cntPresetData.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+class ListDocument : public IPresetDataDocument {
+public:
+    int64_t format = 3;
+    std::shared_ptr<SQLiteDatabase> show;
+    std::shared_ptr<CTrackedCueData> tracked;
+    std::shared_ptr<CDocumentPreferences> prefs = std::make_shared<CDocumentPreferences>();
+    int64_t GetConsoleDataFormat() const override { return format; }
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return show; }
+    std::shared_ptr<CTrackedCueData> TrackedCueData() const override { return tracked; }
+    std::shared_ptr<CDocumentPreferences> DocumentPreferences() const override { return prefs; }
+};
+
+// The list by preset, run on the view's task with a recording of its messages.
+class PresetChannelListTest : public PresetUseFixture {
+protected:
+    cntPresetData view;
+    ListDocument* doc = nullptr;
+    QStringList messages;
+
+    void SetUp() override
+    {
+        PresetUseFixture::SetUp();
+        auto d = std::make_unique<ListDocument>();
+        d->show = show;
+        d->tracked = tracked;
+        doc = d.get();
+        view.SetDocument(std::move(d));
+        view.taskViewUpdate()->SetUpdateUIHandler([this](const QVariantMap& m) {
+            const QString key = m.firstKey();
+            QString entry = key;
+            if (key == "RowData") {
+                const auto cell = m.first().value<CUIRowData>();
+                entry += QString(" %1=%2").arg(cell.Column).arg(cell.CellText);
+            } else if (!m.first().isNull()) {
+                entry += " " + m.first().toString();
+            }
+            messages << entry;
+            view.taskViewUpdate_UpdateUI(m);
+        });
+        view.ckbxShowParameters()->setChecked(true);
+    }
+    void listPreset(const QString& type, const QString& name, const QString& tag)
+    {
+        FGSourceList& list = *view.sourceListPresets();
+        list.Clear();
+        list.AppendSection("BY PRESET", true, false);
+        auto typeItem = std::make_shared<FGSourceListItem>();
+        typeItem->Name = type;
+        typeItem->Tag = "PresetParent";
+        list.AppendItem(typeItem, "BY PRESET", -1, -1);
+        auto preset = std::make_shared<FGSourceListItem>();
+        preset->Name = name;
+        preset->Tag = tag;
+        list.AppendItem(preset, "BY PRESET", 0, -1);
+        messages.clear();
+        list.SelectItem(preset);
+        QElapsedTimer t;
+        t.start();
+        while (view.IsRunInProgress() && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(view.IsRunInProgress());
+    }
+    QStringList headings()
+    {
+        QStringList h;
+        for (int64_t c = 0; c < view.listPresetChannel()->Cols(); ++c)
+            h << view.listPresetChannel()->Heading(c);
+        return h;
+    }
+    QStringList rowTexts(int64_t row)
+    {
+        QStringList cells;
+        for (int64_t c = 0; c < view.listPresetChannel()->Cols(); ++c)
+            cells << view.listPresetChannel()->CellText(row, c);
+        return cells;
+    }
+};
+
+TEST_F(PresetChannelListTest, EosPresetListsItsChannelsInOrderWithTheirUse)
+{
+    for (int channel : {3, 1, 2})
+        addPreset({{"Channel", channel},
+                   {"PresetType", "Color Palette"},
+                   {"PresetID", "12"},
+                   {"PresetName", "Red"},
+                   {"NumParameters", 1},
+                   {"ParameterName1", "Color"},
+                   {"ParameterValue1", QString("v%1").arg(channel)}});
+    addPreset({{"Channel", 4}, {"PresetType", "Focus Palette"}, {"PresetID", "12"}});
+    addTracked({.channel = 1, .dimmer = 50, .slots = {{"ParameterPreset1", "CP 12"}}});
+    addTracked({.channel = 3, .dimmer = 0, .slots = {{"ParameterPreset1", "CP 12"}}});
+    listPreset("Color Palette", "(12) Red", "12");
+    EXPECT_EQ(headings(), (QStringList{"Used", "Channel", "Data Type", "ID", "Color"}));
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 3);
+    EXPECT_EQ(rowTexts(0), (QStringList{"Yes", "1", "Color Palette", "12", "v1"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"", "2", "Color Palette", "12", "v2"}));
+    EXPECT_EQ(rowTexts(2), (QStringList{"=0", "3", "Color Palette", "12", "v3"}));
+    EXPECT_EQ(view.listPresetChannel()->RowTag(0).toString(), "Red");
+    EXPECT_EQ(view.mChannelGrid_ChannelColumn, 1);
+    EXPECT_EQ(view.mChannelGrid_FixtureColumn, 0);
+    EXPECT_EQ(view.listPresetChannel()->ColumnWidth(0), 40);
+
+    EXPECT_EQ(messages.mid(0, 6),
+              (QStringList{"progMax 3", "progValue 0", "progValue 1", "NewRow", "RowTag Red", "RowData 0=Yes"}));
+    EXPECT_EQ(messages.last(), "AppendRow");
+    EXPECT_EQ(messages.filter("progValue").last(), "progValue 3");
+
+    view.ckbxShowParameters()->setChecked(false);
+    listPreset("Color Palette", "(12) Red", "12");
+    EXPECT_EQ(headings(), (QStringList{"Used", "Channel", "Data Type", "ID"}));
+}
+
+TEST_F(PresetChannelListTest, EachFormatPicksThePresetItsOwnWay)
+{
+    addPreset({{"Channel", 1}, {"PresetType", "Type 4 Color"}, {"PresetID", "4.12"}, {"PresetName", "Red"}});
+    addPreset({{"Channel", 2}, {"PresetType", "Color"}, {"PresetID", "99"}, {"PresetName", "Warm"}});
+    doc->format = 1;
+    listPreset("Type 4 Color", "(12) Red", "Red");
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 1);
+    EXPECT_EQ(headings().mid(0, 5), (QStringList{"Used", "Channel", "Fixture", "Data Type", "ID"}));
+    doc->format = 5;
+    listPreset("Color", "(99) Warm", "Warm");
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 1);
+    EXPECT_EQ(view.listPresetChannel()->CellText(0, 1), "2");
+}
+
+TEST_F(PresetChannelListTest, GrandMA2RowsCarryTheirModeAddressAndParametersUnderTheirOwnNames)
+{
+    doc->format = 4;
+    addPreset({{"Channel", 1},
+               {"Fixture", 2},
+               {"Mode", 0},
+               {"PresetType", "4.Color"},
+               {"PresetID", "12"},
+               {"NumParameters", 2},
+               {"ParameterName1", "Pan"},
+               {"ParameterValue1", "10"},
+               {"ParameterName2", "Tilt"},
+               {"ParameterValue2", "(4.3) X"},
+               {"ParameterNested2", "true"}});
+    addPreset({{"Channel", 2},
+               {"Fixture", 0},
+               {"Mode", 0},
+               {"PresetType", "4.Color"},
+               {"PresetID", "12"},
+               {"NumParameters", 2},
+               {"ParameterName1", "Tilt"},
+               {"ParameterValue1", "20"},
+               {"ParameterName2", "Pan"},
+               {"ParameterValue2", "30"}});
+    context.rigCheckIgnore = true;
+    doc->prefs->RigCheckIgnore = true;
+    addRigCheck("1", 0, 0);
+    addTracked({.channel = 1, .fixture = 2, .dimmer = 50, .slots = {{"ParameterPresetID1", "4.12"}}});
+    listPreset("4.Color", "(12) Red", "Red");
+    EXPECT_EQ(headings(), (QStringList{"Used", "Mode", "Channel", "Fixture", "Data Type", "ID", "Pan", "Tilt"}));
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 2);
+    EXPECT_EQ(rowTexts(0), (QStringList{"Rig", "Selective", "1", "2", "4.Color", "12", "10", "(4.3) X"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"", "Selective", "2", "0", "4.Color", "12", "30", "20"}));
+    EXPECT_EQ(view.listPresetChannel()->RowTag(0).toString(), "4.12");
+    auto rig = view.listPresetChannel()->CellStyle(0, 0);
+    auto nested = view.listPresetChannel()->CellStyle(0, 7);
+    ASSERT_TRUE(rig && nested);
+    EXPECT_EQ(rig->FontColor, QColor(100, 100, 100));
+    EXPECT_EQ(nested->FontColor, QColor(0, 0, 255));
+    EXPECT_FALSE(view.listPresetChannel()->CellStyle(1, 6));
+    EXPECT_EQ(view.mChannelGrid_ChannelColumn, 2);
+    EXPECT_EQ(view.mChannelGrid_FixtureColumn, 3);
+}
+
+TEST_F(PresetChannelListTest, LaterRecordsAddTheirNewNamesAndRepeatsKeepOneColumn)
+{
+    doc->format = 4;
+    addPreset({{"Mode", 2},
+               {"PresetType", "4.Color"},
+               {"PresetID", "12"},
+               {"NumParameters", 1},
+               {"ParameterName1", "Dim"},
+               {"ParameterValue1", "1"}});
+    addPreset({{"Mode", 2},
+               {"PresetType", "4.Color"},
+               {"PresetID", "12"},
+               {"NumParameters", 3},
+               {"ParameterName1", "Dim"},
+               {"ParameterValue1", "2"},
+               {"ParameterName2", "Dim"},
+               {"ParameterValue2", "3"},
+               {"ParameterName3", "Pan"},
+               {"ParameterValue3", "4"}});
+    listPreset("4.Color", "(12) Red", "Red");
+    EXPECT_EQ(headings(), (QStringList{"Used", "Mode", "Data Type", "ID", "Dim", "Pan"}));
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 2);
+    EXPECT_EQ(rowTexts(1), (QStringList{"", "Universal", "4.Color", "12", "3", "4"}));
+    EXPECT_EQ(view.mChannelGrid_ChannelColumn, 0);
+    EXPECT_EQ(view.mChannelGrid_FixtureColumn, 0);
+}
+
+TEST_F(PresetChannelListTest, Vx76ValuesShowTheirEffect)
+{
+    doc->format = 6;
+    addPreset({{"Channel", 5},
+               {"Mode", 0},
+               {"PresetType", "Color"},
+               {"PresetID", "3"},
+               {"FixtureType", "Spot"},
+               {"NumParameters", 1},
+               {"ParameterName1", "Red"},
+               {"ParameterValue1", "50"},
+               {"ParameterEffect1", "Sine"}});
+    addTracked({.channel = 9, .dimmer = 20, .fixtureType = "Spot", .slots = {{"ParameterPresetID4", "CP 3"}}});
+    listPreset("Color", "(3) Pink", "Pink");
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 1);
+    EXPECT_EQ(rowTexts(0), (QStringList{"Yes", "5", "Color", "3", "50 (Sine)"}));
+    EXPECT_EQ(view.listPresetChannel()->RowTag(0).toString(), "CP 3");
+}
+
+} // namespace
