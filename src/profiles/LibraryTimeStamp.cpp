@@ -10,6 +10,12 @@ QDateTime ToDateTime(double seconds)
     return epoch.addMSecs(qint64(seconds * 1000.0));
 }
 
+double FromDateTime(const QDateTime& when)
+{
+    const QDateTime epoch(QDate(1904, 1, 1), QTime(0, 0)); // local time
+    return double(epoch.msecsTo(when)) / 1000.0;
+}
+
 QString ShortDateLongTime(double seconds)
 {
     const QDateTime when = ToDateTime(seconds);

@@ -7,6 +7,8 @@
 namespace LibraryTimeStamp {
 
 QDateTime ToDateTime(double seconds);
+// The moment as seconds since 1 January 1904, 00:00 local time.
+double FromDateTime(const QDateTime& when);
 // The short date, a space and the long time, as the conflict dialogs show them.
 QString ShortDateLongTime(double seconds);
 
