@@ -68,9 +68,167 @@ QImage WheelRenderer::maskGobo(const QImage& picture, bool fullField, bool isACo
 void WheelRenderer::paint(QPainter& painter, const QSize& size)
 {
     mRects.fill(QRect());
-    const int width = size.width(), height = size.height();
-    if (width < 1 || height < 1)
+    if (size.width() < 1 || size.height() < 1)
         return; // no scale can be taken from an area without pixels
+    if (description.isAnimationWheel) {
+        paintAnimation(painter, size);
+        return;
+    }
+    CreateDefaultWheelIfRequired();
+    paintSlotted(painter, size);
+}
+
+void WheelRenderer::ring(QPainter& p, const QRect& r) const
+{
+    const int diameter = r.isNull() ? 0 : r.bottom() - r.top();
+    p.save();
+    p.setPen(QPen(QColor(255, 0, 0), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRect(r.left(), r.top(), diameter, diameter));
+    p.restore();
+}
+
+bool WheelRenderer::HighlightPosition(int position)
+{
+    highlightPosition = position;
+    const bool changed = position != mLastHighlight;
+    mLastHighlight = position;
+    return changed;
+}
+
+void WheelRenderer::CreateDefaultWheelIfRequired()
+{
+    WheelDescription& d = description;
+    const int n = std::min(d.numberOfPositions, WheelDescription::kMaxPositions);
+    if (!d.wheelPicture.isNull() || n <= 0)
+        return;
+    const int64_t distance = int64_t(n) * 10 + 330;
+    const int64_t gap = trunc64(80.0 / (double(n) / 4.0));
+    const int64_t circle = trunc64((2.0 * double(distance) * 3.14) / n - double(gap));
+    QImage wheel(1500, 1500, QImage::Format_RGB32);
+    wheel.fill(Qt::white);
+    QPainter p(&wheel);
+    p.setPen(QColor(0, 0, 0));
+    p.drawEllipse(QRect(100, 100, 1300, 1300));
+    p.setPen(QColor(10, 10, 10));
+    p.drawEllipse(QRect(735, 735, 30, 30));
+    if (d.goboDistanceFromCentre == 0)
+        d.goboDistanceFromCentre = distance;
+    const double r = double(d.goboDistanceFromCentre);
+    double step = d.countClockwise ? 360.0 / n : -360.0 / n;
+    double x = 750, y = 750 - r;
+    switch (d.openOrientation) {
+    case 1:
+        x = 750 - r;
+        y = 750;
+        break;
+    case 2:
+        x = 750 + r;
+        y = 750;
+        break;
+    case 3: break;
+    case 4: y = 750 + r; break;
+    default: d.openOrientation = 3; break;
+    }
+    for (int i = 1; i <= n; ++i) {
+        p.drawEllipse(QRectF(x - circle / 2.0, y - circle / 2.0, double(circle), double(circle)));
+        if (!d.positionOffsetAngles.isEmpty()) {
+            step = fw::Val(fw::NthField(d.positionOffsetAngles, QStringLiteral(","), d.openPositionNumber > 1 ? i + 1 : i));
+            if (!d.countClockwise)
+                step = -step;
+        }
+        const auto turned = modGeometry::RotatePoint(x, y, 750, 750, float(step));
+        x = turned.first;
+        y = turned.second;
+    }
+    p.end();
+    if (d.goboMask.isNull() && circle > 0) {
+        QImage mask(static_cast<int>(circle), static_cast<int>(circle), QImage::Format_RGB32);
+        mask.fill(Qt::white);
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.setPen(Qt::NoPen);
+        m.setBrush(Qt::black);
+        m.drawEllipse(QRectF(0, 0, double(circle), double(circle)));
+        m.end();
+        d.goboMask = mask;
+    }
+    d.wheelPicture = wheel;
+}
+
+QImage WheelRenderer::maskGoboAnimation(const QImage& picture, const QImage& mask, bool fullField) const
+{
+    if (picture.isNull() || mask.isNull() || mScale <= 0)
+        return QImage();
+    const int mw = mask.width(), mh = mask.height();
+    QImage back(mw, mh, QImage::Format_ARGB32_Premultiplied);
+    back.fill(Qt::black);
+    double f = double(mw) / picture.width();
+    if (mw < mh && fullField)
+        f = double(mh) / picture.height();
+    {
+        QPainter p(&back);
+        p.drawImage(0, 0,
+                    ListBoxGraphics::SizePicture(picture, trunc64(picture.width() * f), trunc64(picture.height() * f), true));
+    }
+    const int64_t w = trunc64(mw / mScale), h = trunc64(mh / mScale);
+    QImage out = ListBoxGraphics::SizePicture(back, w, h, true).convertToFormat(QImage::Format_ARGB32);
+    QImage alpha = ListBoxGraphics::SizePicture(mask, w, h, true).convertToFormat(QImage::Format_Grayscale8);
+    alpha.invertPixels();
+    out.setAlphaChannel(alpha.scaled(out.size()));
+    return out;
+}
+
+void WheelRenderer::paintAnimation(QPainter& painter, const QSize& size)
+{
+    const WheelDescription& d = description;
+    const int width = size.width(), height = size.height();
+    mScale = 1;
+    QImage work(width, height, QImage::Format_ARGB32_Premultiplied);
+    work.fill(Qt::transparent);
+    QPainter p(&work);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QImage disc;
+    double centre = 0;
+    if (!d.wheelPicture.isNull()) {
+        mScale = height > width ? double(d.wheelPicture.width()) / width : double(d.wheelPicture.height()) / height;
+        p.drawImage(0, 0, ListBoxGraphics::SizePicture(d.wheelPicture, width, height, true));
+    } else {
+        const int side = height > width ? width : height;
+        centre = side / 2.0;
+        disc = QImage(side, side, QImage::Format_RGB32);
+        disc.fill(Qt::white);
+        QPainter m(&disc);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.setPen(Qt::NoPen);
+        m.setBrush(Qt::black);
+        m.drawEllipse(QRectF(0, 0, side, side));
+    }
+    const QImage shown = maskGoboAnimation(d.slots[0].picture, disc, d.slots[0].fullField);
+    const QSize control = controlSize.isValid() ? controlSize : size;
+    mRects[1] = QRect(QPoint(4, 4), QPoint(control.width() - 4, control.height() - 4));
+    const bool ringed = highlightPosition >= 1 && highlightPosition <= WheelDescription::kMaxPositions;
+    if (!shown.isNull()) {
+        p.drawImage(QPointF(centre - shown.width() / 2.0, centre - shown.height() / 2.0), shown);
+        const int64_t half = std::max<int64_t>(5, shown.height() / 2);
+        mRects[1] = QRect(QPoint(int(trunc64(centre - half)), int(trunc64(centre - half))),
+                          QPoint(int(trunc64(centre + half)), int(trunc64(centre + half))));
+        if (ringed)
+            ring(p, mRects[1]);
+    } else if (ringed) {
+        const int shorter = std::min(width, height);
+        mRects[1] = QRect(QPoint(4, 4), QPoint(shorter - 4, shorter - 4));
+        ring(p, mRects[1]);
+    } else {
+        return; // nothing to show
+    }
+    p.end();
+    painter.drawImage(0, 0, work);
+}
+
+void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
+{
+    const int width = size.width(), height = size.height();
     const WheelDescription& d = description;
     const int n = std::min(d.numberOfPositions, WheelDescription::kMaxPositions);
 
@@ -165,13 +323,8 @@ void WheelRenderer::paint(QPainter& painter, const QSize& size)
     }
 
     const int h = highlightPosition;
-    if (h > 0 && h != d.openPositionNumber && h <= WheelDescription::kMaxPositions) {
-        const QRect& r = mRects[size_t(h)];
-        const int diameter = r.isNull() ? 0 : r.bottom() - r.top();
-        p.setPen(QPen(QColor(255, 0, 0), 4));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRect(r.left(), r.top(), diameter, diameter));
-    }
+    if (h > 0 && h != d.openPositionNumber && h <= WheelDescription::kMaxPositions)
+        ring(p, mRects[size_t(h)]);
     p.end();
     painter.drawImage(0, 0, work);
 }

@@ -31,6 +31,7 @@ struct WheelDescription {
     bool showPositionNumbers = false;
     bool countFromZero = false;
     int openPositionNumber = 0;
+    bool isAnimationWheel = false; // shows only position 1's item, cut to a disc
     std::array<WheelSlot, kMaxPositions> slots;
 };
 
@@ -41,8 +42,11 @@ public:
     WheelDescription description;
 
     // Draws the wheel fitted into the top-left of an area of that size; a size below one
-    // pixel draws nothing.
+    // pixel draws nothing. A slotted wheel without a picture first gets the default one.
     void paint(QPainter& painter, const QSize& size);
+    // The size of the control the wheel is shown in, where an animation wheel without an
+    // item puts its position; none: the area drawn.
+    QSize controlSize;
     // The whole wheel drawn into a new opaque square picture of that side.
     QImage render(int side = 1500);
 
@@ -51,6 +55,11 @@ public:
     // The position whose rectangle holds the point, 0 for none.
     int positionAt(const QPoint& point) const;
     int highlightPosition = 0; // ringed in red by the next drawing; 0 for none
+    // Sets the highlighted position; true when it changed, so the caller repaints.
+    bool HighlightPosition(int position);
+    // Gives a slotted wheel without a picture a drawn outline with one circle per position
+    // and, without a mask, a round one; nothing for a wheel without positions.
+    void CreateDefaultWheelIfRequired();
     double scaleFactor() const { return mScale; }
 
     // A position's picture turned for the wheel, scaled to the mask, cut to its shape and
@@ -63,6 +72,12 @@ public:
     static QImage flipGobo(const QImage& picture);
 
 private:
+    void paintSlotted(QPainter& painter, const QSize& size);
+    void paintAnimation(QPainter& painter, const QSize& size);
+    QImage maskGoboAnimation(const QImage& picture, const QImage& mask, bool fullField) const;
+    void ring(QPainter& p, const QRect& r) const;
+
+    int mLastHighlight = 0;
     double mScale = 0;
     std::array<QRect, WheelDescription::kMaxPositions + 2> mRects{};
 };

@@ -182,4 +182,85 @@ TEST(WheelRenderer, NothingIsDrawnIntoAnAreaWithoutPixelsOrBeyondThirtyTwoPositi
     EXPECT_EQ(r.description.numberOfPositions, 40);
 }
 
+TEST(WheelRenderer, AnAnimationWheelShowsPositionOneAsADisc)
+{
+    WheelRenderer r;
+    r.description.isAnimationWheel = true;
+    r.description.numberOfPositions = 5;
+    r.description.slots[0].picture = QImage(400, 400, QImage::Format_RGB32);
+    r.description.slots[0].picture.fill(Qt::red);
+    r.highlightPosition = 1;
+    QImage canvas(300, 200, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
+    r.paint(p, canvas.size());
+    p.end();
+    EXPECT_EQ(r.positionRect(1), QRect(QPoint(0, 0), QPoint(200, 200)));
+    EXPECT_EQ(r.positionAt(QPoint(200, 200)), 1); // the edge belongs to the rectangle
+    EXPECT_EQ(r.positionAt(QPoint(250, 100)), 0);
+    EXPECT_TRUE(IsRed(canvas, 100, 100));
+    EXPECT_EQ(qAlpha(canvas.pixel(5, 5)), 0); // outside the disc
+    EXPECT_EQ(qAlpha(canvas.pixel(250, 100)), 0);
+
+    // Without an item: nothing drawn unless highlighted, and then only the ring.
+    r.description.slots[0] = WheelSlot();
+    struct Case {
+        int highlight;
+        QRect rect;
+    };
+    for (const Case& c : {Case{0, QRect(QPoint(4, 4), QPoint(296, 196))}, Case{1, QRect(QPoint(4, 4), QPoint(196, 196))}}) {
+        r.highlightPosition = c.highlight;
+        QImage empty(300, 200, QImage::Format_ARGB32_Premultiplied);
+        empty.fill(Qt::transparent);
+        QPainter q(&empty);
+        r.paint(q, empty.size());
+        q.end();
+        EXPECT_EQ(r.positionRect(1), c.rect) << c.highlight;
+        bool anyRed = false;
+        for (int x = 0; x < 300 && !anyRed; ++x)
+            anyRed = IsRed(empty, x, 100);
+        EXPECT_EQ(anyRed, c.highlight == 1) << c.highlight;
+    }
+}
+
+TEST(WheelRenderer, HighlightAsksForARepaintOnlyWhenItChanges)
+{
+    WheelRenderer r;
+    EXPECT_TRUE(r.HighlightPosition(3));
+    EXPECT_FALSE(r.HighlightPosition(3));
+    EXPECT_TRUE(r.HighlightPosition(0));
+    EXPECT_EQ(r.highlightPosition, 0);
+}
+
+TEST(WheelRenderer, AWheelWithoutAPictureGetsTheDefaultOne)
+{
+    WheelRenderer r;
+    WheelDescription& d = r.description;
+    d.numberOfPositions = 20;
+    d.openOrientation = 3;
+    d.openPositionNumber = 1;
+    const QImage wheel = r.render(1500);
+    EXPECT_EQ(d.goboDistanceFromCentre, 530);
+    ASSERT_EQ(d.wheelPicture.size(), QSize(1500, 1500));
+    EXPECT_EQ(d.goboMask.size(), QSize(150, 150));
+    auto dark = [&](int x, int y) { return qGray(d.wheelPicture.pixel(x, y)) < 100; };
+    EXPECT_TRUE(dark(100, 750) || dark(101, 750)); // the 1300 outline
+    EXPECT_TRUE(dark(1399, 750) || dark(1400, 750));
+    EXPECT_TRUE(dark(675, 220) || dark(676, 220)); // the first 150 circle centred on (750, 220)
+    EXPECT_TRUE(dark(824, 220) || dark(825, 220));
+    EXPECT_FALSE(dark(750, 220));
+
+    // An open side outside 1 to 4 is taken as the top; a wheel with a picture or without
+    // positions keeps what it has.
+    WheelRenderer odd;
+    odd.description.numberOfPositions = 4;
+    odd.description.openOrientation = 5;
+    odd.CreateDefaultWheelIfRequired();
+    EXPECT_EQ(odd.description.openOrientation, 3);
+    WheelRenderer none;
+    none.CreateDefaultWheelIfRequired();
+    EXPECT_TRUE(none.description.wheelPicture.isNull());
+    (void)wheel;
+}
+
 } // namespace
