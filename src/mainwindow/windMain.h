@@ -616,7 +616,7 @@ public:
 
     // ---- Library exchange ----
     bool CopyLoadFromProfileToShow(const QString& libraryLoadUUID, const QString& loadName, bool unused);
-    void CopyGobosForLoadToShowDB(const CWheelLoad* load);
+    void CopyGobosForLoadToShowDB(const CWheelLoad* load) override;
     void AddGoboToShowDB(const QString& manufacturer, const QString& reference, bool rewrite);
     void UpdateGoboInShowDB(const QString& manufacturer, const QString& reference) override;
     void ProcessShowGoboDatabase();

@@ -1,6 +1,7 @@
 #include "platform/DragData.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QMimeData>
 #include <QUrl>
 
@@ -25,6 +26,25 @@ QMimeData* MakePictureFileData(const QImage& picture, const QString& filePath)
     data->setImageData(picture);
     data->setUrls({QUrl::fromLocalFile(filePath)});
     return data;
+}
+
+QString PrivateTempFolder()
+{
+    // A function-local static: destroyed, and so removed, at normal program exit.
+    static QTemporaryDir folder;
+    return folder.isValid() ? folder.path() : QString();
+}
+
+QString CleanFileName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name)
+        if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control)
+            out.append(c);
+    while (out.contains(QLatin1String("..")))
+        out.replace(QLatin1String(".."), QString());
+    return out.isEmpty() ? QStringLiteral("-") : out;
 }
 
 } // namespace DragData

@@ -21,4 +21,11 @@ QString GoboUUID(const QMimeData* data);
 // for targets that take files.
 QMimeData* MakePictureFileData(const QImage& picture, const QString& filePath);
 
+// The program's own temporary folder for files handed out by drags: made on first use,
+// readable by the user only, removed with everything in it when the program ends.
+QString PrivateTempFolder();
+// A file name made from data: path separators, ".." and control characters removed, so
+// the file stays inside the folder it is written to. An empty result becomes "-".
+QString CleanFileName(const QString& name);
+
 } // namespace DragData

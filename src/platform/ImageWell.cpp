@@ -33,6 +33,13 @@ QString ImageWell::AcceptedFile(const QMimeData* data) const
     return mAcceptedTypes.contains(FileType::TypeNameOfFile(path), Qt::CaseInsensitive) ? path : QString();
 }
 
+bool ImageWell::AcceptsDrop(const QMimeData* data) const
+{
+    if (!data || mAcceptedTypes.isEmpty())
+        return false;
+    return data->hasImage() || !AcceptedFile(data).isEmpty();
+}
+
 void ImageWell::paintEvent(QPaintEvent* event)
 {
     (void)event;
@@ -47,7 +54,7 @@ void ImageWell::paintEvent(QPaintEvent* event)
 
 void ImageWell::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (AcceptedFile(event->mimeData()).isEmpty())
+    if (!AcceptsDrop(event->mimeData()))
         event->ignore();
     else
         event->acceptProposedAction();
@@ -55,11 +62,10 @@ void ImageWell::dragEnterEvent(QDragEnterEvent* event)
 
 void ImageWell::dropEvent(QDropEvent* event)
 {
-    const QString path = AcceptedFile(event->mimeData());
-    if (path.isEmpty()) {
+    if (!AcceptsDrop(event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    Q_EMIT FileDropped(path);
+    Q_EMIT Dropped(event->mimeData());
 }

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 // A framed well showing one picture as it is given, centred (callers fit it first). Drops
-// are off until a list of accepted file type names is set; a drop of one local file of
-// those types is handed on as its path, everything else is refused.
+// are off until a list of accepted file type names is set; then a drop of a picture, or
+// of one local file of those types, is handed on whole, and everything else is refused.
 class ImageWell : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +22,12 @@ public:
     void SetAcceptedFileTypes(const QString& typeNames);
     // The one local file of an accepted type in the drag, or empty text.
     QString AcceptedFile(const class QMimeData* data) const;
+    // Whether a drop of that drag would be taken.
+    bool AcceptsDrop(const class QMimeData* data) const;
 
 Q_SIGNALS:
-    void FileDropped(const QString& path);
+    // The drag of an accepted drop, picture or file; valid while the signal runs.
+    void Dropped(const QMimeData* data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

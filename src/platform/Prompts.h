@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -45,6 +47,13 @@ public:
                              const QList<FileFilter>& filters)
         = 0;
     virtual QString SelectFolder(const QString& title, const QString& initialFolder) = 0;
+    // The colour chooser, opened on `initial`; no colour when the user cancels. A service
+    // without a chooser answers cancelled.
+    virtual std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha)
+    {
+        (void)title, (void)initial, (void)showAlpha;
+        return std::nullopt;
+    }
 
     // The service in use; the interactive one unless a test installed another.
     static Prompts& instance();

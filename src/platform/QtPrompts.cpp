@@ -3,6 +3,7 @@
 #include "platform/DebugLog.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,4 +161,17 @@ QString QtPrompts::SelectFolder(const QString& title, const QString& initialFold
         return {};
     }
     return QFileDialog::getExistingDirectory(parentWindow(), title, initialFolder);
+}
+
+std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("colour chooser from a worker thread answered cancelled"), title);
+        return std::nullopt;
+    }
+    const QColor chosen = QColorDialog::getColor(initial, parentWindow(), title,
+                                                 showAlpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }

@@ -17,4 +17,5 @@ public:
     QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                      const QList<FileFilter>& filters) override;
     QString SelectFolder(const QString& title, const QString& initialFolder) override;
+    std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha) override;
 };

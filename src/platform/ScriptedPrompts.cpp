@@ -58,6 +58,18 @@ QString ScriptedPrompts::SelectFolder(const QString& title, const QString&)
     return nextFile();
 }
 
+std::optional<QColor> ScriptedPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::SelectColor, title, {}});
+    mColorsAsked.append({title, initial, showAlpha});
+    if (mColorAnswers.empty())
+        return std::nullopt;
+    std::optional<QColor> answer = mColorAnswers.front();
+    mColorAnswers.pop_front();
+    return answer;
+}
+
 Prompts::Dialog ScriptedPrompts::lastDialog() const
 {
     std::lock_guard g(mMutex);

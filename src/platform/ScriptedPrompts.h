@@ -12,7 +12,7 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        enum class Kind { MsgBox, Dialog, OpenFile, SaveFile, SelectFolder } kind;
+        enum class Kind { MsgBox, Dialog, OpenFile, SaveFile, SelectFolder, SelectColor } kind;
         QString text;  // message box text, dialog message, or chooser title
         Dialog dialog; // for Kind::Dialog
     };
@@ -21,6 +21,23 @@ public:
     {
         std::lock_guard g(mMutex);
         mDialogAnswers.push_back(b);
+    }
+    // The next colour chooser's answer; none: cancelled (also when unscripted).
+    void answerColor(std::optional<QColor> colour)
+    {
+        std::lock_guard g(mMutex);
+        mColorAnswers.push_back(colour);
+    }
+    // What the colour choosers were opened with, in order.
+    struct ColorAsked {
+        QString title;
+        QColor initial;
+        bool showAlpha = false;
+    };
+    QList<ColorAsked> colorsAsked() const
+    {
+        std::lock_guard g(mMutex);
+        return mColorsAsked;
     }
     void answerFile(const QString& path)
     {
@@ -49,6 +66,7 @@ public:
     QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                      const QList<FileFilter>& filters) override;
     QString SelectFolder(const QString& title, const QString& initialFolder) override;
+    std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha) override;
 
 private:
     QString nextFile();
@@ -57,4 +75,6 @@ private:
     QList<Shown> mShown;
     std::deque<Button> mDialogAnswers;
     std::deque<QString> mFileAnswers;
+    std::deque<std::optional<QColor>> mColorAnswers;
+    QList<ColorAsked> mColorsAsked;
 };

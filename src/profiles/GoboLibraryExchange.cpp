@@ -215,9 +215,11 @@ namespace {
 // reference without a value (empty text) is not asked for.
 std::shared_ptr<RecordSet> selectByReferences(SQLiteDatabase& db, const QString& table, const QString& manufacturer,
                                               const QString& reference1, int lastReference,
-                                              const std::function<QString(int)>& referenceValue, bool askEmpty)
+                                              const std::function<QString(int)>& referenceValue, bool askEmpty,
+                                              const QString& columns = QStringLiteral("*"))
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE (Manufacturer = ? AND Reference1 = ?)");
+    QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table
+                  + QStringLiteral(" WHERE (Manufacturer = ? AND Reference1 = ?)");
     QVariantList values{manufacturer, reference1};
     for (int n = 2; n <= lastReference; ++n) {
         const QString value = referenceValue(n);
@@ -239,11 +241,11 @@ std::shared_ptr<RecordSet> SelectLibraryMatches(SQLiteDatabase& library, RecordS
 }
 
 std::shared_ptr<RecordSet> SelectLibraryGobosForItem(SQLiteDatabase& library, const QString& manufacturer,
-                                                     const QString& reference)
+                                                     const QString& reference, const QString& columns)
 {
     // Any of the ten references may carry the item's one reference number.
     return selectByReferences(
-        library, QStringLiteral("GoboLib"), manufacturer, reference, 10, [&](int) { return reference; }, true);
+        library, QStringLiteral("GoboLib"), manufacturer, reference, 10, [&](int) { return reference; }, true, columns);
 }
 
 std::shared_ptr<RecordSet> SelectShowCopies(SQLiteDatabase& show, const QString& manufacturer, RecordSet& libraryRow)

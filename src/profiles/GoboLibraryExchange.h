@@ -22,9 +22,9 @@ namespace GoboLibraryExchange {
 // Reference3 or Reference4 in the same column (any manufacturer).
 std::shared_ptr<RecordSet> SelectLibraryMatches(SQLiteDatabase& library, RecordSet& gobo);
 // Copy into a show: GoboLib rows with Manufacturer M and Reference1 R, or with R in
-// any of Reference2 to Reference10 (any manufacturer).
+// any of Reference2 to Reference10 (any manufacturer); `columns` is a fixed column list.
 std::shared_ptr<RecordSet> SelectLibraryGobosForItem(SQLiteDatabase& library, const QString& manufacturer,
-                                                     const QString& reference);
+                                                     const QString& reference, const QString& columns = QStringLiteral("*"));
 // The show's copies of a library row: Manufacturer M and the row's Reference1, or the
 // row's non-empty Reference2 to Reference10 in the same column.
 std::shared_ptr<RecordSet> SelectShowCopies(SQLiteDatabase& show, const QString& manufacturer, RecordSet& libraryRow);

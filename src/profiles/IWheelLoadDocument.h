@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class CWheelLoad;
 class cntGoboLibrary;
 class cntWheelLoad;
 
@@ -18,6 +19,8 @@ public:
     // Brings the show's copy (Gobo_GoboLib) of the library gobo of that manufacturer
     // holding that reference up to date from the library.
     virtual void UpdateGoboInShowDB(const QString& manufacturer, const QString& reference) = 0;
+    // Brings every library item that the load's positions name into the show's gobos.
+    virtual void CopyGobosForLoadToShowDB(const CWheelLoad* load) { (void)load; }
 
     // The current document, or null when no show is open.
     static IWheelLoadDocument* Current();

@@ -13,6 +13,7 @@
 #include "platform/FwGraphics.h"
 #include "platform/Prompts.h"
 #include "profiles/CmdDeleteGobo.h"
+#include "profiles/windGoboEntry.h"
 #include "records/CGobo.h"
 
 #include <QApplication>
@@ -421,9 +422,23 @@ bool cntGoboLibrary::ConfirmDelete()
     return Prompts::instance().ShowDialog(d) == Prompts::Button::Action;
 }
 
-void cntGoboLibrary::Action_AddGobo() {}
+void cntGoboLibrary::Action_AddGobo() { (new windGoboEntry(window(), goboDB()))->AddGobo(); }
 
-void cntGoboLibrary::Action_EditGobo() {}
+void cntGoboLibrary::Action_EditGobo()
+{
+    for (int64_t row = 0; row < listLibrary->ListCount(); ++row) {
+        if (!listLibrary->Selected(row))
+            continue;
+        openForEdit(row);
+        return; // the first selected row only
+    }
+}
+
+void cntGoboLibrary::openForEdit(int64_t row)
+{
+    auto gobo = std::make_shared<CGobo>(listLibrary->Cell(row, 0), goboDB(), QStringLiteral("GoboLib"));
+    (new windGoboEntry(window(), goboDB()))->EditGobo(gobo);
+}
 
 void cntGoboLibrary::Action_DeleteGobo()
 {
@@ -463,7 +478,13 @@ bool cntGoboLibrary::listLibrary_DragRow(int64_t row)
     return false;
 }
 
-void cntGoboLibrary::listLibrary_DoubleClick() {}
+void cntGoboLibrary::listLibrary_DoubleClick()
+{
+    // The row under the pointer, which need not be the selected one.
+    const int64_t row = listLibrary->RowFromXY(listLibrary->MouseX(), listLibrary->MouseY());
+    if (row >= 0 && row < listLibrary->ListCount())
+        openForEdit(row);
+}
 
 void cntGoboLibrary::editSearch_KeyUp(int key)
 {

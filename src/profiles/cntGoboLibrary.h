@@ -81,6 +81,8 @@ private:
     void Action_EditGobo();
     void Action_DeleteGobo();
     void Action_SearchLibrary();
+    // Opens the entry window on the gobo of that row.
+    void openForEdit(int64_t row);
     void applyCategoryFilterRule();
     std::shared_ptr<SQLiteDatabase> goboDB() const;
     // The 50 x 50 thumbnail of a gobo, decoded once per UUID and time stamp; the picture

@@ -3,6 +3,8 @@
 #include "commands/CommandHistory.h"
 #include "platform/OrvException.h"
 #include "profiles/CmdAddGobo.h"
+#include "profiles/CmdAddLoad.h"
+#include "profiles/CmdDeleteLoad.h"
 #include "profiles/CmdCopyLoad.h"
 #include "profiles/CmdDeleteGobo.h"
 #include "profiles/CmdEditGobo.h"
@@ -123,9 +125,73 @@ TEST_F(RecordCommands, CopyLoadInsertsRemovesAndInsertsTheSameUUIDLeavingTheSour
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
 }
 
+TEST_F(RecordCommands, AddLoadBringsItsGobosAndUndoRedoKeepTheUUID)
+{
+    addLibraryGobo({"Breakup", "Rosco", {"77"}, 1});
+    auto load = std::make_shared<CWheelLoad>(show.db, "WheelLoad");
+    load->WheelLoad_Name = "Added";
+    load->GoboLoad_Wh1_NumPositions = 4;
+    load->SetGoboManufacturer("Rosco", 2, 1);
+    load->SetGoboID("77", 2, 1);
+    const QString uuid = load->GetUUID();
+    auto copy = [this](const CWheelLoad& l) { GoboLibraryExchange::CopyGobosForLoadToShowDB(*this, &l); };
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddLoad>(load, Refresh(), copy));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Load");
+    EXPECT_EQ(loadName(uuid), "Added");
+    EXPECT_EQ(showGobos(), QStringList{"Breakup:Rosco:1"});
+    const int64_t firstRow = RowID(*show.db, "WheelLoad", uuid);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(loadName(uuid), "<none>");
+    EXPECT_EQ(showGobos().size(), 1); // the gobo stays in the show
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(loadName(uuid), "Added");
+    EXPECT_NE(RowID(*show.db, "WheelLoad", uuid), firstRow);
+    EXPECT_EQ(showGobos().size(), 1);
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+
+    // A refused insert still brings the gobos and refreshes.
+    show.exec("CREATE TRIGGER refuse BEFORE INSERT ON WheelLoad BEGIN SELECT RAISE(ABORT, 'no more loads'); END");
+    int copies = 0;
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddLoad>(std::make_shared<CWheelLoad>(show.db, "WheelLoad"), Refresh(),
+                                                                [&copies](const CWheelLoad&) { ++copies; }));
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(refreshes, 4);
+    ASSERT_EQ(shownErrors.size(), 1);
+    EXPECT_TRUE(shownErrors[0].contains("no more loads"));
+}
+
+TEST_F(RecordCommands, DeleteLoadUndoInsertsTheRowAsStored)
+{
+    auto load = StoredLoad("Doomed");
+    const QString uuid = load->GetUUID();
+    const QStringList stored = RowSnapshot(*show.db, "WheelLoad", uuid);
+    load->WheelLoad_Name = "unsaved change";
+
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteLoad>(load, Refresh()));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Load");
+    EXPECT_EQ(loadName(uuid), "<none>");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(RowSnapshot(*show.db, "WheelLoad", uuid), stored);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(loadName(uuid), "<none>");
+
+    // A load whose row has gone: nothing to delete, no error, and undo stores it.
+    auto gone = StoredLoad("Gone");
+    show.exec("DELETE FROM WheelLoad WHERE WheelLoad_Name = 'Gone'");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteLoad>(gone, Refresh()));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(loadName(gone->GetUUID()), "Gone");
+    EXPECT_EQ(refreshes, 5);
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
 TEST_F(RecordCommands, CommandsOnANilRecordDoNothingOrCannotBeBuilt)
 {
     CommandHistory::ExecuteCommand(std::make_shared<CmdCopyLoad>(nullptr, Refresh()));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddLoad>(nullptr, Refresh(), [](const CWheelLoad&) { FAIL(); }));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteLoad>(nullptr, Refresh()));
     CommandHistory::ExecuteCommand(std::make_shared<CmdAddGobo>(nullptr, Refresh()));
     CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteGobo>(nullptr, Refresh()));
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Gobo");
@@ -320,6 +386,7 @@ struct RegisteredDocument : IWheelLoadDocument {
     ~RegisteredDocument() override { IWheelLoadDocument::SetCurrent(nullptr); }
     cntWheelLoad* viewWheelLoad() const override { return const_cast<RecordingWheelLoad*>(&view); }
     void UpdateGoboInShowDB(const QString& m, const QString& r) override { updated << m + "/" + r; }
+    void CopyGobosForLoadToShowDB(const CWheelLoad* load) override { updated << "load " + load->WheelLoad_Name; }
     RecordingGoboLibrary pane;
     RecordingWheelLoad view;
     QStringList updated;
@@ -341,9 +408,13 @@ TEST_F(RecordCommands, DefaultRefreshesReachTheCurrentDocument)
     gobo->Reference1 = "R";
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo));
     CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteGobo>(gobo));
-    EXPECT_EQ(doc.view.actions, (QStringList{"Command Display Load List", "Command Display Wheel List"}));
+    auto added = std::make_shared<CWheelLoad>(show.db, "WheelLoad");
+    added->WheelLoad_Name = "New";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddLoad>(added));
+    EXPECT_EQ(doc.view.actions,
+              (QStringList{"Command Display Load List", "Command Display Wheel List", "Command Display Load List"}));
     EXPECT_EQ(doc.pane.actions, (QStringList{"Command UpdateLibrayList", "Command UpdateLibrayList"}));
-    EXPECT_EQ(doc.updated, QStringList{"M/R"});
+    EXPECT_EQ(doc.updated, (QStringList{"M/R", "load New"}));
 }
 
 } // namespace

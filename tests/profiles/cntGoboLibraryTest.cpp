@@ -9,9 +9,12 @@
 #include "profiles/IWheelLoadDocument.h"
 #include "profiles/cntGoboLibrary.h"
 #include "profiles/cntWheelLoad.h"
+#include "profiles/windGoboEntry.h"
 #include "support/CaptionFit.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QPushButton>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -217,6 +220,33 @@ TEST_F(GoboLibraryPane, ANewVersionOfAGoboGetsANewThumbnail)
     ASSERT_TRUE(update->SQLExecute({jpegOf(Qt::red)}));
     pane.UserActionDispatch("Command UpdateLibrayList");
     EXPECT_GT(shownRed(), 200);
+}
+
+TEST_F(GoboLibraryPane, AddAndEditOpenTheEntryWindow)
+{
+    addLibraryGobo({"First", "A", {"1"}, 1});
+    addLibraryGobo({"Second", "A", {"2"}, 1});
+    pane.InitView();
+    auto openWindows = [] {
+        QList<windGoboEntry*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<windGoboEntry*>(w); e && e->isVisible())
+                out << e;
+        return out;
+    };
+    pane.UserActionDispatch("Edit Gobo"); // nothing selected
+    EXPECT_TRUE(openWindows().isEmpty());
+    pane.listLibrary->ListIndex(rowOf("Second"));
+    pane.UserActionDispatch("Edit Gobo");
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows()[0]->editTitle->text(), "Second");
+    EXPECT_EQ(openWindows()[0]->pushDone->text(), "Update");
+    openWindows()[0]->close();
+    pane.UserActionDispatch("Add Gobo");
+    ASSERT_EQ(openWindows().size(), 1);
+    EXPECT_EQ(openWindows()[0]->pushDone->text(), "Add");
+    openWindows()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(GoboLibraryPane, DeleteAsksAndUndoBringsTheSameGoboBack)
