@@ -62,6 +62,11 @@ public:
         (void)update;
         return {};
     }
+    // The show's ConsoleDataFormat (1 grandMA1 .. 7 grandMA3; 0 none).
+    virtual int64_t GetConsoleDataFormat() const { return 0; }
+    // Whether the window's tracked cue data are being built right now.
+    virtual bool IsTrackedCueDataThreadRunning() const { return false; }
+
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }
 

@@ -194,6 +194,10 @@ struct FakeWindow : IDocumentWindow {
         return system >= 0 && system <= 10 ? systems[size_t(system)].get() : nullptr;
     }
     IPatchCache* GetPatchCache() override { return hasCache ? &cache : nullptr; }
+    int64_t GetConsoleDataFormat() const override { return consoleDataFormat; }
+    bool IsTrackedCueDataThreadRunning() const override { return trackingRunning; }
+    int64_t consoleDataFormat = 0;
+    bool trackingRunning = false;
 };
 
 // A profile library of one profile, "Spot 700": lamp "MSR 700" of 700 W (lamp

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CommandGroupBase;
+class SQLiteDatabase;
+
+// Building new preset documentation entries for the add dialogs: the next
+// free order number and the channel entries of a console preset, each wrapped
+// in an add command appended to the caller's group. Writes nothing itself;
+// every value a query selects by is bound.
+namespace PresetDocAdding {
+
+// What a new entry takes from the show.
+struct Context {
+    std::shared_ptr<SQLiteDatabase> db;
+    int64_t consoleDataFormat = 0;
+    int64_t priorityDefault = 0;
+    // Whether the tracked cue data use the preset on that channel and
+    // fixture; none: no channel counts as used.
+    std::function<bool(int64_t channel, int64_t fixture)> channelUsesPreset;
+};
+
+// The numeric twin of a preset ID: for grandMA1 data (format 1) the number
+// after its first ".", else the number the whole ID starts with.
+double PresetIDAsNumeric(const QString& presetID, int64_t consoleDataFormat);
+
+// 1 more than the largest PresetOrder of the preset entries; 1 when there are none.
+int64_t GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db);
+
+// Appends an add command for each PresetData row of that type and ID (by
+// channel, then fixture) that the preset has no entry for yet; rows without
+// channel and fixture are passed over, and so, when asked, unused channels
+// and Eos multicell cells (channel above 99999).
+void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context, const QString& presetType,
+                                 const QString& presetID, const QString& presetName, const QString& presetUUID,
+                                 const QString& cue, const QString& set, bool onlyUsedChannels, bool autoPhotos,
+                                 bool ignoreMulticell);
+
+} // namespace PresetDocAdding
