@@ -66,6 +66,31 @@ public:
     virtual int64_t GetConsoleDataFormat() const { return 0; }
     // Whether the window's tracked cue data are being built right now.
     virtual bool IsTrackedCueDataThreadRunning() const { return false; }
+    // Whether the show holds rig fixtures / an imported console patch.
+    virtual bool HasRigData() const { return false; }
+    virtual bool HasConsolePatchData() const { return false; }
+    // The fixture type of a channel or fixture number in the console patch or
+    // the rig; empty when none has it.
+    virtual QString GetConsoleChannelProfileString(int64_t channel) const
+    {
+        (void)channel;
+        return {};
+    }
+    virtual QString GetConsoleFixtureProfileString(int64_t fixture) const
+    {
+        (void)fixture;
+        return {};
+    }
+    virtual QString GetRigFixtureProfileString(int64_t fixtureNumber) const
+    {
+        (void)fixtureNumber;
+        return {};
+    }
+    virtual QString GetRigChannelProfileString(int64_t channel) const
+    {
+        (void)channel;
+        return {};
+    }
 
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }

@@ -105,4 +105,36 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
     }
 }
 
+bool AddChannel(CommandGroupBase& group, const Context& context, int64_t channel, int64_t fixture, const QString& fixtureType,
+                const QString& presetType, const QString& presetID, const QString& presetName, const QString& presetUUID,
+                const QString& cue, const QString& set, bool autoPhotos, PendingChannels& pending)
+{
+    if (pending.count({channel, fixture}))
+        return false;
+    auto found = select(*context.db,
+                        QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE ChannelNumber = ? AND FixtureNumber = ? "
+                                       "AND PresetUUID = ?"),
+                        {qint64(channel), qint64(fixture), presetUUID});
+    if (found && found->RecordCount() > 0)
+        return false;
+    pending.insert({channel, fixture});
+    auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
+    e->IsChannelEntry = true;
+    e->ChannelNumber = channel;
+    e->FixtureNumber = fixture;
+    e->FixtureType = fixtureType;
+    e->PresetType = presetType;
+    e->PresetID = presetID;
+    e->PresetIDAsNumeric = PresetIDAsNumeric(presetID, context.consoleDataFormat);
+    e->PresetName = presetName;
+    e->PresetUUID = presetUUID;
+    e->Cue = cue;
+    e->CueAsNumeric = leadingNumber(cue);
+    e->Scenery = set;
+    e->AutoPhotograph = autoPhotos;
+    e->Priority = context.priorityDefault;
+    group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+    return true;
+}
+
 } // namespace PresetDocAdding
