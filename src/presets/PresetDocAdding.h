@@ -42,6 +42,15 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
                                  const QString& cue, const QString& set, bool onlyUsedChannels, bool autoPhotos,
                                  bool ignoreMulticell);
 
+// Appends an add command for each channel and fixture of the console group
+// whose GroupID is `presetID`, division by division: a channel takes its
+// fixture from the console patch, a fixture its channel; numbers not above 0,
+// items the preset already has (by channel, or by fixture) and, when asked,
+// Eos multicell cells are passed over. The numeric twin is the whole ID's.
+void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context, const QString& presetType,
+                                const QString& presetID, const QString& presetName, const QString& presetUUID, const QString& cue,
+                                const QString& set, bool autoPhotos, bool ignoreMulticell);
+
 // The (channel, fixture) pairs already on their way into one preset within
 // one Add, so a range that meets itself adds each pair once.
 using PendingChannels = std::set<std::pair<int64_t, int64_t>>;

@@ -269,15 +269,18 @@ void dlogAddChannels::Action_AddChannels()
     const PresetListRowValues& row = selected.front();
     auto group = std::make_shared<CmdGrpAddPresetInfoChannels>(QStringLiteral("Add Preset Channels"));
     if (radoFromConsole->isChecked()) {
-        if (row.PresetType.compare(QLatin1String("Group"), Qt::CaseInsensitive) != 0) {
-            PresetDocAdding::Context context;
-            context.db = ShowDBTools::GetShowDB();
-            context.consoleDataFormat = doc.GetConsoleDataFormat();
-            context.priorityDefault = doc.mDocumentPreferences() ? doc.mDocumentPreferences()->PresetDoc_PriorityDefault : 0;
+        PresetDocAdding::Context context;
+        context.db = ShowDBTools::GetShowDB();
+        context.consoleDataFormat = doc.GetConsoleDataFormat();
+        context.priorityDefault = doc.mDocumentPreferences() ? doc.mDocumentPreferences()->PresetDoc_PriorityDefault : 0;
+        if (row.PresetType.compare(QLatin1String("Group"), Qt::CaseInsensitive) != 0)
             PresetDocAdding::AddChannelsForConsolePreset(*group, context, row.PresetType, row.PresetID, row.PresetName,
                                                          row.PresetUUID, row.Cue, row.Set, ckbxOnlyUsed->isChecked(),
                                                          ckbxAutoPhotos->isChecked(), ckbxIgnoreEOSMC->isChecked());
-        }
+        else
+            PresetDocAdding::AddChannelsForConsoleGroup(*group, context, row.PresetType, row.PresetID, row.PresetName,
+                                                        row.PresetUUID, row.Cue, row.Set, ckbxAutoPhotos->isChecked(),
+                                                        ckbxIgnoreEOSMC->isChecked());
     } else if (!addManual(*group, row)) {
         return; // refused: the dialog stays open and nothing was executed
     }

@@ -413,11 +413,15 @@ void dlogAddPreset::Action_AddPreset()
                 const QString name = listPresets->Cell(row, 2);
                 auto e = newEntry(type, id, name, order++);
                 group->AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
-                if (!ckbxAddChannels->isChecked() || e->UUID.isEmpty() || isGroup(type))
+                if (!ckbxAddChannels->isChecked() || e->UUID.isEmpty())
                     continue;
-                PresetDocAdding::AddChannelsForConsolePreset(*group, context, type, id, name, e->UUID, QString(), QString(),
-                                                             ckbxOnlyUsedChannels->isChecked(), ckbxAutoPhotos->isChecked(),
-                                                             ckbxIgnoreEOSMC->isChecked());
+                if (isGroup(type))
+                    PresetDocAdding::AddChannelsForConsoleGroup(*group, context, type, id, name, e->UUID, QString(), QString(),
+                                                                ckbxAutoPhotos->isChecked(), ckbxIgnoreEOSMC->isChecked());
+                else
+                    PresetDocAdding::AddChannelsForConsolePreset(*group, context, type, id, name, e->UUID, QString(), QString(),
+                                                                 ckbxOnlyUsedChannels->isChecked(), ckbxAutoPhotos->isChecked(),
+                                                                 ckbxIgnoreEOSMC->isChecked());
             }
         }
     }

@@ -220,4 +220,23 @@ TEST_F(dlogAddChannelsTest, ConsoleChannelsOfTheSelectedPresetAndNothingForSever
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Channels");
 }
 
+TEST_F(dlogAddChannelsTest, AConsoleGroupAddsItsChannelsAndFixturesWithThePatchsOtherNumber)
+{
+    show.exec("UPDATE PresetData_PresetInfo SET PresetType = 'Group', PresetID = '3'");
+    window.presets.selected = {{"Group", "3", "Front", "", "", preset}};
+    show.exec("INSERT INTO Groups (GroupID, GroupName, Channel_List, UUID) VALUES "
+              "('3', 'Front', 'Division:1' || char(9) || 'C1' || char(9) || 'C200000' || char(9) || 'F7' || char(13) || "
+              "'Division:2' || char(9) || 'C1' || char(9) || 'C2' || char(13), 'G3')");
+    show.exec("INSERT INTO Patch (Channel, Fixture, Type) VALUES (1, 101, 'Spot'), (9, 7, 'Wash')");
+    window.consoleDataFormat = 3;
+    dlogAddChannels& d = open();
+    d.ckbxOnlyUsed->setChecked(true); // no part in a group
+    d.pushAdd->click();
+    // Channel 1 once although two divisions list it; the multicell cell left out.
+    EXPECT_EQ(channels(), (QStringList{"(1,101)", "(2,0)", "(9,7)"}));
+    auto rs = show.db->SQLSelect("SELECT FixtureType FROM PresetData_PresetInfo WHERE ChannelNumber = 9");
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "Wash");
+}
+
 } // namespace
