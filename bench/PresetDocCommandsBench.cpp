@@ -22,6 +22,7 @@
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"
 
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -57,15 +58,19 @@ struct BenchShow : IShowDBProvider, IDocumentWindow {
     CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
 };
 
-// Bytes that look like a JPEG to the header check and do not compress.
+// A real JPEG of noise (which does not compress) of at least `bytes` bytes.
 FwPicture photo(int bytes)
 {
-    QByteArray b(bytes, Qt::Uninitialized);
     QRandomGenerator gen{quint32(bytes)};
-    for (auto& c : b)
-        c = char(gen.bounded(256));
-    b[0] = char(0xFF), b[1] = char(0xD8), b[2] = char(0xFF);
-    return FwPicture::fromBytes(b);
+    for (int side = 256;; side += 64) {
+        QImage img(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                img.setPixel(x, y, gen.generate());
+        FwPicture p = FwPicture::fromImage(img, 95);
+        if (p.bytes().size() >= bytes)
+            return p;
+    }
 }
 
 std::shared_ptr<CPresetData_PresetInfo> entry(BenchShow& show, const QString& presetUUID, int64_t order)

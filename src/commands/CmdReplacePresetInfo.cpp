@@ -124,7 +124,8 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
         sql += QStringLiteral(", ") + quoted(f->name);
     if (comparePhotos)
         for (const KE_FieldInfo* f : pictures)
-            sql += QStringLiteral(", (") + quoted(f->name) + QStringLiteral(" IS ?)");
+            // No photo stored as NULL or as no bytes is the same no photo.
+            sql += QStringLiteral(", (ifnull(") + quoted(f->name) + QStringLiteral(", x'') IS ?)");
     sql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?");
 
     std::shared_ptr<RecordSet> rs;
@@ -191,13 +192,14 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
         auto stmt = mDb->Prepare(photoSql);
         auto photosRs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Integer(0, old.GetRowID()); }) : nullptr;
         if (!photosRs || photosRs->RecordCount() < 1) {
+            // The change can still be written; only its undo has nothing to go back to.
             mReadError = mWho + QStringLiteral(" - the stored photos of ") + now.GetUUID()
                          + QStringLiteral(" could not be read: ") + mDb->ErrorMessage();
             ErrorMsg(mReadError);
-            mColumns.clear();
+            mColumns << changedPictures;
             mOldValues.clear();
             mOldPresetInfo = unreadCopy(now.GetUUID());
-            keepOnly({});
+            keepOnly(mColumns);
             return;
         }
         for (int i = 0; i < changedPictures.size(); ++i) {
@@ -264,6 +266,8 @@ bool CmdReplacePresetInfo::write(bool undo)
         return false;
     }
     const int64_t rowID = rs->IdxField(1)->IntegerValue();
+    if (mColumns.isEmpty())
+        return true;
 
     const QByteArray key = QByteArrayLiteral("CmdReplacePresetInfo\0") + mColumns.join(QLatin1Char(',')).toUtf8();
     auto stmt = mDb->PrepareKeyed(key, [&] {

@@ -80,6 +80,36 @@ public:
     virtual void UpdatePositionsArray(bool skipCounts) { (void)skipCounts; }
     // Replaces the rows of Positions by the list.
     virtual void SavePositionsArray() {}
+    // The show's ConsoleDataFormat (1 grandMA1 .. 7 grandMA3; 0 none).
+    virtual int64_t GetConsoleDataFormat() const { return 0; }
+    // Whether the window's tracked cue data are being built right now.
+    virtual bool IsTrackedCueDataThreadRunning() const { return false; }
+    // Whether the show holds rig fixtures / an imported console patch.
+    virtual bool HasRigData() const { return false; }
+    virtual bool HasConsolePatchData() const { return false; }
+    // The fixture type of a channel or fixture number in the console patch or
+    // the rig; empty when none has it.
+    virtual QString GetConsoleChannelProfileString(int64_t channel) const
+    {
+        (void)channel;
+        return {};
+    }
+    virtual QString GetConsoleFixtureProfileString(int64_t fixture) const
+    {
+        (void)fixture;
+        return {};
+    }
+    virtual QString GetRigFixtureProfileString(int64_t fixtureNumber) const
+    {
+        (void)fixtureNumber;
+        return {};
+    }
+    virtual QString GetRigChannelProfileString(int64_t channel) const
+    {
+        (void)channel;
+        return {};
+    }
+
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }
 

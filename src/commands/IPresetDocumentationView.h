@@ -2,8 +2,14 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class CPresetData_PresetInfo;
+
+// One row of the preset list as shown: its cells and the preset entry's UUID.
+struct PresetListRowValues {
+    QString PresetType, PresetID, PresetName, Cue, Set, PresetUUID;
+};
 
 // What commands ask of the preset documentation view. The operations with an
 // empty body are what a view that lists nothing would do; the view overrides
@@ -22,6 +28,9 @@ public:
     virtual void RefreshPresetInfo_CurrentPreset() {}
     // Reloads the channel entries shown for the current preset from the show.
     virtual void RefreshChannelInfo_CurrentPreset() {}
+
+    // The selected rows of the preset list, top first.
+    virtual std::vector<PresetListRowValues> SelectedPresetRows() const { return {}; }
 
     // The preset list's repaint, without erasing its background.
     virtual void RefreshListPresets() {}

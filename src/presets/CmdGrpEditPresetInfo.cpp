@@ -26,7 +26,7 @@ public:
     {
         if (!mView)
             return;
-        // The view as it is now: the window may have swapped it meanwhile.
+        // The view that was locked is the one unlocked, once.
         IPresetDocumentationView* view = mView;
         mView = nullptr;
         view->SetListPresetsLockDrawing(false);

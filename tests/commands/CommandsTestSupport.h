@@ -118,6 +118,8 @@ struct FakePresetView : IPresetDocumentationView {
         calls << QStringLiteral("RefreshPresetPhoto %1 %2").arg(uuid).arg(n);
     }
     void BuildSortPopupMenu(const QString& name) override { calls << "BuildSortPopupMenu " + name; }
+    std::vector<PresetListRowValues> SelectedPresetRows() const override { return selected; }
+    std::vector<PresetListRowValues> selected;
     void SetPresetFilter(const QString& type, const QString& filter, int64_t match) override
     {
         calls << QStringLiteral("SetPresetFilter %1 %2 %3").arg(type, filter).arg(match);
@@ -194,6 +196,23 @@ struct FakeWindow : IDocumentWindow {
         return system >= 0 && system <= 10 ? systems[size_t(system)].get() : nullptr;
     }
     IPatchCache* GetPatchCache() override { return hasCache ? &cache : nullptr; }
+    int64_t GetConsoleDataFormat() const override { return consoleDataFormat; }
+    bool IsTrackedCueDataThreadRunning() const override { return trackingRunning; }
+    bool HasRigData() const override { return !rigTypes.empty(); }
+    bool HasConsolePatchData() const override { return !patchTypes.empty(); }
+    QString GetConsoleChannelProfileString(int64_t c) const override { return typeOf(patchTypes, c); }
+    QString GetConsoleFixtureProfileString(int64_t f) const override { return typeOf(patchTypes, -f); }
+    QString GetRigChannelProfileString(int64_t c) const override { return typeOf(rigTypes, c); }
+    QString GetRigFixtureProfileString(int64_t f) const override { return typeOf(rigTypes, -f); }
+    static QString typeOf(const std::map<int64_t, QString>& m, int64_t key)
+    {
+        auto it = m.find(key);
+        return it == m.end() ? QString() : it->second;
+    }
+    int64_t consoleDataFormat = 0;
+    bool trackingRunning = false;
+    // Fixture types by channel number, and by minus the fixture number.
+    std::map<int64_t, QString> patchTypes, rigTypes;
 };
 
 // A profile library of one profile, "Spot 700": lamp "MSR 700" of 700 W (lamp

@@ -203,6 +203,19 @@ TEST_F(PresetDocCommandsTest, UndoLeavesColumnsTheCommandDidNotChange)
               "blob " + QCryptographicHash::hash(QByteArray::fromHex("FFD8FF01"), QCryptographicHash::Sha1).toHex());
 }
 
+TEST_F(PresetDocCommandsTest, ANullPhotoColumnIsNoPhotoAndStaysNull)
+{
+    show.exec("INSERT INTO PresetData_PresetInfo (IsChannelEntry, PresetUUID, UUID) VALUES (1, 'P', 'CH')");
+    auto e = loadedEntry(*this, "CH");
+    e->Notes = "checked";
+    CmdEditPresetChannel edit(e);
+    EXPECT_EQ(edit.Columns(), QStringList{"Notes"});
+    edit.Execute();
+    edit.Unexecute();
+    EXPECT_EQ(sha1("CH", "Image1"), "null da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    EXPECT_EQ(sha1("CH", "Notes"), "null da39a3ee5e6b4b0d3255bfef95601890afd80709");
+}
+
 TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneOrUnreadWritesNothingAndSaysSo)
 {
     const QString preset = storedPreset("Centre", 0);
