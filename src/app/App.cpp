@@ -39,6 +39,7 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
+#include "mainwindow/ProfileLibraryLinks.h"
 #include "mainwindow/SystemsLinks.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/dlogCommandError.h"
@@ -435,6 +436,7 @@ void App::Install()
     RegisterMenuHandlers();
     CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
     ConsoleLibraryLinks::Install();
+    ProfileLibraryLinks::Install();
     SystemsLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };

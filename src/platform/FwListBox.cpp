@@ -70,7 +70,16 @@ FwListBox::FwListBox(QWidget* parent) : QAbstractScrollArea(parent), mTextCache(
     mHeader->setMinimumSectionSize(0);
     mHeader->hide();
     mHeader->viewport()->installEventFilter(this);
-    connect(mHeader, &QHeaderView::sectionClicked, this, [this](int section) { Event_HeaderPressed(section); });
+    connect(mHeader, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (Event_HeaderPressed(section) || !mHeadingSorts)
+            return;
+        if (mSortedColumn == section)
+            mSortDescending = !mSortDescending;
+        else
+            mSortDescending = false;
+        mSortedColumn = section;
+        Sort();
+    });
     connect(mHeader, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (mSettingHeader || section >= mColumnCount)
             return;
@@ -769,6 +778,7 @@ bool FwListBox::Event_HeaderPressed(int64_t column)
     Q_EMIT headerPressed(column);
     return false;
 }
+bool FwListBox::Event_CellKeyDown(int64_t, int64_t, const QString&) { return false; }
 void FwListBox::Event_Open() { Q_EMIT opened(); }
 void FwListBox::Event_Change() { Q_EMIT changed(); }
 
@@ -1034,6 +1044,27 @@ void FwListBox::MoveRow(int64_t from, int64_t to)
     viewport()->update();
 }
 
+void FwListBox::SortedColumn(int64_t column)
+{
+    mSortedColumn = column < 0 || column >= mColumnCount ? -1 : column;
+    mSortDescending = false;
+}
+
+void FwListBox::Sort()
+{
+    if (mSortedColumn < 0 || mSortedColumn >= mColumnCount || mRows.size() < 2)
+        return;
+    if (mEditor)
+        CloseActiveCell(true);
+    const size_t column = size_t(mSortedColumn);
+    auto text = [column](const LbRow& r) { return column < r.cells.size() ? r.cells[column].text : QString(); };
+    std::stable_sort(mRows.begin(), mRows.end(), [&](const LbRow& a, const LbRow& b) {
+        const int order = QString::compare(text(a), text(b), Qt::CaseInsensitive);
+        return mSortDescending ? order > 0 : order < 0;
+    });
+    viewport()->update();
+}
+
 QString FwListBox::KeyText(const QKeyEvent& event)
 {
     switch (event.key()) {
@@ -1083,6 +1114,11 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == mEditor) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = KeyText(*key);
+            if (!text.isEmpty() && Event_CellKeyDown(mEditRow, mEditColumn, text))
+                return true;
+            if (!mEditor) // the hook may have closed the editor
+                return true;
             if (key->key() == Qt::Key_Escape) {
                 CommitEditor(false);
                 return true;

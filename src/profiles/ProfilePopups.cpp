@@ -140,7 +140,8 @@ void FillManufacturerPopup(QComboBox* popup, const QString& manufacturer)
         return;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         const QString stored = rs->IdxField(1)->StringValue();
-        const int row = fill.add(EscapeAmpersands(stored));
+        // A combo box shows its text literally: the stored name, with no doubled "&".
+        const int row = fill.add(stored);
         fill.setTag(row, stored);
         if (!manufacturer.isEmpty() && fw::TextEquals(stored, manufacturer))
             fill.select(row);

@@ -55,7 +55,7 @@ TEST_F(ProfilePopupsTest, ManufacturerPopupKeepsTheStoredTextAsTagAndSortsByByte
     QComboBox popup;
     QSignalSpy changes(&popup, &QComboBox::currentIndexChanged);
     ProfilePopups::FillManufacturerPopup(&popup, "b&C");
-    EXPECT_EQ(rows(popup), QStringList({"Acme", "B&&C", "b&&c"}));
+    EXPECT_EQ(rows(popup), QStringList({"Acme", "B&C", "b&c"}));
     EXPECT_EQ(popup.itemData(1).toString(), "B&C");
     EXPECT_EQ(popup.currentIndex(), 2); // both match when case is ignored: the later row
     EXPECT_EQ(changes.count(), 1);      // the selection reaches the change handler once
