@@ -42,6 +42,7 @@
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "mainwindow/CueListDialogs.h"
+#include "mainwindow/ProfileLibraryLinks.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/dlogCommandError.h"
 #include "mainwindow/MenuBar1.h"
@@ -440,6 +441,7 @@ void App::Install()
     RigWindowLinks::Install();
     ConsoleImportLinks::Install();
     CueListDialogs::Install();
+    ProfileLibraryLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by

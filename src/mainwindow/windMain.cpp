@@ -2269,6 +2269,8 @@ void windMain::Event_Close()
     stopWorker(tracking, QStringLiteral("CTrackedCueDataThread"));
     stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
     stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    // The preset data view's list task reads the show too.
+    mViewPresetData->CloseView();
     if (MainWindowServices::Current().StopCurrentScript)
         MainWindowServices::Current().StopCurrentScript();
     if (MainWindowServices::Current().StopAllScripts)

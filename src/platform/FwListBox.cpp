@@ -74,7 +74,16 @@ FwListBox::FwListBox(QWidget* parent) : QAbstractScrollArea(parent), mTextCache(
     mHeader->setMinimumSectionSize(0);
     mHeader->hide();
     mHeader->viewport()->installEventFilter(this);
-    connect(mHeader, &QHeaderView::sectionClicked, this, [this](int section) { Event_HeaderPressed(section); });
+    connect(mHeader, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (Event_HeaderPressed(section) || !mHeadingSorts)
+            return;
+        if (mSortedColumn == section)
+            mSortDescending = !mSortDescending;
+        else
+            mSortDescending = false;
+        mSortedColumn = section;
+        Sort();
+    });
     connect(mHeader, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (mSettingHeader || section >= mColumnCount)
             return;
@@ -771,13 +780,9 @@ bool FwListBox::Event_DragReorderRows(int64_t newPosition, int64_t)
 bool FwListBox::Event_HeaderPressed(int64_t column)
 {
     Q_EMIT headerPressed(column);
-    if (!SortOnHeader)
-        return false;
-    mSortDescending = column == mSortedColumn && !mSortDescending;
-    mSortedColumn = column;
-    Sort();
     return false;
 }
+bool FwListBox::Event_CellKeyDown(int64_t, int64_t, const QString&) { return false; }
 void FwListBox::Event_Open() { Q_EMIT opened(); }
 void FwListBox::Event_Change() { Q_EMIT changed(); }
 
@@ -1091,21 +1096,6 @@ void FwListBox::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void FwListBox::Sort()
-{
-    if (mSortedColumn < 0 || mSortedColumn >= mColumnCount)
-        return;
-    if (mEditor)
-        CloseActiveCell(true);
-    const size_t c = size_t(mSortedColumn);
-    const auto text = [c](const LbRow& row) { return c < row.cells.size() ? row.cells[c].text : QString(); };
-    std::stable_sort(mRows.begin(), mRows.end(), [&](const LbRow& a, const LbRow& b) {
-        const int order = text(a).compare(text(b), Qt::CaseInsensitive);
-        return mSortDescending ? order > 0 : order < 0;
-    });
-    viewport()->update();
-}
-
 void FwListBox::MoveRow(int64_t from, int64_t to)
 {
     CheckRow(from, "ListBox.MoveRow");
@@ -1118,6 +1108,27 @@ void FwListBox::MoveRow(int64_t from, int64_t to)
     mRows.erase(mRows.begin() + from);
     mRows.insert(mRows.begin() + to, std::move(row));
     ListIndex(to);
+    viewport()->update();
+}
+
+void FwListBox::SortedColumn(int64_t column)
+{
+    mSortedColumn = column < 0 || column >= mColumnCount ? -1 : column;
+    mSortDescending = false;
+}
+
+void FwListBox::Sort()
+{
+    if (mSortedColumn < 0 || mSortedColumn >= mColumnCount || mRows.size() < 2)
+        return;
+    if (mEditor)
+        CloseActiveCell(true);
+    const size_t column = size_t(mSortedColumn);
+    auto text = [column](const LbRow& r) { return column < r.cells.size() ? r.cells[column].text : QString(); };
+    std::stable_sort(mRows.begin(), mRows.end(), [&](const LbRow& a, const LbRow& b) {
+        const int order = QString::compare(text(a), text(b), Qt::CaseInsensitive);
+        return mSortDescending ? order > 0 : order < 0;
+    });
     viewport()->update();
 }
 
@@ -1170,6 +1181,11 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == mEditor) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = KeyText(*key);
+            if (!text.isEmpty() && Event_CellKeyDown(mEditRow, mEditColumn, text))
+                return true;
+            if (!mEditor) // the hook may have closed the editor
+                return true;
             if (key->key() == Qt::Key_Escape) {
                 CommitEditor(false);
                 return true;

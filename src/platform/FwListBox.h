@@ -155,16 +155,6 @@ public:
     QLineEdit* ActiveCell() const;
     void CloseActiveCell(bool keepText = true);
 
-    // Sorting by a column's text (letter case ignored), ascending or not. With
-    // SortOnHeader a header click sorts by that column, a second click on it
-    // reverses the order. -1: no sort column. Sort() sorts again after a refill.
-    bool SortOnHeader = false;
-    int64_t SortedColumn() const { return mSortedColumn; }
-    void SortedColumn(int64_t column) { mSortedColumn = column; }
-    bool SortDescending() const { return mSortDescending; }
-    void SortDescending(bool descending) { mSortDescending = descending; }
-    void Sort();
-
     // Row reordering: with it allowed, a row pressed and released over another
     // row is dropped there; Event_DragReorderRows hears the row's final index
     // first and, answering False, lets the list move the row and select it.
@@ -172,6 +162,19 @@ public:
     void AllowRowReorder(bool allow) { mAllowRowReorder = allow; }
     // Moves one row with its cells, tags and selection to index `to`.
     void MoveRow(int64_t from, int64_t to);
+
+    // Heading sort. With HeadingSorts on, a heading click that Event_HeaderPressed
+    // does not veto makes that column the sorted one (a second click on it turns
+    // the direction) and sorts. The owner calls Sort after refilling, so the order
+    // the user chose survives every refill. Rows compare by the column's text,
+    // ignoring case; equal texts keep their order.
+    bool HeadingSorts() const { return mHeadingSorts; }
+    void HeadingSorts(bool sorts) { mHeadingSorts = sorts; }
+    // -1 while no column is sorted.
+    int64_t SortedColumn() const { return mSortedColumn; }
+    void SortedColumn(int64_t column);
+    bool SortDescending() const { return mSortDescending; }
+    void Sort();
 
     // Runs Event_Open once; called when the list is first shown or painted.
     void EnsureOpen();
@@ -221,7 +224,11 @@ protected:
     virtual void Event_CellLostFocus(int64_t row, int64_t column);
     // Keys arrive as the framework's one-character texts (28 to 31 for the arrows).
     virtual bool Event_KeyDown(const QString& key);
+    // True vetoes the heading sort.
     virtual bool Event_HeaderPressed(int64_t column);
+    // A key in the open cell editor, before the editor sees it (Return, Tab and
+    // Escape included); True consumes it.
+    virtual bool Event_CellKeyDown(int64_t row, int64_t column, const QString& key);
     virtual void Event_Open();
     virtual void Event_Change();
     // A dragged row (the selected one) dropped to end at `newPosition`; the
@@ -281,8 +288,6 @@ private:
     int CheckBoxSide() const;
 
     std::vector<LbRow> mRows;
-    int64_t mSortedColumn = -1;
-    bool mSortDescending = false;
     int64_t mLastIndex = -1;
     int64_t mColumnCount = 1;
     QString mColumnWidths;
@@ -304,6 +309,9 @@ private:
     bool mSettingHeader = false;
     int64_t mAnchorRow = -1;
     bool mAllowRowReorder = false;
+    bool mHeadingSorts = false;
+    int64_t mSortedColumn = -1;
+    bool mSortDescending = false;
     int64_t mDragRow = -1;
     QPoint mPressPos;
     bool mEnableDrag = false;

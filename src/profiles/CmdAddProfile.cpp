@@ -11,7 +11,8 @@ void CmdAddProfile::Execute()
         noteFailure(*mProfile);
         saveLoads(mLoadArray, *mProfile, QString());
     });
-    resetProfileCache();
+    // A new profile changes no cached one: the cache is kept.
+    refreshView(mProfile->Manufacturer, true);
 }
 
 void CmdAddProfile::Unexecute()
@@ -21,5 +22,6 @@ void CmdAddProfile::Unexecute()
         noteFailure(*mProfile);
         deleteLoads(mLoadArray, QString());
     });
+    refreshView(mProfile->Manufacturer, true);
     resetProfileCache();
 }

@@ -76,6 +76,7 @@ void CmdEditProfile::Execute()
         noteFailure(*mProfile, kSaveProfile);
         saveLoads(mLoadArray, *mProfile, kSaveLoad);
     });
+    refreshView(mProfile->Manufacturer, true);
     resetProfileCache();
     updateShowCopy(mProfile->Name);
 }
@@ -93,6 +94,21 @@ void CmdEditProfile::Unexecute()
         deleteLoads(mLoadArray, kDeleteLoad);
         saveLoads(mOldLoadArray, *mOldProfile, kSaveLoad);
     });
+    refreshView(mOldProfile->Manufacturer, true);
     resetProfileCache();
     updateShowCopy(mOldProfile->Name);
+}
+
+void CmdEditProfile::keepRecords()
+{
+    CmdProfileBase::keepRecords();
+    mKeptOldProfile = mOldProfile ? std::make_unique<CFixtureProfile>(*mOldProfile) : nullptr;
+    mKeptOldLoads = mOldLoadArray;
+}
+
+void CmdEditProfile::restoreRecords()
+{
+    CmdProfileBase::restoreRecords();
+    mOldProfile = mKeptOldProfile ? std::make_unique<CFixtureProfile>(*mKeptOldProfile) : nullptr;
+    mOldLoadArray = mKeptOldLoads;
 }

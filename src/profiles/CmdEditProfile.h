@@ -19,4 +19,12 @@ public:
 
     std::unique_ptr<CFixtureProfile> mOldProfile;
     QList<CWheelLoad> mOldLoadArray;
+
+protected:
+    void keepRecords() override;
+    void restoreRecords() override;
+
+private:
+    std::unique_ptr<CFixtureProfile> mKeptOldProfile;
+    QList<CWheelLoad> mKeptOldLoads;
 };

@@ -7,6 +7,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "platform/OrvException.h"
+#include "profiles/IProfileLibraryView.h"
 #include "records/ProfileCacheTools.h"
 
 CmdProfileBase::CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads)
@@ -22,6 +23,7 @@ void CmdProfileBase::runStores(const char* where, const std::function<void()>& s
     if (!db) {
         ErrorMsg(name + QStringLiteral(" - the profile has no library"));
     } else {
+        keepRecords();
         try {
             SQLiteTransaction transaction(db);
             if (!transaction.Began()) {
@@ -33,6 +35,7 @@ void CmdProfileBase::runStores(const char* where, const std::function<void()>& s
                     ErrorMsg(db->ErrorMessage());
             }
         } catch (OrvException& e) {
+            restoreRecords();
             modAppGlobals::WriteDebugLog(name + QStringLiteral(" failed: ") + e.message(), true);
             ErrorMsg(e.message());
             e.setMessage(name + QStringLiteral(" - ") + e.message());
@@ -40,11 +43,37 @@ void CmdProfileBase::runStores(const char* where, const std::function<void()>& s
         }
     }
     if (DidErrorOccur()) {
+        if (db)
+            restoreRecords();
         QString text = GetErrorMsg();
         while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
             text.chop(1);
         throw DatabaseException(text);
     }
+}
+
+void CmdProfileBase::keepRecords()
+{
+    mKeptProfile = std::make_unique<CFixtureProfile>(*mProfile);
+    mKeptLoads = mLoadArray;
+}
+
+void CmdProfileBase::restoreRecords()
+{
+    if (mKeptProfile)
+        *mProfile = *mKeptProfile;
+    mLoadArray = mKeptLoads;
+}
+
+void CmdProfileBase::refreshView(const QString& manufacturer, bool rebuildPopup)
+{
+    IProfileLibraryView* view = IProfileLibraryView::Open();
+    if (!view)
+        return;
+    if (rebuildPopup)
+        view->BuildManufacturerPopup(manufacturer);
+    else
+        view->UpdateProfileList();
 }
 
 void CmdProfileBase::noteFailure(const KE_ActiveRecord_Base& record, const QString& prefix)

@@ -31,21 +31,26 @@ GetDuplicateProfileNameDlog::GetDuplicateProfileNameDlog() : QDialog(nullptr)
     setObjectName(QStringLiteral("GetDuplicateProfileNameDlog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(340, 120);
+    setWindowTitle(QStringLiteral("Untitled"));
+    setFixedSize(272, 120);
     auto* label = new QLabel(QStringLiteral("Enter name for duplicate profile."), this);
     label->setObjectName(QStringLiteral("StaticText1"));
-    label->setGeometry(20, 14, 300, 20);
+    label->setGeometry(31, 14, 211, 20);
     editName = new QLineEdit(this);
     editName->setObjectName(QStringLiteral("editName"));
-    editName->setGeometry(20, 42, 300, 22);
+    editName->setGeometry(20, 46, 232, 22);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("pushOK"));
-    ok->setGeometry(240, 80, 80, 24);
+    ok->setGeometry(162, 80, 80, 20);
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("pushCancel"));
-    cancel->setGeometry(150, 80, 80, 24);
+    cancel->setGeometry(70, 80, 80, 20);
     cancel->setAutoDefault(false);
+    setTabOrder(editName, ok);
+    setTabOrder(ok, cancel);
+    // Laid out with OK right of Cancel; the running dialog shows it left.
+    modMessages::SwapButtonPositions(ok, cancel);
     connect(ok, &QPushButton::clicked, this, [this] { pushOK_Action(); });
     connect(cancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
 }

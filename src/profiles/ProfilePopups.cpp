@@ -140,6 +140,7 @@ void FillManufacturerPopup(QComboBox* popup, const QString& manufacturer)
         return;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         const QString stored = rs->IdxField(1)->StringValue();
+        // A combo box shows its text literally: the stored name, with no doubled "&".
         const int row = fill.add(stored);
         fill.setTag(row, stored);
         if (!manufacturer.isEmpty() && fw::TextEquals(stored, manufacturer))

@@ -72,7 +72,7 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     listUniverses->HasHeading(true);
     listUniverses->AlternatingRowColors = true;
     listUniverses->UseSystemColors = true;
-    listUniverses->SortOnHeader = true;
+    listUniverses->HeadingSorts(true);
     listUniverses->ColumnWidths(QStringLiteral("45, 90, 90, 80, 65, 70, 70"));
     listUniverses->CellClick
         = [this](ListBoxAltRows*, int64_t row, int64_t column, int64_t, int64_t) { return listUniverses_CellClick(row, column); };

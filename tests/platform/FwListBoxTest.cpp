@@ -149,33 +149,6 @@ TEST_F(FwListBoxFixture, SetAllSelectedChangesOnceForAllRowsAndNotWhenNothingCha
     EXPECT_EQ(changes, 2);
 }
 
-TEST(FwListBoxSort, AHeaderClickSortsByThatColumnAndASecondReverses)
-{
-    FwListBox box;
-    box.ColumnCount(2);
-    box.HasHeading(true);
-    for (const char* name : {"beta", "Alpha", "gamma"})
-        box.AddRow({QLatin1String(name), QStringLiteral("x")});
-    box.RowTag(0, QStringLiteral("tag of beta"));
-    auto* header = box.findChild<QHeaderView*>();
-    ASSERT_NE(header, nullptr);
-    Q_EMIT header->sectionClicked(0);
-    EXPECT_EQ(box.SortedColumn(), -1); // sorting is the owner's choice
-    EXPECT_EQ(box.Cell(0, 0), QStringLiteral("beta"));
-    box.SortOnHeader = true;
-    Q_EMIT header->sectionClicked(0);
-    EXPECT_EQ(box.Cell(0, 0), QStringLiteral("Alpha"));
-    EXPECT_EQ(box.Cell(2, 0), QStringLiteral("gamma"));
-    EXPECT_EQ(box.RowTag(1).toString(), QStringLiteral("tag of beta"));
-    Q_EMIT header->sectionClicked(0);
-    EXPECT_TRUE(box.SortDescending());
-    EXPECT_EQ(box.Cell(0, 0), QStringLiteral("gamma"));
-    // A refill keeps the chosen order once sorted again.
-    box.AddRow({QStringLiteral("delta"), QString()});
-    box.Sort();
-    EXPECT_EQ(box.Cell(1, 0), QStringLiteral("delta"));
-}
-
 TEST_F(FwListBoxFixture, InPlaceEditorKeepsTextOnReturnAndDropsItOnEscape)
 {
     std::vector<std::pair<qint64, qint64>> actions, lostFocus;
@@ -350,3 +323,80 @@ TEST(FwListBoxDrag, ARowDragCarriesTheTextItsHandlerGives)
 }
 
 } // namespace
+
+namespace {
+
+// A list whose heading veto and cell key hook answer as the test says.
+class HookedList : public FwListBox {
+public:
+    bool veto = false;
+    QString consume;
+    QStringList keys;
+
+protected:
+    bool Event_HeaderPressed(int64_t column) override { return FwListBox::Event_HeaderPressed(column) || veto; }
+    bool Event_CellKeyDown(int64_t row, int64_t column, const QString& key) override
+    {
+        keys << QStringLiteral("%1,%2:%3").arg(row).arg(column).arg(key);
+        return key == consume;
+    }
+};
+
+QStringList column0(const FwListBox& box)
+{
+    QStringList texts;
+    for (int64_t r = 0; r < box.ListCount(); ++r)
+        texts << box.Cell(r, 0);
+    return texts;
+}
+
+} // namespace
+
+TEST(FwListBoxHooks, AHeadingClickSortsUnlessVetoedAndSortAfterARefillKeepsTheOrder)
+{
+    HookedList box;
+    box.HasHeading(true);
+    box.ColumnCount(2);
+    for (const char* name : {"b", "C", "a"})
+        box.AddRow({QString::fromLatin1(name), QStringLiteral("x")});
+    Q_EMIT box.Header()->sectionClicked(0); // sorting is off by default
+    EXPECT_EQ(column0(box), (QStringList{"b", "C", "a"}));
+    box.HeadingSorts(true);
+    box.veto = true;
+    Q_EMIT box.Header()->sectionClicked(0);
+    EXPECT_EQ(column0(box), (QStringList{"b", "C", "a"}));
+    EXPECT_EQ(box.SortedColumn(), -1);
+    box.veto = false;
+    Q_EMIT box.Header()->sectionClicked(0);
+    EXPECT_EQ(column0(box), (QStringList{"a", "b", "C"}));
+    Q_EMIT box.Header()->sectionClicked(0);
+    EXPECT_EQ(column0(box), (QStringList{"C", "b", "a"}));
+    box.DeleteAllRows();
+    for (const char* name : {"d", "a", "e"})
+        box.AddRow({QString::fromLatin1(name)});
+    box.Sort();
+    EXPECT_EQ(column0(box), (QStringList{"e", "d", "a"}));
+}
+
+TEST(FwListBoxHooks, TheCellKeyHookSeesEveryKeyOfTheOpenEditorAndMayConsumeIt)
+{
+    HookedList box;
+    box.ColumnCount(2);
+    box.AddRow({QStringLiteral("0"), QStringLiteral("Dimmer")});
+    box.AddRow({QStringLiteral("1"), QString()});
+    box.show();
+    box.consume = QStringLiteral(";");
+    box.EditCell(1, 1);
+    QLineEdit* editor = box.ActiveCell();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("Pa;n"));
+    EXPECT_EQ(editor->text(), QStringLiteral("Pan"));
+    box.consume = QString(QChar(13));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(box.ActiveCell(), editor); // Return consumed: the edit goes on
+    box.consume.clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(box.ActiveCell(), nullptr);
+    EXPECT_EQ(box.Cell(1, 1), QStringLiteral("Pan"));
+    EXPECT_EQ(box.keys, (QStringList{"1,1:P", "1,1:a", "1,1:;", "1,1:n", "1,1:\r", "1,1:\r"}));
+}

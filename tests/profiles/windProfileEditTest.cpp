@@ -103,11 +103,11 @@ protected:
     void addOption(const QString& name, bool dip)
     {
         whenOpen<windMenuOption>([name, dip](windMenuOption* d) {
-            EXPECT_EQ(d->pushConfirm->text(), QStringLiteral("Add"));
+            EXPECT_EQ(d->pushDone->text(), QStringLiteral("Add"));
             EXPECT_TRUE(CaptionsFit(d));
             d->editOptionName->setText(name);
-            d->chbxIsDIPSwitch->setChecked(dip);
-            d->pushConfirm->click();
+            d->ckbxOptionIsDIP->setChecked(dip);
+            d->pushDone->click();
         });
         editor->bevlOptionAdd->click();
     }
@@ -450,7 +450,7 @@ TEST_F(ProfileEditorTest, EditingAnOptionChangesItInPlaceAndCancelKeepsIt)
     addOption(QStringLiteral("Curve"), false);
     editor->listOptions->ListIndex(1);
     whenOpen<windMenuOption>([](windMenuOption* d) {
-        EXPECT_EQ(d->pushConfirm->text(), QStringLiteral("Update"));
+        EXPECT_EQ(d->pushDone->text(), QStringLiteral("Update"));
         EXPECT_EQ(d->editOptionName->text(), QStringLiteral("Curve"));
         d->editOptionName->setText(QStringLiteral("Dimmer Curve"));
         d->pushCancel->click();
@@ -459,7 +459,7 @@ TEST_F(ProfileEditorTest, EditingAnOptionChangesItInPlaceAndCancelKeepsIt)
     EXPECT_EQ(optionNames(), (QStringList{"Fan", "Curve"}));
     whenOpen<windMenuOption>([](windMenuOption* d) {
         d->editOptionName->setText(QStringLiteral("Dimmer Curve"));
-        d->pushConfirm->click();
+        d->pushDone->click();
     });
     editor->bevlOptionEdit->click();
     EXPECT_EQ(optionNames(), (QStringList{"Fan", "Dimmer Curve"}));

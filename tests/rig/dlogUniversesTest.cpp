@@ -12,6 +12,7 @@
 #include "rig/dlogUniverseEdit.h"
 #include "rig/dlogUniverses.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -139,8 +140,12 @@ TEST_F(UniversesDialog, AnUnusedUniverseIsAllFreeAndASortSurvivesARefill)
     universe("U2", 1, 1);
     open();
     EXPECT_EQ(row(0).mid(4), (QStringList{"0", "0", "512", "512", "1"}));
-    dialog->listUniverses->SortedColumn(0);
-    dialog->listUniverses->SortDescending(true);
+    // Two clicks on the heading sort the column descending.
+    auto* header = dialog->listUniverses->findChild<QHeaderView*>();
+    ASSERT_NE(header, nullptr);
+    Q_EMIT header->sectionClicked(0);
+    Q_EMIT header->sectionClicked(0);
+    ASSERT_TRUE(dialog->listUniverses->SortDescending());
     dialog->UpdateUniverseList();
     EXPECT_EQ(row(0).first(), QStringLiteral("C"));
     EXPECT_EQ(row(1).first(), QStringLiteral("A"));

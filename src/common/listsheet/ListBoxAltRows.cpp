@@ -79,3 +79,18 @@ bool ListBoxAltRows::Event_DragReorderRows(int64_t newPosition, int64_t parentRo
         return DragReorderRows(this, newPosition, parentRow);
     return handled;
 }
+
+bool ListBoxAltRows::Event_HeaderPressed(int64_t column)
+{
+    const bool handled = FwListBox::Event_HeaderPressed(column);
+    if (SortColumn)
+        return SortColumn(this, column);
+    return handled;
+}
+
+bool ListBoxAltRows::Event_CellKeyDown(int64_t row, int64_t column, const QString& key)
+{
+    if (CellKeyDown)
+        return CellKeyDown(this, row, column, key);
+    return FwListBox::Event_CellKeyDown(row, column, key);
+}

@@ -29,6 +29,11 @@ public:
     // False lets the list move the dragged row itself.
     std::function<bool(ListBoxAltRows*, int64_t newPosition, int64_t parentRow)> DragReorderRows;
 
+    // True vetoes the heading sort (HeadingSorts).
+    std::function<bool(ListBoxAltRows*, int64_t column)> SortColumn;
+    // A key typed into the open cell editor, as its framework key text; True consumes it.
+    std::function<bool(ListBoxAltRows*, int64_t row, int64_t column, const QString& key)> CellKeyDown;
+
     bool IsEventImplemented(const QString& name) const;
 
 protected:
@@ -37,6 +42,8 @@ protected:
     bool Event_CellClick(int64_t row, int64_t column, int64_t x, int64_t y) override;
     void Event_DoubleClick() override;
     bool Event_DragReorderRows(int64_t newPosition, int64_t parentRow) override;
+    bool Event_HeaderPressed(int64_t column) override;
+    bool Event_CellKeyDown(int64_t row, int64_t column, const QString& key) override;
 
 private:
     void RefreshRowColors(bool forceDark);

@@ -1,0 +1,42 @@
+#include "mainwindow/ProfileLibraryLinks.h"
+
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuBar1.h"
+#include "profiles/WindProfiles.h"
+
+#include <QVariant>
+
+namespace ProfileLibraryLinks {
+
+namespace {
+
+// The profile half of the shared close step; runs the step installed before it first.
+struct CloseStep {
+    std::function<void()> before;
+    void operator()() const
+    {
+        if (before)
+            before();
+        WindProfiles::CloseIfOpen();
+    }
+};
+
+} // namespace
+
+void Install()
+{
+    WindProfiles::SetMenuBarSource([] { return MenuBar1::ImplicitInstance(); });
+    MainWindowDialogs::SetFactory(QStringLiteral("WindProfiles"), [](windMain&, const QVariantList&) {
+        WindProfiles* window = WindProfiles::ImplicitInstance();
+        window->raise();
+        window->activateWindow();
+        return QVariant(true);
+    });
+    auto& links = MainWindowServices::Current();
+    if (links.CloseSharedLibraryWindows.target<CloseStep>())
+        return;
+    links.CloseSharedLibraryWindows = CloseStep{links.CloseSharedLibraryWindows};
+}
+
+} // namespace ProfileLibraryLinks

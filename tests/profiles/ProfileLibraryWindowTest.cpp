@@ -1,0 +1,493 @@
+#include "commands/CommandHistory.h"
+#include "common/listsheet/ListBoxAltRows.h"
+#include "db/RecordSet.h"
+#include "db/SQLitePreparedStatement.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/ProfileLibraryLinks.h"
+#include "platform/MenuHandlerTable.h"
+#include "profiles/CmdEditProfile.h"
+#include "profiles/GetDuplicateProfileNameDlog.h"
+#include "profiles/WindProfiles.h"
+#include "records/ProfileCacheTools.h"
+#include "support/CaptionFit.h"
+#include "support/ProfileLibraryFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+
+namespace {
+
+using Row = QVariantMap;
+
+// A temporary library with the program's menu bar, an empty history and the
+// command errors collected instead of shown.
+class ProfileLibraryTest : public ProfileLibraryFixture {
+protected:
+    void SetUp() override
+    {
+        ProfileLibraryFixture::SetUp();
+        scoped = std::make_unique<ScopedPrompts>(prompts);
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { commandErrors << text; });
+        WindProfiles::SetMenuBarSource([] { return MenuBar1::ImplicitInstance(); });
+    }
+    void TearDown() override
+    {
+        WindProfiles::CloseIfOpen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindProfiles::SetMenuBarSource({});
+        CommandHistory::SetErrorPresenter({});
+        CommandHistory::ClearCommandHistory();
+        ProfileCacheTools::ClearProfileCache();
+        scoped.reset();
+        ProfileLibraryFixture::TearDown();
+    }
+
+    // A profile written through its record, with `loads` default wheel loads bound to it.
+    void addStored(const QString& name, const QString& manufacturer, int loads = 0)
+    {
+        CFixtureProfile profile(db, QStringLiteral("FixtureProfiles"));
+        profile.Name = name;
+        profile.Manufacturer = manufacturer;
+        profile.Type = QStringLiteral("Moving Rezov ( Head )");
+        profile.Control_DMXModeName1 = QStringLiteral("Basic");
+        profile.Control_DMXModeChans1 = 16;
+        profile.Save();
+        ASSERT_FALSE(profile.Error()) << profile.ErrorMessage().toStdString();
+        for (int i = 1; i <= loads; ++i) {
+            CWheelLoad load(db, QStringLiteral("WheelLoad"));
+            load.WheelLoad_Name = QStringLiteral("Load %1").arg(i);
+            load.WheelLoad_ProfileName = name;
+            load.WheelLoad_ProfileRowID = profile.GetRowID();
+            load.Save();
+            ASSERT_FALSE(load.Error()) << load.ErrorMessage().toStdString();
+        }
+    }
+    QList<Row> rows(const QString& sql, const QVariantList& values = {}) const
+    {
+        QList<Row> result;
+        auto statement = db->Prepare(sql);
+        EXPECT_TRUE(statement) << db->ErrorMessage().toStdString();
+        auto rs = statement ? statement->SQLSelect(values) : nullptr;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+            Row row;
+            for (int i = 1; i <= rs->ColumnCount(); ++i)
+                row.insert(rs->ColumnName(i), rs->IdxField(i)->Value());
+            result << row;
+        }
+        return result;
+    }
+    QList<Row> profile(const QString& name) const
+    {
+        return rows(QStringLiteral("SELECT rowid AS RowID, * FROM FixtureProfiles WHERE Name = ?"), {name});
+    }
+    QList<Row> loads(const QString& profileName) const
+    {
+        return rows(QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ? ORDER BY WheelLoad_Name"),
+                    {profileName});
+    }
+    // A row as one readable line of its non-null columns, without its row id
+    // (a row put back by undo is a new row with the same contents).
+    static std::string text(const Row& r)
+    {
+        QStringList cells;
+        for (auto it = r.begin(); it != r.end(); ++it)
+            if (!it.value().isNull() && it.key().compare(QLatin1String("rowid"), Qt::CaseInsensitive) != 0)
+                cells << it.key() + "=" + it.value().toString().left(40);
+        return cells.join(QLatin1Char(' ')).toStdString();
+    }
+    // The columns in which two rows differ, with both values.
+    static std::string differences(const Row& a, const Row& b)
+    {
+        QStringList out;
+        for (auto it = a.begin(); it != a.end(); ++it)
+            if (b.value(it.key()) != it.value())
+                out << it.key() + ": " + it.value().toString().left(40) + " / " + b.value(it.key()).toString().left(40);
+        return out.join(QStringLiteral("; ")).toStdString();
+    }
+    // Everything the library holds, one line per row, to compare before and after.
+    std::vector<std::string> library() const
+    {
+        std::vector<std::string> lines;
+        for (const Row& r : rows(QStringLiteral("SELECT * FROM FixtureProfiles ORDER BY UUID"))
+                                + rows(QStringLiteral("SELECT * FROM WheelLoad ORDER BY UUID")))
+            lines.push_back(text(r));
+        return lines;
+    }
+    static QStringList listed(WindProfiles* w)
+    {
+        QStringList names;
+        for (int64_t r = 0; r < w->listProfiles->ListCount(); ++r)
+            names << w->listProfiles->Cell(r, 0);
+        return names;
+    }
+    static QStringList popupRows(WindProfiles* w)
+    {
+        QStringList texts;
+        for (int i = 0; i < w->popmManufacturer->count(); ++i)
+            texts << w->popmManufacturer->itemText(i);
+        return texts;
+    }
+    static void select(WindProfiles* w, const QString& name)
+    {
+        for (int64_t r = 0; r < w->listProfiles->ListCount(); ++r)
+            if (w->listProfiles->Cell(r, 0) == name)
+                w->listProfiles->ListIndex(r);
+    }
+    // Answers the duplicate name dialog with `name` once it is open.
+    static void nameDuplicate(const QString& name)
+    {
+        QTimer::singleShot(0, [name] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d);
+            d->findChild<QLineEdit*>("editName")->setText(name);
+            d->findChild<QPushButton*>("pushOK")->click();
+        });
+    }
+    void readOnly(bool on) { ASSERT_TRUE(db->SQLExecute(on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0")); }
+
+    std::unique_ptr<ScopedPrompts> scoped;
+    QStringList commandErrors;
+};
+
+TEST_F(ProfileLibraryTest, ListsOneManufacturerByNameAndKeepsTheChoiceAcrossRefills)
+{
+    addStored("Wash", "O'Neil");
+    addStored("Zoom", "B&W");
+    addStored("Beam", "B&W");
+    addStored("Spot B", "Acme");
+    addStored("Spot A", "Acme");
+    addStored("Anything", "All");
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Fixture Profiles"));
+    EXPECT_TRUE(CaptionsFit(w));
+    EXPECT_EQ(w->listProfiles->Heading(0), QStringLiteral("Model"));
+    EXPECT_EQ(w->listProfiles->Heading(1), QStringLiteral("Manufacturer"));
+    EXPECT_EQ(w->listProfiles->Heading(2), QStringLiteral("Type"));
+    EXPECT_EQ(popupRows(w), (QStringList{"Acme", "All", "B&W", "O'Neil"}));
+    EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
+    EXPECT_EQ(listed(w), (QStringList{"Spot A", "Spot B"}));
+    EXPECT_EQ(w->listProfiles->Cell(0, 2), QStringLiteral("Moving Rezov ( Head )"));
+
+    w->popmManufacturer->setCurrentIndex(2);
+    EXPECT_EQ(listed(w), (QStringList{"Beam", "Zoom"}));
+    w->BuildManufacturerPopup(QString());
+    EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("B&W"));
+    EXPECT_EQ(listed(w), (QStringList{"Beam", "Zoom"}));
+    w->popmManufacturer->setCurrentIndex(3);
+    EXPECT_EQ(listed(w), QStringList{"Wash"});
+    w->popmManufacturer->setCurrentIndex(1);
+    EXPECT_EQ(listed(w), QStringList{"Anything"});
+
+    // A manufacturer the library no longer holds: nothing chosen, every profile listed.
+    w->BuildManufacturerPopup(QStringLiteral("Gone Ltd"));
+    EXPECT_EQ(w->popmManufacturer->currentIndex(), -1);
+    EXPECT_EQ(w->listProfiles->ListCount(), 6);
+
+    // Asking again brings the same window with its state.
+    EXPECT_EQ(WindProfiles::ImplicitInstance(), w);
+    EXPECT_EQ(w->listProfiles->ListCount(), 6);
+    w->UserActionDispatch(QStringLiteral("Something else"));
+    EXPECT_EQ(w->listProfiles->ListCount(), 6);
+}
+
+TEST_F(ProfileLibraryTest, AHeadingClickSortsAndEveryRefillSortsAgain)
+{
+    addStored("b spot", "Acme");
+    addStored("A spot", "Other");
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    w->BuildManufacturerPopup(QStringLiteral("Gone"));
+    ASSERT_EQ(w->listProfiles->ListCount(), 2);
+    Q_EMIT w->listProfiles->Header()->sectionClicked(1);
+    EXPECT_EQ(listed(w), (QStringList{"b spot", "A spot"}));
+    addStored("c spot", "Beta");
+    w->UpdateProfileList();
+    EXPECT_EQ(listed(w), (QStringList{"b spot", "c spot", "A spot"}));
+    EXPECT_EQ(w->listProfiles->ListIndex(), -1);
+}
+
+TEST_F(ProfileLibraryTest, AnEmptyLibraryShowsNothingAndTheButtonsStayEnabled)
+{
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    EXPECT_EQ(w->popmManufacturer->count(), 0);
+    EXPECT_EQ(w->listProfiles->ListCount(), 0);
+    for (QPushButton* b : {w->bevlNew, w->bevlEdit, w->bevlDuplicate, w->bevlDelete})
+        EXPECT_TRUE(b->isEnabled());
+    w->bevlDelete->click();
+    w->bevlEdit->click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ProfileLibraryTest, TheEditMenuFollowsTheHistoryAndADeleteIsUndoneWithItsLoads)
+{
+    addStored("Spot A", "Acme", 3);
+    const auto before = library();
+    const QVariant uuid = profile("Spot A").value(0).value("UUID");
+    // The application's Edit menu handler, as start-up installs it.
+    MenuHandlerTable::Application().Add(QStringLiteral("EditUndo"), [] {
+        CommandHistory::UndoCommand();
+        return true;
+    });
+    const QStringList loadUUIDs = [&] {
+        QStringList ids;
+        for (const Row& r : loads("Spot A"))
+            ids << r.value("UUID").toString();
+        return ids;
+    }();
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    w->Event_EnableMenuItems();
+    QAction* undo = w->MenuAction("EditUndo");
+    QAction* redo = w->MenuAction("EditRedo");
+    ASSERT_TRUE(undo && redo);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Can't Undo"));
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("Can't Redo"));
+
+    select(w, "Spot A");
+    w->bevlDelete->click(); // unscripted: Cancel
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const Prompts::Dialog asked = prompts.lastDialog();
+    EXPECT_EQ(asked.message, QStringLiteral("Are you sure you want to Delete the profile\nSpot A ?"));
+    EXPECT_EQ(asked.actionCaption, QStringLiteral("Delete"));
+    EXPECT_TRUE(asked.cancelVisible);
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+    EXPECT_EQ(library(), before);
+    EXPECT_EQ(w->listProfiles->ListIndex(), 0);
+
+    prompts.answerDialog(Prompts::Button::Action);
+    w->bevlDelete->click();
+    EXPECT_TRUE(profile("Spot A").isEmpty());
+    EXPECT_TRUE(loads("Spot A").isEmpty());
+    EXPECT_TRUE(listed(w).isEmpty());
+    EXPECT_EQ(popupRows(w), QStringList{"Acme"}); // the popup is not rebuilt by a delete
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Delete Profile"));
+
+    undo->trigger();
+    const QList<Row> back = profile("Spot A");
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(listed(w), QStringList{"Spot A"});
+    QStringList backIDs;
+    for (const Row& r : loads("Spot A")) {
+        backIDs << r.value("UUID").toString();
+        EXPECT_EQ(r.value("WheelLoad_ProfileRowID"), back[0].value("RowID"));
+    }
+    EXPECT_EQ(backIDs, loadUUIDs);
+    EXPECT_EQ(back[0].value("UUID"), uuid);
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo Delete Profile"));
+    EXPECT_TRUE(commandErrors.isEmpty());
+    MenuHandlerTable::Application().Remove(QStringLiteral("EditUndo"));
+}
+
+TEST_F(ProfileLibraryTest, AReadOnlyLibraryRefusesTheDeleteWholeAndAFailedUndoStaysToBeRetried)
+{
+    addStored("Spot A", "Acme", 2);
+    const auto before = library();
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    select(w, "Spot A");
+    readOnly(true);
+    prompts.answerDialog(Prompts::Button::Action);
+    w->bevlDelete->click();
+    ASSERT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("readonly"), Qt::CaseInsensitive)) << commandErrors[0].toStdString();
+    EXPECT_EQ(library(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    readOnly(false);
+    select(w, "Spot A");
+    prompts.answerDialog(Prompts::Button::Action);
+    w->bevlDelete->click();
+    ASSERT_TRUE(CommandHistory::CanUndo());
+    readOnly(true);
+    commandErrors.clear();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(profile("Spot A").isEmpty());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Delete Profile"));
+
+    readOnly(false);
+    commandErrors.clear();
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(commandErrors.isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    const QList<Row> back = profile("Spot A");
+    ASSERT_EQ(back.size(), 1);
+    ASSERT_EQ(loads("Spot A").size(), 2);
+    for (const Row& r : loads("Spot A"))
+        EXPECT_EQ(r.value("WheelLoad_ProfileRowID"), back[0].value("RowID"));
+}
+
+TEST_F(ProfileLibraryTest, DuplicatingCopiesEveryColumnAndTheLoadsUnderNewUUIDsAndUndoRemovesThem)
+{
+    addStored("Spot A", "Acme", 3);
+    const auto source = library();
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    select(w, "Spot A");
+    nameDuplicate("Spot A copy");
+    w->bevlDuplicate->click();
+    EXPECT_TRUE(commandErrors.isEmpty());
+    EXPECT_EQ(listed(w), (QStringList{"Spot A", "Spot A copy"}));
+    EXPECT_EQ(w->listProfiles->ListIndex(), -1);
+
+    const QList<Row> original = profile("Spot A");
+    QList<Row> copy = profile("Spot A copy");
+    ASSERT_EQ(copy.size(), 1);
+    Row a = original[0], b = copy[0];
+    EXPECT_NE(a.value("UUID"), b.value("UUID"));
+    EXPECT_NE(a.value("RowID"), b.value("RowID"));
+    for (const char* differs : {"UUID", "RowID", "rowID", "Name"}) {
+        a.remove(differs);
+        b.remove(differs);
+    }
+    EXPECT_EQ(differences(a, b), "");
+    const QList<Row> copied = loads("Spot A copy");
+    ASSERT_EQ(copied.size(), 3);
+    QSet<QString> copiedIDs;
+    for (const Row& r : copied) {
+        EXPECT_EQ(r.value("WheelLoad_ProfileRowID"), copy[0].value("RowID"));
+        copiedIDs << r.value("UUID").toString();
+    }
+    for (const Row& r : loads("Spot A"))
+        EXPECT_FALSE(copiedIDs.contains(r.value("UUID").toString()));
+    EXPECT_EQ(loads("Spot A").size(), 3);
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(library(), source);
+    EXPECT_EQ(listed(w), QStringList{"Spot A"});
+    CommandHistory::RedoCommand();
+    const QList<Row> again = profile("Spot A copy");
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].value("UUID"), copy[0].value("UUID"));
+    EXPECT_NE(again[0].value("RowID"), copy[0].value("RowID"));
+    QSet<QString> againIDs;
+    for (const Row& r : loads("Spot A copy")) {
+        EXPECT_EQ(r.value("WheelLoad_ProfileRowID"), again[0].value("RowID"));
+        againIDs << r.value("UUID").toString();
+    }
+    EXPECT_EQ(againIDs, copiedIDs);
+
+    // Cancel copies nothing but still refreshes the list.
+    select(w, "Spot A");
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>("pushCancel")->click(); });
+    w->bevlDuplicate->click();
+    EXPECT_EQ(profile("Spot A").size() + profile("Spot A copy").size(), 2);
+    EXPECT_EQ(w->listProfiles->ListIndex(), -1);
+}
+
+TEST_F(ProfileLibraryTest, RenamingMovesTheLoadsAndUndoBringsBackTheOldNameWithItsLoads)
+{
+    addStored("Spot A", "Acme", 2);
+    const auto before = library();
+    auto edited = std::shared_ptr<CFixtureProfile>(ProfileCacheTools::GetProfileForName("Spot A"));
+    ASSERT_TRUE(edited);
+    edited->Name = QStringLiteral("Spot B");
+    edited->Manufacturer = QStringLiteral("Beta");
+    QList<CWheelLoad> kept;
+    CWheelLoad added(db, QStringLiteral("WheelLoad"));
+    added.WheelLoad_Name = QStringLiteral("New load");
+    kept << added;
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditProfile>(edited, kept));
+    EXPECT_TRUE(commandErrors.isEmpty());
+    EXPECT_TRUE(loads("Spot A").isEmpty());
+    ASSERT_EQ(loads("Spot B").size(), 1);
+    EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Beta"));
+    EXPECT_EQ(listed(w), QStringList{"Spot B"});
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(library(), before);
+    EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
+    EXPECT_EQ(listed(w), QStringList{"Spot A"});
+}
+
+TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
+{
+    addStored("Spot A", "Acme", 2);
+    const auto before = library();
+    ASSERT_TRUE(db->SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON FixtureProfiles BEGIN "
+                               "SELECT RAISE(ABORT, 'profile edits refused'); END"));
+    auto edited = std::shared_ptr<CFixtureProfile>(ProfileCacheTools::GetProfileForName("Spot A"));
+    edited->Type = QStringLiteral("LED");
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditProfile>(edited, QList<CWheelLoad>{}));
+    ASSERT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("Edit Profile (Save) : profile edits refused")))
+        << commandErrors[0].toStdString();
+    EXPECT_EQ(library(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEmptyWhenNothingIsChosen)
+{
+    addStored("Spot A", "Acme");
+    // OK on a taken name shows the message and keeps the dialog open; another case is a new name.
+    QTimer::singleShot(0, [this] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(CaptionsFit(d));
+        EXPECT_LT(d->findChild<QPushButton*>("pushOK")->x(), d->findChild<QPushButton*>("pushCancel")->x());
+        d->findChild<QLineEdit*>("editName")->setText("Spot A");
+        d->findChild<QPushButton*>("pushOK")->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(prompts.messages(), QStringList{"Profile name already exists.\nPlease try another name"});
+        d->findChild<QLineEdit*>("editName")->setText("spot a");
+        d->findChild<QPushButton*>("pushOK")->click();
+    });
+    EXPECT_EQ(GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog(), QStringLiteral("spot a"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const std::function<void(QWidget*)> endings[] = {
+        [](QWidget* d) {
+            d->findChild<QLineEdit*>("editName")->setText("Typed");
+            d->findChild<QPushButton*>("pushCancel")->click();
+        },
+        [](QWidget* d) {
+            d->findChild<QLineEdit*>("editName")->setText("Typed");
+            QTest::keyClick(d->findChild<QLineEdit*>("editName"), Qt::Key_Escape);
+        },
+        [](QWidget* d) { d->findChild<QPushButton*>("pushOK")->click(); },
+    };
+    for (const auto& end : endings) {
+        QTimer::singleShot(0, [&end] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->findChild<QLineEdit*>("editName")->text().isEmpty());
+            end(d);
+        });
+        EXPECT_EQ(GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog(), QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ProfileLibraryTest, TheMainWindowsCloseStepClosesAnOpenWindowAndAskingCreatesNone)
+{
+    MainWindowServices::Reset();
+    int earlier = 0;
+    MainWindowServices::Current().CloseSharedLibraryWindows = [&] { ++earlier; };
+    ProfileLibraryLinks::Install();
+    ProfileLibraryLinks::Install();
+    MainWindowServices::Current().CloseSharedLibraryWindows();
+    EXPECT_EQ(earlier, 1);
+    EXPECT_FALSE(WindProfiles::IsOpen());
+    EXPECT_EQ(IProfileLibraryView::Open(), nullptr);
+
+    QPointer<WindProfiles> w = WindProfiles::ImplicitInstance();
+    EXPECT_EQ(IProfileLibraryView::Open(), w.data());
+    EXPECT_TRUE(w->MenuAction("EditUndo"));
+    MainWindowServices::Current().CloseSharedLibraryWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(IProfileLibraryView::Open(), nullptr);
+    MainWindowServices::Reset();
+}
+
+} // namespace
