@@ -116,6 +116,9 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     }
     auto wanted = [&](const KE_FieldInfo& f) { return fixed && fixed->contains(f.name, Qt::CaseInsensitive); };
     const bool comparePhotos = !fixed && photos == Photos::Compared;
+    // A photo the caller neither read nor set is unchanged, whatever its member holds.
+    auto photoNumber = [](const KE_FieldInfo& f) { return f.name.right(1).toInt(); };
+    auto callerChanged = [&](const KE_FieldInfo& f) { return record->ImageNeedsWrite(photoNumber(f)); };
 
     // Pictures are compared inside SQLite against the caller's bytes, so no
     // stored photo is read unless it is one the command changes.
@@ -159,7 +162,7 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
             if (!fixed || wanted(*f))
                 mColumns << f->name;
         for (const KE_FieldInfo* f : pictures)
-            if (comparePhotos || wanted(*f))
+            if ((comparePhotos && callerChanged(*f)) || wanted(*f))
                 mColumns << f->name;
         // An entry the show does not hold yet is stored whole by Execute, so
         // the copy keeps its photos.
@@ -180,7 +183,7 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     }
     QStringList changedPictures;
     for (const KE_FieldInfo* f : pictures) {
-        const bool changed = comparePhotos ? rs->IdxField(col++)->IntegerValue() == 0 : wanted(*f);
+        const bool changed = comparePhotos ? rs->IdxField(col++)->IntegerValue() == 0 && callerChanged(*f) : wanted(*f);
         if (changed)
             changedPictures << f->name;
     }

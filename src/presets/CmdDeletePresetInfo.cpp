@@ -31,6 +31,8 @@ void CmdDeletePresetInfo::Execute()
         auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, mPresetInfo->GetUUID()); }) : nullptr;
         mConsoleUID = rs && rs->RecordCount() > 0 ? rs->IdxField(1)->Value() : QVariant();
     }
+    // Undo stores the row again whole: its photos must be in hand first.
+    mPresetInfo->ReadAllImages();
     mPresetInfo->Delete();
     if (mPresetInfo->Error()) {
         ErrorMsg(mPresetInfo->ErrorMessage());

@@ -4,13 +4,197 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "platform/OrvException.h"
+
+namespace {
+
+// Every stored column, the photos given as NULL: a load that reads no photo.
+const QString& columnsWithoutPhotos()
+{
+    static const QString columns = [] {
+        QString out;
+        for (const KE_FieldInfo& f : CPresetData_PresetInfo::Fields().Fields()) {
+            if (!f.stored)
+                continue;
+            if (!out.isEmpty())
+                out += QStringLiteral(", ");
+            out += f.kind == KE_FieldKind::Picture ? QStringLiteral("NULL AS ") + SQLiteDatabase::QuoteIdentifier(f.name)
+                                                   : SQLiteDatabase::QuoteIdentifier(f.name);
+        }
+        return out;
+    }();
+    return columns;
+}
+
+} // namespace
+
+FwPicture& CPresetData_PresetInfo::image(int n)
+{
+    switch (n) {
+    case 1: return Image1;
+    case 2: return Image2;
+    case 3: return Image3;
+    default: return Image4;
+    }
+}
+
+void CPresetData_PresetInfo::markAllRead()
+{
+    mNonDB_Unread = 0;
+    for (int n = 1; n <= 4; ++n)
+        mNonDB_ReadBytes[n - 1] = image(n).bytes();
+}
+
+void CPresetData_PresetInfo::Load()
+{
+    renamed("Load", [&] {
+        if (!mBaseDatabase || GetUUID().isEmpty())
+            return;
+        auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT ") + columnsWithoutPhotos() + QStringLiteral(" FROM ")
+                                           + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable)
+                                           + QStringLiteral(" WHERE \"UUID\" = ?"));
+        auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
+        if (rs && rs->RecordCount() > 0) {
+            loadStoredFields(*rs);
+            mBaseIsNewRecord = false;
+            rowLoaded();
+            mNonDB_Unread = 0xF;
+            for (QByteArray& b : mNonDB_ReadBytes)
+                b.clear();
+        }
+        copyErrorState();
+    });
+}
+
+void CPresetData_PresetInfo::LoadFromRecordSet(RecordSet* rs)
+{
+    KE_ActiveRecord_Base::LoadFromRecordSet(rs);
+    markAllRead();
+}
+
+const FwPicture& CPresetData_PresetInfo::ReadImage(int n)
+{
+    if (n < 1 || n > 4)
+        throw OutOfBoundsException(QStringLiteral("CPresetData_PresetInfo.ReadImage - no photo %1").arg(n));
+    FwPicture& picture = image(n);
+    if (ImageRead(n))
+        return picture;
+    // A picture given before the photo was read is the caller's: it stands.
+    if (picture.isNull() && mBaseDatabase) {
+        const QString column = SQLiteDatabase::QuoteIdentifier(QStringLiteral("Image%1").arg(n));
+        auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ")
+                                           + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable)
+                                           + QStringLiteral(" WHERE \"UUID\" = ?"));
+        auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
+        if (!rs) {
+            copyErrorState();
+            return picture; // still unread: a later save leaves the stored photo alone
+        }
+        if (rs->RecordCount() > 0)
+            picture = FwPicture::fromBytes(rs->IdxField(1)->BlobValue());
+        mNonDB_ReadBytes[n - 1] = picture.bytes();
+    } else {
+        mNonDB_ReadBytes[n - 1].clear();
+    }
+    mNonDB_Unread &= uint8_t(~(1u << (n - 1)));
+    return picture;
+}
+
+bool CPresetData_PresetInfo::ImageNeedsWrite(int n) const
+{
+    const FwPicture& picture = const_cast<CPresetData_PresetInfo*>(this)->image(n);
+    return ImageRead(n) ? picture.bytes() != mNonDB_ReadBytes[n - 1] : !picture.isNull();
+}
+
+void CPresetData_PresetInfo::ReadAllImages()
+{
+    for (int n = 1; n <= 4; ++n)
+        ReadImage(n);
+}
+
+void CPresetData_PresetInfo::Save()
+{
+    bool partial = false;
+    for (int n = 1; n <= 4; ++n)
+        partial = partial || !ImageNeedsWrite(n);
+    if (mBaseIsNewRecord || !mBaseDatabase || !partial) {
+        KE_ActiveRecord_Base::Save();
+        if (!mBaseError)
+            markAllRead();
+        return;
+    }
+    renamed("Save", [&] {
+        // An update that leaves out the photos nobody read or changed.
+        std::vector<const KE_FieldInfo*> fields;
+        QString sql = QStringLiteral("UPDATE ") + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable) + QStringLiteral(" SET ");
+        for (const KE_FieldInfo& f : Fields().Fields()) {
+            if (!f.stored)
+                continue;
+            if (f.kind == KE_FieldKind::Picture && !ImageNeedsWrite(f.name.right(1).toInt()))
+                continue;
+            sql += (fields.empty() ? QString() : QStringLiteral(", ")) + SQLiteDatabase::QuoteIdentifier(f.name)
+                   + QStringLiteral(" = ?");
+            fields.push_back(&f);
+        }
+        sql += QStringLiteral(" WHERE \"UUID\" = ?");
+        auto find
+            = mBaseDatabase->Prepare(QStringLiteral("SELECT rowID FROM ") + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable)
+                                     + QStringLiteral(" WHERE \"UUID\" = ?"));
+        auto found = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
+        if (!found) {
+            copyErrorState();
+            return;
+        }
+        if (found->RecordCount() < 1) {
+            // Gone from the show: stored again whole, as a save that updates no row must.
+            mBaseIsNewRecord = true;
+            KE_ActiveRecord_Base::Save();
+            if (!mBaseError)
+                markAllRead();
+            return;
+        }
+        auto stmt = mBaseDatabase->Prepare(sql);
+        const bool ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
+            int i = 0;
+            for (const KE_FieldInfo* f : fields) {
+                switch (f->kind) {
+                case KE_FieldKind::String: b.Text(i, f->text(*this)); break;
+                case KE_FieldKind::Int32:
+                case KE_FieldKind::Int64: b.Integer(i, f->integer(*this)); break;
+                case KE_FieldKind::Double: b.Double(i, f->real(*this)); break;
+                case KE_FieldKind::Boolean: b.Boolean(i, f->boolean(*this)); break;
+                case KE_FieldKind::Picture: b.Blob(i, f->picture(*this).bytes()); break;
+                }
+                ++i;
+            }
+            b.Text(i, GetUUID());
+        });
+        copyErrorState();
+        if (!ok)
+            return;
+        for (int n = 1; n <= 4; ++n)
+            if (ImageNeedsWrite(n)) {
+                mNonDB_ReadBytes[n - 1] = image(n).bytes();
+                mNonDB_Unread &= uint8_t(~(1u << (n - 1)));
+            }
+    });
+}
+
+QString CPresetData_PresetInfo::ToXMLString() const
+{
+    // The text form carries every photo.
+    auto* self = const_cast<CPresetData_PresetInfo*>(this);
+    self->ReadAllImages();
+    return KE_ActiveRecord_Base::ToXMLString();
+}
 
 std::vector<std::shared_ptr<CPresetData_PresetInfo>> CPresetData_PresetInfo::GetChannels() const
 {
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> out;
     if (!mBaseDatabase || GetUUID().isEmpty())
         return out;
-    const QString sql = QStringLiteral("SELECT * FROM PresetData_PresetInfo WHERE PresetUUID = ? AND IsChannelEntry = 1");
+    const QString sql = QStringLiteral("SELECT rowID, ") + columnsWithoutPhotos()
+                        + QStringLiteral(" FROM PresetData_PresetInfo WHERE PresetUUID = ? AND IsChannelEntry = 1");
     auto stmt = mBaseDatabase->Prepare(sql);
     auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
     if (!rs) {
@@ -21,7 +205,8 @@ std::vector<std::shared_ptr<CPresetData_PresetInfo>> CPresetData_PresetInfo::Get
     out.reserve(size_t(rs->RecordCount()));
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         auto entry = std::make_shared<CPresetData_PresetInfo>(mBaseDatabase, mBaseDatabaseTable);
-        entry->LoadFromRecordSet(rs.get());
+        entry->KE_ActiveRecord_Base::LoadFromRecordSet(rs.get());
+        entry->mNonDB_Unread = 0xF;
         out.push_back(std::move(entry));
     }
     return out;

@@ -3,6 +3,7 @@
 #include "platform/FwPicture.h"
 #include "records/KE_ActiveRecord_Base.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -14,10 +15,31 @@
 // "PresetData_PresetInfo". Console_UID is a column the record leaves alone:
 // NULL in rows it inserts, unchanged by its updates. A NULL PresetUnused reads
 // False (used).
+//
+// Photos load lazily: Load leaves Image1-Image4 unread (empty) until
+// ReadImage asks for one, and an update writes a photo only when it was read
+// and then changed, or when an unread one was given a picture. So an edit of
+// a loaded entry never reads or rewrites its photos; to remove a photo, read
+// it first. The bytes are never re-encoded.
 class CPresetData_PresetInfo : public KE_ActiveRecord_Base {
     KE_RECORD(CPresetData_PresetInfo)
 public:
     static inline const QString kTableName = QStringLiteral("PresetData_PresetInfo");
+
+    // Loads every column but the photos, which stay unread.
+    void Load() override;
+    // A row of a result that holds the photo columns: read photos.
+    void LoadFromRecordSet(RecordSet* rs) override;
+    void Save() override;
+    QString ToXMLString() const override;
+
+    // Photo 1-4, read from the show the first time it is asked for.
+    const FwPicture& ReadImage(int n);
+    bool ImageRead(int n) const { return !(mNonDB_Unread & (1u << (n - 1))); }
+    // Whether a save must write photo n.
+    bool ImageNeedsWrite(int n) const;
+    // Reads every photo still unread (before the row goes, say).
+    void ReadAllImages();
 
     // The channel entries of this preset entry, built from the one query that
     // lists them, in the database's order (callers sort). Empty for a channel
@@ -88,4 +110,13 @@ public:
     QString FocusList_Cue;
     QString FocusList_SequenceID;
     double FocusList_CueAsNumeric = 0;
+
+private:
+    FwPicture& image(int n);
+    void markAllRead();
+
+    // Bit n-1: photo n not read yet. Never stored (the name says so).
+    uint8_t mNonDB_Unread = 0;
+    // The bytes each read photo had when read, to tell a change (shared, not copied).
+    QByteArray mNonDB_ReadBytes[4];
 };

@@ -22,7 +22,7 @@ TEST_F(CmdAddPresetInfoTest, RedoInsertsTheSameEntryUnderTheSameUUID)
     EXPECT_TRUE(snapshot(kPresets).isEmpty());
     add.Execute();
     EXPECT_EQ(snapshot(kPresets), added);
-    EXPECT_EQ(loadedEntry(*this, e->UUID)->Image1, e->Image1);
+    EXPECT_EQ(loadedEntry(*this, e->UUID)->ReadImage(1), e->Image1);
 }
 
 TEST_F(CmdAddPresetInfoTest, WithoutARecordNothingHappens)

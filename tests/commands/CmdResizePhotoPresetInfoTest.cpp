@@ -31,15 +31,15 @@ TEST_F(CmdResizePhotoPresetInfoTest, UndoRestoresEveryPhotoAsStoredAndRedoWrites
     for (const auto& e : {one, two})
         g->AppendCommand(CmdResizePhotoPresetInfo::Create(e));
     CommandHistory::ExecuteCommand(g);
-    EXPECT_EQ(loadedEntry(*this, one->UUID)->Image1.image().width(), 100);
-    EXPECT_EQ(loadedEntry(*this, two->UUID)->Image4.image().width(), 100);
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).image().width(), 100);
+    EXPECT_EQ(loadedEntry(*this, two->UUID)->ReadImage(4).image().width(), 100);
     EXPECT_EQ(window.presets.calls, kResizeRefresh);
     const QStringList after = snapshot(kPresets);
 
     window.presets.calls.clear();
     CommandHistory::UndoCommand();
     EXPECT_EQ(snapshot(kPresets), before);
-    EXPECT_EQ(loadedEntry(*this, one->UUID)->Image1.image().width(), 400);
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).image().width(), 400);
     EXPECT_EQ(window.presets.calls, kResizeRefresh);
     CommandHistory::RedoCommand();
     EXPECT_EQ(snapshot(kPresets), after);
@@ -62,7 +62,7 @@ TEST_F(CmdResizePhotoPresetInfoTest, NoCommandWhenTheStoredEntryCannotBeRead)
     CmdResizePhotoPresetInfo cmd(unsaved);
     cmd.Execute();
     cmd.Unexecute();
-    EXPECT_FALSE(loadedEntry(*this, unsaved->UUID)->Image1.isNull());
+    EXPECT_FALSE(loadedEntry(*this, unsaved->UUID)->ReadImage(1).isNull());
     EXPECT_TRUE(cmd.DidErrorOccur());
 }
 

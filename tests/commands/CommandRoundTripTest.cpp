@@ -172,7 +172,7 @@ const Case kCases[] = {
          ASSERT_EQ(rs->RecordCount(), 2);
          for (; !rs->AfterLastRow(); rs->MoveNext()) {
              CPresetData_PresetInfo e(rs->IdxField(1)->StringValue(), t.show.db, CPresetData_PresetInfo::kTableName);
-             EXPECT_EQ(e.Image2.image().width(), 100);
+             EXPECT_EQ(e.ReadImage(2).image().width(), 100);
          }
      }},
 };

@@ -446,6 +446,7 @@ TEST_F(PresetDocCommandsTest, APresetPhotoAloneRefreshesItsPhotoAndTheSwapOut)
     const QString preset = storedPreset("Centre", 0);
     const QString before = sha1(preset, "Image1");
     auto e = loadedEntry(*this, preset);
+    e->ReadImage(1); // a photo is removed from a record that read it
     e->Image1 = FwPicture();
     CmdEditPresetPhoto del(e, 1, "Delete Preset Photo");
     e->Image1 = testPhoto(80); // too late to reach the command
@@ -589,6 +590,24 @@ TEST_F(UserPresetOrderTest, OverwritingAnOrderIsUndoneAndAnUnreadOneIsNeverBlank
     blind.Unexecute();
     EXPECT_EQ(column(unsaved->UUID, "Name", "PresetOrder"), "New");
     EXPECT_TRUE(blind.DidErrorOccur());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresetDocCommandsTest, UndoingTheDeleteOfALoadedEntryBringsBackItsUnreadPhotos)
+{
+    const QString preset = storedPreset("Centre", 0);
+    const QStringList before = snapshot(kPresets);
+    auto e = loadedEntry(*this, preset);
+    ASSERT_FALSE(e->ImageRead(1));
+    CmdDeletePresetInfo del(e);
+    del.Execute();
+    EXPECT_TRUE(snapshot(kPresets).isEmpty());
+    del.Unexecute();
+    EXPECT_FALSE(del.DidErrorOccur()) << del.GetErrorMsg().toStdString();
+    EXPECT_EQ(snapshot(kPresets), before);
 }
 
 } // namespace

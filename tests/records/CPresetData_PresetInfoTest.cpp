@@ -2,6 +2,7 @@
 #include "db/DatabaseField.h"
 #include "db/TestShowDocument.h"
 #include "db/ShowDBSchema.h"
+#include "platform/OrvException.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QImage>
@@ -40,7 +41,8 @@ TEST(CPresetData_PresetInfoTest, StoresPhotoBytesUnchangedAndLeavesConsoleUIDAlo
 
     CPresetData_PresetInfo loaded(e.UUID, show.db, CPresetData_PresetInfo::kTableName);
     EXPECT_FALSE(loaded.IsNew());
-    EXPECT_EQ(loaded.Image3.bytes(), e.Image3.bytes());
+    EXPECT_TRUE(loaded.Image3.isNull()); // unread until asked for
+    EXPECT_EQ(loaded.ReadImage(3).bytes(), e.Image3.bytes());
     EXPECT_EQ(loaded.Image3Caption, "from the desk");
     EXPECT_EQ(loaded.PresetIDAsNumeric, 12.5);
     loaded.Notes = "changed";
@@ -107,6 +109,64 @@ TEST(CPresetData_PresetInfoTest, ANullUnusedFlagReadsAsUsedAndNewRowsHaveNoConso
     CPresetData_PresetInfo loaded(e->UUID, show.db, CPresetData_PresetInfo::kTableName);
     EXPECT_FALSE(loaded.IsNew());
     EXPECT_FALSE(loaded.PresetUnused);
+}
+
+} // namespace
+
+namespace {
+
+// Every update that writes a photo column fails, so a passing save proves it wrote none.
+void refusePhotoWrites(TestShowDocument& show)
+{
+    show.exec("CREATE TRIGGER no_photo BEFORE UPDATE OF Image1, Image2, Image3, Image4 ON PresetData_PresetInfo "
+              "BEGIN SELECT RAISE(ABORT, 'photo written'); END");
+}
+
+TEST(CPresetData_PresetInfoTest, ASaveWritesOnlyPhotosThatWereReadAndChangedOrGiven)
+{
+    TestShowDocument show;
+    auto e = savedEntry(show);
+    show.exec("UPDATE PresetData_PresetInfo SET Image1 = x'FFD8FF01', Image2 = x'FFD8FF02'");
+    refusePhotoWrites(show);
+
+    CPresetData_PresetInfo loaded(e->UUID, show.db, CPresetData_PresetInfo::kTableName);
+    EXPECT_FALSE(loaded.ImageRead(1));
+    EXPECT_TRUE(loaded.Image1.isNull());
+    loaded.Notes = "unrelated";
+    EXPECT_EQ(loaded.ReadImage(2).bytes(), QByteArray::fromHex("FFD8FF02")); // read, left as it was
+    loaded.Save();
+    EXPECT_FALSE(loaded.Error()) << loaded.ErrorMessage().toStdString();
+    EXPECT_FALSE(loaded.ImageRead(1));
+
+    show.exec("DROP TRIGGER no_photo");
+    loaded.Image2 = FwPicture();                                           // read, then removed
+    loaded.Image3 = FwPicture::fromBytes(QByteArray::fromHex("FFD8FF03")); // given without reading
+    loaded.Save();
+    ASSERT_FALSE(loaded.Error()) << loaded.ErrorMessage().toStdString();
+    auto rs = show.db->SQLSelect("SELECT hex(Image1), hex(Image2), hex(Image3), Notes FROM PresetData_PresetInfo");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "FFD8FF01");
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), "");
+    EXPECT_EQ(rs->IdxField(3)->StringValue(), "FFD8FF03");
+    EXPECT_EQ(rs->IdxField(4)->StringValue(), "unrelated");
+}
+
+TEST(CPresetData_PresetInfoTest, ChannelsAndCopiesReadTheirPhotosOnlyWhenAsked)
+{
+    TestShowDocument show;
+    auto preset = savedEntry(show);
+    auto channel = savedEntry(show, preset->UUID);
+    show.exec("UPDATE PresetData_PresetInfo SET Image4 = x'FFD8FF04' WHERE UUID = '" + channel->UUID + "'");
+    const auto channels = preset->GetChannels();
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_FALSE(channels[0]->ImageRead(4));
+    auto copy = channels[0]->Clone();
+    auto& typed = static_cast<CPresetData_PresetInfo&>(*copy);
+    EXPECT_EQ(typed.ReadImage(4).bytes(), QByteArray::fromHex("FFD8FF04"));
+    EXPECT_FALSE(channels[0]->ImageRead(4));
+    EXPECT_THROW(typed.ReadImage(5), OutOfBoundsException);
+    // The text form carries the photos, read or not.
+    EXPECT_TRUE(channels[0]->ToXMLString().contains(QString::fromLatin1(QByteArray::fromHex("FFD8FF04").toBase64())));
 }
 
 } // namespace
