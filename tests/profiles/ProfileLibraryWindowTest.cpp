@@ -9,6 +9,7 @@
 #include "profiles/CmdEditProfile.h"
 #include "profiles/GetDuplicateProfileNameDlog.h"
 #include "profiles/WindProfiles.h"
+#include "profiles/windProfileEdit.h"
 #include "records/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
@@ -466,6 +467,31 @@ TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEm
         EXPECT_EQ(GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog(), QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(ProfileLibraryTest, NewAndEditOpenTheProfileEditorOnANewProfileAndOnTheSelectedOne)
+{
+    addStored("Spot A", "Acme");
+    addStored("Spot B", "Acme");
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    QStringList seen;
+    auto look = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            auto* editor = qobject_cast<windProfileEdit*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(editor);
+            seen << editor->pushDone->text() + "|" + editor->editName->text();
+            editor->pushCancel->click();
+        });
+    };
+    look();
+    w->bevlNew->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    select(w, "Spot B");
+    look();
+    w->bevlEdit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(seen, (QStringList{"Add|", "Update|Spot B"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(ProfileLibraryTest, TheMainWindowsCloseStepClosesAnOpenWindowAndAskingCreatesNone)
