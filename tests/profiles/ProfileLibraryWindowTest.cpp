@@ -8,6 +8,7 @@
 #include "platform/MenuHandlerTable.h"
 #include "profiles/CmdEditProfile.h"
 #include "profiles/GetDuplicateProfileNameDlog.h"
+#include "profiles/IShowProfileSync.h"
 #include "profiles/WindProfiles.h"
 #include "profiles/windProfileEdit.h"
 #include "records/ProfileCacheTools.h"
@@ -28,6 +29,12 @@ namespace {
 
 using Row = QVariantMap;
 
+// Records which profiles the open show was asked to bring up to date.
+struct RecordingShowSync : IShowProfileSync {
+    QStringList names;
+    void UpdateProfileInShow(const QString& name) override { names << name; }
+};
+
 // A temporary library with the program's menu bar, an empty history and the
 // command errors collected instead of shown.
 class ProfileLibraryTest : public ProfileLibraryFixture {
@@ -45,6 +52,7 @@ protected:
         WindProfiles::CloseIfOpen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WindProfiles::SetMenuBarSource({});
+        IShowProfileSync::Register(nullptr);
         CommandHistory::SetErrorPresenter({});
         CommandHistory::ClearCommandHistory();
         ProfileCacheTools::ClearProfileCache();
@@ -398,6 +406,8 @@ TEST_F(ProfileLibraryTest, RenamingMovesTheLoadsAndUndoBringsBackTheOldNameWithI
     added.WheelLoad_Name = QStringLiteral("New load");
     kept << added;
     WindProfiles* w = WindProfiles::ImplicitInstance();
+    RecordingShowSync show;
+    IShowProfileSync::Register(&show);
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditProfile>(edited, kept));
     EXPECT_TRUE(commandErrors.isEmpty());
     EXPECT_TRUE(loads("Spot A").isEmpty());
@@ -409,6 +419,8 @@ TEST_F(ProfileLibraryTest, RenamingMovesTheLoadsAndUndoBringsBackTheOldNameWithI
     EXPECT_EQ(library(), before);
     EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
     EXPECT_EQ(listed(w), QStringList{"Spot A"});
+    EXPECT_EQ(show.names, (QStringList{"Spot B", "Spot A"}));
+    IShowProfileSync::Register(nullptr);
 }
 
 TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
