@@ -6,6 +6,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ProfileLibraryLinks.h"
 #include "platform/MenuHandlerTable.h"
+#include "profiles/CmdAddProfile.h"
 #include "profiles/CmdEditProfile.h"
 #include "profiles/GetDuplicateProfileNameDlog.h"
 #include "profiles/IShowProfileSync.h"
@@ -437,6 +438,34 @@ TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
         << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(ProfileLibraryTest, AFailedAddPutsTheRecordsBackAsTheyWereSoTheSameCommandCanRunAgain)
+{
+    ASSERT_TRUE(db->SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON WheelLoad BEGIN "
+                               "SELECT RAISE(ABORT, 'no loads today'); END"));
+    auto record = std::make_shared<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    record->Name = QStringLiteral("Spot N");
+    CWheelLoad load(db, QStringLiteral("WheelLoad"));
+    load.WheelLoad_Name = QStringLiteral("Open");
+    auto command = std::make_shared<CmdAddProfile>(record, QList<CWheelLoad>{load});
+    CommandHistory::ExecuteCommand(command);
+    ASSERT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("no loads today")));
+    EXPECT_TRUE(profile("Spot N").isEmpty());
+    EXPECT_TRUE(record->IsNew());
+    EXPECT_EQ(record->GetRowID(), -1);
+    EXPECT_TRUE(command->mLoadArray[0].IsNew());
+    EXPECT_EQ(command->mLoadArray[0].WheelLoad_ProfileRowID, load.WheelLoad_ProfileRowID);
+
+    ASSERT_TRUE(db->SQLExecute("DROP TRIGGER refuse"));
+    commandErrors.clear();
+    CommandHistory::ExecuteCommand(command);
+    EXPECT_TRUE(commandErrors.isEmpty());
+    const QList<Row> stored = profile("Spot N");
+    ASSERT_EQ(stored.size(), 1);
+    ASSERT_EQ(loads("Spot N").size(), 1);
+    EXPECT_EQ(loads("Spot N")[0].value("WheelLoad_ProfileRowID"), stored[0].value("RowID"));
 }
 
 TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEmptyWhenNothingIsChosen)
