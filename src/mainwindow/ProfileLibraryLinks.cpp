@@ -3,6 +3,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
+#include "mainwindow/windMain.h"
+#include "profiles/IShowProfileSync.h"
 #include "profiles/WindProfiles.h"
 
 #include <QVariant>
@@ -22,10 +24,22 @@ struct CloseStep {
     }
 };
 
+// The show window of the current document brings its copy of a profile up to date.
+class CurrentShowSync : public IShowProfileSync {
+public:
+    void UpdateProfileInShow(const QString& name) override
+    {
+        if (auto* window = dynamic_cast<windMain*>(IDocumentWindow::Current()))
+            window->UpdateProfileInShow(name);
+    }
+};
+
 } // namespace
 
 void Install()
 {
+    static CurrentShowSync showSync;
+    IShowProfileSync::Register(&showSync);
     WindProfiles::SetMenuBarSource([] { return MenuBar1::ImplicitInstance(); });
     MainWindowDialogs::SetFactory(QStringLiteral("WindProfiles"), [](windMain&, const QVariantList&) {
         WindProfiles* window = WindProfiles::ImplicitInstance();

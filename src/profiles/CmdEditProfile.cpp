@@ -5,6 +5,7 @@
 #include "db/ShowDBTools.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "profiles/IShowProfileSync.h"
 #include "profiles/ProfileLibraryExchange.h"
 #include "profiles/ProfileWheelLoads.h"
 
@@ -25,17 +26,21 @@ private:
 // A show that holds its own copy of the profile gets the version just stored.
 void updateShowCopy(const QString& name)
 {
-    std::shared_ptr<SQLiteDatabase> show;
-    try {
-        show = ShowDBTools::GetShowDB();
-    } catch (const NilObjectException&) {
-        return; // no show is open
-    }
-    if (!show)
-        return;
-    OpenShow doc(show);
     // The library holds the new version by now: a show left behind is told, never undone with it.
     try {
+        if (IShowProfileSync* sync = IShowProfileSync::Current()) {
+            sync->UpdateProfileInShow(name);
+            return;
+        }
+        std::shared_ptr<SQLiteDatabase> show;
+        try {
+            show = ShowDBTools::GetShowDB();
+        } catch (const NilObjectException&) {
+            return; // no show is open
+        }
+        if (!show)
+            return;
+        OpenShow doc(show);
         ProfileLibraryExchange::UpdateProfileInShow(doc, name);
     } catch (const OrvException& e) {
         modAppGlobals::WriteDebugLog(QStringLiteral("CmdEditProfile - the show's copy of ") + name

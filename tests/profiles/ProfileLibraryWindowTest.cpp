@@ -6,9 +6,12 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ProfileLibraryLinks.h"
 #include "platform/MenuHandlerTable.h"
+#include "profiles/CmdAddProfile.h"
 #include "profiles/CmdEditProfile.h"
 #include "profiles/GetDuplicateProfileNameDlog.h"
+#include "profiles/IShowProfileSync.h"
 #include "profiles/WindProfiles.h"
+#include "profiles/windProfileEdit.h"
 #include "records/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
@@ -27,6 +30,12 @@ namespace {
 
 using Row = QVariantMap;
 
+// Records which profiles the open show was asked to bring up to date.
+struct RecordingShowSync : IShowProfileSync {
+    QStringList names;
+    void UpdateProfileInShow(const QString& name) override { names << name; }
+};
+
 // A temporary library with the program's menu bar, an empty history and the
 // command errors collected instead of shown.
 class ProfileLibraryTest : public ProfileLibraryFixture {
@@ -44,6 +53,7 @@ protected:
         WindProfiles::CloseIfOpen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WindProfiles::SetMenuBarSource({});
+        IShowProfileSync::Register(nullptr);
         CommandHistory::SetErrorPresenter({});
         CommandHistory::ClearCommandHistory();
         ProfileCacheTools::ClearProfileCache();
@@ -397,6 +407,8 @@ TEST_F(ProfileLibraryTest, RenamingMovesTheLoadsAndUndoBringsBackTheOldNameWithI
     added.WheelLoad_Name = QStringLiteral("New load");
     kept << added;
     WindProfiles* w = WindProfiles::ImplicitInstance();
+    RecordingShowSync show;
+    IShowProfileSync::Register(&show);
     CommandHistory::ExecuteCommand(std::make_shared<CmdEditProfile>(edited, kept));
     EXPECT_TRUE(commandErrors.isEmpty());
     EXPECT_TRUE(loads("Spot A").isEmpty());
@@ -408,6 +420,8 @@ TEST_F(ProfileLibraryTest, RenamingMovesTheLoadsAndUndoBringsBackTheOldNameWithI
     EXPECT_EQ(library(), before);
     EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
     EXPECT_EQ(listed(w), QStringList{"Spot A"});
+    EXPECT_EQ(show.names, (QStringList{"Spot B", "Spot A"}));
+    IShowProfileSync::Register(nullptr);
 }
 
 TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
@@ -424,6 +438,34 @@ TEST_F(ProfileLibraryTest, AFailedProfileWriteInsideAnEditLeavesTheOldLoads)
         << commandErrors[0].toStdString();
     EXPECT_EQ(library(), before);
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(ProfileLibraryTest, AFailedAddPutsTheRecordsBackAsTheyWereSoTheSameCommandCanRunAgain)
+{
+    ASSERT_TRUE(db->SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON WheelLoad BEGIN "
+                               "SELECT RAISE(ABORT, 'no loads today'); END"));
+    auto record = std::make_shared<CFixtureProfile>(db, QStringLiteral("FixtureProfiles"));
+    record->Name = QStringLiteral("Spot N");
+    CWheelLoad load(db, QStringLiteral("WheelLoad"));
+    load.WheelLoad_Name = QStringLiteral("Open");
+    auto command = std::make_shared<CmdAddProfile>(record, QList<CWheelLoad>{load});
+    CommandHistory::ExecuteCommand(command);
+    ASSERT_EQ(commandErrors.size(), 1);
+    EXPECT_TRUE(commandErrors[0].contains(QStringLiteral("no loads today")));
+    EXPECT_TRUE(profile("Spot N").isEmpty());
+    EXPECT_TRUE(record->IsNew());
+    EXPECT_EQ(record->GetRowID(), -1);
+    EXPECT_TRUE(command->mLoadArray[0].IsNew());
+    EXPECT_EQ(command->mLoadArray[0].WheelLoad_ProfileRowID, load.WheelLoad_ProfileRowID);
+
+    ASSERT_TRUE(db->SQLExecute("DROP TRIGGER refuse"));
+    commandErrors.clear();
+    CommandHistory::ExecuteCommand(command);
+    EXPECT_TRUE(commandErrors.isEmpty());
+    const QList<Row> stored = profile("Spot N");
+    ASSERT_EQ(stored.size(), 1);
+    ASSERT_EQ(loads("Spot N").size(), 1);
+    EXPECT_EQ(loads("Spot N")[0].value("WheelLoad_ProfileRowID"), stored[0].value("RowID"));
 }
 
 TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEmptyWhenNothingIsChosen)
@@ -466,6 +508,31 @@ TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEm
         EXPECT_EQ(GetDuplicateProfileNameDlog::ImplicitInstance()->RunDialog(), QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(ProfileLibraryTest, NewAndEditOpenTheProfileEditorOnANewProfileAndOnTheSelectedOne)
+{
+    addStored("Spot A", "Acme");
+    addStored("Spot B", "Acme");
+    WindProfiles* w = WindProfiles::ImplicitInstance();
+    QStringList seen;
+    auto look = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            auto* editor = qobject_cast<windProfileEdit*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(editor);
+            seen << editor->pushDone->text() + "|" + editor->editName->text();
+            editor->pushCancel->click();
+        });
+    };
+    look();
+    w->bevlNew->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    select(w, "Spot B");
+    look();
+    w->bevlEdit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(seen, (QStringList{"Add|", "Update|Spot B"}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 TEST_F(ProfileLibraryTest, TheMainWindowsCloseStepClosesAnOpenWindowAndAskingCreatesNone)

@@ -495,7 +495,7 @@ TEST_F(ProfileEditorTest, CopyingOptionsReplacesThemWithOnePerNonEmptyLine)
         whenOpen<dlogCopyProfileOptions>([profile, ok](dlogCopyProfileOptions* d) {
             EXPECT_TRUE(CaptionsFit(d));
             d->popmManufacturer->setCurrentText(QStringLiteral("Acme"));
-            d->popmProfile->setCurrentText(QString::fromLatin1(profile));
+            d->popmFixtureType->setCurrentText(QString::fromLatin1(profile));
             (ok ? d->pushOK : d->pushCancel)->click();
         });
     };
@@ -509,6 +509,34 @@ TEST_F(ProfileEditorTest, CopyingOptionsReplacesThemWithOnePerNonEmptyLine)
     editor->bevlCopyFromProfile->click();
     EXPECT_EQ(optionNames(), (QStringList{"Strobe Mode", "Pan Invert"}));
     EXPECT_EQ(optionRows(), (QStringList{"Strobe Mode|Menu", "Pan Invert|DIP Switch"}));
+}
+
+TEST_F(ProfileEditorTest, TheCopyOptionsCloseBoxChangesNothingAndNoTypeChosenCopiesNothing)
+{
+    CProfileOption a;
+    a.Option_Name = QStringLiteral("Strobe Mode");
+    addProfile(QStringLiteral("Spot 700"), QStringLiteral("Acme"),
+               {{QStringLiteral("Options_ProfileOptions"), a.Serialise() + "\r"}});
+    addOption(QStringLiteral("Old"), false);
+    const std::function<void(dlogCopyProfileOptions*)> endings[] = {
+        [](dlogCopyProfileOptions* d) {
+            d->popmManufacturer->setCurrentText(QStringLiteral("Acme"));
+            d->popmFixtureType->setCurrentText(QStringLiteral("Spot 700"));
+            d->close();
+        },
+        [](dlogCopyProfileOptions* d) {
+            EXPECT_EQ(d->popmManufacturer->currentIndex(), -1);
+            d->popmManufacturer->setCurrentText(QStringLiteral("Acme"));
+            EXPECT_EQ(d->popmFixtureType->count(), 1);
+            EXPECT_EQ(d->popmFixtureType->currentIndex(), -1);
+            d->pushOK->click();
+        },
+    };
+    for (const auto& end : endings) {
+        whenOpen<dlogCopyProfileOptions>(end);
+        editor->bevlCopyFromProfile->click();
+        EXPECT_EQ(optionNames(), QStringList{"Old"});
+    }
 }
 
 TEST_F(ProfileEditorTest, BayAndFrostBoxesEnableTheirControlsAndKeepTheirTexts)
