@@ -212,6 +212,8 @@ private:
     void ma2Subject(ListRow& row, QString& channel, QString& fixture, QString* fixtureType) const;
     // The rows of PresetData the picked preset names, on the run's thread.
     std::shared_ptr<RecordSet> selectPickedPreset();
+    // The rows of PresetData the picked channel item (or its preset type) stands for.
+    std::shared_ptr<RecordSet> selectPickedChannel(bool ofType);
     void postCell(int64_t column, const QString& text, const QColor* fontColor = nullptr);
     void openChannelDatabase();
     void endRun();
@@ -242,6 +244,7 @@ private:
     bool mRunActive = false;
     bool mRequestPending = false;
     bool mTrackingBuilding = false;
+    bool mViewClosed = false;
     // The run's queries, made with its context; touched by the run's thread
     // only while the run is in progress.
     std::shared_ptr<CPresetUseQueries> mRunQueries;
