@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QHash>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+class SQLiteDatabase;
 
 // The PresetData rows that a channel item of the preset data view's source
 // list stands for: the item's own rows, and on grandMA2 shows the global
@@ -36,5 +43,31 @@ struct Condition {
 
 // The rows of `item`, of one preset type when `presetType` is given.
 Condition Rows(const ChannelItem& item, int64_t format, const QString& fixtureType, const QString* presetType);
+
+// The preset types every channel item lists, from a few grouped reads of the
+// whole show instead of one query per item: the same types in the same order
+// as "SELECT DISTINCT PresetType" with Rows() gives (sorted where that query
+// sorts), and the same fixture types as ConsolePatchTools gives.
+class ChannelPresetTypes {
+public:
+    ChannelPresetTypes(const std::shared_ptr<SQLiteDatabase>& db, int64_t format);
+    QString FixtureType(const ChannelItem& item) const;
+    QStringList Types(const ChannelItem& item, const QString& fixtureType) const;
+
+private:
+    struct PatchRow {
+        bool hasChannel, hasFixture;
+        int64_t channel, fixture;
+        QString type;
+    };
+    std::shared_ptr<SQLiteDatabase> mDb;
+    int64_t mFormat;
+    std::vector<PatchRow> mPatch;
+    QHash<QPair<qint64, qint64>, QStringList> mByPair;
+    QHash<qint64, QStringList> mByChannel;
+    QHash<qint64, QStringList> mByFixtureAlone;
+    QHash<QString, QStringList> mGlobalByType;
+    QStringList mUniversal;
+};
 
 } // namespace PresetChannelConditions

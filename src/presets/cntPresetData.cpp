@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QSet>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -346,6 +347,31 @@ void cntPresetData::PopulateTypeList()
     if (auto section = list.GetSection(byPreset))
         section->Tag = byPreset;
     const QStringList types = mDocument->PresetTypeArray();
+    // One read of the whole table gives every type its presets, one entry per
+    // preset ID (any of its rows names it), ordered by preset number.
+    struct PresetEntry {
+        QString id;
+        QString name;
+        int64_t number = 0;
+    };
+    QHash<QString, std::vector<PresetEntry>> presetsByType;
+    if (!mPerChannelTypeQueries && !types.isEmpty()) {
+        QHash<QString, QSet<QString>> seen;
+        for (auto rs = select(QStringLiteral("SELECT PresetType, PresetID, PresetIDNumber, PresetName FROM PresetData"), {});
+             rs && !rs->AfterLastRow(); rs->MoveNext()) {
+            const QString type = text(*rs, QStringLiteral("PresetType"));
+            const QString id = text(*rs, QStringLiteral("PresetID"));
+            QSet<QString>& ids = seen[type];
+            if (ids.contains(id))
+                continue;
+            ids.insert(id);
+            presetsByType[type].push_back(
+                {id, text(*rs, QStringLiteral("PresetName")), integer(*rs, QStringLiteral("PresetIDNumber"))});
+        }
+        for (auto& entries : presetsByType)
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const PresetEntry& a, const PresetEntry& b) { return a.number < b.number; });
+    }
     for (const QString& type : types) {
         if (type.isEmpty()) {
             // The list refuses a nameless item; its presets must not land under the type before.
@@ -357,22 +383,26 @@ void cntPresetData::PopulateTypeList()
         typeItem->Collapsible = true;
         list.AppendItem(typeItem, byPreset, -1, -1);
         const int64_t position = list.LastItemIndex();
-        int64_t count = 0;
-        auto rows = select(QStringLiteral("SELECT PresetName, PresetID, PresetIDNumber FROM PresetData WHERE PresetType = ? "
-                                          "GROUP BY PresetID ORDER BY PresetIDNumber"),
-                           {type});
-        for (; rows && !rows->AfterLastRow(); rows->MoveNext()) {
-            const QString name = text(*rows, QStringLiteral("PresetName"));
-            const QString number = format == 3 ? text(*rows, QStringLiteral("PresetID"))
-                                               : QString::number(integer(*rows, QStringLiteral("PresetIDNumber")));
-            const QString tag = format == 3 ? text(*rows, QStringLiteral("PresetID")) : name;
-            list.AppendItem(makeItem(QLatin1Char('(') + number + QStringLiteral(") ") + name, tag, QString()), byPreset, position,
-                            -1);
+        std::vector<PresetEntry> entries;
+        if (mPerChannelTypeQueries) {
+            auto rows = select(QStringLiteral("SELECT PresetName, PresetID, PresetIDNumber FROM PresetData WHERE PresetType = ? "
+                                              "GROUP BY PresetID ORDER BY PresetIDNumber"),
+                               {type});
+            for (; rows && !rows->AfterLastRow(); rows->MoveNext())
+                entries.push_back({text(*rows, QStringLiteral("PresetID")), text(*rows, QStringLiteral("PresetName")),
+                                   integer(*rows, QStringLiteral("PresetIDNumber"))});
+        } else {
+            entries = presetsByType.value(type);
+        }
+        for (const PresetEntry& entry : entries) {
+            const QString number = format == 3 ? entry.id : QString::number(entry.number);
+            const QString tag = format == 3 ? entry.id : entry.name;
+            list.AppendItem(makeItem(QLatin1Char('(') + number + QStringLiteral(") ") + entry.name, tag, QString()), byPreset,
+                            position, -1);
             if (list.ErrorCode() != 0)
                 modAppGlobals::WriteDebugLog(list.ErrorMessage(), true);
-            ++count;
         }
-        typeItem->BadgeCount = count;
+        typeItem->BadgeCount = int64_t(entries.size());
         typeItem->ShowBadge = true;
     }
 
@@ -385,6 +415,9 @@ void cntPresetData::PopulateTypeList()
                                    ? QStringLiteral("SELECT DISTINCT Channel, Fixture FROM Patch ORDER BY Channel, Fixture")
                                    : QStringLiteral("SELECT DISTINCT Channel, Fixture FROM PresetData ORDER BY Channel");
     auto channels = select(channelSql, {});
+    std::unique_ptr<PresetChannelConditions::ChannelPresetTypes> grouped;
+    if (!mPerChannelTypeQueries && channels && channels->RecordCount() > 0)
+        grouped = std::make_unique<PresetChannelConditions::ChannelPresetTypes>(show, format);
     for (; channels && !channels->AfterLastRow(); channels->MoveNext()) {
         const QString channelText = text(*channels, QStringLiteral("Channel"));
         const QString fixtureText = format == 6 ? QString() : text(*channels, QStringLiteral("Fixture"));
@@ -404,28 +437,34 @@ void cntPresetData::PopulateTypeList()
         }
         item.channel = int64_t(fw::Val(channelText));
         item.fixture = int64_t(fw::Val(fixtureText));
+        QStringList types;
         QString fixtureType;
-        if (PresetChannelConditions::NeedsFixtureType(item, format)) {
-            int64_t c = 0;
-            int64_t f = 0;
-            PresetChannelConditions::FixtureTypeLookup(item, c, f);
-            fixtureType = ConsolePatchTools::ChannelFixtureProfileString(show, format, c, f);
+        const bool needsType = PresetChannelConditions::NeedsFixtureType(item, format);
+        if (grouped) {
+            if (needsType)
+                fixtureType = grouped->FixtureType(item);
+            types = grouped->Types(item, fixtureType);
+        } else {
+            if (needsType) {
+                int64_t c = 0;
+                int64_t f = 0;
+                PresetChannelConditions::FixtureTypeLookup(item, c, f);
+                fixtureType = ConsolePatchTools::ChannelFixtureProfileString(show, format, c, f);
+            }
+            const auto condition = PresetChannelConditions::Rows(item, format, fixtureType, nullptr);
+            auto typesOfChannel = select(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData WHERE ") + condition.where
+                                             + (condition.order.isEmpty() ? QString() : QStringLiteral(" ORDER BY PresetType")),
+                                         condition.values);
+            for (; typesOfChannel && !typesOfChannel->AfterLastRow(); typesOfChannel->MoveNext())
+                types << text(*typesOfChannel, QStringLiteral("PresetType"));
         }
-        const auto condition = PresetChannelConditions::Rows(item, format, fixtureType, nullptr);
-        auto typesOfChannel = select(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData WHERE ") + condition.where
-                                         + (condition.order.isEmpty() ? QString() : QStringLiteral(" ORDER BY PresetType")),
-                                     condition.values);
         auto channelItem = makeItem(label, QStringLiteral("ChannelParent"), QStringLiteral("Icon_Channel.png"));
         list.AppendItem(channelItem, byChannel, -1, -1);
         const int64_t position = list.LastItemIndex();
-        int64_t count = 0;
-        for (; typesOfChannel && !typesOfChannel->AfterLastRow(); typesOfChannel->MoveNext()) {
-            const QString type = text(*typesOfChannel, QStringLiteral("PresetType"));
+        for (const QString& type : types)
             list.AppendItem(makeItem(type, QStringLiteral("Channel"), presetTypeIcon(type, format, false)), byChannel, position,
                             -1);
-            ++count;
-        }
-        channelItem->BadgeCount = count;
+        channelItem->BadgeCount = types.size();
         channelItem->ShowBadge = true;
     }
 }

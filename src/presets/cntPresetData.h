@@ -123,6 +123,9 @@ public:
     void UpdatePresetDataListFinished();
     FGSourceListItemPtr GetSourceListSelectedItem() const { return mSourceListSelectedRow; }
     virtual void PopulateTypeList();
+    // Builds the source list with one query per preset type and per channel
+    // item, the reference the grouped reads of the whole table are held against.
+    void SetPerChannelTypeQueries(bool perChannel) { mPerChannelTypeQueries = perChannel; }
     // Fills listPresetUse with the cue rows (listType 0) or nesting presets (1) of `rs`.
     void PopulatePresetUseList(const std::shared_ptr<RecordSet>& rs, int64_t listType, const QString& presetText);
     void PopulatePresetUseList_Effects(const std::vector<std::shared_ptr<CMA2_EffectLine>>& effectLines, const QString& presetID);
@@ -245,6 +248,7 @@ private:
     bool mRequestPending = false;
     bool mTrackingBuilding = false;
     bool mViewClosed = false;
+    bool mPerChannelTypeQueries = false;
     // The run's queries, made with its context; touched by the run's thread
     // only while the run is in progress.
     std::shared_ptr<CPresetUseQueries> mRunQueries;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <random>
 
 namespace {
 
@@ -350,6 +351,46 @@ TEST_F(PresetChannelListTest, AChannelItemListsItsPresetsWithTheGlobalOnesOfItsT
     EXPECT_EQ(view.mChannelGrid_FixtureColumn, 3);
     EXPECT_EQ(view.mChannelGrid_PresetTypeColumn, 4);
     EXPECT_EQ(view.mChannelGrid_PresetIDColumn, 5);
+}
+
+// Generated shows: the grouped reads give the channel branch the per-channel queries give.
+TEST_F(PresetChannelListTest, TheGroupedChannelBranchMatchesThePerChannelQueries)
+{
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto nullable = [&](int n) { return pick(4) == 0 ? QVariant() : QVariant(pick(n)); };
+    const QStringList types = {"4.Color", "1.Dimmer", "Beam", "10.Custom", "2.Position", "color", "alpha"};
+    const QStringList fixtureTypes = {"Spot", "Wash", "", "1 Spot"};
+    for (int i = 0; i < 60; ++i)
+        insert(*show, "Patch", {{"Channel", nullable(8)}, {"Fixture", nullable(4)}, {"Type", fixtureTypes[pick(4)]}});
+    for (int i = 0; i < 300; ++i)
+        addPreset({{"Channel", nullable(8)},
+                   {"Fixture", nullable(4)},
+                   {"Mode", pick(4)},
+                   {"PresetType", types[pick(types.size())]},
+                   {"FixtureType", pick(5) == 0 ? QVariant() : QVariant(fixtureTypes[pick(4)])},
+                   {"PresetID", QString::number(i)}});
+    auto tree = [&](cntPresetData& v) {
+        QStringList out;
+        for (const auto& section : v.sourceListPresets()->Sections())
+            for (size_t i = 0; i < section->ChildCount(); ++i) {
+                auto item = section->Child(i);
+                out << QString("%1|%2|%3|%4").arg(item->Name, item->Tag.toString(), item->Icon).arg(item->BadgeCount);
+                for (size_t k = 0; k < item->ChildCount(); ++k)
+                    out << "  " + item->Child(k)->Name + "|" + item->Child(k)->Icon;
+            }
+        return out;
+    };
+    for (int64_t format : {4, 6, 3, 7, 1}) {
+        doc->format = format;
+        view.SetPerChannelTypeQueries(true);
+        view.InitView();
+        const QStringList reference = tree(view);
+        view.SetPerChannelTypeQueries(false);
+        view.InitView();
+        EXPECT_EQ(tree(view).join("\n").toStdString(), reference.join("\n").toStdString()) << format;
+        EXPECT_GT(reference.filter("  ").size(), 10) << format;
+    }
 }
 
 } // namespace
