@@ -85,6 +85,12 @@ int64_t integer(RecordSet& rs, const QString& column)
     return f ? f->IntegerValue() : 0;
 }
 
+// Reads of the list builders: a column the rows lack is a fault of the data
+// and ends the run (NilObjectException), not an empty cell.
+QString reqText(RecordSet& rs, const QString& column) { return ShowDBQuery::RequireField(rs, column).StringValue(); }
+
+int64_t reqInteger(RecordSet& rs, const QString& column) { return ShowDBQuery::RequireField(rs, column).IntegerValue(); }
+
 double real(RecordSet& rs, const QString& column)
 {
     DatabaseField* f = rs.Field(column);
@@ -739,7 +745,7 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
         if (!rows || rows->RecordCount() <= 0)
             return;
         rows->MoveFirst();
-        const int64_t mode = integer(*rows, QStringLiteral("Mode"));
+        const int64_t mode = reqInteger(*rows, QStringLiteral("Mode"));
         const int64_t format = useQueries().Context().consoleDataFormat;
         const bool showParameters = mThreadItem.showParameters;
 
@@ -754,10 +760,10 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
         for (; !rows->AfterLastRow(); rows->MoveNext()) {
             mTaskViewUpdate->Checkpoint();
             const int slots
-                = showParameters ? int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
+                = showParameters ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
             const bool first = names.isEmpty();
             for (int n = 1; n <= slots; ++n) {
-                const QString name = text(*rows, QStringLiteral("ParameterName") + QString::number(n));
+                const QString name = reqText(*rows, QStringLiteral("ParameterName") + QString::number(n));
                 if (first || indexOf(name) < 0)
                     names << name;
             }
@@ -815,12 +821,12 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
             mTaskViewUpdate->Checkpoint();
             mTaskViewUpdate->UpdateUI({{QStringLiteral("progValue"), QVariant::fromValue<qint64>(++record)}});
             mTaskViewUpdate->UpdateUI({{QStringLiteral("NewRow"), QVariant()}});
-            const QString presetType = text(*rows, QStringLiteral("PresetType"));
-            const QString presetID = text(*rows, QStringLiteral("PresetID"));
-            const QString presetName = text(*rows, QStringLiteral("PresetName"));
-            const QString fixtureType = text(*rows, QStringLiteral("FixtureType"));
-            const int64_t channel = integer(*rows, QStringLiteral("Channel"));
-            const int64_t fixture = integer(*rows, QStringLiteral("Fixture"));
+            const QString presetType = reqText(*rows, QStringLiteral("PresetType"));
+            const QString presetID = reqText(*rows, QStringLiteral("PresetID"));
+            const QString presetName = reqText(*rows, QStringLiteral("PresetName"));
+            const QString fixtureType = reqText(*rows, QStringLiteral("FixtureType"));
+            const int64_t channel = reqInteger(*rows, QStringLiteral("Channel"));
+            const int64_t fixture = reqInteger(*rows, QStringLiteral("Fixture"));
 
             // References: what the tracked cue data call the preset, and the row's tag.
             QString reference = format == 3 ? CPresetUseQueries::EosReferencePrefix(presetType) : presetName;
@@ -906,13 +912,14 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
 
             // Parameter cells stand under their own names' headings.
             const int64_t firstParameter = column;
-            const int slots = int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots));
+            const int slots = int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots));
             for (int n = 1; n <= slots && !names.isEmpty(); ++n) {
                 const QString slot = QString::number(n);
-                const QString value = text(*rows, QStringLiteral("ParameterValue") + slot);
-                const int position = indexOf(text(*rows, QStringLiteral("ParameterName") + slot));
-                const bool nested = fw::TextEquals(text(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
-                const QString effect = text(*rows, QStringLiteral("ParameterEffect") + slot);
+                const QString value = reqText(*rows, QStringLiteral("ParameterValue") + slot);
+                const int position = indexOf(reqText(*rows, QStringLiteral("ParameterName") + slot));
+                const bool nested
+                    = fw::TextEquals(reqText(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
+                const QString effect = reqText(*rows, QStringLiteral("ParameterEffect") + slot);
                 if (position < 0)
                     continue;
                 const QString shown
@@ -949,10 +956,10 @@ void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet
         for (rows->MoveFirst(); !rows->AfterLastRow(); rows->MoveNext()) {
             mTaskViewUpdate->Checkpoint();
             const int slots
-                = showParameters ? int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
+                = showParameters ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
             const bool first = names.isEmpty();
             for (int n = 1; n <= slots; ++n) {
-                const QString name = text(*rows, QStringLiteral("ParameterName") + QString::number(n));
+                const QString name = reqText(*rows, QStringLiteral("ParameterName") + QString::number(n));
                 if (first || indexOf(name) < 0)
                     names << name;
             }
@@ -993,13 +1000,13 @@ void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet
             mTaskViewUpdate->Checkpoint();
             mTaskViewUpdate->UpdateUI({{QStringLiteral("progValue"), QVariant::fromValue<qint64>(++record)}});
             mTaskViewUpdate->UpdateUI({{QStringLiteral("NewRow"), QVariant()}});
-            const int64_t mode = integer(*rows, QStringLiteral("Mode"));
-            const QString presetType = text(*rows, QStringLiteral("PresetType"));
-            const QString presetID = text(*rows, QStringLiteral("PresetID"));
-            const QString presetName = text(*rows, QStringLiteral("PresetName"));
-            const QString fixtureType = text(*rows, QStringLiteral("FixtureType"));
-            const int64_t ownChannel = integer(*rows, QStringLiteral("Channel"));
-            const int64_t ownFixture = integer(*rows, QStringLiteral("Fixture"));
+            const int64_t mode = reqInteger(*rows, QStringLiteral("Mode"));
+            const QString presetType = reqText(*rows, QStringLiteral("PresetType"));
+            const QString presetID = reqText(*rows, QStringLiteral("PresetID"));
+            const QString presetName = reqText(*rows, QStringLiteral("PresetName"));
+            const QString fixtureType = reqText(*rows, QStringLiteral("FixtureType"));
+            const int64_t ownChannel = reqInteger(*rows, QStringLiteral("Channel"));
+            const int64_t ownFixture = reqInteger(*rows, QStringLiteral("Fixture"));
 
             QString label = presetName;
             bool known = true;
@@ -1092,13 +1099,14 @@ void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet
 
             // Parameter cells stand under their own names' headings.
             const int64_t firstParameter = column;
-            const int slots = int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots));
+            const int slots = int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots));
             for (int n = 1; n <= slots && !names.isEmpty(); ++n) {
                 const QString slot = QString::number(n);
-                const QString value = text(*rows, QStringLiteral("ParameterValue") + slot);
-                const QString effect = text(*rows, QStringLiteral("ParameterEffect") + slot);
-                const int position = indexOf(text(*rows, QStringLiteral("ParameterName") + slot));
-                const bool nested = fw::TextEquals(text(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
+                const QString value = reqText(*rows, QStringLiteral("ParameterValue") + slot);
+                const QString effect = reqText(*rows, QStringLiteral("ParameterEffect") + slot);
+                const int position = indexOf(reqText(*rows, QStringLiteral("ParameterName") + slot));
+                const bool nested
+                    = fw::TextEquals(reqText(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
                 if (position < 0)
                     continue;
                 const QString shown

@@ -353,6 +353,19 @@ TEST_F(PresetChannelListTest, AChannelItemListsItsPresetsWithTheGlobalOnesOfItsT
     EXPECT_EQ(view.mChannelGrid_PresetIDColumn, 5);
 }
 
+TEST_F(PresetChannelListTest, AMissingPresetColumnEndsTheRunWithANonFatalError)
+{
+    ASSERT_TRUE(show->SQLExecute("DROP TABLE PresetData"));
+    ASSERT_TRUE(show->SQLExecute("CREATE TABLE PresetData (rowID integer PRIMARY KEY, Channel integer, Fixture integer, "
+                                 "PresetType varchar, PresetID varchar, PresetName varchar, Mode integer, UUID varchar)"));
+    addPreset({{"Channel", 1}, {"PresetType", "Color Palette"}, {"PresetID", "12"}, {"PresetName", "Red"}});
+    listPreset("Color Palette", "(12) Red", "12");
+    EXPECT_FALSE(view.listPresetChannel()->LockDrawing());
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.messages().join("\n").contains("cntPresetData.TaskRun_UpdatePresetDataView"));
+    EXPECT_TRUE(view.isEnabled());
+}
+
 // Generated shows: the grouped reads give the channel branch the per-channel queries give.
 TEST_F(PresetChannelListTest, TheGroupedChannelBranchMatchesThePerChannelQueries)
 {
