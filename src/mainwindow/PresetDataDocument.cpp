@@ -12,6 +12,8 @@ std::shared_ptr<CTrackedCueData> PresetDataDocument::TrackedCueData() const { re
 
 std::shared_ptr<CDocumentPreferences> PresetDataDocument::DocumentPreferences() const { return mWindow->mDocumentPreferences(); }
 
+QStringList PresetDataDocument::PresetTypeArray() const { return mWindow->mainConsoleData_PresetTypeArray; }
+
 bool PresetDataDocument::IsTrackedCueDataBuilding() const { return mWindow->IsTrackedCueDataThreadRunning(); }
 
 void PresetDataDocument::UserActionDispatch(const QString& action, const QString& parameter)

@@ -13,6 +13,7 @@ public:
     std::shared_ptr<SQLiteDatabase> ShowDB() const override;
     std::shared_ptr<CTrackedCueData> TrackedCueData() const override;
     std::shared_ptr<CDocumentPreferences> DocumentPreferences() const override;
+    QStringList PresetTypeArray() const override;
     bool IsTrackedCueDataBuilding() const override;
     void UserActionDispatch(const QString& action, const QString& parameter) override;
     void PresetDocUserActionDispatch(const QString& action, const QString& parameter) override;

@@ -3,6 +3,8 @@
 // table group, the rig update from the console patch and the rig text import.
 #include "mainwindow/windMain.h"
 
+#include "db/ConsolePatchTools.h"
+
 #include "common/dlogGenericProgress.h"
 #include "common/modAppGlobals.h"
 #include "cues/CRigCheck.h"
@@ -166,10 +168,7 @@ void windMain::SaveImportLog()
 
 QString windMain::MA2ProfileTypeStripTypeNumber(const QString& type)
 {
-    if (type.isEmpty() || !(type.at(0) >= QLatin1Char('0') && type.at(0) <= QLatin1Char('9')))
-        return type;
-    const qsizetype space = type.indexOf(QLatin1Char(' '));
-    return space < 0 ? QString() : type.mid(space + 1);
+    return ConsolePatchTools::MA2ProfileTypeStripTypeNumber(type);
 }
 
 QString windMain::GetConsoleChannelProfileString(int64_t channel) const
@@ -198,28 +197,8 @@ QString windMain::GetConsoleFixtureProfileString(int64_t fixture) const
 QString windMain::GetConsoleChannelFixtureProfileString(int64_t channel, int64_t fixture) const
 {
     return ShowDBQuery::Renamed("windMain.GetConsoleChannelFixtureProfileString", [&] {
-        const int64_t format = GetConsoleDataFormat();
-        QString type;
-        if (format == 2) {
-            // The user-number table knows channels only.
-            type = firstText(showDB, QStringLiteral("SELECT FixtureType FROM Hog2UserNums WHERE Channel = ? LIMIT 1"),
-                             {qint64(channel)});
-        } else if (channel != 0 && fixture != 0) {
-            type = firstText(showDB, QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? AND Fixture = ? LIMIT 1"),
-                             {qint64(channel), qint64(fixture)});
-        } else if (channel != 0 || fixture != 0) {
-            // A patch point without the other number stores it as NULL or as 0.
-            const QString column = channel != 0 ? QStringLiteral("Channel") : QStringLiteral("Fixture");
-            const QString other = channel != 0 ? QStringLiteral("Fixture") : QStringLiteral("Channel");
-            const QVariantList number{qint64(channel != 0 ? channel : fixture)};
-            const QString head = QStringLiteral("SELECT Type FROM Patch WHERE ") + column + QStringLiteral(" = ? AND ") + other;
-            auto rs = select(showDB, head + QStringLiteral(" IS NULL LIMIT 1"), number);
-            if (!ShowDBQuery::HasRows(rs))
-                rs = select(showDB, head + QStringLiteral(" = 0 LIMIT 1"), number);
-            if (ShowDBQuery::HasRows(rs))
-                type = rs->IdxField(1)->StringValue();
-        }
-        return format == 4 ? MA2ProfileTypeStripTypeNumber(type) : type;
+        return ConsolePatchTools::ChannelFixtureProfileString(requireConnection(showDB), GetConsoleDataFormat(), channel,
+                                                              fixture);
     });
 }
 

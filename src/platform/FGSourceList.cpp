@@ -1,9 +1,14 @@
 #include "platform/FGSourceList.h"
 
+#include "platform/AppResources.h"
 #include "platform/FwListBox.h"
 #include "platform/FwText.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 
 const FGSourceListItem* FGSourceListItem::MySection() const
@@ -29,8 +34,67 @@ std::shared_ptr<FGSourceListItem> FGSourceListItem::Child(size_t index) const
     return index < mChildren.size() ? mChildren[index].lock() : nullptr;
 }
 
+namespace {
+
+constexpr int kItemRole = Qt::UserRole + 1;
+
+FGSourceListItem* entryOf(const QModelIndex& index)
+{
+    return reinterpret_cast<FGSourceListItem*>(index.data(kItemRole).value<quintptr>());
+}
+
+// Draws an entry as the tree does, with its badge count at the right edge.
+class BadgeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const FGSourceListItem* item = entryOf(index);
+        if (!item || !item->ShowBadge)
+            return;
+        const QString count = QString::number(item->BadgeCount);
+        const QFontMetrics metrics(option.font);
+        const int w = metrics.horizontalAdvance(count) + 10;
+        const QRect badge(option.rect.right() - w - 4, option.rect.top() + 2, w, option.rect.height() - 4);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option.palette.color(QPalette::Mid));
+        painter->drawRoundedRect(badge, badge.height() / 2.0, badge.height() / 2.0);
+        painter->setPen(option.palette.color(QPalette::Base));
+        painter->drawText(badge, Qt::AlignCenter, count);
+        painter->restore();
+    }
+};
+
+// The icon of an entry by its file name, each picture read once.
+QIcon iconNamed(const QString& name)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(name);
+    if (it == icons.end()) {
+        QString base = name;
+        if (base.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            base.chop(4);
+        const QImage picture = AppResources::Picture(base, true);
+        it = icons.insert(name, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    }
+    return *it;
+}
+
+void attach(QTreeWidgetItem* node, FGSourceListItem* item)
+{
+    node->setData(0, kItemRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(item)));
+    if (!item->Icon.isEmpty())
+        node->setIcon(0, iconNamed(item->Icon));
+}
+
+} // namespace
+
 FGSourceList::FGSourceList(QWidget* parent) : QTreeWidget(parent)
 {
+    setItemDelegate(new BadgeDelegate(this));
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,6 +132,7 @@ void FGSourceList::AppendSection(const QString& name, bool collapsible, bool)
     section->Name = name;
     section->Collapsible = collapsible;
     section->mNode = new QTreeWidgetItem(this, QStringList{name});
+    attach(section->mNode, section.get());
     section->mNode->setExpanded(true);
     mSections.push_back(section);
     mItems.push_back(section);
@@ -98,6 +163,7 @@ void FGSourceList::AppendItem(const FGSourceListItemPtr& item, const QString& se
     }
     item->mParent = parent;
     item->mNode = new QTreeWidgetItem(parent->mNode, QStringList{item->Name});
+    attach(item->mNode, item.get());
     parent->mChildren.push_back(item);
     mItems.push_back(item);
     mLastItemIndex = int64_t(parent->mChildren.size()) - 1;
@@ -108,8 +174,9 @@ FGSourceListItemPtr FGSourceList::find(QTreeWidgetItem* node) const
 {
     if (!node)
         return nullptr;
+    auto* raw = reinterpret_cast<FGSourceListItem*>(node->data(0, kItemRole).value<quintptr>());
     for (const auto& item : mItems)
-        if (item->mNode == node)
+        if (item.get() == raw)
             return item;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -17,6 +18,8 @@ public:
     virtual std::shared_ptr<SQLiteDatabase> ShowDB() const { return nullptr; }
     virtual std::shared_ptr<CTrackedCueData> TrackedCueData() const { return nullptr; }
     virtual std::shared_ptr<CDocumentPreferences> DocumentPreferences() const { return nullptr; }
+    // The show's distinct preset types, in the window's order.
+    virtual QStringList PresetTypeArray() const { return {}; }
     // True while a tracking pass rebuilds the tracked cue data.
     virtual bool IsTrackedCueDataBuilding() const { return false; }
     // The show window's own action dispatcher.

@@ -20,6 +20,9 @@
 #include "platform/Task.h"
 #include "platform/WindowSplitter.h"
 #include "presets/CPresetUseQueries.h"
+#include "presets/PresetChannelConditions.h"
+#include "db/ConsolePatchTools.h"
+#include "common/modAppGlobals.h"
 #include "presets/IPresetDataDocument.h"
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/ShowDBQuery.h"
@@ -28,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QSet>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -80,6 +84,12 @@ int64_t integer(RecordSet& rs, const QString& column)
     DatabaseField* f = rs.Field(column);
     return f ? f->IntegerValue() : 0;
 }
+
+// Reads of the list builders: a column the rows lack is a fault of the data
+// and ends the run (NilObjectException), not an empty cell.
+QString reqText(RecordSet& rs, const QString& column) { return ShowDBQuery::RequireField(rs, column).StringValue(); }
+
+int64_t reqInteger(RecordSet& rs, const QString& column) { return ShowDBQuery::RequireField(rs, column).IntegerValue(); }
 
 double real(RecordSet& rs, const QString& column)
 {
@@ -252,6 +262,9 @@ void cntPresetData::resizeEvent(QResizeEvent* event)
 
 void cntPresetData::CloseView()
 {
+    // Nothing starts again once the view has closed.
+    mViewClosed = true;
+    mRequestPending = false;
     if (mTaskViewUpdate->IsRunning()) {
         mTaskViewUpdate->KillAndWait();
         AppCursor::SetStandard();
@@ -287,7 +300,180 @@ void cntPresetData::InitView()
     mRadoPresetUseEffects->setEnabled(effects);
 }
 
-void cntPresetData::PopulateTypeList() { mSourceListPresets->Clear(); }
+namespace {
+
+// The icon of a preset type by its first two characters; `byPreset` gives
+// grandMA2 and grandMA3 types that match no prefix the custom icon.
+QString presetTypeIcon(const QString& type, int64_t format, bool byPreset)
+{
+    const bool ma = format == 4 || format == 7;
+    const QString head = type.left(2);
+    static const char* const kIcons[]
+        = {"Icon_PresetAll.png",      "Icon_PresetDimmer.png", "Icon_PresetPanTilt.png", "Icon_PresetGobo.png",
+           "Icon_PresetColour.png",   "Icon_PresetBeam.png",   "Icon_PresetFocus.png",   "Icon_PresetControl.png",
+           "Icon_PresetShutters.png", "Icon_PresetVideo.png"};
+    for (int d = 0; d <= 9; ++d) {
+        if (d == 9 && !ma)
+            break;
+        if (fw::TextEquals(head, QStringLiteral("%1.").arg(d)))
+            return QLatin1String(kIcons[d]);
+    }
+    if (!ma && head == QLatin1String("10"))
+        return QStringLiteral("Icon_PresetAll.png");
+    return ma && byPreset ? QStringLiteral("Icon_PresetCustom.png") : QString();
+}
+
+} // namespace
+
+void cntPresetData::PopulateTypeList()
+{
+    FGSourceList& list = *mSourceListPresets;
+    list.Clear();
+    const int64_t format = mDocument->GetConsoleDataFormat();
+    auto show = mDocument->ShowDB();
+    auto select = [&](const QString& sql, const QVariantList& values) -> std::shared_ptr<RecordSet> {
+        if (!show)
+            return nullptr;
+        auto stmt = show->Prepare(sql);
+        auto rs = stmt ? stmt->SQLSelect(values) : nullptr;
+        if (!rs)
+            ShowDBQuery::LogSelectError(*show, sql);
+        return rs;
+    };
+    auto makeItem = [](const QString& name, const QString& tag, const QString& icon) {
+        auto item = std::make_shared<FGSourceListItem>();
+        item->Name = name;
+        item->Tag = tag;
+        item->Icon = icon;
+        return item;
+    };
+
+    const QString byPreset = QStringLiteral("BY PRESET");
+    list.AppendSection(byPreset, true, false);
+    if (auto section = list.GetSection(byPreset))
+        section->Tag = byPreset;
+    const QStringList types = mDocument->PresetTypeArray();
+    // One read of the whole table gives every type its presets, one entry per
+    // preset ID (any of its rows names it), ordered by preset number.
+    struct PresetEntry {
+        QString id;
+        QString name;
+        int64_t number = 0;
+    };
+    QHash<QString, std::vector<PresetEntry>> presetsByType;
+    if (!mPerChannelTypeQueries && !types.isEmpty()) {
+        QHash<QString, QSet<QString>> seen;
+        for (auto rs = select(QStringLiteral("SELECT PresetType, PresetID, PresetIDNumber, PresetName FROM PresetData"), {});
+             rs && !rs->AfterLastRow(); rs->MoveNext()) {
+            const QString type = text(*rs, QStringLiteral("PresetType"));
+            const QString id = text(*rs, QStringLiteral("PresetID"));
+            QSet<QString>& ids = seen[type];
+            if (ids.contains(id))
+                continue;
+            ids.insert(id);
+            presetsByType[type].push_back(
+                {id, text(*rs, QStringLiteral("PresetName")), integer(*rs, QStringLiteral("PresetIDNumber"))});
+        }
+        for (auto& entries : presetsByType)
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const PresetEntry& a, const PresetEntry& b) { return a.number < b.number; });
+    }
+    for (const QString& type : types) {
+        if (type.isEmpty()) {
+            // The list refuses a nameless item; its presets must not land under the type before.
+            modAppGlobals::WriteDebugLog(
+                QStringLiteral("cntPresetData.PopulateTypeList: a preset type without a name is left out"), true);
+            continue;
+        }
+        auto typeItem = makeItem(type, QStringLiteral("PresetParent"), presetTypeIcon(type, format, true));
+        typeItem->Collapsible = true;
+        list.AppendItem(typeItem, byPreset, -1, -1);
+        const int64_t position = list.LastItemIndex();
+        std::vector<PresetEntry> entries;
+        if (mPerChannelTypeQueries) {
+            auto rows = select(QStringLiteral("SELECT PresetName, PresetID, PresetIDNumber FROM PresetData WHERE PresetType = ? "
+                                              "GROUP BY PresetID ORDER BY PresetIDNumber"),
+                               {type});
+            for (; rows && !rows->AfterLastRow(); rows->MoveNext())
+                entries.push_back({text(*rows, QStringLiteral("PresetID")), text(*rows, QStringLiteral("PresetName")),
+                                   integer(*rows, QStringLiteral("PresetIDNumber"))});
+        } else {
+            entries = presetsByType.value(type);
+        }
+        for (const PresetEntry& entry : entries) {
+            const QString number = format == 3 ? entry.id : QString::number(entry.number);
+            const QString tag = format == 3 ? entry.id : entry.name;
+            list.AppendItem(makeItem(QLatin1Char('(') + number + QStringLiteral(") ") + entry.name, tag, QString()), byPreset,
+                            position, -1);
+            if (list.ErrorCode() != 0)
+                modAppGlobals::WriteDebugLog(list.ErrorMessage(), true);
+        }
+        typeItem->BadgeCount = int64_t(entries.size());
+        typeItem->ShowBadge = true;
+    }
+
+    const QString byChannel = QStringLiteral("BY CHANNEL");
+    list.AppendSection(byChannel, true, false);
+    if (auto section = list.GetSection(byChannel))
+        section->Tag = byChannel;
+    const QString channelSql = format == 4 ? QStringLiteral("SELECT DISTINCT Channel, Fixture FROM Patch ORDER BY Channel")
+                               : format == 7
+                                   ? QStringLiteral("SELECT DISTINCT Channel, Fixture FROM Patch ORDER BY Channel, Fixture")
+                                   : QStringLiteral("SELECT DISTINCT Channel, Fixture FROM PresetData ORDER BY Channel");
+    auto channels = select(channelSql, {});
+    std::unique_ptr<PresetChannelConditions::ChannelPresetTypes> grouped;
+    if (!mPerChannelTypeQueries && channels && channels->RecordCount() > 0)
+        grouped = std::make_unique<PresetChannelConditions::ChannelPresetTypes>(show, format);
+    for (; channels && !channels->AfterLastRow(); channels->MoveNext()) {
+        const QString channelText = text(*channels, QStringLiteral("Channel"));
+        const QString fixtureText = format == 6 ? QString() : text(*channels, QStringLiteral("Fixture"));
+        if (fw::Val(channelText) <= 0 && fw::Val(fixtureText) <= 0)
+            continue;
+        PresetChannelConditions::ChannelItem item;
+        QString label;
+        if (!channelText.isEmpty() && !fixtureText.isEmpty()) {
+            item.kind = PresetChannelConditions::ChannelItem::ChannelAndFixture;
+            label = QStringLiteral("Chan/Fix ") + channelText + QLatin1Char('/') + fixtureText;
+        } else if (!channelText.isEmpty()) {
+            item.kind = PresetChannelConditions::ChannelItem::ChannelOnly;
+            label = QStringLiteral("Channel ") + channelText;
+        } else {
+            item.kind = PresetChannelConditions::ChannelItem::FixtureOnly;
+            label = QStringLiteral("Fixture ") + fixtureText;
+        }
+        item.channel = int64_t(fw::Val(channelText));
+        item.fixture = int64_t(fw::Val(fixtureText));
+        QStringList types;
+        QString fixtureType;
+        const bool needsType = PresetChannelConditions::NeedsFixtureType(item, format);
+        if (grouped) {
+            if (needsType)
+                fixtureType = grouped->FixtureType(item);
+            types = grouped->Types(item, fixtureType);
+        } else {
+            if (needsType) {
+                int64_t c = 0;
+                int64_t f = 0;
+                PresetChannelConditions::FixtureTypeLookup(item, c, f);
+                fixtureType = ConsolePatchTools::ChannelFixtureProfileString(show, format, c, f);
+            }
+            const auto condition = PresetChannelConditions::Rows(item, format, fixtureType, nullptr);
+            auto typesOfChannel = select(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData WHERE ") + condition.where
+                                             + (condition.order.isEmpty() ? QString() : QStringLiteral(" ORDER BY PresetType")),
+                                         condition.values);
+            for (; typesOfChannel && !typesOfChannel->AfterLastRow(); typesOfChannel->MoveNext())
+                types << text(*typesOfChannel, QStringLiteral("PresetType"));
+        }
+        auto channelItem = makeItem(label, QStringLiteral("ChannelParent"), QStringLiteral("Icon_Channel.png"));
+        list.AppendItem(channelItem, byChannel, -1, -1);
+        const int64_t position = list.LastItemIndex();
+        for (const QString& type : types)
+            list.AppendItem(makeItem(type, QStringLiteral("Channel"), presetTypeIcon(type, format, false)), byChannel, position,
+                            -1);
+        channelItem->BadgeCount = types.size();
+        channelItem->ShowBadge = true;
+    }
+}
 
 void cntPresetData::TrackedCueDataBuilding(bool building)
 {
@@ -402,6 +588,8 @@ void cntPresetData::ThreadStateCheck()
 
 void cntPresetData::DisplayPresetData()
 {
+    if (mViewClosed)
+        return;
     if (mRunActive) {
         // Kept, not dropped: the run in progress lists another item than the
         // one now picked, and nothing else would refresh the list.
@@ -457,7 +645,11 @@ void cntPresetData::TaskRun_UpdatePresetDataView()
                 }
             } else if (fw::TextEquals(parentTag, QStringLiteral("ChannelParent"))
                        || fw::TextEquals(parentTag, QStringLiteral("BY CHANNEL"))) {
-                PopulateChannelListByChannel(nullptr);
+                const bool ofType = fw::TextEquals(parentTag, QStringLiteral("ChannelParent"));
+                if (auto rows = selectPickedChannel(ofType)) {
+                    PopulateChannelListByChannel(rows);
+                    rows->Close();
+                }
             }
         }
         ClearRigCheckObjectArray();
@@ -513,6 +705,28 @@ std::shared_ptr<RecordSet> cntPresetData::selectPickedPreset()
     return rows;
 }
 
+std::shared_ptr<RecordSet> cntPresetData::selectPickedChannel(bool ofType)
+{
+    const QString presetType = mThreadItem.name;
+    const auto item = PresetChannelConditions::Parse(ofType ? mThreadItem.parentName : mThreadItem.name);
+    if (item.kind == PresetChannelConditions::ChannelItem::None)
+        return nullptr;
+    const PresetUseContext& context = useQueries().Context();
+    if (!context.showDB)
+        throw NilObjectException(QStringLiteral("cntPresetData: no show database"));
+    QString fixtureType;
+    if (PresetChannelConditions::NeedsFixtureType(item, context.consoleDataFormat)) {
+        int64_t c = 0;
+        int64_t f = 0;
+        PresetChannelConditions::FixtureTypeLookup(item, c, f);
+        fixtureType = ConsolePatchTools::ChannelFixtureProfileString(context.showDB, context.consoleDataFormat, c, f);
+    }
+    const auto condition
+        = PresetChannelConditions::Rows(item, context.consoleDataFormat, fixtureType, ofType ? &presetType : nullptr);
+    auto stmt = context.showDB->Prepare(QStringLiteral("SELECT * FROM PresetData WHERE ") + condition.where + condition.order);
+    return stmt ? stmt->SQLSelect(condition.values) : nullptr;
+}
+
 void cntPresetData::postCell(int64_t column, const QString& text, const QColor* fontColor)
 {
     CUIRowData cell{column, text, nullptr, fontColor != nullptr, fontColor ? *fontColor : QColor()};
@@ -531,7 +745,7 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
         if (!rows || rows->RecordCount() <= 0)
             return;
         rows->MoveFirst();
-        const int64_t mode = integer(*rows, QStringLiteral("Mode"));
+        const int64_t mode = reqInteger(*rows, QStringLiteral("Mode"));
         const int64_t format = useQueries().Context().consoleDataFormat;
         const bool showParameters = mThreadItem.showParameters;
 
@@ -546,10 +760,10 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
         for (; !rows->AfterLastRow(); rows->MoveNext()) {
             mTaskViewUpdate->Checkpoint();
             const int slots
-                = showParameters ? int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
+                = showParameters ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
             const bool first = names.isEmpty();
             for (int n = 1; n <= slots; ++n) {
-                const QString name = text(*rows, QStringLiteral("ParameterName") + QString::number(n));
+                const QString name = reqText(*rows, QStringLiteral("ParameterName") + QString::number(n));
                 if (first || indexOf(name) < 0)
                     names << name;
             }
@@ -607,12 +821,12 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
             mTaskViewUpdate->Checkpoint();
             mTaskViewUpdate->UpdateUI({{QStringLiteral("progValue"), QVariant::fromValue<qint64>(++record)}});
             mTaskViewUpdate->UpdateUI({{QStringLiteral("NewRow"), QVariant()}});
-            const QString presetType = text(*rows, QStringLiteral("PresetType"));
-            const QString presetID = text(*rows, QStringLiteral("PresetID"));
-            const QString presetName = text(*rows, QStringLiteral("PresetName"));
-            const QString fixtureType = text(*rows, QStringLiteral("FixtureType"));
-            const int64_t channel = integer(*rows, QStringLiteral("Channel"));
-            const int64_t fixture = integer(*rows, QStringLiteral("Fixture"));
+            const QString presetType = reqText(*rows, QStringLiteral("PresetType"));
+            const QString presetID = reqText(*rows, QStringLiteral("PresetID"));
+            const QString presetName = reqText(*rows, QStringLiteral("PresetName"));
+            const QString fixtureType = reqText(*rows, QStringLiteral("FixtureType"));
+            const int64_t channel = reqInteger(*rows, QStringLiteral("Channel"));
+            const int64_t fixture = reqInteger(*rows, QStringLiteral("Fixture"));
 
             // References: what the tracked cue data call the preset, and the row's tag.
             QString reference = format == 3 ? CPresetUseQueries::EosReferencePrefix(presetType) : presetName;
@@ -698,13 +912,14 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
 
             // Parameter cells stand under their own names' headings.
             const int64_t firstParameter = column;
-            const int slots = int(std::clamp<int64_t>(integer(*rows, QStringLiteral("NumParameters")), 0, kSlots));
+            const int slots = int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots));
             for (int n = 1; n <= slots && !names.isEmpty(); ++n) {
                 const QString slot = QString::number(n);
-                const QString value = text(*rows, QStringLiteral("ParameterValue") + slot);
-                const int position = indexOf(text(*rows, QStringLiteral("ParameterName") + slot));
-                const bool nested = fw::TextEquals(text(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
-                const QString effect = text(*rows, QStringLiteral("ParameterEffect") + slot);
+                const QString value = reqText(*rows, QStringLiteral("ParameterValue") + slot);
+                const int position = indexOf(reqText(*rows, QStringLiteral("ParameterName") + slot));
+                const bool nested
+                    = fw::TextEquals(reqText(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
+                const QString effect = reqText(*rows, QStringLiteral("ParameterEffect") + slot);
                 if (position < 0)
                     continue;
                 const QString shown
@@ -719,7 +934,192 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
     }
 }
 
-void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet>&) {}
+void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet>& rows)
+{
+    try {
+        static const QColor kGrey(100, 100, 100);
+        static const QColor kBlue(0, 0, 255);
+        ListLayout& layout = mRunLayout;
+        layout.channelColumnsReset = layout.presetColumnsReset = true;
+        layout.channelColumn = layout.fixtureColumn = layout.presetTypeColumn = layout.presetIDColumn = 0;
+        if (!rows || rows->RecordCount() < 1)
+            return;
+        const int64_t format = useQueries().Context().consoleDataFormat;
+        const bool showParameters = mThreadItem.showParameters;
+        QStringList names;
+        auto indexOf = [&](const QString& name) -> int {
+            for (int i = 0; i < names.size(); ++i)
+                if (fw::TextEquals(names[i], name))
+                    return i;
+            return -1;
+        };
+        for (rows->MoveFirst(); !rows->AfterLastRow(); rows->MoveNext()) {
+            mTaskViewUpdate->Checkpoint();
+            const int slots
+                = showParameters ? int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots)) : 0;
+            const bool first = names.isEmpty();
+            for (int n = 1; n <= slots; ++n) {
+                const QString name = reqText(*rows, QStringLiteral("ParameterName") + QString::number(n));
+                if (first || indexOf(name) < 0)
+                    names << name;
+            }
+        }
+        const bool ma = format == 4 || format == 7;
+        QStringList fixed{QStringLiteral("Used")};
+        if (ma)
+            fixed << QStringLiteral("Mode");
+        layout.channelColumn = fixed.size();
+        fixed << QStringLiteral("Channel");
+        if (format == 1 || ma) {
+            layout.fixtureColumn = fixed.size();
+            fixed << QStringLiteral("Fixture");
+        }
+        layout.presetTypeColumn = fixed.size();
+        fixed << QStringLiteral("Type");
+        layout.presetIDColumn = fixed.size();
+        fixed << QStringLiteral("ID") << QStringLiteral("Name");
+        layout.prepared = true;
+        layout.cols = fixed.size() + names.size();
+        layout.headers = fixed + names;
+        layout.widths.assign(size_t(layout.cols), 0);
+        layout.widths[0] = 40;
+        if (ma)
+            layout.widths[1] = 60;
+
+        // The channel item picked, whether itself or one of its preset types.
+        const QString itemName
+            = fw::TextEquals(mThreadItem.parentName, QStringLiteral("BY CHANNEL")) ? mThreadItem.name : mThreadItem.parentName;
+        const PresetChannelConditions::ChannelItem picked = PresetChannelConditions::Parse(itemName);
+
+        const int64_t count = rows->RecordCount();
+        rows->MoveFirst();
+        mTaskViewUpdate->UpdateUI({{QStringLiteral("progMax"), QVariant::fromValue<qint64>(count)}});
+        mTaskViewUpdate->UpdateUI({{QStringLiteral("progValue"), QVariant::fromValue<qint64>(0)}});
+        int64_t record = 0;
+        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+            mTaskViewUpdate->Checkpoint();
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("progValue"), QVariant::fromValue<qint64>(++record)}});
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("NewRow"), QVariant()}});
+            const int64_t mode = reqInteger(*rows, QStringLiteral("Mode"));
+            const QString presetType = reqText(*rows, QStringLiteral("PresetType"));
+            const QString presetID = reqText(*rows, QStringLiteral("PresetID"));
+            const QString presetName = reqText(*rows, QStringLiteral("PresetName"));
+            const QString fixtureType = reqText(*rows, QStringLiteral("FixtureType"));
+            const int64_t ownChannel = reqInteger(*rows, QStringLiteral("Channel"));
+            const int64_t ownFixture = reqInteger(*rows, QStringLiteral("Fixture"));
+
+            QString label = presetName;
+            bool known = true;
+            if (format == 3) {
+                const QString prefix = CPresetUseQueries::EosReferencePrefix(presetType);
+                known = !prefix.isEmpty();
+                label = known ? prefix + presetID : QString();
+            }
+            QString tag = presetName;
+            if (ma) {
+                tag = CPresetUseQueries::MA2Address(presetType, presetID);
+            } else if (format == 6) {
+                const QString prefix = vx76Prefix(presetType);
+                known = !prefix.isEmpty();
+                tag = known ? prefix + presetID : QString();
+            }
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("RowTag"), tag}});
+
+            int64_t channel = ownChannel;
+            int64_t fixture = ownFixture;
+            if (mThreadItem.valid) {
+                if (format == 4 && (mode == 1 || mode == 2) && picked.kind != PresetChannelConditions::ChannelItem::None) {
+                    // A global or universal row stands for the picked channel.
+                    channel = picked.channel;
+                    fixture = picked.fixture;
+                } else if (format == 6) {
+                    QString rest = itemName;
+                    if (const qsizetype at = rest.indexOf(QStringLiteral("Channel "), 0, Qt::CaseInsensitive); at >= 0)
+                        rest.remove(at, 8);
+                    channel = int64_t(fw::Val(rest));
+                }
+            }
+
+            int code = CPresetUseQueries::UseNone;
+            auto ask = [&](const std::function<int()>& test) {
+                if (code != CPresetUseQueries::UseLive)
+                    code = CPresetUseQueries::Merge(code, test());
+            };
+            if (format == 4 && mode != 0) {
+                ask([&] { return IsChannelUsedInNonSelectivePresetByPresetIDMA2(channel, fixture, mode, tag, fixtureType); });
+                ask([&] {
+                    return IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(channel, fixture, mode, tag, fixtureType);
+                });
+                ask([&] { return IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(mode, tag, fixtureType); });
+            } else if (format == 4) {
+                ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
+                ask([&] { return IsChannelUsedInNestedPresetMA2(channel, fixture, tag); });
+                ask([&] { return IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, tag); });
+            } else if (format == 3) {
+                if (known) {
+                    ask([&] { return IsChannelUsedInPreset(channel, fixture, label, 0); });
+                    ask([&] { return IsChannelUsedInNestedPresetEOS(channel, fixture, label, 0); });
+                }
+            } else if (format == 6) {
+                if (fw::TextEquals(presetType, QStringLiteral("Preset")))
+                    ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
+                else if (known)
+                    ask([&] { return IsChannelUsedInPaletteByPresetIDVx76(channel, tag, fixtureType); });
+            } else {
+                ask([&] { return IsChannelUsedInPreset(channel, fixture, label, 0); });
+            }
+
+            int64_t column = 0;
+            switch (code) {
+            case CPresetUseQueries::UseDark: postCell(column, QStringLiteral("=0")); break;
+            case CPresetUseQueries::UseLive: postCell(column, QStringLiteral("Yes")); break;
+            case CPresetUseQueries::UseRigCheck: postCell(column, QStringLiteral("Rig"), &kGrey); break;
+            default: postCell(column, QString()); break;
+            }
+            ++column;
+            if (ma) {
+                static const char* const kModes[] = {"Selective", "Global", "Universal"};
+                if (mode >= 0 && mode <= 2)
+                    postCell(column, QLatin1String(kModes[mode]));
+                ++column;
+            }
+            auto number = [](int64_t n) { return n > 0 ? QString::number(n) : QString(); };
+            if (format == 1) {
+                postCell(column++, QString::number(ownChannel));
+                postCell(column++, QString::number(ownFixture));
+            } else if (ma) {
+                postCell(column++, number(ownChannel));
+                postCell(column++, number(ownFixture));
+            } else {
+                postCell(column++, number(format == 6 ? channel : ownChannel));
+            }
+            postCell(column++, presetType);
+            postCell(column++, presetID);
+            postCell(column++, presetName);
+
+            // Parameter cells stand under their own names' headings.
+            const int64_t firstParameter = column;
+            const int slots = int(std::clamp<int64_t>(reqInteger(*rows, QStringLiteral("NumParameters")), 0, kSlots));
+            for (int n = 1; n <= slots && !names.isEmpty(); ++n) {
+                const QString slot = QString::number(n);
+                const QString value = reqText(*rows, QStringLiteral("ParameterValue") + slot);
+                const QString effect = reqText(*rows, QStringLiteral("ParameterEffect") + slot);
+                const int position = indexOf(reqText(*rows, QStringLiteral("ParameterName") + slot));
+                const bool nested
+                    = fw::TextEquals(reqText(*rows, QStringLiteral("ParameterNested") + slot), QStringLiteral("true"));
+                if (position < 0)
+                    continue;
+                const QString shown
+                    = format == 6 && !effect.isEmpty() ? value + QStringLiteral(" (") + effect + QLatin1Char(')') : value;
+                postCell(firstParameter + position, shown, nested ? &kBlue : nullptr);
+            }
+            mTaskViewUpdate->UpdateUI({{QStringLiteral("AppendRow"), QVariant()}});
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntPresetData.PopulateChannelListByChannel"));
+        throw;
+    }
+}
 
 void cntPresetData::SetTaskRowData(int64_t column, const QString& text, const std::shared_ptr<ListStyle>& style)
 {

@@ -123,6 +123,9 @@ public:
     void UpdatePresetDataListFinished();
     FGSourceListItemPtr GetSourceListSelectedItem() const { return mSourceListSelectedRow; }
     virtual void PopulateTypeList();
+    // Builds the source list with one query per preset type and per channel
+    // item, the reference the grouped reads of the whole table are held against.
+    void SetPerChannelTypeQueries(bool perChannel) { mPerChannelTypeQueries = perChannel; }
     // Fills listPresetUse with the cue rows (listType 0) or nesting presets (1) of `rs`.
     void PopulatePresetUseList(const std::shared_ptr<RecordSet>& rs, int64_t listType, const QString& presetText);
     void PopulatePresetUseList_Effects(const std::vector<std::shared_ptr<CMA2_EffectLine>>& effectLines, const QString& presetID);
@@ -212,6 +215,8 @@ private:
     void ma2Subject(ListRow& row, QString& channel, QString& fixture, QString* fixtureType) const;
     // The rows of PresetData the picked preset names, on the run's thread.
     std::shared_ptr<RecordSet> selectPickedPreset();
+    // The rows of PresetData the picked channel item (or its preset type) stands for.
+    std::shared_ptr<RecordSet> selectPickedChannel(bool ofType);
     void postCell(int64_t column, const QString& text, const QColor* fontColor = nullptr);
     void openChannelDatabase();
     void endRun();
@@ -242,6 +247,8 @@ private:
     bool mRunActive = false;
     bool mRequestPending = false;
     bool mTrackingBuilding = false;
+    bool mViewClosed = false;
+    bool mPerChannelTypeQueries = false;
     // The run's queries, made with its context; touched by the run's thread
     // only while the run is in progress.
     std::shared_ptr<CPresetUseQueries> mRunQueries;

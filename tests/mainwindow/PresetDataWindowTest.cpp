@@ -113,7 +113,9 @@ TEST_F(PresetDataWindowTest, ClosingTheShowDuringARunStopsItCleanly)
     ASSERT_GE(LongRunPresetData::rowsDone, 20);
     window->SetContentsChanged(false);
     window->close();
+    QCoreApplication::processEvents();
     const int stoppedAt = LongRunPresetData::rowsDone;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     QCoreApplication::processEvents();
     qInstallMessageHandler(previous);
     EXPECT_LT(stoppedAt, 2000);

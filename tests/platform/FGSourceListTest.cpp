@@ -64,4 +64,19 @@ TEST(FGSourceList, APickedItemKeepsItsParentChainAfterAClear)
     list.ExpandItemAtIndex(false, "BY PRESET", 0, -1); // nothing listed: no effect, no crash
 }
 
+TEST(FGSourceList, DrawsItsEntriesWithTheirBadges)
+{
+    FGSourceList list;
+    list.resize(233, 200);
+    list.AppendSection("BY CHANNEL", true, false);
+    auto channel = item("Channel 12");
+    channel->Icon = "Icon_Channel.png";
+    channel->BadgeCount = 3;
+    channel->ShowBadge = true;
+    list.AppendItem(channel, "BY CHANNEL", -1, -1);
+    const QImage drawn = list.grab().toImage();
+    EXPECT_FALSE(drawn.isNull());
+    EXPECT_EQ(list.GetSection("BY CHANNEL")->Child(0), channel);
+}
+
 } // namespace

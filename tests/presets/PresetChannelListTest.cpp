@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <random>
 
 namespace {
 
@@ -24,7 +25,9 @@ public:
     int64_t GetConsoleDataFormat() const override { return format; }
     std::shared_ptr<SQLiteDatabase> ShowDB() const override { return show; }
     std::shared_ptr<CTrackedCueData> TrackedCueData() const override { return tracked; }
+    QStringList types;
     std::shared_ptr<CDocumentPreferences> DocumentPreferences() const override { return prefs; }
+    QStringList PresetTypeArray() const override { return types; }
 };
 
 // The list by preset, run on the view's task with a recording of its messages.
@@ -55,6 +58,21 @@ protected:
             view.taskViewUpdate_UpdateUI(m);
         });
         view.ckbxShowParameters()->setChecked(true);
+    }
+    void waitIdle()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (view.IsRunInProgress() && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(view.IsRunInProgress());
+    }
+    QStringList children(const FGSourceListItemPtr& item, bool withTags = false)
+    {
+        QStringList out;
+        for (size_t i = 0; i < item->ChildCount(); ++i)
+            out << item->Child(i)->Name + (withTags ? "|" + item->Child(i)->Tag.toString() : QString());
+        return out;
     }
     void listPreset(const QString& type, const QString& name, const QString& tag)
     {
@@ -229,6 +247,163 @@ TEST_F(PresetChannelListTest, Vx76ValuesShowTheirEffect)
     ASSERT_EQ(view.listPresetChannel()->Rows(), 1);
     EXPECT_EQ(rowTexts(0), (QStringList{"Yes", "5", "Color", "3", "50 (Sine)"}));
     EXPECT_EQ(view.listPresetChannel()->RowTag(0).toString(), "CP 3");
+}
+
+TEST_F(PresetChannelListTest, TheSourceListShowsPresetTypesWithTheirPresetsAndTheChannels)
+{
+    doc->format = 4;
+    for (int channel : {1, 2, 3})
+        addPreset(
+            {{"Channel", channel}, {"PresetType", "4.Color"}, {"PresetID", "12"}, {"PresetIDNumber", 12}, {"PresetName", "Red"}});
+    addPreset({{"Channel", 1}, {"PresetType", "4.Color"}, {"PresetID", "13"}, {"PresetIDNumber", 13}, {"PresetName", "Blue"}});
+    addPreset({{"Channel", 1}, {"PresetType", "9.Video"}, {"PresetID", "1"}, {"PresetName", "Clip"}});
+    addPreset({{"Mode", 2},
+               {"Channel", 0},
+               {"Fixture", 0},
+               {"PresetType", "10.Custom"},
+               {"PresetID", "1"},
+               {"PresetIDNumber", 1},
+               {"PresetName", "All"}});
+    doc->types = {"10.Custom", "4.Color", "9.Video"};
+    insert(*show, "Patch", {{"Fixture", 7}, {"Type", "1 Spot"}});
+    insert(*show, "Patch", {{"Channel", 12}, {"Fixture", 3}, {"Type", "2 Wash"}});
+    insert(*show, "Patch", {{"Channel", 12}, {"Type", "2 Wash"}});
+    insert(*show, "Patch", {{"Channel", 0}, {"Type", "2 Wash"}});
+    addPreset({{"Channel", 12}, {"Fixture", 3}, {"PresetType", "4.Color"}, {"PresetID", "14"}});
+    view.InitView();
+
+    const auto& sections = view.sourceListPresets()->Sections();
+    ASSERT_EQ(sections.size(), 2u);
+    auto byPreset = sections[0];
+    EXPECT_EQ(children(byPreset), (QStringList{"10.Custom", "4.Color", "9.Video"}));
+    EXPECT_EQ(byPreset->Child(0)->Icon, "Icon_PresetCustom.png");
+    EXPECT_EQ(byPreset->Child(1)->Icon, "Icon_PresetColour.png");
+    EXPECT_EQ(byPreset->Child(2)->Icon, "Icon_PresetVideo.png");
+    auto color = byPreset->Child(1);
+    EXPECT_EQ(color->BadgeCount, 3);
+    EXPECT_EQ(children(color, true), (QStringList{"(0) |", "(12) Red|Red", "(13) Blue|Blue"}));
+    EXPECT_EQ(children(byPreset->Child(2), true), (QStringList{"(0) Clip|Clip"}));
+
+    auto byChannel = sections[1];
+    EXPECT_EQ(byChannel->Tag.toString(), "BY CHANNEL");
+    EXPECT_EQ(children(byChannel), (QStringList{"Fixture 7", "Chan/Fix 12/3", "Channel 12"}));
+    auto pair = byChannel->Child(1);
+    EXPECT_EQ(pair->Tag.toString(), "ChannelParent");
+    EXPECT_EQ(pair->Icon, "Icon_Channel.png");
+    // Its own type and the universal preset's, in type order.
+    EXPECT_EQ(children(pair, true), (QStringList{"10.Custom|Channel", "4.Color|Channel"}));
+    EXPECT_EQ(pair->BadgeCount, 2);
+    EXPECT_EQ(pair->Child(0)->Icon, "") << "a two-digit type number has no icon in this branch";
+
+    doc->format = 3;
+    doc->types = {"10 Misc", "9.Odd", "Color Palette"};
+    addPreset(
+        {{"Channel", 4}, {"PresetType", "Color Palette"}, {"PresetID", "5"}, {"PresetIDNumber", 5}, {"PresetName", "Warm"}});
+    view.InitView();
+    auto eos = view.sourceListPresets()->Sections()[0];
+    EXPECT_EQ(eos->Child(0)->Icon, "Icon_PresetAll.png");
+    EXPECT_EQ(eos->Child(1)->Icon, "");
+    EXPECT_EQ(children(eos->Child(2), true), (QStringList{"(5) Warm|5"}));
+}
+
+TEST_F(PresetChannelListTest, AChannelItemListsItsPresetsWithTheGlobalOnesOfItsType)
+{
+    doc->format = 4;
+    insert(*show, "Patch", {{"Channel", 12}, {"Type", "2 Wash"}});
+    addPreset({{"Channel", 12},
+               {"Fixture", 5},
+               {"Mode", 0},
+               {"PresetType", "4.Color"},
+               {"PresetID", "1"},
+               {"PresetIDNumber", 1},
+               {"PresetName", "Own"},
+               {"NumParameters", 1},
+               {"ParameterName1", "Red"},
+               {"ParameterValue1", "40"}});
+    addPreset({{"Channel", 0},
+               {"Fixture", 0},
+               {"Mode", 1},
+               {"FixtureType", "Wash"},
+               {"PresetType", "4.Color"},
+               {"PresetID", "2"},
+               {"PresetIDNumber", 2},
+               {"PresetName", "Global"},
+               {"NumParameters", 1},
+               {"ParameterName1", "Green"},
+               {"ParameterValue1", "60"}});
+    addPreset(
+        {{"Channel", 0}, {"Fixture", 0}, {"Mode", 1}, {"FixtureType", "Spot"}, {"PresetType", "4.Color"}, {"PresetID", "3"}});
+    addTracked({.channel = 12, .fixture = 0, .dimmer = 50, .slots = {{"ParameterPresetID1", "4.2"}}});
+    FGSourceList& list = *view.sourceListPresets();
+    list.AppendSection("BY CHANNEL", true, false);
+    list.GetSection("BY CHANNEL")->Tag = "BY CHANNEL";
+    auto channel = std::make_shared<FGSourceListItem>();
+    channel->Name = "Channel 12";
+    channel->Tag = "ChannelParent";
+    list.AppendItem(channel, "BY CHANNEL", -1, -1);
+    list.SelectItem(channel);
+    waitIdle();
+    EXPECT_EQ(headings(), (QStringList{"Used", "Mode", "Channel", "Fixture", "Type", "ID", "Name", "Red", "Green"}));
+    ASSERT_EQ(view.listPresetChannel()->Rows(), 2);
+    EXPECT_EQ(rowTexts(0), (QStringList{"", "Selective", "12", "5", "4.Color", "1", "Own", "40", ""}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"Yes", "Global", "", "", "4.Color", "2", "Global", "", "60"}));
+    EXPECT_EQ(view.mChannelGrid_ChannelColumn, 2);
+    EXPECT_EQ(view.mChannelGrid_FixtureColumn, 3);
+    EXPECT_EQ(view.mChannelGrid_PresetTypeColumn, 4);
+    EXPECT_EQ(view.mChannelGrid_PresetIDColumn, 5);
+}
+
+TEST_F(PresetChannelListTest, AMissingPresetColumnEndsTheRunWithANonFatalError)
+{
+    ASSERT_TRUE(show->SQLExecute("DROP TABLE PresetData"));
+    ASSERT_TRUE(show->SQLExecute("CREATE TABLE PresetData (rowID integer PRIMARY KEY, Channel integer, Fixture integer, "
+                                 "PresetType varchar, PresetID varchar, PresetName varchar, Mode integer, UUID varchar)"));
+    addPreset({{"Channel", 1}, {"PresetType", "Color Palette"}, {"PresetID", "12"}, {"PresetName", "Red"}});
+    listPreset("Color Palette", "(12) Red", "12");
+    EXPECT_FALSE(view.listPresetChannel()->LockDrawing());
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.messages().join("\n").contains("cntPresetData.TaskRun_UpdatePresetDataView"));
+    EXPECT_TRUE(view.isEnabled());
+}
+
+// Generated shows: the grouped reads give the channel branch the per-channel queries give.
+TEST_F(PresetChannelListTest, TheGroupedChannelBranchMatchesThePerChannelQueries)
+{
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto nullable = [&](int n) { return pick(4) == 0 ? QVariant() : QVariant(pick(n)); };
+    const QStringList types = {"4.Color", "1.Dimmer", "Beam", "10.Custom", "2.Position", "color", "alpha"};
+    const QStringList fixtureTypes = {"Spot", "Wash", "", "1 Spot"};
+    for (int i = 0; i < 60; ++i)
+        insert(*show, "Patch", {{"Channel", nullable(8)}, {"Fixture", nullable(4)}, {"Type", fixtureTypes[pick(4)]}});
+    for (int i = 0; i < 300; ++i)
+        addPreset({{"Channel", nullable(8)},
+                   {"Fixture", nullable(4)},
+                   {"Mode", pick(4)},
+                   {"PresetType", types[pick(types.size())]},
+                   {"FixtureType", pick(5) == 0 ? QVariant() : QVariant(fixtureTypes[pick(4)])},
+                   {"PresetID", QString::number(i)}});
+    auto tree = [&](cntPresetData& v) {
+        QStringList out;
+        for (const auto& section : v.sourceListPresets()->Sections())
+            for (size_t i = 0; i < section->ChildCount(); ++i) {
+                auto item = section->Child(i);
+                out << QString("%1|%2|%3|%4").arg(item->Name, item->Tag.toString(), item->Icon).arg(item->BadgeCount);
+                for (size_t k = 0; k < item->ChildCount(); ++k)
+                    out << "  " + item->Child(k)->Name + "|" + item->Child(k)->Icon;
+            }
+        return out;
+    };
+    for (int64_t format : {4, 6, 3, 7, 1}) {
+        doc->format = format;
+        view.SetPerChannelTypeQueries(true);
+        view.InitView();
+        const QStringList reference = tree(view);
+        view.SetPerChannelTypeQueries(false);
+        view.InitView();
+        EXPECT_EQ(tree(view).join("\n").toStdString(), reference.join("\n").toStdString()) << format;
+        EXPECT_GT(reference.filter("  ").size(), 10) << format;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/listsheet/ListStyle.h"
 #include "platform/FGSourceList.h"
 #include "platform/Task.h"
+#include "imports/CMA2_EffectLine.h"
 #include "presets/IPresetDataDocument.h"
 #include "presets/cntPresetData.h"
 
@@ -287,6 +288,26 @@ TEST_F(PresetUseDisplayTest, EffectUseListsPoolLinesAndCueEffects)
     addChannelRow({"", "Global", "12", "3"}, "4.12");
     view.listPresetChannel()->SelectRow(1);
     EXPECT_EQ(view.listPresetUse()->Rows(), 3);
+}
+
+TEST_F(PresetUseDisplayTest, EffectLinesShowBothPresetsAndHighlightTheOnesUsed)
+{
+    auto both = std::make_shared<CMA2_EffectLine>();
+    both->Effect_Number = "3";
+    both->EffectLine_V1_P_ID = "4.12";
+    both->EffectLine_V2_P_ID = "4.12";
+    auto none = std::make_shared<CMA2_EffectLine>();
+    none->Effect_Number = "4";
+    view.PopulatePresetUseList_Effects({both, none}, "4.12");
+    ASSERT_EQ(view.listPresetUse()->Rows(), 2);
+    EXPECT_TRUE(view.listPresetUse()->CellStyle(0, 2));
+    EXPECT_TRUE(view.listPresetUse()->CellStyle(0, 3));
+    EXPECT_EQ(cell(1, 2), "() ");
+    EXPECT_FALSE(view.listPresetUse()->CellStyle(1, 2));
+    view.PopulatePresetUseList_Effects({}, "4.12");
+    EXPECT_EQ(view.listPresetUse()->Rows(), 0);
+    EXPECT_EQ(headings(), (QStringList{"ID", "Name", "Hi Preset", "Lo Preset", "Attribute"}));
+    EXPECT_FALSE(view.listPresetUse()->LockDrawing());
 }
 
 TEST_F(PresetUseDisplayTest, ShowInPresetDocumentationSendsThePresetAndTheClickedChannel)

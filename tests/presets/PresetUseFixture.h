@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(show->CreateDatabase());
-        for (const char* table : {"PresetData", "RigCheck", "MA2_EffectLine", "CueData", "CueList"})
+        for (const char* table : {"PresetData", "RigCheck", "MA2_EffectLine", "CueData", "CueList", "Patch"})
             ASSERT_TRUE(show->SQLExecute(ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable(QLatin1String(table)))))
                 << table << show->ErrorMessage().toStdString();
         context.showDB = show;

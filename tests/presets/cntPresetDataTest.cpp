@@ -429,6 +429,21 @@ TEST_F(PresetDataViewTest, UpdateMessagesBuildTheRowUnderConstruction)
     EXPECT_FALSE(view.mNewListRow());
 }
 
+TEST_F(PresetDataViewTest, ALaterCellWithoutStyleKeepsTheEarlierStyle)
+{
+    cntPresetData view;
+    view.taskViewUpdate_UpdateUI(
+        {{"NewRow", QVariant()}, {"RowData", QVariant::fromValue(CUIRowData{0, "x", nullptr, false, QColor()})}});
+    ASSERT_TRUE(view.mNewListRow());
+    EXPECT_EQ(view.mNewListRow()->CellCount(), 0) << "NewRow alone is acted on";
+    view.taskViewUpdate_UpdateUI(
+        {{"RowData", QVariant::fromValue(CUIRowData{1, "first", nullptr, true, QColor(100, 100, 100)})}});
+    view.taskViewUpdate_UpdateUI({{"RowData", QVariant::fromValue(CUIRowData{1, "second", nullptr, false, QColor()})}});
+    EXPECT_EQ(view.mNewListRow()->CellText(1), "second");
+    ASSERT_TRUE(view.mNewListRow()->CellStyle(1));
+    EXPECT_EQ(view.mNewListRow()->CellStyle(1)->FontColor, QColor(100, 100, 100));
+}
+
 TEST_F(PresetDataViewTest, TheContextMenuOffersItsOneEntry)
 {
     cntPresetData view;
