@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
+class CWheelLoad;
 class cntGoboLibrary;
 
 // The wheel load view: the show wheel loads and gobos (page 1).
@@ -22,6 +24,13 @@ public:
     // True when a wheel load of the open show, of any fixture type, has exactly this name
     // (letter case counts). No show, or a failed query, answers False.
     virtual bool IsDuplicateName(const QString& name) const;
+    // Stores a copy of the load under the new name as one undoable step: a new record with
+    // every other field of the source, its fixture type included.
+    virtual void DuplicateLoad(const CWheelLoad& load, const QString& newName);
+    // The same for another fixture type: the copy's wheels take their position counts from
+    // that type's library profile, and a wheel the profile lacks is emptied. Without such a
+    // profile it says so and copies nothing.
+    virtual void DuplicateLoadChangeFixtureType(const CWheelLoad& load, const QString& newName, const QString& fixtureType);
 
 private:
     int mSplitters[3] = {310, 445, 890};
