@@ -4,9 +4,12 @@
 #include "db/ShowDBQuery.h"
 #include "platform/Prompts.h"
 #include "profiles/CmdCopyLoad.h"
+#include "profiles/dlogAddLoad.h"
 #include "records/CFixtureProfile.h"
 #include "records/CWheelLoad.h"
 #include "records/ProfileCacheTools.h"
+
+#include <QHBoxLayout>
 #include "platform/OrvException.h"
 #include "profiles/cntGoboLibrary.h"
 
@@ -16,6 +19,11 @@ cntWheelLoad::cntWheelLoad(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     mViewGoboLibrary = new cntGoboLibrary(this);
+    // Until the view's splitters are in place the pane stands at the right, full height.
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    layout->addWidget(mViewGoboLibrary);
 }
 
 bool cntWheelLoad::IsDuplicateName(const QString& name) const
@@ -28,10 +36,26 @@ bool cntWheelLoad::IsDuplicateName(const QString& name) const
     }
 }
 
+void cntWheelLoad::InitView()
+{
+    // The load list and the splitters are set up with the rest of the view.
+    mViewGoboLibrary->InitView();
+}
+
 void cntWheelLoad::UserActionDispatch(const QString& action)
 {
-    // The view's commands arrive with the view's own issue.
-    (void)action;
+    auto is = [&action](const char* name) { return action.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("Add Load")) {
+        dlogAddLoad* dialog = dlogAddLoad::ImplicitInstance();
+        if (QWidget* parent = window(); parent && parent != this) {
+            dialog->setParent(parent, dialog->windowFlags());
+            dialog->setWindowModality(Qt::WindowModal);
+        }
+        dialog->exec();
+    } else if (is("Add Gobo") || is("Delete Gobo") || is("Edit Gobo")) {
+        mViewGoboLibrary->UserActionDispatch(action);
+    }
+    // The load list's own actions and refreshes arrive with the rest of the view.
 }
 
 void cntWheelLoad::SetSplitterPositions(int vertical1, int horizontal1, int horizontal2)

@@ -10,8 +10,9 @@ class cntGoboLibrary;
 class cntWheelLoad : public QWidget {
 public:
     explicit cntWheelLoad(QWidget* parent = nullptr);
-    // Prepares the view for a show just created or opened.
-    virtual void InitView() {}
+    // Prepares the view for a show just created or opened: the gobo library pane fills
+    // itself from the gobo library.
+    virtual void InitView();
     // The view's own string commands.
     virtual void UserActionDispatch(const QString& action);
     // Divider positions, kept in the preferences between runs.

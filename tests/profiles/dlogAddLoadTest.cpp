@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -101,6 +102,20 @@ TEST_F(AddLoad, RefusesMissingEntriesInOrderThenAddsACopyOfTheLibraryLoad)
     CommandHistory::UndoCommand();
     EXPECT_EQ(value(*show.db, "SELECT COUNT(*) FROM WheelLoad"), "0");
     EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(AddLoad, TheViewOpensTheDialogForItsAction)
+{
+    view.UserActionDispatch("Add Load "); // not its action
+    EXPECT_TRUE(dlogAddLoad::ImplicitInstance()->isHidden());
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        dlogAddLoad* d = dlogAddLoad::ImplicitInstance();
+        shown = d->isVisible();
+        d->pushCancel->click();
+    });
+    view.UserActionDispatch("ADD LOAD");
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(AddLoad, CancelAddsNothing)
