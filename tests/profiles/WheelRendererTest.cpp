@@ -264,3 +264,68 @@ TEST(WheelRenderer, AWheelWithoutAPictureGetsTheDefaultOne)
 }
 
 } // namespace
+
+#include "platform/DragData.h"
+#include "profiles/WheelCanvas.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSignalSpy>
+
+namespace {
+
+TEST(WheelCanvasTest, OnlyGoboDragsReachAPositionThatCanTakeThem)
+{
+    WheelCanvas canvas;
+    canvas.resize(300, 300);
+    canvas.renderer = FourPositionWheel();
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    canvas.renderer.paint(p, image.size());
+    p.end();
+    QSignalSpy dropped(&canvas, &WheelCanvas::GoboDropped);
+
+    std::unique_ptr<QMimeData> gobo(DragData::MakeGoboData("G-1"));
+    QMimeData text;
+    text.setText("G-1");
+    EXPECT_FALSE(canvas.DragOverAt(&text, QPoint(240, 150)));
+    EXPECT_EQ(canvas.GetHighlightPosition(), 0);
+
+    ASSERT_TRUE(canvas.DragOverAt(gobo.get(), QPoint(240, 150)));
+    EXPECT_EQ(canvas.GetHighlightPosition(), 2);
+    canvas.DropData(gobo.get());
+    ASSERT_EQ(dropped.size(), 1);
+    EXPECT_EQ(dropped[0][0].toString(), "G-1");
+    EXPECT_EQ(dropped[0][1].toInt(), 2);
+    EXPECT_EQ(canvas.GetHighlightPosition(), 0);
+
+    // The open position, or no position, takes nothing; an animation wheel takes any.
+    for (const QPoint at : {QPoint(150, 60), QPoint(150, 150)}) {
+        canvas.DragOverAt(gobo.get(), at);
+        canvas.DropData(gobo.get());
+    }
+    EXPECT_EQ(dropped.size(), 1);
+    canvas.renderer.description.isAnimationWheel = true;
+    canvas.HighlightPosition(1);
+    canvas.DropData(gobo.get());
+    EXPECT_EQ(dropped.size(), 2);
+}
+
+TEST(WheelCanvasTest, TheWheelFileIsNamedAfterTheLoadAndStaysInThePrivateFolder)
+{
+    EXPECT_EQ(WheelCanvas::WheelFileName("Spot A", 2, 2, false), "Spot A- Colour Wheel 2.jpg");
+    EXPECT_EQ(WheelCanvas::WheelFileName("Spot A", 3, 1, true), "Spot A- Animation Wheel1.jpg");
+    EXPECT_EQ(WheelCanvas::WheelFileName("Spot A", 1, 3, false), "Spot A- Gobo Wheel 3.jpg");
+    EXPECT_EQ(WheelCanvas::WheelFileName("Spot A", 3, 3, false), "Spot A- Effect Wheel 3.jpg");
+
+    WheelCanvas canvas;
+    canvas.renderer = FourPositionWheel();
+    for (const QString& load : {QString("Spot A"), QString("../x")}) {
+        const QString path = canvas.WriteWheelFile(load, 2, 2);
+        ASSERT_FALSE(path.isEmpty()) << load.toStdString();
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(DragData::PrivateTempFolder()).absoluteFilePath());
+        EXPECT_EQ(QImage(path, "JPG").size(), QSize(1500, 1500));
+    }
+}
+
+} // namespace

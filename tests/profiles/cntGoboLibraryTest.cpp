@@ -226,7 +226,8 @@ TEST_F(GoboLibraryPane, AddAndEditOpenTheEntryWindow)
 {
     addLibraryGobo({"First", "A", {"1"}, 1});
     addLibraryGobo({"Second", "A", {"2"}, 1});
-    pane.InitView();
+    view.InitView(); // fills the pane
+    EXPECT_EQ(listed(), (QStringList{"First", "Second"}));
     auto openWindows = [] {
         QList<windGoboEntry*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -242,7 +243,7 @@ TEST_F(GoboLibraryPane, AddAndEditOpenTheEntryWindow)
     EXPECT_EQ(openWindows()[0]->editTitle->text(), "Second");
     EXPECT_EQ(openWindows()[0]->pushDone->text(), "Update");
     openWindows()[0]->close();
-    pane.UserActionDispatch("Add Gobo");
+    view.UserActionDispatch("add gobo"); // the wheel load view hands it on
     ASSERT_EQ(openWindows().size(), 1);
     EXPECT_EQ(openWindows()[0]->pushDone->text(), "Add");
     openWindows()[0]->close();
