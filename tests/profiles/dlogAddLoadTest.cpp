@@ -64,7 +64,7 @@ TEST_F(AddLoad, RefusesMissingEntriesInOrderThenAddsACopyOfTheLibraryLoad)
     QPointer<dlogAddLoad> d = dlogAddLoad::ImplicitInstance();
     EXPECT_EQ(d->windowTitle(), "Add Load");
     EXPECT_EQ(d->popmManufacturer->count(), 2);
-    EXPECT_EQ(d->popmManufacturer->itemText(0), "A && B");
+    EXPECT_EQ(d->popmManufacturer->itemText(0), "A & B");
     EXPECT_EQ(d->popmManufacturer->currentIndex(), -1);
     EXPECT_TRUE(CaptionsFit(d));
 
