@@ -4,9 +4,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class SQLiteDatabase;
+namespace EOS_CONSOLE {
+class CEOSLabelCache;
+}
 
 // What an import, or a show-data operation an import runs, needs of the show
 // document: built on the main thread from the document window when the work
@@ -19,4 +23,9 @@ struct DocContext {
     std::shared_ptr<ImportLogSink> log = std::make_shared<ImportLogSink>();
     int64_t consoleDataFormat = 0;
     QString consoleControlType;
+    // Snapshots the show's presets before an import replaces them; the
+    // window fills it in, so an import below the preset code can call it.
+    std::function<void(const std::shared_ptr<SQLiteDatabase>&)> buildPresetLastImport;
+    // The show's Eos preset label cache, refilled after an Eos import; may be null.
+    std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> eosLabelCache;
 };

@@ -3,6 +3,8 @@
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/dlogImportCueListCSV.h"
+#include "imports/eos/dlogConsoleImportProgressEOS.h"
+#include "imports/eos/dlogEOSImportOptions.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "mainwindow/MainWindowDialogs.h"
@@ -70,6 +72,25 @@ private:
     windMain& mWindow;
 };
 
+// The Eos CSV command's run (arguments: path, replace): the options, then the
+// import under its progress dialog. No answer when the options were cancelled.
+QVariant importConsoleDataEOSCSV(windMain& window, const QVariantList& args)
+{
+    dlogEOSImportOptions options(&window);
+    if (!options.ShowDialog())
+        return {};
+    DocContext ctx = window.MakeDocContext();
+    struct HandOver {
+        windMain& window;
+        ImportLogSink& sink;
+        ~HandOver() { window.TakeImportLog(sink); }
+    } handOver{window, *ctx.log};
+    WindowHost host(window);
+    dlogConsoleImportProgressEOS dialog(host, &window);
+    dialog.ProcessFile(args.value(0).toString(), ctx, args.value(1).toBool(), EOS_CONSOLE::ImportSubsAsCues().load());
+    return dialog.Stored();
+}
+
 QVariant manageConsoleData(windMain& window, const QVariantList&)
 {
     WindowHost host(window);
@@ -106,6 +127,7 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
     if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
         MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
 }

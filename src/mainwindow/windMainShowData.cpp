@@ -23,6 +23,7 @@
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "presets/PresetLastImport.h"
 #include "presets/cntChannelUsage.h"
 #include "presets/cntCueLinkCommands.h"
 #include "presets/cntEffectData.h"
@@ -135,6 +136,8 @@ DocContext windMain::MakeDocContext() const
     ctx.log->SetLogOnlyErrors(gOptionLogOnlyImportErrors);
     ctx.consoleDataFormat = consoleDataFormat;
     ctx.consoleControlType = consoleControlType;
+    ctx.buildPresetLastImport = BuildPresetLastImport;
+    ctx.eosLabelCache = mEOSLabelCache;
     return ctx;
 }
 

@@ -25,6 +25,12 @@ void CEOSLabelCache::AddLabel(const QString& key, const QString& label)
     mLabelDictionary.insert(key, label);
 }
 
+void CEOSLabelCache::ReplaceLabels(QHash<QString, QString> labels)
+{
+    std::lock_guard lock(mMutex);
+    mLabelDictionary.swap(labels);
+}
+
 int CEOSLabelCache::Count() const
 {
     std::lock_guard lock(mMutex);

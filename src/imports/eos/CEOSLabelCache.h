@@ -23,6 +23,9 @@ public:
     // Replaces an earlier label of the same reference.
     void AddLabel(const QString& key, const QString& label);
     int Count() const;
+    // Puts a whole new set of labels in place at once, so a reader on another
+    // thread sees either the old set or the new one, never a part.
+    void ReplaceLabels(QHash<QString, QString> labels);
 
 private:
     mutable std::mutex mMutex;

@@ -39,15 +39,14 @@ std::shared_ptr<RecordSet> selectLogged(const std::shared_ptr<SQLiteDatabase>& d
 
 } // namespace
 
-void LoadLabelCache(CEOSLabelCache* cache, std::shared_ptr<SQLiteDatabase> showDB)
+QHash<QString, QString> ReadLabels(const std::shared_ptr<SQLiteDatabase>& showDB)
 {
+    QHash<QString, QString> labels;
     if (!showDB)
-        showDB = ShowDBTools::GetShowDB();
-    if (!showDB)
-        return;
+        return labels;
     auto types = selectLogged(showDB, QStringLiteral("SELECT DISTINCT PresetType FROM PresetData"));
     if (!types || types->RecordCount() < 1)
-        return;
+        return labels;
     for (; !types->AfterLastRow(); types->MoveNext()) {
         const DatabaseField* typeField = types->Field(QStringLiteral("PresetType"));
         const QString type = typeField ? typeField->StringValue() : QString();
@@ -64,12 +63,23 @@ void LoadLabelCache(CEOSLabelCache* cache, std::shared_ptr<SQLiteDatabase> showD
         for (; !rows->AfterLastRow(); rows->MoveNext()) {
             const DatabaseField* id = rows->Field(QStringLiteral("PresetID"));
             const DatabaseField* name = rows->Field(QStringLiteral("PresetName"));
-            if (cache)
-                cache->AddLabel(prefix + (id ? id->StringValue() : QString()), name ? name->StringValue() : QString());
+            labels.insert(prefix + (id ? id->StringValue() : QString()), name ? name->StringValue() : QString());
         }
         rows->Close();
     }
     types->Close();
+    return labels;
+}
+
+void LoadLabelCache(CEOSLabelCache* cache, std::shared_ptr<SQLiteDatabase> showDB)
+{
+    if (!showDB)
+        showDB = ShowDBTools::GetShowDB();
+    const QHash<QString, QString> labels = ReadLabels(showDB);
+    if (!cache)
+        return;
+    for (auto it = labels.constBegin(); it != labels.constEnd(); ++it)
+        cache->AddLabel(it.key(), it.value());
 }
 
 } // namespace EOS_CONSOLE

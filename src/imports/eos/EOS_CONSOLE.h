@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <memory>
 
 class SQLiteDatabase;
@@ -12,6 +14,9 @@ class CEOSLabelCache;
 // the cache, one entry per preset or palette number; the cache is not emptied
 // first. `showDB` is the show's connection (an import thread hands in its
 // own); null means the open show's.
+// The label of every Eos preset and palette of the show, by reference text.
+QHash<QString, QString> ReadLabels(const std::shared_ptr<SQLiteDatabase>& showDB);
+
 void LoadLabelCache(CEOSLabelCache* cache, std::shared_ptr<SQLiteDatabase> showDB = nullptr);
 
 } // namespace EOS_CONSOLE

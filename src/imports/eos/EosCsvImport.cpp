@@ -1,0 +1,1409 @@
+#include "imports/eos/EosCsvImport.h"
+
+#include "common/KE_UUID.h"
+#include "common/modAppGlobals.h"
+#include "common/modTextParsing.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
+#include "imports/ImportProgressState.h"
+#include "imports/eos/CEOSLabelCache.h"
+#include "imports/eos/EOS_CONSOLE.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <QFileInfo>
+
+namespace EOS_CONSOLE {
+
+namespace {
+
+struct SectionNames {
+    const char* name;
+    const char* presentLine;
+    const char* fieldsPrefix;
+};
+
+// Indexed by Section.
+constexpr SectionNames kSections[kSectionCount] = {
+    {"CHANNELS", "File has CHANNELS data.", "CHANNELS data has "},
+    {"FIXTURES", "File has FIXTURES data.", "FIXTURES data has "},
+    {"TARGETS", "File has TARGETS data.", "TARGETS data has "},
+    {"LEVELS", "File has LEVELS data.", "LEVELS data has "},
+    {"SHOWCONTROL", "File has SHOWCONTROL data.", "SHOWCONTROL data has "},
+};
+
+QString startMarker(Section kind) { return QStringLiteral("START_") + QLatin1String(kSections[int(kind)].name); }
+QString endMarker(Section kind) { return QStringLiteral("END_") + QLatin1String(kSections[int(kind)].name); }
+
+bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+#define EOS_FIELD(Map, name) \
+    ColumnField<Map> { #name, &Map::name }
+
+constexpr ColumnField<ChannelsColumns> kChannelsFields[] = {
+    EOS_FIELD(ChannelsColumns, CHANNEL), EOS_FIELD(ChannelsColumns, FIXTURE_TYPE), EOS_FIELD(ChannelsColumns, ADDRESS),
+    EOS_FIELD(ChannelsColumns, LABEL),   EOS_FIELD(ChannelsColumns, PROPORTION),   EOS_FIELD(ChannelsColumns, CURVE),
+};
+
+constexpr ColumnField<FixturesColumns> kFixturesFields[] = {
+    EOS_FIELD(FixturesColumns, FIXTURE_TYPE_NAME),        EOS_FIELD(FixturesColumns, FIXTURE_TYPE_MANUFACTURER),
+    EOS_FIELD(FixturesColumns, PARAMETER_TYPE),           EOS_FIELD(FixturesColumns, PARAMETER_TYPE_TEXT_SHORT),
+    EOS_FIELD(FixturesColumns, PARAMETER_TYPE_TEXT_LONG), EOS_FIELD(FixturesColumns, PARAMETER_ADDRESS_OFFSET),
+    EOS_FIELD(FixturesColumns, PARAMETER_CATEGORY),       EOS_FIELD(FixturesColumns, PARAMETER_CATEGORY_AS_TEXT),
+};
+
+constexpr ColumnField<TargetsColumns> kTargetsFields[] = {
+    EOS_FIELD(TargetsColumns, TARGET_TYPE),
+    EOS_FIELD(TargetsColumns, TARGET_TYPE_AS_TEXT),
+    EOS_FIELD(TargetsColumns, TARGET_LIST_NUMBER),
+    EOS_FIELD(TargetsColumns, TARGET_ID),
+    EOS_FIELD(TargetsColumns, TARGET_DCID),
+    EOS_FIELD(TargetsColumns, PART_NUMBER),
+    EOS_FIELD(TargetsColumns, LABEL),
+    EOS_FIELD(TargetsColumns, TIME_DATA),
+    EOS_FIELD(TargetsColumns, UP_DELAY),
+    EOS_FIELD(TargetsColumns, DOWN_TIME),
+    EOS_FIELD(TargetsColumns, DOWN_DELAY),
+    EOS_FIELD(TargetsColumns, FOCUS_TIME),
+    EOS_FIELD(TargetsColumns, FOCUS_DELAY),
+    EOS_FIELD(TargetsColumns, COLOR_TIME),
+    EOS_FIELD(TargetsColumns, COLOR_DELAY),
+    EOS_FIELD(TargetsColumns, BEAM_TIME),
+    EOS_FIELD(TargetsColumns, BEAM_DELAY),
+    EOS_FIELD(TargetsColumns, DURATION),
+    EOS_FIELD(TargetsColumns, MARK),
+    EOS_FIELD(TargetsColumns, BLOCK),
+    EOS_FIELD(TargetsColumns, ASSERT),
+    EOS_FIELD(TargetsColumns, ALL_FADE),
+    EOS_FIELD(TargetsColumns, PREHEAT),
+    EOS_FIELD(TargetsColumns, FOLLOW),
+    EOS_FIELD(TargetsColumns, LINK),
+    EOS_FIELD(TargetsColumns, LOOP),
+    EOS_FIELD(TargetsColumns, CURVE),
+    EOS_FIELD(TargetsColumns, RATE),
+    EOS_FIELD(TargetsColumns, EXTERNAL_LINKS),
+    EOS_FIELD(TargetsColumns, EFFECTS),
+    EOS_FIELD(TargetsColumns, MODE),
+    EOS_FIELD(TargetsColumns, CUE_NOTES),
+    EOS_FIELD(TargetsColumns, SCENE_TEXT),
+    EOS_FIELD(TargetsColumns, SCENE_END),
+};
+
+constexpr ColumnField<LevelsColumns> kLevelsFields[] = {
+    EOS_FIELD(LevelsColumns, TARGET_TYPE),
+    EOS_FIELD(LevelsColumns, TARGET_TYPE_AS_TEXT),
+    EOS_FIELD(LevelsColumns, TARGET_LIST_NUMBER),
+    EOS_FIELD(LevelsColumns, TARGET_ID),
+    EOS_FIELD(LevelsColumns, TARGET_PART_NUMBER),
+    EOS_FIELD(LevelsColumns, CHANNEL),
+    EOS_FIELD(LevelsColumns, PARAMETER_TYPE),
+    EOS_FIELD(LevelsColumns, PARAMETER_TYPE_AS_TEXT),
+    EOS_FIELD(LevelsColumns, LEVEL),
+    EOS_FIELD(LevelsColumns, LEVEL_REFERENCE_TYPE),
+    EOS_FIELD(LevelsColumns, LEVEL_REFERENCE_TYPE_AS_TEXT),
+    EOS_FIELD(LevelsColumns, LEVEL_REFERENCE_LIST_NUMBER),
+    EOS_FIELD(LevelsColumns, LEVEL_REFERENCE_ID),
+    EOS_FIELD(LevelsColumns, FADE_TIME),
+    EOS_FIELD(LevelsColumns, DELAY_TIME),
+    EOS_FIELD(LevelsColumns, MARK_CUE),
+};
+
+constexpr ColumnField<ShowControlColumns> kShowControlFields[] = {
+    EOS_FIELD(ShowControlColumns, TARGET_TYPE),
+    EOS_FIELD(ShowControlColumns, TARGET_TYPE_AS_TEXT),
+    EOS_FIELD(ShowControlColumns, TARGET_LIST_NUMBER),
+    EOS_FIELD(ShowControlColumns, TARGET_ID),
+    EOS_FIELD(ShowControlColumns, PART_NUMBER),
+    EOS_FIELD(ShowControlColumns, LABEL),
+    EOS_FIELD(ShowControlColumns, TIME_ADDRESS),
+    EOS_FIELD(ShowControlColumns, DATE),
+    EOS_FIELD(ShowControlColumns, TRIGGER),
+    EOS_FIELD(ShowControlColumns, ACTION),
+};
+
+#undef EOS_FIELD
+
+template <typename Map, size_t N>
+int64_t parseHeader(Map& map, const ColumnField<Map> (&fields)[N], const QString& line, const QString& unknownPrefix,
+                    EosCsvImport& import)
+{
+    for (const auto& field : fields)
+        map.*(field.second) = -1;
+    const int64_t count = CSVSplitLine(line, QStringLiteral(","));
+    for (int64_t p = 0; p < count; ++p) {
+        const QString name = CSVNthField(p);
+        bool known = false;
+        for (const auto& field : fields) {
+            if (sameText(name, QLatin1String(field.first))) {
+                map.*(field.second) = p;
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            import.LogImportText(unknownPrefix + name);
+    }
+    CSVClearFields();
+    return count;
+}
+
+constexpr const char* kFailureName = "EOS_CONSOLE.ImportEOScsvFile";
+
+} // namespace
+
+EosCsvImport::EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues)
+    : mCtx(ctx), mProgress(progress)
+{
+    mState.mImportSubmastersAsCues = importSubmastersAsCues;
+}
+
+EosCsvImport::~EosCsvImport() = default;
+
+void EosCsvImport::LogImportText(const QString& text)
+{
+    if (mProgress)
+        mProgress->LogText(text);
+}
+
+void EosCsvImport::LogImportError(const QString& text) { LogImportText(QStringLiteral("ERROR: ") + text); }
+
+void EosCsvImport::SetImportStepText(const QString& text)
+{
+    if (mProgress)
+        mProgress->SetLine2(text);
+}
+
+void EosCsvImport::SetImportTotalMaximum(int64_t n)
+{
+    if (mProgress)
+        mProgress->SetTotalProgressMaximum(n);
+}
+
+void EosCsvImport::SetImportTotalValue(int64_t n)
+{
+    if (mProgress)
+        mProgress->SetTotalProgressValue(n);
+}
+
+int64_t EosCsvImport::ProcessChannelsHeader(const QString& line)
+{
+    return parseHeader(mState.mChannelsColumns, kChannelsFields, line, QStringLiteral("ProcessChannelsHeader : Unknown field - "),
+                       *this);
+}
+
+int64_t EosCsvImport::ProcessFixturesHeader(const QString& line)
+{
+    return parseHeader(mState.mFixturesColumns, kFixturesFields, line, QStringLiteral("ProcessFixturesHeader : Unknown field - "),
+                       *this);
+}
+
+int64_t EosCsvImport::ProcessTargetsHeader(const QString& line)
+{
+    return parseHeader(mState.mTargetsColumns, kTargetsFields, line, QStringLiteral("ProcessTargetsHeader : Unknown field - "),
+                       *this);
+}
+
+int64_t EosCsvImport::ProcessLevelsHeader(const QString& line)
+{
+    return parseHeader(mState.mLevelsColumns, kLevelsFields, line, QStringLiteral("ProcessLevelsHeader : Unknown field - "),
+                       *this);
+}
+
+int64_t EosCsvImport::ProcessShowControlHeader(const QString& line)
+{
+    return parseHeader(mState.mShowControlColumns, kShowControlFields, line,
+                       QStringLiteral("ProcessShowControlHeader : Unknown field - "), *this);
+}
+
+EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool replace)
+{
+    try {
+        return run(path, replace);
+    } catch (OrvException& e) {
+        LogImportError(e.message());
+        e.setMessage(QString::fromLatin1(kFailureName));
+        throw;
+    } catch (const std::exception& e) {
+        LogImportError(QString::fromLocal8Bit(e.what()));
+        throw OrvException(QString::fromLatin1(kFailureName));
+    }
+}
+
+EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
+{
+    if (!mCtx.db || !mCtx.db->IsConnected()) {
+        LogImportError(QStringLiteral("ImportEOScsvFile recieved a nil database."));
+        return Outcome::NoDatabase;
+    }
+    mState.mReplaceMode = replace;
+    if (path.isEmpty())
+        return Outcome::NoFile;
+
+    const QString displayName = QFileInfo(path).fileName();
+    QElapsedTimer clock;
+    clock.start();
+    LogImportText(QString(34, QLatin1Char('-')));
+    LogImportText(QStringLiteral("Importing EOS csv file - ") + displayName);
+    LogImportText(replace ? QStringLiteral("Replace Import Mode.") : QStringLiteral("Merge Import Mode"));
+
+    // The file is read through before anything of the show goes: a file that
+    // cannot be read, or that holds no section, must leave the show untouched.
+    mFile.setFileName(path);
+    if (!mFile.open(QIODevice::ReadOnly)) {
+        LogImportError(QStringLiteral("Unable to open the EOS csv file - ") + displayName + QStringLiteral(" : ")
+                       + mFile.errorString());
+        return Outcome::Unreadable;
+    }
+    SetImportStepText(QStringLiteral("Analysing File"));
+    SetImportTotalMaximum(6);
+    SetImportTotalValue(0);
+    int64_t step = 1;
+    SectionFound found[kSectionCount];
+    if (!analyse(found)) {
+        LogImportError(QStringLiteral("Unable to read the EOS csv file - ") + displayName + QStringLiteral(" : ")
+                       + mFile.errorString());
+        return Outcome::Unreadable;
+    }
+    bool anySection = false;
+    for (const SectionFound& section : found)
+        anySection = anySection || section.present;
+    if (!anySection) {
+        LogImportError(QStringLiteral("The file holds no EOS csv sections - ") + displayName);
+        return Outcome::NoSections;
+    }
+
+    SQLiteTransaction transaction(mCtx.db);
+    if (!transaction.Began())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    if (replace) {
+        if (mCtx.buildPresetLastImport)
+            mCtx.buildPresetLastImport(mCtx.db);
+        ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
+        ConsoleDataOps::DeleteAllConsolePresetData(mCtx);
+        ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
+        DeleteAllEOSGroups();
+        DeleteAllEOSEffects();
+    }
+
+    auto beginStep = [&](const QString& text) {
+        SetImportStepText(text);
+        SetImportTotalValue(step++);
+    };
+    SectionFound& channels = found[int(Section::Channels)];
+    SectionFound& fixtures = found[int(Section::Fixtures)];
+    SectionFound& targets = found[int(Section::Targets)];
+    SectionFound& levels = found[int(Section::Levels)];
+    SectionFound& showControl = found[int(Section::ShowControl)];
+    if (channels.present) {
+        beginStep(QStringLiteral("Importing Channels Data"));
+        channels.result = ImportChannelsData(channels.position);
+    }
+    if (fixtures.present) {
+        beginStep(QStringLiteral("Importing Fixtures Data"));
+        fixtures.result = ImportFixturesData(fixtures.position);
+    }
+    if (targets.present) {
+        beginStep(QStringLiteral("Importing Targets Data"));
+        targets.result = ImportTargetsData(targets.position);
+    }
+    if (levels.present) {
+        beginStep(QStringLiteral("Importing Levels Data"));
+        if (channels.result && fixtures.result && targets.result) {
+            ImportLevelsData(levels.position);
+        } else {
+            if (!channels.result || !fixtures.result)
+                LogImportError(QStringLiteral("LEVELS can not be imported unless the PATCH & FIXTURES data is imported."));
+            if (!targets.result)
+                LogImportError(QStringLiteral("LEVELS can not be imported unless the TARGETS data is imported."));
+        }
+    }
+    SaveEOSGroups();
+    SaveEOSEffects();
+    if (showControl.present) {
+        beginStep(QStringLiteral("Importing ShowControl Data"));
+        showControl.result = ImportShowControlData(showControl.position);
+    }
+    SaveShowControlLists();
+    beginStep(QStringLiteral("Rebuilding Tracked Intensity"));
+    RebuildTrackIntensity();
+    SetImportTotalValue(step);
+    mFile.close();
+
+    if (!transaction.Commit()) {
+        LogImportError(QStringLiteral("EOS csv import not stored - ") + mCtx.db->ErrorMessage());
+        return Outcome::CommitRefused;
+    }
+    if (mCtx.eosLabelCache)
+        mCtx.eosLabelCache->ReplaceLabels(ReadLabels(mCtx.db));
+    LogImportText(QStringLiteral("Import took : ") + QString::number(double(clock.elapsed()) / 1000.0, 'f', 3)
+                  + QStringLiteral(" Seconds"));
+    return Outcome::Stored;
+}
+
+bool EosCsvImport::readLine(QString& line)
+{
+    QByteArray bytes = mFile.readLine();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    line = QString::fromUtf8(bytes);
+    return mFile.error() == QFileDevice::NoError;
+}
+
+bool EosCsvImport::analyse(SectionFound (&found)[kSectionCount])
+{
+    int64_t lines = 0;
+    QString line;
+    while (!mFile.atEnd()) {
+        int64_t position = mFile.pos();
+        if (!readLine(line))
+            return false;
+        if (position == 0 && line.startsWith(QChar(0xFEFF))) {
+            line.remove(0, 1);
+            position = 3;
+        }
+        for (int k = 0; k < kSectionCount; ++k) {
+            if (sameText(line, startMarker(Section(k)))) {
+                found[k].present = true;
+                found[k].position = position;
+                LogImportText(QLatin1String(kSections[k].presentLine));
+            }
+        }
+        ++lines;
+    }
+    mState.mFileLineCount = lines;
+    return true;
+}
+
+EosCsvImport::SectionRead EosCsvImport::readSection(Section kind, int64_t position,
+                                                    const std::function<int64_t(const QString&)>& header,
+                                                    const std::function<void(const QString&)>& data)
+{
+    SectionRead read;
+    const QString start = startMarker(kind);
+    const QString end = endMarker(kind);
+    bool headerRead = false;
+    int64_t linesRead = 0;
+    if (!mFile.seek(position))
+        throw IOException(QStringLiteral("Unable to read ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
+    if (mProgress)
+        mProgress->SetProgressMaximum(mState.mFileLineCount);
+    QString line;
+    while (!mFile.atEnd()) {
+        if (!readLine(line))
+            throw IOException(QStringLiteral("Unable to read ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
+        // One empty line is passed over; a second one in a row is taken as it is.
+        if (line.isEmpty() && !mFile.atEnd() && !readLine(line))
+            throw IOException(QStringLiteral("Unable to read ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
+        if (sameText(line, start)) {
+            read.sawStart = true;
+            read.sawEnd = false;
+            headerRead = false;
+        } else if (sameText(line, end)) {
+            read.sawEnd = true;
+            break;
+        } else if (read.sawStart && !headerRead) {
+            read.fieldCount = header(line);
+            headerRead = true;
+            LogImportText(QLatin1String(kSections[int(kind)].fieldsPrefix) + QString::number(read.fieldCount)
+                          + QStringLiteral(" fields."));
+        } else if (read.sawStart && read.fieldCount > 0) {
+            data(line);
+        }
+        ++linesRead;
+        if (mProgress)
+            mProgress->SetProgressValue(linesRead);
+    }
+    if (mProgress) {
+        mProgress->SetProgressMaximum(0);
+        mProgress->SetProgressValue(0);
+    }
+    CSVClearFields();
+    return read;
+}
+
+bool EosCsvImport::ImportChannelsData(int64_t position)
+{
+    SQLiteTransaction transaction(mCtx.db);
+    if (!transaction.Began())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    bool patchCleared = false;
+    int64_t stored = 0;
+    const ChannelsColumns& columns = mState.mChannelsColumns;
+    auto data = [&](const QString& line) {
+        CSVSplitLine(line, QStringLiteral(","));
+        // A merge replaces the whole console patch once the file brings a row of it.
+        if (!mState.mReplaceMode && !patchCleared) {
+            ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
+            patchCleared = true;
+        }
+        auto insert = mCtx.db->PrepareKeyed(QByteArrayLiteral("EosCsvImport.Patch"), [] {
+            return QStringLiteral("INSERT INTO \"Patch\" (Channel, Type, DMXAddress, Name, UUID) VALUES (?, ?, ?, ?, ?)");
+        });
+        const QVariantList values{QVariant::fromValue<qlonglong>(fw::ValInt(CSVNthField(columns.CHANNEL))),
+                                  CSVNthField(columns.FIXTURE_TYPE), CSVNthField(columns.ADDRESS), CSVNthField(columns.LABEL),
+                                  KE_UUID::GetUUID()};
+        if (!insert || !insert->SQLExecute(values))
+            LogImportError(QStringLiteral("Channels : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
+        else
+            ++stored;
+    };
+    const SectionRead read = readSection(
+        Section::Channels, position, [&](const QString& line) { return ProcessChannelsHeader(line); }, data);
+    if (!transaction.Commit()) {
+        LogImportError(QStringLiteral("Channels :Commit Error - ") + mCtx.db->ErrorMessage());
+        return false;
+    }
+    if (!read.sawStart || !read.sawEnd || stored <= 0)
+        return false;
+    LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
+    return true;
+}
+
+bool EosCsvImport::ImportFixturesData(int64_t position)
+{
+    const FixturesColumns& columns = mState.mFixturesColumns;
+    const SectionRead read = readSection(
+        Section::Fixtures, position, [&](const QString& line) { return ProcessFixturesHeader(line); },
+        [&](const QString& line) {
+            CSVSplitLine(line, QStringLiteral(","));
+            ReadFixturesData(CSVNthField(columns.FIXTURE_TYPE_NAME), CSVNthField(columns.PARAMETER_TYPE_TEXT_SHORT));
+        });
+    return read.sawStart && read.sawEnd;
+}
+
+bool EosCsvImport::ImportTargetsData(int64_t position)
+{
+    EosImportContext& s = mState;
+    for (EosImportContext::NameTable* table : {&s.mPresetNames, &s.mIntensityPaletteNames, &s.mFocusPaletteNames,
+                                               &s.mColorPaletteNames, &s.mBeamPaletteNames, &s.mMacroNames})
+        table->emplace();
+    SQLiteTransaction transaction(mCtx.db);
+    if (!transaction.Began())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+
+    bool cuesCleared = false, presetsCleared = false, palettesCleared = false;
+    int64_t cues = 0, presets = 0, groups = 0, effects = 0, submasters = 0;
+    int64_t palettes[4] = {0, 0, 0, 0};
+    const TargetsColumns& c = s.mTargetsColumns;
+    int64_t fieldCount = 0;
+    auto field = [](int64_t column) { return CSVNthField(column); };
+
+    auto cueRow = [&](bool submaster) {
+        if (!s.mReplaceMode && !cuesCleared) {
+            ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
+            cuesCleared = true;
+        }
+        auto insert = mCtx.db->PrepareKeyed(
+            submaster ? QByteArrayLiteral("EosCsvImport.CueList.Sub") : QByteArrayLiteral("EosCsvImport.CueList.Cue"),
+            [submaster] {
+                QString sql = QStringLiteral("INSERT INTO \"CueList\" (SequenceID, SequenceIndex, CueNumber, "
+                                             "CueNumberAsNumeric, Console_UID, Name, Part, FadeTime, UpTime, "
+                                             "DownTime, FocusTime, ColourTime, BeamTime, Rate, Link, Loop, "
+                                             "LoopCount, OutfadeTime, OutdelayTime, FocusDelay, ColourDelay, "
+                                             "BeamDelay, Duration, MIB, Block, Assert, AllFade, Preheat, "
+                                             "Follow, Curve, ExternalLinks, Effects, ");
+                sql += submaster ? QStringLiteral("UUID) VALUES (") : QStringLiteral("Mode, InfoText, UUID) VALUES (");
+                const int marks = submaster ? 33 : 35;
+                for (int i = 0; i < marks; ++i)
+                    sql += i ? QStringLiteral(", ?") : QStringLiteral("?");
+                return sql + QStringLiteral(")");
+            });
+        const QString list = field(c.TARGET_LIST_NUMBER);
+        const QString id = field(c.TARGET_ID);
+        QVariantList values{submaster ? QStringLiteral("SUBS") : list,
+                            QVariant::fromValue<qlonglong>(submaster ? 65535 : fw::ValInt(list)),
+                            id,
+                            fw::Val(id),
+                            field(c.TARGET_DCID),
+                            field(c.LABEL),
+                            field(c.PART_NUMBER),
+                            field(c.TIME_DATA),
+                            field(c.TIME_DATA),
+                            field(c.DOWN_TIME),
+                            field(c.FOCUS_TIME),
+                            field(c.COLOR_TIME),
+                            field(c.BEAM_TIME),
+                            field(c.RATE),
+                            field(c.LINK),
+                            field(c.LOOP),
+                            field(c.LOOP),
+                            field(c.DOWN_TIME),
+                            field(c.DOWN_DELAY),
+                            field(c.FOCUS_DELAY),
+                            field(c.COLOR_DELAY),
+                            field(c.BEAM_DELAY),
+                            field(c.DURATION),
+                            field(c.MARK),
+                            field(c.BLOCK),
+                            field(c.ASSERT),
+                            field(c.ALL_FADE),
+                            field(c.PREHEAT),
+                            field(c.FOLLOW),
+                            field(c.CURVE),
+                            field(c.EXTERNAL_LINKS),
+                            field(c.EFFECTS)};
+        if (!submaster)
+            values << field(c.MODE) << field(c.CUE_NOTES);
+        values << KE_UUID::GetUUID();
+        if (!insert || !insert->SQLExecute(values))
+            LogImportError(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
+        else
+            ++(submaster ? submasters : cues);
+    };
+
+    auto data = [&](const QString& line) {
+        const int64_t n = CSVSplitLine(line, QStringLiteral(","));
+        if (n < 1 || n > fieldCount)
+            return;
+        const int64_t type = fw::ValInt(field(c.TARGET_TYPE));
+        if (type == 1) {
+            cueRow(false);
+        } else if (type == 4) {
+            if (!s.mReplaceMode && !presetsCleared) {
+                if (mCtx.buildPresetLastImport)
+                    mCtx.buildPresetLastImport(mCtx.db);
+                DeleteAllEOSPresets();
+                presetsCleared = true;
+            }
+            s.mPresetNames->insert(field(c.TARGET_ID), field(c.LABEL));
+            ++presets;
+        } else if (type == 3) {
+            if (!s.mReplaceMode && !palettesCleared) {
+                DeleteAllEOSPalettes();
+                palettesCleared = true;
+            }
+            EosImportContext::NameTable* tables[]
+                = {&s.mIntensityPaletteNames, &s.mFocusPaletteNames, &s.mColorPaletteNames, &s.mBeamPaletteNames};
+            const int64_t kind = fw::ValInt(field(c.TARGET_LIST_NUMBER));
+            if (kind >= 1 && kind <= 4) {
+                (*tables[kind - 1])->insert(field(c.TARGET_ID), field(c.LABEL));
+                ++palettes[kind - 1];
+            }
+        } else if (type == 5) {
+            auto group = std::make_unique<CGroup>();
+            group->GroupID = field(c.TARGET_ID);
+            group->GroupIDAsNumeric = fw::Val(group->GroupID);
+            group->GroupName = field(c.LABEL);
+            AddGroupChannels(*group, field(c.TIME_DATA));
+            s.mGroups.push_back(std::move(group));
+            ++groups;
+        } else if (type == 10) {
+            auto effect = std::make_unique<CEOS_Effect>();
+            effect->Effect_Number = field(c.TARGET_ID);
+            effect->Effect_NumberAsNumeric = fw::ValInt(effect->Effect_Number);
+            effect->Effect_Name = field(c.LABEL);
+            s.mEffects.push_back(std::move(effect));
+            ++effects;
+        } else if (type == 2 && s.mImportSubmastersAsCues) {
+            cueRow(true);
+        } else if (type == 13) {
+            s.mMacroNames->insert(field(c.TARGET_ID), field(c.LABEL));
+        }
+    };
+    const SectionRead read = readSection(
+        Section::Targets, position,
+        [&](const QString& line) {
+            fieldCount = ProcessTargetsHeader(line);
+            return fieldCount;
+        },
+        data);
+    if (!transaction.Commit()) {
+        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mCtx.db->ErrorMessage());
+        return false;
+    }
+    if (!read.sawStart || !read.sawEnd)
+        return false;
+    auto summary = [&](int64_t n, const char* what) {
+        LogImportText(QStringLiteral("TARGETS data has processed ") + QString::number(n) + QLatin1Char(' ')
+                      + QLatin1String(what));
+    };
+    summary(cues, "cue records.");
+    summary(presets, "preset entries.");
+    summary(palettes[0], "intensity palette entries.");
+    summary(palettes[1], "focus palette entries.");
+    summary(palettes[2], "colour palette entries.");
+    summary(palettes[3], "beam palette entries.");
+    summary(groups, "group entries.");
+    summary(effects, "effect entries.");
+    summary(submasters, "submaster entries.");
+    return true;
+}
+
+void EosCsvImport::ImportLevelsData(int64_t position)
+{
+    EosImportContext& s = mState;
+    s.mTrackedDimmerLevel.clear();
+    s.mTargetType = 0;
+    s.mTargetPending = false;
+    SQLiteTransaction transaction(mCtx.db);
+    if (!transaction.Began())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    const LevelsColumns& c = s.mLevelsColumns;
+    int64_t typeIndex = 0;
+
+    auto startGroup = [&](int64_t type, int64_t channel, const QString& id, int64_t list, const QString& part) {
+        s.mChannel = channel;
+        s.mFixtureType = GetChannelFixtureType(channel);
+        typeIndex = FindFixtureTypeIndex(s.mFixtureType);
+        if (typeIndex >= 1) {
+            s.mNumParameters = s.mFixtureTypeParameterCounts[typeIndex];
+            const std::vector<QString>& names = s.mFixtureTypeParameters[size_t(typeIndex)];
+            for (int64_t k = 1; k <= s.mNumParameters; ++k) {
+                s.mParameterNames[k] = names[size_t(k)];
+                s.mParameterPresets[k].clear();
+                s.mParameterValues[k].clear();
+                s.mParameterNested[k] = QStringLiteral("false");
+            }
+        } else {
+            // Without its fixture type the channel has no slots; the slots of
+            // the channel before must not be written under this one.
+            s.mNumParameters = 0;
+            LogImportError(QStringLiteral("LEVELS : Unknown fixture type ") + s.mFixtureType + QStringLiteral(" of channel ")
+                           + QString::number(channel));
+        }
+        s.mTargetID = id;
+        if (type == 1 || type == 3)
+            s.mTargetListNumber = list;
+        else if (type == 2)
+            s.mTargetListNumber = 65535;
+        if (type == 1 || type == 2)
+            s.mTargetPart = part;
+    };
+
+    auto data = [&](const QString& line) {
+        CSVSplitLine(line, QStringLiteral(","));
+        const int64_t type = fw::ValInt(CSVNthField(c.TARGET_TYPE));
+        if (type < 1 || type > 4)
+            return;
+        const int64_t channel = fw::ValInt(CSVNthField(c.CHANNEL));
+        const QString id = CSVNthField(c.TARGET_ID);
+        const int64_t list = type == 1 || type == 3 ? fw::ValInt(CSVNthField(c.TARGET_LIST_NUMBER)) : 0;
+        const QString part = type <= 2 ? CSVNthField(c.TARGET_PART_NUMBER) : QString();
+        bool newGroup = type != s.mTargetType;
+        if (!newGroup) {
+            newGroup = channel != s.mChannel || id != s.mTargetID || ((type == 1 || type == 3) && list != s.mTargetListNumber)
+                       || (type <= 2 && part != s.mTargetPart);
+        }
+        if (newGroup) {
+            handToWriter();
+            s.mTargetType = type;
+            startGroup(type, channel, id, list, part);
+        }
+
+        const QString parameter = CSVNthField(c.PARAMETER_TYPE_AS_TEXT);
+        const QString level = CSVNthField(c.LEVEL);
+        const QString referenceType = CSVNthField(c.LEVEL_REFERENCE_TYPE);
+        QString label;
+        bool paletteReference = false;
+        if (!referenceType.isEmpty()) {
+            const double kind = fw::Val(referenceType);
+            const QString refId = CSVNthField(c.LEVEL_REFERENCE_ID);
+            if (kind == 4) {
+                label = QStringLiteral("Preset ") + refId;
+            } else if (kind == 3) {
+                static const char* const kWords[] = {"IP ", "FP ", "CP ", "BP "};
+                const int64_t refList = fw::ValInt(CSVNthField(c.LEVEL_REFERENCE_LIST_NUMBER));
+                if (refList >= 1 && refList <= 4) {
+                    label = QLatin1String(kWords[refList - 1]) + refId;
+                    paletteReference = true;
+                }
+            }
+        }
+        for (int64_t k = 1; k <= s.mNumParameters; ++k) {
+            if (!sameText(s.mParameterNames[k], parameter))
+                continue;
+            if (referenceType.isEmpty()) {
+                (type <= 2 ? s.mParameterPresets[k] : s.mParameterValues[k]) = level;
+            } else if (!label.isEmpty()) {
+                s.mParameterPresets[k] = label;
+                s.mParameterValues[k] = type <= 2 ? level : label;
+                if (type == 4 && paletteReference)
+                    s.mParameterNested[k] = QStringLiteral("true");
+            }
+        }
+        s.mTargetPending = true;
+    };
+    readSection(
+        Section::Levels, position, [&](const QString& line) { return ProcessLevelsHeader(line); }, data);
+    handToWriter();
+    if (!transaction.Commit())
+        LogImportError(mCtx.db->ErrorMessage());
+}
+
+void EosCsvImport::handToWriter()
+{
+    if (!mState.mTargetPending)
+        return;
+    switch (mState.mTargetType) {
+    case 1: SaveCueLevels(); break;
+    case 2: SaveSubmasterLevels(); break;
+    case 3: SaveEOSPalette(); break;
+    case 4: SaveEOSPreset(); break;
+    default: break;
+    }
+}
+
+int64_t EosCsvImport::dimmerSlot() const
+{
+    int64_t dimmer = 0;
+    for (int64_t i = 1; i <= std::min<int64_t>(mState.mNumParameters, kMAX_CUE_PARAMETERS); ++i)
+        if (sameText(mState.mParameterNames[i], QStringLiteral("Intens"))
+            || sameText(mState.mParameterNames[i], QStringLiteral("Intensity")))
+            dimmer = i;
+    return dimmer;
+}
+
+void EosCsvImport::updateTrackedLevel(int64_t dimmer)
+{
+    const EosImportContext& s = mState;
+    if (s.mChannel < 1 || s.mChannel > kMAX_TRACKED_CHANNEL || dimmer < 1 || dimmer > kMAX_CUE_PARAMETERS)
+        return;
+    const QString& preset = s.mParameterPresets[dimmer];
+    if (preset.isEmpty())
+        return;
+    const bool byReference = preset.contains(QStringLiteral("IP"), Qt::CaseInsensitive)
+                             || preset.contains(QStringLiteral("Preset"), Qt::CaseInsensitive);
+    mState.mTrackedDimmerLevel[s.mChannel] = fw::Val(byReference ? s.mParameterValues[dimmer] : preset);
+}
+
+void EosCsvImport::SaveCueLevels()
+{
+    EosImportContext& s = mState;
+    if (!s.mTargetPending)
+        return;
+    if (s.mChannel > kMAX_TRACKED_CHANNEL)
+        modAppGlobals::WriteDebugLog(QStringLiteral("EOS_CONSOLE.SaveCueLevels - Channel ") + QString::number(s.mChannel)
+                                         + QStringLiteral(" exceeds maximum allowed channel number"),
+                                     true);
+    if (s.mChannel < 1) {
+        s.mTargetPending = false;
+        return;
+    }
+    const QString key = QString::number(s.mChannel) + QChar(0x1F) + s.mTargetID + QChar(0x1F) + s.mTargetPart + QChar(0x1F)
+                        + QString::number(s.mTargetListNumber);
+    const auto saved = s.mSavedCueRows.constFind(key);
+    if (saved != s.mSavedCueRows.constEnd()) {
+        ReSaveCueLevels(saved.value());
+        LogImportText(QStringLiteral("Recently Saved Channel: ") + QString::number(s.mChannel) + QStringLiteral(" Cue: ")
+                      + s.mTargetID + QStringLiteral(" Part: ") + s.mTargetPart);
+    } else {
+        saveCueRow(false);
+        if (!mCtx.db->Error())
+            s.mSavedCueRows.insert(key, mCtx.db->LastRowID());
+    }
+    s.mTargetPending = false;
+}
+
+void EosCsvImport::SaveSubmasterLevels()
+{
+    if (!mState.mTargetPending || !mState.mImportSubmastersAsCues)
+        return;
+    if (mState.mChannel >= 1)
+        saveCueRow(true);
+    mState.mTargetPending = false;
+}
+
+void EosCsvImport::saveCueRow(bool submaster)
+{
+    EosImportContext& s = mState;
+    const int parameters = int(std::clamp<int64_t>(s.mNumParameters, 0, kMAX_CUE_PARAMETERS));
+    const int64_t dimmer = dimmerSlot();
+    const bool tracked = s.mChannel <= kMAX_TRACKED_CHANNEL;
+    updateTrackedLevel(dimmer);
+    const QByteArray key = QByteArray("EosCsvImport.CueData.") + QByteArray::number(parameters) + (tracked ? ".T" : ".N");
+    auto insert = mCtx.db->PrepareKeyed(key, [parameters, tracked] {
+        QString columns, marks;
+        for (int n = 1; n <= parameters; ++n) {
+            const QString k = QString::number(n);
+            columns += QStringLiteral("ParameterName") + k + QStringLiteral(", ParameterPreset") + k
+                       + QStringLiteral(", ParameterValue") + k + QStringLiteral(", ");
+            marks += QStringLiteral("?, ?, ?, ");
+        }
+        columns += QStringLiteral("CueNumber, CueNumberAsNumeric, Part, Channel, FixtureType, NumParameters, "
+                                  "DimmerParameterNumber, SequenceID, SequenceIndex");
+        marks += QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?");
+        if (tracked) {
+            columns += QStringLiteral(", DimmerLevelTracked");
+            marks += QStringLiteral(", ?");
+        }
+        return QStringLiteral("INSERT INTO \"CueData\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+    });
+    QVariantList values;
+    values.reserve(parameters * 3 + 10);
+    for (int n = 1; n <= parameters; ++n)
+        values << s.mParameterNames[n] << s.mParameterPresets[n] << s.mParameterValues[n];
+    const int64_t list = submaster ? 65535 : s.mTargetListNumber;
+    values << s.mTargetID << fw::Val(s.mTargetID) << s.mTargetPart << QVariant::fromValue<qlonglong>(s.mChannel) << s.mFixtureType
+           << QVariant::fromValue<qlonglong>(parameters) << QVariant::fromValue<qlonglong>(dimmer)
+           << (submaster ? QStringLiteral("SUBS") : QString::number(list)) << QVariant::fromValue<qlonglong>(list);
+    if (tracked)
+        values << s.mTrackedDimmerLevel.value(s.mChannel, 0.0);
+    if (!insert || !insert->SQLExecute(values))
+        LogImportError(mCtx.db->ErrorMessage());
+}
+
+void EosCsvImport::ReSaveCueLevels(int64_t rowid)
+{
+    EosImportContext& s = mState;
+    auto stored = mCtx.db->Prepare(QStringLiteral("SELECT DimmerParameterNumber FROM CueData WHERE rowid = ?"));
+    auto rs = stored ? stored->SQLSelect({QVariant::fromValue<qlonglong>(rowid)}) : nullptr;
+    if (!rs || rs->RecordCount() != 1) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("ReSaveCueLevels - error getting record."), true);
+        return;
+    }
+    const int64_t dimmer = rs->IdxField(1)->IntegerValue();
+    rs->Close();
+    QStringList sets;
+    QVariantList values;
+    bool dimmerSet = false;
+    for (int64_t i = 1; i <= std::min<int64_t>(s.mNumParameters, kMAX_CUE_PARAMETERS); ++i) {
+        if (s.mParameterPresets[i].isEmpty() && s.mParameterValues[i].isEmpty())
+            continue;
+        const QString k = QString::number(i);
+        sets << QStringLiteral("ParameterPreset") + k + QStringLiteral(" = ?")
+             << QStringLiteral("ParameterValue") + k + QStringLiteral(" = ?");
+        values << s.mParameterPresets[i] << s.mParameterValues[i];
+        if (i == dimmer) {
+            updateTrackedLevel(dimmer);
+            dimmerSet = s.mChannel <= kMAX_TRACKED_CHANNEL;
+        }
+    }
+    if (dimmerSet) {
+        sets << QStringLiteral("DimmerLevelTracked = ?");
+        values << s.mTrackedDimmerLevel.value(s.mChannel, 0.0);
+    }
+    if (sets.isEmpty())
+        return;
+    values << QVariant::fromValue<qlonglong>(rowid);
+    auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET ") + sets.join(QStringLiteral(", "))
+                                   + QStringLiteral(" WHERE rowid = ?"));
+    if (!update || !update->SQLExecute(values))
+        LogImportError(mCtx.db->ErrorMessage());
+}
+
+void EosCsvImport::RebuildTrackIntensity()
+{
+    try {
+        modAppGlobals::WriteDebugLog(QStringLiteral("EOS_CONSOLE - Rebuilding Track Intensities"), true);
+        // One ordered pass: the intensity slot's two texts picked out by the
+        // row's own dimmer slot number.
+        QString preset = QStringLiteral("CASE DimmerParameterNumber");
+        QString value = preset;
+        for (int d = 1; d <= kMAX_CUE_PARAMETERS; ++d) {
+            const QString k = QString::number(d);
+            preset += QStringLiteral(" WHEN ") + k + QStringLiteral(" THEN ParameterPreset") + k;
+            value += QStringLiteral(" WHEN ") + k + QStringLiteral(" THEN ParameterValue") + k;
+        }
+        preset += QStringLiteral(" END");
+        value += QStringLiteral(" END");
+        auto rs = mCtx.db->SQLSelect(QStringLiteral("SELECT rowid, Channel, SequenceID, ") + preset + QStringLiteral(", ") + value
+                                     + QStringLiteral(" FROM CueData WHERE DimmerParameterNumber >= 1 AND "
+                                                      "DimmerParameterNumber <= 100 ORDER BY Channel, SequenceID, "
+                                                      "CueNumberAsNumeric, CAST(Part AS TEXT)"));
+        if (rs && rs->RecordCount() > 0) {
+            if (mProgress)
+                mProgress->SetProgressMaximum(rs->RecordCount());
+            SQLiteTransaction transaction(mCtx.db);
+            auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET DimmerLevelTracked = ? WHERE rowid = ?"));
+            bool first = true;
+            int64_t channel = 0;
+            QString sequence;
+            double level = 0.0;
+            int64_t done = 0;
+            static const char* const kReferenceWords[] = {"Preset", "IP", "FP", "CP", "BP"};
+            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+                const int64_t c = rs->IdxField(2)->IntegerValue();
+                const QString seq = rs->IdxField(3)->StringValue();
+                if (first || c != channel || seq != sequence) {
+                    first = false;
+                    channel = c;
+                    sequence = seq;
+                    level = 0.0;
+                }
+                const QString text = rs->IdxField(4)->StringValue();
+                bool reference = false;
+                for (const char* word : kReferenceWords)
+                    reference = reference || text.contains(QLatin1String(word), Qt::CaseInsensitive);
+                if (reference) {
+                    const QString v = rs->IdxField(5)->StringValue();
+                    if (!v.isEmpty())
+                        level = fw::Val(v);
+                } else if (!text.isEmpty()) {
+                    level = fw::Val(text);
+                }
+                if (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())}))
+                    modAppGlobals::WriteDebugLog(QStringLiteral("RebuildTrackIntensity - Error : ") + mCtx.db->ErrorMessage(),
+                                                 true);
+                if (mProgress)
+                    mProgress->SetProgressValue(++done);
+            }
+            rs->Close();
+            if (!transaction.Commit())
+                throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+        }
+        if (mProgress) {
+            mProgress->SetProgressMaximum(0);
+            mProgress->SetProgressValue(0);
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("EOS_CONSOLE.RebuildTrackIntensity - ") + e.message());
+        throw;
+    }
+}
+
+bool EosCsvImport::ImportShowControlData(int64_t position)
+{
+    EosImportContext& s = mState;
+    SQLiteTransaction transaction(mCtx.db);
+    if (!transaction.Began())
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    const ShowControlColumns& c = s.mShowControlColumns;
+    std::unique_ptr<CTimecodeList> open;
+    int64_t handled = 0;
+    auto findCue
+        = mCtx.db->Prepare(QStringLiteral("SELECT rowid, Name FROM CueList WHERE SequenceID = ? AND CueNumber = ? LIMIT 1"));
+    auto setTimecode = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueList\" SET Timecode = ? WHERE rowid = ?"));
+    if (!findCue || !setTimecode)
+        throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    // The cue's rowid and name, or rowid 0 when the cue list holds no such cue.
+    auto cueRow = [&](const QString& list, const QString& number) -> std::pair<int64_t, QString> {
+        auto rs = findCue->SQLSelect({list, number});
+        if (!rs || rs->RecordCount() < 1)
+            return {0, QString()};
+        return {rs->IdxField(1)->IntegerValue(), rs->IdxField(2)->StringValue()};
+    };
+    auto numberOf = [](const QString& action) {
+        QString text = action;
+        const qsizetype at = text.indexOf(QStringLiteral("  "));
+        if (at >= 0)
+            text.remove(at, 1);
+        return text.section(QLatin1Char(' '), 1, 1);
+    };
+
+    auto data = [&](const QString& line) {
+        CSVSplitLine(line, QStringLiteral(","));
+        if (fw::Val(CSVNthField(c.TARGET_TYPE)) != 28)
+            return;
+        ++handled;
+        const QString listNumber = CSVNthField(c.TARGET_LIST_NUMBER);
+        const QString targetID = CSVNthField(c.TARGET_ID);
+        const QString part = CSVNthField(c.PART_NUMBER);
+        const QString label = CSVNthField(c.LABEL);
+        const QString timeAddress = CSVNthField(c.TIME_ADDRESS);
+        const QString date = CSVNthField(c.DATE);
+        const QString trigger = CSVNthField(c.TRIGGER);
+        const QString action = CSVNthField(c.ACTION);
+        const bool isCue = action.contains(QStringLiteral("Cue"), Qt::CaseInsensitive);
+        QString cueList, cueNumber, cueLabel;
+        if (isCue) {
+            QString rest = action;
+            const qsizetype at = rest.indexOf(QStringLiteral("Cue "), 0, Qt::CaseInsensitive);
+            if (at >= 0)
+                rest.remove(at, 4);
+            if (rest.contains(QLatin1Char('/'))) {
+                cueList = rest.section(QLatin1Char('/'), 0, 0);
+                cueNumber = rest.section(QLatin1Char('/'), 1, 1);
+            } else {
+                cueList = QStringLiteral("1");
+                cueNumber = rest;
+            }
+            cueList.remove(QLatin1Char(' '));
+            cueNumber.remove(QLatin1Char(' '));
+            const auto [rowid, name] = cueRow(cueList, cueNumber);
+            const QString cueText = cueList + QLatin1Char('/') + cueNumber;
+            if (rowid > 0) {
+                cueLabel = name;
+                if (!setTimecode->SQLExecute({timeAddress, QVariant::fromValue<qlonglong>(rowid)}))
+                    LogImportText(QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - ")
+                                  + mCtx.db->ErrorMessage());
+                else
+                    LogImportText(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
+            } else {
+                LogImportText(QStringLiteral("Unable to find Cue: ") + cueText + QStringLiteral(" to assign timecode to."));
+            }
+        } else {
+            LogImportText(QStringLiteral("Show Control TC: ") + timeAddress + QStringLiteral(" Action : ") + action);
+        }
+        LogImportText(QStringLiteral("Show Control - TargetListNumber: ") + listNumber + QStringLiteral(" TargetID: ") + targetID
+                      + QStringLiteral(" PartNumber: ") + part + QStringLiteral(" Label: ") + label
+                      + QStringLiteral(" TimeAddress: ") + timeAddress + QStringLiteral(" Date: ") + date
+                      + QStringLiteral(" Trigger: ") + trigger + QStringLiteral(" Action: ") + action);
+        if (targetID == QStringLiteral("0")) {
+            if (open)
+                s.mShowControlLists.push_back(std::move(open));
+            open = std::make_unique<CTimecodeList>();
+            open->TCNumber = fw::ValInt(listNumber);
+            open->TCIndex = open->TCNumber;
+            open->TCName = label;
+            open->TCSync = action + QLatin1Char('(') + trigger + QLatin1Char(')');
+            return;
+        }
+        if (!open)
+            return;
+        QString eventLabel = cueLabel.isEmpty() ? label : cueLabel;
+        if (isCue) {
+            open->AddEventList_EOS_Cue(targetID, trigger, timeAddress, date, cueList, cueNumber, eventLabel);
+        } else if (action.contains(QStringLiteral("Sub"), Qt::CaseInsensitive)) {
+            if (eventLabel.isEmpty())
+                eventLabel = cueRow(QStringLiteral("SUBS"), numberOf(action)).second;
+            open->AddEventList_EOS_Sub(targetID, trigger, timeAddress, date, action, eventLabel);
+        } else if (action.contains(QStringLiteral("Macro"), Qt::CaseInsensitive)) {
+            if (eventLabel.isEmpty() && s.mMacroNames)
+                eventLabel = s.mMacroNames->value(numberOf(action));
+            open->AddEventList_EOS_Macro(targetID, trigger, timeAddress, date, action, eventLabel);
+        }
+    };
+    const SectionRead read = readSection(
+        Section::ShowControl, position, [&](const QString& line) { return ProcessShowControlHeader(line); }, data);
+    // A list still open at the end marker is complete; one cut off by the end of the file is not kept.
+    if (read.sawEnd && open)
+        s.mShowControlLists.push_back(std::move(open));
+    if (!transaction.Commit()) {
+        LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mCtx.db->ErrorMessage());
+        return false;
+    }
+    if (!read.sawStart || !read.sawEnd || handled <= 0)
+        return false;
+    LogImportText(QStringLiteral("SHOWCONTROL data has processed ") + QString::number(handled) + QStringLiteral(" records."));
+    return true;
+}
+
+void EosCsvImport::SaveShowControlLists()
+{
+    EosImportContext& s = mState;
+    int64_t added = 0;
+    if (!s.mShowControlLists.empty()) {
+        SetImportStepText(QStringLiteral("Saving Show Control Lists..."));
+        SQLiteTransaction transaction(mCtx.db);
+        for (const auto& list : s.mShowControlLists) {
+            if (!list)
+                continue;
+            list->ChangeDatabase(mCtx.db, QStringLiteral("TimecodeList"));
+            list->Save();
+            if (list->Error()) {
+                LogImportText(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage());
+            } else {
+                LogImportText(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
+                              + list->TCName);
+                ++added;
+            }
+        }
+        if (!transaction.Commit()) {
+            LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mCtx.db->ErrorMessage());
+            added = 0;
+        }
+    }
+    LogImportText(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
+    s.mShowControlLists.clear();
+}
+
+void EosCsvImport::AddGroupChannels(CGroup& group, const QString& channelList)
+{
+    if (!channelList.contains(QLatin1Char('('))) {
+        for (const QString& token : channelList.split(QLatin1Char(' ')))
+            addGroupToken(group, token, 1);
+        return;
+    }
+    int64_t division = 1;
+    for (QString piece : channelList.split(QLatin1Char('('))) {
+        const qsizetype close = piece.indexOf(QLatin1Char(')'));
+        if (close < 0)
+            continue;
+        piece.remove(close, 1);
+        for (const QString& token : piece.split(QLatin1Char(' ')))
+            addGroupToken(group, token, division);
+        ++division;
+    }
+}
+
+void EosCsvImport::addGroupToken(CGroup& group, const QString& token, int64_t division)
+{
+    const qsizetype arrow = token.indexOf(QLatin1Char('>'));
+    if (arrow < 0) {
+        group.AddChannel(token, division);
+        return;
+    }
+    constexpr int64_t kMaxChannel = 9999999;
+    constexpr int64_t kMaxRun = 100000;
+    const int64_t a = fw::ValInt(token.left(arrow));
+    const int64_t b = fw::ValInt(token.mid(arrow + 1).section(QLatin1Char('>'), 0, 0));
+    // A run from the file could otherwise ask for billions of channels.
+    if (std::max(a, b) > kMaxChannel || std::min(a, b) < -kMaxChannel || std::abs(a - b) >= kMaxRun) {
+        LogImportError(QStringLiteral("Group : (ID: ") + group.GroupID + QStringLiteral(") channel range refused - ") + token);
+        return;
+    }
+    const int64_t stepBy = a <= b ? 1 : -1;
+    for (int64_t ch = a;; ch += stepBy) {
+        group.AddChannel(QString::number(ch), division);
+        if (ch == b)
+            break;
+    }
+}
+
+void EosCsvImport::ReadFixturesData(const QString& typeName, const QString& parameter)
+{
+    int64_t target = 0;
+    for (int64_t n = 1; n < mState.mNextFixtureTypeIndex && target == 0; ++n)
+        if (sameText(mState.mFixtureTypeNames[n], typeName))
+            target = n;
+    if (target == 0) {
+        if (mState.mNextFixtureTypeIndex > kMAX_FIXTURE_TYPES) {
+            LogImportError(QStringLiteral("ReadFixturesData : kMAX_FIXTURE_TYPES Reached."));
+            return;
+        }
+        target = mState.mNextFixtureTypeIndex++;
+        mState.mFixtureTypeNames[target] = typeName;
+        mState.mFixtureTypeParameterCounts[target] = 0;
+        LogImportText(QStringLiteral("Fixtue_Type_Name - ") + typeName + QStringLiteral(" Added."));
+    }
+    const int64_t count = mState.mFixtureTypeParameterCounts[target];
+    if (count + 1 > kMAX_CUE_PARAMETERS) {
+        LogImportError(QStringLiteral("ReadFixturesData : kMAX_CUE_PARAMETERS Reached."));
+        return;
+    }
+    std::vector<QString>& slots = mState.mFixtureTypeParameters[size_t(target)];
+    if (sameText(parameter, QStringLiteral("Intens"))) {
+        for (int64_t k = count; k >= 1; --k)
+            slots[size_t(k + 1)] = slots[size_t(k)];
+        slots[1] = parameter;
+    } else {
+        slots[size_t(count + 1)] = parameter;
+    }
+    mState.mFixtureTypeParameterCounts[target] = count + 1;
+}
+
+int64_t EosCsvImport::FindFixtureTypeIndex(const QString& typeName) const
+{
+    for (int64_t n = kMAX_FIXTURE_TYPES; n >= 1; --n)
+        if (sameText(mState.mFixtureTypeNames[n], typeName))
+            return n;
+    return 0;
+}
+
+QString EosCsvImport::GetChannelFixtureType(int64_t channel)
+{
+    if (!mState.mChannelTypesLoaded) {
+        auto rs = mCtx.db ? mCtx.db->SQLSelect(QStringLiteral("SELECT Channel, Type FROM Patch ORDER BY rowid")) : nullptr;
+        if (!rs)
+            return QString();
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            QStringList& types = mState.mChannelTypes[rs->IdxField(1)->IntegerValue()];
+            const QString type = rs->IdxField(2)->StringValue();
+            bool known = false;
+            for (const QString& t : types)
+                known = known || sameText(t, type);
+            if (!known)
+                types.append(type);
+        }
+        rs->Close();
+        mState.mChannelTypesLoaded = true;
+    }
+    const auto it = mState.mChannelTypes.constFind(channel);
+    if (it == mState.mChannelTypes.constEnd() || it->isEmpty())
+        return QString();
+    if (it->size() == 1)
+        return it->first();
+    QString combined;
+    for (const QString& part : *it)
+        combined += QLatin1Char('_') + part;
+    if (FindFixtureTypeIndex(combined) == 0) {
+        for (const QString& part : *it) {
+            const int64_t index = FindFixtureTypeIndex(part);
+            if (index <= 0) {
+                LogImportError(QStringLiteral("ERROR - Did not get fixture type :") + part);
+                continue;
+            }
+            // A copy: adding to the combined type may not disturb the part's slots.
+            const std::vector<QString> slots = mState.mFixtureTypeParameters[size_t(index)];
+            const int64_t count = mState.mFixtureTypeParameterCounts[index];
+            for (int64_t k = 1; k <= count; ++k)
+                ReadFixturesData(combined, slots[size_t(k)]);
+        }
+    }
+    return combined;
+}
+
+bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& hadRows, QString& error)
+{
+    const QString quoted = SQLiteDatabase::QuoteIdentifier(table);
+    auto any = mCtx.db->SQLSelect(QStringLiteral("SELECT rowid FROM ") + quoted + QStringLiteral(" WHERE ") + where
+                                  + QStringLiteral(" LIMIT 1"));
+    hadRows = any && any->RecordCount() > 0;
+    if (any)
+        any->Close();
+    if (!hadRows)
+        return true;
+    SQLiteTransaction transaction(mCtx.db);
+    const bool deleted = transaction.Began()
+                         && mCtx.db->SQLExecute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE ") + where)
+                         && transaction.Commit();
+    if (!deleted)
+        error = mCtx.db->ErrorMessage();
+    return deleted;
+}
+
+void EosCsvImport::deleteByType(const QString& where, const QString& doneLine)
+{
+    bool hadRows = false;
+    QString error;
+    if (!deleteRows(QStringLiteral("PresetData"), where, hadRows, error))
+        ConsoleDataOps::TellUser(mCtx, error);
+    else if (hadRows)
+        LogImportText(doneLine);
+}
+
+void EosCsvImport::DeleteAllEOSPresets()
+{
+    deleteByType(QStringLiteral("PresetType = 'Preset'"), QStringLiteral("Deleted all EOS console preset data."));
+}
+
+void EosCsvImport::DeleteAllEOSPalettes()
+{
+    deleteByType(QStringLiteral("PresetType = 'Intensity Palette' OR PresetType = 'Focus Palette' OR "
+                                "PresetType = 'Color Palette' OR PresetType = 'Beam Palette'"),
+                 QStringLiteral("Deleted all EOS console palette data."));
+}
+
+void EosCsvImport::SaveEOSPreset() { savePresetRow(true); }
+
+void EosCsvImport::SaveEOSPalette() { savePresetRow(false); }
+
+void EosCsvImport::savePresetRow(bool preset)
+{
+    EosImportContext& s = mState;
+    if (!s.mTargetPending)
+        return;
+    s.mTargetPending = false;
+    if (s.mChannel <= 0)
+        return;
+    const int parameters = int(std::clamp<int64_t>(s.mNumParameters, 0, kMAX_CUE_PARAMETERS));
+    const EosImportContext::NameTable* names = nullptr;
+    QString type;
+    if (preset) {
+        names = &s.mPresetNames;
+        type = QStringLiteral("Preset");
+    } else {
+        static const char* const kTypes[] = {"Intensity Palette", "Focus Palette", "Color Palette", "Beam Palette"};
+        const EosImportContext::NameTable* tables[]
+            = {&s.mIntensityPaletteNames, &s.mFocusPaletteNames, &s.mColorPaletteNames, &s.mBeamPaletteNames};
+        if (s.mTargetListNumber >= 1 && s.mTargetListNumber <= 4) {
+            names = tables[s.mTargetListNumber - 1];
+            type = QLatin1String(kTypes[s.mTargetListNumber - 1]);
+        }
+    }
+    // A palette of an unknown kind gets neither a name nor a type.
+    const bool named = names != nullptr;
+    const QByteArray key = QByteArray("EosCsvImport.PresetData.")
+                           + (preset  ? "P"
+                              : named ? "N"
+                                      : "U")
+                           + QByteArray::number(parameters);
+    auto insert = mCtx.db->PrepareKeyed(key, [parameters, preset, named] {
+        QString columns = QStringLiteral("Channel, FixtureType, PresetID, PresetIDNumber, NumParameters");
+        QString marks = QStringLiteral("?, ?, ?, ?, ?");
+        if (named) {
+            columns += QStringLiteral(", PresetName, PresetType");
+            marks += QStringLiteral(", ?, ?");
+        }
+        for (int n = 1; n <= parameters; ++n) {
+            const QString k = QString::number(n);
+            columns += QStringLiteral(", ParameterName") + k + QStringLiteral(", ParameterValue") + k;
+            marks += QStringLiteral(", ?, ?");
+            if (preset) {
+                columns += QStringLiteral(", ParameterNested") + k;
+                marks += QStringLiteral(", ?");
+            }
+        }
+        return QStringLiteral("INSERT INTO \"PresetData\" (") + columns + QStringLiteral(") VALUES (") + marks
+               + QStringLiteral(")");
+    });
+    QVariantList values{QVariant::fromValue<qlonglong>(s.mChannel), s.mFixtureType, s.mTargetID,
+                        QVariant::fromValue<qlonglong>(fw::ValInt(s.mTargetID)),
+                        QVariant::fromValue<qlonglong>(s.mNumParameters)};
+    if (named) {
+        values << (*names ? names->value().value(s.mTargetID) : QString()) << type;
+    }
+    for (int n = 1; n <= parameters; ++n) {
+        values << s.mParameterNames[n] << s.mParameterValues[n];
+        if (preset)
+            values << s.mParameterNested[n];
+    }
+    if (!insert || !insert->SQLExecute(values))
+        LogImportError(mCtx.db->ErrorMessage());
+}
+
+void EosCsvImport::DeleteAllEOSGroups()
+{
+    bool hadRows = false;
+    QString error;
+    if (!deleteRows(QStringLiteral("Groups"), QStringLiteral("1"), hadRows, error))
+        LogImportText(QStringLiteral("Deleting Group Data Error - ") + error);
+    else if (hadRows)
+        LogImportText(QStringLiteral("Deleted all EOS console group data."));
+}
+
+void EosCsvImport::DeleteAllEOSEffects()
+{
+    bool hadRows = false;
+    QString error;
+    if (!deleteRows(QStringLiteral("MA2_Effect"), QStringLiteral("1"), hadRows, error))
+        LogImportText(QStringLiteral("Deleting Effect Data Error - ") + error);
+    else if (hadRows)
+        LogImportText(QStringLiteral("Deleted all EOS console effect data."));
+}
+
+void EosCsvImport::SaveEOSGroups()
+{
+    int64_t added = 0;
+    if (!mState.mGroups.empty()) {
+        SetImportStepText(QStringLiteral("Saving Groups..."));
+        for (const auto& group : mState.mGroups) {
+            if (!group)
+                continue;
+            group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
+            group->Serialise();
+            group->Save();
+            if (group->Error()) {
+                LogImportText(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
+            } else {
+                LogImportText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
+                ++added;
+            }
+        }
+    }
+    LogImportText(QStringLiteral("Groups Added : ") + QString::number(added));
+}
+
+void EosCsvImport::SaveEOSEffects()
+{
+    int64_t added = 0;
+    if (!mState.mEffects.empty()) {
+        SetImportStepText(QStringLiteral("Saving Effects..."));
+        for (const auto& effect : mState.mEffects) {
+            if (!effect)
+                continue;
+            effect->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Effect"));
+            effect->Save();
+            if (effect->Error()) {
+                LogImportText(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
+            } else {
+                LogImportText(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ")
+                              + effect->Effect_Name);
+                ++added;
+            }
+        }
+    }
+    LogImportText(QStringLiteral("Effects Added : ") + QString::number(added));
+}
+
+} // namespace EOS_CONSOLE

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "imports/eos/EosImportContext.h"
+
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct DocContext;
+class ImportProgressState;
+
+namespace EOS_CONSOLE {
+
+// One Eos CSV import into the context's show. The file is read and its
+// sections found before anything of the show is removed; the replace-mode
+// removals and every section's writes then run in one transaction, so a file
+// that cannot be read, an exception or a refused commit leaves the show as it
+// was. Runs on the thread that owns the connection for the import (the import
+// worker in the program); reports only through the progress state, which may
+// be null.
+class EosCsvImport {
+public:
+    enum class Outcome { NoDatabase, NoFile, Unreadable, NoSections, Stored, CommitRefused };
+
+    EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues = false);
+    ~EosCsvImport();
+    EosCsvImport(const EosCsvImport&) = delete;
+    EosCsvImport& operator=(const EosCsvImport&) = delete;
+
+    Outcome ImportEOScsvFile(const QString& path, bool replace);
+
+    // Each fills its column map from a header line and answers the line's
+    // field count; an unknown field name is logged.
+    int64_t ProcessChannelsHeader(const QString& line);
+    int64_t ProcessFixturesHeader(const QString& line);
+    int64_t ProcessTargetsHeader(const QString& line);
+    int64_t ProcessLevelsHeader(const QString& line);
+    int64_t ProcessShowControlHeader(const QString& line);
+
+    // Adds one parameter to a fixture type, making the type when its name is
+    // new; "Intens" goes to slot 1.
+    void ReadFixturesData(const QString& typeName, const QString& parameter);
+    // The channel's patch type; a channel patched with several types gets a
+    // combined type "_A_B", registered with the parameters of its parts.
+    QString GetChannelFixtureType(int64_t channel);
+    // The highest entry of the table whose name equals; 0 for none.
+    int64_t FindFixtureTypeIndex(const QString& typeName) const;
+
+    // Remove the show's Eos presets, or its palettes of the four kinds.
+    void DeleteAllEOSPresets();
+    void DeleteAllEOSPalettes();
+    // Write the pending level group as one PresetData row, once.
+    void SaveEOSPreset();
+    void SaveEOSPalette();
+
+    // Adds the channels of a group's channel list: runs "a>b" either way,
+    // divisions in brackets. A run longer than the show can hold is refused
+    // with an error line.
+    void AddGroupChannels(CGroup& group, const QString& channelList);
+
+    // Write the pending level group of a cue, or of a submaster when they are
+    // imported as cues, as a CueData row with the channel's tracked level.
+    void SaveCueLevels();
+    void SaveSubmasterLevels();
+
+    // Carries each channel's intensity forward through the cues of each cue
+    // list, in cue order, into every CueData row's DimmerLevelTracked.
+    void RebuildTrackIntensity();
+
+    const EosImportContext& State() const { return mState; }
+    EosImportContext& MutableState() { return mState; }
+
+    // The relays to the progress state; silent without one.
+    void LogImportText(const QString& text);
+    void LogImportError(const QString& text);
+    void SetImportStepText(const QString& text);
+    void SetImportTotalMaximum(int64_t n);
+    void SetImportTotalValue(int64_t n);
+
+private:
+    struct SectionFound {
+        bool present = false;
+        int64_t position = 0;
+        bool result = false;
+    };
+    // What a section read saw of its frame.
+    struct SectionRead {
+        bool sawStart = false;
+        bool sawEnd = false;
+        int64_t fieldCount = 0;
+    };
+
+    Outcome run(const QString& path, bool replace);
+    // The analysing pass: section positions and the line count.
+    bool analyse(SectionFound (&found)[kSectionCount]);
+    // Reads one section from its start marker to its end marker or the end of
+    // the file; `header` parses the header line, `data` gets each data line.
+    SectionRead readSection(Section kind, int64_t position, const std::function<int64_t(const QString&)>& header,
+                            const std::function<void(const QString&)>& data);
+    bool readLine(QString& line);
+
+    // Removes the table's rows that match, in a savepoint; nothing, and no
+    // line, when none match. Answers false with the reason when it failed.
+    bool deleteRows(const QString& table, const QString& where, bool& hadRows, QString& error);
+    void deleteByType(const QString& where, const QString& doneLine);
+    void SaveEOSGroups();
+    void SaveEOSEffects();
+    void savePresetRow(bool preset);
+    bool ImportChannelsData(int64_t position);
+    bool ImportFixturesData(int64_t position);
+    bool ImportTargetsData(int64_t position);
+    void ImportLevelsData(int64_t position);
+    bool ImportShowControlData(int64_t position);
+    void SaveShowControlLists();
+    void saveCueRow(bool submaster);
+    void ReSaveCueLevels(int64_t rowid);
+    int64_t dimmerSlot() const;
+    void updateTrackedLevel(int64_t dimmer);
+    void handToWriter();
+    void addGroupToken(CGroup& group, const QString& token, int64_t division);
+    void DeleteAllEOSGroups();
+    void DeleteAllEOSEffects();
+
+    DocContext& mCtx;
+    ImportProgressState* mProgress;
+    EosImportContext mState;
+    QFile mFile;
+};
+
+} // namespace EOS_CONSOLE

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+class SQLiteDatabase;
+
+// Refills PresetData_LastImport with one row per preset type and number of
+// PresetData, stamped with the current local time, so the presets as they
+// stood before an import can be compared with the new ones. Runs in its own
+// transaction (a savepoint inside an open one); a refused insert is written to
+// the debug log and the rest go on.
+void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db);

@@ -1,0 +1,678 @@
+#include "ShowFixture.h"
+
+#include "imports/ImportProgressState.h"
+#include "imports/eos/CEOSLabelCache.h"
+#include "imports/eos/EosCsvImport.h"
+#include "presets/PresetLastImport.h"
+
+#include <atomic>
+#include <ostream>
+#include <thread>
+
+using EOS_CONSOLE::EosCsvImport;
+using Outcome = EosCsvImport::Outcome;
+
+namespace {
+
+class EosImport : public ImportShowTest {
+protected:
+    ImportProgressState progress;
+
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        ctx.buildPresetLastImport = BuildPresetLastImport;
+    }
+    Outcome import(const QByteArray& bytes, bool replace = false, const QString& name = QStringLiteral("show.csv"))
+    {
+        EosCsvImport importer(ctx, &progress);
+        return importer.ImportEOScsvFile(writeFile(name, bytes), replace);
+    }
+    QStringList log() const { return progress.LogTextSoFar().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    void seedShow()
+    {
+        sql("INSERT INTO Patch (Channel, Type, UUID) VALUES (99, 'Old', 'P1')");
+        sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('1', '1', 'C1')");
+        sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('1', '1', 99)");
+        sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('Preset', '4', 'Warm', 99)");
+        sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('1', 'All')");
+        sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('2')");
+    }
+};
+
+const QByteArray kChannels = "START_CHANNELS\n"
+                             "CHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\n"
+                             "12.7,Spot,1/1,\"Left, high\"\n"
+                             "\n"
+                             "-3.5,Wash,2/10\n"
+                             "Full,Dim,5,Centre\n"
+                             "END_CHANNELS\n";
+
+} // namespace
+
+TEST(EosHeaderParsing, FillsTheColumnMapAndLogsUnknownNames)
+{
+    DocContext ctx;
+    ImportProgressState progress;
+    EosCsvImport importer(ctx, &progress);
+
+    EXPECT_EQ(importer.ProcessChannelsHeader("CHANNEL,LABEL,XYZ"), 3);
+    const auto& c = importer.State().mChannelsColumns;
+    EXPECT_EQ(c.CHANNEL, 0);
+    EXPECT_EQ(c.LABEL, 1);
+    for (int64_t other : {c.FIXTURE_TYPE, c.ADDRESS, c.PROPORTION, c.CURVE})
+        EXPECT_EQ(other, -1);
+    EXPECT_EQ(progress.LogTextSoFar(), "ProcessChannelsHeader : Unknown field - XYZ\n");
+
+    // The last of a repeated name wins; names match in any letter case.
+    EXPECT_EQ(importer.ProcessTargetsHeader("TARGET_TYPE,TARGET_ID,LABEL,label_x,PART_NUMBER,label"), 6);
+    const auto& t = importer.State().mTargetsColumns;
+    EXPECT_EQ(t.LABEL, 5);
+    EXPECT_EQ(t.PART_NUMBER, 4);
+    EXPECT_EQ(t.TIME_DATA, -1);
+    EXPECT_TRUE(progress.LogTextSoFar().endsWith("ProcessTargetsHeader : Unknown field - label_x\n"));
+
+    EXPECT_EQ(importer.ProcessLevelsHeader(""), 0);
+    EXPECT_EQ(importer.State().mLevelsColumns.LEVEL, -1);
+}
+
+TEST_F(EosImport, ChannelsBecomeTheConsolePatch)
+{
+    ASSERT_EQ(import("\xEF\xBB\xBF" + kChannels), Outcome::Stored);
+
+    EXPECT_EQ(rows("SELECT Channel, Type, DMXAddress, Name FROM Patch ORDER BY rowid"),
+              (QStringList{"12|Spot|1/1|Left, high", "-3|Wash|2/10|", "0|Dim|5|Centre"}));
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT UUID) FROM Patch WHERE length(UUID) = 32"), 3);
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("File has CHANNELS data."));
+    EXPECT_TRUE(lines.contains("CHANNELS data has 4 fields."));
+    EXPECT_TRUE(lines.contains("CHANNELS data has processed 3 records."));
+    EXPECT_TRUE(lines.last().startsWith("Import took : ")) << lines.last().toStdString();
+    EXPECT_EQ(progress.TotalProgressMaximum(), 6);
+    EXPECT_EQ(progress.TotalProgressValue(), 3);
+    EXPECT_EQ(progress.Line2(), "Rebuilding Tracked Intensity");
+    EXPECT_EQ(progress.ProgressMaximum(), 0);
+}
+
+TEST_F(EosImport, SectionFramingRules)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList patch;
+    };
+    const Case cases[] = {
+        {"two blank lines: the second is an empty row",
+         "start_channels\nCHANNEL,LABEL\n1,a\n\n\n2,b\nend_channels\n",
+         {"1|a", "0|", "2|b"}},
+        {"lines before the marker and an indented marker are passed over",
+         "junk\n START_CHANNELS\nSTART_CHANNELS\nCHANNEL\n7\nEND_CHANNELS\n",
+         {"7|"}},
+        {"short rows read empty fields", "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,LABEL\r\n5\r\nEND_CHANNELS\r\n", {"5|"}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM Patch");
+        EXPECT_EQ(import(c.file), Outcome::Stored) << c.what;
+        EXPECT_EQ(rows("SELECT Channel, Name FROM Patch ORDER BY rowid"), c.patch) << c.what;
+    }
+}
+
+TEST_F(EosImport, MergeReplacesThePatchOnlyWhenTheFileBringsRows)
+{
+    seedShow();
+    ASSERT_EQ(import("START_CHANNELS\nCHANNEL,LABEL\nEND_CHANNELS\nSTART_SHOWCONTROL\nTARGET_TYPE\nEND_SHOWCONTROL\n"),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"99"});
+    for (const char* table : {"CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + table), 1) << table;
+
+    ASSERT_EQ(import(kChannels), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE Channel = 99"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 1);
+}
+
+TEST_F(EosImport, ReplaceClearsTheConsoleDataAndKeepsThePresetSnapshot)
+{
+    seedShow();
+    ASSERT_EQ(import(kChannels, true), Outcome::Stored);
+    for (const char* table : {"CueList", "CueData", "PresetData", "Groups", "MA2_Effect"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + table), 0) << table;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 3);
+    EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetName FROM PresetData_LastImport"), QStringList{"Preset|4|Warm"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport WHERE ImportDateTime LIKE '%/%/% %:%'"), 1);
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("Replace Import Mode."));
+    EXPECT_TRUE(lines.contains("Deleted all EOS console group data."));
+    EXPECT_TRUE(lines.contains("Deleted all EOS console effect data."));
+}
+
+TEST_F(EosImport, LevelsNeedThePatchFixturesAndTargets)
+{
+    seedShow();
+    ASSERT_EQ(import("START_LEVELS\nTARGET_TYPE,CHANNEL,LEVEL\n1,1,50\nEND_LEVELS\n"), Outcome::Stored);
+    const QStringList lines = log();
+    const auto patchLine = lines.indexOf("ERROR: LEVELS can not be imported unless the PATCH & FIXTURES data is imported.");
+    const auto targetsLine = lines.indexOf("ERROR: LEVELS can not be imported unless the TARGETS data is imported.");
+    ASSERT_GE(patchLine, 0);
+    EXPECT_GT(targetsLine, patchLine);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+
+    // A CHANNELS section that runs to the end of the file keeps its rows but
+    // does not count as imported.
+    progress.LogText(QStringLiteral("--"));
+    ASSERT_EQ(import("START_CHANNELS\nCHANNEL\n4\n", true), Outcome::Stored);
+    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"4"});
+    EXPECT_FALSE(log().contains("CHANNELS data has processed 1 records."));
+}
+
+TEST_F(EosImport, AFileThatCannotBeUsedLeavesTheShowAsItWas)
+{
+    seedShow();
+    const QStringList before = snapshot();
+    struct Case {
+        const char* what;
+        QString path;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"missing file", dir.filePath("gone.csv"), Outcome::Unreadable},
+        {"no section", writeFile("plain.csv", "CHANNEL,LABEL\n1,a\n"), Outcome::NoSections},
+        {"empty file", writeFile("empty.csv", ""), Outcome::NoSections},
+    };
+    for (const Case& c : cases) {
+        ImportProgressState state;
+        EosCsvImport importer(ctx, &state);
+        EXPECT_EQ(importer.ImportEOScsvFile(c.path, true), c.outcome) << c.what;
+        EXPECT_EQ(snapshot(), before) << c.what;
+        EXPECT_TRUE(state.LogTextSoFar().contains("ERROR: ")) << c.what;
+    }
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(EosImport, NoDatabaseOrNoFile)
+{
+    DocContext none;
+    EosCsvImport withoutDb(none, &progress);
+    EXPECT_EQ(withoutDb.ImportEOScsvFile(writeFile("a.csv", kChannels), true), Outcome::NoDatabase);
+    EXPECT_EQ(progress.LogTextSoFar(), "ERROR: ImportEOScsvFile recieved a nil database.\n");
+
+    EosCsvImport withoutFile(ctx, &progress);
+    EXPECT_EQ(withoutFile.ImportEOScsvFile(QString(), true), Outcome::NoFile);
+    // Without a progress state the import runs silently.
+    EosCsvImport silent(ctx, nullptr);
+    EXPECT_EQ(silent.ImportEOScsvFile(writeFile("b.csv", kChannels), false), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 3);
+}
+
+TEST(ImportProgressStateTest, StoresTheLatestValuesAndOneLinePerLogCall)
+{
+    ImportProgressState state;
+    EXPECT_FALSE(state.finished.load());
+    EXPECT_FALSE(state.failed.load());
+    state.LogText("A");
+    state.LogText("B");
+    state.LogText("");
+    EXPECT_EQ(state.LogTextSoFar(), "A\nB\n\n");
+    for (int n = 1; n <= 10; ++n)
+        state.SetProgressValue(n);
+    EXPECT_EQ(state.ProgressValue(), 10);
+    state.SetLine2("x");
+    state.SetLine2("y");
+    EXPECT_EQ(state.Line2(), "y");
+    EXPECT_EQ(state.Line1(), "");
+}
+
+namespace {
+
+QStringList slotsOf(const EOS_CONSOLE::EosImportContext& state, int64_t type)
+{
+    QStringList out;
+    for (int64_t k = 1; k <= state.mFixtureTypeParameterCounts[type]; ++k)
+        out << state.mFixtureTypeParameters[size_t(type)][size_t(k)];
+    return out;
+}
+
+} // namespace
+
+TEST(EosFixtureTypes, IntensityParametersGoFirst)
+{
+    struct Case {
+        QStringList rows;
+        QStringList slots;
+    };
+    const Case cases[] = {
+        {{"Intens", "Pan", "Tilt"}, {"Intens", "Pan", "Tilt"}},
+        {{"Pan", "Tilt", "intens"}, {"intens", "Pan", "Tilt"}},
+        {{"Intens", "Pan", "Intens"}, {"Intens", "Intens", "Pan"}},
+    };
+    for (const Case& c : cases) {
+        DocContext ctx;
+        EosCsvImport importer(ctx, nullptr);
+        for (const QString& row : c.rows)
+            importer.ReadFixturesData(row == "Pan" ? "Spot" : "SPOT", row);
+        EXPECT_EQ(importer.FindFixtureTypeIndex("spot"), 1);
+        EXPECT_EQ(importer.State().mFixtureTypeNames[1], c.rows.first() == "Pan" ? "Spot" : "SPOT");
+        EXPECT_EQ(slotsOf(importer.State(), 1), c.slots) << c.rows.join(",").toStdString();
+    }
+}
+
+TEST(EosFixtureTypes, LimitsDropTheExcessWithAnError)
+{
+    DocContext ctx;
+    ImportProgressState progress;
+    EosCsvImport importer(ctx, &progress);
+    for (int k = 1; k <= 101; ++k)
+        importer.ReadFixturesData("Big", QStringLiteral("P%1").arg(k));
+    EXPECT_EQ(importer.State().mFixtureTypeParameterCounts[1], 100);
+    for (int n = 2; n <= 201; ++n)
+        importer.ReadFixturesData(QStringLiteral("T%1").arg(n), "Intens");
+    EXPECT_EQ(importer.FindFixtureTypeIndex("T200"), 200);
+    EXPECT_EQ(importer.FindFixtureTypeIndex("T201"), 0);
+    importer.ReadFixturesData("Big", "Intens");
+    const QString log = progress.LogTextSoFar();
+    EXPECT_EQ(log.count("ERROR: ReadFixturesData : kMAX_CUE_PARAMETERS Reached."), 2);
+    EXPECT_EQ(log.count("ERROR: ReadFixturesData : kMAX_FIXTURE_TYPES Reached."), 1);
+    EXPECT_TRUE(log.startsWith("Fixtue_Type_Name - Big Added.\n"));
+}
+
+TEST_F(EosImport, ChannelTypesComeFromThePatch)
+{
+    EosCsvImport importer(ctx, &progress);
+    for (const char* p : {"Intens", "Zoom"})
+        importer.ReadFixturesData("A", p);
+    importer.ReadFixturesData("B", "Pan");
+    importer.ReadFixturesData("B", "Intens");
+    sql("INSERT INTO Patch (Channel, Type) VALUES (1, 'A'), (1, 'a'), (2, 'A'), (2, 'B'), (2, 'A'), (3, 'C'), (3, 'D')");
+
+    EXPECT_EQ(importer.GetChannelFixtureType(1), "A");
+    EXPECT_EQ(importer.GetChannelFixtureType(9), "");
+    EXPECT_EQ(importer.GetChannelFixtureType(2), "_A_B");
+    const int64_t combined = importer.FindFixtureTypeIndex("_A_B");
+    ASSERT_EQ(combined, 3);
+    EXPECT_EQ(slotsOf(importer.State(), combined), (QStringList{"Intens", "Intens", "Zoom", "Pan"}));
+    EXPECT_EQ(importer.GetChannelFixtureType(2), "_A_B");
+    EXPECT_EQ(progress.LogTextSoFar().count("Fixtue_Type_Name - _A_B Added."), 1);
+
+    // Parts the table does not hold give a type that is never registered.
+    EXPECT_EQ(importer.GetChannelFixtureType(3), "_C_D");
+    EXPECT_EQ(importer.FindFixtureTypeIndex("_C_D"), 0);
+    EXPECT_TRUE(progress.LogTextSoFar().contains("ERROR: ERROR - Did not get fixture type :C\n"));
+    // An empty name matches the highest unused entry, which has no parameters.
+    EXPECT_EQ(importer.FindFixtureTypeIndex(""), 200);
+}
+
+TEST_F(EosImport, FixturesSectionFillsTheTable)
+{
+    ASSERT_EQ(import(kChannels
+                     + "START_FIXTURES\nFIXTURE_TYPE_NAME,PARAMETER_TYPE_TEXT_SHORT\nSpot,Pan\nSpot,Tilt\n"
+                       "Spot,Intens\nWash,Intens\nEND_FIXTURES\n"
+                       "START_LEVELS\nTARGET_TYPE\nEND_LEVELS\n"),
+              Outcome::Stored);
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("FIXTURES data has 2 fields."));
+    EXPECT_TRUE(lines.contains("Fixtue_Type_Name - Wash Added."));
+    // Patch and fixtures are in; only the missing targets hold the levels back.
+    EXPECT_FALSE(lines.contains("ERROR: LEVELS can not be imported unless the PATCH & FIXTURES data is imported."));
+    EXPECT_TRUE(lines.contains("ERROR: LEVELS can not be imported unless the TARGETS data is imported."));
+}
+
+namespace {
+
+// A pending group of `n` slots on channel 7 of target `id`.
+void pend(EOS_CONSOLE::EosImportContext& s, const QString& id, int64_t list, int n)
+{
+    s.mTargetPending = true;
+    s.mChannel = 7;
+    s.mFixtureType = "Spot";
+    s.mTargetID = id;
+    s.mTargetListNumber = list;
+    s.mNumParameters = n;
+    for (int k = 1; k <= n; ++k) {
+        s.mParameterNames[k] = QStringLiteral("N%1").arg(k);
+        s.mParameterValues[k] = k == 1 ? QStringLiteral("FP 12") : QStringLiteral("%1").arg(k * 10);
+        s.mParameterNested[k] = k == 1 ? "true" : "false";
+    }
+}
+
+} // namespace
+
+TEST_F(EosImport, PresetsAndPalettesBecomePresetDataRows)
+{
+    EosCsvImport importer(ctx, &progress);
+    auto& s = importer.MutableState();
+    s.mPresetNames.emplace();
+    s.mPresetNames->insert("12.5", "Front");
+    s.mFocusPaletteNames.emplace();
+    s.mFocusPaletteNames->insert("3", "Centre");
+
+    pend(s, "12.5", 0, 2);
+    importer.SaveEOSPreset();
+    importer.SaveEOSPreset(); // nothing pending any more
+    pend(s, "3", 2, 1);
+    importer.SaveEOSPalette();
+    pend(s, "8", 5, 100);
+    importer.SaveEOSPalette();
+    pend(s, "9", 0, 0);
+    s.mChannel = 0;
+    importer.SaveEOSPreset();
+    EXPECT_FALSE(s.mTargetPending);
+
+    EXPECT_EQ(rows("SELECT Channel, FixtureType, PresetID, PresetIDNumber, PresetName, PresetType, NumParameters, "
+                   "ParameterName1, ParameterValue1, ParameterNested1, ParameterValue2, ParameterNested2, "
+                   "ParameterName3 FROM PresetData ORDER BY rowid"),
+              (QStringList{"7|Spot|12.5|12|Front|Preset|2|N1|FP 12|true|20|false|",
+                           "7|Spot|3|3|Centre|Focus Palette|1|N1|FP 12||||", "7|Spot|8|8|||100|N1|FP 12||20||N3"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE ParameterValue100 = '1000'"), 1);
+
+    // Each deletion takes only its own kind; with none to take it logs nothing.
+    sql("INSERT INTO PresetData (PresetType, Channel) VALUES ('Beam Palette', 1), ('Other', 2)");
+    importer.DeleteAllEOSPresets();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 4);
+    importer.DeleteAllEOSPresets();
+    importer.DeleteAllEOSPalettes();
+    EXPECT_EQ(rows("SELECT PresetID FROM PresetData WHERE Channel = 7"), QStringList{"8"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE Channel = 2"), 1);
+    EXPECT_EQ(progress.LogTextSoFar(), "Deleted all EOS console preset data.\nDeleted all EOS console palette data.\n");
+}
+
+namespace {
+
+const QByteArray kTargetsHeader = "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,TARGET_DCID,PART_NUMBER,LABEL,TIME_DATA,"
+                                  "DOWN_TIME,LOOP,MARK,MODE,CUE_NOTES\n";
+
+QByteArray targets(const QByteArray& lines) { return "START_TARGETS\n" + kTargetsHeader + lines + "END_TARGETS\n"; }
+
+QString groupText(const CGroup& group)
+{
+    QStringList out;
+    for (size_t i = 0; i < group.Divisions().size(); ++i)
+        out << QString::number(group.Divisions()[i]) + ":" + group.ChanFixList().at(qsizetype(i));
+    return out.join(' ');
+}
+
+} // namespace
+
+TEST_F(EosImport, TargetsBecomeCueListRowsAndNameTables)
+{
+    ASSERT_EQ(import(targets("1,2,5,D1,1,Open,3.5,4,2,M,Q,note\n"
+                             "1,2,5,D2,2,Open b,7,,,,,\n"
+                             "1,2.5,1.5,D3,,Half,,,,,,\n"
+                             "4,,3,,,A,,,,,,\n"
+                             "4,,3,,,B,,,,,,\n"
+                             "3,1,1,,,Warm,,,,,,\n"
+                             "3,5,1,,,Odd,,,,,,\n"
+                             "5,,1,,,All,(1 2) 3 (4),,,,,\n"
+                             "10,,12.7,,,Wave,,,,,,\n"
+                             "13,,4,,,Go,,,,,,\n"
+                             "2,,7,,,Sub,,,,,,\n"
+                             "1,1,1,,,x,,,,,,,,,,,,,,,,,\n"),
+                     true),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, Console_UID, Name, Part, "
+                   "FadeTime, UpTime, DownTime, OutfadeTime, Loop, LoopCount, MIB, Mode, InfoText FROM CueList "
+                   "ORDER BY rowid"),
+              (QStringList{"2|2|5|5|D1|Open|1|3.5|3.5|4|4|2|2|M|Q|note", "2|2|5|5|D2|Open b|2|7|7|||||||",
+                           "2.5|2|1.5|1.5|D3|Half||||||||||"}));
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT UUID) FROM CueList"), 3);
+
+    const QStringList lines = log();
+    const auto first = lines.indexOf("TARGETS data has processed 3 cue records.");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(lines.mid(first, 9),
+              (QStringList{"TARGETS data has processed 3 cue records.", "TARGETS data has processed 2 preset entries.",
+                           "TARGETS data has processed 1 intensity palette entries.",
+                           "TARGETS data has processed 0 focus palette entries.",
+                           "TARGETS data has processed 0 colour palette entries.",
+                           "TARGETS data has processed 0 beam palette entries.", "TARGETS data has processed 1 group entries.",
+                           "TARGETS data has processed 1 effect entries.", "TARGETS data has processed 0 submaster entries."}));
+}
+
+TEST_F(EosImport, SubmastersFormTheirOwnCueListWhenChosen)
+{
+    seedShow();
+    EosCsvImport importer(ctx, &progress, true);
+    ASSERT_EQ(importer.ImportEOScsvFile(writeFile("subs.csv", targets("2,,7,,,Sub,2,,,,Q,n\n1,1,1,,,Cue,,,,,,\n")), false),
+              Outcome::Stored);
+    // The first submaster clears the cue data once; the cue that follows clears nothing more.
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, Name, FadeTime, Mode, InfoText FROM CueList "
+                   "ORDER BY rowid"),
+              (QStringList{"SUBS|65535|7|Sub|2||", "1|1|1|Cue|||"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_TRUE(log().contains("TARGETS data has processed 1 submaster entries."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 1);
+}
+
+TEST_F(EosImport, MergeClearsPresetsAndPalettesBeforeTheirFirstLine)
+{
+    seedShow();
+    sql("INSERT INTO PresetData (PresetType, PresetID, Channel) VALUES ('Focus Palette', '2', 5)");
+    ASSERT_EQ(import(targets("3,5,1,,,Odd,,,,,,\n")), Outcome::Stored);
+    EXPECT_EQ(rows("SELECT PresetType FROM PresetData ORDER BY rowid"), QStringList{"Preset"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 1);
+
+    ASSERT_EQ(import(targets("4,,3,,,A,,,,,,\n4,,4,,,B,,,,,,\n")), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetName FROM PresetData_LastImport"), QStringList{"Preset|4|Warm"});
+    EXPECT_EQ(progress.LogTextSoFar().count("Deleted all EOS console preset data."), 1);
+}
+
+TEST(EosGroups, ChannelListsGiveChannelsByDivision)
+{
+    struct Case {
+        const char* list;
+        const char* channels;
+    };
+    const Case cases[] = {
+        {"1>3 7", "1:C1 1:C2 1:C3 1:C7"},
+        {"(1 2)(5>6)", "1:C1 1:C2 2:C5 2:C6"},
+        {"(1 2) 3 (4)", "1:C1 1:C2 1:C3 2:C4"},
+        {"5>3", "1:C5 1:C4 1:C3"},
+        {"2>2", "1:C2"},
+        {"1>3.9", "1:C1 1:C2 1:C3"},
+        {"1  12.5", "1:C1 1:C12.5"},
+        {"", ""},
+        {"9999998>9999999", "1:C9999998 1:C9999999"},
+        {"1>99999999 4", "1:C4"},
+        {"1>100001", ""},
+    };
+    for (const Case& c : cases) {
+        DocContext ctx;
+        ImportProgressState progress;
+        EosCsvImport importer(ctx, &progress);
+        CGroup group;
+        group.GroupID = "3";
+        importer.AddGroupChannels(group, c.list);
+        EXPECT_EQ(groupText(group), c.channels) << c.list;
+        const bool refused = QString(c.list).contains("99999999") || QString(c.list) == "1>100001";
+        EXPECT_EQ(progress.LogTextSoFar().startsWith("ERROR: Group : (ID: 3) channel range refused - "), refused) << c.list;
+    }
+}
+
+namespace {
+
+const QByteArray kLevelsHeader = "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,TARGET_PART_NUMBER,CHANNEL,"
+                                 "PARAMETER_TYPE_AS_TEXT,LEVEL,LEVEL_REFERENCE_TYPE,LEVEL_REFERENCE_LIST_NUMBER,"
+                                 "LEVEL_REFERENCE_ID\n";
+
+// A show of two spots (channels 1 and 2), a channel of an unknown type (3),
+// labelled presets and palettes, and the given level lines.
+QByteArray levelsShow(const QByteArray& levelLines)
+{
+    return "START_CHANNELS\nCHANNEL,FIXTURE_TYPE\n1,Spot\n2,Spot\n3,Mystery\nEND_CHANNELS\n"
+           "START_FIXTURES\nFIXTURE_TYPE_NAME,PARAMETER_TYPE_TEXT_SHORT\nSpot,Pan\nSpot,Tilt\nSpot,Intens\n"
+           "END_FIXTURES\n"
+           + targets("1,1,1,,,One,,,,,,\n4,,7,,,Seven,,,,,,\n3,1,3,,,Bright,,,,,,\n3,2,12,,,Centre,,,,,,\n") + "START_LEVELS\n"
+           + kLevelsHeader + levelLines + "END_LEVELS\n";
+}
+
+} // namespace
+
+TEST_F(EosImport, LevelsBecomeCueDataRows)
+{
+    ASSERT_EQ(import(levelsShow("1,1,1,1,1,Pan,10,,,\n"
+                                "1,1,1,1,1,Intens,75,3,1,3\n"
+                                "5,,9,,1,Intens,1,,,\n"
+                                "1,1,1,1,1,Tilt,20,,,\n"
+                                "1,1,1,1,2,Intens,40,,,\n"
+                                "1,2,1,1,2,Intens,30,,,\n"
+                                "1,1,1,1,1,Pan,99,,,\n"
+                                "1,1,1,1,3,Pan,5,,,\n"
+                                "1,1,2,1,1,Zoom,5,,,\n"),
+                     true),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, Part, Channel, FixtureType, "
+                   "NumParameters, DimmerParameterNumber, ParameterName1, ParameterPreset1, ParameterValue1, "
+                   "ParameterName2, ParameterPreset2, ParameterPreset3, DimmerLevelTracked FROM CueData ORDER BY rowid"),
+              (QStringList{"1|1|1|1|1|1|Spot|3|1|Intens|IP 3|75|Pan|99|20|75", "1|1|1|1|1|2|Spot|3|1|Intens|40||Pan|||40",
+                           "2|2|1|1|1|2|Spot|3|1|Intens|30||Pan|||30", "1|1|1|1|1|3|Mystery|0|0|||||||0",
+                           "1|1|2|2|1|1|Spot|3|1|Intens|||Pan|||75"}));
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("Recently Saved Channel: 1 Cue: 1 Part: 1"));
+    EXPECT_TRUE(lines.contains("ERROR: LEVELS : Unknown fixture type Mystery of channel 3"));
+    EXPECT_TRUE(lines.contains("LEVELS data has 10 fields."));
+}
+
+TEST_F(EosImport, LevelsOfPresetsAndPalettesBecomePresetData)
+{
+    ASSERT_EQ(import(levelsShow("4,,7,,1,Pan,3,3,2,12\n"
+                                "4,,7,,1,Tilt,4,4,,2\n"
+                                "4,,7,,1,Intens,50,,,\n"
+                                "4,,7,,2,Intens,60,3,5,1\n"
+                                "3,1,3,,1,Intens,80,,,\n"),
+                     true),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetName, Channel, ParameterName1, ParameterValue1, "
+                   "ParameterNested1, ParameterValue2, ParameterNested2, ParameterValue3, ParameterNested3 "
+                   "FROM PresetData ORDER BY rowid"),
+              (QStringList{"Preset|7|Seven|1|Intens|50|false|FP 12|true|Preset 2|false",
+                           "Preset|7|Seven|2|Intens||false||false||false", "Intensity Palette|3|Bright|1|Intens|80|||||"}));
+}
+
+TEST_F(EosImport, SubmasterLevelsOnlyWhenImportedAsCues)
+{
+    const QByteArray file = levelsShow("2,9,4,1,1,Intens,70,,,\n2,9,4,1,1,Intens,70,,,\n1,1,1,1,1,Intens,5,,,\n"
+                                       "2,9,4,1,1,Pan,1,,,\n");
+    ASSERT_EQ(import(file, true), Outcome::Stored);
+    EXPECT_EQ(rows("SELECT SequenceID FROM CueData"), QStringList{"1"});
+
+    EosCsvImport importer(ctx, &progress, true);
+    ASSERT_EQ(importer.ImportEOScsvFile(writeFile("subs.csv", file), true), Outcome::Stored);
+    // The rebuild carries the submaster's level through its own cue list.
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, ParameterPreset1, DimmerLevelTracked FROM CueData "
+                   "ORDER BY rowid"),
+              (QStringList{"SUBS|65535|4|70|70", "1|1|1|5|5", "SUBS|65535|4||70"}));
+}
+
+TEST_F(EosImport, TrackedIntensityFollowsEachCueListInCueOrder)
+{
+    // Channel, list, cue, part, dimmer slot, slot 2's preset and value texts, stored tracked level.
+    sql("INSERT INTO CueData (Channel, SequenceID, CueNumberAsNumeric, Part, DimmerParameterNumber, "
+        "ParameterPreset2, ParameterValue2, DimmerLevelTracked) VALUES "
+        "(1, '1', 4, '1', 2, '', '', 9), (1, '1', 3, '1', 2, 'IP 2', '80', 9), (1, '1', 1, '1', 2, '50', '', 9), "
+        "(1, '1', 2, '1', 2, '', '', 9), (1, '2', 1, '1', 2, '', '', 9), (1, '2', 2, '1', 0, '70', '', 9), "
+        "(1, '2', 3, '2', 2, 'Full', '', 9), (1, '2', 3, '10', 2, 'ip 4', '30', 9), (1, '2', 4, '1', 2, 'cp 1', '', 9), "
+        "(2, '1', 1, '1', 2, '12.5%', '', 9)");
+    EosCsvImport importer(ctx, &progress);
+    importer.RebuildTrackIntensity();
+    EXPECT_EQ(rows("SELECT Channel, SequenceID, CueNumberAsNumeric, Part, DimmerLevelTracked FROM CueData "
+                   "ORDER BY Channel, SequenceID, CueNumberAsNumeric, Part"),
+              (QStringList{"1|1|1|1|50", "1|1|2|1|50", "1|1|3|1|80", "1|1|4|1|80", "1|2|1|1|0", "1|2|2|1|9", "1|2|3|10|30",
+                           "1|2|3|2|0", "1|2|4|1|0", "2|1|1|1|12.5"}));
+    EXPECT_EQ(progress.ProgressMaximum(), 0);
+}
+
+namespace {
+
+QByteArray showControl(const QByteArray& rows, bool endMarker = true)
+{
+    return "START_SHOWCONTROL\nTARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,PART_NUMBER,LABEL,TIME_ADDRESS,DATE,TRIGGER,"
+           "ACTION\n"
+           + rows + (endMarker ? "END_SHOWCONTROL\n" : "");
+}
+
+} // namespace
+
+TEST_F(EosImport, ShowControlSetsCueTimecodesAndBuildsTimecodeLists)
+{
+    seedShow();
+    sql("INSERT INTO CueList (SequenceID, CueNumber, Name) VALUES ('3', '7.5', 'Storm'), ('1', '15', ''), "
+        "('SUBS', '5', 'Sub five')");
+    ASSERT_EQ(import(targets("13,,12,,,Blackout,,,,,,\n")
+                     + showControl("28,1,1,,,00:00:01:00,,,Cue 15\n"
+                                   "28,1,0,,Act 1,,,Timecode,Go\n"
+                                   "28,1,1,,Ev,01:00:00:00,d,TC,cue 3 / 7.5\n"
+                                   "28,1,2,,Ev2,01:00:05:00,d,TC,Cue 9/9\n"
+                                   "28,1,3,,,01:00:06:00,d,TC,Sub 5\n"
+                                   "28,1,4,,,01:00:07:00,d,TC,Macro  12\n"
+                                   "28,1,5,,x,01:00:08:00,d,TC,Blink\n"
+                                   "27,1,6,,x,01:00:09:00,d,TC,Cue 15\n"
+                                   "28,2,0,,Act 2,,,MIDI,Run\n")),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Timecode FROM CueList WHERE Timecode <> '' ORDER BY rowid"),
+              (QStringList{"3|7.5|01:00:00:00", "1|15|00:00:01:00"}));
+    const QString cr = "\r\n";
+    EXPECT_EQ(rows("SELECT TCNumber, TCIndex, TCName, TCSync, TCEventList FROM TimecodeList ORDER BY rowid"),
+              (QStringList{"1|1|Act 1|Go(Timecode)|[CUE]\t1\tTC\t01:00:00:00\td\t3\t7.5\tStorm" + cr
+                               + "[CUE]\t2\tTC\t01:00:05:00\td\t9\t9\tEv2" + cr + "[SUB]\t3\tTC\t01:00:06:00\td\tSub 5\tSub five"
+                               + cr + "[MACRO]\t4\tTC\t01:00:07:00\td\tMacro 12\tBlackout" + cr,
+                           "2|2|Act 2|Run(MIDI)|"}));
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("Assigned Timecode to Cue: 3/7.5"));
+    EXPECT_TRUE(lines.contains("Unable to find Cue: 9/9 to assign timecode to."));
+    EXPECT_TRUE(lines.contains("Show Control TC: 01:00:08:00 Action : Blink"));
+    EXPECT_TRUE(lines.contains("SHOWCONTROL data has processed 8 records."));
+    EXPECT_TRUE(lines.contains("Show Control List : (ID: 2) Act 2"));
+    EXPECT_TRUE(lines.contains("Show Control Lists Added : 2"));
+    // A merge of show control alone keeps the show's cue data and patch.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
+}
+
+TEST_F(EosImport, ShowControlWithoutEndMarkerLosesItsOpenList)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '2')");
+    ASSERT_EQ(import(showControl("28,1,0,,Act,,,T,Go\n28,1,1,,,5,,,Cue 2\n", false)), Outcome::Stored);
+    EXPECT_EQ(rows("SELECT Timecode FROM CueList"), QStringList{"5"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TimecodeList"), 0);
+    EXPECT_TRUE(log().contains("Show Control Lists Added : 0"));
+    EXPECT_FALSE(progress.LogTextSoFar().contains("SHOWCONTROL data has processed"));
+}
+
+TEST_F(EosImport, TheLabelCacheIsRefilledAsAWhole)
+{
+    ctx.eosLabelCache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
+    ctx.eosLabelCache->AddLabel("Preset 1", "Old");
+    ctx.eosLabelCache->AddLabel("Preset 2", "Older");
+    QByteArray presets, levels;
+    for (int n = 1; n <= 40; ++n) {
+        presets += "4,," + QByteArray::number(n) + ",,,P" + QByteArray::number(n) + ",,,,,,\n";
+        for (int ch = 1; ch <= 2; ++ch)
+            levels += "4,," + QByteArray::number(n) + ",," + QByteArray::number(ch) + ",Intens,50,,,\n";
+    }
+    const QByteArray file = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE\n1,Spot\n2,Spot\nEND_CHANNELS\n"
+                            "START_FIXTURES\nFIXTURE_TYPE_NAME,PARAMETER_TYPE_TEXT_SHORT\nSpot,Intens\nEND_FIXTURES\n"
+                            + targets(presets + "3,1,3,,,Bright,,,,,,\n") + "START_LEVELS\n" + kLevelsHeader + levels
+                            + "3,1,3,,1,Intens,80,,,\n" + "END_LEVELS\n";
+    const QString path = writeFile("labels.csv", file);
+
+    std::atomic<bool> done{false};
+    Outcome outcome = Outcome::NoFile;
+    std::thread worker([&] {
+        EosCsvImport importer(ctx, nullptr);
+        outcome = importer.ImportEOScsvFile(path, true);
+        done.store(true);
+    });
+    while (!done.load()) {
+        const int seen = ctx.eosLabelCache->Count();
+        ASSERT_TRUE(seen == 2 || seen == 41) << seen;
+    }
+    worker.join();
+    ASSERT_EQ(outcome, Outcome::Stored);
+    EXPECT_EQ(ctx.eosLabelCache->Count(), 41);
+    EXPECT_EQ(ctx.eosLabelCache->GetLabel("IP 3"), "Bright");
+    EXPECT_EQ(ctx.eosLabelCache->GetLabel("Preset 1"), "P1");
+    EXPECT_EQ(ctx.eosLabelCache->GetLabel("IP 99"), "IP 99");
+}

@@ -1,0 +1,148 @@
+#include "ShowFixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/eos/dlogConsoleImportProgressEOS.h"
+#include "imports/eos/dlogEOSImportOptions.h"
+#include "platform/OrvException.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `action` on the dialog once its modal loop is running.
+void whenShown(QDialog& dialog, std::function<void()> action)
+{
+    QTimer::singleShot(0, &dialog, [action = std::move(action)] { action(); });
+}
+
+struct Host : IConsoleDataHost {
+    int dirty = 0;
+    int tracked = 0;
+    void MakeShowDocumentDirty() override { ++dirty; }
+    void BuildTrackedCueDataDB() override { ++tracked; }
+};
+
+class EosProgressDialog : public ImportShowTest {
+protected:
+    Host host;
+};
+
+} // namespace
+
+TEST(EosImportOptions, TheChoiceLastsUntilChangedAndCancelKeepsIt)
+{
+    EOS_CONSOLE::ImportSubsAsCues().store(false);
+    {
+        dlogEOSImportOptions dialog;
+        EXPECT_EQ(dialog.windowTitle(), "EOS Import Options");
+        auto* cancel = dialog.findChild<QPushButton*>("pushCancel");
+        auto* ok = dialog.findChild<QPushButton*>("pushOK");
+        auto* box = dialog.findChild<QCheckBox*>("ckbxImportSubsAsCues");
+        ASSERT_TRUE(cancel && ok && box);
+        EXPECT_EQ(cancel->geometry(), QRect(126, 84, 80, 20));
+        EXPECT_EQ(ok->geometry(), QRect(218, 84, 80, 20));
+        EXPECT_TRUE(CaptionsFit(&dialog));
+        bool shownChecked = true;
+        whenShown(dialog, [&] {
+            shownChecked = box->isChecked();
+            box->setChecked(true);
+            ok->click();
+        });
+        EXPECT_TRUE(dialog.ShowDialog());
+        EXPECT_FALSE(shownChecked);
+    }
+    EXPECT_TRUE(EOS_CONSOLE::ImportSubsAsCues().load());
+    {
+        dlogEOSImportOptions dialog;
+        auto* box = dialog.findChild<QCheckBox*>("ckbxImportSubsAsCues");
+        bool shownChecked = false;
+        whenShown(dialog, [&] {
+            shownChecked = box->isChecked();
+            box->setChecked(false);
+            dialog.findChild<QPushButton*>("pushCancel")->click();
+        });
+        EXPECT_FALSE(dialog.ShowDialog());
+        EXPECT_TRUE(shownChecked);
+    }
+    EXPECT_TRUE(EOS_CONSOLE::ImportSubsAsCues().load());
+    EOS_CONSOLE::ImportSubsAsCues().store(false);
+}
+
+TEST_F(EosProgressDialog, AStoredImportMarksTheShowAndClosesSoon)
+{
+    const QString path = writeFile("Show A.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n");
+    dlogConsoleImportProgressEOS dialog(host);
+    EXPECT_EQ(dialog.windowTitle(), "Import Progress");
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("pushCancel")->isEnabled());
+    EXPECT_TRUE(CaptionsFit(&dialog));
+    QElapsedTimer clock;
+    clock.start();
+    dialog.ProcessFile(path, ctx, true, false);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Stored());
+    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.tracked, 1);
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show A.csv"});
+    EXPECT_TRUE(ctx.log->Text().contains("Import took : "));
+    EXPECT_EQ(dialog.findChild<QLabel*>("textLine1")->text(), "");
+}
+
+TEST_F(EosProgressDialog, ARefusedImportChangesNothingButLogsTheError)
+{
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    const QStringList before = snapshot();
+    ctx.log->SetLogOnlyErrors(true);
+    {
+        dlogConsoleImportProgressEOS dialog(host);
+        dialog.ProcessFile(writeFile("plain.csv", "no sections here\n"), ctx, true, false);
+        EXPECT_FALSE(dialog.Stored());
+    }
+    // Error lines survive a log of errors only.
+    EXPECT_TRUE(ctx.log->Text().contains("ERROR: The file holds no EOS csv sections - plain.csv"));
+    EXPECT_FALSE(ctx.log->Text().contains("Importing EOS csv file"));
+
+    const QString gone = dir.filePath("gone.csv");
+    dlogConsoleImportProgressEOS dialog(host);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.ProcessFile(gone, ctx, true, false);
+    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.dirty, 0);
+    EXPECT_EQ(host.tracked, 0);
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(EosProgressDialog, AnImportThatThrowsIsRolledBackAndReported)
+{
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    sql("INSERT INTO PresetData (PresetType, PresetID, Channel) VALUES ('Preset', '1', 5)");
+    const QStringList before = snapshot();
+    // The preset snapshot runs inside the import, after the patch was replaced.
+    ctx.buildPresetLastImport
+        = [](const std::shared_ptr<SQLiteDatabase>&) { throw OrvException(QStringLiteral("snapshot failed")); };
+    const QString path = writeFile("throws.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\n"
+                                                 "START_TARGETS\nTARGET_TYPE,TARGET_ID,LABEL\n4,1,P\nEND_TARGETS\n");
+    dlogConsoleImportProgressEOS dialog(host);
+    dialog.ProcessFile(path, ctx, false, false);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.dirty, 0);
+    EXPECT_EQ(host.tracked, 0);
+    EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed")) << ctx.log->Text().toStdString();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains("nothing was imported"));
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
