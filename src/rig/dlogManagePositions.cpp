@@ -81,17 +81,39 @@ QString WithoutSeparators(QString text)
     return text;
 }
 
-QString Lookup(const char* name, const char* english)
+QString Lookup(const char* name, const char* english, const QString& language = {})
 {
-    return LocalizedStrings::Lookup(QStringLiteral("dlogManagePositions.") + QLatin1String(name), QLatin1String(english));
+    return LocalizedStrings::Lookup(QLatin1String(name), QLatin1String(english), language);
 }
 
 } // namespace
 
-QString dlogManagePositions::kLANG_ADDITIONAL_TRIMS() { return Lookup("kLANG_ADDITIONAL_TRIMS", "Additional Trims"); }
-QString dlogManagePositions::kLANG_TRIM_HEIGHT() { return Lookup("kLANG_TRIM_HEIGHT", "Height"); }
-QString dlogManagePositions::kLANG_TRIM_NAME() { return Lookup("kLANG_TRIM_NAME", "Trim Name"); }
-QString dlogManagePositions::kLANG_NEW_TRIM() { return Lookup("kLANG_NEW_TRIM", "New Trim"); }
+namespace dlogManagePositions_timrResize {
+QString kLANG_ADDITIONAL_TRIMS(const QString& language)
+{
+    return Lookup("dlogManagePositions.timrResize.kLANG_ADDITIONAL_TRIMS", "Additional Trims", language);
+}
+QString kLANG_TRIM_HEIGHT(const QString& language)
+{
+    return Lookup("dlogManagePositions.timrResize.kLANG_TRIM_HEIGHT", "Height", language);
+}
+QString kLANG_TRIM_NAME(const QString& language)
+{
+    return Lookup("dlogManagePositions.timrResize.kLANG_TRIM_NAME", "Trim Name", language);
+}
+QString kLANG_NEW_TRIM(const QString& language)
+{
+    return Lookup("dlogManagePositions.timrResize.kLANG_NEW_TRIM", "New Trim", language);
+}
+} // namespace dlogManagePositions_timrResize
+
+QString dlogManagePositions::kLANG_ADDITIONAL_TRIMS()
+{
+    return Lookup("dlogManagePositions.kLANG_ADDITIONAL_TRIMS", "Additional Trims");
+}
+QString dlogManagePositions::kLANG_TRIM_HEIGHT() { return Lookup("dlogManagePositions.kLANG_TRIM_HEIGHT", "Height"); }
+QString dlogManagePositions::kLANG_TRIM_NAME() { return Lookup("dlogManagePositions.kLANG_TRIM_NAME", "Trim Name"); }
+QString dlogManagePositions::kLANG_NEW_TRIM() { return Lookup("dlogManagePositions.kLANG_NEW_TRIM", "New Trim"); }
 
 dlogManagePositions::dlogManagePositions(QWidget* parent) : QDialog(parent)
 {

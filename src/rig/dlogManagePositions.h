@@ -15,6 +15,15 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+// The timer that paces the drawer's movement, 25 ms a tick. It carries its own
+// copies of the drawer's texts, looked up under its own name.
+namespace dlogManagePositions_timrResize {
+QString kLANG_ADDITIONAL_TRIMS(const QString& language = {});
+QString kLANG_TRIM_HEIGHT(const QString& language = {});
+QString kLANG_TRIM_NAME(const QString& language = {});
+QString kLANG_NEW_TRIM(const QString& language = {});
+} // namespace dlogManagePositions_timrResize
+
 // The show's hanging positions, edited on copies: added, removed, renamed,
 // given trims and notes, reordered by dragging, with each position's further
 // trims in a drawer that slides out on the right. OK stores every change as

@@ -321,6 +321,17 @@ TEST_F(PositionsDialog, TheDrawerOpensAndClosesInElevenTicks)
     EXPECT_FALSE(dialog->timrResize->isActive());
 }
 
+TEST(PositionsTexts, EveryLanguageGetsTheEnglishTexts)
+{
+    for (const QString& language : {QString(), QStringLiteral("de"), QStringLiteral("fr")}) {
+        EXPECT_EQ(dlogManagePositions_timrResize::kLANG_ADDITIONAL_TRIMS(language), QStringLiteral("Additional Trims"));
+        EXPECT_EQ(dlogManagePositions_timrResize::kLANG_TRIM_HEIGHT(language), QStringLiteral("Height"));
+        EXPECT_EQ(dlogManagePositions_timrResize::kLANG_TRIM_NAME(language), QStringLiteral("Trim Name"));
+        EXPECT_EQ(dlogManagePositions_timrResize::kLANG_NEW_TRIM(language), QStringLiteral("New Trim"));
+    }
+    EXPECT_EQ(dlogManagePositions::kLANG_NEW_TRIM(), QStringLiteral("New Trim"));
+}
+
 TEST_F(PositionsDialog, TheManageMenuOpensTheDialog)
 {
     RigWindowLinks::Install();
