@@ -307,6 +307,8 @@ void cntRigData::dispatchAction(const QString& action)
         addFixtures(true);
     else if (isAction(action, "Patch Fixtures"))
         openDialog("dlogPatch", {});
+    else if (isAction(action, "PopupMenu Edit"))
+        Action_EditByPopupMenu();
     else if (isAction(action, "Delete Selected Fixtures"))
         Action_DeleteSelectedFixtures();
     else if (isAction(action, "Duplicate Fixtures"))
@@ -461,8 +463,6 @@ bool cntRigData::IsLastFixtureRowSelected()
     });
     return last;
 }
-
-void cntRigData::ListSelectionChange() { mClickedInEditField = false; }
 
 // ---- The list ----
 

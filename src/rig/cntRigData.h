@@ -125,6 +125,11 @@ public:
     // Asks first; deletes the selected fixtures as one undo entry on "Delete".
     virtual void Action_DeleteSelectedFixtures();
     virtual void DeleteSelectedFixtures();
+    // Gives every selected fixture the DMX mode of that name, with the slot
+    // count its own profile gives the mode (0 when it has none of the name).
+    virtual void SetSelectionToDMXProfile(const QString& mode);
+    // A pick in the popup cell editor, written into the selected column.
+    virtual void Action_EditByPopupMenu();
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
 
@@ -261,6 +266,11 @@ private:
     // The walk every selection-wide edit shares: the messages for no selection
     // and missing rows, one group named by `begin`, one member per row,
     // executed even when empty. False when no group was made.
+    // The editors with nothing to edit: both disabled and emptied.
+    void resetEditors();
+    // The popup as the cell's editor with these rows, one preselected quietly
+    // (-1 none); the edit field disabled.
+    void usePopup(const QStringList& rows, const QVariantList& tags, int selected);
     // Return in the edit field: the typed text into the selected column of
     // every selected fixture; false when the column takes no typed text.
     bool commitEditText(const QString& key);

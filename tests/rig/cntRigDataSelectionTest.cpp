@@ -53,9 +53,9 @@ TEST_F(RigSelectedRows, TheSelectedRowsBecomeAConditionOnTheirUUIDs)
 
 TEST_F(RigSelectedRows, ManyThousandsOfSelectedRowsMakeOneCondition)
 {
-    for (int i = 0; i < 1500; ++i)
-        patched(QStringLiteral("M%1").arg(i), 1, 2, 0, 1, 100 + i);
-    refresh();
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
+                       "INSERT INTO Fixtures (UUID, Channel, ChangedFields) SELECT 'M' || i, 100 + i, '' FROM n"));
+    view().UpdateFixtureList();
     grid().SelectAll();
     EXPECT_EQ(matching(view().GetSelectedRowsAsSQLString(false)).size(), 1503);
     EXPECT_TRUE(view().IsSelectionSameFixtureType());
