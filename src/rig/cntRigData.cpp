@@ -246,7 +246,12 @@ bool cntRigData::editEditField_MouseDown(int64_t x, int64_t y)
     return false;
 }
 
-void cntRigData::popmEditPopup_UserChanged() { UserActionDispatch(QStringLiteral("PopupMenu Edit")); }
+void cntRigData::popmEditPopup_UserChanged()
+{
+    // Filling the popup for a cell may choose a row; that is no pick.
+    if (!mPreparingEditors)
+        UserActionDispatch(QStringLiteral("PopupMenu Edit"));
+}
 void cntRigData::listFixture_SelectionChanged() { UserActionDispatch(QStringLiteral("List Selection Changed")); }
 
 void cntRigData::listFixture_MouseEnter()

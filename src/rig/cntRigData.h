@@ -293,6 +293,7 @@ private:
     void endClickPatch();
 
     std::vector<int64_t> mPositions; // one per column table row
+    bool mPreparingEditors = false;
     // Filled with the rows: a hint for the UUID lookup (checked against the
     // row's tag) and the profile each row's patch points are tested with.
     QHash<QString, int64_t> mRowsByUUID;

@@ -22,6 +22,7 @@
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "profiles/ProfilePopups.h"
 #include "rig/CmdChangeDMXMode.h"
 
 #include <QLineEdit>
@@ -34,12 +35,19 @@ constexpr int kModes = 20;
 // A QLineEdit's own "no limit".
 constexpr int kNoLimit = 32767;
 
-enum class Editor { Field, Address, FixtureType, System, DMXMode, Mounting, None };
+enum class Editor { Field, Address, FixtureType, System, DMXMode, Mounting, Profile, PatchLayer, None };
+
+using ProfileFill = void (*)(const QString& profileName, QComboBox* popup, const QString& current);
 
 struct EditorColumn {
+    EditorColumn(QString t, Editor e, int l, ProfileFill f = nullptr, QString column = {})
+        : title(std::move(t)), editor(e), limit(l), fill(f), field(std::move(column))
+    {}
     QString title;
     Editor editor;
     int limit; // edit field columns: 0 is no limit
+    ProfileFill fill = nullptr;
+    QString field; // the Fixtures column a popup pick writes
 };
 
 const QStringList& mountings()
@@ -79,6 +87,16 @@ QList<EditorColumn> editorColumns()
     c.append({QStringLiteral("System"), Editor::System, 0});
     c.append({QStringLiteral("DMX Mode"), Editor::DMXMode, 0});
     c.append({QStringLiteral("Mounting"), Editor::Mounting, 0});
+    c.append({kRigDataColumnHeading_Lens(), Editor::Profile, 0, &ProfilePopups::FillFrontLensPopup, QStringLiteral("FrontLens")});
+    c.append({kRigDataColumnHeading_InternalLens(), Editor::Profile, 0, &ProfilePopups::FillInternalLensPopup,
+              QStringLiteral("InternalLens")});
+    c.append({kRigDataColumnHeading_OptionBay1(), Editor::Profile, 0, &ProfilePopups::FillBay1ItemPopup,
+              QStringLiteral("Bay1Option")});
+    c.append({kRigDataColumnHeading_OptionBay2(), Editor::Profile, 0, &ProfilePopups::FillBay2ItemPopup,
+              QStringLiteral("Bay2Option")});
+    c.append({QStringLiteral("Console Patch Layer"), Editor::PatchLayer, 0, nullptr, QStringLiteral("ConsolePatchLayer")});
+    for (const char* t : {"Fixture Options", "DMX Slots"})
+        c.append({QLatin1String(t), Editor::None, 0});
     return c;
 }
 
@@ -118,6 +136,12 @@ void cntRigData::usePopup(const QStringList& rows, const QVariantList& tags, int
 
 void cntRigData::ListSelectionChange()
 {
+    struct Preparing {
+        bool& flag;
+        bool was;
+        explicit Preparing(bool& f) : flag(f), was(f) { flag = true; }
+        ~Preparing() { flag = was; }
+    } preparing(mPreparingEditors);
     bool focusField = false;
     std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
     if (!selection)
@@ -206,6 +230,37 @@ void cntRigData::ListSelectionChange()
             usePopup(modes, tags, selected);
             break;
         }
+        case Editor::Profile: {
+            if (!IsSelectionSameFixtureType()) {
+                resetEditors();
+                break;
+            }
+            std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(first->RowTag.toString());
+            const QString type
+                = fixture && fixture->RecordCount() > 0 ? fixture->FieldText(QStringLiteral("FixtureType")) : QString();
+            mEditEditField->setEnabled(false);
+            {
+                const QSignalBlocker quiet(mPopmEditPopup);
+                editor->fill(type, mPopmEditPopup, cellText);
+            }
+            mPopmEditPopup->setEnabled(true);
+            break;
+        }
+        case Editor::PatchLayer: {
+            QStringList layers;
+            if (std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(
+                    QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures ORDER BY ConsolePatchLayer"))) {
+                for (; !rs->AfterLastRow(); rs->MoveNext())
+                    if (!rs->FieldText(QStringLiteral("ConsolePatchLayer")).isEmpty())
+                        layers << rs->FieldText(QStringLiteral("ConsolePatchLayer"));
+                rs->Close();
+            }
+            usePopup(layers, {}, int(layers.indexOf(cellText)));
+            mEditEditField->setEnabled(true);
+            mEditEditField->setMaxLength(kNoLimit);
+            focusField = true;
+            break;
+        }
         case Editor::None: resetEditors(); break;
         }
     }
@@ -239,6 +294,13 @@ void cntRigData::Action_EditByPopupMenu()
         SetSelectionToDMXProfile(mPopmEditPopup->currentData().toString());
     } else if (fw::TextEquals(title, QStringLiteral("Mounting"))) {
         SetSelectionToStringData(picked, QStringLiteral("Mounting"), QStringLiteral("Mounting"), 0, false);
+    } else if (const EditorColumn* editor = findEditor(title);
+               editor && (editor->editor == Editor::Profile || editor->editor == Editor::PatchLayer)) {
+        SetSelectionToStringData(picked, editor->field, editor->title, 0, false);
+        mEditEditField->setText(picked);
+        if (editor->editor == Editor::PatchLayer)
+            mEditEditField->selectAll();
+        return;
     } else if (fw::TextEquals(title, QStringLiteral("Fixture Type"))) {
         QVariant confirmed;
         if (IDocumentWindow* doc = IDocumentWindow::Current())

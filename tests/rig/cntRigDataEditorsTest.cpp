@@ -17,6 +17,8 @@ DatabaseRecord modesProfile()
     r.IntegerColumn("Control_DMXModeChans1", 16);
     r.Column("Control_DMXModeName2", "R&D");
     r.IntegerColumn("Control_DMXModeChans2", 24);
+    r.Column("Optical_FrontLensName1", "Narrow");
+    r.Column("Optical_FrontLensName2", "Wide");
     r.DoubleColumn("TimeStamp", 10);
     return r;
 }
@@ -34,7 +36,7 @@ protected:
             fixture({"UUID", "FixtureType", "DMXProfile", "NumDMXChans", "UnitNumber", "DMXSystem", "ChangedFields"},
                     {QString::fromLatin1(uuid), QStringLiteral("Spot"), QStringLiteral("Std"), 16, QStringLiteral("7"), 1,
                      QString()});
-        columns("Unit Number,Address,Fixture Type,Weight,DMX Mode,System");
+        columns("Unit Number,Address,Fixture Type,Weight,DMX Mode,System,Lens");
         refresh();
         window->show();
         window->activateWindow();
@@ -115,6 +117,20 @@ TEST_F(RigCellEditors, PopupPicksWriteEverySelectedFixture)
     rs->MoveNext();
     EXPECT_EQ(rs->FieldText(QStringLiteral("DMXSystem")), QStringLiteral("2"));
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit System cell"));
+
+    select({0, 1}, QStringLiteral("Lens"));
+    EXPECT_EQ(popupRows(), (QStringList{"Narrow", "Wide"}));
+    EXPECT_FALSE(view().editEditField()->isEnabled());
+    view().popmEditPopup()->setCurrentIndex(1);
+    rs = show().SQLSelect(QStringLiteral("SELECT FrontLens FROM Fixtures WHERE FrontLens = 'Wide'"));
+    EXPECT_EQ(rs ? rs->RecordCount() : 0, 2);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Lens cells"));
+
+    // Fixtures of two types have no list of lenses in common.
+    sql(QStringLiteral("UPDATE Fixtures SET FixtureType = 'Wash' WHERE UUID = 'B'"));
+    select({0, 1}, QStringLiteral("Lens"));
+    EXPECT_FALSE(view().popmEditPopup()->isEnabled());
+    EXPECT_EQ(view().popmEditPopup()->count(), 0);
 }
 
 TEST_F(RigCellEditors, ClickPatchDisablesTheEditorsButTheFixtureNumber)
