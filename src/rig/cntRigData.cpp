@@ -246,7 +246,12 @@ bool cntRigData::editEditField_MouseDown(int64_t x, int64_t y)
     return false;
 }
 
-void cntRigData::popmEditPopup_UserChanged() { UserActionDispatch(QStringLiteral("PopupMenu Edit")); }
+void cntRigData::popmEditPopup_UserChanged()
+{
+    // Filling the popup for a cell may choose a row; that is no pick.
+    if (!mPreparingEditors)
+        UserActionDispatch(QStringLiteral("PopupMenu Edit"));
+}
 void cntRigData::listFixture_SelectionChanged() { UserActionDispatch(QStringLiteral("List Selection Changed")); }
 
 void cntRigData::listFixture_MouseEnter()
@@ -307,6 +312,10 @@ void cntRigData::dispatchAction(const QString& action)
         addFixtures(true);
     else if (isAction(action, "Patch Fixtures"))
         openDialog("dlogPatch", {});
+    else if (isAction(action, "PopupMenu Edit"))
+        Action_EditByPopupMenu();
+    else if (isAction(action, "Delete Selected Fixtures"))
+        Action_DeleteSelectedFixtures();
     else if (isAction(action, "Duplicate Fixtures"))
         openDialog("dlogDuplicateFixtures", {});
     else if (isAction(action, "Set Columns"))
@@ -389,15 +398,15 @@ bool cntRigData::Action_Key_Edit(const QString& key)
     case kKeyDown: mListFixture->MoveSelectionDown(); return true;
     case kKeyLeft:
         if (mClickedInEditField)
-            return false;
+            return commitEditText(key);
         mListFixture->MoveSelectionLeft();
         return true;
     case kKeyRight:
         if (mClickedInEditField)
-            return false;
+            return commitEditText(key);
         mListFixture->MoveSelectionRight();
         return true;
-    default: return false;
+    default: return commitEditText(key);
     }
 }
 
@@ -460,8 +469,6 @@ bool cntRigData::IsLastFixtureRowSelected()
     return last;
 }
 
-void cntRigData::ListSelectionChange() { mClickedInEditField = false; }
-
 // ---- The list ----
 
 void cntRigData::DisplayStatus()
@@ -472,8 +479,6 @@ void cntRigData::DisplayStatus()
     if (IDocumentWindow* doc = IDocumentWindow::Current())
         doc->StatusBar_SetGeneralStatus(mGeneralStatusText);
 }
-
-void cntRigData::ClearChangedFieldMarkers() {}
 
 // ---- Click patching ----
 
@@ -629,27 +634,6 @@ std::unique_ptr<CFixture> cntRigData::GetSelectedFixture()
     std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
     if (!selection || selection->SelectedRows.empty() || !selection->SelectedRows.front())
         return nullptr;
-    auto fixture = std::make_unique<CFixture>(selection->SelectedRows.front()->RowTag.toString(), ShowDBTools::GetShowDB(),
-                                              QStringLiteral("Fixtures"));
-    if (fixture->IsNew())
-        return nullptr;
-    return fixture;
-}
-
-QString cntRigData::GetSelectedRowsAsSQLString(bool withWhere)
-{
-    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
-    QStringList terms;
-    if (selection)
-        for (const std::shared_ptr<ListRow>& row : selection->SelectedRows)
-            if (row) {
-                // Row tags are UUIDs, but a quote in one must not end the literal.
-                QString uuid = row->RowTag.toString();
-                uuid.replace(QLatin1Char('\''), QLatin1String("''"));
-                terms << QStringLiteral("UUID = '") + uuid + QLatin1Char('\'');
-            }
-    if (terms.isEmpty())
-        return QString();
-    const QString condition = terms.join(QLatin1String(" OR "));
-    return withWhere ? QStringLiteral(" WHERE ") + condition : condition;
+    return std::make_unique<CFixture>(selection->SelectedRows.front()->RowTag.toString(), ShowDBTools::GetShowDB(),
+                                      QStringLiteral("Fixtures"));
 }

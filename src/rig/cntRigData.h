@@ -17,6 +17,7 @@ class KEPopupMenu;
 class ListMarker;
 class Command;
 class RecordSet;
+class ListSelection;
 class ListSheet;
 class QComboBox;
 class QGroupBox;
@@ -84,15 +85,51 @@ public:
     // Whether the lowest selected row is the grid's last row (an empty grid:
     // true; rows and no selection: false).
     virtual bool IsLastFixtureRowSelected();
-    // The fixture of the topmost selected row; none when no row is selected
-    // or its row is gone from the show.
+    // The fixture of the topmost selected row; none when no row is selected.
+    // A row gone from the show still gives a record, one that loaded nothing
+    // (IsNew), so a script can tell the two apart.
     virtual std::unique_ptr<CFixture> GetSelectedFixture();
-    // A condition matching the selected rows' fixtures by UUID (each UUID a
-    // quoted literal), prefixed with " WHERE " when asked; empty when nothing
-    // is selected.
-    virtual QString GetSelectedRowsAsSQLString(bool withWhere);
-    // Forgets every fixture's record of changed fields (not undoable).
+    // A condition matching the selected rows' fixtures by UUID, to append to a
+    // statement on Fixtures: " WHERE UUID IN (...)", without the WHERE when
+    // asked; empty when nothing is selected. It holds one parameter, to be
+    // bound to GetSelectedRowsAsJSON, so no UUID is ever read as SQL and any
+    // number of rows can be named.
+    virtual QString GetSelectedRowsAsSQLString(bool withoutWhere);
+    // The selected rows' UUIDs, top down, as a JSON array text.
+    virtual QString GetSelectedRowsAsJSON();
+    // Whether every selected fixture has one and the same fixture type (the
+    // empty type included); false when nothing is selected.
+    virtual bool IsSelectionSameFixtureType();
+    // Forgets every fixture's record of changed fields in one step, outside
+    // the undo history; the show is marked changed and the list rebuilt.
     virtual void ClearChangedFieldMarkers();
+
+    // ---- Editing the selection (one undoable group each) ----
+    // One column of every selected fixture: the value on each (step 0), a
+    // series from the value by the step in grid order, or (relative) each
+    // fixture's stored value plus the step. Nothing at all happens for an
+    // empty field or title; the title names the undo entry.
+    virtual void SetSelectionToStringData(const QString& value, const QString& field, const QString& title, double step,
+                                          bool relative);
+    virtual void SetSelectionToIntegerData(int64_t value, const QString& field, const QString& title, int64_t step,
+                                           bool relative);
+    virtual void SetSelectionToDoubleData(double value, const QString& field, const QString& title, double step, bool relative);
+    // Typed entries for number columns: "12", "101+", "101-2", "++5", "--5".
+    virtual void ProcessEditTextInteger(const QString& text, const QString& field, const QString& title);
+    virtual void ProcessEditTextDouble(const QString& text, const QString& field, const QString& title);
+    virtual void ProcessEditTextString(const QString& text, const QString& field, const QString& title);
+    // Adds the angle to the rotation of the first selected column's axis.
+    virtual void RotateSelectionByValue(double angle);
+    // A rotation sum above 360 wraps to its whole part modulo 360.
+    static double RotatedAngle(double stored, double angle);
+    // Asks first; deletes the selected fixtures as one undo entry on "Delete".
+    virtual void Action_DeleteSelectedFixtures();
+    virtual void DeleteSelectedFixtures();
+    // Gives every selected fixture the DMX mode of that name, with the slot
+    // count its own profile gives the mode (0 when it has none of the name).
+    virtual void SetSelectionToDMXProfile(const QString& mode);
+    // A pick in the popup cell editor, written into the selected column.
+    virtual void Action_EditByPopupMenu();
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
 
@@ -223,6 +260,22 @@ protected:
     void ListSelectionChange();
 
 private:
+    // Gives the member command for the k-th selected row (in walking order)
+    // or none.
+    using RowVisitor = std::function<std::shared_ptr<Command>(int64_t k, const QString& uuid)>;
+    // The walk every selection-wide edit shares: the messages for no selection
+    // and missing rows, one group named by `begin`, one member per row,
+    // executed even when empty. False when no group was made.
+    // The editors with nothing to edit: both disabled and emptied.
+    void resetEditors();
+    // The popup as the cell's editor with these rows, one preselected quietly
+    // (-1 none); the edit field disabled.
+    void usePopup(const QStringList& rows, const QVariantList& tags, int selected);
+    // Return in the edit field: the typed text into the selected column of
+    // every selected fixture; false when the column takes no typed text.
+    bool commitEditText(const QString& key);
+    bool editSelection(const std::function<QString(const ListSelection&)>& begin, bool updateDMXColumn, bool fullRefresh,
+                       bool reverse, const RowVisitor& visit);
     using PatchVisitor
         = std::function<std::shared_ptr<Command>(const QString& uuid, RigPatchPoints::Point point, RecordSet& fixture)>;
     int64_t patchPointForColumn(int64_t column);
@@ -240,6 +293,7 @@ private:
     void endClickPatch();
 
     std::vector<int64_t> mPositions; // one per column table row
+    bool mPreparingEditors = false;
     // Filled with the rows: a hint for the UUID lookup (checked against the
     // row's tag) and the profile each row's patch points are tested with.
     QHash<QString, int64_t> mRowsByUUID;

@@ -82,41 +82,25 @@ int64_t cntRigData::patchPointForColumn(int64_t column)
 
 bool cntRigData::editSelectedPatch(const QString& action, bool reverse, const PatchVisitor& visit)
 {
-    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
-    if (!selection) {
-        Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
-        return false;
-    }
-    const int64_t column = selection->FirstSelectedColumn();
-    if (selection->RowCount() <= 0) {
-        Prompts::instance().MsgBox(QStringLiteral("No fixtures selected."));
-        return false;
-    }
-    auto group = std::make_shared<CmdGrpModifyFixturesTable>(action, false);
-    group->UpdateDMXColumn();
-    const int64_t point = patchPointForColumn(column);
-    const auto& rows = selection->SelectedRows;
-    const size_t count = rows.size();
-    for (size_t k = 0; k < count; ++k) {
-        const std::shared_ptr<ListRow>& row = rows[reverse ? count - 1 - k : k];
-        if (!row) {
-            Prompts::instance().MsgBox(QStringLiteral("DEBUG - selectedRow = nil"));
-            continue;
-        }
-        const QString uuid = row->RowTag.toString();
-        std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
-        if (!fixture) {
-            Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
-            continue;
-        }
-        if (fixture->RecordCount() > 0 && point >= 0)
-            if (CommandPtr member = visit(uuid, Point(point), *fixture))
-                group->AppendCommand(member);
-        fixture->Close();
-    }
-    // An edit that changed no fixture is still one entry of the history.
-    CommandHistory::ExecuteCommand(group);
-    return true;
+    int64_t point = -1;
+    return editSelection(
+        [&](const ListSelection& selection) {
+            point = patchPointForColumn(selection.FirstSelectedColumn());
+            return action;
+        },
+        true, false, reverse,
+        [&](int64_t, const QString& uuid) -> CommandPtr {
+            std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+            if (!fixture) {
+                Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
+                return nullptr;
+            }
+            CommandPtr member;
+            if (fixture->RecordCount() > 0 && point >= 0)
+                member = visit(uuid, Point(point), *fixture);
+            fixture->Close();
+            return member;
+        });
 }
 
 void cntRigData::patchFrom(const char* who, int64_t universe, int64_t start, bool byFixture, int64_t offset, bool reverse)

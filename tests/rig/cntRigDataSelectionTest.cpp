@@ -1,6 +1,7 @@
 #include "RigShowFixture.h"
 
 #include "db/RecordSet.h"
+#include "platform/DebugLog.h"
 #include "records/CFixture.h"
 
 namespace {
@@ -23,8 +24,9 @@ protected:
     }
     QStringList matching(const QString& condition)
     {
-        auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE ") + condition
-                                   + QStringLiteral(" ORDER BY Channel"));
+        auto query
+            = show().Prepare(QStringLiteral("SELECT UUID FROM Fixtures") + condition + QStringLiteral(" ORDER BY Channel"));
+        auto rs = query ? query->SQLSelect({view().GetSelectedRowsAsJSON()}) : nullptr;
         QStringList out;
         for (; rs && !rs->AfterLastRow(); rs->MoveNext())
             out << rs->FieldText(QStringLiteral("UUID"));
@@ -35,12 +37,28 @@ protected:
 TEST_F(RigSelectedRows, TheSelectedRowsBecomeAConditionOnTheirUUIDs)
 {
     EXPECT_EQ(view().GetSelectedRowsAsSQLString(true), QString());
-    select({0, 1});
+    EXPECT_EQ(view().GetSelectedRowsAsSQLString(false), QString());
+    select({2, 1});
     const QString condition = view().GetSelectedRowsAsSQLString(false);
-    EXPECT_EQ(condition, QStringLiteral("UUID = 'F1' OR UUID = 'O''Q'"));
-    EXPECT_EQ(view().GetSelectedRowsAsSQLString(true), QStringLiteral(" WHERE ") + condition);
-    // The quote inside a UUID stays inside its literal.
-    EXPECT_EQ(matching(condition), (QStringList{"F1", "O'Q"}));
+    EXPECT_EQ(condition, QStringLiteral(" WHERE UUID IN (SELECT value FROM json_each(?))"));
+    EXPECT_EQ(view().GetSelectedRowsAsSQLString(true), QStringLiteral(" UUID IN (SELECT value FROM json_each(?))"));
+    // Top down, whatever order the rows were selected in.
+    EXPECT_EQ(view().GetSelectedRowsAsJSON(), QStringLiteral(R"(["O'Q","F3"])"));
+    // The quote inside a UUID is only data.
+    DebugLog::Capture log;
+    EXPECT_EQ(matching(condition), (QStringList{"O'Q", "F3"}));
+    EXPECT_TRUE(view().IsSelectionSameFixtureType());
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
+}
+
+TEST_F(RigSelectedRows, ManyThousandsOfSelectedRowsMakeOneCondition)
+{
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
+                       "INSERT INTO Fixtures (UUID, Channel, ChangedFields) SELECT 'M' || i, 100 + i, '' FROM n"));
+    view().UpdateFixtureList();
+    grid().SelectAll();
+    EXPECT_EQ(matching(view().GetSelectedRowsAsSQLString(false)).size(), 1503);
+    EXPECT_TRUE(view().IsSelectionSameFixtureType());
 }
 
 TEST_F(RigSelectedRows, TheSelectedFixtureIsTheTopmostSelectedRow)
@@ -52,7 +70,10 @@ TEST_F(RigSelectedRows, TheSelectedFixtureIsTheTopmostSelectedRow)
     EXPECT_EQ(fixture->UUID, QStringLiteral("O'Q"));
     EXPECT_EQ(fixture->DMXAddress, 17);
     sql(QStringLiteral("DELETE FROM Fixtures WHERE Channel = 2"));
-    EXPECT_EQ(view().GetSelectedFixture(), nullptr);
+    // A row gone from the show still gives a record, one that found nothing to load.
+    fixture = view().GetSelectedFixture();
+    ASSERT_NE(fixture, nullptr);
+    EXPECT_TRUE(fixture->IsNew());
 }
 
 TEST_F(RigSelectedRows, SelectAllFromTheMenuSelectsEveryRowWhileTheGridHasTheFocus)
@@ -65,9 +86,10 @@ TEST_F(RigSelectedRows, SelectAllFromTheMenuSelectsEveryRowWhileTheGridHasTheFoc
     ASSERT_TRUE(window->ChooseMenuItem(QStringLiteral("EditSelectAll")));
     for (int64_t r = 0; r < 3; ++r)
         EXPECT_TRUE(grid().CellSelected(r, 1)) << r;
-    EXPECT_EQ(view().GetSelectedRowsAsSQLString(false), QStringLiteral("UUID = 'F1' OR UUID = 'O''Q' OR UUID = 'F3'"));
+    EXPECT_EQ(view().GetSelectedRowsAsJSON(), QStringLiteral(R"(["F1","O'Q","F3"])"));
     ASSERT_TRUE(window->ChooseMenuItem(QStringLiteral("EditDeselectAll")));
     EXPECT_EQ(view().GetSelectedRowsAsSQLString(false), QString());
+    EXPECT_EQ(view().GetSelectedRowsAsJSON(), QStringLiteral("[]"));
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+// "101+" typed for the Channel column of 5,000 selected fixtures with the real
+// rig data view (target < 2 s including the grid refresh): one command group,
+// one transaction.
+//
+//   build-test/bench/bench_RigSelectionEditBench
+
+#include "commands/CommandHistory.h"
+#include "commands/IDocumentWindow.h"
+#include "common/OpenShowPreferences.h"
+#include "common/listsheet/ListSheet.h"
+#include "db/DatabaseField.h"
+#include "db/IShowDBProvider.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBTools.h"
+#include "db/ShowDBToolsSchema.h"
+#include "rig/cntRigData.h"
+
+#include "BenchWindowMain.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFixtures = 5000;
+
+struct BenchShow : IDocumentWindow, IShowDBProvider {
+    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
+    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
+    std::unique_ptr<cntRigData> view;
+
+    BenchShow()
+    {
+        ShowDBTools::SetShowDBProvider(this);
+        IDocumentWindow::SetCurrent(this);
+        OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
+        ShowDBTools::CreateShowDatabaseFile();
+        db->BeginTransaction();
+        auto insert = db->Prepare(QStringLiteral("INSERT INTO Fixtures (UUID, Channel, ChangedFields) VALUES (?, ?, '')"));
+        for (int i = 0; i < kFixtures; ++i)
+            insert->SQLExecute({QStringLiteral("FIX%1").arg(i), qint64(i + 1)});
+        db->Commit();
+        view = std::make_unique<cntRigData>();
+        view->SetCurrentColumnsFromString(QStringLiteral("Channel,Unit Number,Position"));
+        view->SetNumColumns(false);
+        view->UpdateFixtureList();
+    }
+    ~BenchShow() override
+    {
+        view.reset();
+        IDocumentWindow::SetCurrent(nullptr);
+        ShowDBTools::SetShowDBProvider(nullptr);
+    }
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
+    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
+    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
+    void SaveShowPreferences() override {}
+    IRigDataView* viewRigData() override { return view.get(); }
+    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
+};
+
+void BM_SeriesIntoFiveThousandChannels(benchmark::State& state)
+{
+    BenchShow show;
+    static int errors = 0;
+    CommandHistory::SetErrorPresenter([](const QString& text) {
+        if (!errors++)
+            fprintf(stderr, "%s\n", qPrintable(text.left(300)));
+    });
+    ListSheet& grid = *show.view->listFixture();
+    for (int64_t r = 0; r < grid.Rows(); ++r)
+        grid.CellSelected(r, 0, true);
+    for (auto _ : state)
+        show.view->ProcessEditTextInteger(QStringLiteral("101+"), QStringLiteral("Channel"), QStringLiteral("Channel"));
+    auto rs = show.db->SQLSelect(QStringLiteral("SELECT MAX(Channel) FROM Fixtures"));
+    state.counters["maxChannel"] = rs && rs->RecordCount() ? double(rs->IdxField(1)->IntegerValue()) : 0;
+    state.counters["rows"] = double(grid.Rows());
+    state.counters["errors"] = errors;
+    CommandHistory::ClearCommandHistory();
+}
+BENCHMARK(BM_SeriesIntoFiveThousandChannels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -1,0 +1,348 @@
+// The rig data view's cell editors: on every change of the grid's selection
+// the edit field and the popup of the Edit group are readied for the selected
+// cell's column, and a pick in the popup is written into every selected
+// fixture.
+#include "rig/cntRigData.h"
+
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CommandHistory.h"
+#include "commands/IDocumentWindow.h"
+#include "common/KEPopupMenu.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/modRigDataLanguageStrings.h"
+#include "db/DatabaseField.h"
+#include "db/ProfileDBTools.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBTools.h"
+#include "db/ShowDBToolsRig.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "profiles/ProfilePopups.h"
+#include "rig/CmdChangeDMXMode.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int64_t kChangedByUser = 1;
+constexpr int kModes = 20;
+// A QLineEdit's own "no limit".
+constexpr int kNoLimit = 32767;
+
+enum class Editor { Field, Address, FixtureType, System, DMXMode, Mounting, Profile, PatchLayer, None };
+
+using ProfileFill = void (*)(const QString& profileName, QComboBox* popup, const QString& current);
+
+struct EditorColumn {
+    EditorColumn(QString t, Editor e, int l, ProfileFill f = nullptr, QString column = {})
+        : title(std::move(t)), editor(e), limit(l), fill(f), field(std::move(column))
+    {}
+    QString title;
+    Editor editor;
+    int limit; // edit field columns: 0 is no limit
+    ProfileFill fill = nullptr;
+    QString field; // the Fixtures column a popup pick writes
+};
+
+const QStringList& mountings()
+{
+    static const QStringList rows
+        = {QStringLiteral("Hanging"),       QStringLiteral("Floor"),          QStringLiteral("Over Rigged"),
+           QStringLiteral("Vertical Left"), QStringLiteral("Vertical Right"), QStringLiteral("Vertical Front"),
+           QStringLiteral("Vertical Back")};
+    return rows;
+}
+
+QList<EditorColumn> editorColumns()
+{
+    using namespace modRigDataLanguageStrings;
+    QList<EditorColumn> c;
+    for (const char* t :
+         {"Accessory",       "Case Colour", "Channel",       "Circuit",        "Filter",        "Console Fixture Profile",
+          "Console ID",      "Device Type", "Fixture ID",    "Fixture Number", "Frost",         "Gate Gobo",
+          "Instrument Type", "Location X",  "Location Y",    "Location Z",     "Match Flag",    "Rotation X",
+          "Rotation Y",      "Rotation Z",  "Serial Number", "Multicore",      "Multicore Way", "User 1",
+          "User 2",          "User 3",      "User 4",        "User 5",         "User 6"})
+        c.append({QLatin1String(t), Editor::Field, 0});
+    for (const QString& t :
+         {kRigDataColumnHeading_Name(), kRigDataColumnHeading_Repeater(), kRigDataColumnHeading_RepeaterPort()})
+        c.append({t, Editor::Field, 0});
+    c.append({kRigDataColumnHeading_Purpose(), Editor::Field, 60});
+    c.append({kRigDataColumnHeading_UnitNumber(), Editor::Field, 10});
+    // The popups of positions and orientations come with their own lists;
+    // until then the names are typed.
+    c.append({kRigDataColumnHeading_Position(), Editor::Field, 60});
+    c.append({QStringLiteral("Orientation"), Editor::Field, 60});
+    for (const QString& t :
+         {kRigDataColumnHeading_Address(), kRigDataColumnHeading_IntensityAddress(), kRigDataColumnHeading_ColourAddress(),
+          kRigDataColumnHeading_BeamAddress(), kRigDataColumnHeading_SupplyAddress()})
+        c.append({t, Editor::Address, 0});
+    c.append({QStringLiteral("Fixture Type"), Editor::FixtureType, 0});
+    c.append({QStringLiteral("System"), Editor::System, 0});
+    c.append({QStringLiteral("DMX Mode"), Editor::DMXMode, 0});
+    c.append({QStringLiteral("Mounting"), Editor::Mounting, 0});
+    c.append({kRigDataColumnHeading_Lens(), Editor::Profile, 0, &ProfilePopups::FillFrontLensPopup, QStringLiteral("FrontLens")});
+    c.append({kRigDataColumnHeading_InternalLens(), Editor::Profile, 0, &ProfilePopups::FillInternalLensPopup,
+              QStringLiteral("InternalLens")});
+    c.append({kRigDataColumnHeading_OptionBay1(), Editor::Profile, 0, &ProfilePopups::FillBay1ItemPopup,
+              QStringLiteral("Bay1Option")});
+    c.append({kRigDataColumnHeading_OptionBay2(), Editor::Profile, 0, &ProfilePopups::FillBay2ItemPopup,
+              QStringLiteral("Bay2Option")});
+    c.append({QStringLiteral("Console Patch Layer"), Editor::PatchLayer, 0, nullptr, QStringLiteral("ConsolePatchLayer")});
+    for (const char* t : {"Fixture Options", "DMX Slots"})
+        c.append({QLatin1String(t), Editor::None, 0});
+    return c;
+}
+
+const EditorColumn* findEditor(const QString& title)
+{
+    static const QList<EditorColumn> table = editorColumns();
+    for (const EditorColumn& c : table)
+        if (fw::TextEquals(c.title, title))
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+void cntRigData::resetEditors()
+{
+    mPopmEditPopup->setEnabled(false);
+    {
+        const QSignalBlocker quiet(mPopmEditPopup);
+        mPopmEditPopup->clear();
+    }
+    mEditEditField->setEnabled(false);
+    mEditEditField->setMaxLength(kNoLimit);
+    mEditEditField->setText(QString());
+}
+
+void cntRigData::usePopup(const QStringList& rows, const QVariantList& tags, int selected)
+{
+    mEditEditField->setEnabled(false);
+    const QSignalBlocker quiet(mPopmEditPopup);
+    mPopmEditPopup->clear();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        mPopmEditPopup->addItem(rows[i], i < tags.size() ? tags[i] : QVariant());
+    mPopmEditPopup->setEnabled(true);
+    mPopmEditPopup->SetListIndexNoEvent(selected);
+}
+
+void cntRigData::ListSelectionChange()
+{
+    struct Preparing {
+        bool& flag;
+        bool was;
+        explicit Preparing(bool& f) : flag(f), was(f) { flag = true; }
+        ~Preparing() { flag = was; }
+    } preparing(mPreparingEditors);
+    bool focusField = false;
+    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+    if (!selection)
+        return;
+    const bool severalRows = selection->RowCount() > 1;
+    if (selection->RowCount() <= 0
+        || (selection->RowCount() > 0 && selection->FirstSelectedColumn() != selection->LastSelectedColumn())) {
+        resetEditors();
+        return;
+    }
+    const int64_t column = selection->FirstSelectedColumn();
+    const std::shared_ptr<ListRow> first = selection->GetFirstSelectedRow();
+    if (!first || column < 0)
+        return;
+    const QString cellText = mListFixture->CellText(selection->FirstSelectedRow(), column);
+    const QString title = mListFixture->ColumnTag(column).toString();
+    const EditorColumn* editor = findEditor(title);
+    const bool fixtureNumber = fw::TextEquals(title, QStringLiteral("Fixture Number"));
+    if (InClickPatch() && !fixtureNumber) {
+        // A popup left from another column must not write into this one.
+        mPopmEditPopup->setEnabled(false);
+        mEditEditField->setEnabled(false);
+    } else if (!editor) {
+        resetEditors();
+    } else {
+        switch (editor->editor) {
+        case Editor::Field:
+        case Editor::Address:
+            if (editor->editor == Editor::Address && severalRows) {
+                mPopmEditPopup->setEnabled(false);
+                mEditEditField->setEnabled(false);
+                break;
+            }
+            mPopmEditPopup->setEnabled(false);
+            {
+                const QSignalBlocker quiet(mPopmEditPopup);
+                mPopmEditPopup->clear();
+            }
+            mEditEditField->setEnabled(true);
+            mEditEditField->setMaxLength(editor->limit > 0 ? editor->limit : kNoLimit);
+            focusField = true;
+            break;
+        case Editor::FixtureType: usePopup({QStringLiteral("Change Fixture Type...")}, {}, -1); break;
+        case Editor::Mounting: usePopup(mountings(), {}, int(mountings().indexOf(cellText))); break;
+        case Editor::System: {
+            QStringList names;
+            QVariantList numbers;
+            int selected = -1;
+            if (std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(
+                    QStringLiteral("SELECT System_Number, System_Name FROM Systems ORDER BY System_Number"))) {
+                for (; !rs->AfterLastRow(); rs->MoveNext()) {
+                    if (fw::TextEquals(rs->FieldText(QStringLiteral("System_Name")), cellText))
+                        selected = int(names.size());
+                    names << rs->FieldText(QStringLiteral("System_Name"));
+                    numbers << QVariant::fromValue<qlonglong>(rs->Field(QStringLiteral("System_Number"))->IntegerValue());
+                }
+                rs->Close();
+            }
+            usePopup(names, numbers, selected);
+            break;
+        }
+        case Editor::DMXMode: {
+            if (!IsSelectionSameFixtureType()) {
+                resetEditors();
+                break;
+            }
+            QStringList modes;
+            int selected = -1;
+            std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(first->RowTag.toString());
+            const QString type
+                = fixture && fixture->RecordCount() > 0 ? fixture->FieldText(QStringLiteral("FixtureType")) : QString();
+            if (std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(type)) {
+                if (profile->RecordCount() > 0)
+                    for (int j = 1; j <= kModes; ++j) {
+                        const QString name = profile->FieldText(QStringLiteral("Control_DMXModeName%1").arg(j));
+                        if (name.isEmpty())
+                            continue;
+                        if (selected < 0 && name == cellText)
+                            selected = int(modes.size());
+                        modes << name;
+                    }
+                profile->Close();
+            }
+            // The stored name goes on as it is: the popup shows "&" literally.
+            QVariantList tags(modes.begin(), modes.end());
+            usePopup(modes, tags, selected);
+            break;
+        }
+        case Editor::Profile: {
+            if (!IsSelectionSameFixtureType()) {
+                resetEditors();
+                break;
+            }
+            std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(first->RowTag.toString());
+            const QString type
+                = fixture && fixture->RecordCount() > 0 ? fixture->FieldText(QStringLiteral("FixtureType")) : QString();
+            mEditEditField->setEnabled(false);
+            {
+                const QSignalBlocker quiet(mPopmEditPopup);
+                editor->fill(type, mPopmEditPopup, cellText);
+            }
+            mPopmEditPopup->setEnabled(true);
+            break;
+        }
+        case Editor::PatchLayer: {
+            QStringList layers;
+            if (std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(
+                    QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures ORDER BY ConsolePatchLayer"))) {
+                for (; !rs->AfterLastRow(); rs->MoveNext())
+                    if (!rs->FieldText(QStringLiteral("ConsolePatchLayer")).isEmpty())
+                        layers << rs->FieldText(QStringLiteral("ConsolePatchLayer"));
+                rs->Close();
+            }
+            usePopup(layers, {}, int(layers.indexOf(cellText)));
+            mEditEditField->setEnabled(true);
+            mEditEditField->setMaxLength(kNoLimit);
+            focusField = true;
+            break;
+        }
+        case Editor::None: resetEditors(); break;
+        }
+    }
+    mEditEditField->setText(cellText);
+    if (focusField) {
+        mEditEditField->setFocus();
+        mEditEditField->selectAll();
+        mClickedInEditField = false;
+    } else {
+        mListFixture->setFocus();
+    }
+}
+
+void cntRigData::Action_EditByPopupMenu()
+{
+    std::unique_ptr<ListSelection> selection = mListFixture->GetListSelection();
+    if (!selection) {
+        Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
+        return;
+    }
+    const int64_t column = selection->FirstSelectedColumn();
+    if (column < 0)
+        return;
+    const QString title = mListFixture->ColumnTag(column).toString();
+    selection.reset();
+    const QString picked = mPopmEditPopup->currentText();
+    if (fw::TextEquals(title, QStringLiteral("System"))) {
+        SetSelectionToIntegerData(mPopmEditPopup->currentData().toLongLong(), QStringLiteral("DMXSystem"),
+                                  QStringLiteral("System"), 0, false);
+    } else if (fw::TextEquals(title, QStringLiteral("DMX Mode"))) {
+        SetSelectionToDMXProfile(mPopmEditPopup->currentData().toString());
+    } else if (fw::TextEquals(title, QStringLiteral("Mounting"))) {
+        SetSelectionToStringData(picked, QStringLiteral("Mounting"), QStringLiteral("Mounting"), 0, false);
+    } else if (const EditorColumn* editor = findEditor(title);
+               editor && (editor->editor == Editor::Profile || editor->editor == Editor::PatchLayer)) {
+        SetSelectionToStringData(picked, editor->field, editor->title, 0, false);
+        mEditEditField->setText(picked);
+        if (editor->editor == Editor::PatchLayer)
+            mEditEditField->selectAll();
+        return;
+    } else if (fw::TextEquals(title, QStringLiteral("Fixture Type"))) {
+        QVariant confirmed;
+        if (IDocumentWindow* doc = IDocumentWindow::Current())
+            confirmed = doc->OpenDialog(QStringLiteral("dlogChangeFixtureType"), {});
+        if (!confirmed.toBool())
+            ListSelectionChange();
+        return;
+    } else {
+        return;
+    }
+    mEditEditField->setText(picked);
+}
+
+void cntRigData::SetSelectionToDMXProfile(const QString& mode)
+{
+    try {
+        editSelection(
+            [](const ListSelection&) { return QStringLiteral("Edit DMX Mode"); }, false, true, false,
+            [&](int64_t, const QString& uuid) -> std::shared_ptr<Command> {
+                std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+                if (!fixture) {
+                    Prompts::instance().MsgBox(QStringLiteral("DEBUG - fixtureRS = nil"));
+                    return nullptr;
+                }
+                if (fixture->RecordCount() <= 0)
+                    return nullptr;
+                int64_t slots = 0;
+                const QString type = fixture->FieldText(QStringLiteral("FixtureType"));
+                fixture->Close();
+                if (std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(type)) {
+                    // The last mode of that name wins.
+                    if (profile->RecordCount() > 0)
+                        for (int j = 1; j <= kModes; ++j)
+                            if (fw::TextEquals(profile->FieldText(QStringLiteral("Control_DMXModeName%1").arg(j)), mode))
+                                if (DatabaseField* f = profile->Field(QStringLiteral("Control_DMXModeChans%1").arg(j)))
+                                    slots = f->IntegerValue();
+                    profile->Close();
+                }
+                return std::make_shared<CmdChangeDMXMode>(uuid, mode, slots, kChangedByUser);
+            });
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntRigData.SetSelectionToDMXProfile"));
+        throw;
+    }
+}

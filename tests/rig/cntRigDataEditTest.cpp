@@ -1,0 +1,298 @@
+#include "RigShowFixture.h"
+
+#include "common/listsheet/ListRow.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "records/CFixture.h"
+#include "rig/RigEditEntry.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Three fixtures on one grid, Channel 10/20/30 from the top, each with its
+// own text, location and rotation values.
+class RigSelectionEdits : public RigShowTest {
+protected:
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        add("A", 10, 350, "Position:2");
+        add("B", 20, 100, "");
+        add("C", 30, 0, "");
+        columns("Channel,Unit Number,Location X,Rotation Z,Fixture Type");
+        refresh();
+    }
+    void add(const QString& uuid, qint64 channel, double rotation, const QString& changed)
+    {
+        fixture({"UUID", "Channel", "RotationZ", "UnitNumber", "ChangedFields", "FixtureType"},
+                {uuid, channel, rotation, QStringLiteral("u"), changed, QStringLiteral("Spot")});
+    }
+    void select(std::initializer_list<int64_t> rows, const QString& column = QStringLiteral("Channel"))
+    {
+        grid().SelectNone();
+        for (int64_t r : rows)
+            grid().CellSelected(r, view().GetFixturesListColumnByName(column), true);
+    }
+    void selectAll(const QString& column = QStringLiteral("Channel")) { select({0, 1, 2}, column); }
+    QStringList column(const QString& field)
+    {
+        auto rs = show().SQLSelect(QStringLiteral("SELECT %1 FROM Fixtures ORDER BY UUID").arg(field));
+        QStringList out;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+            out << rs->FieldText(field);
+        return out;
+    }
+};
+
+TEST_F(RigSelectionEdits, TypedWholeNumberEntriesBecomeOneUndoableEdit)
+{
+    const struct {
+        const char* typed;
+        QStringList result;
+    } cases[] = {
+        {"12", {"12", "12", "12"}},       {"-3", {"-3", "-3", "-3"}},     {"101+", {"101", "102", "103"}},
+        {"101+5", {"101", "106", "111"}}, {"101-2", {"101", "99", "97"}}, {"101-", {"101", "100", "99"}},
+        {"++5", {"15", "25", "35"}},      {"--5", {"5", "15", "25"}},     {"2.7", {"2", "2", "2"}},
+        {"-2.7", {"-2", "-2", "-2"}},     {" 1.5+ ", {"1", "2", "3"}},    {"-5+", {"-5", "-4", "-3"}},
+        {"+", {"0", "0", "0"}},           {"", {"0", "0", "0"}},          {"++", {"10", "20", "30"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        selectAll();
+        view().ProcessEditTextInteger(QString::fromLatin1(c.typed), QStringLiteral("Channel"), QStringLiteral("Channel"));
+        EXPECT_EQ(column("Channel"), c.result);
+        EXPECT_EQ(column("ChangedFields"), (QStringList{"Position:2,Channel:1", "Channel:1", "Channel:1"}));
+        EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Channel cells"));
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(column("Channel"), (QStringList{"10", "20", "30"}));
+        EXPECT_EQ(column("ChangedFields"), (QStringList{"Position:2", "", ""}));
+        EXPECT_FALSE(CommandHistory::CanUndo());
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+}
+
+TEST_F(RigSelectionEdits, TextAndDecimalEntriesCountAndKeepPlainText)
+{
+    selectAll(QStringLiteral("Unit Number"));
+    view().ProcessEditTextString(QStringLiteral("12+"), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"));
+    EXPECT_EQ(column("UnitNumber"), (QStringList{"12", "13", "14"}));
+    view().ProcessEditTextString(QStringLiteral(" 12A "), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"));
+    EXPECT_EQ(column("UnitNumber"), (QStringList{"12A", "12A", "12A"}));
+    // A tail without a number steps by nothing: the text itself is stored.
+    view().ProcessEditTextString(QStringLiteral("A-B"), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"));
+    EXPECT_EQ(column("UnitNumber"), (QStringList{"A-B", "A-B", "A-B"}));
+    view().ProcessEditTextString(QStringLiteral("++2.5"), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"));
+    EXPECT_EQ(column("UnitNumber"), (QStringList{"2.5", "2.5", "2.5"}));
+
+    selectAll(QStringLiteral("Location X"));
+    view().ProcessEditTextDouble(QStringLiteral("1+2.5"), QStringLiteral("LocationX"), QStringLiteral("Location X"));
+    EXPECT_EQ(column("LocationX"), (QStringList{"1", "3.5", "6"}));
+    view().ProcessEditTextDouble(QStringLiteral("--0.5"), QStringLiteral("LocationX"), QStringLiteral("Location X"));
+    EXPECT_EQ(column("LocationX"), (QStringList{"0.5", "3", "5.5"}));
+
+    select({1}, QStringLiteral("Unit Number"));
+    view().ProcessEditTextString(QStringLiteral("7"), QStringLiteral("UnitNumber"), QStringLiteral("Unit Number"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Unit Number cell"));
+    EXPECT_EQ(cell(1, QStringLiteral("Unit Number")), QStringLiteral("7"));
+}
+
+TEST_F(RigSelectionEdits, EditsRefuseWithoutSelectionOrNames)
+{
+    grid().SelectNone();
+    view().SetSelectionToIntegerData(5, QStringLiteral("Channel"), QStringLiteral("Channel"), 0, false);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No fixtures selected.")});
+    selectAll();
+    prompts.clear();
+    view().SetSelectionToStringData(QStringLiteral("x"), QString(), QStringLiteral("Channel"), 0, false);
+    view().SetSelectionToDoubleData(1, QStringLiteral("LocationX"), QString(), 0, false);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(RigSelectionEdits, RelativeEditsSkipFixturesWithoutARow)
+{
+    selectAll();
+    sql(QStringLiteral("DELETE FROM Fixtures WHERE UUID = 'B'"));
+    view().SetSelectionToIntegerData(0, QStringLiteral("Channel"), QStringLiteral("Channel"), 1, true);
+    EXPECT_EQ(column("Channel"), (QStringList{"11", "31"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(RigSelectionEdits, ReturnInTheEditFieldWritesTheSelectionAndMovesDown)
+{
+    select({0, 1});
+    view().editEditField()->setText(QStringLiteral("101+"));
+    EXPECT_FALSE(view().Action_Key_Edit(QStringLiteral("a")));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
+    EXPECT_EQ(column("Channel"), (QStringList{"101", "102", "30"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Channel cells"));
+
+    // A column that takes no typed text leaves the key to the field.
+    select({0}, QStringLiteral("Fixture Type"));
+    view().editEditField()->setText(QStringLiteral("Wash"));
+    EXPECT_FALSE(view().Action_Key_Edit(QString(QChar(13))));
+    EXPECT_EQ(column("FixtureType"), (QStringList{"Spot", "Spot", "Spot"}));
+
+    select({0}, QStringLiteral("Rotation Z"));
+    view().editEditField()->setText(QStringLiteral("Rotate 20"));
+    EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
+    EXPECT_EQ(column("RotationZ"), (QStringList{"10", "100", "0"}));
+    EXPECT_TRUE(grid().CellSelected(1, view().GetFixturesListColumnByName(QStringLiteral("Rotation Z"))));
+    view().editEditField()->setText(QStringLiteral("45.5"));
+    EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
+    EXPECT_EQ(column("RotationZ"), (QStringList{"10", "45.5", "0"}));
+}
+
+TEST_F(RigSelectionEdits, RotationAddsTheAngleAndWrapsAbove360)
+{
+    select({0, 1}, QStringLiteral("Rotation Z"));
+    view().RotateSelectionByValue(20);
+    EXPECT_EQ(column("RotationZ"), (QStringList{"10", "120", "0"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Rotation Z"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column("RotationZ"), (QStringList{"350", "100", "0"}));
+
+    const struct {
+        double stored, angle, result;
+    } sums[] = {{300, 60, 360}, {359.5, 1, 0}, {360, 0.5, 0}, {370.75, 0, 10}, {700, 100, 80}, {10, -30, -20}};
+    for (const auto& s : sums)
+        EXPECT_EQ(cntRigData::RotatedAngle(s.stored, s.angle), s.result) << s.stored << " + " << s.angle;
+
+    // Another column selects no axis: an empty entry is still recorded.
+    select({0}, QStringLiteral("Channel"));
+    view().RotateSelectionByValue(20);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Channel"));
+    EXPECT_EQ(column("RotationZ"), (QStringList{"350", "100", "0"}));
+}
+
+TEST_F(RigSelectionEdits, DeletingAsksAndUndoBringsBackIdenticalRows)
+{
+    // Every column but the table's own row number, which a row written back
+    // gets anew and nothing refers to.
+    const auto everything = [this] {
+        auto rs = show().SQLSelect(QStringLiteral("SELECT * FROM Fixtures ORDER BY UUID"));
+        QStringList rows;
+        for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+            QStringList values;
+            for (int f = 1; DatabaseField* field = rs->IdxField(f); ++f)
+                if (rs->ColumnName(f).compare(QLatin1String("rowID"), Qt::CaseInsensitive) != 0)
+                    values << rs->ColumnName(f) + '=' + field->StringValue();
+            rows << values.join('|');
+        }
+        return rows;
+    };
+    // Rows as the program writes them: every column holds a value.
+    for (const char* uuid : {"A", "B", "C"}) {
+        CFixture f(QString::fromLatin1(uuid), window->showDB, QStringLiteral("Fixtures"));
+        f.Save();
+        ASSERT_FALSE(f.Error()) << f.ErrorMessage().toStdString();
+    }
+    const QStringList before = everything();
+    ASSERT_EQ(before.size(), 3);
+    selectAll();
+    prompts.answerDialog(Prompts::Button::Cancel);
+    view().UserActionDispatch(QStringLiteral("Delete Selected Fixtures"));
+    EXPECT_EQ(prompts.lastDialog().message, QStringLiteral("Are you sure you want to Delete the selected fixtures ?"));
+    EXPECT_EQ(prompts.lastDialog().actionCaption, QStringLiteral("Delete"));
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    prompts.answerDialog(Prompts::Button::Action);
+    view().UserActionDispatch(QStringLiteral("Delete Selected Fixtures"));
+    EXPECT_TRUE(everything().isEmpty());
+    EXPECT_EQ(grid().Rows(), 0);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Delete Fixtures"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(uuids(), (QStringList{"A", "B", "C"}));
+
+    prompts.clear();
+    grid().SelectNone();
+    view().DeleteSelectedFixtures();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No fixtures selected.")});
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(RigSelectionEdits, ClearingChangedFieldsIsOneStepOutsideTheHistory)
+{
+    selectAll();
+    view().SetSelectionToIntegerData(5, QStringLiteral("Channel"), QStringLiteral("Channel"), 0, false);
+    window->SetContentsChanged(false);
+    view().ClearChangedFieldMarkers();
+    EXPECT_EQ(column("ChangedFields"), (QStringList{"", "", ""}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Channel cells"));
+    EXPECT_TRUE(window->ContentsChanged());
+    EXPECT_EQ(grid().CellMarker(0, view().GetFixturesListColumnByName(QStringLiteral("Channel"))), nullptr);
+}
+
+TEST_F(RigSelectionEdits, SameTypeAnswersForTheSelectionOnly)
+{
+    EXPECT_FALSE(view().IsSelectionSameFixtureType());
+    selectAll();
+    EXPECT_TRUE(view().IsSelectionSameFixtureType());
+    sql(QStringLiteral("UPDATE Fixtures SET FixtureType = 'Wash' WHERE UUID = 'C'"));
+    EXPECT_FALSE(view().IsSelectionSameFixtureType());
+    select({0, 1});
+    EXPECT_TRUE(view().IsSelectionSameFixtureType());
+    sql(QStringLiteral("UPDATE Fixtures SET FixtureType = ''"));
+    EXPECT_TRUE(view().IsSelectionSameFixtureType());
+    sql(QStringLiteral("DELETE FROM Fixtures"));
+    EXPECT_FALSE(view().IsSelectionSameFixtureType());
+}
+
+TEST(RigEditEntry, MarksAndPiecesOfTypedText)
+{
+    const struct {
+        const char* typed;
+        bool add, subtract, up, down;
+        const char* start;
+        const char* tail;
+    } cases[] = {
+        {"12", false, false, false, false, "", "12"},   {"++5", true, false, false, false, "", "5"},
+        {"--5", false, true, false, false, "", "5"},    {"101+5", false, false, true, false, "101", "5"},
+        {"101-", false, false, false, true, "101", ""}, {"-5-", false, false, false, true, "-5", ""},
+        {"1e-3", false, false, false, true, "1e", "3"}, {" +7 ", false, false, false, false, "", "+7"},
+    };
+    for (const auto& c : cases) {
+        const RigEditEntry::Entry e = RigEditEntry::Parse(QString::fromLatin1(c.typed));
+        EXPECT_EQ(e.add, c.add) << c.typed;
+        EXPECT_EQ(e.subtract, c.subtract) << c.typed;
+        EXPECT_EQ(e.countUp, c.up) << c.typed;
+        EXPECT_EQ(e.countDown, c.down) << c.typed;
+        EXPECT_EQ(e.startText, QString::fromLatin1(c.start)) << c.typed;
+        EXPECT_EQ(e.tail, QString::fromLatin1(c.tail)) << c.typed;
+    }
+}
+
+TEST(RigChangedFields, RecordingAndReadingMarkers)
+{
+    const struct {
+        const char* field;
+        const char* before;
+        int64_t who;
+        const char* after;
+    } records[] = {
+        {"Channel", "", 1, "Channel:1"},
+        {"DMXAddress", "IntensityDMXAddress:2", 1, "IntensityDMXAddress:2,DMXAddress:1"},
+        {"Position", "Position:1,Channel:1", 4, "Position:4,Channel:1"},
+        {"channel", "A:1,,Channel:2", 3, "A:1,,channel:3"},
+    };
+    for (const auto& r : records) {
+        QString text = QString::fromLatin1(r.before);
+        IRigDataView* rig = nullptr;
+        cntRigData view;
+        rig = &view;
+        rig->FieldChanged(QString::fromLatin1(r.field), text, r.who);
+        EXPECT_EQ(text, QString::fromLatin1(r.after)) << r.field << " on " << r.before;
+    }
+    EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("PositionOrder:2,Position:3"), QStringLiteral("Position")), 3);
+    EXPECT_EQ(cntRigData::WhoChangedField(QString(), QStringLiteral("Position")), 0);
+    EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("Position"), QStringLiteral("Position")), 0);
+    EXPECT_FALSE(cntRigData::IsFieldChanged(QStringLiteral("PositionOrder:1"), QStringLiteral("Position")));
+    EXPECT_TRUE(cntRigData::IsFieldChanged(QStringLiteral("PositionOrder:1,Position:3"), QStringLiteral("Position")));
+}
+
+} // namespace

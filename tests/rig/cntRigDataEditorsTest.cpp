@@ -1,0 +1,148 @@
+#include "RigShowFixture.h"
+
+#include "common/KEPopupMenu.h"
+#include "db/RecordSet.h"
+#include "support/OneProfileLibrary.h"
+
+#include <QLineEdit>
+
+namespace {
+
+DatabaseRecord modesProfile()
+{
+    DatabaseRecord r;
+    r.Column("Name", "Spot");
+    r.Column("UUID", "SPOT-LIB");
+    r.Column("Control_DMXModeName1", "Std");
+    r.IntegerColumn("Control_DMXModeChans1", 16);
+    r.Column("Control_DMXModeName2", "R&D");
+    r.IntegerColumn("Control_DMXModeChans2", 24);
+    r.Column("Optical_FrontLensName1", "Narrow");
+    r.Column("Optical_FrontLensName2", "Wide");
+    r.DoubleColumn("TimeStamp", 10);
+    return r;
+}
+
+// Two fixtures of one type in a show with two systems, shown in the grid with
+// the columns whose editors differ.
+class RigCellEditors : public RigShowTest {
+protected:
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        sql(QStringLiteral("DELETE FROM Systems"));
+        sql(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main'), (2, 'Side')"));
+        for (const char* uuid : {"A", "B"})
+            fixture({"UUID", "FixtureType", "DMXProfile", "NumDMXChans", "UnitNumber", "DMXSystem", "ChangedFields"},
+                    {QString::fromLatin1(uuid), QStringLiteral("Spot"), QStringLiteral("Std"), 16, QStringLiteral("7"), 1,
+                     QString()});
+        columns("Unit Number,Address,Fixture Type,Weight,DMX Mode,System,Lens");
+        refresh();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
+    }
+    void select(std::initializer_list<int64_t> rows, const QString& column)
+    {
+        grid().SelectNone();
+        for (int64_t r : rows)
+            grid().CellSelected(r, view().GetFixturesListColumnByName(column), true);
+        view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+    }
+    QStringList popupRows()
+    {
+        QStringList rows;
+        for (int i = 0; i < view().popmEditPopup()->count(); ++i)
+            rows << view().popmEditPopup()->itemText(i);
+        return rows;
+    }
+};
+
+TEST_F(RigCellEditors, EachColumnGetsItsEditor)
+{
+    QLineEdit& field = *view().editEditField();
+    KEPopupMenu& popup = *view().popmEditPopup();
+
+    select({0}, QStringLiteral("Fixture Type"));
+    EXPECT_TRUE(popup.isEnabled());
+    EXPECT_EQ(popupRows(), QStringList{QStringLiteral("Change Fixture Type...")});
+    EXPECT_EQ(popup.currentIndex(), -1);
+    EXPECT_FALSE(field.isEnabled());
+
+    select({1}, QStringLiteral("Unit Number"));
+    EXPECT_TRUE(field.isEnabled());
+    EXPECT_EQ(field.maxLength(), 10);
+    EXPECT_EQ(field.text(), QStringLiteral("7"));
+    EXPECT_EQ(field.selectedText(), QStringLiteral("7"));
+    EXPECT_TRUE(field.hasFocus());
+    EXPECT_FALSE(popup.isEnabled());
+    EXPECT_EQ(popup.count(), 0);
+
+    select({0, 1}, QStringLiteral("Address"));
+    EXPECT_FALSE(field.isEnabled());
+    EXPECT_FALSE(popup.isEnabled());
+    EXPECT_TRUE(grid().hasFocus());
+
+    select({0}, QStringLiteral("Weight"));
+    EXPECT_FALSE(field.isEnabled());
+    EXPECT_FALSE(popup.isEnabled());
+
+    // Cells of two columns leave nothing to edit.
+    select({0}, QStringLiteral("Unit Number"));
+    grid().CellSelected(0, view().GetFixturesListColumnByName(QStringLiteral("Weight")), true);
+    view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+    EXPECT_FALSE(field.isEnabled());
+    EXPECT_EQ(field.text(), QString());
+}
+
+TEST_F(RigCellEditors, PopupPicksWriteEverySelectedFixture)
+{
+    OneProfileLibrary library(modesProfile());
+    select({0, 1}, QStringLiteral("DMX Mode"));
+    EXPECT_EQ(popupRows(), (QStringList{"Std", "R&D"}));
+    EXPECT_EQ(view().popmEditPopup()->currentIndex(), 0);
+    view().popmEditPopup()->setCurrentIndex(1);
+    auto rs = show().SQLSelect(QStringLiteral("SELECT DMXProfile, NumDMXChans FROM Fixtures ORDER BY UUID"));
+    for (int n = 0; n < 2; ++n, rs->MoveNext()) {
+        EXPECT_EQ(rs->FieldText(QStringLiteral("DMXProfile")), QStringLiteral("R&D"));
+        EXPECT_EQ(rs->FieldText(QStringLiteral("NumDMXChans")), QStringLiteral("24"));
+    }
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit DMX Mode"));
+
+    select({1}, QStringLiteral("System"));
+    EXPECT_EQ(popupRows(), (QStringList{"Main", "Side"}));
+    view().popmEditPopup()->setCurrentIndex(1);
+    rs = show().SQLSelect(QStringLiteral("SELECT DMXSystem FROM Fixtures ORDER BY UUID"));
+    EXPECT_EQ(rs->FieldText(QStringLiteral("DMXSystem")), QStringLiteral("1"));
+    rs->MoveNext();
+    EXPECT_EQ(rs->FieldText(QStringLiteral("DMXSystem")), QStringLiteral("2"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit System cell"));
+
+    select({0, 1}, QStringLiteral("Lens"));
+    EXPECT_EQ(popupRows(), (QStringList{"Narrow", "Wide"}));
+    EXPECT_FALSE(view().editEditField()->isEnabled());
+    view().popmEditPopup()->setCurrentIndex(1);
+    rs = show().SQLSelect(QStringLiteral("SELECT FrontLens FROM Fixtures WHERE FrontLens = 'Wide'"));
+    EXPECT_EQ(rs ? rs->RecordCount() : 0, 2);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Lens cells"));
+
+    // Fixtures of two types have no list of lenses in common.
+    sql(QStringLiteral("UPDATE Fixtures SET FixtureType = 'Wash' WHERE UUID = 'B'"));
+    select({0, 1}, QStringLiteral("Lens"));
+    EXPECT_FALSE(view().popmEditPopup()->isEnabled());
+    EXPECT_EQ(view().popmEditPopup()->count(), 0);
+}
+
+TEST_F(RigCellEditors, ClickPatchDisablesTheEditorsButTheFixtureNumber)
+{
+    select({0}, QStringLiteral("Unit Number"));
+    ASSERT_TRUE(view().editEditField()->isEnabled());
+    view().SetInClickPatch(true);
+    select({1}, QStringLiteral("Fixture Type"));
+    EXPECT_FALSE(view().editEditField()->isEnabled());
+    EXPECT_FALSE(view().popmEditPopup()->isEnabled());
+    EXPECT_TRUE(view().InClickPatch());
+    view().SetInClickPatch(false);
+}
+
+} // namespace
