@@ -2,52 +2,263 @@
 
 #include "cues/CCueList_CueInfo.h"
 #include "cues/cntCueList.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBTools.h"
+#include "platform/FwPicture.h"
 
-CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view)
-    : CommandBase(QStringLiteral("Edit Cue Info")), mView(view)
+namespace {
+
+const QString& table() { return CCueList_CueInfo::kTableName; }
+
+QString quoted(const QString& name) { return SQLiteDatabase::QuoteIdentifier(name); }
+
+QVariant valueOf(const KE_FieldInfo& f, const CCueList_CueInfo& r)
 {
-    mNewCueInfo.reset(static_cast<CCueList_CueInfo*>(edited.Clone().release()));
-    mOldCueInfo = std::make_unique<CCueList_CueInfo>(edited.GetUUID(), edited.Database(), QStringLiteral("CueList_CueInfo"));
-    if (mOldCueInfo->Error())
-        ErrorMsg(mOldCueInfo->ErrorMessage());
+    switch (f.kind) {
+    case KE_FieldKind::String: return f.text(r);
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return QVariant::fromValue<qint64>(f.integer(r));
+    case KE_FieldKind::Double: return f.real(r);
+    case KE_FieldKind::Boolean: return QVariant::fromValue<qint64>(f.boolean(r) ? 1 : 0);
+    case KE_FieldKind::Picture: return f.picture(r).bytes();
+    }
+    return {};
+}
+
+bool sameAsStored(const KE_FieldInfo& f, const CCueList_CueInfo& r, const DatabaseField& v)
+{
+    switch (f.kind) {
+    case KE_FieldKind::String: return f.text(r) == v.StringValue();
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return f.integer(r) == v.IntegerValue();
+    case KE_FieldKind::Double: return f.real(r) == v.DoubleValue();
+    case KE_FieldKind::Boolean: return f.boolean(r) == v.BooleanValue();
+    case KE_FieldKind::Picture: return f.picture(r).bytes() == v.BlobValue();
+    }
+    return false;
+}
+
+void setFromStored(const KE_FieldInfo& f, CCueList_CueInfo& r, const DatabaseField& v)
+{
+    switch (f.kind) {
+    case KE_FieldKind::String: f.setText(r, v.StringValue()); break;
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: f.setInteger(r, v.IntegerValue()); break;
+    case KE_FieldKind::Double: f.setReal(r, v.DoubleValue()); break;
+    case KE_FieldKind::Boolean: f.setBoolean(r, v.BooleanValue()); break;
+    case KE_FieldKind::Picture: break; // the view is shown the texts only
+    }
+}
+
+std::unique_ptr<CCueList_CueInfo> cloneOf(const CCueList_CueInfo& r)
+{
+    return std::unique_ptr<CCueList_CueInfo>(static_cast<CCueList_CueInfo*>(r.Clone().release()));
+}
+
+std::unique_ptr<CCueList_CueInfo> withoutPhotos(const CCueList_CueInfo& r)
+{
+    auto copy = cloneOf(r);
+    for (const KE_FieldInfo& f : CCueList_CueInfo::Fields().Fields())
+        if (f.kind == KE_FieldKind::Picture)
+            f.setPicture(*copy, FwPicture());
+    return copy;
+}
+
+} // namespace
+
+CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view, std::shared_ptr<SQLiteDatabase> db)
+    : CommandBase(QStringLiteral("Edit Cue Info")), mDb(db ? std::move(db) : ShowDBTools::GetShowDB()), mView(view)
+{
+    mNewShown = withoutPhotos(edited);
+    const QString uuid = edited.GetUUID();
+
+    std::vector<const KE_FieldInfo*> plain, pictures;
+    for (const KE_FieldInfo& f : CCueList_CueInfo::Fields().Fields()) {
+        if (f.stored)
+            (f.kind == KE_FieldKind::Picture ? pictures : plain).push_back(&f);
+    }
+    // Photos are compared inside SQLite, so no stored photo is read unless
+    // the edit changes it.
+    QString sql = QStringLiteral("SELECT rowID");
+    for (const KE_FieldInfo* f : plain)
+        sql += QStringLiteral(", ") + quoted(f->name);
+    for (const KE_FieldInfo* f : pictures)
+        sql += QStringLiteral(", (") + quoted(f->name) + QStringLiteral(" IS ?)");
+    sql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?");
+    std::shared_ptr<RecordSet> rs;
+    if (mDb) {
+        if (auto stmt = mDb->Prepare(sql))
+            rs = stmt->Select([&](SQLiteBinder& b) {
+                int i = 0;
+                for (const KE_FieldInfo* f : pictures)
+                    b.Blob(i++, f->picture(edited).bytes());
+                b.Text(i, uuid);
+            });
+    }
+    if (!rs) {
+        mReadError = QStringLiteral("CmdEditCueInfo - the stored information ") + uuid + QStringLiteral(" could not be read: ")
+                     + (mDb ? mDb->ErrorMessage() : QStringLiteral("no show database"));
+        ErrorMsg(mReadError);
+        mOld = OldState::Unread;
+        mWholeNew = cloneOf(edited);
+        return;
+    }
+    if (rs->RecordCount() < 1) {
+        mOld = OldState::NoRow;
+        mWholeNew = cloneOf(edited);
+        return;
+    }
+
+    mOldShown = withoutPhotos(edited);
+    QStringList changedPictures;
+    int col = 2;
+    for (const KE_FieldInfo* f : plain) {
+        const DatabaseField* v = rs->IdxField(col++);
+        setFromStored(*f, *mOldShown, *v);
+        if (!sameAsStored(*f, edited, *v)) {
+            mColumns << f->name;
+            mNewValues.push_back(valueOf(*f, edited));
+            mOldValues.push_back(v->Value());
+        }
+    }
+    for (const KE_FieldInfo* f : pictures)
+        if (rs->IdxField(col++)->IntegerValue() == 0)
+            changedPictures << f->name;
+    if (!changedPictures.isEmpty()) {
+        QString photoSql = QStringLiteral("SELECT ");
+        for (int i = 0; i < changedPictures.size(); ++i)
+            photoSql += (i ? QStringLiteral(", ") : QString()) + quoted(changedPictures[i]);
+        photoSql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?");
+        auto stmt = mDb->Prepare(photoSql);
+        auto photos = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+        if (!photos || photos->RecordCount() < 1) {
+            mReadError = QStringLiteral("CmdEditCueInfo - the stored photos of ") + uuid + QStringLiteral(" could not be read: ")
+                         + mDb->ErrorMessage();
+            ErrorMsg(mReadError);
+            mOld = OldState::Unread;
+            mColumns.clear();
+            mNewValues.clear();
+            mOldValues.clear();
+            mOldShown.reset();
+            mWholeNew = cloneOf(edited);
+            return;
+        }
+        for (int i = 0; i < changedPictures.size(); ++i) {
+            const KE_FieldInfo* f = CCueList_CueInfo::Fields().Find(changedPictures[i]);
+            mColumns << f->name;
+            mNewValues.push_back(valueOf(*f, edited));
+            mOldValues.push_back(photos->IdxField(i + 1)->Value());
+        }
+    }
+    mOld = OldState::Row;
+}
+
+CmdEditCueInfo::~CmdEditCueInfo() = default;
+
+bool CmdEditCueInfo::writeColumns(bool undo)
+{
+    if (mColumns.isEmpty())
+        return true;
+    const QString uuid = mNewShown->GetUUID();
+    auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
+    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+    if (!rs) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    if (rs->RecordCount() < 1) {
+        // Removed since: an edit does not bring back part of a row.
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - the information ") + uuid + QStringLiteral(" is no longer in the show, so ")
+                 + (undo ? QStringLiteral("the change is not undone.") : QStringLiteral("the change is not written.")));
+        return false;
+    }
+    const int64_t rowID = rs->IdxField(1)->IntegerValue();
+    const QByteArray key = QByteArrayLiteral("CmdEditCueInfo\0") + mColumns.join(QLatin1Char(',')).toUtf8();
+    auto stmt = mDb->PrepareKeyed(key, [&] {
+        QString sql = QStringLiteral("UPDATE ") + quoted(table()) + QStringLiteral(" SET ");
+        for (int i = 0; i < mColumns.size(); ++i)
+            sql += (i ? QStringLiteral(", ") : QString()) + quoted(mColumns[i]) + QStringLiteral(" = ?");
+        return sql + QStringLiteral(" WHERE rowID = ?");
+    });
+    const std::vector<QVariant>& values = undo ? mOldValues : mNewValues;
+    const bool ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
+        for (int i = 0; i < mColumns.size(); ++i)
+            b.Variant(i, values[size_t(i)]);
+        b.Integer(int(mColumns.size()), rowID);
+    });
+    if (!ok) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+bool CmdEditCueInfo::insertWhole()
+{
+    // A fresh copy each time, so a redo after the undo's delete inserts again
+    // under the same UUID.
+    auto copy = cloneOf(*mWholeNew);
+    copy->Save();
+    if (copy->Error()) {
+        ErrorMsg(copy->ErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+bool CmdEditCueInfo::deleteRow()
+{
+    auto stmt = mDb->Prepare(QStringLiteral("DELETE FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
+    if (!stmt || !stmt->Execute([&](SQLiteBinder& b) { b.Text(0, mNewShown->GetUUID()); })) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    return true;
 }
 
 void CmdEditCueInfo::Execute()
 {
     ClearErrorState();
-    mNewCueInfo->Save();
-    if (mNewCueInfo->Error()) {
-        ErrorMsg(mNewCueInfo->ErrorMessage());
+    if (!mReadError.isEmpty())
+        ErrorMsg(mReadError);
+    if (!mDb) {
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
         return;
     }
-    mApplied = true;
-    refreshView(mNewCueInfo.get());
+    const bool ok = mOld == OldState::Row ? writeColumns(false) : insertWhole();
+    mApplied = ok;
+    refreshView(mNewShown.get());
 }
 
 void CmdEditCueInfo::Unexecute()
 {
     ClearErrorState();
-    // Undo reverses only a save that happened.
     if (!mApplied)
         return;
-    if (mOldCueInfo->IsNew())
-        mNewCueInfo->Delete();
-    else
-        mOldCueInfo->Save();
-    CCueList_CueInfo& written = mOldCueInfo->IsNew() ? *mNewCueInfo : *mOldCueInfo;
-    if (written.Error()) {
-        ErrorMsg(written.ErrorMessage());
+    if (mOld == OldState::Unread) {
+        // Writing values that were never read would blank the cue.
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - the stored information ") + mNewShown->GetUUID()
+                 + QStringLiteral(" could not be read, so the change is not undone."));
         return;
     }
-    mApplied = false;
+    if (!mDb) {
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
+        return;
+    }
+    const bool ok = mOld == OldState::Row ? writeColumns(true) : deleteRow();
+    if (ok)
+        mApplied = false;
     // After an undo that removed the row the cue has no documentation again.
-    refreshView(mOldCueInfo->IsNew() ? nullptr : mOldCueInfo.get());
+    refreshView(mOld == OldState::Row ? mOldShown.get() : nullptr);
 }
 
 void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
 {
     if (!mView)
         return;
-    mView->RefreshListCueInfo(shown, mNewCueInfo->CueNumber, mNewCueInfo->Part);
+    mView->RefreshListCueInfo(shown, mNewShown->CueNumber, mNewShown->Part);
     mView->RefreshCurrentCueInfo(mPhotoNumber);
 }

@@ -4,28 +4,59 @@
 #include "commands/CommandGroupBase.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariant>
 
 #include <memory>
+#include <vector>
 
 class CCueList_CueInfo;
+class SQLiteDatabase;
 class cntCueList;
 
 // Stores one edited cue documentation record, and on undo the row as it was
-// before: written back, or deleted when the edit created it. Both ways the
-// cue list view that made the command shows the stored state again. A failed
-// save or load is the command's error, never an exception.
+// before. At construction it reads the stored row of the record's UUID and
+// keeps only the columns that differ, as the new and as the stored values:
+// a step writes those columns and nothing else, so photos it did not change
+// stay byte-identical and the undo stack never holds unchanged photos.
+//
+// A cue without a row yet: Execute inserts the whole record under its UUID,
+// undo deletes that row, redo inserts it again. A stored row that could not
+// be read: Execute stores the record, undo writes nothing and says so (it
+// never deletes). A row removed since the command was made is not written
+// again in part; the step says so. Both ways the cue list view that made the
+// command shows the stored state again. Failures are the command's error,
+// never an exception.
 class CmdEditCueInfo : public CommandBase {
 public:
-    CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view);
+    CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view, std::shared_ptr<SQLiteDatabase> db = nullptr);
+    ~CmdEditCueInfo() override;
     void SetPhotoNumber(int64_t photo) { mPhotoNumber = photo; }
     void Execute() override;
     void Unexecute() override;
 
+    enum class OldState { Row, NoRow, Unread };
+    OldState Old() const { return mOld; }
+    // The stored columns a step writes when the row existed, in field order.
+    const QStringList& Columns() const { return mColumns; }
+
 private:
+    bool writeColumns(bool undo);
+    bool insertWhole();
+    bool deleteRow();
     void refreshView(const CCueList_CueInfo* shown);
 
-    std::unique_ptr<CCueList_CueInfo> mNewCueInfo;
-    std::unique_ptr<CCueList_CueInfo> mOldCueInfo;
+    std::shared_ptr<SQLiteDatabase> mDb;
+    // The whole record, kept only when there was no stored row to diff with.
+    std::unique_ptr<CCueList_CueInfo> mWholeNew;
+    // The record without its photos, as each step leaves it, for the view.
+    std::unique_ptr<CCueList_CueInfo> mNewShown;
+    std::unique_ptr<CCueList_CueInfo> mOldShown;
+    QStringList mColumns;
+    std::vector<QVariant> mNewValues;
+    std::vector<QVariant> mOldValues;
+    QString mReadError;
+    OldState mOld = OldState::Unread;
     QPointer<cntCueList> mView;
     int64_t mPhotoNumber = 0;
     bool mApplied = false;

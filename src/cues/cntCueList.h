@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/FwPicture.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -158,44 +161,91 @@ public:
     virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part);
     // Reloads the current records from the show and shows them again.
     virtual void RefreshCurrentCueInfo(int64_t photoNumber);
+    // The first held record, or null.
+    virtual std::shared_ptr<CCueList_CueInfo> GetFirstCurrentInfoObject() const;
+    // Copies of the held records: a worker or another view never shares the view's own.
+    virtual std::vector<std::shared_ptr<CCueList_CueInfo>> GetSelectedCueInfoObjects() const;
+    // Stores a script's record as it is, as one undoable "Script SaveCueInfo"
+    // step, also when it equals what is stored; nothing for null.
+    virtual void ScriptAction_SaveCueInfo(const std::shared_ptr<CCueList_CueInfo>& info);
     virtual void Action_SaveCuePhotoCaption() {}
-    virtual void Action_SetSelectionAutoPhoto_True() {}
-    virtual void Action_SetSelectionAutoPhoto_False() {}
-    virtual void Action_SetAutoPhoto_True(const QString& rowTag) { (void)rowTag; }
-    virtual void Action_SetAutoPhoto_False(const QString& rowTag) { (void)rowTag; }
+    // Flag or unflag the selected cues (part rows skipped) for automatic
+    // photos, as one undoable step; cues already so make no command.
+    virtual void Action_SetSelectionAutoPhoto_True();
+    virtual void Action_SetSelectionAutoPhoto_False();
+    // The same for the one cue of a row tag "cue,part"; nothing for an empty tag.
+    virtual void Action_SetAutoPhoto_True(const QString& rowTag);
+    virtual void Action_SetAutoPhoto_False(const QString& rowTag);
+    // A cue's stored auto-photo record, or a new unstored one (flag off). An
+    // empty part finds a stored part "" or "0".
+    virtual std::shared_ptr<class CCueList_AutoPhoto> GetAutoPhotoObject(const QString& sequenceID, const QString& cueNumber,
+                                                                         const QString& part);
+    // Shows a cue's flag again in its Auto cells: the record's, or cleared
+    // without one (the cue is then named by the texts). Another sequence
+    // than the one shown changes nothing.
+    virtual void RefreshListCueAutoPhotoFlag(const class CCueList_AutoPhoto* record, const QString& sequenceID,
+                                             const QString& cueNumber, const QString& part);
     virtual void Action_AddPhoto() {}
-    virtual void Action_RemoveCuePhoto() {}
-    virtual void Action_RemoveCuePhotoNoConfirm() {}
+    // Asks, then removes the photo shown; the later photos move down.
+    virtual void Action_RemoveCuePhoto();
+    // The remote form: removes the photo shown without asking.
+    virtual void Action_RemoveCuePhotoNoConfirm();
     virtual void Action_TakeCuePhoto() {}
     virtual void Action_TakeSpecifiedCuePhoto(const QString& sequenceID, const QString& cueNumber)
     {
         (void)sequenceID, (void)cueNumber;
     }
-    virtual void Action_DisplayNextPhoto() {}
-    virtual void Action_DisplayPreviousPhoto() {}
-    virtual void Action_DisplayPhoto(const QString& photoNumber) { (void)photoNumber; }
+    // Step through the cue's photos; no wrap at either end.
+    virtual void Action_DisplayNextPhoto();
+    virtual void Action_DisplayPreviousPhoto();
+    virtual void Action_DisplayPhoto(const QString& photoNumber);
     virtual void ShowCuePhotoZoomWindow() {}
     virtual void Action_EditCuePhoto() {}
     virtual void Action_CopyCuePhoto() {}
-    virtual void SaveCuePhoto(int64_t photoNumber, const QString& actionName) { (void)photoNumber, (void)actionName; }
+    // Stores the four slots into the one current cue's record as one undoable
+    // step named `actionName`, showing `photoNumber` afterwards. Nothing with
+    // no or several current cues (their slots are empty), or a number
+    // outside 1-4.
+    virtual void SaveCuePhoto(int64_t photoNumber, const QString& actionName);
+    // Puts a photo into the first empty slot (scaled to the show's image
+    // resolution with `scale`); the slot number, 0 when all four are taken.
+    // The slots change in memory only.
+    virtual int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale);
+    // A picture from a camera or a watched folder: added and stored as
+    // "Add Captured Cue Photo"; nothing when the cue is full.
+    virtual void AddCapturedImage(const QImage& picture, const QString& caption);
+    // The photo editor's results for the slot shown, stored as "Edit Cue Photo".
+    virtual void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID);
+    // Shows slot n (limited to the photo count) with its caption, counter and
+    // reference marker; outside 1-4 or without photos the placeholder.
+    virtual void DisplayPhoto(int64_t photoNumber);
+    // The number of slots holding a photo.
+    int64_t PhotoCount() const;
     // Shows the modal cue photo zoom dialog at a photo and returns when it closes.
     virtual void ShowCuePhotoZoomDialog(int64_t photoNumber) { (void)photoNumber; }
     // Switches the annotation drawing of the view's photo display.
     virtual void SetPhotoCanvasAnnotations(bool show);
     // Shows the current photo again at the photo display's size.
-    virtual void RefreshPhotoDisplay() {}
-    // Sets the photo buttons for the cue shown.
-    virtual void SetPhotoControlState() {}
+    virtual void RefreshPhotoDisplay();
+    // Sets the eight photo buttons from the photo count and the photo shown.
+    virtual void SetPhotoControlState();
     // Warns when the "Auto" column is hidden or may lie beyond the grid's width.
     virtual void CheckAutoPhotoColumn();
-    // Starts the running-cue timer for a cue of the shown list.
+    // Starts the running-cue timer for a cue of the shown list, for the
+    // running time its rows give on the show's console; a cue without a row,
+    // or a Whole Hog 2 show, leaves the timer as it is. A cue still running
+    // with auto photo on has its photo asked for first.
     virtual void TriggerCueTimer(const QString& cueNumber);
-    virtual void StartCueTimer(const QString& cueNumber, double seconds);
+    // Resets the timer and runs it for `durationTicks` (sixtieths of a second).
+    void StartCueTimer(int64_t durationTicks);
+    // The followed cue's time is up: its automatic photo is asked for.
+    virtual void CueTimer_Completed();
     // Stops or resumes the timer when `cueNumber` is empty, "0" or the timed cue.
     virtual void CueTimer_Stop(const QString& cueNumber);
     virtual void CueTimer_Resume(const QString& cueNumber);
     bool CueTimer_IsRunning() const { return mCueTimerRunning; }
     QString mCueTimer_CueNumber;
+    QString mCueTimer_SequenceID;
 
     // ---- Events ----
     // A key the grid passes on: "z"/"Z" opens the zoom window while its button
@@ -216,6 +266,15 @@ public:
     virtual void Action_ShowSelectCueDialog();
 
     // ---- State ----
+    // One photo slot of the cue shown. The picture keeps the bytes it was
+    // loaded with; only a picture that entered the slot is newly encoded.
+    struct PhotoSlot {
+        FwPicture picture;
+        QString caption;
+        QString vectorData;
+        int64_t referenceID = 0;
+    };
+    std::array<PhotoSlot, 4> mPhotoSlots;
     QString mSelectedCueList;
     QString currentCueList;
     QString currentCueNumber;
@@ -270,6 +329,12 @@ protected:
     void commitEditedFields();
     // Hides or shows the photo annotations here and in the cue photo zoom window.
     void setPhotoAnnotations(bool show);
+    void setAutoPhoto(const std::vector<std::pair<QString, QString>>& cues, bool flag, const QString& action);
+    std::vector<std::pair<QString, QString>> selectedWholeCues() const;
+    // The slots from the one current record, or all empty.
+    void fillPhotoSlots(const CCueList_CueInfo* info);
+    QPushButton* photoButton(const char* name) const;
+    void removeCurrentPhoto(const char* who);
     // One tick of the running-cue timer: the progress of the timed cue.
     void CueTimer_Action();
 
@@ -303,8 +368,8 @@ protected:
     QProgressBar* mProgCueTime = nullptr;
     QTimer* mTimrCueTimer = nullptr;
     bool mCueTimerRunning = false;
-    double mCueTimerSeconds = 0;
-    int64_t mCueTimerStartTicks = 0;
+    int64_t mCueTimer_Start = 0;
+    int64_t mCueTimer_End = 0;
     int64_t mCueTimerStoppedTicks = 0;
     // Per column key in key order, then the loop destination's pair.
     std::vector<int64_t> mColumnPositions;

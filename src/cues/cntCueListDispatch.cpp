@@ -1,5 +1,6 @@
 #include "cues/CCueList_CueInfo.h"
 #include "cues/CueListCueText.h"
+#include "cues/CueRunningTime.h"
 #include "cues/ICueListHost.h"
 #include "cues/cntCueList.h"
 
@@ -18,9 +19,11 @@
 #include "common/KEComboBox.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -283,6 +286,20 @@ void cntCueList::DisplayCueInfo()
     mCmboSet->SetTextNoEvent(one ? shown.Scenery : QString());
     std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
     mGroupCueInfo->setEnabled(true);
+    if (auto* number = findChild<QLabel*>(QStringLiteral("textPhotoNumber")))
+        number->setText(QStringLiteral("0/0"));
+    if (one) {
+        fillPhotoSlots(&shown);
+        DisplayPhoto(1);
+        return;
+    }
+    fillPhotoSlots(nullptr);
+    DisplayPhoto(0);
+    // Several cues share no photos: no photo button applies to them all.
+    for (const char* name : {"bevlPhotoEdit", "bevlPhotoNext", "bevlPhotoPrev", "bevlPhotoZoom", "bevlTakePhoto", "bevlPhotoAdd",
+                             "bevlPhotoRemove", "bevlPhotoCopy"})
+        if (QPushButton* button = photoButton(name))
+            button->setEnabled(false);
 }
 
 void cntCueList::DisableCueInfo()
@@ -319,7 +336,7 @@ void cntCueList::CheckAutoPhotoColumn()
 void cntCueList::TriggerCueTimer(const QString& cueNumber)
 {
     if (CueTimer_IsRunning() && !mCueTimer_CueNumber.isEmpty() && mAutoPhoto)
-        UserActionDispatch(QStringLiteral("Take Specified Cue Photo"), mCueTimer_CueNumber);
+        Action_TakeSpecifiedCuePhoto(mCueTimer_SequenceID, mCueTimer_CueNumber);
     const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
     if (!db)
         throw NilObjectException(QStringLiteral("cntCueList.TriggerCueTimer"));
@@ -333,24 +350,38 @@ void cntCueList::TriggerCueTimer(const QString& cueNumber)
     std::shared_ptr<RecordSet> rs;
     if (statement)
         rs = statement->SQLSelect({QVariant(mSelectedCueList), QVariant(cueNumber)});
-    // The longest of the cue's times; the rows hold the cue number as the grid shows it.
-    double seconds = 0;
-    if (rs && !rs->AfterLastRow()) {
-        for (const char* field : {"Duration", "FadeTime", "DelayTime", "OutfadeTime", "OutdelayTime", "IndependentFade",
-                                  "IndependentDelay", "DownTime"})
-            seconds = std::max(seconds, fw::Val(rs->FieldText(QString::fromLatin1(field))));
+    std::vector<CueRunningTime::Times> rows;
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+        const auto text = [&](const char* field) { return rs->FieldText(QString::fromLatin1(field)); };
+        rows.push_back({text("Duration"), text("FadeTime"), text("DelayTime"), text("OutfadeTime"), text("OutdelayTime"),
+                        text("IndependentFade"), text("IndependentDelay")});
     }
-    StartCueTimer(cueNumber, seconds);
+    const std::optional<double> seconds = CueRunningTime::Seconds(format, rows);
+    if (!seconds)
+        return;
+    mCueTimer_CueNumber = cueNumber;
+    // The photo asked for at the end goes to this list, whatever is shown then.
+    mCueTimer_SequenceID = mSelectedCueList;
+    StartCueTimer(CueRunningTime::Ticks(*seconds));
 }
 
-void cntCueList::StartCueTimer(const QString& cueNumber, double seconds)
+void cntCueList::StartCueTimer(int64_t durationTicks)
 {
-    mCueTimer_CueNumber = cueNumber;
-    mCueTimerSeconds = seconds;
-    mCueTimerStartTicks = FwTicks::Ticks();
+    mTimrCueTimer->stop();
+    mCueTimer_Start = FwTicks::Ticks();
+    mCueTimer_End = mCueTimer_Start + durationTicks;
     mCueTimerRunning = true;
     mProgCueTime->setValue(0);
+    // A maximum of 0 would draw the bar as busy; a cue without time shows empty.
+    mProgCueTime->setMaximum(int(std::max<int64_t>(durationTicks, 1)));
     mTimrCueTimer->start();
+    mProgCueTime->update();
+}
+
+void cntCueList::CueTimer_Completed()
+{
+    if (mAutoPhoto)
+        Action_TakeSpecifiedCuePhoto(mCueTimer_SequenceID, mCueTimer_CueNumber);
 }
 
 namespace {
@@ -375,8 +406,10 @@ void cntCueList::CueTimer_Resume(const QString& cueNumber)
 {
     if (mCueTimer_CueNumber.isEmpty() || mCueTimerRunning || !NamesTimedCue(cueNumber, mCueTimer_CueNumber))
         return;
-    // The start moves by the pause, so the timing goes on from the progress shown.
-    mCueTimerStartTicks += FwTicks::Ticks() - mCueTimerStoppedTicks;
+    // Start and end move by the pause, so the timing goes on from the progress shown.
+    const int64_t paused = FwTicks::Ticks() - mCueTimerStoppedTicks;
+    mCueTimer_Start += paused;
+    mCueTimer_End += paused;
     mCueTimerRunning = true;
     mTimrCueTimer->start();
 }
@@ -385,12 +418,15 @@ void cntCueList::CueTimer_Action()
 {
     if (!mCueTimerRunning)
         return;
-    const double elapsed = double(FwTicks::Ticks() - mCueTimerStartTicks) / 60.0;
-    if (mCueTimerSeconds <= 0 || elapsed >= mCueTimerSeconds) {
-        mProgCueTime->setValue(100);
-        mCueTimerRunning = false;
-        mTimrCueTimer->stop();
+    const int64_t now = FwTicks::Ticks();
+    if (now <= mCueTimer_End) {
+        mProgCueTime->setValue(int(now - mCueTimer_Start));
         return;
     }
-    mProgCueTime->setValue(int(elapsed * 100.0 / mCueTimerSeconds));
+    mCueTimerRunning = false;
+    mTimrCueTimer->stop();
+    CueTimer_Completed();
+    if (mCueTimer_Start == mCueTimer_End)
+        mProgCueTime->setMaximum(1);
+    mProgCueTime->setValue(mProgCueTime->maximum());
 }

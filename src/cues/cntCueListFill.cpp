@@ -34,7 +34,11 @@ struct CueInfoCells {
 };
 
 // The lookup key of a cue row: its cue number and part exactly as stored.
-QString CueKey(const QString& cue, const QString& part) { return cue + QChar(0x1f) + part; }
+// A part of "0" is the cue itself, as an empty part is.
+QString CueKey(const QString& cue, const QString& part)
+{
+    return cue + QChar(0x1f) + (part == QLatin1String("0") ? QString() : part);
+}
 
 // Releases the grid's drawing lock however the fill ends, so a failed fill
 // never leaves the grid frozen on its earlier rows.

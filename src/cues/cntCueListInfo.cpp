@@ -90,6 +90,39 @@ void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
         }
         info = fresh;
     }
-    currentPhoto = photoNumber > 0 ? photoNumber : currentPhoto;
+    const int64_t shown = photoNumber > 0 ? photoNumber : currentPhoto;
     DisplayCueInfo();
+    if (mCurrentInfoObjects.size() == 1)
+        DisplayPhoto(shown);
+}
+
+std::shared_ptr<CCueList_CueInfo> cntCueList::GetFirstCurrentInfoObject() const
+{
+    return mCurrentInfoObjects.empty() ? nullptr : mCurrentInfoObjects.front();
+}
+
+std::vector<std::shared_ptr<CCueList_CueInfo>> cntCueList::GetSelectedCueInfoObjects() const
+{
+    std::vector<std::shared_ptr<CCueList_CueInfo>> copies;
+    copies.reserve(mCurrentInfoObjects.size());
+    for (const auto& info : mCurrentInfoObjects)
+        if (info)
+            copies.push_back(std::shared_ptr<CCueList_CueInfo>(static_cast<CCueList_CueInfo*>(info->Clone().release())));
+    return copies;
+}
+
+void cntCueList::ScriptAction_SaveCueInfo(const std::shared_ptr<CCueList_CueInfo>& info)
+{
+    try {
+        if (!info)
+            return;
+        auto group = std::make_shared<CmdGrpEditCueInfo>(QStringLiteral("Script SaveCueInfo"));
+        auto edit = std::make_shared<CmdEditCueInfo>(*info, this);
+        edit->SetPhotoNumber(currentPhoto);
+        group->AppendCommand(edit);
+        CommandHistory::ExecuteCommand(group);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.ScriptAction_SaveCueInfo"));
+        throw;
+    }
 }

@@ -8,28 +8,49 @@ dlogSelectCue::dlogSelectCue(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogSelectCue"));
     setWindowTitle(QStringLiteral("Select Cue"));
-    setFixedSize(260, 96);
-    auto* label = new QLabel(QStringLiteral("Cue Number:"), this);
-    label->setObjectName(QStringLiteral("labelCueNumber"));
-    label->setGeometry(12, 16, 90, 20);
-    mEditCueNumber = new QLineEdit(this);
-    mEditCueNumber->setObjectName(QStringLiteral("editCueNumber"));
-    mEditCueNumber->setGeometry(108, 14, 140, 24);
-    mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    mPushCancel->setObjectName(QStringLiteral("pushCancel"));
-    mPushCancel->setGeometry(88, 56, 76, 26);
+    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
+    resize(221, 120);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    mLabel1 = new QLabel(QStringLiteral("Select Cue"), this);
+    mLabel1->setObjectName(QStringLiteral("Label1"));
+    mLabel1->setAlignment(Qt::AlignCenter);
+    mLabel1->setGeometry(20, 14, 181, 20);
+    mTextCue = new QLineEdit(this);
+    mTextCue->setObjectName(QStringLiteral("textCue"));
+    mTextCue->setGeometry(61, 46, 98, 22);
+    // OK stands at the left and Cancel at the right, as the platform's dialogs here do.
     mPushOK = new QPushButton(QStringLiteral("OK"), this);
     mPushOK->setObjectName(QStringLiteral("pushOK"));
-    mPushOK->setGeometry(172, 56, 76, 26);
+    mPushOK->setGeometry(29, 80, 80, 20);
     mPushOK->setDefault(true);
-    connect(mPushOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(mPushCancel, &QPushButton::clicked, this, &QDialog::reject);
+    mPushCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    mPushCancel->setObjectName(QStringLiteral("pushCancel"));
+    mPushCancel->setGeometry(121, 80, 80, 20);
+    setTabOrder(mTextCue, mPushOK);
+    setTabOrder(mPushOK, mPushCancel);
+    connect(mPushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
+    connect(mPushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+}
+
+void dlogSelectCue::pushOK_Action()
+{
+    mCueString = mTextCue->text();
+    accept();
+}
+
+void dlogSelectCue::pushCancel_Action()
+{
+    mCueString.clear();
+    reject();
 }
 
 QString dlogSelectCue::ShowDialog(QWidget* window)
 {
     if (window)
         setParent(window, windowFlags());
-    mEditCueNumber->setFocus();
-    return exec() == QDialog::Accepted ? mEditCueNumber->text() : QString();
+    mTextCue->setFocus();
+    exec();
+    // Escape and the close box run neither handler: the answer stays empty.
+    return mCueString;
 }

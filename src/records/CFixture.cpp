@@ -174,6 +174,11 @@ void CFixture::SetField(const QString& fieldName, const QVariant& value, int64_t
     }
 }
 
+void CFixture::AssignFieldValue(const KE_FieldInfo& field, KE_FieldHost& record, const QVariant& value)
+{
+    Assign(field, record, value);
+}
+
 void CFixture::FieldChanged(const QString& fieldName, int64_t changedBy)
 {
     RecordChangedField(ChangedFields, fieldName, changedBy);

@@ -24,6 +24,10 @@ public:
     // name part compared without letter case) becomes "field:code", or the
     // item is appended when the list has none.
     static void RecordChangedField(QString& changedFields, const QString& fieldName, int64_t changedBy);
+    // SetField's conversion on its own, for the other records set by name:
+    // text from any scalar, numbers by Val, Boolean from "True" (any case) or
+    // non-zero; a value the field cannot take raises.
+    static void AssignFieldValue(const KE_FieldInfo& field, KE_FieldHost& record, const QVariant& value);
 
     int64_t Channel = 0;
     QString FixtureType;

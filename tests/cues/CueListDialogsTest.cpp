@@ -7,7 +7,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -25,6 +28,34 @@ TEST(SelectCueDialog, AnswersTheCueTypedOnOKAndNothingOnCancel)
             (c.ok ? dialog.pushOK() : dialog.pushCancel())->click();
         });
         EXPECT_EQ(dialog.ShowDialog(nullptr), QString::fromLatin1(c.answer));
+    }
+}
+
+TEST(SelectCueDialog, StandsAsLaidOutAndAnswersExactlyWhatWasTyped)
+{
+    dlogSelectCue layout;
+    EXPECT_EQ(layout.windowTitle(), QStringLiteral("Select Cue"));
+    EXPECT_EQ(layout.pushOK()->x(), 29);
+    EXPECT_EQ(layout.pushCancel()->x(), 121);
+    EXPECT_EQ(layout.textCue()->geometry(), QRect(61, 46, 98, 22));
+    struct Case {
+        const char* name;
+        std::function<void(dlogSelectCue&)> close;
+        const char* answer;
+    } cases[] = {
+        {"Return", [](dlogSelectCue& d) { QTest::keyClick(d.textCue(), Qt::Key_Return); }, " 12 "},
+        {"Escape", [](dlogSelectCue& d) { QTest::keyClick(d.textCue(), Qt::Key_Escape); }, ""},
+        {"close box", [](dlogSelectCue& d) { d.close(); }, ""},
+    };
+    for (const auto& c : cases) {
+        dlogSelectCue dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_EQ(dialog.textCue()->text(), QString()) << c.name;
+            EXPECT_EQ(dialog.focusWidget(), dialog.textCue()) << c.name;
+            dialog.textCue()->setText(QStringLiteral(" 12 "));
+            c.close(dialog);
+        });
+        EXPECT_EQ(dialog.ShowDialog(nullptr), QString::fromLatin1(c.answer)) << c.name;
     }
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+#include "commands/CommandGroupBase.h"
+
+#include <memory>
+
+class CCueList_Cue;
+
+// Rewrites one stored CueList row with the record's values; each Execute
+// first reads the row as it is stored then, for its undo. A row that had
+// vanished is inserted, and its undo deletes it again; a row that could not
+// be read is written, and its undo writes nothing and says so. The command
+// holds the caller's record itself.
+class CmdModifyCueList_Cue : public CommandBase {
+public:
+    explicit CmdModifyCueList_Cue(std::shared_ptr<CCueList_Cue> cue);
+    ~CmdModifyCueList_Cue() override;
+    void Execute() override;
+    void Unexecute() override;
+
+private:
+    enum class Old { None, Row, Vanished, Unread };
+    std::shared_ptr<CCueList_Cue> mCue;
+    std::unique_ptr<CCueList_Cue> mOldCue;
+    Old mOld = Old::None;
+};
+
+// Inserts one new CueList row under the UUID its record carries; undo deletes
+// it, redo inserts it again with the same UUID and values.
+class CmdAddCueList_Cue : public CommandBase {
+public:
+    explicit CmdAddCueList_Cue(std::shared_ptr<CCueList_Cue> cue);
+    ~CmdAddCueList_Cue() override;
+    void Execute() override;
+    void Unexecute() override;
+
+private:
+    std::shared_ptr<CCueList_Cue> mCue;
+};
+
+// Row commands of one cue list import as one undo step in one transaction;
+// a failed row does not stop the others. After each run on the main thread
+// the current window's sequence list and console data views follow.
+class CmdGrpModifyCueList : public CommandGroupBase {
+public:
+    using CommandGroupBase::CommandGroupBase;
+    void Execute() override;
+    void Unexecute() override;
+
+private:
+    void refreshWindow();
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+#include "commands/CommandGroupBase.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class CCueList_AutoPhoto;
+class SQLiteDatabase;
+class cntCueList;
+
+// Stores one cue's auto-photo flag, and on undo what the show held before:
+// the earlier row written back, or the row deleted when this command made it.
+// An earlier state that could not be read is never deleted on undo: the step
+// writes nothing and says so. The cue list view that made the command shows
+// the stored flag again after each step. Failures are the command's error.
+class CmdEditCueAutoPhoto : public CommandBase {
+public:
+    CmdEditCueAutoPhoto(const CCueList_AutoPhoto& wanted, cntCueList* view, std::shared_ptr<SQLiteDatabase> db = nullptr);
+    ~CmdEditCueAutoPhoto() override;
+    void Execute() override;
+    void Unexecute() override;
+
+private:
+    void refreshView(const CCueList_AutoPhoto* shown);
+
+    std::unique_ptr<CCueList_AutoPhoto> mNewCueInfo;
+    std::unique_ptr<CCueList_AutoPhoto> mOldCueInfo;
+    QString mReadError;
+    QPointer<cntCueList> mView;
+    bool mApplied = false;
+};
+
+// The flag changes of one tick over one or several cues: one undo entry.
+class CmdGrpEditAutoPhoto : public CommandGroupBase {
+public:
+    using CommandGroupBase::CommandGroupBase;
+};

@@ -1,0 +1,90 @@
+#include "CueListViewFixture.h"
+
+#include "commands/CommandHistory.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+
+namespace {
+
+class AutoPhotoFlags : public CueListViewTest {
+protected:
+    AutoPhotoFlags()
+    {
+        CommandHistory::ClearCommandHistory();
+        view.SetCurrentColumnsFromString(QStringLiteral("Auto,Cue Number"));
+        view.SetNumColumns(false);
+    }
+    ~AutoPhotoFlags() override { CommandHistory::ClearCommandHistory(); }
+    QString query(const QString& sql)
+    {
+        auto rs = doc.db->SQLSelect(sql);
+        return rs && !rs->AfterLastRow() ? rs->IdxField(1)->StringValue() : QStringLiteral("<none>");
+    }
+    // What a click on the Auto box of `row` does: the cell flips, then the grid tells the view.
+    void tick(int64_t row)
+    {
+        const bool on = grid().CellCheckState(row, 0) == ListSheet::Checked;
+        grid().CellCheckState(row, 0, on ? ListSheet::Unchecked : ListSheet::Checked);
+        view.listCueList_CellCheckboxChanged(row, 0);
+    }
+    bool ticked(int64_t row) { return grid().CellCheckState(row, 0) == ListSheet::Checked; }
+};
+
+TEST_F(AutoPhotoFlags, TickingACueMakesItsRowAndUndoRemovesIt)
+{
+    addCues("1", {"4,", "5,"});
+    view.UpdateCueList("1");
+    grid().SelectRow(1);
+    tick(1);
+    EXPECT_EQ(query("SELECT COUNT(*) || '/' || CueNumber || '/' || AutoPhoto FROM CueList_AutoPhoto"), "1/5/1");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Cue Auto Photo Flag");
+    const QString uuid = query("SELECT UUID FROM CueList_AutoPhoto");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(query("SELECT COUNT(*) FROM CueList_AutoPhoto"), "0");
+    EXPECT_FALSE(ticked(1));
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(query("SELECT UUID FROM CueList_AutoPhoto"), uuid);
+    EXPECT_TRUE(ticked(1));
+    // Clearing keeps the row.
+    tick(1);
+    EXPECT_EQ(query("SELECT COUNT(*) || '/' || AutoPhoto FROM CueList_AutoPhoto"), "1/0");
+    EXPECT_FALSE(ticked(1));
+}
+
+TEST_F(AutoPhotoFlags, ASelectionFlagsOnlyTheWholeCuesNotYetFlaggedAsOneStep)
+{
+    addCues("1", {"1,", "2,", "2,1", "3,0"});
+    doc.exec("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES ('1', '2', '', 1, 'A2')");
+    view.UpdateCueList("1");
+    EXPECT_TRUE(ticked(1));
+    grid().SelectRows({0, 1, 2, 3});
+    tick(0);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Selection Auto Photo Flag");
+    EXPECT_EQ(query("SELECT group_concat(CueNumber || ':' || Part || ':' || AutoPhoto) FROM CueList_AutoPhoto"),
+              "2::1,1::1,3:0:1");
+    EXPECT_TRUE(ticked(0));
+    EXPECT_TRUE(ticked(3));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(query("SELECT group_concat(CueNumber) FROM CueList_AutoPhoto"), "2");
+    EXPECT_FALSE(ticked(0));
+    EXPECT_TRUE(ticked(1));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(AutoPhotoFlags, AnEmptyPartMatchesAStoredPartZero)
+{
+    addCues("1", {"5,"});
+    doc.exec("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES ('1', '5', '0', 1, 'A5')");
+    view.UpdateCueList("1");
+    EXPECT_TRUE(ticked(0));
+    grid().SelectRow(0);
+    tick(0);
+    EXPECT_EQ(query("SELECT COUNT(*) || '/' || UUID || '/' || AutoPhoto FROM CueList_AutoPhoto"), "1/A5/0");
+    EXPECT_FALSE(ticked(0));
+    view.UserActionDispatch("Set Cue Auto Photo To False", "5,"); // already so: no step
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(ticked(0));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+} // namespace
