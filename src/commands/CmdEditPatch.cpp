@@ -2,8 +2,6 @@
 
 #include "commands/FixtureFieldEdit.h"
 #include "commands/IDocumentWindow.h"
-#include "commands/IPatchCache.h"
-#include "commands/IPatchSystem.h"
 #include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
@@ -110,32 +108,14 @@ void CmdEditPatch::Unexecute()
 void CmdEditPatch::Repatch(const CFixture& fixture, int64_t fromUniverse, int64_t fromAddress, int64_t toUniverse,
                            int64_t toAddress)
 {
-    IDocumentWindow& doc = IDocumentWindow::Require(kWho);
-    // Systems are numbered 1 to 10; any other number has no patch map.
-    if (fixture.DMXSystem >= 0 && fixture.DMXSystem <= 10) {
-        if (IPatchSystem* system = doc.GetPatchSystem(fixture.DMXSystem)) {
-            system->Unpatch(fromUniverse, fromAddress, mNumChans);
-            system->Patch(toUniverse, toAddress, mNumChans);
-        }
-    }
-    if (IPatchCache* cache = doc.GetPatchCache())
-        cache->PatchInCache(fixture);
+    FixtureFieldEdit::Repatch(kWho, fixture, mNumChans, fromUniverse, fromAddress, toUniverse, toAddress);
 }
 
 void CmdEditPatch::UpdateCell(int64_t universe, int64_t address, bool restoreMarker)
 {
-    IRigDataView* rig = IDocumentWindow::Require(kWho).viewRigData();
-    if (!rig)
-        return;
-    ListRow* row = nullptr;
-    const int64_t n = rig->GetFixturesListRowForDB_UUID(mUUID, row);
-    if (!row) {
-        ErrorMsg(QStringLiteral("EditPatch - Could not find table row to update cell text - UUID : ") + mUUID
-                 + QStringLiteral(" row number : ") + QString::number(n));
-        return;
-    }
-    const int64_t col = rig->GetFixturesListColumnByName(mColumnName);
-    if (col < 0)
+    int64_t col = -1;
+    ListRow* row = FixtureFieldEdit::PatchGridCell(*this, kWho, mUUID, mColumnName, col);
+    if (!row)
         return;
     row->CellText(col, PatchCellText(universe, address));
     if (restoreMarker) {

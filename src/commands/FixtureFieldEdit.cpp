@@ -2,8 +2,11 @@
 
 #include "commands/CommandBase.h"
 #include "commands/IDocumentWindow.h"
+#include "commands/IPatchCache.h"
+#include "commands/IPatchSystem.h"
 #include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
+#include "common/listsheet/ListRow.h"
 #include "common/modAppGlobals.h"
 #include "common/modDMXAddress.h"
 #include "common/modRigDataLanguageStrings.h"
@@ -201,6 +204,37 @@ std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& w
         return nullptr;
     }
     return rs;
+}
+
+void Repatch(const QString& who, const CFixture& fixture, int64_t slots, int64_t fromUniverse, int64_t fromAddress,
+             int64_t toUniverse, int64_t toAddress)
+{
+    IDocumentWindow& doc = IDocumentWindow::Require(who);
+    // Systems are numbered 1 to 10; any other number has no patch map.
+    if (fixture.DMXSystem >= 0 && fixture.DMXSystem <= 10) {
+        if (IPatchSystem* system = doc.GetPatchSystem(fixture.DMXSystem)) {
+            system->Unpatch(fromUniverse, fromAddress, slots);
+            system->Patch(toUniverse, toAddress, slots);
+        }
+    }
+    if (IPatchCache* cache = doc.GetPatchCache())
+        cache->PatchInCache(fixture);
+}
+
+ListRow* PatchGridCell(CommandBase& command, const QString& who, const QString& uuid, const QString& columnName, int64_t& column)
+{
+    IRigDataView* rig = IDocumentWindow::Require(who).viewRigData();
+    if (!rig)
+        return nullptr;
+    ListRow* row = nullptr;
+    const int64_t n = rig->GetFixturesListRowForDB_UUID(uuid, row);
+    if (!row) {
+        command.ErrorMsg(QStringLiteral("EditPatch - Could not find table row to update cell text - UUID : ") + uuid
+                         + QStringLiteral(" row number : ") + QString::number(n));
+        return nullptr;
+    }
+    column = rig->GetFixturesListColumnByName(columnName);
+    return column < 0 ? nullptr : row;
 }
 
 } // namespace FixtureFieldEdit

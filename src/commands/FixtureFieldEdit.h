@@ -11,6 +11,7 @@
 class CFixture;
 class CommandBase;
 class ListMarker;
+class ListRow;
 class RecordSet;
 
 // Steps shared by the commands that edit one column of one Fixtures row and
@@ -65,6 +66,15 @@ QString PatchCellText(int64_t universe, int64_t address);
 std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid, const QString& fieldName,
                                           int64_t changedBy, const QVariant& newValue, bool withFixtureType,
                                           std::optional<QVariant>& oldValue, QString& oldChangedFields);
+
+// Moves `slots` slots of the fixture from one address to another in its
+// system's occupancy and renews its patch cache entry.
+void Repatch(const QString& who, const CFixture& fixture, int64_t slots, int64_t fromUniverse, int64_t fromAddress,
+             int64_t toUniverse, int64_t toAddress);
+// The grid row that shows the fixture and the index of the column, for a
+// cell rewrite; null when the column is not shown, or (told through the
+// command's ErrorMsg) when the fixture has no row.
+ListRow* PatchGridCell(CommandBase& command, const QString& who, const QString& uuid, const QString& columnName, int64_t& column);
 
 // The marker that shows who changed a cell (codes 1 user, 2 import, 3
 // network, 4 console, in the document's colours, placement 1); null for any
