@@ -407,3 +407,31 @@ TEST_F(AppScripts, TheShowWindowSeesAndStopsTheLoadedScriptsByIndex)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AppScripts, ClosingTheShowStopsAndJoinsARunningScript)
+{
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    auto script = std::make_shared<CScript>();
+    script->Name = QStringLiteral("loop");
+    script->ScriptText = QStringLiteral("while true do end");
+    app.mScriptArray = {script};
+    app.RunScriptByIndex(0, false);
+    ASSERT_FALSE(script->IsScriptFinished());
+    std::weak_ptr<CScriptRuntime> runtime = script->ScriptRuntime();
+    // The window reaches the application as App::Install connects it.
+    const auto previous = MainWindowServices::Current().StopAllScripts;
+    MainWindowServices::Current().StopAllScripts = [this] { app.StopAllScripts(); };
+    window->show();
+    window->SetContentsChanged(false);
+    window->close();
+    MainWindowServices::Current().StopAllScripts = previous;
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(script->IsScriptFinished());
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
+    EXPECT_TRUE(runtime.expired());
+}
+
+} // namespace
