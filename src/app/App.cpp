@@ -61,6 +61,7 @@
 #include "rig/cntConsolePatch.h"
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
+#include "scripting/ScriptUICommandDispatcher.h"
 #include "common/FileTypes.h"
 #include "platform/FileType.h"
 #include "common/modAppGlobals.h"
@@ -87,6 +88,9 @@ App& App::instance()
     static App* app = [] {
         auto* made = new App();
         IApplication::SetCurrent(made);
+        // A script run starts in the show that is current at that moment.
+        CScript::SetDocumentProvider([made]() -> QWidget* { return made->mDocument.data(); });
+        ScriptRuntimeRegistry::Install(made->mScriptRuntimes.get());
         return made;
     }();
     return *app;
@@ -443,6 +447,9 @@ void App::Install()
     CueListDialogs::Install();
     ProfileLibraryLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
+    ScriptUICommandDispatcher::Host scriptCommands;
+    scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };
+    ScriptUICommandDispatcher::SetHost(std::move(scriptCommands));
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by
     // index: an empty entry keeps its place and never counts as running.
@@ -761,6 +768,17 @@ void App::StopAllScripts()
     for (const std::shared_ptr<CScript>& script : mScriptArray)
         if (script)
             script->StopScript();
+    // Runs whose entries a reload dropped are stopped too, and every
+    // script thread has ended before the show goes.
+    mScriptRuntimes->StopAndJoinAll();
+}
+
+std::shared_ptr<CScript> App::FindScriptByName(const QString& name) const
+{
+    for (const std::shared_ptr<CScript>& script : mScriptArray)
+        if (script && script->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return script;
+    return nullptr;
 }
 
 void App::StopScriptByIndex(int64_t index)

@@ -2,6 +2,7 @@
 
 #include "mainwindow/IApplication.h"
 #include "platform/FolderItem.h"
+#include "scripting/CScriptRuntime.h"
 
 #include <QColor>
 #include <QList>
@@ -192,6 +193,8 @@ public:
     void StopAllScripts();
     // Asks the script at that index to stop; nothing outside the list.
     void StopScriptByIndex(int64_t index);
+    // The loaded script of that name, letter case ignored; none when missing.
+    std::shared_ptr<CScript> FindScriptByName(const QString& name) const;
     void DisconnectTelnetSocket() {}
     bool OSC_IsSocketConnected() const { return false; }
     bool Telnet_IsSocketConnected() const { return false; }
@@ -244,6 +247,8 @@ private:
     QString mLibraryFolder;
     // The handler names of the Scripts menu's entries, dropped at each rebuild.
     QStringList mScriptMenuItemNames;
+    // Every script run whose thread is still going.
+    std::unique_ptr<ScriptRuntimeRegistry> mScriptRuntimes = std::make_unique<ScriptRuntimeRegistry>();
     QString mProgramFolder;
     std::function<void()> mQuitHandler;
     bool mQuitRequested = false;

@@ -1,10 +1,13 @@
 #include "scripting/CScript.h"
 
 #include "common/modAppGlobals.h"
+#include "platform/Prompts.h"
+#include "scripting/CScriptRuntime.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
@@ -50,10 +53,17 @@ bool CScript::LoadScript(const QString& filePath)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     QString text;
-    for (const QString& line : lines)
-        text += ProcessForCommentOptions(line) + QLatin1Char('\r');
+    QList<int> headerLines;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString kept = ProcessForCommentOptions(lines.at(i));
+        if (kept.isEmpty() && !lines.at(i).isEmpty())
+            headerLines << i;
+        text += kept + QLatin1Char('\r');
+    }
     if (!text.isEmpty())
         ScriptText = text;
+    mHeaderLines = headerLines;
+    mLoadedText = ScriptText;
     return true;
 }
 
@@ -62,16 +72,14 @@ QString CScript::ProcessForCommentOptions(const QString& line)
     QString squeezed = line;
     squeezed.remove(QLatin1Char(' '));
     const QString folded = squeezed.toLower();
-    if (!folded.startsWith(QLatin1String("--")) || !folded.contains(QLatin1Char('=')))
-        return line;
-
-    // The first key the line contains decides; "triggerkeyvalue" comes before
-    // "triggerkey", which it contains.
+    // Only "--" directly followed by a key and "=" makes a header: a key
+    // word inside an ordinary comment ("-- set macro=5", "--[[ macro=5")
+    // would otherwise turn that comment into settings and drop it on save.
     static const char* const keys[]
         = {"triggertype", "triggerkeyvalue", "triggerkey", "macro", "triggerbuttonname", "displayoutputwindow", "outputfiletype"};
     QString key;
     for (const char* k : keys)
-        if (folded.contains(QLatin1String(k))) {
+        if (folded.startsWith(QLatin1String("--") + QLatin1String(k) + QLatin1Char('='))) {
             key = QString::fromLatin1(k);
             break;
         }
@@ -110,14 +118,139 @@ QString CScript::ProcessForCommentOptions(const QString& line)
     return QString();
 }
 
-void CScript::RunScript(bool quiet)
+namespace {
+
+std::function<QWidget*()>& documentProvider()
 {
-    (void)quiet;
-    modAppGlobals::WriteDebugLog(QStringLiteral("CScript: CScriptRuntime is not available yet (") + Name + QStringLiteral(")"),
-                                 true);
+    static std::function<QWidget*()> provider;
+    return provider;
 }
 
-void CScript::StopScript() {}
+// The word of each trigger type 1 to 9, as written in the type line.
+const char* const kTypeWords[] = {"Menu",
+                                  "Key",
+                                  "MIDI_Note",
+                                  "EOS_Macro",
+                                  "MA1_Macro",
+                                  "MA2_Macro",
+                                  "PresetDoc_Preset_Selection",
+                                  "PresetDoc_Channel_Selection",
+                                  "TouchBar"};
+
+} // namespace
+
+void CScript::SetDocumentProvider(std::function<QWidget*()> provider) { documentProvider() = std::move(provider); }
+
+void CScript::SaveScript()
+{
+    if (!mNonDB_Dirty || mNonDB_File.isEmpty())
+        return;
+    QStringList out;
+    if (TriggerType >= 1 && TriggerType <= 9) {
+        out << QStringLiteral("-- TriggerType=") + QString::fromLatin1(kTypeWords[TriggerType - 1]);
+        if (TriggerType == TriggerKey && TriggerValue > 0 && TriggerValue <= 0x10FFFF) {
+            const char32_t code = char32_t(TriggerValue);
+            out << QStringLiteral("-- TriggerKey=") + QString::fromUcs4(&code, 1);
+        } else if (TriggerType == TriggerEOSMacro || TriggerType == TriggerMA2Macro) {
+            out << QStringLiteral("-- Macro=") + QString::number(TriggerValue);
+        } else if (TriggerType == TriggerTouchBar) {
+            out << QStringLiteral("-- TriggerButtonName=") + TriggerValueString;
+        }
+    }
+    if (DisplayOutputWindow)
+        out << QStringLiteral("-- DisplayOutputWindow=true");
+    if (!OutputFileType.isEmpty())
+        out << QStringLiteral("--OutputFileType=") + OutputFileType;
+
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList body = ScriptText.split(lineEnd);
+    if (!body.isEmpty() && body.last().isEmpty())
+        body.removeLast();
+    if (ScriptText == mLoadedText)
+        for (qsizetype i = mHeaderLines.size(); i-- > 0;) {
+            const int at = mHeaderLines.at(i);
+            if (at < body.size() && body.at(at).isEmpty())
+                body.removeAt(at);
+        }
+    out << body;
+    const QByteArray bytes = (out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+
+    // Unbuffered: a buffered write that the disk cuts short is flushed by
+    // commit, which then keeps the shortened file as a good one.
+    QSaveFile file(mNonDB_File);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + reason);
+        return;
+    }
+    mNonDB_Dirty = false;
+    // The file now holds no placeholder lines: what was loaded is gone.
+    mLoadedText.clear();
+    mHeaderLines.clear();
+}
+
+void CScript::RunScript(bool quiet)
+{
+    modAppGlobals::WriteDebugLog(RunLogLine(Name), true);
+    {
+        std::lock_guard lock(mRuntimeMutex);
+        if (mNonDB_ScriptRuntime && !mNonDB_ScriptRuntime->IsScriptFinished() && mNonDB_ScriptRuntime->IsInitialised()) {
+            if (!quiet)
+                Prompts::instance().MsgBox(QStringLiteral("Script : ") + Name + QLatin1Char('\n')
+                                           + QStringLiteral("Is already running."));
+            return;
+        }
+    }
+    QWidget* document = documentProvider() ? documentProvider()() : nullptr;
+    // Without a show or a text the runtime would stay inert: none is made,
+    // and the last run's is dropped as a new one would replace it.
+    if (!document || ScriptText.isEmpty()) {
+        {
+            std::lock_guard lock(mRuntimeMutex);
+            mNonDB_ScriptRuntime.reset();
+        }
+        ScriptStarted = true;
+        return;
+    }
+    auto runtime = std::make_shared<CScriptRuntime>(ScriptText, document, nullptr);
+    {
+        std::lock_guard lock(mRuntimeMutex);
+        mNonDB_ScriptRuntime = runtime;
+    }
+    runtime->RunScript();
+    ScriptStarted = true;
+}
+
+void CScript::StopScript()
+{
+    std::shared_ptr<CScriptRuntime> runtime;
+    {
+        std::lock_guard lock(mRuntimeMutex);
+        runtime = std::move(mNonDB_ScriptRuntime);
+    }
+    if (runtime)
+        runtime->StopScript();
+}
+
+bool CScript::IsScriptFinished() const
+{
+    std::lock_guard lock(mRuntimeMutex);
+    // An inert runtime (no show, empty text) never runs: nothing goes on.
+    return !mNonDB_ScriptRuntime || !mNonDB_ScriptRuntime->IsInitialised() || mNonDB_ScriptRuntime->IsScriptFinished();
+}
+
+std::shared_ptr<CScriptRuntime> CScript::ScriptRuntime() const
+{
+    std::lock_guard lock(mRuntimeMutex);
+    return mNonDB_ScriptRuntime;
+}
+
+void CScript::AdoptRuntime(std::shared_ptr<CScriptRuntime> runtime)
+{
+    std::lock_guard lock(mRuntimeMutex);
+    mNonDB_ScriptRuntime = std::move(runtime);
+}
 
 int CScript::SortDelegate(const CScript& a, const CScript& b)
 {

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class CScriptRuntime;
+class QWidget;
 
 // One user script: a Lua text file whose header comment lines ("-- key=value")
 // set what starts it. The application's script list holds one per file of the
-// scripts folder. Running a script needs the script runtime, which this
-// program does not have yet: RunScript only says so in the debug log.
+// scripts folder. Each run gets a runtime of its own (a thread with a fresh
+// interpreter).
 class CScript {
 public:
     CScript() = default;
+    CScript(const CScript&) = delete;
+    CScript& operator=(const CScript&) = delete;
 
     // Trigger kinds held in TriggerType.
     enum Trigger : int64_t {
@@ -24,6 +33,11 @@ public:
         TriggerPresetDocChannel = 8,
         TriggerTouchBar = 9,
     };
+
+    // What a run needs of the application: its current document window.
+    static void SetDocumentProvider(std::function<QWidget*()> provider);
+    // The line the debug log gets for each run asked for.
+    static QString RunLogLine(const QString& name) { return QStringLiteral("CScript.RunScript ") + name; }
 
     int64_t TriggerType = 0;
     // The key's character code (key trigger) or the macro number.
@@ -44,11 +58,20 @@ public:
 
     // Reads the file; false when it is missing or cannot be read.
     bool LoadScript(const QString& filePath);
+    // When dirty, writes the header lines and the body to the script's file
+    // (UTF-8, LF); a good write clears dirty, a failed one keeps the old file.
+    void SaveScript();
     // Starts one run unless one is still going on (quiet: no message then).
     void RunScript(bool quiet);
     void StopScript();
-    bool IsScriptFinished() const { return true; }
+    // True unless a run of this script is going on; any thread.
+    bool IsScriptFinished() const;
     void MakeDirty() { mNonDB_Dirty = true; }
+
+    // The current or last run; none before the first and after a stop.
+    std::shared_ptr<CScriptRuntime> ScriptRuntime() const;
+    // Hands a running runtime over to this entry (a reload keeps a run).
+    void AdoptRuntime(std::shared_ptr<CScriptRuntime> runtime);
 
     // Compares the names ignoring case: 1, 0 or -1.
     static int SortDelegate(const CScript& a, const CScript& b);
@@ -57,4 +80,13 @@ private:
     // A header line sets the script's settings and gives an empty line;
     // any other line comes back unchanged.
     QString ProcessForCommentOptions(const QString& line);
+
+    // The lines of ScriptText that header lines left empty, and the text as
+    // loaded: saving drops those lines while the text is unchanged, so a
+    // load and save does not add an empty line each time.
+    QList<int> mHeaderLines;
+    QString mLoadedText;
+
+    mutable std::mutex mRuntimeMutex;
+    std::shared_ptr<CScriptRuntime> mNonDB_ScriptRuntime;
 };

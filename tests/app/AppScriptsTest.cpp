@@ -43,10 +43,11 @@ TEST(CScriptTest, HeaderLinesSetTheTriggerAndLeaveEmptyLines)
         {"-- TriggerType=Sometimes\nx=1\n", 0, 0, "", "\rx=1\r"},
         {"x=1\r-- TriggerType=EOS_Macro\r-- Macro=12abc\r", 4, 12, "12abc", "x=1\r\r\r"},
         {"-- Macro=-3.7\n", 0, -3, "-3.7", "\r"},
-        {"-- a comment with macro=7\n", 0, 7, "7", "\r"},
+        {"-- a comment with macro=7\n", 0, 0, "", "-- a comment with macro=7\r"},
+        {"--[[ set macro=5\n", 0, 0, "", "--[[ set macro=5\r"},
         {"-- an ordinary comment, a=b\n", 0, 0, "", "-- an ordinary comment, a=b\r"},
         {"-- TriggerType=TouchBar\n-- TriggerButtonName=Go Cue\n", 9, 0, "GoCue", "\r\r"},
-        {"-- TriggerButtonName=Macro9\n", 0, 0, "macro9", "\r"},
+        {"-- TriggerButtonName=Macro9\n", 0, 0, "Macro9", "\r"},
         {"-- TriggerKey= \n", 0, 0, "", "\r"},
         {"-- TriggerKeyValue=65\n", 0, 65, "65", "\r"},
         {"", 0, 0, "", ""},
@@ -252,7 +253,7 @@ TEST_F(AppScripts, EntriesRunTheirScriptOrOpenTheLaterWindows)
         EXPECT_TRUE(MenuHandlerTable::Application().Run(scriptsMenu()->Item(i)->Name));
     EXPECT_EQ(log.lines(), (QStringList{AppWindows::NotAvailableLogLine(QStringLiteral("dlogManageScripts")),
                                         AppWindows::NotAvailableLogLine(QStringLiteral("dlogScriptEditor")),
-                                        QStringLiteral("CScript: CScriptRuntime is not available yet (a.lua)")}));
+                                        CScript::RunLogLine(QStringLiteral("a.lua"))}));
 
     // A stale index runs nothing.
     auto stale = std::make_shared<ScriptMenuItem>(QStringLiteral("gone"), QStringLiteral("Script:4"));
@@ -297,7 +298,7 @@ TEST_F(AppScripts, TheOpenShowWindowShowsTheRebuiltMenuAndRunsItsEntries)
     EXPECT_TRUE(action->isEnabled());
     DebugLog::Capture log;
     action->trigger();
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("CScript: CScriptRuntime is not available yet (Fog & Haze.lua)")});
+    EXPECT_EQ(log.lines(), QStringList{CScript::RunLogLine(QStringLiteral("Fog & Haze.lua"))});
 }
 
 // ---- Application handlers that forward to the show ----
@@ -403,6 +404,34 @@ TEST_F(AppScripts, TheShowWindowSeesAndStopsTheLoadedScriptsByIndex)
         MainWindowServices::Current().StopScriptByIndex(index);
     MainWindowServices::Current().StopScriptByIndex(0);
     MainWindowServices::Current().StopAllScripts();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppScripts, ClosingTheShowStopsAndJoinsARunningScript)
+{
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    auto script = std::make_shared<CScript>();
+    script->Name = QStringLiteral("loop");
+    script->ScriptText = QStringLiteral("while true do end");
+    app.mScriptArray = {script};
+    app.RunScriptByIndex(0, false);
+    ASSERT_FALSE(script->IsScriptFinished());
+    std::weak_ptr<CScriptRuntime> runtime = script->ScriptRuntime();
+    // The window reaches the application as App::Install connects it.
+    const auto previous = MainWindowServices::Current().StopAllScripts;
+    MainWindowServices::Current().StopAllScripts = [this] { app.StopAllScripts(); };
+    window->show();
+    window->SetContentsChanged(false);
+    window->close();
+    MainWindowServices::Current().StopAllScripts = previous;
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_TRUE(script->IsScriptFinished());
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
+    EXPECT_TRUE(runtime.expired());
 }
 
 } // namespace

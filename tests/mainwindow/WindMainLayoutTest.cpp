@@ -780,7 +780,7 @@ TEST_P(WindowKeys, ScriptsSeeTheKeyAndTheRibbonDecides)
     DebugLog::Capture log;
     EXPECT_EQ(window->Event_KeyDown(key), c.consumed);
     EXPECT_EQ(window->CurrentPage(), c.page);
-    EXPECT_EQ(log.contains(QStringLiteral("CScript: CScriptRuntime is not available yet (on key)")), c.scriptBound);
+    EXPECT_EQ(log.contains(CScript::RunLogLine(QStringLiteral("on key"))), c.scriptBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys,

@@ -257,10 +257,7 @@ std::shared_ptr<CScript> script(const char* name, int64_t type, int64_t value)
     return s;
 }
 
-QString runLine(const char* name)
-{
-    return QStringLiteral("CScript: CScriptRuntime is not available yet (") + QString::fromLatin1(name) + QStringLiteral(")");
-}
+QString runLine(const char* name) { return CScript::RunLogLine(QString::fromLatin1(name)); }
 
 TEST_F(WindMainLinks, EachTriggerStartsTheFirstMatchingScriptOfItsKind)
 {

@@ -1,0 +1,252 @@
+#include "platform/lua/LuaScript.h"
+
+#include <lua.hpp>
+
+#include <cstring>
+
+namespace {
+
+// Instructions between two looks at the stop flag: small enough that a busy
+// loop stops well within a monitor tick, large enough to cost nothing.
+constexpr int kHookCount = 1000;
+
+void pushQString(lua_State* L, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    lua_pushlstring(L, bytes.constData(), size_t(bytes.size()));
+}
+
+QString toQString(lua_State* L, int index)
+{
+    size_t length = 0;
+    const char* data = lua_tolstring(L, index, &length);
+    return data ? QString::fromUtf8(data, qsizetype(length)) : QString();
+}
+
+} // namespace
+
+int LuaScript::Call::ArgCount() const { return lua_gettop(L); }
+
+bool LuaScript::Call::IsTable(int index) const { return lua_type(L, index) == LUA_TTABLE; }
+
+bool LuaScript::Call::IsNil(int index) const { return lua_isnoneornil(L, index); }
+
+QString LuaScript::Call::Text(int index) const
+{
+    if (lua_isnoneornil(L, index))
+        return {};
+    size_t length = 0;
+    const char* data = luaL_tolstring(L, index, &length);
+    const QString text = QString::fromUtf8(data, qsizetype(length));
+    lua_pop(L, 1);
+    return text;
+}
+
+double LuaScript::Call::Number(int index) const { return lua_tonumber(L, index); }
+
+void LuaScript::Call::PushText(const QString& text) { pushQString(L, text); }
+void LuaScript::Call::PushInteger(long long value) { lua_pushinteger(L, lua_Integer(value)); }
+void LuaScript::Call::PushNumber(double value) { lua_pushnumber(L, value); }
+void LuaScript::Call::PushBool(bool value) { lua_pushboolean(L, value ? 1 : 0); }
+void LuaScript::Call::PushNil() { lua_pushnil(L); }
+
+QString LuaScript::StopMessage() { return QStringLiteral("The script was stopped."); }
+
+LuaScript::LuaScript()
+{
+    L = luaL_newstate();
+    *static_cast<LuaScript**>(lua_getextraspace(L)) = this;
+    static const luaL_Reg libraries[] = {
+        {LUA_GNAME, luaopen_base},        {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
+        {LUA_TABLIBNAME, luaopen_table},  {LUA_IOLIBNAME, luaopen_io},        {LUA_OSLIBNAME, luaopen_os},
+        {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},    {LUA_UTF8LIBNAME, luaopen_utf8},
+    };
+    for (const luaL_Reg& library : libraries) {
+        luaL_requiref(L, library.name, library.func, 1);
+        lua_pop(L, 1);
+    }
+    const auto removeField = [this](const char* table, const char* field) {
+        lua_getglobal(L, table);
+        lua_pushnil(L);
+        lua_setfield(L, -2, field);
+        lua_pop(L, 1);
+    };
+    removeField(LUA_OSLIBNAME, "exit");
+    removeField(LUA_OSLIBNAME, "execute");
+    removeField(LUA_IOLIBNAME, "popen");
+    lua_register(L, "print", &LuaScript::print);
+    // Chunks loaded by the script are text too. pcall, xpcall and
+    // coroutine.resume pass a stop on when they caught it: a script that
+    // calls pcall in a loop would otherwise catch every raise of the hook.
+    static const char kGuards[] = R"lua(
+        local stopcheck = ...
+        local load, loadfile, select = load, loadfile, select
+        local pcall, xpcall, resume = pcall, xpcall, coroutine.resume
+        _G.load = function(chunk, name, mode, ...)
+            if select('#', ...) > 0 then return load(chunk, name, 't', ...) end
+            return load(chunk, name, 't')
+        end
+        _G.loadfile = function(name, mode, ...)
+            if select('#', ...) > 0 then return loadfile(name, 't', ...) end
+            return loadfile(name, 't')
+        end
+        _G.dofile = function(name)
+            local chunk = assert(loadfile(name, 't'))
+            return chunk()
+        end
+        local function pass(...)
+            stopcheck()
+            return ...
+        end
+        _G.pcall = function(...) return pass(pcall(...)) end
+        _G.xpcall = function(...) return pass(xpcall(...)) end
+        coroutine.resume = function(...) return pass(resume(...)) end
+    )lua";
+    if (luaL_loadstring(L, kGuards) == LUA_OK) {
+        lua_pushcfunction(L, &LuaScript::stopCheck);
+        lua_pcall(L, 1, 0, 0);
+    }
+    lua_settop(L, 0);
+    // Coroutines made by the script copy the hook of the state that makes them.
+    lua_sethook(L, &LuaScript::hook, LUA_MASKCOUNT, kHookCount);
+}
+
+LuaScript::~LuaScript()
+{
+    if (L)
+        lua_close(L);
+}
+
+LuaScript* LuaScript::self(lua_State* L) { return *static_cast<LuaScript**>(lua_getextraspace(L)); }
+
+void LuaScript::hook(lua_State* L, lua_Debug*)
+{
+    if (self(L)->StopRequested()) {
+        pushQString(L, StopMessage());
+        lua_error(L);
+    }
+}
+
+int LuaScript::stopCheck(lua_State* L)
+{
+    if (self(L)->StopRequested()) {
+        pushQString(L, StopMessage());
+        return lua_error(L);
+    }
+    return 0;
+}
+
+int LuaScript::print(lua_State* L)
+{
+    const int count = lua_gettop(L);
+    luaL_Buffer buffer;
+    luaL_buffinit(L, &buffer);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            luaL_addchar(&buffer, '\t');
+        luaL_tolstring(L, i, nullptr);
+        luaL_addvalue(&buffer);
+    }
+    luaL_addchar(&buffer, '\n');
+    luaL_pushresult(&buffer);
+    LuaScript* me = self(L);
+    if (me->mOutput) {
+        const QString text = toQString(L, -1);
+        me->mOutput(text);
+    }
+    return 0;
+}
+
+int LuaScript::trampoline(lua_State* L)
+{
+    LuaScript* me = self(L);
+    auto* function = static_cast<HostFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
+    bool failed = false;
+    int results = 0;
+    if (me->StopRequested()) {
+        pushQString(L, StopMessage());
+        failed = true;
+    } else {
+        // The message is pushed inside the handler; lua_error below jumps
+        // over no C++ frame that still owns anything.
+        try {
+            Call call(L);
+            results = (*function)(call);
+        } catch (const Error& e) {
+            pushQString(L, e.message);
+            failed = true;
+        } catch (const Stopped&) {
+            pushQString(L, StopMessage());
+            failed = true;
+        } catch (const std::exception& e) {
+            lua_pushstring(L, e.what());
+            failed = true;
+        } catch (...) {
+            lua_pushliteral(L, "A host function failed.");
+            failed = true;
+        }
+    }
+    if (failed)
+        return lua_error(L);
+    return results;
+}
+
+void LuaScript::RegisterFunction(const QString& name, HostFunction function)
+{
+    mFunctions.push_back(std::make_unique<HostFunction>(std::move(function)));
+    const QStringList parts = name.split(QLatin1Char('.'));
+    lua_pushglobaltable(L);
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const QByteArray part = parts.at(i).toUtf8();
+        if (lua_getfield(L, -1, part.constData()) != LUA_TTABLE) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_pushvalue(L, -1);
+            lua_setfield(L, -3, part.constData());
+        }
+        lua_remove(L, -2);
+    }
+    lua_pushlightuserdata(L, mFunctions.back().get());
+    lua_pushcclosure(L, &LuaScript::trampoline, 1);
+    lua_setfield(L, -2, parts.last().toUtf8().constData());
+    lua_pop(L, 1);
+}
+
+void LuaScript::SetGlobal(const QString& name, const QString& text)
+{
+    pushQString(L, text);
+    lua_setglobal(L, name.toUtf8().constData());
+}
+
+bool LuaScript::LoadScript(const QString& text)
+{
+    mLastError.clear();
+    const QByteArray source = text.toUtf8();
+    // Text chunks only: a precompiled chunk can crash the interpreter.
+    int status = luaL_loadbufferx(L, source.constData(), size_t(source.size()), "=script", "t");
+    if (status == LUA_OK)
+        status = lua_pcall(L, 0, 0, 0);
+    if (StopRequested()) {
+        mLastError = StopMessage();
+        lua_settop(L, 0);
+        return false;
+    }
+    if (status == LUA_OK)
+        return true;
+    if (lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER)
+        mLastError = toQString(L, -1);
+    else
+        mLastError = QStringLiteral("(error object is a %1 value)").arg(QString::fromUtf8(luaL_typename(L, -1)));
+    lua_settop(L, 0);
+    return false;
+}
+
+QString LuaScript::GetGlobalString(const QString& name)
+{
+    const int type = lua_getglobal(L, name.toUtf8().constData());
+    QString text;
+    if (type == LUA_TSTRING || type == LUA_TNUMBER)
+        text = toQString(L, -1);
+    lua_pop(L, 1);
+    return text;
+}

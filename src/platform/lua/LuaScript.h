@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct lua_State;
+
+// One Lua 5.4 interpreter for one run of a script. Everything except the
+// constructor and the setters runs on the thread that calls LoadScript.
+//
+// A stop asked for from another thread (RequestStop) is raised inside the
+// script as an error that pcall cannot keep: a count hook raises it again on
+// every count, so the script unwinds to LoadScript whatever it catches.
+// os.exit, os.execute, io.popen and the debug library are not offered: a
+// script could end the program, start programs or switch the hook off.
+class LuaScript {
+public:
+    // The arguments and results of one host function call. A host function
+    // reports a failure by throwing LuaScript::Error (or any std::exception):
+    // the trampoline raises the Lua error only after the C++ frames are gone.
+    class Call {
+    public:
+        explicit Call(lua_State* state) : L(state) {}
+        int ArgCount() const;
+        bool IsTable(int index) const;
+        bool IsNil(int index) const;
+        // The argument as Lua's tostring gives it; empty for nil or missing.
+        QString Text(int index) const;
+        double Number(int index) const;
+        void PushText(const QString& text);
+        void PushInteger(long long value);
+        void PushNumber(double value);
+        void PushBool(bool value);
+        void PushNil();
+        lua_State* State() const { return L; }
+
+    private:
+        lua_State* L;
+    };
+    struct Error {
+        QString message;
+    };
+    // Returns the number of results pushed.
+    using HostFunction = std::function<int(Call&)>;
+
+    LuaScript();
+    ~LuaScript();
+    LuaScript(const LuaScript&) = delete;
+    LuaScript& operator=(const LuaScript&) = delete;
+
+    // A global function; a dotted name ("Telnet.Send") makes or reuses the table.
+    void RegisterFunction(const QString& name, HostFunction function);
+    void SetGlobal(const QString& name, const QString& text);
+    // An object the host functions read back; never seen by the script.
+    void SetHostObject(void* object) { mHostObject = object; }
+    void* HostObject() const { return mHostObject; }
+    // Receives print's text (its arguments, tab-separated, with a line end).
+    void SetOutputHandler(std::function<void(const QString&)> handler) { mOutput = std::move(handler); }
+
+    // Compiles and runs the text as one chunk; false when compiling or
+    // running failed or the run was stopped.
+    bool LoadScript(const QString& text);
+    QString GetLastErrorMessage() const { return mLastError; }
+    // A global's text (strings and numbers); empty for anything else.
+    QString GetGlobalString(const QString& name);
+
+    // Any thread: the running chunk unwinds at its next count or host call.
+    void RequestStop() { mStop.store(true, std::memory_order_release); }
+    bool StopRequested() const { return mStop.load(std::memory_order_acquire); }
+    // The message the stop unwinds with.
+    static QString StopMessage();
+
+    // Raises the stop inside the script (host functions call it through the
+    // trampoline by throwing Stopped).
+    struct Stopped {};
+
+private:
+    static int trampoline(lua_State* L);
+    static int print(lua_State* L);
+    static int stopCheck(lua_State* L);
+    static void hook(lua_State* L, struct lua_Debug* ar);
+    static LuaScript* self(lua_State* L);
+
+    lua_State* L = nullptr;
+    std::vector<std::unique_ptr<HostFunction>> mFunctions;
+    std::function<void(const QString&)> mOutput;
+    void* mHostObject = nullptr;
+    QString mLastError;
+    std::atomic<bool> mStop{false};
+};

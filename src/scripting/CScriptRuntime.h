@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class LuaScript;
+class QTimer;
+class CScriptUICommand;
+
+// One run of a script: a thread of its own with a fresh Lua interpreter.
+// Made, started, stopped and destroyed on the main thread; the script runs on
+// the thread and reaches the main thread only through WaitForUICommand.
+//
+// The runtime is held by shared_ptr from its script, the registry of live
+// runtimes (while the thread runs) and pending commands; the thread itself
+// holds none, so the last owner always lets go on the main thread.
+class CScriptRuntime : public QObject, public std::enable_shared_from_this<CScriptRuntime> {
+public:
+    // Carries out one command on the main thread; must complete it
+    // (Complete or Fail). A throw completes it with the exception's text.
+    using Dispatcher = std::function<void(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command)>;
+    // Puts the program's host functions into a new interpreter.
+    using HostAPIRegistrar = std::function<void(LuaScript& interpreter)>;
+    // The program's dispatcher (ScriptUICommandDispatcher) unless replaced.
+    static void SetDispatcher(Dispatcher dispatcher);
+    static void SetHostAPIRegistrar(HostAPIRegistrar registrar);
+
+    // Inert (never runs) when the text is empty or there is no document.
+    CScriptRuntime(const QString& scriptText, QWidget* document, QPlainTextEdit* outputArea);
+    ~CScriptRuntime() override;
+
+    void RunScript();
+    // Asks the run to end; the monitor stops the thread on its next tick.
+    void StopScript();
+    bool IsScriptFinished() const { return mScriptFinished.load(std::memory_order_acquire); }
+    bool IsInitialised() const { return mInitilised; }
+
+    // Script thread: hands the command to the main thread and waits for it;
+    // false when the run was stopped meanwhile (the caller then unwinds).
+    bool WaitForUICommand(const std::shared_ptr<CScriptUICommand>& command);
+    // The run was told to end (any thread).
+    bool StopRequested() const { return mKilled.load(std::memory_order_acquire); }
+
+    // The document window that was current when the script started.
+    QWidget* Document() const { return mDocument.data(); }
+
+    // The texts shared by every run ("globalVarA" to "globalVarE").
+    static QStringList ScriptVariables();
+    static void SetScriptVariables(const QStringList& values);
+
+    // Stops the thread at once and waits for it to end (show close).
+    void StopAndJoin();
+
+private:
+    void Event_Run();
+    void Handler_LUA_ConsoleOutput(const QString& text);
+    void Handler_UICommandTimer_Action();
+    void Handler_ScriptMonitorTimer_Action();
+    void StartScriptMonitorTimer();
+    void StopScriptMonitorTimer();
+    void KillThread();
+    void wakeWaiter();
+
+    QString mScriptText;
+    QPointer<QWidget> mDocument;
+    QPointer<QPlainTextEdit> mOutputTextArea;
+    QTimer* mUICommandTimer = nullptr;
+    QTimer* mScriptMonitorTimer = nullptr;
+    bool mInitilised = false;
+    uint64_t mSerial = 0;
+    bool mKillScript = false;
+
+    std::mutex mLuaMutex;
+    std::unique_ptr<LuaScript> mLuaScript;
+    std::thread mThread;
+
+    std::atomic<bool> mScriptFinished{false};
+    std::atomic<bool> mKilled{false};
+    std::mutex mErrorMutex;
+    QString mLUAError;
+
+    std::mutex mConsoleOutputSemaphore;
+    QStringList mOutputTextBuffer;
+
+    std::mutex mCommandMutex;
+    std::shared_ptr<CScriptUICommand> mCurrentUICommand;
+    std::mutex mWaitMutex;
+    std::condition_variable mWaitCondition;
+
+    friend class ScriptRuntimeRegistry;
+};
+
+// The live runtimes of the application (owned by the application object),
+// so that closing a show can stop and join every running script. A runtime
+// joins it when its thread starts and leaves it, joined, when the thread ends.
+class ScriptRuntimeRegistry : public QObject {
+public:
+    ScriptRuntimeRegistry();
+    ~ScriptRuntimeRegistry() override;
+    // The registry in use: the installed one, else a process-wide one.
+    static ScriptRuntimeRegistry& Current();
+    static void Install(ScriptRuntimeRegistry* registry);
+
+    void StopAndJoinAll();
+    qsizetype Count() const { return mRuntimes.size(); }
+
+private:
+    friend class CScriptRuntime;
+    void add(std::shared_ptr<CScriptRuntime> runtime);
+    void threadEnded(uint64_t serial);
+    QList<std::shared_ptr<CScriptRuntime>> mRuntimes;
+};

@@ -1,0 +1,104 @@
+#include "scripting/ScriptUICommandDispatcher.h"
+
+#include "common/modAppleEvents.h"
+#include "common/modTextTimeUtils.h"
+#include "platform/Prompts.h"
+#include "scripting/CScript.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+
+namespace ScriptUICommandDispatcher {
+
+namespace {
+
+Host& host()
+{
+    static Host h;
+    return h;
+}
+
+bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+void runScript(CScriptRuntime& runtime, CScriptUICommand& command)
+{
+    const QString name = command.CommandParameter;
+    const std::shared_ptr<CScript> script = (host().FindScript && !name.isEmpty()) ? host().FindScript(name) : nullptr;
+    if (!script) {
+        command.Fail(QStringLiteral("RunScript found no script named \"") + name + QStringLiteral("\"."));
+        return;
+    }
+    // Waiting for its own end would never return.
+    if (script->ScriptRuntime().get() == &runtime) {
+        command.Fail(QStringLiteral("A script cannot run itself: ") + script->Name);
+        return;
+    }
+    script->RunScript(false);
+    if (script->IsScriptFinished()) {
+        command.Complete();
+        return;
+    }
+    // The script thread completes the command when the nested run ends.
+    command.SetCommandRunScript(script);
+}
+
+bool coreCommand(CScriptRuntime& runtime, CScriptUICommand& command)
+{
+    const QString& c = command.Command;
+    if (same(c, "Wait")) {
+        command.Complete();
+    } else if (same(c, "MessageDialog")) {
+        Prompts::instance().MsgBox(command.CommandParameter);
+        command.Complete();
+    } else if (same(c, "PrompInputDialog")) {
+        command.Complete(host().PromptInput ? host().PromptInput(command.CommandParameter) : QString());
+    } else if (same(c, "PrompChoiceDialog")) {
+        command.Complete(host().PromptChoice
+                             ? host().PromptChoice(command.CommandParameter, command.CommandParameter2, command.CommandParameter3)
+                             : false);
+    } else if (same(c, "PrompPopupMenuDialog")) {
+        command.Complete(host().PromptPopupMenu ? host().PromptPopupMenu(command.CommandParameter, command.CommandParameter2)
+                                                : QString());
+    } else if (same(c, "SendAppleEvent")) {
+        command.Complete(modAppleEvents::SendAppleEvent(command.AEClass, command.AEEvent, command.AEBundle, command.AEAction));
+    } else if (same(c, "SendVx76AppleEvent")) {
+        modAppleEvents::SendVx76AppleEvent(command.AEAction);
+        command.Complete(true);
+    } else if (same(c, "RunAppleScript")) {
+        command.Complete(modAppleEvents::RunAppleScript(command.CommandParameter));
+    } else if (same(c, "RunScript")) {
+        runScript(runtime, command);
+    } else if (same(c, "FormatTimecode")) {
+        command.Complete(modTextTimeUtils::FormatTimecode(command.CommandParameter, command.CommandParameter2));
+    } else if (same(c, "TimecodeToMA2TCTime")) {
+        command.Complete(QVariant::fromValue<qlonglong>(
+            modTextTimeUtils::TimecodeToMA2TCTime(command.CommandParameter, command.CommandParameter2)));
+    } else if (same(c, "FormattedTimeToMilliseconds")) {
+        command.Complete(modTextTimeUtils::FormattedTimeToMilliseconds(command.CommandParameter));
+    } else if (same(c, "FormattedTimeToSeconds")) {
+        command.Complete(modTextTimeUtils::FormattedTimeToSeconds(command.CommandParameter));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetHost(Host h) { host() = std::move(h); }
+
+QString UnknownCommandText(const QString& command) { return QStringLiteral("Unknown script command ") + command; }
+
+void Dispatch(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command)
+{
+    if (!command || command->CommandProcessed.load(std::memory_order_acquire))
+        return;
+    bool known = false;
+    if (same(command->CommandType, "CoreCommand"))
+        known = coreCommand(runtime, *command);
+    else if (host().OtherGroups)
+        known = host().OtherGroups(runtime, command);
+    if (!known)
+        command->Fail(UnknownCommandText(command->Command));
+}
+
+} // namespace ScriptUICommandDispatcher

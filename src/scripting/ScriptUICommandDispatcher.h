@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CScript;
+class CScriptRuntime;
+class CScriptUICommand;
+
+// Carries out a script's UI commands on the main thread. Every command
+// completes: with its result, or with a Lua error for the script (an unknown
+// group or command, a failing branch, a nested run that cannot start), so a
+// script never waits for an answer that will not come.
+namespace ScriptUICommandDispatcher {
+
+// What the commands reach outside this folder; the application installs it.
+struct Host {
+    // The loaded script of that name (letter case ignored), or none.
+    std::function<std::shared_ptr<CScript>(const QString& name)> FindScript;
+    // The prompt dialogs; each answers what its ShowDialog gives.
+    std::function<QString(const QString& message)> PromptInput;
+    std::function<bool(const QString& question, const QString& defaultCaption, const QString& alternateCaption)> PromptChoice;
+    std::function<QString(const QString& prompt, const QString& choices)> PromptPopupMenu;
+    // The groups other than "CoreCommand"; false when it has no such group.
+    std::function<bool(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command)> OtherGroups;
+};
+void SetHost(Host host);
+
+void Dispatch(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command);
+
+// The text of the Lua error for a command no branch knows.
+QString UnknownCommandText(const QString& command);
+
+} // namespace ScriptUICommandDispatcher

@@ -1,0 +1,239 @@
+#include "platform/DebugLog.h"
+#include "platform/ScriptedPrompts.h"
+#include "platform/lua/LuaScript.h"
+#include "scripting/CScript.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+#include "scripting/ScriptUICommandDispatcher.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A runtime with a show window, an output area, a host function "Ask"
+// (hands "Test"/its argument over and returns the answer) and "Pause"
+// (a "Wait" core command of the given seconds), and a dispatcher that
+// echoes, waits or refuses.
+class ScriptRuntime : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CScriptRuntime::SetScriptVariables({});
+        CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) {
+            const auto handOver = [&lua](const std::shared_ptr<CScriptUICommand>& command) {
+                auto* runtime = static_cast<CScriptRuntime*>(lua.HostObject());
+                if (!runtime->WaitForUICommand(command))
+                    throw LuaScript::Stopped{};
+                if (!command->Error().isEmpty())
+                    throw LuaScript::Error{command->Error()};
+            };
+            lua.RegisterFunction(QStringLiteral("Ask"), [handOver](LuaScript::Call& call) {
+                auto command = std::make_shared<CScriptUICommand>(QStringLiteral("Test"), call.Text(1), QString());
+                handOver(command);
+                call.PushText(command->CommandResult.toString());
+                return 1;
+            });
+            lua.RegisterFunction(QStringLiteral("Pause"), [handOver](LuaScript::Call& call) {
+                auto command
+                    = std::make_shared<CScriptUICommand>(QStringLiteral("CoreCommand"), QStringLiteral("Wait"), QString());
+                command->CommandWaitMS = int64_t(call.Number(1) * 1000);
+                handOver(command);
+                return 0;
+            });
+        });
+        CScriptRuntime::SetDispatcher([this](CScriptRuntime&, const std::shared_ptr<CScriptUICommand>& command) {
+            dispatched << command->CommandType + QLatin1Char('/') + command->Command;
+            if (command->CommandType == QLatin1String("CoreCommand"))
+                command->Complete();
+            else if (command->Command == QLatin1String("throw"))
+                throw std::runtime_error("branch failed");
+            else if (command->Command == QLatin1String("hang"))
+                return;
+            else if (command->Command.startsWith(QLatin1String("echo ")))
+                command->Complete(command->Command.mid(5));
+            else
+                command->Fail(QStringLiteral("Unknown script command ") + command->Command);
+        });
+    }
+    void TearDown() override
+    {
+        ScriptRuntimeRegistry::Current().StopAndJoinAll();
+        CScriptRuntime::SetDispatcher(&ScriptUICommandDispatcher::Dispatch);
+        CScriptRuntime::SetHostAPIRegistrar({});
+    }
+
+    std::shared_ptr<CScriptRuntime> start(const QString& text)
+    {
+        auto runtime = std::make_shared<CScriptRuntime>(text, &document, &output);
+        runtime->RunScript();
+        return runtime;
+    }
+    // Runs the event loop until the runtime is finished and its monitor
+    // has shown what it holds.
+    bool finish(const std::shared_ptr<CScriptRuntime>& runtime, int ms = 3000)
+    {
+        const bool done = QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, ms);
+        QTest::qWait(250);
+        return done;
+    }
+
+    QWidget document;
+    QPlainTextEdit output;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QStringList dispatched;
+};
+
+TEST_F(ScriptRuntime, OutputReachesTheAreaAndVariablesCarryToTheNextRun)
+{
+    auto first = start(QStringLiteral("print('a', 1) globalVarA = 'x' globalVarC = 3"));
+    ASSERT_TRUE(finish(first));
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("a\t1\n"));
+    auto second = start(QStringLiteral("print(globalVarA, globalVarB == '', globalVarC)"));
+    ASSERT_TRUE(finish(second));
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("a\t1\nx\ttrue\t3\n"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ScriptRuntime, AFailedRunShowsOneBoxBeforeTheRestOfItsOutput)
+{
+    QString outputWhenShown = QStringLiteral("unset");
+    auto runtime = start(QStringLiteral("globalVarB = 'kept' print('before') error('boom')"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 3000));
+    outputWhenShown = output.toPlainText();
+    QTest::qWait(250);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("boom")));
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("before\n"));
+    EXPECT_EQ(CScriptRuntime::ScriptVariables().value(1), QStringLiteral("kept"));
+
+    auto broken = start(QStringLiteral("this is not lua"));
+    ASSERT_TRUE(finish(broken));
+    EXPECT_EQ(prompts.messages().size(), 2);
+}
+
+TEST_F(ScriptRuntime, AStopEndsBusyLoopsPcallAndWaitsWithinTwoTicks)
+{
+    const char* const scripts[] = {
+        "while true do end",
+        "while true do pcall(function() while true do end end) end",
+        "local co = coroutine.wrap(function() while true do end end) while true do pcall(co) end",
+        "globalVarA = 'changed' while true do pcall(Ask, 'hang') end",
+        "Pause(60)",
+    };
+    for (const char* text : scripts) {
+        CScriptRuntime::SetScriptVariables({QStringLiteral("before")});
+        DebugLog::Capture log;
+        auto runtime = start(QString::fromLatin1(text));
+        QTest::qWait(150);
+        ASSERT_FALSE(runtime->IsScriptFinished()) << text;
+        QElapsedTimer clock;
+        clock.start();
+        runtime->StopScript();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000)) << text;
+        EXPECT_LT(clock.elapsed(), 200) << text;
+        ScriptRuntimeRegistry::Current().StopAndJoinAll();
+        EXPECT_TRUE(log.contains(QStringLiteral("CScriptRuntime.StopScript"))) << text;
+        EXPECT_TRUE(log.contains(QStringLiteral("CScriptRuntime.Handler_ScriptMonitor_Action Killing Script Thread"))) << text;
+        EXPECT_TRUE(log.contains(QStringLiteral("CScriptRuntime.ThreadEndException"))) << text;
+        EXPECT_EQ(CScriptRuntime::ScriptVariables().value(0), QStringLiteral("before")) << text;
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ScriptRuntime, DangerousLibrariesAreMissingAndTheOthersStay)
+{
+    auto runtime = start(QStringLiteral("print(os.exit, os.execute, io.popen, debug, type(os.time), type(string.format), "
+                                        "type(table.concat), type(io.write))"));
+    ASSERT_TRUE(finish(runtime));
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("nil\tnil\tnil\tnil\tfunction\tfunction\tfunction\tfunction\n"));
+    auto binary = start(QStringLiteral("print(load(string.dump(function() end)))"));
+    ASSERT_TRUE(finish(binary));
+    EXPECT_TRUE(output.toPlainText().contains(QStringLiteral("nil\t")));
+}
+
+TEST_F(ScriptRuntime, CommandsAreAnsweredOnTheMainThreadAndEveryOneCompletes)
+{
+    auto runtime = start(QStringLiteral("print(Ask('echo hi'))\n"
+                                        "print(pcall(Ask, 'nosuch'))\n"
+                                        "print(pcall(Ask, 'throw'))\n"));
+    ASSERT_TRUE(finish(runtime));
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("hi\nfalse\tUnknown script command nosuch\nfalse\tbranch failed\n"));
+    EXPECT_EQ(dispatched,
+              (QStringList{QStringLiteral("Test/echo hi"), QStringLiteral("Test/nosuch"), QStringLiteral("Test/throw")}));
+}
+
+TEST_F(ScriptRuntime, AWaitResumesAfterItsLength)
+{
+    auto runtime = start(QStringLiteral("Pause(0.5)"));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 3000));
+    EXPECT_GE(clock.elapsed(), 495);
+    EXPECT_LE(clock.elapsed(), 560);
+}
+
+TEST_F(ScriptRuntime, WithoutAShowOrTextNothingRuns)
+{
+    auto noShow = std::make_shared<CScriptRuntime>(QStringLiteral("print(1)"), nullptr, &output);
+    auto noText = std::make_shared<CScriptRuntime>(QString(), &document, &output);
+    for (const auto& runtime : {noShow, noText}) {
+        runtime->RunScript();
+        EXPECT_FALSE(runtime->IsInitialised());
+        EXPECT_FALSE(runtime->IsScriptFinished());
+    }
+    QTest::qWait(150);
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
+    EXPECT_TRUE(output.toPlainText().isEmpty());
+}
+
+TEST_F(ScriptRuntime, StopAndJoinAllEndsEveryRunAndFreesIt)
+{
+    std::weak_ptr<CScriptRuntime> busy, waiting;
+    {
+        auto a = start(QStringLiteral("while true do end"));
+        auto b = start(QStringLiteral("Ask('hang')"));
+        busy = a;
+        waiting = b;
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 2);
+    ScriptRuntimeRegistry::Current().StopAndJoinAll();
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
+    QTest::qWait(150);
+    EXPECT_TRUE(busy.expired());
+    EXPECT_TRUE(waiting.expired());
+}
+
+// ---- A script's runs ----
+
+TEST_F(ScriptRuntime, AScriptRunsOnceAtATimeAndStopsOnRequest)
+{
+    CScript::SetDocumentProvider([this] { return &document; });
+    CScript script;
+    script.Name = QStringLiteral("loop");
+    script.ScriptText = QStringLiteral("while true do end");
+    EXPECT_TRUE(script.IsScriptFinished());
+    script.RunScript(false);
+    EXPECT_TRUE(script.ScriptStarted);
+    EXPECT_FALSE(script.IsScriptFinished());
+    script.RunScript(true);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    script.RunScript(false);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Script : loop\nIs already running.")});
+    std::weak_ptr<CScriptRuntime> runtime = script.ScriptRuntime();
+    script.StopScript();
+    EXPECT_TRUE(script.IsScriptFinished());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.expired(); }, 1000));
+    CScript::SetDocumentProvider({});
+
+    // Without a show the run never starts and nothing counts as running.
+    script.RunScript(false);
+    EXPECT_TRUE(script.IsScriptFinished());
+}
+
+} // namespace

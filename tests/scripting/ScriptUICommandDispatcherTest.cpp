@@ -1,0 +1,180 @@
+#include "platform/ScriptedPrompts.h"
+#include "platform/lua/LuaScript.h"
+#include "scripting/CScript.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+#include "scripting/ScriptUICommandDispatcher.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Scripts reach the dispatcher through one host function:
+// Cmd(type, command, p1, p2, p3) answers the command's result, or raises its
+// error.
+class Dispatcher : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) {
+            lua.RegisterFunction(QStringLiteral("Cmd"), [&lua](LuaScript::Call& call) {
+                auto command = std::make_shared<CScriptUICommand>(call.Text(1), call.Text(2), call.Text(3));
+                command->CommandParameter2 = call.Text(4);
+                command->CommandParameter3 = call.Text(5);
+                if (!static_cast<CScriptRuntime*>(lua.HostObject())->WaitForUICommand(command))
+                    throw LuaScript::Stopped{};
+                if (!command->Error().isEmpty())
+                    throw LuaScript::Error{command->Error()};
+                const QVariant& r = command->CommandResult;
+                if (r.typeId() == QMetaType::Bool)
+                    call.PushBool(r.toBool());
+                else if (r.typeId() == QMetaType::LongLong)
+                    call.PushInteger(r.toLongLong());
+                else if (r.isValid())
+                    call.PushText(r.toString());
+                else
+                    call.PushNil();
+                return 1;
+            });
+        });
+        ScriptUICommandDispatcher::Host h;
+        h.FindScript = [this](const QString& name) -> std::shared_ptr<CScript> {
+            for (const auto& s : scripts)
+                if (s->Name.compare(name, Qt::CaseInsensitive) == 0)
+                    return s;
+            return nullptr;
+        };
+        h.PromptInput = [this](const QString& message) {
+            asked << message;
+            return QStringLiteral("typed");
+        };
+        h.PromptChoice = [this](const QString& q, const QString& a, const QString& b) {
+            asked << q + QLatin1Char('|') + a + QLatin1Char('|') + b;
+            return true;
+        };
+        h.PromptPopupMenu = [this](const QString& prompt, const QString& choices) {
+            asked << prompt + QLatin1Char('|') + choices;
+            return choices.split(QLatin1Char(',')).value(1);
+        };
+        ScriptUICommandDispatcher::SetHost(h);
+        CScript::SetDocumentProvider([this] { return &document; });
+    }
+    void TearDown() override
+    {
+        for (const auto& s : scripts)
+            s->StopScript();
+        ScriptRuntimeRegistry::Current().StopAndJoinAll();
+        CScript::SetDocumentProvider({});
+        ScriptUICommandDispatcher::SetHost({});
+        CScriptRuntime::SetHostAPIRegistrar({});
+    }
+    // Runs the text and answers its output once it has ended.
+    QString run(const QString& text)
+    {
+        output.clear();
+        auto runtime = std::make_shared<CScriptRuntime>(text, &document, &output);
+        runtime->RunScript();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 5000)) << text.toStdString();
+        QTest::qWait(150);
+        return output.toPlainText();
+    }
+    std::shared_ptr<CScript> script(const char* name, const char* text)
+    {
+        auto s = std::make_shared<CScript>();
+        s->Name = QString::fromLatin1(name);
+        s->ScriptText = QString::fromLatin1(text);
+        scripts << s;
+        return s;
+    }
+
+    QWidget document;
+    QPlainTextEdit output;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QStringList asked;
+    QList<std::shared_ptr<CScript>> scripts;
+};
+
+TEST_F(Dispatcher, CoreCommandsAnswerWithTheirResultTypes)
+{
+    struct Case {
+        const char* call;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"Cmd('CoreCommand', 'Wait')", "nil"},
+        {"Cmd('corecommand', 'formattimecode', '01:02:03:04', 'hh:mm')", "01h:02m"},
+        {"math.type(Cmd('CoreCommand', 'TimecodeToMA2TCTime', '00:00:01:00', '30'))", "integer"},
+        {"type(Cmd('CoreCommand', 'FormattedTimeToMilliseconds', '1m'))", "string"},
+        {"Cmd('CoreCommand', 'FormattedTimeToSeconds', '1m 30s')", "90"},
+        {"Cmd('CoreCommand', 'SendAppleEvent')", "false"},
+        {"Cmd('CoreCommand', 'SendVx76AppleEvent')", "true"},
+        {"Cmd('CoreCommand', 'RunAppleScript', 'x') == ''", "true"},
+        {"Cmd('CoreCommand', 'PrompInputDialog', 'Name?')", "typed"},
+        {"Cmd('CoreCommand', 'PrompChoiceDialog', 'Q', 'Yes', 'No')", "true"},
+        {"Cmd('CoreCommand', 'PrompPopupMenuDialog', 'Pick', 'a,b,c')", "b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(QStringLiteral("print(%1)").arg(QString::fromLatin1(c.call))), QString::fromLatin1(c.printed) + "\n")
+            << c.call;
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Name?"), QStringLiteral("Q|Yes|No"), QStringLiteral("Pick|a,b,c")}));
+}
+
+TEST_F(Dispatcher, AMessageBoxIsShownEvenForAnEmptyText)
+{
+    run(QStringLiteral("Cmd('CoreCommand', 'MessageDialog', 'hello') Cmd('CoreCommand', 'MessageDialog', '')"));
+    EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("hello"), QString()}));
+}
+
+TEST_F(Dispatcher, UnknownCommandsAndImpossibleRunsFailAtOnce)
+{
+    auto self = script("self", "print(pcall(Cmd, 'CoreCommand', 'RunScript', 'SELF'))");
+    const struct {
+        const char* call;
+        const char* error;
+    } cases[] = {
+        {"'CoreCommand', 'Nothing'", "Unknown script command Nothing"},
+        {"'NoSuchGroup', 'Wait'", "Unknown script command Wait"},
+        {"'CoreCommand', 'RunScript', 'nosuch'", "RunScript found no script named \"nosuch\"."},
+        {"'CoreCommand', 'RunScript', ''", "RunScript found no script named \"\"."},
+    };
+    for (const auto& c : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(run(QStringLiteral("print(pcall(Cmd, %1))").arg(QString::fromLatin1(c.call))),
+                  QStringLiteral("false\t") + QString::fromLatin1(c.error) + "\n");
+        EXPECT_LT(clock.elapsed(), 100 + 150) << c.call;
+    }
+
+    // A script that starts itself by name would wait for its own end.
+    self->RunScript(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return self->IsScriptFinished(); }, 3000));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(Dispatcher, RunScriptResumesAfterTheNestedRunHasEnded)
+{
+    auto nested = script("Nested", "globalVarE = 'nested done' local t = os.clock() while os.clock() - t < 0.3 do end");
+    const QString out = run(QStringLiteral("globalVarE = 'before' print(Cmd('CoreCommand', 'RunScript', 'nested'))"
+                                           " print(globalVarE)"));
+    // The nested run stored its variables when it ended, before the caller
+    // went on; the caller's own globals are its own.
+    EXPECT_EQ(out, QStringLiteral("nil\nbefore\n"));
+    EXPECT_TRUE(nested->ScriptStarted);
+    EXPECT_TRUE(nested->IsScriptFinished());
+    EXPECT_EQ(CScriptRuntime::ScriptVariables().value(4), QStringLiteral("before"));
+
+    // A nested script that is already running is reported, and the caller
+    // waits for that run.
+    auto loop = script("Loop", "local t = os.clock() while os.clock() - t < 0.3 do end");
+    loop->RunScript(false);
+    EXPECT_EQ(run(QStringLiteral("print(Cmd('CoreCommand', 'RunScript', 'Loop'))")), QStringLiteral("nil\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Script : Loop\nIs already running.")});
+    EXPECT_TRUE(loop->IsScriptFinished());
+}
+
+} // namespace
