@@ -20,6 +20,7 @@
 #include "rig/cntRigData.h"
 #include "rig/windAddFixtures.h"
 
+#include "BenchShowWindow.h"
 #include "BenchWindowMain.h"
 
 #include <QComboBox>
@@ -33,19 +34,13 @@ namespace {
 constexpr int kFixtures = 1000;
 constexpr int kCopies = 200;
 
-struct BenchShow : IDocumentWindow, IShowDBProvider {
+struct BenchShow : BenchShowWindow {
     QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
     std::shared_ptr<SQLiteDatabase> library;
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
     std::unique_ptr<cntRigData> view;
 
     BenchShow()
     {
-        ShowDBTools::SetShowDBProvider(this);
-        IDocumentWindow::SetCurrent(this);
-        OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
-        ShowDBTools::CreateShowDatabaseFile();
         db->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main')"));
         db->BeginTransaction();
         auto insert = db->Prepare(QStringLiteral("INSERT INTO Fixtures (UUID, Channel, DMXSystem, DMXUniverse, DMXAddress, "
@@ -66,6 +61,7 @@ struct BenchShow : IDocumentWindow, IShowDBProvider {
         r.BooleanColumn("Control_DMXModeDefault1", true);
         library->InsertRecord("FixtureProfiles", r);
         view = std::make_unique<cntRigData>();
+        rigView = view.get();
         view->SetCurrentColumnsFromString(QStringLiteral("Channel,Address,DMX Mode,DMX Slots"));
         view->SetNumColumns(false);
     }
@@ -73,15 +69,7 @@ struct BenchShow : IDocumentWindow, IShowDBProvider {
     {
         view.reset();
         ProfileDBTools::SetProfileDB(nullptr);
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
     }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return view.get(); }
-    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
 };
 
 void BM_AddTwoHundredCopies(benchmark::State& state)

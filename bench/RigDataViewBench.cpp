@@ -17,6 +17,7 @@
 #include "rig/RigDataColumn.h"
 #include "rig/cntRigData.h"
 
+#include "BenchShowWindow.h"
 #include "BenchWindowMain.h"
 
 #include <QApplication>
@@ -27,17 +28,11 @@ namespace {
 
 constexpr int kFixtures = 5000;
 
-struct BenchShow : IDocumentWindow, IShowDBProvider {
-    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
+struct BenchShow : BenchShowWindow {
     std::unique_ptr<cntRigData> view;
 
     BenchShow()
     {
-        ShowDBTools::SetShowDBProvider(this);
-        IDocumentWindow::SetCurrent(this);
-        OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
-        ShowDBTools::CreateShowDatabaseFile();
         db->BeginTransaction();
         auto insert = db->Prepare(QStringLiteral(
             "INSERT INTO Fixtures (UUID, Channel, Position, UnitNumber, FixtureType, DMXSystem, DMXUniverse, DMXAddress, "
@@ -48,24 +43,14 @@ struct BenchShow : IDocumentWindow, IShowDBProvider {
                                 qint64((i % 32) * 16 + 1), i % 7 ? QString() : QStringLiteral("Channel:1")});
         db->Commit();
         view = std::make_unique<cntRigData>();
+        rigView = view.get();
         QStringList all;
         for (const RigDataColumn& c : RigDataColumn::All())
             all << c.title;
         view->SetCurrentColumnsFromString(all.join(','));
         view->SetNumColumns(false);
     }
-    ~BenchShow() override
-    {
-        view.reset();
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return view.get(); }
-    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
+    ~BenchShow() override { view.reset(); }
 };
 
 BenchShow& Show()

@@ -17,6 +17,7 @@
 #include "db/ShowDBToolsSchema.h"
 #include "rig/cntRigData.h"
 
+#include "BenchShowWindow.h"
 #include "BenchWindowMain.h"
 
 #include <benchmark/benchmark.h>
@@ -25,39 +26,23 @@ namespace {
 
 constexpr int kFixtures = 5000;
 
-struct BenchShow : IDocumentWindow, IShowDBProvider {
-    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
+struct BenchShow : BenchShowWindow {
     std::unique_ptr<cntRigData> view;
 
     BenchShow()
     {
-        ShowDBTools::SetShowDBProvider(this);
-        IDocumentWindow::SetCurrent(this);
-        OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
-        ShowDBTools::CreateShowDatabaseFile();
         db->BeginTransaction();
         auto insert = db->Prepare(QStringLiteral("INSERT INTO Fixtures (UUID, Channel, ChangedFields) VALUES (?, ?, '')"));
         for (int i = 0; i < kFixtures; ++i)
             insert->SQLExecute({QStringLiteral("FIX%1").arg(i), qint64(i + 1)});
         db->Commit();
         view = std::make_unique<cntRigData>();
+        rigView = view.get();
         view->SetCurrentColumnsFromString(QStringLiteral("Channel,Unit Number,Position"));
         view->SetNumColumns(false);
         view->UpdateFixtureList();
     }
-    ~BenchShow() override
-    {
-        view.reset();
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return view.get(); }
-    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
+    ~BenchShow() override { view.reset(); }
 };
 
 void BM_SeriesIntoFiveThousandChannels(benchmark::State& state)

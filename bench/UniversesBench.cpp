@@ -12,6 +12,7 @@
 #include "db/ShowDBToolsSchema.h"
 #include "rig/dlogUniverses.h"
 
+#include "BenchShowWindow.h"
 #include "BenchWindowMain.h"
 
 #include <benchmark/benchmark.h>
@@ -21,16 +22,9 @@ namespace {
 constexpr int kUniverses = 200;
 constexpr int kFixtures = 5000;
 
-struct BenchShow : IDocumentWindow, IShowDBProvider {
-    std::shared_ptr<SQLiteDatabase> db = SQLiteDatabase::create();
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
-
+struct BenchShow : BenchShowWindow {
     BenchShow()
     {
-        ShowDBTools::SetShowDBProvider(this);
-        IDocumentWindow::SetCurrent(this);
-        OpenShowPreferences::SetProvider([] { return std::optional<OpenShowPreferences>(OpenShowPreferences{}); });
-        ShowDBTools::CreateShowDatabaseFile();
         db->BeginTransaction();
         auto universe
             = db->Prepare(QStringLiteral("INSERT INTO Universes (UUID, UniverseSystemID, UniverseID) VALUES (?, ?, ?)"));
@@ -46,17 +40,6 @@ struct BenchShow : IDocumentWindow, IShowDBProvider {
         }
         db->Commit();
     }
-    ~BenchShow() override
-    {
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return nullptr; }
-    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
 };
 
 void BM_UpdateUniverseList(benchmark::State& state)
