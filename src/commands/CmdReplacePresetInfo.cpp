@@ -16,43 +16,6 @@ const QString& table() { return CPresetData_PresetInfo::kTableName; }
 
 QString quoted(const QString& name) { return SQLiteDatabase::QuoteIdentifier(name); }
 
-bool sameValue(const KE_FieldInfo& f, const CPresetData_PresetInfo& a, const CPresetData_PresetInfo& b)
-{
-    switch (f.kind) {
-    case KE_FieldKind::String: return f.text(a) == f.text(b);
-    case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: return f.integer(a) == f.integer(b);
-    case KE_FieldKind::Double: return f.real(a) == f.real(b);
-    case KE_FieldKind::Boolean: return f.boolean(a) == f.boolean(b);
-    case KE_FieldKind::Picture: return f.picture(a).bytes() == f.picture(b).bytes();
-    }
-    return false;
-}
-
-void setFromField(const KE_FieldInfo& f, CPresetData_PresetInfo& r, const DatabaseField& v)
-{
-    switch (f.kind) {
-    case KE_FieldKind::String: f.setText(r, v.StringValue()); break;
-    case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: f.setInteger(r, v.IntegerValue()); break;
-    case KE_FieldKind::Double: f.setReal(r, v.DoubleValue()); break;
-    case KE_FieldKind::Boolean: f.setBoolean(r, v.BooleanValue()); break;
-    case KE_FieldKind::Picture: f.setPicture(r, FwPicture::fromBytes(v.BlobValue())); break;
-    }
-}
-
-void bindField(SQLiteBinder& b, int i, const KE_FieldInfo& f, const CPresetData_PresetInfo& r)
-{
-    switch (f.kind) {
-    case KE_FieldKind::String: b.Text(i, f.text(r)); return;
-    case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: b.Integer(i, f.integer(r)); return;
-    case KE_FieldKind::Double: b.Double(i, f.real(r)); return;
-    case KE_FieldKind::Boolean: b.Boolean(i, f.boolean(r)); return;
-    case KE_FieldKind::Picture: b.Blob(i, f.picture(r).bytes()); return;
-    }
-}
-
 std::shared_ptr<CPresetData_PresetInfo> cloneOf(const CPresetData_PresetInfo& r)
 {
     return std::shared_ptr<CPresetData_PresetInfo>(static_cast<CPresetData_PresetInfo*>(r.Clone().release()));
@@ -175,8 +138,8 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     int col = 2;
     for (const KE_FieldInfo* f : plain) {
         const DatabaseField* v = rs->IdxField(col++);
-        setFromField(*f, old, *v);
-        if (fixed ? wanted(*f) : !sameValue(*f, now, old)) {
+        f->setFromStored(old, *v);
+        if (fixed ? wanted(*f) : !f->sameValue(now, old)) {
             mColumns << f->name;
             mOldValues.push_back(v->Value());
         }
@@ -285,7 +248,7 @@ bool CmdReplacePresetInfo::write(bool undo)
             if (undo)
                 b.Variant(i, mOldValues[size_t(i)]);
             else
-                bindField(b, i, *fields.Find(mColumns[i]), rec);
+                fields.Find(mColumns[i])->bind(b, i, rec);
         }
         b.Integer(int(mColumns.size()), rowID);
     });

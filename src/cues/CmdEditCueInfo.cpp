@@ -15,42 +15,11 @@ const QString& table() { return CCueList_CueInfo::kTableName; }
 
 QString quoted(const QString& name) { return SQLiteDatabase::QuoteIdentifier(name); }
 
-QVariant valueOf(const KE_FieldInfo& f, const CCueList_CueInfo& r)
-{
-    switch (f.kind) {
-    case KE_FieldKind::String: return f.text(r);
-    case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: return QVariant::fromValue<qint64>(f.integer(r));
-    case KE_FieldKind::Double: return f.real(r);
-    case KE_FieldKind::Boolean: return QVariant::fromValue<qint64>(f.boolean(r) ? 1 : 0);
-    case KE_FieldKind::Picture: return f.picture(r).bytes();
-    }
-    return {};
-}
-
-bool sameAsStored(const KE_FieldInfo& f, const CCueList_CueInfo& r, const DatabaseField& v)
-{
-    switch (f.kind) {
-    case KE_FieldKind::String: return f.text(r) == v.StringValue();
-    case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: return f.integer(r) == v.IntegerValue();
-    case KE_FieldKind::Double: return f.real(r) == v.DoubleValue();
-    case KE_FieldKind::Boolean: return f.boolean(r) == v.BooleanValue();
-    case KE_FieldKind::Picture: return f.picture(r).bytes() == v.BlobValue();
-    }
-    return false;
-}
-
+// The view is shown the texts only: a stored picture is not copied into it.
 void setFromStored(const KE_FieldInfo& f, CCueList_CueInfo& r, const DatabaseField& v)
 {
-    switch (f.kind) {
-    case KE_FieldKind::String: f.setText(r, v.StringValue()); break;
-    case KE_FieldKind::Int32:
-    case KE_FieldKind::Int64: f.setInteger(r, v.IntegerValue()); break;
-    case KE_FieldKind::Double: f.setReal(r, v.DoubleValue()); break;
-    case KE_FieldKind::Boolean: f.setBoolean(r, v.BooleanValue()); break;
-    case KE_FieldKind::Picture: break; // the view is shown the texts only
-    }
+    if (f.kind != KE_FieldKind::Picture)
+        f.setFromStored(r, v);
 }
 
 std::unique_ptr<CCueList_CueInfo> cloneOf(const CCueList_CueInfo& r)
@@ -118,9 +87,9 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
     for (const KE_FieldInfo* f : plain) {
         const DatabaseField* v = rs->IdxField(col++);
         setFromStored(*f, *mOldShown, *v);
-        if (!sameAsStored(*f, edited, *v)) {
+        if (!f->sameAsStored(edited, *v)) {
             mColumns << f->name;
-            mNewValues.push_back(valueOf(*f, edited));
+            mNewValues.push_back(f->value(edited));
             mOldValues.push_back(v->Value());
         }
     }
@@ -149,7 +118,7 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
         for (int i = 0; i < changedPictures.size(); ++i) {
             const KE_FieldInfo* f = CCueList_CueInfo::Fields().Find(changedPictures[i]);
             mColumns << f->name;
-            mNewValues.push_back(valueOf(*f, edited));
+            mNewValues.push_back(f->value(edited));
             mOldValues.push_back(photos->IdxField(i + 1)->Value());
         }
     }

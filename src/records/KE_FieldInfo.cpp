@@ -1,8 +1,12 @@
 #include "records/KE_FieldInfo.h"
 
+#include "db/DatabaseField.h"
+#include "db/SQLiteBinder.h"
 #include "platform/FwPicture.h"
 #include "records/KE_FieldHost.h"
 #include "records/KE_SlotFamily.h"
+
+#include <QVariant>
 
 namespace {
 const QString& emptyText()
@@ -157,4 +161,67 @@ void KE_FieldInfo::setPicture(KE_FieldHost& host, const FwPicture& v) const
     if (v.isNull() && !slotData(host))
         return;
     *reinterpret_cast<FwPicture*>(slotDataForWrite(host) + slotOffset) = v;
+}
+
+QVariant KE_FieldInfo::value(const KE_FieldHost& host) const
+{
+    switch (kind) {
+    case KE_FieldKind::String: return text(host);
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return QVariant::fromValue<qint64>(integer(host));
+    case KE_FieldKind::Double: return real(host);
+    case KE_FieldKind::Boolean: return QVariant::fromValue<qint64>(boolean(host) ? 1 : 0);
+    case KE_FieldKind::Picture: return picture(host).bytes();
+    }
+    return {};
+}
+
+bool KE_FieldInfo::sameValue(const KE_FieldHost& a, const KE_FieldHost& b) const
+{
+    switch (kind) {
+    case KE_FieldKind::String: return text(a) == text(b);
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return integer(a) == integer(b);
+    case KE_FieldKind::Double: return real(a) == real(b);
+    case KE_FieldKind::Boolean: return boolean(a) == boolean(b);
+    case KE_FieldKind::Picture: return picture(a).bytes() == picture(b).bytes();
+    }
+    return false;
+}
+
+bool KE_FieldInfo::sameAsStored(const KE_FieldHost& host, const DatabaseField& stored) const
+{
+    switch (kind) {
+    case KE_FieldKind::String: return text(host) == stored.StringValue();
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return integer(host) == stored.IntegerValue();
+    case KE_FieldKind::Double: return real(host) == stored.DoubleValue();
+    case KE_FieldKind::Boolean: return boolean(host) == stored.BooleanValue();
+    case KE_FieldKind::Picture: return picture(host).bytes() == stored.BlobValue();
+    }
+    return false;
+}
+
+void KE_FieldInfo::setFromStored(KE_FieldHost& host, const DatabaseField& stored) const
+{
+    switch (kind) {
+    case KE_FieldKind::String: setText(host, stored.StringValue()); break;
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: setInteger(host, stored.IntegerValue()); break;
+    case KE_FieldKind::Double: setReal(host, stored.DoubleValue()); break;
+    case KE_FieldKind::Boolean: setBoolean(host, stored.BooleanValue()); break;
+    case KE_FieldKind::Picture: setPicture(host, FwPicture::fromBytes(stored.BlobValue())); break;
+    }
+}
+
+void KE_FieldInfo::bind(SQLiteBinder& binder, int index, const KE_FieldHost& host) const
+{
+    switch (kind) {
+    case KE_FieldKind::String: binder.Text(index, text(host)); return;
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: binder.Integer(index, integer(host)); return;
+    case KE_FieldKind::Double: binder.Double(index, real(host)); return;
+    case KE_FieldKind::Boolean: binder.Boolean(index, boolean(host)); return;
+    case KE_FieldKind::Picture: binder.Blob(index, picture(host).bytes()); return;
+    }
 }

@@ -3,9 +3,12 @@
 #include <QString>
 #include <cstdint>
 
+class DatabaseField;
 class KE_FieldHost;
 class KE_SlotFamilyBase;
 class FwPicture;
+class QVariant;
+class SQLiteBinder;
 
 // The six kinds of value a record stores.
 enum class KE_FieldKind : uint8_t { String, Int32, Int64, Double, Boolean, Picture };
@@ -63,6 +66,14 @@ struct KE_FieldInfo {
     void setReal(KE_FieldHost& host, double v) const;
     void setBoolean(KE_FieldHost& host, bool v) const;
     void setPicture(KE_FieldHost& host, const FwPicture& v) const;
+
+    // The value by its kind, as commands compare, copy and write single
+    // columns: booleans as 0 or 1, pictures as their stored bytes.
+    QVariant value(const KE_FieldHost& host) const;
+    bool sameValue(const KE_FieldHost& a, const KE_FieldHost& b) const;
+    bool sameAsStored(const KE_FieldHost& host, const DatabaseField& stored) const;
+    void setFromStored(KE_FieldHost& host, const DatabaseField& stored) const;
+    void bind(SQLiteBinder& binder, int index, const KE_FieldHost& host) const;
 
 private:
     const char* slotData(const KE_FieldHost& host) const; // null when absent
