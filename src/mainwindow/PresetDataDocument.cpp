@@ -26,3 +26,9 @@ void PresetDataDocument::PresetDocUserActionDispatch(const QString& action, cons
     if (cntPresetDocumentation* view = mWindow->viewPresetDocumentation())
         view->UserActionDispatch(action, parameter);
 }
+
+void PresetDataDocument::PresetDocSelectPresetByTypeAndID(const QString& presetType, const QString& presetID)
+{
+    if (cntPresetDocumentation* view = mWindow->viewPresetDocumentation())
+        view->SelectPresetByTypeAndID(presetType, presetID);
+}

@@ -17,6 +17,7 @@ public:
     bool IsTrackedCueDataBuilding() const override;
     void UserActionDispatch(const QString& action, const QString& parameter) override;
     void PresetDocUserActionDispatch(const QString& action, const QString& parameter) override;
+    void PresetDocSelectPresetByTypeAndID(const QString& presetType, const QString& presetID) override;
 
 private:
     windMain* mWindow;

@@ -13,6 +13,9 @@ public:
     // The view's own string commands; the parameter is empty unless the
     // action names one.
     virtual void UserActionDispatch(const QString& action, const QString& parameter);
+    // Selects the first listed preset of that type and ID, or shows no preset.
+    // The view lists no presets yet, so there is nothing to select.
+    virtual void SelectPresetByTypeAndID(const QString& presetType, const QString& presetID) { (void)presetType, (void)presetID; }
     void RefreshPresetList_PriorityColumn() override;
     virtual bool DoesGridChannelsHaveFocus() const;
     virtual bool DoesGridPresetsHaveFocus() const;

@@ -144,6 +144,8 @@ TEST_F(PresetDataWindowTest, ShowInPresetDocumentationBringsTheDocumentationPage
     EXPECT_EQ(window->pageMain()->currentIndex(), 2);
     EXPECT_TRUE(ViewCalls().contains("viewPresetDocumentation: Select Channel/Fixture | 12/3"))
         << ViewCalls().join("\n").toStdString();
+    EXPECT_TRUE(ViewCalls().contains("viewPresetDocumentation: SelectPresetByTypeAndID | Color/12"))
+        << ViewCalls().join("\n").toStdString();
 }
 
 } // namespace

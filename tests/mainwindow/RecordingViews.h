@@ -50,6 +50,10 @@ public:
     using cntPresetDocumentation::cntPresetDocumentation;
     using cntPresetDocumentation::UserActionDispatch;
     void UserActionDispatch(const QString& action, const QString& parameter) override { RecordCall(this, action, parameter); }
+    void SelectPresetByTypeAndID(const QString& presetType, const QString& presetID) override
+    {
+        RecordCall(this, QStringLiteral("SelectPresetByTypeAndID"), presetType + QLatin1Char('/') + presetID);
+    }
     bool DoesGridChannelsHaveFocus() const override { return Focus().presetChannels; }
     bool DoesGridPresetsHaveFocus() const override { return Focus().presetPresets; }
 };
