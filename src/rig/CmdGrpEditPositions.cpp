@@ -7,10 +7,6 @@ CmdGrpEditPositions::CmdGrpEditPositions(const QString& action) : CommandGroupBa
 
 void CmdGrpEditPositions::Store()
 {
-    if (!mStoreAfterRun) {
-        mStoreAfterRun = true;
-        return;
-    }
     IDocumentWindow& doc = IDocumentWindow::Require(QStringLiteral("CmdGrpEditPositions"));
     doc.SavePositionsArray();
     if (IRigDataView* rig = doc.viewRigData())

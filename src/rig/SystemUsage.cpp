@@ -53,4 +53,15 @@ QString Letter(int64_t system)
     return QStringLiteral("N/A");
 }
 
+QStringList ListHeadings()
+{
+    return {QStringLiteral("Number"),   QStringLiteral("Name"),      QStringLiteral("Lightwright ID"),
+            QStringLiteral("Consoles"), QStringLiteral("Universes"), QStringLiteral("Fixtures")};
+}
+
+QStringList ListRow(int64_t system, const QString& name, int64_t universes, int64_t fixtures)
+{
+    return {QString::number(system), name, Letter(system), QString(), QString::number(universes), QString::number(fixtures)};
+}
+
 } // namespace SystemUsage

@@ -4,7 +4,6 @@
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "commands/IRigDataView.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -541,10 +540,8 @@ void dlogManagePositions::Action_SavePositions()
             group->AppendCommand(UpdateFixturePositions());
         }
         accept();
+        // The group writes the table and rebuilds the filter after its run.
         CommandHistory::ExecuteCommand(group);
-        doc.SavePositionsArray();
-        if (IRigDataView* rig = doc.viewRigData())
-            rig->UserActionDispatch(QStringLiteral("Rebuild Positons Filter"));
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("dlogManagePositions.Action_SavePositions"));
         throw;

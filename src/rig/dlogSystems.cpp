@@ -126,8 +126,7 @@ void dlogSystems::UserActionDispatch(const QString& action)
 
 void dlogSystems::appendRow(const CSystem& system, int64_t universes, int64_t fixtures, int64_t index)
 {
-    listSystems->AddRow({QString::number(system.System_Number), system.System_Name, SystemUsage::Letter(system.System_Number),
-                         QString(), QString::number(universes), QString::number(fixtures)});
+    listSystems->AddRow(SystemUsage::ListRow(system.System_Number, system.System_Name, universes, fixtures));
     listSystems->CellTag(listSystems->LastIndex(), kNameColumn, QVariant::fromValue<qlonglong>(index));
 }
 
@@ -142,9 +141,9 @@ CSystem* dlogSystems::systemOfRow(int64_t row) const
 
 void dlogSystems::PopulateListBox()
 {
-    const char* headings[] = {"Number", "Name", "Lightwright ID", "Consoles", "Universes", "Fixtures"};
-    for (int c = 0; c < 6; ++c)
-        listSystems->Heading(c, QString::fromLatin1(headings[c]));
+    const QStringList headings = SystemUsage::ListHeadings();
+    for (int c = 0; c < headings.size(); ++c)
+        listSystems->Heading(c, headings[c]);
     listSystems->DeleteAllRows();
     mUsedSystemIDs.fill(false);
     auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems ORDER BY System_Number"));

@@ -81,18 +81,17 @@ void windSystems::DisplaySystems()
 
 void windSystems::PopulateListBox()
 {
-    const char* headings[] = {"Number", "Name", "Lightwright ID", "Consoles", "Universes", "Fixtures"};
-    for (int c = 0; c < 6; ++c)
-        mList->Heading(c, QString::fromLatin1(headings[c]));
+    const QStringList headings = SystemUsage::ListHeadings();
+    for (int c = 0; c < headings.size(); ++c)
+        mList->Heading(c, headings[c]);
     mList->DeleteAllRows();
     auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems ORDER BY System_Number"));
     if (!rs)
         return;
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
         const int64_t number = rs->Field(QStringLiteral("System_Number"))->IntegerValue();
-        mList->AddRow({QString::number(number), rs->FieldText(QStringLiteral("System_Name")), SystemUsage::Letter(number),
-                       QString(), QString::number(SystemUsage::UniverseCount(number)),
-                       QString::number(SystemUsage::FixtureCount(number))});
+        mList->AddRow(SystemUsage::ListRow(number, rs->FieldText(QStringLiteral("System_Name")),
+                                           SystemUsage::UniverseCount(number), SystemUsage::FixtureCount(number)));
     }
     rs->Close();
 }
