@@ -147,7 +147,8 @@ dlogImportGrandMA::dlogImportGrandMA(IConsoleDataHost& host, DocContext ctx, QWi
     bevlAdd->setToolTip(QStringLiteral("Add selected files for import."));
     bevlRemove = place(new QPushButton(QStringLiteral("Remove"), this), "bevlRemove", 227, 275, 80, 22);
     bevlRemove->setToolTip(QStringLiteral("Remove selected file from importing."));
-    textNote = place(new QLabel(QStringLiteral("Only supported files will be displayed."), this), "textNote", 40, 380, 169, 16);
+    // 9 point: wider than laid out, as our font needs the room.
+    textNote = place(new QLabel(QStringLiteral("Only supported files will be displayed."), this), "textNote", 40, 380, 205, 16);
     QFont small = textNote->font();
     small.setPointSizeF(9);
     textNote->setFont(small);

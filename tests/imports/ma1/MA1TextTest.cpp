@@ -87,15 +87,9 @@ TEST(MA1Names, ValueCellsSplitIntoPresetAndValue)
         const char* preset;
     };
     const Case cases[] = {
-        {"", "", ""},
-        {"(50)", "50", ""},
-        {"abc (50)", "50", "abc"},
-        {"50", "50", "50"},
-        {"(5 0)", "5 0", "(5 0)"},
-        {"abc (50) def", "50", "abc  def"},
-        {"(a)(b)", "a(b)", ""},
-        {" x (1)", "1", " x"},
-        {"   ", "   ", "   "},
+        {"", "", ""},           {"(50)", "50", ""},        {"abc (50)", "50", "abc"},
+        {"50", "50", "50"},     {"(5 0)", "5 0", "(5 0)"}, {"abc (50) def", "50", "abc  def"},
+        {"(a)(b)", "a(b)", ""}, {" x (1)", "1", " x"},     {"   ", "   ", "   "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -114,12 +108,9 @@ TEST(MA1Names, LinesEndAtCrLfOrBothAndAnEmptyFileIsOneLine)
         QStringList lines;
     };
     const Case cases[] = {
-        {"", {""}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},
-        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        {"a\n\n", {"a", ""}},
-        {"\x8e", {QString::fromUtf8("\xc3\xa9")}}, // Mac OS Roman
+        {"", {""}},           {"a", {"a"}},
+        {"a\n", {"a"}},       {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\n\n", {"a", ""}}, {"\x8e", {QString::fromUtf8("\xc3\xa9")}}, // Mac OS Roman
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());

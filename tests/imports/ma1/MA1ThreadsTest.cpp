@@ -9,8 +9,7 @@ namespace {
 QByteArray joined(const QStringList& lines) { return lines.join('\n').toLatin1() + '\n'; }
 
 // A sequence export: the cue numbers, 18 attribute lines, then the parameter lines.
-QByteArray sequenceFile(const QStringList& cueNumbers, const QStringList& parameterLines,
-                        const QStringList& attributeLines = {})
+QByteArray sequenceFile(const QStringList& cueNumbers, const QStringList& parameterLines, const QStringList& attributeLines = {})
 {
     QStringList lines{"a;b;c;" + cueNumbers.join(';')};
     for (int n = 2; n <= 19; ++n)
@@ -28,12 +27,12 @@ using MA1Sequence = MA1ShowTest;
 TEST_F(MA1Devices, DevicesBecomePatchRowsOfTheirGroupAndAreReplacedByASecondImport)
 {
     const QString path = writeFile("Devices 12 'Wash Lights'.csv", joined({
-                                                                        "Name;Type;Channel;Fixture;DMX",
-                                                                        "Wash 1;Wash;12.9;3;1.001",
-                                                                        "Wash 2;multipatch dummy;99;99;1.020",
-                                                                        "",
-                                                                        "Wash 3;Wash;Ch 5;x;2.001;m;p;t;s;1;0;red",
-                                                                    }));
+                                                                       "Name;Type;Channel;Fixture;DMX",
+                                                                       "Wash 1;Wash;12.9;3;1.001",
+                                                                       "Wash 2;multipatch dummy;99;99;1.020",
+                                                                       "",
+                                                                       "Wash 3;Wash;Ch 5;x;2.001;m;p;t;s;1;0;red",
+                                                                   }));
     bool stored = false;
     const QString log = run<thrdImportMA1Devices>(path, &stored);
     EXPECT_TRUE(stored);
@@ -84,7 +83,7 @@ TEST_F(MA1Presets, FieldFormsFewerNamesAndThePresetLimit)
     for (int i = 1; i <= 1005; ++i)
         ids << QString::number(i);
     const QString path = writeFile("Presets 1 Dim.csv", joined({"x;x;x;" + ids.join(';'), "x;x;x;only", "Ch 12 / Fix 3;F;Dim;50",
-                                                                 "Ch 12/Fix 3;F;Dim;60", "Ch 7;F;Dim;;;1"}));
+                                                                "Ch 12/Fix 3;F;Dim;60", "Ch 7;F;Dim;;;1"}));
     const QString log = run<thrdImportMA1Presets>(path);
     // The second line names the same channel: one block of channel 12.
     EXPECT_EQ(rows("SELECT PresetID, PresetName, Channel, Fixture, NumParameters, ParameterValue1, ParameterValue2 "
@@ -99,21 +98,22 @@ TEST_F(MA1Presets, FieldFormsFewerNamesAndThePresetLimit)
 
 TEST_F(MA1Sequence, CueDataAndCueListWithTrackedDimmerLevels)
 {
-    const QString path = writeFile("Seq 3 'Main'.csv",
-                                   sequenceFile({"1", "2.5"}, {"Ch 12;Spot;Dim;50;", ";Spot;Pan;;x (10)", "Ch 13;Wash;Dimmer;(30);7"},
-                                                {"x;x;x;Open;Close", "x;x;x;m1"}));
+    const QString path = writeFile(
+        "Seq 3 'Main'.csv", sequenceFile({"1", "2.5"}, {"Ch 12;Spot;Dim;50;", ";Spot;Pan;;x (10)", "Ch 13;Wash;Dimmer;(30);7"},
+                                         {"x;x;x;Open;Close", "x;x;x;m1"}));
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
     sql("INSERT INTO CueList_CueInfo (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
     thrdImportMA1Sequence thread(&state);
     thread.SetReplaceSequence(true);
     const QString log = runThread(path, thread);
     EXPECT_TRUE(thread.Stored());
-    EXPECT_EQ(rows("SELECT CueNumber, CueNumberAsNumeric, Channel, Fixture, FixtureName, NumParameters, ParameterName1, "
-                   "ParameterPreset1, ParameterValue1, ParameterPreset2, ParameterValue2, DimmerParameterNumber, "
-                   "DimmerLevelTracked, SequenceID, SequenceIndex FROM CueData ORDER BY rowid"),
-              (QStringList{"1|1|12||Spot|2|Dim|50|50|||1|50|Seq 3 <Main>|3", "2.5|2.5|12||Spot|2|Dim|||x|10|1|50|Seq 3 <Main>|3",
-                           // a bracketed value alone does not move the level
-                           "1|1|13||Wash|1|Dimmer||30|||1|0|Seq 3 <Main>|3", "2.5|2.5|13||Wash|1|Dimmer|7|7|||1|7|Seq 3 <Main>|3"}));
+    EXPECT_EQ(
+        rows("SELECT CueNumber, CueNumberAsNumeric, Channel, Fixture, FixtureName, NumParameters, ParameterName1, "
+             "ParameterPreset1, ParameterValue1, ParameterPreset2, ParameterValue2, DimmerParameterNumber, "
+             "DimmerLevelTracked, SequenceID, SequenceIndex FROM CueData ORDER BY rowid"),
+        (QStringList{"1|1|12||Spot|2|Dim|50|50|||1|50|Seq 3 <Main>|3", "2.5|2.5|12||Spot|2|Dim|||x|10|1|50|Seq 3 <Main>|3",
+                     // a bracketed value alone does not move the level
+                     "1|1|13||Wash|1|Dimmer||30|||1|0|Seq 3 <Main>|3", "2.5|2.5|13||Wash|1|Dimmer|7|7|||1|7|Seq 3 <Main>|3"}));
     EXPECT_EQ(rows("SELECT CueNumber, Name, MIB, Trigger, Part FROM CueList ORDER BY rowid"),
               (QStringList{"1|Open|m1||", "2.5|Close|||"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList_CueInfo"), 1);
@@ -125,9 +125,9 @@ TEST_F(MA1Sequence, CueDataAndCueListWithTrackedDimmerLevels)
 
 TEST_F(MA1Sequence, CueNumberLimitsRepeatsAndLinkTexts)
 {
-    const QString path = writeFile("Seq 3 'Main'.csv",
-                                   sequenceFile({"1", "2", "3", "1", "2", "3"}, {"Ch 1;F;Dim;1;2;3"},
-                                                {"", "", "", "", "", "", "", "", "x;x;x;L;M", "", "x;x;x;a;\"b;c\";d"}));
+    const QString path
+        = writeFile("Seq 3 'Main'.csv", sequenceFile({"1", "2", "3", "1", "2", "3"}, {"Ch 1;F;Dim;1;2;3"},
+                                                     {"", "", "", "", "", "", "", "", "x;x;x;L;M", "", "x;x;x;a;\"b;c\";d"}));
     const QString log = run<thrdImportMA1Sequence>(path);
     EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, Link, Loop, LoopDestination FROM CueList ORDER BY rowid"),
               (QStringList{"Seq 3 <Main>|3|1|a|L|L", "Seq 3 <Main>|3|2|b ;c|M|M", "Seq 3 <Main>|3|3|d||"}));
