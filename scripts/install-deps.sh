@@ -11,7 +11,7 @@ PACKAGES=(
   liblua5.4-dev libsqlite3-dev sqlite3 zlib1g-dev libcurl4-openssl-dev librtmidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  clang-format
+  clang-format python3
 )
 
 missing=()

@@ -26,6 +26,8 @@ struct DocContext {
     // Snapshots the show's presets before an import replaces them; the
     // window fills it in, so an import below the preset code can call it.
     std::function<void(const std::shared_ptr<SQLiteDatabase>&)> buildPresetLastImport;
+    // The same for the presets of one preset type only.
+    std::function<void(const std::shared_ptr<SQLiteDatabase>&, const QString& presetType)> buildPresetTypeLastImport;
     // The show's Eos preset label cache, refilled after an Eos import; may be null.
     std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> eosLabelCache;
 };

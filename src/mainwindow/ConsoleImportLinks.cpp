@@ -7,9 +7,11 @@
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
+#include "imports/ma1/dlogImportGrandMA.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
+#include "platform/RibbonCanvas.h"
 
 #include <QFileInfo>
 #include <QVariant>
@@ -18,18 +20,20 @@ namespace ConsoleImportLinks {
 
 namespace {
 
+// The log reaches the window on every way out, a failure's lines included.
+struct LogHandOver {
+    windMain& window;
+    ImportLogSink& sink;
+    ~LogHandOver() { window.TakeImportLog(sink); }
+};
+
 QVariant importHog2CueList(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
     if (path.isEmpty())
         return {};
     DocContext ctx = window.MakeDocContext();
-    // The log reaches the window on every way out, a failure's lines included.
-    struct HandOver {
-        windMain& window;
-        ImportLogSink& sink;
-        ~HandOver() { window.TakeImportLog(sink); }
-    } handOver{window, *ctx.log};
+    LogHandOver handOver{window, *ctx.log};
     try {
         Hog2CueListImporter importer(ctx);
         const Hog2CueListImporter::Outcome outcome = importer.Import(path, args.value(1).toBool());
@@ -67,6 +71,34 @@ public:
     void BuildTrackedCueDataDB() override { mWindow.BuildTrackedCueDataDB(); }
     void RefreshConsoleDataViews(bool showProgress) override { mWindow.RefreshConsoleDataViews(showProgress); }
     void MakeShowDocumentDirty() override { mWindow.MakeShowDocumentDirty(); }
+    void BuildPresetTypeArray() override { mWindow.BuildPresetTypeArray(); }
+    void SetConsoleDataFormat(DocContext& ctx, int64_t format) override
+    {
+        mWindow.SetConsoleDataFormat(format);
+        ctx.consoleDataFormat = format;
+    }
+    void SetConsoleControlType(DocContext& ctx, const QString& controlType) override
+    {
+        mWindow.SetConsoleControlType(controlType);
+        ctx.consoleControlType = controlType;
+    }
+    void SetProductionInfoLastImportedFileName(DocContext&, const QString& fileName) override
+    {
+        mWindow.SetProductionInfoLastImportedFileName(fileName);
+    }
+    void SetImportLogOptions(bool logOnlyErrors, bool openLogAfterImport) override
+    {
+        mWindow.gOptionLogOnlyImportErrors = logOnlyErrors;
+        mWindow.gOptionOpenLogAfterImport = openLogAfterImport;
+    }
+    void TakeImportLog(ImportLogSink& sink) override { mWindow.TakeImportLog(sink); }
+    void ShowImportLog() override
+    {
+        mWindow.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"));
+        // The console data tab holds the import log's button.
+        if (mWindow.ribbMain())
+            mWindow.ribbMain()->SetValue(4);
+    }
 
 private:
     windMain& mWindow;
@@ -80,15 +112,22 @@ QVariant importConsoleDataEOSCSV(windMain& window, const QVariantList& args)
     if (!options.ShowDialog())
         return {};
     DocContext ctx = window.MakeDocContext();
-    struct HandOver {
-        windMain& window;
-        ImportLogSink& sink;
-        ~HandOver() { window.TakeImportLog(sink); }
-    } handOver{window, *ctx.log};
+    LogHandOver handOver{window, *ctx.log};
     WindowHost host(window);
     dlogConsoleImportProgressEOS dialog(host, &window);
     dialog.ProcessFile(args.value(0).toString(), ctx, args.value(1).toBool(), EOS_CONSOLE::ImportSubsAsCues().load());
     return dialog.Stored();
+}
+
+// The grandMA1 import: the file choice, then the import under its progress dialog.
+QVariant importGrandMA(windMain& window, const QVariantList&)
+{
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    WindowHost host(window);
+    dlogImportGrandMA dialog(host, ctx, &window);
+    dialog.exec();
+    return dialog.result() == QDialog::Accepted;
 }
 
 QVariant manageConsoleData(windMain& window, const QVariantList&)
@@ -128,6 +167,7 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogImportGrandMA"), importGrandMA);
     if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
         MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
 }

@@ -136,7 +136,9 @@ DocContext windMain::MakeDocContext() const
     ctx.log->SetLogOnlyErrors(gOptionLogOnlyImportErrors);
     ctx.consoleDataFormat = consoleDataFormat;
     ctx.consoleControlType = consoleControlType;
-    ctx.buildPresetLastImport = BuildPresetLastImport;
+    ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
+    ctx.buildPresetTypeLastImport
+        = [](const std::shared_ptr<SQLiteDatabase>& db, const QString& type) { BuildPresetLastImport(db, type); };
     ctx.eosLabelCache = mEOSLabelCache;
     return ctx;
 }

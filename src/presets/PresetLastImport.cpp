@@ -9,15 +9,32 @@
 
 #include <QDateTime>
 
-void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db)
+namespace {
+
+// Every preset type's snapshot when `presetType` is null, else that type's.
+void buildSnapshot(const std::shared_ptr<SQLiteDatabase>& db, const QString* presetType)
 {
     if (!db)
         return;
     SQLiteTransaction transaction(db);
-    if (!db->SQLExecute(QStringLiteral("DELETE FROM PresetData_LastImport")))
+    bool removed = false;
+    if (presetType) {
+        auto remove = db->Prepare(QStringLiteral("DELETE FROM PresetData_LastImport WHERE PresetType = ?"));
+        removed = remove && remove->SQLExecute({*presetType});
+    } else {
+        removed = db->SQLExecute(QStringLiteral("DELETE FROM PresetData_LastImport"));
+    }
+    if (!removed)
         modAppGlobals::WriteDebugLog(QStringLiteral("BuildPresetLastImport - Delete Error : ") + db->ErrorMessage(), true);
-    auto presets
-        = db->SQLSelect(QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID"));
+    RecordSetPtr presets;
+    if (presetType) {
+        auto select = db->Prepare(
+            QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData WHERE PresetType = ? GROUP BY PresetID"));
+        presets = select ? select->SQLSelect({*presetType}) : nullptr;
+    } else {
+        presets = db->SQLSelect(
+            QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID"));
+    }
     if (presets) {
         const QDateTime now = QDateTime::currentDateTime();
         const QString stamp = QStringLiteral("%1/%2/%3 %4:%5")
@@ -38,4 +55,14 @@ void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db)
         presets->Close();
     }
     transaction.Commit();
+}
+
+} // namespace
+
+void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db) { buildSnapshot(db, nullptr); }
+
+void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db, const QString& presetType)
+{
+    if (!presetType.isEmpty())
+        buildSnapshot(db, &presetType);
 }

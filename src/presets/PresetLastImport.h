@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class SQLiteDatabase;
@@ -10,3 +11,6 @@ class SQLiteDatabase;
 // transaction (a savepoint inside an open one); a refused insert is written to
 // the debug log and the rest go on.
 void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db);
+// The same for one preset type: only its snapshot rows are replaced. An empty
+// type does nothing.
+void BuildPresetLastImport(const std::shared_ptr<SQLiteDatabase>& db, const QString& presetType);

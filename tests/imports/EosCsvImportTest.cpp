@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ImportShowTest::SetUp();
-        ctx.buildPresetLastImport = BuildPresetLastImport;
+        ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
     }
     Outcome import(const QByteArray& bytes, bool replace = false, const QString& name = QStringLiteral("show.csv"))
     {

@@ -1,0 +1,99 @@
+// A grandMA1 sequence import of a generated export: 500 cues, 1,000 channels
+// of 10 parameters each, so 10,000 parameter lines of 503 fields and 500,000
+// CueData rows, into a show file (targets: under 30 s, under 500 MB).
+
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBSchema.h"
+#include "imports/DocContext.h"
+#include "imports/ImportProgressState.h"
+#include "imports/ma1/thrdImportMA1Sequence.h"
+
+#include "BenchMemory.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCues = 500;
+constexpr int kChannels = 1000;
+constexpr int kParameters = 10;
+
+QString writeExport(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("Seq 1 'Main'.csv");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray line = "Cue;;";
+    for (int q = 1; q <= kCues; ++q)
+        line += ";" + QByteArray::number(q);
+    file.write(line + "\r\n");
+    for (int n = 2; n <= 19; ++n) {
+        line = "Attr;;";
+        for (int q = 1; q <= kCues; ++q)
+            line += ";" + QByteArray::number(n);
+        file.write(line + "\r\n");
+    }
+    static const char* const names[kParameters]
+        = {"Dim", "Pan", "Tilt", "Gobo", "Color", "Focus", "Zoom", "Iris", "Prism", "Shutter"};
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        for (int p = 0; p < kParameters; ++p) {
+            line = (p == 0 ? "Ch " + QByteArray::number(ch) : QByteArray()) + ";Spot;" + names[p];
+            for (int q = 1; q <= kCues; ++q) {
+                // Tracked data: most cells empty, some presets with values, some plain values.
+                if ((q + ch + p) % 5 == 0)
+                    line += ";Preset " + QByteArray::number(p) + " (" + QByteArray::number(q % 100) + ")";
+                else if ((q + p) % 3 == 0)
+                    line += ";" + QByteArray::number(q % 100);
+                else
+                    line += ";(" + QByteArray::number(ch % 100) + ")";
+            }
+            file.write(line + "\r\n");
+        }
+    }
+    return path;
+}
+
+void BM_MA1SequenceImport(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = writeExport(dir);
+    int64_t cueRows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Show%1").arg(state.iterations())));
+        db->CreateDatabase();
+        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
+            db->SQLExecute(ShowDBSchema::CreateTableSQL(table));
+        for (const ShowDBSchema::Index& index : ShowDBSchema::Indexes())
+            db->SQLExecute(ShowDBSchema::CreateIndexSQL(index));
+        db->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+        DocContext ctx;
+        ctx.db = db;
+        ImportProgressState progress;
+        BenchMemory::ResetPeakResident();
+        state.ResumeTiming();
+
+        thrdImportMA1Sequence thread(&progress);
+        thread.ProcessFile(path, ctx);
+        thread.Wait();
+
+        state.PauseTiming();
+        if (!thread.Stored())
+            state.SkipWithError("import not stored");
+        auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
+        cueRows = rs ? rs->IdxField(1)->IntegerValue() : -1;
+        state.counters["peak_MB"] = double(BenchMemory::PeakResidentBytes()) / (1024.0 * 1024.0);
+        db->Close();
+        state.ResumeTiming();
+    }
+    state.counters["cue_rows"] = double(cueRows);
+}
+BENCHMARK(BM_MA1SequenceImport)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

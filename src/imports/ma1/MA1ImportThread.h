@@ -1,0 +1,52 @@
+#pragma once
+
+#include "imports/DocContext.h"
+#include "platform/WorkerThread.h"
+
+#include <QString>
+#include <cstdint>
+
+class ImportProgressState;
+
+// The shape the three grandMA1 import threads share: one export file, the
+// progress dialog's state to report to (none: every report does nothing), a
+// cancel request and the finished test the dialog's timer polls. A run that
+// raises logs "ERROR - " and the reason, its transaction is rolled back, and
+// it counts as finished like any other.
+class MA1ImportThread : public WorkerThread {
+public:
+    explicit MA1ImportThread(ImportProgressState* dialog) : mDialogImportProgress(dialog) {}
+
+    // Starts the run when the file exists and the context has a connection;
+    // otherwise starts nothing and answers false.
+    bool ProcessFile(const QString& path, const DocContext& ctx);
+    bool IsThreadFinished() const { return IsDone(); }
+    // Asks the run to stop at its next line end; the file's writes are then
+    // rolled back.
+    void CancelThread() { Cancel(); }
+    bool EndedWithError() const { return GetState() == State::EndedWithError; }
+    // The run wrote its file's rows and committed them.
+    bool Stored() const { return mStored; }
+
+protected:
+    void Run() final;
+    void CleanUp(State endState) override;
+    virtual void Event_Run() = 0;
+
+    bool CancelThreadRequested() const { return CancelRequested(); }
+    void SetProgressTextLine1(const QString& text);
+    void SetProgressTextLine2(const QString& text);
+    void SetProgressTextLine3(const QString& text);
+    void SetProgressValue(int64_t value);
+    void SetProgressMaximum(int64_t maximum);
+    void LogText(const QString& text);
+    // The 34 hyphens and "Importing <kind> file - <name>" that open every file's log.
+    void LogFileStart(const QString& kindWord, const QString& displayName);
+
+    QString mFile;
+    DocContext mCtx;
+    bool mStored = false;
+
+private:
+    ImportProgressState* mDialogImportProgress;
+};

@@ -1,0 +1,233 @@
+#include "imports/ma1/MA1Text.h"
+
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/TextCodecs.h"
+
+namespace MA1 {
+
+namespace {
+
+bool contains(const QString& text, const QString& word) { return text.contains(word, Qt::CaseInsensitive); }
+
+// The name series of the devices and presets files: two apostrophes go, the
+// kind word goes, the first blank becomes a point, the extension and a "./" go.
+QString groupFromName(const QString& displayName, const QString& kindWord)
+{
+    QString name = fw::Replace(displayName, QStringLiteral("'"), QString());
+    name = fw::Replace(name, QStringLiteral("'"), QString());
+    name = fw::Replace(name, kindWord, QString());
+    name = fw::Replace(name, QStringLiteral(" "), QStringLiteral("."));
+    name = fw::Replace(name, QStringLiteral(".csv"), QString());
+    return fw::Replace(name, QStringLiteral("./"), QString());
+}
+
+} // namespace
+
+FileKind KindOfName(const QString& displayName)
+{
+    if (contains(displayName, QStringLiteral("Seq")))
+        return FileKind::Sequence;
+    if (contains(displayName, QStringLiteral("Presets")))
+        return FileKind::Presets;
+    if (contains(displayName, QStringLiteral("Devices")))
+        return FileKind::Devices;
+    return FileKind::None;
+}
+
+QString SequenceIDFromName(const QString& displayName)
+{
+    QString id = fw::Replace(displayName, QStringLiteral("'"), QStringLiteral("<"));
+    id = fw::Replace(id, QStringLiteral("'"), QStringLiteral(">"));
+    id = fw::Replace(id, QStringLiteral(".csv"), QString());
+    return fw::Replace(id, QStringLiteral("./"), QString());
+}
+
+int64_t SequenceIndexFromName(const QString& displayName)
+{
+    if (displayName.isEmpty())
+        return 0;
+    return LeadingInteger(displayName.section(QLatin1Char(' '), 1, 1));
+}
+
+QString DeviceGroupFromName(const QString& displayName) { return groupFromName(displayName, QStringLiteral("Devices ")); }
+
+QString PresetTypeFromName(const QString& displayName) { return groupFromName(displayName, QStringLiteral("Presets ")); }
+
+QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(';')); }
+
+int64_t LeadingInteger(const QString& text) { return fw::ValInt(text); }
+
+RowIdentity ReadDesignation(const QString& field)
+{
+    RowIdentity row;
+    row.NamesChannel = contains(field, QStringLiteral("Ch"));
+    row.NamesFixture = contains(field, QStringLiteral("Fix"));
+    if (row.NamesChannel && row.NamesFixture) {
+        const QStringList parts = field.split(QLatin1Char('/'));
+        if (parts.size() != 2)
+            return row;
+        if (contains(parts[0], QStringLiteral("Ch")))
+            row.Channel = LeadingInteger(fw::Replace(parts[0], QStringLiteral("Ch "), QString()));
+        if (contains(parts[1], QStringLiteral("Fix")))
+            row.Fixture = LeadingInteger(fw::Replace(parts[1], QStringLiteral(" Fix "), QString()));
+        row.progressText = QStringLiteral("Channel/Fixture : ") + QString::number(row.Channel) + QStringLiteral(" / ")
+                           + QString::number(row.Fixture);
+    } else if (row.NamesChannel) {
+        row.Channel = LeadingInteger(fw::Replace(field, QStringLiteral("Ch "), QString()));
+        row.progressText = QStringLiteral("Channel : ") + QString::number(row.Channel);
+    } else if (row.NamesFixture) {
+        row.Fixture = LeadingInteger(fw::Replace(field, QStringLiteral("Fix "), QString()));
+        row.progressText = QStringLiteral("Fixture : ") + QString::number(row.Fixture);
+    }
+    return row;
+}
+
+BlockStep DecideBlock(const RowIdentity& row, const BlockIdentity& block)
+{
+    if (row.NamesChannel) {
+        if (block.Kind == 0)
+            return BlockStep::StartBlock;
+        if (block.Kind == 2)
+            return BlockStep::FinishBlock;
+        return row.Channel != block.Channel ? BlockStep::FinishBlock : BlockStep::Join;
+    }
+    if (row.NamesFixture) {
+        if (block.Kind == 0)
+            return BlockStep::StartBlock;
+        if (block.Kind != 2)
+            return BlockStep::FinishBlock;
+        return row.Fixture != block.Fixture ? BlockStep::FinishBlock : BlockStep::Join;
+    }
+    return BlockStep::Join;
+}
+
+BlockIdentity BlockFromRow(const RowIdentity& row)
+{
+    BlockIdentity block;
+    block.Channel = row.Channel;
+    block.Fixture = row.Fixture;
+    if (row.NamesChannel)
+        block.Kind = row.NamesFixture ? 3 : 1;
+    else if (row.NamesFixture)
+        block.Kind = 2;
+    return block;
+}
+
+QString BlockSummaryName(const BlockIdentity& block)
+{
+    switch (block.Kind) {
+    case 1: return QStringLiteral("Channel : ") + QString::number(block.Channel);
+    case 2: return QStringLiteral("Fixture : ") + QString::number(block.Fixture);
+    case 3: return QStringLiteral("Channel/Fixture : ") + QString::number(block.Channel);
+    default: return {};
+    }
+}
+
+QString BlockErrorName(const BlockIdentity& block)
+{
+    switch (block.Kind) {
+    case 1: return QStringLiteral("Channel: ") + QString::number(block.Channel);
+    case 2: return QStringLiteral("Fixture: ") + QString::number(block.Fixture);
+    case 3: return QStringLiteral("Channel/Fixture: ") + QString::number(block.Channel);
+    default: return {};
+    }
+}
+
+QStringList TooManyParametersLines(const BlockIdentity& block, int limit)
+{
+    return {QStringLiteral("ERROR - ") + BlockErrorName(block) + QStringLiteral(" has more than ") + QString::number(limit)
+                + QStringLiteral(" parameters."),
+            QStringLiteral("              Only ") + QString::number(limit)
+                + QStringLiteral(" parameters will be stored for this channel/fixture.")};
+}
+
+void LineReader::Open()
+{
+    if (!mFile.open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("Unable to open ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
+}
+
+bool LineReader::fill()
+{
+    if (mEof)
+        return false;
+    if (mPos > 0) {
+        mBuffer.remove(0, mPos);
+        mPos = 0;
+    }
+    const QByteArray chunk = mFile.read(1 << 16);
+    if (chunk.isEmpty()) {
+        if (mFile.error() != QFileDevice::NoError)
+            throw IOException(QStringLiteral("Unable to read ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
+        mEof = true;
+        return false;
+    }
+    mBuffer += chunk;
+    return true;
+}
+
+bool LineReader::ReadLine(QString& line)
+{
+    if (mDone)
+        return false;
+    auto decode = [this](const QByteArray& bytes) {
+        return mEncoding == Encoding::MacRoman ? TextCodecs::DecodeMacRoman(bytes) : TextCodecs::DecodeWindows1252(bytes);
+    };
+    qsizetype from = mPos;
+    for (;;) {
+        qsizetype end = -1;
+        for (qsizetype i = from; i < mBuffer.size(); ++i) {
+            if (mBuffer[i] == '\r' || mBuffer[i] == '\n') {
+                end = i;
+                break;
+            }
+        }
+        // fill() drops what was read, so positions move back by the old start.
+        const qsizetype shift = mPos;
+        if (end < 0) {
+            from = mBuffer.size();
+            if (fill()) {
+                from -= shift;
+                continue;
+            }
+            const QByteArray bytes = mBuffer.mid(mPos);
+            mPos = mBuffer.size();
+            mDone = true;
+            if (bytes.isEmpty() && mAnyLine)
+                return false;
+            line = decode(bytes);
+            mAnyLine = true;
+            return true;
+        }
+        // A CR at the end of what was read may be the first half of CR LF.
+        if (mBuffer[end] == '\r' && end + 1 == mBuffer.size() && fill()) {
+            from = end - shift;
+            continue;
+        }
+        const QByteArray bytes = mBuffer.mid(mPos, end - mPos);
+        qsizetype next = end + 1;
+        if (mBuffer[end] == '\r' && next < mBuffer.size() && mBuffer[next] == '\n')
+            ++next;
+        mPos = next;
+        // A line end after the last line adds no line.
+        if (mPos >= mBuffer.size() && !fill())
+            mDone = true;
+        line = decode(bytes);
+        mAnyLine = true;
+        return true;
+    }
+}
+
+int64_t LineReader::CountLines(const QString& path)
+{
+    LineReader reader(path, Encoding::Windows1252);
+    reader.Open();
+    int64_t count = 0;
+    QString line;
+    while (reader.ReadLine(line))
+        ++count;
+    return count;
+}
+
+} // namespace MA1

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// What the grandMA1 import reads out of file names and export lines. Every
+// search and replacement ignores letter case and acts on the first occurrence.
+namespace MA1 {
+
+enum class FileKind { None, Sequence, Presets, Devices };
+// "Seq" first, then "Presets", then "Devices", anywhere in the name.
+FileKind KindOfName(const QString& displayName);
+
+// "Seq 3 'Main'.csv" -> "Seq 3 <Main>": the file's sequence in CueList/CueData.
+QString SequenceIDFromName(const QString& displayName);
+// The leading number of the name's second blank-separated field: "Seq 3 x" -> 3.
+int64_t SequenceIndexFromName(const QString& displayName);
+// "Devices 12 'Wash Lights'.csv" -> "12.Wash Lights".
+QString DeviceGroupFromName(const QString& displayName);
+// "Presets 3 Color.csv" -> "3.Color".
+QString PresetTypeFromName(const QString& displayName);
+
+// A line's ";"-separated fields; an empty line is one empty field.
+QStringList SplitFields(const QString& line);
+// The leading number of a text, truncated toward zero (0 when there is none).
+int64_t LeadingInteger(const QString& text);
+
+// What the first field of a parameter line names: a channel ("Ch 12"), a
+// fixture ("Fix 3") or both ("Ch 12 / Fix 3"). Numbers are -1 when none was read.
+struct RowIdentity {
+    bool NamesChannel = false;
+    bool NamesFixture = false;
+    int64_t Channel = -1;
+    int64_t Fixture = -1;
+    // What the progress dialog's second line shows for it; empty: leave the line.
+    QString progressText;
+};
+RowIdentity ReadDesignation(const QString& field);
+
+// The channel or fixture whose parameter lines are being gathered. Kind 0: no
+// block yet, 1 channel, 2 fixture, 3 channel named with a fixture.
+struct BlockIdentity {
+    int Kind = 0;
+    int64_t Channel = -1;
+    int64_t Fixture = -1;
+};
+enum class BlockStep {
+    Join,        // the line's parameter joins the block in progress
+    StartBlock,  // the first block starts from this line, nothing is written
+    FinishBlock, // the block in progress is written, the next starts here
+};
+// Only the channel numbers are compared for a line naming a channel, the
+// fixture numbers for a line naming a fixture alone.
+BlockStep DecideBlock(const RowIdentity& row, const BlockIdentity& block);
+// The block that starts at a line (after a write, or the first one).
+BlockIdentity BlockFromRow(const RowIdentity& row);
+// "Channel : 12", "Fixture : 3", "Channel/Fixture : 12" as the block summaries
+// begin, and the ERROR line's "Channel: 12" form; empty for kind 0.
+QString BlockSummaryName(const BlockIdentity& block);
+QString BlockErrorName(const BlockIdentity& block);
+// The two lines logged when a block had more than the stored parameters.
+QStringList TooManyParametersLines(const BlockIdentity& block, int limit);
+
+// Reads an export line by line: a line ends at CR, LF or CR LF, and the last
+// line needs no line end. At least one line is read, also from an empty file.
+class LineReader {
+public:
+    enum class Encoding { MacRoman, Windows1252 };
+    LineReader(const QString& path, Encoding encoding) : mFile(path), mEncoding(encoding) {}
+    // Raises IOException with the reason when the file cannot be opened.
+    void Open();
+    // The next line; false once every line has been read.
+    bool ReadLine(QString& line);
+    bool AtEnd() const { return mDone; }
+    void Close() { mFile.close(); }
+    // The number of lines of a file, as ReadLine would give them.
+    static int64_t CountLines(const QString& path);
+
+private:
+    bool fill();
+    QFile mFile;
+    Encoding mEncoding;
+    QByteArray mBuffer;
+    qsizetype mPos = 0;
+    bool mEof = false;
+    bool mDone = false;
+    bool mAnyLine = false;
+};
+
+} // namespace MA1

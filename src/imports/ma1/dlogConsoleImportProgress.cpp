@@ -1,0 +1,265 @@
+#include "imports/ma1/dlogConsoleImportProgress.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/ImportLogSink.h"
+#include "imports/ma1/MA1Text.h"
+#include "imports/ma1/thrdImportMA1Devices.h"
+#include "imports/ma1/thrdImportMA1Presets.h"
+#include "imports/ma1/thrdImportMA1Sequence.h"
+#include "platform/FwProgressBar.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// An error line of a thread's log, or the continuation ("              Only ...")
+// of the one before it.
+bool isErrorLine(const QString& line, bool previousWasError)
+{
+    if (line.startsWith(QLatin1String("ERROR")) || line.contains(QLatin1String(" Error: ")))
+        return true;
+    return previousWasError && line.startsWith(QLatin1String("              "));
+}
+
+} // namespace
+
+dlogConsoleImportProgress::dlogConsoleImportProgress(IConsoleDataHost& host, DocContext& ctx, SequenceCheck sequenceCheck,
+                                                     QWidget* parent)
+    : QDialog(parent), mHost(host), mCtx(ctx), mSequenceCheck(std::move(sequenceCheck))
+{
+    setObjectName(QStringLiteral("dlogConsoleImportProgress"));
+    setWindowTitle(QStringLiteral("Import Progess"));
+    setFixedSize(458, 214);
+    // No close, minimise or maximise box: the import ends the dialog.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto label = [this](const char* name, int top) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(20, top, 418, 20);
+        return l;
+    };
+    textLine1 = label("textLine1", 14);
+    textLine2 = label("textLine2", 46);
+    textLine3 = label("textLine3", 78);
+    auto bar = [this](const char* name, int top) {
+        auto* b = new FwProgressBar(this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(20, top, 418, 20);
+        b->SetMaximum(100);
+        b->SetValue(0);
+        return b;
+    };
+    progTotalProgressBar = bar("progTotalProgressBar", 110);
+    progProgressBar = bar("progProgressBar", 142);
+    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pushCancel->setObjectName(QStringLiteral("pushCancel"));
+    pushCancel->setGeometry(358, 174, 80, 20);
+    pushCancel->setAutoDefault(false);
+    pushCancel->setDefault(false);
+    connect(pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgress::Action_Cancel);
+
+    timrUIUpdate = new QTimer(this);
+    timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
+    timrUIUpdate->setInterval(200);
+    connect(timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgress::timrUIUpdate_Action);
+}
+
+dlogConsoleImportProgress::~dlogConsoleImportProgress() = default;
+
+bool dlogConsoleImportProgress::ProcessFileList(const QStringList& files)
+{
+    mFileList = files;
+    if (mFileList.isEmpty())
+        return mBuildTrackedCueData;
+    SetTotalProgressMaximum(mFileList.size() - 1);
+    StartNextThread();
+    timrUIUpdate->start();
+    exec();
+    return mBuildTrackedCueData;
+}
+
+void dlogConsoleImportProgress::StartNextThread()
+{
+    if (mFilePointer > mFileList.size() - 1) {
+        mFilesProcessed = true;
+        return;
+    }
+    const int64_t index = mFilePointer++;
+    const QString file = mFileList[index];
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return;
+    const QString name = QFileInfo(file).fileName();
+    const MA1::FileKind kind = MA1::KindOfName(name);
+    if (kind == MA1::FileKind::None)
+        return;
+    bool replace = false;
+    if (kind == MA1::FileKind::Sequence && mSequenceCheck && mSequenceCheck(name, replace))
+        return;
+
+    static const char* const kLine1[] = {"", "GrandMA Sequence file ", "GrandMA Preset file ", "GrandMA Device file "};
+    SetLine1(QLatin1String(kLine1[int(kind)]) + name + QStringLiteral(" Import"));
+    SetTotalProgressValue(index);
+    SetProgressValue(0);
+    // The thread imports grandMA1 tracking data; the show's settings follow on
+    // the main thread once a file is stored.
+    DocContext ctx = mCtx;
+    ctx.consoleDataFormat = 1;
+    ctx.consoleControlType = QStringLiteral("tracking");
+    bool started = false;
+    switch (kind) {
+    case MA1::FileKind::Sequence:
+        mSequenceThread = std::make_unique<thrdImportMA1Sequence>(&mState);
+        mSequenceThread->SetReplaceSequence(replace);
+        started = mSequenceThread->ProcessFile(file, ctx);
+        if (!started)
+            mSequenceThread.reset();
+        break;
+    case MA1::FileKind::Presets:
+        mPresetThread = std::make_unique<thrdImportMA1Presets>(&mState);
+        started = mPresetThread->ProcessFile(file, ctx);
+        if (!started)
+            mPresetThread.reset();
+        break;
+    case MA1::FileKind::Devices:
+        mDeviceThread = std::make_unique<thrdImportMA1Devices>(&mState);
+        started = mDeviceThread->ProcessFile(file, ctx);
+        if (!started)
+            mDeviceThread.reset();
+        break;
+    case MA1::FileKind::None: break;
+    }
+}
+
+void dlogConsoleImportProgress::UpdateDialogUI()
+{
+    progProgressBar->SetMaximum(int(mState.ProgressMaximum()));
+    progProgressBar->SetValue(double(mState.ProgressValue()));
+    progTotalProgressBar->SetMaximum(int(mState.TotalProgressMaximum()));
+    progTotalProgressBar->SetValue(double(mState.TotalProgressValue()));
+    textLine1->setText(mState.Line1());
+    textLine2->setText(mState.Line2());
+    textLine3->setText(mState.Line3());
+    update();
+}
+
+void dlogConsoleImportProgress::timrUIUpdate_Action()
+{
+    UpdateDialogUI();
+    CheckThreads();
+}
+
+void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool presets)
+{
+    thread.Wait();
+    if (!thread.Stored())
+        return;
+    if (!mSettingsWritten) {
+        mHost.SetConsoleDataFormat(mCtx, 1);
+        mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+        mSettingsWritten = true;
+    }
+    if (presets)
+        mHost.BuildPresetTypeArray();
+}
+
+void dlogConsoleImportProgress::CheckThreads()
+{
+    if (mClosing)
+        return;
+    if (mDeviceThread && mDeviceThread->IsThreadFinished()) {
+        fileFinished(*mDeviceThread, false);
+        mDeviceThread.reset();
+        if (!mUserCancelled)
+            StartNextThread();
+    }
+    if (mPresetThread && mPresetThread->IsThreadFinished()) {
+        fileFinished(*mPresetThread, true);
+        mPresetThread.reset();
+        if (!mUserCancelled)
+            StartNextThread();
+    }
+    if (mSequenceThread && mSequenceThread->IsThreadFinished()) {
+        fileFinished(*mSequenceThread, false);
+        mSequenceThread.reset();
+        mBuildTrackedCueData = true;
+        if (!mUserCancelled)
+            StartNextThread();
+    }
+    if (mDeviceThread || mPresetThread || mSequenceThread)
+        return;
+    if (mUserCancelled) {
+        mClosing = true;
+        timrUIUpdate->stop();
+        handOverLog();
+        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
+                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
+        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
+        finish();
+        return;
+    }
+    if (!mFilesProcessed) {
+        StartNextThread();
+        return;
+    }
+    mClosing = true;
+    timrUIUpdate->stop();
+    handOverLog();
+    finish();
+}
+
+void dlogConsoleImportProgress::handOverLog()
+{
+    // Line by line, so an error line keeps its flag while only errors are logged.
+    const QStringList lines = mState.LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
+    bool previousWasError = false;
+    for (const QString& line : lines) {
+        previousWasError = isErrorLine(line, previousWasError);
+        mCtx.log->LogText(line, previousWasError);
+    }
+}
+
+void dlogConsoleImportProgress::finish()
+{
+    UpdateDialogUI();
+    accept();
+}
+
+void dlogConsoleImportProgress::Action_Cancel()
+{
+    if (mDeviceThread)
+        mDeviceThread->CancelThread();
+    if (mPresetThread)
+        mPresetThread->CancelThread();
+    if (mSequenceThread)
+        mSequenceThread->CancelThread();
+    mUserCancelled = true;
+}
+
+void dlogConsoleImportProgress::keyPressEvent(QKeyEvent* event)
+{
+    // Neither Return nor Escape presses Cancel or ends the dialog.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void dlogConsoleImportProgress::closeEvent(QCloseEvent* event)
+{
+    if (!mClosing) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "imports/DocContext.h"
+#include "imports/ImportProgressState.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class FwProgressBar;
+class IConsoleDataHost;
+class MA1ImportThread;
+class QLabel;
+class QPushButton;
+class QTimer;
+class thrdImportMA1Devices;
+class thrdImportMA1Presets;
+class thrdImportMA1Sequence;
+
+// The modal progress of a grandMA1 import: the listed files are imported one
+// after another, each by the thread its name calls for, polled from a 200 ms
+// timer. The threads' log goes to the context's import log when the import
+// ends. It closes only by itself, after the last file or after a cancel.
+class dlogConsoleImportProgress : public QDialog {
+    Q_OBJECT
+public:
+    // Asked before a sequence file: true skips the file; `replace` tells the
+    // thread to remove the show's rows of that sequence first.
+    using SequenceCheck = std::function<bool(const QString& displayName, bool& replace)>;
+
+    dlogConsoleImportProgress(IConsoleDataHost& host, DocContext& ctx, SequenceCheck sequenceCheck, QWidget* parent = nullptr);
+    ~dlogConsoleImportProgress() override;
+
+    void SetLine1(const QString& text) { mState.SetLine1(text); }
+    void SetLine2(const QString& text) { mState.SetLine2(text); }
+    void SetLine3(const QString& text) { mState.SetLine3(text); }
+    void SetProgressMaximum(int64_t n) { mState.SetProgressMaximum(n); }
+    void SetTotalProgressMaximum(int64_t n) { mState.SetTotalProgressMaximum(n); }
+    void SetProgressValue(int64_t n) { mState.SetProgressValue(n); }
+    void SetTotalProgressValue(int64_t n) { mState.SetTotalProgressValue(n); }
+    void LogText(const QString& text) { mState.LogText(text); }
+
+    // Runs the whole import; returns once the dialog has closed, true when a
+    // sequence file's thread ran (the tracked cue data must be rebuilt).
+    bool ProcessFileList(const QStringList& files);
+    void Action_Cancel();
+    void UpdateDialogUI();
+    void CheckThreads();
+    void StartNextThread();
+
+    ImportProgressState& State() { return mState; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void timrUIUpdate_Action();
+    // A finished thread's file: the show's console data settings after the
+    // first stored file, the preset types after a presets file.
+    void fileFinished(MA1ImportThread& thread, bool presets);
+    void handOverLog();
+    void finish();
+
+    IConsoleDataHost& mHost;
+    DocContext& mCtx;
+    SequenceCheck mSequenceCheck;
+    ImportProgressState mState;
+    QStringList mFileList;
+    int64_t mFilePointer = 0;
+    std::unique_ptr<thrdImportMA1Devices> mDeviceThread;
+    std::unique_ptr<thrdImportMA1Presets> mPresetThread;
+    std::unique_ptr<thrdImportMA1Sequence> mSequenceThread;
+    bool mFilesProcessed = false;
+    bool mBuildTrackedCueData = false;
+    bool mUserCancelled = false;
+    bool mSettingsWritten = false;
+    bool mClosing = false;
+
+    QLabel* textLine1;
+    QLabel* textLine2;
+    QLabel* textLine3;
+    FwProgressBar* progTotalProgressBar;
+    FwProgressBar* progProgressBar;
+    QPushButton* pushCancel;
+    QTimer* timrUIUpdate;
+};

@@ -1,0 +1,117 @@
+#include "imports/ma1/thrdImportMA1Devices.h"
+
+#include "common/KE_UUID.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ma1/MA1Text.h"
+#include "platform/OrvException.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Patch columns of the export's fields 1 to 18, in field order.
+constexpr const char* kFieldColumns[]
+    = {"Name",      "Type",       "Channel", "Fixture",   "DMXAddress", "Master",    "FuncPan",   "FuncTilt",  "Swap",
+       "DMXPanInv", "DMXTiltInv", "Colour",  "LocationX", "LocationY",  "LocationZ", "RotationX", "RotationY", "RotationZ"};
+constexpr int kFieldCount = 18;
+
+QString insertSql()
+{
+    QString columns = QStringLiteral("DeviceGroup, DMXUniverse, UUID");
+    QString marks = QStringLiteral("?, ?, ?");
+    for (const char* column : kFieldColumns) {
+        columns += QStringLiteral(", ") + QLatin1String(column);
+        marks += QStringLiteral(", ?");
+    }
+    return QStringLiteral("INSERT INTO \"Patch\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+}
+
+} // namespace
+
+void thrdImportMA1Devices::Event_Run()
+{
+    if (mFile.isEmpty() || !QFileInfo::exists(mFile))
+        return;
+    const QString displayName = QFileInfo(mFile).fileName();
+    const QString group = MA1::DeviceGroupFromName(displayName);
+    LogFileStart(QStringLiteral("Devices"), displayName);
+
+    // The file is read before anything of the show is removed.
+    SetProgressMaximum(MA1::LineReader::CountLines(mFile));
+    MA1::LineReader reader(mFile, MA1::LineReader::Encoding::MacRoman);
+    reader.Open();
+    QString line;
+    reader.ReadLine(line);
+    SetProgressValue(1);
+
+    const auto& db = mCtx.db;
+    SQLiteTransaction guard(db);
+    if (!guard.Began())
+        throw DatabaseException(QStringLiteral("Unable to begin the Devices import: ") + db->ErrorMessage());
+    auto existing = db->Prepare(QStringLiteral("SELECT COUNT(*) FROM \"Patch\" WHERE DeviceGroup = ?"));
+    auto rows = existing ? existing->SQLSelect({group}) : nullptr;
+    if (rows && rows->RecordCount() > 0 && rows->IdxField(1)->IntegerValue() > 0) {
+        LogText(QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group);
+        auto remove = db->Prepare(QStringLiteral("DELETE FROM \"Patch\" WHERE DeviceGroup = ?"));
+        if (!remove || !remove->SQLExecute({group}))
+            LogText(QStringLiteral("Patch Delete Error: ") + db->ErrorMessage());
+    }
+
+    auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Devices.Patch"), insertSql);
+    if (!insert)
+        throw DatabaseException(QStringLiteral("Patch Insert Error: ") + db->ErrorMessage());
+    int64_t lineNumber = 1;
+    int64_t added = 0;
+    int64_t lastChannel = 0;
+    int64_t lastFixture = 0;
+    const QString dummy = QStringLiteral("Multipatch Dummy");
+    while (reader.ReadLine(line)) {
+        ++lineNumber;
+        SetProgressValue(lineNumber);
+        if (!line.isEmpty()) {
+            const QStringList fields = MA1::SplitFields(line);
+            auto field = [&fields](int n) { return n <= fields.size() ? fields[n - 1] : QString(); };
+            int64_t channel = MA1::LeadingInteger(field(3));
+            int64_t fixture = MA1::LeadingInteger(field(4));
+            if (field(2).compare(dummy, Qt::CaseInsensitive) == 0) {
+                channel = lastChannel;
+                fixture = lastFixture;
+            }
+            const QString uuid = KE_UUID::GetUUID();
+            const bool ok = insert->Execute([&](SQLiteBinder& b) {
+                b.Text(0, group);
+                b.Text(1, QString(""));
+                b.Text(2, uuid);
+                for (int n = 1; n <= kFieldCount; ++n) {
+                    if (n == 3)
+                        b.Integer(2 + n, channel);
+                    else if (n == 4)
+                        b.Integer(2 + n, fixture);
+                    else
+                        b.Text(2 + n, field(n));
+                }
+            });
+            if (ok) {
+                lastChannel = channel;
+                lastFixture = fixture;
+                ++added;
+            } else {
+                LogText(QStringLiteral("Patch Insert Error: ") + db->ErrorMessage());
+            }
+        }
+        if (CancelThreadRequested())
+            return; // the guard rolls the file back
+    }
+    reader.Close();
+    if (!guard.Commit()) {
+        LogText(QStringLiteral("ERROR - Patch Commit Error: ") + db->ErrorMessage());
+        return;
+    }
+    mStored = true;
+    LogText(QStringLiteral("Added : ") + QString::number(added) + QStringLiteral(" Devices."));
+}

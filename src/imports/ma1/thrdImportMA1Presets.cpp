@@ -1,0 +1,221 @@
+#include "imports/ma1/thrdImportMA1Presets.h"
+
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ma1/MA1ParameterGrid.h"
+#include "imports/ma1/MA1Text.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+// The number after the preset ID's first point ("3.12" -> 12), of the whole
+// ID when it has none.
+int64_t presetIDNumber(const QString& id)
+{
+    const qsizetype point = id.indexOf(QLatin1Char('.'));
+    return MA1::LeadingInteger(point < 0 ? id : id.mid(point + 1));
+}
+
+QString insertSql(int parameters, int kind)
+{
+    QString columns, marks;
+    for (int n = 1; n <= parameters; ++n) {
+        columns += QStringLiteral("ParameterName%1, ParameterValue%1, ").arg(n);
+        marks += QStringLiteral("?, ?, ");
+    }
+    columns += QStringLiteral("PresetID, PresetIDNumber, PresetName, ");
+    marks += QStringLiteral("?, ?, ?, ");
+    if (kind == 1 || kind == 3) {
+        columns += QStringLiteral("Channel, ");
+        marks += QStringLiteral("?, ");
+    }
+    if (kind == 2 || kind == 3) {
+        columns += QStringLiteral("Fixture, ");
+        marks += QStringLiteral("?, ");
+    }
+    columns += QStringLiteral("FixtureName, NumParameters, PresetType");
+    marks += QStringLiteral("?, ?, ?");
+    return QStringLiteral("INSERT INTO \"PresetData\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+}
+
+} // namespace
+
+void thrdImportMA1Presets::Event_Run()
+{
+    if (mFile.isEmpty() || !QFileInfo::exists(mFile))
+        return;
+    const QString displayName = QFileInfo(mFile).fileName();
+    const QString presetType = MA1::PresetTypeFromName(displayName);
+    LogFileStart(QStringLiteral("Preset"), displayName);
+
+    // The file is read before anything of the show is removed.
+    SetProgressMaximum(MA1::LineReader::CountLines(mFile));
+    MA1::LineReader reader(mFile, MA1::LineReader::Encoding::MacRoman);
+    reader.Open();
+    QString line;
+    reader.ReadLine(line);
+
+    const auto& db = mCtx.db;
+    SQLiteTransaction guard(db);
+    if (!guard.Began())
+        throw DatabaseException(QStringLiteral("Unable to begin the Presets import: ") + db->ErrorMessage());
+    if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty())
+        mCtx.buildPresetTypeLastImport(db, presetType);
+    auto existing = db->Prepare(QStringLiteral("SELECT COUNT(*) FROM \"PresetData\" WHERE PresetType = ?"));
+    auto found = existing ? existing->SQLSelect({presetType}) : nullptr;
+    if (found && found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
+        LogText(QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType);
+        auto remove = db->Prepare(QStringLiteral("DELETE FROM \"PresetData\" WHERE PresetType = ?"));
+        if (!remove || !remove->SQLExecute({presetType}))
+            LogText(QStringLiteral("Preset Data Delete Error: ") + db->ErrorMessage());
+    }
+
+    QStringList ids, names;
+    bool presetsOverLimit = false;
+    auto grid = std::make_unique<MA1::ParameterGrid>(kMaxPresets, kMaxParameters, false);
+    MA1::BlockIdentity block;
+    int parameterCount = 0;
+    bool tooManyParameters = false;
+    QString fixtureName;
+    QString parameterName;
+
+    auto writeBlock = [&](bool ownTransaction) {
+        const int stored = std::min(parameterCount, kMaxParameters);
+        int64_t written = 0;
+        std::unique_ptr<SQLiteTransaction> savepoint;
+        if (ownTransaction)
+            savepoint = std::make_unique<SQLiteTransaction>(db);
+        const int kind = block.Kind;
+        auto insert
+            = db->PrepareKeyed(QByteArray("thrdImportMA1Presets.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
+                               [stored, kind] { return insertSql(stored, kind); });
+        if (!insert)
+            throw DatabaseException(QStringLiteral("Preset Data Insert Error: ") + db->ErrorMessage());
+        for (int c = 0; c < ids.size() && c < kMaxPresets; ++c) {
+            bool takesPart = false;
+            for (int p = 1; p <= stored && !takesPart; ++p)
+                takesPart = !grid->Value(c, p).isEmpty();
+            if (!takesPart)
+                continue;
+            const QString& id = ids[c];
+            const QString name = c < names.size() ? names[c] : QString();
+            const bool ok = insert->Execute([&](SQLiteBinder& b) {
+                int at = 0;
+                for (int p = 1; p <= stored; ++p) {
+                    b.Text(at++, grid->Name(c, p));
+                    b.Text(at++, grid->Value(c, p));
+                }
+                b.Text(at++, id);
+                b.Integer(at++, presetIDNumber(id));
+                b.Text(at++, name);
+                if (kind == 1 || kind == 3)
+                    b.Integer(at++, block.Channel);
+                if (kind == 2 || kind == 3)
+                    b.Integer(at++, block.Fixture);
+                b.Text(at++, fixtureName);
+                b.Integer(at++, stored);
+                b.Text(at++, presetType);
+            });
+            if (ok)
+                ++written;
+            else
+                LogText(QStringLiteral("Preset Data Insert Error: ") + db->ErrorMessage());
+        }
+        if (savepoint && !savepoint->Commit()) {
+            LogText(QStringLiteral("Preset Data Commit Error: ") + db->ErrorMessage());
+            written = 0;
+        }
+        if (kind != 0) {
+            LogText(MA1::BlockSummaryName(block) + QStringLiteral(" - Presets : ") + QString::number(written));
+            if (tooManyParameters)
+                for (const QString& text : MA1::TooManyParametersLines(block, kMaxParameters))
+                    LogText(text);
+        }
+    };
+
+    auto headerLine = [&](const QString& text, QStringList& into, bool trimmed) {
+        const QStringList fields = MA1::SplitFields(text);
+        for (int i = 3; i < fields.size(); ++i) {
+            if (into.size() < kMaxPresets)
+                into << (trimmed ? fw::RTrim(fields[i]) : fields[i]);
+            else
+                presetsOverLimit = true;
+        }
+    };
+
+    auto dataLine = [&](const QString& text) {
+        const QStringList fields = MA1::SplitFields(text);
+        int presetColumn = 0;
+        for (int i = 1; i <= fields.size(); ++i) {
+            const QString& field = fields[i - 1];
+            if (i == 1) {
+                const MA1::RowIdentity row = MA1::ReadDesignation(field);
+                if (!row.progressText.isEmpty())
+                    SetProgressTextLine2(row.progressText);
+                switch (MA1::DecideBlock(row, block)) {
+                case MA1::BlockStep::Join: break;
+                case MA1::BlockStep::StartBlock: block = MA1::BlockFromRow(row); break;
+                case MA1::BlockStep::FinishBlock:
+                    SetProgressTextLine3(QStringLiteral("Adding to database."));
+                    writeBlock(true);
+                    block = MA1::BlockFromRow(row);
+                    parameterCount = 0;
+                    presetColumn = 0;
+                    tooManyParameters = false;
+                    grid->Clear();
+                    break;
+                }
+            } else if (i == 2) {
+                fixtureName = field;
+            } else if (i == 3) {
+                parameterName = field;
+                SetProgressTextLine3(QStringLiteral("Parameter : ") + parameterName);
+                ++parameterCount;
+            } else {
+                if (presetColumn < kMaxPresets && parameterCount >= 1) {
+                    if (parameterCount <= kMaxParameters)
+                        grid->Set(presetColumn, parameterCount, parameterName, QString(), field);
+                    else
+                        tooManyParameters = true;
+                }
+                ++presetColumn;
+            }
+        }
+    };
+
+    int64_t lineNumber = 1;
+    SetProgressValue(lineNumber);
+    headerLine(line, ids, false);
+    while (!CancelThreadRequested() && reader.ReadLine(line)) {
+        ++lineNumber;
+        SetProgressValue(lineNumber);
+        if (lineNumber == 2)
+            headerLine(line, names, true);
+        else
+            dataLine(line);
+    }
+    if (CancelThreadRequested())
+        return; // the guard rolls the file back
+    reader.Close();
+    SetProgressTextLine3(QStringLiteral("Adding to database."));
+    writeBlock(false);
+    if (presetsOverLimit) {
+        LogText(QStringLiteral("ERROR - Number of presets exceeds limit of ") + QString::number(kMaxPresets)
+                + QStringLiteral(" Presets."));
+        LogText(QStringLiteral("              Only ") + QString::number(kMaxPresets)
+                + QStringLiteral(" presets will be stored for this sequence."));
+    }
+    if (!guard.Commit()) {
+        LogText(QStringLiteral("ERROR - Preset Data Commit Error: ") + db->ErrorMessage());
+        return;
+    }
+    mStored = true;
+}

@@ -1,0 +1,418 @@
+#include "imports/ma1/thrdImportMA1Sequence.h"
+
+#include "common/KE_UUID.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ma1/MA1ParameterGrid.h"
+#include "imports/ma1/MA1Text.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace MA1 {
+
+namespace {
+
+QString withoutTrailingSpace(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QString withoutFirst(QString text, QChar c)
+{
+    const qsizetype at = text.indexOf(c);
+    if (at >= 0)
+        text.remove(at, 1);
+    return text;
+}
+
+} // namespace
+
+QString withoutFirstQuote(const QString& text) { return withoutFirst(text, QLatin1Char('"')); }
+
+void SplitValueCell(const QString& field, QString& preset, QString& value)
+{
+    if (field.isEmpty()) {
+        preset.clear();
+        value.clear();
+        return;
+    }
+    if (field.contains(QLatin1Char('('))) {
+        static const QRegularExpression token(QStringLiteral("\\(\\S+\\)"));
+        const QRegularExpressionMatch m = token.match(field);
+        if (m.hasMatch()) {
+            value = withoutFirst(withoutFirst(m.captured(0), QLatin1Char('(')), QLatin1Char(')'));
+            preset = withoutTrailingSpace(field.left(m.capturedStart()) + field.mid(m.capturedEnd()));
+            return;
+        }
+    }
+    value = withoutFirst(withoutFirst(field, QLatin1Char('(')), QLatin1Char(')'));
+    preset = field;
+}
+
+} // namespace MA1
+
+namespace {
+
+// Lines 2 to 19: one cue attribute each, in this order; line 10 fills two columns.
+constexpr int kAttributeCount = 18;
+constexpr const char* kAttributeColumns[kAttributeCount]
+    = {"Name",    "MIB",       "Trigger", "FadeTime",  "OutfadeTime", "Snap",      "IndependentFade", "IndependentDelay",
+       "Loop",    "LoopDelay", "Link",    "LinkDelay", "Effects",     "DelayTime", "OutdelayTime",    "InfoText",
+       "DimPath", "MovePath"};
+constexpr int kLoopAttribute = 8;
+constexpr int kLinkLine = 12;
+
+struct SequenceCue {
+    QString CueNumber;
+    double CueNumberAsNumeric = 0;
+    // An attribute its line gave no value stays empty.
+    std::array<QString, kAttributeCount> attributes;
+};
+
+bool isDimmerName(const QString& name)
+{
+    static const QString names[]
+        = {QStringLiteral("Dim"), QStringLiteral("Dimmer"), QStringLiteral("Intensity"), QStringLiteral("Inten")};
+    for (const QString& n : names)
+        if (name.compare(n, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString cueDataSql(int parameters, int kind)
+{
+    QString columns, marks;
+    for (int n = 1; n <= parameters; ++n) {
+        columns += QStringLiteral("ParameterName%1, ParameterPreset%1, ParameterValue%1, ").arg(n);
+        marks += QStringLiteral("?, ?, ?, ");
+    }
+    columns += QStringLiteral("CueNumber, CueNumberAsNumeric, ");
+    marks += QStringLiteral("?, ?, ");
+    if (kind == 1 || kind == 3) {
+        columns += QStringLiteral("Channel, ");
+        marks += QStringLiteral("?, ");
+    }
+    if (kind == 2 || kind == 3) {
+        columns += QStringLiteral("Fixture, ");
+        marks += QStringLiteral("?, ");
+    }
+    columns += QStringLiteral("FixtureName, NumParameters, DimmerParameterNumber, SequenceID, SequenceIndex");
+    marks += QStringLiteral("?, ?, ?, ?, ?");
+    if (kind != 0) {
+        columns += QStringLiteral(", DimmerLevelTracked");
+        marks += QStringLiteral(", ?");
+    }
+    return QStringLiteral("INSERT INTO \"CueData\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+}
+
+QString cueListSql()
+{
+    QString columns = QStringLiteral("SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric");
+    QString marks = QStringLiteral("?, ?, ?, ?");
+    for (int a = 0; a < kAttributeCount; ++a) {
+        columns += QStringLiteral(", ") + QLatin1String(kAttributeColumns[a]);
+        marks += QStringLiteral(", ?");
+        if (a == kLoopAttribute) {
+            columns += QStringLiteral(", LoopDestination");
+            marks += QStringLiteral(", ?");
+        }
+    }
+    columns += QStringLiteral(", UUID");
+    marks += QStringLiteral(", ?");
+    return QStringLiteral("INSERT INTO \"CueList\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+}
+
+} // namespace
+
+void thrdImportMA1Sequence::Event_Run()
+{
+    if (mFile.isEmpty() || !QFileInfo::exists(mFile))
+        return;
+    const QString displayName = QFileInfo(mFile).fileName();
+    const QString sequenceID = MA1::SequenceIDFromName(displayName);
+    const int64_t sequenceIndex = MA1::SequenceIndexFromName(displayName);
+    LogFileStart(QStringLiteral("Sequence"), displayName);
+
+    // The file is read before anything of the show is removed.
+    SetProgressMaximum(MA1::LineReader::CountLines(mFile));
+    SetProgressTextLine2(QStringLiteral("Loading Cue List data."));
+    MA1::LineReader reader(mFile, MA1::LineReader::Encoding::Windows1252);
+    reader.Open();
+    QString line;
+    reader.ReadLine(line);
+
+    const auto& db = mCtx.db;
+    SQLiteTransaction guard(db);
+    if (!guard.Began())
+        throw DatabaseException(QStringLiteral("Unable to begin the sequence import: ") + db->ErrorMessage());
+    if (mReplaceSequence) {
+        LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + sequenceID);
+        auto removeCues = db->Prepare(QStringLiteral("DELETE FROM \"CueList\" WHERE SequenceID = ?"));
+        if (!removeCues || !removeCues->SQLExecute({sequenceID}))
+            throw DatabaseException(QStringLiteral("CueList Delete Error: ") + db->ErrorMessage());
+        auto data = db->Prepare(QStringLiteral("SELECT COUNT(*) FROM \"CueData\" WHERE SequenceID = ?"));
+        auto found = data ? data->SQLSelect({sequenceID}) : nullptr;
+        if (found && found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
+            LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + sequenceID);
+            auto removeData = db->Prepare(QStringLiteral("DELETE FROM \"CueData\" WHERE SequenceID = ?"));
+            if (!removeData || !removeData->SQLExecute({sequenceID}))
+                throw DatabaseException(QStringLiteral("CueData Delete Error: ") + db->ErrorMessage());
+        }
+    }
+
+    std::vector<SequenceCue> cues;
+    bool cueLimitExceeded = false;
+    bool repeatedCueList = false;
+    auto grid = std::make_unique<MA1::ParameterGrid>(kMaxCues, kMaxParameters, true);
+    // Tracked dimmer levels by channel and by fixture number, through the import.
+    QHash<int64_t, double> channelLevels, fixtureLevels;
+    MA1::BlockIdentity block;
+    int parameterIndex = 0;
+    bool tooManyParameters = false;
+    QString fixtureName;
+    QString parameterName;
+    QString preset, value;
+
+    auto writeChannelBlock = [&](bool ownTransaction) {
+        const int stored = std::min(parameterIndex, kMaxParameters);
+        const int kind = block.Kind;
+        std::unique_ptr<SQLiteTransaction> savepoint;
+        if (ownTransaction)
+            savepoint = std::make_unique<SQLiteTransaction>(db);
+        auto insert
+            = db->PrepareKeyed(QByteArray("thrdImportMA1Sequence.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
+                               [stored, kind] { return cueDataSql(stored, kind); });
+        if (!insert)
+            throw DatabaseException(QStringLiteral("CueData Insert Error: ") + db->ErrorMessage());
+        double* level = nullptr;
+        if (kind == 1 || kind == 3)
+            level = &channelLevels[block.Channel];
+        else if (kind == 2)
+            level = &fixtureLevels[block.Fixture];
+        int64_t rows = 0;
+        for (int c = 0; c < int(cues.size()); ++c) {
+            bool hasData = false;
+            int dimmer = 0;
+            for (int n = 1; n <= stored; ++n) {
+                if (!grid->Preset(c, n).isEmpty() || !grid->Value(c, n).isEmpty())
+                    hasData = true;
+                if (isDimmerName(grid->Name(c, n)))
+                    dimmer = n;
+            }
+            if (!hasData)
+                continue;
+            if (level && dimmer > 0 && !grid->Preset(c, dimmer).isEmpty())
+                *level = fw::Val(grid->Value(c, dimmer));
+            const SequenceCue& cue = cues[size_t(c)];
+            const bool ok = insert->Execute([&](SQLiteBinder& b) {
+                int at = 0;
+                for (int n = 1; n <= stored; ++n) {
+                    b.Text(at++, grid->Name(c, n));
+                    b.Text(at++, grid->Preset(c, n));
+                    b.Text(at++, grid->Value(c, n));
+                }
+                b.Text(at++, cue.CueNumber);
+                b.Double(at++, cue.CueNumberAsNumeric);
+                if (kind == 1 || kind == 3)
+                    b.Integer(at++, block.Channel);
+                if (kind == 2 || kind == 3)
+                    b.Integer(at++, block.Fixture);
+                b.Text(at++, fixtureName);
+                b.Integer(at++, stored);
+                b.Integer(at++, dimmer);
+                b.Text(at++, sequenceID);
+                b.Integer(at++, sequenceIndex);
+                if (level)
+                    b.Double(at++, *level);
+            });
+            if (ok)
+                ++rows;
+            else
+                LogText(QStringLiteral("CueData Insert Error: ") + db->ErrorMessage());
+        }
+        if (savepoint && !savepoint->Commit()) {
+            LogText(QStringLiteral("CueData Commit Error: ") + db->ErrorMessage());
+            rows = 0;
+        }
+        if (kind != 0) {
+            LogText(MA1::BlockSummaryName(block) + QStringLiteral(" - Cues : ") + QString::number(rows)
+                    + QStringLiteral(" Parameters : ") + QString::number(stored));
+            if (tooManyParameters)
+                for (const QString& text : MA1::TooManyParametersLines(block, kMaxParameters))
+                    LogText(text);
+        }
+    };
+
+    auto cueNumbersLine = [&](const QStringList& fields) {
+        for (int i = 4; i <= fields.size(); ++i) {
+            const QString& text = fields[i - 1];
+            // A cue list the file repeats side by side ends at its first cue number again.
+            if (cues.size() >= 2 && text.compare(cues.front().CueNumber, Qt::CaseInsensitive) == 0) {
+                repeatedCueList = true;
+                break;
+            }
+            if (int(cues.size()) < kMaxCues) {
+                SequenceCue cue;
+                cue.CueNumber = text;
+                cue.CueNumberAsNumeric = fw::Val(text);
+                cues.push_back(std::move(cue));
+            } else {
+                cueLimitExceeded = true;
+            }
+        }
+    };
+
+    auto attributeLine = [&](const QStringList& fields, int lineNumber) {
+        const int attribute = lineNumber - 2;
+        size_t position = 0;
+        for (int i = 4; i <= fields.size(); ++i, ++position) {
+            if (position >= cues.size())
+                break;
+            QString text = fields[i - 1];
+            const qsizetype quotes = text.count(QLatin1Char('"'));
+            if (lineNumber == kLinkLine && quotes == 1) {
+                // A quoted link text runs on over the fields its semicolons made.
+                text = MA1::withoutFirstQuote(text);
+                while (++i <= fields.size()) {
+                    const QString& next = fields[i - 1];
+                    if (next.contains(QLatin1Char('"'))) {
+                        text += QStringLiteral(" ;") + MA1::withoutFirstQuote(next);
+                        break;
+                    }
+                    text += QStringLiteral(" ;") + next;
+                }
+            } else if (lineNumber == kLinkLine && quotes > 1) {
+                // Opened and closed in one field: it stands alone.
+                text = MA1::withoutFirstQuote(text);
+                text.remove(text.lastIndexOf(QLatin1Char('"')), 1);
+            }
+            cues[position].attributes[size_t(attribute)] = text;
+        }
+    };
+
+    auto parameterLine = [&](const QStringList& fields) {
+        int cueColumn = 0;
+        for (int i = 1; i <= fields.size(); ++i) {
+            const QString& field = fields[i - 1];
+            if (i == 1) {
+                const MA1::RowIdentity row = MA1::ReadDesignation(field);
+                if (!row.progressText.isEmpty())
+                    SetProgressTextLine2(row.progressText);
+                switch (MA1::DecideBlock(row, block)) {
+                case MA1::BlockStep::Join: break;
+                case MA1::BlockStep::StartBlock: block = MA1::BlockFromRow(row); break;
+                case MA1::BlockStep::FinishBlock:
+                    SetProgressTextLine3(QStringLiteral("Adding to database."));
+                    writeChannelBlock(true);
+                    block = MA1::BlockFromRow(row);
+                    parameterIndex = 0;
+                    cueColumn = 0;
+                    tooManyParameters = false;
+                    grid->Clear();
+                    break;
+                }
+            } else if (i == 2) {
+                fixtureName = field;
+            } else if (i == 3) {
+                parameterName = field;
+                SetProgressTextLine3(QStringLiteral("Parameter : ") + parameterName);
+                ++parameterIndex;
+            } else {
+                if (cueColumn < kMaxCues) {
+                    if (parameterIndex > kMaxParameters) {
+                        tooManyParameters = true;
+                    } else if (parameterIndex >= 1) {
+                        MA1::SplitValueCell(field, preset, value);
+                        grid->Set(cueColumn, parameterIndex, parameterName, preset, value);
+                    }
+                }
+                ++cueColumn;
+            }
+        }
+    };
+
+    int lineNumber = 1;
+    for (;;) {
+        SetProgressValue(lineNumber);
+        const QStringList fields = MA1::SplitFields(line);
+        if (lineNumber == 1)
+            cueNumbersLine(fields);
+        else if (lineNumber <= 19)
+            attributeLine(fields, lineNumber);
+        else
+            parameterLine(fields);
+        if (CancelThreadRequested())
+            return; // the guard rolls the file back
+        if (!reader.ReadLine(line))
+            break;
+        ++lineNumber;
+    }
+    reader.Close();
+    SetProgressTextLine3(QStringLiteral("Adding to database."));
+    writeChannelBlock(false);
+
+    SetProgressTextLine2(QStringLiteral("Cue List."));
+    SetProgressTextLine3(QStringLiteral("Adding to database."));
+    int64_t stored = 0;
+    if (!cues.empty()) {
+        SQLiteTransaction savepoint(db);
+        auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Sequence.CueList"), cueListSql);
+        if (!insert)
+            throw DatabaseException(QStringLiteral("CueList Insert Error: ") + db->ErrorMessage());
+        for (const SequenceCue& cue : cues) {
+            const QString uuid = KE_UUID::GetUUID();
+            const bool ok = insert->Execute([&](SQLiteBinder& b) {
+                int at = 0;
+                b.Text(at++, sequenceID);
+                b.Integer(at++, sequenceIndex);
+                b.Text(at++, cue.CueNumber);
+                b.Double(at++, cue.CueNumberAsNumeric);
+                for (int a = 0; a < kAttributeCount; ++a) {
+                    b.Text(at++, cue.attributes[size_t(a)]);
+                    if (a == kLoopAttribute)
+                        b.Text(at++, cue.attributes[size_t(a)]);
+                }
+                b.Text(at++, uuid);
+            });
+            if (ok)
+                ++stored;
+            else
+                LogText(QStringLiteral("CueList Insert Error: ") + db->ErrorMessage());
+        }
+        if (!savepoint.Commit()) {
+            LogText(QStringLiteral("CueList Commit Error: ") + db->ErrorMessage());
+            stored = 0;
+        }
+    }
+    LogText(QStringLiteral("Cue List has : ") + QString::number(stored) + QStringLiteral(" - Cues"));
+    if (cueLimitExceeded) {
+        LogText(QStringLiteral("ERROR - Number of cues exceeds limit of ") + QString::number(kMaxCues)
+                + QStringLiteral(" Cues."));
+        LogText(QStringLiteral("              Only ") + QString::number(kMaxCues)
+                + QStringLiteral(" cues will be stored for this sequence."));
+    }
+    if (repeatedCueList) {
+        LogText(QStringLiteral("ERROR - There are multiple copies of the cue list in this file."));
+        LogText(QStringLiteral("              Only the first instance of cues will be stored for this sequence."));
+    }
+    if (!guard.Commit()) {
+        LogText(QStringLiteral("ERROR - Sequence Commit Error: ") + db->ErrorMessage());
+        return;
+    }
+    mStored = true;
+}

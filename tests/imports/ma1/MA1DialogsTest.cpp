@@ -1,0 +1,355 @@
+#include "MA1Fixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/ImportLogSink.h"
+#include "imports/ma1/dlogConsoleImportProgress.h"
+#include "imports/ma1/dlogImportGrandMA.h"
+#include "platform/FwListBox.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Host : IConsoleDataHost {
+    QStringList calls;
+    void BuildSequenceArray() override { calls << "BuildSequenceArray"; }
+    void UpdateCueListList() override { calls << "UpdateCueListList"; }
+    void CreateTrackedCueDataDB() override { calls << "CreateTrackedCueDataDB"; }
+    void BuildTrackedCueDataDB() override { calls << "BuildTrackedCueDataDB"; }
+    void RefreshConsoleDataViews(bool) override { calls << "RefreshConsoleDataViews"; }
+    void MakeShowDocumentDirty() override { calls << "MakeShowDocumentDirty"; }
+    void BuildPresetTypeArray() override { calls << "BuildPresetTypeArray"; }
+    void SetImportLogOptions(bool onlyErrors, bool openLog) override
+    {
+        calls << QStringLiteral("SetImportLogOptions %1 %2").arg(onlyErrors).arg(openLog);
+    }
+    void ShowImportLog() override { calls << "ShowImportLog"; }
+};
+
+struct Entry {
+    QString name;
+    QByteArray data;
+    bool folder = false;
+};
+
+// Writes a .tar.gz with an independent tar writer, so the unpacker is tested
+// against archives it did not make.
+void makeArchive(const QString& path, const QList<Entry>& entries)
+{
+    QJsonArray list;
+    for (const Entry& e : entries)
+        list.append(QJsonObject{{"name", e.name}, {"data", QString::fromLatin1(e.data.toBase64())}, {"dir", e.folder}});
+    const QByteArray spec = QJsonDocument(QJsonObject{{"path", path}, {"entries", list}}).toJson();
+    const char* script = "import sys, json, tarfile, io, base64\n"
+                         "spec = json.load(sys.stdin)\n"
+                         "with tarfile.open(spec['path'], 'w:gz', format=tarfile.USTAR_FORMAT) as t:\n"
+                         "    for e in spec['entries']:\n"
+                         "        info = tarfile.TarInfo(e['name'])\n"
+                         "        data = base64.b64decode(e['data'])\n"
+                         "        if e['dir']:\n"
+                         "            info.type = tarfile.DIRTYPE\n"
+                         "            t.addfile(info)\n"
+                         "        else:\n"
+                         "            info.size = len(data)\n"
+                         "            t.addfile(info, io.BytesIO(data))\n";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script)});
+    ASSERT_TRUE(python.waitForStarted()) << "python3 is needed to write test archives";
+    python.write(spec);
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+}
+
+template <class Condition>
+bool waitUntil(Condition done, int ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+QStringList listRows(FwListBox* list)
+{
+    QStringList out;
+    for (int64_t r = 0; r < list->ListCount(); ++r)
+        out << list->Cell(r, 0);
+    return out;
+}
+
+const QByteArray kSequence = "a;b;c;1;2\nx;x;x;One;Two\n" + QByteArray("x;x;x\n").repeated(17) + "Ch 1;F;Dim;10;20\n";
+const QByteArray kPresets = "x;x;x;1.1\nx;x;x;Open\nCh 1;F;Dim;50\n";
+const QByteArray kDevices = "h\nSpot;Spot;1;1;1.001\n";
+
+class MA1Dialogs : public MA1ShowTest {
+protected:
+    Host host;
+    std::unique_ptr<dlogImportGrandMA> dialog;
+
+    void SetUp() override
+    {
+        MA1ShowTest::SetUp();
+        dialog = std::make_unique<dlogImportGrandMA>(host, ctx);
+        dialog->show();
+    }
+    template <class T>
+    T* child(const char* name)
+    {
+        return dialog->findChild<T*>(QLatin1String(name));
+    }
+    // Unpacks the archive and waits for the dialog to offer its files.
+    void unpack(const QString& archive)
+    {
+        dialog->SelectArchive(archive);
+        ASSERT_TRUE(dialog->ArchiveExtractor());
+        ASSERT_TRUE(waitUntil([&] { return dialog->ArchiveExtractor()->IsDone(); }));
+        QTest::qWait(600); // the progress timer hands the folder over
+    }
+    void chooseSingleFile(const QString& path)
+    {
+        child<QRadioButton>("radoSingleFile")->click();
+        prompts.answerFile(path);
+        child<QPushButton>("bevlFileChoose")->click();
+    }
+};
+
+} // namespace
+
+TEST_F(MA1Dialogs, TheWindowOpensInArchiveModeWithImportLeftOfCancel)
+{
+    EXPECT_EQ(dialog->windowTitle(), "GrandMA Data Import");
+    EXPECT_EQ(dialog->size(), QSize(539, 526));
+    EXPECT_EQ(dialog->pushImport->geometry().left(), 344);
+    EXPECT_EQ(dialog->pushCancel->geometry().left(), 438);
+    EXPECT_FALSE(dialog->pushImport->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>("radoFolder")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("radoSingleFile")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("ckbxOpenLog")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("ckbxLogErrors")->isChecked());
+    EXPECT_EQ(child<QLabel>("textFolderName")->text(), "No Archive Chosen.");
+    EXPECT_FALSE(child<QLabel>("textFileName")->isEnabled());
+    EXPECT_TRUE(CaptionsFit(dialog.get()));
+    // Label centres over the list centres.
+    EXPECT_EQ(child<QLabel>("textFilesInFolder")->geometry().center().x(), dialog->listAvailableFiles->geometry().center().x());
+
+    child<QRadioButton>("radoSingleFile")->click();
+    EXPECT_FALSE(child<QRadioButton>("radoFolder")->isChecked());
+    EXPECT_FALSE(dialog->listAvailableFiles->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("bevlFileChoose")->isEnabled());
+    child<QRadioButton>("radoFolder")->click();
+    EXPECT_FALSE(child<QRadioButton>("radoSingleFile")->isChecked());
+    EXPECT_TRUE(dialog->listAvailableFiles->isEnabled());
+
+    makeArchive(dir.filePath("show1.tar.gz"), {{"Seq 1.csv", kSequence}});
+    unpack(dir.filePath("show1.tar.gz"));
+    const QString folder = dialog->ArchiveExtractor()->TempFilesFolder();
+    EXPECT_TRUE(QFileInfo::exists(folder));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(host.calls.isEmpty());
+}
+
+TEST_F(MA1Dialogs, AnArchiveOffersItsExportFilesWrittenByteForByte)
+{
+    QByteArray b512(512, 'a'), b513(513, 'b'), b1024(1024, 'c');
+    makeArchive(dir.filePath("show1.tar.gz"), {{"show1/", {}, true},
+                                               {"show1/Seq 1.csv", b512},
+                                               {"show1/Presets 1.csv", b513},
+                                               {"show1/Devices 1.csv", b1024},
+                                               {"show1/Groups.csv", "g"},
+                                               {"show1/Seq empty.csv", {}},
+                                               {"../evil.txt", "x"},
+                                               {"/scratch/abs.txt", "y"}});
+    unpack(dir.filePath("show1.tar.gz"));
+    EXPECT_EQ(child<QLabel>("textFolderName")->text(), "show1.tar.gz");
+    EXPECT_EQ(listRows(dialog->listAvailableFiles), (QStringList{"Devices 1.csv", "Presets 1.csv", "Seq 1.csv"}));
+    EXPECT_TRUE(dialog->pushImport->isEnabled());
+    const QString folder = dialog->ImportFolderItem();
+    auto read = [&](const char* name) {
+        QFile f(QDir(folder).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    EXPECT_EQ(read("Seq 1.csv"), b512);
+    EXPECT_EQ(read("Presets 1.csv"), b513);
+    EXPECT_EQ(read("Devices 1.csv"), b1024);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("Seq empty.csv")));
+    EXPECT_EQ(dialog->ArchiveExtractor()->SkippedNames(), QStringList{"../evil.txt"});
+    EXPECT_FALSE(QFileInfo::exists(QDir(dialog->ArchiveExtractor()->TempFilesFolder()).filePath("../evil.txt")));
+    EXPECT_FALSE(QFileInfo::exists("/scratch/abs.txt"));
+
+    // Add All twice, Remove, a drop of an offered and of a foreign name.
+    child<QPushButton>("bevlAddAll")->click();
+    child<QPushButton>("bevlAddAll")->click();
+    EXPECT_EQ(listRows(dialog->listFilesToImport).size(), 3);
+    dialog->listFilesToImport->ListIndex(1);
+    child<QPushButton>("bevlRemove")->click();
+    dialog->listFilesToImport_DropObject("presets 1.csv");
+    dialog->listFilesToImport_DropObject("Presets 1.csv");
+    dialog->listFilesToImport_DropObject("elsewhere.txt");
+    EXPECT_EQ(listRows(dialog->listFilesToImport), (QStringList{"Devices 1.csv", "Seq 1.csv", "presets 1.csv"}));
+}
+
+TEST_F(MA1Dialogs, ADamagedArchiveEndsWithAnErrorAndOffersNothing)
+{
+    QByteArray data(20000, 0);
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char((i * 7919) % 251);
+    makeArchive(dir.filePath("whole.tar.gz"), {{"Seq 1.csv", data}});
+    QFile whole(dir.filePath("whole.tar.gz"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    writeFile("cut.tar.gz", bytes.left(bytes.size() / 2));
+    unpack(dir.filePath("cut.tar.gz"));
+    EXPECT_TRUE(prompts.messages().join("\n").startsWith("Unarchive Error : ")) << prompts.messages().join("\n").toStdString();
+    EXPECT_EQ(dialog->listAvailableFiles->ListCount(), 0);
+    EXPECT_FALSE(dialog->pushImport->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(dialog->ArchiveExtractor()->TempFilesFolder()));
+}
+
+TEST_F(MA1Dialogs, AnArchiveImportRunsEveryFileAndBringsTheWindowUpToDate)
+{
+    makeArchive(dir.filePath("show1.tar.gz"), {{"show1/", {}, true},
+                                               {"show1/Seq 1.csv", kSequence},
+                                               {"show1/Presets 1 Dim.csv", kPresets},
+                                               {"show1/Devices 1 Spots.csv", kDevices}});
+    unpack(dir.filePath("show1.tar.gz"));
+    child<QPushButton>("bevlAddAll")->click();
+    const QString extraction = dialog->ArchiveExtractor()->TempFilesFolder();
+    dialog->Action_DoImport();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(extraction));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = 'Seq 1'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE PresetType = '1.Dim'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = '1.Spots'"), 1);
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"1|tracking"});
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"show1"});
+    EXPECT_EQ(host.calls, (QStringList{"SetImportLogOptions 0 1", "BuildPresetTypeArray", "BuildSequenceArray",
+                                       "UpdateCueListList", "CreateTrackedCueDataDB", "BuildTrackedCueDataDB",
+                                       "MakeShowDocumentDirty", "RefreshConsoleDataViews", "ShowImportLog"}));
+    const QString log = ctx.log->Text();
+    EXPECT_TRUE(log.contains("Importing Sequence file - Seq 1.csv\n"));
+    EXPECT_TRUE(log.contains("Added : 1 Devices.\n"));
+    EXPECT_TRUE(log.contains("Import took : "));
+}
+
+TEST_F(MA1Dialogs, ASequenceTheShowHoldsIsReplacedOnlyWhenTheUserAgrees)
+{
+    auto seed = [&] {
+        sql("DELETE FROM CueList");
+        sql("DELETE FROM CueData");
+        sql("DELETE FROM CueList_CueInfo");
+        sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
+        sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('Seq 3 <Main>', '9', 99)");
+        sql("INSERT INTO CueList_CueInfo (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
+    };
+    const QString file = writeFile("Seq 3 'Main'.csv", kSequence);
+    seed();
+    chooseSingleFile(file);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    dialog->Action_DoImport();
+    const Prompts::Dialog asked = prompts.lastDialog();
+    EXPECT_EQ(asked.message, "Sequence 'Seq 3 <Main>' is already in the database. It will be replaced with this import.");
+    EXPECT_EQ(asked.explanation, "Cue info/photos will not be affected.");
+    EXPECT_EQ(asked.alternateCaption, "Yes to All");
+    EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"9"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+    EXPECT_FALSE(host.calls.contains("CreateTrackedCueDataDB"));
+
+    // OK: the old rows go, the cue information stays; only errors logged.
+    dialog = std::make_unique<dlogImportGrandMA>(host, ctx);
+    dialog->show();
+    child<QCheckBox>("ckbxLogErrors")->setChecked(true);
+    child<QCheckBox>("ckbxOpenLog")->setChecked(false);
+    chooseSingleFile(file);
+    prompts.answerDialog(Prompts::Button::Action);
+    host.calls.clear();
+    ctx.log->TakeText();
+    dialog->Action_DoImport();
+    EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowid"), (QStringList{"1", "2"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData WHERE Channel = 99"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList_CueInfo"), 1);
+    EXPECT_FALSE(ctx.log->Text().contains("Import took"));
+    EXPECT_FALSE(host.calls.contains("ShowImportLog"));
+    EXPECT_TRUE(host.calls.contains("CreateTrackedCueDataDB"));
+
+    // Yes to All covers the second clashing file of the same import.
+    seed();
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 4', '9')");
+    makeArchive(dir.filePath("two.tar.gz"), {{"Seq 3 'Main'.csv", kSequence}, {"Seq 4.csv", kSequence}});
+    dialog = std::make_unique<dlogImportGrandMA>(host, ctx);
+    dialog->show();
+    unpack(dir.filePath("two.tar.gz"));
+    child<QPushButton>("bevlAddAll")->click();
+    prompts.clear();
+    prompts.answerDialog(Prompts::Button::Alternate);
+    dialog->Action_DoImport();
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE CueNumber = '9'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
+}
+
+TEST_F(MA1Dialogs, NothingChosenShowsTheMessageAndKeepsTheLastImportedName)
+{
+    sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before.csv')");
+    child<QRadioButton>("radoSingleFile")->click();
+    dialog->Action_DoImport();
+    EXPECT_EQ(prompts.messages(), QStringList{"No file selected for Import."});
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"before.csv"});
+    EXPECT_TRUE(host.calls.contains("MakeShowDocumentDirty"));
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(MA1ShowTest, TheProgressDialogSkipsUnknownFilesAndMarksTheShowOnce)
+{
+    Host host;
+    const QStringList files{writeFile("Devices 1 Spots.csv", kDevices), writeFile("Groups.csv", "g\n"),
+                            writeFile("Presets 2 Gobo.csv", kPresets)};
+    dlogConsoleImportProgress progress(host, ctx, {});
+    EXPECT_EQ(progress.windowTitle(), "Import Progess");
+    EXPECT_FALSE(progress.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(CaptionsFit(&progress));
+    EXPECT_FALSE(progress.ProcessFileList(files));
+    EXPECT_EQ(progress.State().TotalProgressMaximum(), 2);
+    EXPECT_EQ(progress.State().TotalProgressValue(), 2);
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"1|tracking"});
+    EXPECT_FALSE(ctx.log->Text().contains("Groups"));
+    EXPECT_EQ(host.calls, QStringList{"BuildPresetTypeArray"});
+    EXPECT_FALSE(progress.isVisible());
+}
+
+TEST_F(MA1ShowTest, CancelInASequenceFileRollsItBackAndSaysSo)
+{
+    Host host;
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '9')");
+    const QStringList before = snapshot();
+    QByteArray big = "a;b;c;" + QByteArray("1;").repeated(300) + "\n" + QByteArray("x;x;x\n").repeated(18);
+    for (int i = 0; i < 3000; ++i)
+        big += "Ch " + QByteArray::number(i) + ";F;Dim;" + QByteArray("5;").repeated(300) + "\n";
+    ctx.log->SetLogOnlyErrors(true);
+    dlogConsoleImportProgress progress(host, ctx, [](const QString&, bool& replace) {
+        replace = true;
+        return false;
+    });
+    QTimer::singleShot(0, &progress, [&] { progress.findChild<QPushButton*>("pushCancel")->click(); });
+    EXPECT_TRUE(progress.ProcessFileList({writeFile("Seq 1.csv", big)}));
+    EXPECT_EQ(prompts.messages(), QStringList{"You have cancelled the import.\nThe show document is likely to contain incomplete "
+                                              "console data."});
+    EXPECT_TRUE(ctx.log->Text().endsWith("IMPORT CANCELLED.\n"));
+    EXPECT_EQ(snapshot(), before);
+}

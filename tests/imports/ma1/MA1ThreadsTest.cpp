@@ -1,0 +1,210 @@
+#include "MA1Fixture.h"
+
+#include "imports/ma1/thrdImportMA1Devices.h"
+#include "imports/ma1/thrdImportMA1Presets.h"
+#include "imports/ma1/thrdImportMA1Sequence.h"
+
+namespace {
+
+QByteArray joined(const QStringList& lines) { return lines.join('\n').toLatin1() + '\n'; }
+
+// A sequence export: the cue numbers, 18 attribute lines, then the parameter lines.
+QByteArray sequenceFile(const QStringList& cueNumbers, const QStringList& parameterLines, const QStringList& attributeLines = {})
+{
+    QStringList lines{"a;b;c;" + cueNumbers.join(';')};
+    for (int n = 2; n <= 19; ++n)
+        lines << (n - 2 < attributeLines.size() ? attributeLines[n - 2] : QStringLiteral("x;x;x"));
+    lines << parameterLines;
+    return joined(lines);
+}
+
+} // namespace
+
+using MA1Devices = MA1ShowTest;
+using MA1Presets = MA1ShowTest;
+using MA1Sequence = MA1ShowTest;
+
+TEST_F(MA1Devices, DevicesBecomePatchRowsOfTheirGroupAndAreReplacedByASecondImport)
+{
+    const QString path = writeFile("Devices 12 'Wash Lights'.csv", joined({
+                                                                       "Name;Type;Channel;Fixture;DMX",
+                                                                       "Wash 1;Wash;12.9;3;1.001",
+                                                                       "Wash 2;multipatch dummy;99;99;1.020",
+                                                                       "",
+                                                                       "Wash 3;Wash;Ch 5;x;2.001;m;p;t;s;1;0;red",
+                                                                   }));
+    bool stored = false;
+    const QString log = run<thrdImportMA1Devices>(path, &stored);
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(rows("SELECT DeviceGroup, Name, Type, Channel, Fixture, DMXAddress, DMXUniverse, Colour FROM Patch ORDER BY rowid"),
+              (QStringList{"12.Wash Lights|Wash 1|Wash|12|3|1.001||", "12.Wash Lights|Wash 2|multipatch dummy|12|3|1.020||",
+                           "12.Wash Lights|Wash 3|Wash|0|0|2.001||red"}));
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT UUID) FROM Patch"), 3);
+    EXPECT_EQ(logLines(log), (QStringList{"----------------------------------",
+                                          "Importing Devices file - Devices 12 'Wash Lights'.csv", "Added : 3 Devices."}));
+    EXPECT_EQ(state.ProgressMaximum(), 5);
+
+    sql("INSERT INTO Patch (DeviceGroup, Name) VALUES ('1.Other', 'keep')");
+    const QString again = run<thrdImportMA1Devices>(path);
+    EXPECT_TRUE(again.contains("Import Device conflict - Deleting Device Group Data 12.Wash Lights\n"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = '12.Wash Lights'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch WHERE DeviceGroup = '1.Other'"), 1);
+}
+
+TEST_F(MA1Presets, PresetsBecomeRowsPerPresetAndChannelWithTheLimits)
+{
+    QStringList lines{"x;x;x;3.12;3.x", QString::fromLatin1("x;x;x;Red  ;Blu\x8e")};
+    for (int p = 1; p <= 120; ++p)
+        lines << QStringLiteral("Ch 5;Spot;P%1;%1;").arg(p);
+    lines << "Fix 3;Mover;Pan;;7";
+    QByteArray bytes = lines.join('\n').toLatin1();
+    const QString path = writeFile("Presets 3 Color.csv", bytes);
+    sql("INSERT INTO PresetData (PresetType, PresetID, PresetName) VALUES ('3.Color', '3.1', 'old')");
+    QStringList snapshots;
+    ctx.buildPresetTypeLastImport = [&](const std::shared_ptr<SQLiteDatabase>&, const QString& type) { snapshots << type; };
+    const QString log = run<thrdImportMA1Presets>(path);
+    EXPECT_EQ(snapshots, QStringList{"3.Color"});
+    EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetIDNumber, PresetName, Channel, Fixture, FixtureName, NumParameters, "
+                   "ParameterName1, ParameterValue1, ParameterName100, ParameterValue100 FROM PresetData ORDER BY rowid"),
+              (QStringList{"3.Color|3.12|12|Red|5||Spot|100|P1|1|P100|100",
+                           QString::fromUtf8("3.Color|3.x|0|Blu\xc3\xa9||3|Mover|1|Pan|7||")}));
+    const QStringList got = logLines(log);
+    EXPECT_TRUE(got.contains("Import Preset conflict - Deleting Preset Data 3.Color"));
+    const qsizetype summary = got.indexOf("Channel : 5 - Presets : 1");
+    ASSERT_GE(summary, 0) << log.toStdString();
+    EXPECT_EQ(got.value(summary + 1), "ERROR - Channel: 5 has more than 100 parameters.");
+    EXPECT_EQ(got.value(summary + 2), "              Only 100 parameters will be stored for this channel/fixture.");
+    EXPECT_EQ(got.last(), "Fixture : 3 - Presets : 1");
+}
+
+TEST_F(MA1Presets, FieldFormsFewerNamesAndThePresetLimit)
+{
+    QStringList ids;
+    for (int i = 1; i <= 1005; ++i)
+        ids << QString::number(i);
+    const QString path = writeFile("Presets 1 Dim.csv", joined({"x;x;x;" + ids.join(';'), "x;x;x;only", "Ch 12 / Fix 3;F;Dim;50",
+                                                                "Ch 12/Fix 3;F;Dim;60", "Ch 7;F;Dim;;;1"}));
+    const QString log = run<thrdImportMA1Presets>(path);
+    // The second line names the same channel: one block of channel 12.
+    EXPECT_EQ(rows("SELECT PresetID, PresetName, Channel, Fixture, NumParameters, ParameterValue1, ParameterValue2 "
+                   "FROM PresetData ORDER BY rowid"),
+              (QStringList{"1|only|12|3|2|50|60", "3||7||1|1|"}));
+    const QStringList got = logLines(log);
+    EXPECT_EQ(got.mid(got.size() - 3),
+              (QStringList{"Channel : 7 - Presets : 1", "ERROR - Number of presets exceeds limit of 1000 Presets.",
+                           "              Only 1000 presets will be stored for this sequence."}));
+    EXPECT_TRUE(got.contains("Channel/Fixture : 12 - Presets : 1"));
+}
+
+TEST_F(MA1Sequence, CueDataAndCueListWithTrackedDimmerLevels)
+{
+    const QString path = writeFile(
+        "Seq 3 'Main'.csv", sequenceFile({"1", "2.5"}, {"Ch 12;Spot;Dim;50;", ";Spot;Pan;;x (10)", "Ch 13;Wash;Dimmer;(30);7"},
+                                         {"x;x;x;Open;Close", "x;x;x;m1"}));
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
+    sql("INSERT INTO CueList_CueInfo (SequenceID, CueNumber) VALUES ('Seq 3 <Main>', '9')");
+    thrdImportMA1Sequence thread(&state);
+    thread.SetReplaceSequence(true);
+    const QString log = runThread(path, thread);
+    EXPECT_TRUE(thread.Stored());
+    EXPECT_EQ(
+        rows("SELECT CueNumber, CueNumberAsNumeric, Channel, Fixture, FixtureName, NumParameters, ParameterName1, "
+             "ParameterPreset1, ParameterValue1, ParameterPreset2, ParameterValue2, DimmerParameterNumber, "
+             "DimmerLevelTracked, SequenceID, SequenceIndex FROM CueData ORDER BY rowid"),
+        (QStringList{"1|1|12||Spot|2|Dim|50|50|||1|50|Seq 3 <Main>|3", "2.5|2.5|12||Spot|2|Dim|||x|10|1|50|Seq 3 <Main>|3",
+                     // a bracketed value alone does not move the level
+                     "1|1|13||Wash|1|Dimmer||30|||1|0|Seq 3 <Main>|3", "2.5|2.5|13||Wash|1|Dimmer|7|7|||1|7|Seq 3 <Main>|3"}));
+    EXPECT_EQ(rows("SELECT CueNumber, Name, MIB, Trigger, Part FROM CueList ORDER BY rowid"),
+              (QStringList{"1|Open|m1||", "2.5|Close|||"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList_CueInfo"), 1);
+    const QStringList got = logLines(log);
+    EXPECT_TRUE(got.contains("Import Sequence conflict - Deleting sequence (CueList) Seq 3 <Main>"));
+    EXPECT_TRUE(got.contains("Channel : 12 - Cues : 2 Parameters : 2"));
+    EXPECT_EQ(got.last(), "Cue List has : 2 - Cues");
+}
+
+TEST_F(MA1Sequence, CueNumberLimitsRepeatsAndLinkTexts)
+{
+    const QString path
+        = writeFile("Seq 3 'Main'.csv", sequenceFile({"1", "2", "3", "1", "2", "3"}, {"Ch 1;F;Dim;1;2;3"},
+                                                     {"", "", "", "", "", "", "", "", "x;x;x;L;M", "", "x;x;x;a;\"b;c\";d"}));
+    const QString log = run<thrdImportMA1Sequence>(path);
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, Link, Loop, LoopDestination FROM CueList ORDER BY rowid"),
+              (QStringList{"Seq 3 <Main>|3|1|a|L|L", "Seq 3 <Main>|3|2|b ;c|M|M", "Seq 3 <Main>|3|3|d||"}));
+    EXPECT_TRUE(log.endsWith("Cue List has : 3 - Cues\nERROR - There are multiple copies of the cue list in this file.\n"
+                             "              Only the first instance of cues will be stored for this sequence.\n"));
+
+    QStringList many;
+    for (int i = 1; i <= 2001; ++i)
+        many << QString::number(i);
+    const QString big = writeFile("Seq 4.csv", sequenceFile(many, {}));
+    const QString bigLog = run<thrdImportMA1Sequence>(big);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = 'Seq 4'"), 2000);
+    EXPECT_TRUE(bigLog.endsWith("Cue List has : 2000 - Cues\nERROR - Number of cues exceeds limit of 2000 Cues.\n"
+                                "              Only 2000 cues will be stored for this sequence.\n"));
+}
+
+TEST_F(MA1Sequence, ParameterLimitsShortRowsAndFarNumbers)
+{
+    QStringList lines;
+    for (int p = 1; p <= 101; ++p)
+        lines << QStringLiteral("%1;F;P%2;%2;%2").arg(p == 1 ? "Ch 25000" : "").arg(p);
+    lines << "Ch 2;G;Dim;9"; // a short row: cue 2 of this block gets nothing of channel 25000
+    const QString path = writeFile("Seq 1.csv", sequenceFile({"1", "2"}, lines));
+    const QString log = run<thrdImportMA1Sequence>(path);
+    EXPECT_EQ(rows("SELECT Channel, CueNumber, NumParameters, ParameterValue100 FROM CueData ORDER BY rowid"),
+              (QStringList{"25000|1|100|100", "25000|2|100|100", "2|1|1|"}));
+    const QStringList got = logLines(log);
+    EXPECT_TRUE(got.contains("Channel : 25000 - Cues : 2 Parameters : 100"));
+    EXPECT_TRUE(got.contains("ERROR - Channel: 25000 has more than 100 parameters."));
+    EXPECT_TRUE(got.contains("Channel : 2 - Cues : 1 Parameters : 1"));
+
+    // Exactly 100 parameters: no error lines.
+    lines.removeAt(100);
+    const QString hundred = writeFile("Seq 2.csv", sequenceFile({"1"}, lines));
+    EXPECT_FALSE(run<thrdImportMA1Sequence>(hundred).contains("ERROR"));
+}
+
+TEST_F(MA1ShowTest, AFailedOrCancelledFileLeavesTheShowAsItWas)
+{
+    sql("INSERT INTO Patch (DeviceGroup, Name) VALUES ('1.Spots', 'old')");
+    sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dim', '1')");
+    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Seq 1', '1')");
+    const QStringList before = snapshot();
+    // An unreadable file: nothing is removed.
+    QDir(dir.path()).mkdir("Devices 1 Spots.csv");
+    ImportProgressState unreadable;
+    {
+        thrdImportMA1Devices thread(&unreadable);
+        thread.ProcessFile(dir.filePath("Devices 1 Spots.csv"), ctx);
+        thread.Wait();
+        EXPECT_TRUE(thread.EndedWithError());
+        EXPECT_FALSE(thread.Stored());
+    }
+    EXPECT_TRUE(unreadable.LogTextSoFar().contains("ERROR - Unable to"));
+    // A run that raises at its first insert is rolled back whole.
+    sql("ALTER TABLE Patch RENAME COLUMN Swap TO SwapOld");
+    sql("ALTER TABLE PresetData RENAME COLUMN FixtureName TO FixtureNameOld");
+    const QString devicesLog = run<thrdImportMA1Devices>(writeFile("Devices 1 Spots", "h\nA;B;1;1\n"));
+    const QString presetsLog = run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", "x;x;x;1\nx;x;x;n\nCh 1;F;Dim;5\n"));
+    EXPECT_TRUE(devicesLog.contains("ERROR - ")) << devicesLog.toStdString();
+    EXPECT_TRUE(presetsLog.contains("ERROR - ")) << presetsLog.toStdString();
+    sql("ALTER TABLE Patch RENAME COLUMN SwapOld TO Swap");
+    sql("ALTER TABLE PresetData RENAME COLUMN FixtureNameOld TO FixtureName");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+
+    // A cancelled sequence file keeps the sequence it was replacing.
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i)
+        lines << QStringLiteral("Ch %1;F;Dim;1;2").arg(i);
+    const QString path = writeFile("Seq 1.csv", sequenceFile({"1", "2"}, lines));
+    thrdImportMA1Sequence thread(&state);
+    thread.SetReplaceSequence(true);
+    thread.CancelThread();
+    EXPECT_TRUE(thread.ProcessFile(path, ctx));
+    thread.Wait();
+    EXPECT_FALSE(thread.Stored());
+    EXPECT_EQ(snapshot(), before);
+}
