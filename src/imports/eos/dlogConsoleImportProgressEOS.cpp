@@ -19,41 +19,13 @@ dlogConsoleImportProgressEOS::dlogConsoleImportProgressEOS(IConsoleDataHost& hos
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressEOS"));
     setWindowTitle(QStringLiteral("Import Progress"));
-    setFixedSize(458, 214);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
-
-    auto label = [this](const char* name, int top) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(20, top, 418, 20);
-        return l;
-    };
-    textLine1 = label("textLine1", 14);
-    textLine2 = label("textLine2", 46);
-    textLine3 = label("textLine3", 78);
-    auto bar = [this](const char* name, int top) {
-        auto* b = new FwProgressBar(this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(20, top, 418, 20);
-        b->SetMaximum(100);
-        b->SetValue(0);
-        return b;
-    };
-    progTotalProgressBar = bar("progTotalProgressBar", 110);
-    progProgressBar = bar("progProgressBar", 142);
-    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pushCancel->setObjectName(QStringLiteral("pushCancel"));
-    pushCancel->setGeometry(358, 174, 80, 20);
-    pushCancel->setEnabled(false);
-    pushCancel->setAutoDefault(false);
-
-    timrUIUpdate = new QTimer(this);
-    timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
-    timrUIUpdate->setInterval(500);
-    connect(timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgressEOS::timrUIUpdate_Action);
+    mControls = ImportProgressControls::Create(*this, 500);
+    // An Eos import cannot be cancelled.
+    mControls.pushCancel->setEnabled(false);
+    connect(mControls.timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgressEOS::timrUIUpdate_Action);
 }
 
 dlogConsoleImportProgressEOS::~dlogConsoleImportProgressEOS() = default;
@@ -68,9 +40,9 @@ void dlogConsoleImportProgressEOS::ProcessFile(const QString& path, DocContext& 
     mCtx = &ctx;
     mFileName = QFileInfo(path).fileName();
     mImportThread = std::make_unique<thrdImportEOSCSV>(&mState);
-    timrUIUpdate->start();
+    mControls.timrUIUpdate->start();
     if (!mImportThread->ProcessFile(path, ctx, replace, importSubmastersAsCues)) {
-        timrUIUpdate->stop();
+        mControls.timrUIUpdate->stop();
         mState.LogText(QStringLiteral("ERROR: EOS CSV Import Failed to Start Thread."));
         mImportThread.reset();
         close();
@@ -79,16 +51,7 @@ void dlogConsoleImportProgressEOS::ProcessFile(const QString& path, DocContext& 
     exec();
 }
 
-void dlogConsoleImportProgressEOS::UpdateDialogUI()
-{
-    progProgressBar->SetMaximum(int(mState.ProgressMaximum()));
-    progProgressBar->SetValue(double(mState.ProgressValue()));
-    progTotalProgressBar->SetMaximum(int(mState.TotalProgressMaximum()));
-    progTotalProgressBar->SetValue(double(mState.TotalProgressValue()));
-    textLine1->setText(mState.Line1());
-    textLine2->setText(mState.Line2());
-    textLine3->setText(mState.Line3());
-}
+void dlogConsoleImportProgressEOS::UpdateDialogUI() { mControls.Show(mState); }
 
 void dlogConsoleImportProgressEOS::timrUIUpdate_Action()
 {
@@ -100,7 +63,7 @@ void dlogConsoleImportProgressEOS::CheckThread()
 {
     if (!mImportThread || !mImportThread->IsThreadFinished())
         return;
-    timrUIUpdate->stop();
+    mControls.timrUIUpdate->stop();
     mImportThread->Wait();
     const bool failed = mState.failed.load();
     mStored = !failed && mImportThread->Outcome() == EOS_CONSOLE::EosCsvImport::Outcome::Stored;

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "imports/ImportProgressControls.h"
 #include "imports/ImportProgressState.h"
 
 #include <QDialog>
 #include <QString>
 #include <memory>
 
-class FwProgressBar;
 class IConsoleDataHost;
-class QLabel;
-class QPushButton;
-class QTimer;
 class thrdImportEOSCSV;
 struct DocContext;
 
@@ -48,11 +45,5 @@ private:
     QString mFileName;
     bool mStored = false;
 
-    QLabel* textLine1;
-    QLabel* textLine2;
-    QLabel* textLine3;
-    FwProgressBar* progTotalProgressBar;
-    FwProgressBar* progProgressBar;
-    QPushButton* pushCancel;
-    QTimer* timrUIUpdate;
+    ImportProgressControls mControls;
 };

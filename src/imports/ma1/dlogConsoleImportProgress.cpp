@@ -6,14 +6,12 @@
 #include "imports/ma1/thrdImportMA1Devices.h"
 #include "imports/ma1/thrdImportMA1Presets.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
-#include "platform/FwProgressBar.h"
 #include "platform/FwText.h"
 #include "platform/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -36,42 +34,12 @@ dlogConsoleImportProgress::dlogConsoleImportProgress(IConsoleDataHost& host, Doc
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgress"));
     setWindowTitle(QStringLiteral("Import Progess"));
-    setFixedSize(458, 214);
     // No close, minimise or maximise box: the import ends the dialog.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
-
-    auto label = [this](const char* name, int top) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(20, top, 418, 20);
-        return l;
-    };
-    textLine1 = label("textLine1", 14);
-    textLine2 = label("textLine2", 46);
-    textLine3 = label("textLine3", 78);
-    auto bar = [this](const char* name, int top) {
-        auto* b = new FwProgressBar(this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(20, top, 418, 20);
-        b->SetMaximum(100);
-        b->SetValue(0);
-        return b;
-    };
-    progTotalProgressBar = bar("progTotalProgressBar", 110);
-    progProgressBar = bar("progProgressBar", 142);
-    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pushCancel->setObjectName(QStringLiteral("pushCancel"));
-    pushCancel->setGeometry(358, 174, 80, 20);
-    pushCancel->setAutoDefault(false);
-    pushCancel->setDefault(false);
-    connect(pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgress::Action_Cancel);
-
-    timrUIUpdate = new QTimer(this);
-    timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
-    timrUIUpdate->setInterval(200);
-    connect(timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgress::timrUIUpdate_Action);
+    mControls = ImportProgressControls::Create(*this, 200);
+    connect(mControls.pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgress::Action_Cancel);
+    connect(mControls.timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgress::timrUIUpdate_Action);
 }
 
 dlogConsoleImportProgress::~dlogConsoleImportProgress() = default;
@@ -83,7 +51,7 @@ bool dlogConsoleImportProgress::ProcessFileList(const QStringList& files)
         return mBuildTrackedCueData;
     SetTotalProgressMaximum(mFileList.size() - 1);
     StartNextThread();
-    timrUIUpdate->start();
+    mControls.timrUIUpdate->start();
     exec();
     return mBuildTrackedCueData;
 }
@@ -142,13 +110,7 @@ void dlogConsoleImportProgress::StartNextThread()
 
 void dlogConsoleImportProgress::UpdateDialogUI()
 {
-    progProgressBar->SetMaximum(int(mState.ProgressMaximum()));
-    progProgressBar->SetValue(double(mState.ProgressValue()));
-    progTotalProgressBar->SetMaximum(int(mState.TotalProgressMaximum()));
-    progTotalProgressBar->SetValue(double(mState.TotalProgressValue()));
-    textLine1->setText(mState.Line1());
-    textLine2->setText(mState.Line2());
-    textLine3->setText(mState.Line3());
+    mControls.Show(mState);
     update();
 }
 
@@ -199,7 +161,7 @@ void dlogConsoleImportProgress::CheckThreads()
         return;
     if (mUserCancelled) {
         mClosing = true;
-        timrUIUpdate->stop();
+        mControls.timrUIUpdate->stop();
         handOverLog();
         Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
                                    + QStringLiteral("The show document is likely to contain incomplete console data."));
@@ -212,7 +174,7 @@ void dlogConsoleImportProgress::CheckThreads()
         return;
     }
     mClosing = true;
-    timrUIUpdate->stop();
+    mControls.timrUIUpdate->stop();
     handOverLog();
     finish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imports/DocContext.h"
+#include "imports/ImportProgressControls.h"
 #include "imports/ImportProgressState.h"
 
 #include <QDialog>
@@ -8,12 +9,8 @@
 #include <functional>
 #include <memory>
 
-class FwProgressBar;
 class IConsoleDataHost;
 class MA1ImportThread;
-class QLabel;
-class QPushButton;
-class QTimer;
 class thrdImportMA1Devices;
 class thrdImportMA1Presets;
 class thrdImportMA1Sequence;
@@ -78,11 +75,5 @@ private:
     bool mSettingsWritten = false;
     bool mClosing = false;
 
-    QLabel* textLine1;
-    QLabel* textLine2;
-    QLabel* textLine3;
-    FwProgressBar* progTotalProgressBar;
-    FwProgressBar* progProgressBar;
-    QPushButton* pushCancel;
-    QTimer* timrUIUpdate;
+    ImportProgressControls mControls;
 };

@@ -1,0 +1,54 @@
+#include "imports/ImportProgressControls.h"
+
+#include "imports/ImportProgressState.h"
+#include "platform/FwProgressBar.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+ImportProgressControls ImportProgressControls::Create(QDialog& dialog, int timerIntervalMs)
+{
+    dialog.setFixedSize(458, 214);
+    ImportProgressControls c;
+    auto label = [&dialog](const char* name, int top) {
+        auto* l = new QLabel(&dialog);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(20, top, 418, 20);
+        return l;
+    };
+    c.textLine1 = label("textLine1", 14);
+    c.textLine2 = label("textLine2", 46);
+    c.textLine3 = label("textLine3", 78);
+    auto bar = [&dialog](const char* name, int top) {
+        auto* b = new FwProgressBar(&dialog);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(20, top, 418, 20);
+        b->SetMaximum(100);
+        b->SetValue(0);
+        return b;
+    };
+    c.progTotalProgressBar = bar("progTotalProgressBar", 110);
+    c.progProgressBar = bar("progProgressBar", 142);
+    c.pushCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    c.pushCancel->setObjectName(QStringLiteral("pushCancel"));
+    c.pushCancel->setGeometry(358, 174, 80, 20);
+    c.pushCancel->setAutoDefault(false);
+    c.timrUIUpdate = new QTimer(&dialog);
+    c.timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
+    c.timrUIUpdate->setInterval(timerIntervalMs);
+    return c;
+}
+
+void ImportProgressControls::Show(const ImportProgressState& state) const
+{
+    progProgressBar->SetMaximum(int(state.ProgressMaximum()));
+    progProgressBar->SetValue(double(state.ProgressValue()));
+    progTotalProgressBar->SetMaximum(int(state.TotalProgressMaximum()));
+    progTotalProgressBar->SetValue(double(state.TotalProgressValue()));
+    textLine1->setText(state.Line1());
+    textLine2->setText(state.Line2());
+    textLine3->setText(state.Line3());
+}

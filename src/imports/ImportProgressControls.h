@@ -1,0 +1,26 @@
+#pragma once
+
+class FwProgressBar;
+class ImportProgressState;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The controls every console import's progress dialog shows: three centred
+// text lines, the total and the item bar, Cancel and the polling timer, laid
+// out in a 458 × 214 dialog.
+struct ImportProgressControls {
+    QLabel* textLine1 = nullptr;
+    QLabel* textLine2 = nullptr;
+    QLabel* textLine3 = nullptr;
+    FwProgressBar* progTotalProgressBar = nullptr;
+    FwProgressBar* progProgressBar = nullptr;
+    QPushButton* pushCancel = nullptr;
+    QTimer* timrUIUpdate = nullptr;
+
+    // Creates them in the dialog; the timer is not started.
+    static ImportProgressControls Create(QDialog& dialog, int timerIntervalMs);
+    // Copies what the worker reported into the bars and lines.
+    void Show(const ImportProgressState& state) const;
+};
