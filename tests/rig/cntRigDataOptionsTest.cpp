@@ -2,6 +2,7 @@
 
 #include "common/KEPopupMenu.h"
 #include "db/RecordSet.h"
+#include "platform/DebugLog.h"
 #include "rig/dlogSetOptionMenus.h"
 #include "rig/dlogSetOptionsDIP.h"
 #include "support/CaptionFit.h"
@@ -177,6 +178,8 @@ TEST_F(RigFixtureOptions, FifteenHundredSelectedFixturesGetTheirEditorsAndDialog
     columns("Channel,DMX Mode");
     refresh();
     ASSERT_EQ(grid().Rows(), 1500);
+    // Each UUID holds a quote, which must never reach the SQL as text.
+    DebugLog::Capture log;
     const int64_t modeColumn = view().GetFixturesListColumnByName(QStringLiteral("DMX Mode"));
     for (int64_t r = 0; r < grid().Rows(); ++r)
         grid().CellSelected(r, modeColumn, true);
@@ -192,6 +195,7 @@ TEST_F(RigFixtureOptions, FifteenHundredSelectedFixturesGetTheirEditorsAndDialog
     auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE FixtureOptionState = '[Speed]1'"));
     EXPECT_EQ(rs ? rs->RecordCount() : 0, 1500);
     EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("ERROR"))) << log.lines().join('|').toStdString();
 }
 
 } // namespace
