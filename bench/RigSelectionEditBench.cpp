@@ -1,6 +1,7 @@
 // "101+" typed for the Channel column of 5,000 selected fixtures with the real
 // rig data view (target < 2 s including the grid refresh): one command group,
-// one transaction.
+// one transaction. And the "Fixture Options" column of 5,000 rows rewritten
+// from the show, as after every options save: one read for the whole grid.
 //
 //   build-test/bench/bench_RigSelectionEditBench
 
@@ -29,16 +30,17 @@ constexpr int kFixtures = 5000;
 struct BenchShow : BenchShowWindow {
     std::unique_ptr<cntRigData> view;
 
-    BenchShow()
+    explicit BenchShow(const QString& columns = QStringLiteral("Channel,Unit Number,Position"))
     {
         db->BeginTransaction();
-        auto insert = db->Prepare(QStringLiteral("INSERT INTO Fixtures (UUID, Channel, ChangedFields) VALUES (?, ?, '')"));
+        auto insert = db->Prepare(
+            QStringLiteral("INSERT INTO Fixtures (UUID, Channel, ChangedFields, FixtureOptionState) VALUES (?, ?, '', ?)"));
         for (int i = 0; i < kFixtures; ++i)
-            insert->SQLExecute({QStringLiteral("FIX%1").arg(i), qint64(i + 1)});
+            insert->SQLExecute({QStringLiteral("FIX%1").arg(i), qint64(i + 1), i % 2 ? QStringLiteral("[a]1") : QString()});
         db->Commit();
         view = std::make_unique<cntRigData>();
         rigView = view.get();
-        view->SetCurrentColumnsFromString(QStringLiteral("Channel,Unit Number,Position"));
+        view->SetCurrentColumnsFromString(columns);
         view->SetNumColumns(false);
         view->UpdateFixtureList();
     }
@@ -65,6 +67,22 @@ void BM_SeriesIntoFiveThousandChannels(benchmark::State& state)
     CommandHistory::ClearCommandHistory();
 }
 BENCHMARK(BM_SeriesIntoFiveThousandChannels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FixtureOptionsColumnOfFiveThousandRows(benchmark::State& state)
+{
+    BenchShow show(QStringLiteral("Channel,Fixture Options"));
+    ListSheet& grid = *show.view->listFixture();
+    for (int64_t r = 0; r < grid.Rows(); ++r)
+        grid.CellText(r, 1, QString());
+    for (auto _ : state)
+        show.view->UpdateFixtureOptionsColumn();
+    int custom = 0;
+    for (int64_t r = 0; r < grid.Rows(); ++r)
+        custom += grid.CellText(r, 1) == QLatin1String("Custom");
+    state.counters["custom"] = custom;
+    state.counters["rows"] = double(grid.Rows());
+}
+BENCHMARK(BM_FixtureOptionsColumnOfFiveThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -14,6 +14,8 @@ class CPosition;
 class IPatchCache;
 class IPatchSystem;
 class IPresetDocumentationView;
+class KEPopupMenu;
+class RecordSet;
 class IRigDataView;
 class ISwapOutView;
 
@@ -80,6 +82,19 @@ public:
     virtual void UpdatePositionsArray(bool skipCounts) { (void)skipCounts; }
     // Replaces the rows of Positions by the list.
     virtual void SavePositionsArray() {}
+    // The main window's popups of a rig cell (rows without tags, the current
+    // value preselected quietly); a window without them leaves the popup as it is.
+    virtual void BuildPositionsPopup(KEPopupMenu* popup, const QString& current) { (void)popup, (void)current; }
+    virtual void BuildOrientationPopup(KEPopupMenu* popup, const QString& current) { (void)popup, (void)current; }
+    virtual int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current)
+    {
+        (void)popup, (void)profile, (void)current;
+        return -1;
+    }
+    virtual void BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current)
+    {
+        (void)popup, (void)loads, (void)current;
+    }
     // The show's ConsoleDataFormat (1 grandMA1 .. 7 grandMA3; 0 none).
     virtual int64_t GetConsoleDataFormat() const { return 0; }
     // Whether the window's tracked cue data are being built right now.

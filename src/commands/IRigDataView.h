@@ -23,6 +23,8 @@ public:
     // Shows the rig's status: "No Errors." or the number of overlapping DMX
     // addresses.
     virtual void DisplayStatus() {}
+    // Rewrites the "Fixture Options" cells from the show's option states.
+    virtual void UpdateFixtureOptionsColumn() {}
 
     // The index of the first grid row whose tag is the fixture UUID, with `row`
     // set to it. When no row has it, `row` is left as it was and the result is

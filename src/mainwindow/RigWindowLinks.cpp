@@ -5,6 +5,8 @@
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
+#include "rig/cntRigData.h"
+#include "rig/dlogChangeFixtureType.h"
 #include "rig/dlogDuplicateFixtures.h"
 #include "rig/dlogManagePositions.h"
 #include "rig/dlogNameSystem.h"
@@ -96,6 +98,19 @@ void Install()
         dialog.SetPositionsFiller([&window](KEPopupMenu* popup) { window.BuildPositionsPopup(popup, QString()); });
         dialog.exec();
         return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogChangeFixtureType"), [](windMain& window, const QVariantList&) {
+        dlogChangeFixtureType dialog(&window);
+        QPointer<windMain> w(&window);
+        dialog.SetApply([w](const QString& manufacturer, const QString& fixtureType, const QString& mode) {
+            if (w && w->viewRigData())
+                w->viewRigData()->SetSelectionToFixtureType(manufacturer, fixtureType, mode);
+        });
+        dialog.SetCopyProfile([w](const QString& name) {
+            if (w)
+                w->CopyProfileToShow(name);
+        });
+        return QVariant(dialog.ShowDialog());
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"), [](windMain& window, const QVariantList&) {
         dlogUpdateFromPatch dialog(&window);

@@ -600,18 +600,18 @@ public:
     // ---- Popup builders ----
     // Each fills the popup and selects the row equal to the current value
     // without raising its UserChanged event.
-    void BuildPositionsPopup(KEPopupMenu* popup, const QString& current);
+    void BuildPositionsPopup(KEPopupMenu* popup, const QString& current) override;
     // The bay builders answer the selected row, the numbered lists (lens,
     // internal lens, lamp) the slot of the profile's default entry counted from
     // 0; both -1 for none (also without a popup or profile row).
     int64_t BuildBay1Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
     int64_t BuildBay2Popup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
-    void BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current);
+    void BuildGoboColourLoadPopup(KEPopupMenu* popup, RecordSet* loads, const QString& current) override;
     int64_t BuildInternalLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
-    int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
+    int64_t BuildLampPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current) override;
     int64_t BuildLensPopup(KEPopupMenu* popup, RecordSet* profile, const QString& current);
     void BuildMountingPopup(KEPopupMenu* popup, const QString& current);
-    void BuildOrientationPopup(KEPopupMenu* popup, const QString& current);
+    void BuildOrientationPopup(KEPopupMenu* popup, const QString& current) override;
     void BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& current);
 
     // ---- Library exchange ----

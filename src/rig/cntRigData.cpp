@@ -298,6 +298,9 @@ void cntRigData::addFixtures(bool restorePrevious)
         doc->DisplayWheelLoads();
 }
 
+// The dialog takes the selection itself, an empty one included.
+void cntRigData::Action_DuplicateFixtures() { openDialog("dlogDuplicateFixtures", {}); }
+
 void cntRigData::dispatchAction(const QString& action)
 {
     if (isAction(action, "Grid Selection Changed"))
@@ -317,7 +320,9 @@ void cntRigData::dispatchAction(const QString& action)
     else if (isAction(action, "Delete Selected Fixtures"))
         Action_DeleteSelectedFixtures();
     else if (isAction(action, "Duplicate Fixtures"))
-        openDialog("dlogDuplicateFixtures", {});
+        Action_DuplicateFixtures();
+    else if (isAction(action, "Set Fixture Options"))
+        SetFixtureOptions();
     else if (isAction(action, "Set Columns"))
         openDialog("dlogRigDataColumnSelect", {});
     else if (isAction(action, "Sort Fixture List"))

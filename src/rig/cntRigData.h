@@ -125,9 +125,23 @@ public:
     // Asks first; deletes the selected fixtures as one undo entry on "Delete".
     virtual void Action_DeleteSelectedFixtures();
     virtual void DeleteSelectedFixtures();
+    // Opens the duplicate dialog, which copies the selection as one undo entry.
+    virtual void Action_DuplicateFixtures();
+    // Opens the menu or DIP switch options dialog for a selection of one
+    // fixture type whose profile defines options; says why otherwise.
+    virtual void SetFixtureOptions();
+    // Rewrites the "Fixture Options" cells (all rows / the selected rows) from
+    // the show: "Custom" with an option state, "Default" without.
+    void UpdateFixtureOptionsColumn() override;
+    virtual void UpdateSelectionFixtureOptions();
     // Gives every selected fixture the DMX mode of that name, with the slot
     // count its own profile gives the mode (0 when it has none of the name).
     virtual void SetSelectionToDMXProfile(const QString& mode);
+    // Gives every selected fixture the library profile of that maker and name
+    // with the mode of that name: its slot count (0 for none of the name), the
+    // profile's device type, default lamp and lenses and bay items, and no
+    // options set; one undo entry "Change Fixture Type".
+    virtual void SetSelectionToFixtureType(const QString& manufacturer, const QString& fixtureType, const QString& mode);
     // A pick in the popup cell editor, written into the selected column.
     virtual void Action_EditByPopupMenu();
     // Follows a change of the system's light or dark appearance.
@@ -271,6 +285,9 @@ private:
     // The popup as the cell's editor with these rows, one preselected quietly
     // (-1 none); the edit field disabled.
     void usePopup(const QStringList& rows, const QVariantList& tags, int selected);
+    // Fills the popup, emptied first, with the lamps of the fixture's library
+    // profile or the show's wheel loads of its fixture type.
+    void fillFromFixtureType(bool lamps, const QString& uuid, const QString& cellText);
     // Return in the edit field: the typed text into the selected column of
     // every selected fixture; false when the column takes no typed text.
     bool commitEditText(const QString& key);

@@ -17,13 +17,18 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "profiles/ProfilePopups.h"
+#include "records/CFixture.h"
+#include "records/CFixtureProfile.h"
+#include "records/ProfileCacheTools.h"
 #include "rig/CmdChangeDMXMode.h"
+#include "rig/CmdChangeFixtureType.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -35,7 +40,7 @@ constexpr int kModes = 20;
 // A QLineEdit's own "no limit".
 constexpr int kNoLimit = 32767;
 
-enum class Editor { Field, Address, FixtureType, System, DMXMode, Mounting, Profile, PatchLayer, None };
+enum class Editor { Field, Address, FixtureType, System, DMXMode, Mounting, Profile, Lamp, WheelLoad, PatchLayer, Typed, None };
 
 using ProfileFill = void (*)(const QString& profileName, QComboBox* popup, const QString& current);
 
@@ -75,10 +80,9 @@ QList<EditorColumn> editorColumns()
         c.append({t, Editor::Field, 0});
     c.append({kRigDataColumnHeading_Purpose(), Editor::Field, 60});
     c.append({kRigDataColumnHeading_UnitNumber(), Editor::Field, 10});
-    // The popups of positions and orientations come with their own lists;
-    // until then the names are typed.
-    c.append({kRigDataColumnHeading_Position(), Editor::Field, 60});
-    c.append({QStringLiteral("Orientation"), Editor::Field, 60});
+    // Positions and orientations are picked from the main window's lists or typed.
+    c.append({kRigDataColumnHeading_Position(), Editor::Typed, 60, nullptr, QStringLiteral("Position")});
+    c.append({QStringLiteral("Orientation"), Editor::Typed, 60, nullptr, QStringLiteral("Orientation")});
     for (const QString& t :
          {kRigDataColumnHeading_Address(), kRigDataColumnHeading_IntensityAddress(), kRigDataColumnHeading_ColourAddress(),
           kRigDataColumnHeading_BeamAddress(), kRigDataColumnHeading_SupplyAddress()})
@@ -94,6 +98,8 @@ QList<EditorColumn> editorColumns()
               QStringLiteral("Bay1Option")});
     c.append({kRigDataColumnHeading_OptionBay2(), Editor::Profile, 0, &ProfilePopups::FillBay2ItemPopup,
               QStringLiteral("Bay2Option")});
+    c.append({kRigDataColumnHeading_Lamp(), Editor::Lamp, 0, nullptr, QStringLiteral("Lamp")});
+    c.append({QStringLiteral("Gobo/Colour Load"), Editor::WheelLoad, 0, nullptr, QStringLiteral("WheelLoad")});
     c.append({QStringLiteral("Console Patch Layer"), Editor::PatchLayer, 0, nullptr, QStringLiteral("ConsolePatchLayer")});
     for (const char* t : {"Fixture Options", "DMX Slots"})
         c.append({QLatin1String(t), Editor::None, 0});
@@ -132,6 +138,35 @@ void cntRigData::usePopup(const QStringList& rows, const QVariantList& tags, int
         mPopmEditPopup->addItem(rows[i], i < tags.size() ? tags[i] : QVariant());
     mPopmEditPopup->setEnabled(true);
     mPopmEditPopup->SetListIndexNoEvent(selected);
+}
+
+void cntRigData::fillFromFixtureType(bool lamps, const QString& uuid, const QString& cellText)
+{
+    const QSignalBlocker quiet(mPopmEditPopup);
+    mPopmEditPopup->clear();
+    std::shared_ptr<RecordSet> fixture = ShowDBTools::GetFixtureRSForUUID(uuid);
+    if (!fixture || fixture->RecordCount() <= 0)
+        return;
+    const QString type = fixture->FieldText(QStringLiteral("FixtureType"));
+    fixture->Close();
+    IDocumentWindow* doc = IDocumentWindow::Current();
+    if (!doc)
+        return;
+    if (lamps) {
+        if (std::shared_ptr<RecordSet> profile = ProfileDBTools::SelectProfileByName(type)) {
+            if (profile->RecordCount() > 0)
+                doc->BuildLampPopup(mPopmEditPopup, profile.get(), cellText);
+            profile->Close();
+        }
+        return;
+    }
+    // The loads come from the show: those kept for this fixture type.
+    if (std::shared_ptr<RecordSet> loads
+        = ShowDBQuery::Select(QStringLiteral("SELECT * FROM WheelLoad WHERE WheelLoad_ProfileName = ?"), {type}, true)) {
+        if (loads->RecordCount() > 0)
+            doc->BuildGoboColourLoadPopup(mPopmEditPopup, loads.get(), cellText);
+        loads->Close();
+    }
 }
 
 void cntRigData::ListSelectionChange()
@@ -246,6 +281,36 @@ void cntRigData::ListSelectionChange()
             mPopmEditPopup->setEnabled(true);
             break;
         }
+        case Editor::Lamp:
+        case Editor::WheelLoad: {
+            if (!IsSelectionSameFixtureType()) {
+                resetEditors();
+                break;
+            }
+            fillFromFixtureType(editor->editor == Editor::Lamp, first->RowTag.toString(), cellText);
+            mEditEditField->setEnabled(false);
+            mEditEditField->setMaxLength(kNoLimit);
+            mPopmEditPopup->setEnabled(true);
+            break;
+        }
+        case Editor::Typed: {
+            {
+                const QSignalBlocker quiet(mPopmEditPopup);
+                mPopmEditPopup->clear();
+            }
+            if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+                const QSignalBlocker quiet(mPopmEditPopup);
+                if (fw::TextEquals(editor->field, QStringLiteral("Position")))
+                    doc->BuildPositionsPopup(mPopmEditPopup, cellText);
+                else
+                    doc->BuildOrientationPopup(mPopmEditPopup, cellText);
+            }
+            mPopmEditPopup->setEnabled(true);
+            mEditEditField->setEnabled(true);
+            mEditEditField->setMaxLength(editor->limit);
+            focusField = true;
+            break;
+        }
         case Editor::PatchLayer: {
             QStringList layers;
             if (std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(
@@ -295,18 +360,19 @@ void cntRigData::Action_EditByPopupMenu()
     } else if (fw::TextEquals(title, QStringLiteral("Mounting"))) {
         SetSelectionToStringData(picked, QStringLiteral("Mounting"), QStringLiteral("Mounting"), 0, false);
     } else if (const EditorColumn* editor = findEditor(title);
-               editor && (editor->editor == Editor::Profile || editor->editor == Editor::PatchLayer)) {
+               editor
+               && (editor->editor == Editor::Profile || editor->editor == Editor::Lamp || editor->editor == Editor::WheelLoad
+                   || editor->editor == Editor::PatchLayer || editor->editor == Editor::Typed)) {
         SetSelectionToStringData(picked, editor->field, editor->title, 0, false);
         mEditEditField->setText(picked);
-        if (editor->editor == Editor::PatchLayer)
+        if (editor->editor == Editor::PatchLayer || editor->editor == Editor::Typed)
             mEditEditField->selectAll();
         return;
     } else if (fw::TextEquals(title, QStringLiteral("Fixture Type"))) {
-        QVariant confirmed;
         if (IDocumentWindow* doc = IDocumentWindow::Current())
-            confirmed = doc->OpenDialog(QStringLiteral("dlogChangeFixtureType"), {});
-        if (!confirmed.toBool())
-            ListSelectionChange();
+            doc->OpenDialog(QStringLiteral("dlogChangeFixtureType"), {});
+        // The dialog's pick row must not stay chosen, changed or not.
+        ListSelectionChange();
         return;
     } else {
         return;
@@ -345,4 +411,55 @@ void cntRigData::SetSelectionToDMXProfile(const QString& mode)
         e.setMessage(QStringLiteral("cntRigData.SetSelectionToDMXProfile"));
         throw;
     }
+}
+
+namespace {
+
+// The name of the lowest-numbered entry whose default flag is set; empty for none.
+QString defaultEntry(const CFixtureProfile& profile, const QString& namePrefix, const QString& defaultPrefix)
+{
+    for (int j = 1; j <= kModes; ++j)
+        if (profile.GetFieldValue(defaultPrefix + QString::number(j)).toBool())
+            return profile.GetFieldValue(namePrefix + QString::number(j)).toString();
+    return QString();
+}
+
+} // namespace
+
+void cntRigData::SetSelectionToFixtureType(const QString& manufacturer, const QString& fixtureType, const QString& mode)
+{
+    std::shared_ptr<const CFixtureProfile> profile = ProfileCacheTools::GetProfileForManufacturerName(manufacturer, fixtureType);
+    if (!profile) {
+        Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
+        return;
+    }
+    // The values follow from the profile alone, so they are worked out once.
+    int64_t slots = 0;
+    for (int j = 1; j <= kModes; ++j)
+        if (fw::TextEquals(profile->GetFieldValue(QStringLiteral("Control_DMXModeName%1").arg(j)).toString(), mode)) {
+            slots = profile->GetFieldValue(QStringLiteral("Control_DMXModeChans%1").arg(j)).toLongLong();
+            break;
+        }
+    const QList<QPair<QString, QVariant>> values = {
+        {QStringLiteral("FixtureType"), fixtureType},
+        {QStringLiteral("NumDMXChans"), QVariant::fromValue<qlonglong>(slots)},
+        {QStringLiteral("DMXProfile"), mode},
+        {QStringLiteral("DeviceType"), profile->Type},
+        {QStringLiteral("Lamp"),
+         defaultEntry(*profile, QStringLiteral("Optical_LampName"), QStringLiteral("Optical_LampDefault"))},
+        {QStringLiteral("FrontLens"),
+         defaultEntry(*profile, QStringLiteral("Optical_FrontLensName"), QStringLiteral("Optical_FrontLensDefault"))},
+        {QStringLiteral("InternalLens"),
+         defaultEntry(*profile, QStringLiteral("Optical_InternalLensName"), QStringLiteral("Optical_InternalLensDefault"))},
+        {QStringLiteral("Bay1Option"), profile->Bay_HasBay1 ? profile->Bay_DefaultItem1 : QString()},
+        {QStringLiteral("Bay2Option"), profile->Bay_HasBay2 ? profile->Bay_DefaultItem2 : QString()},
+        {QStringLiteral("FixtureOptionState"), QString()},
+    };
+    editSelection([](const ListSelection&) { return QStringLiteral("Change Fixture Type"); }, false, true, false,
+                  [&](int64_t, const QString& uuid) -> std::shared_ptr<Command> {
+                      auto fixture = std::make_unique<CFixture>(uuid, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
+                      for (const auto& [field, value] : values)
+                          fixture->SetField(field, value, kChangedByUser);
+                      return std::make_shared<CmdChangeFixtureType>(std::move(fixture));
+                  });
 }

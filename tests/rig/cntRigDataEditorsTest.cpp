@@ -19,6 +19,8 @@ DatabaseRecord modesProfile()
     r.IntegerColumn("Control_DMXModeChans2", 24);
     r.Column("Optical_FrontLensName1", "Narrow");
     r.Column("Optical_FrontLensName2", "Wide");
+    r.Column("Optical_LampName1", "HPL");
+    r.Column("Optical_LampName3", "Halogen");
     r.DoubleColumn("TimeStamp", 10);
     return r;
 }
@@ -131,6 +133,77 @@ TEST_F(RigCellEditors, PopupPicksWriteEverySelectedFixture)
     select({0, 1}, QStringLiteral("Lens"));
     EXPECT_FALSE(view().popmEditPopup()->isEnabled());
     EXPECT_EQ(view().popmEditPopup()->count(), 0);
+}
+
+TEST_F(RigCellEditors, ListColumnsOfferTheirRowsAndWriteThePick)
+{
+    OneProfileLibrary library(modesProfile());
+    sql(QStringLiteral("INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName) VALUES ('Gobos A', 'Spot'), "
+                       "('Other', 'Wash'), ('Gobos B', 'Spot')"));
+    sql(QStringLiteral("UPDATE Fixtures SET Position = 'FOH', Orientation = 'Arrow US', Lamp = 'Halogen'"));
+    sql(QStringLiteral("UPDATE Fixtures SET Position = 'Pipe 1' WHERE UUID = 'B'"));
+    columns("Lamp,Gobo/Colour Load,Position,Orientation");
+    refresh();
+    QLineEdit& field = *view().editEditField();
+    KEPopupMenu& popup = *view().popmEditPopup();
+
+    struct Case {
+        const char* column;
+        const char* field;
+        QStringList rows;
+        int preselected;
+        bool typed; // the edit field stays open beside the popup
+        const char* pick;
+    };
+    const QList<Case> cases = {
+        {"Lamp", "Lamp", {"HPL", "Halogen"}, 1, false, "HPL"},
+        {"Gobo/Colour Load", "WheelLoad", {"Gobos A", "Gobos B"}, -1, false, "Gobos B"},
+        {"Orientation", "Orientation", {}, -1, true, "Display OP"},
+        {"Position", "Position", {}, -1, true, "Pipe 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        select({0, 1}, QString::fromLatin1(c.column));
+        EXPECT_TRUE(popup.isEnabled());
+        if (!c.rows.isEmpty()) {
+            EXPECT_EQ(popupRows(), c.rows);
+        }
+        EXPECT_EQ(field.isEnabled(), c.typed);
+        if (c.typed) {
+            EXPECT_EQ(field.maxLength(), 60);
+        }
+        const QString current = grid().CellText(0, view().GetFixturesListColumnByName(QString::fromLatin1(c.column)));
+        const int preselected = c.rows.isEmpty() ? int(popupRows().indexOf(current)) : c.preselected;
+        if (c.rows.isEmpty()) {
+            EXPECT_GE(preselected, 0) << current.toStdString();
+        }
+        EXPECT_EQ(popup.currentIndex(), preselected);
+        CommandHistory::ClearCommandHistory();
+        const QString picked = QString::fromLatin1(c.pick);
+        popup.setCurrentIndex(int(popupRows().indexOf(picked)));
+        auto rs = show()
+                      .Prepare(QStringLiteral("SELECT UUID FROM Fixtures WHERE %1 = ?").arg(QLatin1String(c.field)))
+                      ->SQLSelect({picked});
+        EXPECT_EQ(rs ? rs->RecordCount() : 0, 2) << picked.toStdString();
+        EXPECT_EQ(field.text(), picked);
+        EXPECT_EQ(field.selectedText(), c.typed ? picked : QString());
+        EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit %1 cells").arg(QLatin1String(c.column)));
+    }
+    // The 24 orientations, connectors first.
+    select({0}, QStringLiteral("Orientation"));
+    EXPECT_EQ(popup.count(), 24);
+    EXPECT_EQ(popup.itemText(0), QStringLiteral("Connector SL"));
+    EXPECT_EQ(popup.itemText(23), QStringLiteral("Arrow OP"));
+
+    // The fixture's own type decides the lists; two types share none.
+    sql(QStringLiteral("UPDATE Fixtures SET FixtureType = 'Wash' WHERE UUID = 'B'"));
+    for (const char* column : {"Lamp", "Gobo/Colour Load"}) {
+        select({0, 1}, QString::fromLatin1(column));
+        EXPECT_FALSE(popup.isEnabled()) << column;
+        EXPECT_EQ(popup.count(), 0) << column;
+    }
+    select({1}, QStringLiteral("Gobo/Colour Load"));
+    EXPECT_EQ(popupRows(), QStringList{QStringLiteral("Other")});
 }
 
 TEST_F(RigCellEditors, ClickPatchDisablesTheEditorsButTheFixtureNumber)

@@ -18,9 +18,13 @@ public:
     {
         db = SQLiteDatabase::create(dir.filePath("FixtureProfiles.plib"));
         ProfileDBTools::SetProfileDB(db);
+        // Quiet while the library is made, then the test's own prompts again
+        // (a ScopedPrompts here would leave the real ones installed).
+        Prompts& previous = Prompts::instance();
         ScriptedPrompts prompts;
-        ScopedPrompts scoped(prompts);
+        Prompts::setInstance(&prompts);
         EXPECT_TRUE(ProfileDBTools::CreateProfileDatabase());
+        Prompts::setInstance(&previous);
         EXPECT_TRUE(db->InsertRecord("FixtureProfiles", profile)) << db->ErrorMessage().toStdString();
         ProfileCacheTools::CreateProfileCache();
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+
+#include <QStringList>
+#include <memory>
+
+class CFixture;
+
+// Gives one fixture the fixture type its record was set to: writes only the
+// ten fields that follow from the type (FixtureType, NumDMXChans, DMXProfile,
+// DeviceType, Lamp, FrontLens, InternalLens, Bay1Option, Bay2Option,
+// FixtureOptionState) and ChangedFields, as the record holds them, then moves
+// the fixture's main patch in its system's occupancy from the old slot count
+// to the new one and renews its patch cache entry.
+//
+// Execute first reads the stored row, so undo writes back exactly what was
+// there; undo does nothing (and says so) when that Execute found no row or
+// could not write. Failures go to ErrorMsg; main thread only.
+class CmdChangeFixtureType : public CommandBase {
+public:
+    explicit CmdChangeFixtureType(std::unique_ptr<CFixture> fixture);
+    ~CmdChangeFixtureType() override;
+
+    void Execute() override;
+    void Unexecute() override;
+
+    // The fields the command writes, in the order the type sets them.
+    static const QStringList& ChangedColumns();
+
+    const CFixture& Fixture() const { return *mFixture; }
+
+private:
+    bool write(const CFixture& fixture);
+    void repatch(const CFixture& fixture, int64_t fromCount, int64_t toCount);
+
+    std::unique_ptr<CFixture> mFixture;
+    std::unique_ptr<CFixture> mOldFixture;
+    bool mApplied = false;
+};

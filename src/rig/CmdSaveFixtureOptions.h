@@ -1,0 +1,27 @@
+#pragma once
+
+#include "commands/CommandBase.h"
+
+#include <cstdint>
+
+// Writes one fixture's option state text (FixtureOptionState, and nothing
+// else) into its Fixtures row, found by rowID. Execute keeps the text the row
+// held, which undo writes back. A row that is gone is reported on execute and
+// undo alike. Failures go to ErrorMsg; main thread only.
+class CmdSaveFixtureOptions : public CommandBase {
+public:
+    CmdSaveFixtureOptions(int64_t rowID, const QString& newOptionString);
+
+    void Execute() override;
+    void Unexecute() override;
+
+    int64_t mDB_RowID = -1;
+    QString mNewOptionString;
+    QString mOriginalOptionString;
+
+private:
+    // The row's state text; false (reported) when the row is not there.
+    bool readRow(QString& state);
+    void write(const QString& state);
+    bool mApplied = false;
+};

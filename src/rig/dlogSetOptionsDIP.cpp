@@ -1,0 +1,5 @@
+#include "rig/dlogSetOptionsDIP.h"
+
+dlogSetOptionsDIP::dlogSetOptionsDIP(QWidget* parent)
+    : FixtureOptionsDialog(parent, QStringLiteral("dlogSetOptionsDIP"), QStringLiteral("DIP Switch Options"))
+{}

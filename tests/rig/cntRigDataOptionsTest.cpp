@@ -1,0 +1,201 @@
+#include "RigShowFixture.h"
+
+#include "common/KEPopupMenu.h"
+#include "db/RecordSet.h"
+#include "platform/DebugLog.h"
+#include "rig/dlogSetOptionMenus.h"
+#include "rig/dlogSetOptionsDIP.h"
+#include "support/CaptionFit.h"
+#include "support/OneProfileLibrary.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+DatabaseRecord profile(const char* name, const char* options)
+{
+    DatabaseRecord r;
+    r.Column("Name", name);
+    r.Column("Manufacturer", "Maker");
+    r.Column("UUID", QStringLiteral("LIB-%1").arg(QLatin1String(name)));
+    r.Column("Control_DMXModeName1", "Std");
+    r.IntegerColumn("Control_DMXModeChans1", 16);
+    r.Column("Options_ProfileOptions", options);
+    r.DoubleColumn("TimeStamp", 10);
+    return r;
+}
+
+// Fixtures of a menu-option type, a DIP-option type, a type without options
+// and a type the library lacks, shown with their options column.
+class RigFixtureOptions : public RigShowTest {
+protected:
+    std::unique_ptr<OneProfileLibrary> library;
+
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        library = std::make_unique<OneProfileLibrary>(profile("Menu", "Option_Name;Speed\rOption_Choice1;Fast"));
+        for (const auto& p : {profile("Dip", "Option_Name;Mode\rOPTION_ISDIPSWITCH;true"), profile("Plain", "")})
+            ASSERT_TRUE(library->db->InsertRecord("FixtureProfiles", p));
+        ProfileCacheTools::CreateProfileCache();
+        const struct {
+            const char* uuid;
+            const char* type;
+            const char* state;
+        } rows[] = {{"A", "Menu", ""}, {"B", "Menu", "[Speed]1"}, {"C", "Dip", ""}, {"D", "Plain", ""}, {"E", "Unknown", ""}};
+        for (const auto& r : rows)
+            fixture({"UUID", "FixtureType", "FixtureOptionState", "ChangedFields"},
+                    {QString::fromLatin1(r.uuid), QString::fromLatin1(r.type), QString::fromLatin1(r.state), QString()});
+        columns("Channel,Fixture Type,Fixture Options");
+        refresh();
+    }
+    void TearDown() override
+    {
+        RigShowTest::TearDown();
+        library.reset();
+    }
+    void select(std::initializer_list<int64_t> rows)
+    {
+        grid().SelectNone();
+        for (int64_t r : rows)
+            grid().CellSelected(r, 0, true);
+    }
+    // The name of the modal dialog that "Set Fixture Options" opens (then
+    // handled by `handle`, else cancelled), or empty.
+    QString optionsDialog(const std::function<void(QDialog*)>& handle = {})
+    {
+        QString seen;
+        // Owned here, so a dialog that never opened leaves no timer behind.
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen = dialog->objectName();
+                if (handle)
+                    handle(dialog);
+                else
+                    dialog->reject();
+            }
+        });
+        timer.start(0);
+        view().UserActionDispatch(QStringLiteral("Set Fixture Options"));
+        return seen;
+    }
+    QStringList optionCells()
+    {
+        QStringList out;
+        for (int64_t r = 0; r < grid().Rows(); ++r)
+            out << cell(r, "Fixture Options");
+        return out;
+    }
+};
+
+TEST_F(RigFixtureOptions, TheProfileDecidesWhichDialogOpensOrWhyNone)
+{
+    const QString lines = QStringLiteral("Multiple Fixture Types Selected.\nSelect only channels of the same fixture type.");
+    const QString noOptions
+        = QStringLiteral("There are no menu or DIP switch options defined\nfor the fixture type used by these channels.");
+    const struct {
+        std::initializer_list<int64_t> rows;
+        const char* dialog;
+        QString message;
+    } cases[] = {
+        {{0, 1}, "dlogSetOptionMenus", {}},
+        {{2}, "dlogSetOptionsDIP", {}},
+        {{1, 2}, "", lines},
+        {{3}, "", noOptions},
+        {{4}, "", {}}, // a type the library lacks: silence
+        {{}, "", QStringLiteral("No Channels selected.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        SCOPED_TRACE(c.message.toStdString());
+        prompts.clear();
+        select(c.rows);
+        EXPECT_EQ(optionsDialog(), QString::fromLatin1(c.dialog));
+        EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(RigFixtureOptions, SavingWritesEveryFixtureAndTheColumnFollowsUndo)
+{
+    ASSERT_EQ(optionCells(), (QStringList{"Default", "Custom", "Default", "Default", "Default"}));
+    select({0, 1});
+    optionsDialog([](QDialog* dialog) {
+        EXPECT_TRUE(CaptionsFit(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("editOptionState"));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), QString()); // the first fixture's state
+        edit->setText(QStringLiteral("[Speed]2"));
+        dialog->findChild<QPushButton*>(QStringLiteral("pushDone"))->click();
+    });
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Change Fixture Options"));
+    auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE FixtureOptionState = '[Speed]2'"));
+    EXPECT_EQ(rs ? rs->RecordCount() : 0, 2);
+    EXPECT_EQ(optionCells(), (QStringList{"Custom", "Custom", "Default", "Default", "Default"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(optionCells(), (QStringList{"Default", "Custom", "Default", "Default", "Default"}));
+    rs = show().SQLSelect(QStringLiteral("SELECT FixtureOptionState FROM Fixtures WHERE UUID = 'B'"));
+    EXPECT_EQ(rs->FieldText(QStringLiteral("FixtureOptionState")), QStringLiteral("[Speed]1"));
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(optionCells(), (QStringList{"Custom", "Custom", "Default", "Default", "Default"}));
+
+    // Cancel writes nothing.
+    select({2});
+    optionsDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("editOptionState"))->setText(QStringLiteral("[Mode]1"));
+        dialog->findChild<QPushButton*>(QStringLiteral("pushCancel"))->click();
+    });
+    EXPECT_EQ(cell(2, "Fixture Options"), QStringLiteral("Default"));
+}
+
+TEST_F(RigFixtureOptions, TheColumnUpdatesReadTheShowOnly)
+{
+    sql(QStringLiteral("UPDATE Fixtures SET FixtureOptionState = '[x]1' WHERE UUID IN ('C', 'D')"));
+    select({2});
+    view().UpdateSelectionFixtureOptions();
+    EXPECT_EQ(optionCells(), (QStringList{"Default", "Custom", "Custom", "Default", "Default"}));
+    view().UpdateFixtureOptionsColumn();
+    EXPECT_EQ(optionCells(), (QStringList{"Default", "Custom", "Custom", "Custom", "Default"}));
+    grid().SelectNone();
+    view().UpdateSelectionFixtureOptions();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("No fixtures selected.")});
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+// A selection far past SQLite's expression depth still names every fixture.
+TEST_F(RigFixtureOptions, FifteenHundredSelectedFixturesGetTheirEditorsAndDialog)
+{
+    sql(QStringLiteral("DELETE FROM Fixtures"));
+    sql(QStringLiteral("BEGIN"));
+    for (int n = 0; n < 1500; ++n)
+        fixture({"UUID", "FixtureType", "DMXProfile", "ChangedFields"},
+                {QStringLiteral("F%1'").arg(n, 4, 10, QLatin1Char('0')), "Menu", "Std", QString()});
+    sql(QStringLiteral("COMMIT"));
+    columns("Channel,DMX Mode");
+    refresh();
+    ASSERT_EQ(grid().Rows(), 1500);
+    // Each UUID holds a quote, which must never reach the SQL as text.
+    DebugLog::Capture log;
+    const int64_t modeColumn = view().GetFixturesListColumnByName(QStringLiteral("DMX Mode"));
+    for (int64_t r = 0; r < grid().Rows(); ++r)
+        grid().CellSelected(r, modeColumn, true);
+    view().UserActionDispatch(QStringLiteral("List Selection Changed"));
+    ASSERT_TRUE(view().popmEditPopup()->isEnabled());
+    ASSERT_EQ(view().popmEditPopup()->count(), 1);
+    EXPECT_EQ(view().popmEditPopup()->itemText(0), QStringLiteral("Std"));
+    EXPECT_EQ(optionsDialog([&](QDialog* dialog) {
+                  dialog->findChild<QLineEdit*>(QStringLiteral("editOptionState"))->setText(QStringLiteral("[Speed]1"));
+                  dialog->findChild<QPushButton*>(QStringLiteral("pushDone"))->click();
+              }),
+              QStringLiteral("dlogSetOptionMenus"));
+    auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE FixtureOptionState = '[Speed]1'"));
+    EXPECT_EQ(rs ? rs->RecordCount() : 0, 1500);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("ERROR"))) << log.lines().join('|').toStdString();
+}
+
+} // namespace
