@@ -5,11 +5,13 @@
 #include "imports/dlogImportCueListCSV.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
+#include "imports/ma2/dlogMA2ChooseFiles.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
+#include "platform/RibbonCanvas.h"
 
 #include <QFileInfo>
 #include <QVariant>
@@ -91,6 +93,34 @@ QVariant importConsoleDataEOSCSV(windMain& window, const QVariantList& args)
     return dialog.Stored();
 }
 
+// The grandMA2 import: the file choice, the import under its progress dialog,
+// then the import log page of the ribbon's console data tab.
+QVariant chooseMA2Files(windMain& window, const QVariantList&)
+{
+    DocContext ctx = window.MakeDocContext();
+    struct HandOver {
+        windMain& window;
+        ImportLogSink& sink;
+        ~HandOver() { window.TakeImportLog(sink); }
+    } handOver{window, *ctx.log};
+    window.gOptionOpenLogAfterImport = true;
+    WindowHost host(window);
+    dlogMA2ChooseFiles dialog(
+        host, ctx,
+        [&window, &ctx] {
+            window.BuildPresetTypeArray();
+            window.TakeImportLog(*ctx.log);
+            if (!window.gOptionOpenLogAfterImport)
+                return;
+            window.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
+            if (RibbonCanvas* ribbon = window.ribbMain())
+                ribbon->SetValue(4);
+        },
+        &window);
+    dialog.ShowDialog();
+    return dialog.result() == QDialog::Accepted;
+}
+
 QVariant manageConsoleData(windMain& window, const QVariantList&)
 {
     WindowHost host(window);
@@ -126,6 +156,7 @@ void Install()
 {
     MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogMA2ChooseFiles"), chooseMA2Files);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
     if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
