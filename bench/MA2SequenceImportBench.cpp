@@ -67,18 +67,17 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
     int64_t records = 0, bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QByteArray data = sequenceExport(1150, kFixtures);
+        QByteArray data = sequenceExport(1350, kFixtures);
         bytes = data.size();
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
 
-        const QString text = XmlDoc::DecodeBytes(data);
-        data = QByteArray();
         modMA2::MA2ImportProgress progress;
         modMA2::MA2ParseSession session(db, &progress);
         session.MA2_ModuleInitilse(&progress);
         session.BeginParse(QStringLiteral("bench.xml"));
-        if (modMA2::MA2_ProcessSequence(session, text) != modMA2::ParseStatus::Parsed)
+        // As the import thread reads it: the file's bytes.
+        if (modMA2::MA2_ProcessSequence(session, data) != modMA2::ParseStatus::Parsed)
             state.SkipWithError("not parsed");
         records = int64_t(session.mCueDataItems.size());
 

@@ -158,14 +158,18 @@ bool readToEnd(QXmlStreamReader& reader)
 
 } // namespace
 
-XmlDoc::Status XmlDoc::Scan(const QString& text, int64_t* rootChildCount, QString* error)
+namespace {
+
+template <class Source>
+XmlDoc::Status scanSource(const Source& text, int64_t* rootChildCount, QString* error)
 {
+    using Status = XmlDoc::Status;
     if (text.isEmpty())
         return Status::Empty;
     QXmlStreamReader reader(text);
-    PrepareReader(reader);
+    XmlDoc::PrepareReader(reader);
     int64_t count = 0;
-    bool ok = ToDocumentElement(reader);
+    bool ok = XmlDoc::ToDocumentElement(reader);
     int depth = 1;
     bool lastWasText = false;
     bool textCounted = false;
@@ -208,6 +212,26 @@ XmlDoc::Status XmlDoc::Scan(const QString& text, int64_t* rootChildCount, QStrin
     if (rootChildCount)
         *rootChildCount = count;
     return Status::Ok;
+}
+
+} // namespace
+
+XmlDoc::Status XmlDoc::Scan(const QString& text, int64_t* rootChildCount, QString* error)
+{
+    return scanSource(text, rootChildCount, error);
+}
+
+XmlDoc::Status XmlDoc::Scan(const QByteArray& bytes, int64_t* rootChildCount, QString* error)
+{
+    return scanSource(bytes, rootChildCount, error);
+}
+
+bool XmlDoc::IsUtf8(const QByteArray& bytes)
+{
+    if (auto bom = QStringConverter::encodingForData(bytes))
+        return *bom == QStringConverter::Utf8;
+    const QByteArray name = declaredEncoding(bytes).toLower();
+    return name.isEmpty() || name == "utf-8" || name == "utf8";
 }
 
 XmlDoc::Status XmlDoc::LoadXml(const QString& text)

@@ -67,6 +67,10 @@ public:
     // Reads the whole text without building a tree: Ok with the number of child
     // nodes of its document element (as a tree of it would count them).
     static Status Scan(const QString& text, int64_t* rootChildCount, QString* error = nullptr);
+    // The same over a file's bytes, which the reader decodes by their declaration.
+    static Status Scan(const QByteArray& bytes, int64_t* rootChildCount, QString* error = nullptr);
+    // Whether the bytes are UTF-8 by their mark and declaration (none counts as UTF-8).
+    static bool IsUtf8(const QByteArray& bytes);
 
     Status LoadXml(const QString& text);
     // Null until a load succeeded.

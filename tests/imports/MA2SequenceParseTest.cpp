@@ -325,3 +325,26 @@ TEST(MA2SequenceLabel, CountsFromOneAndNeedsASequElement)
 }
 
 } // namespace
+
+namespace {
+
+class MA2SequenceBytes : public MA2ParseTest {};
+
+TEST_F(MA2SequenceBytes, BytesReadAsTheirTextWouldIncludingTheRetryAndOtherEncodings)
+{
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><MA><Sequ index=\"0\" name=\"M\u00e9\">"
+                                        "<Cue index=\"1\"><Number number=\"1\" sub_number=\"0\"/>"
+                                        "<CuePart index=\"0\" name=\"A\x0b"
+                                        "B\"/></Cue></Sequ></MA>");
+    ASSERT_EQ(MA2_ProcessSequence(*session, text.arg("UTF-8").toUtf8()), ParseStatus::Parsed);
+    ASSERT_EQ(MA2_ProcessSequence(*session, text.arg("ISO-8859-1").toLatin1()), ParseStatus::Parsed);
+    ASSERT_EQ(session->mCueListItems.size(), 2u);
+    for (const auto& cue : session->mCueListItems) {
+        EXPECT_EQ(cue->SequenceID, QStringLiteral("(1) M\u00e9"));
+        EXPECT_EQ(cue->Name, QStringLiteral("AB"));
+    }
+    EXPECT_EQ(MA2_ProcessSequence(*session, QByteArray("<MA><Sequ")), ParseStatus::Unreadable);
+    EXPECT_EQ(session->mCueListItems.size(), 2u);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -37,6 +38,8 @@ QString MA2_NumberAt(const XmlNode* node, int position);
 // Sequence exports: cue-list records into mCueListItems and cue data records into
 // mCueDataItems. The file is streamed; a tree is built for one cue at a time.
 ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text);
+// The same from a file's bytes, decoded by their declaration (UTF-8 without one).
+ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& bytes);
 void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex);
 void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node);
 void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabel, const QString& sequenceIndex,

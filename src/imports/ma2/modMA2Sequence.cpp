@@ -73,17 +73,38 @@ CMA2CuePart readCuePart(const XmlNode* node)
 
 } // namespace
 
-ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text)
+namespace {
+
+// The control characters a reader refuses, removed from UTF-8 bytes: each is one
+// byte there and never part of a longer character.
+QByteArray stripControlBytes(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 32 || u == 9 || u == 10 || u == 13 || u == 0)
+            out += c;
+    }
+    return out;
+}
+
+QString stripped(const QString& text) { return StripControlCharacters(text); }
+
+QByteArray stripped(const QByteArray& bytes) { return stripControlBytes(bytes); }
+
+template <class Source>
+ParseStatus processSequence(MA2ParseSession& session, const Source& text)
 {
     if (text.isEmpty())
         return ParseStatus::EmptyText;
     // The whole text is checked before anything is read, so an unreadable file
     // adds nothing; the check also counts the root's children for the progress bar.
     int64_t count = 0;
-    QString cleaned;
-    const QString* source = &text;
+    Source cleaned;
+    const Source* source = &text;
     if (XmlDoc::Scan(text, &count) != XmlDoc::Status::Ok) {
-        cleaned = StripControlCharacters(text);
+        cleaned = stripped(text);
         if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok) {
             session.MA2_LogText(session.CurrentFileName() + QStringLiteral(" could not be read as XML."), true);
             return ParseStatus::Unreadable;
@@ -138,6 +159,18 @@ ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text)
         session.MA2_SetProgressValue(position++);
     }
     return ParseStatus::Parsed;
+}
+
+} // namespace
+
+ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text) { return processSequence(session, text); }
+
+ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& bytes)
+{
+    // Read as bytes the text never needs a second, wider copy; other encodings are decoded first.
+    if (!XmlDoc::IsUtf8(bytes))
+        return processSequence(session, XmlDoc::DecodeBytes(bytes));
+    return processSequence(session, bytes);
 }
 
 void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex)

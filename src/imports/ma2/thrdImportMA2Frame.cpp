@@ -72,6 +72,8 @@ void thrdImportMA2Frame::LogText(const QString& text, bool isError)
         mProgress->LogText(text, isError);
 }
 
+modMA2::ParseStatus thrdImportMA2Frame::ParseFile(const QByteArray& bytes) { return Parse(XmlDoc::DecodeBytes(bytes)); }
+
 bool thrdImportMA2Frame::tableHasRows(const QString& table)
 {
     bool any = false;
@@ -106,13 +108,13 @@ void thrdImportMA2Frame::Run()
         QFile file(mFile);
         if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly))
             throw IOException(QStringLiteral("Could not open ") + mFile);
-        const QString text = XmlDoc::DecodeBytes(file.readAll());
+        const QByteArray bytes = file.readAll();
         file.close();
         mSession.BeginParse(name);
         mSession.SetDeferProductionInfo(true);
         int64_t count = 0;
         bool saved = false;
-        if (Parse(text) != modMA2::ParseStatus::Unreadable) {
+        if (ParseFile(bytes) != modMA2::ParseStatus::Unreadable) {
             try {
                 SQLiteTransaction transaction(mCtx.db);
                 if (!transaction.Began())

@@ -53,6 +53,9 @@ protected:
     // The line naming the file, such as "Importing Group file - " + the name.
     virtual QString ImportingLine(const QString& displayName) const = 0;
     virtual modMA2::ParseStatus Parse(const QString& text) = 0;
+    // The file's bytes; decoded by their declaration and handed to Parse unless a
+    // class reads the bytes itself.
+    virtual modMA2::ParseStatus ParseFile(const QByteArray& bytes);
     // Inside the run's transaction: the removal of what the file replaces and the
     // inserts. Answers the count of rows saved; a refused write raises a
     // DatabaseException whose message is the error line (the guard rolls back).

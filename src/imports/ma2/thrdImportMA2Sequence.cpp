@@ -17,6 +17,12 @@ modMA2::ParseStatus thrdImportMA2Sequence::Parse(const QString& text)
     return modMA2::MA2_ProcessSequence(mSession, text);
 }
 
+modMA2::ParseStatus thrdImportMA2Sequence::ParseFile(const QByteArray& bytes)
+{
+    SetProgressTextLine2(QStringLiteral("Importing..."));
+    return modMA2::MA2_ProcessSequence(mSession, bytes);
+}
+
 int64_t thrdImportMA2Sequence::Save()
 {
     for (const QString& label : mReplace) {

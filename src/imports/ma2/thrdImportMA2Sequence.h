@@ -18,6 +18,7 @@ protected:
     QString ClassName() const override { return QStringLiteral("thrdImportMA2Sequence"); }
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
+    modMA2::ParseStatus ParseFile(const QByteArray& bytes) override;
     int64_t Save() override;
     QString CountLine(int64_t count) const override;
     void Clear() override;
