@@ -41,6 +41,18 @@ TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
 }
 
+TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStillRuns)
+{
+    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    dialog.ProcessFileList({writeFile("broken.xml", "<MA><Group index=\"0\" name=\"New\"/><Group"), sequence("seq.xml")});
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"Old"});
+    EXPECT_EQ(rows("SELECT SequenceID FROM CueList"), QStringList{"(1) Main"});
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("broken.xml could not be read as XML."));
+    EXPECT_TRUE(lines.contains("Groups Added : 0"));
+}
+
 TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
 {
     dlogConsoleImportProgressMA2 dialog(host, ctx);

@@ -140,13 +140,28 @@ QStringList MA2ImportOrder(const QStringList& files)
     return order;
 }
 
-bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
+namespace {
+
+bool hasSequenceRows(const std::shared_ptr<SQLiteDatabase>& db, const char* table, const QString& sequenceID)
 {
     if (!db)
         return false;
-    auto stmt = db->Prepare(QStringLiteral("SELECT 1 FROM CueList WHERE SequenceID = ? LIMIT 1"));
+    auto stmt
+        = db->Prepare(QStringLiteral("SELECT 1 FROM ") + QLatin1String(table) + QStringLiteral(" WHERE SequenceID = ? LIMIT 1"));
     auto rs = stmt ? stmt->SQLSelect({sequenceID}) : nullptr;
     return rs && rs->RecordCount() > 0;
+}
+
+} // namespace
+
+bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
+{
+    return hasSequenceRows(db, "CueList", sequenceID);
+}
+
+bool SequenceHasCueData(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
+{
+    return hasSequenceRows(db, "CueData", sequenceID);
 }
 
 } // namespace modMA2

@@ -162,6 +162,11 @@ void dlogConsoleImportProgressMA2::StartNextThread()
                 if (modMA2::SequenceIsInShow(mCtx.db, label)) {
                     mProgress.LogText(QStringLiteral("----------------------------------"), false);
                     mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + label, false);
+                    if (modMA2::SequenceHasCueData(mCtx.db, label)) {
+                        mProgress.LogText(QStringLiteral("----------------------------------"), false);
+                        mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + label,
+                                          false);
+                    }
                     replace << label;
                 }
             }
