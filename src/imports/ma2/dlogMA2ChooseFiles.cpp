@@ -1,5 +1,6 @@
 #include "imports/ma2/dlogMA2ChooseFiles.h"
 
+#include "common/dlogGenericProgress.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma2/MA2ExportFiles.h"
@@ -210,11 +211,14 @@ void dlogMA2ChooseFiles::Action_DoImport()
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();
     }
+    dlogGenericProgress updating(parentWidget());
+    updating.ShowDialog(QStringLiteral("Updating Views..."));
     mHost.MakeShowDocumentDirty();
     accept();
     mHost.RefreshConsoleDataViews(false);
     const qint64 took = QDateTime::currentSecsSinceEpoch() - start;
     mCtx.log->LogText(QStringLiteral("Import took : ") + fw::Str(double(took)) + QStringLiteral(" Seconds"), false);
+    updating.close();
     if (mShowImportLog)
         mShowImportLog();
 }
