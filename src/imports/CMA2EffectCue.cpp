@@ -31,7 +31,12 @@ QString CMA2EffectCue::Serialise() const
     for (const Field& f : Fields()) {
         text += QLatin1String(f.name);
         text += QChar(9);
-        text += this->*f.member;
+        QString value = this->*f.member;
+        // A separator inside a value would split it on the way back.
+        for (QChar& c : value)
+            if (c == QChar(9) || c == QChar(13) || c == QChar(10))
+                c = QChar(32);
+        text += value;
         text += QChar(13);
     }
     return text;

@@ -87,3 +87,23 @@ bool CMA2_EffectLine::IsFixtureInEffect(const QString& fixture) const
     }
     return false;
 }
+
+namespace {
+
+void appendItem(QString& list, const QString& item)
+{
+    if (!list.isEmpty())
+        list += QLatin1Char('\t');
+    list += item;
+}
+
+} // namespace
+
+void CMA2_EffectLine::AddFixture(const QString& fixture) { appendItem(EffectLine_Fixture_List, QLatin1Char('F') + fixture); }
+
+void CMA2_EffectLine::AddChannel(const QString& channel) { appendItem(EffectLine_Fixture_List, QLatin1Char('C') + channel); }
+
+void CMA2_EffectLine::AddFixtureChannel(const QString& fixture, const QString& channel)
+{
+    appendItem(EffectLine_Fixture_List, QLatin1Char('F') + fixture + QStringLiteral("/C") + channel);
+}

@@ -17,6 +17,11 @@ public:
     // found in the item of channel 10. Letter case is ignored.
     virtual bool IsChannelInEffect(const QString& channel) const;
     virtual bool IsFixtureInEffect(const QString& fixture) const;
+    // Append "F" + fixture, "C" + channel or "F" + fixture + "/C" + channel to
+    // the fixture list, after a TAB when it is not empty.
+    virtual void AddFixture(const QString& fixture);
+    virtual void AddChannel(const QString& channel);
+    virtual void AddFixtureChannel(const QString& fixture, const QString& channel);
 
     QString Effect_Number;
     int32_t Effect_NumberAsNumeric = 0;

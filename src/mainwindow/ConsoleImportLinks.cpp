@@ -5,6 +5,7 @@
 #include "imports/dlogImportCueListCSV.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
+#include "imports/ma2/dlogMA2ChooseFiles.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "imports/ma1/dlogImportGrandMA.h"
@@ -130,6 +131,27 @@ QVariant importGrandMA(windMain& window, const QVariantList&)
     return dialog.result() == QDialog::Accepted;
 }
 
+// The grandMA2 import: the file choice, the import under its progress dialog,
+// then the import log page of the ribbon's console data tab.
+QVariant chooseMA2Files(windMain& window, const QVariantList&)
+{
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    window.gOptionOpenLogAfterImport = true;
+    WindowHost host(window);
+    dlogMA2ChooseFiles dialog(
+        host, ctx,
+        [&window, &ctx, &host] {
+            window.BuildPresetTypeArray();
+            host.TakeImportLog(*ctx.log);
+            if (window.gOptionOpenLogAfterImport)
+                host.ShowImportLog();
+        },
+        &window);
+    dialog.ShowDialog();
+    return dialog.result() == QDialog::Accepted;
+}
+
 QVariant manageConsoleData(windMain& window, const QVariantList&)
 {
     WindowHost host(window);
@@ -165,6 +187,7 @@ void Install()
 {
     MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogMA2ChooseFiles"), chooseMA2Files);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportGrandMA"), importGrandMA);

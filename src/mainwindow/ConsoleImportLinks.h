@@ -10,7 +10,8 @@
 // is: it hands the file to the cue list import. Installing twice changes
 // nothing. "dlogManageConsoleData" shows the console data manager over the
 // window's show; "dlogImportCueListCSV" maps a cue list text file's fields
-// and hands them to the threaded import.
+// and hands them to the threaded import; "dlogMA2ChooseFiles" runs the grandMA2
+// import and opens the import log page after it.
 namespace ConsoleImportLinks {
 
 void Install();

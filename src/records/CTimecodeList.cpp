@@ -1,6 +1,9 @@
 #include "records/CTimecodeList.h"
 
+#include "platform/FwText.h"
+
 #include <QStringList>
+#include <cmath>
 
 KE_FIELD_TABLE(CTimecodeList)
 {
@@ -56,4 +59,51 @@ void CTimecodeList::AddEventList_EOS_Macro(const QString& targetID, const QStrin
                                            const QString& date, const QString& action, const QString& label)
 {
     addEntry(QStringLiteral("[MACRO]"), {targetID, trigger, timeAddress, date, singleSpaced(action), label});
+}
+
+QString CTimecodeList::FormatTimecodeMA2(const QString& time) const
+{
+    int rate = 100;
+    for (int r : {24, 25, 30})
+        if (fw::TextEquals(TCFPS, QString::number(r) + QStringLiteral(" FPS")))
+            rate = r;
+    const int64_t v = fw::ValInt(time);
+    const int64_t seconds = v / 30;
+    const int64_t hours = seconds / 3600;
+    const int64_t minutes = (seconds % 3600) / 60;
+    const int64_t frames = int64_t(std::llround(double(v % 30) / 30.0 * rate));
+    auto two = [](int64_t n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return two(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') + two(seconds % 60) + QLatin1Char(':') + two(frames);
+}
+
+void CTimecodeList::AddEventList_MA2_Track(const QString& name, const QString& trackIndex, const QString& active,
+                                           const QString& muted)
+{
+    addEntry(QStringLiteral("[TRACK]"), {trackIndex, name, active, muted});
+}
+
+void CTimecodeList::AddEventList_MA2_Cue(const QString& subTrackIndex, const QString& eventIndex, const QString& time,
+                                         const QString& command, const QString& pressed, const QString& step,
+                                         const QString& cueName, const QString& sequenceID)
+{
+    const qsizetype blank = cueName.lastIndexOf(QLatin1Char(' '));
+    const QString after = blank < 0 ? cueName : cueName.mid(blank + 1);
+    const QString before = blank < 0 ? QString() : cueName.left(blank);
+    addEntry(QStringLiteral("[CUE]"),
+             {subTrackIndex, eventIndex, FormatTimecodeMA2(time), command, pressed, step, cueName, after, before, sequenceID});
+}
+
+void CTimecodeList::AddEventList_MA2_Fader(const QString& subTrackIndex, const QString& eventIndex, const QString& time,
+                                           const QString& faderCommand, const QString& faderLevel)
+{
+    addEntry(QStringLiteral("[FADER]"),
+             {subTrackIndex, eventIndex, FormatTimecodeMA2(time), faderCommand, fw::Str(fw::Val(faderLevel) * 100.0)});
+}
+
+void CTimecodeList::AddEventList_MA2_Action(const QString& subTrackIndex, const QString& eventIndex, const QString& time,
+                                            const QString& command, const QString& pressed, const QString& step,
+                                            const QString& fadeOverwrite)
+{
+    addEntry(QStringLiteral("[ACTION]"),
+             {subTrackIndex, eventIndex, FormatTimecodeMA2(time), command, pressed, step, fadeOverwrite});
 }

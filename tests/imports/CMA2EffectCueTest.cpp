@@ -81,3 +81,17 @@ TEST(CMA2EffectCue, DeserialiseReadsEveryLineEnd)
 }
 
 } // namespace
+
+TEST(CMA2EffectCue, SeparatorsInsideAValueBecomeBlanksSoTheTextReadsBack)
+{
+    EXPECT_EQ(CMA2EffectCue().Serialise().size(), 251);
+    CMA2EffectCue e;
+    e.EffectName = "A\tB";
+    e.Effect_Phase = "0\r\n360";
+    e.Effect_Width = "50 %";
+    CMA2EffectCue back;
+    back.Deserialise(e.Serialise());
+    EXPECT_EQ(back.EffectName, "A B");
+    EXPECT_EQ(back.Effect_Phase, "0  360");
+    EXPECT_EQ(back.Effect_Width, "50 %");
+}

@@ -1,0 +1,167 @@
+#include "imports/ma2/MA2ExportFiles.h"
+
+#include "common/modTextParsing.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "platform/FwText.h"
+#include "platform/XmlDoc.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace modMA2 {
+
+namespace {
+
+const QString kSeparator = QStringLiteral("----------------------------------");
+
+struct Found {
+    bool ok = false; // read without a syntax error up to the type (or the end)
+    QString type;
+    QString label;
+    QString error, token, node;
+};
+
+// The root's children in order, up to the first export element.
+Found scanTypes(const QString& text, const std::function<void(const QString&)>& writeShowFile)
+{
+    static const std::pair<const char*, const char*> kTypes[]
+        = {{"Layers", "Patch"}, {"Sequ", "Sequence"}, {"Preset", "Preset"}, {"FixtureType", "FixtureType"},
+           {"Group", "Group"},  {"Form", "Form"},     {"Effect", "Effect"}, {"Timecode", "Timecode"}};
+    Found found;
+    QXmlStreamReader reader(text);
+    XmlDoc::PrepareReader(reader);
+    QString lastNode;
+    if (XmlDoc::ToDocumentElement(reader)) {
+        lastNode = reader.qualifiedName().toString();
+        while (!reader.atEnd()) {
+            const auto token = reader.readNext();
+            if (token == QXmlStreamReader::EndElement)
+                break;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QString name = reader.qualifiedName().toString();
+            lastNode = name;
+            if (name.compare(QLatin1String("Info"), Qt::CaseInsensitive) == 0) {
+                const QString showFile = reader.attributes().value(QLatin1String("showfile")).toString();
+                if (!showFile.contains(QLatin1String("orv"), Qt::CaseInsensitive) && writeShowFile)
+                    writeShowFile(showFile);
+                reader.skipCurrentElement();
+                continue;
+            }
+            for (const auto& [element, type] : kTypes) {
+                if (name.compare(QLatin1String(element), Qt::CaseInsensitive) != 0)
+                    continue;
+                found.type = QLatin1String(type);
+                if (found.type == QLatin1String("Sequence")) {
+                    // From the start tag alone: the sequence itself may be hundreds of megabytes.
+                    const QXmlStreamAttributes attributes = reader.attributes();
+                    found.label = QLatin1Char('(') + fw::Str(fw::Val(attributes.value(QLatin1String("index")).toString()) + 1.0)
+                                  + QStringLiteral(") ") + attributes.value(QLatin1String("name")).toString();
+                }
+                found.ok = true;
+                return found;
+            }
+            reader.skipCurrentElement();
+        }
+    }
+    if (reader.hasError()) {
+        found.error = reader.errorString();
+        found.token = reader.tokenString();
+        found.node = lastNode;
+        return found;
+    }
+    found.ok = true;
+    return found;
+}
+
+} // namespace
+
+QString DeterminMA2FileType(const QString& path, QString& sequenceLabel, const LogLine& log,
+                            const std::function<void(const QString&)>& writeShowFile)
+{
+    sequenceLabel.clear();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {};
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        log(kSeparator, false);
+        log(QStringLiteral("ERROR - File: ") + name, true);
+        log(QStringLiteral("Exception Occured during file type determination. File not Processed"), true);
+        log(QStringLiteral("RunTime Exception: ") + file.errorString(), true);
+        return {};
+    }
+    const QString text = XmlDoc::DecodeBytes(file.readAll());
+    file.close();
+    if (text.isEmpty()) {
+        log(kSeparator, false);
+        log(QStringLiteral("ERROR - File: ") + name, true);
+        log(QStringLiteral("File type determination - File contains no data."), true);
+        return {};
+    }
+    auto logXmlFailure = [&](const Found& f, const QString& what) {
+        log(kSeparator, false);
+        log(QStringLiteral("ERROR - File: ") + name, true);
+        log(what, true);
+        log(QStringLiteral("XML Exception: ") + f.error, true);
+        log(QStringLiteral("XML Token: ") + f.token, true);
+        log(QStringLiteral("XML Node: ") + f.node, true);
+    };
+    Found found = scanTypes(text, writeShowFile);
+    if (!found.ok) {
+        logXmlFailure(found, QStringLiteral("Exception Occured during file type determination. Striping invalid "
+                                            "characters and retrying."));
+        found = scanTypes(StripControlCharacters(text), writeShowFile);
+        if (!found.ok) {
+            logXmlFailure(found, QStringLiteral("Exception Occured during file type determination. File not Processed"));
+            return {};
+        }
+    }
+    sequenceLabel = found.label;
+    return found.type;
+}
+
+QStringList MA2ImportOrder(const QStringList& files)
+{
+    QStringList order;
+    for (const QString& file : files) {
+        if (file.isEmpty())
+            continue;
+        const QString name = QFileInfo(file).fileName();
+        if (name.contains(QLatin1String("patch"), Qt::CaseInsensitive)
+            || name.contains(QLatin1String("fixture_type"), Qt::CaseInsensitive))
+            order.prepend(file);
+        else
+            order.append(file);
+    }
+    return order;
+}
+
+namespace {
+
+bool hasSequenceRows(const std::shared_ptr<SQLiteDatabase>& db, const char* table, const QString& sequenceID)
+{
+    if (!db)
+        return false;
+    auto stmt
+        = db->Prepare(QStringLiteral("SELECT 1 FROM ") + QLatin1String(table) + QStringLiteral(" WHERE SequenceID = ? LIMIT 1"));
+    auto rs = stmt ? stmt->SQLSelect({sequenceID}) : nullptr;
+    return rs && rs->RecordCount() > 0;
+}
+
+} // namespace
+
+bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
+{
+    return hasSequenceRows(db, "CueList", sequenceID);
+}
+
+bool SequenceHasCueData(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID)
+{
+    return hasSequenceRows(db, "CueData", sequenceID);
+}
+
+} // namespace modMA2

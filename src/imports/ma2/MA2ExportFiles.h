@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class SQLiteDatabase;
+
+namespace modMA2 {
+
+// A log line of the import run: text and whether it is an error line.
+using LogLine = std::function<void(const QString& text, bool isError)>;
+
+// Which grandMA2 export a file holds, by the first root child that names one:
+// "Patch", "Sequence", "Preset", "FixtureType", "Group", "Form", "Effect",
+// "Timecode", or empty text (the file is skipped). For a "Sequ" the sequence
+// label is set. The file is read only up to that element, so a fault after it
+// is found by the file's own import. A show file named in "Info" goes to
+// `writeShowFile` unless it contains "orv". Failures are logged, never raised.
+QString DeterminMA2FileType(const QString& path, QString& sequenceLabel, const LogLine& log,
+                            const std::function<void(const QString&)>& writeShowFile);
+
+// The order in which the chosen files are imported: every file whose name holds
+// "patch" or "fixture_type" (letter case ignored) first, the later one in the
+// list earlier; the others after them in list order. Empty entries are dropped.
+QStringList MA2ImportOrder(const QStringList& files);
+
+// Whether the show holds CueList rows of that sequence.
+bool SequenceIsInShow(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID);
+// Whether the show holds CueData rows of that sequence.
+bool SequenceHasCueData(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID);
+
+} // namespace modMA2

@@ -1,0 +1,195 @@
+#include "imports/ma2/MA2ParseSession.h"
+
+#include "cues/CCueList_Cue.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteRow.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/ma2/CMA2CueItem.h"
+#include "imports/ma2/CMA2TrackedIntensity.h"
+#include "platform/OrvException.h"
+#include "records/CCueData.h"
+#include "records/CFixtureType.h"
+#include "records/CFixtureTypeCache.h"
+#include "records/CGroup.h"
+#include "records/CPresetData.h"
+#include "records/CTimecodeList.h"
+
+#include <exception>
+
+namespace modMA2 {
+
+void ProductionInfoWriter::Write(const QString& showFileName)
+{
+    ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFileName);
+}
+
+MA2ParseSession::MA2ParseSession(std::shared_ptr<SQLiteDatabase> db, IMA2ProgressTarget* target,
+                                 std::shared_ptr<ProductionInfoWriter> productionInfo)
+    : mProgressTarget(target), mDb(std::move(db)), mProductionInfo(std::move(productionInfo))
+{}
+
+MA2ParseSession::~MA2ParseSession() = default;
+
+void MA2ParseSession::MA2_ModuleInitilse(IMA2ProgressTarget* target)
+{
+    mProgressTarget = target;
+    mParameterNameSets.clear();
+    mFixtureTypeCache = std::make_shared<CFixtureTypeCache>(CFixtureTypeCache::ShowDatabaseLoader(mDb));
+}
+
+void MA2ParseSession::MA2_ClearAllData()
+{
+    std::exception_ptr first;
+    auto step = [&first](auto&& body) {
+        try {
+            body();
+        } catch (...) {
+            if (!first)
+                first = std::current_exception();
+        }
+    };
+    step([this] { MA2_ClearCueDataItems(); });
+    step([this] { MA2_ClearCueListItems(); });
+    step([this] { MA2_ClearPresetItems(); });
+    step([this] { MA2_ClearPatchItems(); });
+    step([this] { MA2_ClearFixtureTypes(); });
+    step([this] { MA2_ClearGroups(); });
+    step([this] { MA2_ClearEffects(); });
+    step([this] { MA2_ClearForms(); });
+    step([this] { MA2_ClearTimecodeLists(); });
+    step([this] { mMA2CueItems.clear(); });
+    step([this] { mMA2PresetItems.clear(); });
+    step([this] { mMA2FixtureTypes.clear(); });
+    step([this] { mTrackedIntensityObject.reset(); });
+    step([this] { mFixtureTypeCache.reset(); });
+    mProgressTarget = nullptr;
+    mPatchTypeIDs.clear();
+    mLoggedOnce.clear();
+    mParameterNameSets.clear();
+    if (first)
+        std::rethrow_exception(first);
+}
+
+void MA2ParseSession::MA2_ClearPatchItems() { mMA2PatchItems.clear(); }
+void MA2ParseSession::MA2_ClearCueListItems() { mCueListItems.clear(); }
+void MA2ParseSession::MA2_ClearCueDataItems() { mCueDataItems.clear(); }
+void MA2ParseSession::MA2_ClearFixtureTypes() { mFixtureTypes.clear(); }
+void MA2ParseSession::MA2_ClearGroups() { mGroups.clear(); }
+void MA2ParseSession::MA2_ClearPresetItems() { mPresetDataItems.clear(); }
+void MA2ParseSession::MA2_ClearForms() { mForms.clear(); }
+void MA2ParseSession::MA2_ClearTimecodeLists() { mTimecodeLists.clear(); }
+
+void MA2ParseSession::MA2_ClearEffects()
+{
+    mEffects.clear();
+    mEffectLines.clear();
+    mEffectData.clear();
+}
+
+void MA2ParseSession::MA2_SetProgressMaximum(int64_t maximum)
+{
+    if (mProgressTarget)
+        mProgressTarget->SetProgressMaximum(maximum);
+}
+
+void MA2ParseSession::MA2_SetProgressValue(int64_t value)
+{
+    if (mProgressTarget)
+        mProgressTarget->SetProgressValue(value);
+}
+
+void MA2ParseSession::MA2_LogText(const QString& text, bool isError)
+{
+    if (mProgressTarget)
+        mProgressTarget->LogText(text, isError);
+}
+
+void MA2ParseSession::WriteProductionInfo(const QString& showFileName)
+{
+    if (mDeferProductionInfo)
+        mPendingShowFile = showFileName;
+    else if (mProductionInfo)
+        mProductionInfo->Write(showFileName);
+}
+
+void MA2ParseSession::FlushProductionInfo()
+{
+    if (mPendingShowFile && mProductionInfo)
+        mProductionInfo->Write(*mPendingShowFile);
+    mPendingShowFile.reset();
+}
+
+void MA2ParseSession::BeginParse(const QString& fileName)
+{
+    mFileName = fileName;
+    mPendingShowFile.reset();
+    mPatchTypeIDs.clear();
+    mLoggedOnce.clear();
+    mParameterNameSets.clear();
+}
+
+bool MA2ParseSession::FixtureTypeHasParameter(const CFixtureType& type, const QString& name)
+{
+    auto it = mParameterNameSets.find(&type);
+    if (it == mParameterNameSets.end()) {
+        QStringList names;
+        type.GetParameterNames(names);
+        QSet<QString> lower;
+        for (const QString& n : names)
+            lower.insert(n.toLower());
+        it = mParameterNameSets.insert(&type, lower);
+    }
+    return it->contains(name.toLower());
+}
+
+bool MA2ParseSession::FirstTimeInParse(const QString& key)
+{
+    const QString lower = key.toLower();
+    if (mLoggedOnce.contains(lower))
+        return false;
+    mLoggedOnce.insert(lower);
+    return true;
+}
+
+int64_t MA2ParseSession::fixtureTypeIDForChannel(int64_t channel, int64_t fixture)
+{
+    const auto key = std::make_pair(channel, fixture);
+    if (auto it = mPatchTypeIDs.constFind(key); it != mPatchTypeIDs.constEnd())
+        return it.value();
+    int64_t id = 0;
+    if (mDb) {
+        const bool ok = mDb->SelectEach(
+            QStringLiteral("SELECT FixtureTypeID FROM \"Patch\" WHERE Channel = ? AND Fixture = ? LIMIT 1"),
+            [&](SQLiteBinder& b) {
+                b.Integer(0, channel);
+                b.Integer(1, fixture);
+            },
+            [&](const SQLiteRow& row) {
+                id = row.Integer(0);
+                return false;
+            });
+        if (!ok)
+            throw DatabaseException(QStringLiteral("ShowDBTools.GetFixtureTypeIDForChannel"));
+    }
+    mPatchTypeIDs.insert(key, id);
+    return id;
+}
+
+std::shared_ptr<const CFixtureType> MA2ParseSession::MA2_GetFixtureTypeForChannel(int64_t channel, int64_t fixture)
+{
+    const int64_t id = fixtureTypeIDForChannel(channel, fixture);
+    if (id > 0) {
+        if (!mFixtureTypeCache) {
+            MA2_LogText(QStringLiteral("Fixture Type Cache Error : mFixtureTypeCache = nil"), true);
+            return {};
+        }
+        return mFixtureTypeCache->GetFixtureType(id);
+    }
+    MA2_LogText(QStringLiteral("ERROR ! Could not get fixture type for channel/fixture : ") + QString::number(channel)
+                    + QLatin1Char('/') + QString::number(fixture),
+                true);
+    return {};
+}
+
+} // namespace modMA2

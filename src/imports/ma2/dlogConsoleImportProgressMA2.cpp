@@ -1,0 +1,286 @@
+#include "imports/ma2/dlogConsoleImportProgressMA2.h"
+
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
+#include "imports/ma2/MA2ExportFiles.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "imports/ma2/thrdImportMA2Effects.h"
+#include "imports/ma2/thrdImportMA2FixtureTypes.h"
+#include "imports/ma2/thrdImportMA2Forms.h"
+#include "imports/ma2/thrdImportMA2Groups.h"
+#include "imports/ma2/thrdImportMA2Layers.h"
+#include "imports/ma2/thrdImportMA2Presets.h"
+#include "imports/ma2/thrdImportMA2Sequence.h"
+#include "imports/ma2/thrdImportMA2Timecode.h"
+#include "platform/FwProgressBar.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+struct ExportKind {
+    const char* type;
+    const char* prefix;
+    std::unique_ptr<thrdImportMA2Frame> (*make)(modMA2::MA2ParseSession&, const DocContext&, modMA2::MA2ImportProgress*);
+};
+
+template <class Thread>
+std::unique_ptr<thrdImportMA2Frame> makeThread(modMA2::MA2ParseSession& session, const DocContext& ctx,
+                                               modMA2::MA2ImportProgress* progress)
+{
+    return std::make_unique<Thread>(session, ctx, progress);
+}
+
+const ExportKind kKinds[] = {
+    {"Sequence", "grandMA2 Sequence file ", &makeThread<thrdImportMA2Sequence>},
+    {"Preset", "grandMA2 Preset file ", &makeThread<thrdImportMA2Presets>},
+    {"Patch", "grandMA2 Patch file ", &makeThread<thrdImportMA2Layers>},
+    {"FixtureType", "grandMA2 Fixture Type file ", &makeThread<thrdImportMA2FixtureTypes>},
+    {"Group", "grandMA2 Group file ", &makeThread<thrdImportMA2Groups>},
+    {"Form", "grandMA2 Form file ", &makeThread<thrdImportMA2Forms>},
+    {"Effect", "grandMA2 Effect file ", &makeThread<thrdImportMA2Effects>},
+    {"Timecode", "grandMA2 Timecode file ", &makeThread<thrdImportMA2Timecode>},
+};
+
+} // namespace
+
+dlogConsoleImportProgressMA2::dlogConsoleImportProgressMA2(IConsoleDataHost& host, DocContext& ctx, QWidget* parent)
+    : QDialog(parent), mHost(host), mCtx(ctx)
+{
+    setObjectName(QStringLiteral("dlogConsoleImportProgressMA2"));
+    setWindowTitle(QStringLiteral("Import Progress"));
+    setFixedSize(458, 214);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    auto label = [this](const char* name, int top) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(20, top, 418, 20);
+        return l;
+    };
+    textLine1 = label("textLine1", 14);
+    textLine2 = label("textLine2", 46);
+    textLine3 = label("textLine3", 78);
+    auto bar = [this](const char* name, int top) {
+        auto* b = new FwProgressBar(this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(20, top, 418, 20);
+        return b;
+    };
+    progTotalProgressBar = bar("progTotalProgressBar", 110);
+    progProgressBar = bar("progProgressBar", 142);
+    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pushCancel->setObjectName(QStringLiteral("pushCancel"));
+    pushCancel->setGeometry(358, 174, 80, 20);
+    pushCancel->setAutoDefault(false);
+    connect(pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgressMA2::Action_Cancel);
+    timrUIUpdate = new QTimer(this);
+    timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
+    timrUIUpdate->setInterval(200);
+    connect(timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgressMA2::timrUIUpdate_Action);
+}
+
+dlogConsoleImportProgressMA2::~dlogConsoleImportProgressMA2()
+{
+    mThread.reset(); // joins a thread still running before the session goes
+}
+
+bool dlogConsoleImportProgressMA2::ProcessFileList(const QStringList& files)
+{
+    mFileList = files;
+    if (mFileList.isEmpty())
+        return mBuildTrackedCueData;
+    mProgress.state.SetTotalProgressMaximum(mFileList.size() - 1);
+    mSession
+        = std::make_unique<modMA2::MA2ParseSession>(mCtx.db, &mProgress, std::make_shared<modMA2::ProductionInfoWriter>(mCtx));
+    mSession->MA2_ClearAllData();
+    mSession->MA2_ModuleInitilse(&mProgress);
+    StartNextThread();
+    timrUIUpdate->start();
+    exec();
+    mThread.reset();
+    mSession->MA2_ClearAllData();
+    return mBuildTrackedCueData;
+}
+
+bool dlogConsoleImportProgressMA2::ImportThreadRunning() const { return mThread && !mThread->IsThreadFinished(); }
+
+bool dlogConsoleImportProgressMA2::SequenceIsInDatabase(const QString& sequenceID)
+{
+    if (!modMA2::SequenceIsInShow(mCtx.db, sequenceID) || mYesToAllSequenceReplace)
+        return false;
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = QStringLiteral("Sequence '") + sequenceID
+                + QStringLiteral("' is already in the database. It will be replaced with this import.");
+    d.explanation = QStringLiteral("Cue info/photos will not be affected.");
+    d.actionCaption = QStringLiteral("OK");
+    d.alternateCaption = QStringLiteral("Yes to All");
+    d.alternateVisible = true;
+    d.cancelVisible = true;
+    d.parent = this;
+    const Prompts::Button answer = Prompts::instance().ShowDialog(d);
+    if (answer == Prompts::Button::Cancel)
+        return true;
+    if (answer == Prompts::Button::Alternate)
+        mYesToAllSequenceReplace = true;
+    return false;
+}
+
+void dlogConsoleImportProgressMA2::StartNextThread()
+{
+    // Stopped while a file is typed and while the replace question is open.
+    timrUIUpdate->stop();
+    if (mFilePointer >= mFileList.size() || ImportThreadRunning()) {
+        mFilesProcessed = true;
+        timrUIUpdate->start();
+        return;
+    }
+    const QString path = mFileList[mFilePointer];
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        QString label;
+        const QString type = modMA2::DeterminMA2FileType(
+            path, label, [this](const QString& text, bool isError) { mProgress.LogText(text, isError); },
+            [this](const QString& showFile) { ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFile); });
+        for (const ExportKind& kind : kKinds) {
+            if (type != QLatin1String(kind.type))
+                continue;
+            const bool sequence = type == QLatin1String("Sequence");
+            QStringList replace;
+            if (sequence && !label.isEmpty()) {
+                if (SequenceIsInDatabase(label))
+                    break;
+                if (modMA2::SequenceIsInShow(mCtx.db, label)) {
+                    mProgress.LogText(QStringLiteral("----------------------------------"), false);
+                    mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + label, false);
+                    if (modMA2::SequenceHasCueData(mCtx.db, label)) {
+                        mProgress.LogText(QStringLiteral("----------------------------------"), false);
+                        mProgress.LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + label,
+                                          false);
+                    }
+                    replace << label;
+                }
+            }
+            mProgress.state.SetLine1(QLatin1String(kind.prefix) + QFileInfo(path).fileName() + QStringLiteral(" Import"));
+            mProgress.state.SetTotalProgressValue(mFilePointer);
+            mProgress.state.SetProgressValue(0);
+            // The worker's copy carries the console the import makes the show's.
+            DocContext workerCtx = mCtx;
+            workerCtx.consoleDataFormat = 4;
+            workerCtx.consoleControlType = QStringLiteral("tracking");
+            mThread = kind.make(*mSession, workerCtx, &mProgress);
+            mThreadIsSequence = sequence;
+            if (auto* s = dynamic_cast<thrdImportMA2Sequence*>(mThread.get()))
+                s->SetSequencesToReplace(replace);
+            mThread->ProcessFile(path);
+            break;
+        }
+    }
+    ++mFilePointer;
+    timrUIUpdate->start();
+}
+
+void dlogConsoleImportProgressMA2::UpdateDialogUI()
+{
+    const ImportProgressState& s = mProgress.state;
+    progProgressBar->SetMaximum(int(s.ProgressMaximum()));
+    progProgressBar->SetValue(double(s.ProgressValue()));
+    progTotalProgressBar->SetMaximum(int(s.TotalProgressMaximum()));
+    progTotalProgressBar->SetValue(double(s.TotalProgressValue()));
+    textLine1->setText(s.Line1());
+    textLine2->setText(s.Line2());
+    textLine3->setText(s.Line3());
+    update();
+}
+
+void dlogConsoleImportProgressMA2::timrUIUpdate_Action()
+{
+    UpdateDialogUI();
+    CheckThreads();
+}
+
+void dlogConsoleImportProgressMA2::CheckThreads()
+{
+    if (mThread && mThread->IsThreadFinished()) {
+        mThread->Wait();
+        const bool imported = !mThread->Failed();
+        if (mThreadIsSequence)
+            mBuildTrackedCueData = true;
+        mThread.reset();
+        // The show becomes a grandMA2 show with its first imported file, never before.
+        if (imported && !mFormatWritten) {
+            mFormatWritten = true;
+            ConsoleDataOps::SetConsoleDataFormat(mCtx, 4);
+            ConsoleDataOps::SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+        }
+        if (!mUserCancelled)
+            StartNextThread();
+    }
+    if (mThread)
+        return;
+    if (mUserCancelled) {
+        timrUIUpdate->stop();
+        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
+                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
+        writeLog();
+        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
+        finish();
+        return;
+    }
+    if (!mFilesProcessed) {
+        StartNextThread();
+        return;
+    }
+    timrUIUpdate->stop();
+    writeLog();
+    finish();
+}
+
+void dlogConsoleImportProgressMA2::writeLog()
+{
+    for (const auto& line : mProgress.TakeLines())
+        mCtx.log->LogText(line.text, line.isError || line.text.startsWith(QStringLiteral("ERROR")));
+}
+
+void dlogConsoleImportProgressMA2::finish()
+{
+    mHost.MakeShowDocumentDirty();
+    accept();
+}
+
+void dlogConsoleImportProgressMA2::Action_Cancel()
+{
+    if (mThread)
+        mThread->CancelThread();
+    mUserCancelled = true;
+}
+
+void dlogConsoleImportProgressMA2::closeEvent(QCloseEvent* event)
+{
+    // The close box is the Cancel button while files are left.
+    if (mThread || !mFilesProcessed) {
+        Action_Cancel();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void dlogConsoleImportProgressMA2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Action_Cancel();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,418 @@
+// Sequence exports: sequences, cues, cue parts and the cue data of every part.
+#include "imports/ma2/modMA2.h"
+
+#include "common/modTextParsing.h"
+#include "common/modTextTimeUtils.h"
+#include "cues/CCueList_Cue.h"
+#include "imports/CMA2EffectCue.h"
+#include "imports/ma2/CMA2CueItem.h"
+#include "imports/ma2/CMA2TrackedIntensity.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "platform/FwText.h"
+#include "platform/XmlDoc.h"
+#include "records/CCueData.h"
+#include "records/CFixtureType.h"
+
+#include <QLocale>
+#include <QXmlStreamReader>
+#include <cmath>
+
+namespace modMA2 {
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+
+bool is(const XmlNode* node, const char* name) { return node && node->NameIs(QLatin1String(name)); }
+
+QString attr(const XmlNode* node, const char* name) { return node->GetAttribute(QLatin1String(name)); }
+
+// Normalised when not empty; empty stays empty.
+QString normalisedUnlessEmpty(const QString& text) { return text.isEmpty() ? text : MA2_NormalisedNumberText(text); }
+
+// The info text of an "InfoItems" element: the text of its first child when that
+// is a filled "Info"; false when it gives none.
+bool infoText(const XmlNode* infoItems, QString& out)
+{
+    const XmlNode* info = infoItems->FirstChild();
+    if (!is(info, "Info") || info->ChildCount() == 0)
+        return false;
+    out = info->Text();
+    return true;
+}
+
+// A decimal number with an optional sign and point, as the console writes levels.
+bool readsAsNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && !text.trimmed().isEmpty();
+}
+
+CMA2CuePart readCuePart(const XmlNode* node)
+{
+    CMA2CuePart part;
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        const XmlNode* child = node->Child(i);
+        if (is(child, "InfoItems"))
+            infoText(child, part.Part_Info);
+        else if (is(child, "macro_text") && child->ChildCount() > 0)
+            part.Part_Cmd = child->Text();
+    }
+    part.Part_Index = attr(node, "index");
+    part.Part_Name = attr(node, "name");
+    part.Part_BasicFade = MA2_NormalisedNumberText(attr(node, "basic_fade"));
+    part.Part_BasicDownFade = normalisedUnlessEmpty(attr(node, "basic_downfade"));
+    part.Part_CmdDelay = normalisedUnlessEmpty(attr(node, "cmd_delay"));
+    part.Part_BasicDelay = normalisedUnlessEmpty(attr(node, "basic_delay"));
+    part.Part_BasicDownDelay = normalisedUnlessEmpty(attr(node, "basic_downdelay"));
+    part.Part_BasicSnapPercent = attr(node, "basic_snap_percent");
+    part.Part_ForceEffectTime = attr(node, "force_effect_time");
+    return part;
+}
+
+} // namespace
+
+namespace {
+
+// The control characters a reader refuses, removed from UTF-8 bytes: each is one
+// byte there and never part of a longer character.
+QByteArray stripControlBytes(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 32 || u == 9 || u == 10 || u == 13 || u == 0)
+            out += c;
+    }
+    return out;
+}
+
+QString stripped(const QString& text) { return StripControlCharacters(text); }
+
+QByteArray stripped(const QByteArray& bytes) { return stripControlBytes(bytes); }
+
+template <class Source>
+ParseStatus processSequence(MA2ParseSession& session, const Source& text)
+{
+    if (text.isEmpty())
+        return ParseStatus::EmptyText;
+    // The whole text is checked before anything is read, so an unreadable file
+    // adds nothing; the check also counts the root's children for the progress bar.
+    int64_t count = 0;
+    Source cleaned;
+    const Source* source = &text;
+    if (XmlDoc::Scan(text, &count) != XmlDoc::Status::Ok) {
+        cleaned = stripped(text);
+        if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok) {
+            session.MA2_LogText(session.CurrentFileName() + QStringLiteral(" could not be read as XML."), true);
+            return ParseStatus::Unreadable;
+        }
+        source = &cleaned;
+    }
+    session.MA2_SetProgressMaximum(count);
+    session.MA2_SetProgressValue(0);
+
+    QXmlStreamReader reader(*source);
+    XmlDoc::PrepareReader(reader);
+    XmlDoc::ToDocumentElement(reader);
+    int64_t position = 0;
+    bool inText = false;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            break; // the document element's end
+        if (token == QXmlStreamReader::Characters) {
+            // A text child of the root counts for the progress as the tree would have it.
+            if (!inText && !reader.isWhitespace())
+                session.MA2_SetProgressValue(position++);
+            inText = true;
+            continue;
+        }
+        inText = false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = reader.qualifiedName().toString();
+        if (name.compare(QLatin1String("Info"), Qt::CaseInsensitive) == 0) {
+            auto info = XmlDoc::ReadElement(reader);
+            session.WriteProductionInfo(info ? info->GetAttribute(QStringLiteral("showfile")) : QString());
+        } else if (name.compare(QLatin1String("Sequ"), Qt::CaseInsensitive) == 0) {
+            const QString index = reader.attributes().value(QLatin1String("index")).toString();
+            const QString label = QLatin1Char('(') + fw::Str(fw::Val(index) + 1.0) + QStringLiteral(") ")
+                                  + reader.attributes().value(QLatin1String("name")).toString();
+            session.mTrackedIntensityObject = std::make_shared<CMA2TrackedIntensity>();
+            // One cue's tree at a time: a sequence export may be hundreds of megabytes.
+            while (!reader.atEnd()) {
+                const auto inner = reader.readNext();
+                if (inner == QXmlStreamReader::EndElement)
+                    break;
+                if (inner != QXmlStreamReader::StartElement)
+                    continue;
+                auto cue = XmlDoc::ReadElement(reader);
+                MA2_ProcessCue(session, cue.get(), label, index);
+                session.Checkpoint();
+            }
+        } else {
+            reader.skipCurrentElement();
+        }
+        session.MA2_SetProgressValue(position++);
+    }
+    return ParseStatus::Parsed;
+}
+
+} // namespace
+
+ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text) { return processSequence(session, text); }
+
+ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& bytes)
+{
+    // Read as bytes the text never needs a second, wider copy; other encodings are decoded first.
+    if (!XmlDoc::IsUtf8(bytes))
+        return processSequence(session, XmlDoc::DecodeBytes(bytes));
+    return processSequence(session, bytes);
+}
+
+void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex)
+{
+    if (!is(node, "Cue"))
+        return;
+    const QString cueIndex = attr(node, "index");
+    const bool isNil = fw::TextEquals(attr(node, "xsi:nil"), kTrue);
+    const QString cueMode = attr(node, "cue_mode");
+    const QString loopCount = attr(node, "loop_count");
+    const QString loopTime = attr(node, "loop_time");
+    QString cueNumber, loopDestination, triggerType, triggerData, cueInfo, mibCue;
+    std::vector<CMA2CuePart> parts;
+
+    const int n = node->ChildCount();
+    // The number first, so cue data written before it still gets the cue's number.
+    for (int i = 0; i < n; ++i)
+        if (const XmlNode* child = node->Child(i); is(child, "Number"))
+            cueNumber = MA2_CueNumberText(attr(child, "number"), attr(child, "sub_number"));
+    for (int i = 0; i < n; ++i) {
+        const XmlNode* child = node->Child(i);
+        if (!child->IsElement() || is(child, "Number"))
+            continue;
+        if (is(child, "LoopDestination")) {
+            loopDestination = MA2_CueNumberText(attr(child, "number"), attr(child, "sub_number"));
+        } else if (is(child, "Trigger")) {
+            triggerType = attr(child, "type");
+            triggerData = attr(child, "data_f");
+        } else if (is(child, "InfoItems")) {
+            infoText(child, cueInfo);
+        } else if (is(child, "MibCue")) {
+            mibCue = MA2_CueNumberText(attr(child, "number"), attr(child, "sub_number"));
+        } else if (is(child, "CueDatas")) {
+            // A nil cue is an empty slot of the sequence: its data would belong to no cue.
+            if (isNil)
+                continue;
+            MA2_ProcessCueDataElements(session, child);
+            MA2_BuildCueDataItems(session, sequenceLabel, sequenceIndex, cueNumber);
+        } else if (is(child, "CuePart")) {
+            parts.push_back(readCuePart(child));
+        }
+    }
+
+    if (isNil)
+        return;
+    const int64_t sequenceNumber = int64_t(std::trunc(fw::Val(sequenceIndex) + 1.0));
+    for (const CMA2CuePart& part : parts) {
+        if (part.Part_Index.isEmpty())
+            continue;
+        auto record = std::make_shared<CCueList_Cue>();
+        record->SequenceID = sequenceLabel;
+        record->SequenceIndex = sequenceNumber;
+        record->CueNumber = cueNumber;
+        record->CueNumberAsNumeric = fw::Val(cueNumber);
+        record->CueIndex = fw::ValInt(cueIndex);
+        record->Part = part.Part_Index;
+        record->Name = part.Part_Name;
+        record->FadeTime = part.Part_BasicFade;
+        record->OutfadeTime = part.Part_BasicDownFade;
+        record->DelayTime = part.Part_BasicDelay;
+        record->OutdelayTime = part.Part_BasicDownDelay;
+        record->LinkDelay = part.Part_CmdDelay;
+        record->Snap = part.Part_BasicSnapPercent;
+        record->AE = part.Part_ForceEffectTime;
+        record->InfoText = part.Part_Info;
+        record->Link = part.Part_Cmd;
+        if (fw::Val(part.Part_Index) == 0) {
+            record->Trigger = triggerType.isEmpty() ? QStringLiteral("Go") : triggerType;
+            QString time = triggerData;
+            if (!time.isEmpty()) {
+                if (fw::TextEquals(triggerType, QStringLiteral("Timecode")))
+                    record->Timecode = modTextTimeUtils::SecondsToTimecodeText(time, QStringLiteral("100"));
+                time = MA2_NormalisedNumberText(time);
+            }
+            record->TriggerTime = time;
+            record->Mode = cueMode;
+            record->LoopDestination = loopDestination;
+            record->LoopCount = loopCount;
+            record->LoopTime = loopTime;
+            record->MIB = mibCue;
+            record->InfoText = cueInfo;
+        }
+        session.mCueListItems.push_back(std::move(record));
+    }
+}
+
+void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node)
+{
+    session.mMA2CueItems.clear();
+    if (!node)
+        return;
+    QString lastKey, channelText, fixtureText, attributeName;
+    std::shared_ptr<CMA2CueItem> current;
+    const int n = node->ChildCount();
+    for (int i = 0; i < n; ++i) {
+        const XmlNode* cueData = node->Child(i);
+        if (!is(cueData, "CueData"))
+            continue;
+        QString value, presetReference, presetName, effectID;
+        std::shared_ptr<CMA2EffectCue> effect;
+        const QString valuePart = attr(cueData, "value_multipart_index");
+        const QString effectPart = attr(cueData, "effect_multipart_index");
+        for (int c = 0; c < cueData->ChildCount(); ++c) {
+            const XmlNode* child = cueData->Child(c);
+            if (!child->IsElement())
+                continue;
+            const bool filled = child->ChildCount() > 0;
+            if (is(child, "Channel")) {
+                fixtureText = attr(child, "fixture_id");
+                channelText = attr(child, "channel_id");
+                attributeName = attr(child, "attribute_name");
+            } else if (is(child, "Value")) {
+                if (filled)
+                    value = child->Text();
+            } else if (is(child, "Preset")) {
+                presetName = attr(child, "name");
+                if (filled)
+                    presetReference = MA2_NumberedReference(child);
+            } else if (is(child, "Effect")) {
+                const QString effectName = attr(child, "name");
+                if (filled)
+                    effectID = MA2_NumberAt(child, 1);
+                effect = std::make_shared<CMA2EffectCue>();
+                effect->EffectID = effectID;
+                effect->EffectName = effectName;
+            } else if (is(child, "EffectFlags")) {
+                const QString form = attr(child, "form_index");
+                const QString subForm = attr(child, "sub_form_index");
+                bool mark = false;
+                if (fw::TextEquals(form, QStringLiteral("0")) && fw::TextEquals(subForm, QStringLiteral("0"))) {
+                    effectID = QStringLiteral("Stomp");
+                    mark = true;
+                } else if (fw::TextEquals(form, QStringLiteral("1")) && fw::TextEquals(subForm, QStringLiteral("0"))) {
+                    effectID = QStringLiteral("Release");
+                    mark = true;
+                } else if (effectID.isEmpty()) {
+                    effectID = QStringLiteral("Cue");
+                }
+                if (!effect)
+                    effect = std::make_shared<CMA2EffectCue>();
+                effect->EffectID = effectID;
+                if (mark)
+                    effect->EffectName.clear();
+                effect->Effect_Flag_Form = fw::Str(fw::Val(form) + 1.0);
+                effect->Effect_Flag_SubForm = fw::Str(fw::Val(subForm) + 1.0);
+            } else if (is(child, "EffectLowPreset") || is(child, "EffectHighPreset")) {
+                const QString name = attr(child, "name");
+                const QString first = MA2_NumberAt(child, 1);
+                const QString second = MA2_NumberAt(child, 2);
+                if (effect) {
+                    const bool low = is(child, "EffectLowPreset");
+                    if (!first.isEmpty() && !second.isEmpty())
+                        (low ? effect->Effect_Low_PresetID : effect->Effect_High_PresetID) = first + QLatin1Char('.') + second;
+                    (low ? effect->Effect_Low_PresetName : effect->Effect_High_PresetName) = name;
+                }
+            } else if (filled && effect) {
+                if (is(child, "EffectRate"))
+                    effect->Effect_Rate = child->Text();
+                else if (is(child, "EffectLow"))
+                    effect->Effect_Low_Value = child->Text();
+                else if (is(child, "EffectHigh"))
+                    effect->Effect_High_Value = child->Text();
+                else if (is(child, "EffectPhase"))
+                    effect->Effect_Phase = child->Text();
+                else if (is(child, "EffectWidth"))
+                    effect->Effect_Width = child->Text();
+            }
+        }
+        const QString key = channelText + QLatin1Char('/') + fixtureText;
+        if (!fw::TextEquals(key, lastKey) || !current) {
+            current = std::make_shared<CMA2CueItem>();
+            session.mMA2CueItems.push_back(current);
+            current->Channel = fw::ValInt(channelText);
+            current->Fixture = fw::ValInt(fixtureText);
+        }
+        const QString& part = effectID.isEmpty() ? valuePart : effectPart;
+        if (!current->AddParameterData(attributeName, value, presetReference, presetName, effect, part)) {
+            session.MA2_LogText(QStringLiteral("CUE DATA - Channel/Fixture: ") + channelText + QLatin1Char('/') + fixtureText
+                                + QStringLiteral(" Exceeded maximum allowed parameters."));
+            continue;
+        }
+        lastKey = key;
+    }
+}
+
+void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabel, const QString& sequenceIndex,
+                           const QString& cueNumber)
+{
+    const int64_t sequenceNumber = int64_t(std::trunc(fw::Val(sequenceIndex) + 1.0));
+    const double cueNumeric = fw::Val(cueNumber);
+    const QString dim = QStringLiteral("DIM");
+    QStringList parts;
+    for (const auto& item : session.mMA2CueItems) {
+        const auto fixtureType = session.MA2_GetFixtureTypeForChannel(item->Channel, item->Fixture);
+        parts.clear();
+        if (item->GetNumParts(parts) == 0)
+            continue;
+        QString typeText = item->FixtureType;
+        if (fixtureType)
+            typeText = fixtureType->FixtureTypeMode.isEmpty()
+                           ? fixtureType->FixtureTypeName
+                           : fixtureType->FixtureTypeName + QLatin1Char(' ') + fixtureType->FixtureTypeMode;
+        for (const QString& part : parts) {
+            auto record = std::make_shared<CCueData>();
+            record->SequenceID = sequenceLabel;
+            record->SequenceIndex = sequenceNumber;
+            record->CueNumber = cueNumber;
+            record->CueNumberAsNumeric = cueNumeric;
+            record->Part = part;
+            record->Channel = item->Channel;
+            record->Fixture = item->Fixture;
+            record->FixtureType = typeText;
+            record->PrepareParameters(fixtureType.get());
+            const auto entries = item->EntryCount();
+            for (qsizetype k = 0; k < entries; ++k) {
+                if (!fw::TextEquals(item->ParameterPartArray[k], part))
+                    continue;
+                const QString& name = item->ParameterNameArray[k];
+                const QString& value = item->ParameterValueArray[k];
+                const QString& reference = item->ParameterPresetIDArray[k];
+                if (fixtureType && !name.isEmpty() && !session.FixtureTypeHasParameter(*fixtureType, name)
+                    && session.FirstTimeInParse(name))
+                    session.MA2_LogText(QStringLiteral("CUE DATA - Attribute ") + name
+                                        + QStringLiteral(" is not a parameter of fixture type ") + typeText
+                                        + QStringLiteral("; its values are not imported."));
+                if (!reference.isEmpty())
+                    record->SetParameterValueByName(name, value, item->ParameterPresetNameArray[k], reference);
+                else
+                    record->SetParameterValueByName(name, value, value, reference);
+                if (const auto& effect = item->ParameterEffectDataArray[size_t(k)])
+                    record->SetParameterEffectByName(name, effect.get());
+                double level = 0;
+                if (fw::TextEquals(name, dim) && session.mTrackedIntensityObject && readsAsNumber(value, level))
+                    session.mTrackedIntensityObject->SetTrackedIntensity(record->Channel, record->Fixture,
+                                                                         int64_t(std::trunc(level)));
+            }
+            if (session.mTrackedIntensityObject)
+                record->DimmerLevelTracked
+                    = double(session.mTrackedIntensityObject->GetTrackedIntensity(record->Channel, record->Fixture));
+            session.mCueDataItems.push_back(std::move(record));
+        }
+    }
+}
+
+} // namespace modMA2

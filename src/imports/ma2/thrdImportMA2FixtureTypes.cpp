@@ -1,0 +1,55 @@
+#include "imports/ma2/thrdImportMA2FixtureTypes.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "records/CFixtureType.h"
+
+QString thrdImportMA2FixtureTypes::ImportingLine(const QString& displayName) const
+{
+    return QStringLiteral("Importing Fixture Type file - ") + displayName;
+}
+
+modMA2::ParseStatus thrdImportMA2FixtureTypes::Parse(const QString& text)
+{
+    return modMA2::MA2_ProcessFixtureTypeFile(mSession, text);
+}
+
+int64_t thrdImportMA2FixtureTypes::Save()
+{
+    int64_t count = 0;
+    for (const auto& type : mSession.mFixtureTypes) {
+        const QString index = QString::number(type->FixtureTypeIndex);
+        auto existing = mCtx.db->Prepare(QStringLiteral("SELECT 1 FROM FixtureTypes WHERE FixtureTypeIndex = ? LIMIT 1"));
+        auto rs = existing ? existing->SQLSelect({QVariant::fromValue<qint64>(type->FixtureTypeIndex)}) : nullptr;
+        if (!rs)
+            throw DatabaseException(QStringLiteral("Fixture Type Save Object Error: ") + mCtx.db->ErrorMessage());
+        if (rs->RecordCount() > 0) {
+            LogText(QStringLiteral("Import Fixture Type Conflict - (Index: ") + index
+                    + QStringLiteral("). Deleting previous Fixture Type with same ID."));
+            auto remove = mCtx.db->Prepare(QStringLiteral("DELETE FROM FixtureTypes WHERE FixtureTypeIndex = ?"));
+            if (!remove || !remove->SQLExecute({QVariant::fromValue<qint64>(type->FixtureTypeIndex)})) {
+                // Saving it beside the old one would leave two types of one index.
+                LogText(QStringLiteral("ERROR - Fixture Type (Index: ") + index
+                            + QStringLiteral(") not imported, the stored one could not be deleted: ") + mCtx.db->ErrorMessage(),
+                        true);
+                continue;
+            }
+        }
+        type->ChangeDatabase(mCtx.db, QStringLiteral("FixtureTypes"));
+        saveRecord(*type, QStringLiteral("Fixture Type Save Object Error: "));
+        LogText(QStringLiteral("Fixture Type : (Index: ") + index + QStringLiteral(") ") + type->FixtureTypeName
+                + QLatin1Char(' ') + type->FixtureTypeMode + QStringLiteral(" (Short: ") + type->FixtureTypeShortName
+                + QLatin1Char(')'));
+        ++count;
+    }
+    return count;
+}
+
+QString thrdImportMA2FixtureTypes::CountLine(int64_t count) const
+{
+    return QStringLiteral("Fixture Types Added : ") + QString::number(count);
+}
+
+void thrdImportMA2FixtureTypes::Clear() { mSession.MA2_ClearFixtureTypes(); }

@@ -1,0 +1,33 @@
+#include "imports/ma2/thrdImportMA2Forms.h"
+
+#include "imports/ma2/CMA2_Form.h"
+#include "imports/ma2/MA2ParseSession.h"
+
+QString thrdImportMA2Forms::ImportingLine(const QString& displayName) const
+{
+    return QStringLiteral("Importing Form file - ") + displayName;
+}
+
+modMA2::ParseStatus thrdImportMA2Forms::Parse(const QString& text) { return modMA2::MA2_ProcessForms(mSession, text); }
+
+int64_t thrdImportMA2Forms::Save()
+{
+    if (tableHasRows(QStringLiteral("MA2_Form"))) {
+        LogText(QStringLiteral("Import Forms conflict - Deleting Forms Data"));
+        deleteAllRows(QStringLiteral("MA2_Form"));
+    }
+    int64_t count = 0;
+    if (!mSession.mForms.empty())
+        SetProgressTextLine2(QStringLiteral("Saving Forms..."));
+    for (const auto& form : mSession.mForms) {
+        form->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Form"));
+        saveRecord(*form, QStringLiteral("Form Save Object Error: "));
+        LogText(QStringLiteral("Form : (ID: ") + form->Form_Number + QStringLiteral(") ") + form->Form_Name);
+        ++count;
+    }
+    return count;
+}
+
+QString thrdImportMA2Forms::CountLine(int64_t count) const { return QStringLiteral("Forms Added : ") + QString::number(count); }
+
+void thrdImportMA2Forms::Clear() { mSession.MA2_ClearForms(); }

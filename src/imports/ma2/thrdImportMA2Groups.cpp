@@ -1,0 +1,32 @@
+#include "imports/ma2/thrdImportMA2Groups.h"
+
+#include "imports/ma2/MA2ParseSession.h"
+#include "records/CGroup.h"
+
+QString thrdImportMA2Groups::ImportingLine(const QString& displayName) const
+{
+    return QStringLiteral("Importing Group file - ") + displayName;
+}
+
+modMA2::ParseStatus thrdImportMA2Groups::Parse(const QString& text) { return modMA2::MA2_ProcessGroups(mSession, text); }
+
+int64_t thrdImportMA2Groups::Save()
+{
+    if (tableHasRows(QStringLiteral("Groups"))) {
+        LogText(QStringLiteral("Import Groups conflict - Deleting Groups Data"));
+        deleteAllRows(QStringLiteral("Groups"));
+    }
+    int64_t count = 0;
+    for (const auto& group : mSession.mGroups) {
+        group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
+        group->Serialise();
+        saveRecord(*group, QStringLiteral("Group Save Object Error: "));
+        LogText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
+        ++count;
+    }
+    return count;
+}
+
+QString thrdImportMA2Groups::CountLine(int64_t count) const { return QStringLiteral("Groups Added : ") + QString::number(count); }
+
+void thrdImportMA2Groups::Clear() { mSession.MA2_ClearGroups(); }

@@ -1,0 +1,79 @@
+#include "imports/ma2/thrdImportMA2Sequence.h"
+
+#include "cues/CCueList_Cue.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "records/CCueData.h"
+
+QString thrdImportMA2Sequence::ImportingLine(const QString& displayName) const
+{
+    return QStringLiteral("Importing Sequence file: ") + displayName;
+}
+
+modMA2::ParseStatus thrdImportMA2Sequence::Parse(const QString& text)
+{
+    SetProgressTextLine2(QStringLiteral("Importing..."));
+    return modMA2::MA2_ProcessSequence(mSession, text);
+}
+
+modMA2::ParseStatus thrdImportMA2Sequence::ParseFile(const QByteArray& bytes)
+{
+    SetProgressTextLine2(QStringLiteral("Importing..."));
+    return modMA2::MA2_ProcessSequence(mSession, bytes);
+}
+
+int64_t thrdImportMA2Sequence::Save()
+{
+    for (const QString& label : mReplace) {
+        for (const char* table : {"CueList", "CueData"}) {
+            auto remove = mCtx.db->Prepare(QStringLiteral("DELETE FROM ") + QLatin1String(table)
+                                           + QStringLiteral(" WHERE SequenceID = ?"));
+            if (!remove || !remove->SQLExecute({label}))
+                throw DatabaseException(QStringLiteral("ERROR - Deleting Sequence '") + label + QStringLiteral("' : ")
+                                        + mCtx.db->ErrorMessage());
+        }
+    }
+    mCueListCount = 0;
+    int64_t cues = 0;
+    if (!mSession.mCueListItems.empty())
+        SetProgressTextLine2(QStringLiteral("Saving Cue Lists..."));
+    for (const auto& cue : mSession.mCueListItems) {
+        cue->ChangeDatabase(mCtx.db, QStringLiteral("CueList"));
+        saveRecord(*cue, QStringLiteral("Cue List Save Object Error: "));
+        ++cues;
+    }
+    const auto& data = mSession.mCueDataItems;
+    int64_t count = 0;
+    if (!data.empty()) {
+        SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
+        SetProgressMaximum(int64_t(data.size()) - 1);
+        SetProgressValue(0);
+    }
+    for (size_t i = 0; i < data.size(); ++i) {
+        data[i]->ChangeDatabase(mCtx.db, QStringLiteral("CueData"));
+        data[i]->OptimiseProperties();
+        saveRecord(*data[i], QStringLiteral("Cue Data Save Object Error: "));
+        ++count;
+        SetProgressValue(int64_t(i));
+    }
+    mCueListCount = cues;
+    return count;
+}
+
+void thrdImportMA2Sequence::LogCountLines(int64_t count, bool saved)
+{
+    LogText(QStringLiteral("Cues Added : ") + QString::number(saved ? mCueListCount : 0));
+    LogText(CountLine(count));
+}
+
+QString thrdImportMA2Sequence::CountLine(int64_t count) const
+{
+    return QStringLiteral("Channel Cues Added : ") + QString::number(count);
+}
+
+void thrdImportMA2Sequence::Clear()
+{
+    mSession.MA2_ClearCueListItems();
+    mSession.MA2_ClearCueDataItems();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "imports/ma2/thrdImportMA2Frame.h"
+
+#include <QStringList>
+
+// Imports a sequence export: its cue-list and cue data rows are added; the rows
+// of the sequences the user agreed to replace are deleted in the same guard.
+class thrdImportMA2Sequence : public thrdImportMA2Frame {
+public:
+    using thrdImportMA2Frame::thrdImportMA2Frame;
+    ~thrdImportMA2Sequence() override { StopAndWait(); }
+
+    // Set before ProcessFile: the SequenceIDs whose earlier rows this import replaces.
+    void SetSequencesToReplace(const QStringList& labels) { mReplace = labels; }
+
+protected:
+    QString ClassName() const override { return QStringLiteral("thrdImportMA2Sequence"); }
+    QString ImportingLine(const QString& displayName) const override;
+    modMA2::ParseStatus Parse(const QString& text) override;
+    modMA2::ParseStatus ParseFile(const QByteArray& bytes) override;
+    int64_t Save() override;
+    QString CountLine(int64_t count) const override;
+    void Clear() override;
+    void LogCountLines(int64_t count, bool saved) override;
+    QString FailureLine() const override { return QStringLiteral("An Exception occured during the Cue List/Data Import."); }
+
+private:
+    QStringList mReplace;
+    int64_t mCueListCount = 0;
+};

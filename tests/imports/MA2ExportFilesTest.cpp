@@ -1,0 +1,92 @@
+#include "ShowFixture.h"
+
+#include "imports/ma2/MA2ExportFiles.h"
+
+using namespace modMA2;
+
+namespace {
+
+class MA2FileType : public ImportShowTest {
+protected:
+    QStringList lines, errors, showFiles;
+    QString label;
+
+    QString type(const QString& path)
+    {
+        lines.clear();
+        errors.clear();
+        return DeterminMA2FileType(
+            path, label,
+            [this](const QString& text, bool isError) {
+                lines << text;
+                if (isError)
+                    errors << text;
+            },
+            [this](const QString& name) { showFiles << name; });
+    }
+};
+
+TEST_F(MA2FileType, TheFirstKnownRootChildDecides)
+{
+    const std::vector<std::tuple<QByteArray, QString, QString>> cases{
+        {"<MA><Info showfile=\"Main show\"/><Sequ index=\"0\" name=\"Main\"><Cue/></Sequ></MA>", "Sequence", "(1) Main"},
+        {"<MA><Layers/></MA>", "Patch", ""},
+        {"<MA><group/><Sequ index=\"1\"/></MA>", "Group", ""},
+        {"<MA><Macro><Sequ/></Macro></MA>", "", ""},
+        {"<MA><TIMECODE/></MA>", "Timecode", ""},
+        {"<MA><Effect/><broken", "Effect", ""},
+    };
+    for (const auto& [bytes, expected, expectedLabel] : cases) {
+        EXPECT_EQ(type(writeFile(QStringLiteral("export.xml"), bytes)), expected) << bytes.constData();
+        EXPECT_EQ(label, expectedLabel) << bytes.constData();
+        EXPECT_TRUE(lines.isEmpty()) << bytes.constData();
+    }
+    EXPECT_EQ(showFiles, QStringList{"Main show"});
+}
+
+TEST_F(MA2FileType, ShowFilesNamingOrvAreNotRecorded)
+{
+    EXPECT_EQ(type(writeFile(QStringLiteral("a.xml"), "<MA><Info showfile=\"my ORV test\"/><Form/></MA>")),
+              QStringLiteral("Form"));
+    EXPECT_TRUE(showFiles.isEmpty());
+}
+
+TEST_F(MA2FileType, AnEmptyFileLogsThreeLines)
+{
+    EXPECT_EQ(type(writeFile(QStringLiteral("empty.xml"), "")), QString());
+    EXPECT_EQ(lines, (QStringList{"----------------------------------", "ERROR - File: empty.xml",
+                                  "File type determination - File contains no data."}));
+}
+
+TEST_F(MA2FileType, ControlCharactersAreStrippedAfterTheFirstFailure)
+{
+    EXPECT_EQ(type(writeFile(QStringLiteral("c.xml"), "<MA><Info showfile=\"A\x01\"/><Group/></MA>")), QStringLiteral("Group"));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[1], QStringLiteral("ERROR - File: c.xml"));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("Exception Occured during file type determination. Striping invalid characters and retrying."));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("XML Exception: ")));
+    EXPECT_EQ(showFiles, QStringList{"A"});
+
+    EXPECT_EQ(type(writeFile(QStringLiteral("bad.xml"), "<MA><Info <Group/></MA>")), QString());
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[8], QStringLiteral("Exception Occured during file type determination. File not Processed"));
+}
+
+TEST_F(MA2FileType, AFolderLogsTheOtherFailureAndAMissingFileNothing)
+{
+    EXPECT_EQ(type(dir.filePath(QStringLiteral("gone.xml"))), QString());
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(type(dir.path()), QString());
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("RunTime Exception: ")));
+}
+
+TEST_F(MA2FileType, SequencesAreFoundByTheirLabelApostrophesIncluded)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(2) Bob''s', '1', 'C1')");
+    EXPECT_TRUE(SequenceIsInShow(show, QStringLiteral("(2) Bob's")));
+    EXPECT_FALSE(SequenceIsInShow(show, QStringLiteral("(1) Main")));
+}
+
+} // namespace

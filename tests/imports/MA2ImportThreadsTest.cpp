@@ -1,0 +1,237 @@
+#include "ShowFixture.h"
+
+#include "imports/ma2/MA2ImportProgress.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "imports/ma2/thrdImportMA2Effects.h"
+#include "imports/ma2/thrdImportMA2FixtureTypes.h"
+#include "imports/ma2/thrdImportMA2Forms.h"
+#include "imports/ma2/thrdImportMA2Groups.h"
+#include "imports/ma2/thrdImportMA2Layers.h"
+#include "imports/ma2/thrdImportMA2Presets.h"
+#include "imports/ma2/thrdImportMA2Sequence.h"
+#include "imports/ma2/thrdImportMA2Timecode.h"
+#include "presets/PresetLastImport.h"
+
+#include <QDir>
+
+using namespace modMA2;
+
+namespace {
+
+class MA2ImportThread : public ImportShowTest {
+protected:
+    MA2ImportProgress progress;
+    std::unique_ptr<MA2ParseSession> session;
+
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        ctx.buildPresetLastImport = BuildPresetLastImport;
+        session = std::make_unique<MA2ParseSession>(show, &progress, std::make_shared<ProductionInfoWriter>(ctx));
+        session->MA2_ModuleInitilse(&progress);
+    }
+    // Runs one thread of that kind over the file to its end; answers its log lines.
+    template <class Thread>
+    QStringList run(const QString& path, bool expectFailure = false, const std::function<void(Thread&)>& prepare = {})
+    {
+        progress.TakeLines();
+        Thread thread(*session, ctx, &progress);
+        if (prepare)
+            prepare(thread);
+        thread.ProcessFile(path);
+        thread.Wait(10000);
+        EXPECT_TRUE(thread.IsThreadFinished());
+        EXPECT_EQ(thread.Failed(), expectFailure);
+        QStringList lines;
+        for (const auto& line : progress.Lines())
+            lines << line.text;
+        return lines;
+    }
+    QStringList errorLines()
+    {
+        QStringList lines;
+        for (const auto& line : progress.Lines())
+            if (line.isError)
+                lines << line.text;
+        return lines;
+    }
+    QString xml(const QString& name, const QString& body)
+    {
+        return writeFile(
+            name,
+            (QStringLiteral("<?xml version=\"1.0\"?><MA><Info showfile=\"Show\"/>") + body + QStringLiteral("</MA>")).toUtf8());
+    }
+    // A BEGIN on the connection works again: nothing was left open.
+    void expectConnectionFree()
+    {
+        ASSERT_TRUE(show->BeginTransaction());
+        ASSERT_TRUE(show->Rollback());
+    }
+};
+
+const QString kLayers
+    = QStringLiteral("<Layers><Layer name=\"L\"><Fixture name=\"A\" fixture_id=\"101\" channel_id=\"1\"/>"
+                     "<Fixture name=\"B\" fixture_id=\"102\"/><Fixture name=\"C\" fixture_id=\"103\"/></Layer></Layers>");
+
+TEST_F(MA2ImportThread, ALayersFileReplacesThePatch)
+{
+    const QString path = xml(QStringLiteral("layers.xml"), kLayers);
+    QStringList log = run<thrdImportMA2Layers>(path);
+    EXPECT_EQ(log.mid(0, 2), (QStringList{"----------------------------------", "Importing Patch file - layers.xml"}));
+    EXPECT_EQ(log.last(), QStringLiteral("Added : 3 Devices."));
+    log = run<thrdImportMA2Layers>(path);
+    EXPECT_TRUE(log.contains(QStringLiteral("Import Patch conflict - Deleting Patch Data")));
+    EXPECT_EQ(log.last(), QStringLiteral("Added : 3 Devices."));
+    EXPECT_EQ(rows("SELECT Name, Fixture, Channel FROM Patch ORDER BY Name"), (QStringList{"A|101|1", "B|102|0", "C|103|0"}));
+}
+
+TEST_F(MA2ImportThread, APresetFileReplacesOnlyItsPresetType)
+{
+    sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('1.Dimmer', '7', 'Old', 1)");
+    sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('2.Position', '3', 'Pos', 1)");
+    const QString path = xml(QStringLiteral("orv_presets_dimmer_1.xml"),
+                             QStringLiteral("<Preset index=\"0\" name=\"Full\" preset_mode=\"Universal\"><Values>"
+                                            "<Attributes><PresetValue Value=\"100\" x=\"\"><Attribute name=\"DIM\"/>"
+                                            "</PresetValue></Attributes></Values></Preset>"));
+    const QStringList log = run<thrdImportMA2Presets>(path);
+    EXPECT_TRUE(log.contains(QStringLiteral("Importing Preset file: 1.Dimmer - orv_presets_dimmer_1.xml")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Import Presets conflict - Deleting Preset Data for - 1.Dimmer")));
+    EXPECT_EQ(log.last(), QStringLiteral("Presets Added : 1"));
+    EXPECT_EQ(rows("SELECT PresetType, PresetID, PresetName, Mode, ParameterName1, ParameterValue1 FROM PresetData "
+                   "ORDER BY PresetType"),
+              (QStringList{"1.Dimmer|1|Full|2|DIM|100", "2.Position|3|Pos|||"}));
+    EXPECT_EQ(rows("SELECT PresetType, PresetID FROM PresetData_LastImport ORDER BY PresetType"),
+              (QStringList{"1.Dimmer|7", "2.Position|3"}));
+}
+
+TEST_F(MA2ImportThread, AFixtureTypeReplacesTheTypeOfItsIndex)
+{
+    const QString path = xml(QStringLiteral("fixturetypes.xml"),
+                             QStringLiteral("<FixtureType index=\"0\" name=\"Spot\" mode=\"Mode 1\"><short_name>SP</short_name>"
+                                            "<Modules><Module><ChannelType attribute=\"DIM\"/><ChannelType attribute=\"PAN\"/>"
+                                            "<ChannelType attribute=\"TILT\"/></Module></Modules></FixtureType>"));
+    QStringList log = run<thrdImportMA2FixtureTypes>(path);
+    EXPECT_TRUE(log.contains(QStringLiteral("Fixture Type : (Index: 1) Spot Mode 1 (Short: SP)")));
+    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 1"));
+    log = run<thrdImportMA2FixtureTypes>(path);
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Import Fixture Type Conflict - (Index: 1). Deleting previous Fixture Type with same ID.")));
+    EXPECT_EQ(rows("SELECT FixtureTypeIndex, ParameterNames, NumParameters FROM FixtureTypes"),
+              QStringList{"1|DIM\tPAN\tTILT|3"});
+}
+
+TEST_F(MA2ImportThread, AGroupFileReplacesAllGroups)
+{
+    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+    const QString path = xml(QStringLiteral("groups.xml"),
+                             QStringLiteral("<Group index=\"0\" name=\"Front\"><Subfixtures><S fix_id=\"101\"/>"
+                                            "<S fix_id=\"102\"/><S fix_id=\"103\" sub_index=\"2\"/><S cha_id=\"7\"/>"
+                                            "</Subfixtures></Group><Group index=\"1\" name=\"Back\"/>"));
+    const QStringList log = run<thrdImportMA2Groups>(path);
+    EXPECT_TRUE(log.contains(QStringLiteral("Import Groups conflict - Deleting Groups Data")));
+    EXPECT_EQ(log.filter(QStringLiteral("Group : (ID: ")), (QStringList{"Group : (ID: 1) Front", "Group : (ID: 2) Back"}));
+    EXPECT_EQ(log.last(), QStringLiteral("Groups Added : 2"));
+    EXPECT_EQ(rows("SELECT GroupID, Channel_List FROM Groups ORDER BY GroupID"),
+              (QStringList{"1|Division:1\tF101\tF102\tF103.2\tC7\r", "2|"}));
+}
+
+TEST_F(MA2ImportThread, AnEffectFileStoresEffectsLinesAndData)
+{
+    const QString path
+        = xml(QStringLiteral("effects.xml"),
+              QStringLiteral("<Effect index=\"2\" name=\"Circle\"><Effectline index=\"0\"><Fixtures><Fixture>12</Fixture>"
+                             "<Fixture>0:101</Fixture><Fixture>3:2</Fixture></Fixtures></Effectline>"
+                             "<EFFECTDATA fixture=\"0:101\" line=\"0\"/></Effect>"));
+    const QStringList log = run<thrdImportMA2Effects>(path);
+    EXPECT_TRUE(log.contains(QStringLiteral("Effect : (ID: 3) Circle")));
+    EXPECT_EQ(log.last(), QStringLiteral("Effects Added : 1"));
+    EXPECT_EQ(rows("SELECT Effect_Number, Effect_NumLines, Console_UID IS NULL FROM MA2_Effect"), QStringList{"3|0|1"});
+    EXPECT_EQ(rows("SELECT EffectLine_Fixture_List FROM MA2_EffectLine"), QStringList{"F12\tC101\tF3/C2"});
+    EXPECT_EQ(rows("SELECT EffectData_Fixture, EffectData_IsChannelNumber FROM MA2_EffectData"), QStringList{"101|1"});
+}
+
+TEST_F(MA2ImportThread, FormsAndTimecodeListsAreStored)
+{
+    const QString forms = xml(QStringLiteral("forms.xml"),
+                              QStringLiteral("<Form index=\"0\" name=\"Sin\"><SubForm index=\"15\">"
+                                             "<SubFormPoint index=\"0\" x=\"1\" y=\"2\" mode=\"0\"/></SubForm></Form>"));
+    EXPECT_EQ(run<thrdImportMA2Forms>(forms).last(), QStringLiteral("Forms Added : 1"));
+    EXPECT_EQ(rows("SELECT SubForm_16_Used, SubForm_16_Point_List FROM MA2_Form"), QStringList{"1|index:0\tx:1\ty:2\tmode:0\r"});
+    const QString timecode = xml(QStringLiteral("timecode.xml"), QStringLiteral("<Timecode index=\"2\" name=\"Song\"/>"));
+    sql("INSERT INTO TimecodeList (TCName) VALUES ('old')");
+    const QStringList log = run<thrdImportMA2Timecode>(timecode);
+    EXPECT_TRUE(log.contains(QStringLiteral("Import Timecode conflict - Deleting Timecode Data")));
+    EXPECT_EQ(log.last(), QStringLiteral("Timecode Lists Added : 1"));
+    EXPECT_EQ(rows("SELECT TCName, TCNumber FROM TimecodeList"), QStringList{"Song|3"});
+}
+
+TEST_F(MA2ImportThread, ASequenceReplacesTheAgreedSequenceOnly)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('(1) Main', '9')");
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(2) Other', '1', 'C2')");
+    const QString path = xml(QStringLiteral("seq.xml"),
+                             QStringLiteral("<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" "
+                                            "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas><CueData "
+                                            "value_multipart_index=\"0\"><Channel channel_id=\"1\" fixture_id=\"0\" "
+                                            "attribute_name=\"DIM\"/><Value>50</Value></CueData></CueDatas></Cue></Sequ>"));
+    const QStringList log = run<thrdImportMA2Sequence>(
+        path, false, [](thrdImportMA2Sequence& t) { t.SetSequencesToReplace({QStringLiteral("(1) Main")}); });
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 1", "Channel Cues Added : 1"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|1", "(2) Other|1"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Channel, DimmerLevelTracked FROM CueData"), QStringList{"(1) Main|1|1|50"});
+}
+
+TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
+{
+    sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
+    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+    sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
+    sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
+    sql("INSERT INTO PresetData (PresetType, PresetID) VALUES ('1.Dimmer', '7')");
+    const QStringList before = snapshot();
+    const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString>> cases{
+        {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); }, "Added : 0 Devices."},
+        {"Groups", "<Group index=\"0\" name=\"G\"/>", [this](const QString& p) { return run<thrdImportMA2Groups>(p); },
+         "Groups Added : 0"},
+        {"MA2_Effect", "<Effect index=\"0\" name=\"E\"/>", [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
+         "Effects Added : 0"},
+        {"MA2_Form", "<Form index=\"0\" name=\"F\"/>", [this](const QString& p) { return run<thrdImportMA2Forms>(p); },
+         "Forms Added : 0"},
+        {"PresetData",
+         "<Preset index=\"0\" preset_mode=\"Universal\"><Values><Attributes><PresetValue><Attribute "
+         "name=\"D\"/></PresetValue></Attributes>"
+         "</Values></Preset>",
+         [this](const QString& p) { return run<thrdImportMA2Presets>(p); }, "Presets Added : 0"},
+    };
+    for (const auto& [table, body, runFile, countLine] : cases) {
+        SCOPED_TRACE(table.toStdString());
+        // Not XML at all: one error line, nothing removed.
+        const QString broken = writeFile(QStringLiteral("orv_presets_dimmer_1.broken.xml"), "<MA><Group");
+        QStringList log = runFile(broken);
+        EXPECT_EQ(log.last(), countLine);
+        EXPECT_EQ(errorLines(), QStringList{"orv_presets_dimmer_1.broken.xml could not be read as XML."});
+        EXPECT_EQ(snapshot(), before);
+        // Readable, but the table refuses the new rows.
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(table));
+        log = runFile(xml(QStringLiteral("orv_presets_dimmer_1.xml"), body));
+        EXPECT_EQ(log.last(), countLine);
+        ASSERT_EQ(errorLines().size(), 1);
+        EXPECT_TRUE(errorLines().first().contains(QStringLiteral("refused"))) << errorLines().first().toStdString();
+        sql("DROP TRIGGER refuse");
+        EXPECT_EQ(snapshot(), before);
+        expectConnectionFree();
+    }
+}
+
+TEST_F(MA2ImportThread, AMissingFileFinishesAtOnceAndAFolderFailsWithAnErrorLine)
+{
+    EXPECT_TRUE(run<thrdImportMA2Groups>(dir.filePath(QStringLiteral("gone.xml"))).isEmpty());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("groups.xml")));
+    const QStringList log = run<thrdImportMA2Groups>(dir.filePath(QStringLiteral("groups.xml")), true);
+    EXPECT_EQ(errorLines(), QStringList{"thrdImportMA2Groups.Run"});
+    EXPECT_EQ(log.size(), 3);
+    expectConnectionFree();
+}
+
+} // namespace

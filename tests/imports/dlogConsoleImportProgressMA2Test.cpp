@@ -1,0 +1,106 @@
+#include "ShowFixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/ma2/MA2ExportFiles.h"
+#include "imports/ma2/dlogConsoleImportProgressMA2.h"
+#include "support/CaptionFit.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class MA2ImportDialog : public ImportShowTest {
+protected:
+    IConsoleDataHost host;
+
+    QString groups(const QString& name, const QString& group)
+    {
+        return writeFile(name, (QStringLiteral("<MA><Group index=\"0\" name=\"") + group + QStringLiteral("\"/></MA>")).toUtf8());
+    }
+    QString sequence(const QString& name)
+    {
+        return writeFile(name, "<MA><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"2\" "
+                               "sub_number=\"0\"/><CuePart index=\"0\"/></Cue></Sequ></MA>");
+    }
+    QStringList log() const { return ctx.log->Text().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
+{
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    EXPECT_TRUE(CaptionsFit(&dialog));
+    const QStringList files{groups("g1.xml", "One"), writeFile("junk.xml", ""), sequence("seq.xml")};
+    EXPECT_TRUE(dialog.ProcessFileList(files));
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"One"});
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList{"(1) Main|2"});
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("Groups Added : 1"));
+    EXPECT_TRUE(lines.contains("ERROR - File: junk.xml"));
+    EXPECT_TRUE(lines.contains("Cues Added : 1"));
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
+}
+
+TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStillRuns)
+{
+    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    dialog.ProcessFileList({writeFile("broken.xml", "<MA><Group index=\"0\" name=\"New\"/><Group"), sequence("seq.xml")});
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"Old"});
+    EXPECT_EQ(rows("SELECT SequenceID FROM CueList"), QStringList{"(1) Main"});
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("broken.xml could not be read as XML."));
+    EXPECT_TRUE(lines.contains("Groups Added : 0"));
+}
+
+TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
+{
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    EXPECT_FALSE(dialog.ProcessFileList({writeFile("empty.xml", "")}));
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
+}
+
+TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
+    const QString path = sequence("seq.xml");
+    {
+        prompts.answerDialog(Prompts::Button::Cancel);
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        dialog.ProcessFileList({path});
+        EXPECT_EQ(prompts.lastDialog().message,
+                  "Sequence '(1) Main' is already in the database. It will be replaced with this import.");
+        EXPECT_EQ(prompts.lastDialog().alternateCaption, "Yes to All");
+        EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"9"});
+    }
+    {
+        prompts.answerDialog(Prompts::Button::Alternate);
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        const int asked = int(prompts.shown().size());
+        dialog.ProcessFileList({path, path});
+        EXPECT_EQ(int(prompts.shown().size()), asked + 1);
+        EXPECT_EQ(rows("SELECT CueNumber FROM CueList"), QStringList{"2"});
+    }
+}
+
+TEST_F(MA2ImportDialog, CancelLetsTheFileEndAndStartsNoOther)
+{
+    ctx.log->SetLogOnlyErrors(true);
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("pushCancel")->click(); });
+    dialog.ProcessFileList({groups("a.xml", "A"), groups("b.xml", "B")});
+    EXPECT_TRUE(dialog.UserCancelled());
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"A"});
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().last().text, "You have cancelled the import.\nThe show document is likely to contain "
+                                           "incomplete console data.");
+    EXPECT_EQ(log().last(), "IMPORT CANCELLED.");
+}
+
+TEST(MA2ImportOrder, PatchAndFixtureTypeFilesComeFirstInReverse)
+{
+    EXPECT_EQ(modMA2::MA2ImportOrder({"A.xml", "/x/my_patch.xml", "B.xml", "/x/fixture_type_1.xml", "", "PATCH2.xml"}),
+              (QStringList{"PATCH2.xml", "/x/fixture_type_1.xml", "/x/my_patch.xml", "A.xml", "B.xml"}));
+}
+
+} // namespace

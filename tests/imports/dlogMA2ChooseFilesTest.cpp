@@ -1,0 +1,93 @@
+#include "ShowFixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/ma2/dlogMA2ChooseFiles.h"
+#include "platform/FwListBox.h"
+#include "support/CaptionFit.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class MA2ChooseFiles : public ImportShowTest {
+protected:
+    IConsoleDataHost host;
+    bool logShown = false;
+    std::unique_ptr<dlogMA2ChooseFiles> dialog;
+
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        dialog = std::make_unique<dlogMA2ChooseFiles>(host, ctx, [this] { logShown = true; });
+    }
+    FwListBox* list(const char* name) { return dialog->findChild<FwListBox*>(name); }
+    void click(const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
+    QStringList rowsOf(FwListBox* l)
+    {
+        QStringList out;
+        for (int64_t i = 0; i < l->ListCount(); ++i)
+            out << l->Cell(i, 0) + (l->ColumnCount() > 1 ? QStringLiteral("|") + l->Cell(i, 1) : QString());
+        return out;
+    }
+};
+
+TEST_F(MA2ChooseFiles, ListsTheFolderThenItsDirectSubfoldersAndAddsAFileOnce)
+{
+    EXPECT_TRUE(CaptionsFit(dialog.get()));
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("gma2/old.xml") && root.mkpath("gma2/a/b"));
+    writeFile("gma2/Show.XML", "<MA/>");
+    writeFile("gma2/cues.xml.bak", "<MA/>");
+    writeFile("gma2/notes.txt", "");
+    writeFile("gma2/old.xml/a.xml", "<MA/>");
+    writeFile("gma2/a/b/deep.xml", "<MA/>");
+    prompts.answerFile(dir.filePath("gma2"));
+    click("bevlChooseFolder");
+    EXPECT_EQ(rowsOf(list("listAvailableFiles")), (QStringList{"cues.xml.bak|gma2", "Show.XML|gma2", "a.xml|old.xml"}));
+    EXPECT_EQ(dialog->findChild<QLabel*>("lablSelectedFolder")->text(), "gma2");
+
+    list("listAvailableFiles")->Selected(1, true);
+    click("bevlAdd");
+    click("bevlAdd");
+    EXPECT_EQ(rowsOf(list("listFilesToImport")), QStringList{"Show.XML"});
+    click("bevlAddAll");
+    EXPECT_EQ(rowsOf(list("listFilesToImport")), (QStringList{"Show.XML", "cues.xml.bak", "a.xml"}));
+    list("listFilesToImport")->Selected(0, true);
+    click("bevlRemove");
+    click("bevlAdd");
+    EXPECT_EQ(rowsOf(list("listFilesToImport")), (QStringList{"cues.xml.bak", "a.xml", "Show.XML"}));
+    click("bevlRemoveAll");
+    EXPECT_TRUE(rowsOf(list("listFilesToImport")).isEmpty());
+
+    prompts.answerFile(QString());
+    click("bevlChooseFolder");
+    EXPECT_TRUE(rowsOf(list("listAvailableFiles")).isEmpty());
+    EXPECT_EQ(dialog->findChild<QLabel*>("lablSelectedFolder")->text(), "No Folder Selected");
+}
+
+TEST_F(MA2ChooseFiles, OKWithoutAFolderSaysSoAndStillFinishes)
+{
+    click("pushOK");
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().first().text, "No folder selected.");
+    EXPECT_TRUE(logShown);
+    EXPECT_TRUE(ctx.log->Text().startsWith("Import took : "));
+}
+
+TEST_F(MA2ChooseFiles, OKImportsTheChosenFiles)
+{
+    writeFile("g.xml", "<MA><Group index=\"0\" name=\"All\"/></MA>");
+    prompts.answerFile(dir.path());
+    click("bevlChooseFolder");
+    click("bevlAddAll");
+    click("pushOK");
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"All"});
+    const QStringList log = ctx.log->Text().split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(log.contains("Groups Added : 1"));
+    EXPECT_TRUE(log.last().startsWith("Import took : ") && log.last().endsWith(" Seconds"));
+    EXPECT_TRUE(logShown);
+}
+
+} // namespace
