@@ -66,6 +66,7 @@ public:
     QCheckBox* ckbxShowUsage() const { return mCkbxShowUsage; }
 
 private:
+    struct MA2UsageIndex;
     std::shared_ptr<const Effect> selectedEffect() const;
     int64_t classify(const QString& sql, const QString& bound, const QString& effectNumber, bool eos);
 
@@ -78,4 +79,5 @@ private:
     QGroupBox* mGrpbEffectUsage;
     QCheckBox* mCkbxShowUsage;
     ViewAnchors* mAnchors;
+    std::unique_ptr<MA2UsageIndex> mMA2Index;
 };

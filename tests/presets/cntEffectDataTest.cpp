@@ -155,6 +155,8 @@ TEST_F(EffectDataView, SelectingAnEffectShowsItsLinesUsageAndThenALinesChannels)
     AddData(QStringLiteral("1"), 2, QStringLiteral("12:3"), false, QStringLiteral("p-both"));
     for (int fixture : {11, 12, 13})
         AddCueDataUse(QStringLiteral("S1"), 4, 7, QStringLiteral("1"), 0, fixture);
+    // A row running the effect in two slots is listed once.
+    Exec(QStringLiteral("UPDATE CueData SET ParameterEffectID9 = '1' WHERE Fixture = 12"));
     view.InitView();
 
     // The lower-case form of the action runs too.
