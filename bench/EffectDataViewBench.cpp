@@ -1,7 +1,8 @@
 // The effect data view of a grandMA2 show with 100,000 cue-data rows (all 816
 // columns of CueData, effects in some slots) and 300 effects: filling the
 // effect list with the "In Cues" column on (goal: under 2 s), and selecting
-// an effect, which lists its lines and the cues that run it (goal: under 200 ms).
+// an effect, which lists its lines and the cues that run it (goal: under 200 ms;
+// the first selection after a refill without the column reads the cue data once).
 //
 //   build-test/bench/bench_EffectDataViewBench
 
@@ -128,10 +129,24 @@ void SelectEffect(benchmark::State& state)
     state.counters["usageRows"] = double(gView->listUsage()->ListCount());
 }
 
+// Without the usage column the first selection after a refill gathers the
+// usage of every effect in one pass; later ones only look it up.
+void FirstSelectionWithoutUsageColumn(benchmark::State& state)
+{
+    setUp();
+    cntEffectData view;
+    for (auto _ : state) {
+        view.InitView();
+        view.listEffects()->SelectRow(5);
+    }
+    state.counters["usageRows"] = double(view.listUsage()->ListCount());
+}
+
 } // namespace
 
 BENCHMARK(FillWithUsage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SelectEffect)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(FirstSelectionWithoutUsageColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
