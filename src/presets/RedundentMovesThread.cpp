@@ -4,6 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "platform/FwText.h"
+#include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "presets/RedundantMoveTest.h"
 
@@ -46,6 +47,8 @@ void databaseError(const SQLiteDatabase& db)
 
 void RedundentMovesThread::Run()
 {
+    if (!mInput.show)
+        throw NilObjectException(QStringLiteral("RedundentMovesThread.Run: no show database"));
     QElapsedTimer clock;
     clock.start();
     SQLiteDatabase& db = *mInput.show;

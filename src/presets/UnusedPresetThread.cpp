@@ -4,6 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "platform/FwText.h"
+#include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
 #include <QElapsedTimer>
@@ -67,6 +68,8 @@ QSet<QString> UnusedPresetThread::PresetTextsOfSequence(SQLiteDatabase& db, cons
 
 void UnusedPresetThread::Run()
 {
+    if (!mInput.show)
+        throw NilObjectException(QStringLiteral("UnusedPresetThread.Run: no show database"));
     QElapsedTimer clock;
     clock.start();
     SQLiteDatabase& db = *mInput.show;

@@ -133,4 +133,15 @@ TEST_F(RedundantMovesSearch, AStopRequestEndsTheRunAtTheNextChannel)
     EXPECT_TRUE(lines.isEmpty());
 }
 
+TEST_F(RedundantMovesSearch, AJobWithoutAShowEndsWithError)
+{
+    AnalysisJobInput in = input({QStringLiteral("S1")});
+    in.show.reset();
+    RedundentMovesThread job(in);
+    const QStringList lines = run(job);
+    EXPECT_EQ(job.GetState(), WorkerThread::State::EndedWithError);
+    EXPECT_EQ(job.ErrorMessage(), QStringLiteral("RedundentMovesThread.Run: no show database"));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
 } // namespace
