@@ -38,6 +38,7 @@
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
+#include "mainwindow/AnalysisLinks.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -446,6 +447,7 @@ void App::Install()
     ConsoleImportLinks::Install();
     CueListDialogs::Install();
     ProfileLibraryLinks::Install();
+    AnalysisLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };

@@ -1518,7 +1518,7 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
          [](windMain& w, const QString&) {
              w.mViewConsoleDataState = 11;
              w.showPage(11);
-             w.mViewImportLog->DisplayLog(w.mLogText);
+             w.mViewImportLog->DisplayLog();
              w.SetConsoleDataToolbar(11);
              generalStatus(w, QString());
          }},

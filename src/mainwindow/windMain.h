@@ -17,6 +17,7 @@
 #include "platform/MenuItem.h"
 // The covariant overrides of viewRigData, viewPresetDocumentation and
 // viewSwapOut need their views whole.
+#include "presets/IConsoleViewsDocument.h"
 #include "presets/cntPresetDocumentation.h"
 #include "presets/cntSwapOut.h"
 #include "profiles/IWheelLoadDocument.h"
@@ -188,6 +189,7 @@ class windMain : public QMainWindow,
                  public IDocumentWindow,
                  public IShowDBProvider,
                  public IConsoleDataViewDocument,
+                 public IConsoleViewsDocument,
                  public IWheelLoadDocument {
 public:
     // Makes the view of a page (tests hand in recording views); answering
@@ -467,7 +469,9 @@ public:
     void SaveImportLog();
     // Appends a line to the import log; with `always` False it is dropped while
     // only import errors are logged. Any thread.
-    void LogImportText(const QString& text, bool always);
+    void LogImportText(const QString& text, bool always) override;
+    QString ImportLogText() const override { return mLogText; }
+    void SetImportLogText(const QString& text) override { mLogText = text; }
     void BuildRigCheckObjectArray();
     // Whether the show holds rig fixtures / an imported console patch.
     bool HasRigData() const;
@@ -478,7 +482,7 @@ public:
     void BuildSetList();
     void ClearRigCheckObjectArray() { mRigCheckObjectArray.clear(); }
     // The first rig-check range of the sequence (letter case ignored), or null.
-    std::shared_ptr<CRigCheck> IsSequenceInRigCheck(const QString& sequence) const;
+    std::shared_ptr<CRigCheck> IsSequenceInRigCheck(const QString& sequence) const override;
     // The rig update from the imported console patch, one member per console
     // data format; the dispatcher picks the one for the show's format.
     void UpdateRigDataFromConsolePatch(const class CPatchUpdateDlogState& options);

@@ -1125,12 +1125,26 @@ void FwListBox::Sort()
         CloseActiveCell(true);
     const size_t column = size_t(mSortedColumn);
     auto text = [column](const LbRow& r) { return column < r.cells.size() ? r.cells[column].text : QString(); };
-    std::stable_sort(mRows.begin(), mRows.end(), [&](const LbRow& a, const LbRow& b) {
-        const int order = QString::compare(text(a), text(b), Qt::CaseInsensitive);
-        return mSortDescending ? order > 0 : order < 0;
+    // The hook names rows by their numbers before the sort, so the order is
+    // worked out on row numbers first and the rows move once at the end.
+    std::vector<int64_t> order(mRows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int64_t(i);
+    std::stable_sort(order.begin(), order.end(), [&](int64_t a, int64_t b) {
+        int64_t result = 0;
+        if (!Event_CompareRows(a, b, mSortedColumn, result))
+            result = QString::compare(text(mRows[size_t(a)]), text(mRows[size_t(b)]), Qt::CaseInsensitive);
+        return mSortDescending ? result > 0 : result < 0;
     });
+    std::vector<LbRow> sorted;
+    sorted.reserve(mRows.size());
+    for (int64_t i : order)
+        sorted.push_back(std::move(mRows[size_t(i)]));
+    mRows = std::move(sorted);
     viewport()->update();
 }
+
+bool FwListBox::Event_CompareRows(int64_t, int64_t, int64_t, int64_t&) { return false; }
 
 QString FwListBox::KeyText(const QKeyEvent& event)
 {

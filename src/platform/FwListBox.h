@@ -166,8 +166,9 @@ public:
     // Heading sort. With HeadingSorts on, a heading click that Event_HeaderPressed
     // does not veto makes that column the sorted one (a second click on it turns
     // the direction) and sorts. The owner calls Sort after refilling, so the order
-    // the user chose survives every refill. Rows compare by the column's text,
-    // ignoring case; equal texts keep their order.
+    // the user chose survives every refill. Rows compare through
+    // Event_CompareRows, else by the column's text ignoring case; rows that
+    // compare equal keep their order.
     bool HeadingSorts() const { return mHeadingSorts; }
     void HeadingSorts(bool sorts) { mHeadingSorts = sorts; }
     // -1 while no column is sorted.
@@ -237,6 +238,10 @@ protected:
     virtual bool Event_DragRow(int64_t row, QString& text);
     virtual bool Event_DragOver(int64_t x, int64_t y);
     virtual void Event_DropObject(int64_t x, int64_t y, const QString& text);
+    // Asked for each pair of rows while the list sorts by `column`: True when
+    // the hook compared them and set `result` (negative, 0 or positive, before
+    // the sort direction applies); False lets the list compare the texts.
+    virtual bool Event_CompareRows(int64_t row1, int64_t row2, int64_t column, int64_t& result);
 
     // Qt.
     void paintEvent(QPaintEvent* event) override;

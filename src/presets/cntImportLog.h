@@ -1,15 +1,38 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-// The import log view (page 11).
+class QPlainTextEdit;
+class QPushButton;
+class ViewAnchors;
+
+// The import log view (page 11): the current document's console import log
+// in a read-only text area, and "Clear", which empties the log after the user
+// confirmed it. The log itself lives on the document window; the view only
+// shows it. Main thread only; with no show open the operations do nothing.
 class cntImportLog : public QWidget {
 public:
     explicit cntImportLog(QWidget* parent = nullptr);
-    // Shows the import log text.
-    virtual void DisplayLog(const QString& logText);
-    QString LogText() const { return mLogText; }
+
+    // Appends one line to the current document's log; with isError False it
+    // is dropped while only import errors are logged. The area follows at
+    // the next DisplayLog.
+    void LogText(const QString& text, bool isError);
+    // Brings the text area up to date with the log; a log that has not been
+    // written since it was last shown is not assigned again.
+    virtual void DisplayLog();
+    void bevlClear_Action();
+
+    QPlainTextEdit* editLog() const { return mEditLog; }
+    QPushButton* bevlClear() const { return mBevlClear; }
 
 private:
-    QString mLogText;
+    QPlainTextEdit* mEditLog;
+    QPushButton* mBevlClear;
+    ViewAnchors* mAnchors;
+    // The log as last shown. It shares the document's text until the document
+    // writes its log, which gives the log a new buffer: so a different log of
+    // the same length is still seen as new.
+    QString mShownLog;
 };

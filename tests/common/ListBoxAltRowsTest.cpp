@@ -90,4 +90,36 @@ TEST(ListBoxAltRows, OpenRaisesTheOwnersHandlerOnce)
     EXPECT_EQ(opened, 1);
 }
 
+TEST(AltRowsSort, TheCompareHookOrdersTheRowsAndEqualOnesKeepTheirPlace)
+{
+    ListBoxAltRows list;
+    list.ColumnCount(2);
+    // Column 1 sorts by the number after the letter; equal numbers keep their order.
+    for (const char* text : {"b3", "a1", "c3", "d2"})
+        list.AddRow({QString::fromLatin1(text).left(1), QString::fromLatin1(text)});
+    QStringList asked;
+    list.CompareRows = [&](ListBoxAltRows* l, int64_t a, int64_t b, int64_t column, int64_t& result) {
+        if (column != 1)
+            return false;
+        asked << l->Cell(a, 1);
+        result = l->Cell(a, 1).mid(1).toInt() - l->Cell(b, 1).mid(1).toInt();
+        return true;
+    };
+    list.SortedColumn(1);
+    list.Sort();
+    QStringList order;
+    for (int64_t r = 0; r < list.ListCount(); ++r)
+        order << list.Cell(r, 1);
+    EXPECT_EQ(order, (QStringList{"a1", "d2", "b3", "c3"}));
+    EXPECT_FALSE(asked.isEmpty());
+
+    // A column the hook leaves alone sorts by its text.
+    list.SortedColumn(0);
+    list.Sort();
+    order.clear();
+    for (int64_t r = 0; r < list.ListCount(); ++r)
+        order << list.Cell(r, 0);
+    EXPECT_EQ(order, (QStringList{"a", "b", "c", "d"}));
+}
+
 } // namespace

@@ -96,10 +96,10 @@ public:
 class RecordingImportLog : public cntImportLog {
 public:
     using cntImportLog::cntImportLog;
-    void DisplayLog(const QString& logText) override
+    void DisplayLog() override
     {
-        RecordCall(this, QStringLiteral("DisplayLog"), logText);
-        cntImportLog::DisplayLog(logText);
+        RecordCall(this, QStringLiteral("DisplayLog"));
+        cntImportLog::DisplayLog();
     }
 };
 

@@ -17,6 +17,8 @@ bool ListBoxAltRows::IsEventImplemented(const QString& name) const
         return bool(DoubleClick);
     if (name.compare(QLatin1String("DragReorderRows"), Qt::CaseInsensitive) == 0)
         return bool(DragReorderRows);
+    if (name.compare(QLatin1String("CompareRows"), Qt::CaseInsensitive) == 0)
+        return bool(CompareRows);
     return false;
 }
 
@@ -93,4 +95,9 @@ bool ListBoxAltRows::Event_CellKeyDown(int64_t row, int64_t column, const QStrin
     if (CellKeyDown)
         return CellKeyDown(this, row, column, key);
     return FwListBox::Event_CellKeyDown(row, column, key);
+}
+
+bool ListBoxAltRows::Event_CompareRows(int64_t row1, int64_t row2, int64_t column, int64_t& result)
+{
+    return CompareRows && CompareRows(this, row1, row2, column, result);
 }

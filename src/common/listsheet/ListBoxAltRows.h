@@ -34,6 +34,11 @@ public:
     // A key typed into the open cell editor, as its framework key text; True consumes it.
     std::function<bool(ListBoxAltRows*, int64_t row, int64_t column, const QString& key)> CellKeyDown;
 
+    // Consulted while the list sorts: True when the handler compared the two
+    // rows and set the result (negative, 0 or positive); False falls back on
+    // the list's own text comparison.
+    std::function<bool(ListBoxAltRows*, int64_t row1, int64_t row2, int64_t column, int64_t& result)> CompareRows;
+
     bool IsEventImplemented(const QString& name) const;
 
 protected:
@@ -44,6 +49,7 @@ protected:
     bool Event_DragReorderRows(int64_t newPosition, int64_t parentRow) override;
     bool Event_HeaderPressed(int64_t column) override;
     bool Event_CellKeyDown(int64_t row, int64_t column, const QString& key) override;
+    bool Event_CompareRows(int64_t row1, int64_t row2, int64_t column, int64_t& result) override;
 
 private:
     void RefreshRowColors(bool forceDark);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+class FwProgressBar;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The shared progress dialog of the imports and show analyses: three centred
+// lines, a total bar above an item bar, and Cancel. A worker's values reach
+// it through the setters (any thread), which store them for UpdateDialogUI;
+// the opener starts timrUIUpdate, whose ticks copy them to the controls on
+// the main thread. Cancel runs the opener's cancel action and leaves closing
+// to the work it stops. Application modal, fixed size.
+class dlogImportProgress : public QDialog {
+public:
+    // The open dialog, else a new hidden one.
+    static dlogImportProgress* ImplicitInstance();
+
+    void SetLine1(const QString& text);
+    void SetLine2(const QString& text);
+    void SetLine3(const QString& text);
+    void SetProgressMaximum(int64_t maximum);
+    void SetTotalProgressMaximum(int64_t maximum);
+    void SetProgressValue(int64_t value);
+    void SetTotalProgressValue(int64_t value);
+    // Main thread: the stored values to the controls.
+    void UpdateDialogUI();
+    void SetCancelAction(std::function<void()> action) { mCancelAction = std::move(action); }
+    void pushCancel_Action();
+
+    QLabel* textLine1() const { return mTextLine1; }
+    QLabel* textLine2() const { return mTextLine2; }
+    QLabel* textLine3() const { return mTextLine3; }
+    FwProgressBar* progTotalProgressBar() const { return mTotal; }
+    FwProgressBar* progProgressBar() const { return mItem; }
+    QPushButton* pushCancel() const { return mPushCancel; }
+    QTimer* timrUIUpdate() const { return mTimer; }
+
+private:
+    explicit dlogImportProgress(QWidget* parent = nullptr);
+
+    QLabel* mTextLine1;
+    QLabel* mTextLine2;
+    QLabel* mTextLine3;
+    FwProgressBar* mTotal;
+    FwProgressBar* mItem;
+    QPushButton* mPushCancel;
+    QTimer* mTimer;
+    std::function<void()> mCancelAction;
+
+    std::mutex mMutex; // guards the stored values below
+    QString mLine1, mLine2, mLine3;
+    int64_t mProgressMaximum = 0, mTotalProgressMaximum = 0, mProgress = 0, mTotalProgress = 0;
+};

@@ -1,0 +1,95 @@
+#include "NewShowWindowTest.h"
+
+#include "common/dlogImportProgress.h"
+#include "db/SQLiteDatabase.h"
+#include "mainwindow/AnalysisLinks.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "platform/FwListBox.h"
+#include "platform/WorkerThread.h"
+#include "presets/dlogAnalysisSelection.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+
+namespace {
+
+// A search that runs until the test lets it go.
+class HeldSearch : public WorkerThread {
+public:
+    std::atomic<bool> release{false};
+    ~HeldSearch() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        while (!release.load() && !ShouldStop())
+            std::this_thread::yield();
+    }
+};
+
+class AnalysisLinksTest : public NewShowWindowTest {
+protected:
+    void SetUp() override
+    {
+        NewShowWindowTest::SetUp();
+        AnalysisLinks::Install();
+        ASSERT_TRUE(window->showDB->SQLExecute(
+            QStringLiteral("INSERT INTO CueData (SequenceID, Channel, Fixture, CueNumber, CueNumberAsNumeric, NumParameters, "
+                           "DimmerParameterNumber, ParameterName1, ParameterValue1, ParameterPreset1) VALUES ('S1', 5, 0, '1', "
+                           "1, 1, 1, 'Dim', '0', 'I')")));
+        ASSERT_TRUE(window->showDB->SQLExecute(QStringLiteral(
+            "INSERT INTO PresetData (PresetType, PresetIDNumber, PresetName, Channel) VALUES ('CP', 1, 'Red', 5)")));
+    }
+};
+
+TEST_F(AnalysisLinksTest, FindingsReachTheLogAlsoWhileOnlyImportErrorsAreLogged)
+{
+    window->gOptionLogOnlyImportErrors = true;
+    window->mLogText.clear();
+    ASSERT_TRUE(AnalysisLinks::StartRedundantMoves(*window, {QStringLiteral("S1")}));
+    QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(progress->pushCancel()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->mLogText.contains(QStringLiteral("Processing took : ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress || !progress->isVisible(), 10000);
+    EXPECT_TRUE(window->mLogText.startsWith(QStringLiteral("-------------------------------------\nCHANNEL : 5\n"
+                                                           "Redundent Move - Cue : 1\n")))
+        << window->mLogText.toStdString();
+
+    window->mLogText.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(window->mainSearchRedundantMoveProcessThread->IsDone(), 10000);
+    ASSERT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {QStringLiteral("CP")}, {QStringLiteral("S1")}));
+    QTRY_VERIFY_WITH_TIMEOUT(window->mLogText.contains(QStringLiteral("Processing took : ")), 10000);
+    EXPECT_TRUE(window->mLogText.startsWith(QStringLiteral("CP - 1 Red Not found in sequences.\n")));
+}
+
+TEST_F(AnalysisLinksTest, NoSecondSearchStartsWhileOneRuns)
+{
+    auto held = std::make_shared<HeldSearch>();
+    ASSERT_TRUE(held->Start());
+    window->mainSearchRUnusedPresetProcessThread = held;
+    EXPECT_FALSE(AnalysisLinks::StartRedundantMoves(*window, {QStringLiteral("S1")}));
+    EXPECT_FALSE(AnalysisLinks::StartUnusedPresets(*window, {}, {}));
+    EXPECT_EQ(window->mainSearchRUnusedPresetProcessThread, held);
+    held->release.store(true);
+    ASSERT_TRUE(held->Wait(10000));
+    EXPECT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {}, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(window->mainSearchRUnusedPresetProcessThread->IsDone(), 10000);
+}
+
+TEST_F(AnalysisLinksTest, TheMenuEntriesShowTheSelectionDialogs)
+{
+    MainWindowDialogs::Open(QStringLiteral("dlogPresetUse"), *window);
+    QPointer<dlogPresetUse> dialog = dlogPresetUse::ImplicitInstance();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->listSequences()->ListCount(), 1);
+    dialog->close();
+    MainWindowDialogs::Open(QStringLiteral("dlogRedundantMoves"), *window);
+    QPointer<dlogRedundantMoves> moves = dlogRedundantMoves::ImplicitInstance();
+    EXPECT_TRUE(moves->isVisible());
+    moves->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
