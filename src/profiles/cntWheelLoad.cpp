@@ -22,7 +22,6 @@
 #include "profiles/CmdEditLoad.h"
 #include "profiles/CmdRenameLoad.h"
 #include "profiles/GoboLibLookup.h"
-#include "profiles/GoboLibraryExchange.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "profiles/ProfileWheelLoads.h"
 #include "profiles/WheelCanvas.h"
@@ -60,7 +59,7 @@ const QString kTable = QStringLiteral("WheelLoad");
 constexpr int kDesignWidth = 1392;
 constexpr int kDesignHeight = 733;
 constexpr int kReorderDelayMs = 200;
-// Cut-out pictures kept between drawings; past this many the cache starts again.
+// Position pictures kept between drawings; past this many the cache starts again.
 constexpr int kMaxCachedPictures = 512;
 
 CWheelLoad::Kind kindOf(int type) { return CWheelLoad::Kind(type - 1); }
@@ -149,12 +148,11 @@ QImage ovalCutOut(const QImage& image)
     return out;
 }
 
-// The picture a library row gives a wheel position, by its UUID and time stamp: every
-// change of a gobo stamps it anew, so a stale picture is never drawn. The picture bytes
-// are read by rowid for the chosen row only.
-QImage positionPicture(SQLiteDatabase& library, RecordSet& row)
+// The picture a library row gives a wheel position, kept by the row's UUID and time stamp:
+// every change of a gobo stamps it anew, so a stale picture is never drawn. The picture
+// bytes are read by rowid for the chosen row only.
+QImage positionPicture(SQLiteDatabase& library, RecordSet& row, QHash<QString, QImage>& pictures)
 {
-    static QHash<QString, QImage> pictures;
     const bool square = booleanOf(row, QStringLiteral("IsSquare"));
     const QString key = row.FieldText(QStringLiteral("UUID")) + QLatin1Char('|')
                         + QString::number(row.Field(QStringLiteral("TimeStamp"))->DoubleValue(), 'g', 17)
@@ -173,6 +171,81 @@ QImage positionPicture(SQLiteDatabase& library, RecordSet& row)
         pictures.clear();
     pictures.insert(key, picture);
     return picture;
+}
+
+// What a position's item gives the drawing: the picture and flags of the library row the
+// row rule chose, none when no row qualifies.
+struct PositionChoice {
+    QImage picture;
+    bool fullField = false;
+    bool isAColour = false;
+};
+
+QString choiceKey(const GoboLibLookup::Item& item, const QString& wheelSize)
+{
+    return item.manufacturer + QChar(0x1f) + item.reference + QChar(0x1f) + wheelSize;
+}
+
+int64_t totalChanges(SQLiteDatabase& library)
+{
+    RecordSetPtr rs = library.SQLSelect(QStringLiteral("SELECT total_changes()"));
+    return rs && !rs->AfterLastRow() ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+// The choices for the items that have a reference, by choiceKey. Choices are kept while
+// the library connection has written nothing since they were made: the program's one
+// connection to the library is the only writer, so an unchanged count means unchanged rows.
+// The items not known yet come from one scan of the library, each then taking the first
+// of its own candidates, in rowid order, that the row rule accepts.
+QHash<QString, PositionChoice> choosePositions(const std::shared_ptr<SQLiteDatabase>& library,
+                                               const std::vector<GoboLibLookup::Item>& items, const QString& wheelSize)
+{
+    struct Cache {
+        std::weak_ptr<SQLiteDatabase> library;
+        int64_t changes = -1;
+        QHash<QString, PositionChoice> choices;
+        QHash<QString, QImage> pictures; // of this connection's rows only
+    };
+    static Cache cache;
+    QHash<QString, PositionChoice> out;
+    if (!library)
+        return out;
+    const int64_t changes = totalChanges(*library);
+    if (cache.library.lock() != library)
+        cache.pictures.clear();
+    if (cache.library.lock() != library || changes < 0 || cache.changes != changes || cache.choices.size() > 4096) {
+        cache.choices.clear();
+        cache.library = library;
+        cache.changes = changes;
+    }
+    std::vector<GoboLibLookup::Item> asked;
+    for (const GoboLibLookup::Item& item : items)
+        if (!item.reference.isEmpty() && !cache.choices.contains(choiceKey(item, wheelSize)))
+            asked.push_back(item);
+    if (!asked.empty()) {
+        RecordSetPtr candidates = GoboLibLookup::SelectCandidates(*library, asked, GoboLibLookup::LookupColumns());
+        for (const GoboLibLookup::Item& item : asked) {
+            PositionChoice choice;
+            for (candidates ? candidates->MoveFirst() : void(); candidates && !candidates->AfterLastRow();
+                 candidates->MoveNext()) {
+                if (!GoboLibLookup::IsCandidate(*candidates, item) || !GoboLibLookup::RowQualifies(*candidates, wheelSize))
+                    continue;
+                choice.fullField = booleanOf(*candidates, QStringLiteral("IsFullField"));
+                choice.isAColour = booleanOf(*candidates, QStringLiteral("IsAColour"));
+                choice.picture = positionPicture(*library, *candidates, cache.pictures);
+                break;
+            }
+            // A library that could not be read is asked again next time.
+            if (candidates)
+                cache.choices.insert(choiceKey(item, wheelSize), choice);
+            else
+                out.insert(choiceKey(item, wheelSize), choice);
+        }
+    }
+    for (const GoboLibLookup::Item& item : items)
+        if (auto it = cache.choices.constFind(choiceKey(item, wheelSize)); it != cache.choices.constEnd())
+            out.insert(it.key(), *it);
+    return out;
 }
 
 } // namespace
@@ -657,20 +730,22 @@ void cntWheelLoad::ShowWheel()
 
     std::shared_ptr<SQLiteDatabase> library = GoboDBTools::GoboDB();
     const CWheelLoad::Kind kind = kindOf(type);
-    for (int64_t p = 1; p <= count; ++p) {
-        const QString man = mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::Man);
-        const QString id = mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::ID);
+    const int64_t stored = isKind(type) ? std::min<int64_t>(count, CWheelLoad::PositionCount(kind)) : 0;
+    std::vector<GoboLibLookup::Item> items(size_t(std::max<int64_t>(stored, 0)));
+    for (int64_t p = 1; p <= stored; ++p) {
+        items[size_t(p - 1)].manufacturer = mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::Man);
+        items[size_t(p - 1)].reference = mCurrentLoad->SlotText(kind, wheel, p, CWheelLoad::Item::ID);
+    }
+    const QHash<QString, PositionChoice> chosen = choosePositions(library, items, size);
+    for (int64_t p = 1; p <= std::min<int64_t>(count, WheelDescription::kMaxPositions); ++p) {
         WheelSlot slot;
-        if (!id.isEmpty() && library) {
-            RecordSetPtr rows = GoboLibraryExchange::SelectLibraryGobosForItem(*library, man, id, GoboLibLookup::LookupColumns());
-            if (rows && GoboLibLookup::ChooseRow(*rows, size)) {
-                slot.fullField = booleanOf(*rows, QStringLiteral("IsFullField"));
-                slot.isAColour = booleanOf(*rows, QStringLiteral("IsAColour"));
-                slot.picture = positionPicture(*library, *rows);
-            }
+        if (p <= stored && !items[size_t(p - 1)].reference.isEmpty()) {
+            const PositionChoice choice = chosen.value(choiceKey(items[size_t(p - 1)], size));
+            slot.picture = choice.picture;
+            slot.fullField = choice.fullField;
+            slot.isAColour = choice.isAColour;
         }
-        if (p <= WheelDescription::kMaxPositions)
-            d.slots[size_t(p - 1)] = std::move(slot);
+        d.slots[size_t(p - 1)] = std::move(slot);
     }
     d.showPositionNumbers = mCkbxShowPositionNumbers->isChecked();
     mWhcvWheel->update();

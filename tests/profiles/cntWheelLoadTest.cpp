@@ -454,6 +454,32 @@ TEST_F(WheelLoadView, TheWheelIsSetUpFromTheLibraryProfileWithEachPositionsPictu
     EXPECT_FALSE(view->progWheel()->isVisibleTo(view.get()));
 }
 
+TEST_F(WheelLoadView, ALibraryChangeShowsAtTheNextDrawing)
+{
+    load("Spot A", "Spot A", [](CWheelLoad& l) {
+        l.GoboLoad_Wh1_NumPositions = 8;
+        l.SetGoboManufacturer("Rosco", 1, 1);
+        l.SetGoboID("A1", 1, 1);
+        l.SetGoboManufacturer("Rosco", 2, 1);
+        l.SetGoboID("A2", 2, 1);
+    });
+    gobo("G1", "Rosco", "One", {{"", "A1"}}, jpeg({40, 30}, Qt::red));
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    const WheelDescription& d = view->whcvWheel()->renderer.description;
+    EXPECT_EQ(d.slots[0].picture.size(), QSize(40, 30));
+    EXPECT_TRUE(d.slots[1].picture.isNull());
+    // A new picture under a new time stamp, and a gobo for the empty position.
+    exec(*library, "UPDATE GoboLib SET Image = ?1, TimeStamp = 2000 WHERE UUID = 'G1'", {jpeg({20, 10}, Qt::blue)});
+    gobo("G2", "Rosco", "Two", {{"", "A2"}}, jpeg({16, 16}, Qt::green));
+    view->ShowWheel();
+    EXPECT_EQ(d.slots[0].picture.size(), QSize(20, 10));
+    EXPECT_EQ(d.slots[1].picture.size(), QSize(16, 16));
+    exec(*library, "DELETE FROM GoboLib WHERE UUID = 'G2'");
+    view->ShowWheel();
+    EXPECT_TRUE(d.slots[1].picture.isNull());
+}
+
 TEST_F(WheelLoadView, TheDraggedOutPictureIsNamedAfterLoadKindAndWheelInsideThePrivateFolder)
 {
     EXPECT_EQ(view->WriteWheelPictureFile(), ""); // no load shown
