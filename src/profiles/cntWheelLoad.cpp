@@ -393,12 +393,19 @@ void cntWheelLoad::resizeEvent(QResizeEvent* event)
     const int dx = width() - mLastSize.width();
     const int dy = height() - mLastSize.height();
     mLastSize = size();
+    // What a view too small for a control took from it is given back first when the view
+    // grows again, so a passing small size leaves the layout as it was.
+    auto grow = [](int extent, int delta, int& owed) {
+        const int wanted = extent - owed + delta;
+        owed = std::max(0, -wanted);
+        return std::max(0, wanted);
+    };
     QRect tabs = mTabpLoad->geometry();
-    tabs.setHeight(std::max(0, tabs.height() + dy));
+    tabs.setHeight(grow(tabs.height(), dy, mOwed[0]));
     mTabpLoad->setGeometry(tabs);
     QRect library = mViewGoboLibrary->geometry();
-    library.setWidth(std::max(0, library.width() + dx));
-    library.setHeight(std::max(0, library.height() + dy));
+    library.setWidth(grow(library.width(), dx, mOwed[1]));
+    library.setHeight(grow(library.height(), dy, mOwed[2]));
     mViewGoboLibrary->setGeometry(library);
 }
 
@@ -467,8 +474,9 @@ void cntWheelLoad::UserActionDispatch(const QString& action)
 
 void cntWheelLoad::DisplayLoads()
 {
+    // The view is a page of the main window's page panel, which alone decides the page
+    // shown: showing the view here would lay it over another page after every refresh.
     PopulateLoadList();
-    show();
 }
 
 // ---- the load list -----------------------------------------------------------------------

@@ -40,7 +40,8 @@ public:
     // The view's own string commands, compared whole and without regard to letter case;
     // any other string is ignored.
     virtual void UserActionDispatch(const QString& action);
-    // Refills the list of the show's loads and shows the view.
+    // Refills the list of the show's loads; the main window's page stays as the user
+    // left it.
     virtual void DisplayLoads();
     // Rebuilds the load list from the show; no load is current afterwards.
     virtual void PopulateLoadList();
@@ -181,4 +182,5 @@ private:
     std::optional<PendingReorder> mPendingReorder;
     bool mDesignSized = false;
     QSize mLastSize;
+    int mOwed[3] = {0, 0, 0}; // tab panel height, gobo library width and height
 };

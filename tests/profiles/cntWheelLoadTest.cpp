@@ -12,11 +12,13 @@
 #include "profiles/WheelPositionList.h"
 #include "profiles/cntGoboLibrary.h"
 #include "profiles/cntWheelLoad.h"
+#include "profiles/dlogNameCopyLoad.h"
 #include "profiles/dlogRenameLoad.h"
 #include "records/CWheelLoad.h"
 #include "records/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -553,6 +555,27 @@ TEST_F(WheelLoadView, RenameStoresTheNewNameAlsoWhenOnlyItsCaseChanges)
     EXPECT_EQ(stored("WheelLoad_Name"), "Spot A");
 }
 
+TEST_F(WheelLoadView, CopyOpensTheNamingDialogOnTheLoadOfTheSelectedHeading)
+{
+    spot();
+    view->DisplayLoads();
+    view->UserActionDispatch("Copy Load"); // nothing selected: no dialog
+    choose("Spot A (Spot A)");
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* d = qobject_cast<dlogNameCopyLoad*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        offered = d->editName->text();
+        d->editName->setText("Spot copy");
+        d->pushOK->click();
+    });
+    view->UserActionDispatch("Copy Load");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(offered, "Spot A");
+    EXPECT_EQ(value(*show.db, "SELECT GoboLoad_Wh1_Pos8_ID FROM WheelLoad WHERE WheelLoad_Name = 'Spot copy'"), "G8");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Copy Load");
+}
+
 TEST_F(WheelLoadView, RefreshStringsReloadOnlyWhatIsShown)
 {
     spot();
@@ -567,6 +590,24 @@ TEST_F(WheelLoadView, RefreshStringsReloadOnlyWhatIsShown)
     view->UserActionDispatch("Command Display Load List");
     EXPECT_EQ(view->loadArray().size(), 2u);
     EXPECT_EQ(view->currentLoad(), nullptr);
+}
+
+TEST_F(WheelLoadView, TheTabPanelAndTheGoboLibraryFollowTheViewsSize)
+{
+    view->show();
+    const QRect tabs = view->tabpLoad()->geometry();
+    const QRect library = view->viewGoboLibrary()->geometry();
+    const QRect wheel = view->gboxWheel()->geometry();
+    view->resize(1492, 783);
+    EXPECT_EQ(view->tabpLoad()->geometry(), tabs.adjusted(0, 0, 0, 50));
+    EXPECT_EQ(view->viewGoboLibrary()->geometry(), library.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(view->gboxWheel()->geometry(), wheel);
+    // Passing through a size too small for them leaves nothing behind.
+    view->resize(200, 100);
+    EXPECT_EQ(view->tabpLoad()->height(), 0);
+    view->resize(1392, 733);
+    EXPECT_EQ(view->tabpLoad()->geometry(), tabs);
+    EXPECT_EQ(view->viewGoboLibrary()->geometry(), library);
 }
 
 // The splitter places the preferences give, and the rooms the bars keep.
