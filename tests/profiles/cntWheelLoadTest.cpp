@@ -383,6 +383,22 @@ TEST_F(WheelLoadView, ATabSwitchWithinTheDelayStillSavesTheReorder)
     EXPECT_FALSE(CommandHistory::CanUndo()); // the timer did not save it a second time
 }
 
+TEST_F(WheelLoadView, ClosingSavesAWaitingReorderThenLetsGoOfTheLoads)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    ASSERT_FALSE(list.DragReorderRows(&list, 7, -1));
+    list.MoveRow(0, 7);
+    view->Event_Close();
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos8_ID"), "G1");
+    EXPECT_TRUE(view->loadArray().empty());
+    QTest::qWait(250);
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
 TEST_F(WheelLoadView, AGoboDropFillsTheHighlightedPositionButNeverTheOpenOne)
 {
     spot();
