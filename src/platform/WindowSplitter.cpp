@@ -41,7 +41,13 @@ int WindowSplitter::MoveBy(int delta)
     const int lowest = mMinBefore - position();
     const int highest = areaExtent() - mMinAfter - thickness() - position();
     // Where the rooms leave no travel at all the bar stays.
-    const int travel = highest < lowest ? 0 : std::clamp(delta, lowest, highest);
+    return shift(highest < lowest ? 0 : std::clamp(delta, lowest, highest));
+}
+
+void WindowSplitter::Position(int pixels) { shift(pixels - position()); }
+
+int WindowSplitter::shift(int travel)
+{
     if (travel == 0)
         return 0;
     const bool upright = mBar == Bar::Upright;

@@ -36,6 +36,10 @@ public:
     // minimum rooms allow, with its controls; returns the travel made. A move
     // of any length raises SplitterMoved.
     int MoveBy(int delta);
+    // The bar's place along its axis in the area, in pixels. Setting it moves the bar and
+    // its controls there without the minimum rooms, as a stored place is restored.
+    int Position() const { return position(); }
+    void Position(int pixels);
 
     // Raised after every move: the splitter and its new position along its axis.
     std::function<void(WindowSplitter*, int position, int travel)> SplitterMoved;
@@ -57,6 +61,8 @@ private:
     int position() const;
     int areaExtent() const;
     int thickness() const { return mBar == Bar::Upright ? width() : height(); }
+    // Moves the bar and its controls by exactly that travel.
+    int shift(int travel);
 
     Bar mBar;
     QWidget* mArea;

@@ -6,6 +6,8 @@
 #include "platform/DebugLog.h"
 #include "profiles/GoboLibraryExchange.h"
 
+#include <QStringList>
+
 namespace GoboLibLookup {
 namespace {
 
@@ -34,14 +36,60 @@ QString LookupColumns()
     return columns;
 }
 
+bool RowQualifies(RecordSet& row, const QString& wheelSize)
+{
+    for (int n = 1; n <= 10; ++n) {
+        const QString size = sizeOf(row, n);
+        if (fits(size, wheelSize) || (size.isEmpty() && !referenceOf(row, n).isEmpty()))
+            return true;
+    }
+    return false;
+}
+
 bool ChooseRow(RecordSet& rows, const QString& wheelSize)
 {
     for (; !rows.AfterLastRow(); rows.MoveNext())
-        for (int n = 1; n <= 10; ++n) {
-            const QString size = sizeOf(rows, n);
-            if (fits(size, wheelSize) || (size.isEmpty() && !referenceOf(rows, n).isEmpty()))
-                return true;
-        }
+        if (RowQualifies(rows, wheelSize))
+            return true;
+    return false;
+}
+
+std::shared_ptr<RecordSet> SelectCandidates(SQLiteDatabase& library, const std::vector<Item>& items, const QString& columns)
+{
+    if (items.empty())
+        return nullptr;
+    // The items' own Reference1 terms, then one list of all references per other column:
+    // the same rows as one select per item, in a single scan of the table.
+    QStringList firstTerms;
+    QVariantList values;
+    QStringList references;
+    for (const Item& item : items) {
+        firstTerms << QStringLiteral("(Manufacturer = ? AND Reference1 = ?)");
+        values << item.manufacturer << item.reference;
+        if (!references.contains(item.reference))
+            references << item.reference;
+    }
+    QStringList marks;
+    for (int i = 0; i < references.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString list = QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    QString sql
+        = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM GoboLib WHERE ") + firstTerms.join(QStringLiteral(" OR "));
+    for (int n = 2; n <= 10; ++n) {
+        sql += QStringLiteral(" OR Reference%1").arg(n) + list;
+        for (const QString& r : references)
+            values << r;
+    }
+    return select(library, sql + QStringLiteral(" ORDER BY rowid"), values);
+}
+
+bool IsCandidate(RecordSet& row, const Item& item)
+{
+    if (row.FieldText(QStringLiteral("Manufacturer")) == item.manufacturer && referenceOf(row, 1) == item.reference)
+        return true;
+    for (int n = 2; n <= 10; ++n)
+        if (referenceOf(row, n) == item.reference)
+            return true;
     return false;
 }
 

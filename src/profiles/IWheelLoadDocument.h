@@ -21,6 +21,14 @@ public:
     virtual void UpdateGoboInShowDB(const QString& manufacturer, const QString& reference) = 0;
     // Brings every library item that the load's positions name into the show's gobos.
     virtual void CopyGobosForLoadToShowDB(const CWheelLoad* load) { (void)load; }
+    // Brings the library gobos of that manufacturer and reference the show lacks into it;
+    // with `rewrite` a copy already there is written again from the library.
+    virtual void AddGoboToShowDB(const QString& manufacturer, const QString& reference, bool rewrite)
+    {
+        (void)manufacturer;
+        (void)reference;
+        (void)rewrite;
+    }
 
     // The current document, or null when no show is open.
     static IWheelLoadDocument* Current();

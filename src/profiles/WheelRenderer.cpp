@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTransform>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -226,11 +228,55 @@ void WheelRenderer::paintAnimation(QPainter& painter, const QSize& size)
     painter.drawImage(0, 0, work);
 }
 
+QByteArray WheelRenderer::drawingKey(const QSize& size) const
+{
+    const WheelDescription& d = description;
+    std::vector<qint64> numbers{size.width(),
+                                size.height(),
+                                controlSize.width(),
+                                controlSize.height(),
+                                d.wheelIsSideways,
+                                d.goboDistanceFromCentre,
+                                d.numberOfPositions,
+                                d.openOrientation,
+                                d.countClockwise,
+                                d.showPositionNumbers,
+                                d.countFromZero,
+                                d.openPositionNumber,
+                                d.wheelPicture.cacheKey(),
+                                d.goboMask.cacheKey()};
+    qint64 scale = 0;
+    static_assert(sizeof(scale) == sizeof(mScale));
+    std::memcpy(&scale, &mScale, sizeof(scale));
+    numbers.push_back(scale);
+    for (const WheelSlot& slot : d.slots) {
+        numbers.push_back(slot.picture.cacheKey());
+        numbers.push_back(slot.fullField * 2 + slot.isAColour);
+    }
+    QByteArray key(reinterpret_cast<const char*>(numbers.data()), qsizetype(numbers.size() * sizeof(qint64)));
+    return key + d.positionOffsetAngles.toUtf8();
+}
+
 void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
 {
     const int width = size.width(), height = size.height();
     const WheelDescription& d = description;
     const int n = std::min(d.numberOfPositions, WheelDescription::kMaxPositions);
+    const int h = highlightPosition;
+    const bool ringed = h > 0 && h != d.openPositionNumber && h <= WheelDescription::kMaxPositions;
+
+    const QByteArray key = drawingKey(size);
+    if (!mBase.isNull() && key == mBaseKey) {
+        mScale = mBaseScale;
+        mRects = mBaseRects;
+        QImage work = mBase;
+        if (ringed) {
+            QPainter p(&work);
+            ring(p, mRects[size_t(h)]);
+        }
+        painter.drawImage(0, 0, work);
+        return;
+    }
 
     QImage work(width, height, QImage::Format_ARGB32_Premultiplied);
     work.fill(Qt::transparent);
@@ -322,10 +368,15 @@ void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
         }
     }
 
-    const int h = highlightPosition;
-    if (h > 0 && h != d.openPositionNumber && h <= WheelDescription::kMaxPositions)
-        ring(p, mRects[size_t(h)]);
     p.end();
+    mBaseKey = key;
+    mBase = work;
+    mBaseScale = mScale;
+    mBaseRects = mRects;
+    if (ringed) {
+        QPainter r(&work);
+        ring(r, mRects[size_t(h)]);
+    }
     painter.drawImage(0, 0, work);
 }
 

@@ -132,6 +132,9 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
     listLibrary->OddRowBackColor = QColor(235, 235, 245);
     listLibrary->UseSystemColors = true;
     listLibrary->CellBackgroundPaint = [](ListBoxAltRows* l, FwGraphics& g, int64_t row, int64_t column) {
+        // The list paints the backgrounds of the empty rows below its last one too.
+        if (row >= l->ListCount())
+            return false;
         const QVariant tag = l->CellTag(row, column);
         if (!tag.canConvert<QImage>())
             return false;

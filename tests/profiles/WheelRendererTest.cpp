@@ -134,6 +134,32 @@ TEST(WheelRenderer, TheHighlightRingsOnlyARealPosition)
     }
 }
 
+TEST(WheelRenderer, ARepaintMovesTheRingAndShowsEveryChangeOfTheWheel)
+{
+    WheelRenderer r = FourPositionWheel();
+    r.description.slots[0] = WheelSlot();
+    auto draw = [&r](int highlight) {
+        r.highlightPosition = highlight;
+        QImage canvas(300, 300, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter p(&canvas);
+        r.paint(p, canvas.size());
+        return canvas;
+    };
+    auto ringedAt2 = [](const QImage& c) { return IsRed(c, 201, 150) || IsRed(c, 200, 150) || IsRed(c, 202, 150); };
+    EXPECT_TRUE(ringedAt2(draw(2)));
+    EXPECT_FALSE(ringedAt2(draw(3)));
+    EXPECT_TRUE(ringedAt2(draw(2)));
+    // A picture put into position 2 after the drawings above is drawn at once.
+    EXPECT_FALSE(IsRed(draw(0), 240, 150));
+    r.description.slots[1].picture = QImage(64, 64, QImage::Format_RGB32);
+    r.description.slots[1].picture.fill(Qt::red);
+    EXPECT_TRUE(IsRed(draw(0), 240, 150));
+    // So is a change made to that picture in place.
+    r.description.slots[1].picture.fill(Qt::blue);
+    EXPECT_FALSE(IsRed(draw(0), 240, 150));
+}
+
 TEST(WheelRenderer, PicturesAreTransposedUnlessTheWheelIsSideways)
 {
     QImage picture(2, 3, QImage::Format_RGB32);

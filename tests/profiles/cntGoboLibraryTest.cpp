@@ -132,6 +132,15 @@ TEST_F(GoboLibraryPane, AnEmptyLibraryKeepsTheInitialNotice)
     EXPECT_EQ(pane.lablCopyright->text(), initial);
 }
 
+TEST_F(GoboLibraryPane, AListShorterThanThePaneIsPaintedBelowItsLastRow)
+{
+    pane.InitView();
+    pane.resize(483, 733);
+    // The list paints the backgrounds of rows it does not have; the thumbnail hook must
+    // not ask those for their pictures.
+    EXPECT_NO_THROW(pane.listLibrary->grab());
+}
+
 TEST_F(GoboLibraryPane, TheNoticeFollowsTheLibrary)
 {
     struct Notice {

@@ -1,0 +1,684 @@
+#include "LibraryTestSupport.h"
+
+#include "commands/CommandHistory.h"
+#include "common/preferences/modPreferences.h"
+#include "db/SQLitePreparedStatement.h"
+#include "platform/DebugLog.h"
+#include "platform/DragData.h"
+#include "platform/FGSourceList.h"
+#include "platform/WindowSplitter.h"
+#include "profiles/IWheelLoadDocument.h"
+#include "profiles/WheelCanvas.h"
+#include "profiles/WheelPositionList.h"
+#include "profiles/cntGoboLibrary.h"
+#include "profiles/cntWheelLoad.h"
+#include "profiles/dlogNameCopyLoad.h"
+#include "profiles/dlogRenameLoad.h"
+#include "records/CWheelLoad.h"
+#include "records/ProfileCacheTools.h"
+#include "support/CaptionFit.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pairs = std::vector<std::pair<QString, QString>>; // size, reference of pairs 1, 2, ...
+
+QByteArray jpeg(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// A show with loads of the library profile "Spot A" (gobo wheel 1 of 8 positions sized
+// "size m", wheel 2 of 4 sized "M size", a colour wheel of 4), whose default load holds
+// X/X1 at gobo position 7. The window around the view is this fixture.
+struct WheelLoadView : LibraryExchangeFixture, IWheelLoadDocument {
+    std::unique_ptr<cntWheelLoad> view;
+    std::unique_ptr<ScopedPrompts> scoped;
+    QStringList shownErrors;
+    QStringList addedGobos;
+
+    void SetUp() override
+    {
+        LibraryExchangeFixture::SetUp();
+        IWheelLoadDocument::SetCurrent(this);
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
+        scoped = std::make_unique<ScopedPrompts>(prompts);
+        profile("Spot A", "Default",
+                "Gobo_HasWheel1, Gobo_PositionsWheel1, Gobo_SizeWheel1, Gobo_ViewNote1, Gobo_HasWheel2, "
+                "Gobo_PositionsWheel2, Gobo_SizeWheel2, Colour_HasWheel1, Colour_PositionsWheel1, "
+                "Gobo_CentreToPositionPixels1, Gobo_OpenPosition1",
+                "1, 8, 'size m', 'front', 1, 4, 'M size', 1, 4, 450, 3");
+        profile("Spot B", "", "Gobo_HasWheel1, Gobo_PositionsWheel1", "1, 8");
+        exec(*profiles, "INSERT INTO WheelLoad (UUID, WheelLoad_Name, WheelLoad_ProfileName, GoboLoad_Wh1_NumPositions, "
+                        "GoboLoad_Wh1_Pos7_Man, GoboLoad_Wh1_Pos7_ID) VALUES ('DEF', 'Default', 'Spot A', 8, 'X', 'X1')");
+        ProfileCacheTools::CreateProfileCache();
+        view = std::make_unique<cntWheelLoad>();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        scoped.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter({});
+        IWheelLoadDocument::SetCurrent(nullptr);
+        ProfileCacheTools::ClearProfileCache();
+        LibraryExchangeFixture::TearDown();
+    }
+    cntWheelLoad* viewWheelLoad() const override { return view.get(); }
+    void UpdateGoboInShowDB(const QString&, const QString&) override {}
+    void AddGoboToShowDB(const QString& manufacturer, const QString& reference, bool) override
+    {
+        addedGobos << manufacturer + "/" + reference;
+    }
+
+    static void exec(SQLiteDatabase& db, const QString& sql, const QVariantList& values = {})
+    {
+        auto stmt = db.Prepare(sql);
+        ASSERT_TRUE(stmt && stmt->SQLExecute(values)) << sql.toStdString() << ": " << db.ErrorMessage().toStdString();
+    }
+    void profile(const QString& name, const QString& defaultLoad, const QString& columns, const QString& values)
+    {
+        exec(*profiles,
+             "INSERT INTO FixtureProfiles (UUID, Name, Manufacturer, Wheel_DefaultLoad, " + columns
+                 + ") VALUES (?1, ?1, 'Acme', ?2, " + values + ")",
+             {name, defaultLoad});
+    }
+    // A show load of that name and profile; `fill` sets its counts and positions.
+    QString load(const QString& name, const QString& profileName, const std::function<void(CWheelLoad&)>& fill)
+    {
+        CWheelLoad l(show.db, "WheelLoad");
+        l.WheelLoad_Name = name;
+        l.WheelLoad_ProfileName = profileName;
+        fill(l);
+        l.Save();
+        EXPECT_FALSE(l.Error()) << l.ErrorMessage().toStdString();
+        return l.GetUUID();
+    }
+    // The usual load: gobo wheel 1 with 8 positions G1..G8 of maker "M", wheel 2 of 4.
+    QString spot()
+    {
+        return load("Spot A", "Spot A", [](CWheelLoad& l) {
+            l.GoboLoad_Wh1_NumPositions = 8;
+            l.GoboLoad_Wh2_NumPositions = 4;
+            for (int p = 1; p <= 8; ++p) {
+                l.SetGoboManufacturer("M", p, 1);
+                l.SetGoboID("G" + QString::number(p), p, 1);
+                l.SetGoboTitle("Title " + QString::number(p), p, 1);
+            }
+        });
+    }
+    void gobo(const QString& uuid, const QString& manufacturer, const QString& title, const Pairs& pairs,
+              const QByteArray& image = {}, bool square = true)
+    {
+        DatabaseRecord r;
+        r.Column("UUID", uuid);
+        r.Column("Title", title);
+        r.Column("Manufacturer", manufacturer);
+        for (size_t n = 0; n < pairs.size(); ++n) {
+            r.Column("Size" + QString::number(n + 1), pairs[n].first);
+            r.Column("Reference" + QString::number(n + 1), pairs[n].second);
+        }
+        r.Column("IsSquare", square ? "1" : "0");
+        r.DoubleColumn("TimeStamp", 1000);
+        r.BlobColumn("Image", image);
+        ASSERT_TRUE(library->InsertRecord("GoboLib", r)) << library->ErrorMessage().toStdString();
+    }
+
+    // Selects the heading of that kind under the load row of that text.
+    void choose(const QString& loadRow, const QString& kind = "Gobo")
+    {
+        const auto section = view->sourceListLoads()->GetSection("LOAD");
+        ASSERT_TRUE(section);
+        for (size_t i = 0; i < section->ChildCount(); ++i) {
+            auto row = section->Child(i);
+            if (row->Name != loadRow)
+                continue;
+            if (kind.isEmpty())
+                return view->sourceListLoads()->SelectItem(row);
+            for (size_t k = 0; k < row->ChildCount(); ++k)
+                if (row->Child(k)->Name == kind)
+                    return view->sourceListLoads()->SelectItem(row->Child(k));
+        }
+        FAIL() << "no " << kind.toStdString() << " under " << loadRow.toStdString();
+    }
+    QString stored(const QString& column)
+    {
+        return value(*show.db, "SELECT " + column + " FROM WheelLoad WHERE WheelLoad_Name = 'Spot A'");
+    }
+    // Column texts of the list's rows, "|" between columns.
+    static QStringList rows(const WheelPositionList& list)
+    {
+        QStringList out;
+        for (int64_t r = 0; r < list.ListCount(); ++r)
+            out << list.Cell(r, 0) + "|" + list.Cell(r, 1) + "|" + list.Cell(r, 2) + "|" + list.Cell(r, 3);
+        return out;
+    }
+    // The mark of each row's columns 1 to 3: "b" bold, "i" italic, "-" plain.
+    static QString marks(const WheelPositionList& list)
+    {
+        QString out;
+        for (int64_t r = 0; r < list.ListCount(); ++r)
+            out += list.CellBold(r, 1) ? "b" : list.CellItalic(r, 1) ? "i" : "-";
+        return out;
+    }
+    static void key(WheelPositionList& list, Qt::Key k)
+    {
+        ASSERT_TRUE(list.ActiveCell());
+        QTest::keyClick(list.ActiveCell(), k);
+    }
+};
+
+TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
+{
+    load("alpha", "Spot A", [](CWheelLoad& l) {
+        l.GoboLoad_Wh2_NumPositions = 3;
+        l.EffectLoad_Wh3_NumPositions = 1;
+    });
+    load("Zeta", "Spot B", [](CWheelLoad&) {});
+    load("beta", "", [](CWheelLoad& l) { l.EffectLoad_HasAnimation = true; });
+    load("gamma", "Spot A", [](CWheelLoad& l) { l.ColourLoad_Wh1_NumPositions = 2; });
+    view->DisplayLoads();
+    const auto section = view->sourceListLoads()->GetSection("LOAD");
+    ASSERT_TRUE(section);
+    QStringList tree;
+    for (size_t i = 0; i < section->ChildCount(); ++i) {
+        auto row = section->Child(i);
+        QString line = row->Name + ":";
+        for (size_t k = 0; k < row->ChildCount(); ++k) {
+            line += " " + row->Child(k)->Name;
+            EXPECT_EQ(row->Child(k)->Tag.toString(), row->Tag.toString());
+        }
+        tree << line;
+    }
+    EXPECT_EQ(tree, (QStringList{"Zeta (Spot B):", "alpha (Spot A): Gobo Effect", "beta (): Effect", "gamma (Spot A): Colour"}));
+    EXPECT_EQ(view->loadArray().size(), 4u);
+    EXPECT_EQ(view->currentLoad(), nullptr);
+    EXPECT_EQ(view->sourceListLoads()->GetSelectedItem(), nullptr);
+}
+
+TEST_F(WheelLoadView, PositionsAreMarkedAgainstTheProfilesDefaultLoad)
+{
+    load("Spot A", "Spot A", [](CWheelLoad& l) {
+        l.GoboLoad_Wh1_NumPositions = 8;
+        for (int p : {3, 5}) {
+            l.SetGoboManufacturer("X", p, 1);
+            l.SetGoboID("X1", p, 1);
+        }
+        l.SetGoboTitle("Dots", 3, 1);
+    });
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    EXPECT_EQ(view->currentType(), 1);
+    EXPECT_EQ(view->currentWheel(), 1);
+    EXPECT_EQ(view->wheelSize(1), "size m");
+    EXPECT_EQ(view->wheelSize(2), "M size");
+    EXPECT_EQ(view->textViewNote()->text(), "front");
+    const WheelPositionList& list = *view->listWheel1();
+    ASSERT_EQ(list.ListCount(), 8);
+    EXPECT_EQ(rows(list)[2], "3|X|X1|Dots");
+    EXPECT_EQ(list.Cell(7, 0), "8");
+    // Item X stands at 7 in the default load: at 3 it is first on the wheel (italic), at 5
+    // it differs (bold), and the empty position 7 differs from X.
+    EXPECT_EQ(marks(list), "--i-b-b-");
+
+    // With another tab the current wheel follows; a load's own row empties every list.
+    view->tabpLoad()->setCurrentIndex(1);
+    EXPECT_EQ(view->currentWheel(), 2);
+    EXPECT_EQ(view->listWheel2()->ListCount(), 0);
+    EXPECT_EQ(view->textViewNote()->text(), "");
+    choose("Spot A (Spot A)", "");
+    EXPECT_EQ(view->currentLoad(), nullptr);
+    EXPECT_EQ(view->listWheel1()->ListCount(), 0);
+    EXPECT_FALSE(view->whcvWheel()->isVisibleTo(view.get()));
+}
+
+TEST_F(WheelLoadView, WithoutADefaultLoadEveryRowIsListedBoldAndRowsStopAtTheRecordsCapacity)
+{
+    load("Spot B", "Spot B", [](CWheelLoad& l) { l.GoboLoad_Wh1_NumPositions = 25; });
+    view->DisplayLoads();
+    DebugLog::Capture log;
+    choose("Spot B (Spot B)");
+    const WheelPositionList& list = *view->listWheel1();
+    EXPECT_EQ(list.ListCount(), 20);
+    EXPECT_EQ(marks(list), QString(20, 'b'));
+    EXPECT_TRUE(log.contains("only 20 are stored")) << log.lines().join("|").toStdString();
+}
+
+TEST_F(WheelLoadView, ReturnInNumberFillsTheTitleAsOneEditThatUndoRestores)
+{
+    spot();
+    gobo("U1", "M", "Stars", {{"", "R100"}});
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    list.CellClick(&list, 2, 2, 0, 0);
+    ASSERT_TRUE(list.ActiveCell());
+    list.ActiveCell()->setText("R100");
+    key(list, Qt::Key_Return);
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos3_ID || '/' || GoboLoad_Wh1_Pos3_Title"), "R100/Stars");
+    EXPECT_EQ(rows(list)[2], "3|M|R100|Stars");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    EXPECT_EQ(addedGobos.count("M/R100"), 1);
+    // The edit goes on in the next row, its whole text selected.
+    ASSERT_TRUE(list.ActiveCell());
+    EXPECT_EQ(list.ActiveCell()->selectedText(), "G4");
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos3_ID || '/' || GoboLoad_Wh1_Pos3_Title"), "G3/Title 3");
+    EXPECT_EQ(rows(list)[2], "3|M|G3|Title 3");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_TRUE(shownErrors.isEmpty()) << shownErrors.join("|").toStdString();
+}
+
+TEST_F(WheelLoadView, TabAndReturnMoveTheOpenCellAndOnlyNumberOrTitleSave)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    struct Step {
+        int row, column;
+        Qt::Key key;
+        int nextRow, nextColumn;
+    } const steps[] = {
+        {1, 3, Qt::Key_Tab, 1, 1},    // from Title back to Catalogue
+        {1, 1, Qt::Key_Tab, 1, 2},    // Catalogue to Number
+        {1, 1, Qt::Key_Return, 2, 1}, // Catalogue: next row, nothing saved
+        {7, 1, Qt::Key_Return, 0, 1}, // from the last row to the first
+    };
+    for (const Step& s : steps) {
+        list.CellClick(&list, s.row, s.column, 0, 0);
+        key(list, s.key);
+        QLineEdit* editor = list.ActiveCell();
+        ASSERT_TRUE(editor) << s.row << "," << s.column;
+        EXPECT_EQ(editor->text(), list.Cell(s.nextRow, s.nextColumn)) << s.row << "," << s.column;
+        EXPECT_EQ(editor->selectedText(), editor->text());
+    }
+    list.CloseActiveCell(false);
+    // A click on "Pos" opens nothing.
+    list.CellClick(&list, 0, 0, 0, 0);
+    EXPECT_FALSE(list.ActiveCell());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(WheelLoadView, ASaveOfAnUnchangedListRecordsNothingAndAChangedOneRecordsOneEdit)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    view->SaveWheelList();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    view->listWheel1()->Cell(0, 3, "");
+    view->SaveWheelList();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_Title"), "");
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos2_Title"), "Title 2");
+}
+
+TEST_F(WheelLoadView, AReorderIsSavedOnceAfterItsDelay)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    // The list's own reorder: the handler hears it first, then the list moves the row.
+    ASSERT_FALSE(list.DragReorderRows(&list, 2, -1));
+    list.MoveRow(0, 2);
+    QTest::qWait(100);
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_ID"), "G1");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(list.Cell(2, 0), "1");
+    QTRY_VERIFY_WITH_TIMEOUT(CommandHistory::CanUndo(), 2000);
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_ID || GoboLoad_Wh1_Pos2_ID || GoboLoad_Wh1_Pos3_ID || GoboLoad_Wh1_Pos4_ID"), "G2G3G1G4");
+    EXPECT_EQ(rows(list).mid(0, 3), (QStringList{"1|M|G2|Title 2", "2|M|G3|Title 3", "3|M|G1|Title 1"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_ID"), "G1");
+}
+
+TEST_F(WheelLoadView, ATabSwitchWithinTheDelayStillSavesTheReorder)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    ASSERT_FALSE(list.DragReorderRows(&list, 1, -1));
+    list.MoveRow(0, 1);
+    view->tabpLoad()->setCurrentIndex(1);
+    EXPECT_FALSE(view->timrReorderRow()->isActive());
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_ID || GoboLoad_Wh1_Pos2_ID"), "G2G1");
+    EXPECT_EQ(view->currentWheel(), 2);
+    QTest::qWait(250);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanUndo()); // the timer did not save it a second time
+}
+
+TEST_F(WheelLoadView, ClosingSavesAWaitingReorderThenLetsGoOfTheLoads)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelPositionList& list = *view->listWheel1();
+    ASSERT_FALSE(list.DragReorderRows(&list, 7, -1));
+    list.MoveRow(0, 7);
+    view->Event_Close();
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos8_ID"), "G1");
+    EXPECT_TRUE(view->loadArray().empty());
+    QTest::qWait(250);
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(WheelLoadView, AGoboDropFillsTheHighlightedPositionButNeverTheOpenOne)
+{
+    spot();
+    gobo("U1", "Rosco", "Stars", {{"L", "R1"}, {"m", "R2"}});
+    gobo("U2", "Rosco", "Odd size", Pairs(10, {"XL", "R9"})); // every size filled, none fits
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    WheelCanvas& canvas = *view->whcvWheel();
+    EXPECT_EQ(canvas.renderer.description.openPositionNumber, 1);
+    std::unique_ptr<QMimeData> drag(DragData::MakeGoboData("U1"));
+    canvas.HighlightPosition(1);
+    canvas.DropData(drag.get());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(canvas.GetHighlightPosition(), 0);
+
+    canvas.HighlightPosition(3);
+    canvas.DropData(drag.get());
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos3_Man || '/' || GoboLoad_Wh1_Pos3_ID || '/' || GoboLoad_Wh1_Pos3_Title"), "Rosco/R2/Stars");
+    EXPECT_EQ(view->listWheel1()->Cell(2, 0), "3");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");
+
+    // A gobo the library does not know, or one without a fitting reference, changes nothing.
+    CommandHistory::ClearCommandHistory();
+    view->SetGoboFromLibraryUUID("NOPE", 4);
+    view->SetGoboFromLibraryUUID("U2", 4);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("GoboLoad_Wh1_Pos4_ID"), "G4");
+
+    // On wheel 2 the size "M size" also takes pair 2.
+    view->tabpLoad()->setCurrentIndex(1);
+    view->SetGoboFromLibraryUUID("U1", 2);
+    EXPECT_EQ(stored("GoboLoad_Wh2_Pos2_ID"), "R2");
+}
+
+TEST_F(WheelLoadView, TheWheelIsSetUpFromTheLibraryProfileWithEachPositionsPicture)
+{
+    load("Spot A", "Spot A", [](CWheelLoad& l) {
+        l.GoboLoad_Wh1_NumPositions = 8;
+        l.SetGoboManufacturer("Rosco", 1, 1);
+        l.SetGoboID("A1", 1, 1);
+        l.SetGoboManufacturer("Rosco", 2, 1);
+        l.SetGoboID("B1", 2, 1);
+        l.SetGoboID("none", 3, 1);
+    });
+    gobo("SQ", "Rosco", "Square", {{"M", "A1"}, {"", "A2"}}, jpeg({40, 30}, Qt::red), true);
+    gobo("OV", "Rosco", "Oval", {{"M", "B1"}}, jpeg({100, 80}, Qt::white), false);
+    view->DisplayLoads();
+    view->ckbxShowPositionNumbers()->setChecked(true);
+    choose("Spot A (Spot A)");
+    const WheelDescription& d = view->whcvWheel()->renderer.description;
+    EXPECT_TRUE(view->whcvWheel()->isVisibleTo(view.get()));
+    EXPECT_FALSE(view->progWheel()->isVisibleTo(view.get()));
+    EXPECT_EQ(d.numberOfPositions, 8);
+    EXPECT_EQ(d.goboDistanceFromCentre, 450);
+    EXPECT_EQ(d.openOrientation, 3);
+    EXPECT_FALSE(d.isAnimationWheel);
+    EXPECT_TRUE(d.showPositionNumbers);
+    EXPECT_EQ(d.slots[0].picture.size(), QSize(40, 30));
+    // Not square: the picture inside the oval inset by 5, black around it.
+    const QImage& oval = d.slots[1].picture;
+    ASSERT_EQ(oval.size(), QSize(100, 80));
+    EXPECT_EQ(QColor(oval.pixel(2, 2)), QColor(Qt::black));
+    EXPECT_GT(qRed(oval.pixel(50, 40)), 200);
+    EXPECT_TRUE(d.slots[2].picture.isNull());
+
+    // A load whose profile the library does not have hides the drawing.
+    load("Lost", "Nowhere", [](CWheelLoad& l) { l.GoboLoad_Wh1_NumPositions = 2; });
+    view->DisplayLoads();
+    choose("Lost (Nowhere)");
+    EXPECT_FALSE(view->whcvWheel()->isVisibleTo(view.get()));
+    EXPECT_FALSE(view->progWheel()->isVisibleTo(view.get()));
+}
+
+TEST_F(WheelLoadView, ALibraryChangeShowsAtTheNextDrawing)
+{
+    load("Spot A", "Spot A", [](CWheelLoad& l) {
+        l.GoboLoad_Wh1_NumPositions = 8;
+        l.SetGoboManufacturer("Rosco", 1, 1);
+        l.SetGoboID("A1", 1, 1);
+        l.SetGoboManufacturer("Rosco", 2, 1);
+        l.SetGoboID("A2", 2, 1);
+    });
+    gobo("G1", "Rosco", "One", {{"", "A1"}}, jpeg({40, 30}, Qt::red));
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    const WheelDescription& d = view->whcvWheel()->renderer.description;
+    EXPECT_EQ(d.slots[0].picture.size(), QSize(40, 30));
+    EXPECT_TRUE(d.slots[1].picture.isNull());
+    // A new picture under a new time stamp, and a gobo for the empty position.
+    exec(*library, "UPDATE GoboLib SET Image = ?1, TimeStamp = 2000 WHERE UUID = 'G1'", {jpeg({20, 10}, Qt::blue)});
+    gobo("G2", "Rosco", "Two", {{"", "A2"}}, jpeg({16, 16}, Qt::green));
+    view->ShowWheel();
+    EXPECT_EQ(d.slots[0].picture.size(), QSize(20, 10));
+    EXPECT_EQ(d.slots[1].picture.size(), QSize(16, 16));
+    exec(*library, "DELETE FROM GoboLib WHERE UUID = 'G2'");
+    view->ShowWheel();
+    EXPECT_TRUE(d.slots[1].picture.isNull());
+}
+
+TEST_F(WheelLoadView, TheDraggedOutPictureIsNamedAfterLoadKindAndWheelInsideThePrivateFolder)
+{
+    EXPECT_EQ(view->WriteWheelPictureFile(), ""); // no load shown
+    load("Spot A", "Spot A", [](CWheelLoad& l) { l.ColourLoad_Wh1_NumPositions = 4; });
+    load("../x", "Spot A", [](CWheelLoad& l) { l.GoboLoad_Wh1_NumPositions = 8; });
+    view->DisplayLoads();
+    choose("Spot A (Spot A)", "Colour");
+    view->tabpLoad()->setCurrentIndex(1);
+    const QString path = view->WriteWheelPictureFile();
+    EXPECT_EQ(QFileInfo(path).fileName(), "Spot A- Colour Wheel 2.jpg");
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(DragData::PrivateTempFolder()).absoluteFilePath());
+    EXPECT_EQ(QImageReader(path).size(), QSize(1500, 1500));
+    EXPECT_EQ(WheelCanvas::WheelFileName("Spot A", 3, 1, true), "Spot A- Animation Wheel1.jpg");
+    choose("../x (Spot A)");
+    const QString cleaned = view->WriteWheelPictureFile();
+    ASSERT_FALSE(cleaned.isEmpty());
+    EXPECT_EQ(QFileInfo(cleaned).absolutePath(), QFileInfo(DragData::PrivateTempFolder()).absoluteFilePath());
+    QFile::remove(path);
+    QFile::remove(cleaned);
+}
+
+TEST_F(WheelLoadView, DeleteAsksThenRemovesTheSelectedLoadAndUndoBringsItBack)
+{
+    const QString uuid = spot();
+    view->DisplayLoads();
+    view->UserActionDispatch("Delete Load"); // nothing selected
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    choose("Spot A (Spot A)");
+    prompts.answerDialog(Prompts::Button::Cancel);
+    view->UserActionDispatch("delete load");
+    const Prompts::Dialog asked = prompts.lastDialog();
+    EXPECT_EQ(asked.message, "Are you sure you want to Delete wheel load :\nSpot A ?");
+    EXPECT_EQ(asked.actionCaption, "Delete");
+    EXPECT_TRUE(asked.cancelVisible);
+    EXPECT_EQ(asked.icon, Prompts::Icon::Caution);
+    EXPECT_EQ(stored("UUID"), uuid);
+    EXPECT_NE(view->currentLoad(), nullptr);
+
+    prompts.answerDialog(Prompts::Button::Action);
+    view->UserActionDispatch("Delete Load");
+    EXPECT_EQ(stored("UUID"), "<none>");
+    EXPECT_EQ(view->currentLoad(), nullptr);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Load");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("UUID || GoboLoad_Wh1_Pos5_Title"), uuid + "Title 5");
+    EXPECT_EQ(view->loadArray().size(), 1u);
+}
+
+TEST_F(WheelLoadView, RenameStoresTheNewNameAlsoWhenOnlyItsCaseChanges)
+{
+    spot();
+    view->DisplayLoads();
+    choose("Spot A (Spot A)");
+    auto rename = [this](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            dlogRenameLoad* d = dlogRenameLoad::ImplicitInstance();
+            d->editName->setText(name);
+            d->pushOK->click();
+        });
+        view->UserActionDispatch("Rename Load");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    rename("SPOT A");
+    EXPECT_EQ(stored("UUID"), "<none>");
+    EXPECT_EQ(value(*show.db, "SELECT WheelLoad_Name FROM WheelLoad"), "SPOT A");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Rename Load");
+    choose("SPOT A (Spot A)");
+    rename("SPOT A"); // unchanged: no step
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("WheelLoad_Name"), "Spot A");
+}
+
+TEST_F(WheelLoadView, CopyOpensTheNamingDialogOnTheLoadOfTheSelectedHeading)
+{
+    spot();
+    view->DisplayLoads();
+    view->UserActionDispatch("Copy Load"); // nothing selected: no dialog
+    choose("Spot A (Spot A)");
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* d = qobject_cast<dlogNameCopyLoad*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        offered = d->editName->text();
+        d->editName->setText("Spot copy");
+        d->pushOK->click();
+    });
+    view->UserActionDispatch("Copy Load");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(offered, "Spot A");
+    EXPECT_EQ(value(*show.db, "SELECT GoboLoad_Wh1_Pos8_ID FROM WheelLoad WHERE WheelLoad_Name = 'Spot copy'"), "G8");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Copy Load");
+}
+
+TEST_F(WheelLoadView, RefreshStringsReloadOnlyWhatIsShown)
+{
+    spot();
+    view->DisplayLoads();
+    view->UserActionDispatch("Command Display Wheel List"); // no load: nothing to fill
+    EXPECT_EQ(view->listWheel1()->ListCount(), 0);
+    choose("Spot A (Spot A)");
+    exec(*show.db, "UPDATE WheelLoad SET GoboLoad_Wh1_Pos1_Title = 'Changed'");
+    view->UserActionDispatch("command display wheel list");
+    EXPECT_EQ(view->listWheel1()->Cell(0, 3), "Changed");
+    load("Another", "Spot A", [](CWheelLoad&) {});
+    view->UserActionDispatch("Command Display Load List");
+    EXPECT_EQ(view->loadArray().size(), 2u);
+    EXPECT_EQ(view->currentLoad(), nullptr);
+}
+
+TEST_F(WheelLoadView, TheTabPanelAndTheGoboLibraryFollowTheViewsSize)
+{
+    view->show();
+    const QRect tabs = view->tabpLoad()->geometry();
+    const QRect library = view->viewGoboLibrary()->geometry();
+    const QRect wheel = view->gboxWheel()->geometry();
+    view->resize(1492, 783);
+    EXPECT_EQ(view->tabpLoad()->geometry(), tabs.adjusted(0, 0, 0, 50));
+    EXPECT_EQ(view->viewGoboLibrary()->geometry(), library.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(view->gboxWheel()->geometry(), wheel);
+    // Passing through a size too small for them leaves nothing behind.
+    view->resize(200, 100);
+    EXPECT_EQ(view->tabpLoad()->height(), 0);
+    view->resize(1392, 733);
+    EXPECT_EQ(view->tabpLoad()->geometry(), tabs);
+    EXPECT_EQ(view->viewGoboLibrary()->geometry(), library);
+}
+
+// The splitter places the preferences give, and the rooms the bars keep.
+struct SplitterPlaces : WheelLoadView {
+    int saved[3] = {int(modPreferences::pLoadspltVertical1), int(modPreferences::pLoadspltHorizontal1),
+                    int(modPreferences::pLoadspltHorizontal2)};
+    void TearDown() override
+    {
+        modPreferences::pLoadspltVertical1 = saved[0];
+        modPreferences::pLoadspltHorizontal1 = saved[1];
+        modPreferences::pLoadspltHorizontal2 = saved[2];
+        WheelLoadView::TearDown();
+    }
+    QString placesOnAPage(int pageWidth, int vertical, int horizontal1, int horizontal2)
+    {
+        modPreferences::pLoadspltVertical1 = vertical;
+        modPreferences::pLoadspltHorizontal1 = horizontal1;
+        modPreferences::pLoadspltHorizontal2 = horizontal2;
+        QWidget page;
+        page.resize(pageWidth, 700);
+        cntWheelLoad v(&page);
+        v.InitView();
+        return QString("%1/%2/%3")
+            .arg(v.spltVertical1Position())
+            .arg(v.spltHorizontal1Position())
+            .arg(v.spltHorizontal2Position());
+    }
+};
+
+TEST_F(SplitterPlaces, StoredPlacesAndFallbacks)
+{
+    EXPECT_EQ(placesOnAPage(900, 0, 0, 0), "100/300/700");
+    EXPECT_EQ(placesOnAPage(1200, 0, 0, 0), "100/445/890");
+    EXPECT_EQ(placesOnAPage(900, 10, 500, 950), "100/500/950");
+    EXPECT_EQ(placesOnAPage(900, 11, 500, 950), "11/500/950");
+}
+
+TEST_F(SplitterPlaces, BarsKeepTheirRoomsAndThePlacesAreWhatIsStored)
+{
+    cntWheelLoad& v = *view;
+    EXPECT_TRUE(CaptionsFit(&v));
+    v.spltHorizontal1()->MoveBy(-1000);
+    EXPECT_EQ(v.spltHorizontal1Position(), 300);
+    v.spltHorizontal2()->MoveBy(-1000);
+    EXPECT_EQ(v.spltHorizontal2Position(), 400);
+    v.spltHorizontal2()->MoveBy(2000);
+    EXPECT_EQ(v.spltHorizontal2Position(), v.width() - 300 - 14);
+    // The controls follow the bars.
+    EXPECT_EQ(v.gboxWheel()->geometry().left(), 300 + 14 + 12);
+    EXPECT_EQ(v.viewGoboLibrary()->geometry().left(), v.spltHorizontal2Position() + 14 + 5);
+    v.SetSplitterPositions(200, 460, 900);
+    EXPECT_EQ(
+        QString("%1/%2/%3").arg(v.spltVertical1Position()).arg(v.spltHorizontal1Position()).arg(v.spltHorizontal2Position()),
+        "200/460/900");
+    EXPECT_EQ(v.tabpLoad()->geometry().top(), 200 + 8);
+}
+
+} // namespace
