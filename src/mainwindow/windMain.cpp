@@ -2194,6 +2194,9 @@ void windMain::keyPressEvent(QKeyEvent* event)
 bool windMain::Event_CancelClose(bool appQuitting)
 {
     (void)appQuitting;
+    // An edit still waiting in the wheel load view counts before the question.
+    if (mViewWheelLoad)
+        mViewWheelLoad->SavePendingEdits();
     if (!mContentsChanged)
         return false;
     Prompts::Dialog d;

@@ -963,10 +963,15 @@ void cntWheelLoad::DeleteLoad()
     mCurrentLoad.reset();
 }
 
-void cntWheelLoad::Event_Close()
+void cntWheelLoad::SavePendingEdits()
 {
     flushPendingReorder();
     SaveWheelList();
+}
+
+void cntWheelLoad::Event_Close()
+{
+    SavePendingEdits();
     mLoadArray.clear();
 }
 

@@ -135,6 +135,8 @@ public:
     void whcvWheel_DropObject(const QString& uuid, int position);
     // Saves the current list, then lets go of the listed loads.
     void Event_Close();
+    // Stores a waiting reorder and the position list's edits; the view stays usable.
+    void SavePendingEdits();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
