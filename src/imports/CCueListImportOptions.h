@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,11 @@ struct CCueListImportOptions {
     bool InqScribeTranscriptCueNumber = false;
     QString InqScribeCueNumberPrefix;
     QStringList FieldsArray;
+
+    // A start cue or an increment as typed: read with the locale's decimal
+    // and group separators, else its leading number ("2.5" under a comma
+    // locale, "3 cues"); 0 when it holds none.
+    static double NumberFromText(const QString& text, const QLocale& locale = QLocale::system());
 };
 
 Q_DECLARE_METATYPE(CCueListImportOptions)

@@ -58,16 +58,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, const Q
 }
 
 // The user's own number form first, then the plain one; 0 for no number.
-double userNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::system().toDouble(text, &ok);
-    if (ok)
-        return value;
-    const double plain = QLocale::c().toDouble(text, &ok);
-    return ok ? plain : 0;
-}
-
 } // namespace
 
 const QStringList& dlogImportCueListCSV::DatabaseFields()
@@ -376,8 +366,8 @@ void dlogImportCueListCSV::pushImport_Action()
     options.SequenceID = textSequenceID->text();
     options.SplitVx76Stacks = ckbxSplitVx76Stacks->isChecked();
     options.GenerateCueNumber = ckbxGenerateCueNumber->isChecked();
-    options.StartCueNumber = userNumber(textStartCue->text());
-    options.CueIncrement = userNumber(textCueIncrement->text());
+    options.StartCueNumber = CCueListImportOptions::NumberFromText(textStartCue->text());
+    options.CueIncrement = CCueListImportOptions::NumberFromText(textCueIncrement->text());
     options.InqScribeTranscriptCueNumber = ckbxInqScribeTranscriptCueNumber->isChecked();
     options.InqScribeCueNumberPrefix = textCueNumberPrefix->text();
     // The thread gets its own copy of the mapping, so nothing it reads can

@@ -8,10 +8,13 @@
 #include "imports/ma2/dlogMA2ChooseFiles.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
+#include "imports/hog/dlogHog2UserNumbers.h"
+#include "imports/hog/modHog2Import.h"
 #include "imports/ma1/dlogImportGrandMA.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
+#include "platform/Prompts.h"
 #include "platform/RibbonCanvas.h"
 
 #include <QFileInfo>
@@ -52,12 +55,30 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     return true;
 }
 
-// The Whole Hog 2 command's run (arguments: path, sequence, replace). Until
-// the user-number review is built, the file goes straight to the cue list
-// import with the user numbers the show already holds.
+// The Whole Hog 2 command's run (arguments: path, sequence, replace): the
+// user numbers of the file's channels, then, on Done, the cue list import.
+// False when no cue import ran.
 QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
 {
-    return MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {args.value(0), args.value(2)});
+    const QString path = args.value(0).toString();
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    QVariant stored = false;
+    try {
+        modHog2Import::LoadHog2UserNumbers(
+            ctx, path, nullptr,
+            [&window](DocContext& c) {
+                dlogHog2UserNumbers dialog(c, &window);
+                return dialog.RunDialog();
+            },
+            [&] {
+                window.TakeImportLog(*ctx.log);
+                stored = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {path, args.value(2)});
+            });
+    } catch (const IOException& e) {
+        Prompts::instance().MsgBox(e.message());
+    }
+    return stored.isValid() ? stored : QVariant(false);
 }
 
 // The window as the console data dialogs see it.
@@ -191,8 +212,7 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportGrandMA"), importGrandMA);
-    if (!MainWindowDialogs::HasFactory(QStringLiteral("ImportConsoleDataWholeHog2")))
-        MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
 }
 
 } // namespace ConsoleImportLinks

@@ -3,6 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
+#include "imports/hog/dlogHog2UserNumbers.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/DocContext.h"
@@ -169,11 +170,26 @@ INSTANTIATE_TEST_SUITE_P(Runs, ConsoleImportAction,
                          ::testing::Values(ActionCase{0, Run::Fails}, ActionCase{0, Run::Stores}, ActionCase{3, Run::Cancelled},
                                            ActionCase{3, Run::Stores}, ActionCase{5, Run::Fails}, ActionCase{5, Run::Stores}));
 
+namespace {
+
+// The user numbers come up (modal) before a Whole Hog 2 cue import: Done keeps them.
+void confirmUserNumbers()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<dlogHog2UserNumbers*>(w); dialog && dialog->isVisible())
+                dialog->pushDone->click();
+    });
+}
+
+} // namespace
+
 TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheShow)
 {
     window->SetConsoleDataFormat(3);
     for (const char* name : {"12.txt", "13.txt"}) {
         prompts.answerFile(file(name, kShow));
+        confirmUserNumbers();
         window->Menu_ImportConsoleDataWholeHog2();
     }
     EXPECT_EQ(window->GetConsoleDataFormat(), 2);
@@ -183,6 +199,7 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
     prompts.clear();
     prompts.answerFile(file("12.txt", kShow));
     prompts.answerDialog(Prompts::Button::Action);
+    confirmUserNumbers();
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(prompts.messages(), QStringList{"Sequence '12' is already in the database. It will be replaced with this import."});
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*), MIN(ParameterValue2) FROM CueData GROUP BY SequenceID)"),
@@ -198,6 +215,7 @@ TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
     prompts.answerFile(file("12.txt", kShow));
     prompts.answerDialog(Prompts::Button::Cancel); // Abort at the refused rows
+    confirmUserNumbers();
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(window->GetConsoleDataFormat(), 3);
     EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("3"));

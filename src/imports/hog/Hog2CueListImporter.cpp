@@ -1,4 +1,5 @@
 #include "imports/hog/Hog2CueListImporter.h"
+#include "imports/hog/modHog2Import.h"
 
 #include "common/KE_UUID.h"
 #include "common/modTextTimeUtils.h"
@@ -75,20 +76,6 @@ QString Hog2CueListImporter::SequenceIDForFileName(const QString& displayName)
     if (at >= 0)
         id.remove(at, 4);
     return id;
-}
-
-int64_t Hog2CueListImporter::GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
-{
-    if (!ctx.db)
-        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
-    const QString sql = QStringLiteral("SELECT Channel FROM Hog2UserNums WHERE TypeChanNum = ? AND FixtureType = ? LIMIT 1");
-    auto statement = ctx.db->Prepare(sql);
-    auto rs = statement ? statement->SQLSelect({qint64(typeChannel), fixtureType}) : nullptr;
-    if (!rs) {
-        ShowDBQuery::LogSelectError(*ctx.db, sql);
-        return 0;
-    }
-    return ShowDBQuery::HasRows(rs) ? rs->IdxField(1)->IntegerValue() : 0;
 }
 
 Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bool replaceSequence)
@@ -305,7 +292,7 @@ std::shared_ptr<SQLitePreparedStatement> Hog2CueListImporter::cueDataInsert(int 
 void Hog2CueListImporter::storeChannel()
 {
     const int parameters = int(std::min<int64_t>(mParameterCount, kMaxParameters));
-    const int64_t mappedChannel = GetHog2Channel(mCtx, mCurrentChannel, mCurrentFixtureType);
+    const int64_t mappedChannel = modHog2Import::GetHog2Channel(mCtx, mCurrentChannel, mCurrentFixtureType);
     auto insert = mappedChannel >= 1 ? cueDataInsert(parameters) : nullptr;
     const QString prepareError = mCtx.db->ErrorMessage();
     int64_t stored = 0;

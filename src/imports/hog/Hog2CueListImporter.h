@@ -45,8 +45,6 @@ public:
 
     // "Show.TXT" -> "Show": the first ".TXT" (any case) removed.
     static QString SequenceIDForFileName(const QString& displayName);
-    // The show channel the user assigned to a Hog 2 channel of a fixture type; 0 for none.
-    static int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
 
 private:
     struct Parameter {

@@ -1,8 +1,6 @@
 #include "imports/ma1/MA1Text.h"
 
 #include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/TextCodecs.h"
 
 namespace MA1 {
 
@@ -140,94 +138,6 @@ QStringList TooManyParametersLines(const BlockIdentity& block, int limit)
                 + QStringLiteral(" parameters."),
             QStringLiteral("              Only ") + QString::number(limit)
                 + QStringLiteral(" parameters will be stored for this channel/fixture.")};
-}
-
-void LineReader::Open()
-{
-    if (!mFile.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Unable to open ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
-}
-
-bool LineReader::fill()
-{
-    if (mEof)
-        return false;
-    if (mPos > 0) {
-        mBuffer.remove(0, mPos);
-        mPos = 0;
-    }
-    const QByteArray chunk = mFile.read(1 << 16);
-    if (chunk.isEmpty()) {
-        if (mFile.error() != QFileDevice::NoError)
-            throw IOException(QStringLiteral("Unable to read ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
-        mEof = true;
-        return false;
-    }
-    mBuffer += chunk;
-    return true;
-}
-
-bool LineReader::ReadLine(QString& line)
-{
-    if (mDone)
-        return false;
-    auto decode = [this](const QByteArray& bytes) {
-        return mEncoding == Encoding::MacRoman ? TextCodecs::DecodeMacRoman(bytes) : TextCodecs::DecodeWindows1252(bytes);
-    };
-    qsizetype from = mPos;
-    for (;;) {
-        qsizetype end = -1;
-        for (qsizetype i = from; i < mBuffer.size(); ++i) {
-            if (mBuffer[i] == '\r' || mBuffer[i] == '\n') {
-                end = i;
-                break;
-            }
-        }
-        // fill() drops what was read, so positions move back by the old start.
-        const qsizetype shift = mPos;
-        if (end < 0) {
-            from = mBuffer.size();
-            if (fill()) {
-                from -= shift;
-                continue;
-            }
-            const QByteArray bytes = mBuffer.mid(mPos);
-            mPos = mBuffer.size();
-            mDone = true;
-            if (bytes.isEmpty() && mAnyLine)
-                return false;
-            line = decode(bytes);
-            mAnyLine = true;
-            return true;
-        }
-        // A CR at the end of what was read may be the first half of CR LF.
-        if (mBuffer[end] == '\r' && end + 1 == mBuffer.size() && fill()) {
-            from = end - shift;
-            continue;
-        }
-        const QByteArray bytes = mBuffer.mid(mPos, end - mPos);
-        qsizetype next = end + 1;
-        if (mBuffer[end] == '\r' && next < mBuffer.size() && mBuffer[next] == '\n')
-            ++next;
-        mPos = next;
-        // A line end after the last line adds no line.
-        if (mPos >= mBuffer.size() && !fill())
-            mDone = true;
-        line = decode(bytes);
-        mAnyLine = true;
-        return true;
-    }
-}
-
-int64_t LineReader::CountLines(const QString& path)
-{
-    LineReader reader(path, Encoding::Windows1252);
-    reader.Open();
-    int64_t count = 0;
-    QString line;
-    while (reader.ReadLine(line))
-        ++count;
-    return count;
 }
 
 } // namespace MA1

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -63,31 +61,5 @@ QString BlockSummaryName(const BlockIdentity& block);
 QString BlockErrorName(const BlockIdentity& block);
 // The two lines logged when a block had more than the stored parameters.
 QStringList TooManyParametersLines(const BlockIdentity& block, int limit);
-
-// Reads an export line by line: a line ends at CR, LF or CR LF, and the last
-// line needs no line end. At least one line is read, also from an empty file.
-class LineReader {
-public:
-    enum class Encoding { MacRoman, Windows1252 };
-    LineReader(const QString& path, Encoding encoding) : mFile(path), mEncoding(encoding) {}
-    // Raises IOException with the reason when the file cannot be opened.
-    void Open();
-    // The next line; false once every line has been read.
-    bool ReadLine(QString& line);
-    bool AtEnd() const { return mDone; }
-    void Close() { mFile.close(); }
-    // The number of lines of a file, as ReadLine would give them.
-    static int64_t CountLines(const QString& path);
-
-private:
-    bool fill();
-    QFile mFile;
-    Encoding mEncoding;
-    QByteArray mBuffer;
-    qsizetype mPos = 0;
-    bool mEof = false;
-    bool mDone = false;
-    bool mAnyLine = false;
-};
 
 } // namespace MA1

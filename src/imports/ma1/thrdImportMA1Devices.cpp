@@ -7,6 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
 #include "platform/OrvException.h"
 
@@ -42,8 +43,8 @@ void thrdImportMA1Devices::Event_Run()
     LogFileStart(QStringLiteral("Devices"), displayName);
 
     // The file is read before anything of the show is removed.
-    SetProgressMaximum(MA1::LineReader::CountLines(mFile));
-    MA1::LineReader reader(mFile, MA1::LineReader::Encoding::MacRoman);
+    SetProgressMaximum(TextLineReader::CountLines(mFile));
+    TextLineReader reader(mFile, TextLineReader::Encoding::MacRoman);
     reader.Open();
     QString line;
     reader.ReadLine(line);

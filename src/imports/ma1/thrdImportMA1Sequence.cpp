@@ -8,6 +8,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ma1/MA1ParameterGrid.h"
+#include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
@@ -149,9 +150,9 @@ void thrdImportMA1Sequence::Event_Run()
     LogFileStart(QStringLiteral("Sequence"), displayName);
 
     // The file is read before anything of the show is removed.
-    SetProgressMaximum(MA1::LineReader::CountLines(mFile));
+    SetProgressMaximum(TextLineReader::CountLines(mFile));
     SetProgressTextLine2(QStringLiteral("Loading Cue List data."));
-    MA1::LineReader reader(mFile, MA1::LineReader::Encoding::Windows1252);
+    TextLineReader reader(mFile, TextLineReader::Encoding::Windows1252);
     reader.Open();
     QString line;
     reader.ReadLine(line);

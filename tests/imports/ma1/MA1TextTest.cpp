@@ -1,3 +1,4 @@
+#include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 
@@ -119,14 +120,14 @@ TEST(MA1Names, LinesEndAtCrLfOrBothAndAnEmptyFileIsOneLine)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.bytes);
         f.close();
-        LineReader reader(path, LineReader::Encoding::MacRoman);
+        TextLineReader reader(path, TextLineReader::Encoding::MacRoman);
         reader.Open();
         QStringList got;
         QString line;
         while (reader.ReadLine(line))
             got << line;
         EXPECT_EQ(got, c.lines);
-        EXPECT_EQ(LineReader::CountLines(path), c.lines.size());
+        EXPECT_EQ(TextLineReader::CountLines(path), c.lines.size());
     }
     // A CR LF split across the reader's chunks is one line end.
     QByteArray big(65535, 'x');
@@ -136,5 +137,5 @@ TEST(MA1Names, LinesEndAtCrLfOrBothAndAnEmptyFileIsOneLine)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(big);
     f.close();
-    EXPECT_EQ(LineReader::CountLines(path), 2);
+    EXPECT_EQ(TextLineReader::CountLines(path), 2);
 }

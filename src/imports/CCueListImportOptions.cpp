@@ -1,0 +1,10 @@
+#include "imports/CCueListImportOptions.h"
+
+#include "platform/FwText.h"
+
+double CCueListImportOptions::NumberFromText(const QString& text, const QLocale& locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    return ok ? value : fw::Val(text);
+}

@@ -1,0 +1,205 @@
+#include "imports/hog/dlogHog2UserNumbers.h"
+
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/listsheet/ListStyle.h"
+#include "common/modMessages.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/DocContext.h"
+#include "imports/hog/modHog2Import.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace {
+
+const QString kInvalid = QStringLiteral("Invalid or duplicate channel number.");
+
+} // namespace
+
+dlogHog2UserNumbers::dlogHog2UserNumbers(DocContext& ctx, QWidget* parent) : QDialog(parent), mCtx(ctx)
+{
+    setObjectName(QStringLiteral("dlogHog2UserNumbers"));
+    setWindowTitle(QStringLiteral("Whole Hog 2 User Numbers"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setMinimumSize(64, 64);
+    resize(377, 591);
+    listUserNums = new ListSheet(this);
+    listUserNums->setObjectName(QStringLiteral("listUserNums"));
+    listUserNums->setGeometry(20, 20, 337, 519);
+    listUserNums->Cols(3);
+    listUserNums->HasHeading(true);
+    listUserNums->Heading(0, QStringLiteral("User Num"));
+    listUserNums->Heading(1, QStringLiteral("Channel (Type)"));
+    listUserNums->Heading(2, QStringLiteral("Fixture Type"));
+    listUserNums->ColumnType(0, FwListBox::TypeEditable);
+    listUserNums->CellTextChanged = [this](ListSheet*, int64_t row, int64_t column, const QString& text) {
+        listUserNums_CellTextChanged(row, column, text);
+    };
+    textStatus = new QLabel(this);
+    textStatus->setObjectName(QStringLiteral("textStatus"));
+    textStatus->setGeometry(20, 551, 153, 20);
+    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pushCancel->setObjectName(QStringLiteral("pushCancel"));
+    pushCancel->setGeometry(185, 551, 80, 20);
+    pushCancel->setAutoDefault(false);
+    pushDone = new QPushButton(QStringLiteral("Done"), this);
+    pushDone->setObjectName(QStringLiteral("pushDone"));
+    pushDone->setGeometry(277, 551, 80, 20);
+    pushDone->setDefault(true);
+    connect(pushCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pushDone, &QPushButton::clicked, this, &dlogHog2UserNumbers::pushDone_Action);
+}
+
+dlogHog2UserNumbers::~dlogHog2UserNumbers() = default;
+
+void dlogHog2UserNumbers::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!mOpened) {
+        mOpened = true;
+        SwapButtonPositions(pushCancel, pushDone);
+    }
+}
+
+void dlogHog2UserNumbers::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The list takes what the window grows by; the row below it follows the bottom.
+    const int dy = event->size().height() - 591;
+    const int dx = event->size().width() - 377;
+    listUserNums->setGeometry(20, 20, std::max(0, 337 + dx), std::max(0, 519 + dy));
+    textStatus->move(20, 551 + dy);
+    pushCancel->move(pushCancel->x() + (event->size().width() - event->oldSize().width()) * (event->oldSize().isValid() ? 1 : 0),
+                     551 + dy);
+    pushDone->move(pushDone->x() + (event->size().width() - event->oldSize().width()) * (event->oldSize().isValid() ? 1 : 0),
+                   551 + dy);
+}
+
+bool dlogHog2UserNumbers::RunDialog()
+{
+    PopulateList();
+    exec();
+    return mDone;
+}
+
+void dlogHog2UserNumbers::PopulateList()
+{
+    mHighlightStyle = listUserNums->CreateStyle();
+    mHighlightStyle->BackColor = QColor(255, 0, 0);
+    mHighlightStyle->HasBackColor = true;
+    auto newRowStyle = listUserNums->CreateStyle();
+    newRowStyle->BackColor = QColor(0, 255, 255);
+    newRowStyle->HasBackColor = true;
+    mDefaultStyle.reset();
+    listUserNums->DeleteAllRows();
+    int64_t newCount = 0;
+    auto rs = mCtx.db ? mCtx.db->SQLSelect(
+                  QStringLiteral("SELECT rowID, Channel, TypeChanNum, FixtureType, IsNew FROM Hog2UserNums ORDER BY rowID"))
+                      : nullptr;
+    if (rs) {
+        listUserNums->LockDrawing(true);
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            auto row = std::make_shared<ListRow>(listUserNums);
+            row->RowTag = QVariant(qlonglong(rs->IdxField(1)->IntegerValue()));
+            row->CellText(0, QString::number(rs->IdxField(2)->IntegerValue()));
+            row->CellText(1, QString::number(rs->IdxField(3)->IntegerValue()));
+            row->CellText(2, rs->IdxField(4)->StringValue());
+            if (rs->IdxField(5)->BooleanValue()) {
+                for (int c = 0; c < 3; ++c)
+                    row->CellStyle(c, newRowStyle);
+                ++newCount;
+            } else if (rs->IdxField(2)->IntegerValue() == 0) {
+                row->CellStyle(0, mHighlightStyle);
+            }
+            listUserNums->AppendRow(row);
+        }
+        rs->Close();
+        listUserNums->LockDrawing(false);
+    }
+    textStatus->setText(newCount == 0 ? QStringLiteral("No new channels.")
+                                      : QString::number(newCount) + QStringLiteral(" New channels."));
+}
+
+bool dlogHog2UserNumbers::IsChannelValid(const QString& text, int64_t row) const
+{
+    if (!modHog2Import::IsWholeNumber(text))
+        return false;
+    const int64_t n = fw::ValInt(text);
+    if (n < 0)
+        return false;
+    if (n == 0)
+        return true;
+    for (int64_t other = 0; other < listUserNums->ListCount(); ++other)
+        if (other != row && fw::Val(listUserNums->Cell(other, 0)) == double(n))
+            return false;
+    return true;
+}
+
+void dlogHog2UserNumbers::listUserNums_CellTextChanged(int64_t row, int64_t column, const QString& text)
+{
+    if (column != 0)
+        return;
+    if (IsChannelValid(text, row)) {
+        listUserNums->CellStyle(row, 0, mDefaultStyle);
+    } else {
+        listUserNums->CellStyle(row, 0, mHighlightStyle);
+        Prompts::instance().MsgBox(kInvalid);
+    }
+    if (text == QLatin1String("0"))
+        listUserNums->CellStyle(row, 0, mHighlightStyle);
+}
+
+bool dlogHog2UserNumbers::SaveUserNumbers()
+{
+    SQLiteTransaction guard(mCtx.db);
+    auto update = mCtx.db->Prepare(QStringLiteral("UPDATE Hog2UserNums SET Channel = ?, IsNew = 0 WHERE rowID = ?"));
+    QStringList refused;
+    for (int64_t row = 0; row < listUserNums->ListCount(); ++row) {
+        const QVariantList values{qlonglong(fw::ValInt(listUserNums->Cell(row, 0))), listUserNums->RowTag(row)};
+        if (!update || !update->SQLExecute(values))
+            refused << mCtx.db->ErrorMessage();
+    }
+    if (refused.isEmpty() && guard.Commit())
+        return true;
+    refused << mCtx.db->ErrorMessage();
+    refused.removeAll(QString());
+    Prompts::instance().MsgBox(QStringLiteral("The user numbers could not be stored:") + fw::EndOfLine()
+                               + refused.join(fw::EndOfLine()));
+    return false;
+}
+
+void dlogHog2UserNumbers::pushDone_Action()
+{
+    // Every row is checked on the number that would be stored.
+    bool allValid = true;
+    for (int64_t row = 0; row < listUserNums->ListCount(); ++row) {
+        const QString text = listUserNums->Cell(row, 0);
+        bool valid = modHog2Import::IsWholeNumber(text) && fw::ValInt(text) >= 0;
+        const int64_t n = fw::ValInt(text);
+        for (int64_t other = 0; valid && n > 0 && other < listUserNums->ListCount(); ++other)
+            if (other != row && fw::ValInt(listUserNums->Cell(other, 0)) == n)
+                valid = false;
+        if (!valid) {
+            listUserNums->CellStyle(row, 0, mHighlightStyle);
+            allValid = false;
+        }
+    }
+    if (!allValid) {
+        Prompts::instance().MsgBox(kInvalid);
+        return;
+    }
+    if (!SaveUserNumbers())
+        return;
+    mDone = true;
+    accept();
+}

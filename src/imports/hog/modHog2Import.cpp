@@ -1,0 +1,121 @@
+#include "imports/hog/modHog2Import.h"
+
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
+#include "imports/DocContext.h"
+#include "imports/IImportProgress.h"
+#include "imports/ImportLogSink.h"
+#include "imports/TextLineReader.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace modHog2Import {
+
+bool IsWholeNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
+bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
+{
+    auto find = ctx.db->Prepare(QStringLiteral("SELECT 1 FROM Hog2UserNums WHERE TypeChanNum = ? AND FixtureType = ? LIMIT 1"));
+    auto found = find ? find->SQLSelect({qint64(typeChannel), fixtureType}) : nullptr;
+    if (found && found->RecordCount() > 0)
+        return true;
+    auto insert = ctx.db->Prepare(
+        QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType, IsNew) VALUES (0, ?, ?, 1)"));
+    return insert && insert->SQLExecute({qint64(typeChannel), fixtureType});
+}
+
+int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
+{
+    if (!ctx.db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    const QString sql = QStringLiteral("SELECT Channel FROM Hog2UserNums WHERE TypeChanNum = ? AND FixtureType = ? LIMIT 1");
+    auto statement = ctx.db->Prepare(sql);
+    auto rs = statement ? statement->SQLSelect({qint64(typeChannel), fixtureType}) : nullptr;
+    if (!rs) {
+        ShowDBQuery::LogSelectError(*ctx.db, sql);
+        return 0;
+    }
+    return ShowDBQuery::HasRows(rs) ? rs->IdxField(1)->IntegerValue() : 0;
+}
+
+Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgress* progress,
+                            const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport)
+{
+    if (!ctx.db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    IImportProgress silent;
+    IImportProgress& show = progress ? *progress : silent;
+    show.SetLine2(QStringLiteral("Analyising file..."));
+    ctx.log->LogText(QStringLiteral("----------------------------------"), true);
+    ctx.log->LogText(QStringLiteral("Importing Hog 2 Cue List file - ") + QFileInfo(path).fileName(), true);
+    show.SetMaximum(TextLineReader::CountLines(path));
+    show.SetLine2(QStringLiteral("Loading Channel Numbers."));
+    show.SetLine3(QStringLiteral("Loading Channel Numbers."));
+
+    TextLineReader reader(path, TextLineReader::Encoding::MacRoman);
+    reader.Open();
+    QStringList refused;
+    {
+        SQLiteTransaction guard(ctx.db);
+        QString fixtureType;
+        QString line;
+        int64_t lineNumber = 0;
+        auto add = [&](int64_t number) {
+            show.SetLine2(QStringLiteral("Channel : ") + QString::number(number));
+            if (!AddHog2UserNumber(ctx, number, fixtureType))
+                refused << ctx.db->ErrorMessage();
+        };
+        while (reader.ReadLine(line)) {
+            show.SetValue(++lineNumber);
+            show.Checkpoint();
+            if (lineNumber < 4 || line.isEmpty())
+                continue;
+            const QStringList fields = line.split(QLatin1Char(','));
+            bool numberInField3 = false;
+            for (int i = 0; i < fields.size() && i < 3; ++i) {
+                const QString& field = fields[i];
+                if (i == 0) {
+                    if (!field.isEmpty())
+                        fixtureType = field;
+                } else if (i == 1 && !field.isEmpty()) {
+                    if (IsWholeNumber(field)) {
+                        add(fw::ValInt(field));
+                    } else {
+                        fixtureType = field;
+                        numberInField3 = true;
+                    }
+                } else if (i == 2 && numberInField3) {
+                    add(fw::ValInt(field));
+                }
+            }
+        }
+        if (!guard.Commit())
+            refused << ctx.db->ErrorMessage();
+    }
+    if (!refused.isEmpty())
+        Prompts::instance().MsgBox(QStringLiteral("Some Whole Hog 2 channels could not be stored:") + fw::EndOfLine()
+                                   + refused.join(fw::EndOfLine()));
+
+    auto any = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM Hog2UserNums LIMIT 1"));
+    if (!any || any->RecordCount() == 0)
+        return Outcome::NoChannels;
+    if (!runDialog || !runDialog(ctx))
+        return Outcome::Cancelled;
+    if (runCueImport)
+        runCueImport();
+    return Outcome::Confirmed;
+}
+
+} // namespace modHog2Import

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct DocContext;
+class IImportProgress;
+
+// Whole Hog 2 channels are a fixture type and a number within it; the show
+// keeps a user number (a show channel) for each pair in Hog2UserNums, which
+// the Hog 2 cue import maps every channel through.
+namespace modHog2Import {
+
+enum class Outcome {
+    NoChannels, // the table holds no pair: no dialog, no cue import
+    Cancelled,  // the user numbers dialog was left without Done
+    Confirmed,  // Done: the cue import ran
+};
+
+// An optional sign, digits, and an optional point with digits: "12", "-3",
+// "12.7". Neither "1e3" nor " 12" nor "" is one.
+bool IsWholeNumber(const QString& text);
+
+// Reads the cue list file's fixture types and channel numbers into
+// Hog2UserNums (the missing pairs only, in one transaction; failed inserts
+// are told in one message), lets `runDialog` have the user number them, and
+// on Done runs `runCueImport`. An unreadable file raises IOException.
+Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgress* progress,
+                            const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport);
+// Adds the pair with user number 0, marked new, when the table lacks it; false
+// (with the connection's error) when the insert was refused.
+bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
+// The show channel the user gave the pair; 0 for none, or when the query fails.
+int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
+
+} // namespace modHog2Import
