@@ -4,6 +4,8 @@
 
 #include "app/HelpMenuItem.h"
 #include "app/ShowFileCheck.h"
+#include "app/AppScriptViewCommands.h"
+#include "app/AppScriptWindows.h"
 #include "app/AppWindows.h"
 #include "app/dlogAbout.h"
 #include "app/dlogEULA.h"
@@ -76,6 +78,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
@@ -449,7 +452,11 @@ void App::Install()
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };
+    scriptCommands.OtherGroups = [this](CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command) {
+        return AppScriptViewCommands::Dispatch(*this, runtime, *command);
+    };
     ScriptUICommandDispatcher::SetHost(std::move(scriptCommands));
+    AppScriptWindows::Install(*this);
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by
     // index: an empty entry keeps its place and never counts as running.
@@ -624,8 +631,21 @@ QString App::HelpFolder() const { return besideProgramOrUserData(ProgramFolder()
 
 void App::LoadScripts()
 {
-    // Scripts that run keep running: the list only forgets them.
+    // Scripts that run keep running: a run hands over to the entry read
+    // again from the same file, so it can still be followed and stopped.
+    QList<std::pair<QString, std::shared_ptr<CScriptRuntime>>> running;
+    for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
+        if (script && !script->mNonDB_FilePath.isEmpty() && !script->IsScriptFinished())
+            running.append({script->mNonDB_FilePath, script->ScriptRuntime()});
     mScriptArray.clear();
+    const auto handOver = qScopeGuard([this, &running] {
+        for (const auto& [path, runtime] : running)
+            for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
+                if (script->mNonDB_FilePath == path) {
+                    script->AdoptRuntime(runtime);
+                    break;
+                }
+    });
     const QFileInfo folder(ScriptsFolder());
     if (!folder.isDir())
         return;
