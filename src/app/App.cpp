@@ -64,6 +64,8 @@
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
 #include "scripting/ScriptUICommandDispatcher.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/host/modScriptHostAPI.h"
 #include "common/FileTypes.h"
 #include "platform/FileType.h"
 #include "common/modAppGlobals.h"
@@ -356,12 +358,18 @@ void App::CheckForTempFile()
 
 App::~App() = default;
 
-void App::DocumentOpened(windMain& window) { mDocument = &window; }
+void App::DocumentOpened(windMain& window)
+{
+    mDocument = &window;
+    modScriptHostAPI::SetShowOpen(true);
+}
 
 void App::DocumentClosed(windMain& window)
 {
-    if (mDocument == &window)
+    if (mDocument == &window) {
         mDocument = nullptr;
+        modScriptHostAPI::SetShowOpen(false);
+    }
 }
 
 QList<std::shared_ptr<CScript>> App::TriggerScripts() const
@@ -457,6 +465,7 @@ void App::Install()
     };
     ScriptUICommandDispatcher::SetHost(std::move(scriptCommands));
     AppScriptWindows::Install(*this);
+    CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by
     // index: an empty entry keeps its place and never counts as running.

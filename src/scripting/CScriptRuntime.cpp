@@ -87,6 +87,8 @@ CScriptRuntime::CScriptRuntime(const QString& scriptText, QWidget* document, QPl
     mLuaScript = std::make_unique<LuaScript>();
     mLuaScript->SetOutputHandler([this](const QString& text) { Handler_LUA_ConsoleOutput(text); });
     mLuaScript->SetHostObject(this);
+    // The host functions find their runtime through this global.
+    mLuaScript->SetHostObjectGlobal(QStringLiteral("RuntimeObject"));
     if (registrar())
         registrar()(*mLuaScript);
     const QStringList values = ScriptVariables();
