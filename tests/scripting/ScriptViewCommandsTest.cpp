@@ -14,9 +14,14 @@
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptRecordSnapshot.h"
+#include "scripting/ScriptUICommandDispatcher.h"
+#include "scripting/host/modScriptHostAPI.h"
+#include "platform/lua/LuaScript.h"
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +213,39 @@ TEST_F(ScriptViewCommands, PresetDataIsLookedUpByChannelTypeAndID)
     EXPECT_EQ(run("PresetData", "PresetData_Other"), QVariant(QStringLiteral("error: Unknown script command PresetData_Other")));
     EXPECT_FALSE(run("PresetDoc_UserAction", "No Such Action").isValid());
     EXPECT_FALSE(run("PresetDocFixture_UserAction", "No Such Action").isValid());
+}
+
+} // namespace
+
+namespace {
+
+// A script with the real host functions against the real show window.
+TEST_F(ScriptViewCommands, AScriptWalksTheCueListRowByRow)
+{
+    cues({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    window->viewCueList()->listCueList()->SelectRow(0);
+    ScriptUICommandDispatcher::Host host;
+    host.OtherGroups = [](CScriptRuntime& r, const std::shared_ptr<CScriptUICommand>& c) {
+        return AppScriptViewCommands::Dispatch(App::instance(), r, *c);
+    };
+    ScriptUICommandDispatcher::SetHost(host);
+    CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
+    modScriptHostAPI::SetShowOpen(true);
+    QPlainTextEdit output;
+    auto walker = std::make_shared<CScriptRuntime>(
+        QStringLiteral("local seen = {} repeat local c = Cue:GetSelectedCue() seen[#seen + 1] = c.CueNumber "
+                       "if CueListView:IsLastCueRowSelected() then break end "
+                       "CueListView:DispatchAction('Select Next Cue Row') until false "
+                       "print(#seen, CueListView:GetCueCount(), table.concat(seen, ','))"),
+        window.data(), &output);
+    walker->RunScript();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return walker->IsScriptFinished(); }, 10000));
+    QTest::qWait(150);
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("12\t12\t1,2,3,4,5,6,7,8,9,10,11,12\n"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(' ').toStdString();
+    ScriptRuntimeRegistry::Current().StopAndJoinAll();
+    CScriptRuntime::SetHostAPIRegistrar({});
+    ScriptUICommandDispatcher::SetHost({});
 }
 
 } // namespace
