@@ -25,7 +25,28 @@ namespace {
 
 bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-QVariant snapshotOrNil(const KE_FieldHost* record) { return record ? ScriptRecordSnapshot::Make(*record) : QVariant(); }
+QVariant snapshotOrNil(const KE_FieldHost* record, const QStringList& leftOut = {})
+{
+    return record ? ScriptRecordSnapshot::Make(*record, leftOut) : QVariant();
+}
+
+// What scripts never see of the records: the console's own row keys and the
+// sub-fixture bookkeeping.
+const QStringList kConsoleKey{QStringLiteral("Console_UID")};
+const QStringList kFixtureHidden{QStringLiteral("IsSubFixture"), QStringLiteral("SubFixtureID")};
+
+// A cue as scripts get it: its fields, and Loop, the loop setting as the
+// show's console names it (Eos: the count, grandMA2: the destination).
+QVariant cueSnapshot(const CCueList_Cue* cue, int64_t consoleFormat)
+{
+    QVariant snapshot = snapshotOrNil(cue, kConsoleKey);
+    if (cue)
+        ScriptRecordSnapshot::Append(snapshot, QStringLiteral("Loop"),
+                                     consoleFormat == 3   ? cue->LoopCount
+                                     : consoleFormat == 4 ? cue->LoopDestination
+                                                          : QString());
+    return snapshot;
+}
 
 // The cue information a script saves: the stored row of its UUID, else the
 // view's record for the cue it names, with the script's values put in.
@@ -75,7 +96,7 @@ bool cueListData(windMain& window, CScriptUICommand& command)
     const QString& c = command.Command;
     if (same(c, "CueList_GetSelectedCue")) {
         const std::unique_ptr<CCueList_Cue> cue = view->GetSelectedCue();
-        command.Complete(snapshotOrNil(cue.get()));
+        command.Complete(cueSnapshot(cue.get(), window.GetConsoleDataFormat()));
     } else if (same(c, "CueList_GetSelectedCueInfo")) {
         const std::shared_ptr<CCueList_CueInfo> info = view->GetFirstCurrentInfoObject();
         command.Complete(snapshotOrNil(info.get()));
@@ -113,7 +134,7 @@ bool fixtureData(windMain& window, CScriptUICommand& command)
     const QString& c = command.Command;
     if (same(c, "Fixture_GetSelectedFixture")) {
         const std::unique_ptr<CFixture> fixture = view->GetSelectedFixture();
-        command.Complete(snapshotOrNil(fixture.get()));
+        command.Complete(snapshotOrNil(fixture.get(), kFixtureHidden));
     } else if (same(c, "Fixture_GetFixtureCount")) {
         command.Complete(QVariant::fromValue<qlonglong>(view->listFixture()->Rows()));
     } else if (same(c, "Fixture_IsLastFixtureRowSelected")) {
@@ -197,7 +218,7 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
         }
         const std::unique_ptr<CPresetData> preset = CPresetData::GetPresetDataRecord(
             fw::ValInt(command.CommandParameter), command.CommandParameter2, command.CommandParameter3);
-        command.Complete(snapshotOrNil(preset.get()));
+        command.Complete(snapshotOrNil(preset.get(), kConsoleKey));
     } else if (same(type, "Document_UserAction")) {
         window->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();

@@ -8,11 +8,11 @@
 
 namespace ScriptRecordSnapshot {
 
-QVariant Make(const KE_FieldHost& record)
+QVariant Make(const KE_FieldHost& record, const QStringList& leftOut)
 {
     QVariantList pairs;
     for (const KE_FieldInfo& f : record.FieldTable().Fields()) {
-        if (f.kind == KE_FieldKind::Picture)
+        if (f.kind == KE_FieldKind::Picture || leftOut.contains(f.name, Qt::CaseInsensitive))
             continue;
         QVariant value = f.value(record);
         if (f.kind == KE_FieldKind::Boolean)
@@ -20,6 +20,13 @@ QVariant Make(const KE_FieldHost& record)
         pairs.append(QVariant(QVariantList{f.name, value}));
     }
     return pairs;
+}
+
+void Append(QVariant& snapshot, const QString& name, const QVariant& value)
+{
+    QVariantList pairs = snapshot.toList();
+    pairs.append(QVariant(QVariantList{name, value}));
+    snapshot = pairs;
 }
 
 QVariantMap ToMap(const QVariant& snapshot)

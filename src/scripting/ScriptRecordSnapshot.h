@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariant>
+#include <QStringList>
 #include <QVariantMap>
 
 class KE_FieldHost;
@@ -10,7 +11,9 @@ class KE_FieldHost;
 // thread never touches the record. Pictures are left out.
 namespace ScriptRecordSnapshot {
 
-QVariant Make(const KE_FieldHost& record);
+QVariant Make(const KE_FieldHost& record, const QStringList& leftOut = {});
+// Appends a computed entry to a snapshot.
+void Append(QVariant& snapshot, const QString& name, const QVariant& value);
 // The pairs of a snapshot as a map (tests, lookups); empty for anything else.
 QVariantMap ToMap(const QVariant& snapshot);
 // Sets the record's fields named in the map; false, with the first refused

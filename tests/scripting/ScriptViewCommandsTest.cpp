@@ -249,3 +249,43 @@ TEST_F(ScriptViewCommands, AScriptWalksTheCueListRowByRow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScriptViewCommands, RecordsGiveScriptsTheirFieldsWithoutConsoleKeysAndPictures)
+{
+    sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, Part, LoopCount, LoopDestination, UUID) "
+                       "VALUES ('1', '1', '', '3', '7', 'C1')"));
+    sql(QStringLiteral("INSERT INTO Fixtures (UUID, Channel) VALUES ('F1', 1)"));
+    sql(QStringLiteral("INSERT INTO CueData (UUID, Channel, SequenceID, CueNumber, Part) VALUES ('D1', 5, '1', '1', '')"));
+    sql(QStringLiteral("INSERT INTO PresetData (UUID, Channel, PresetType, PresetID) VALUES ('P1', 5, 'Color', '1')"));
+    window->viewCueList()->UpdateCueList(QStringLiteral("1"));
+    window->viewCueList()->listCueList()->SelectRow(0);
+    window->viewRigData()->UpdateFixtureList();
+    window->viewRigData()->listFixture()->SelectRow(0);
+
+    const struct {
+        int64_t format;
+        const char* loop;
+    } formats[] = {{3, "3"}, {4, "7"}, {5, ""}};
+    for (const auto& f : formats) {
+        window->SetConsoleDataFormat(f.format);
+        const QVariantMap cue = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCue"));
+        EXPECT_EQ(cue.size(), 56);
+        EXPECT_FALSE(cue.contains(QStringLiteral("Console_UID")));
+        EXPECT_EQ(cue.value(QStringLiteral("Loop")).toString(), QString::fromLatin1(f.loop)) << f.format;
+    }
+    const QVariantMap fixture = ScriptRecordSnapshot::ToMap(run("Fixture_Data", "Fixture_GetSelectedFixture"));
+    EXPECT_EQ(fixture.size(), 74);
+    EXPECT_EQ(fixture.value(QStringLiteral("Channel")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("CueData_Data", "CueData_GetCueForChannel", {}, {"5", "1", "1", ""})).size(), 814);
+    const QVariantMap preset
+        = ScriptRecordSnapshot::ToMap(run("PresetData", "PresetData_GetPresetObject", {}, {"5", "Color", "1"}));
+    EXPECT_EQ(preset.size(), 418);
+    EXPECT_FALSE(preset.contains(QStringLiteral("Console_UID")));
+    const QVariantMap info = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCueInfo"));
+    EXPECT_EQ(info.size(), 38);
+    EXPECT_FALSE(info.contains(QStringLiteral("Image1")));
+}
+
+} // namespace
