@@ -130,6 +130,12 @@ TEST_F(DeviceCommands, OSCCommandsSendTheirMessages)
 
 TEST_F(DeviceCommands, WithoutALinkNothingIsSentAndTheCommandStillCompletes)
 {
+    // A message no datagram can carry is not sent.
+    EXPECT_TRUE(dispatch("OSC", "OSC_SendString", "/a", QString(65500, QLatin1Char('x'))));
+    EXPECT_TRUE(listener.Take().isEmpty());
+    EXPECT_TRUE(dispatch("OSC", "OSC_SendString", "/a", QString(65480, QLatin1Char('x'))));
+    EXPECT_EQ(listener.Take().size(), 1);
+
     App::instance().mOSCSocket->CloseSocket();
     EXPECT_TRUE(dispatch("OSC", "OSC_SendString", "/a", "x"));
     App::instance().mOSCSocket.reset();

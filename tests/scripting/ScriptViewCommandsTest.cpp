@@ -123,14 +123,16 @@ TEST_F(ScriptViewCommands, TheCueListAnswersItsCountsAndSelection)
 TEST_F(ScriptViewCommands, ACueInfoSaveIsOneUndoableStepThatChangesOnlyTheGivenValues)
 {
     cues({"1", "2"});
-    sql(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, SceneText, UUID) "
-                       "VALUES ('1', '2', '', 'old', 'kept', 'AAAA0000000000000000000000000001')"));
+    sql(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, SceneText, Image1, UUID) "
+                       "VALUES ('1', '2', '', 'old', 'kept', x'FFD8FF00112233', 'AAAA0000000000000000000000000001')"));
     const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("AAAA0000000000000000000000000001")},
                              {QStringLiteral("Notes"), QStringLiteral("new")}};
     EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo", values).isValid());
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SaveCueInfo"));
     EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "new");
     EXPECT_EQ(stored(QStringLiteral("SELECT SceneText FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "kept");
+    EXPECT_EQ(stored(QStringLiteral("SELECT Image1 FROM CueList_CueInfo WHERE CueNumber = '2'")).toByteArray(),
+              QByteArray::fromHex("FFD8FF00112233"));
     CommandHistory::UndoCommand();
     EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "old");
 
