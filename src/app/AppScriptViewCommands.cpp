@@ -1,6 +1,11 @@
 #include "app/AppScriptViewCommands.h"
 
 #include "app/App.h"
+#include "commands/CommandHistory.h"
+#include "presets/CmdEditPresetChannel.h"
+#include "presets/CmdEditPresetInfo.h"
+#include "presets/CmdGrpEditPresetInfo.h"
+#include "records/CPresetData_PresetInfo.h"
 #include "common/listsheet/ListSheet.h"
 #include "cues/CCueList_Cue.h"
 #include "cues/CCueList_CueInfo.h"
@@ -18,6 +23,8 @@
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptRecordSnapshot.h"
 #include "scripting/ScriptUICommandDispatcher.h"
+
+#include <QRegularExpression>
 
 namespace AppScriptViewCommands {
 
@@ -84,6 +91,66 @@ std::shared_ptr<CCueList_CueInfo> cueInfoToSave(cntCueList& view, const QVariant
         return nullptr;
     }
     return info;
+}
+
+// The keys a script's preset documentation table may change: every field
+// it is given but the row's key, its place in a sequence, its focus cue, its
+// entry kind and what scripts are never given (titles, data texts, the
+// parent and console row keys, the reconciliation states, photos).
+bool presetKeyIsSaved(const QString& key)
+{
+    static const QStringList kept{
+        QStringLiteral("UUID"),
+        QStringLiteral("SequenceID"),
+        QStringLiteral("FocusList_Cue"),
+        QStringLiteral("FocusList_SequenceID"),
+        QStringLiteral("FocusList_CueAsNumeric"),
+        QStringLiteral("PriorityName"),
+        QStringLiteral("IsChannelEntry"),
+        QStringLiteral("PresetUUID"),
+        QStringLiteral("PresetRowID"),
+        QStringLiteral("Reconcilliation_ChannelState"),
+        QStringLiteral("Reconcilliation_PresetState"),
+        QStringLiteral("ChannelsUsePreset"),
+    };
+    static const QRegularExpression hidden(QStringLiteral("^(FieldTitle|FieldData)\\d+$|^Image\\d$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return !kept.contains(key, Qt::CaseInsensitive) && !hidden.match(key).hasMatch();
+}
+
+// Saves a script's preset documentation table into the stored entry of its
+// UUID as one undoable "Script SavePreset" step: only an existing entry, and
+// only the keys a script may change.
+void savePreset(CScriptUICommand& command)
+{
+    const QVariantMap values = command.CommandObject.toMap();
+    if (values.isEmpty()) {
+        command.Complete();
+        return;
+    }
+    const QString uuid = values.value(QStringLiteral("UUID")).toString();
+    auto record = std::make_shared<CPresetData_PresetInfo>(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
+    if (uuid.isEmpty() || record->IsNew()) {
+        command.Fail(QStringLiteral("PresetInfo:SavePreset found no preset entry ") + uuid + QLatin1Char('.'));
+        return;
+    }
+    QVariantMap saved;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (presetKeyIsSaved(it.key()) && record->FieldTable().Find(it.key()))
+            saved.insert(it.key(), it.value());
+    QString refused;
+    if (!ScriptRecordSnapshot::Apply(*record, saved, refused)) {
+        command.Fail(QStringLiteral("PresetInfo:SavePreset cannot set ") + refused + QLatin1Char('.'));
+        return;
+    }
+    auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Script SavePreset"));
+    group->SetPresetUUID(record->IsChannelEntry ? record->PresetUUID : record->UUID);
+    if (record->IsChannelEntry)
+        group->AppendCommand(std::make_shared<CmdEditPresetChannel>(record));
+    else
+        group->AppendCommand(std::make_shared<CmdEditPresetInfo>(record));
+    CommandHistory::ExecuteCommand(group);
+    command.Complete();
 }
 
 bool cueListData(windMain& window, CScriptUICommand& command)
@@ -186,8 +253,8 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
     const bool toOwn = same(type, "CueList_UserAction") || same(type, "RigData_UserAction") || same(type, "Document_UserAction")
                        || same(type, "Document_GetTitle") || same(type, "PresetDoc_UserAction")
                        || same(type, "PresetDocFixture_UserAction");
-    const bool toCurrent
-        = same(type, "CueList_Data") || same(type, "Fixture_Data") || same(type, "CueData_Data") || same(type, "PresetData");
+    const bool toCurrent = same(type, "CueList_Data") || same(type, "Fixture_Data") || same(type, "CueData_Data")
+                           || same(type, "PresetData") || same(type, "PresetDoc_Data");
     if (!toOwn && !toCurrent)
         return false;
     windMain* window = toOwn ? own : current;
@@ -219,6 +286,12 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
         const std::unique_ptr<CPresetData> preset = CPresetData::GetPresetDataRecord(
             fw::ValInt(command.CommandParameter), command.CommandParameter2, command.CommandParameter3);
         command.Complete(snapshotOrNil(preset.get(), kConsoleKey));
+    } else if (same(type, "PresetDoc_Data")) {
+        // The view's queries are not there yet: only the save is.
+        if (same(command.Command, "PresetDoc_SavePreset"))
+            savePreset(command);
+        else
+            command.Fail(ScriptUICommandDispatcher::UnknownCommandText(command.Command));
     } else if (same(type, "Document_UserAction")) {
         window->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();

@@ -196,7 +196,7 @@ TEST_F(ScriptViewCommands, WithTheShowGoneEveryCommandFailsAtOnce)
     ASSERT_FALSE(App::instance().mDocument);
     for (const char* type : {"CueList_Data", "Fixture_Data", "CueData_Data", "Document_GetTitle", "CueList_UserAction"})
         EXPECT_EQ(run(type, "CueList_GetCueCount"), QVariant(QStringLiteral("error: No show document is open."))) << type;
-    CScriptUICommand other(QStringLiteral("PresetDoc_Data"), QStringLiteral("x"), QString());
+    CScriptUICommand other(QStringLiteral("PresetDocFixture_Data"), QStringLiteral("x"), QString());
     EXPECT_FALSE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, other));
 }
 
@@ -288,6 +288,43 @@ TEST_F(ScriptViewCommands, RecordsGiveScriptsTheirFieldsWithoutConsoleKeysAndPic
     const QVariantMap info = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCueInfo"));
     EXPECT_EQ(info.size(), 38);
     EXPECT_FALSE(info.contains(QStringLiteral("Image1")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
+{
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, Notes, SequenceID, Image1) "
+                       "VALUES ('PRE1', 0, '', 'preset', '1', x'FFD8FF'), ('CH1', 1, 'PRE1', 'chan', '1', x'FFD8FF01')"));
+    const auto column = [this](const char* name) {
+        return stored(QStringLiteral("SELECT %1 FROM PresetData_PresetInfo WHERE UUID = 'CH1'").arg(QString::fromLatin1(name)));
+    };
+    const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("CH1")},
+                             {QStringLiteral("Notes"), QStringLiteral("new")},
+                             {QStringLiteral("IsChannelEntry"), false},
+                             {QStringLiteral("SequenceID"), QStringLiteral("9")}};
+    EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_SavePreset", values).isValid());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SavePreset"));
+    EXPECT_EQ(column("Notes").toString(), "new");
+    // The entry kind and the sequence are not a script's to change; photos stay byte for byte.
+    EXPECT_EQ(column("IsChannelEntry").toInt(), 1);
+    EXPECT_EQ(column("SequenceID").toString(), "1");
+    EXPECT_EQ(column("Image1").toByteArray(), QByteArray::fromHex("FFD8FF01"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column("Notes").toString(), "chan");
+
+    CommandHistory::ClearCommandHistory();
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset", QVariantMap{{QStringLiteral("UUID"), QStringLiteral("MADEUP")}}),
+              QVariant(QStringLiteral("error: PresetInfo:SavePreset found no preset entry MADEUP.")));
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset",
+                  QVariantMap{{QStringLiteral("UUID"), QStringLiteral("CH1")}, {QStringLiteral("Notes"), qlonglong(3)}}),
+              QVariant(QStringLiteral("error: PresetInfo:SavePreset cannot set Notes.")));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(column("Notes").toString(), "chan");
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPresetCount"),
+              QVariant(QStringLiteral("error: Unknown script command PresetDoc_GetPresetCount")));
 }
 
 } // namespace
