@@ -4,6 +4,8 @@
 
 #include "app/HelpMenuItem.h"
 #include "app/ShowFileCheck.h"
+#include "app/AppScriptViewCommands.h"
+#include "app/AppScriptWindows.h"
 #include "app/AppWindows.h"
 #include "app/dlogAbout.h"
 #include "app/dlogEULA.h"
@@ -63,6 +65,8 @@
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
 #include "scripting/ScriptUICommandDispatcher.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/host/modScriptHostAPI.h"
 #include "common/FileTypes.h"
 #include "platform/FileType.h"
 #include "common/modAppGlobals.h"
@@ -77,6 +81,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
@@ -354,12 +359,18 @@ void App::CheckForTempFile()
 
 App::~App() = default;
 
-void App::DocumentOpened(windMain& window) { mDocument = &window; }
+void App::DocumentOpened(windMain& window)
+{
+    mDocument = &window;
+    modScriptHostAPI::SetShowOpen(true);
+}
 
 void App::DocumentClosed(windMain& window)
 {
-    if (mDocument == &window)
+    if (mDocument == &window) {
         mDocument = nullptr;
+        modScriptHostAPI::SetShowOpen(false);
+    }
 }
 
 QList<std::shared_ptr<CScript>> App::TriggerScripts() const
@@ -451,7 +462,12 @@ void App::Install()
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };
+    scriptCommands.OtherGroups = [this](CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& command) {
+        return AppScriptViewCommands::Dispatch(*this, runtime, *command);
+    };
     ScriptUICommandDispatcher::SetHost(std::move(scriptCommands));
+    AppScriptWindows::Install(*this);
+    CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     // The status check and the script actions popup read the script list by
     // index: an empty entry keeps its place and never counts as running.
@@ -626,8 +642,21 @@ QString App::HelpFolder() const { return besideProgramOrUserData(ProgramFolder()
 
 void App::LoadScripts()
 {
-    // Scripts that run keep running: the list only forgets them.
+    // Scripts that run keep running: a run hands over to the entry read
+    // again from the same file, so it can still be followed and stopped.
+    QList<std::pair<QString, std::shared_ptr<CScriptRuntime>>> running;
+    for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
+        if (script && !script->mNonDB_FilePath.isEmpty() && !script->IsScriptFinished())
+            running.append({script->mNonDB_FilePath, script->ScriptRuntime()});
     mScriptArray.clear();
+    const auto handOver = qScopeGuard([this, &running] {
+        for (const auto& [path, runtime] : running)
+            for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
+                if (script->mNonDB_FilePath == path) {
+                    script->AdoptRuntime(runtime);
+                    break;
+                }
+    });
     const QFileInfo folder(ScriptsFolder());
     if (!folder.isDir())
         return;

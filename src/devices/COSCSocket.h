@@ -2,14 +2,47 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class QUdpSocket;
 
 namespace ORV_OSC {
 
+class OSCMessage;
+
 // The OSC link to a console (least form): it keeps the settings for the next
-// connection and never connects yet.
+// connection and sends messages over UDP once OpenUDPSocket has made its
+// socket. Main thread only. No send tests the connection state or reports a
+// result: without a socket for the chosen transport nothing is sent.
 class COSCSocket {
 public:
-    COSCSocket() = default;
+    COSCSocket();
+    ~COSCSocket();
+    COSCSocket(const COSCSocket&) = delete;
+    COSCSocket& operator=(const COSCSocket&) = delete;
+
+    // Makes the UDP socket that sends to the console address and port.
+    void OpenUDPSocket();
+
+    void EOS_SendCommandLine(const QString& text);
+    void EOS_SendNewCommandLine(const QString& text);
+    // Down (1.0) then up (0.0).
+    void EOS_SendKey(const QString& key);
+    void EOS_SendKeyDown(const QString& key);
+    void EOS_SendKeyUp(const QString& key);
+    void EOS_SendEvent(const QString& text);
+    void EOS_SendNewEvent(const QString& text);
+    void EOS_SendOSCReset();
+    void HOG_SendKey(const QString& key);
+    void HOG_SendKeyDown(const QString& key);
+    void HOG_SendKeyUp(const QString& key);
+    void SendString(const QString& address, const QString& value);
+    void SendFloat(const QString& address, double value);
+    // Sends the low 32 bits of the value.
+    void SendInt32(const QString& address, int64_t value);
+    void SendInt64(const QString& address, int64_t value);
+    void SendNilParameter(const QString& address);
+    void Send(const OSCMessage& message);
 
     void SetConsoleAddress(const QString& address) { mConsoleAddress = address; }
     void SetConsolePort(int64_t port) { mConsolePort = port; }
@@ -21,7 +54,7 @@ public:
     void SetEnableORVOSC(bool on) { mEnableORVOSC = on; }
 
     // Closes the UDP and TCP sockets.
-    void CloseSocket() { mClosed = true; }
+    void CloseSocket();
     bool IsConnected() const { return false; }
 
     QString ConsoleAddress() const { return mConsoleAddress; }
@@ -44,6 +77,7 @@ private:
     bool mUseTCPSLIP = false;
     bool mEnableORVOSC = false;
     bool mClosed = false;
+    std::unique_ptr<QUdpSocket> mOSCUDPSocket;
 };
 
 } // namespace ORV_OSC

@@ -67,6 +67,7 @@
 #include "rig/windSystems.h"
 #include "rig/CPatchUpdateDlogState.h"
 #include "rig/CRigPatchController.h"
+#include "scripting/ScriptKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -2183,8 +2184,13 @@ void windMain::keyPressEvent(QKeyEvent* event)
 {
     bool consumed = false;
     const QString key = event->text();
-    if (!key.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!key.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && key == ScriptKeyText(*event))
         EventGuard::Run(QStringLiteral("windMain.Event_KeyDown"), [&] { consumed = Event_KeyDown(key); });
+    else if (const QString scriptKey = ScriptKeyText(*event); !scriptKey.isEmpty())
+        // Key triggers ignore the modifiers and take the keys without a text
+        // of their own (arrows, function keys) by the trigger capture's codes.
+        EventGuard::Run(QStringLiteral("windMain.KeyboardScriptTrigger"), [&] { KeyboardScriptTrigger(scriptKey); });
     if (consumed)
         event->accept();
     else

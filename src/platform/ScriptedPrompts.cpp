@@ -44,10 +44,12 @@ QString ScriptedPrompts::OpenFile(const QString& title, const QString&, const QL
     return nextFile();
 }
 
-QString ScriptedPrompts::SaveFile(const QString& title, const QString&, const QString&, const QList<FileFilter>&)
+QString ScriptedPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
+                                  const QList<FileFilter>&)
 {
     std::lock_guard g(mMutex);
     mShown.append({Shown::Kind::SaveFile, title, {}});
+    mSavesAsked.append({title, initialFolder, suggestedName});
     return nextFile();
 }
 

@@ -39,6 +39,17 @@ public:
         std::lock_guard g(mMutex);
         return mColorsAsked;
     }
+    // What the save-file choosers were opened with, in order.
+    struct SaveAsked {
+        QString title;
+        QString initialFolder;
+        QString suggestedName;
+    };
+    QList<SaveAsked> savesAsked() const
+    {
+        std::lock_guard g(mMutex);
+        return mSavesAsked;
+    }
     void answerFile(const QString& path)
     {
         std::lock_guard g(mMutex);
@@ -77,4 +88,5 @@ private:
     std::deque<QString> mFileAnswers;
     std::deque<std::optional<QColor>> mColorAnswers;
     QList<ColorAsked> mColorsAsked;
+    QList<SaveAsked> mSavesAsked;
 };

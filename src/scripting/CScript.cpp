@@ -3,9 +3,11 @@
 #include "common/modAppGlobals.h"
 #include "platform/Prompts.h"
 #include "scripting/CScriptRuntime.h"
+#include "scripting/windScriptOutput.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -202,6 +204,14 @@ void CScript::RunScript(bool quiet)
             return;
         }
     }
+    QPlainTextEdit* outputArea = nullptr;
+    if (DisplayOutputWindow)
+        if (const std::shared_ptr<CScript> self = weak_from_this().lock()) {
+            auto* window = new windScriptOutput(self);
+            window->setWindowTitle(QStringLiteral("Script Output - ") + Name);
+            window->show();
+            outputArea = window->textOutput;
+        }
     QWidget* document = documentProvider() ? documentProvider()() : nullptr;
     // Without a show or a text the runtime would stay inert: none is made,
     // and the last run's is dropped as a new one would replace it.
@@ -213,7 +223,7 @@ void CScript::RunScript(bool quiet)
         ScriptStarted = true;
         return;
     }
-    auto runtime = std::make_shared<CScriptRuntime>(ScriptText, document, nullptr);
+    auto runtime = std::make_shared<CScriptRuntime>(ScriptText, document, outputArea);
     {
         std::lock_guard lock(mRuntimeMutex);
         mNonDB_ScriptRuntime = runtime;

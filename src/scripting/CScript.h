@@ -14,7 +14,7 @@ class QWidget;
 // set what starts it. The application's script list holds one per file of the
 // scripts folder. Each run gets a runtime of its own (a thread with a fresh
 // interpreter).
-class CScript {
+class CScript : public std::enable_shared_from_this<CScript> {
 public:
     CScript() = default;
     CScript(const CScript&) = delete;
@@ -62,6 +62,8 @@ public:
     // (UTF-8, LF); a good write clears dirty, a failed one keeps the old file.
     void SaveScript();
     // Starts one run unless one is still going on (quiet: no message then).
+    // With DisplayOutputWindow each run opens an output window of its own
+    // (for a record held by shared_ptr) whose text area gets the output.
     void RunScript(bool quiet);
     void StopScript();
     // True unless a run of this script is going on; any thread.

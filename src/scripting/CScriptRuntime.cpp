@@ -87,6 +87,8 @@ CScriptRuntime::CScriptRuntime(const QString& scriptText, QWidget* document, QPl
     mLuaScript = std::make_unique<LuaScript>();
     mLuaScript->SetOutputHandler([this](const QString& text) { Handler_LUA_ConsoleOutput(text); });
     mLuaScript->SetHostObject(this);
+    // The host functions find their runtime through this global.
+    mLuaScript->SetHostObjectGlobal(QStringLiteral("RuntimeObject"));
     if (registrar())
         registrar()(*mLuaScript);
     const QStringList values = ScriptVariables();
@@ -272,8 +274,13 @@ bool CScriptRuntime::WaitForUICommand(const std::shared_ptr<CScriptUICommand>& c
 
     std::unique_lock lock(mWaitMutex);
     for (;;) {
-        if (command->CommandProcessed.load(std::memory_order_acquire))
+        if (command->CommandProcessed.load(std::memory_order_acquire)) {
+            lock.unlock();
+            if (command->CommandType.compare(QLatin1String("Telnet"), Qt::CaseInsensitive) == 0
+                && command->Command.compare(QLatin1String("Telnet_Send"), Qt::CaseInsensitive) == 0 && command->Error().isEmpty())
+                return WaitForTelnetSocket(*command);
             return true;
+        }
         if (StopRequested())
             return false;
         // A nested run is polled: its end raises no signal here.
@@ -283,6 +290,27 @@ bool CScriptRuntime::WaitForUICommand(const std::shared_ptr<CScriptUICommand>& c
                 command->SetCommandRunScript(nullptr);
                 command->Complete(command->CommandResult);
             }
+        }
+    }
+}
+
+bool CScriptRuntime::WaitForTelnetSocket(const CScriptUICommand& command)
+{
+    const std::shared_ptr<const std::atomic<bool>> processed = command.TelnetProcessed;
+    auto answered = [&processed] { return processed && processed->load(std::memory_order_acquire); };
+    if (answered())
+        return true;
+    std::unique_lock lock(mWaitMutex);
+    for (;;) {
+        // A stop wakes the pause at once.
+        mWaitCondition.wait_for(lock, std::chrono::milliseconds(500), [this] { return StopRequested(); });
+        if (StopRequested())
+            return false;
+        if (answered())
+            return true;
+        if (ScriptTicks() > command.TimeStamp + 300) {
+            DebugLog::write(QStringLiteral("Telnet - Timeout"));
+            return true;
         }
     }
 }

@@ -6,6 +6,10 @@
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
+#include "scripting/ScriptDeviceCommands.h"
+#include "scripting/dlogScriptPromptChoice.h"
+#include "scripting/dlogScriptPromptInput.h"
+#include "scripting/dlogScriptPromptPopupMenu.h"
 
 namespace ScriptUICommandDispatcher {
 
@@ -50,14 +54,26 @@ bool coreCommand(CScriptRuntime& runtime, CScriptUICommand& command)
         Prompts::instance().MsgBox(command.CommandParameter);
         command.Complete();
     } else if (same(c, "PrompInputDialog")) {
-        command.Complete(host().PromptInput ? host().PromptInput(command.CommandParameter) : QString());
+        if (host().PromptInput) {
+            command.Complete(host().PromptInput(command.CommandParameter));
+        } else {
+            dlogScriptPromptInput dialog;
+            command.Complete(dialog.ShowDialog(command.CommandParameter));
+        }
     } else if (same(c, "PrompChoiceDialog")) {
-        command.Complete(host().PromptChoice
-                             ? host().PromptChoice(command.CommandParameter, command.CommandParameter2, command.CommandParameter3)
-                             : false);
+        if (host().PromptChoice) {
+            command.Complete(host().PromptChoice(command.CommandParameter, command.CommandParameter2, command.CommandParameter3));
+        } else {
+            dlogScriptPromptChoice dialog;
+            command.Complete(dialog.ShowDialog(command.CommandParameter, command.CommandParameter2, command.CommandParameter3));
+        }
     } else if (same(c, "PrompPopupMenuDialog")) {
-        command.Complete(host().PromptPopupMenu ? host().PromptPopupMenu(command.CommandParameter, command.CommandParameter2)
-                                                : QString());
+        if (host().PromptPopupMenu) {
+            command.Complete(host().PromptPopupMenu(command.CommandParameter, command.CommandParameter2));
+        } else {
+            dlogScriptPromptPopupMenu dialog;
+            command.Complete(dialog.ShowDialog(command.CommandParameter, command.CommandParameter2));
+        }
     } else if (same(c, "SendAppleEvent")) {
         command.Complete(modAppleEvents::SendAppleEvent(command.AEClass, command.AEEvent, command.AEBundle, command.AEAction));
     } else if (same(c, "SendVx76AppleEvent")) {
@@ -95,6 +111,8 @@ void Dispatch(CScriptRuntime& runtime, const std::shared_ptr<CScriptUICommand>& 
     bool known = false;
     if (same(command->CommandType, "CoreCommand"))
         known = coreCommand(runtime, *command);
+    else if (ScriptDeviceCommands::Dispatch(*command))
+        known = true;
     else if (host().OtherGroups)
         known = host().OtherGroups(runtime, command);
     if (!known)

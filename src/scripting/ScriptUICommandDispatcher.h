@@ -18,7 +18,8 @@ namespace ScriptUICommandDispatcher {
 struct Host {
     // The loaded script of that name (letter case ignored), or none.
     std::function<std::shared_ptr<CScript>(const QString& name)> FindScript;
-    // The prompt dialogs; each answers what its ShowDialog gives.
+    // Stand-ins for the prompt dialogs (tests); when empty, the dialogs
+    // themselves are shown.
     std::function<QString(const QString& message)> PromptInput;
     std::function<bool(const QString& question, const QString& defaultCaption, const QString& alternateCaption)> PromptChoice;
     std::function<QString(const QString& prompt, const QString& choices)> PromptPopupMenu;

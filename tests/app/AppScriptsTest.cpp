@@ -11,6 +11,7 @@
 #include "platform/MenuHandlerTable.h"
 #include "platform/ScriptedPrompts.h"
 #include "scripting/CScript.h"
+#include "scripting/CScriptRuntime.h"
 #include "scripting/ScriptMenuItem.h"
 #include "support/TestFiles.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -432,6 +434,33 @@ TEST_F(AppScripts, ClosingTheShowStopsAndJoinsARunningScript)
     EXPECT_TRUE(script->IsScriptFinished());
     EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
     EXPECT_TRUE(runtime.expired());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppScripts, AReloadHandsARunningScriptToItsNewEntry)
+{
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    TestFiles::Write(scripts() + "/loop.lua", "while true do end\n");
+    TestFiles::Write(scripts() + "/idle.lua", "print(1)\n");
+    app.LoadScripts();
+    ASSERT_EQ(names(), (QStringList{"idle.lua", "loop.lua"}));
+    app.RunScriptByIndex(1, true);
+    const std::shared_ptr<CScriptRuntime> runtime = app.mScriptArray.at(1)->ScriptRuntime();
+    ASSERT_TRUE(runtime);
+
+    app.ReloadScripts();
+    ASSERT_EQ(names(), (QStringList{"idle.lua", "loop.lua"}));
+    EXPECT_EQ(app.mScriptArray.at(1)->ScriptRuntime(), runtime);
+    EXPECT_FALSE(app.mScriptArray.at(1)->IsScriptFinished());
+    EXPECT_FALSE(app.mScriptArray.at(0)->ScriptRuntime());
+
+    // The new entry stops the run it took over.
+    app.StopScriptByIndex(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000));
 }
 
 } // namespace

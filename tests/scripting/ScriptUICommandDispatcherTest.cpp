@@ -1,3 +1,4 @@
+#include "ScriptCommandHarness.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/lua/LuaScript.h"
 #include "scripting/CScript.h"
@@ -13,34 +14,11 @@
 
 namespace {
 
-// Scripts reach the dispatcher through one host function:
-// Cmd(type, command, p1, p2, p3) answers the command's result, or raises its
-// error.
 class Dispatcher : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) {
-            lua.RegisterFunction(QStringLiteral("Cmd"), [&lua](LuaScript::Call& call) {
-                auto command = std::make_shared<CScriptUICommand>(call.Text(1), call.Text(2), call.Text(3));
-                command->CommandParameter2 = call.Text(4);
-                command->CommandParameter3 = call.Text(5);
-                if (!static_cast<CScriptRuntime*>(lua.HostObject())->WaitForUICommand(command))
-                    throw LuaScript::Stopped{};
-                if (!command->Error().isEmpty())
-                    throw LuaScript::Error{command->Error()};
-                const QVariant& r = command->CommandResult;
-                if (r.typeId() == QMetaType::Bool)
-                    call.PushBool(r.toBool());
-                else if (r.typeId() == QMetaType::LongLong)
-                    call.PushInteger(r.toLongLong());
-                else if (r.isValid())
-                    call.PushText(r.toString());
-                else
-                    call.PushNil();
-                return 1;
-            });
-        });
+        RegisterCommandFunction();
         ScriptUICommandDispatcher::Host h;
         h.FindScript = [this](const QString& name) -> std::shared_ptr<CScript> {
             for (const auto& s : scripts)
@@ -73,15 +51,7 @@ protected:
         CScriptRuntime::SetHostAPIRegistrar({});
     }
     // Runs the text and answers its output once it has ended.
-    QString run(const QString& text)
-    {
-        output.clear();
-        auto runtime = std::make_shared<CScriptRuntime>(text, &document, &output);
-        runtime->RunScript();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 5000)) << text.toStdString();
-        QTest::qWait(150);
-        return output.toPlainText();
-    }
+    QString run(const QString& text) { return RunScriptText(text, document, output); }
     std::shared_ptr<CScript> script(const char* name, const char* text)
     {
         auto s = std::make_shared<CScript>();

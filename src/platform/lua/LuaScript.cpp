@@ -50,6 +50,75 @@ void LuaScript::Call::PushNumber(double value) { lua_pushnumber(L, value); }
 void LuaScript::Call::PushBool(bool value) { lua_pushboolean(L, value ? 1 : 0); }
 void LuaScript::Call::PushNil() { lua_pushnil(L); }
 
+void LuaScript::Call::PushRecord(const QVariantList& pairs)
+{
+    lua_createtable(L, 0, int(pairs.size()));
+    for (const QVariant& pair : pairs) {
+        const QVariantList p = pair.toList();
+        if (p.size() != 2)
+            continue;
+        const QVariant& v = p.at(1);
+        switch (v.typeId()) {
+        case QMetaType::Bool: lua_pushboolean(L, v.toBool() ? 1 : 0); break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: lua_pushinteger(L, lua_Integer(v.toLongLong())); break;
+        case QMetaType::Double: lua_pushnumber(L, v.toDouble()); break;
+        case QMetaType::QString: pushQString(L, v.toString()); break;
+        default:
+            if (!v.isValid())
+                pushQString(L, QString());
+            else
+                continue;
+        }
+        lua_setfield(L, -2, p.at(0).toString().toUtf8().constData());
+    }
+}
+
+bool LuaScript::Call::TableValues(int index, QVariantMap& values, QString& refused) const
+{
+    values.clear();
+    if (lua_type(L, index) != LUA_TTABLE)
+        return false;
+    const int table = lua_absindex(L, index);
+    lua_pushnil(L);
+    while (lua_next(L, table) != 0) {
+        // Key at -2, value at -1; the key is read without converting it, so
+        // lua_next can go on from it.
+        if (lua_type(L, -2) != LUA_TSTRING) {
+            refused = QStringLiteral("?");
+            lua_pop(L, 2);
+            return false;
+        }
+        const QString key = toQString(L, -2);
+        switch (lua_type(L, -1)) {
+        case LUA_TSTRING: values.insert(key, toQString(L, -1)); break;
+        case LUA_TBOOLEAN: values.insert(key, lua_toboolean(L, -1) != 0); break;
+        case LUA_TNUMBER:
+            if (lua_isinteger(L, -1))
+                values.insert(key, qlonglong(lua_tointeger(L, -1)));
+            else
+                values.insert(key, double(lua_tonumber(L, -1)));
+            break;
+        default:
+            refused = key;
+            lua_pop(L, 2);
+            return false;
+        }
+        lua_pop(L, 1);
+    }
+    return true;
+}
+
+bool LuaScript::Call::GlobalIsHostObject(const QString& name) const
+{
+    lua_getglobal(L, name.toUtf8().constData());
+    const bool same = lua_islightuserdata(L, -1) && self(L)->HostObject() && lua_touserdata(L, -1) == self(L)->HostObject();
+    lua_pop(L, 1);
+    return same;
+}
+
 QString LuaScript::StopMessage() { return QStringLiteral("The script was stopped."); }
 
 LuaScript::LuaScript()
@@ -210,6 +279,51 @@ void LuaScript::RegisterFunction(const QString& name, HostFunction function)
     lua_pushcclosure(L, &LuaScript::trampoline, 1);
     lua_setfield(L, -2, parts.last().toUtf8().constData());
     lua_pop(L, 1);
+}
+
+namespace {
+
+// Pushes the value a dotted name reaches from the globals (nil when a part
+// is missing).
+void pushDotted(lua_State* L, const QStringList& parts)
+{
+    lua_pushglobaltable(L);
+    for (const QString& part : parts) {
+        if (lua_type(L, -1) != LUA_TTABLE) {
+            lua_pop(L, 1);
+            lua_pushnil(L);
+            return;
+        }
+        lua_getfield(L, -1, part.toUtf8().constData());
+        lua_remove(L, -2);
+    }
+}
+
+} // namespace
+
+void LuaScript::RegisterAlias(const QString& alias, const QString& existing)
+{
+    const QStringList parts = alias.split(QLatin1Char('.'));
+    lua_pushglobaltable(L);
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const QByteArray part = parts.at(i).toUtf8();
+        if (lua_getfield(L, -1, part.constData()) != LUA_TTABLE) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_pushvalue(L, -1);
+            lua_setfield(L, -3, part.constData());
+        }
+        lua_remove(L, -2);
+    }
+    pushDotted(L, existing.split(QLatin1Char('.')));
+    lua_setfield(L, -2, parts.last().toUtf8().constData());
+    lua_pop(L, 1);
+}
+
+void LuaScript::SetHostObjectGlobal(const QString& name)
+{
+    lua_pushlightuserdata(L, mHostObject);
+    lua_setglobal(L, name.toUtf8().constData());
 }
 
 void LuaScript::SetGlobal(const QString& name, const QString& text)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -35,6 +38,15 @@ public:
         void PushNumber(double value);
         void PushBool(bool value);
         void PushNil();
+        // A new table of the [name, value] pairs (texts, whole numbers as
+        // integers, doubles, Booleans; anything else is left out).
+        void PushRecord(const QVariantList& pairs);
+        // The string-keyed fields of the table argument: texts, integers
+        // (LongLong), other numbers (Double), Booleans. False, with the key
+        // in `refused`, at a key or value of another kind.
+        bool TableValues(int index, QVariantMap& values, QString& refused) const;
+        // Whether the global holds this interpreter's host object.
+        bool GlobalIsHostObject(const QString& name) const;
         lua_State* State() const { return L; }
 
     private:
@@ -54,6 +66,12 @@ public:
     // A global function; a dotted name ("Telnet.Send") makes or reuses the table.
     void RegisterFunction(const QString& name, HostFunction function);
     void SetGlobal(const QString& name, const QString& text);
+    // Makes `alias` (dotted names as for RegisterFunction) the very same
+    // function value as the registered `existing`.
+    void RegisterAlias(const QString& alias, const QString& existing);
+    // Stores the host object in a global, where a script can only copy or
+    // replace it; GlobalIsHostObject tells the two apart.
+    void SetHostObjectGlobal(const QString& name);
     // An object the host functions read back; never seen by the script.
     void SetHostObject(void* object) { mHostObject = object; }
     void* HostObject() const { return mHostObject; }

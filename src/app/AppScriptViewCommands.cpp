@@ -1,0 +1,310 @@
+#include "app/AppScriptViewCommands.h"
+
+#include "app/App.h"
+#include "commands/CommandHistory.h"
+#include "presets/CmdEditPresetChannel.h"
+#include "presets/CmdEditPresetInfo.h"
+#include "presets/CmdGrpEditPresetInfo.h"
+#include "records/CPresetData_PresetInfo.h"
+#include "common/listsheet/ListSheet.h"
+#include "cues/CCueList_Cue.h"
+#include "cues/CCueList_CueInfo.h"
+#include "cues/cntCueList.h"
+#include "db/ShowDBTools.h"
+#include "mainwindow/windMain.h"
+#include "records/CCueData.h"
+#include "platform/FwText.h"
+#include "presets/cntPresetDocumentation.h"
+#include "presets/cntSwapOut.h"
+#include "records/CFixture.h"
+#include "records/CPresetData.h"
+#include "rig/cntRigData.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+#include "scripting/ScriptRecordSnapshot.h"
+#include "scripting/ScriptUICommandDispatcher.h"
+
+#include <QRegularExpression>
+
+namespace AppScriptViewCommands {
+
+namespace {
+
+bool same(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+QVariant snapshotOrNil(const KE_FieldHost* record, const QStringList& leftOut = {})
+{
+    return record ? ScriptRecordSnapshot::Make(*record, leftOut) : QVariant();
+}
+
+// What scripts never see of the records: the console's own row keys and the
+// sub-fixture bookkeeping.
+const QStringList kConsoleKey{QStringLiteral("Console_UID")};
+const QStringList kFixtureHidden{QStringLiteral("IsSubFixture"), QStringLiteral("SubFixtureID")};
+
+// A cue as scripts get it: its fields, and Loop, the loop setting as the
+// show's console names it (Eos: the count, grandMA2: the destination).
+QVariant cueSnapshot(const CCueList_Cue* cue, int64_t consoleFormat)
+{
+    QVariant snapshot = snapshotOrNil(cue, kConsoleKey);
+    if (cue)
+        ScriptRecordSnapshot::Append(snapshot, QStringLiteral("Loop"),
+                                     consoleFormat == 3   ? cue->LoopCount
+                                     : consoleFormat == 4 ? cue->LoopDestination
+                                                          : QString());
+    return snapshot;
+}
+
+// The cue information a script saves: the stored row of its UUID, else the
+// view's record for the cue it names, with the script's values put in.
+std::shared_ptr<CCueList_CueInfo> cueInfoToSave(cntCueList& view, const QVariantMap& values, QString& error)
+{
+    std::shared_ptr<CCueList_CueInfo> info;
+    const QString uuid = values.value(QStringLiteral("UUID")).toString();
+    if (!uuid.isEmpty()) {
+        auto stored = std::make_shared<CCueList_CueInfo>(uuid, ShowDBTools::GetShowDB(), CCueList_CueInfo::kTableName);
+        if (!stored->IsNew())
+            info = stored;
+    }
+    if (!info) {
+        const QString sequence = values.value(QStringLiteral("SequenceID")).toString();
+        const QString cue = values.value(QStringLiteral("CueNumber")).toString();
+        if (cue.isEmpty()) {
+            error = QStringLiteral("CueInfo:SaveCueInfo names no cue.");
+            return nullptr;
+        }
+        const std::shared_ptr<CCueList_CueInfo> found
+            = view.GetInfoObject(sequence, cue, values.value(QStringLiteral("Part")).toString());
+        if (!found) {
+            error = QStringLiteral("CueInfo:SaveCueInfo names no cue.");
+            return nullptr;
+        }
+        // A copy: the view's own record changes only through the command.
+        info = std::make_shared<CCueList_CueInfo>(*found);
+    }
+    QVariantMap rest = values;
+    // The row keeps its key and the cue it documents.
+    rest.remove(QStringLiteral("UUID"));
+    QString refused;
+    if (!ScriptRecordSnapshot::Apply(*info, rest, refused)) {
+        error = QStringLiteral("CueInfo:SaveCueInfo cannot set ") + refused + QLatin1Char('.');
+        return nullptr;
+    }
+    return info;
+}
+
+// The keys a script's preset documentation table may change: every field
+// it is given but the row's key, its place in a sequence, its focus cue, its
+// entry kind and what scripts are never given (titles, data texts, the
+// parent and console row keys, the reconciliation states, photos).
+bool presetKeyIsSaved(const QString& key)
+{
+    static const QStringList kept{
+        QStringLiteral("UUID"),
+        QStringLiteral("SequenceID"),
+        QStringLiteral("FocusList_Cue"),
+        QStringLiteral("FocusList_SequenceID"),
+        QStringLiteral("FocusList_CueAsNumeric"),
+        QStringLiteral("PriorityName"),
+        QStringLiteral("IsChannelEntry"),
+        QStringLiteral("PresetUUID"),
+        QStringLiteral("PresetRowID"),
+        QStringLiteral("Reconcilliation_ChannelState"),
+        QStringLiteral("Reconcilliation_PresetState"),
+        QStringLiteral("ChannelsUsePreset"),
+    };
+    static const QRegularExpression hidden(QStringLiteral("^(FieldTitle|FieldData)\\d+$|^Image\\d$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return !kept.contains(key, Qt::CaseInsensitive) && !hidden.match(key).hasMatch();
+}
+
+// Saves a script's preset documentation table into the stored entry of its
+// UUID as one undoable "Script SavePreset" step: only an existing entry, and
+// only the keys a script may change.
+void savePreset(CScriptUICommand& command)
+{
+    const QVariantMap values = command.CommandObject.toMap();
+    if (values.isEmpty()) {
+        command.Complete();
+        return;
+    }
+    const QString uuid = values.value(QStringLiteral("UUID")).toString();
+    auto record = std::make_shared<CPresetData_PresetInfo>(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
+    if (uuid.isEmpty() || record->IsNew()) {
+        command.Fail(QStringLiteral("PresetInfo:SavePreset found no preset entry ") + uuid + QLatin1Char('.'));
+        return;
+    }
+    QVariantMap saved;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (presetKeyIsSaved(it.key()) && record->FieldTable().Find(it.key()))
+            saved.insert(it.key(), it.value());
+    QString refused;
+    if (!ScriptRecordSnapshot::Apply(*record, saved, refused)) {
+        command.Fail(QStringLiteral("PresetInfo:SavePreset cannot set ") + refused + QLatin1Char('.'));
+        return;
+    }
+    auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Script SavePreset"));
+    group->SetPresetUUID(record->IsChannelEntry ? record->PresetUUID : record->UUID);
+    if (record->IsChannelEntry)
+        group->AppendCommand(std::make_shared<CmdEditPresetChannel>(record));
+    else
+        group->AppendCommand(std::make_shared<CmdEditPresetInfo>(record));
+    CommandHistory::ExecuteCommand(group);
+    command.Complete();
+}
+
+bool cueListData(windMain& window, CScriptUICommand& command)
+{
+    cntCueList* view = window.viewCueList();
+    if (!view) {
+        command.Fail(NoShowText());
+        return true;
+    }
+    const QString& c = command.Command;
+    if (same(c, "CueList_GetSelectedCue")) {
+        const std::unique_ptr<CCueList_Cue> cue = view->GetSelectedCue();
+        command.Complete(cueSnapshot(cue.get(), window.GetConsoleDataFormat()));
+    } else if (same(c, "CueList_GetSelectedCueInfo")) {
+        const std::shared_ptr<CCueList_CueInfo> info = view->GetFirstCurrentInfoObject();
+        command.Complete(snapshotOrNil(info.get()));
+    } else if (same(c, "CueList_GetCueCount")) {
+        command.Complete(QVariant::fromValue<qlonglong>(view->listCueList()->Rows()));
+    } else if (same(c, "CueList_IsLastCueRowSelected")) {
+        command.Complete(view->IsLastCueRowSelected());
+    } else if (same(c, "CueList_GetPhotoCountForSelectedCue")) {
+        command.Complete(QVariant::fromValue<qlonglong>(view->PhotoCount()));
+    } else if (same(c, "CueList_SaveCueInfo")) {
+        const QVariantMap values = command.CommandObject.toMap();
+        if (!values.isEmpty()) {
+            QString error;
+            const std::shared_ptr<CCueList_CueInfo> info = cueInfoToSave(*view, values, error);
+            if (!info) {
+                command.Fail(error);
+                return true;
+            }
+            view->ScriptAction_SaveCueInfo(info);
+        }
+        command.Complete();
+    } else {
+        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
+    }
+    return true;
+}
+
+bool fixtureData(windMain& window, CScriptUICommand& command)
+{
+    cntRigData* view = window.viewRigData();
+    if (!view) {
+        command.Fail(NoShowText());
+        return true;
+    }
+    const QString& c = command.Command;
+    if (same(c, "Fixture_GetSelectedFixture")) {
+        const std::unique_ptr<CFixture> fixture = view->GetSelectedFixture();
+        command.Complete(snapshotOrNil(fixture.get(), kFixtureHidden));
+    } else if (same(c, "Fixture_GetFixtureCount")) {
+        command.Complete(QVariant::fromValue<qlonglong>(view->listFixture()->Rows()));
+    } else if (same(c, "Fixture_IsLastFixtureRowSelected")) {
+        command.Complete(view->IsLastFixtureRowSelected());
+    } else {
+        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
+    }
+    return true;
+}
+
+bool cueData(CScriptUICommand& command)
+{
+    const QString& c = command.Command;
+    std::unique_ptr<CCueData> found;
+    if (same(c, "CueData_GetCueForChannel"))
+        found = CCueData::GetCueDataForChannel(command.CommandParameter, command.CommandParameter2, command.CommandParameter3,
+                                               command.CommandParameter4);
+    else if (same(c, "CueData_GetCueForFixture"))
+        found = CCueData::GetCueDataForFixture(command.CommandParameter, command.CommandParameter2, command.CommandParameter3,
+                                               command.CommandParameter4);
+    else {
+        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
+        return true;
+    }
+    command.Complete(snapshotOrNil(found.get()));
+    return true;
+}
+
+} // namespace
+
+QString NoShowText() { return QStringLiteral("No show document is open."); }
+
+QString TitleWithoutExtension(const QString& title)
+{
+    QString result = title;
+    const qsizetype at = result.indexOf(QLatin1String(".orv"), 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        result.remove(at, 4);
+    return result;
+}
+
+bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
+{
+    const QString& type = command.CommandType;
+    // The window the script started with takes its actions; the queries go
+    // to the show that is current now.
+    auto* own = dynamic_cast<windMain*>(runtime.Document());
+    windMain* current = app.mDocument.data();
+    const bool toOwn = same(type, "CueList_UserAction") || same(type, "RigData_UserAction") || same(type, "Document_UserAction")
+                       || same(type, "Document_GetTitle") || same(type, "PresetDoc_UserAction")
+                       || same(type, "PresetDocFixture_UserAction");
+    const bool toCurrent = same(type, "CueList_Data") || same(type, "Fixture_Data") || same(type, "CueData_Data")
+                           || same(type, "PresetData") || same(type, "PresetDoc_Data");
+    if (!toOwn && !toCurrent)
+        return false;
+    windMain* window = toOwn ? own : current;
+    if (!window || (toOwn && own != current)) {
+        command.Fail(NoShowText());
+        return true;
+    }
+    if (same(type, "CueList_UserAction")) {
+        if (cntCueList* view = window->viewCueList())
+            view->UserActionDispatch(command.Command, command.CommandParameter);
+        command.Complete();
+    } else if (same(type, "RigData_UserAction")) {
+        if (cntRigData* view = window->viewRigData())
+            view->UserActionDispatch(command.Command);
+        command.Complete();
+    } else if (same(type, "PresetDoc_UserAction")) {
+        if (cntPresetDocumentation* view = window->viewPresetDocumentation())
+            view->UserActionDispatch(command.Command, command.CommandParameter);
+        command.Complete();
+    } else if (same(type, "PresetDocFixture_UserAction")) {
+        if (cntSwapOut* view = window->viewSwapOut())
+            view->UserActionDispatch(command.Command, command.CommandParameter);
+        command.Complete();
+    } else if (same(type, "PresetData")) {
+        if (!same(command.Command, "PresetData_GetPresetObject")) {
+            command.Fail(ScriptUICommandDispatcher::UnknownCommandText(command.Command));
+            return true;
+        }
+        const std::unique_ptr<CPresetData> preset = CPresetData::GetPresetDataRecord(
+            fw::ValInt(command.CommandParameter), command.CommandParameter2, command.CommandParameter3);
+        command.Complete(snapshotOrNil(preset.get(), kConsoleKey));
+    } else if (same(type, "PresetDoc_Data")) {
+        // The view's queries are not there yet: only the save is.
+        if (same(command.Command, "PresetDoc_SavePreset"))
+            savePreset(command);
+        else
+            command.Fail(ScriptUICommandDispatcher::UnknownCommandText(command.Command));
+    } else if (same(type, "Document_UserAction")) {
+        window->UserActionDispatch(command.Command, command.CommandParameter);
+        command.Complete();
+    } else if (same(type, "Document_GetTitle")) {
+        command.Complete(TitleWithoutExtension(window->windowTitle()));
+    } else if (same(type, "CueList_Data")) {
+        return cueListData(*window, command);
+    } else if (same(type, "Fixture_Data")) {
+        return fixtureData(*window, command);
+    } else {
+        return cueData(command);
+    }
+    return true;
+}
+
+} // namespace AppScriptViewCommands

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+// The application's console links as script commands reach them: the telnet
+// link to a grandMA2 console and the OSC link. Main thread only. Every call
+// does nothing without its link; the default bodies stand for no link.
+class IScriptDeviceLinks {
+public:
+    virtual ~IScriptDeviceLinks() = default;
+
+    // Writes the line (the link ends it with CR LF; echo: also into an open
+    // telnet terminal). Answers the link's flag that its receive handling
+    // sets once the console reports the line processed; none without a link.
+    virtual std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString&, bool) { return nullptr; }
+
+    virtual void OSC_EOS_SendCommandLine(const QString&) {}
+    virtual void OSC_EOS_SendNewCommandLine(const QString&) {}
+    virtual void OSC_EOS_SendKey(const QString&) {}
+    virtual void OSC_EOS_SendKeyDown(const QString&) {}
+    virtual void OSC_EOS_SendKeyUp(const QString&) {}
+    virtual void OSC_EOS_SendEvent(const QString&) {}
+    virtual void OSC_EOS_SendNewEvent(const QString&) {}
+    virtual void OSC_EOS_SendOSCReset() {}
+    virtual void OSC_HOG_SendKey(const QString&) {}
+    virtual void OSC_HOG_SendKeyDown(const QString&) {}
+    virtual void OSC_HOG_SendKeyUp(const QString&) {}
+    virtual void OSC_SendString(const QString&, const QString&) {}
+    virtual void OSC_SendFloat(const QString&, double) {}
+    virtual void OSC_SendInt32(const QString&, int64_t) {}
+    virtual void OSC_SendInt64(const QString&, int64_t) {}
+    virtual void OSC_SendNilParameter(const QString&) {}
+};

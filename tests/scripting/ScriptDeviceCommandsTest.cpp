@@ -1,0 +1,305 @@
+#include "ScriptCommandHarness.h"
+#include "app/App.h"
+#include "app/AppScriptDeviceLinks.h"
+#include "devices/COSCSocket.h"
+#include "devices/OSCMessage.h"
+#include "platform/ComputerControl.h"
+#include "platform/DebugLog.h"
+#include "scripting/CScriptUICommand.h"
+#include "scripting/IScriptDeviceLinks.h"
+#include "scripting/ScriptDeviceCommands.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTimer>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ORV_OSC::OSCMessage;
+
+// What a console would receive: every datagram sent to a local port, decoded.
+class Listener {
+public:
+    Listener() { socket.bind(QHostAddress::LocalHost, 0); }
+    quint16 Port() const { return socket.localPort(); }
+    // The messages received so far as "address tags value value ...".
+    QStringList Take()
+    {
+        QTest::qWait(50);
+        QStringList lines;
+        while (socket.hasPendingDatagrams()) {
+            QByteArray packet(int(socket.pendingDatagramSize()), Qt::Uninitialized);
+            socket.readDatagram(packet.data(), packet.size());
+            const auto message = OSCMessage::Decode(packet);
+            if (!message) {
+                lines << QStringLiteral("<malformed>");
+                continue;
+            }
+            QString line = message->Address + QLatin1Char(' ') + message->TypeTags();
+            for (const OSCMessage::Argument& a : message->Arguments) {
+                switch (a.tag) {
+                case 's': line += QStringLiteral(" \"") + a.text + QLatin1Char('"'); break;
+                case 'f': line += QLatin1Char(' ') + QString::number(a.f, 'f', 2); break;
+                case 'i': line += QLatin1Char(' ') + QString::number(a.i); break;
+                case 'h': line += QLatin1Char(' ') + QString::number(a.h); break;
+                default: break;
+                }
+            }
+            lines << line;
+        }
+        return lines;
+    }
+    QUdpSocket socket;
+};
+
+class DeviceCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App& app = App::instance();
+        saved = std::move(app.mOSCSocket);
+        app.mOSCSocket = std::make_unique<ORV_OSC::COSCSocket>();
+        app.mOSCSocket->SetConsoleAddress(QStringLiteral("127.0.0.1"));
+        app.mOSCSocket->SetConsolePort(listener.Port());
+        app.mOSCSocket->OpenUDPSocket();
+        ScriptDeviceCommands::SetLinks(&links);
+        ComputerControl::Install(&control);
+    }
+    void TearDown() override
+    {
+        ComputerControl::Install(nullptr);
+        ScriptDeviceCommands::SetLinks(nullptr);
+        App::instance().mOSCSocket = std::move(saved);
+    }
+    // Carries the command out as the dispatcher would; answers whether it was.
+    bool dispatch(const char* type, const char* command, const QString& p1 = {}, const QString& p2 = {})
+    {
+        CScriptUICommand c(QString::fromLatin1(type), QString::fromLatin1(command), p1);
+        c.CommandParameter2 = p2;
+        const bool done = ScriptDeviceCommands::Dispatch(c);
+        EXPECT_EQ(done, c.CommandProcessed.load()) << command;
+        EXPECT_FALSE(c.CommandResult.isValid()) << command;
+        return done;
+    }
+
+    Listener listener;
+    AppScriptDeviceLinks links{App::instance()};
+    RecordingComputerControl control;
+    std::unique_ptr<ORV_OSC::COSCSocket> saved;
+};
+
+TEST_F(DeviceCommands, OSCCommandsSendTheirMessages)
+{
+    struct Case {
+        const char* command;
+        const char* p1;
+        const char* p2;
+        QStringList sent;
+    };
+    const Case cases[] = {
+        {"OSC_EOS_SendCommandLine", "Chan 1", "", {"/eos/cmd ,s \"Chan 1\""}},
+        {"OSC_EOS_SendNewCommandLine", "Go", "", {"/eos/newcmd ,s \"Go\""}},
+        {"OSC_EOS_SendKey", "Go", "", {"/eos/key/Go ,f 1.00", "/eos/key/Go ,f 0.00"}},
+        {"OSC_EOS_SendKeyDown", "Go", "", {"/eos/key/Go ,f 1.00"}},
+        {"OSC_EOS_SendKeyUp", "Go", "", {"/eos/key/Go ,f 0.00"}},
+        {"OSC_EOS_SendEvent", "e", "", {"/eos/event ,s \"e\""}},
+        {"OSC_EOS_SendNewEvent", "e", "", {"/eos/newevent ,s \"e\""}},
+        {"OSC_EOS_SendOSCReset", "ignored", "", {"/eos/reset ,N"}},
+        {"OSC_HOG_SendKey", "go", "", {"/hog/hardware/go ,f 1.00", "/hog/hardware/go ,f 0.00"}},
+        {"OSC_HOG_SendKeyDown", "go", "", {"/hog/hardware/go ,f 1.00"}},
+        {"OSC_HOG_SendKeyUp", "go", "", {"/hog/hardware/go ,f 0.00"}},
+        {"osc_sendstring", "/a", "x y", {"/a ,s \"x y\""}},
+        {"OSC_SendFloat", "/f", "1.5abc", {"/f ,f 1.50"}},
+        {"OSC_SendFloat", "/f", "abc", {"/f ,f 0.00"}},
+        {"OSC_SendInt32", "/x", "-2.7", {"/x ,i -2"}},
+        {"OSC_SendInt32", "/x", "3.99", {"/x ,i 3"}},
+        // Beyond 32 bits the link sends the low 32 bits: 2^32 + 5.
+        {"OSC_SendInt32", "/x", "4294967301", {"/x ,i 5"}},
+        {"OSC_SendInt64", "/h", "42 cues", {"/h ,h 42"}},
+        {"OSC_SendInt64", "/h", "1e300", {"/h ,h 9223372036854775807"}},
+        {"OSC_SendInt64", "/h", "-1e300", {"/h ,h -9223372036854775808"}},
+        {"OSC_SendNilParameter", "/n", "", {"/n ,N"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(dispatch("OSC", c.command, QString::fromLatin1(c.p1), QString::fromLatin1(c.p2))) << c.command;
+        EXPECT_EQ(listener.Take(), c.sent) << c.command << " " << c.p2;
+    }
+}
+
+TEST_F(DeviceCommands, WithoutALinkNothingIsSentAndTheCommandStillCompletes)
+{
+    // A message no datagram can carry is not sent.
+    EXPECT_TRUE(dispatch("OSC", "OSC_SendString", "/a", QString(65500, QLatin1Char('x'))));
+    EXPECT_TRUE(listener.Take().isEmpty());
+    EXPECT_TRUE(dispatch("OSC", "OSC_SendString", "/a", QString(65480, QLatin1Char('x'))));
+    EXPECT_EQ(listener.Take().size(), 1);
+
+    App::instance().mOSCSocket->CloseSocket();
+    EXPECT_TRUE(dispatch("OSC", "OSC_SendString", "/a", "x"));
+    App::instance().mOSCSocket.reset();
+    EXPECT_TRUE(dispatch("OSC", "OSC_EOS_SendKey", "Go"));
+    EXPECT_TRUE(listener.Take().isEmpty());
+}
+
+TEST_F(DeviceCommands, AnUnknownCommandOfAGroupIsLeftToTheDispatcher)
+{
+    EXPECT_FALSE(dispatch("OSC", "OSC_SendBool", "/a", "1"));
+    EXPECT_FALSE(dispatch("ComputerControl", "Click", "a"));
+    EXPECT_FALSE(dispatch("Telnet", "Telnet_Read"));
+    EXPECT_FALSE(dispatch("CoreCommand", "PressKey", "a"));
+    EXPECT_TRUE(listener.Take().isEmpty());
+    EXPECT_TRUE(control.Events.isEmpty());
+}
+
+TEST_F(DeviceCommands, PressKeyTypesTheFirstCharacterWithItsModifiers)
+{
+    ComputerControl::VirtualKey controlAlt;
+    controlAlt.Code = 200;
+    controlAlt.Control = true;
+    controlAlt.Alt = true;
+    control.SetKey(U'\u00e9', controlAlt);
+    struct Case {
+        QString text;
+        QStringList events;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), {"Key 97"}},
+        {QStringLiteral("A"), {"ShiftDown", "Key 97", "ShiftUp"}},
+        {QStringLiteral("?"), {"ShiftDown", "Key 63", "ShiftUp"}},
+        {QStringLiteral("\u00e9"), {"ControlDown", "AltDown", "Key 200", "ControlUp", "AltUp"}},
+        // Characters the layout cannot type, and an empty text, press nothing.
+        {QStringLiteral("\u4e2d"), {}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        control.Events.clear();
+        EXPECT_TRUE(dispatch("ComputerControl", "PressKey", c.text));
+        EXPECT_EQ(control.Events, c.events) << c.text.toStdString();
+    }
+}
+
+TEST_F(DeviceCommands, WindowsToFrontRaisesEveryVisibleWindowOfTheFirstMatchingProcess)
+{
+    control.Processes
+        = {{10, QStringLiteral("editor")}, {20, QStringLiteral("notepad.exe")}, {30, QStringLiteral("Notepad.exe")}};
+    control.Windows = {{1, 20, true}, {2, 30, true}, {3, 20, false}, {4, 20, true}, {5, 10, true}};
+    EXPECT_TRUE(dispatch("ComputerControl", "ApplicationWindowToFront", QStringLiteral("NOTEPAD.EXE")));
+    EXPECT_EQ(control.Events, (QStringList{"Raise 1", "Raise 4"}));
+    control.Events.clear();
+    EXPECT_TRUE(dispatch("ComputerControl", "applicationwindowtofront", QStringLiteral("nothing")));
+    EXPECT_TRUE(control.Events.isEmpty());
+}
+
+TEST(ScriptTelnetLine, LineEndsBecomeCRLFAndTheLinkAddsTheLastOne)
+{
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"a\nb", "a\r\nb"}, {"a\r\nb\r", "a\r\nb"}, {"a\n\n", "a"}, {"go", "go"}, {"", ""}, {"a\n\nb", "a\r\n\r\nb"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScriptDeviceCommands::TelnetLine(QString::fromLatin1(c.text)), QString::fromLatin1(c.line)) << c.text;
+}
+
+// A telnet link whose console answers when the test says so.
+class FakeTelnet : public IScriptDeviceLinks {
+public:
+    std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString& line, bool) override
+    {
+        lines << line;
+        processed->store(false);
+        return answering ? processed : nullptr;
+    }
+    QStringList lines;
+    bool answering = true;
+    std::shared_ptr<std::atomic<bool>> processed = std::make_shared<std::atomic<bool>>(false);
+};
+
+class TelnetRuns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterCommandFunction();
+        ScriptDeviceCommands::SetLinks(&telnet);
+    }
+    void TearDown() override
+    {
+        ScriptRuntimeRegistry::Current().StopAndJoinAll();
+        ScriptDeviceCommands::SetLinks(nullptr);
+        CScriptRuntime::SetHostAPIRegistrar({});
+    }
+    FakeTelnet telnet;
+    QWidget document;
+    QPlainTextEdit output;
+};
+
+TEST_F(TelnetRuns, TheScriptWaitsForTheConsoleWhileTheMainThreadServesEvents)
+{
+    // The console answers 200 ms after the line went out.
+    int ticks = 0;
+    QTimer serving;
+    QObject::connect(&serving, &QTimer::timeout, [&] {
+        if (++ticks == 20)
+            telnet.processed->store(true);
+    });
+    serving.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'a\\nb'))"), document, output),
+              QStringLiteral("nil\n"));
+    EXPECT_EQ(telnet.lines, QStringList{QStringLiteral("a\r\nb")});
+    // It completed after the first half-second pause, not at the timeout.
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_GT(ticks, 40);
+}
+
+TEST_F(TelnetRuns, WithoutAnAnswerTheWaitEndsAfterFiveSecondsWithALogLine)
+{
+    telnet.answering = false;
+    DebugLog::Capture log;
+    int ticks = 0;
+    QTimer serving;
+    QObject::connect(&serving, &QTimer::timeout, [&] { ++ticks; });
+    serving.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(RunScriptText(QStringLiteral("print(Cmd('Telnet', 'Telnet_Send', 'go'))"), document, output, 8000),
+              QStringLiteral("nil\n"));
+    EXPECT_GE(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 5600 + 150);
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Telnet - Timeout")));
+    EXPECT_GT(ticks, 300);
+}
+
+TEST_F(TelnetRuns, AStopEndsTheTelnetWaitAtOnce)
+{
+    telnet.answering = false;
+    auto runtime = std::make_shared<CScriptRuntime>(QStringLiteral("Cmd('Telnet', 'Telnet_Send', 'go') print('after')"),
+                                                    &document, &output);
+    runtime->RunScript();
+    QTest::qWait(300);
+    QElapsedTimer clock;
+    clock.start();
+    runtime->StopScript();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime->IsScriptFinished(); }, 1000));
+    EXPECT_LT(clock.elapsed(), 400);
+    QTest::qWait(150);
+    EXPECT_FALSE(output.toPlainText().contains(QStringLiteral("after")));
+}
+
+TEST(OSCMessageCodec, MalformedPacketsAreRefused)
+{
+    const QByteArray good = OSCMessage(QStringLiteral("/a"), {OSCMessage::Argument::Int32(1)}).Encode();
+    ASSERT_TRUE(OSCMessage::Decode(good));
+    EXPECT_FALSE(OSCMessage::Decode(good.left(good.size() - 4)));
+    EXPECT_FALSE(OSCMessage::Decode(good + QByteArray(4, 0)));
+    EXPECT_FALSE(OSCMessage::Decode(QByteArray("a\0\0\0,\0\0\0", 8)));
+    EXPECT_FALSE(OSCMessage::Decode(QByteArray("/a\0\0,x\0\0", 8)));
+    EXPECT_FALSE(OSCMessage::Decode(QByteArray("/abc", 4)));
+}
+
+} // namespace

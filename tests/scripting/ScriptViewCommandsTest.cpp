@@ -1,0 +1,330 @@
+#include "app/App.h"
+#include "app/AppScriptViewCommands.h"
+#include "commands/CommandHistory.h"
+#include "common/listsheet/ListSheet.h"
+#include "cues/cntCueList.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/DatabaseField.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/windMain.h"
+#include "platform/ScriptedPrompts.h"
+#include "rig/cntRigData.h"
+#include "scripting/CScriptRuntime.h"
+#include "scripting/CScriptUICommand.h"
+#include "scripting/ScriptRecordSnapshot.h"
+#include "scripting/ScriptUICommandDispatcher.h"
+#include "scripting/host/modScriptHostAPI.h"
+#include "platform/lua/LuaScript.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptDocumentTitle, OnlyTheFirstShowExtensionGoes)
+{
+    const struct {
+        const char* title;
+        const char* shown;
+    } cases[] = {{"Show.orv", "Show"},       {"Show.ORV", "Show"},
+                 {"Act.orv.orv", "Act.orv"}, {"My.orvshow.orv", "Myshow.orv"},
+                 {"Plain", "Plain"},         {"Old.orv copy.orv", "Old copy.orv"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AppScriptViewCommands::TitleWithoutExtension(QString::fromLatin1(c.title)), QString::fromLatin1(c.shown));
+}
+
+// A new show's window; commands are carried out as the dispatcher would for
+// a script that started with this window.
+class ScriptViewCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainWindowDialogs::ResetAll();
+        MainWindowServices::Reset();
+        MainWindowServices::Current().IsDarkMode = [] { return false; };
+        CommandHistory::ClearCommandHistory();
+        window = App::instance().CreateNewDocument();
+        ASSERT_TRUE(window);
+        runtime = std::make_shared<CScriptRuntime>(QStringLiteral("-- not run"), window.data(), nullptr);
+    }
+    void TearDown() override
+    {
+        runtime.reset();
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+        CommandHistory::ClearCommandHistory();
+        MainWindowDialogs::ResetAll();
+        MainWindowServices::Reset();
+    }
+    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+    // The command's answer, or "error: " and its error.
+    QVariant run(const char* type, const char* command, const QVariant& object = {}, const QStringList& params = {})
+    {
+        CScriptUICommand c(QString::fromLatin1(type), QString::fromLatin1(command), params.value(0));
+        c.CommandParameter2 = params.value(1);
+        c.CommandParameter3 = params.value(2);
+        c.CommandParameter4 = params.value(3);
+        c.CommandObject = object;
+        EXPECT_TRUE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, c)) << command;
+        EXPECT_TRUE(c.CommandProcessed.load()) << command;
+        return c.Error().isEmpty() ? c.CommandResult : QVariant(QStringLiteral("error: ") + c.Error());
+    }
+    void cues(const QStringList& numbers)
+    {
+        for (const QString& n : numbers)
+            sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, Part, UUID) VALUES ('1', '%1', '', "
+                               "upper(hex(randomblob(16))))")
+                    .arg(n));
+        window->viewCueList()->UpdateCueList(QStringLiteral("1"));
+    }
+    QVariant stored(const QString& sqlText)
+    {
+        auto rs = window->showDB->SQLSelect(sqlText);
+        return rs && !rs->AfterLastRow() ? rs->IdxField(1)->Value() : QVariant(QStringLiteral("<none>"));
+    }
+
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QPointer<windMain> window;
+    std::shared_ptr<CScriptRuntime> runtime;
+};
+
+TEST_F(ScriptViewCommands, TheCueListAnswersItsCountsAndSelection)
+{
+    EXPECT_EQ(run("CueList_Data", "CueList_GetCueCount"), QVariant(qlonglong(0)));
+    EXPECT_EQ(run("CueList_Data", "CueList_IsLastCueRowSelected"), QVariant(true));
+    EXPECT_FALSE(run("CueList_Data", "CueList_GetSelectedCue").isValid());
+
+    cues({"1", "2", "3", "4", "5", "6"});
+    ListSheet& grid = *window->viewCueList()->listCueList();
+    ASSERT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(run("cuelist_data", "cuelist_getcuecount"), QVariant(qlonglong(6)));
+    grid.SelectNone();
+    EXPECT_EQ(run("CueList_Data", "CueList_IsLastCueRowSelected"), QVariant(false));
+    EXPECT_FALSE(run("CueList_Data", "CueList_GetSelectedCue").isValid());
+    grid.SelectRows({3, 4, 5});
+    EXPECT_EQ(run("CueList_Data", "CueList_IsLastCueRowSelected"), QVariant(true));
+    const QVariantMap cue = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCue"));
+    EXPECT_EQ(cue.value(QStringLiteral("CueNumber")).toString(), QStringLiteral("6"));
+    const QVariantMap info = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCueInfo"));
+    EXPECT_EQ(info.value(QStringLiteral("CueNumber")).toString(), QStringLiteral("4"));
+    EXPECT_FALSE(info.contains(QStringLiteral("Image1")));
+    EXPECT_EQ(run("CueList_Data", "CueList_GetPhotoCountForSelectedCue"), QVariant(qlonglong(0)));
+    EXPECT_EQ(run("CueList_Data", "CueList_Nothing"), QVariant(QStringLiteral("error: Unknown script command CueList_Nothing")));
+}
+
+TEST_F(ScriptViewCommands, ACueInfoSaveIsOneUndoableStepThatChangesOnlyTheGivenValues)
+{
+    cues({"1", "2"});
+    sql(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, SceneText, Image1, UUID) "
+                       "VALUES ('1', '2', '', 'old', 'kept', x'FFD8FF00112233', 'AAAA0000000000000000000000000001')"));
+    const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("AAAA0000000000000000000000000001")},
+                             {QStringLiteral("Notes"), QStringLiteral("new")}};
+    EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo", values).isValid());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SaveCueInfo"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "new");
+    EXPECT_EQ(stored(QStringLiteral("SELECT SceneText FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "kept");
+    EXPECT_EQ(stored(QStringLiteral("SELECT Image1 FROM CueList_CueInfo WHERE CueNumber = '2'")).toByteArray(),
+              QByteArray::fromHex("FFD8FF00112233"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "old");
+
+    // A cue without a row gets one.
+    const QVariantMap fresh{{QStringLiteral("SequenceID"), QStringLiteral("1")},
+                            {QStringLiteral("CueNumber"), QStringLiteral("1")},
+                            {QStringLiteral("Notes"), QStringLiteral("first")}};
+    EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo", fresh).isValid());
+    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '1'")).toString(), "first");
+
+    // A value of the wrong kind saves nothing; no record saves nothing.
+    CommandHistory::ClearCommandHistory();
+    const QVariantMap wrong{{QStringLiteral("UUID"), QStringLiteral("AAAA0000000000000000000000000001")},
+                            {QStringLiteral("Notes"), true}};
+    EXPECT_EQ(run("CueList_Data", "CueList_SaveCueInfo", wrong),
+              QVariant(QStringLiteral("error: CueInfo:SaveCueInfo cannot set Notes.")));
+    EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo").isValid());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "old");
+}
+
+TEST_F(ScriptViewCommands, TheRigAndTheDocumentAnswer)
+{
+    for (int i = 1; i <= 3; ++i)
+        sql(QStringLiteral("INSERT INTO Fixtures (UUID, Channel) VALUES ('F%1', %1)").arg(i));
+    cntRigData& rig = *window->viewRigData();
+    rig.UpdateFixtureList();
+    ASSERT_EQ(rig.listFixture()->Rows(), 3);
+    EXPECT_EQ(run("Fixture_Data", "Fixture_GetFixtureCount"), QVariant(qlonglong(3)));
+    rig.listFixture()->SelectRows({0, 1});
+    EXPECT_EQ(run("Fixture_Data", "Fixture_IsLastFixtureRowSelected"), QVariant(false));
+    const QVariantMap fixture = ScriptRecordSnapshot::ToMap(run("Fixture_Data", "Fixture_GetSelectedFixture"));
+    EXPECT_EQ(fixture.value(QStringLiteral("UUID")).toString(), rig.listFixture()->RowTag(0).toString());
+    EXPECT_EQ(run("Fixture_Data", "Fixture_Other"), QVariant(QStringLiteral("error: Unknown script command Fixture_Other")));
+
+    window->setWindowTitle(QStringLiteral("Show.ORV"));
+    EXPECT_EQ(run("Document_GetTitle", ""), QVariant(QStringLiteral("Show")));
+    EXPECT_FALSE(run("Document_UserAction", "No Such Action").isValid());
+    EXPECT_FALSE(run("RigData_UserAction", "No Such Action").isValid());
+    EXPECT_FALSE(run("CueData_Data", "CueData_GetCueForChannel", {}, {"101", "1", "5", ""}).isValid());
+}
+
+TEST_F(ScriptViewCommands, CueDataLookupsMatchTheCueNumberAsText)
+{
+    sql(QStringLiteral("INSERT INTO CueData (UUID, Channel, Fixture, SequenceID, CueNumber, Part) VALUES "
+                       "('D1', 101, 7, '1', '5.0', ''), ('D2', 101, 7, '1', '5', ''), ('D3', 101, 7, '1', '5', '1')"));
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("CueData_Data", "CueData_GetCueForChannel", {}, {"101", "1", "5", ""}))
+                  .value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("D2")));
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("CueData_Data", "CueData_GetCueForFixture", {}, {"7", "1", "5", "1"}))
+                  .value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("D3")));
+    EXPECT_FALSE(run("CueData_Data", "CueData_GetCueForChannel", {}, {"102", "1", "5", ""}).isValid());
+}
+
+TEST_F(ScriptViewCommands, WithTheShowGoneEveryCommandFailsAtOnce)
+{
+    window->SetContentsChanged(false);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(App::instance().mDocument);
+    for (const char* type : {"CueList_Data", "Fixture_Data", "CueData_Data", "Document_GetTitle", "CueList_UserAction"})
+        EXPECT_EQ(run(type, "CueList_GetCueCount"), QVariant(QStringLiteral("error: No show document is open."))) << type;
+    CScriptUICommand other(QStringLiteral("PresetDocFixture_Data"), QStringLiteral("x"), QString());
+    EXPECT_FALSE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, other));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptViewCommands, PresetDataIsLookedUpByChannelTypeAndID)
+{
+    sql(QStringLiteral("INSERT INTO PresetData (UUID, Channel, PresetType, PresetID) VALUES "
+                       "('P1', 101, 'Color', '3'), ('P2', 101, 'Color', '3 ')"));
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetData", "PresetData_GetPresetObject", {}, {"101.9", "Color", "3"}))
+                  .value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("P1")));
+    EXPECT_FALSE(run("PresetData", "PresetData_GetPresetObject", {}, {"101", "Color", "4"}).isValid());
+    EXPECT_EQ(run("PresetData", "PresetData_Other"), QVariant(QStringLiteral("error: Unknown script command PresetData_Other")));
+    EXPECT_FALSE(run("PresetDoc_UserAction", "No Such Action").isValid());
+    EXPECT_FALSE(run("PresetDocFixture_UserAction", "No Such Action").isValid());
+}
+
+} // namespace
+
+namespace {
+
+// A script with the real host functions against the real show window.
+TEST_F(ScriptViewCommands, AScriptWalksTheCueListRowByRow)
+{
+    cues({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    window->viewCueList()->listCueList()->SelectRow(0);
+    ScriptUICommandDispatcher::Host host;
+    host.OtherGroups = [](CScriptRuntime& r, const std::shared_ptr<CScriptUICommand>& c) {
+        return AppScriptViewCommands::Dispatch(App::instance(), r, *c);
+    };
+    ScriptUICommandDispatcher::SetHost(host);
+    CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
+    modScriptHostAPI::SetShowOpen(true);
+    QPlainTextEdit output;
+    auto walker = std::make_shared<CScriptRuntime>(
+        QStringLiteral("local seen = {} repeat local c = Cue:GetSelectedCue() seen[#seen + 1] = c.CueNumber "
+                       "if CueListView:IsLastCueRowSelected() then break end "
+                       "CueListView:DispatchAction('Select Next Cue Row') until false "
+                       "print(#seen, CueListView:GetCueCount(), table.concat(seen, ','))"),
+        window.data(), &output);
+    walker->RunScript();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return walker->IsScriptFinished(); }, 10000));
+    QTest::qWait(150);
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("12\t12\t1,2,3,4,5,6,7,8,9,10,11,12\n"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(' ').toStdString();
+    ScriptRuntimeRegistry::Current().StopAndJoinAll();
+    CScriptRuntime::SetHostAPIRegistrar({});
+    ScriptUICommandDispatcher::SetHost({});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptViewCommands, RecordsGiveScriptsTheirFieldsWithoutConsoleKeysAndPictures)
+{
+    sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, Part, LoopCount, LoopDestination, UUID) "
+                       "VALUES ('1', '1', '', '3', '7', 'C1')"));
+    sql(QStringLiteral("INSERT INTO Fixtures (UUID, Channel) VALUES ('F1', 1)"));
+    sql(QStringLiteral("INSERT INTO CueData (UUID, Channel, SequenceID, CueNumber, Part) VALUES ('D1', 5, '1', '1', '')"));
+    sql(QStringLiteral("INSERT INTO PresetData (UUID, Channel, PresetType, PresetID) VALUES ('P1', 5, 'Color', '1')"));
+    window->viewCueList()->UpdateCueList(QStringLiteral("1"));
+    window->viewCueList()->listCueList()->SelectRow(0);
+    window->viewRigData()->UpdateFixtureList();
+    window->viewRigData()->listFixture()->SelectRow(0);
+
+    const struct {
+        int64_t format;
+        const char* loop;
+    } formats[] = {{3, "3"}, {4, "7"}, {5, ""}};
+    for (const auto& f : formats) {
+        window->SetConsoleDataFormat(f.format);
+        const QVariantMap cue = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCue"));
+        EXPECT_EQ(cue.size(), 56);
+        EXPECT_FALSE(cue.contains(QStringLiteral("Console_UID")));
+        EXPECT_EQ(cue.value(QStringLiteral("Loop")).toString(), QString::fromLatin1(f.loop)) << f.format;
+    }
+    const QVariantMap fixture = ScriptRecordSnapshot::ToMap(run("Fixture_Data", "Fixture_GetSelectedFixture"));
+    EXPECT_EQ(fixture.size(), 74);
+    EXPECT_EQ(fixture.value(QStringLiteral("Channel")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("CueData_Data", "CueData_GetCueForChannel", {}, {"5", "1", "1", ""})).size(), 814);
+    const QVariantMap preset
+        = ScriptRecordSnapshot::ToMap(run("PresetData", "PresetData_GetPresetObject", {}, {"5", "Color", "1"}));
+    EXPECT_EQ(preset.size(), 418);
+    EXPECT_FALSE(preset.contains(QStringLiteral("Console_UID")));
+    const QVariantMap info = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCueInfo"));
+    EXPECT_EQ(info.size(), 38);
+    EXPECT_FALSE(info.contains(QStringLiteral("Image1")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
+{
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, Notes, SequenceID, Image1) "
+                       "VALUES ('PRE1', 0, '', 'preset', '1', x'FFD8FF'), ('CH1', 1, 'PRE1', 'chan', '1', x'FFD8FF01')"));
+    const auto column = [this](const char* name) {
+        return stored(QStringLiteral("SELECT %1 FROM PresetData_PresetInfo WHERE UUID = 'CH1'").arg(QString::fromLatin1(name)));
+    };
+    const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("CH1")},
+                             {QStringLiteral("Notes"), QStringLiteral("new")},
+                             {QStringLiteral("IsChannelEntry"), false},
+                             {QStringLiteral("SequenceID"), QStringLiteral("9")}};
+    EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_SavePreset", values).isValid());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SavePreset"));
+    EXPECT_EQ(column("Notes").toString(), "new");
+    // The entry kind and the sequence are not a script's to change; photos stay byte for byte.
+    EXPECT_EQ(column("IsChannelEntry").toInt(), 1);
+    EXPECT_EQ(column("SequenceID").toString(), "1");
+    EXPECT_EQ(column("Image1").toByteArray(), QByteArray::fromHex("FFD8FF01"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column("Notes").toString(), "chan");
+
+    CommandHistory::ClearCommandHistory();
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset", QVariantMap{{QStringLiteral("UUID"), QStringLiteral("MADEUP")}}),
+              QVariant(QStringLiteral("error: PresetInfo:SavePreset found no preset entry MADEUP.")));
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_SavePreset",
+                  QVariantMap{{QStringLiteral("UUID"), QStringLiteral("CH1")}, {QStringLiteral("Notes"), qlonglong(3)}}),
+              QVariant(QStringLiteral("error: PresetInfo:SavePreset cannot set Notes.")));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(column("Notes").toString(), "chan");
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPresetCount"),
+              QVariant(QStringLiteral("error: Unknown script command PresetDoc_GetPresetCount")));
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+#include "ScriptModal.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSheet.h"
+#include "scripting/CScript.h"
+#include "scripting/dlogManageScripts.h"
+#include "support/CaptionFit.h"
+#include "support/TestFiles.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ManageScripts : public ::testing::Test {
+protected:
+    // A script loaded from a file of that text.
+    std::shared_ptr<CScript> load(const char* name, const char* text)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        TestFiles::Write(path, QByteArray(text));
+        auto s = std::make_shared<CScript>();
+        s->Name = QString::fromLatin1(name);
+        s->mNonDB_InScriptsFolder = true;
+        EXPECT_TRUE(s->LoadScript(path));
+        scripts << s;
+        return s;
+    }
+    QByteArray bytes(const char* name) { return TestFiles::Bytes(dir.filePath(QString::fromLatin1(name))); }
+    // What the grid does when the user picks an entry of a type cell's menu.
+    static void choose(dlogManageScripts& d, int64_t row, const char* caption)
+    {
+        const std::shared_ptr<QMenu> menu = d.listScripts->CellMenu(row, 1);
+        ASSERT_TRUE(menu);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String(caption))
+                item = a;
+        ASSERT_TRUE(item) << caption;
+        if (!d.listScripts_CellMenuChanged(d.listScripts, row, 1, item))
+            d.listScripts->Cell(row, 1, item->text());
+    }
+    static QStringList rowCells(dlogManageScripts& d, int64_t row)
+    {
+        ListRow* r = d.listScripts->Row(row);
+        return {r->CellText(0), r->CellText(1), r->CellText(2), r->CellText(5), r->CellText(6), r->CellText(4)};
+    }
+    // Shows the dialog, lets the step act on it, and answers ShowDialog.
+    bool show(dlogManageScripts& d, std::function<void(dlogManageScripts&)> step)
+    {
+        WhenModal([&d, step](QWidget*) { step(d); });
+        return d.ShowDialog();
+    }
+
+    QTemporaryDir dir;
+    QList<std::shared_ptr<CScript>> scripts;
+};
+
+TEST_F(ManageScripts, TheGridShowsEveryScriptsTriggerByType)
+{
+    load("a.lua", "-- TriggerType=Key\n-- TriggerKey=a\n");
+    load("b.lua", "-- TriggerType=EOS_Macro\n-- Macro=12\n-- DisplayOutputWindow=true\n");
+    load("c.lua", "-- TriggerType=TouchBar\n-- TriggerButtonName=Go Cue\n");
+    load("d.lua", "-- TriggerType=MIDI_Note\n");
+    load("e.lua", "-- TriggerType=MA1_Macro\n-- Macro=3\n");
+    load("f.lua", "print(1)\n");
+    scripts.insert(2, nullptr);
+    auto editor = std::make_shared<CScript>();
+    editor->Name = QStringLiteral("ScriptEditor");
+    editor->TriggerType = 1;
+    scripts << editor;
+
+    dlogManageScripts d(scripts);
+    EXPECT_EQ(d.pushOK->pos(), QPoint(408, 360));
+    EXPECT_EQ(d.pushCancel->pos(), QPoint(500, 360));
+    EXPECT_FALSE(d.pushTriggerCapture->isEnabled());
+    EXPECT_TRUE(CaptionsFit(&d));
+    ASSERT_EQ(d.listScripts->Rows(), 7);
+    const QStringList expected[] = {
+        {"a.lua", "Key", "a", "97", "a", "Scripts Folder"},
+        {"b.lua", "EOS Macro", "12", "12", "12", "Scripts Folder"},
+        {"c.lua", "TouchBar", "GoCue", "", "GoCue", "Scripts Folder"},
+        {"d.lua", "MIDI Note", "?", "", "", "Scripts Folder"},
+        {"e.lua", "grandMA 1 Macro", "?", "", "", "Scripts Folder"},
+        {"f.lua", "None", "", "", "", "Scripts Folder"},
+        {"ScriptEditor", "Menu", "", "", "", "Show Document"},
+    };
+    for (int64_t i = 0; i < 7; ++i)
+        EXPECT_EQ(rowCells(d, i), expected[i]) << i;
+    // Tags name the script list's index: the empty slot is skipped.
+    EXPECT_EQ(d.listScripts->Row(2)->RowTag.toInt(), 3);
+    EXPECT_EQ(d.listScripts->CellCheckState(1, 3), FwListBox::Checked);
+    EXPECT_EQ(d.listScripts->CellCheckState(0, 3), FwListBox::Unchecked);
+    EXPECT_EQ(d.listScripts->CellType(1, 2), FwListBox::TypeEditable);
+    EXPECT_EQ(d.listScripts->CellType(0, 2), FwListBox::TypeDefault);
+    QStringList offered;
+    for (QAction* a : d.listScripts->CellMenu(0, 1)->actions())
+        offered << a->text();
+    EXPECT_EQ(offered, (QStringList{"None", "Menu", "Key", "MIDI Note", "EOS Macro", "grandMA 2 Macro",
+                                    "PresetDoc Preset Selection", "PresetDoc Channel Selection"}));
+}
+
+TEST_F(ManageScripts, CapturingAKeyAndOKWritesTheKeyTriggerAndAsksForAMenuRebuild)
+{
+    load("a.lua", "-- TriggerType=Menu\nprint(1)\n");
+    dlogManageScripts d(scripts);
+    d.SetKeyCapture([] { return QStringLiteral("97"); });
+    const bool refresh = show(d, [](dlogManageScripts& d) {
+        choose(d, 0, "Key");
+        EXPECT_TRUE(d.pushTriggerCapture->isEnabled());
+        d.listScripts->SelectRow(0);
+        d.pushTriggerCapture->click();
+        EXPECT_EQ(d.listScripts->Cell(0, 2), QStringLiteral("a"));
+        d.pushOK->click();
+    });
+    EXPECT_TRUE(refresh);
+    EXPECT_EQ(bytes("a.lua"), QByteArray("-- TriggerType=Key\n-- TriggerKey=a\nprint(1)\n"));
+    EXPECT_EQ(scripts[0]->TriggerValue, 97);
+    EXPECT_EQ(scripts[0]->TriggerValueString, QStringLiteral("97"));
+}
+
+TEST_F(ManageScripts, OnlyATypeChangeAsksForAMenuRebuild)
+{
+    load("a.lua", "-- TriggerType=Menu\nprint(1)\n");
+    load("b.lua", "-- TriggerType=MA2_Macro\n-- Macro=5\n");
+    dlogManageScripts d(scripts);
+    const bool refresh = show(d, [](dlogManageScripts& d) {
+        d.listScripts->CellCheckState(0, 3, FwListBox::Checked);
+        d.listScripts->Cell(1, 2, QStringLiteral("12.7"));
+        // A type picked and then put back is no change.
+        choose(d, 0, "None");
+        choose(d, 0, "Menu");
+        d.pushOK->click();
+    });
+    EXPECT_FALSE(refresh);
+    EXPECT_EQ(bytes("a.lua"), QByteArray("-- TriggerType=Menu\n-- DisplayOutputWindow=true\nprint(1)\n"));
+    EXPECT_EQ(scripts[1]->TriggerValue, 12);
+    EXPECT_EQ(scripts[1]->TriggerValueString, QStringLiteral("12.7"));
+    EXPECT_EQ(bytes("b.lua"), QByteArray("-- TriggerType=MA2_Macro\n-- Macro=12\n"));
+}
+
+TEST_F(ManageScripts, CancelAndTheCloseBoxLeaveScriptsAndFilesAlone)
+{
+    const char* text = "-- TriggerType=Key\n-- TriggerKey=b\n\nprint(2)\r\n";
+    load("a.lua", text);
+    for (bool closeBox : {false, true}) {
+        dlogManageScripts d(scripts);
+        const bool refresh = show(d, [closeBox](dlogManageScripts& d) {
+            choose(d, 0, "EOS Macro");
+            d.listScripts->Cell(0, 2, QStringLiteral("7"));
+            d.listScripts->CellCheckState(0, 3, FwListBox::Checked);
+            if (closeBox)
+                d.close();
+            else
+                d.pushCancel->click();
+        });
+        EXPECT_FALSE(refresh);
+        EXPECT_EQ(bytes("a.lua"), QByteArray(text));
+        EXPECT_EQ(scripts[0]->TriggerType, 2);
+        EXPECT_FALSE(scripts[0]->DisplayOutputWindow);
+    }
+}
+
+TEST_F(ManageScripts, ACaptureRefreshPutsBackTypedMacroNumbersOfOtherRows)
+{
+    load("a.lua", "-- TriggerType=EOS_Macro\n-- Macro=3\n");
+    load("b.lua", "-- TriggerType=Key\n-- TriggerKey=x\n");
+    load("c.lua", "-- TriggerType=MIDI_Note\n");
+    dlogManageScripts d(scripts);
+    d.SetKeyCapture([] { return QStringLiteral("98"); });
+    show(d, [](dlogManageScripts& d) {
+        d.listScripts->Cell(0, 2, QStringLiteral("12"));
+        d.listScripts->SelectRow(2);
+        EXPECT_TRUE(d.pushTriggerCapture->isEnabled());
+        d.pushTriggerCapture->click();
+        EXPECT_EQ(d.listScripts->Cell(0, 2), QStringLiteral("3"));
+        EXPECT_EQ(d.listScripts->Cell(2, 2), QStringLiteral("?"));
+        d.listScripts->SelectRow(0);
+        EXPECT_FALSE(d.pushTriggerCapture->isEnabled());
+        d.pushOK->click();
+    });
+    EXPECT_EQ(scripts[0]->TriggerValue, 3);
+    EXPECT_EQ(scripts[2]->TriggerValue, 98);
+    EXPECT_EQ(scripts[2]->TriggerValueString, QStringLiteral("98"));
+    // The key row left alone keeps its character.
+    EXPECT_EQ(scripts[1]->TriggerValue, 120);
+    EXPECT_EQ(scripts[1]->TriggerValueString, QStringLiteral("x"));
+    EXPECT_EQ(bytes("b.lua"), QByteArray("-- TriggerType=Key\n-- TriggerKey=x\n"));
+}
+
+TEST_F(ManageScripts, PickingATypeSetsTheValueCellAndTheCaptureButton)
+{
+    load("a.lua", "-- TriggerType=MIDI_Note\n");
+    dlogManageScripts d(scripts);
+    const struct {
+        const char* caption;
+        const char* value;
+        int64_t cellType;
+        bool capture;
+    } steps[] = {
+        {"EOS Macro", "?", FwListBox::TypeEditable, false},
+        {"Key", "", FwListBox::TypeDefault, true},
+        {"grandMA 2 Macro", "", FwListBox::TypeEditable, false},
+        {"PresetDoc Preset Selection", "", FwListBox::TypeDefault, false},
+    };
+    for (const auto& s : steps) {
+        choose(d, 0, s.caption);
+        EXPECT_EQ(d.listScripts->Cell(0, 1), QString::fromLatin1(s.caption));
+        EXPECT_EQ(d.listScripts->Cell(0, 2), QString::fromLatin1(s.value)) << s.caption;
+        EXPECT_EQ(d.listScripts->CellType(0, 2), s.cellType) << s.caption;
+        EXPECT_EQ(d.pushTriggerCapture->isEnabled(), s.capture) << s.caption;
+    }
+}
+
+TEST_F(ManageScripts, WithNoScriptsOKChangesNothing)
+{
+    dlogManageScripts d(scripts);
+    d.SetKeyCapture([] { return QStringLiteral("97"); });
+    EXPECT_EQ(d.listScripts->Rows(), 0);
+    EXPECT_FALSE(show(d, [](dlogManageScripts& d) {
+        d.pushTriggerCapture_Action();
+        d.pushOK->click();
+    }));
+}
+
+} // namespace

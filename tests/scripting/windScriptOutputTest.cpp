@@ -1,0 +1,206 @@
+#include "support/CaptionFit.h"
+#include "ScriptCommandHarness.h"
+#include "common/KEPopupMenu.h"
+#include "platform/ScriptedPrompts.h"
+#include "scripting/CScript.h"
+#include "scripting/windScriptOutput.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lets a test look at the windows at the moment a message box comes up.
+class WatchedPrompts : public ScriptedPrompts {
+public:
+    std::function<void()> OnMessageBox;
+    void MsgBox(const QString& text) override
+    {
+        if (OnMessageBox)
+            OnMessageBox();
+        ScriptedPrompts::MsgBox(text);
+    }
+};
+
+class ScriptOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CScript::SetDocumentProvider([this] { return &document; });
+    }
+    void TearDown() override
+    {
+        if (script)
+            script->StopScript();
+        ScriptRuntimeRegistry::Current().StopAndJoinAll();
+        CScript::SetDocumentProvider({});
+        CScriptRuntime::SetHostAPIRegistrar({});
+    }
+    std::shared_ptr<CScript> makeScript(const char* text, const char* fileType = "")
+    {
+        script = std::make_shared<CScript>();
+        script->Name = QStringLiteral("Report");
+        script->ScriptText = QString::fromLatin1(text);
+        script->DisplayOutputWindow = true;
+        script->OutputFileType = QString::fromLatin1(fileType);
+        return script;
+    }
+    // The output window the last run opened.
+    windScriptOutput* window() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* out = qobject_cast<QWidget*>(w);
+                out && out->objectName() == QLatin1String("windScriptOutput") && out->isVisible())
+                return static_cast<windScriptOutput*>(out);
+        return nullptr;
+    }
+    QString readAll(const QString& path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    }
+
+    QWidget document;
+    WatchedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    std::shared_ptr<CScript> script;
+    QTemporaryDir dir;
+};
+
+TEST_F(ScriptOutput, TheFileTypePopupStartsAtTheScriptsOutputType)
+{
+    const struct {
+        const char* type;
+        const char* selected;
+    } cases[] = {{"xml", "XML"}, {"csv", "CSV"}, {"", "Text"}, {"pdf", "Text"}};
+    for (const auto& c : cases) {
+        windScriptOutput w(makeScript("", c.type));
+        EXPECT_EQ(w.popmFileType->currentText(), QString::fromLatin1(c.selected)) << c.type;
+    }
+    windScriptOutput w(makeScript(""));
+    w.show();
+    EXPECT_EQ(w.size(), QSize(600, 400));
+    EXPECT_EQ(w.textOutput->geometry(), QRect(20, 14, 560, 334));
+    EXPECT_EQ(w.pushSave->geometry(), QRect(500, 360, 80, 20));
+    EXPECT_EQ(w.popmFileType->geometry(), QRect(93, 359, 105, 20));
+    EXPECT_TRUE(CaptionsFit(&w));
+    w.resize(800, 500);
+    EXPECT_EQ(w.textOutput->geometry(), QRect(20, 14, 760, 434));
+    EXPECT_EQ(w.pushSave->geometry(), QRect(700, 460, 80, 20));
+}
+
+TEST_F(ScriptOutput, ARunShowsItsOutputInAWindowOfItsOwn)
+{
+    makeScript("print('one') print('two')");
+    script->RunScript(false);
+    QPointer<windScriptOutput> shown = window();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Script Output - Report"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->textOutput->toPlainText() == QStringLiteral("one\ntwo\n"); }, 3000));
+    // Finished: closing asks nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script->IsScriptFinished(); }, 3000));
+    shown->close();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(ScriptOutput, AnErrorBoxComesBeforeTheOutputThatPrecededIt)
+{
+    makeScript("print('before') error('e')");
+    script->RunScript(false);
+    windScriptOutput* shown = window();
+    ASSERT_TRUE(shown);
+    QString atTheBox = QStringLiteral("no box");
+    prompts.OnMessageBox = [&] { atTheBox = shown->textOutput->toPlainText(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->textOutput->toPlainText().isEmpty(); }, 3000));
+    EXPECT_EQ(atTheBox, QString());
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("e")));
+    EXPECT_EQ(shown->textOutput->toPlainText(), QStringLiteral("before\n"));
+    shown->close();
+}
+
+TEST_F(ScriptOutput, ClosingWhileTheScriptRunsAsksAndCloseStopsIt)
+{
+    makeScript("while true do end");
+    script->RunScript(false);
+    QPointer<windScriptOutput> shown = window();
+    ASSERT_TRUE(shown);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    shown->close();
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(prompts.lastDialog().message, QStringLiteral("Closing the output window will stop the script."));
+    EXPECT_EQ(prompts.lastDialog().explanation, QStringLiteral("You will lose the contents of the output window by closing it."));
+    EXPECT_EQ(prompts.lastDialog().actionCaption, QStringLiteral("Close"));
+    EXPECT_EQ(prompts.lastDialog().icon, Prompts::Icon::Caution);
+    EXPECT_FALSE(script->IsScriptFinished());
+
+    prompts.answerDialog(Prompts::Button::Action);
+    shown->close();
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible());
+    EXPECT_TRUE(script->IsScriptFinished());
+}
+
+TEST_F(ScriptOutput, QuittingClosesWithoutAskingAndStopsTheScript)
+{
+    makeScript("while true do end");
+    script->RunScript(false);
+    windScriptOutput* shown = window();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->Event_CancelClose(true));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(script->IsScriptFinished());
+    shown->close();
+}
+
+TEST_F(ScriptOutput, SavingSuggestsTheTitleWithTheTypesExtensionAndWritesTheText)
+{
+    windScriptOutput w(makeScript("", "csv"));
+    w.setWindowTitle(QStringLiteral("Script Output - Report"));
+    w.textOutput->setPlainText(QStringLiteral("a,b\r\n\"c\"\rd\n"));
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older and longer text that must go");
+    }
+    prompts.answerFile(path);
+    w.pushSave_Action();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ScriptedPrompts::SaveAsked asked = prompts.savesAsked().first();
+    EXPECT_EQ(asked.title, QStringLiteral("Save Script Output"));
+    EXPECT_EQ(asked.suggestedName, QStringLiteral("Script Output - Report.csv"));
+    EXPECT_EQ(asked.initialFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(readAll(path), QStringLiteral("a,b\n\"c\"\nd\n"));
+
+    // Cancelling the chooser writes and shows nothing.
+    prompts.clear();
+    w.textOutput->setPlainText(QStringLiteral("other"));
+    w.SaveOutput(w.textOutput->toPlainText(), QStringLiteral("XML"));
+    EXPECT_EQ(prompts.savesAsked().last().suggestedName, QStringLiteral("Script Output - Report.xml"));
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(readAll(path), QStringLiteral("a,b\n\"c\"\nd\n"));
+}
+
+TEST_F(ScriptOutput, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    windScriptOutput w(makeScript(""));
+    w.setWindowTitle(QStringLiteral("Script Output - Report"));
+    prompts.answerFile(dir.filePath(QStringLiteral("missing/out.txt")));
+    w.SaveOutput(QStringLiteral("x"), QStringLiteral("Text"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith(QStringLiteral("Exception occured during save.\n")));
+    EXPECT_EQ(prompts.savesAsked().first().suggestedName, QStringLiteral("Script Output - Report.txt"));
+}
+
+} // namespace
