@@ -36,6 +36,8 @@ public:
     // minimum rooms allow, with its controls; returns the travel made. A move
     // of any length raises SplitterMoved.
     int MoveBy(int delta);
+    // The bar's left (upright) or top (lying) edge in the area's coordinates.
+    int Position() const { return position(); }
 
     // Raised after every move: the splitter and its new position along its axis.
     std::function<void(WindowSplitter*, int position, int travel)> SplitterMoved;
