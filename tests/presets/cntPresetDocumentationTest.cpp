@@ -2,6 +2,7 @@
 
 #include "common/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListStyle.h"
 #include "platform/WindowSplitter.h"
 #include "presets/PresetDocAdding.h"
 #include "support/CaptionFit.h"
@@ -499,6 +500,70 @@ TEST_F(cntPresetDocumentationTest, AFailingActionIsRelabelledWithItsActionAndPar
     }
     ShowDBTools::SetShowDBProvider(&show);
     EXPECT_NO_THROW(view->UserActionDispatch("Select Preset ", "1")); // not an action name
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(cntPresetDocumentationTest, PriorityCellsShowTheShowsNamesAndColours)
+{
+    doc.prefs->PresetDoc_Priority2_Name = "Tidy Focus";
+    doc.prefs->PresetDoc_Priority2_Colour = "&c00FF0000";
+    const QString none = preset("Color", "1", "None", 1, 0);
+    const QString two = preset("Color", "2", "Two", 2, 2);
+    const QString seven = preset("Color", "3", "Seven", 3, 7);
+    const QString negative = preset("Color", "4", "Minus", 4, -1);
+    view->InitView();
+    ListSheet* l = view->listPresets();
+    const struct {
+        QString uuid;
+        const char* text;
+        bool styled;
+        QColor back;
+    } cases[] = {{none, "Unassigned", false, {}},
+                 {two, "Tidy Focus", true, QColor(0, 255, 0)},
+                 {seven, "Undefined", true, QColor(255, 255, 255)},
+                 {negative, "Undefined", false, {}}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 4; ++i) {
+            const auto& c = cases[i];
+            EXPECT_EQ(l->Cell(i, 5), c.text) << i << " pass " << pass;
+            auto style = l->CellStyle(i, 5);
+            EXPECT_EQ(style != nullptr && style->HasBackColor, c.styled) << i << " pass " << pass;
+            if (c.styled && style) {
+                EXPECT_EQ(style->BackColor.rgb(), c.back.rgb()) << i;
+            }
+        }
+        // The in-place refresh gives the same cells.
+        view->RefreshPresetList_PriorityColumn();
+    }
+
+    // A renamed preset's row follows its record, and the title when it is shown.
+    l->SelectRow(1);
+    auto edited = loadedEntry(*this, two);
+    edited->PresetName = "Second";
+    edited->Priority = 0;
+    view->SetListPresetRow(*edited);
+    EXPECT_EQ(l->Cell(1, 2), "Second");
+    EXPECT_EQ(l->Cell(1, 5), "Unassigned");
+    EXPECT_EQ(l->CellStyle(1, 5), nullptr);
+    EXPECT_EQ(label("textPresetName"), "Color(2)  - Second");
+}
+
+TEST_F(cntPresetDocumentationTest, HideIgnoredLeavesOutUnusedPresetsAndGreysThemOtherwise)
+{
+    preset("Color", "1", "Used", 1);
+    const QString unused = preset("Color", "2", "Unused", 2);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetUnused = 1 WHERE UUID = '" + unused + "'");
+    show.exec("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder, PresetUnused) "
+              "VALUES ('N', 0, 'Color', '3', 3, NULL)");
+    view->InitView();
+    EXPECT_EQ(view->listPresets()->CellStyle(1, 0)->FontColor, QColor(127, 127, 127));
+    view->ckbxHideIgnored()->setChecked(true);
+    EXPECT_EQ(listed(), (QStringList{"Color|1|Used", "Color|3|"}));
+    view->SetListPresetUnusedFlag("N", true);
+    EXPECT_EQ(view->listPresets()->CellStyle(1, 0)->FontColor, QColor(127, 127, 127));
 }
 
 } // namespace
