@@ -567,3 +567,40 @@ TEST_F(cntPresetDocumentationTest, HideIgnoredLeavesOutUnusedPresetsAndGreysThem
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(cntPresetDocumentationTest, TheMatchMenuIsSetAsideForTypesThatCompareExactly)
+{
+    preset("Color", "1", "Red", 1);
+    view->InitView();
+    QComboBox* type = view->popmPresetFilter();
+    QComboBox* match = view->popmFilterMatch();
+    view->UserActionDispatch("Filter By", "Preset Type");
+    EXPECT_TRUE(match->isEnabled());
+    EXPECT_EQ(view->cmboPresetFilter()->count(), 1); // the show's one preset type
+    match->setCurrentIndex(1);
+    EXPECT_EQ(view->currentPresetFilterMatch(), 1);
+    view->UserActionDispatch("Filter By", "preset id");
+    EXPECT_EQ(type->currentText(), "Preset ID");
+    EXPECT_EQ(match->currentText(), "=");
+    EXPECT_FALSE(match->isEnabled());
+    view->UserActionDispatch("Filter By", "Preset Type");
+    EXPECT_EQ(match->currentText(), "~");
+    view->UserActionDispatch("Filter Text", "olo");
+    EXPECT_EQ(listed(), QStringList{"Color|1|Red"});
+    view->UserActionDispatch("Filter By", "No Such Type");
+    EXPECT_EQ(view->currentPresetFilterType(), "Preset Type");
+
+    // Priority: a chosen row filters on its number; an empty text on nothing.
+    view->UserActionDispatch("Filter By", "Priority");
+    EXPECT_EQ(view->cmboPresetFilter()->count(), 6);
+    EXPECT_EQ(view->cmboPresetFilter()->itemText(0), doc.prefs->GetPriorityName(1));
+    view->SetPresetFilter("Priority", "3", 0);
+    EXPECT_EQ(view->currentPresetFilter(), "3");
+    EXPECT_TRUE(listed().isEmpty());
+    view->UserActionDispatch("Filter Text", "");
+    EXPECT_EQ(listed(), QStringList{"Color|1|Red"});
+}
+
+} // namespace
