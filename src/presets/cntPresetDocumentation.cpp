@@ -1694,6 +1694,25 @@ void cntPresetDocumentation::DisplayChannelsForCurrentlySelectedPreset()
     });
 }
 
+void cntPresetDocumentation::RefreshPresetInfo_CurrentPreset()
+{
+    if (!mCurrentPresetObject)
+        return;
+    const QString uuid = mCurrentPresetObject->UUID;
+    mCurrentPresetObject.reset(); // read afresh
+    DisplayPresetInfo(mCurrentPresetType, mCurrentPresetID, uuid);
+}
+
+void cntPresetDocumentation::RefreshChannelInfo_CurrentPreset() { DisplayChannelsForCurrentlySelectedPreset(); }
+
+void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber)
+{
+    // Which channel photo shows belongs to the photo pane's part.
+    (void)photoNumber;
+    if (mCurrentPresetObject && mCurrentPresetObject->UUID == presetUUID)
+        DisplayChannelsForPreset(presetUUID);
+}
+
 void cntPresetDocumentation::DisplayChannelsForPreset(const QString& presetUUID)
 {
     relabelled(QStringLiteral("DisplayChannelsForPreset"), [&] {

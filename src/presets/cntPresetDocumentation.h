@@ -86,6 +86,9 @@ public:
     void RefreshListPresets() override;
     void SetListPresetsLockDrawing(bool lock) override;
     void DisplayChannelsForCurrentlySelectedPreset() override;
+    void RefreshPresetInfo_CurrentPreset() override;
+    void RefreshChannelInfo_CurrentPreset() override;
+    void RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber) override;
     void RefreshListPresetFocusState() override;
     void SetListPresetFocusState(const QString& uuid) override;
     void SetListPresetRow(const CPresetData_PresetInfo& entry) override;

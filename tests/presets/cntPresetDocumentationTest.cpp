@@ -604,3 +604,26 @@ TEST_F(cntPresetDocumentationTest, TheMatchMenuIsSetAsideForTypesThatCompareExac
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(cntPresetDocumentationTest, CommandsRefreshTheShownPresetAndItsChannels)
+{
+    const QString p = preset("Color", "1", "Red", 1);
+    const QString other = preset("Color", "2", "Blue", 2);
+    channel(p, 1, 1);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    channel(p, 2, 2);
+    view->RefreshChannelInfo(other, 0); // not the preset shown
+    EXPECT_EQ(view->listChannels()->Rows(), 1);
+    view->RefreshChannelInfo(p, 0);
+    EXPECT_EQ(view->listChannels()->Rows(), 2);
+    EXPECT_EQ(view->mPresetChannelList(), "1,2");
+
+    show.exec("UPDATE PresetData_PresetInfo SET Notes = 'Check gobo' WHERE UUID = '" + p + "'");
+    view->RefreshPresetInfo_CurrentPreset();
+    EXPECT_EQ(view->editNotes()->toPlainText(), "Check gobo");
+}
+
+} // namespace
