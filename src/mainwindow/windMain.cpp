@@ -59,6 +59,7 @@
 #include "presets/cntImportLog.h"
 #include "presets/cntPresetData.h"
 #include "mainwindow/PresetDataDocument.h"
+#include "presets/cntPresetDocumentationHost.h"
 #include "presets/cntSwapOut.h"
 #include "presets/modReconciliation.h"
 #include "profiles/cntWheelLoad.h"
@@ -337,6 +338,50 @@ private:
     windMain& mWindow;
 };
 
+// The preset documentation view's way to the show window's ribbon, cue list,
+// set list and scripts; owned by the view, which the window outlives.
+class PresetDocumentationHost : public IPresetDocumentationHost {
+public:
+    explicit PresetDocumentationHost(windMain& window) : mWindow(window) {}
+    void SetRibbonButtonEnabled(const QString& id, bool enabled) override
+    {
+        if (auto b = mWindow.ribbMain() ? mWindow.ribbMain()->GetButton(id) : nullptr) {
+            b->Enabled = enabled;
+            mWindow.ribbMain()->Refresh();
+        }
+    }
+    void SetRibbonButtonIcon(const QString& id, const QImage& icon) override
+    {
+        if (auto b = mWindow.ribbMain() ? mWindow.ribbMain()->GetButton(id) : nullptr) {
+            b->Icon = icon;
+            mWindow.ribbMain()->Refresh();
+        }
+    }
+    void ShowCueInCueList(const QString& cue) override
+    {
+        if (mWindow.viewCueList())
+            mWindow.viewCueList()->UserActionDispatch(QStringLiteral("Select Cue"), cue);
+        mWindow.UserActionDispatch(QStringLiteral("View Cue List"));
+    }
+    QStringList BuildSetList() override
+    {
+        mWindow.BuildSetList();
+        return mWindow.mSetList;
+    }
+    void ScriptTrigger_PresetDoc_Preset() override { mWindow.ScriptTrigger_PresetDoc_Preset(); }
+    void ScriptTrigger_PresetDoc_Channel() override { mWindow.ScriptTrigger_PresetDoc_Channel(); }
+    bool IsAltKeyDown() const override
+    {
+        if (altKeyQuery())
+            return altKeyQuery()();
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    }
+    QWidget* DialogParent() override { return &mWindow; }
+
+private:
+    windMain& mWindow;
+};
+
 } // namespace
 
 template <class T>
@@ -364,6 +409,7 @@ void windMain::CreateControls()
     mPageMain->setObjectName(QStringLiteral("pageMain"));
     mViewWheelLoad = makeView<cntWheelLoad>("viewWheelLoad");
     mViewPresetDocumentation = makeView<cntPresetDocumentation>("viewPresetDocumentation");
+    mViewPresetDocumentation->SetHost(new PresetDocumentationHost(*this));
     mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
     mViewCueList = makeView<cntCueList>("viewCueList");
     mViewCueList->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
@@ -2200,9 +2246,11 @@ void windMain::keyPressEvent(QKeyEvent* event)
 bool windMain::Event_CancelClose(bool appQuitting)
 {
     (void)appQuitting;
-    // An edit still waiting in the wheel load view counts before the question.
+    // Edits still waiting in the views count before the question, never into a copy about to go.
     if (mViewWheelLoad)
         mViewWheelLoad->SavePendingEdits();
+    if (mViewPresetDocumentation)
+        mViewPresetDocumentation->commitPendingEdits();
     if (!mContentsChanged)
         return false;
     Prompts::Dialog d;
@@ -2296,6 +2344,7 @@ void windMain::Event_Close()
     modPreferences::pLoadspltVertical1 = mViewWheelLoad->spltVertical1Position();
     modPreferences::pLoadspltHorizontal1 = mViewWheelLoad->spltHorizontal1Position();
     modPreferences::pLoadspltHorizontal2 = mViewWheelLoad->spltHorizontal2Position();
+    mViewPresetDocumentation->Event_Close();
     modPreferences::pPresetDocspltHorizontal1 = mViewPresetDocumentation->spltHorizontal1Position();
 
     SavePositionsArray();

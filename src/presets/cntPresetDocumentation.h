@@ -1,29 +1,381 @@
 #pragma once
 
 #include "commands/IPresetDocumentationView.h"
-#include <QWidget>
+#include "common/IMessageObserver.h"
 
-// The preset documentation view listed by preset (page 2).
-class cntPresetDocumentation : public QWidget, public IPresetDocumentationView {
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CPresetData_PresetInfo;
+class IPresetDocumentationHost;
+class KECheckBox;
+class KEComboBox;
+class KEPopupMenu;
+class ListRow;
+class ListSheet;
+class ListStyle;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class SQLiteDatabase;
+class WindowSplitter;
+
+// The preset documentation page of the show window: the preset list on the
+// left (in the stored PresetOrder, narrowed by the filter controls), the
+// photos and information of the selected preset in the middle and its channel
+// entries on the right.
+//
+// Everything that drives the view arrives as an action string through
+// UserActionDispatch (its own controls send them too); show data changes only
+// through undoable commands, which call back through IPresetDocumentationView.
+// An exception escaping an action is raised again with the message
+// "cntPresetDocumentation.UserActionDispatch inActionString= … inParameter= …".
+// The show comes from ShowDBTools::GetShowDB and the document window from
+// IDocumentWindow::Current(); the window's ribbon, console and cue list are
+// reached through the host it installs. Main thread only.
+//
+// The information editors (notes, set, focus cue, unused, editable cells) and
+// the photo pane belong to their own parts of the program: their actions are
+// recognised here and reach Action_ methods that do nothing yet.
+class cntPresetDocumentation : public QWidget, public IPresetDocumentationView, public IMessageObserver {
 public:
+    static constexpr int kDesignWidth = 1206;
+    static constexpr int kDesignHeight = 657;
+
     explicit cntPresetDocumentation(QWidget* parent = nullptr);
-    // Prepares the view for a show just created or opened.
-    virtual void InitView() {}
-    void UserActionDispatch(const QString& action) override { UserActionDispatch(action, QString()); }
-    // The view's own string commands; the parameter is empty unless the
-    // action names one.
-    virtual void UserActionDispatch(const QString& action, const QString& parameter);
-    // Selects the first listed preset of that type and ID, or shows no preset.
-    // The view lists no presets yet, so there is nothing to select.
-    virtual void SelectPresetByTypeAndID(const QString& presetType, const QString& presetID) { (void)presetType, (void)presetID; }
-    void RefreshPresetList_PriorityColumn() override;
-    virtual bool DoesGridChannelsHaveFocus() const;
-    virtual bool DoesGridPresetsHaveFocus() const;
-    int spltHorizontal1Position() const { return mSplitter; }
-    void SetSplitterPosition(int position) { mSplitter = position; }
+    ~cntPresetDocumentation() override;
+
+    // The window's services; the view owns the host. Null: a window without them.
+    void SetHost(IPresetDocumentationHost* host);
+    IPresetDocumentationHost& Host() const;
+
+    // ---- Life cycle ----
+    virtual void InitView();
+    void Event_Open();
+    void Event_Close();
+    void Event_Activate();
+    bool Event_KeyDown(const QString& key);
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
+    // Ends a pending edit of a field before the window asks to save (the
+    // editors' own parts hook in here).
+    virtual void commitPendingEdits() {}
+
+    // ---- Dispatch ----
+    void UserActionDispatch(const QString& action) override { UserActionDispatch(action, QString()); }
+    virtual void UserActionDispatch(const QString& action, const QString& parameter);
+    void NotificationReceived(const QString& key, const QVariant& value) override;
+
+    // ---- IPresetDocumentationView ----
+    void RefreshPresetList_PriorityColumn() override;
+    void UpdatePresetList() override;
+    void SelectPreset(const QString& uuid) override;
+    std::vector<PresetListRowValues> SelectedPresetRows() const override;
+    void RefreshListPresets() override;
+    void SetListPresetsLockDrawing(bool lock) override;
+    void DisplayChannelsForCurrentlySelectedPreset() override;
+    void RefreshPresetInfo_CurrentPreset() override;
+    void RefreshChannelInfo_CurrentPreset() override;
+    void RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber) override;
+    void RefreshListPresetFocusState() override;
+    void SetListPresetFocusState(const QString& uuid) override;
+    void SetListPresetRow(const CPresetData_PresetInfo& entry) override;
+    void SetListPresetUnusedFlag(const QString& uuid, bool unused) override;
+    void BuildSortPopupMenu(const QString& sortName) override;
+    void SetPresetFilter(const QString& filterType, const QString& filter, int64_t match) override;
+
+    // ---- List building and filters ----
+    void DisplayFocussedCount(const QString& text);
+    int64_t GetFocusState(const QString& presetUUID) const;
+    void BuildFilter_None();
+    void BuildFilter_PresetType();
+    void BuildFilter_PresetName();
+    void BuildFilter_Set();
+    void BuildFilter_Focussed();
+    void BuildFilter_Priority();
+    void SortPresetList();
+    void Action_SortBy(const QString& text);
+    void Action_FilterBy(const QString& text);
+    void Action_SetPresetFilter(const QString& text);
+
+    // ---- Orderings ----
+    void Action_OrderBySet();
+    void Action_OrderByPresetID();
+    void Action_OrderByPresetType();
+    void Action_OrderByFocusCue();
+    void Action_OrderByFocussed();
+    void Action_OrderByPriority();
+    void Action_OrderByUserSort();
+    void Action_EditOrderManually();
+    void Action_AddUserSort();
+    void Action_RemoveUserSort();
+    // The order number for a new preset entry: the largest PresetOrder of the
+    // preset entries + 1, never below 1. Reads only; any thread.
+    static int64_t GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db);
+
+    // ---- Selection ----
+    void DisplaySelectedPreset();
+    void DisplayNoPreset();
+    void DisplayPresetInfo(const QString& presetType, const QString& presetID, const QString& uuid);
+    void DisplayChannelsForPreset(const QString& presetUUID);
+    void Action_PresetListSelectionChange();
+    void Action_ChannelListSelectionChange();
+    void InhibitChannelSelectionChangeEvent(bool inhibit);
+    void Action_SelectAll();
+    void Action_DeselectAll();
+    void Action_SelectFirstPreset();
+    void Action_SelectLastPreset();
+    void Action_SelectNextPreset();
+    void Action_SelectPreviousPreset();
+    void Action_SelectAllPresets();
+    void Action_DeselectAllPresets();
+    void Action_SelectFirstChannel();
+    void Action_SelectLastChannel();
+    void Action_SelectNextChannel();
+    void Action_SelectPreviousChannel();
+    void Action_SelectAllChannels();
+    void Action_DeselectAllChannels();
+    void Action_SelectPreset(const QString& reference);
+    void Action_SelectChannelFixture(int64_t channel, int64_t fixture);
+    void Action_SelectChannelList(const QString& list);
+    virtual void SelectPresetByTypeAndID(const QString& presetType, const QString& presetID);
+    int64_t GetNumberOfSelectedChannels() const;
+    int64_t GetNumberOfSelectedPresets() const;
+    bool AreMultiplePresetsSelected() const;
+    bool AreMultipleChannelsSelected() const;
+    bool AreAnyPresetsSelected() const;
+    bool AreAnyChannelsSelected() const;
+    bool IsFirstPresetSelected() const;
+    bool IsLastPresetSelected() const;
+    bool IsFirstChannelSelected() const;
+    bool IsLastChannelSelected() const;
+    virtual bool DoesGridChannelsHaveFocus() const { return mListChannelsHasFocus; }
+    virtual bool DoesGridPresetsHaveFocus() const { return mListPresetsHasFocus; }
+    bool GetFollowConsole() const { return mFollowConsole; }
+    // Fresh records of the listed (or selected) presets; unused ones only
+    // when the reconciliation marked them.
+    std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetPresetListPresetObjects(bool selectedOnly) const;
+    std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetSelectedPresetObjects() const;
+
+    // ---- Focus flags ----
+    void Action_ClearAllFocusedFlags();
+    void Action_ClearPresetFocusedFlags();
+    void Action_SetChannelFocusedFlag(bool focused);
+
+    // ---- Highlight colour ----
+    static QImage CreateHighlightColourIcon(const QColor& colour);
+    void UpdateHighlightColour(const QColor& colour);
+    void HighlightColorPicker_ColorSelected(const QColor& colour);
+    QColor HighlightColour() const { return mHighlightColour; }
+
+    // ---- Panes ----
+    // Fits the photo canvas into the photo frame at the photo format's ratio.
+    void FitPhotoCanvas();
+    int spltHorizontal1Position() const;
+    void SetSplitterPosition(int position);
+
+    // ---- Context menus ----
+    bool ConstructContextualMenu(ListSheet* sender, QMenu& base, int64_t x, int64_t y);
+    bool ContextualMenuAction(const QString& text, const QVariant& tag);
+
+    // ---- Controls (also found by object name) ----
+    QLabel* textPhotoDescription() const { return mTextPhotoDescription; }
+    QPushButton* bevlPhotoEdit() const { return mBevlPhotoEdit; }
+    QPushButton* bevlPhotoPrev() const { return mBevlPhotoPrev; }
+    QPushButton* bevlPhotoZoom() const { return mBevlPhotoZoom; }
+    QPushButton* bevlPhotoNext() const { return mBevlPhotoNext; }
+    QPushButton* bevlPhotoAdd() const { return mBevlPhotoAdd; }
+    QPushButton* bevlPhotoRemove() const { return mBevlPhotoRemove; }
+    QLabel* textPhotoNumber() const { return mTextPhotoNumber; }
+    QPushButton* bevlTakePhoto() const { return mBevlTakePhoto; }
+    QGroupBox* gboxPreset() const { return mGboxPreset; }
+    QLabel* textPresetName() const { return mTextPresetName; }
+    QGroupBox* gboxChannel() const { return mGboxChannel; }
+    QLabel* textChannel() const { return mTextChannel; }
+    QGroupBox* imgePhoto() const { return mImgePhoto; }
+    QLabel* photoCanvas() const { return mPhotoCanvas; }
+    QWidget* pwhlPhotoProgress() const { return mPwhlPhotoProgress; }
+    QLabel* textPhotoType() const { return mTextPhotoType; }
+    QPushButton* bevlCopyPhoto() const { return mBevlCopyPhoto; }
+    QGroupBox* gboxPresetInfo() const { return mGboxPresetInfo; }
+    KEComboBox* cmboSet() const { return mCmboSet; }
+    QComboBox* cmboFocusCue() const { return mCmboFocusCue; }
+    KECheckBox* ckbxUnused() const { return mCkbxUnused; }
+    QPlainTextEdit* editNotes() const { return mEditNotes; }
+    QRadioButton* radoPhotoPreset() const { return mRadoPhotoPreset; }
+    QRadioButton* radoPhotoChannel() const { return mRadoPhotoChannel; }
+    WindowSplitter* spltHorizontal1() const { return mSpltHorizontal1; }
+    QLabel* canvLock() const { return mCanvLock; }
+    QGroupBox* grpbSortFilter() const { return mGrpbSortFilter; }
+    KEPopupMenu* popmPresetSort() const { return mPopmPresetSort; }
+    QPushButton* bevlPresetResort() const { return mBevlPresetResort; }
+    QComboBox* popmPresetFilter() const { return mPopmPresetFilter; }
+    QComboBox* cmboPresetFilter() const { return mCmboPresetFilter; }
+    QPushButton* bevlAddUserOrder() const { return mBevlAddUserOrder; }
+    QPushButton* bevlRemoveUserOrder() const { return mBevlRemoveUserOrder; }
+    QComboBox* popmFilterMatch() const { return mPopmFilterMatch; }
+    QCheckBox* ckbxHideIgnored() const { return mCkbxHideIgnored; }
+    QLabel* lablDisplayedPresetCount() const { return mLablDisplayedPresetCount; }
+    WindowSplitter* spltVertical() const { return mSpltVertical; }
+    WindowSplitter* spltHorizontal2() const { return mSpltHorizontal2; }
+    QLabel* textReferenceState() const { return mTextReferenceState; }
+    ListSheet* listPresets() const { return mListPresets; }
+    ListSheet* listChannels() const { return mListChannels; }
+    QLabel* lablFocussedPresetCount() const { return mLablFocussedPresetCount; }
+
+    // ---- State (read by tests and the other parts of the view) ----
+    QString currentPresetSort() const { return mCurrentPresetSort; }
+    QString previousPresetSort() const { return mPreviousPresetSort; }
+    QString currentPresetFilterType() const { return mCurrentPresetFilterType; }
+    QString currentPresetFilter() const { return mCurrentPresetFilter; }
+    int64_t currentPresetFilterMatch() const { return mCurrentPresetFilterMatch; }
+    bool currentPresetHideIgnored() const { return mCurrentPresetHideIgnored; }
+    int64_t mFocussedCount() const { return mFocussedCountValue; }
+    QString mPresetChannelList() const { return mPresetChannelListText; }
+    const std::shared_ptr<CPresetData_PresetInfo>& currentPresetObject() const { return mCurrentPresetObject; }
+    const std::vector<std::shared_ptr<CPresetData_PresetInfo>>& currentChannelObjects() const { return mCurrentChannelObjects; }
+    int64_t currentChannelPhoto() const { return mCurrentChannelPhoto; }
+    bool mInhibitChannelSelectionChange() const { return mInhibitChannelSelection; }
+    // The focus flags that the lists' focus events keep.
+    void SetListFocus(bool presets, bool channels);
+
+    // The shared pictures of the focus states (compared by identity).
+    static std::shared_ptr<QImage> GreenTick();
+    static std::shared_ptr<QImage> GreyTick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int mSplitter = 392;
+    struct Anchored {
+        QPointer<QWidget> widget;
+        bool left, top, right, bottom;
+    };
+    void createControls();
+    void wireHandlers();
+    void anchor(QWidget* w, const char* anchors);
+    void applyAnchors(QWidget* parent, int dw, int dh);
+    void openSplitters();
+    void restoreSplitter(WindowSplitter* splitter, int stored);
+    std::shared_ptr<SQLiteDatabase> db() const;
+    void runOrdering(int kind);
+    void filterTypeChanged();
+    void filterComboRowChosen();
+    void filterTextChanged();
+    void filterMatchChanged();
+    void hideIgnoredChanged();
+    void sortPopupChanged();
+    int64_t rowOfTag(ListSheet* list, const QString& uuid) const;
+    void setRowStyles(ListSheet* list, int64_t row, const std::shared_ptr<ListStyle>& style,
+                      std::initializer_list<int64_t> columns);
+    void applyPriorityCell(int64_t row, int64_t priority);
+    void moveSelection(ListSheet* list, bool next);
+    void showPresetTitle(const QString& type, const QString& id, const QString& name);
+    void setPresetEditorsEnabled(bool enabled);
+    void loadChannelPhotos(ListRow& row, int64_t rowIndex);
+
+    std::unique_ptr<IPresetDocumentationHost> mHost;
+    QHash<QWidget*, std::vector<Anchored>> mAnchored;
+    QHash<QWidget*, QSize> mAnchorSizes;
+
+    // Controls, in order of creation.
+    QLabel* mTextPhotoDescription = nullptr;
+    QPushButton* mBevlPhotoEdit = nullptr;
+    QPushButton* mBevlPhotoPrev = nullptr;
+    QPushButton* mBevlPhotoZoom = nullptr;
+    QPushButton* mBevlPhotoNext = nullptr;
+    QPushButton* mBevlPhotoAdd = nullptr;
+    QPushButton* mBevlPhotoRemove = nullptr;
+    QLabel* mTextPhotoNumber = nullptr;
+    QPushButton* mBevlTakePhoto = nullptr;
+    QGroupBox* mGboxPreset = nullptr;
+    QLabel* mTextPresetName = nullptr;
+    QGroupBox* mGboxChannel = nullptr;
+    QLabel* mTextChannel = nullptr;
+    QGroupBox* mImgePhoto = nullptr;
+    QLabel* mPhotoCanvas = nullptr;
+    QWidget* mPwhlPhotoProgress = nullptr;
+    QLabel* mTextPhotoType = nullptr;
+    QPushButton* mBevlCopyPhoto = nullptr;
+    QGroupBox* mGboxPresetInfo = nullptr;
+    QLabel* mStaticText5 = nullptr;
+    QLabel* mStaticText6 = nullptr;
+    KEComboBox* mCmboSet = nullptr;
+    QComboBox* mCmboFocusCue = nullptr;
+    QLabel* mStaticText7 = nullptr;
+    KECheckBox* mCkbxUnused = nullptr;
+    QPlainTextEdit* mEditNotes = nullptr;
+    QRadioButton* mRadoPhotoPreset = nullptr;
+    QRadioButton* mRadoPhotoChannel = nullptr;
+    WindowSplitter* mSpltHorizontal1 = nullptr;
+    QLabel* mCanvLock = nullptr;
+    QGroupBox* mGrpbSortFilter = nullptr;
+    QLabel* mLabel1 = nullptr;
+    KEPopupMenu* mPopmPresetSort = nullptr;
+    QPushButton* mBevlPresetResort = nullptr;
+    QLabel* mLabel2 = nullptr;
+    QComboBox* mPopmPresetFilter = nullptr;
+    QComboBox* mCmboPresetFilter = nullptr;
+    QPushButton* mBevlAddUserOrder = nullptr;
+    QPushButton* mBevlRemoveUserOrder = nullptr;
+    QComboBox* mPopmFilterMatch = nullptr;
+    QCheckBox* mCkbxHideIgnored = nullptr;
+    QLabel* mLablDisplayedPresetCount = nullptr;
+    WindowSplitter* mSpltVertical = nullptr;
+    WindowSplitter* mSpltHorizontal2 = nullptr;
+    QLabel* mTextReferenceState = nullptr;
+    ListSheet* mListPresets = nullptr;
+    ListSheet* mListChannels = nullptr;
+    QLabel* mLablFocussedPresetCount = nullptr;
+    QObject* mHighlightColorPicker = nullptr;
+
+    // Current preset and its channel entries.
+    std::shared_ptr<CPresetData_PresetInfo> mCurrentPresetObject;
+    std::vector<std::shared_ptr<CPresetData_PresetInfo>> mCurrentChannelObjects;
+    QString mCurrentPresetType, mCurrentPresetID, mCurrentPresetName;
+    QString mPresetChannelListText;
+
+    // Sort and filter state.
+    QString mCurrentPresetSort = QStringLiteral("Preset Type");
+    QString mPreviousPresetSort;
+    QString mCurrentPresetFilterType = QStringLiteral("None");
+    QString mCurrentPresetFilter;
+    int64_t mCurrentPresetFilterMatch = 0;
+    QString mPreviousPresetFilterType;
+    QString mPreviousPresetFilter;
+    int64_t mPreviousPresetFilterMatch = 0;
+    bool mCurrentPresetHideIgnored = false;
+    int64_t mFocussedCountValue = 0;
+
+    // Focus, selection and follow-console flags.
+    bool mListPresetsHasFocus = false;
+    bool mListChannelsHasFocus = false;
+    bool mInhibitChannelSelection = false;
+    bool mFollowConsole = false;
+
+    // Photo pane state the selection keeps (the photo pane's own part reads it).
+    bool mPhotoLock = false;
+    int64_t mCurrentPhoto = 0;
+    int64_t mCurrentChannelPhoto = 0;
+    QByteArray mPhotoChannelPicture[4];
+    QString mPhotoChannelCaption[4];
+    QString mPhotoChannelVectorData[4];
+    int64_t mPhotoChannelRefImage[4] = {0, 0, 0, 0};
+
+    QColor mHighlightColour{0, 255, 255};
+    bool mOpened = false;
 };

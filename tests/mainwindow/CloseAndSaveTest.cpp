@@ -12,6 +12,7 @@
 #include "mainwindow/windMain.h"
 #include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
+#include "platform/WindowSplitter.h"
 #include "platform/WorkerThread.h"
 
 #include <QDir>
@@ -257,6 +258,22 @@ TEST_F(Closing, ANewWindowTakesItsColumnsFromThePreferences)
     EXPECT_EQ(next->viewRigData()->GetListColumnsAsString(), QStringLiteral("Channel,Position"));
     EXPECT_EQ(next->viewRigData()->ListColumnWidths(), QStringLiteral("50,90"));
     window = next;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Closing, ClosingKeepsThePresetDocumentationBarsInThePreferences)
+{
+    cntPresetDocumentation* view = window->viewPresetDocumentation();
+    ASSERT_TRUE(view);
+    const int vertical = view->spltVertical()->Position();
+    view->spltVertical()->MoveBy(-30);
+    view->spltHorizontal2()->MoveBy(-20);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(modPreferences::pPresetDocspltVertical, vertical - 30);
+    EXPECT_EQ(modPreferences::pPresetDocspltHorizontal2, 816 - 20);
 }
 
 } // namespace

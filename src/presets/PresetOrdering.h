@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class CmdGrpEditPresetOrder;
+class SQLiteDatabase;
+
+// The renumberings of the preset documentation's stored order: each built-in
+// sort and a named user order become one CmdGrpEditPresetOrder whose children
+// write PresetOrder only. Nothing is written here; a group is built only when
+// at least one preset entry loaded. Main thread (the group reaches the view
+// when it runs).
+namespace PresetOrdering {
+
+enum class Kind { Set, PresetID, PresetType, FocusCue, Focussed, Priority };
+
+// The query that lists the preset entries' UUIDs in the sort's order;
+// `priorityReverse` (priority 1 is high) sorts Priority ascending.
+QString QueryFor(Kind kind, bool priorityReverse);
+// "Order by Set" and so on.
+QString ActionName(Kind kind);
+
+struct Sorts {
+    QString previous;
+    QString current;
+};
+
+// The renumbering group for a built-in sort; null when the show has no preset
+// entry that loads. "Focussed" numbers three bands (no focus, some, all) from
+// 1, 10001 and 20001, each band starting after the previous one's last number
+// when that is higher, so bands never overlap.
+std::shared_ptr<CmdGrpEditPresetOrder> Build(const std::shared_ptr<SQLiteDatabase>& db, Kind kind, bool priorityReverse,
+                                             const Sorts& sorts);
+
+// A stored user order, read from its PresetOrder row.
+struct UserOrder {
+    QString name;
+    QStringList uuids;
+    QString filterType;
+    QString filter;
+    int64_t filterMatch = 0;
+    // 1-based position of a UUID's first appearance; 0 when absent.
+    int64_t PositionOf(const QString& uuid) const;
+    QHash<QString, int64_t> positions;
+};
+
+// Reads the texts of a row: PresetList (UUIDs, each ended by a carriage
+// return) and Options ("Label:value" lines).
+UserOrder Parse(const QString& name, const QString& presetList, const QString& options);
+// The stored order of that name (bound), or none.
+std::optional<UserOrder> Find(const std::shared_ptr<SQLiteDatabase>& db, const QString& name);
+
+struct Filter {
+    QString type;
+    QString value;
+    int64_t match = 0;
+};
+
+// The group "Order by <name>": listed presets take their positions in the
+// order, the others follow from its length + 1 in preset ID order. It shows
+// the order's stored filter after it and `before` on undo.
+std::shared_ptr<CmdGrpEditPresetOrder> BuildUserSort(const std::shared_ptr<SQLiteDatabase>& db, const UserOrder& order,
+                                                     bool priorityReverse, const Sorts& sorts, const Filter& before);
+
+} // namespace PresetOrdering

@@ -1,0 +1,114 @@
+#include "presets/PresetDocListQuery.h"
+#include "presets/PresetOrdering.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PresetDocListQuery::Bind;
+
+struct QueryCase {
+    const char* name;
+    const char* type;
+    const char* value;
+    int64_t match;
+    bool valid;
+    QString condition; // the part the preset query holds after "IsChannelEntry = 0"
+    std::vector<Bind::Kind> kinds;
+    QString firstText; // the first bound text, when there is one
+};
+
+void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
+
+class PresetDocListQueryTest : public ::testing::TestWithParam<QueryCase> {};
+
+TEST_P(PresetDocListQueryTest, BindsEveryTypedValue)
+{
+    const QueryCase& c = GetParam();
+    PresetDocListQuery::Filter f;
+    f.type = c.type;
+    f.value = c.value;
+    f.match = c.match;
+    const PresetDocListQuery::Query q = PresetDocListQuery::Build(f);
+    ASSERT_EQ(q.valid, c.valid);
+    if (!c.valid)
+        return;
+    EXPECT_TRUE(q.presetSql.contains("IsChannelEntry = 0" + c.condition)) << q.presetSql.toStdString();
+    EXPECT_TRUE(q.presetSql.endsWith(" ORDER BY PresetOrder")) << q.presetSql.toStdString();
+    EXPECT_TRUE(q.channelSql.contains("IsChannelEntry = 1" + c.condition)) << q.channelSql.toStdString();
+    EXPECT_FALSE(q.presetSql.contains(QString::fromLatin1(c.value)) && QString::fromLatin1(c.value).size() > 1)
+        << "the value is pasted into the text";
+    ASSERT_EQ(q.binds.size(), c.kinds.size());
+    for (size_t i = 0; i < c.kinds.size(); ++i)
+        EXPECT_EQ(q.binds[i].kind, c.kinds[i]) << i;
+    if (!c.firstText.isNull()) {
+        EXPECT_EQ(q.binds[0].text, c.firstText);
+    }
+}
+
+const auto T = Bind::Kind::Text;
+const auto R = Bind::Kind::Real;
+const auto I = Bind::Kind::Integer;
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, PresetDocListQueryTest,
+    ::testing::Values(QueryCase{"none", "None", "Red", 0, true, "", {}, {}},
+                      QueryCase{"empty value lists all", "Preset Name", "", 1, true, "", {}, {}},
+                      QueryCase{
+                          "type is matched in any case", "preset name", "Wash", 1, true, " AND PresetName LIKE ?", {T}, "%Wash%"},
+                      QueryCase{"exact name", "Preset Name", "O'Brien", 0, true, " AND PresetName = ?", {T}, "O'Brien"},
+                      QueryCase{"id range", "Preset ID", "10 20", 0, true, " AND PresetIDAsNumeric BETWEEN ? AND ?", {R, R}, {}},
+                      QueryCase{"id with two blanks", "Preset ID", "10  20", 0, false, "", {}, {}},
+                      QueryCase{"cue is always exact", "Focus Cue", "5", 1, true, " AND Cue = ?", {T}, "5"},
+                      QueryCase{"priority", "Priority", "3", 0, true, " AND Priority = ?", {I}, {}},
+                      QueryCase{"focussed", "Focussed", "partial", 0, true, " AND ", {}, {}},
+                      QueryCase{"focussed without a word", "Focussed", "", 0, false, "", {}, {}},
+                      QueryCase{"unknown type", "Colour", "Red", 0, false, "", {}, {}},
+                      QueryCase{"unknown type without a value", "Colour", "", 0, false, "", {}, {}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+TEST(PresetDocListQueryFocussed, CountsTheChannelEntriesOfTheListedPresets)
+{
+    PresetDocListQuery::Filter f;
+    f.type = "Focussed";
+    f.value = "Done";
+    f.hideIgnored = true;
+    const PresetDocListQuery::Query q = PresetDocListQuery::Build(f);
+    EXPECT_TRUE(q.presetSql.contains("IsChannelEntry = 0 AND UUID IN (SELECT p.UUID"));
+    EXPECT_TRUE(q.channelSql.contains("IsChannelEntry = 1 AND PresetUUID IN (SELECT p.UUID"));
+    EXPECT_TRUE(q.presetSql.contains("(PresetUnused=0 OR PresetUnused IS NULL) AND "));
+    EXPECT_FALSE(q.presetSql.contains("'"));
+}
+
+TEST(PresetUserOrder, ReadsItsListAndFilterFromTheStoredTexts)
+{
+    const PresetOrdering::UserOrder o
+        = PresetOrdering::Parse("Act1", "A\rB\rA\r", "FilterType:Preset Type\rFilter:Color\rFilterMatch:1\r");
+    EXPECT_EQ(o.uuids, (QStringList{"A", "B", "A"}));
+    EXPECT_EQ(o.PositionOf("A"), 1); // a UUID listed twice takes its first place
+    EXPECT_EQ(o.PositionOf("B"), 2);
+    EXPECT_EQ(o.PositionOf("C"), 0);
+    EXPECT_EQ(o.filterType, "Preset Type");
+    EXPECT_EQ(o.filter, "Color");
+    EXPECT_EQ(o.filterMatch, 1);
+
+    const PresetOrdering::UserOrder bare = PresetOrdering::Parse("Act2", "", "FilterMatch:0\r");
+    EXPECT_TRUE(bare.uuids.isEmpty());
+    EXPECT_TRUE(bare.filterType.isEmpty());
+}
+
+TEST(PresetOrderingQueries, FollowThePriorityDirection)
+{
+    using PresetOrdering::Kind;
+    EXPECT_EQ(PresetOrdering::QueryFor(Kind::Set, true),
+              "SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 ORDER BY Scenery,Priority,CueAsNumeric");
+    EXPECT_EQ(PresetOrdering::QueryFor(Kind::FocusCue, false),
+              "SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 ORDER BY REPLACE(Cue, '/', '')+0, Priority DESC");
+    EXPECT_EQ(PresetOrdering::ActionName(Kind::PresetID), "Order by Preset ID");
+}
+
+} // namespace

@@ -1,0 +1,629 @@
+#include "PresetDocFixture.h"
+
+#include "common/KEPopupMenu.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListStyle.h"
+#include "platform/WindowSplitter.h"
+#include "presets/PresetDocAdding.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class cntPresetDocumentationTest : public PresetDocTest {};
+
+TEST_F(cntPresetDocumentationTest, CreatesItsControlsInTheirFirstStateWithoutRunningAHandler)
+{
+    const char* const names[] = {"textPhotoDescription",
+                                 "bevlPhotoEdit",
+                                 "bevlPhotoPrev",
+                                 "bevlPhotoZoom",
+                                 "bevlPhotoNext",
+                                 "bevlPhotoAdd",
+                                 "bevlPhotoRemove",
+                                 "textPhotoNumber",
+                                 "bevlTakePhoto",
+                                 "gboxPreset",
+                                 "textPresetName",
+                                 "gboxChannel",
+                                 "textChannel",
+                                 "imgePhoto",
+                                 "photoCanvas",
+                                 "pwhlPhotoProgress",
+                                 "textPhotoType",
+                                 "bevlCopyPhoto",
+                                 "gboxPresetInfo",
+                                 "StaticText5",
+                                 "StaticText6",
+                                 "cmboSet",
+                                 "cmboFocusCue",
+                                 "StaticText7",
+                                 "ckbxUnused",
+                                 "editNotes",
+                                 "radoPhotoPreset",
+                                 "radoPhotoChannel",
+                                 "spltHorizontal1",
+                                 "canvLock",
+                                 "grpbSortFilter",
+                                 "Label1",
+                                 "popmPresetSort",
+                                 "bevlPresetResort",
+                                 "Label2",
+                                 "popmPresetFilter",
+                                 "cmboPresetFilter",
+                                 "bevlAddUserOrder",
+                                 "bevlRemoveUserOrder",
+                                 "popmFilterMatch",
+                                 "ckbxHideIgnored",
+                                 "lablDisplayedPresetCount",
+                                 "spltVertical",
+                                 "spltHorizontal2",
+                                 "textReferenceState",
+                                 "listPresets",
+                                 "listChannels",
+                                 "lablFocussedPresetCount",
+                                 "HighlightColorPicker"};
+    for (const char* n : names)
+        EXPECT_NE(view->findChild<QObject*>(n), nullptr) << n;
+    for (const char* dash : {"textPresetName", "textChannel", "textPhotoType", "textReferenceState", "lablDisplayedPresetCount",
+                             "lablFocussedPresetCount"})
+        EXPECT_EQ(label(dash), "-") << dash;
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+    EXPECT_EQ(label("textPhotoDescription"), "No Cue Selected.");
+    EXPECT_EQ(view->popmPresetSort()->currentText(), "Preset Type");
+    EXPECT_EQ(view->popmPresetFilter()->currentText(), "None");
+    EXPECT_EQ(view->popmFilterMatch()->currentText(), "=");
+    EXPECT_FALSE(view->popmFilterMatch()->isEnabled());
+    EXPECT_FALSE(view->bevlAddUserOrder()->isEnabled());
+    EXPECT_TRUE(view->actions.isEmpty()) << view->actions.join(", ").toStdString();
+    EXPECT_EQ(view->currentPresetSort(), "Preset Type");
+    EXPECT_TRUE(hostCalls.isEmpty());
+
+    const QStringList heads = {"Type", "ID", "Name", "Cue", "Set", "Priority"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(view->listPresets()->Heading(c), heads[c]);
+    EXPECT_EQ(view->listPresets()->ColumnWidths(), "60,30,130,30,60,60");
+    EXPECT_EQ(view->spltVertical()->Position(), 409);
+    EXPECT_EQ(view->spltHorizontal1()->Position(), 392);
+    EXPECT_EQ(view->spltHorizontal2()->Position(), 816);
+    EXPECT_TRUE(CaptionsFit(view.get()));
+}
+
+TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarStaysWithinItsLimits)
+{
+    view->spltHorizontal1()->MoveBy(-1000);
+    view->spltVertical()->MoveBy(-1000);
+    view->spltHorizontal2()->MoveBy(-1000);
+    EXPECT_EQ(view->spltHorizontal1()->Position(), 340);
+    EXPECT_EQ(view->spltVertical()->Position(), 321);
+    EXPECT_EQ(view->spltHorizontal2()->Position(), 714);
+    view->Event_Close();
+    EXPECT_EQ(modPreferences::pPresetDocspltHorizontal1, 340);
+    EXPECT_EQ(modPreferences::pPresetDocspltVertical, 321);
+    EXPECT_EQ(modPreferences::pPresetDocWinPresetsColWidths, view->listPresets()->ColumnWidths());
+
+    modPreferences::pPresetDocspltVertical = 657 - 49; // above the height less 50
+    modPreferences::pPresetDocspltHorizontal1 = 5000;  // past the drag limit
+    RecordingView reopened;
+    EXPECT_EQ(reopened.spltVertical()->Position(), 409);
+    EXPECT_EQ(reopened.spltHorizontal1()->Position(), 1206 - 600 - 14);
+}
+
+TEST_F(cntPresetDocumentationTest, ThePhotoCanvasKeepsThePhotoFormatInsideItsFrame)
+{
+    const struct {
+        int w, h, cw, ch;
+    } cases[] = {{413, 307, 409, 307}, {413, 395, 413, 309}, {400, 400, 400, 300},
+                 {600, 450, 599, 450}, {633, 475, 633, 474}, {0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        view->imgePhoto()->resize(c.w, c.h);
+        view->FitPhotoCanvas();
+        EXPECT_EQ(view->photoCanvas()->size(), QSize(c.cw, c.ch)) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(cntPresetDocumentationTest, KeysSendPhotoActions)
+{
+    EXPECT_TRUE(view->Event_KeyDown(" "));
+    EXPECT_TRUE(view->Event_KeyDown("z")); // the zoom button is disabled: handled, nothing sent
+    EXPECT_FALSE(view->Event_KeyDown("x"));
+    EXPECT_EQ(view->actions, QStringList{"Take Photo|"});
+}
+
+TEST_F(cntPresetDocumentationTest, ListsPresetsInStoredOrderWithFocusTicksAndCounts)
+{
+    const QString b = preset("Color", "2", "Blue", 2);
+    const QString a = preset("Color", "1", "Red", 1);
+    preset("Color", "3", "Green", 3);
+    channel(a, 1, 1, true);
+    channel(a, 2, 2, true);
+    channel(b, 1, 1, true);
+    channel(b, 2, 2, false);
+    view->InitView();
+    EXPECT_EQ(listed(), (QStringList{"Color|1|Red", "Color|2|Blue", "Color|3|Green"}));
+    ListSheet* l = view->listPresets();
+    EXPECT_EQ(l->CellIcon(0, 2), cntPresetDocumentation::GreenTick());
+    EXPECT_EQ(l->CellIcon(1, 2), cntPresetDocumentation::GreyTick());
+    EXPECT_EQ(l->CellIcon(2, 2), nullptr);
+    EXPECT_EQ(label("lablDisplayedPresetCount"), "3 Presets displayed (4 Channel focuses).");
+    EXPECT_EQ(label("lablFocussedPresetCount"), "1 Presets focussed");
+    EXPECT_EQ(view->currentPresetSort(), "Custom");
+    EXPECT_TRUE(view->bevlAddUserOrder()->isEnabled());
+    EXPECT_TRUE(hostCalls.contains("enable AddPresets 1"));
+
+    // One preset loses a focus: its tick turns grey and the count drops.
+    show.exec("UPDATE PresetData_PresetInfo SET IsFocused = 0 WHERE PresetUUID = '" + a + "' AND ChannelNumber = 2");
+    view->SetListPresetFocusState(a);
+    EXPECT_EQ(l->CellIcon(0, 2), cntPresetDocumentation::GreyTick());
+    EXPECT_EQ(label("lablFocussedPresetCount"), "0 Presets focussed");
+}
+
+struct FilterCase {
+    const char* name;
+    const char* type;
+    const char* value;
+    int64_t match;
+    QStringList ids; // empty: nothing listed
+};
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
+class PresetFilterTest : public PresetDocTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(PresetFilterTest, NarrowsTheList)
+{
+    const FilterCase& c = GetParam();
+    const QString a = preset("Color", "5", "O'Brien Wash", 1, 2, "Act 1", "12");
+    preset("Focus", "10", "Centre", 2, 0, "Act 2", "1/5");
+    preset("Focus", "15", "Left", 3, 3, "Act 1", "15");
+    preset("Beam", "20", "Right", 4, 0);
+    preset("Beam", "25", "Far", 5, 0);
+    channel(a, 1, 1, true);
+    view->InitView();
+    view->SetPresetFilter(c.type, c.value, c.match);
+    QStringList ids;
+    for (int64_t i = 0; i < view->listPresets()->Rows(); ++i)
+        ids << view->listPresets()->Cell(i, 1);
+    EXPECT_EQ(ids, c.ids);
+    if (c.ids.isEmpty()) {
+        EXPECT_EQ(label("lablDisplayedPresetCount"), "No Presets to display.");
+        EXPECT_EQ(label("lablFocussedPresetCount"), "-");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, PresetFilterTest,
+                         ::testing::Values(FilterCase{"id range", "Preset ID", "10 20", 0, {"10", "15", "20"}},
+                                           FilterCase{"id three parts", "Preset ID", "10 20 30", 0, {}},
+                                           FilterCase{"id exact", "Preset ID", "5", 0, {"5"}},
+                                           FilterCase{"name contains a quote", "Preset Name", "O'Br", 1, {"5"}},
+                                           FilterCase{"type equals", "Preset Type", "Beam", 0, {"20", "25"}},
+                                           FilterCase{"set", "Set", "Act 1", 0, {"5", "15"}},
+                                           FilterCase{"focus cue exact", "Focus Cue", "1/5", 0, {"10"}},
+                                           FilterCase{
+                                               "priority empty lists all", "Priority", "", 0, {"5", "10", "15", "20", "25"}},
+                                           FilterCase{"priority 2", "Priority", "2", 0, {"5"}},
+                                           FilterCase{"focussed done", "Focussed", "Done", 0, {"5"}},
+                                           FilterCase{"focussed not", "Focussed", "not", 0, {"10", "15", "20", "25"}},
+                                           FilterCase{"focussed other word", "Focussed", "Maybe", 0, {}}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
+TEST_F(cntPresetDocumentationTest, AQuoteInAUUIDDoesNotBreakTheFocussedFilter)
+{
+    show.exec("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder) "
+              "VALUES ('A''B', 0, 'Color', '1', 1)");
+    show.exec("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, ChannelNumber, IsFocused) "
+              "VALUES ('C1', 1, 'A''B', 1, 1)");
+    view->InitView();
+    view->SetPresetFilter("Focussed", "Done", 0);
+    EXPECT_EQ(listed(), QStringList{"Color|1|"});
+    EXPECT_EQ(label("lablDisplayedPresetCount"), "1 Presets displayed (1 Channel focuses).");
+}
+
+TEST_F(cntPresetDocumentationTest, OrderBySetRenumbersAndUndoRestoresOnlyTheNumbers)
+{
+    auto photoed = newEntry(*this, "Red");
+    photoed->Scenery = "B";
+    photoed->PresetOrder = 1;
+    photoed->Image1 = testPhoto(64);
+    photoed->Save();
+    preset("Color", "2", "Blue", 2, 0, "A");
+    view->InitView();
+    const QStringList before = snapshot(kPresets);
+    view->UserActionDispatch("Order By Set", {});
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Order by Set");
+    EXPECT_EQ(listed(), (QStringList{"Color|2|Blue", "||Red"}));
+    // A photo stored after the ordering survives its undo.
+    show.exec("UPDATE PresetData_PresetInfo SET Image2 = x'FFD8FF' WHERE UUID = '" + photoed->UUID + "'");
+    const QString image2 = column(photoed->UUID, "hex(Image2)", kPresets);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(column(photoed->UUID, "hex(Image2)", kPresets), image2);
+    show.exec("UPDATE PresetData_PresetInfo SET Image2 = NULL WHERE UUID = '" + photoed->UUID + "'");
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
+TEST_F(cntPresetDocumentationTest, OrderByFocussedNumbersThreeBands)
+{
+    const QString all = preset("Color", "1", "All", 1, 1);
+    const QString some = preset("Color", "2", "Some", 2, 2);
+    const QString none = preset("Color", "3", "None", 3, 3);
+    channel(all, 1, 1, true);
+    channel(some, 1, 1, true);
+    channel(some, 2, 2, false);
+    view->InitView();
+    view->UserActionDispatch("Order By Focussed", {});
+    EXPECT_EQ(column(none, "PresetOrder", kPresets), "1");
+    EXPECT_EQ(column(some, "PresetOrder", kPresets), "10001");
+    EXPECT_EQ(column(all, "PresetOrder", kPresets), "20001");
+    EXPECT_EQ(listed(), (QStringList{"Color|3|None", "Color|2|Some", "Color|1|All"}));
+}
+
+TEST_F(cntPresetDocumentationTest, TheNewOrderNumberFollowsTheLargestPresetOrder)
+{
+    EXPECT_EQ(cntPresetDocumentation::GetNewPresetOrderNumber(show.db), 1);
+    const QString a = preset("Color", "1", "A", 0);
+    const QString b = preset("Color", "2", "B", -4);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetOrder = NULL WHERE UUID = '" + b + "'");
+    EXPECT_EQ(cntPresetDocumentation::GetNewPresetOrderNumber(show.db), 1);
+    preset("Color", "3", "C", 3);
+    preset("Color", "4", "D", 7);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetOrder = 99 WHERE UUID = '" + channel(a, 1, 1) + "'");
+    EXPECT_EQ(cntPresetDocumentation::GetNewPresetOrderNumber(show.db), 8);
+}
+
+TEST_F(cntPresetDocumentationTest, RemovingAUserOrderAsksAndSelectsCustom)
+{
+    show.exec("INSERT INTO PresetOrder (UUID, Name, PresetList, Options) VALUES ('O1', 'Act1', '', '')");
+    view->InitView();
+    view->UserActionDispatch("Sort By", "Act1");
+    EXPECT_EQ(view->currentPresetSort(), "Act1");
+    EXPECT_TRUE(view->bevlRemoveUserOrder()->isEnabled());
+
+    prompts.answerDialog(Prompts::Button::Cancel);
+    view->UserActionDispatch("Remove User Sort", {});
+    EXPECT_EQ(column("O1", "Name", "PresetOrder"), "Act1");
+    prompts.answerDialog(Prompts::Button::Action);
+    view->UserActionDispatch("Remove User Sort", {});
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown().back().dialog.message, "Are you sure you want to delete the user order : Act1 ?");
+    EXPECT_EQ(prompts.shown().back().dialog.actionCaption, "Delete");
+    EXPECT_EQ(column("O1", "Name", "PresetOrder"), "<no row>");
+    EXPECT_EQ(view->currentPresetSort(), "Custom");
+    EXPECT_FALSE(view->bevlRemoveUserOrder()->isEnabled());
+}
+
+TEST_F(cntPresetDocumentationTest, AUserOrderPlacesItsPresetsAndAppliesItsFilter)
+{
+    const QString a = preset("Color", "1", "A", 1);
+    const QString b = preset("Color", "2", "B", 2);
+    const QString c = preset("Beam", "3", "C", 3);
+    show.exec("INSERT INTO PresetOrder (UUID, Name, PresetList, Options) VALUES ('O1', 'Act1', '" + c + "\r" + a
+              + "\r', 'FilterType:Preset Type\rFilter:Color\rFilterMatch:0\r')");
+    view->InitView();
+    view->UserActionDispatch("Sort By", "Act1");
+    EXPECT_EQ(column(c, "PresetOrder", kPresets), "1");
+    EXPECT_EQ(column(a, "PresetOrder", kPresets), "2");
+    EXPECT_EQ(column(b, "PresetOrder", kPresets), "3");
+    EXPECT_EQ(listed(), (QStringList{"Color|1|A", "Color|2|B"}));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view->currentPresetFilterType(), "None");
+    EXPECT_EQ(listed(), (QStringList{"Color|1|A", "Color|2|B", "Beam|3|C"}));
+}
+
+TEST_F(cntPresetDocumentationTest, SelectingPresetsShowsOneOrTheMultipleState)
+{
+    const QString red = preset("Color", "12", "Red", 1);
+    channel(red, 103, 0);
+    channel(red, 101, 101);
+    channel(red, 102, 5);
+    preset("Color", "13", "Blue", 2);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    EXPECT_EQ(label("textPresetName"), "Color(12)  - Red");
+    EXPECT_EQ(view->mPresetChannelList(), "101,102/5,103");
+    EXPECT_EQ(view->listChannels()->Rows(), 3);
+    EXPECT_TRUE(view->editNotes()->isEnabled());
+    EXPECT_EQ(view->SelectedPresetRows().size(), 1u);
+
+    view->SetListFocus(true, false);
+    const QStringList before = snapshot(kPresets);
+    view->UserActionDispatch("Select All", {});
+    EXPECT_EQ(label("textPresetName"), "Multiple Presets Selected");
+    EXPECT_FALSE(view->editNotes()->isEnabled());
+    EXPECT_FALSE(view->cmboFocusCue()->isEnabled());
+    EXPECT_TRUE(view->AreMultiplePresetsSelected());
+    EXPECT_EQ(snapshot(kPresets), before);
+}
+
+TEST_F(cntPresetDocumentationTest, SelectingChannelsNamesThemAndMarksPhotos)
+{
+    const QString p = preset("Color", "1", "Red", 1);
+    channel(p, 101, 5);
+    const QString photo = channel(p, 102, 0);
+    channel(p, 103, 0);
+    auto e = loadedEntry(*this, photo);
+    e->Image3 = testPhoto(32);
+    e->Save();
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    EXPECT_EQ(view->listChannels()->Cell(1, 7), "CHAN(3)");
+    EXPECT_EQ(view->listChannels()->Cell(0, 7), "");
+    view->UserActionDispatch("Select Channel", "101");
+    EXPECT_EQ(label("textChannel"), "101 (5) - Spot");
+    EXPECT_FALSE(view->editNotes()->isEnabled());
+    view->UserActionDispatch("Select Channel", "102");
+    EXPECT_EQ(view->currentChannelPhoto(), 1);
+    view->UserActionDispatch("Console Select Channel List", "101,102,103");
+    EXPECT_EQ(label("textChannel"), "Multiple Channels.");
+}
+
+TEST_F(cntPresetDocumentationTest, SelectNextPresetTakesTheRowBelowTheLowestSelected)
+{
+    for (int i = 0; i < 10; ++i)
+        preset("Color", QString::number(i + 1), QString(), i + 1);
+    view->InitView();
+    ListSheet* l = view->listPresets();
+    l->SelectRows({3, 4, 7});
+    view->UserActionDispatch("Select Next Preset", {});
+    auto selection = l->GetListSelection();
+    ASSERT_EQ(selection->RowCount(), 1);
+    EXPECT_EQ(selection->FirstSelectedRow(), 8);
+    EXPECT_EQ(label("textPresetName"), "Color(9)  - ");
+    l->SelectRow(9);
+    view->UserActionDispatch("Select Next Preset", {});
+    EXPECT_EQ(l->GetListSelection()->FirstSelectedRow(), 9);
+}
+
+struct FakeConsole : IMessageSubject {
+    std::vector<IMessageObserver*> observers;
+    void NotifyObservers(const QString& key, const QVariant& value) override
+    {
+        for (IMessageObserver* o : observers)
+            o->NotificationReceived(key, value);
+    }
+    void RegisterObserver(IMessageObserver* o) override { observers.push_back(o); }
+    void RemoveObserver(IMessageObserver*) override {}
+};
+
+TEST_F(cntPresetDocumentationTest, FollowsTheConsoleOnlyWhileAskedTo)
+{
+    FakeConsole console;
+    host->console = &console;
+    const QString p = preset("Color", "1", "Red", 1);
+    preset("Focus", "2", "Centre", 2);
+    channel(p, 1, 11);
+    channel(p, 2, 12);
+    channel(p, 3, 13);
+    channel(p, 4, 14);
+    view->InitView();
+    ASSERT_EQ(console.observers.size(), 1u);
+    view->listPresets()->SelectRow(0);
+
+    console.NotifyObservers("Console Select Preset", "Focus,2");
+    EXPECT_EQ(label("textPresetName"), "Color(1)  - Red");
+    view->UserActionDispatch("Enable Follow Console", {});
+    console.NotifyObservers("Console Select Channel List", "1,2,3");
+    EXPECT_EQ(view->GetNumberOfSelectedChannels(), 3);
+    EXPECT_FALSE(view->listChannels()->GetListSelection()->SelectedRows.back()->CellText(0) == "4");
+    console.NotifyObservers("Console Select Preset", " focus , 2");
+    EXPECT_EQ(label("textPresetName"), "Focus(2)  - Centre");
+}
+
+TEST_F(cntPresetDocumentationTest, SelectingByTypeAndIDFindsTheFirstRowOrShowsNoPreset)
+{
+    preset("Color", "1", "Red", 1);
+    preset("Color", "1", "Twin", 2);
+    view->InitView();
+    view->SelectPresetByTypeAndID("color", "1");
+    EXPECT_EQ(label("textPresetName"), "Color(1)  - Red");
+    view->SelectPresetByTypeAndID("Color", "1 ");
+    EXPECT_EQ(view->GetNumberOfSelectedPresets(), 0);
+    EXPECT_EQ(label("textPresetName"), "-");
+}
+
+TEST_F(cntPresetDocumentationTest, FocusFlagsChangeThroughUndoableGroups)
+{
+    const QString p = preset("Color", "1", "Red", 1);
+    const QString c1 = channel(p, 1, 1);
+    const QString c2 = channel(p, 2, 2);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    view->listChannels()->SelectRows({0, 1});
+    view->UserActionDispatch("Set Channel Focused Flag", "True");
+    EXPECT_EQ(column(c1, "IsFocused", kPresets), "1");
+    EXPECT_EQ(column(c2, "IsFocused", kPresets), "1");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channels Focused");
+
+    prompts.answerDialog(Prompts::Button::Cancel);
+    view->UserActionDispatch("Clear Focussed", {});
+    EXPECT_EQ(column(c1, "IsFocused", kPresets), "1");
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].dialog.message, "Are you sure you want to set all Presets as not focussed.");
+    EXPECT_EQ(prompts.shown()[0].dialog.actionCaption, "Clear");
+    prompts.answerDialog(Prompts::Button::Action);
+    view->UserActionDispatch("Clear Focussed", {});
+    EXPECT_EQ(column(c1, "IsFocused", kPresets), "0");
+    EXPECT_EQ(column(c2, "IsFocused", kPresets), "0");
+}
+
+TEST_F(cntPresetDocumentationTest, TheCueColumnOffersShowInCueList)
+{
+    preset("Color", "1", "Red", 1, 0, {}, "12");
+    preset("Color", "2", "Blue", 2);
+    view->InitView();
+    ListSheet* l = view->listPresets();
+    const int y = l->HeaderHeight() + 4;
+    const int x = int(l->WidthActual(0) + l->WidthActual(1) + l->WidthActual(2) + 5);
+    QMenu menu;
+    EXPECT_TRUE(view->ConstructContextualMenu(l, menu, x, y));
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions()[0]->text(), "Show in Cue List");
+    EXPECT_TRUE(view->ContextualMenuAction(menu.actions()[0]->text(), menu.actions()[0]->data()));
+    EXPECT_TRUE(hostCalls.contains("show cue 12"));
+    QMenu empty;
+    EXPECT_TRUE(view->ConstructContextualMenu(l, empty, x, y + 16)); // a preset without a cue
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_FALSE(view->ConstructContextualMenu(l, empty, 5, y));
+}
+
+TEST_F(cntPresetDocumentationTest, AChosenHighlightColourReachesTheRibbonAndTheShow)
+{
+    view->InitView();
+    prompts.answerColor(QColor(255, 255, 255));
+    view->UserActionDispatch("Set Highlight Colour", {});
+    EXPECT_EQ(host->lastIcon.pixelColor(16, 16), QColor(240, 240, 240));
+    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(doc.dirty, 1);
+    EXPECT_EQ(cntPresetDocumentation::CreateHighlightColourIcon(QColor(255, 255, 254)).pixelColor(16, 16), QColor(255, 255, 254));
+}
+
+TEST_F(cntPresetDocumentationTest, AFailingActionIsRelabelledWithItsActionAndParameter)
+{
+    preset("Color", "1", "Red", 1);
+    view->InitView();
+    ShowDBTools::SetShowDBProvider(nullptr);
+    try {
+        view->UserActionDispatch("Select Preset", "1");
+        ADD_FAILURE() << "no exception";
+    } catch (const OrvException& e) {
+        EXPECT_EQ(e.message(), "cntPresetDocumentation.UserActionDispatch inActionString= Select Preset inParameter= 1");
+    }
+    ShowDBTools::SetShowDBProvider(&show);
+    EXPECT_NO_THROW(view->UserActionDispatch("Select Preset ", "1")); // not an action name
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(cntPresetDocumentationTest, PriorityCellsShowTheShowsNamesAndColours)
+{
+    doc.prefs->PresetDoc_Priority2_Name = "Tidy Focus";
+    doc.prefs->PresetDoc_Priority2_Colour = "&c00FF0000";
+    const QString none = preset("Color", "1", "None", 1, 0);
+    const QString two = preset("Color", "2", "Two", 2, 2);
+    const QString seven = preset("Color", "3", "Seven", 3, 7);
+    const QString negative = preset("Color", "4", "Minus", 4, -1);
+    view->InitView();
+    ListSheet* l = view->listPresets();
+    const struct {
+        QString uuid;
+        const char* text;
+        bool styled;
+        QColor back;
+    } cases[] = {{none, "Unassigned", false, {}},
+                 {two, "Tidy Focus", true, QColor(0, 255, 0)},
+                 {seven, "Undefined", true, QColor(255, 255, 255)},
+                 {negative, "Undefined", false, {}}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 4; ++i) {
+            const auto& c = cases[i];
+            EXPECT_EQ(l->Cell(i, 5), c.text) << i << " pass " << pass;
+            auto style = l->CellStyle(i, 5);
+            EXPECT_EQ(style != nullptr && style->HasBackColor, c.styled) << i << " pass " << pass;
+            if (c.styled && style) {
+                EXPECT_EQ(style->BackColor.rgb(), c.back.rgb()) << i;
+            }
+        }
+        // The in-place refresh gives the same cells.
+        view->RefreshPresetList_PriorityColumn();
+    }
+
+    // A renamed preset's row follows its record, and the title when it is shown.
+    l->SelectRow(1);
+    auto edited = loadedEntry(*this, two);
+    edited->PresetName = "Second";
+    edited->Priority = 0;
+    view->SetListPresetRow(*edited);
+    EXPECT_EQ(l->Cell(1, 2), "Second");
+    EXPECT_EQ(l->Cell(1, 5), "Unassigned");
+    EXPECT_EQ(l->CellStyle(1, 5), nullptr);
+    EXPECT_EQ(label("textPresetName"), "Color(2)  - Second");
+}
+
+TEST_F(cntPresetDocumentationTest, HideIgnoredLeavesOutUnusedPresetsAndGreysThemOtherwise)
+{
+    preset("Color", "1", "Used", 1);
+    const QString unused = preset("Color", "2", "Unused", 2);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetUnused = 1 WHERE UUID = '" + unused + "'");
+    show.exec("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder, PresetUnused) "
+              "VALUES ('N', 0, 'Color', '3', 3, NULL)");
+    view->InitView();
+    EXPECT_EQ(view->listPresets()->CellStyle(1, 0)->FontColor, QColor(127, 127, 127));
+    view->ckbxHideIgnored()->setChecked(true);
+    EXPECT_EQ(listed(), (QStringList{"Color|1|Used", "Color|3|"}));
+    view->SetListPresetUnusedFlag("N", true);
+    EXPECT_EQ(view->listPresets()->CellStyle(1, 0)->FontColor, QColor(127, 127, 127));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(cntPresetDocumentationTest, TheMatchMenuIsSetAsideForTypesThatCompareExactly)
+{
+    preset("Color", "1", "Red", 1);
+    view->InitView();
+    QComboBox* type = view->popmPresetFilter();
+    QComboBox* match = view->popmFilterMatch();
+    view->UserActionDispatch("Filter By", "Preset Type");
+    EXPECT_TRUE(match->isEnabled());
+    EXPECT_EQ(view->cmboPresetFilter()->count(), 1); // the show's one preset type
+    match->setCurrentIndex(1);
+    EXPECT_EQ(view->currentPresetFilterMatch(), 1);
+    view->UserActionDispatch("Filter By", "preset id");
+    EXPECT_EQ(type->currentText(), "Preset ID");
+    EXPECT_EQ(match->currentText(), "=");
+    EXPECT_FALSE(match->isEnabled());
+    view->UserActionDispatch("Filter By", "Preset Type");
+    EXPECT_EQ(match->currentText(), "~");
+    view->UserActionDispatch("Filter Text", "olo");
+    EXPECT_EQ(listed(), QStringList{"Color|1|Red"});
+    view->UserActionDispatch("Filter By", "No Such Type");
+    EXPECT_EQ(view->currentPresetFilterType(), "Preset Type");
+
+    // Priority: a chosen row filters on its number; an empty text on nothing.
+    view->UserActionDispatch("Filter By", "Priority");
+    EXPECT_EQ(view->cmboPresetFilter()->count(), 6);
+    EXPECT_EQ(view->cmboPresetFilter()->itemText(0), doc.prefs->GetPriorityName(1));
+    view->SetPresetFilter("Priority", "3", 0);
+    EXPECT_EQ(view->currentPresetFilter(), "3");
+    EXPECT_TRUE(listed().isEmpty());
+    view->UserActionDispatch("Filter Text", "");
+    EXPECT_EQ(listed(), QStringList{"Color|1|Red"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(cntPresetDocumentationTest, CommandsRefreshTheShownPresetAndItsChannels)
+{
+    const QString p = preset("Color", "1", "Red", 1);
+    const QString other = preset("Color", "2", "Blue", 2);
+    channel(p, 1, 1);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    channel(p, 2, 2);
+    view->RefreshChannelInfo(other, 0); // not the preset shown
+    EXPECT_EQ(view->listChannels()->Rows(), 1);
+    view->RefreshChannelInfo(p, 0);
+    EXPECT_EQ(view->listChannels()->Rows(), 2);
+    EXPECT_EQ(view->mPresetChannelList(), "1,2");
+
+    show.exec("UPDATE PresetData_PresetInfo SET Notes = 'Check gobo' WHERE UUID = '" + p + "'");
+    view->RefreshPresetInfo_CurrentPreset();
+    EXPECT_EQ(view->editNotes()->toPlainText(), "Check gobo");
+}
+
+} // namespace
