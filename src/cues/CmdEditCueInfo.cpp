@@ -229,5 +229,8 @@ void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
     if (!mView)
         return;
     mView->RefreshListCueInfo(shown, mNewShown->CueNumber, mNewShown->Part);
-    mView->RefreshCurrentCueInfo(mPhotoNumber);
+    if (shown)
+        mView->RefreshCurrentCueInfo(mPhotoNumber);
+    else
+        mView->RefreshCueInfoNoInfo(mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
 }

@@ -3,6 +3,7 @@
 #include "common/KEComboBox.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/DebugLog.h"
+#include "platform/ScriptedPrompts.h"
 #include "platform/WindowSplitter.h"
 #include "support/CaptionFit.h"
 
@@ -121,6 +122,9 @@ TEST_F(CueListLayout, KeysAndButtonsBecomeTheViewsActions)
 
     sending.groupCueInfo()->setEnabled(true);
     sending.bevlPhotoCopy()->setEnabled(true);
+    // "Add Cue Photo" asks for a file: the scripted answer cancels.
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
     const std::pair<const char*, const char*> buttons[] = {
         {"bevlPhotoAdd", "Add Cue Photo"},           {"bevlPhotoRemove", "Remove Cue Photo"},
         {"bevlTakePhoto", "Take Cue Photo"},         {"bevlPhotoPrev", "Display Previous Cue Photo"},
