@@ -14,9 +14,14 @@ namespace CueInfoLookup {
 enum class EmptyPart { EmptyOrZero, EmptyOnly };
 
 // The first stored record of the cue, loaded; null when none is stored or
-// the query fails. A null database raises the nil-object exception naming `who`.
+// the query fails. Without `withPhotos` the photo columns are not read and the
+// record says so (mPhotosLeftStored). A null database raises the nil-object
+// exception naming `who`.
 std::shared_ptr<CCueList_CueInfo> Stored(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID,
-                                         const QString& cueNumber, const QString& part, EmptyPart rule, const char* who);
+                                         const QString& cueNumber, const QString& part, EmptyPart rule, const char* who,
+                                         bool withPhotos = true);
+// The stored record of a UUID; null when none is stored or the query fails.
+std::shared_ptr<CCueList_CueInfo> ByUUID(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid, bool withPhotos);
 // A new, unstored record for the cue, with a fresh UUID.
 std::shared_ptr<CCueList_CueInfo> New(const std::shared_ptr<SQLiteDatabase>& db, const QString& sequenceID,
                                       const QString& cueNumber, const QString& part);

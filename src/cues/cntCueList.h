@@ -379,6 +379,10 @@ protected:
     void fillPhotoSlots(const CCueList_CueInfo* info);
     QPushButton* photoButton(const char* name) const;
     void removeCurrentPhoto(const char* who);
+    // GetInfoObject's lookup; without `withPhotos` a stored record comes
+    // without its photos (a selection of several cues shows none).
+    std::shared_ptr<CCueList_CueInfo> lookupInfo(const QString& sequenceID, const QString& cueNumber, const QString& part,
+                                                 bool withPhotos);
     // Where the photo editor's results go: the cue and slot it was opened for.
     struct PhotoTarget {
         QString uuid, sequenceID, cueNumber, part;

@@ -202,10 +202,15 @@ void cntCueList::Action_SelectionChanged()
         const auto selection = grid->GetListSelection();
         if (selection->RowCount() == 0)
             return;
+        // Several cues show no photos: 500 cues of four photos each are
+        // selected without reading 2,000 photos.
+        const bool one = selection->RowCount() == 1;
         for (const auto& row : selection->SelectedRows) {
             const QString tag = row->RowTag.toString();
-            mCurrentInfoObjects.push_back(
-                GetInfoObject(mSelectedCueList, CueListCueText::TagCue(tag), CueListCueText::TagPart(tag)));
+            const QString cue = CueListCueText::TagCue(tag);
+            const QString part = CueListCueText::TagPart(tag);
+            mCurrentInfoObjects.push_back(one ? GetInfoObject(mSelectedCueList, cue, part)
+                                              : lookupInfo(mSelectedCueList, cue, part, false));
         }
         DisplayCueInfo();
     } catch (OrvException& e) {

@@ -80,12 +80,13 @@ void cntCueList::commitEditedFields()
 void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
 {
     try {
+        const bool withPhotos = mCurrentInfoObjects.size() == 1;
         for (auto& info : mCurrentInfoObjects) {
             if (!info || info->GetUUID().isEmpty())
                 continue;
             // A record whose row an undo removed shows as new and empty again.
-            auto fresh = std::make_shared<CCueList_CueInfo>(info->GetUUID(), info->Database(), CCueList_CueInfo::kTableName);
-            if (fresh->IsNew()) {
+            auto fresh = CueInfoLookup::ByUUID(info->Database(), info->GetUUID(), withPhotos);
+            if (!fresh) {
                 fresh = CueInfoLookup::New(info->Database(), info->SequenceID, info->CueNumber, info->Part);
                 fresh->UUID = info->UUID;
                 fresh->SetUUID(info->GetUUID());

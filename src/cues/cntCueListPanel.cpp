@@ -57,9 +57,15 @@ void cntCueList::setEnabled(std::initializer_list<const char*> names, bool enabl
 std::shared_ptr<CCueList_CueInfo> cntCueList::GetInfoObject(const QString& sequenceID, const QString& cueNumber,
                                                             const QString& part)
 {
+    return lookupInfo(sequenceID, cueNumber, part, true);
+}
+
+std::shared_ptr<CCueList_CueInfo> cntCueList::lookupInfo(const QString& sequenceID, const QString& cueNumber, const QString& part,
+                                                         bool withPhotos)
+{
     const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
     if (auto stored = CueInfoLookup::Stored(db, sequenceID, cueNumber, part, CueInfoLookup::EmptyPart::EmptyOrZero,
-                                            "cntCueList.GetInfoObject"))
+                                            "cntCueList.GetInfoObject", withPhotos))
         return stored;
     // The one cue shown keeps its unstored record, so typing into it twice
     // stores one record under one UUID.

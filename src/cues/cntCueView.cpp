@@ -422,8 +422,13 @@ void cntCueView::RefreshCueInfo(const CCueList_CueInfo* info, int64_t photoNumbe
     named("cntCueView.RefreshCueInfo", [&] {
         if (!mCurrentCueInfo || !info || mCurrentCueInfo->GetUUID() != info->GetUUID())
             return;
-        // The view keeps its own copy: the caller's record may change or go.
-        DisplayCueInfo(std::shared_ptr<CCueList_CueInfo>(static_cast<CCueList_CueInfo*>(info->Clone().release())), photoNumber);
+        // A record that came without its photos is read whole for this view.
+        std::shared_ptr<CCueList_CueInfo> shown
+            = info->mPhotosLeftStored ? CueInfoLookup::ByUUID(info->Database(), info->GetUUID(), true) : nullptr;
+        if (!shown)
+            // The view keeps its own copy: the caller's record may change or go.
+            shown = std::shared_ptr<CCueList_CueInfo>(static_cast<CCueList_CueInfo*>(info->Clone().release()));
+        DisplayCueInfo(shown, photoNumber);
     });
 }
 

@@ -185,6 +185,29 @@ TEST_F(PhotoActions, UndoingTheEditThatMadeTheDocumentationEmptiesTheSelectedCue
     EXPECT_EQ(infoRows(), 0);
 }
 
+TEST_F(PhotoActions, SeveralCuesAreEditedWithoutReadingOrWritingTheirPhotos)
+{
+    document("1", 2);
+    document("2", 4);
+    const QByteArray photo = stored("2", "Image4").toByteArray();
+    grid().SelectRows({0, 1});
+    ASSERT_EQ(view.mCurrentInfoObjects.size(), 2u);
+    EXPECT_TRUE(view.mCurrentInfoObjects[1]->Image4.isNull());
+    EXPECT_TRUE(view.mCurrentInfoObjects[1]->mPhotosLeftStored);
+    view.editNotes()->setPlainText("both");
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Cue Notes");
+    EXPECT_EQ(stored("2", "Notes").toString(), "both");
+    EXPECT_EQ(stored("2", "Image4").toByteArray(), photo);
+    EXPECT_EQ(stored("1", "Image2").toByteArray(), jpeg(42));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("2", "Notes").toString(), "notes 2");
+    EXPECT_EQ(stored("2", "Image4").toByteArray(), photo);
+    // One cue again: its photos are read.
+    grid().SelectRow(1);
+    EXPECT_EQ(label("textPhotoNumber"), "1/4");
+}
+
 TEST_F(PhotoActions, AnUnstoredCueIsLookedUpAsTheRecordTheViewHolds)
 {
     grid().SelectRow(0);
