@@ -180,6 +180,7 @@ public:
     // The first held record, or null.
     virtual std::shared_ptr<CCueList_CueInfo> GetFirstCurrentInfoObject() const;
     // Copies of the held records: a worker or another view never shares the view's own.
+    // With several cues held the copies carry no photos (mPhotosLeftStored).
     virtual std::vector<std::shared_ptr<CCueList_CueInfo>> GetSelectedCueInfoObjects() const;
     // Stores a script's record as it is, as one undoable "Script SaveCueInfo"
     // step, also when it equals what is stored; nothing for null.
