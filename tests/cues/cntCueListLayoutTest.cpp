@@ -138,9 +138,21 @@ TEST_F(CueListLayout, KeysAndButtonsBecomeTheViewsActions)
     }
 }
 
+TEST_F(CueListLayout, ThePanelOpensWithItsFieldsLockedAndItsPhotoButtonsUsable)
+{
+    cntCueList fresh;
+    for (const char* name :
+         {"editNotes", "editActNumber", "editSceneNumber", "editSceneText", "cmboSet", "textNotes", "textSet", "textPhotoNumber"})
+        EXPECT_FALSE(fresh.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(fresh.groupCueInfo())) << name;
+    for (const char* name : {"bevlPhotoAdd", "bevlPhotoPrev", "bevlTakePhoto"})
+        EXPECT_TRUE(fresh.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(fresh.groupCueInfo())) << name;
+    EXPECT_FALSE(fresh.bevlPhotoCopy()->isEnabledTo(fresh.groupCueInfo()));
+    EXPECT_FALSE(fresh.groupCueInfo()->isEnabled());
+}
+
 TEST_F(CueListLayout, FieldsSaveOnReturnAndFocusOutAndTheSetBoxNotPerKeystroke)
 {
-    sending.groupCueInfo()->setEnabled(true);
+    sending.EnableCueInfo();
     DebugLog::Capture log;
     QFocusEvent out(QEvent::FocusOut);
     QTest::keyClick(sending.editSceneText(), Qt::Key_Return);
