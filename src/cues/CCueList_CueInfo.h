@@ -59,4 +59,9 @@ public:
     QString SeperatorTitle;
     QString SeperatorNote;
     double SeperatorBPM = 0;
+
+    // Not a field: the photos were not read (a record of a selection of
+    // several cues). Its slots are empty here but stand as stored, and an
+    // edit of the record leaves the stored photos alone.
+    bool mPhotosLeftStored = false;
 };

@@ -9,6 +9,8 @@
 #include "db/ShowDBTools.h"
 #include "platform/FwPicture.h"
 
+#include <QSet>
+
 namespace {
 
 const QString& table() { return CCueList_CueInfo::kTableName; }
@@ -46,9 +48,11 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
 
     std::vector<const KE_FieldInfo*> plain, pictures;
     for (const KE_FieldInfo& f : CCueList_CueInfo::Fields().Fields()) {
-        if (f.stored)
+        // Photos that were never read are not the edit's: they stay as stored.
+        if (f.stored && !(f.kind == KE_FieldKind::Picture && edited.mPhotosLeftStored))
             (f.kind == KE_FieldKind::Picture ? pictures : plain).push_back(&f);
     }
+    mPhotosLeftStored = edited.mPhotosLeftStored;
     // Photos are compared inside SQLite, so no stored photo is read unless
     // the edit changes it.
     QString sql = QStringLiteral("SELECT rowID");
@@ -127,6 +131,10 @@ CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view,
 
 CmdEditCueInfo::~CmdEditCueInfo() = default;
 
+cntCueList* CmdEditCueInfo::View() const { return mView; }
+
+QString CmdEditCueInfo::RecordUUID() const { return mNewShown->GetUUID(); }
+
 bool CmdEditCueInfo::writeColumns(bool undo)
 {
     if (mColumns.isEmpty())
@@ -197,6 +205,12 @@ void CmdEditCueInfo::Execute()
         ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
         return;
     }
+    if (mOld == OldState::Unread && mPhotosLeftStored) {
+        // Stored whole, the record would blank the photos it never read.
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - the stored information ") + mNewShown->GetUUID()
+                 + QStringLiteral(" could not be read, so the change is not written."));
+        return;
+    }
     const bool ok = mOld == OldState::Row ? writeColumns(false) : insertWhole();
     mApplied = ok;
     refreshView(mNewShown.get());
@@ -229,5 +243,42 @@ void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
     if (!mView)
         return;
     mView->RefreshListCueInfo(shown, mNewShown->CueNumber, mNewShown->Part);
-    mView->RefreshCurrentCueInfo(mPhotoNumber);
+    if (!mRefreshPanel)
+        return;
+    if (shown)
+        mView->RefreshCurrentCueInfo(mPhotoNumber);
+    else
+        mView->RefreshCueInfoNoInfo(mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
+}
+
+void CmdGrpEditCueInfo::Execute() { run(true); }
+
+void CmdGrpEditCueInfo::Unexecute() { run(false); }
+
+void CmdGrpEditCueInfo::run(bool forward)
+{
+    cntCueList* view = nullptr;
+    int64_t photo = 0;
+    QSet<QString> uuids;
+    for (const CommandPtr& child : mCommandList)
+        if (auto* edit = dynamic_cast<CmdEditCueInfo*>(child.get())) {
+            edit->SetRefreshPanel(false);
+            uuids.insert(edit->RecordUUID());
+            if (!view && edit->View()) {
+                view = edit->View();
+                photo = edit->PhotoNumber();
+            }
+        }
+    QPointer<cntCueList> shown(view);
+    RunChildrenThen(forward, [&] {
+        if (!shown)
+            return;
+        // Only a panel showing one of the edited cues is shown again: what
+        // is typed for another cue stays in its fields.
+        for (const auto& info : shown->mCurrentInfoObjects)
+            if (info && uuids.contains(info->GetUUID())) {
+                shown->RefreshCurrentCueInfo(photo);
+                return;
+            }
+    });
 }

@@ -32,6 +32,12 @@ public:
     CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view, std::shared_ptr<SQLiteDatabase> db = nullptr);
     ~CmdEditCueInfo() override;
     void SetPhotoNumber(int64_t photo) { mPhotoNumber = photo; }
+    int64_t PhotoNumber() const { return mPhotoNumber; }
+    // Off: the step refreshes the grid row only; its group shows the panel
+    // once for all its children.
+    void SetRefreshPanel(bool refresh) { mRefreshPanel = refresh; }
+    cntCueList* View() const;
+    QString RecordUUID() const;
     void Execute() override;
     void Unexecute() override;
 
@@ -60,10 +66,18 @@ private:
     QPointer<cntCueList> mView;
     int64_t mPhotoNumber = 0;
     bool mApplied = false;
+    bool mRefreshPanel = true;
+    bool mPhotosLeftStored = false;
 };
 
-// The edits of one field save over the selected cues: one undo entry.
+// The edits of one field save over the selected cues: one undo entry. The
+// panel is shown again once after all children, not once per cue.
 class CmdGrpEditCueInfo : public CommandGroupBase {
 public:
     using CommandGroupBase::CommandGroupBase;
+    void Execute() override;
+    void Unexecute() override;
+
+private:
+    void run(bool forward);
 };

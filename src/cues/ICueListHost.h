@@ -8,6 +8,8 @@
 
 class ListSheet;
 class SQLiteDatabase;
+class cntCueView;
+class windCuePhotoZoom;
 
 // What the cue list view needs of the open show's main window. The main
 // window hands the view one while a show is open; the view holds none while
@@ -36,6 +38,22 @@ public:
     virtual void SetCuePhotoZoomAnnotations(bool show) { (void)show; }
     // Whether camera control has a camera (or the script trigger) to take photos with.
     virtual bool IsCameraConnected() const { return false; }
+    // Asks the camera for a picture that names no cue: it goes to the cue shown when it arrives.
+    virtual void CaptureNewImage() {}
+    // Asks the camera for a photo of one cue; it arrives later through
+    // cntCueList::AddCapturedImageSpecifiedCue with the same sequence and cue.
+    virtual void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber) { (void)sequenceID, (void)cueNumber; }
+    // Brings the window's set list up to date from the show and answers it, sorted.
+    virtual QStringList BuildSetList() { return {}; }
+    // The window's cue view, which mirrors the cue list view; null without one.
+    virtual cntCueView* CueView() const { return nullptr; }
+    // The window's cue photo zoom window; with `create` one is made (and kept)
+    // when none is open. Null: none open (or none can be made).
+    virtual windCuePhotoZoom* CuePhotoZoomWindow(bool create)
+    {
+        (void)create;
+        return nullptr;
+    }
     // Shows one of the view's dialogs by class name, modal within the window,
     // and answers what it hands back (invalid: nothing shown, or cancelled).
     virtual QVariant OpenDialog(const QString& dialogClass, const QVariantList& args = {})

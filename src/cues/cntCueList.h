@@ -144,8 +144,24 @@ public:
     // view without that part does.
     virtual std::shared_ptr<CCueList_CueInfo> GetInfoObject(const QString& sequenceID, const QString& cueNumber,
                                                             const QString& part);
+    // Fills the panel from the held records: none empties the fields and
+    // photos, one shows its cue and photo 1, several leave the fields empty
+    // for a shared edit and lock the photo buttons.
     virtual void DisplayCueInfo();
+    // Empties the fields and locks the panel (a cue list was loaded).
     virtual void DisableCueInfo();
+    // Unlocks fields and labels for one cue; the photo buttons follow its photos.
+    virtual void EnableCueInfo();
+    // Unlocks fields and labels for several cues and locks every photo button.
+    virtual void EnableCueInfoMultiple();
+    // Refills the set combo box's list from the window's set list.
+    virtual void BuildSceneComboBox();
+    // The placeholder picture in the photo display; no slot or label changes.
+    virtual void DIsplayNoPhoto();
+    // The documentation of a cue was removed (the undo of the edit that made
+    // it): a selected row of that cue shows the panel empty again, and the
+    // held record of that cue is empty again, so what is typed next is stored.
+    virtual void RefreshCueInfoNoInfo(const QString& sequenceID, const QString& cueNumber, const QString& part);
     // Store a field of the panel into every selected cue whose value differs
     // (letter case ignored), as one undoable group. With several cues selected
     // a field the user has not edited since the panel was filled is not
@@ -164,11 +180,15 @@ public:
     // The first held record, or null.
     virtual std::shared_ptr<CCueList_CueInfo> GetFirstCurrentInfoObject() const;
     // Copies of the held records: a worker or another view never shares the view's own.
+    // With several cues held the copies carry no photos (mPhotosLeftStored).
     virtual std::vector<std::shared_ptr<CCueList_CueInfo>> GetSelectedCueInfoObjects() const;
     // Stores a script's record as it is, as one undoable "Script SaveCueInfo"
     // step, also when it equals what is stored; nothing for null.
     virtual void ScriptAction_SaveCueInfo(const std::shared_ptr<CCueList_CueInfo>& info);
-    virtual void Action_SaveCuePhotoCaption() {}
+    // The one current cue's captions as the slots hold them (the zoom dialog
+    // may have changed them), stored as "Edit Cue Photo Description" when
+    // they differ; nothing with no or several current cues.
+    virtual void Action_SaveCuePhotoCaption();
     // Flag or unflag the selected cues (part rows skipped) for automatic
     // photos, as one undoable step; cues already so make no command.
     virtual void Action_SetSelectionAutoPhoto_True();
@@ -185,23 +205,47 @@ public:
     // than the one shown changes nothing.
     virtual void RefreshListCueAutoPhotoFlag(const class CCueList_AutoPhoto* record, const QString& sequenceID,
                                              const QString& cueNumber, const QString& part);
-    virtual void Action_AddPhoto() {}
+    // Asks for an image file and adds it as the next photo, "Add Cue Photo".
+    virtual void Action_AddPhoto();
     // Asks, then removes the photo shown; the later photos move down.
     virtual void Action_RemoveCuePhoto();
     // The remote form: removes the photo shown without asking.
     virtual void Action_RemoveCuePhotoNoConfirm();
-    virtual void Action_TakeCuePhoto() {}
-    virtual void Action_TakeSpecifiedCuePhoto(const QString& sequenceID, const QString& cueNumber)
-    {
-        (void)sequenceID, (void)cueNumber;
-    }
+    // Asks the camera for a picture while the take button is enabled.
+    virtual void Action_TakeCuePhoto();
+    // Asks the camera for a photo of a cue flagged for automatic photos.
+    virtual void Action_TakeSpecifiedCuePhoto(const QString& sequenceID, const QString& cueNumber);
+    // A photo asked for a cue arrives: it goes into the first empty slot of
+    // that cue's stored documentation (part "0" on grandMA2) as "Add Auto
+    // Captured Cue Photo", whatever cue is shown; nothing for a full cue, no
+    // picture, or once the show is closed.
+    virtual void AddCapturedImageSpecifiedCue(const QImage& picture, const QString& photoName, const QString& sequenceID,
+                                              const QString& cueNumber);
+    // Stores one record's photo change as one undoable step; nothing for null or a number outside 1-4.
+    virtual void SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber, const QString& actionName);
+    // Fill one slot in memory (1-4; others ignored); nothing is stored or drawn.
+    virtual void SetPhotoData_Photo(int64_t photoNumber, const QByteArray& jpeg);
+    virtual void SetPhotoData_Vector(int64_t photoNumber, const QString& vectorData);
+    virtual void SetPhotoData_Caption(int64_t photoNumber, const QString& caption);
+    int64_t GetPhotoCountForSelectedCue() const { return PhotoCount(); }
+    // The picture of the photo shown; null when none.
+    virtual FwPicture GetCurrentPhoto() const;
+    // A resized picture for the photo shown, stored as "Resize Cue Photo".
+    virtual void SetResizedCurrentPhotoData(const QImage& picture);
     // Step through the cue's photos; no wrap at either end.
     virtual void Action_DisplayNextPhoto();
     virtual void Action_DisplayPreviousPhoto();
     virtual void Action_DisplayPhoto(const QString& photoNumber);
-    virtual void ShowCuePhotoZoomWindow() {}
-    virtual void Action_EditCuePhoto() {}
-    virtual void Action_CopyCuePhoto() {}
+    // Opens the cue photo zoom window (or brings it forward) at the photo shown.
+    virtual void ShowCuePhotoZoomWindow();
+    // Hands an open zoom window the photo the panel shows; never opens one.
+    virtual void UpdateCuePhotoZoomWindow(const QImage& picture, const QString& vectorData, const QString& caption,
+                                          int64_t photoNumber, int64_t photoCount);
+    virtual void UpdateCuePhotoZoomWindowNoPhoto();
+    // Opens the photo editor on the photo shown. Its Done stores into the cue
+    // and slot it was opened for, also when another cue is shown by then.
+    virtual void Action_EditCuePhoto();
+    virtual void Action_CopyCuePhoto();
     // Stores the four slots into the one current cue's record as one undoable
     // step named `actionName`, showing `photoNumber` afterwards. Nothing with
     // no or several current cues (their slots are empty), or a number
@@ -212,7 +256,8 @@ public:
     // The slots change in memory only.
     virtual int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale);
     // A picture from a camera or a watched folder: added and stored as
-    // "Add Captured Cue Photo"; nothing when the cue is full.
+    // "Add Captured Cue Photo"; nothing when the cue is full, and "Can not
+    // add a picture to Cue" while the add button is disabled.
     virtual void AddCapturedImage(const QImage& picture, const QString& caption);
     // The photo editor's results for the slot shown, stored as "Edit Cue Photo".
     virtual void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID);
@@ -222,7 +267,7 @@ public:
     // The number of slots holding a photo.
     int64_t PhotoCount() const;
     // Shows the modal cue photo zoom dialog at a photo and returns when it closes.
-    virtual void ShowCuePhotoZoomDialog(int64_t photoNumber) { (void)photoNumber; }
+    virtual void ShowCuePhotoZoomDialog(int64_t photoNumber);
     // Switches the annotation drawing of the view's photo display.
     virtual void SetPhotoCanvasAnnotations(bool show);
     // Shows the current photo again at the photo display's size.
@@ -335,6 +380,18 @@ protected:
     void fillPhotoSlots(const CCueList_CueInfo* info);
     QPushButton* photoButton(const char* name) const;
     void removeCurrentPhoto(const char* who);
+    // GetInfoObject's lookup; without `withPhotos` a stored record comes
+    // without its photos (a selection of several cues shows none).
+    std::shared_ptr<CCueList_CueInfo> lookupInfo(const QString& sequenceID, const QString& cueNumber, const QString& part,
+                                                 bool withPhotos);
+    // Where the photo editor's results go: the cue and slot it was opened for.
+    struct PhotoTarget {
+        QString uuid, sequenceID, cueNumber, part;
+        int64_t slot = 0;
+    };
+    void commitEditedPhoto(const PhotoTarget& target, const QString& vectorData, const QString& caption, int64_t referenceID);
+    // Enables or disables the named controls, in that order.
+    void setEnabled(std::initializer_list<const char*> names, bool enabled);
     // One tick of the running-cue timer: the progress of the timed cue.
     void CueTimer_Action();
 

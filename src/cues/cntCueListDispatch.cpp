@@ -3,6 +3,7 @@
 #include "cues/CueRunningTime.h"
 #include "cues/ICueListHost.h"
 #include "cues/cntCueList.h"
+#include "cues/cntCueView.h"
 
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
@@ -201,10 +202,15 @@ void cntCueList::Action_SelectionChanged()
         const auto selection = grid->GetListSelection();
         if (selection->RowCount() == 0)
             return;
+        // Several cues show no photos: 500 cues of four photos each are
+        // selected without reading 2,000 photos.
+        const bool one = selection->RowCount() == 1;
         for (const auto& row : selection->SelectedRows) {
             const QString tag = row->RowTag.toString();
-            mCurrentInfoObjects.push_back(
-                GetInfoObject(mSelectedCueList, CueListCueText::TagCue(tag), CueListCueText::TagPart(tag)));
+            const QString cue = CueListCueText::TagCue(tag);
+            const QString part = CueListCueText::TagPart(tag);
+            mCurrentInfoObjects.push_back(one ? GetInfoObject(mSelectedCueList, cue, part)
+                                              : lookupInfo(mSelectedCueList, cue, part, false));
         }
         DisplayCueInfo();
     } catch (OrvException& e) {
@@ -241,77 +247,6 @@ void cntCueList::Action_ShowSelectCueDialog()
 void cntCueList::Action_SetColumns()
 {
     host("cntCueList.Action_SetColumns").OpenDialog(QStringLiteral("dlogCueListColumnSelect"));
-}
-
-std::shared_ptr<CCueList_CueInfo> cntCueList::GetInfoObject(const QString& sequenceID, const QString& cueNumber,
-                                                            const QString& part)
-{
-    const std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
-    if (!db)
-        throw NilObjectException(QStringLiteral("cntCueList.GetInfoObject"));
-    const QString sql = part.isEmpty() ? QStringLiteral("SELECT UUID FROM CueList_CueInfo WHERE SequenceID = ? AND "
-                                                        "CueNumber = ? AND (Part = '' OR Part = '0')")
-                                       : QStringLiteral("SELECT UUID FROM CueList_CueInfo WHERE SequenceID = ? AND "
-                                                        "CueNumber = ? AND Part = ?");
-    const SQLitePreparedStatementPtr statement = db->Prepare(sql);
-    std::shared_ptr<RecordSet> rs;
-    if (statement)
-        rs = part.isEmpty() ? statement->SQLSelect({QVariant(sequenceID), QVariant(cueNumber)})
-                            : statement->SQLSelect({QVariant(sequenceID), QVariant(cueNumber), QVariant(part)});
-    if (rs && !rs->AfterLastRow())
-        return std::make_shared<CCueList_CueInfo>(rs->FieldText(QStringLiteral("UUID")), db, QStringLiteral("CueList_CueInfo"));
-    auto info = std::make_shared<CCueList_CueInfo>(db, QStringLiteral("CueList_CueInfo"));
-    info->SequenceID = sequenceID;
-    info->CueNumber = cueNumber;
-    info->CueNumberAsNumeric = fw::Val(cueNumber);
-    info->Part = part;
-    return info;
-}
-
-void cntCueList::DisplayCueInfo()
-{
-    if (mCurrentInfoObjects.empty() || !mCurrentInfoObjects.front())
-        return;
-    const CCueList_CueInfo& shown = *mCurrentInfoObjects.front();
-    currentCueList = shown.SequenceID;
-    currentCueNumber = shown.CueNumber;
-    currentPartNumber = shown.Part;
-    // Several cues are edited together from empty fields.
-    const bool one = mCurrentInfoObjects.size() == 1;
-    const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), number(mEditSceneNumber);
-    mEditNotes->setPlainText(one ? shown.Notes : QString());
-    mEditSceneText->setText(one ? shown.SceneText : QString());
-    mEditActNumber->setText(one ? shown.ActNumber : QString());
-    mEditSceneNumber->setText(one ? shown.SceneNumber : QString());
-    mCmboSet->SetTextNoEvent(one ? shown.Scenery : QString());
-    std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
-    mGroupCueInfo->setEnabled(true);
-    if (auto* number = findChild<QLabel*>(QStringLiteral("textPhotoNumber")))
-        number->setText(QStringLiteral("0/0"));
-    if (one) {
-        fillPhotoSlots(&shown);
-        DisplayPhoto(1);
-        return;
-    }
-    fillPhotoSlots(nullptr);
-    DisplayPhoto(0);
-    // Several cues share no photos: no photo button applies to them all.
-    for (const char* name : {"bevlPhotoEdit", "bevlPhotoNext", "bevlPhotoPrev", "bevlPhotoZoom", "bevlTakePhoto", "bevlPhotoAdd",
-                             "bevlPhotoRemove", "bevlPhotoCopy"})
-        if (QPushButton* button = photoButton(name))
-            button->setEnabled(false);
-}
-
-void cntCueList::DisableCueInfo()
-{
-    const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), number(mEditSceneNumber);
-    mEditNotes->clear();
-    mEditSceneText->clear();
-    mEditActNumber->clear();
-    mEditSceneNumber->clear();
-    mCmboSet->SetTextNoEvent(QString());
-    std::fill(std::begin(mFieldEdited), std::end(mFieldEdited), false);
-    mGroupCueInfo->setEnabled(false);
 }
 
 void cntCueList::CheckAutoPhotoColumn()
@@ -374,8 +309,15 @@ void cntCueList::StartCueTimer(int64_t durationTicks)
     mProgCueTime->setValue(0);
     // A maximum of 0 would draw the bar as busy; a cue without time shows empty.
     mProgCueTime->setMaximum(int(std::max<int64_t>(durationTicks, 1)));
+    cntCueView* cueView = mHost ? mHost->CueView() : nullptr;
+    if (cueView) {
+        cueView->SetCueProgressValue(0);
+        cueView->SetCueProgressMaximum(durationTicks);
+    }
     mTimrCueTimer->start();
     mProgCueTime->update();
+    if (cueView)
+        cueView->RefreshCueProgress();
 }
 
 void cntCueList::CueTimer_Completed()
@@ -419,14 +361,22 @@ void cntCueList::CueTimer_Action()
     if (!mCueTimerRunning)
         return;
     const int64_t now = FwTicks::Ticks();
+    cntCueView* cueView = mHost ? mHost->CueView() : nullptr;
     if (now <= mCueTimer_End) {
         mProgCueTime->setValue(int(now - mCueTimer_Start));
+        if (cueView)
+            cueView->SetCueProgressValue(now - mCueTimer_Start);
         return;
     }
     mCueTimerRunning = false;
     mTimrCueTimer->stop();
     CueTimer_Completed();
-    if (mCueTimer_Start == mCueTimer_End)
+    if (mCueTimer_Start == mCueTimer_End) {
         mProgCueTime->setMaximum(1);
+        if (cueView)
+            cueView->SetCueProgressMaximum(1);
+    }
     mProgCueTime->setValue(mProgCueTime->maximum());
+    if (cueView)
+        cueView->SetCueProgressValue(mProgCueTime->maximum());
 }

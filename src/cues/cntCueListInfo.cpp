@@ -1,5 +1,8 @@
 #include "cues/CCueList_CueInfo.h"
 #include "cues/CmdEditCueInfo.h"
+#include "cues/CueInfoLookup.h"
+#include "cues/ICueListHost.h"
+#include "cues/cntCueView.h"
 #include "cues/cntCueList.h"
 
 #include "commands/CommandHistory.h"
@@ -76,24 +79,33 @@ void cntCueList::commitEditedFields()
 
 void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
 {
-    for (auto& info : mCurrentInfoObjects) {
-        if (!info)
-            continue;
-        // A record whose row an undo removed shows as new and empty again.
-        auto fresh = std::make_shared<CCueList_CueInfo>(info->GetUUID(), info->Database(), QStringLiteral("CueList_CueInfo"));
-        if (fresh->IsNew()) {
-            fresh = std::make_shared<CCueList_CueInfo>(info->Database(), QStringLiteral("CueList_CueInfo"));
-            fresh->SequenceID = info->SequenceID;
-            fresh->CueNumber = info->CueNumber;
-            fresh->CueNumberAsNumeric = info->CueNumberAsNumeric;
-            fresh->Part = info->Part;
+    try {
+        const bool withPhotos = mCurrentInfoObjects.size() == 1;
+        for (auto& info : mCurrentInfoObjects) {
+            if (!info || info->GetUUID().isEmpty())
+                continue;
+            // A record whose row an undo removed shows as new and empty again.
+            auto fresh = CueInfoLookup::ByUUID(info->Database(), info->GetUUID(), withPhotos);
+            if (!fresh) {
+                fresh = CueInfoLookup::New(info->Database(), info->SequenceID, info->CueNumber, info->Part);
+                fresh->UUID = info->UUID;
+                fresh->SetUUID(info->GetUUID());
+            }
+            info = fresh;
         }
-        info = fresh;
+        const int64_t shown = photoNumber > 0 ? photoNumber : currentPhoto;
+        // Several cues show empty fields for a shared edit: nothing to show again.
+        if (mCurrentInfoObjects.size() == 1) {
+            DisplayCueInfo();
+            DisplayPhoto(shown);
+        }
+        if (!mCurrentInfoObjects.empty())
+            if (cntCueView* cueView = mHost ? mHost->CueView() : nullptr)
+                cueView->RefreshCueInfo(mCurrentInfoObjects.front().get(), currentPhoto);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.RefreshCurrentCueInfo"));
+        throw;
     }
-    const int64_t shown = photoNumber > 0 ? photoNumber : currentPhoto;
-    DisplayCueInfo();
-    if (mCurrentInfoObjects.size() == 1)
-        DisplayPhoto(shown);
 }
 
 std::shared_ptr<CCueList_CueInfo> cntCueList::GetFirstCurrentInfoObject() const

@@ -184,6 +184,13 @@ void cntCueList::createControls()
     setTabOrder(add, remove);
     setTabOrder(remove, mBevlPhotoCopy);
 
+    // The fields and their labels open locked until a cue is shown; the
+    // photo buttons open usable (the panel around them is locked).
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{mEditActNumber, mEditSceneNumber, mEditNotes, mCmboSet, mEditSceneText, notes, act,
+                                         description, photoNumber, scene, sceneNumber, set})
+        control->setEnabled(false);
+
     // The splitters' opening.
     mSpltVertical->MinBeforeArea(248);
     mSpltVertical->MinAfterArea(200);

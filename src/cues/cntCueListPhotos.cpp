@@ -1,5 +1,6 @@
 #include "cues/CCueList_CueInfo.h"
 #include "cues/CmdEditCueInfo.h"
+#include "cues/CuePhotoDisplay.h"
 #include "cues/cntCueList.h"
 
 #include "commands/CommandHistory.h"
@@ -9,8 +10,6 @@
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,20 +24,6 @@ auto renamed(const char* who, Fn&& body)
         e.setMessage(QString::fromLatin1(who));
         throw;
     }
-}
-
-// The picture decoded no larger than the display needs: a 20 MP photo is
-// never decoded whole to be shown in a panel.
-QImage decodeForDisplay(const FwPicture& picture, QSize target)
-{
-    QByteArray bytes = picture.bytes();
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    const QSize full = reader.size();
-    if (full.isValid() && target.isValid() && (full.width() > target.width() || full.height() > target.height()))
-        reader.setScaledSize(full.scaled(target, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    return image.isNull() ? picture.image() : image;
 }
 
 struct SlotFields {
@@ -121,20 +106,23 @@ void cntCueList::DisplayPhoto(int64_t photoNumber)
         const int64_t count = PhotoCount();
         const int64_t n = std::min(photoNumber, count);
         if (photoNumber < 1 || photoNumber > 4 || count == 0) {
-            mPhotoCanvas->SetImage(QImage(), QString());
+            DIsplayNoPhoto();
             SetPhotoControlState();
             description->clear();
             reference->clear();
+            UpdateCuePhotoZoomWindowNoPhoto();
             return;
         }
         const PhotoSlot& slot = mPhotoSlots[size_t(n - 1)];
-        mPhotoCanvas->SetImage(decodeForDisplay(slot.picture, mPhotoCanvas->size()), slot.vectorData);
+        const QImage shown = CuePhotoDisplay::Decoded(slot.picture, mPhotoCanvas->size());
+        mPhotoCanvas->SetImage(shown, slot.vectorData);
         reference->setText(slot.referenceID > 0 ? QStringLiteral("(R)") : QString());
         // A label shows "&" as it is; only buttons and menus take it as a mnemonic.
         description->setText(slot.caption);
         number->setText(QString::number(n) + QLatin1Char('/') + QString::number(count));
         currentPhoto = n;
         SetPhotoControlState();
+        UpdateCuePhotoZoomWindow(shown, slot.vectorData, slot.caption, n, count);
     });
 }
 
@@ -171,6 +159,10 @@ void cntCueList::AddCapturedImage(const QImage& picture, const QString& caption)
     renamed("cntCueList.AddCapturedImage", [&] {
         if (picture.isNull())
             return;
+        if (QPushButton* add = photoButton("bevlPhotoAdd"); !add || !add->isEnabled()) {
+            Prompts::instance().MsgBox(QStringLiteral("Can not add a picture to Cue"));
+            return;
+        }
         const int64_t slot = AddPhoto(FwPicture::fromImage(picture), caption, QString(), true);
         if (slot > 0)
             SaveCuePhoto(slot, QStringLiteral("Add Captured Cue Photo"));
@@ -268,3 +260,28 @@ void cntCueList::Action_DisplayPreviousPhoto()
 }
 
 void cntCueList::Action_DisplayPhoto(const QString& photoNumber) { DisplayPhoto(fw::ValInt(photoNumber)); }
+
+void cntCueList::Action_SaveCuePhotoCaption()
+{
+    renamed("cntCueList.Action_SaveCuePhotoCaption", [&] {
+        // With several cues the slots are empty: their captions name no photo.
+        if (mCurrentInfoObjects.size() != 1 || !mCurrentInfoObjects.front())
+            return;
+        CCueList_CueInfo& info = *mCurrentInfoObjects.front();
+        bool changed = false;
+        for (size_t k = 0; k < mPhotoSlots.size(); ++k) {
+            QString& stored = info.*kSlotFields[k].caption;
+            if (stored.compare(mPhotoSlots[k].caption, Qt::CaseInsensitive) != 0) {
+                stored = mPhotoSlots[k].caption;
+                changed = true;
+            }
+        }
+        if (!changed)
+            return;
+        auto group = std::make_shared<CmdGrpEditCueInfo>(QStringLiteral("Edit Cue Photo Description"));
+        auto edit = std::make_shared<CmdEditCueInfo>(info, this);
+        edit->SetPhotoNumber(currentPhoto);
+        group->AppendCommand(edit);
+        CommandHistory::ExecuteCommand(group);
+    });
+}

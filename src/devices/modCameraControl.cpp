@@ -1,5 +1,7 @@
 #include "devices/modCameraControl.h"
 
+#include "common/modAppGlobals.h"
+
 #include <QVariant>
 
 namespace modCameraControl {
@@ -7,6 +9,7 @@ namespace modCameraControl {
 namespace {
 bool gInitialised = false;
 QString gConnectionType;
+std::deque<CuePhotoRequest> gRequests;
 } // namespace
 
 void InitCameraControl() { gInitialised = true; }
@@ -14,6 +17,7 @@ void InitCameraControl() { gInitialised = true; }
 void Close()
 {
     CloseConnection();
+    gRequests.clear();
     gInitialised = false;
 }
 
@@ -33,5 +37,24 @@ void SystemActionDispatch(const QString& action, const QVariant& value)
     CloseConnection();
     gConnectionType = kind;
 }
+
+} // namespace modCameraControl
+
+namespace modCameraControl {
+
+// No connection can be made yet, so there is no camera to ask.
+void CaptureNewImage() {}
+
+void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber)
+{
+    if (!IsConnected()) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("Cue Photo : FAIL - Seq:") + sequenceID + QStringLiteral(" Cue:")
+                                     + cueNumber);
+        return;
+    }
+    gRequests.push_back({sequenceID, cueNumber});
+}
+
+const std::deque<CuePhotoRequest>& PendingCueRequests() { return gRequests; }
 
 } // namespace modCameraControl

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <deque>
+
 class QVariant;
 
 // Camera control (least form): no camera is ever connected yet; only the
@@ -24,6 +26,22 @@ bool IsCameraConnected();
 QString GetConnectionType();
 // Closes the current connection; the control timer keeps running.
 void CloseConnection();
+// A photo asked for one cue; the picture that answers it goes to that cue.
+struct CuePhotoRequest {
+    QString sequenceID;
+    QString cueNumber;
+};
+
+// Asks the current connection for a picture that names no cue. Nothing
+// happens while no camera is connected.
+void CaptureNewImage();
+// Queues a photo request for the cue and asks the connection for a picture;
+// without a connection the request is dropped and "Cue Photo : FAIL - Seq:"
+// with the sequence and " Cue:" with the cue is logged.
+void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber);
+// The requests waiting for their picture, oldest first.
+const std::deque<CuePhotoRequest>& PendingCueRequests();
+
 // The camera event hub. "SET_CONNECTION" with a connection kind switches to
 // that kind, closing the current one first; the current kind changes nothing.
 void SystemActionDispatch(const QString& action, const QVariant& value);

@@ -15,6 +15,7 @@
 #include "cues/cntChannelData.h"
 #include "cues/cntCueData.h"
 #include "cues/cntCueList.h"
+#include "cues/ICueInfoView.h"
 #include "cues/ICueListHost.h"
 #include "cues/cntCueView.h"
 #include "db/DatabaseField.h"
@@ -38,6 +39,7 @@
 #include "mainwindow/StatusBarCameraMenuItem.h"
 #include "mainwindow/StatusBarModeMenuItem.h"
 #include "photos/CReferenceImageCache.h"
+#include "photos/windCuePhotoZoom.h"
 #include "photos/windReferenceImages.h"
 #include "platform/AppResources.h"
 #include "platform/AppleMenuItem.h"
@@ -302,6 +304,7 @@ windMain::~windMain()
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
+        ICueInfoView::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
@@ -329,9 +332,63 @@ public:
             mWindow.viewCueListView()->SetSelectedCueList(sequenceID);
     }
     bool IsCameraConnected() const override { return modCameraControl::IsCameraConnected(); }
+    void CaptureNewImage() override { modCameraControl::CaptureNewImage(); }
+    void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber) override
+    {
+        modCameraControl::CaptureNewCueImage(sequenceID, cueNumber);
+    }
+    QStringList BuildSetList() override
+    {
+        mWindow.BuildSetList();
+        return mWindow.mSetList;
+    }
+    cntCueView* CueView() const override { return mWindow.viewCueListView(); }
+    windCuePhotoZoom* CuePhotoZoomWindow(bool create) override
+    {
+        if (!mZoom && create) {
+            mZoom = new windCuePhotoZoom(&mWindow);
+            QPointer<cntCueList> cueList(mWindow.viewCueList());
+            mZoom->SetActionSink([cueList](const QString& action) {
+                EventGuard::Run(QStringLiteral("windCuePhotoZoom"), [&] {
+                    if (cueList)
+                        cueList->UserActionDispatch(action, QString());
+                });
+            });
+        }
+        return mZoom;
+    }
+    void SetCuePhotoZoomAnnotations(bool show) override
+    {
+        if (!mZoom)
+            return;
+        if (show)
+            mZoom->ShowPhotoAnnotations();
+        else
+            mZoom->HidePhotoAnnotations();
+    }
     QVariant OpenDialog(const QString& dialogClass, const QVariantList& args) override
     {
         return MainWindowDialogs::Open(dialogClass, mWindow, args);
+    }
+
+private:
+    windMain& mWindow;
+    // The one cue photo zoom window; it deletes itself when closed.
+    QPointer<windCuePhotoZoom> mZoom;
+};
+
+// The cue commands' way to the window after they changed CueList rows.
+class CueInfoViewLink : public QObject, public ICueInfoView {
+public:
+    explicit CueInfoViewLink(windMain& window) : QObject(&window), mWindow(window)
+    {
+        setObjectName(QStringLiteral("CueInfoViewLink"));
+    }
+    void CueListRowsChanged() override
+    {
+        mWindow.BuildSequenceArray();
+        mWindow.RefreshConsoleDataViews(false);
+        mWindow.MakeShowDocumentDirty();
     }
 
 private:
@@ -425,6 +482,7 @@ void windMain::CreateControls()
     mViewImportLog = makeView<cntImportLog>("viewImportLog");
     mViewRigData = makeView<cntRigData>("viewRigData");
     mViewCueListView = makeView<cntCueView>("viewCueListView");
+    mViewCueListView->SetCueList(mViewCueList);
     mViewGroupData = makeView<cntGroupData>("viewGroupData");
     mViewEffectData = makeView<cntEffectData>("viewEffectData");
     mViewReportPreview = makeView<cntReportPreview>("viewReportPreview");
@@ -523,6 +581,8 @@ void windMain::MakeCurrentDocument()
     IDocumentWindow::SetCurrent(this);
     IWheelLoadDocument::SetCurrent(this);
     ShowDBTools::SetShowDBProvider(this);
+    auto* cueInfoLink = findChild<CueInfoViewLink*>(QStringLiteral("CueInfoViewLink"), Qt::FindDirectChildrenOnly);
+    ICueInfoView::SetCurrent(cueInfoLink ? cueInfoLink : new CueInfoViewLink(*this));
     QPointer<windMain> self(this);
     // The address texts and photo sizes read the show's own formats.
     OpenShowPreferences::SetProvider([self]() -> std::optional<OpenShowPreferences> {
@@ -2390,6 +2450,7 @@ void windMain::Event_Close()
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
+        ICueInfoView::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});

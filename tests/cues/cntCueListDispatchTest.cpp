@@ -342,7 +342,8 @@ TEST_F(CueListDispatchOnAShow, ASelectionBecomesTheDocumentationOfTheSelectedCue
     EXPECT_TRUE(view.mCurrentInfoObjects[1]->IsNew());
     EXPECT_EQ(view.mCurrentInfoObjects[1]->Part, QStringLiteral("1"));
     EXPECT_EQ(view.currentCueList, QStringLiteral("1"));
-    EXPECT_EQ(view.currentCueNumber, QStringLiteral("5"));
+    // Several cues name no one cue: the last cue shown stays (none yet).
+    EXPECT_EQ(view.currentCueNumber, QString());
     EXPECT_TRUE(view.groupCueInfo()->isEnabled());
     EXPECT_EQ(view.editNotes()->toPlainText(), QString()); // two cues: edited together
     grid().SelectRow(1);

@@ -3,6 +3,7 @@
 #include "common/KEComboBox.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/DebugLog.h"
+#include "platform/ScriptedPrompts.h"
 #include "platform/WindowSplitter.h"
 #include "support/CaptionFit.h"
 
@@ -121,6 +122,9 @@ TEST_F(CueListLayout, KeysAndButtonsBecomeTheViewsActions)
 
     sending.groupCueInfo()->setEnabled(true);
     sending.bevlPhotoCopy()->setEnabled(true);
+    // "Add Cue Photo" asks for a file: the scripted answer cancels.
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
     const std::pair<const char*, const char*> buttons[] = {
         {"bevlPhotoAdd", "Add Cue Photo"},           {"bevlPhotoRemove", "Remove Cue Photo"},
         {"bevlTakePhoto", "Take Cue Photo"},         {"bevlPhotoPrev", "Display Previous Cue Photo"},
@@ -134,9 +138,21 @@ TEST_F(CueListLayout, KeysAndButtonsBecomeTheViewsActions)
     }
 }
 
+TEST_F(CueListLayout, ThePanelOpensWithItsFieldsLockedAndItsPhotoButtonsUsable)
+{
+    cntCueList fresh;
+    for (const char* name :
+         {"editNotes", "editActNumber", "editSceneNumber", "editSceneText", "cmboSet", "textNotes", "textSet", "textPhotoNumber"})
+        EXPECT_FALSE(fresh.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(fresh.groupCueInfo())) << name;
+    for (const char* name : {"bevlPhotoAdd", "bevlPhotoPrev", "bevlTakePhoto"})
+        EXPECT_TRUE(fresh.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(fresh.groupCueInfo())) << name;
+    EXPECT_FALSE(fresh.bevlPhotoCopy()->isEnabledTo(fresh.groupCueInfo()));
+    EXPECT_FALSE(fresh.groupCueInfo()->isEnabled());
+}
+
 TEST_F(CueListLayout, FieldsSaveOnReturnAndFocusOutAndTheSetBoxNotPerKeystroke)
 {
-    sending.groupCueInfo()->setEnabled(true);
+    sending.EnableCueInfo();
     DebugLog::Capture log;
     QFocusEvent out(QEvent::FocusOut);
     QTest::keyClick(sending.editSceneText(), Qt::Key_Return);

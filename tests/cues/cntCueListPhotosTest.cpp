@@ -3,6 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "common/OpenShowPreferences.h"
 #include "cues/CCueList_CueInfo.h"
+#include "cues/CuePhotoDisplay.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/PhotoDisplayCanvas.h"
@@ -123,7 +124,8 @@ TEST_F(CuePhotos, DisplayLimitsTheNumberAndShowsCaptionsAsTheyAre)
     EXPECT_EQ(view.currentPhoto, 2);
     EXPECT_EQ(label("textPhotoDescription"), "A&B");
     view.DisplayPhoto(0); // the placeholder; counter and current photo stay
-    EXPECT_TRUE(view.photoCanvas()->Image().isNull());
+    EXPECT_EQ(view.photoCanvas()->Image(), CuePhotoDisplay::NoImage(view.photoCanvas()->size()));
+    EXPECT_FALSE(view.photoCanvas()->Image().isNull());
     EXPECT_EQ(label("textPhotoDescription"), "");
     EXPECT_EQ(label("textReferenceState"), "");
     EXPECT_EQ(label("textPhotoNumber"), "2/2");
@@ -182,8 +184,11 @@ TEST_F(CuePhotos, AFullCueTakesNoCapturedPictureAndAnotherCueStoresIt)
     grid().SelectRow(1);
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(Qt::cyan);
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
     view.AddCapturedImage(picture, "capture");
     EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(prompts.messages(), QStringList{"Can not add a picture to Cue"});
 
     // Half size at the show's resolution; a resolution this build does not
     // know keeps the picture as taken rather than losing it.

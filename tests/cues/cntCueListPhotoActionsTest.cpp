@@ -1,0 +1,415 @@
+#include "CueListViewFixture.h"
+
+#include "commands/CommandHistory.h"
+#include "common/KEComboBox.h"
+#include "common/OpenShowPreferences.h"
+#include "cues/CCueList_CueInfo.h"
+#include "cues/CuePhotoDisplay.h"
+#include "cues/dlogCuePhotoZoom.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "photos/PhotoDisplayCanvas.h"
+#include "photos/dlogPhotoEdit.h"
+#include "photos/windCuePhotoZoom.h"
+#include "platform/ScriptedPrompts.h"
+#include "support/CaptionFit.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QByteArray jpeg(int width, int height = 30)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(QColor(width % 256, 40, 90));
+    return FwPicture::fromImage(img).bytes();
+}
+
+// The window as the photo actions see it: a camera double, the set list and
+// the zoom window it keeps.
+class PhotoHost : public FakeCueListHost {
+public:
+    ~PhotoHost() override { delete zoom; }
+    void CaptureNewImage() override { ++pictures; }
+    void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber) override
+    {
+        requests << sequenceID + QLatin1Char('/') + cueNumber;
+    }
+    QStringList BuildSetList() override { return sets; }
+    windCuePhotoZoom* CuePhotoZoomWindow(bool create) override
+    {
+        if (!zoom && create) {
+            zoom = new windCuePhotoZoom;
+            ++zoomsMade;
+        }
+        return zoom;
+    }
+    int pictures = 0;
+    QStringList requests;
+    QStringList sets;
+    QPointer<windCuePhotoZoom> zoom;
+    int zoomsMade = 0;
+};
+
+class PhotoActions : public CueListViewTest {
+protected:
+    PhotoActions()
+    {
+        // Photos are stored at their full size.
+        mPreferences = OpenShowPreferences::SetProvider([] {
+            OpenShowPreferences p;
+            p.ImageResolution = 1;
+            return std::optional<OpenShowPreferences>(p);
+        });
+        CommandHistory::ClearCommandHistory();
+        view.SetHost(&photoHost);
+        addCues("1", {"1,", "2,", "3,"});
+        view.UpdateCueList(QStringLiteral("1"));
+    }
+    ~PhotoActions() override
+    {
+        CommandHistory::ClearCommandHistory();
+        OpenShowPreferences::SetProvider(mPreferences);
+    }
+
+    // Cue `cue` documented with `photos` photos, slot k captioned "Pk".
+    void document(const char* cue, int photos, const char* part = "", const QByteArray& picture = {})
+    {
+        CCueList_CueInfo info(doc.db, CCueList_CueInfo::kTableName);
+        info.SequenceID = "1";
+        info.CueNumber = cue;
+        info.Part = part;
+        info.Notes = QStringLiteral("notes %1").arg(cue);
+        info.ActNumber = "2";
+        info.SceneNumber = "7";
+        info.SceneText = "Garden";
+        info.Scenery = "Forest";
+        for (int k = 1; k <= photos; ++k) {
+            info.SetFieldValue(QStringLiteral("Image%1").arg(k), picture.isEmpty() ? jpeg(40 + k) : picture);
+            info.SetFieldValue(QStringLiteral("Image%1Caption").arg(k), QStringLiteral("P%1").arg(k));
+        }
+        info.Save();
+        ASSERT_FALSE(info.Error()) << info.ErrorMessage().toStdString();
+    }
+    QVariant stored(const char* cue, const QString& column, const char* where = "")
+    {
+        auto rs = doc.db->SQLSelect(QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE CueNumber = '%2' %3")
+                                        .arg(column, QString::fromLatin1(cue), QString::fromLatin1(where)));
+        return rs && !rs->AfterLastRow() ? rs->IdxField(1)->Value() : QVariant(QStringLiteral("<none>"));
+    }
+    int64_t infoRows()
+    {
+        return doc.db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueList_CueInfo"))->IdxField(1)->IntegerValue();
+    }
+    QString label(const char* name) { return view.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QPushButton* button(const char* name) { return view.findChild<QPushButton*>(QString::fromLatin1(name)); }
+    bool enabled(const char* name) { return view.findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(&view); }
+    dlogPhotoEdit* openEditor()
+    {
+        view.UserActionDispatch(QStringLiteral("Edit Cue Photo"), QString());
+        const auto editors = view.findChildren<dlogPhotoEdit*>();
+        return editors.isEmpty() ? nullptr : editors.last();
+    }
+
+    OpenShowPreferences::Provider mPreferences;
+    PhotoHost photoHost;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+};
+
+TEST_F(PhotoActions, OneCueFillsThePanelAndSeveralCuesLockEveryPhotoButton)
+{
+    photoHost.sets = {"Forest", "Town"};
+    document("2", 2);
+    grid().SelectRow(1);
+    EXPECT_EQ(view.editActNumber()->text(), "2");
+    EXPECT_EQ(view.editSceneNumber()->text(), "7");
+    EXPECT_EQ(view.editSceneText()->text(), "Garden");
+    EXPECT_EQ(view.editNotes()->toPlainText(), "notes 2");
+    EXPECT_EQ(view.cmboSet()->currentText(), "Forest");
+    ASSERT_EQ(view.cmboSet()->count(), 2);
+    EXPECT_EQ(view.cmboSet()->itemText(1), "Town");
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+    for (const char* field : {"editNotes", "editActNumber", "editSceneNumber", "editSceneText", "cmboSet", "textSet"})
+        EXPECT_TRUE(enabled(field)) << field;
+
+    grid().SelectRows({0, 1, 2});
+    EXPECT_EQ(view.editNotes()->toPlainText(), "");
+    EXPECT_EQ(view.cmboSet()->currentText(), "");
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+    EXPECT_EQ(label("textPhotoDescription"), "");
+    EXPECT_EQ(view.photoCanvas()->Image(), CuePhotoDisplay::NoImage(view.photoCanvas()->size()));
+    EXPECT_TRUE(enabled("editNotes"));
+    for (const char* name : {"bevlPhotoEdit", "bevlPhotoNext", "bevlPhotoPrev", "bevlPhotoZoom", "bevlTakePhoto", "bevlPhotoAdd",
+                             "bevlPhotoRemove", "bevlPhotoCopy"})
+        EXPECT_FALSE(enabled(name)) << name;
+
+    // Loading a list locks the panel and empties it.
+    view.UpdateCueList(QStringLiteral("1"));
+    EXPECT_FALSE(view.groupCueInfo()->isEnabled());
+    EXPECT_FALSE(enabled("editNotes"));
+    EXPECT_FALSE(enabled("bevlPhotoAdd"));
+    EXPECT_EQ(view.editNotes()->toPlainText(), "");
+}
+
+TEST_F(PhotoActions, UndoingTheEditThatMadeTheDocumentationEmptiesTheSelectedCueOnly)
+{
+    grid().SelectRow(0);
+    view.cmboSet()->setEditText("Forest");
+    view.UserActionDispatch(QStringLiteral("Save Set Text"), QString());
+    ASSERT_EQ(infoRows(), 1);
+    const QString uuid = stored("1", "UUID").toString();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(infoRows(), 0);
+    EXPECT_EQ(view.cmboSet()->currentText(), "");
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+    // The same text typed again is an edit of the empty cue: it is stored, under the same UUID.
+    view.cmboSet()->setEditText("Forest");
+    view.UserActionDispatch(QStringLiteral("Save Set Text"), QString());
+    EXPECT_EQ(stored("1", "Scenery").toString(), "Forest");
+    EXPECT_EQ(stored("1", "UUID").toString(), uuid);
+
+    // Another cue shown: its panel stays as it is.
+    grid().SelectRow(1);
+    view.editNotes()->setPlainText("typed");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view.editNotes()->toPlainText(), "typed");
+    EXPECT_EQ(infoRows(), 0);
+}
+
+TEST_F(PhotoActions, SeveralCuesAreEditedWithoutReadingOrWritingTheirPhotos)
+{
+    document("1", 2);
+    document("2", 4);
+    const QByteArray photo = stored("2", "Image4").toByteArray();
+    grid().SelectRows({0, 1});
+    ASSERT_EQ(view.mCurrentInfoObjects.size(), 2u);
+    EXPECT_TRUE(view.mCurrentInfoObjects[1]->Image4.isNull());
+    EXPECT_TRUE(view.mCurrentInfoObjects[1]->mPhotosLeftStored);
+    view.editNotes()->setPlainText("both");
+    view.UserActionDispatch(QStringLiteral("Save Cue Notes Text"), QString());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Cue Notes");
+    EXPECT_EQ(stored("2", "Notes").toString(), "both");
+    EXPECT_EQ(stored("2", "Image4").toByteArray(), photo);
+    EXPECT_EQ(stored("1", "Image2").toByteArray(), jpeg(42));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("2", "Notes").toString(), "notes 2");
+    EXPECT_EQ(stored("2", "Image4").toByteArray(), photo);
+    // One cue again: its photos are read.
+    grid().SelectRow(1);
+    EXPECT_EQ(label("textPhotoNumber"), "1/4");
+}
+
+TEST_F(PhotoActions, AnUnstoredCueIsLookedUpAsTheRecordTheViewHolds)
+{
+    grid().SelectRow(0);
+    ASSERT_EQ(view.mCurrentInfoObjects.size(), 1u);
+    const auto held = view.mCurrentInfoObjects.front();
+    EXPECT_EQ(view.GetInfoObject("1", "1", ""), held);
+    EXPECT_EQ(view.GetInfoObject("1", "1", ""), held);
+    EXPECT_NE(view.GetInfoObject("1", "1", "0"), held);
+    grid().SelectRows({0, 1});
+    EXPECT_NE(view.GetInfoObject("1", "1", "")->GetUUID(), view.GetInfoObject("1", "1", "")->GetUUID());
+}
+
+TEST_F(PhotoActions, APhotoFromAFileTakesTheFirstFreeSlotWithItsFileNameAsCaption)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stage left.png");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(path));
+    document("2", 1);
+    grid().SelectRow(1);
+
+    prompts.answerFile(path);
+    view.UserActionDispatch(QStringLiteral("Add Cue Photo"), QString());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Cue Photo");
+    EXPECT_EQ(stored("2", "Image2Caption").toString(), "stage left.png");
+    EXPECT_EQ(stored("2", "Image2").toByteArray().left(3), QByteArray("\xFF\xD8\xFF"));
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    const auto asked = prompts.shown();
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().kind, ScriptedPrompts::Shown::Kind::OpenFile);
+
+    // Cancelled, a file that is gone, a file without a picture: nothing stored.
+    QFile text(dir.filePath("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    for (const QString& answer : {QString(), dir.filePath("gone.png"), dir.filePath("notes.jpg")}) {
+        CommandHistory::ClearCommandHistory();
+        prompts.answerFile(answer);
+        view.UserActionDispatch(QStringLiteral("Add Cue Photo"), QString());
+        EXPECT_FALSE(CommandHistory::CanUndo()) << answer.toStdString();
+    }
+}
+
+TEST_F(PhotoActions, TakingAPhotoAsksTheCameraOnlyWhileTheTakeButtonIsEnabled)
+{
+    grid().SelectRow(0);
+    ASSERT_TRUE(enabled("bevlTakePhoto"));
+    view.Event_KeyDown(QStringLiteral(" "));
+    EXPECT_EQ(photoHost.pictures, 1);
+    document("2", 4);
+    grid().SelectRow(1);
+    ASSERT_FALSE(enabled("bevlTakePhoto"));
+    view.UserActionDispatch(QStringLiteral("Take Cue Photo"), QString());
+    EXPECT_EQ(photoHost.pictures, 1);
+}
+
+TEST_F(PhotoActions, TheEditorStoresIntoTheCueAndSlotItWasOpenedFor)
+{
+    document("2", 2);
+    document("3", 1);
+    grid().SelectRow(1);
+    view.DisplayPhoto(2);
+    dlogPhotoEdit* editor = openEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->editDescription()->text(), "P2");
+    EXPECT_TRUE(CaptionsFit(editor));
+    editor->editDescription()->setText("new caption");
+    editor->pushDone()->click();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Cue Photo");
+    EXPECT_EQ(stored("2", "Image2Caption").toString(), "new caption");
+    EXPECT_EQ(label("textPhotoDescription"), "new caption");
+
+    // Cancel hands nothing back.
+    CommandHistory::ClearCommandHistory();
+    editor = openEditor();
+    ASSERT_TRUE(editor);
+    editor->editDescription()->setText("dropped");
+    editor->pushCancel()->click();
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    // A go to another cue while the editor is open: the edit still goes to cue 2.
+    view.DisplayPhoto(1);
+    editor = openEditor();
+    ASSERT_TRUE(editor);
+    grid().SelectRow(2);
+    editor->editDescription()->setText("for cue 2");
+    editor->pushDone()->click();
+    EXPECT_EQ(stored("2", "Image1Caption").toString(), "for cue 2");
+    EXPECT_EQ(stored("3", "Image1Caption").toString(), "P1");
+    EXPECT_EQ(label("textPhotoDescription"), "P1");
+}
+
+TEST_F(PhotoActions, AFlaggedCueIsPhotographedAndThePictureGoesToItsPartZeroRecord)
+{
+    host.format = 4;
+    photoHost.format = 4;
+    addCues("1", {"5,0", "6,0"});
+    doc.exec("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES ('1', '5', '0', 1, 'A5')");
+    view.UpdateCueList(QStringLiteral("1"));
+    grid().SelectRow(0);
+    for (const char* cue : {"5", "6"})
+        view.UserActionDispatch(QStringLiteral("Take Specified Cue Photo"), QString::fromLatin1(cue));
+    EXPECT_EQ(photoHost.requests, QStringList{"1/5"});
+
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::cyan);
+    view.AddCapturedImageSpecifiedCue(picture, "Image_0001", "1", "5");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Auto Captured Cue Photo");
+    EXPECT_EQ(stored("5", "Part").toString(), "0");
+    EXPECT_EQ(stored("5", "Image1").toByteArray().left(3), QByteArray("\xFF\xD8\xFF"));
+    EXPECT_EQ(stored("5", "Image1Caption").toString(), "Image_0001");
+    EXPECT_EQ(stored("5", "Image1FileName").toString(), "Image_0001");
+    // The cue shown is another: its panel is not touched.
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+
+    // A full cue takes no fifth photo.
+    document("6", 4, "0");
+    CommandHistory::ClearCommandHistory();
+    view.AddCapturedImageSpecifiedCue(picture, "Image_0002", "1", "6");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(PhotoActions, TheZoomWindowFollowsThePanelAndIsMadeOnce)
+{
+    document("2", 4);
+    grid().SelectRow(1);
+    view.mPhotoSlots[2].caption = "A&B";
+    view.UserActionDispatch(QStringLiteral("Show Zoom Photo Window"), QString());
+    ASSERT_TRUE(photoHost.zoom);
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().PhotoNumber, 1);
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().PhotoCount, 4);
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().CueNumber, "2");
+    view.DisplayPhoto(3);
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().PhotoNumber, 3);
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().Caption, "A&B");
+    EXPECT_TRUE(photoHost.zoom->HUDText().contains("A&B"));
+    view.UserActionDispatch(QStringLiteral("Show Zoom Photo Window"), QString());
+    EXPECT_EQ(photoHost.zoomsMade, 1);
+
+    // A cue without photos sends none.
+    grid().SelectRow(0);
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().PhotoCount, 0);
+    EXPECT_TRUE(photoHost.zoom->CurrentInfo().Photo.isNull());
+
+    // Annotations hidden in the panel are hidden in a new window; closed, nothing is opened.
+    photoHost.zoom->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(photoHost.zoom);
+    view.DisplayPhoto(1);
+    EXPECT_EQ(photoHost.zoomsMade, 1);
+    view.UserActionDispatch(QStringLiteral("Hide Photo Annotations"), QString());
+    view.UserActionDispatch(QStringLiteral("Show Zoom Photo Window"), QString());
+    ASSERT_TRUE(photoHost.zoom);
+    EXPECT_FALSE(photoHost.zoom->canvPhoto()->VectorObjectsShown());
+    EXPECT_EQ(windCuePhotoZoom::HUDCaption(QString(40, 'x')), QString(35, 'x') + "...");
+}
+
+TEST_F(PhotoActions, TheZoomDialogFitsThePhotoAndStepsThroughTheSlots)
+{
+    QImage large(6000, 4000, QImage::Format_RGB32);
+    large.fill(Qt::darkBlue);
+    document("2", 2, "", FwPicture::fromImage(large).bytes());
+    grid().SelectRow(1);
+    view.mPhotoSlots[1].caption = "A&B";
+    dlogCuePhotoZoom dialog(&view, &view);
+    dialog.DrawPhoto(1);
+    EXPECT_EQ(dialog.canvPhoto()->Image().size(), QSize(633, 422));
+    EXPECT_EQ((dialog.canvPhoto()->height() - dialog.canvPhoto()->Image().height()) / 2, 26);
+    EXPECT_TRUE(CaptionsFit(&dialog));
+
+    struct Step {
+        int64_t start;
+        const char* button;
+        int64_t shown;
+    };
+    for (const Step& s : {Step{0, "<", 0}, Step{0, ">", 1}, Step{2, ">", 2}, Step{2, "<", 1}, Step{1, "<", 1}, Step{3, ">", 3},
+                          Step{3, "<", 2}, Step{5, ">", 1}}) {
+        dialog.DrawPhoto(s.start);
+        (QLatin1String(s.button) == QLatin1String("<") ? dialog.bevlPrevious() : dialog.bevlNext())->click();
+        EXPECT_EQ(dialog.currentPhotoNumber, s.shown) << s.start << s.button;
+    }
+    dialog.DrawPhoto(2);
+    EXPECT_EQ(dialog.textDescription()->text(), "A&B");
+    EXPECT_EQ(dialog.textPhotoNumber()->text(), "2");
+}
+
+TEST_F(PhotoActions, WithSeveralCuesTheZoomDialogAndARemoteRemoveChangeNothing)
+{
+    document("1", 2);
+    document("2", 2);
+    grid().SelectRows({0, 1, 2});
+    const auto closeDialog = [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    };
+    QTimer::singleShot(0, closeDialog);
+    view.UserActionDispatch(QStringLiteral("Show Zoom Photo Dialog"), QString());
+    view.UserActionDispatch(QStringLiteral("Remove Displayed Cue Photo"), QString());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("1", "Image2Caption").toString(), "P2");
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "NewShowWindowTest.h"
+
+#include "common/listsheet/ListSheet.h"
+#include "cues/ICueInfoView.h"
+#include "cues/cntCueList.h"
+#include "cues/cntCueView.h"
+#include "devices/modCameraControl.h"
+#include "db/SQLiteDatabase.h"
+#include "mainwindow/windMain.h"
+#include "photos/PhotoDisplayCanvas.h"
+#include "photos/windCuePhotoZoom.h"
+#include "platform/DebugLog.h"
+
+#include <QLabel>
+
+namespace {
+
+class CueViewsWindow : public NewShowWindowTest {
+protected:
+    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+};
+
+TEST_F(CueViewsWindow, ChangedCueRowsRebuildTheSequenceListAndMarkTheShowChanged)
+{
+    ASSERT_TRUE(ICueInfoView::Current());
+    sql("INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('9', 1, '1', '', 'C1')");
+    window->SetContentsChanged(false);
+    ICueInfoView::Current()->CueListRowsChanged();
+    EXPECT_EQ(window->mainConsoleData_SequencesArray, QStringList{"9"});
+    EXPECT_TRUE(window->ContentsChanged());
+    window->SetContentsChanged(false);
+    window->close();
+    EXPECT_FALSE(ICueInfoView::Current());
+}
+
+TEST_F(CueViewsWindow, TheCueViewMirrorsTheCueListAndTheZoomWindowIsTheWindowsOwn)
+{
+    sql("INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('3', 1, '1', '', 'C1')");
+    sql("INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('3', 1, '2', '', 'C2')");
+    window->viewCueList()->UpdateCueList("3");
+    cntCueView* cueView = window->viewCueListView();
+    EXPECT_EQ(cueView->findChild<QLabel*>("lablListTitle")->text(), "3");
+    EXPECT_EQ(cueView->listViewCueList()->Rows(), 2);
+    window->viewCueList()->UserActionDispatch("Select Cue", "2");
+    EXPECT_EQ(cueView->findChild<QLabel*>("lablCue")->text(), "2");
+
+    window->viewCueList()->UserActionDispatch("Show Zoom Photo Window", "");
+    window->viewCueList()->UserActionDispatch("Show Zoom Photo Window", "");
+    const auto zooms = window->findChildren<windCuePhotoZoom*>();
+    ASSERT_EQ(zooms.size(), 1);
+    EXPECT_EQ(zooms.front()->windowTitle(), "Cue Photo Zoom");
+    window->viewCueList()->UserActionDispatch("Hide Photo Annotations", "");
+    EXPECT_FALSE(zooms.front()->canvPhoto()->VectorObjectsShown());
+}
+
+TEST_F(CueViewsWindow, AnAutomaticPhotoWithoutACameraIsLoggedAndNotQueued)
+{
+    sql("INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '5', '', 'C5')");
+    sql("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES ('1', '5', '', 1, 'A5')");
+    window->viewCueList()->UpdateCueList("1");
+    window->viewCueList()->UserActionDispatch("Select Cue", "5");
+    DebugLog::Capture log;
+    window->viewCueList()->UserActionDispatch("Take Specified Cue Photo", "5");
+    EXPECT_TRUE(log.contains("Cue Photo : FAIL - Seq:1 Cue:5")) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(modCameraControl::PendingCueRequests().empty());
+}
+
+} // namespace
