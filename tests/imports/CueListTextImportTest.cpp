@@ -180,6 +180,20 @@ TEST_F(CueListTextImport, ARunThatCannotReadItsFileEndsWithErrorAndAppliesNothin
     EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
+TEST_F(CueListTextImport, TheLookupAnswersFoundNotFoundOrFailedWithTheReason)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('U1', '1', '5')");
+    CueLookup lookup(show);
+    QString answer;
+    EXPECT_EQ(lookup.Find("5", "1", answer), CueLookup::Result::Found);
+    EXPECT_EQ(answer, "U1");
+    EXPECT_EQ(lookup.Find("5", "2", answer), CueLookup::Result::NotFound);
+    // A failed select must not pass for "no such cue": the record would be added twice.
+    sql("DROP TABLE CueList");
+    EXPECT_EQ(lookup.Find("5", "1", answer), CueLookup::Result::Failed);
+    EXPECT_TRUE(answer.contains("CueList")) << answer.toStdString();
+}
+
 // The pure steps, case by case.
 
 struct SettleCase {
