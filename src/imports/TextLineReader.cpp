@@ -33,7 +33,14 @@ bool TextLineReader::ReadLine(QString& line)
     if (mDone)
         return false;
     auto decode = [this](const QByteArray& bytes) {
-        return mEncoding == Encoding::MacRoman ? TextCodecs::DecodeMacRoman(bytes) : TextCodecs::DecodeWindows1252(bytes);
+        switch (mEncoding) {
+        case Encoding::MacRoman: return TextCodecs::DecodeMacRoman(bytes);
+        case Encoding::Windows1252: return TextCodecs::DecodeWindows1252(bytes);
+        case Encoding::Utf8: break;
+        }
+        if (!mAnyLine && bytes.startsWith("\xEF\xBB\xBF"))
+            return QString::fromUtf8(bytes.mid(3));
+        return QString::fromUtf8(bytes);
     };
     qsizetype from = mPos;
     for (;;) {

@@ -9,7 +9,9 @@
 // line needs no line end. At least one line is read, also from an empty file.
 class TextLineReader {
 public:
-    enum class Encoding { MacRoman, Windows1252 };
+    // UTF-8 drops a byte order mark in front of the first line and reads
+    // invalid bytes as U+FFFD.
+    enum class Encoding { MacRoman, Windows1252, Utf8 };
     TextLineReader(const QString& path, Encoding encoding) : mFile(path), mEncoding(encoding) {}
     // Raises IOException with the reason when the file cannot be opened.
     void Open();

@@ -2,12 +2,14 @@
 
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
+#include "imports/cuetext/dlogImportThreaded.h"
 #include "imports/dlogImportCueListCSV.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "imports/ma2/dlogMA2ChooseFiles.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
+#include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "imports/hog/dlogHog2UserNumbers.h"
 #include "imports/hog/modHog2Import.h"
 #include "imports/ma1/dlogImportGrandMA.h"
@@ -202,6 +204,30 @@ QVariant importCueListCSV(windMain& window, const QVariantList& args)
     return dialog.ProcessTextFile(path) && dialog.result() == QDialog::Accepted;
 }
 
+// The cue list text import's run (arguments: path, options) under its
+// progress dialog; the run's log reaches the window's import log.
+QVariant importThreaded(windMain& window, const QVariantList& args)
+{
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    WindowHost host(window);
+    dlogImportThreaded dialog(host, &window);
+    dialog.ProcessFileThreaded(args.value(0).toString(), args.value(1).value<CCueListImportOptions>(), ctx);
+    return true;
+}
+
+// The Hog 4 XML command's run (arguments: path, replace) under its progress
+// dialog; true when the import stored data.
+QVariant importConsoleDataHog4XML(windMain& window, const QVariantList& args)
+{
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    WindowHost host(window);
+    dlogConsoleImportProgressHog4 dialog(host, &window);
+    dialog.ProcessFile(args.value(0).toString(), ctx, args.value(1).toBool());
+    return dialog.Stored();
+}
+
 } // namespace
 
 void Install()
@@ -213,6 +239,8 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportGrandMA"), importGrandMA);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogImportThreaded"), importThreaded);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataHog4XML"), importConsoleDataHog4XML);
 }
 
 } // namespace ConsoleImportLinks

@@ -1,0 +1,79 @@
+// A cue list text import of 5,000 new cues: the worker's run over the file,
+// then the group of 5,000 adds executed as one undo step in one commit, into
+// a show database file.
+#include "commands/CommandHistory.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBSchema.h"
+#include "imports/CCueListImportOptions.h"
+#include "imports/cuetext/thrdImportCueListCSV.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kCues = 5000;
+
+void BM_CueListTextImport(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cues.txt"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        for (int c = 1; c <= kCues; ++c)
+            file.write("1," + QByteArray::number(c) + ",Cue " + QByteArray::number(c) + ",3,2\n");
+    }
+    CCueListImportOptions options;
+    options.DelimiterCharacter = QStringLiteral(",");
+    options.CueIncrement = 1;
+    options.FieldsArray = {QString(), "SequenceID", "CueNumber", "Name", "FadeTime", "DelayTime"};
+    double applySeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(dir.filePath(QStringLiteral("show.db")));
+        auto show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.db")));
+        show->CreateDatabase();
+        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
+            show->SQLExecute(ShowDBSchema::CreateTableSQL(table));
+        show->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+        CommandHistory::ClearCommandHistory();
+        state.ResumeTiming();
+        thrdImportCueListCSV thread;
+        thread.ProcessFile(path, options, show);
+        thread.Wait();
+        QElapsedTimer apply;
+        apply.start();
+        if (!thread.IsThreadFinished())
+            state.SkipWithError("import did not finish");
+        applySeconds = double(apply.elapsed()) / 1000.0;
+        state.PauseTiming();
+        auto rs = show->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueList"));
+        if (!rs || rs->IdxField(1)->IntegerValue() != kCues)
+            state.SkipWithError("cues not stored");
+        CommandHistory::ClearCommandHistory();
+        show->Close();
+        state.ResumeTiming();
+    }
+    state.counters["apply_s"] = applySeconds;
+    state.counters["cues"] = kCues;
+}
+
+} // namespace
+
+BENCHMARK(BM_CueListTextImport)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

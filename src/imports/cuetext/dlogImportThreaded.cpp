@@ -1,0 +1,133 @@
+#include "imports/cuetext/dlogImportThreaded.h"
+
+#include "imports/CCueListImportOptions.h"
+#include "imports/DocContext.h"
+#include "imports/cuetext/thrdImportCueListCSV.h"
+#include "platform/FwProgressBar.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+dlogImportThreaded::dlogImportThreaded(IConsoleDataHost& host, QWidget* parent) : QDialog(parent), mHost(host)
+{
+    setObjectName(QStringLiteral("dlogImportThreaded"));
+    setWindowTitle(QStringLiteral("Import Progress"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(387, 86);
+
+    pbarProgress = new FwProgressBar(this);
+    pbarProgress->setObjectName(QStringLiteral("pbarProgress"));
+    pbarProgress->setGeometry(20, 14, 347, 20);
+    pbarProgress->SetMaximum(100);
+    pbarProgress->SetValue(0);
+
+    lablStatus = new QLabel(QStringLiteral("Status"), this);
+    lablStatus->setObjectName(QStringLiteral("lablStatus"));
+    lablStatus->setAlignment(Qt::AlignCenter);
+    lablStatus->setGeometry(20, 46, 347, 20);
+
+    timrUIUpdate = new QTimer(this);
+    timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
+    timrUIUpdate->setInterval(250);
+    connect(timrUIUpdate, &QTimer::timeout, this, &dlogImportThreaded::Action_Timer);
+}
+
+dlogImportThreaded::~dlogImportThreaded()
+{
+    // The worker reads the show until it has stopped.
+    if (mImportThread)
+        mImportThread->StopAndWait();
+}
+
+void dlogImportThreaded::ProcessFileThreaded(const QString& path, const CCueListImportOptions& options, DocContext& ctx)
+{
+    mCtx = &ctx;
+    mDone = false;
+    mImportThread = std::make_unique<thrdImportCueListCSV>(&mHost);
+    mImportThread->ProcessFile(path, options, ctx.db);
+    timrUIUpdate->start();
+    exec();
+}
+
+void dlogImportThreaded::Action_Timer()
+{
+    UpdateUI();
+    CheckThreadFinished();
+}
+
+void dlogImportThreaded::UpdateUI()
+{
+    const int64_t maximum = mImportThread ? mImportThread->GetProgressMaximum() : 0;
+    const int64_t value = mImportThread ? mImportThread->GetProgressValue() : 0;
+    if (pbarProgress->Maximum() != int(maximum))
+        pbarProgress->SetMaximum(int(maximum));
+    if (pbarProgress->Value() != double(value))
+        pbarProgress->SetValue(double(value));
+    if (!lablStatus->text().isEmpty())
+        lablStatus->clear();
+}
+
+void dlogImportThreaded::CheckThreadFinished()
+{
+    if (!mImportThread || mDone)
+        return;
+    if (mImportThread->RunFailed()) {
+        mDone = true;
+        timrUIUpdate->stop();
+        handOverLog();
+        mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
+        accept();
+        Prompts::instance().MsgBox(QStringLiteral("Unable to import cue list CSV.") + fw::EndOfLine()
+                                   + mImportThread->ErrorMessage());
+        return;
+    }
+    // A cancelled worker (the show closing) applies nothing.
+    if (mImportThread->IsDone() && mImportThread->GetState() == thrdImportCueListCSV::State::Cancelled) {
+        mDone = true;
+        timrUIUpdate->stop();
+        handOverLog();
+        accept();
+        return;
+    }
+    // Guards the finish against a second tick while a command error dialog is up.
+    mDone = true;
+    const bool finished = mImportThread->IsThreadFinished();
+    if (!finished) {
+        mDone = false;
+        return;
+    }
+    timrUIUpdate->stop();
+    handOverLog();
+    accept();
+}
+
+void dlogImportThreaded::handOverLog()
+{
+    // Line by line, so error lines keep their flag when only errors are logged.
+    const QStringList lines = mImportThread->GetLogText().split(fw::EndOfLineWindows(), Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        mCtx->log->LogText(line, line.startsWith(QStringLiteral("ERROR")));
+}
+
+void dlogImportThreaded::closeEvent(QCloseEvent* event)
+{
+    if (!mDone) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void dlogImportThreaded::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

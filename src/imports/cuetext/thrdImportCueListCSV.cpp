@@ -1,0 +1,159 @@
+#include "imports/cuetext/thrdImportCueListCSV.h"
+
+#include "commands/CommandHistory.h"
+#include "common/modTextMeasure.h"
+#include "cues/CCueList_Cue.h"
+#include "cues/CmdCueListRows.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/IConsoleDataHost.h"
+#include "imports/TextLineReader.h"
+#include "imports/cuetext/modCueListTextImport.h"
+#include "platform/FwText.h"
+
+#include <QFileInfo>
+
+using namespace modCueListTextImport;
+
+thrdImportCueListCSV::thrdImportCueListCSV(IConsoleDataHost* host) : mHost(host)
+{
+    // The thread's own starting step, kept when no options are given.
+    mOptions.CueIncrement = 1.0;
+}
+
+thrdImportCueListCSV::~thrdImportCueListCSV() { StopAndWait(); }
+
+bool thrdImportCueListCSV::ProcessFile(const QString& path, const CCueListImportOptions& options,
+                                       std::shared_ptr<SQLiteDatabase> db)
+{
+    mFile = path;
+    mOptions = options;
+    mDb = std::move(db);
+    if (mFile.isEmpty() || !QFileInfo::exists(mFile)) {
+        // Nothing to read: the run's own two lines, and finished at once.
+        SetImportLogText(QStringLiteral("----------------------------------"));
+        SetImportLogText(QStringLiteral("Importing Cue List Text File FAIL - No File"));
+        mThreadFinished.store(true, std::memory_order_release);
+        return false;
+    }
+    return Start();
+}
+
+QString thrdImportCueListCSV::GetLogText() const
+{
+    std::lock_guard<std::mutex> lock(mLogMutex);
+    return mLogString;
+}
+
+void thrdImportCueListCSV::SetImportLogText(const QString& text)
+{
+    std::lock_guard<std::mutex> lock(mLogMutex);
+    mLogString += text + fw::EndOfLineWindows();
+}
+
+void thrdImportCueListCSV::Run()
+{
+    double generatedCueNumber = mOptions.StartCueNumber;
+    SetImportLogText(QStringLiteral("----------------------------------"));
+    if (mFile.isEmpty() || !QFileInfo::exists(mFile)) {
+        SetImportLogText(QStringLiteral("Importing Cue List Text File FAIL - No File"));
+        mThreadFinished.store(true, std::memory_order_release);
+        return;
+    }
+    SetImportLogText(QStringLiteral("Importing Cue List Text File : ") + QFileInfo(mFile).fileName());
+    mCmdGrp = std::make_shared<CmdGrpModifyCueList>(QStringLiteral("Cue List Text Import"));
+
+    {
+        TextLineReader counter(mFile, TextLineReader::Encoding::Utf8);
+        counter.Open();
+        int64_t lineCount = 0;
+        QString line;
+        // The reader gives an empty file one empty line; the count has none.
+        if (QFileInfo(mFile).size() > 0) {
+            while (counter.ReadLine(line)) {
+                ++lineCount;
+                Checkpoint();
+            }
+        }
+        counter.Close();
+        SetProgressMaximum(lineCount);
+    }
+
+    TextLineReader reader(mFile, TextLineReader::Encoding::Utf8);
+    reader.Open();
+    CueLookup lookup(mDb);
+    int64_t recordIndex = 0;
+    do {
+        QString line;
+        reader.ReadLine(line);
+        line = ReplaceSmartQuotes(line);
+        const bool heading = recordIndex == 0 && mOptions.IgnoreFirstRecord;
+        if (!heading)
+            importRecord(line, generatedCueNumber, lookup);
+        generatedCueNumber = AdvanceGeneratedCueNumber(generatedCueNumber, mOptions, heading);
+        ++recordIndex;
+        SetProgressValue(recordIndex);
+        Checkpoint();
+    } while (!reader.AtEnd());
+    reader.Close();
+    mThreadFinished.store(true, std::memory_order_release);
+}
+
+void thrdImportCueListCSV::importRecord(const QString& line, double generatedCueNumber, CueLookup& lookup)
+{
+    const LogFn log = [this](const QString& text) { SetImportLogText(text); };
+    RecordValues values;
+    if (!SplitRecord(line, mOptions.DelimiterCharacter, mOptions.FieldsArray, values, log))
+        return;
+    if (!SettleCueAndSequence(values, mOptions, generatedCueNumber, log))
+        return;
+    QString found;
+    switch (lookup.Find(values[QStringLiteral("CueNumber")], values[QStringLiteral("SequenceID")], found)) {
+    case CueLookup::Result::Failed:
+        // Adding it could duplicate a cue the show may well hold.
+        log(QStringLiteral("ERROR - lookup failed: ") + found);
+        return;
+    case CueLookup::Result::Found: {
+        auto cue = std::make_shared<CCueList_Cue>(found, mDb, QStringLiteral("CueList"));
+        if (cue->Error() || cue->IsNew()) {
+            log(QStringLiteral("ERROR - load failed: ")
+                + (cue->Error() ? cue->ErrorMessage() : QStringLiteral("no cue of UUID ") + found));
+            return;
+        }
+        if (UpdateCue(values, *cue, log))
+            mCmdGrp->AppendCommand(std::make_shared<CmdModifyCueList_Cue>(cue));
+        return;
+    }
+    case CueLookup::Result::NotFound: {
+        auto cue = std::make_shared<CCueList_Cue>(mDb, QStringLiteral("CueList"));
+        if (FillNewCue(values, *cue, log))
+            mCmdGrp->AppendCommand(std::make_shared<CmdAddCueList_Cue>(cue));
+        return;
+    }
+    }
+}
+
+bool thrdImportCueListCSV::IsThreadFinished()
+{
+    if (!mThreadFinished.load(std::memory_order_acquire))
+        return false;
+    if (mApplied)
+        return true;
+    mApplied = true;
+    if (GetState() != State::NotStarted)
+        Wait();
+    if (mCmdGrp && mCmdGrp->CommandCount() > 0) {
+        // One commit for the whole file, whether or not a show window is open.
+        SQLiteTransaction tx(mDb);
+        CommandHistory::ExecuteCommand(mCmdGrp);
+        if (tx.Began())
+            tx.Commit();
+    }
+    if (mHost) {
+        mHost->BuildSequenceArray();
+        mHost->UpdateCueListList();
+        mHost->RefreshConsoleDataViews(false);
+        mHost->MakeShowDocumentDirty();
+    }
+    return true;
+}

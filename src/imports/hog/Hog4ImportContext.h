@@ -1,0 +1,18 @@
+#pragma once
+
+#include "imports/DocContext.h"
+
+#include <functional>
+
+class ImportProgressState;
+
+// What one Hog 4 XML import works with, built on the main thread: the show's
+// document context (connection, log sink, preset snapshot), the progress
+// state its window polls, the replace-or-merge choice, and the stop check
+// the worker calls between items (it ends the run by raising; may be empty).
+struct Hog4ImportContext {
+    DocContext doc;
+    ImportProgressState* progress = nullptr;
+    bool replace = false;
+    std::function<void()> checkpoint;
+};

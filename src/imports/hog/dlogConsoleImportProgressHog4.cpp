@@ -1,0 +1,134 @@
+#include "imports/hog/dlogConsoleImportProgressHog4.h"
+
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
+#include "imports/hog/thrdImportHog4XML.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int64_t kHog4ConsoleDataFormat = 5;
+}
+
+dlogConsoleImportProgressHog4::dlogConsoleImportProgressHog4(IConsoleDataHost& host, QWidget* parent)
+    : QDialog(parent), mHost(host)
+{
+    setObjectName(QStringLiteral("dlogConsoleImportProgressHog4"));
+    setWindowTitle(QStringLiteral("Import Progess"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    mControls = ImportProgressControls::Create(*this, 500);
+    // Nothing on the Hog 4 path can stop an import half-way.
+    mControls.pushCancel->setEnabled(false);
+    connect(mControls.pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgressHog4::pushCancel_Action);
+    connect(mControls.timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgressHog4::timrUIUpdate_Action);
+}
+
+dlogConsoleImportProgressHog4::~dlogConsoleImportProgressHog4()
+{
+    if (mImportThread)
+        mImportThread->StopAndWait();
+}
+
+void dlogConsoleImportProgressHog4::ProcessFile(const QString& path, DocContext& ctx, bool replace)
+{
+    mCtx = &ctx;
+    if (path.isEmpty() || !QFileInfo::exists(path) || !ctx.db) {
+        ctx.log->LogText(QStringLiteral("ERROR: Hog4 XML Import Invalid Parameters."), true);
+        close();
+        Prompts::instance().MsgBox(QStringLiteral("Hog4 XML Import Invalid Parameters."));
+        return;
+    }
+    mFileName = QFileInfo(path).fileName();
+    Hog4ImportContext hogCtx;
+    hogCtx.doc = ctx;
+    hogCtx.progress = &mState;
+    hogCtx.replace = replace;
+    mImportThread = std::make_unique<thrdImportHog4XML>();
+    mControls.timrUIUpdate->start();
+    if (!mImportThread->ProcessFile(path, hogCtx)) {
+        mControls.timrUIUpdate->stop();
+        mImportThread.reset();
+        ctx.log->LogText(QStringLiteral("ERROR: Hog4 XML Import Thread Failed to Start."), true);
+        close();
+        Prompts::instance().MsgBox(QStringLiteral("Hog4 XML Import Thread Failed to Start."));
+        return;
+    }
+    exec();
+}
+
+void dlogConsoleImportProgressHog4::UpdateDialogUI() { mControls.Show(mState); }
+
+void dlogConsoleImportProgressHog4::timrUIUpdate_Action()
+{
+    UpdateDialogUI();
+    CheckThread();
+}
+
+void dlogConsoleImportProgressHog4::pushCancel_Action()
+{
+    if (mImportThread)
+        mImportThread->CancelThread();
+}
+
+void dlogConsoleImportProgressHog4::CheckThread()
+{
+    if (!mImportThread || !mImportThread->IsDone())
+        return;
+    mControls.timrUIUpdate->stop();
+    const bool failed = !mImportThread->IsThreadFinished();
+    mStored = !failed && mImportThread->Outcome() == modImportHog4XML::Outcome::Stored;
+    handOverLog();
+    if (failed) {
+        mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
+    } else if (mStored) {
+        mHost.SetConsoleDataFormat(*mCtx, kHog4ConsoleDataFormat);
+        // The worker wrote the control type; the window's copy follows here.
+        mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
+        mHost.MakeShowDocumentDirty();
+        mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);
+        mHost.CreateTrackedCueDataDB();
+        mHost.BuildTrackedCueDataDB();
+    }
+    const QString error = failed ? mImportThread->ErrorMessage() : QString();
+    // The worker is done; the close box may close the dialog from now on.
+    mImportThread.reset();
+    accept();
+    if (failed)
+        Prompts::instance().MsgBox(QStringLiteral("The Hog4 XML import failed and nothing was imported.") + fw::EndOfLine()
+                                   + error);
+}
+
+void dlogConsoleImportProgressHog4::handOverLog()
+{
+    // Line by line, so error lines keep their flag when only errors are logged.
+    const QStringList lines = mState.LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        mCtx->log->LogText(line, line.startsWith(QStringLiteral("ERROR")));
+}
+
+void dlogConsoleImportProgressHog4::closeEvent(QCloseEvent* event)
+{
+    if (mImportThread && !mImportThread->IsDone()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void dlogConsoleImportProgressHog4::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "imports/ImportProgressControls.h"
+#include "imports/ImportProgressState.h"
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class IConsoleDataHost;
+class thrdImportHog4XML;
+struct DocContext;
+
+// The modal progress of one Hog 4 XML import, laid out as every console
+// import's progress dialog. The worker fills the progress state; the 500 ms
+// timer shows it and, once the worker has ended, hands the run's log to the
+// document's import log and, after a stored import only, runs the end steps
+// (console data format and control type, dirty mark, file name, tracked cue
+// data). Cancel stays disabled, and the close box is refused while the
+// worker runs; the dialog waits for the worker before it goes.
+class dlogConsoleImportProgressHog4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogConsoleImportProgressHog4(IConsoleDataHost& host, QWidget* parent = nullptr);
+    ~dlogConsoleImportProgressHog4() override;
+
+    // Runs the import of the file into the context's show; returns once the
+    // dialog has closed.
+    void ProcessFile(const QString& path, DocContext& ctx, bool replace);
+    // True when the run stored its data.
+    bool Stored() const { return mStored; }
+
+    ImportProgressState& State() { return mState; }
+    void UpdateDialogUI();
+    void CheckThread();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void timrUIUpdate_Action();
+    void pushCancel_Action();
+    void handOverLog();
+
+    IConsoleDataHost& mHost;
+    DocContext* mCtx = nullptr;
+    ImportProgressState mState;
+    std::unique_ptr<thrdImportHog4XML> mImportThread;
+    QString mFileName;
+    bool mStored = false;
+
+    ImportProgressControls mControls;
+};

@@ -1,0 +1,317 @@
+#include "ShowFixture.h"
+
+#include "commands/CommandHistory.h"
+#include "cues/CCueList_Cue.h"
+#include "cues/CmdCueListRows.h"
+#include "imports/CCueListImportOptions.h"
+#include "imports/cuetext/modCueListTextImport.h"
+#include "imports/cuetext/thrdImportCueListCSV.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <functional>
+
+using namespace modCueListTextImport;
+
+namespace {
+
+CCueListImportOptions options(const QStringList& columns, const QString& separator = QStringLiteral(","))
+{
+    CCueListImportOptions o;
+    o.DelimiterCharacter = separator;
+    o.CueIncrement = 1;
+    o.FieldsArray = QStringList{QString()} + columns;
+    return o;
+}
+
+class CueListTextImport : public ImportShowTest {
+protected:
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        CommandHistory::ClearCommandHistory();
+    }
+    void TearDown() override { CommandHistory::ClearCommandHistory(); }
+
+    // Runs one import to its end and applies it, as the progress dialog does.
+    std::unique_ptr<thrdImportCueListCSV> run(const QString& name, const QByteArray& bytes, const CCueListImportOptions& o)
+    {
+        auto thread = std::make_unique<thrdImportCueListCSV>();
+        thread->ProcessFile(writeFile(name, bytes), o, show);
+        thread->Wait(10000);
+        EXPECT_FALSE(thread->RunFailed()) << thread->ErrorMessage().toStdString();
+        EXPECT_TRUE(thread->IsThreadFinished());
+        return thread;
+    }
+    QStringList logLines(const thrdImportCueListCSV& thread)
+    {
+        return thread.GetLogText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    QStringList cues() { return rows("SELECT SequenceID, CueNumber, Name FROM CueList ORDER BY rowID"); }
+};
+
+} // namespace
+
+TEST_F(CueListTextImport, ANewCueIsAddedAsOneUndoStep)
+{
+    auto thread = run("cues.txt", "1,5", options({"SequenceID", "CueNumber"}));
+    const QStringList stored = rows("SELECT SequenceID, CueNumber, CueNumberAsNumeric, Name, FadeTime, Link, CueIndex, "
+                                    "SequenceIndex, TimecodeRaw, ChangedFields FROM CueList");
+    EXPECT_EQ(stored, QStringList{"1|5|5||||0|0|0|CueNumber:2,CueNumberAsNumeric:2,SequenceID:2"});
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{32}$").match(rows("SELECT UUID FROM CueList").value(0)).hasMatch());
+    const QStringList log = logLines(*thread);
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log[0], QString(34, QLatin1Char('-')));
+    EXPECT_EQ(log[1], "Importing Cue List Text File : cues.txt");
+    EXPECT_EQ(thread->GetProgressMaximum(), 1);
+    EXPECT_EQ(thread->GetProgressValue(), 1);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Cue List Text Import");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+}
+
+TEST_F(CueListTextImport, ProgressCountsEveryLineAndAnEmptyFileAddsNoUndoStep)
+{
+    auto three = run("three.txt", "1,1\r\n\n1,2\r", options({"SequenceID", "CueNumber"}));
+    EXPECT_EQ(three->GetProgressMaximum(), 3);
+    EXPECT_EQ(three->GetProgressValue(), 3);
+    EXPECT_EQ(cues(), (QStringList{"1|1|", "1|2|"}));
+
+    CommandHistory::ClearCommandHistory();
+    auto empty = run("empty.txt", "", options({"SequenceID", "CueNumber"}));
+    EXPECT_EQ(empty->GetProgressMaximum(), 0);
+    EXPECT_EQ(empty->GetProgressValue(), 1);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    CCueListImportOptions heading = options({"SequenceID", "CueNumber"});
+    heading.IgnoreFirstRecord = true;
+    auto headed = run("headed.txt", "SequenceID,CueNumber\n2,7\n", heading);
+    EXPECT_EQ(headed->GetProgressValue(), 2);
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList WHERE SequenceID = '2'"), QStringList{"2|7"});
+}
+
+TEST_F(CueListTextImport, AMissingFileLogsItsTwoLinesAndCountsAsFinished)
+{
+    thrdImportCueListCSV thread;
+    EXPECT_FALSE(thread.ProcessFile(dir.filePath("gone.txt"), options({"CueNumber"}), show));
+    EXPECT_TRUE(thread.IsThreadFinished());
+    EXPECT_EQ(thread.GetLogText(), "----------------------------------\r\nImporting Cue List Text File FAIL - No File\r\n");
+    EXPECT_EQ(thread.CommandGroup(), nullptr);
+}
+
+TEST_F(CueListTextImport, SurplusFieldsAreWarnedOfAndTheCueIsStillAdded)
+{
+    auto thread = run("wide.txt", "1,5,x,y\n", options({"SequenceID", "CueNumber"}));
+    EXPECT_EQ(logLines(*thread).count("Fields probably contain comma characters. This will cause an incorrect import."), 2);
+    EXPECT_EQ(cues(), QStringList{"1|5|"});
+}
+
+TEST_F(CueListTextImport, AByteOrderMarkAndAnEmptySeparatorAreRead)
+{
+    run("bom.txt",
+        "\xEF\xBB\xBF"
+        "1,5",
+        options({"SequenceID", "CueNumber"}));
+    EXPECT_EQ(cues(), QStringList{"1|5|"});
+
+    CCueListImportOptions whole = options({"Name"}, QString());
+    whole.SequenceID = "A";
+    whole.GenerateCueNumber = true;
+    whole.StartCueNumber = 3;
+    run("whole.txt", "Lights, up\n", whole);
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Name FROM CueList WHERE SequenceID = 'A'"), QStringList{"A|3|Lights, up"});
+}
+
+TEST_F(CueListTextImport, GeneratedNumbersAdvanceOnIgnoredRecordsToo)
+{
+    CCueListImportOptions o = options({"CueNumber", "SequenceID"});
+    o.GenerateCueNumber = true;
+    o.StartCueNumber = 1;
+    o.CueIncrement = 0.5;
+    auto thread = run("gen.txt", "9,1\n9\n9,1\n", o);
+    EXPECT_EQ(cues(), (QStringList{"1|1|", "1|2|"}));
+    EXPECT_EQ(logLines(*thread).count("Record with no Cue Number or Sequence ID encountered. Record ignored."), 1);
+}
+
+TEST_F(CueListTextImport, AStoredCueTakesTheDifferingColumnsAndUndoRestoresThem)
+{
+    // Stored through the record, so the row holds no NULLs that a rewrite would fill.
+    CCueList_Cue stored(show, QStringLiteral("CueList"));
+    stored.SequenceID = "1";
+    stored.CueNumber = "5";
+    stored.CueNumberAsNumeric = 5;
+    stored.InfoText = "Fire";
+    stored.FadeTime = "2";
+    stored.TimecodeRaw = 91;
+    stored.Link = "3";
+    stored.Save();
+    ASSERT_FALSE(stored.Error());
+    const QStringList before = rows("SELECT * FROM CueList");
+    auto thread = run("mod.txt", "1,5,FIRE,3,90.9,0",
+                      options({"SequenceID", "CueNumber", "InfoText", "FadeTime", "TimecodeRaw", "Link"}));
+    const QStringList changes = logLines(*thread).mid(2);
+    EXPECT_EQ(changes, (QStringList{"Sequence : 1 Cue : 5 - Modifiying 'FadeTime' From : '2' To : '3'",
+                                    "Sequence : 1 Cue : 5 - Modifiying 'Link' From : '3' To : ''",
+                                    "Sequence : 1 Cue : 5 - Modifiying 'TimecodeRaw' From : '91' To : '90'"}));
+    EXPECT_EQ(rows("SELECT InfoText, FadeTime, Link, TimecodeRaw FROM CueList"), QStringList{"Fire|3||90"});
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(rows("SELECT * FROM CueList"), before);
+}
+
+TEST_F(CueListTextImport, MatchingIsExactTextAndTakesTheLowestRowOfACue)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, Part, Name) VALUES ('B', '1', '5.0', '', 'Old')");
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, Part, Name) VALUES ('Z', '2', '5', 'a', 'Old')");
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, Part, Name) VALUES ('Y', '2', '5', 'b', 'Old')");
+    run("match.txt", "1,5,New\n2,5,New\n", options({"SequenceID", "CueNumber", "Name"}));
+    EXPECT_EQ(rows("SELECT UUID, SequenceID, CueNumber, Name FROM CueList WHERE UUID IN ('B','Z','Y') ORDER BY rowID"),
+              (QStringList{"B|1|5.0|Old", "Z|2|5|New", "Y|2|5|Old"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '1'"), 2);
+}
+
+TEST_F(CueListTextImport, ARunThatCannotReadItsFileEndsWithErrorAndAppliesNothing)
+{
+    QDir(dir.path()).mkdir("folder.txt");
+    thrdImportCueListCSV thread;
+    EXPECT_TRUE(thread.ProcessFile(dir.filePath("folder.txt"), options({"CueNumber"}), show));
+    thread.Wait(10000);
+    EXPECT_TRUE(thread.RunFailed());
+    EXPECT_FALSE(thread.IsThreadFinished());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(CueListTextImport, TheLookupAnswersFoundNotFoundOrFailedWithTheReason)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('U1', '1', '5')");
+    CueLookup lookup(show);
+    QString answer;
+    EXPECT_EQ(lookup.Find("5", "1", answer), CueLookup::Result::Found);
+    EXPECT_EQ(answer, "U1");
+    EXPECT_EQ(lookup.Find("5", "2", answer), CueLookup::Result::NotFound);
+    // A failed select must not pass for "no such cue": the record would be added twice.
+    sql("DROP TABLE CueList");
+    EXPECT_EQ(lookup.Find("5", "1", answer), CueLookup::Result::Failed);
+    EXPECT_TRUE(answer.contains("CueList")) << answer.toStdString();
+}
+
+// The pure steps, case by case.
+
+struct SettleCase {
+    const char* name;
+    QStringList columns;
+    QString line;
+    std::function<void(CCueListImportOptions&)> setUp;
+    bool goesOn;
+    QString sequence;
+    QString cueNumber;
+    QString cueName;
+};
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+
+class SettleCueAndSequenceTable : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(SettleCueAndSequenceTable, GivesTheRecordItsSequenceAndCueNumber)
+{
+    const SettleCase& c = GetParam();
+    CCueListImportOptions o = options(c.columns);
+    if (c.setUp)
+        c.setUp(o);
+    RecordValues values;
+    QStringList log;
+    ASSERT_TRUE(SplitRecord(c.line, o.DelimiterCharacter, o.FieldsArray, values, [&](const QString& t) { log << t; }));
+    EXPECT_EQ(SettleCueAndSequence(values, o, 1, [&](const QString& t) { log << t; }), c.goesOn);
+    if (!c.goesOn) {
+        EXPECT_EQ(log, QStringList{"Record with no Cue Number or Sequence ID encountered. Record ignored."});
+        return;
+    }
+    EXPECT_EQ(values["SequenceID"], c.sequence);
+    EXPECT_EQ(values["CueNumber"], c.cueNumber);
+    if (!c.cueName.isNull()) {
+        EXPECT_EQ(values["Name"], c.cueName);
+    }
+}
+
+namespace {
+const auto split = [](CCueListImportOptions& o) { o.SplitVx76Stacks = true; };
+const auto transcript = [](CCueListImportOptions& o) {
+    o.InqScribeTranscriptCueNumber = true;
+    o.InqScribeCueNumberPrefix = "Q";
+};
+const auto sequence2 = [](CCueListImportOptions& o) { o.SequenceID = "2"; };
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettleCueAndSequenceTable,
+    ::testing::Values(
+        SettleCase{"stack split", {"CueNumber"}, "3-12.5", split, true, "3", "12.5", {}},
+        SettleCase{"three parts", {"CueNumber"}, "1-2-3", split, true, "1", "2", {}},
+        SettleCase{"split beats the file's sequence", {"SequenceID", "CueNumber"}, "9,3-12", split, true, "3", "12", {}},
+        SettleCase{"no split keeps a minus", {"SequenceID", "CueNumber"}, "1,-5", {}, true, "1", "-5", {}},
+        SettleCase{"letters dropped", {"SequenceID", "CueNumber"}, "1,Q12", {}, true, "1", "12", {}},
+        SettleCase{"trailing zero", {"SequenceID", "CueNumber"}, "1,12.50", {}, true, "1", "12.5", {}},
+        SettleCase{"no digits clean to 0", {"SequenceID", "CueNumber"}, "1,abc", {}, true, "1", "0", {}},
+        SettleCase{"two points", {"SequenceID", "CueNumber"}, "1,1.2.3", {}, true, "1", "1.2", {}},
+        SettleCase{"default sequence", {"CueNumber"}, "4", sequence2, true, "2", "4", {}},
+        SettleCase{"an empty sequence field stays", {"SequenceID", "CueNumber"}, ",4", sequence2, true, "", "4", {}},
+        SettleCase{"no sequence", {"CueNumber"}, "4", {}, false, {}, {}, {}},
+        SettleCase{"no cue number", {"SequenceID"}, "4", {}, false, {}, {}, {}},
+        SettleCase{"transcript", {"SequenceID", "Name"}, "1,Q12 Lights up", transcript, true, "1", "12", "Lights up"},
+        SettleCase{
+            "transcript without a cue", {"SequenceID", "Name", "CueNumber"}, "1,Quiet,7", transcript, true, "1", "0", "Quiet"},
+        SettleCase{"empty transcript keeps the file's cue",
+                   {"SequenceID", "Name", "CueNumber"},
+                   "1,,7",
+                   transcript,
+                   true,
+                   "1",
+                   "7",
+                   ""}));
+
+TEST(CueListTextSteps, LinksAreStoredAsPlainNumbersUnlessTheyHoldAMinus)
+{
+    const QList<std::pair<QString, QString>> cases
+        = {{"5.50", "5.5"}, {"7 loop", "7"}, {"12", "12"}, {"0", ""}, {"", ""}, {"abc", ""}, {"12-3", "12-3"}, {"-1", "-1"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(PrepareLink(in), out) << in.toStdString();
+}
+
+TEST(CueListTextSteps, FieldsFollowTheMappingAndTheLastOfAColumnWins)
+{
+    RecordValues values;
+    QStringList log;
+    const QStringList mapping = {"", "name", "", "Name", "Bogus", "FadeTime"};
+    ASSERT_TRUE(SplitRecord("a,b,c,d,", ",", mapping, values, [&](const QString& t) { log << t; }));
+    EXPECT_EQ(values["Name"], "c");
+    EXPECT_EQ(values["FadeTime"], "");
+    EXPECT_FALSE(values.Supplies("CueNumber"));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(SplitRecord("", ",", mapping, values, [&](const QString& t) { log << t; }));
+    ASSERT_TRUE(SplitRecord("a,b", ",", {}, values, [&](const QString& t) { log << t; }));
+    EXPECT_EQ(log.size(), 2);
+}
+
+TEST(CueListTextSteps, ANewCueWithANumberOfZeroOrLessIsDroppedWithALogLine)
+{
+    for (const QString& number : {QStringLiteral("0"), QStringLiteral("abc"), QString()}) {
+        RecordValues values;
+        values["SequenceID"] = "1";
+        values["CueNumber"] = number;
+        values["Macro"] = "M1";
+        values["TimecodeRaw"] = "40";
+        CCueList_Cue cue;
+        QStringList log;
+        EXPECT_FALSE(FillNewCue(values, cue, [&](const QString& t) { log << t; })) << number.toStdString();
+        EXPECT_EQ(log.size(), 1);
+    }
+    RecordValues values;
+    values["SequenceID"] = "1";
+    values["CueNumber"] = "0.5";
+    values["Macro"] = "M1";
+    values["TimecodeRaw"] = "40";
+    CCueList_Cue cue;
+    EXPECT_TRUE(FillNewCue(values, cue, [](const QString&) {}));
+    EXPECT_EQ(cue.CueNumber, "0.5");
+    EXPECT_EQ(cue.CueNumberAsNumeric, 0.5);
+    EXPECT_EQ(cue.Macro, "");
+    EXPECT_EQ(cue.TimecodeRaw, 0);
+}

@@ -1,0 +1,242 @@
+#include "ShowFixture.h"
+
+#include "imports/ImportProgressState.h"
+#include "imports/IConsoleDataHost.h"
+#include "imports/hog/Hog4ImportContext.h"
+#include "imports/hog/dlogConsoleImportProgressHog4.h"
+#include "imports/hog/modImportHog4XML.h"
+#include "platform/OrvException.h"
+#include "support/CaptionFit.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+
+using modImportHog4XML::Outcome;
+
+namespace {
+
+const QByteArray kDemo = R"(<?xml version="1.0"?>
+<Hog>
+  <Show name="Demo" maj_version="3" min_version="9" patch_version="2" build="52">
+    <Cuelist number="2" name="Chase">
+      <Cue number="01.50" name="Go" comment="Top" trigger="Follow" milliseconds="90000">
+        <wait time="2"/><trail time="5"/><effect num="12"/><force/>
+        <cue_time fade="3" delay="1" down_fade="4"/><link cue="7"/><loop count="2"/>
+        <cue_data><x/></cue_data>
+      </Cue>
+      <!-- a note -->
+      <Cue number="2" trigger="timecode" time="01:02:03:04"><trail time="5"/><macro num="1"/><macro num="4"/></Cue>
+      <Cue number="3" trigger="clock" starttime="20:00"><wait time=""/><trail time="6"/><block/><mib/><effect num=""/></Cue>
+      <Cue number="x" trigger="manual"/>
+    </Cuelist>
+    <Schedule>
+      <Fixture product="Spot 700" manufacturer="Maker" number="101" note="FOH left" swapaxes="1" paninvert="0" tiltinvert="1" intensity="80">
+        <Patch universe="1" address="5" dp="1"/>
+        <Patch type="INTENSITY" universe="2" address="7"/>
+        <Patch type="Beam" universe="9" address="9" dp="9"/>
+      </Fixture>
+      <Fixture product="Wash" number="12.9"/>
+    </Schedule>
+    <Other/>
+  </Show>
+</Hog>
+)";
+
+class Hog4Import : public ImportShowTest {
+protected:
+    ImportProgressState progress;
+    Hog4ImportContext hog()
+    {
+        Hog4ImportContext c;
+        c.doc = ctx;
+        c.progress = &progress;
+        c.replace = true;
+        return c;
+    }
+    QStringList log() const { return progress.LogTextSoFar().split('\n', Qt::SkipEmptyParts); }
+};
+
+struct Host : IConsoleDataHost {
+    int dirty = 0;
+    int tracked = 0;
+    void MakeShowDocumentDirty() override { ++dirty; }
+    void BuildTrackedCueDataDB() override { ++tracked; }
+};
+
+} // namespace
+
+TEST_F(Hog4Import, CueListsBecomeCueListRows)
+{
+    Hog4ImportContext c = hog();
+    EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile("demo.xml", kDemo)), Outcome::Stored);
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, Name, InfoText, Trigger, TriggerTime, "
+                   "Timecode, Follow, Effects, Assert, Block, MIB, Macro, FadeTime, DelayTime, DownTime, Link, LoopCount "
+                   "FROM CueList ORDER BY rowID"),
+              (QStringList{"(2) Chase|2|1.5|1.5|Go|Top|Follow|1m 30s||W 2|e12|Yes||||3|1|4|7|2",
+                           "(2) Chase|2|2|2|||timecode|01:02:03:04|01:02:03:04|T 5|||||4|||||",
+                           "(2) Chase|2|3|3|||clock|20:00||T 6|||Yes|Yes||||||", "(2) Chase|2|0|0|||manual|||||||||||||"}));
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("Name: Demo"));
+    EXPECT_TRUE(lines.contains("Version: 3.9.2 Build: 52"));
+    EXPECT_TRUE(lines.contains("Cuelist: 2 Name: (2) Chase"));
+    EXPECT_TRUE(lines.contains("Node: Show"));
+    EXPECT_TRUE(lines.last().startsWith("Import took : ") && lines.last().endsWith(" Seconds"));
+    EXPECT_EQ(rows("SELECT ConsoleDataControlType FROM VersionInfo"), QStringList{"tracking"});
+}
+
+TEST_F(Hog4Import, TheFixtureScheduleBecomesPatchRows)
+{
+    Hog4ImportContext c = hog();
+    ASSERT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile("demo.xml", kDemo)), Outcome::Stored);
+    EXPECT_EQ(rows("SELECT Channel, Type, TypeManufacturer, Name, PatchNote, Swap, DMXPanInv, DMXTiltInv, "
+                   "ProportionalPatchIntensity, ControlDMXUniverse, ControlDMXAddress, ControlHost, IntensityDMXUniverse, "
+                   "IntensityDMXAddress, IntensityHost FROM Patch ORDER BY rowID"),
+              (QStringList{"101|Spot 700|Maker|FOH left|FOH left|1|0|1|80|1|5|1|2|7|", "12|Wash|||||||||||||"}));
+    EXPECT_TRUE(log().contains("Spot 700 Chan 101"));
+    EXPECT_EQ(progress.ProgressMaximum(), 2);
+    EXPECT_EQ(progress.ProgressValue(), 1);
+}
+
+TEST(Hog4Durations, MillisecondsReadAsMinutesAndHours)
+{
+    const QList<std::pair<QString, QString>> cases
+        = {{"1500", "1.5s"}, {"60000", "60s"}, {"90500", "1m 30.5s"}, {"3600000", "60m 0s"}, {"3723000", "1h 2m 3s"}, {"", "0s"}};
+    for (const auto& [ms, text] : cases) {
+        const QByteArray xml = "<Hog><Show><Cuelist number=\"1\" name=\"L\"><Cue number=\"1\" trigger=\"wait\""
+                               + (ms.isEmpty() ? QByteArray() : " milliseconds=\"" + ms.toUtf8() + "\"")
+                               + "/></Cuelist></Show></Hog>";
+        auto db = SQLiteDatabase::create();
+        ASSERT_TRUE(db->CreateDatabase());
+        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
+            ASSERT_TRUE(db->SQLExecute(ShowDBSchema::CreateTableSQL(table)));
+        ASSERT_TRUE(db->SQLExecute(ShowDBSchema::VersionRowInsertSQL()));
+        QTemporaryDir dir;
+        QFile file(dir.filePath("d.xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xml);
+        file.close();
+        Hog4ImportContext c;
+        c.doc.db = db;
+        ASSERT_EQ(modImportHog4XML::ImportHog4XMLFile(c, file.fileName()), Outcome::Stored);
+        auto rs = db->SQLSelect("SELECT TriggerTime FROM CueList");
+        ASSERT_TRUE(rs && rs->RecordCount() == 1);
+        EXPECT_EQ(rs->IdxField(1)->StringValue(), text) << ms.toStdString();
+    }
+}
+
+TEST_F(Hog4Import, RefusedFilesLeaveTheShowAsItWas)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '1', '1')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('1', '1')");
+    sql("INSERT INTO PresetData (PresetType, PresetID, Channel) VALUES ('Preset', '1', 5)");
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    const QStringList before = snapshot();
+    const QList<std::pair<const char*, QByteArray>> files
+        = {{"plain.txt", "not xml at all <"}, {"show.xml", "<Show name=\"x\"/>"}, {"empty.xml", ""}};
+    for (const auto& [name, bytes] : files) {
+        Hog4ImportContext c = hog();
+        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile(name, bytes)), Outcome::Refused) << name;
+        EXPECT_EQ(snapshot(), before) << name;
+    }
+    EXPECT_TRUE(log().contains("ERROR: XML file is not a Hog4 file."));
+    EXPECT_TRUE(log().last().startsWith("Import took : "));
+}
+
+TEST_F(Hog4Import, ControlCharactersAreStrippedForASecondTryAndLowerCaseRootsCount)
+{
+    Hog4ImportContext c = hog();
+    EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(
+                  c, writeFile("ctl.xml", "<hog><Show name=\"A\x01\x1f\"><Cuelist number=\"1\" name=\"L\"><Cue number=\"4\"/>"
+                                          "</Cuelist></Show></hog>")),
+              Outcome::Stored);
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList{"(1) L|4"});
+    EXPECT_TRUE(log().contains("Name: A"));
+}
+
+TEST_F(Hog4Import, WithoutADatabaseOnlyTheErrorLineIsWritten)
+{
+    Hog4ImportContext c;
+    c.progress = &progress;
+    EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile("demo.xml", kDemo)), Outcome::NilDatabase);
+    EXPECT_EQ(log(), QStringList{"ERROR: ImportHog4XMLFile recieved a nil database."});
+}
+
+TEST_F(Hog4Import, ARefusedInsertIsLoggedAsAnError)
+{
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 101 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Hog4ImportContext c = hog();
+    c.doc.log->SetLogOnlyErrors(true);
+    EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile("demo.xml", kDemo)), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
+    EXPECT_EQ(log().filter("ERROR: Patch Save Object Error: ").size(), 1);
+}
+
+class Hog4ProgressDialog : public Hog4Import {
+protected:
+    Host host;
+};
+
+TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
+{
+    dlogConsoleImportProgressHog4 dialog(host);
+    EXPECT_EQ(dialog.windowTitle(), "Import Progess");
+    EXPECT_EQ(dialog.size(), QSize(458, 214));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("pushCancel")->isEnabled());
+    EXPECT_TRUE(CaptionsFit(&dialog));
+    QElapsedTimer clock;
+    clock.start();
+    dialog.ProcessFile(writeFile("Demo Show.xml", kDemo), ctx, true);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(dialog.Stored());
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Demo Show.xml"});
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"5|tracking"});
+    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.tracked, 1);
+    EXPECT_TRUE(ctx.log->Text().contains("Cuelist: 2 Name: (2) Chase"));
+}
+
+TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheShowCleanAndItsErrorLine)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '1', '1')");
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    const QStringList before = snapshot();
+    ctx.log->SetLogOnlyErrors(true);
+    for (const QByteArray& bytes : {QByteArray("plain text"), QByteArray("<Show/>")}) {
+        dlogConsoleImportProgressHog4 dialog(host);
+        dialog.ProcessFile(writeFile("f.xml", bytes), ctx, true);
+        EXPECT_FALSE(dialog.Stored());
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.dirty, 0);
+    EXPECT_EQ(host.tracked, 0);
+    EXPECT_EQ(ctx.log->Text().count("ERROR: XML file is not a Hog4 file."), 2);
+}
+
+TEST_F(Hog4ProgressDialog, AnImportThatRaisesIsRolledBackAndReported)
+{
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    const QStringList before = snapshot();
+    ctx.buildPresetLastImport
+        = [](const std::shared_ptr<SQLiteDatabase>&) { throw OrvException(QStringLiteral("snapshot failed")); };
+    dlogConsoleImportProgressHog4 dialog(host);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.ProcessFile(writeFile("demo.xml", kDemo), ctx, true);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].contains("snapshot failed"));
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(Hog4ProgressDialog, AMissingFileIsToldAndStartsNothing)
+{
+    dlogConsoleImportProgressHog4 dialog(host);
+    dialog.ProcessFile(dir.filePath("gone.xml"), ctx, true);
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(prompts.messages(), QStringList{"Hog4 XML Import Invalid Parameters."});
+    EXPECT_EQ(host.dirty, 0);
+}
