@@ -15,13 +15,13 @@ windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listImages);
     if (mCache)
-        mObserverId = mCache->AddObserver([this] { RefreshList(); });
+        mCache->RegisterObserver(this);
 }
 
 windReferenceImages::~windReferenceImages()
 {
     if (mCache)
-        mCache->RemoveObserver(mObserverId);
+        mCache->RemoveObserver(this);
 }
 
 void windReferenceImages::ShowReferenceImageWindow()
@@ -36,10 +36,17 @@ void windReferenceImages::RefreshList()
     listImages->clear();
     if (!mCache)
         return;
-    for (const auto& image : mCache->Images()) {
+    for (int64_t i = 0; i <= mCache->GetImageCacheUbound(); ++i) {
+        const CReferenceImagePtr image = mCache->GetImageByIndex(i);
         const QString caption = image->ImageTitle.isEmpty()
                                     ? QString::number(image->ImageRefID)
                                     : QString::number(image->ImageRefID) + QStringLiteral(" ") + image->ImageTitle;
         listImages->addItem(caption);
     }
+}
+
+void windReferenceImages::NotificationReceived(const QString& key, const QVariant&)
+{
+    if (key == CReferenceImageCache::kCacheReloaded)
+        RefreshList();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
 
 #include <QWidget>
@@ -8,7 +9,7 @@ class QListWidget;
 
 // The show's reference images window: lists the images of the cache it was
 // made for and follows every reload of that cache.
-class windReferenceImages : public QWidget {
+class windReferenceImages : public QWidget, public IMessageObserver {
 public:
     explicit windReferenceImages(CReferenceImageCachePtr cache, QWidget* parent = nullptr);
     ~windReferenceImages() override;
@@ -18,9 +19,10 @@ public:
     void RefreshList();
     CReferenceImageCachePtr Cache() const { return mCache; }
 
+    void NotificationReceived(const QString& key, const QVariant& value) override;
+
     QListWidget* listImages = nullptr;
 
 private:
     CReferenceImageCachePtr mCache;
-    int mObserverId = 0;
 };

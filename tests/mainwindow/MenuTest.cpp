@@ -11,6 +11,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "db/SQLiteDatabase.h"
+#include "common/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/windReferenceImages.h"
 #include "platform/AppleMenuItem.h"
@@ -386,14 +387,17 @@ namespace {
 TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
 {
     ASSERT_TRUE(window->showDB->SQLExecute(
-        QStringLiteral("INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Stage left');"
-                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Second seven');"
-                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (-1, 'Negative')")));
-    int reloads = 0;
+        QStringLiteral("INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (7, 'Stage left', 'A1');"
+                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (7, 'Second seven', 'A2');"
+                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (-1, 'Negative', 'A3')")));
+    struct Counter : IMessageObserver {
+        void NotificationReceived(const QString&, const QVariant&) override { ++reloads; }
+        int reloads = 0;
+    } counter;
     window->CreateReferenceImageCache();
-    window->mReferenceImageCache->AddObserver([&] { ++reloads; });
+    window->mReferenceImageCache->RegisterObserver(&counter);
     window->mReferenceImageCache->LoadCache(window->showDB);
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(counter.reloads, 1);
     ASSERT_TRUE(window->GetReferenceImage(7));
     EXPECT_EQ(window->GetReferenceImage(7)->ImageTitle, QStringLiteral("Stage left"));
     EXPECT_EQ(window->GetReferenceImage(-1), nullptr);
