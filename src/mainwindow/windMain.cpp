@@ -300,6 +300,7 @@ windMain::~windMain()
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
+        IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
@@ -475,6 +476,7 @@ void windMain::MakeCurrentDocument()
     registeredDocument() = this;
     IDocumentWindow::SetCurrent(this);
     IWheelLoadDocument::SetCurrent(this);
+    IPhotoViewsRefresh::SetCurrent(this);
     ShowDBTools::SetShowDBProvider(this);
     QPointer<windMain> self(this);
     // The address texts and photo sizes read the show's own formats.
@@ -2332,6 +2334,7 @@ void windMain::Event_Close()
         registeredDocument() = nullptr;
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
+        IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
@@ -2475,6 +2478,16 @@ void windMain::CreateReferenceImageCache()
 {
     mReferenceImageCache = std::make_shared<CReferenceImageCache>();
     mReferenceImageCache->LoadCache(showDB);
+}
+
+void windMain::RefreshPhotoViews()
+{
+    // The preset documentation view shows no photos yet; the cue list and the
+    // swap-out view draw reference images in theirs.
+    if (viewCueList())
+        viewCueList()->RefreshPhotoDisplay();
+    if (viewSwapOut())
+        viewSwapOut()->Action_RefreshView();
 }
 
 std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) const

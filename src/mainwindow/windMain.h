@@ -12,6 +12,7 @@
 #include "commands/IDocumentWindow.h"
 #include "cues/IConsoleDataViewDocument.h"
 #include "db/IShowDBProvider.h"
+#include "photos/IPhotoViewsRefresh.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuHandlerTable.h"
 #include "platform/MenuItem.h"
@@ -188,7 +189,8 @@ class windMain : public QMainWindow,
                  public IDocumentWindow,
                  public IShowDBProvider,
                  public IConsoleDataViewDocument,
-                 public IWheelLoadDocument {
+                 public IWheelLoadDocument,
+                 public IPhotoViewsRefresh {
 public:
     // Makes the view of a page (tests hand in recording views); answering
     // null makes the window's own view. The name is the control's name.
@@ -673,6 +675,7 @@ private:
 public:
     // ---- Reference images ----
     void CreateReferenceImageCache();
+    void RefreshPhotoViews() override;
     std::shared_ptr<CReferenceImage> GetReferenceImage(int64_t reference) const;
     windReferenceImages* ReferenceImagesWindow() const;
     void SetReferenceImagesWindow(windReferenceImages* window);

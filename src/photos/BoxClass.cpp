@@ -651,7 +651,7 @@ QImage BoxClass::SizePicture(const QImage& picture, int64_t width, int64_t heigh
     return picture.scaled(int(w), int(h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage BoxClass::FitPicture(const FwPicture& picture) const
+QImage BoxClass::FitPicture(const FwPicture& picture, int width, int height)
 {
     if (picture.isNull())
         return {};
@@ -661,16 +661,16 @@ QImage BoxClass::FitPicture(const FwPicture& picture) const
     QImageReader reader(&buffer);
     const QSize full = reader.size();
     if (full.isValid() && full.width() > 0 && full.height() > 0) {
-        const double scale = std::min(double(width()) / full.width(), double(height()) / full.height());
+        const double scale = std::min(double(width) / full.width(), double(height) / full.height());
         const QSize fitted(std::max(1, int(trunc64(full.width() * scale))), std::max(1, int(trunc64(full.height() * scale))));
         if (fitted.width() < full.width())
             reader.setScaledSize(fitted);
         const QImage image = reader.read();
         if (image.isNull())
             return {};
-        return image.size() == fitted ? image : SizePicture(image, width(), height(), true);
+        return image.size() == fitted ? image : SizePicture(image, width, height, true);
     }
-    return SizePicture(picture.image(), width(), height(), true);
+    return SizePicture(picture.image(), width, height, true);
 }
 
 void BoxClass::SetPhoto(const QImage& photo) { mOriginalPhoto = SizePicture(photo, width(), height(), true); }

@@ -68,7 +68,8 @@ public:
     static QImage SizePicture(const QImage& picture, int64_t width, int64_t height, bool keepAspect);
     // Decodes stored picture bytes already fitted to the canvas (big pictures
     // decode scaled, never at full size).
-    QImage FitPicture(const FwPicture& picture) const;
+    QImage FitPicture(const FwPicture& picture) const { return FitPicture(picture, width(), height()); }
+    static QImage FitPicture(const FwPicture& picture, int width, int height);
     void SetPhoto(const QImage& photo);
     void SetBackdropPicture(const QImage& picture);
     void AdjustPhoto();

@@ -14,6 +14,7 @@
 #include "common/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/windReferenceImages.h"
+#include "platform/FwListBox.h"
 #include "platform/AppleMenuItem.h"
 #include "platform/DebugLog.h"
 #include "platform/MenuCommandTarget.h"
@@ -404,7 +405,7 @@ TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
     EXPECT_EQ(window->GetReferenceImage(8), nullptr);
     window->Menu_ManageReferenceImages();
     ASSERT_TRUE(window->ReferenceImagesWindow());
-    EXPECT_EQ(window->ReferenceImagesWindow()->listImages->count(), 3);
+    EXPECT_EQ(window->ReferenceImagesWindow()->listImages->ListCount(), 3);
     // Closing the show closes its reference images window.
     QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
     window->close();
