@@ -5,17 +5,26 @@
 #include "photos/AnnotationCodec.h"
 #include "photos/BoxClass.h"
 #include "photos/CmdReferenceImage.h"
+#include "photos/dlogAddReferenceImage.h"
+#include "platform/Prompts.h"
 #include "platform/FwGraphics.h"
 #include "platform/FwListBox.h"
 #include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "db/ShowDBTools.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -25,6 +34,9 @@ const QColor kDarkRow(235, 235, 245);
 constexpr double kGreyStrength = -0.5;
 constexpr int kThumbnailSide = 200;
 const QSize kPhotoCanvas(633, 475);
+
+// As much as any picture the program reads may take once decoded.
+constexpr int kPictureLimitMB = 512;
 
 const QString kRefIDRefused = QStringLiteral("Reference ID must be a number other than 0.");
 
@@ -273,7 +285,9 @@ void windReferenceImages::execute(const std::shared_ptr<Command>& command) { Com
 void windReferenceImages::UserActionDispatch(const QString& action, const QVariant& parameter)
 {
     const int64_t row = parameter.toLongLong();
-    if (action == QLatin1String("Delete Image"))
+    if (action == QLatin1String("Add Image"))
+        Action_AddImage();
+    else if (action == QLatin1String("Delete Image"))
         Action_DeleteImage();
     else if (action == QLatin1String("Edit Image"))
         Action_EditImage();
@@ -289,6 +303,98 @@ void windReferenceImages::UserActionDispatch(const QString& action, const QVaria
         Action_SetName(row);
     else if (action == QLatin1String("Change Reference ID"))
         Action_SetRefID(row);
+}
+
+void windReferenceImages::Action_AddImage()
+{
+    int64_t kind = 0;
+    if (mAskAddKind) {
+        kind = mAskAddKind(*this);
+    } else {
+        dlogAddReferenceImage dialog(this);
+        kind = dialog.ShowDialog();
+    }
+    CReferenceImagePtr image = kind == 1 ? NewImage_File() : (kind == 2 ? NewImage_Copy() : nullptr);
+    if (image)
+        execute(std::make_shared<CmdAddReferenceImage>(image, mReferenceImageCache));
+}
+
+namespace {
+
+// The picture bytes to store for a picture file, or none: JPEG as it is (once
+// it is known to decode), other formats flattened on white and encoded once.
+// The size is checked before anything is decoded.
+std::optional<FwPicture> pictureOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The name's format first (TGA has no signature), else whatever the content is.
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAllocationLimit(kPictureLimitMB);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > 32767 || size.height() > 32767
+        || qint64(size.width()) * size.height() * 4 > qint64(kPictureLimitMB) * 1024 * 1024)
+        return std::nullopt;
+    if (reader.format() == "jpeg") {
+        // A small decode proves the data, without the cost of the full picture.
+        reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        if (reader.read().isNull())
+            return std::nullopt;
+        return FwPicture::fromBytes(bytes);
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter g(&flat);
+    g.drawImage(0, 0, image);
+    g.end();
+    return FwPicture::fromImage(flat);
+}
+
+} // namespace
+
+CReferenceImagePtr windReferenceImages::NewImage_File()
+{
+    const QList<Prompts::FileFilter> filters{{QStringLiteral("image/jpeg"), {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}},
+                                             {QStringLiteral("image/png"), {QStringLiteral("*.png")}},
+                                             {QStringLiteral("image/tga"), {QStringLiteral("*.tga")}}};
+    const QString path = Prompts::instance().OpenFile(QString(), QString(), filters);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return nullptr;
+    setCursor(Qt::WaitCursor);
+    const std::optional<FwPicture> picture = pictureOfFile(path);
+    unsetCursor();
+    if (!picture) {
+        ShowMessageDialog(QStringLiteral("The image file could not be loaded."), QString(), nullptr);
+        return nullptr;
+    }
+    std::shared_ptr<SQLiteDatabase> db;
+    try {
+        db = ShowDBTools::GetShowDB();
+    } catch (const NilObjectException&) {
+        return nullptr;
+    }
+    auto image = std::make_shared<CReferenceImage>(db, CReferenceImage::kTableName);
+    image->ImageData = *picture;
+    const QString name = QFileInfo(path).fileName();
+    image->ImageTitle = name;
+    image->ImageFileName = name;
+    image->ImageRefID = mReferenceImageCache ? mReferenceImageCache->GetNewReference() : 1;
+    return image;
+}
+
+CReferenceImagePtr windReferenceImages::NewImage_Copy()
+{
+    // The dialog that copies a cue, preset or reference photo is not part of
+    // the program yet.
+    return nullptr;
 }
 
 void windReferenceImages::Action_DeleteImage()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 class FwListBox;
@@ -32,6 +33,16 @@ public:
     // Picture", "Show Annotation", "Hide Annotation", "Change Name" and
     // "Change Reference ID"; row actions take the row number.
     void UserActionDispatch(const QString& action, const QVariant& parameter = {});
+    void Action_AddImage();
+    // A new image, not stored yet, from a picture file the user picks (JPEG
+    // bytes kept as they are, PNG and TGA flattened on white); null when the
+    // user gives up or the file is refused ("The image file could not be
+    // loaded.").
+    CReferenceImagePtr NewImage_File();
+    // A new image copied from a photo or another image; null when cancelled.
+    CReferenceImagePtr NewImage_Copy();
+    // Where a test answers the add dialog; by default the dialog is shown.
+    std::function<int64_t(windReferenceImages&)> mAskAddKind;
     void Action_DeleteImage();
     void Action_EditImage();
     void Action_SetDisplayPicture(int64_t row, bool show);

@@ -193,3 +193,112 @@ TEST(GreyPicture, LowersContrastAroundTheMiddleAndKeepsAlphaAndSize)
 }
 
 } // namespace
+
+#include "photos/dlogAddReferenceImage.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TEST(AddReferenceImageDialog, AnswersTheChoiceAndPutsOKLeftOfCancel)
+{
+    struct Case {
+        const char* name;
+        std::function<void(dlogAddReferenceImage&)> act;
+        int64_t expected;
+    };
+    const std::vector<Case> cases{
+        {"return_loads_a_file", [](dlogAddReferenceImage& d) { QTest::keyClick(&d, Qt::Key_Return); }, 1},
+        {"copy_and_ok",
+         [](dlogAddReferenceImage& d) {
+             d.radoCopy->setChecked(true);
+             d.pushOK->click();
+         },
+         2},
+        {"escape", [](dlogAddReferenceImage& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 0},
+        {"cancel", [](dlogAddReferenceImage& d) { d.pushCancel->click(); }, 0},
+    };
+    for (const Case& c : cases) {
+        dlogAddReferenceImage dialog;
+        EXPECT_EQ(dialog.pushOK->x(), 121);
+        EXPECT_EQ(dialog.pushCancel->x(), 213);
+        EXPECT_TRUE(CaptionsFit(&dialog));
+        QTimer::singleShot(0, &dialog, [&] { c.act(dialog); });
+        EXPECT_EQ(dialog.ShowDialog(), c.expected) << c.name;
+    }
+}
+
+// An uncompressed 24-bit TGA (version 2, with its footer) file of one colour.
+QByteArray tgaFile(int width, int height)
+{
+    QByteArray data(18, '\0');
+    data[2] = 2;
+    data[12] = char(width & 0xFF);
+    data[13] = char(width >> 8);
+    data[14] = char(height & 0xFF);
+    data[15] = char(height >> 8);
+    data[16] = 24;
+    for (int i = 0; i < width * height; ++i)
+        data.append("\x20\x40\x80", 3);
+    data.append(QByteArray(8, '\0'));
+    data.append("TRUEVISION-XFILE.", 17);
+    data.append('\0');
+    return data;
+}
+
+TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
+{
+    addImages(2);
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath("stage left.jpeg");
+    QImage pixels(640, 480, QImage::Format_RGB32);
+    pixels.fill(QColor(10, 120, 200));
+    ASSERT_TRUE(pixels.save(jpeg, "JPEG"));
+    const QString text = dir.filePath("notes.jpg");
+    const QString tga = dir.filePath("truss.tga");
+    for (auto [path, bytes] : std::vector<std::pair<QString, QByteArray>>{{text, "not a picture"}, {tga, tgaFile(8, 4)}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    windReferenceImages window(cache);
+    window.mAskAddKind = [](windReferenceImages&) { return int64_t(1); };
+    window.ShowReferenceImageWindow();
+
+    prompts.answerFile(jpeg);
+    window.bevlAdd->click();
+    ASSERT_EQ(window.listImages->ListCount(), 3);
+    auto added = cache->GetImageByIndex(2);
+    EXPECT_EQ(added->ImageTitle, "stage left.jpeg");
+    EXPECT_EQ(added->ImageFileName, "stage left.jpeg");
+    EXPECT_EQ(added->ImageRefID, 3);
+    EXPECT_TRUE(added->ImageVectorData.isEmpty());
+    QFile file(jpeg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(added->ImageData.bytes(), file.readAll());
+    EXPECT_EQ(window.listImages->ListIndex(), -1);
+
+    prompts.answerFile(text);
+    window.bevlAdd->click();
+    EXPECT_EQ(window.listImages->ListCount(), 3);
+    EXPECT_EQ(prompts.messages(), QStringList{"The image file could not be loaded."});
+
+    prompts.answerFile(tga);
+    window.bevlAdd->click();
+    ASSERT_EQ(window.listImages->ListCount(), 4);
+    EXPECT_EQ(cache->GetImageByIndex(3)->ImageData.image().size(), QSize(8, 4));
+
+    prompts.answerFile(QString()); // the file dialog cancelled
+    window.bevlAdd->click();
+    window.mAskAddKind = [](windReferenceImages&) { return int64_t(0); };
+    window.bevlAdd->click();
+    EXPECT_EQ(window.listImages->ListCount(), 4);
+    EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+} // namespace
