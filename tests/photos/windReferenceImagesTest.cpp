@@ -67,6 +67,19 @@ TEST_F(ReferenceWindow, LaysOutItsListAndButtonsAndGrowsWithTheWindow)
     EXPECT_EQ(list->size(), listSize + QSize(100, 50));
 }
 
+TEST_F(ReferenceWindow, PaintsRowsInAlternatingStripesAndSelectsNoImageCell)
+{
+    addImages(2);
+    windReferenceImages window(cache);
+    window.ShowReferenceImageWindow();
+    FwListBox* list = window.listImages;
+    const int x = int(list->WidthActual(0) + list->WidthActual(1) + list->WidthActual(2) + list->WidthActual(3)) + 40;
+    const int y = list->HeaderHeight() + 75;
+    const QImage shot = list->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(x, y)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(shot.pixel(x, y + 150)), QColor(235, 235, 245));
+}
+
 TEST_F(ReferenceWindow, DeletingKeepsTheRowNumberSelectedAndUndoBringsTheRowBack)
 {
     addImages(5);
