@@ -66,6 +66,7 @@ class cntReportPreview;
 class cntWheelLoad;
 class windSystems;
 class windReferenceImages;
+class MenuBarMirror;
 
 // Records of other subsystems that the window keeps lists of.
 class CCueList;
@@ -724,7 +725,6 @@ private:
     void CreateControls();
     void layoutContent();
     void buildMenuBar();
-    void addMenuItems(QMenu* menu, const MenuItem::Ptr& parent);
     void syncMenuActions();
     void setEnabled(const MenuItem::Ptr& item, bool enabled);
     void stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name);
@@ -773,6 +773,5 @@ private:
     QTimer* mTimrStatusCheck = nullptr;
 
     MenuHandlerTable mMenuHandlers;
-    QHash<QString, QAction*> mMenuActions; // by lower-case item name
-    QHash<QString, QMenu*> mMenus;         // by lower-case item name
+    std::unique_ptr<MenuBarMirror> mMenuMirror;
 };

@@ -8,13 +8,17 @@
 #include "photos/dlogAddReferenceImage.h"
 #include "platform/Prompts.h"
 #include "platform/FwGraphics.h"
+#include "platform/EventGuard.h"
 #include "platform/FwListBox.h"
+#include "platform/MenuBarMirror.h"
+#include "platform/MenuHandlerTable.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "db/ShowDBTools.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -113,8 +117,12 @@ windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget*
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(64, 64);
     resize(600, 400);
+    // The controls' places are those of the content area, below any menu bar.
+    mContent = new QWidget(this);
+    mContent->setGeometry(0, 0, 600, 400);
 
     listImages = new ReferenceImageList(this);
+    listImages->setParent(mContent);
     listImages->setObjectName(QStringLiteral("listImages"));
     listImages->setGeometry(20, 20, 560, 328);
     listImages->ColumnCount(5);
@@ -131,7 +139,7 @@ windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget*
     listImages->ColumnType(1, FwListBox::TypeEditable);
 
     auto button = [this](const char* name, const QString& caption, int x, int width) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new QPushButton(caption, mContent);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, 360, width, 22);
         b->setAutoDefault(false);
@@ -170,10 +178,76 @@ void windReferenceImages::closeEvent(QCloseEvent* event)
 void windReferenceImages::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    layoutContent();
+}
+
+void windReferenceImages::layoutContent()
+{
+    const int top = mMenuBar ? mMenuBar->sizeHint().height() : 0;
+    if (mMenuBar)
+        mMenuBar->setGeometry(0, 0, width(), top);
+    mContent->setGeometry(0, top, width(), std::max(1, height() - top));
     // The list keeps its margins; the buttons stay 18 pixels above the bottom.
-    listImages->setGeometry(20, 20, std::max(1, width() - 40), std::max(1, height() - 72));
+    const int w = mContent->width(), h = mContent->height();
+    listImages->setGeometry(20, 20, std::max(1, w - 40), std::max(1, h - 72));
     for (QPushButton* b : {bevlAdd, bevlEdit, bevlRemove})
-        b->move(b->x(), height() - 40);
+        b->move(b->x(), h - 40);
+}
+
+void windReferenceImages::SetMenuBar(const MenuItem::Ptr& root)
+{
+    if (mMenuBar || !root)
+        return;
+    const QSize content = mContent->size();
+    mMenuBar = new QMenuBar(this);
+    mMenuBar->setObjectName(QStringLiteral("MenuBar1"));
+    mMenuMirror = std::make_unique<MenuBarMirror>(
+        mMenuBar, root,
+        [this](const QString& name) {
+            EventGuard::Run(QStringLiteral("windReferenceImages.") + name, [&] {
+                refreshMenus();
+                MenuItem::Ptr item = mMenuMirror->Root()->FindItem(name);
+                if (item && item->Enabled)
+                    MenuHandlerTable::Dispatch(nullptr, name);
+            });
+            refreshMenus();
+        },
+        [this] { refreshMenus(); });
+    mMenuMirror->Build();
+    mMenuBar->show();
+    resize(content.width(), content.height() + mMenuBar->sizeHint().height());
+    layoutContent();
+    refreshMenus();
+}
+
+void windReferenceImages::Event_EnableMenuItems()
+{
+    if (!mMenuMirror)
+        return;
+    const MenuItem::Ptr& root = mMenuMirror->Root();
+    if (MenuItem::Ptr undo = root->FindItem(QStringLiteral("EditUndo"))) {
+        undo->Enabled = CommandHistory::CanUndo();
+        undo->Text = undo->Enabled ? CommandHistory::UndoMenuText() : QStringLiteral("Can't Undo");
+    }
+    if (MenuItem::Ptr redo = root->FindItem(QStringLiteral("EditRedo"))) {
+        redo->Enabled = CommandHistory::CanRedo();
+        redo->Text = redo->Enabled ? CommandHistory::RedoMenuText() : QStringLiteral("Can't Redo");
+    }
+}
+
+void windReferenceImages::refreshMenus()
+{
+    if (!mMenuMirror)
+        return;
+    Event_EnableMenuItems();
+    mMenuMirror->Sync();
+}
+
+void windReferenceImages::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshMenus();
 }
 
 void windReferenceImages::ShowReferenceImageWindow()
@@ -186,8 +260,11 @@ void windReferenceImages::ShowReferenceImageWindow()
 
 void windReferenceImages::NotificationReceived(const QString& key, const QVariant&)
 {
-    if (key == CReferenceImageCache::kCacheReloaded)
-        RefreshList();
+    if (key != CReferenceImageCache::kCacheReloaded)
+        return;
+    RefreshList();
+    // Every reload follows a change of the undo history.
+    refreshMenus();
 }
 
 QImage windReferenceImages::GreyPicture(const QImage& picture)
@@ -296,7 +373,11 @@ CReferenceImagePtr windReferenceImages::imageOfRow(int64_t row) const
     return mReferenceImageCache->GetImageByIndex(row);
 }
 
-void windReferenceImages::execute(const std::shared_ptr<Command>& command) { CommandHistory::ExecuteCommand(command); }
+void windReferenceImages::execute(const std::shared_ptr<Command>& command)
+{
+    CommandHistory::ExecuteCommand(command);
+    refreshMenus();
+}
 
 void windReferenceImages::UserActionDispatch(const QString& action, const QVariant& parameter)
 {

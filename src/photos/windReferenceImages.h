@@ -2,14 +2,18 @@
 
 #include "common/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
+#include "platform/MenuItem.h"
 
 #include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class FwListBox;
+class MenuBarMirror;
+class QMenuBar;
 
 // The show's "Reference Images" window: row n of its list is the cache's image
 // n, with its number, title, the two display switches and a thumbnail. It
@@ -57,6 +61,15 @@ public:
 
     void NotificationReceived(const QString& key, const QVariant& value) override;
 
+    // Shows the program's menu bar (the main window's item tree) above the
+    // list. The window serves no item itself: a chosen item goes to the
+    // application's handler (Undo and Redo).
+    void SetMenuBar(const MenuItem::Ptr& root);
+    QMenuBar* MenuBar() const { return mMenuBar; }
+    // Undo and Redo enabled and captioned after the undo history; the
+    // other items keep what the last enabling pass gave them.
+    void Event_EnableMenuItems();
+
     FwListBox* listImages = nullptr;
     QPushButton* bevlAdd = nullptr;
     QPushButton* bevlEdit = nullptr;
@@ -64,6 +77,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -72,6 +86,12 @@ private:
     CReferenceImagePtr imageOfRow(int64_t row) const;
     void execute(const std::shared_ptr<class Command>& command);
 
+    void layoutContent();
+    void refreshMenus();
+
     CReferenceImageCachePtr mReferenceImageCache;
     QHash<QString, QImage> mThumbnails;
+    QWidget* mContent = nullptr;
+    QMenuBar* mMenuBar = nullptr;
+    std::unique_ptr<MenuBarMirror> mMenuMirror;
 };

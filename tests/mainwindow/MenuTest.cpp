@@ -15,6 +15,9 @@
 #include "photos/CReferenceImageCache.h"
 #include "photos/windReferenceImages.h"
 #include "platform/FwListBox.h"
+
+#include <QAction>
+#include <QMenuBar>
 #include "platform/AppleMenuItem.h"
 #include "platform/DebugLog.h"
 #include "platform/MenuCommandTarget.h"
@@ -406,6 +409,11 @@ TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
     window->Menu_ManageReferenceImages();
     ASSERT_TRUE(window->ReferenceImagesWindow());
     EXPECT_EQ(window->ReferenceImagesWindow()->listImages->ListCount(), 3);
+    // It shows the program's menu bar, whose Undo follows the one history.
+    ASSERT_TRUE(window->ReferenceImagesWindow()->MenuBar());
+    QAction* undo = window->ReferenceImagesWindow()->MenuBar()->findChild<QAction*>(QStringLiteral("EditUndo"));
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     // Closing the show closes its reference images window.
     QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
     window->close();

@@ -315,3 +315,78 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
 }
 
 } // namespace
+
+#include "platform/MenuHandlerTable.h"
+#include "platform/MenuItem.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace {
+
+MenuItem::Ptr menuBarWithEdit()
+{
+    auto root = MenuItem::Make();
+    auto edit = MenuItem::Make("&Edit");
+    edit->Name = "EditMenu";
+    auto undo = MenuItem::Make("&Undo");
+    undo->Name = "EditUndo";
+    undo->Shortcut = QKeySequence("Ctrl+Z");
+    auto redo = MenuItem::Make("Redo");
+    redo->Name = "EditRedo";
+    redo->Shortcut = QKeySequence("Ctrl+Shift+Z");
+    edit->Append(undo);
+    edit->Append(redo);
+    root->Append(edit);
+    return root;
+}
+
+struct ReferenceWindowMenus : ReferenceWindow {
+    ReferenceWindowMenus()
+    {
+        MenuHandlerTable::Application().Add("EditUndo", [] {
+            CommandHistory::UndoCommand();
+            return true;
+        });
+        MenuHandlerTable::Application().Add("EditRedo", [] {
+            CommandHistory::RedoCommand();
+            return true;
+        });
+    }
+    ~ReferenceWindowMenus() override
+    {
+        MenuHandlerTable::Application().Remove("EditUndo");
+        MenuHandlerTable::Application().Remove("EditRedo");
+    }
+};
+
+TEST_F(ReferenceWindowMenus, UndoAndRedoFollowTheHistoryAndRunTheApplicationsHandlers)
+{
+    addImages(1);
+    windReferenceImages window(cache);
+    window.SetMenuBar(menuBarWithEdit());
+    window.ShowReferenceImageWindow();
+    EXPECT_EQ(window.bevlAdd->geometry(), QRect(20, 360, 22, 22));
+    QAction* undo = window.MenuBar()->findChild<QAction*>("EditUndo");
+    QAction* redo = window.MenuBar()->findChild<QAction*>("EditRedo");
+    ASSERT_TRUE(undo && redo);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "Can't Undo");
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), "Can't Redo");
+
+    window.listImages->ListIndex(0);
+    window.bevlRemove->click();
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "Undo Delete Reference Image");
+    undo->trigger();
+    EXPECT_EQ(window.listImages->ListCount(), 1);
+    EXPECT_EQ(undo->text(), "Can't Undo");
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), "Redo Delete Reference Image");
+    redo->trigger();
+    EXPECT_EQ(window.listImages->ListCount(), 0);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+} // namespace
