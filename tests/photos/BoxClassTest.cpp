@@ -141,6 +141,25 @@ TEST_F(Canvas, PicksALineNearItsAxisAndGrabsItsStartHandle)
     EXPECT_EQ(record(canvas, 0).mid(14, 2), (QStringList{"200", "100"}));
 }
 
+TEST_F(Canvas, DrawsArrowHeadsOnlyWhereTheLinesRecordAsksForThem)
+{
+    canvas.SetArrowEnd(true);
+    canvas.SetMode(AnnotationModel::kModeLine);
+    drag(&canvas, {100, 100}, {200, 100});
+    canvas.Model().ClearSelection(); // else the setter changes the line just drawn
+    canvas.SetArrowEnd(false);
+    drag(&canvas, {100, 300}, {200, 300});
+    canvas.SetMode(AnnotationModel::kModeSelect);
+    canvas.Model().ClearSelection();
+    const QImage shot = canvas.grab().toImage();
+    auto dark = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(190, 103)); // inside the end head, beside the line
+    EXPECT_TRUE(dark(190, 97));
+    EXPECT_FALSE(dark(110, 103)); // no head at the start
+    EXPECT_FALSE(dark(190, 303)); // the second line has none
+    EXPECT_EQ(record(canvas, 0).mid(16, 3), (QStringList{"20", "False", "True"}));
+}
+
 TEST_F(Canvas, RotatesTheSelectionByOneDegreePerPixelDown)
 {
     canvas.AddPool(40, 40, 100, 100, 0);
