@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev libx11-dev libxtst6
   qtkeychain-qt6-dev
   liblua5.4-dev libsqlite3-dev sqlite3 zlib1g-dev libcurl4-openssl-dev librtmidi-dev

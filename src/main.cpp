@@ -4,14 +4,18 @@
 #include "platform/AppResources.h"
 #include "platform/EventGuard.h"
 #include "platform/FolderItem.h"
+#include "platform/RawJpegImporter.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Big camera pictures (45 MP and more) decode; anything past this is refused.
+    QImageReader::setAllocationLimit(RawJpegImporter::kAllocationLimitMB);
     AppResources::Init();
     AppFonts::Install();
     QApplication::setApplicationName(QStringLiteral("Orvane"));

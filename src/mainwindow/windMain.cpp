@@ -45,6 +45,7 @@
 #include "platform/AppleMenuItem.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
+#include "platform/MenuBarMirror.h"
 #include "platform/MenuCommandTarget.h"
 #include "platform/OrvException.h"
 #include "platform/PrefsMenuItem.h"
@@ -305,6 +306,7 @@ windMain::~windMain()
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
         ICueInfoView::SetCurrent(nullptr);
+        IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
@@ -580,6 +582,7 @@ void windMain::MakeCurrentDocument()
     registeredDocument() = this;
     IDocumentWindow::SetCurrent(this);
     IWheelLoadDocument::SetCurrent(this);
+    IPhotoViewsRefresh::SetCurrent(this);
     ShowDBTools::SetShowDBProvider(this);
     auto* cueInfoLink = findChild<CueInfoViewLink*>(QStringLiteral("CueInfoViewLink"), Qt::FindDirectChildrenOnly);
     ICueInfoView::SetCurrent(cueInfoLink ? cueInfoLink : new CueInfoViewLink(*this));
@@ -615,56 +618,24 @@ bool windMain::IsCurrentDocument() const { return registeredDocument() == this; 
 
 void windMain::buildMenuBar()
 {
-    auto bar = MenuBar1::ImplicitInstance();
-    QMenuBar* qbar = menuBar();
-    for (const MenuItem::Ptr& top : bar->Children()) {
-        QMenu* menu = qbar->addMenu(top->Text);
-        menu->setObjectName(top->Name);
-        menu->menuAction()->setVisible(top->Visible);
-        mMenus.insert(top->Name.toLower(), menu);
-        connect(menu, &QMenu::aboutToShow, this, [this] { RefreshMenus(); });
-        addMenuItems(menu, top);
+    if (!mMenuMirror) {
+        // The import and export entries are submenus even while they are empty.
+        mMenuMirror = std::make_unique<MenuBarMirror>(
+            menuBar(), MenuBar1::ImplicitInstance(),
+            [this](const QString& name) { EventGuard::Run(QStringLiteral("windMain.") + name, [&] { ChooseMenuItem(name); }); },
+            [this] { RefreshMenus(); },
+            QStringList{QStringLiteral("FileImport"), QStringLiteral("FileImportConsoleData"), QStringLiteral("FileExport")});
     }
+    mMenuMirror->Build();
 }
 
 void windMain::RebuildMenuBar()
 {
-    menuBar()->clear();
-    mMenuActions.clear();
-    mMenus.clear();
-    buildMenuBar();
+    mMenuMirror->Rebuild();
     RefreshMenus();
 }
 
-void windMain::addMenuItems(QMenu* menu, const MenuItem::Ptr& parent)
-{
-    for (const MenuItem::Ptr& item : parent->Children()) {
-        QAction* action = nullptr;
-        if (item->IsSeparator()) {
-            action = menu->addSeparator();
-        } else if (item->Count() > 0 || item->Name == QLatin1String("FileImport")
-                   || item->Name == QLatin1String("FileImportConsoleData") || item->Name == QLatin1String("FileExport")) {
-            QMenu* sub = menu->addMenu(item->LiteralText ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
-            sub->setObjectName(item->Name);
-            mMenus.insert(item->Name.toLower(), sub);
-            addMenuItems(sub, item);
-            action = sub->menuAction();
-        } else {
-            action = menu->addAction(item->Text);
-            action->setShortcut(item->Shortcut);
-            const QString name = item->Name;
-            if (std::dynamic_pointer_cast<QuitMenuItem>(item))
-                action->setMenuRole(QAction::QuitRole);
-            connect(action, &QAction::triggered, this,
-                    [this, name] { EventGuard::Run(QStringLiteral("windMain.") + name, [&] { ChooseMenuItem(name); }); });
-        }
-        action->setObjectName(item->Name);
-        action->setVisible(item->Visible);
-        mMenuActions.insert(item->Name.toLower(), action);
-    }
-}
-
-QAction* windMain::MenuAction(const QString& itemName) const { return mMenuActions.value(itemName.toLower()); }
+QAction* windMain::MenuAction(const QString& itemName) const { return mMenuMirror ? mMenuMirror->Action(itemName) : nullptr; }
 
 namespace {
 
@@ -783,37 +754,10 @@ void windMain::RefreshMenus()
     syncMenuActions();
 }
 
-namespace {
-
-// A submenu is only the way to its entries: it opens while one of them can be
-// chosen, whatever its own flag says (the Export submenu and the help item
-// carry none, and their entries would be out of reach).
-bool anyEntryEnabled(const MenuItem::Ptr& menu)
-{
-    for (const MenuItem::Ptr& c : menu->Children())
-        if (c->Visible && !c->IsSeparator() && (c->Count() > 0 ? anyEntryEnabled(c) : c->Enabled))
-            return true;
-    return false;
-}
-
-} // namespace
-
 void windMain::syncMenuActions()
 {
-    auto bar = MenuBar1::ImplicitInstance();
-    forEachItem(bar, [this](const MenuItem::Ptr& item) {
-        QAction* action = mMenuActions.value(item->Name.toLower());
-        if (!action)
-            return;
-        action->setEnabled(action->menu() ? anyEntryEnabled(item) : item->Enabled);
-        action->setVisible(item->Visible);
-        if (!item->IsSeparator()) {
-            // Undo and redo texts name the user's data: an "&" there is literal.
-            const bool fromData
-                = item->LiteralText || item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
-            action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
-        }
-    });
+    if (mMenuMirror)
+        mMenuMirror->Sync();
 }
 
 bool windMain::offerToFocus(const QString& itemName)
@@ -1344,8 +1288,10 @@ void windMain::Menu_ManageReferenceImages()
         return;
     }
     SetReferenceImagesWindow(new windReferenceImages(mReferenceImageCache, this));
-    if (windReferenceImages* created = ReferenceImagesWindow())
+    if (windReferenceImages* created = ReferenceImagesWindow()) {
+        created->SetMenuBar(MenuBar1::ImplicitInstance());
         created->ShowReferenceImageWindow();
+    }
 }
 
 void windMain::Menu_EditResizeImages()
@@ -2451,6 +2397,7 @@ void windMain::Event_Close()
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
         ICueInfoView::SetCurrent(nullptr);
+        IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
@@ -2594,6 +2541,16 @@ void windMain::CreateReferenceImageCache()
 {
     mReferenceImageCache = std::make_shared<CReferenceImageCache>();
     mReferenceImageCache->LoadCache(showDB);
+}
+
+void windMain::RefreshPhotoViews()
+{
+    // The preset documentation view shows no photos yet; the cue list and the
+    // swap-out view draw reference images in theirs.
+    if (viewCueList())
+        viewCueList()->RefreshPhotoDisplay();
+    if (viewSwapOut())
+        viewSwapOut()->Action_RefreshView();
 }
 
 std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) const

@@ -12,6 +12,7 @@
 #include "commands/IDocumentWindow.h"
 #include "cues/IConsoleDataViewDocument.h"
 #include "db/IShowDBProvider.h"
+#include "photos/IPhotoViewsRefresh.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuHandlerTable.h"
 #include "platform/MenuItem.h"
@@ -66,6 +67,7 @@ class cntReportPreview;
 class cntWheelLoad;
 class windSystems;
 class windReferenceImages;
+class MenuBarMirror;
 
 // Records of other subsystems that the window keeps lists of.
 class CCueList;
@@ -190,7 +192,8 @@ class windMain : public QMainWindow,
                  public IShowDBProvider,
                  public IConsoleDataViewDocument,
                  public IConsoleViewsDocument,
-                 public IWheelLoadDocument {
+                 public IWheelLoadDocument,
+                 public IPhotoViewsRefresh {
 public:
     // Makes the view of a page (tests hand in recording views); answering
     // null makes the window's own view. The name is the control's name.
@@ -677,6 +680,7 @@ private:
 public:
     // ---- Reference images ----
     void CreateReferenceImageCache();
+    void RefreshPhotoViews() override;
     std::shared_ptr<CReferenceImage> GetReferenceImage(int64_t reference) const;
     windReferenceImages* ReferenceImagesWindow() const;
     void SetReferenceImagesWindow(windReferenceImages* window);
@@ -725,7 +729,6 @@ private:
     void CreateControls();
     void layoutContent();
     void buildMenuBar();
-    void addMenuItems(QMenu* menu, const MenuItem::Ptr& parent);
     void syncMenuActions();
     void setEnabled(const MenuItem::Ptr& item, bool enabled);
     void stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name);
@@ -774,6 +777,5 @@ private:
     QTimer* mTimrStatusCheck = nullptr;
 
     MenuHandlerTable mMenuHandlers;
-    QHash<QString, QAction*> mMenuActions; // by lower-case item name
-    QHash<QString, QMenu*> mMenus;         // by lower-case item name
+    std::unique_ptr<MenuBarMirror> mMenuMirror;
 };

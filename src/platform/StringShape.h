@@ -1,9 +1,15 @@
 #pragma once
 
+#include "platform/Vector2D.h"
+
 #include <QString>
 
-// A vector text object as the annotation canvas keeps it.
-struct StringShape {
+// A text shape, centred horizontally on X with its baseline at Y; drawn in
+// FillColor. TextSize is in points, the unit modTextMeasure measures in.
+struct StringShape : public Object2D {
+    StringShape() = default;
+    std::unique_ptr<Object2D> Clone() const override { return std::make_unique<StringShape>(*this); }
+
     QString Text;
     QString TextFont;
     double TextSize = 12; // points

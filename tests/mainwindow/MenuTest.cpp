@@ -11,8 +11,13 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "db/SQLiteDatabase.h"
+#include "common/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/windReferenceImages.h"
+#include "platform/FwListBox.h"
+
+#include <QAction>
+#include <QMenuBar>
 #include "platform/AppleMenuItem.h"
 #include "platform/DebugLog.h"
 #include "platform/MenuCommandTarget.h"
@@ -386,21 +391,29 @@ namespace {
 TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
 {
     ASSERT_TRUE(window->showDB->SQLExecute(
-        QStringLiteral("INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Stage left');"
-                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (7, 'Second seven');"
-                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle) VALUES (-1, 'Negative')")));
-    int reloads = 0;
+        QStringLiteral("INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (7, 'Stage left', 'A1');"
+                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (7, 'Second seven', 'A2');"
+                       "INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (-1, 'Negative', 'A3')")));
+    struct Counter : IMessageObserver {
+        void NotificationReceived(const QString&, const QVariant&) override { ++reloads; }
+        int reloads = 0;
+    } counter;
     window->CreateReferenceImageCache();
-    window->mReferenceImageCache->AddObserver([&] { ++reloads; });
+    window->mReferenceImageCache->RegisterObserver(&counter);
     window->mReferenceImageCache->LoadCache(window->showDB);
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(counter.reloads, 1);
     ASSERT_TRUE(window->GetReferenceImage(7));
     EXPECT_EQ(window->GetReferenceImage(7)->ImageTitle, QStringLiteral("Stage left"));
     EXPECT_EQ(window->GetReferenceImage(-1), nullptr);
     EXPECT_EQ(window->GetReferenceImage(8), nullptr);
     window->Menu_ManageReferenceImages();
     ASSERT_TRUE(window->ReferenceImagesWindow());
-    EXPECT_EQ(window->ReferenceImagesWindow()->listImages->count(), 3);
+    EXPECT_EQ(window->ReferenceImagesWindow()->listImages->ListCount(), 3);
+    // It shows the program's menu bar, whose Undo follows the one history.
+    ASSERT_TRUE(window->ReferenceImagesWindow()->MenuBar());
+    QAction* undo = window->ReferenceImagesWindow()->MenuBar()->findChild<QAction*>(QStringLiteral("EditUndo"));
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     // Closing the show closes its reference images window.
     QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
     window->close();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+// The one adjustment every photo display applies: brightness at strength
+// brightness / 245, then contrast at contrast / 100, then, when asked, grey by
+// the NTSC/PAL luma weights. Always a new picture; a null one stays null.
+namespace modPhotoEffects {
+
+QImage AdjustPicture(const QImage& picture, int64_t brightness, int64_t contrast, bool greyScale);
+
+} // namespace modPhotoEffects

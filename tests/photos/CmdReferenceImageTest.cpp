@@ -1,0 +1,174 @@
+#include "commands/CommandHistory.h"
+#include "common/IMessageObserver.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/TestShowDocument.h"
+#include "photos/CmdReferenceImage.h"
+#include "photos/IPhotoViewsRefresh.h"
+
+#include <QImage>
+
+namespace {
+
+struct Views : IPhotoViewsRefresh {
+    void RefreshPhotoViews() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+struct ReferenceCommands : ::testing::Test {
+    ReferenceCommands()
+    {
+        cache->LoadCache();
+        IPhotoViewsRefresh::SetCurrent(&views);
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter([this](const QString& text) { errors << text; });
+    }
+    ~ReferenceCommands() override
+    {
+        CommandHistory::ClearCommandHistory();
+        CommandHistory::SetErrorPresenter({});
+        IPhotoViewsRefresh::SetCurrent(nullptr);
+    }
+
+    CReferenceImagePtr newImage(int64_t ref, const QString& title)
+    {
+        auto image = std::make_shared<CReferenceImage>(show.db, CReferenceImage::kTableName);
+        image->ImageRefID = ref;
+        image->ImageTitle = title;
+        QImage pixels(16, 8, QImage::Format_RGB32);
+        pixels.fill(Qt::darkRed);
+        image->ImageData = FwPicture::fromImage(pixels);
+        return image;
+    }
+    CReferenceImagePtr stored(int64_t ref, const QString& title)
+    {
+        CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(newImage(ref, title), cache));
+        CommandHistory::ClearCommandHistory();
+        return cache->GetImage(ref);
+    }
+    int64_t rows() const { return show.db->SQLSelect("SELECT COUNT(*) FROM ReferenceImages")->IdxField(1)->IntegerValue(); }
+
+    TestShowDocument show;
+    CReferenceImageCachePtr cache = std::make_shared<CReferenceImageCache>();
+    Views views;
+    QStringList errors;
+};
+
+TEST_F(ReferenceCommands, AddingIsUndoneAndRedoneUnderTheSameKeyAndNumber)
+{
+    auto image = newImage(3, "Truss");
+    const QString uuid = image->UUID;
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(image, cache));
+    EXPECT_EQ(rows(), 1);
+    ASSERT_TRUE(cache->GetImage(3));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Reference Image");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(cache->GetImageCacheUbound(), -1);
+    EXPECT_EQ(CommandHistory::RedoMenuText(), "Redo Add Reference Image");
+    CommandHistory::RedoCommand();
+    ASSERT_TRUE(cache->GetImage(3));
+    EXPECT_EQ(cache->GetImage(3)->UUID, uuid);
+    EXPECT_EQ(views.refreshes, 3);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
+TEST_F(ReferenceCommands, UndoingADeletionBringsBackTheWholeImage)
+{
+    auto image = stored(7, "Stage left");
+    const QByteArray bytes = image->ImageData.bytes();
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteReferenceImage>(image, cache));
+    EXPECT_EQ(cache->GetImage(7), nullptr);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Reference Image");
+    CommandHistory::UndoCommand();
+    auto back = cache->GetImage(7);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->UUID, image->UUID);
+    EXPECT_EQ(back->ImageData.bytes(), bytes);
+    EXPECT_EQ(back->ImageTitle, "Stage left");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ReferenceCommands, AnEditWritesOnlyWhatChangedAndUndoesToTheStoredState)
+{
+    auto image = stored(1, "A");
+    image->ImageTitle = "B";
+    auto edit = std::make_shared<CmdEditReferenceImage>(image, cache);
+    EXPECT_EQ(edit->Columns(), QStringList{"ImageTitle"});
+    CommandHistory::ExecuteCommand(edit);
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "A");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "B");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ReferenceCommands, ARefusedSaveShowsTheDatabaseMessageAndTheStoredValues)
+{
+    auto image = stored(1, "A");
+    show.exec("CREATE TRIGGER refuse BEFORE UPDATE ON ReferenceImages BEGIN SELECT RAISE(ABORT, 'titles are locked'); END");
+    image->ImageTitle = "B";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(image, cache));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("titles are locked")) << errors[0].toStdString();
+    EXPECT_EQ(cache->GetImage(1)->ImageTitle, "A");
+}
+
+TEST_F(ReferenceCommands, AnEditOfAVanishedRowIsReportedAndItsUndoWritesNothing)
+{
+    auto image = stored(1, "A");
+    image->ImageTitle = "B";
+    auto edit = std::make_shared<CmdEditReferenceImage>(image, cache);
+    show.exec("DELETE FROM ReferenceImages");
+    CommandHistory::ExecuteCommand(edit);
+    EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("no longer in the show"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(rows(), 0);
+
+    // Gone before the command was made: never a blank record on undo.
+    errors.clear();
+    auto ghost = newImage(5, "ghost");
+    ghost->Save();
+    show.exec("DELETE FROM ReferenceImages");
+    auto late = std::make_shared<CmdEditReferenceImage>(ghost, cache);
+    EXPECT_TRUE(late->DidErrorOccur());
+    CommandHistory::ExecuteCommand(late);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(errors.size(), 2);
+}
+
+TEST_F(ReferenceCommands, DisplaySwitchesSurviveReloadsAndTheUndoOfAnotherEdit)
+{
+    auto image = stored(1, "A");
+    stored(2, "other");
+    image->ImageDisplayPicture = false;
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(image, cache));
+    auto other = cache->GetImage(2);
+    other->ImageTitle = "changed";
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditReferenceImage>(other, cache));
+    CommandHistory::UndoCommand();
+    cache->LoadCache();
+    EXPECT_FALSE(cache->GetImage(1)->ImageDisplayPicture);
+    EXPECT_TRUE(cache->GetImage(1)->ImageDisplayAnnotation);
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(cache->GetImage(1)->ImageDisplayPicture);
+}
+
+TEST_F(ReferenceCommands, ACommandWithoutARecordDoesNothing)
+{
+    const int before = views.refreshes;
+    for (CommandPtr c : std::vector<CommandPtr>{std::make_shared<CmdAddReferenceImage>(nullptr, cache),
+                                                std::make_shared<CmdDeleteReferenceImage>(nullptr, cache),
+                                                std::make_shared<CmdEditReferenceImage>(nullptr, cache)}) {
+        c->Execute();
+        c->Unexecute();
+        EXPECT_FALSE(c->DidErrorOccur());
+    }
+    EXPECT_EQ(views.refreshes, before);
+}
+
+} // namespace
