@@ -1,11 +1,11 @@
 // A cue list text import of 5,000 new cues: the worker's run over the file,
 // then the group of 5,000 adds executed as one undo step in one commit, into
 // a show database file.
+#include "BenchShowFile.h"
 #include "commands/CommandHistory.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/ShowDBSchema.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
 
@@ -38,11 +38,7 @@ void BM_CueListTextImport(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(dir.filePath(QStringLiteral("show.db")));
-        auto show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.db")));
-        show->CreateDatabase();
-        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
-            show->SQLExecute(ShowDBSchema::CreateTableSQL(table));
-        show->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+        auto show = CreateBenchShowFile(dir.filePath(QStringLiteral("show.db")));
         CommandHistory::ClearCommandHistory();
         state.ResumeTiming();
         thrdImportCueListCSV thread;

@@ -1,7 +1,7 @@
 // A large Whole Hog 2 cue list import: 300 channels of 10 parameters over 500
 // cues, into a show database file in one transaction.
+#include "BenchShowFile.h"
 #include "db/SQLiteDatabase.h"
-#include "db/ShowDBSchema.h"
 #include "imports/DocContext.h"
 #include "imports/hog/Hog2CueListImporter.h"
 
@@ -49,11 +49,7 @@ void BM_ImportHog2CueList(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(dir.filePath(QStringLiteral("show.db")));
-        auto show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.db")));
-        show->CreateDatabase();
-        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
-            show->SQLExecute(ShowDBSchema::CreateTableSQL(table));
-        show->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+        auto show = CreateBenchShowFile(dir.filePath(QStringLiteral("show.db")));
         for (int ch = 1; ch <= kChannels; ++ch)
             show->SQLExecute(
                 QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (%1, %1, 'Spot')").arg(ch));

@@ -2,8 +2,8 @@
 // data, and 3,000 fixtures) imported in replace mode into a show database
 // file; reports the time and the peak resident memory.
 #include "BenchMemory.h"
+#include "BenchShowFile.h"
 #include "db/SQLiteDatabase.h"
-#include "db/ShowDBSchema.h"
 #include "imports/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/modImportHog4XML.h"
@@ -53,11 +53,7 @@ void BM_ImportHog4XML(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(dir.filePath(QStringLiteral("show.db")));
-        auto show = SQLiteDatabase::create(dir.filePath(QStringLiteral("show.db")));
-        show->CreateDatabase();
-        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
-            show->SQLExecute(ShowDBSchema::CreateTableSQL(table));
-        show->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+        auto show = CreateBenchShowFile(dir.filePath(QStringLiteral("show.db")));
         ImportProgressState progress;
         Hog4ImportContext ctx;
         ctx.doc.db = show;

@@ -5,12 +5,12 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "db/ShowDBSchema.h"
 #include "imports/DocContext.h"
 #include "imports/ImportProgressState.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 
 #include "BenchMemory.h"
+#include "BenchShowFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,13 +64,7 @@ void BM_MA1SequenceImport(benchmark::State& state)
     int64_t cueRows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Show%1").arg(state.iterations())));
-        db->CreateDatabase();
-        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
-            db->SQLExecute(ShowDBSchema::CreateTableSQL(table));
-        for (const ShowDBSchema::Index& index : ShowDBSchema::Indexes())
-            db->SQLExecute(ShowDBSchema::CreateIndexSQL(index));
-        db->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+        auto db = CreateBenchShowFile(dir.filePath(QStringLiteral("Show%1").arg(state.iterations())), true);
         DocContext ctx;
         ctx.db = db;
         ImportProgressState progress;

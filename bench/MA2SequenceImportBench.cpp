@@ -5,7 +5,6 @@
 #include "db/RecordSet.h"
 #include "db/DatabaseField.h"
 #include "db/SQLiteDatabase.h"
-#include "db/ShowDBSchema.h"
 #include "imports/DocContext.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
@@ -14,6 +13,7 @@
 #include "platform/XmlDoc.h"
 
 #include "BenchMemory.h"
+#include "BenchShowFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,11 +44,7 @@ QByteArray sequenceExport(int cues, int fixtures)
 
 std::shared_ptr<SQLiteDatabase> benchShow(const QString& path, int fixtures)
 {
-    auto db = SQLiteDatabase::create(path);
-    db->CreateDatabase();
-    for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
-        db->SQLExecute(ShowDBSchema::CreateTableSQL(table));
-    db->SQLExecute(ShowDBSchema::VersionRowInsertSQL());
+    auto db = CreateBenchShowFile(path);
     db->SQLExecute(QStringLiteral("INSERT INTO FixtureTypes (UUID, FixtureTypeIndex, FixtureTypeName, NumParameters, "
                                   "ParameterNames) VALUES ('FT1', 1, 'Spot', 5, 'DIM\tPAN\tTILT\tCOLOR1\tGOBO1')"));
     db->BeginTransaction();

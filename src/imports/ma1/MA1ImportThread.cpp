@@ -1,6 +1,12 @@
 #include "imports/ma1/MA1ImportThread.h"
 
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "imports/ImportProgressState.h"
+#include "imports/ma1/MA1ParameterGrid.h"
+#include "imports/ma1/MA1Text.h"
 
 #include <QFileInfo>
 
@@ -66,4 +72,75 @@ void MA1ImportThread::LogFileStart(const QString& kindWord, const QString& displ
     SetProgressTextLine2(QStringLiteral("Analyising file..."));
     LogText(QStringLiteral("----------------------------------"));
     LogText(QStringLiteral("Importing ") + kindWord + QStringLiteral(" file - ") + displayName);
+}
+
+void MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
+                                   const QString& errorPrefix)
+{
+    const auto& db = mCtx.db;
+    const QString where = QStringLiteral(" FROM \"") + table + QStringLiteral("\" WHERE ") + column + QStringLiteral(" = ?");
+    auto existing = db->Prepare(QStringLiteral("SELECT COUNT(*)") + where);
+    auto found = existing ? existing->SQLSelect({key}) : nullptr;
+    if (!found || found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() == 0)
+        return;
+    LogText(conflictLine);
+    auto remove = db->Prepare(QStringLiteral("DELETE") + where);
+    if (!remove || !remove->SQLExecute({key}))
+        LogText(errorPrefix + db->ErrorMessage());
+}
+
+void MA1ImportThread::ReadParameterLine(MA1::ParameterBlock& block, const QStringList& fields,
+                                        const std::function<void()>& writeBlock)
+{
+    int column = 0;
+    QString preset, value;
+    for (int i = 1; i <= fields.size(); ++i) {
+        const QString& field = fields[i - 1];
+        if (i == 1) {
+            const MA1::RowIdentity row = MA1::ReadDesignation(field);
+            if (!row.progressText.isEmpty())
+                SetProgressTextLine2(row.progressText);
+            switch (MA1::DecideBlock(row, block.block)) {
+            case MA1::BlockStep::Join: break;
+            case MA1::BlockStep::StartBlock: block.block = MA1::BlockFromRow(row); break;
+            case MA1::BlockStep::FinishBlock:
+                SetProgressTextLine3(QStringLiteral("Adding to database."));
+                writeBlock();
+                block.block = MA1::BlockFromRow(row);
+                block.parameterCount = 0;
+                block.tooManyParameters = false;
+                block.grid.Clear();
+                column = 0;
+                break;
+            }
+        } else if (i == 2) {
+            block.fixtureName = field;
+        } else if (i == 3) {
+            block.parameterName = field;
+            SetProgressTextLine3(QStringLiteral("Parameter : ") + field);
+            ++block.parameterCount;
+        } else {
+            if (column < block.grid.Columns() && block.parameterCount >= 1) {
+                if (block.parameterCount > block.grid.Parameters()) {
+                    block.tooManyParameters = true;
+                } else if (block.grid.HasPresets()) {
+                    MA1::SplitValueCell(field, preset, value);
+                    block.grid.Set(column, block.parameterCount, block.parameterName, preset, value);
+                } else {
+                    block.grid.Set(column, block.parameterCount, block.parameterName, QString(), field);
+                }
+            }
+            ++column;
+        }
+    }
+}
+
+void MA1ImportThread::LogBlockSummary(const MA1::ParameterBlock& block, const QString& figures)
+{
+    if (block.block.Kind == 0)
+        return;
+    LogText(MA1::BlockSummaryName(block.block) + figures);
+    if (block.tooManyParameters)
+        for (const QString& text : MA1::TooManyParametersLines(block.block, block.grid.Parameters()))
+            LogText(text);
 }

@@ -4,9 +4,14 @@
 #include "platform/WorkerThread.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class ImportProgressState;
+namespace MA1 {
+struct ParameterBlock;
+}
 
 // The shape the three grandMA1 import threads share: one export file, the
 // progress dialog's state to report to (none: every report does nothing), a
@@ -42,6 +47,19 @@ protected:
     void LogText(const QString& text);
     // The 34 hyphens and "Importing <kind> file - <name>" that open every file's log.
     void LogFileStart(const QString& kindWord, const QString& displayName);
+    // Removes the rows of `table` whose `column` holds `key`, logging
+    // `conflictLine` first when there are any; a refused delete logs
+    // `errorPrefix` and the reason.
+    void RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
+                      const QString& errorPrefix);
+    // One parameter line (field 1 the channel or fixture, 2 the fixture name,
+    // 3 the parameter, then one value per column) into the block. A line
+    // naming another channel or fixture first has `writeBlock` store the
+    // block in progress, and the next block starts from it.
+    void ReadParameterLine(MA1::ParameterBlock& block, const QStringList& fields, const std::function<void()>& writeBlock);
+    // "Channel : 5" and `figures`, with the too-many-parameters lines; none for
+    // the lines before any channel or fixture.
+    void LogBlockSummary(const MA1::ParameterBlock& block, const QString& figures);
 
     QString mFile;
     DocContext mCtx;

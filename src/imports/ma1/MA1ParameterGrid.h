@@ -1,6 +1,9 @@
 #pragma once
 
+#include "imports/ma1/MA1Text.h"
+
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 namespace MA1 {
@@ -20,6 +23,7 @@ public:
     void Clear();
     int Columns() const { return mColumns; }
     int Parameters() const { return mParameters; }
+    bool HasPresets() const { return !mPresets.empty(); }
 
 private:
     size_t index(int column, int parameter) const { return size_t(column) * size_t(mParameters + 1) + size_t(parameter); }
@@ -28,6 +32,20 @@ private:
     std::vector<QString> mNames, mPresets, mValues;
     int mUsedColumns = 0;
     int mUsedParameters = 0;
+};
+
+// The channel or fixture block the parameter lines of a Presets or sequence
+// export are gathering, with its cells.
+struct ParameterBlock {
+    ParameterBlock(int columns, int parameters, bool withPresets) : grid(columns, parameters, withPresets) {}
+    BlockIdentity block;
+    int parameterCount = 0;
+    bool tooManyParameters = false;
+    QString fixtureName;
+    QString parameterName;
+    ParameterGrid grid;
+    // The parameters a row stores: the lines gathered, at most the grid's.
+    int Stored() const { return std::min(parameterCount, grid.Parameters()); }
 };
 
 } // namespace MA1

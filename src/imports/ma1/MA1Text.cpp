@@ -2,6 +2,8 @@
 
 #include "platform/FwText.h"
 
+#include <QRegularExpression>
+
 namespace MA1 {
 
 namespace {
@@ -138,6 +140,49 @@ QStringList TooManyParametersLines(const BlockIdentity& block, int limit)
                 + QStringLiteral(" parameters."),
             QStringLiteral("              Only ") + QString::number(limit)
                 + QStringLiteral(" parameters will be stored for this channel/fixture.")};
+}
+
+namespace {
+
+QString withoutTrailingSpace(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QString withoutFirst(QString text, QChar c)
+{
+    const qsizetype at = text.indexOf(c);
+    if (at >= 0)
+        text.remove(at, 1);
+    return text;
+}
+
+} // namespace
+
+QString withoutFirstQuote(const QString& text) { return withoutFirst(text, QLatin1Char('"')); }
+
+void SplitValueCell(const QString& field, QString& preset, QString& value)
+{
+    if (field.isEmpty()) {
+        preset.clear();
+        value.clear();
+        return;
+    }
+    if (field.contains(QLatin1Char('('))) {
+        static const QRegularExpression token(QStringLiteral("\\(\\S+\\)"));
+        const QRegularExpressionMatch m = token.match(field);
+        if (m.hasMatch()) {
+            value = withoutFirst(withoutFirst(m.captured(0), QLatin1Char('(')), QLatin1Char(')'));
+            preset = withoutTrailingSpace(field.left(m.capturedStart()) + field.mid(m.capturedEnd()));
+            return;
+        }
+    }
+    value = withoutFirst(withoutFirst(field, QLatin1Char('(')), QLatin1Char(')'));
+    preset = field;
 }
 
 } // namespace MA1

@@ -62,4 +62,11 @@ QString BlockErrorName(const BlockIdentity& block);
 // The two lines logged when a block had more than the stored parameters.
 QStringList TooManyParametersLines(const BlockIdentity& block, int limit);
 
+// A value field of a sequence's parameter line, as "preset (value)": "abc (50)"
+// gives preset "abc" and value "50", "(50)" value "50" alone, and a field
+// without a bracketed token fills both with its text.
+void SplitValueCell(const QString& field, QString& preset, QString& value);
+// The text without its first double quote.
+QString withoutFirstQuote(const QString& text);
+
 } // namespace MA1

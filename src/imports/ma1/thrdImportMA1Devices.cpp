@@ -54,14 +54,9 @@ void thrdImportMA1Devices::Event_Run()
     SQLiteTransaction guard(db);
     if (!guard.Began())
         throw DatabaseException(QStringLiteral("Unable to begin the Devices import: ") + db->ErrorMessage());
-    auto existing = db->Prepare(QStringLiteral("SELECT COUNT(*) FROM \"Patch\" WHERE DeviceGroup = ?"));
-    auto rows = existing ? existing->SQLSelect({group}) : nullptr;
-    if (rows && rows->RecordCount() > 0 && rows->IdxField(1)->IntegerValue() > 0) {
-        LogText(QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group);
-        auto remove = db->Prepare(QStringLiteral("DELETE FROM \"Patch\" WHERE DeviceGroup = ?"));
-        if (!remove || !remove->SQLExecute({group}))
-            LogText(QStringLiteral("Patch Delete Error: ") + db->ErrorMessage());
-    }
+    RemoveRowsOf(QStringLiteral("Patch"), QStringLiteral("DeviceGroup"), group,
+                 QStringLiteral("Import Device conflict - Deleting Device Group Data ") + group,
+                 QStringLiteral("Patch Delete Error: "));
 
     auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Devices.Patch"), insertSql);
     if (!insert)

@@ -70,26 +70,18 @@ void thrdImportMA1Presets::Event_Run()
         throw DatabaseException(QStringLiteral("Unable to begin the Presets import: ") + db->ErrorMessage());
     if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty())
         mCtx.buildPresetTypeLastImport(db, presetType);
-    auto existing = db->Prepare(QStringLiteral("SELECT COUNT(*) FROM \"PresetData\" WHERE PresetType = ?"));
-    auto found = existing ? existing->SQLSelect({presetType}) : nullptr;
-    if (found && found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
-        LogText(QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType);
-        auto remove = db->Prepare(QStringLiteral("DELETE FROM \"PresetData\" WHERE PresetType = ?"));
-        if (!remove || !remove->SQLExecute({presetType}))
-            LogText(QStringLiteral("Preset Data Delete Error: ") + db->ErrorMessage());
-    }
+    RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
+                 QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType,
+                 QStringLiteral("Preset Data Delete Error: "));
 
     QStringList ids, names;
     bool presetsOverLimit = false;
-    auto grid = std::make_unique<MA1::ParameterGrid>(kMaxPresets, kMaxParameters, false);
-    MA1::BlockIdentity block;
-    int parameterCount = 0;
-    bool tooManyParameters = false;
-    QString fixtureName;
-    QString parameterName;
+    auto lines = std::make_unique<MA1::ParameterBlock>(kMaxPresets, kMaxParameters, false);
+    const MA1::ParameterGrid& grid = lines->grid;
 
     auto writeBlock = [&](bool ownTransaction) {
-        const int stored = std::min(parameterCount, kMaxParameters);
+        const int stored = lines->Stored();
+        const MA1::BlockIdentity& block = lines->block;
         int64_t written = 0;
         std::unique_ptr<SQLiteTransaction> savepoint;
         if (ownTransaction)
@@ -103,7 +95,7 @@ void thrdImportMA1Presets::Event_Run()
         for (int c = 0; c < ids.size() && c < kMaxPresets; ++c) {
             bool takesPart = false;
             for (int p = 1; p <= stored && !takesPart; ++p)
-                takesPart = !grid->Value(c, p).isEmpty();
+                takesPart = !grid.Value(c, p).isEmpty();
             if (!takesPart)
                 continue;
             const QString& id = ids[c];
@@ -111,8 +103,8 @@ void thrdImportMA1Presets::Event_Run()
             const bool ok = insert->Execute([&](SQLiteBinder& b) {
                 int at = 0;
                 for (int p = 1; p <= stored; ++p) {
-                    b.Text(at++, grid->Name(c, p));
-                    b.Text(at++, grid->Value(c, p));
+                    b.Text(at++, grid.Name(c, p));
+                    b.Text(at++, grid.Value(c, p));
                 }
                 b.Text(at++, id);
                 b.Integer(at++, presetIDNumber(id));
@@ -121,7 +113,7 @@ void thrdImportMA1Presets::Event_Run()
                     b.Integer(at++, block.Channel);
                 if (kind == 2 || kind == 3)
                     b.Integer(at++, block.Fixture);
-                b.Text(at++, fixtureName);
+                b.Text(at++, lines->fixtureName);
                 b.Integer(at++, stored);
                 b.Text(at++, presetType);
             });
@@ -134,12 +126,7 @@ void thrdImportMA1Presets::Event_Run()
             LogText(QStringLiteral("Preset Data Commit Error: ") + db->ErrorMessage());
             written = 0;
         }
-        if (kind != 0) {
-            LogText(MA1::BlockSummaryName(block) + QStringLiteral(" - Presets : ") + QString::number(written));
-            if (tooManyParameters)
-                for (const QString& text : MA1::TooManyParametersLines(block, kMaxParameters))
-                    LogText(text);
-        }
+        LogBlockSummary(*lines, QStringLiteral(" - Presets : ") + QString::number(written));
     };
 
     auto headerLine = [&](const QString& text, QStringList& into, bool trimmed) {
@@ -152,46 +139,6 @@ void thrdImportMA1Presets::Event_Run()
         }
     };
 
-    auto dataLine = [&](const QString& text) {
-        const QStringList fields = MA1::SplitFields(text);
-        int presetColumn = 0;
-        for (int i = 1; i <= fields.size(); ++i) {
-            const QString& field = fields[i - 1];
-            if (i == 1) {
-                const MA1::RowIdentity row = MA1::ReadDesignation(field);
-                if (!row.progressText.isEmpty())
-                    SetProgressTextLine2(row.progressText);
-                switch (MA1::DecideBlock(row, block)) {
-                case MA1::BlockStep::Join: break;
-                case MA1::BlockStep::StartBlock: block = MA1::BlockFromRow(row); break;
-                case MA1::BlockStep::FinishBlock:
-                    SetProgressTextLine3(QStringLiteral("Adding to database."));
-                    writeBlock(true);
-                    block = MA1::BlockFromRow(row);
-                    parameterCount = 0;
-                    presetColumn = 0;
-                    tooManyParameters = false;
-                    grid->Clear();
-                    break;
-                }
-            } else if (i == 2) {
-                fixtureName = field;
-            } else if (i == 3) {
-                parameterName = field;
-                SetProgressTextLine3(QStringLiteral("Parameter : ") + parameterName);
-                ++parameterCount;
-            } else {
-                if (presetColumn < kMaxPresets && parameterCount >= 1) {
-                    if (parameterCount <= kMaxParameters)
-                        grid->Set(presetColumn, parameterCount, parameterName, QString(), field);
-                    else
-                        tooManyParameters = true;
-                }
-                ++presetColumn;
-            }
-        }
-    };
-
     int64_t lineNumber = 1;
     SetProgressValue(lineNumber);
     headerLine(line, ids, false);
@@ -201,7 +148,7 @@ void thrdImportMA1Presets::Event_Run()
         if (lineNumber == 2)
             headerLine(line, names, true);
         else
-            dataLine(line);
+            ReadParameterLine(*lines, MA1::SplitFields(line), [&] { writeBlock(true); });
     }
     if (CancelThreadRequested())
         return; // the guard rolls the file back

@@ -20,53 +20,6 @@
 #include <memory>
 #include <vector>
 
-namespace MA1 {
-
-namespace {
-
-QString withoutTrailingSpace(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-
-QString withoutFirst(QString text, QChar c)
-{
-    const qsizetype at = text.indexOf(c);
-    if (at >= 0)
-        text.remove(at, 1);
-    return text;
-}
-
-} // namespace
-
-QString withoutFirstQuote(const QString& text) { return withoutFirst(text, QLatin1Char('"')); }
-
-void SplitValueCell(const QString& field, QString& preset, QString& value)
-{
-    if (field.isEmpty()) {
-        preset.clear();
-        value.clear();
-        return;
-    }
-    if (field.contains(QLatin1Char('('))) {
-        static const QRegularExpression token(QStringLiteral("\\(\\S+\\)"));
-        const QRegularExpressionMatch m = token.match(field);
-        if (m.hasMatch()) {
-            value = withoutFirst(withoutFirst(m.captured(0), QLatin1Char('(')), QLatin1Char(')'));
-            preset = withoutTrailingSpace(field.left(m.capturedStart()) + field.mid(m.capturedEnd()));
-            return;
-        }
-    }
-    value = withoutFirst(withoutFirst(field, QLatin1Char('(')), QLatin1Char(')'));
-    preset = field;
-}
-
-} // namespace MA1
-
 namespace {
 
 // Lines 2 to 19: one cue attribute each, in this order; line 10 fills two columns.
@@ -179,18 +132,14 @@ void thrdImportMA1Sequence::Event_Run()
     std::vector<SequenceCue> cues;
     bool cueLimitExceeded = false;
     bool repeatedCueList = false;
-    auto grid = std::make_unique<MA1::ParameterGrid>(kMaxCues, kMaxParameters, true);
+    auto lines = std::make_unique<MA1::ParameterBlock>(kMaxCues, kMaxParameters, true);
+    const MA1::ParameterGrid& grid = lines->grid;
     // Tracked dimmer levels by channel and by fixture number, through the import.
     QHash<int64_t, double> channelLevels, fixtureLevels;
-    MA1::BlockIdentity block;
-    int parameterIndex = 0;
-    bool tooManyParameters = false;
-    QString fixtureName;
-    QString parameterName;
-    QString preset, value;
 
     auto writeChannelBlock = [&](bool ownTransaction) {
-        const int stored = std::min(parameterIndex, kMaxParameters);
+        const int stored = lines->Stored();
+        const MA1::BlockIdentity& block = lines->block;
         const int kind = block.Kind;
         std::unique_ptr<SQLiteTransaction> savepoint;
         if (ownTransaction)
@@ -210,22 +159,22 @@ void thrdImportMA1Sequence::Event_Run()
             bool hasData = false;
             int dimmer = 0;
             for (int n = 1; n <= stored; ++n) {
-                if (!grid->Preset(c, n).isEmpty() || !grid->Value(c, n).isEmpty())
+                if (!grid.Preset(c, n).isEmpty() || !grid.Value(c, n).isEmpty())
                     hasData = true;
-                if (isDimmerName(grid->Name(c, n)))
+                if (isDimmerName(grid.Name(c, n)))
                     dimmer = n;
             }
             if (!hasData)
                 continue;
-            if (level && dimmer > 0 && !grid->Preset(c, dimmer).isEmpty())
-                *level = fw::Val(grid->Value(c, dimmer));
+            if (level && dimmer > 0 && !grid.Preset(c, dimmer).isEmpty())
+                *level = fw::Val(grid.Value(c, dimmer));
             const SequenceCue& cue = cues[size_t(c)];
             const bool ok = insert->Execute([&](SQLiteBinder& b) {
                 int at = 0;
                 for (int n = 1; n <= stored; ++n) {
-                    b.Text(at++, grid->Name(c, n));
-                    b.Text(at++, grid->Preset(c, n));
-                    b.Text(at++, grid->Value(c, n));
+                    b.Text(at++, grid.Name(c, n));
+                    b.Text(at++, grid.Preset(c, n));
+                    b.Text(at++, grid.Value(c, n));
                 }
                 b.Text(at++, cue.CueNumber);
                 b.Double(at++, cue.CueNumberAsNumeric);
@@ -233,7 +182,7 @@ void thrdImportMA1Sequence::Event_Run()
                     b.Integer(at++, block.Channel);
                 if (kind == 2 || kind == 3)
                     b.Integer(at++, block.Fixture);
-                b.Text(at++, fixtureName);
+                b.Text(at++, lines->fixtureName);
                 b.Integer(at++, stored);
                 b.Integer(at++, dimmer);
                 b.Text(at++, sequenceID);
@@ -250,13 +199,8 @@ void thrdImportMA1Sequence::Event_Run()
             LogText(QStringLiteral("CueData Commit Error: ") + db->ErrorMessage());
             rows = 0;
         }
-        if (kind != 0) {
-            LogText(MA1::BlockSummaryName(block) + QStringLiteral(" - Cues : ") + QString::number(rows)
-                    + QStringLiteral(" Parameters : ") + QString::number(stored));
-            if (tooManyParameters)
-                for (const QString& text : MA1::TooManyParametersLines(block, kMaxParameters))
-                    LogText(text);
-        }
+        LogBlockSummary(*lines, QStringLiteral(" - Cues : ") + QString::number(rows) + QStringLiteral(" Parameters : ")
+                                    + QString::number(stored));
     };
 
     auto cueNumbersLine = [&](const QStringList& fields) {
@@ -306,47 +250,6 @@ void thrdImportMA1Sequence::Event_Run()
         }
     };
 
-    auto parameterLine = [&](const QStringList& fields) {
-        int cueColumn = 0;
-        for (int i = 1; i <= fields.size(); ++i) {
-            const QString& field = fields[i - 1];
-            if (i == 1) {
-                const MA1::RowIdentity row = MA1::ReadDesignation(field);
-                if (!row.progressText.isEmpty())
-                    SetProgressTextLine2(row.progressText);
-                switch (MA1::DecideBlock(row, block)) {
-                case MA1::BlockStep::Join: break;
-                case MA1::BlockStep::StartBlock: block = MA1::BlockFromRow(row); break;
-                case MA1::BlockStep::FinishBlock:
-                    SetProgressTextLine3(QStringLiteral("Adding to database."));
-                    writeChannelBlock(true);
-                    block = MA1::BlockFromRow(row);
-                    parameterIndex = 0;
-                    cueColumn = 0;
-                    tooManyParameters = false;
-                    grid->Clear();
-                    break;
-                }
-            } else if (i == 2) {
-                fixtureName = field;
-            } else if (i == 3) {
-                parameterName = field;
-                SetProgressTextLine3(QStringLiteral("Parameter : ") + parameterName);
-                ++parameterIndex;
-            } else {
-                if (cueColumn < kMaxCues) {
-                    if (parameterIndex > kMaxParameters) {
-                        tooManyParameters = true;
-                    } else if (parameterIndex >= 1) {
-                        MA1::SplitValueCell(field, preset, value);
-                        grid->Set(cueColumn, parameterIndex, parameterName, preset, value);
-                    }
-                }
-                ++cueColumn;
-            }
-        }
-    };
-
     int lineNumber = 1;
     for (;;) {
         SetProgressValue(lineNumber);
@@ -356,7 +259,7 @@ void thrdImportMA1Sequence::Event_Run()
         else if (lineNumber <= 19)
             attributeLine(fields, lineNumber);
         else
-            parameterLine(fields);
+            ReadParameterLine(*lines, fields, [&] { writeChannelBlock(true); });
         if (CancelThreadRequested())
             return; // the guard rolls the file back
         if (!reader.ReadLine(line))
