@@ -1,6 +1,7 @@
 #include "imports/dlogImportCueListCSV.h"
 
 #include "common/modMessages.h"
+#include "imports/cuetext/modCueListTextImport.h"
 #include "platform/EventGuard.h"
 #include "platform/FwListBox.h"
 #include "platform/FwText.h"
@@ -62,56 +63,12 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, const Q
 
 const QStringList& dlogImportCueListCSV::DatabaseFields()
 {
-    static const QStringList fields{"AE",
-                                    "AllFade",
-                                    "Assert",
-                                    "BeamDelay",
-                                    "BeamTime",
-                                    "Block",
-                                    "ColourDelay",
-                                    "ColourTime",
-                                    "Curve",
-                                    "CueNumber",
-                                    "DelayTime",
-                                    "DimPath",
-                                    "DownTime",
-                                    "Duration",
-                                    "Effects",
-                                    "ExternalLinks",
-                                    "FadeTime",
-                                    "FocusDelay",
-                                    "FocusTime",
-                                    "Follow",
-                                    "IndependentDelay",
-                                    "IndependentFade",
-                                    "InfoText",
-                                    "Link",
-                                    "LinkDelay",
-                                    "Loop",
-                                    "LoopCount",
-                                    "LoopDelay",
-                                    "LoopTime",
-                                    "Macro",
-                                    "MIB",
-                                    "Mode",
-                                    "MovePath",
-                                    "Name",
-                                    "OutdelayTime",
-                                    "OutfadeTime",
-                                    "Part",
-                                    "Path",
-                                    "Preheat",
-                                    "Rate",
-                                    "SequenceID",
-                                    "Snap",
-                                    "Snapshot",
-                                    "Trigger",
-                                    "TriggerTime",
-                                    "Timecode",
-                                    "TimecodeRaw",
-                                    "UpDelayTime",
-                                    "UpTime",
-                                    "Wait"};
+    static const QStringList fields = [] {
+        QStringList names;
+        for (const QString& name : modCueListTextImport::RecordValues::ColumnNames())
+            names << name;
+        return names;
+    }();
     return fields;
 }
 

@@ -4,6 +4,8 @@
 
 #include "mainwindow/windMain.h"
 
+#include "imports/ImportPrompts.h"
+
 #include "common/CIPCCommand.h"
 #include "mainwindow/IApplication.h"
 #include "common/FileTypes.h"
@@ -259,16 +261,7 @@ void windMain::Menu_ImportConsoleDataWholeHog2()
         auto stmt = showDB->Prepare(QStringLiteral("SELECT SequenceID FROM CueList WHERE SequenceID = ?"));
         auto rows = stmt ? stmt->SQLSelect({sequence}) : nullptr;
         if (rows && rows->RecordCount() > 0) {
-            Prompts::Dialog d;
-            d.icon = Prompts::Icon::Caution;
-            d.message = QStringLiteral("Sequence '") + sequence
-                        + QStringLiteral("' is already in the database. It will be replaced with this import.");
-            d.explanation = QStringLiteral("Cue info/photos will not be affected.");
-            d.actionCaption = QStringLiteral("OK");
-            d.cancelVisible = true;
-            d.alternateVisible = false;
-            d.parent = this;
-            if (Prompts::instance().ShowDialog(d) != Prompts::Button::Action) {
+            if (ImportPrompts::AskToReplaceSequence(sequence, this, false) != Prompts::Button::Action) {
                 RefreshConsoleDataViews(false);
                 return;
             }

@@ -100,15 +100,16 @@ double numberOf(const QString& text)
 
 const std::array<QString, kColumnCount>& RecordValues::ColumnNames()
 {
+    // In the order the import dialog lists them.
     static const std::array<QString, kColumnCount> names = {"AE",
                                                             "AllFade",
                                                             "Assert",
                                                             "BeamDelay",
                                                             "BeamTime",
                                                             "Block",
-                                                            "Curve",
                                                             "ColourDelay",
                                                             "ColourTime",
+                                                            "Curve",
                                                             "CueNumber",
                                                             "DelayTime",
                                                             "DimPath",
@@ -143,10 +144,10 @@ const std::array<QString, kColumnCount>& RecordValues::ColumnNames()
                                                             "SequenceID",
                                                             "Snap",
                                                             "Snapshot",
-                                                            "Timecode",
-                                                            "TimecodeRaw",
                                                             "Trigger",
                                                             "TriggerTime",
+                                                            "Timecode",
+                                                            "TimecodeRaw",
                                                             "UpDelayTime",
                                                             "UpTime",
                                                             "Wait"};

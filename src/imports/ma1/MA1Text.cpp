@@ -54,6 +54,24 @@ QString DeviceGroupFromName(const QString& displayName) { return groupFromName(d
 
 QString PresetTypeFromName(const QString& displayName) { return groupFromName(displayName, QStringLiteral("Presets ")); }
 
+InsertBuilder& InsertBuilder::AddBlockNumbers(int kind)
+{
+    if (kind == 1 || kind == 3)
+        Add(QStringLiteral("Channel"));
+    if (kind == 2 || kind == 3)
+        Add(QStringLiteral("Fixture"));
+    return *this;
+}
+
+QString InsertBuilder::Sql(const QString& table) const
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < mColumns.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO \"") + table + QStringLiteral("\" (") + mColumns.join(QStringLiteral(", "))
+           + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
 QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(';')); }
 
 int64_t LeadingInteger(const QString& text) { return fw::ValInt(text); }

@@ -62,6 +62,23 @@ QString BlockErrorName(const BlockIdentity& block);
 // The two lines logged when a block had more than the stored parameters.
 QStringList TooManyParametersLines(const BlockIdentity& block, int limit);
 
+// An INSERT of named columns, one bound value each, in the order added.
+class InsertBuilder {
+public:
+    InsertBuilder& Add(const QString& column)
+    {
+        mColumns << column;
+        return *this;
+    }
+    // Channel for a channel block, Fixture for a fixture block, both for a
+    // channel named with a fixture; nothing before the first block.
+    InsertBuilder& AddBlockNumbers(int kind);
+    QString Sql(const QString& table) const;
+
+private:
+    QStringList mColumns;
+};
+
 // A value field of a sequence's parameter line, as "preset (value)": "abc (50)"
 // gives preset "abc" and value "50", "(50)" value "50" alone, and a field
 // without a bracketed token fills both with its text.

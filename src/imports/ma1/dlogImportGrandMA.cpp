@@ -8,6 +8,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
+#include "imports/ImportPrompts.h"
 #include "imports/ma1/MA1Text.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
 #include "platform/FwListBox.h"
@@ -375,17 +376,7 @@ bool dlogImportGrandMA::SequenceIsInDatabase(const QString& name, bool& replace)
         replace = true;
         return false;
     }
-    Prompts::Dialog ask;
-    ask.icon = Prompts::Icon::Caution;
-    ask.message = QStringLiteral("Sequence '") + sequence
-                  + QStringLiteral("' is already in the database. It will be replaced with this import.");
-    ask.explanation = QStringLiteral("Cue info/photos will not be affected.");
-    ask.actionCaption = QStringLiteral("OK");
-    ask.alternateCaption = QStringLiteral("Yes to All");
-    ask.alternateVisible = true;
-    ask.cancelVisible = true;
-    ask.parent = this;
-    switch (Prompts::instance().ShowDialog(ask)) {
+    switch (ImportPrompts::AskToReplaceSequence(sequence, this, true)) {
     case Prompts::Button::Action: replace = true; return false;
     case Prompts::Button::Alternate:
         mYesToAllSequenceReplace = true;

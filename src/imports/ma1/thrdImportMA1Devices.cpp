@@ -23,13 +23,11 @@ constexpr int kFieldCount = 18;
 
 QString insertSql()
 {
-    QString columns = QStringLiteral("DeviceGroup, DMXUniverse, UUID");
-    QString marks = QStringLiteral("?, ?, ?");
-    for (const char* column : kFieldColumns) {
-        columns += QStringLiteral(", ") + QLatin1String(column);
-        marks += QStringLiteral(", ?");
-    }
-    return QStringLiteral("INSERT INTO \"Patch\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+    MA1::InsertBuilder insert;
+    insert.Add(QStringLiteral("DeviceGroup")).Add(QStringLiteral("DMXUniverse")).Add(QStringLiteral("UUID"));
+    for (const char* column : kFieldColumns)
+        insert.Add(QLatin1String(column));
+    return insert.Sql(QStringLiteral("Patch"));
 }
 
 } // namespace

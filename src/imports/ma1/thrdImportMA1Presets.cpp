@@ -27,24 +27,14 @@ int64_t presetIDNumber(const QString& id)
 
 QString insertSql(int parameters, int kind)
 {
-    QString columns, marks;
-    for (int n = 1; n <= parameters; ++n) {
-        columns += QStringLiteral("ParameterName%1, ParameterValue%1, ").arg(n);
-        marks += QStringLiteral("?, ?, ");
-    }
-    columns += QStringLiteral("PresetID, PresetIDNumber, PresetName, ");
-    marks += QStringLiteral("?, ?, ?, ");
-    if (kind == 1 || kind == 3) {
-        columns += QStringLiteral("Channel, ");
-        marks += QStringLiteral("?, ");
-    }
-    if (kind == 2 || kind == 3) {
-        columns += QStringLiteral("Fixture, ");
-        marks += QStringLiteral("?, ");
-    }
-    columns += QStringLiteral("FixtureName, NumParameters, PresetType");
-    marks += QStringLiteral("?, ?, ?");
-    return QStringLiteral("INSERT INTO \"PresetData\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+    MA1::InsertBuilder insert;
+    for (int n = 1; n <= parameters; ++n)
+        insert.Add(QStringLiteral("ParameterName%1").arg(n)).Add(QStringLiteral("ParameterValue%1").arg(n));
+    insert.Add(QStringLiteral("PresetID")).Add(QStringLiteral("PresetIDNumber")).Add(QStringLiteral("PresetName"));
+    insert.AddBlockNumbers(kind);
+    for (const char* column : {"FixtureName", "NumParameters", "PresetType"})
+        insert.Add(QLatin1String(column));
+    return insert.Sql(QStringLiteral("PresetData"));
 }
 
 } // namespace

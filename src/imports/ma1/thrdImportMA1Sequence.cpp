@@ -50,45 +50,30 @@ bool isDimmerName(const QString& name)
 
 QString cueDataSql(int parameters, int kind)
 {
-    QString columns, marks;
-    for (int n = 1; n <= parameters; ++n) {
-        columns += QStringLiteral("ParameterName%1, ParameterPreset%1, ParameterValue%1, ").arg(n);
-        marks += QStringLiteral("?, ?, ?, ");
-    }
-    columns += QStringLiteral("CueNumber, CueNumberAsNumeric, ");
-    marks += QStringLiteral("?, ?, ");
-    if (kind == 1 || kind == 3) {
-        columns += QStringLiteral("Channel, ");
-        marks += QStringLiteral("?, ");
-    }
-    if (kind == 2 || kind == 3) {
-        columns += QStringLiteral("Fixture, ");
-        marks += QStringLiteral("?, ");
-    }
-    columns += QStringLiteral("FixtureName, NumParameters, DimmerParameterNumber, SequenceID, SequenceIndex");
-    marks += QStringLiteral("?, ?, ?, ?, ?");
-    if (kind != 0) {
-        columns += QStringLiteral(", DimmerLevelTracked");
-        marks += QStringLiteral(", ?");
-    }
-    return QStringLiteral("INSERT INTO \"CueData\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+    MA1::InsertBuilder insert;
+    for (int n = 1; n <= parameters; ++n)
+        insert.Add(QStringLiteral("ParameterName%1").arg(n))
+            .Add(QStringLiteral("ParameterPreset%1").arg(n))
+            .Add(QStringLiteral("ParameterValue%1").arg(n));
+    insert.Add(QStringLiteral("CueNumber")).Add(QStringLiteral("CueNumberAsNumeric")).AddBlockNumbers(kind);
+    for (const char* column : {"FixtureName", "NumParameters", "DimmerParameterNumber", "SequenceID", "SequenceIndex"})
+        insert.Add(QLatin1String(column));
+    if (kind != 0)
+        insert.Add(QStringLiteral("DimmerLevelTracked"));
+    return insert.Sql(QStringLiteral("CueData"));
 }
 
 QString cueListSql()
 {
-    QString columns = QStringLiteral("SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric");
-    QString marks = QStringLiteral("?, ?, ?, ?");
+    MA1::InsertBuilder insert;
+    for (const char* column : {"SequenceID", "SequenceIndex", "CueNumber", "CueNumberAsNumeric"})
+        insert.Add(QLatin1String(column));
     for (int a = 0; a < kAttributeCount; ++a) {
-        columns += QStringLiteral(", ") + QLatin1String(kAttributeColumns[a]);
-        marks += QStringLiteral(", ?");
-        if (a == kLoopAttribute) {
-            columns += QStringLiteral(", LoopDestination");
-            marks += QStringLiteral(", ?");
-        }
+        insert.Add(QLatin1String(kAttributeColumns[a]));
+        if (a == kLoopAttribute)
+            insert.Add(QStringLiteral("LoopDestination"));
     }
-    columns += QStringLiteral(", UUID");
-    marks += QStringLiteral(", ?");
-    return QStringLiteral("INSERT INTO \"CueList\" (") + columns + QStringLiteral(") VALUES (") + marks + QStringLiteral(")");
+    return insert.Add(QStringLiteral("UUID")).Sql(QStringLiteral("CueList"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 
+#include "imports/ImportPrompts.h"
+
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
@@ -118,17 +120,7 @@ bool dlogConsoleImportProgressMA2::SequenceIsInDatabase(const QString& sequenceI
 {
     if (!modMA2::SequenceIsInShow(mCtx.db, sequenceID) || mYesToAllSequenceReplace)
         return false;
-    Prompts::Dialog d;
-    d.icon = Prompts::Icon::Caution;
-    d.message = QStringLiteral("Sequence '") + sequenceID
-                + QStringLiteral("' is already in the database. It will be replaced with this import.");
-    d.explanation = QStringLiteral("Cue info/photos will not be affected.");
-    d.actionCaption = QStringLiteral("OK");
-    d.alternateCaption = QStringLiteral("Yes to All");
-    d.alternateVisible = true;
-    d.cancelVisible = true;
-    d.parent = this;
-    const Prompts::Button answer = Prompts::instance().ShowDialog(d);
+    const Prompts::Button answer = ImportPrompts::AskToReplaceSequence(sequenceID, this, true);
     if (answer == Prompts::Button::Cancel)
         return true;
     if (answer == Prompts::Button::Alternate)
