@@ -487,6 +487,22 @@ void windMain::UpdateRigDataFromConsolePatchHog4(const CPatchUpdateDlogState& op
     runRigUpdate(*this, "UpdateRigDataFromConsolePatchHog4", CRigUpdateFromPatch::Variant::Hog4, options);
 }
 
+void windMain::UpdateRigDataFromConsolePatchOLD(bool updateOnlyDMXAddress, bool doNotAddFixtures)
+{
+    CPatchUpdateDlogState options;
+    options.UpdateOnlyDMXAddress = updateOnlyDMXAddress;
+    options.DoNotAddFixtures = doNotAddFixtures;
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchOLD", CRigUpdateFromPatch::Variant::EarlierGeneral, options);
+}
+
+void windMain::UpdateRigDataFromConsolePatchEOSOLD(bool updateOnlyDMXAddress, bool doNotAddFixtures)
+{
+    CPatchUpdateDlogState options;
+    options.UpdateOnlyDMXAddress = updateOnlyDMXAddress;
+    options.DoNotAddFixtures = doNotAddFixtures;
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchEOSOLD", CRigUpdateFromPatch::Variant::EarlierEos, options);
+}
+
 // ---- Rig text import ----
 
 void windMain::ImportRigTextFile(const FolderItem& file, const QString& delimiter, bool ignoreFirstRecord,

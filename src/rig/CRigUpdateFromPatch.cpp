@@ -255,8 +255,11 @@ public:
                 mMissingModes.insert(profile->RigDataFixtureType + QStringLiteral(" / ") + profile->RigDataFixtureMode);
             work.set("ConsoleFixtureProfile", part.Type);
             work.set("DMXSystem", qint64(1));
-            if (rules.copyProfile && mContext.copyProfile)
+            // Once per run and type: every later copy would find it in the show.
+            if (rules.copyProfile && mContext.copyProfile && !mCopied.contains(profile->RigDataFixtureType)) {
+                mCopied.insert(profile->RigDataFixtureType);
                 mContext.copyProfile(profile->RigDataFixtureType);
+            }
         } else if (!fw::TextEquals(f.ConsoleFixtureProfile, part.Type)) {
             work.set("FixtureType", part.Type);
             work.set("ConsoleFixtureProfile", part.Type);
@@ -302,6 +305,7 @@ public:
 private:
     std::shared_ptr<CmdGrpModifyFixturesTable> mGroup;
     QSet<QString> mMissingModes;
+    QSet<QString> mCopied;
 };
 
 using AddressReader = Point (*)(const RunState& run, const QString& text);
@@ -341,6 +345,14 @@ void compoundAddresses(Work& work, const QString& address, const ProfilePtr& pro
 
 // grandMA1 and grandMA3: "universe.address", the universe a number or letters.
 Point dottedAddress(const RunState& run, const QString& text) { return run.read(text, QStringLiteral("."), false); }
+
+// grandMA3: as grandMA1, and the whole text "0" unpatches.
+Point grandMA3Address(const RunState& run, const QString& text)
+{
+    if (text.trimmed() == QStringLiteral("0"))
+        return Point{true, 0, 0};
+    return dottedAddress(run, text);
+}
 
 // grandMA2: absolute slots ("1025", "1025-1040"). A reading outside universe
 // 1-702 or address 1-512 is no patch point; the whole text "0" unpatches.
@@ -416,13 +428,16 @@ Point eosSlashAddress(const RunState& run, const CConsolePatch& part)
     return run.read(part.DMXAddress, QStringLiteral("/"), false);
 }
 
-// Hog 4: separate universe and address texts; both must be given and name a patch point.
+// Hog 4: separate universe and address texts; both must be given and name a
+// patch point, or both be "0" (unpatched).
 Point hog4Address(const RunState&, const CConsolePatch& part)
 {
     if (part.ControlDMXUniverse.isEmpty() || part.ControlDMXAddress.isEmpty())
         return {};
     Point p{true, fw::ValInt(part.ControlDMXUniverse), fw::ValInt(part.ControlDMXAddress)};
-    p.ok = isPatchPoint(p);
+    const bool unpatched
+        = part.ControlDMXUniverse.trimmed() == QStringLiteral("0") && part.ControlDMXAddress.trimmed() == QStringLiteral("0");
+    p.ok = unpatched || isPatchPoint(p);
     return p;
 }
 
@@ -538,7 +553,7 @@ CRigUpdateFromPatch::Result CRigUpdateFromPatch::Run(Variant variant, const RigU
         break;
     case Variant::GrandMA3:
         byRow(run, snapshot, FieldRules{false, true, FieldRules::Location::AfterName},
-              compoundFor(ConsolePatchNotation::kGrandMA3, dottedAddress, QLatin1Char(',')));
+              compoundFor(ConsolePatchNotation::kGrandMA3, grandMA3Address, QLatin1Char(',')));
         break;
     case Variant::EarlierGeneral:
         byRow(run, snapshot, FieldRules{false, true, FieldRules::Location::None}, earlierAddresses);

@@ -1,11 +1,9 @@
 #include "RigShowFixture.h"
 
-#include "commands/CmdGrpModifyFixturesTable.h"
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
 #include "platform/DebugLog.h"
 #include "records/CFixture.h"
-#include "mainwindow/RigWindowLinks.h"
 #include "rig/CPatchUpdateDlogState.h"
 #include "rig/CRigUpdateFromPatch.h"
 #include "support/OneProfileLibrary.h"
@@ -446,31 +444,38 @@ TEST_F(RigUpdateTest, Hog4PartsRouteByPositionAndSkipWhatIsNoPatchPoint)
     struct Case {
         const char* what;
         int64_t parameters;
+        bool existing; // a rig fixture on the channel, main set 5/5
+        QString thirdUniverse;
         QString thirdAddress;
         QString expected;
     };
     const std::vector<Case> cases = {
-        {"mapped by the parameter count", 3, "1",
+        {"mapped by the parameter count", 3, true, "2", "1",
          "FixtureType=VL DMXSystem=1 DMXUniverse=2 DMXAddress=1 IntensityDMXUniverse=1 IntensityDMXAddress=1 "
          "ColourDMXUniverse=1 ColourDMXAddress=21"},
-        {"other count: the console type", 2, "1",
+        {"other count: a new fixture gets the console type", 2, false, "2", "1",
          "FixtureType=Spot DMXSystem=1 DMXUniverse=2 DMXAddress=1 IntensityDMXUniverse=1 IntensityDMXAddress=1 "
          "ColourDMXUniverse=1 ColourDMXAddress=21"},
-        {"address 600 is no patch point", 2, "600",
+        {"address 600 is no patch point", 2, true, "2", "600",
+         "FixtureType=Spot DMXSystem=1 DMXUniverse=5 DMXAddress=5 IntensityDMXUniverse=1 IntensityDMXAddress=1 "
+         "ColourDMXUniverse=1 ColourDMXAddress=21"},
+        {"0 and 0 unpatch", 2, true, "0", "0",
          "FixtureType=Spot DMXSystem=1 DMXUniverse=0 DMXAddress=0 IntensityDMXUniverse=1 IntensityDMXAddress=1 "
          "ColourDMXUniverse=1 ColourDMXAddress=21"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clearShow();
-        ConsoleProfile profile{"Spot", "VL", "16ch", false, 3, 1, 2, c.parameters};
-        consoleProfile(profile);
+        consoleProfile({"Spot", "VL", "16ch", false, 3, 1, 2, c.parameters});
+        if (c.existing)
+            fixture({"UUID", "Channel", "FixtureNumber", "DMXSystem", "DMXUniverse", "DMXAddress", "ChangedFields"},
+                    {"F1", 7, 7, 1, 5, 5, QString()});
         patchRow({{"Channel", 7}, {"Fixture", 7}, {"Type", "Spot"}, {"ControlDMXUniverse", "1"}, {"ControlDMXAddress", "1"}});
         patchRow({{"Channel", 7}, {"Fixture", 7}, {"Type", "Spot"}, {"ControlDMXUniverse", "1"}, {"ControlDMXAddress", "21"}});
         patchRow({{"Channel", 7},
                   {"Fixture", 7},
                   {"Type", "Spot"},
-                  {"ControlDMXUniverse", "2"},
+                  {"ControlDMXUniverse", c.thirdUniverse},
                   {"ControlDMXAddress", c.thirdAddress}});
         run(5);
         EXPECT_EQ(dump("FixtureType, " + addresses() + ", ColourDMXUniverse, ColourDMXAddress"), Rows{c.expected.toStdString()});
@@ -531,6 +536,7 @@ TEST_F(RigUpdateTest, GrandMA3AddressTexts)
         {"B.101", false, false, "DMXSystem=1 DMXUniverse=2 DMXAddress=101 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"B.101", true, false, "DMXSystem=1 DMXUniverse=2 DMXAddress=101 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"1.600", false, false, kept},
+        {"0", false, false, "DMXSystem=1 DMXUniverse=0 DMXAddress=0 IntensityDMXUniverse=8 IntensityDMXAddress=8"},
         {"1.001,3.050", false, true, "DMXSystem=1 DMXUniverse=1 DMXAddress=1 IntensityDMXUniverse=3 IntensityDMXAddress=50"},
     };
     for (const Case& c : cases) {
@@ -554,9 +560,9 @@ TEST_F(RigUpdateTest, GrandMA3AddressTexts)
     window->mDocumentPreferences()->UniverseStartAtZero = false;
 }
 
-// ---- The earlier two-switch updates, run on the kit directly ----
+// ---- The earlier two-switch updates ----
 
-TEST_F(RigUpdateTest, EarlierUpdatesReadSlashTextsWithoutARange)
+TEST_F(RigUpdateTest, EarlierUpdatesReadSlashTexts)
 {
     struct Case {
         const char* what;
@@ -598,10 +604,6 @@ TEST_F(RigUpdateTest, EarlierUpdatesReadSlashTextsWithoutARange)
          {"613"},
          "DMXSystem=0 DMXUniverse=9 DMXAddress=9 IntensityDMXUniverse=0 IntensityDMXAddress=0"},
     };
-    // A range is ignored: channel 4 lies outside it.
-    CPatchUpdateDlogState options;
-    options.RangeFrom = 10;
-    options.RangeTo = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clearShow();
@@ -611,9 +613,10 @@ TEST_F(RigUpdateTest, EarlierUpdatesReadSlashTextsWithoutARange)
         for (const QString& dmx : c.dmx)
             patchRow({{"Channel", 4}, {"Fixture", 4}, {"Type", "Spot"}, {"DMXAddress", dmx}});
         window->consoleDataFormat = c.format;
-        const auto result = CRigUpdateFromPatch::Run(c.variant, RigWindowLinks::RigUpdateContextFor(*window), options);
-        ASSERT_TRUE(result.group);
-        CommandHistory::ExecuteCommand(result.group);
+        if (c.variant == V::EarlierGeneral)
+            window->UpdateRigDataFromConsolePatchOLD(false, true);
+        else
+            window->UpdateRigDataFromConsolePatchEOSOLD(false, true);
         EXPECT_EQ(dump(addresses()), Rows{c.expected.toStdString()});
     }
 }
