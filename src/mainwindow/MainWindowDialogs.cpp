@@ -62,13 +62,7 @@ QStringList DialogClasses()
             QStringLiteral("dlogPresetUse"),
             QStringLiteral("dlogRedundantMoves"),
             QStringLiteral("dlogUpdateRigFromConsole"),
-            QStringLiteral("windConsoleProfiles"),
-            QStringLiteral("UpdateRigDataFromConsolePatch"),
-            QStringLiteral("UpdateRigDataFromConsolePatchEOS"),
-            QStringLiteral("UpdateRigDataFromConsolePatchMA2"),
-            QStringLiteral("UpdateRigDataFromConsolePatchMA3"),
-            QStringLiteral("UpdateRigDataFromConsolePatchVx76"),
-            QStringLiteral("UpdateRigDataFromConsolePatchHog4")};
+            QStringLiteral("windConsoleProfiles")};
 }
 
 QString NotAvailableLogLine(const QString& dialogClass) { return table().NotAvailableLogLine(dialogClass); }

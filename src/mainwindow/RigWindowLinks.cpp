@@ -5,6 +5,9 @@
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "records/ProfileCacheTools.h"
 #include "rig/cntRigData.h"
 #include "rig/dlogChangeFixtureType.h"
 #include "rig/dlogDuplicateFixtures.h"
@@ -15,6 +18,7 @@
 #include "rig/windAddFixtures.h"
 #include "rig/dlogPatch.h"
 #include "rig/dlogUpdateFromPatch.h"
+#include "rig/dlogUpdateRigFromConsole.h"
 #include "rig/windDeletingPatchData.h"
 
 #include <QPointer>
@@ -74,6 +78,23 @@ windAddFixtures::ShowServices AddFixturesServices(windMain& window)
     return services;
 }
 
+RigUpdateContext RigUpdateContextFor(windMain& window)
+{
+    RigUpdateContext context;
+    context.db = window.showDB;
+    context.consoleFormat = window.GetConsoleDataFormat();
+    if (CDocumentPreferencesPtr prefs = window.mDocumentPreferences())
+        context.UniverseStartAtZero = prefs->UniverseStartAtZero;
+    context.channelCount
+        = [](const QString& profile, const QString& mode) { return ProfileCacheTools::GetDMXModeChannelCount(profile, mode); };
+    QPointer<windMain> w(&window);
+    context.copyProfile = [w](const QString& profile) {
+        if (w)
+            w->AddProfileToShow(profile);
+    };
+    return context;
+}
+
 void Install()
 {
     static DeleteObserver observer;
@@ -111,6 +132,31 @@ void Install()
                 w->CopyProfileToShow(name);
         });
         return QVariant(dialog.ShowDialog());
+    });
+    // The direct update saves at once; its failures are shown together and
+    // then nothing of it was kept.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateRigFromConsole"), [](windMain& window, const QVariantList&) {
+        QPointer<windMain> w(&window);
+        dlogUpdateRigFromConsole dialog(
+            [w](const CRigUpdateFromPatch::RowOptions& options) {
+                if (!w)
+                    return;
+                CRigUpdateFromPatch::RowResult result;
+                try {
+                    result = CRigUpdateFromPatch::UpdateFromPatchRows(RigUpdateContextFor(*w), options);
+                } catch (const std::exception& e) {
+                    result.failures = QStringList{ExceptionMessage(e)};
+                }
+                if (!result.failures.isEmpty())
+                    Prompts::instance().MsgBox(result.failures.join(QLatin1Char('\n')));
+                if (result.saved)
+                    w->SetContentsChanged(true);
+                if (w->viewRigData())
+                    w->viewRigData()->UpdateFixtureList();
+            },
+            &window);
+        dialog.ShowDialog();
+        return QVariant(true);
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogUpdateFromPatch"), [](windMain& window, const QVariantList&) {
         dlogUpdateFromPatch dialog(&window);

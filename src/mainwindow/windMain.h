@@ -494,6 +494,9 @@ public:
     void UpdateRigDataFromConsolePatchMA3(const CPatchUpdateDlogState& options);
     void UpdateRigDataFromConsolePatchVx76(const CPatchUpdateDlogState& options);
     void UpdateRigDataFromConsolePatchHog4(const CPatchUpdateDlogState& options);
+    // The earlier two-switch forms, without a range; nothing calls them yet.
+    void UpdateRigDataFromConsolePatchOLD(bool updateOnlyDMXAddress, bool doNotAddFixtures);
+    void UpdateRigDataFromConsolePatchEOSOLD(bool updateOnlyDMXAddress, bool doNotAddFixtures);
     void ExportRigTextFile(const QString& delimiter, const QString& fields, bool header, bool exchangeForm, bool windowsLineEnds);
     // Imports a delimited rig text file into Fixtures under the field mapping
     // of mImportFieldsArray.

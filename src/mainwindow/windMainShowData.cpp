@@ -6,6 +6,8 @@
 #include "db/ConsolePatchTools.h"
 
 #include "common/dlogGenericProgress.h"
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CommandHistory.h"
 #include "common/modAppGlobals.h"
 #include "cues/CRigCheck.h"
 #include "cues/cntChannelData.h"
@@ -20,6 +22,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/RigWindowLinks.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
@@ -30,10 +33,12 @@
 #include "presets/cntGroupData.h"
 #include "presets/cntPresetData.h"
 #include "rig/CPatchUpdateDlogState.h"
+#include "rig/CRigUpdateFromPatch.h"
 #include "rig/RigTextFieldCatalogue.h"
 #include "rig/cntConsolePatch.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QThread>
 #include <algorithm>
 #include <mutex>
@@ -411,37 +416,91 @@ void windMain::DeleteAllConsolePresetData1()
 }
 
 // ---- Rig update from the console patch ----
-// The updates themselves arrive with the rig update subsystem; until then
-// each hands its options to the dialog table, whose default logs the call.
+// The update builds its group from the stored patch and rig; this window
+// supplies the show and the libraries, shows a failure and runs the group as
+// one undoable step. A test or script that stands in
+// for a variant through the dialog table is asked instead.
+
+namespace {
+
+class RigUpdateWaitCursor {
+public:
+    RigUpdateWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~RigUpdateWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    RigUpdateWaitCursor(const RigUpdateWaitCursor&) = delete;
+    RigUpdateWaitCursor& operator=(const RigUpdateWaitCursor&) = delete;
+};
+
+void runRigUpdate(windMain& w, const char* name, CRigUpdateFromPatch::Variant variant, const CPatchUpdateDlogState& options)
+{
+    const QString dialogName = QString::fromLatin1(name);
+    if (MainWindowDialogs::HasFactory(dialogName)) {
+        MainWindowDialogs::Open(dialogName, w, {QVariant::fromValue(options)});
+        return;
+    }
+    RigUpdateWaitCursor wait;
+    const RigUpdateContext context = RigWindowLinks::RigUpdateContextFor(w);
+    CRigUpdateFromPatch::Result result;
+    try {
+        result = CRigUpdateFromPatch::Run(variant, context, options);
+    } catch (const std::exception& e) {
+        Prompts::instance().MsgBox(ExceptionMessage(e));
+        return;
+    }
+    if (!result.group) {
+        Prompts::instance().MsgBox(result.error);
+        return;
+    }
+    // The group runs its commands in one transaction of its own.
+    CommandHistory::ExecuteCommand(result.group);
+}
+
+} // namespace
 
 void windMain::UpdateRigDataFromConsolePatch(const CPatchUpdateDlogState& options)
 {
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatch"), *this, {QVariant::fromValue(options)});
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatch", CRigUpdateFromPatch::Variant::General, options);
 }
 
 void windMain::UpdateRigDataFromConsolePatchEOS(const CPatchUpdateDlogState& options)
 {
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchEOS"), *this, {QVariant::fromValue(options)});
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchEOS", CRigUpdateFromPatch::Variant::Eos, options);
 }
 
 void windMain::UpdateRigDataFromConsolePatchMA2(const CPatchUpdateDlogState& options)
 {
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchMA2"), *this, {QVariant::fromValue(options)});
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchMA2", CRigUpdateFromPatch::Variant::GrandMA2, options);
 }
 
 void windMain::UpdateRigDataFromConsolePatchMA3(const CPatchUpdateDlogState& options)
 {
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchMA3"), *this, {QVariant::fromValue(options)});
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchMA3", CRigUpdateFromPatch::Variant::GrandMA3, options);
 }
 
 void windMain::UpdateRigDataFromConsolePatchVx76(const CPatchUpdateDlogState& options)
 {
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchVx76"), *this, {QVariant::fromValue(options)});
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchVx76", CRigUpdateFromPatch::Variant::Vx76, options);
 }
 
 void windMain::UpdateRigDataFromConsolePatchHog4(const CPatchUpdateDlogState& options)
 {
-    MainWindowDialogs::Open(QStringLiteral("UpdateRigDataFromConsolePatchHog4"), *this, {QVariant::fromValue(options)});
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchHog4", CRigUpdateFromPatch::Variant::Hog4, options);
+}
+
+void windMain::UpdateRigDataFromConsolePatchOLD(bool updateOnlyDMXAddress, bool doNotAddFixtures)
+{
+    CPatchUpdateDlogState options;
+    options.UpdateOnlyDMXAddress = updateOnlyDMXAddress;
+    options.DoNotAddFixtures = doNotAddFixtures;
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchOLD", CRigUpdateFromPatch::Variant::EarlierGeneral, options);
+}
+
+void windMain::UpdateRigDataFromConsolePatchEOSOLD(bool updateOnlyDMXAddress, bool doNotAddFixtures)
+{
+    CPatchUpdateDlogState options;
+    options.UpdateOnlyDMXAddress = updateOnlyDMXAddress;
+    options.DoNotAddFixtures = doNotAddFixtures;
+    runRigUpdate(*this, "UpdateRigDataFromConsolePatchEOSOLD", CRigUpdateFromPatch::Variant::EarlierEos, options);
 }
 
 // ---- Rig text import ----
