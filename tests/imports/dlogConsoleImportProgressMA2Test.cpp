@@ -5,6 +5,8 @@
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 #include "support/CaptionFit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -51,6 +53,20 @@ TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStil
     const QStringList lines = log();
     EXPECT_TRUE(lines.contains("broken.xml could not be read as XML."));
     EXPECT_TRUE(lines.contains("Groups Added : 0"));
+}
+
+TEST_F(MA2ImportDialog, AnExportThatBecameAFolderGivesAnErrorLineAndTheNextFileRuns)
+{
+    const QString path = groups("g1.xml", "One");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    dialog.ProcessFileList({path, sequence("seq.xml")});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(rows("SELECT SequenceID FROM CueList"), QStringList{"(1) Main"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
+    const QStringList errors = log().filter(QStringLiteral("ERROR"));
+    EXPECT_FALSE(errors.filter(QStringLiteral("g1.xml")).isEmpty()) << log().join('\n').toStdString();
 }
 
 TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)

@@ -91,3 +91,12 @@ TEST_F(MA2ChooseFiles, OKImportsTheChosenFiles)
 }
 
 } // namespace
+
+TEST_F(MA2ChooseFiles, AFolderThatCannotBeReadSaysSoAndListsNothing)
+{
+    const QString gone = dir.filePath("gone");
+    prompts.answerFile(gone);
+    dialog->Action_ChooseFolder();
+    EXPECT_EQ(prompts.messages(), QStringList{"The folder gone could not be read."});
+    EXPECT_EQ(list("listAvailableFiles")->ListCount(), 0);
+}
