@@ -122,6 +122,8 @@ bool StartUnusedPresets(windMain& window, const QStringList& presetTypes, const 
     return true;
 }
 
+void FollowSearch(windMain& window, std::shared_ptr<RedundentMovesThread> job) { follow(window, std::move(job)); }
+
 void Install()
 {
     MainWindowDialogs::SetFactory(QStringLiteral("dlogRedundantMoves"), [](windMain& window, const QVariantList&) {

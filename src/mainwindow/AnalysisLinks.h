@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
+class RedundentMovesThread;
 class windMain;
 
 // Hooks the show analyses into the main window: its "dlogRedundantMoves" and
@@ -17,5 +19,9 @@ void Install();
 // Starts a search on the window's show; false while a search runs.
 bool StartRedundantMoves(windMain& window, const QStringList& sequences);
 bool StartUnusedPresets(windMain& window, const QStringList& presetTypes, const QStringList& sequences);
+// What the two starts do once their job runs: its lines into the log, its
+// progress into the shared dialog, and at the end the log or the message of
+// a job that failed.
+void FollowSearch(windMain& window, std::shared_ptr<RedundentMovesThread> job);
 
 } // namespace AnalysisLinks

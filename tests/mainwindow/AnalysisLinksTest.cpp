@@ -6,6 +6,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/FwListBox.h"
 #include "platform/WorkerThread.h"
+#include "platform/OrvException.h"
+#include "presets/RedundentMovesThread.h"
 #include "presets/dlogAnalysisSelection.h"
 
 #include <QPushButton>
@@ -26,6 +28,16 @@ protected:
         while (!release.load() && !ShouldStop())
             std::this_thread::yield();
     }
+};
+
+// A search that fails as it starts.
+class FailingSearch : public RedundentMovesThread {
+public:
+    using RedundentMovesThread::RedundentMovesThread;
+    ~FailingSearch() override { StopAndWait(); }
+
+protected:
+    void Run() override { throw OrvException(QStringLiteral("the search broke")); }
 };
 
 class AnalysisLinksTest : public NewShowWindowTest {
@@ -93,3 +105,15 @@ TEST_F(AnalysisLinksTest, TheMenuEntriesShowTheSelectionDialogs)
 }
 
 } // namespace
+
+TEST_F(AnalysisLinksTest, ASearchThatFailsClosesTheProgressAndSaysWhy)
+{
+    auto job = std::make_shared<FailingSearch>(AnalysisJobInput{});
+    window->mainSearchRedundantMoveProcessThread = job;
+    ASSERT_TRUE(job->Start());
+    AnalysisLinks::FollowSearch(*window, job);
+    QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("the search broke")), 10000);
+    EXPECT_TRUE(!progress || !progress->isVisible());
+    EXPECT_NE(window->CurrentPage(), 11);
+}
