@@ -55,4 +55,26 @@ ParseStatus LoadExportText(MA2ParseSession& session, const QString& text, XmlDoc
     return ParseStatus::Unreadable;
 }
 
+ParseStatus ForEachExportElement(MA2ParseSession& session, const QString& text, const std::function<void(const XmlNode*)>& visit)
+{
+    XmlDoc doc;
+    const ParseStatus status = LoadExportText(session, text, doc);
+    if (status != ParseStatus::Parsed)
+        return status;
+    const XmlNode* root = doc.DocumentElement();
+    const int n = root->ChildCount();
+    session.MA2_SetProgressMaximum(n);
+    session.MA2_SetProgressValue(0);
+    for (int i = 0; i < n; ++i) {
+        const XmlNode* node = root->Child(i);
+        if (node->NameIs(QStringLiteral("Info")))
+            session.WriteProductionInfo(node->GetAttribute(QStringLiteral("showfile")));
+        else
+            visit(node);
+        session.MA2_SetProgressValue(i);
+        session.Checkpoint();
+    }
+    return ParseStatus::Parsed;
+}
+
 } // namespace modMA2

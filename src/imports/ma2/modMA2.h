@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <cstdint>
 
 class XmlDoc;
@@ -82,5 +83,9 @@ ParseStatus MA2_ProcessTimecode(MA2ParseSession& session, const QString& text);
 // Loads a whole export text into `doc` (once more without control characters
 // when the first load fails). Logs the unreadable-file line itself.
 ParseStatus LoadExportText(MA2ParseSession& session, const QString& text, XmlDoc& doc);
+// Loads the export text and hands `visit` each element under its root, with
+// the progress counting them; an "Info" element records the show file's name
+// instead. Answers the load's status.
+ParseStatus ForEachExportElement(MA2ParseSession& session, const QString& text, const std::function<void(const XmlNode*)>& visit);
 
 } // namespace modMA2

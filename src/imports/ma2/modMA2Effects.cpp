@@ -127,19 +127,8 @@ std::shared_ptr<CMA2_EffectData> readData(const XmlNode* node, const CMA2_Effect
 
 ParseStatus MA2_ProcessEffects(MA2ParseSession& session, const QString& text)
 {
-    XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
-    if (status != ParseStatus::Parsed)
-        return status;
-    const XmlNode* root = doc.DocumentElement();
-    const int n = root->ChildCount();
-    session.MA2_SetProgressMaximum(n);
-    session.MA2_SetProgressValue(0);
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* node = root->Child(i);
-        if (node->NameIs(QStringLiteral("Info"))) {
-            session.WriteProductionInfo(attr(node, "showfile"));
-        } else if (node->NameIs(QStringLiteral("Effect"))) {
+    return ForEachExportElement(session, text, [&](const XmlNode* node) {
+        if (node->NameIs(QStringLiteral("Effect"))) {
             auto effect = std::make_shared<CMA2_Effect>();
             const QString index = attr(node, "index");
             effect->Effect_Number = fw::Str(fw::Val(index) + 1.0);
@@ -159,10 +148,7 @@ ParseStatus MA2_ProcessEffects(MA2ParseSession& session, const QString& text)
             }
             session.mEffects.push_back(std::move(effect));
         }
-        session.MA2_SetProgressValue(i);
-        session.Checkpoint();
-    }
-    return ParseStatus::Parsed;
+    });
 }
 
 } // namespace modMA2

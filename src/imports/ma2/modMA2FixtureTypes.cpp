@@ -16,19 +16,8 @@ namespace modMA2 {
 ParseStatus MA2_ProcessFixtureTypeFile(MA2ParseSession& session, const QString& text)
 {
     session.mMA2FixtureTypes.clear();
-    XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
-    if (status != ParseStatus::Parsed)
-        return status;
-    const XmlNode* root = doc.DocumentElement();
-    const int n = root->ChildCount();
-    session.MA2_SetProgressMaximum(n);
-    session.MA2_SetProgressValue(0);
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* node = root->Child(i);
-        if (node->NameIs(QStringLiteral("Info"))) {
-            session.WriteProductionInfo(node->GetAttribute(QStringLiteral("showfile")));
-        } else if (node->NameIs(QStringLiteral("FixtureType"))) {
+    const ParseStatus status = ForEachExportElement(session, text, [&](const XmlNode* node) {
+        if (node->NameIs(QStringLiteral("FixtureType"))) {
             auto type = std::make_shared<CMA2FixtureType>();
             type->FixtureType_Index = int64_t(std::trunc(fw::Val(node->GetAttribute(QStringLiteral("index"))) + 1.0));
             type->FixtureType_Name = node->GetAttribute(QStringLiteral("name"));
@@ -59,9 +48,9 @@ ParseStatus MA2_ProcessFixtureTypeFile(MA2ParseSession& session, const QString& 
         } else if (node->NameIs(QStringLiteral("Encrypted_"))) {
             session.MA2_LogText(QStringLiteral("File contains an encrypted fixture type. This fixture type will be ignored."));
         }
-        session.MA2_SetProgressValue(i);
-        session.Checkpoint();
-    }
+    });
+    if (status != ParseStatus::Parsed)
+        return status;
     MA2_ProcessFixtureTypes(session);
     return ParseStatus::Parsed;
 }

@@ -12,19 +12,8 @@ namespace modMA2 {
 
 ParseStatus MA2_ProcessForms(MA2ParseSession& session, const QString& text)
 {
-    XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
-    if (status != ParseStatus::Parsed)
-        return status;
-    const XmlNode* root = doc.DocumentElement();
-    const int n = root->ChildCount();
-    session.MA2_SetProgressMaximum(n);
-    session.MA2_SetProgressValue(0);
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* node = root->Child(i);
-        if (node->NameIs(QStringLiteral("Info"))) {
-            session.WriteProductionInfo(node->GetAttribute(QStringLiteral("showfile")));
-        } else if (node->NameIs(QStringLiteral("Form"))) {
+    return ForEachExportElement(session, text, [&](const XmlNode* node) {
+        if (node->NameIs(QStringLiteral("Form"))) {
             auto form = std::make_shared<CMA2_Form>();
             // Every sub-form is held, so its flag is stored as false rather than left NULL.
             for (int k = 1; k <= CMA2_Form::kSubForms; ++k)
@@ -56,10 +45,7 @@ ParseStatus MA2_ProcessForms(MA2ParseSession& session, const QString& text)
             }
             session.mForms.push_back(std::move(form));
         }
-        session.MA2_SetProgressValue(i);
-        session.Checkpoint();
-    }
-    return ParseStatus::Parsed;
+    });
 }
 
 } // namespace modMA2

@@ -10,19 +10,8 @@ namespace modMA2 {
 
 ParseStatus MA2_ProcessGroups(MA2ParseSession& session, const QString& text)
 {
-    XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
-    if (status != ParseStatus::Parsed)
-        return status;
-    const XmlNode* root = doc.DocumentElement();
-    const int n = root->ChildCount();
-    session.MA2_SetProgressMaximum(n);
-    session.MA2_SetProgressValue(0);
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* node = root->Child(i);
-        if (node->NameIs(QStringLiteral("Info"))) {
-            session.WriteProductionInfo(node->GetAttribute(QStringLiteral("showfile")));
-        } else if (node->NameIs(QStringLiteral("Group"))) {
+    return ForEachExportElement(session, text, [&](const XmlNode* node) {
+        if (node->NameIs(QStringLiteral("Group"))) {
             auto group = std::make_shared<CGroup>();
             group->GroupIDAsNumeric = fw::Val(node->GetAttribute(QStringLiteral("index"))) + 1.0;
             group->GroupID = fw::Str(group->GroupIDAsNumeric);
@@ -45,10 +34,7 @@ ParseStatus MA2_ProcessGroups(MA2ParseSession& session, const QString& text)
             }
             session.mGroups.push_back(std::move(group));
         }
-        session.MA2_SetProgressValue(i);
-        session.Checkpoint();
-    }
-    return ParseStatus::Parsed;
+    });
 }
 
 } // namespace modMA2

@@ -217,19 +217,8 @@ QString MA2_GetPresetTypeFromFileName(const QString& fileName)
 
 ParseStatus MA2_ProcessPresets(MA2ParseSession& session, const QString& text, const QString& presetType)
 {
-    XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
-    if (status != ParseStatus::Parsed)
-        return status;
-    const XmlNode* root = doc.DocumentElement();
-    const int n = root->ChildCount();
-    session.MA2_SetProgressMaximum(n);
-    session.MA2_SetProgressValue(0);
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* node = root->Child(i);
-        if (node->NameIs(QStringLiteral("Info"))) {
-            session.WriteProductionInfo(node->GetAttribute(QStringLiteral("showfile")));
-        } else if (node->NameIs(QStringLiteral("Preset"))) {
+    return ForEachExportElement(session, text, [&](const XmlNode* node) {
+        if (node->NameIs(QStringLiteral("Preset"))) {
             const QString index = node->GetAttribute(QStringLiteral("index"));
             const QString name = node->GetAttribute(QStringLiteral("name"));
             const QString mode = node->GetAttribute(QStringLiteral("preset_mode"));
@@ -248,10 +237,7 @@ ParseStatus MA2_ProcessPresets(MA2ParseSession& session, const QString& text, co
                 MA2_AddPresetDataRecord(session, presetType, index, name, modeNumber, specialUse);
             }
         }
-        session.MA2_SetProgressValue(i);
-        session.Checkpoint();
-    }
-    return ParseStatus::Parsed;
+    });
 }
 
 } // namespace modMA2

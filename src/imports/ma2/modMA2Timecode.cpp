@@ -59,19 +59,8 @@ void readEvent(MA2ParseSession& session, CTimecodeList& list, const XmlNode* eve
 
 ParseStatus MA2_ProcessTimecode(MA2ParseSession& session, const QString& text)
 {
-    XmlDoc doc;
-    const ParseStatus status = LoadExportText(session, text, doc);
-    if (status != ParseStatus::Parsed)
-        return status;
-    const XmlNode* root = doc.DocumentElement();
-    const int n = root->ChildCount();
-    session.MA2_SetProgressMaximum(n);
-    session.MA2_SetProgressValue(0);
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* node = root->Child(i);
-        if (node->NameIs(QStringLiteral("Info"))) {
-            session.WriteProductionInfo(attr(node, "showfile"));
-        } else if (node->NameIs(QStringLiteral("Timecode"))) {
+    return ForEachExportElement(session, text, [&](const XmlNode* node) {
+        if (node->NameIs(QStringLiteral("Timecode"))) {
             auto list = std::make_shared<CTimecodeList>();
             const double index = fw::Val(attr(node, "index"));
             list->TCIndex = int64_t(std::trunc(index));
@@ -106,10 +95,7 @@ ParseStatus MA2_ProcessTimecode(MA2ParseSession& session, const QString& text)
             }
             session.mTimecodeLists.push_back(std::move(list));
         }
-        session.MA2_SetProgressValue(i);
-        session.Checkpoint();
-    }
-    return ParseStatus::Parsed;
+    });
 }
 
 } // namespace modMA2
