@@ -58,6 +58,7 @@
 #include "presets/cntGroupData.h"
 #include "presets/cntImportLog.h"
 #include "presets/cntPresetData.h"
+#include "mainwindow/ChannelUsageDocument.h"
 #include "mainwindow/PresetDataDocument.h"
 #include "presets/cntSwapOut.h"
 #include "presets/modReconciliation.h"
@@ -375,6 +376,7 @@ void windMain::CreateControls()
     mViewConsolePatch->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueLinkCommands = makeView<cntCueLinkCommands>("viewCueLinkCommands");
     mViewChannelUsage = makeView<cntChannelUsage>("viewChannelUsage");
+    mViewChannelUsage->SetDocument(std::make_unique<ChannelUsageDocument>(this));
     mViewImportLog = makeView<cntImportLog>("viewImportLog");
     mViewRigData = makeView<cntRigData>("viewRigData");
     mViewCueListView = makeView<cntCueView>("viewCueListView");

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ImportShowTest::SetUp();
-        ctx.buildPresetLastImport = BuildPresetLastImport;
+        ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
         session = std::make_unique<MA2ParseSession>(show, &progress, std::make_shared<ProductionInfoWriter>(ctx));
         session->MA2_ModuleInitilse(&progress);
     }
