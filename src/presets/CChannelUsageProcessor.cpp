@@ -280,6 +280,7 @@ void CChannelUsageProcessor::BuildTrackedChannel(int64_t channel, int64_t fixtur
 
 void CChannelUsageProcessor::ClearTrackedChannel()
 {
+    mStatesMade = false;
     mRefIndex.clear();
     mLiteralCues.clear();
     mTrackedCueLists.clear();
@@ -288,14 +289,38 @@ void CChannelUsageProcessor::ClearTrackedChannel()
 void CChannelUsageProcessor::buildTrackedStates(int64_t channel, int64_t fixture)
 {
     {
-        ClearTrackedChannel();
-        for (const Sequence& sequence : sequences()) {
-            auto list
-                = std::make_unique<CTrackedCueListState>(sequence.id, channel, fixture, mInput.consoleDataFormat, mInput.showDB);
-            for (const Cue& cue : sequence.cues)
-                list->AddCue(cue.number, cue.part);
-            mTrackedCueLists.push_back(std::move(list));
+        mRefIndex.clear();
+        mLiteralCues.clear();
+        if (mStatesMade) {
+            // The cue states of the last pair, emptied: a pair changes their
+            // values, never which cues there are.
+            for (const auto& list : mTrackedCueLists) {
+                list->Channel = channel;
+                list->Fixture = fixture;
+                for (const auto& cue : list->CueArray) {
+                    cue->TrackedIntensity = 0;
+                    cue->ParameterCount = 0;
+                    for (auto k = size_t(1); k <= size_t(mMaxSlotWritten); ++k) {
+                        cue->ParameterPreset[k].clear();
+                        cue->ParameterPresetID[k].clear();
+                        cue->ParameterEffect[k].clear();
+                        cue->ParameterEffectID[k].clear();
+                        cue->ParameterEffectData[k].clear();
+                    }
+                }
+            }
+        } else {
+            ClearTrackedChannel();
+            for (const Sequence& sequence : sequences()) {
+                auto list = std::make_unique<CTrackedCueListState>(sequence.id, channel, fixture, mInput.consoleDataFormat,
+                                                                   mInput.showDB);
+                for (const Cue& cue : sequence.cues)
+                    list->AddCue(cue.number, cue.part);
+                mTrackedCueLists.push_back(std::move(list));
+            }
+            mStatesMade = true;
         }
+        mMaxSlotWritten = 0;
         auto db = mInput.trackedData ? mInput.trackedData->Connection() : nullptr;
         const PairKind kind = pairKind(channel, fixture);
         if (!db || kind == PairKind::None)
@@ -324,6 +349,7 @@ void CChannelUsageProcessor::buildTrackedStates(int64_t channel, int64_t fixture
                 if (cue) {
                     cue->TrackedIntensity = number(*rows, QStringLiteral("DimmerLevelTracked"));
                     cue->SetParameterCount(integer(*rows, QStringLiteral("NumParameters")));
+                    mMaxSlotWritten = std::max(mMaxSlotWritten, cue->ParameterCount);
                     for (int64_t n = 1; n <= cue->ParameterCount; ++n) {
                         const QString s = QString::number(n);
                         cue->ParameterPreset[size_t(n)] = text(*rows, QStringLiteral("ParameterPreset") + s);
@@ -591,6 +617,12 @@ const std::vector<CChannelUsageProcessor::NestingRow>& CChannelUsageProcessor::n
             = mInput.consoleDataFormat == kGrandMA2
                   ? CPresetUseQueries::MA2Address(text(*rs, QStringLiteral("PresetType")), text(*rs, QStringLiteral("PresetID")))
                   : QStringLiteral("Preset ") + text(*rs, QStringLiteral("PresetID"));
+        const auto at = uint32_t(mNestingRows.size());
+        if (row.mode >= 1 && mInput.consoleDataFormat == kGrandMA2)
+            mNestingAnyOwner.push_back(at);
+        else if (row.hasChannel)
+            mNestingByOwner[{row.channel, mInput.consoleDataFormat == kGrandMA2 && row.hasFixture ? row.fixture : -1}].push_back(
+                at);
         mNestingRows.push_back(std::move(row));
     }
     return mNestingRows;
@@ -619,31 +651,26 @@ bool likePrefix(const QString& value, const QString& prefix)
 
 QStringList CChannelUsageProcessor::nestedFromRows(const QString& reference, int64_t channel, int64_t fixture)
 {
-    QStringList result;
+    const std::vector<NestingRow>& rows = nestingRows();
     const bool ma2 = mInput.consoleDataFormat == kGrandMA2;
-    const PairKind kind = pairKind(channel, fixture);
-    const QString prefix = QLatin1Char('(') + reference + QLatin1Char(')');
-    for (const NestingRow& row : nestingRows()) {
-        bool owner = false;
-        if (ma2) {
-            switch (kind) {
-            case PairKind::Pair:
-                owner = row.hasChannel && row.hasFixture && row.channel == channel && row.fixture == fixture;
-                break;
-            case PairKind::ChannelOnly:
-                owner = row.hasChannel && row.hasFixture && row.channel == channel && row.fixture == 0;
-                break;
-            case PairKind::FixtureOnly:
-                owner = row.hasChannel && row.hasFixture && row.channel == 0 && row.fixture == fixture;
-                break;
-            case PairKind::None: break;
-            }
-            owner = owner || row.mode >= 1;
-        } else {
-            owner = row.hasChannel && row.channel == channel;
+    // The rows that may own the reference for the pair, in table order.
+    std::vector<uint32_t> owners;
+    if (ma2) {
+        switch (pairKind(channel, fixture)) {
+        case PairKind::Pair: owners = mNestingByOwner.value({channel, fixture}); break;
+        case PairKind::ChannelOnly: owners = mNestingByOwner.value({channel, 0}); break;
+        case PairKind::FixtureOnly: owners = mNestingByOwner.value({0, fixture}); break;
+        case PairKind::None: return {};
         }
-        if (!owner)
-            continue;
+        owners.insert(owners.end(), mNestingAnyOwner.begin(), mNestingAnyOwner.end());
+        std::sort(owners.begin(), owners.end());
+    } else {
+        owners = mNestingByOwner.value({channel, -1});
+    }
+    QStringList result;
+    const QString prefix = QLatin1Char('(') + reference + QLatin1Char(')');
+    for (uint32_t at : owners) {
+        const NestingRow& row = rows[at];
         const bool nests = std::any_of(row.values.begin(), row.values.end(), [&](const QString& value) {
             return ma2 ? likePrefix(value, prefix) : value == reference;
         });
@@ -705,7 +732,9 @@ std::shared_ptr<RecordSet> CChannelUsageProcessor::presetRows(Family family, int
         break;
     default: return nullptr;
     }
-    return select(mInput.showDB, QStringLiteral("SELECT * FROM PresetData WHERE ") + where, values, true);
+    // Only the columns the key and the label are made of: a preset row is wide.
+    return select(mInput.showDB, QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData WHERE ") + where, values,
+                  true);
 }
 
 QString CChannelUsageProcessor::presetKey(Family family, RecordSet& row) const

@@ -5,6 +5,7 @@
 #include "presets/ChannelUsageRunInput.h"
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -124,6 +125,9 @@ private:
     bool mSequencesRead = false;
     std::vector<Sequence> mSequences;
     int64_t mSkippedRows = 0;
+    // The cue states are made for the first pair and emptied for each next one.
+    bool mStatesMade = false;
+    int64_t mMaxSlotWritten = 0;
     bool mOracle = false;
     // Per pair: the cues holding each reference (case folded) and the cues
     // only a literal test can judge (effects stored with the cue).
@@ -131,6 +135,10 @@ private:
     std::vector<CuePos> mLiteralCues;
     bool mNestingRead = false;
     std::vector<NestingRow> mNestingRows;
+    // Rows by (channel, fixture) for grandMA2, by (channel, -1) for Eos; the
+    // grandMA2 global and universal rows belong to every pair.
+    QHash<QPair<int64_t, int64_t>, std::vector<uint32_t>> mNestingByOwner;
+    std::vector<uint32_t> mNestingAnyOwner;
     bool mEffectsRead = false;
     QHash<QString, QStringList> mEffectPresetIDs; // effect number -> preset IDs of its lines
 };
