@@ -10,6 +10,11 @@
 #include "cues/tracking/IChannelUsagePass.h"
 #include "cues/tracking/ProgressReport.h"
 #include "cues/tracking/dlogChannelUsageProgressThreaded.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 #include "platform/FwGraphics.h"
 #include "platform/FwListBox.h"
 #include "platform/FwText.h"
@@ -55,6 +60,19 @@ protected:
     {
         if (toggle && ListIndex() >= 0)
             toggle(ListIndex());
+    }
+};
+
+// The act popup fills itself just before it opens.
+class ActPopup : public KEPopupMenu {
+public:
+    using KEPopupMenu::KEPopupMenu;
+    std::function<void()> beforeShow;
+    void showPopup() override
+    {
+        if (beforeShow)
+            beforeShow();
+        KEPopupMenu::showPopup();
     }
 };
 
@@ -133,7 +151,9 @@ cntChannelUsage::cntChannelUsage(QWidget* parent)
     mLablCueTo = label(filter, "lablCueTo", QStringLiteral("To : "), QRect(390, 22, 40, 20));
     mEditToCue = control<QLineEdit>(filter, "editToCue", QRect(432, 22, 70, 22));
     mLablAct = label(filter, "lablAct", QStringLiteral("Act : "), QRect(250, 50, 60, 20));
-    mPopmAct = control<KEPopupMenu>(filter, "popmAct", QRect(312, 50, 70, 22));
+    auto* act = control<ActPopup>(filter, "popmAct", QRect(312, 50, 70, 22));
+    act->beforeShow = [this] { BuildActMenu(); };
+    mPopmAct = act;
     mLablActTo = label(filter, "lablActTo", QStringLiteral("To :"), QRect(390, 50, 40, 20));
     mPopmActTo = control<KEPopupMenu>(filter, "popmActTo", QRect(432, 50, 70, 22));
     mLablScene = label(filter, "lablScene", QStringLiteral("Scene : "), QRect(250, 78, 60, 20));
@@ -202,6 +222,11 @@ cntChannelUsage::cntChannelUsage(QWidget* parent)
 
     connect(mPopmCueList, &KEPopupMenu::UserChanged, this,
             [this] { UserActionDispatch(QStringLiteral("Popup Cue List Changed")); });
+    connect(mPopmAct, &KEPopupMenu::UserChanged, this, [this] { UserActionDispatch(QStringLiteral("Popup Act Changed")); });
+    connect(mPopmActTo, &KEPopupMenu::UserChanged, this, [this] { UserActionDispatch(QStringLiteral("Popup Act To Changed")); });
+    connect(mPopmScene, &KEPopupMenu::UserChanged, this, [this] { UserActionDispatch(QStringLiteral("Popup Scene Changed")); });
+    connect(mPopmSceneTo, &KEPopupMenu::UserChanged, this,
+            [this] { UserActionDispatch(QStringLiteral("Popup Scene To Changed")); });
     connect(mEditFromCue, &QLineEdit::textChanged, this, [this] { mRangeProcessed = false; });
     connect(mEditToCue, &QLineEdit::textChanged, this, [this] { mRangeProcessed = false; });
     connect(mChbxFixture, &QCheckBox::toggled, this,
@@ -277,7 +302,15 @@ void cntChannelUsage::InitView()
 void cntChannelUsage::UserActionDispatch(const QString& action)
 {
     auto is = [&](const char* name) { return fw::TextEquals(action, QLatin1String(name)); };
-    if (is("Popup Cue List Changed")) {
+    if (is("Popup Act Changed") || is("Popup Act To Changed")) {
+        BuildSceneMenu();
+        GetActCueNumbers(mPopmAct->currentText(), mPopmActTo->currentText());
+        mRangeProcessed = false;
+    } else if (is("Popup Scene Changed") || is("Popup Scene To Changed")) {
+        GetSceneCueNumbers(mPopmAct->currentText(), mPopmActTo->currentText(), mPopmScene->currentText(),
+                           mPopmSceneTo->currentText());
+        mRangeProcessed = false;
+    } else if (is("Popup Cue List Changed")) {
         SetActSceneEnableState(mPopmCueList->currentIndex() > 0);
         mRangeProcessed = false;
     } else if (is("Process")) {
@@ -350,6 +383,174 @@ ChannelUsageRunInput cntChannelUsage::captureInput() const
     return in;
 }
 
+namespace {
+
+std::shared_ptr<RecordSet> boundSelect(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
+{
+    if (!db)
+        return nullptr;
+    auto stmt = db->Prepare(sql);
+    auto rs = stmt ? stmt->SQLSelect(values) : nullptr;
+    if (!rs)
+        ShowDBQuery::LogSelectError(*db, sql);
+    return rs;
+}
+
+void fillQuietly(KEPopupMenu* popup, const QStringList& rows)
+{
+    const QSignalBlocker block(popup);
+    popup->clear();
+    popup->addItems(rows);
+    popup->setCurrentIndex(-1);
+}
+
+// The column's non-empty values after an empty row; no rows without a result.
+QStringList menuRows(const std::shared_ptr<RecordSet>& rs, const QString& column)
+{
+    QStringList rows;
+    if (!rs || rs->RecordCount() < 1)
+        return rows;
+    rows << QString();
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        DatabaseField* f = rs->Field(column);
+        const QString value = f ? f->StringValue() : QString();
+        if (!value.isEmpty())
+            rows << value;
+    }
+    return rows;
+}
+
+} // namespace
+
+void cntChannelUsage::BuildActMenu()
+{
+    const QStringList rows
+        = menuRows(boundSelect(mDocument->ShowDB(), QStringLiteral("SELECT DISTINCT ActNumber FROM CueList_CueInfo"), {}),
+                   QStringLiteral("ActNumber"));
+    fillQuietly(mPopmAct, rows);
+    fillQuietly(mPopmActTo, rows);
+}
+
+void cntChannelUsage::BuildSceneMenu()
+{
+    QStringList rows;
+    const QString act = mPopmAct->currentText();
+    const QString actTo = mPopmActTo->currentText();
+    if (actTo.isEmpty() || actTo == act)
+        rows
+            = menuRows(boundSelect(mDocument->ShowDB(),
+                                   QStringLiteral("SELECT DISTINCT SceneNumber FROM CueList_CueInfo WHERE ActNumber = ?"), {act}),
+                       QStringLiteral("SceneNumber"));
+    fillQuietly(mPopmScene, rows);
+    fillQuietly(mPopmSceneTo, rows);
+}
+
+bool cntChannelUsage::DoesCueNumberExistInCueList(double cueNumber, const QString& sequenceID) const
+{
+    auto rs
+        = boundSelect(mDocument->ShowDB(),
+                      QStringLiteral("SELECT CueNumberAsNumeric FROM CueList WHERE SequenceID = ? AND CueNumberAsNumeric = ?"),
+                      {sequenceID, cueNumber});
+    return rs && rs->RecordCount() > 0;
+}
+
+void cntChannelUsage::setCueRange(const std::shared_ptr<RecordSet>& rows)
+{
+    double lowest = 0;
+    double highest = 0;
+    const QString sequence = mPopmCueList->currentText();
+    if (rows)
+        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+            DatabaseField* f = rows->Field(QStringLiteral("CueNumberAsNumeric"));
+            const double n = f ? f->DoubleValue() : 0;
+            if (!DoesCueNumberExistInCueList(n, sequence))
+                continue;
+            if (lowest == 0 && n > 0)
+                lowest = n;
+            if (n < lowest)
+                lowest = n;
+            if (n > highest)
+                highest = n;
+        }
+    const bool range = lowest > 0 && highest > 0 && highest >= lowest;
+    mEditFromCue->setText(range ? fw::Str(lowest) : QString());
+    mEditToCue->setText(range ? fw::Str(highest) : QString());
+}
+
+void cntChannelUsage::GetActCueNumbers(const QString& fromAct, const QString& toAct)
+{
+    const QString head = QStringLiteral("SELECT CueNumberAsNumeric FROM CueList_CueInfo WHERE ");
+    const QString tail = QStringLiteral(" ORDER BY CueNumberAsNumeric");
+    std::shared_ptr<RecordSet> rows;
+    if (!fromAct.isEmpty() && !toAct.isEmpty())
+        rows = boundSelect(mDocument->ShowDB(), head + QStringLiteral("ActNumber >= ? AND ActNumber <= ?") + tail,
+                           {fromAct, toAct});
+    else if (!fromAct.isEmpty())
+        rows = boundSelect(mDocument->ShowDB(), head + QStringLiteral("ActNumber = ?") + tail, {fromAct});
+    setCueRange(rows);
+}
+
+void cntChannelUsage::GetSceneCueNumbers(const QString& fromAct, const QString& toAct, const QString& fromScene,
+                                         const QString& toScene)
+{
+    if (fromAct.isEmpty()) {
+        setCueRange(nullptr);
+        return;
+    }
+    QString where;
+    QVariantList values;
+    if (toAct.isEmpty()) {
+        where = QStringLiteral("ActNumber = ?");
+        values << fromAct;
+    } else {
+        where = QStringLiteral("ActNumber >= ? AND ActNumber <= ?");
+        values << fromAct << toAct;
+    }
+    if (!fromScene.isEmpty() && toScene.isEmpty()) {
+        where += QStringLiteral(" AND SceneNumber = ?");
+        values << fromScene;
+    } else if (!fromScene.isEmpty()) {
+        where += QStringLiteral(" AND SceneNumber >= ? AND SceneNumber <= ?");
+        values << fromScene << toScene;
+    }
+    setCueRange(boundSelect(mDocument->ShowDB(),
+                            QStringLiteral("SELECT CueNumberAsNumeric FROM CueList_CueInfo WHERE ") + where
+                                + QStringLiteral(" ORDER BY CueNumberAsNumeric"),
+                            values));
+}
+
+QString cntChannelUsage::GetActAndSceneNames(const QString& act, const QString& scene) const
+{
+    auto rs = boundSelect(mDocument->ShowDB(),
+                          QStringLiteral("SELECT SceneText FROM CueList_CueInfo WHERE ActNumber = ? AND SceneNumber = ? "
+                                         "ORDER BY CueNumberAsNumeric LIMIT 1"),
+                          {act, scene});
+    DatabaseField* f = rs && rs->RecordCount() > 0 ? rs->Field(QStringLiteral("SceneText")) : nullptr;
+    return f ? f->StringValue() : QString();
+}
+
+QString cntChannelUsage::GetActNumber() const
+{
+    if (!mRangeProcessed)
+        return {};
+    return mToAct.isEmpty() ? mFromAct : mFromAct + QStringLiteral(" To: ") + mToAct;
+}
+
+QString cntChannelUsage::GetSceneNumber() const
+{
+    if (!mRangeProcessed)
+        return {};
+    return mToScene.isEmpty() ? mFromScene : mFromScene + QStringLiteral(" To : ") + mToScene;
+}
+
+QString cntChannelUsage::GetSceneName() const
+{
+    if (!mRangeProcessed)
+        return {};
+    return mToSceneName.isEmpty() || mToSceneName == mFromSceneName ? mFromSceneName
+                                                                    : mFromSceneName + QStringLiteral(" To : ") + mToSceneName;
+}
+
 bool cntChannelUsage::DisplayData()
 {
     if (mDocument->IsTrackedCueDataBuilding())
@@ -364,6 +565,12 @@ void cntChannelUsage::StartThread()
 {
     mLastRunOK = false;
     mLastInput = captureInput();
+    mFromAct = mPopmAct->currentText();
+    mToAct = mPopmActTo->currentText();
+    mFromScene = mPopmScene->currentText();
+    mToScene = mPopmSceneTo->currentText();
+    mFromSceneName = GetActAndSceneNames(mFromAct, mFromScene);
+    mToSceneName = GetActAndSceneNames(mToAct, mToScene);
     ChannelUsageRunInput input = mLastInput;
     auto processor = mFactory ? mFactory(input) : std::make_unique<CChannelUsageProcessor>(input);
     dlogChannelUsageProgressThreaded dialog(window());
@@ -513,8 +720,21 @@ std::shared_ptr<const CChannelUsageRow> cntChannelUsage::GetChannelRow(int64_t i
     return mUsageRows[size_t(index - 1)];
 }
 
+cntChannelUsage::ReportSnapshot cntChannelUsage::TakeReportSnapshot() const
+{
+    ReportSnapshot snapshot;
+    snapshot.rows.assign(mUsageRows.begin(), mUsageRows.end());
+    snapshot.sequence = GetSequence();
+    snapshot.fromCue = GetFromCue();
+    snapshot.toCue = GetToCue();
+    snapshot.act = GetActNumber();
+    snapshot.scene = GetSceneNumber();
+    snapshot.sceneName = GetSceneName();
+    return snapshot;
+}
+
 QString cntChannelUsage::GetSequence() const { return mRangeProcessed ? mLastInput.cueList : QStringLiteral("All"); }
 
-QString cntChannelUsage::GetFromCue() const { return mRangeProcessed ? mEditFromCue->text() : QString(); }
+QString cntChannelUsage::GetFromCue() const { return mRangeProcessed ? fw::Str(mLastInput.fromCue) : QString(); }
 
-QString cntChannelUsage::GetToCue() const { return mRangeProcessed ? mEditToCue->text() : QString(); }
+QString cntChannelUsage::GetToCue() const { return mRangeProcessed ? fw::Str(mLastInput.toCue) : QString(); }

@@ -16,6 +16,7 @@ class IChannelUsageDocument;
 class KEPopupMenu;
 class ListSheet;
 class QCheckBox;
+class RecordSet;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,21 @@ public:
     void Action_ListSelectionChanged();
     void Action_ClearFilter();
     void SetActSceneEnableState(bool enable);
+    // ---- Cue range by act and scene (the show's cue documentation) ----
+    // Refill the popups quietly, with no row chosen.
+    void BuildActMenu();
+    void BuildSceneMenu();
+    // The lowest and highest cue of the acts (scenes) that the chosen cue
+    // list has, into the cue fields; both empty when there is no such range.
+    void GetActCueNumbers(const QString& fromAct, const QString& toAct);
+    void GetSceneCueNumbers(const QString& fromAct, const QString& toAct, const QString& fromScene, const QString& toScene);
+    bool DoesCueNumberExistInCueList(double cueNumber, const QString& sequenceID) const;
+    // The scene text of the first documented cue of that act and scene.
+    QString GetActAndSceneNames(const QString& act, const QString& scene) const;
+    QString GetActNumber() const;
+    QString GetSceneNumber() const;
+    QString GetSceneName() const;
+
     // Adds (or, when shown, removes) the active cues of a used preset row.
     void TogglePresetRow(FwListBox* list, int64_t row);
 
@@ -74,6 +90,14 @@ public:
     QString GetSequence() const;
     QString GetFromCue() const;
     QString GetToCue() const;
+
+    // What a report prints, taken on the main thread when it starts: the
+    // rows (never changed once a run has made them) and the range texts.
+    struct ReportSnapshot {
+        std::vector<std::shared_ptr<const CChannelUsageRow>> rows;
+        QString sequence, fromCue, toCue, act, scene, sceneName;
+    };
+    ReportSnapshot TakeReportSnapshot() const;
 
     // What the last run was handed (for tests and the reports).
     const ChannelUsageRunInput& LastRunInput() const { return mLastInput; }
@@ -110,6 +134,7 @@ private:
     ChannelUsageRunInput captureInput() const;
     void StartThread();
     void setHeadings();
+    void setCueRange(const std::shared_ptr<RecordSet>& rows);
 
     std::unique_ptr<IChannelUsageDocument> mDocument;
     ProcessorFactory mFactory;
@@ -119,6 +144,7 @@ private:
     bool mRangeProcessed = false;
     bool mLastRunOK = false;
     QString mGeneralStatusText;
+    QString mFromAct, mToAct, mFromScene, mToScene, mFromSceneName, mToSceneName;
 
     KEPopupMenu* mPopmCueList;
     QLabel* mLablCueFrom;

@@ -350,3 +350,74 @@ TEST_F(ChannelUsageViewTest, CancelEndsTheRunAndListsTheRowsSoFar)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChannelUsageViewTest, ActsAndScenesGiveTheCueRange)
+{
+    ASSERT_TRUE(show->SQLExecute(ShowDBSchema::CreateTableSQL(*ShowDBSchema::FindTable("CueList_CueInfo"))));
+    for (int cue = 1; cue <= 30; ++cue) {
+        insert(*show, "CueList", {{"SequenceID", "1"}, {"CueNumberAsNumeric", double(cue)}, {"Part", "1"}});
+        const QString act = cue <= 10 ? "1" : cue <= 20 ? "2" : "10";
+        insert(*show, "CueList_CueInfo",
+               {{"SequenceID", "1"},
+                {"CueNumberAsNumeric", double(cue)},
+                {"ActNumber", act},
+                {"SceneNumber", cue % 10 < 5 ? "A" : "B"},
+                {"SceneText", "Scene " + act + (cue % 10 < 5 ? "A" : "B")}});
+    }
+    // Documented cue 40 is not in cue list 1.
+    insert(*show, "CueList_CueInfo", {{"SequenceID", "2"}, {"CueNumberAsNumeric", 40.0}, {"ActNumber", "2"}});
+    view.InitView();
+    view.popmCueList()->setCurrentIndex(1);
+    view.UserActionDispatch("Popup Cue List Changed");
+
+    view.popmAct()->showPopup();
+    view.popmAct()->hidePopup();
+    QStringList acts;
+    for (int i = 0; i < view.popmAct()->count(); ++i)
+        acts << view.popmAct()->itemText(i);
+    EXPECT_EQ(acts, QStringList({"", "1", "2", "10"}));
+    EXPECT_EQ(view.popmActTo()->count(), 4);
+    EXPECT_EQ(view.popmAct()->currentIndex(), -1);
+
+    view.popmAct()->setCurrentIndex(1);
+    view.UserActionDispatch("Popup Act Changed");
+    EXPECT_EQ(view.editFromCue()->text(), "1");
+    EXPECT_EQ(view.editToCue()->text(), "10");
+    EXPECT_EQ(view.popmScene()->count(), 3); // "", "A", "B"
+    view.popmScene()->setCurrentIndex(2);
+    view.UserActionDispatch("Popup Scene Changed");
+    EXPECT_EQ(view.editFromCue()->text(), "5");
+    EXPECT_EQ(view.editToCue()->text(), "9");
+
+    view.popmActTo()->setCurrentIndex(2);
+    view.UserActionDispatch("Popup Act To Changed");
+    EXPECT_EQ(view.editFromCue()->text(), "1"); // acts compare as text: "1" <= "10" <= "2"
+    EXPECT_EQ(view.editToCue()->text(), "30");
+    EXPECT_EQ(view.popmScene()->count(), 0); // scenes only within one act
+
+    view.popmAct()->showPopup(); // a further press refills quietly
+    view.popmAct()->hidePopup();
+    EXPECT_EQ(view.editFromCue()->text(), "1");
+    EXPECT_EQ(view.editToCue()->text(), "30");
+
+    useFake(FakeProcessor::Mode::Rows);
+    view.popmAct()->setCurrentIndex(2);
+    view.popmActTo()->setCurrentIndex(-1);
+    view.UserActionDispatch("Popup Act Changed");
+    view.popmScene()->setCurrentIndex(1);
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(view.GetActNumber(), "2");
+    EXPECT_EQ(view.GetSceneNumber(), "A");
+    EXPECT_EQ(view.GetSceneName(), "Scene 2A");
+    EXPECT_EQ(view.GetFromCue(), "11");
+    EXPECT_EQ(view.GetToCue(), "20");
+    const auto snapshot = view.TakeReportSnapshot();
+    view.UserActionDispatch("Popup Scene Changed");
+    EXPECT_EQ(view.GetActNumber(), "");
+    EXPECT_EQ(snapshot.act, "2"); // a report started before keeps its range
+    EXPECT_EQ(snapshot.fromCue, "11");
+}
+
+} // namespace
