@@ -61,6 +61,7 @@
 #include "presets/cntGroupData.h"
 #include "presets/cntImportLog.h"
 #include "presets/cntPresetData.h"
+#include "mainwindow/ChannelUsageDocument.h"
 #include "mainwindow/PresetDataDocument.h"
 #include "presets/cntPresetDocumentationHost.h"
 #include "presets/cntSwapOut.h"
@@ -481,6 +482,7 @@ void windMain::CreateControls()
     mViewConsolePatch->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueLinkCommands = makeView<cntCueLinkCommands>("viewCueLinkCommands");
     mViewChannelUsage = makeView<cntChannelUsage>("viewChannelUsage");
+    mViewChannelUsage->SetDocument(std::make_unique<ChannelUsageDocument>(this));
     mViewImportLog = makeView<cntImportLog>("viewImportLog");
     mViewRigData = makeView<cntRigData>("viewRigData");
     mViewCueListView = makeView<cntCueView>("viewCueListView");

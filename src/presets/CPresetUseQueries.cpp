@@ -654,6 +654,26 @@ int CPresetUseQueries::IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t chann
     });
 }
 
+int CPresetUseQueries::IsChannelUsedInCueEffectPresetByPresetIDMA2(const QString& presetID)
+{
+    return ShowDBQuery::Renamed("modPresetUse.IsChannelUsedInCueEffectPresetByPresetIDMA2", [&]() -> int {
+        if (!mContext.trackedData)
+            return UseNone;
+        const int64_t slots = std::min(mContext.trackedData->MaxParameters(), kSlots);
+        if (slots <= 0)
+            return UseNone;
+        QString anyEffect;
+        for (int64_t n = 1; n <= slots; ++n)
+            anyEffect += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterEffectID%1 <> ''").arg(n);
+        auto rows
+            = trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + slotColumns(QStringLiteral("ParameterEffectID"), slots)
+                                + slotColumns(QStringLiteral("ParameterEffectData"), slots)
+                                + QStringLiteral(" FROM ChannelData WHERE ") + anyEffect,
+                            {});
+        return effectUse(rows, slots, presetID, true);
+    });
+}
+
 int CPresetUseQueries::IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(int64_t mode, const QString& presetID,
                                                                               const QString& fixtureType)
 {

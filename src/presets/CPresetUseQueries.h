@@ -72,6 +72,8 @@ public:
 
     // ---- Use through grandMA2 effects ----
     int IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t channel, int64_t fixture, const QString& presetID);
+    // The same over every tracked row.
+    int IsChannelUsedInCueEffectPresetByPresetIDMA2(const QString& presetID);
     int IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType);
 
     // ---- Vx76 palettes ----

@@ -1,0 +1,33 @@
+#include "mainwindow/ChannelUsageDocument.h"
+
+#include "commands/CDocumentPreferences.h"
+#include "cues/CTrackedCueDataController.h"
+#include "mainwindow/windMain.h"
+
+std::shared_ptr<SQLiteDatabase> ChannelUsageDocument::ShowDB() const { return mWindow->showDB; }
+
+int64_t ChannelUsageDocument::GetConsoleDataFormat() const { return mWindow->GetConsoleDataFormat(); }
+
+QString ChannelUsageDocument::GetConsoleControlType() const { return mWindow->GetConsoleControlType(); }
+
+QStringList ChannelUsageDocument::ConsoleDataSequences() const { return mWindow->mainConsoleData_SequencesArray; }
+
+std::shared_ptr<CTrackedCueData> ChannelUsageDocument::TrackedCueData() const
+{
+    return mWindow->TrackedCueDataController().Data();
+}
+
+std::vector<std::shared_ptr<CTrackedCueList>> ChannelUsageDocument::TrackedCueLists() const
+{
+    return mWindow->mainConsoleData_TrackedCueLists();
+}
+
+bool ChannelUsageDocument::RigCheckIgnore() const
+{
+    auto preferences = mWindow->mDocumentPreferences();
+    return preferences && preferences->RigCheckIgnore;
+}
+
+bool ChannelUsageDocument::IsTrackedCueDataBuilding() const { return mWindow->IsTrackedCueDataThreadRunning(); }
+
+void ChannelUsageDocument::StatusBar_SetGeneralStatus(const QString& text) { mWindow->StatusBar_SetGeneralStatus(text); }

@@ -1,0 +1,74 @@
+#include "PresetUseFixture.h"
+
+#include "presets/modPresetUse.h"
+
+namespace {
+
+class PresetUseModuleTest : public PresetUseFixture {
+protected:
+    modPresetUse module()
+    {
+        modPresetUse m(context);
+        m.InitModule();
+        return m;
+    }
+};
+
+TEST_F(PresetUseModuleTest, EosUseNeedsALitCueOutsideTheRigCheck)
+{
+    addTracked({.channel = 1, .cue = 1, .dimmer = 0, .slots = {{"ParameterPreset2", "CP 3"}}});
+    addTracked({.channel = 2, .cue = 2, .dimmer = 0, .slots = {{"ParameterPreset1", "CP 4"}}});
+    addTracked({.channel = 3, .cue = 3, .dimmer = 50, .slots = {{"ParameterPreset1", "CP 4"}}});
+    addTracked({.channel = 4, .sequence = "2", .cue = 3, .dimmer = 50, .slots = {{"ParameterPreset1", "CP 5"}}});
+    addTracked({.channel = 5, .cue = 1, .dimmer = 80, .slots = {{"ParameterPreset1", "Odd 6"}}});
+    addRigCheck("2", 0, 0);
+
+    struct Case {
+        QString type, id;
+        bool ignoreRig, used;
+    };
+    for (const Case& c : {Case{"Color Palette", "3", false, false}, Case{"color palette", "4", false, true},
+                          Case{"Color Palette", "5", false, true}, Case{"Color Palette", "5", true, false},
+                          Case{"Odd Palette", "6", false, false}}) {
+        context.rigCheckIgnore = c.ignoreRig;
+        EXPECT_EQ(module().IsPresetUsed(c.type, c.id, "Odd 6"), c.used) << c.type.toStdString() << " " << c.id.toStdString();
+    }
+
+    context.rigCheckIgnore = false;
+    modPresetUse m = module();
+    EXPECT_FALSE(m.IsChannelFixtureInUseList(3, 0)); // no list built yet
+    m.BuildPresetUsedChannelList("Color Palette", "4", "");
+    EXPECT_TRUE(m.IsChannelFixtureInUseList(3, 0));
+    EXPECT_FALSE(m.IsChannelFixtureInUseList(2, 0)); // dark
+    EXPECT_EQ(m.PresetUsedChannels()->Count(), 1);
+    m.BuildPresetUsedChannelList("Odd Palette", "6", "Odd 6"); // no search text: an empty list
+    EXPECT_EQ(m.PresetUsedChannels()->Count(), 0);
+
+    context.trackedData.reset();
+    EXPECT_FALSE(module().IsPresetUsed("Color Palette", "4", ""));
+}
+
+TEST_F(PresetUseModuleTest, GrandMA2UseThroughAnEffectOfThePool)
+{
+    context.consoleDataFormat = 4;
+    insert(*show, "MA2_EffectLine",
+           {{"Effect_Number", "7"},
+            {"EffectLine_V1_P_ID", "4.13"},
+            {"EffectLine_Attribute", "DIM"},
+            {"EffectLine_V2_A", "100"},
+            {"UUID", "E1"}});
+    addPreset({{"PresetType", "4.Colour"}, {"PresetID", "13"}, {"Channel", 8}, {"Fixture", 0}, {"Mode", 0}});
+    addTracked({.channel = 8, .cue = 1, .dimmer = 0, .slots = {{"ParameterEffectID1", "7"}}});
+    addTracked({.channel = 9, .cue = 1, .dimmer = 80, .slots = {{"ParameterPresetID1", "4.20"}}});
+
+    modPresetUse m = module();
+    EXPECT_TRUE(m.IsPresetUsed("4.Colour", "13", ""));
+    EXPECT_TRUE(m.IsPresetUsed("4.Colour", "20", ""));
+    EXPECT_FALSE(m.IsPresetUsed("4.Colour", "21", ""));
+    m.BuildPresetUsedChannelList("4.Colour", "13", "");
+    EXPECT_TRUE(m.IsChannelFixtureInUseList(8, 0));
+    EXPECT_EQ(m.IsChannelUsedInCueEffectPresetByPresetIDMA2("4.13"), CPresetUseQueries::UseLive);
+    EXPECT_EQ(m.IsChannelUsedInCueEffectPresetByPresetIDMA2("4.99"), CPresetUseQueries::UseNone);
+}
+
+} // namespace
