@@ -153,6 +153,38 @@ void savePreset(CScriptUICommand& command)
     command.Complete();
 }
 
+// The preset documentation view's answers; the save works on the stored entry.
+void presetDocData(windMain& window, CScriptUICommand& command)
+{
+    const QString& c = command.Command;
+    if (same(c, "PresetDoc_SavePreset")) {
+        savePreset(command);
+        return;
+    }
+    cntPresetDocumentation* view = window.viewPresetDocumentation();
+    if (!view) {
+        command.Fail(NoShowText());
+        return;
+    }
+    auto whole = [&command](int64_t n) { command.Complete(QVariant::fromValue<qlonglong>(n)); };
+    if (same(c, "PresetDoc_GetPresetCount"))
+        whole(view->listPresets()->Rows());
+    else if (same(c, "PresetDoc_GetChannelCount"))
+        whole(view->listChannels()->Rows());
+    else if (same(c, "PresetDoc_GetSelectedPresetCount"))
+        whole(view->GetNumberOfSelectedPresets());
+    else if (same(c, "PresetDoc_GetSelectedChannelCount"))
+        whole(view->GetNumberOfSelectedChannels());
+    else if (same(c, "PresetDoc_IsLastPresetRow"))
+        command.Complete(view->IsLastPresetSelected());
+    else if (same(c, "PresetDoc_IsLastChannelRow"))
+        command.Complete(view->IsLastChannelSelected());
+    else if (same(c, "PresetDoc_GetSelectedPreset"))
+        command.Complete(snapshotOrNil(view->currentPresetObject().get()));
+    else
+        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
+}
+
 bool cueListData(windMain& window, CScriptUICommand& command)
 {
     cntCueList* view = window.viewCueList();
@@ -287,11 +319,7 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
             fw::ValInt(command.CommandParameter), command.CommandParameter2, command.CommandParameter3);
         command.Complete(snapshotOrNil(preset.get(), kConsoleKey));
     } else if (same(type, "PresetDoc_Data")) {
-        // The view's queries are not there yet: only the save is.
-        if (same(command.Command, "PresetDoc_SavePreset"))
-            savePreset(command);
-        else
-            command.Fail(ScriptUICommandDispatcher::UnknownCommandText(command.Command));
+        presetDocData(*window, command);
     } else if (same(type, "Document_UserAction")) {
         window->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();

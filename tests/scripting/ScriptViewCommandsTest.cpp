@@ -18,6 +18,8 @@
 #include "scripting/host/modScriptHostAPI.h"
 #include "platform/lua/LuaScript.h"
 
+#include "presets/cntPresetDocumentation.h"
+
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -323,8 +325,31 @@ TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
               QVariant(QStringLiteral("error: PresetInfo:SavePreset cannot set Notes.")));
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_EQ(column("Notes").toString(), "chan");
-    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPresetCount"),
-              QVariant(QStringLiteral("error: Unknown script command PresetDoc_GetPresetCount")));
+}
+
+TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
+{
+    cntPresetDocumentation* view = window->viewPresetDocumentation();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPresetCount").toLongLong(), 0);
+    EXPECT_TRUE(run("PresetDoc_Data", "PresetDoc_IsLastPresetRow").toBool()); // an empty list
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder) VALUES "
+                       "('P1', 0, 'Color', '1', 1), ('P2', 0, 'Color', '2', 2)"));
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, ChannelNumber) VALUES "
+                       "('C1', 1, 'P2', 5), ('C2', 1, 'P2', 6)"));
+    view->InitView();
+    EXPECT_EQ(run("PresetDoc_Data", "presetdoc_getpresetcount").toLongLong(), 2);
+    EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_IsLastPresetRow").toBool()); // rows, none selected
+    EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_GetSelectedPreset").isValid());
+    view->SelectPreset(QStringLiteral("P2"));
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedPresetCount").toLongLong(), 1);
+    EXPECT_TRUE(run("PresetDoc_Data", "PresetDoc_IsLastPresetRow").toBool());
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetChannelCount").toLongLong(), 2);
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedChannelCount").toLongLong(), 0);
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedPreset")).value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("P2")));
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPhotoCountForSelectedPreset"),
+              QVariant(QStringLiteral("error: Unknown script command PresetDoc_GetPhotoCountForSelectedPreset")));
 }
 
 } // namespace
