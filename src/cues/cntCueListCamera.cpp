@@ -17,17 +17,6 @@
 
 namespace {
 
-template <class Fn>
-auto renamed(const char* who, Fn&& body)
-{
-    try {
-        return body();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(who));
-        throw;
-    }
-}
-
 // Image files larger than this, or pictures that would decode larger than
 // the allocation limit, are not read: a photo is never that big.
 constexpr qint64 kMaxImageFileBytes = 256LL * 1024 * 1024;
@@ -65,7 +54,7 @@ QImage readImageFile(const QString& path)
 
 void cntCueList::Action_AddPhoto()
 {
-    renamed("cntCueList.Action_AddPhoto", [&] {
+    RenameFailures("cntCueList.Action_AddPhoto", [&] {
         const QList<Prompts::FileFilter> filters = {
             {QStringLiteral("image/jpeg"), {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}},
             {QStringLiteral("image/png"), {QStringLiteral("*.png")}},
@@ -85,7 +74,7 @@ void cntCueList::Action_AddPhoto()
 
 void cntCueList::Action_TakeCuePhoto()
 {
-    renamed("cntCueList.Action_TakeCuePhoto", [&] {
+    RenameFailures("cntCueList.Action_TakeCuePhoto", [&] {
         // The button's state guards every sender of the action, keys and remotes too.
         if (QPushButton* take = photoButton("bevlTakePhoto"); take && take->isEnabled())
             host("cntCueList.Action_TakeCuePhoto").CaptureNewImage();
@@ -94,7 +83,7 @@ void cntCueList::Action_TakeCuePhoto()
 
 void cntCueList::Action_TakeSpecifiedCuePhoto(const QString& sequenceID, const QString& cueNumber)
 {
-    renamed("cntCueList.Action_TakeSpecifiedCuePhoto", [&] {
+    RenameFailures("cntCueList.Action_TakeSpecifiedCuePhoto", [&] {
         const auto record = GetAutoPhotoObject(sequenceID, cueNumber, QString());
         if (record && record->AutoPhoto)
             host("cntCueList.Action_TakeSpecifiedCuePhoto").CaptureNewCueImage(sequenceID, cueNumber);
@@ -104,7 +93,7 @@ void cntCueList::Action_TakeSpecifiedCuePhoto(const QString& sequenceID, const Q
 void cntCueList::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& photoName, const QString& sequenceID,
                                               const QString& cueNumber)
 {
-    renamed("cntCueList.AddCapturedImageSpecifiedCue", [&] {
+    RenameFailures("cntCueList.AddCapturedImageSpecifiedCue", [&] {
         // The show it was taken for is closed: there is no cue to keep it.
         if (picture.isNull() || !mHost || !ShowDBTools::GetShowDB())
             return;
@@ -132,7 +121,7 @@ void cntCueList::AddCapturedImageSpecifiedCue(const QImage& picture, const QStri
 
 void cntCueList::SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber, const QString& actionName)
 {
-    renamed("cntCueList.SaveCuePhoto_Info", [&] {
+    RenameFailures("cntCueList.SaveCuePhoto_Info", [&] {
         if (!info || photoNumber < 1 || photoNumber > 4)
             return;
         auto group = std::make_shared<CmdGrpEditCueInfo>(actionName);
@@ -145,7 +134,7 @@ void cntCueList::SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info
 
 void cntCueList::SetPhotoData_Photo(int64_t photoNumber, const QByteArray& jpeg)
 {
-    renamed("cntCueList.SetPhotoData_Photo", [&] {
+    RenameFailures("cntCueList.SetPhotoData_Photo", [&] {
         // The bytes go in as they came: a copied photo is not re-encoded.
         const FwPicture picture = FwPicture::fromBytes(jpeg);
         if (photoNumber >= 1 && photoNumber <= 4)
@@ -155,7 +144,7 @@ void cntCueList::SetPhotoData_Photo(int64_t photoNumber, const QByteArray& jpeg)
 
 void cntCueList::SetPhotoData_Vector(int64_t photoNumber, const QString& vectorData)
 {
-    renamed("cntCueList.SetPhotoData_Vector", [&] {
+    RenameFailures("cntCueList.SetPhotoData_Vector", [&] {
         if (photoNumber >= 1 && photoNumber <= 4)
             mPhotoSlots[size_t(photoNumber - 1)].vectorData = vectorData;
     });
@@ -163,7 +152,7 @@ void cntCueList::SetPhotoData_Vector(int64_t photoNumber, const QString& vectorD
 
 void cntCueList::SetPhotoData_Caption(int64_t photoNumber, const QString& caption)
 {
-    renamed("cntCueList.SetPhotoData_Caption", [&] {
+    RenameFailures("cntCueList.SetPhotoData_Caption", [&] {
         if (photoNumber >= 1 && photoNumber <= 4)
             mPhotoSlots[size_t(photoNumber - 1)].caption = caption;
     });
@@ -176,7 +165,7 @@ FwPicture cntCueList::GetCurrentPhoto() const
 
 void cntCueList::SetResizedCurrentPhotoData(const QImage& picture)
 {
-    renamed("cntCueList.SetResizedCurrentPhotoData", [&] {
+    RenameFailures("cntCueList.SetResizedCurrentPhotoData", [&] {
         if (currentPhoto >= 1 && currentPhoto <= 4)
             mPhotoSlots[size_t(currentPhoto - 1)].picture = FwPicture::fromImage(picture);
         SaveCuePhoto(currentPhoto, QStringLiteral("Resize Cue Photo"));

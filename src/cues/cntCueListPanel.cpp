@@ -23,17 +23,6 @@
 
 namespace {
 
-template <class Fn>
-auto renamed(const char* who, Fn&& body)
-{
-    try {
-        return body();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(who));
-        throw;
-    }
-}
-
 constexpr std::initializer_list<const char*> kFieldControls
     = {"groupCueInfo", "editActNumber", "editSceneNumber", "editNotes", "cmboSet", "editSceneText"};
 constexpr std::initializer_list<const char*> kLabels
@@ -80,13 +69,13 @@ std::shared_ptr<CCueList_CueInfo> cntCueList::lookupInfo(const QString& sequence
 
 void cntCueList::DIsplayNoPhoto()
 {
-    renamed("cntCueList.DIsplayNoPhoto",
-            [&] { mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(mPhotoCanvas->size()), QString()); });
+    RenameFailures("cntCueList.DIsplayNoPhoto",
+                   [&] { mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(mPhotoCanvas->size()), QString()); });
 }
 
 void cntCueList::DisplayCueInfo()
 {
-    renamed("cntCueList.DisplayCueInfo", [&] {
+    RenameFailures("cntCueList.DisplayCueInfo", [&] {
         auto* description = findChild<QLabel*>(QStringLiteral("textPhotoDescription"));
         auto* reference = findChild<QLabel*>(QStringLiteral("textReferenceState"));
         auto* number = findChild<QLabel*>(QStringLiteral("textPhotoNumber"));
@@ -138,7 +127,7 @@ void cntCueList::DisplayCueInfo()
 
 void cntCueList::DisableCueInfo()
 {
-    renamed("cntCueList.DisableCueInfo", [&] {
+    RenameFailures("cntCueList.DisableCueInfo", [&] {
         {
             const QSignalBlocker notes(mEditNotes), scene(mEditSceneText), act(mEditActNumber), number(mEditSceneNumber);
             mEditActNumber->clear();
@@ -156,7 +145,7 @@ void cntCueList::DisableCueInfo()
 
 void cntCueList::EnableCueInfo()
 {
-    renamed("cntCueList.EnableCueInfo", [&] {
+    RenameFailures("cntCueList.EnableCueInfo", [&] {
         setEnabled(kFieldControls, true);
         setEnabled(kLabels, true);
     });
@@ -164,7 +153,7 @@ void cntCueList::EnableCueInfo()
 
 void cntCueList::EnableCueInfoMultiple()
 {
-    renamed("cntCueList.EnableCueInfoMultiple", [&] {
+    RenameFailures("cntCueList.EnableCueInfoMultiple", [&] {
         setEnabled(kFieldControls, true);
         // Several cues share no photos: no photo button applies to them all.
         setEnabled(kPhotoButtons, false);
@@ -175,7 +164,7 @@ void cntCueList::EnableCueInfoMultiple()
 
 void cntCueList::BuildSceneComboBox()
 {
-    renamed("cntCueList.BuildSceneComboBox", [&] {
+    RenameFailures("cntCueList.BuildSceneComboBox", [&] {
         mCmboSet->ClearPopupRows();
         const QStringList sets = host("cntCueList.BuildSceneComboBox").BuildSetList();
         const QSignalBlocker blocker(mCmboSet);
@@ -186,7 +175,7 @@ void cntCueList::BuildSceneComboBox()
 
 void cntCueList::RefreshCueInfoNoInfo(const QString& sequenceID, const QString& cueNumber, const QString& part)
 {
-    renamed("cntCueList.RefreshCueInfoNoInfo", [&] {
+    RenameFailures("cntCueList.RefreshCueInfoNoInfo", [&] {
         if (sequenceID.compare(mSelectedCueList, Qt::CaseInsensitive) != 0)
             return;
         const auto selection = mListCueList->GetListSelection();

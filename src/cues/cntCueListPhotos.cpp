@@ -1,4 +1,5 @@
 #include "cues/CCueList_CueInfo.h"
+#include "cues/CuePhotoSlots.h"
 #include "cues/CmdEditCueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "cues/cntCueList.h"
@@ -13,38 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-template <class Fn>
-auto renamed(const char* who, Fn&& body)
-{
-    try {
-        return body();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(who));
-        throw;
-    }
-}
-
-struct SlotFields {
-    FwPicture CCueList_CueInfo::*picture;
-    QString CCueList_CueInfo::*caption;
-    QString CCueList_CueInfo::*vectorData;
-    int64_t CCueList_CueInfo::*reference;
-};
-
-constexpr SlotFields kSlotFields[4] = {
-    {&CCueList_CueInfo::Image1, &CCueList_CueInfo::Image1Caption, &CCueList_CueInfo::Image1VectorData,
-     &CCueList_CueInfo::Image1UseReference},
-    {&CCueList_CueInfo::Image2, &CCueList_CueInfo::Image2Caption, &CCueList_CueInfo::Image2VectorData,
-     &CCueList_CueInfo::Image2UseReference},
-    {&CCueList_CueInfo::Image3, &CCueList_CueInfo::Image3Caption, &CCueList_CueInfo::Image3VectorData,
-     &CCueList_CueInfo::Image3UseReference},
-    {&CCueList_CueInfo::Image4, &CCueList_CueInfo::Image4Caption, &CCueList_CueInfo::Image4VectorData,
-     &CCueList_CueInfo::Image4UseReference},
-};
-
-} // namespace
+namespace {} // namespace
 
 QPushButton* cntCueList::photoButton(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
 
@@ -67,7 +37,7 @@ void cntCueList::fillPhotoSlots(const CCueList_CueInfo* info)
             slot.referenceID = 0;
             continue;
         }
-        const SlotFields& f = kSlotFields[k];
+        const CuePhotoSlot& f = kCuePhotoSlots[k];
         slot.picture = (*info).*f.picture;
         // An empty slot shows as empty whatever its other fields hold.
         slot.caption = slot.picture.isNull() ? QString() : (*info).*f.caption;
@@ -78,7 +48,7 @@ void cntCueList::fillPhotoSlots(const CCueList_CueInfo* info)
 
 void cntCueList::SetPhotoControlState()
 {
-    renamed("cntCueList.SetPhotoControlState", [&] {
+    RenameFailures("cntCueList.SetPhotoControlState", [&] {
         const int64_t count = PhotoCount();
         const int64_t current = currentPhoto;
         const std::pair<const char*, bool> states[] = {
@@ -99,7 +69,7 @@ void cntCueList::SetPhotoControlState()
 
 void cntCueList::DisplayPhoto(int64_t photoNumber)
 {
-    renamed("cntCueList.DisplayPhoto", [&] {
+    RenameFailures("cntCueList.DisplayPhoto", [&] {
         auto* number = findChild<QLabel*>(QStringLiteral("textPhotoNumber"));
         auto* description = findChild<QLabel*>(QStringLiteral("textPhotoDescription"));
         auto* reference = findChild<QLabel*>(QStringLiteral("textReferenceState"));
@@ -128,12 +98,12 @@ void cntCueList::DisplayPhoto(int64_t photoNumber)
 
 void cntCueList::RefreshPhotoDisplay()
 {
-    renamed("cntCueList.RefreshPhotoDisplay", [&] { DisplayPhoto(currentPhoto); });
+    RenameFailures("cntCueList.RefreshPhotoDisplay", [&] { DisplayPhoto(currentPhoto); });
 }
 
 int64_t cntCueList::AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale)
 {
-    return renamed("cntCueList.AddPhoto", [&]() -> int64_t {
+    return RenameFailures("cntCueList.AddPhoto", [&]() -> int64_t {
         for (size_t k = 0; k < mPhotoSlots.size(); ++k) {
             PhotoSlot& slot = mPhotoSlots[k];
             if (!slot.picture.isNull())
@@ -156,7 +126,7 @@ int64_t cntCueList::AddPhoto(const FwPicture& picture, const QString& caption, c
 
 void cntCueList::AddCapturedImage(const QImage& picture, const QString& caption)
 {
-    renamed("cntCueList.AddCapturedImage", [&] {
+    RenameFailures("cntCueList.AddCapturedImage", [&] {
         if (picture.isNull())
             return;
         if (QPushButton* add = photoButton("bevlPhotoAdd"); !add || !add->isEnabled()) {
@@ -171,7 +141,7 @@ void cntCueList::AddCapturedImage(const QImage& picture, const QString& caption)
 
 void cntCueList::SaveCuePhoto(int64_t photoNumber, const QString& actionName)
 {
-    renamed("cntCueList.SaveCuePhoto", [&] {
+    RenameFailures("cntCueList.SaveCuePhoto", [&] {
         // With several cues current the slots are empty: storing them would
         // erase every selected cue's photos.
         if (mCurrentInfoObjects.size() != 1 || !mCurrentInfoObjects.front() || photoNumber < 1 || photoNumber > 4)
@@ -179,7 +149,7 @@ void cntCueList::SaveCuePhoto(int64_t photoNumber, const QString& actionName)
         CCueList_CueInfo& info = *mCurrentInfoObjects.front();
         for (size_t k = 0; k < mPhotoSlots.size(); ++k) {
             const PhotoSlot& slot = mPhotoSlots[k];
-            const SlotFields& f = kSlotFields[k];
+            const CuePhotoSlot& f = kCuePhotoSlots[k];
             info.*f.picture = slot.picture;
             info.*f.caption = slot.caption;
             info.*f.vectorData = slot.vectorData;
@@ -195,7 +165,7 @@ void cntCueList::SaveCuePhoto(int64_t photoNumber, const QString& actionName)
 
 void cntCueList::SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID)
 {
-    renamed("cntCueList.SetCurrentPhotoData", [&] {
+    RenameFailures("cntCueList.SetCurrentPhotoData", [&] {
         if (currentPhoto >= 1 && currentPhoto <= 4) {
             PhotoSlot& slot = mPhotoSlots[size_t(currentPhoto - 1)];
             slot.vectorData = vectorData;
@@ -208,7 +178,7 @@ void cntCueList::SetCurrentPhotoData(const QString& vectorData, const QString& c
 
 void cntCueList::removeCurrentPhoto(const char* who)
 {
-    renamed(who, [&] {
+    RenameFailures(who, [&] {
         const int64_t n = currentPhoto;
         if (n < 1 || n > 4 || mCurrentInfoObjects.size() != 1)
             return;
@@ -224,7 +194,7 @@ void cntCueList::removeCurrentPhoto(const char* who)
 
 void cntCueList::Action_RemoveCuePhoto()
 {
-    renamed("cntCueList.Action_RemoveCuePhoto", [&] {
+    RenameFailures("cntCueList.Action_RemoveCuePhoto", [&] {
         // Without exactly one cue shown there is no photo to remove: nothing to ask.
         if (mCurrentInfoObjects.size() != 1)
             return;
@@ -245,7 +215,7 @@ void cntCueList::Action_RemoveCuePhotoNoConfirm() { removeCurrentPhoto("cntCueLi
 
 void cntCueList::Action_DisplayNextPhoto()
 {
-    renamed("cntCueList.Action_DisplayNextPhoto", [&] {
+    RenameFailures("cntCueList.Action_DisplayNextPhoto", [&] {
         if (currentPhoto + 1 <= PhotoCount())
             DisplayPhoto(currentPhoto + 1);
     });
@@ -253,7 +223,7 @@ void cntCueList::Action_DisplayNextPhoto()
 
 void cntCueList::Action_DisplayPreviousPhoto()
 {
-    renamed("cntCueList.Action_DisplayPreviousPhoto", [&] {
+    RenameFailures("cntCueList.Action_DisplayPreviousPhoto", [&] {
         if (currentPhoto - 1 > 0)
             DisplayPhoto(currentPhoto - 1);
     });
@@ -263,14 +233,14 @@ void cntCueList::Action_DisplayPhoto(const QString& photoNumber) { DisplayPhoto(
 
 void cntCueList::Action_SaveCuePhotoCaption()
 {
-    renamed("cntCueList.Action_SaveCuePhotoCaption", [&] {
+    RenameFailures("cntCueList.Action_SaveCuePhotoCaption", [&] {
         // With several cues the slots are empty: their captions name no photo.
         if (mCurrentInfoObjects.size() != 1 || !mCurrentInfoObjects.front())
             return;
         CCueList_CueInfo& info = *mCurrentInfoObjects.front();
         bool changed = false;
         for (size_t k = 0; k < mPhotoSlots.size(); ++k) {
-            QString& stored = info.*kSlotFields[k].caption;
+            QString& stored = info.*kCuePhotoSlots[k].caption;
             if (stored.compare(mPhotoSlots[k].caption, Qt::CaseInsensitive) != 0) {
                 stored = mPhotoSlots[k].caption;
                 changed = true;

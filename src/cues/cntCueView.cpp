@@ -2,6 +2,7 @@
 
 #include "cues/CCueList_AutoPhoto.h"
 #include "cues/CCueList_CueInfo.h"
+#include "cues/CuePhotoSlots.h"
 #include "cues/CueInfoLookup.h"
 #include "cues/CueListCueText.h"
 #include "cues/CuePhotoDisplay.h"
@@ -25,30 +26,6 @@ namespace {
 constexpr double kPhotoRatio = 1.33263158;
 constexpr int kDesignWidth = 938;
 constexpr int kDesignHeight = 606;
-
-template <class Fn>
-auto named(const char* who, Fn&& body)
-{
-    try {
-        return body();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(who));
-        throw;
-    }
-}
-
-struct SlotFields {
-    FwPicture CCueList_CueInfo::*picture;
-    QString CCueList_CueInfo::*caption;
-    QString CCueList_CueInfo::*vectorData;
-};
-
-constexpr SlotFields kSlotFields[4] = {
-    {&CCueList_CueInfo::Image1, &CCueList_CueInfo::Image1Caption, &CCueList_CueInfo::Image1VectorData},
-    {&CCueList_CueInfo::Image2, &CCueList_CueInfo::Image2Caption, &CCueList_CueInfo::Image2VectorData},
-    {&CCueList_CueInfo::Image3, &CCueList_CueInfo::Image3Caption, &CCueList_CueInfo::Image3VectorData},
-    {&CCueList_CueInfo::Image4, &CCueList_CueInfo::Image4Caption, &CCueList_CueInfo::Image4VectorData},
-};
 
 // A label of the panel, placed by its design position in the view.
 struct LabelSpec {
@@ -206,12 +183,12 @@ QSize cntCueView::photoBox() const { return QSize(mPhotoCanvas->width() - 6, mPh
 
 void cntCueView::InitView()
 {
-    named("cntCueView.InitView", [&] { RefreshListFromParent(); });
+    RenameFailures("cntCueView.InitView", [&] { RefreshListFromParent(); });
 }
 
 void cntCueView::UserActionDispatch(const QString& action, const QString& parameter)
 {
-    named("cntCueView.UserActionDispatch", [&] {
+    RenameFailures("cntCueView.UserActionDispatch", [&] {
         if (action == QLatin1String("Cue List Selection Changed")) {
             Action_SelectionChanged();
         } else if (action == QLatin1String("Display Next Cue Photo")) {
@@ -256,7 +233,7 @@ void cntCueView::rereadAutoCells(const QStringList& rowTags)
 
 void cntCueView::Action_SelectionChanged()
 {
-    named("cntCueView.Action_SelectionChanged", [&] {
+    RenameFailures("cntCueView.Action_SelectionChanged", [&] {
         const auto selection = mListViewCueList->GetListSelection();
         if (selection->RowCount() == 0) {
             DisplayCueInfo(nullptr, 0);
@@ -278,7 +255,7 @@ void cntCueView::Action_SelectionChanged()
 std::shared_ptr<CCueList_CueInfo> cntCueView::GetInfoObject(const QString& sequenceID, const QString& cueNumber,
                                                             const QString& part)
 {
-    return named("cntCueView.GetInfoObject", [&] {
+    return RenameFailures("cntCueView.GetInfoObject", [&] {
         const auto db = ShowDBTools::GetShowDB();
         auto stored = CueInfoLookup::Stored(db, sequenceID, cueNumber, part, CueInfoLookup::EmptyPart::EmptyOnly,
                                             "cntCueView.GetInfoObject");
@@ -288,7 +265,7 @@ std::shared_ptr<CCueList_CueInfo> cntCueView::GetInfoObject(const QString& seque
 
 void cntCueView::SetSelectedCueList(const QString& sequenceID)
 {
-    named("cntCueView.SetSelectedCueList", [&] {
+    RenameFailures("cntCueView.SetSelectedCueList", [&] {
         mSelectedCueList = sequenceID;
         label("lablListTitle")->setText(sequenceID.isEmpty() ? QStringLiteral("No Cue List Selected") : sequenceID);
         RefreshListFromParent();
@@ -298,7 +275,7 @@ void cntCueView::SetSelectedCueList(const QString& sequenceID)
 
 void cntCueView::ClearSelection()
 {
-    named("cntCueView.ClearSelection", [&] {
+    RenameFailures("cntCueView.ClearSelection", [&] {
         // Raises no selection event: the panel keeps what it shows.
         mListViewCueList->SelectNone();
     });
@@ -334,7 +311,7 @@ int64_t cntCueView::PhotoCount() const
 
 void cntCueView::DisplayCueInfo(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber)
 {
-    named("cntCueView.DisplayCueInfo", [&] {
+    RenameFailures("cntCueView.DisplayCueInfo", [&] {
         mCurrentCueInfo = info;
         const char* labels[] = {"lablCue", "lablAct", "lablSceneNumber", "lablScene", "lablSet", "lablNotes"};
         if (!info) {
@@ -350,7 +327,7 @@ void cntCueView::DisplayCueInfo(const std::shared_ptr<CCueList_CueInfo>& info, i
         for (size_t i = 0; i < std::size(labels); ++i)
             label(labels[i])->setText(texts[i]);
         for (size_t k = 0; k < mPhotoSlots.size(); ++k) {
-            const SlotFields& f = kSlotFields[k];
+            const CuePhotoSlot& f = kCuePhotoSlots[k];
             PhotoSlot& slot = mPhotoSlots[k];
             slot.picture = (*info).*f.picture;
             slot.caption = slot.picture.isNull() ? QString() : (*info).*f.caption;
@@ -369,7 +346,7 @@ void cntCueView::showNoPhoto()
 
 void cntCueView::DisplayPhoto(int64_t photoNumber)
 {
-    named("cntCueView.DisplayPhoto", [&] {
+    RenameFailures("cntCueView.DisplayPhoto", [&] {
         const int64_t count = PhotoCount();
         if (photoNumber < 1 || photoNumber > 4 || count == 0) {
             SetPhotoControlState();
@@ -388,7 +365,7 @@ void cntCueView::DisplayPhoto(int64_t photoNumber)
 
 void cntCueView::SetPhotoControlState()
 {
-    named("cntCueView.SetPhotoControlState", [&] {
+    RenameFailures("cntCueView.SetPhotoControlState", [&] {
         const int64_t count = PhotoCount();
         mBevlPhotoNext->setEnabled(count >= 2 && mCurrentPhotoNumber < count);
         mBevlPhotoPrev->setEnabled(count >= 2 && mCurrentPhotoNumber > 1);
@@ -397,7 +374,7 @@ void cntCueView::SetPhotoControlState()
 
 void cntCueView::Action_DisplayNextPhoto()
 {
-    named("cntCueView.Action_DisplayNextPhoto", [&] {
+    RenameFailures("cntCueView.Action_DisplayNextPhoto", [&] {
         const int64_t k = mCurrentPhotoNumber + 1;
         if (k > PhotoCount())
             return;
@@ -408,7 +385,7 @@ void cntCueView::Action_DisplayNextPhoto()
 
 void cntCueView::Action_DisplayPreviousPhoto()
 {
-    named("cntCueView.Action_DisplayPreviousPhoto", [&] {
+    RenameFailures("cntCueView.Action_DisplayPreviousPhoto", [&] {
         const int64_t k = mCurrentPhotoNumber - 1;
         if (k < 1)
             return;
@@ -419,7 +396,7 @@ void cntCueView::Action_DisplayPreviousPhoto()
 
 void cntCueView::RefreshCueInfo(const CCueList_CueInfo* info, int64_t photoNumber)
 {
-    named("cntCueView.RefreshCueInfo", [&] {
+    RenameFailures("cntCueView.RefreshCueInfo", [&] {
         if (!mCurrentCueInfo || !info || mCurrentCueInfo->GetUUID() != info->GetUUID())
             return;
         // A record that came without its photos is read whole for this view.

@@ -55,18 +55,6 @@ W* makeBare(QWidget* parent, const char* name, QPoint origin, QRect at)
     return w;
 }
 
-// Runs an operation, naming it in a failure that escapes.
-template <class F>
-auto named(const char* who, F&& f)
-{
-    try {
-        return f();
-    } catch (OrvException& e) {
-        e.setMessage(QString::fromLatin1(who));
-        throw;
-    }
-}
-
 std::shared_ptr<CFixture> loadFixture(const QString& uuid)
 {
     return std::make_shared<CFixture>(uuid, ShowDBTools::GetShowDB(), kFixtures);
@@ -228,7 +216,7 @@ void dlogDuplicateFixtures::UserActionDispatch(const QString& action)
 
 bool dlogDuplicateFixtures::Action_DuplicateSelectedFixtures()
 {
-    return named("dlogDuplicateFixtures.Action_DuplicateSelectedFixtures", [&] {
+    return RenameFailures("dlogDuplicateFixtures.Action_DuplicateSelectedFixtures", [&] {
         IDocumentWindow* doc = IDocumentWindow::Current();
         auto* rig = doc ? dynamic_cast<cntRigData*>(doc->viewRigData()) : nullptr;
         if (!rig)
@@ -255,7 +243,7 @@ bool dlogDuplicateFixtures::Action_DuplicateSelectedFixtures()
 
 bool dlogDuplicateFixtures::Action_DuplicatePosition()
 {
-    return named("dlogDuplicateFixtures.Action_DuplicatePosition", [&] {
+    return RenameFailures("dlogDuplicateFixtures.Action_DuplicatePosition", [&] {
         const QString position = popmPosition->currentText();
         if (position.isEmpty()) {
             Prompts::instance().MsgBox(QStringLiteral("No Position Selected"));
@@ -309,7 +297,7 @@ QStringList dlogDuplicateFixtures::unitNumbers(const std::vector<std::shared_ptr
 
 void dlogDuplicateFixtures::DoDuplicate(int64_t count, const std::vector<std::shared_ptr<CFixture>>& fixtures)
 {
-    named("dlogDuplicateFixtures.DoDuplicate", [&] {
+    RenameFailures("dlogDuplicateFixtures.DoDuplicate", [&] {
         auto group = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Duplicate Fixtures"), true);
         if (fixtures.empty()) {
             Prompts::instance().MsgBox(QStringLiteral("No Fixture to Duplicate."));
