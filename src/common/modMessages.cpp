@@ -108,4 +108,18 @@ void SwapButtonPositions(QWidget* first, QWidget* second)
 
 bool ExceedsFiveDigits(int64_t value) { return value > 99999; }
 
+Prompts::Button AskToSaveChanges(const QString& message, QWidget* parent)
+{
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = message;
+    d.explanation = QStringLiteral("If you don't save, your changes will be lost. ");
+    d.actionCaption = QStringLiteral("Save");
+    d.alternateCaption = QStringLiteral("Don't Save");
+    d.alternateVisible = true;
+    d.cancelVisible = true;
+    d.parent = parent;
+    return Prompts::instance().ShowDialog(d);
+}
+
 } // namespace modMessages

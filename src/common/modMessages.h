@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Prompts.h"
+
 #include <QString>
 #include <cstdint>
 #include <exception>
@@ -32,6 +34,10 @@ QString FileErrorText(int64_t code, const QString& detail);
 void SwapButtonPositions(QWidget* first, QWidget* second);
 
 bool ExceedsFiveDigits(int64_t value);
+
+// The caution before unsaved changes go: `message`, Save (Action), Don't Save
+// (Alternate) and Cancel.
+Prompts::Button AskToSaveChanges(const QString& message, QWidget* parent);
 
 } // namespace modMessages
 

@@ -1,5 +1,6 @@
 #include "mainwindow/windMain.h"
 
+#include "common/modMessages.h"
 #include "common/OpenShowPreferences.h"
 
 #include "commands/CmdSavePreferences.h"
@@ -2261,16 +2262,7 @@ bool windMain::Event_CancelClose(bool appQuitting)
         mViewPresetDocumentation->commitPendingEdits();
     if (!mContentsChanged)
         return false;
-    Prompts::Dialog d;
-    d.icon = Prompts::Icon::Caution;
-    d.message = QStringLiteral("Do you want to save changes to this document before closing?");
-    d.explanation = QStringLiteral("If you don't save, your changes will be lost. ");
-    d.actionCaption = QStringLiteral("Save");
-    d.alternateCaption = QStringLiteral("Don't Save");
-    d.alternateVisible = true;
-    d.cancelVisible = true;
-    d.parent = this;
-    switch (Prompts::instance().ShowDialog(d)) {
+    switch (modMessages::AskToSaveChanges(QStringLiteral("Do you want to save changes to this document before closing?"), this)) {
     case Prompts::Button::Action:
         // A save that fails or is cancelled keeps the window, its show and
         // its working copy.

@@ -1,5 +1,6 @@
 #include "scripting/dlogScriptEditor.h"
 
+#include "common/modMessages.h"
 #include "common/FileTypes.h"
 #include "platform/EventGuard.h"
 #include "platform/FileType.h"
@@ -211,16 +212,7 @@ bool dlogScriptEditor::CancelScriptClose()
 {
     if (!ScriptDirty())
         return false;
-    Prompts::Dialog d;
-    d.icon = Prompts::Icon::Caution;
-    d.message = QStringLiteral("Do you want to save changes to this script ?");
-    d.explanation = QStringLiteral("If you don't save, your changes will be lost. ");
-    d.actionCaption = QStringLiteral("Save");
-    d.alternateCaption = QStringLiteral("Don't Save");
-    d.alternateVisible = true;
-    d.cancelVisible = true;
-    d.parent = this;
-    switch (Prompts::instance().ShowDialog(d)) {
+    switch (modMessages::AskToSaveChanges(QStringLiteral("Do you want to save changes to this script ?"), this)) {
     case Prompts::Button::Action: SaveAsScript(); return ScriptDirty();
     case Prompts::Button::Alternate: return false;
     case Prompts::Button::Cancel: break;
