@@ -14,6 +14,10 @@ void MA3XML_CueHandler::StartElement(const QString& name, const XMLAttributeList
         passStart(name, a);
         return;
     }
+    if (CueObject) {
+        ++mNestedOpen;
+        return;
+    }
     MA3XML_DefaultHandler::Log("MA3XML_CueHandler.StartElement - Cue");
     CueObject = std::make_shared<CMA3Cue>();
     CMA3Cue& c = *CueObject;
@@ -33,6 +37,10 @@ void MA3XML_CueHandler::EndElement(const QString& name)
 {
     if (!fw::TextEquals(name, "Cue")) {
         passEnd(name);
+        return;
+    }
+    if (mNestedOpen > 0) {
+        --mNestedOpen;
         return;
     }
     MA3XML_DefaultHandler::Log("MA3XML_CueHandler.EndElement - Cue");

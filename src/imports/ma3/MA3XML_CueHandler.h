@@ -17,4 +17,8 @@ public:
 
     std::shared_ptr<CMA3Sequence> SequenceObject;
     std::shared_ptr<CMA3Cue> CueObject;
+
+private:
+    // "Cue" elements started inside the open one: ignored, with their ends.
+    int mNestedOpen = 0;
 };

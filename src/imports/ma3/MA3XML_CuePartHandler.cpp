@@ -52,6 +52,10 @@ void MA3XML_CuePartHandler::StartElement(const QString& name, const XMLAttribute
         passStart(name, a);
         return;
     }
+    if (PartObject) {
+        ++mNestedOpen;
+        return;
+    }
     MA3XML_DefaultHandler::Log("MA3XML_CuePartHandler.StartElement - Part");
     PartObject = std::make_shared<CMA3CuePart>();
     CMA3CuePart& part = *PartObject;
@@ -84,6 +88,10 @@ void MA3XML_CuePartHandler::EndElement(const QString& name)
 {
     if (!fw::TextEquals(name, "Part")) {
         passEnd(name);
+        return;
+    }
+    if (mNestedOpen > 0) {
+        --mNestedOpen;
         return;
     }
     MA3XML_DefaultHandler::Log("MA3XML_CuePartHandler.EndElement - Part");

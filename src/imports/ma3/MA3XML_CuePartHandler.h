@@ -18,4 +18,8 @@ public:
 
     std::shared_ptr<CMA3CuePart> PartObject;
     std::shared_ptr<CMA3Cue> CueObject;
+
+private:
+    // "Part" elements started inside the open one: ignored, with their ends.
+    int mNestedOpen = 0;
 };
