@@ -305,6 +305,9 @@ void dlogConsoleImportProgressMA3::UpdateDialogUI()
     c.progTotalProgressBar = progTotalProgressBar;
     c.progProgressBar = progProgressBar;
     c.Show(mProgress->state);
+    // A file whose progress is still 0 shows the activity indicator.
+    if (mProgress->state.ProgressValue() == 0)
+        progProgressBar->SetMaximum(0);
     update();
 }
 

@@ -6,9 +6,11 @@
 #include "imports/ma3/dlogMA3ChooseFiles.h"
 #include "platform/DebugLog.h"
 #include "platform/FwListBox.h"
+#include "platform/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -185,6 +187,40 @@ TEST_F(MA3ImportRunTest, CancelDuringAFileStartsNoOtherAndSaysSo)
                                            "console data.");
     EXPECT_EQ(importLog().last(), "IMPORT CANCELLED.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 0);
+}
+
+TEST_F(MA3ImportRunTest, TheFileBarIsAnActivityIndicatorUntilTheFileReportsProgress)
+{
+    dlogConsoleImportProgressMA3 dialog(host, ctx);
+    auto* bar = dialog.findChild<FwProgressBar*>("progProgressBar");
+    dialog.UpdateDialogUI();
+    EXPECT_EQ(bar->Maximum(), 0);
+    dialog.Progress().SetProgressMaximum(100);
+    dialog.Progress().SetProgressValue(0);
+    dialog.UpdateDialogUI();
+    EXPECT_EQ(bar->Maximum(), 0);
+    dialog.Progress().SetProgressValue(40);
+    dialog.Progress().SetLine2("a");
+    dialog.Progress().SetLine2("b");
+    dialog.UpdateDialogUI();
+    EXPECT_EQ(bar->Maximum(), 100);
+    EXPECT_EQ(bar->Value(), 40);
+    EXPECT_EQ(dialog.findChild<QLabel*>("textLine2")->text(), "b");
+}
+
+TEST_F(MA3ImportRunTest, YesToAllForAPresetSkipsTheNextQuestion)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('P', 0, 101, 'Spot')");
+    sql("INSERT INTO PresetData (UUID, Console_UID, Fixture) VALUES ('OLD1', 'G', 101), ('OLD2', 'H', 101)");
+    writePreset("orv_preset_4_Color_12.xml");
+    writeFile("orv_preset_4_Color_13.xml",
+              "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"M\" Guid=\"H\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
+              "</PresetData></Preset></GMA3>");
+    prompts.answerDialog(Prompts::Button::Alternate);
+    import({"orv_preset_4_Color_12.xml", "orv_preset_4_Color_13.xml"});
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE UUID LIKE 'OLD%'"), 0);
+    EXPECT_EQ(rows("SELECT Console_UID FROM PresetData ORDER BY Console_UID"), (QStringList{"G", "H"}));
 }
 
 class MA3ChooseAndImport : public MA3ImportRunTest {};
