@@ -11,7 +11,12 @@
 
 thrdImportMA3::thrdImportMA3(MA3ImportContext ctx) : mCtx(std::move(ctx)) {}
 
-thrdImportMA3::~thrdImportMA3() { StopAndWait(); }
+thrdImportMA3::~thrdImportMA3()
+{
+    // A thread released mid-file stops before its next chunk.
+    CancelImport();
+    StopAndWait();
+}
 
 void thrdImportMA3::ProcessFile(const QString& path)
 {
