@@ -7,6 +7,7 @@
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "imports/ma2/dlogMA2ChooseFiles.h"
+#include "imports/ma3/dlogMA3ChooseFiles.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
@@ -175,6 +176,24 @@ QVariant chooseMA2Files(windMain& window, const QVariantList&)
     return dialog.result() == QDialog::Accepted;
 }
 
+// The grandMA3 import, handed over as the grandMA2 one.
+QVariant chooseMA3Files(windMain& window, const QVariantList&)
+{
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    WindowHost host(window);
+    dlogMA3ChooseFiles dialog(
+        host, ctx,
+        [&window, &ctx, &host] {
+            host.TakeImportLog(*ctx.log);
+            if (window.gOptionOpenLogAfterImport)
+                host.ShowImportLog();
+        },
+        &window);
+    dialog.ShowDialog();
+    return dialog.result() == QDialog::Accepted;
+}
+
 QVariant manageConsoleData(windMain& window, const QVariantList&)
 {
     WindowHost host(window);
@@ -235,6 +254,7 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogMA2ChooseFiles"), chooseMA2Files);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogMA3ChooseFiles"), chooseMA3Files);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportGrandMA"), importGrandMA);

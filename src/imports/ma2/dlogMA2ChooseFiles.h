@@ -26,21 +26,19 @@ public:
     void UserActionDispatch(const QString& action, const QString& parameter);
     void Action_ChooseFolder();
     // The folder's files, then each direct subfolder's, in listing order.
-    void PopulateAvailableFiles();
+    virtual void PopulateAvailableFiles();
     void ProcessDirectoryContents(const QString& folder);
     void Action_AddFile();
     void Action_AddAllFiles();
-    void Action_RemoveFile();
+    virtual void Action_RemoveFile();
     void Action_RemoveAllFiles();
-    void Action_DoImport();
+    virtual void Action_DoImport();
 
     // The chosen folder, empty when none.
     const QString& SelectedFolder() const { return mSelectedFolder; }
     void SetSelectedFolder(const QString& folder) { mSelectedFolder = folder; }
 
-private:
-    void add(bool selectedOnly);
-
+protected:
     IConsoleDataHost& mHost;
     DocContext& mCtx;
     std::function<void()> mShowImportLog;
@@ -52,4 +50,7 @@ private:
     FwListBox* listFilesToImport;
     QPushButton* pushOK;
     QPushButton* pushCancel;
+
+private:
+    void add(bool selectedOnly);
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "imports/DocContext.h"
+#include "imports/ma3/MA3ImportProgress.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SQLiteDatabase;
+
+// What the import of one grandMA3 export file needs, built on the main thread
+// before its thread starts: the show (its console format set to grandMA3, 7),
+// the progress the savers report to (may be null: nothing is reported), a copy
+// of the run's fixture type names, and the removal of the rows the file's
+// object replaces. The removal runs inside the saver's transaction once the
+// object has parsed, so a cancel, a failure or a malformed file keeps the old
+// rows; it answers false with the error text when a delete fails.
+struct MA3ImportContext {
+    DocContext doc;
+    std::shared_ptr<MA3ImportProgress> progress;
+    bool hasFixtureTypeNames = false;
+    QHash<QString, QString> fixtureTypeNames;
+    std::function<bool(SQLiteDatabase& db, QString& error)> replaceOldRows;
+    // The patch's fixture type by fixture number (nothing: not patched), read
+    // once per file by the preset saver.
+    QHash<int64_t, std::optional<QString>> fixtureTypeCache;
+
+    void SetLine2(const QString& text) const
+    {
+        if (progress)
+            progress->SetLine2(text);
+    }
+    void LogText(const QString& text, bool isError = false) const
+    {
+        if (progress)
+            progress->LogText(text, isError);
+    }
+    // The run's name for a fixture type number; "Unknown" for one it lacks,
+    // empty when the run holds no names at all.
+    QString GetFixtureTypeName(const QString& number) const
+    {
+        if (!hasFixtureTypeNames)
+            return {};
+        return fixtureTypeNames.value(number, QStringLiteral("Unknown"));
+    }
+};

@@ -1,0 +1,36 @@
+#include "imports/ma3/MA3ImportRun.h"
+
+#include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+
+void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    mHasTable = true;
+    mFixtureTypeNames.clear();
+    // One row is enough to know: a large preset table is never read whole.
+    const auto rs = db ? db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData LIMIT 1")) : nullptr;
+    if (db && !rs)
+        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : SELECT 1 FROM PresetData LIMIT 1 ErrorCode : ")
+                                         + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage(),
+                                     true);
+    mShowHasPresetData = rs && rs->RecordCount() > 0;
+    modAppGlobals::WriteDebugLog(mShowHasPresetData ? QStringLiteral("MA3 Import - Show Document contains preset data")
+                                                    : QStringLiteral("MA3 Import - Show Document does not contain preset data"),
+                                 true);
+}
+
+void MA3ImportRun::EndImport() { mFixtureTypeNames.clear(); }
+
+void MA3ImportRun::AddFixtureTypeName(const QString& number, const QString& name)
+{
+    if (mHasTable)
+        mFixtureTypeNames.insert(number, name);
+}
+
+QString MA3ImportRun::GetFixtureTypeName(const QString& number) const
+{
+    if (!mHasTable)
+        return {};
+    return mFixtureTypeNames.value(number, QStringLiteral("Unknown"));
+}

@@ -1,0 +1,36 @@
+#include "imports/ma3/MA3XML_PhaserHandler.h"
+
+#include "imports/ma3/MA3XML_DefaultHandler.h"
+#include "imports/ma3/MA3XML_StepHandler.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+
+void MA3XML_PhaserHandler::StartElement(const QString& name, const XMLAttributeList& a)
+{
+    if (!fw::TextEquals(name, "Phaser")) {
+        passStart(name, a);
+        return;
+    }
+    MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.StartElement - " + name);
+    PhaserObject = std::make_shared<CMA3Phaser>();
+    PhaserObject->Attribute = a.Value("Attribute");
+    PhaserObject->ID = a.Value("ID");
+    PhaserObject->IDType = a.Value("IDType");
+    PhaserObject->Selective = a.Value("Selective");
+    NextHandler = std::make_shared<MA3XML_StepHandler>(PhaserObject);
+}
+
+void MA3XML_PhaserHandler::EndElement(const QString& name)
+{
+    if (!fw::TextEquals(name, "Phaser")) {
+        passEnd(name);
+        return;
+    }
+    MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.EndElement - " + name);
+    if (!PresetObject)
+        throw NilObjectException(QStringLiteral("MA3XML_PhaserHandler.EndElement"));
+    if (PhaserObject)
+        PresetObject->Phasers.push_back(PhaserObject);
+    PhaserObject.reset();
+    NextHandler.reset();
+}

@@ -1,0 +1,393 @@
+#include "imports/ma3/dlogConsoleImportProgressMA3.h"
+
+#include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
+#include "imports/ImportProgressControls.h"
+#include "imports/ma3/MA3_XML.h"
+#include "imports/ma3/thrdImportMA3.h"
+#include "platform/FwProgressBar.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kSeparator = QStringLiteral("----------------------------------");
+// The last data version whose "Number" attributes do not key an object.
+const QString kLastVersionWithoutNumbers = QStringLiteral("1.7.2.2");
+
+bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
+{
+    const auto statement = db.Prepare(sql);
+    if (!statement)
+        throw DatabaseException(sql + QStringLiteral(" - ") + db.ErrorMessage());
+    const auto rs = statement->SQLSelect(values);
+    return rs && rs->RecordCount() > 0;
+}
+
+// One bound delete; false with the error text when the database refuses it.
+bool deleteRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values, QString& error)
+{
+    const auto statement = db.Prepare(sql);
+    if (statement && statement->SQLExecute(values))
+        return true;
+    error = db.ErrorMessage();
+    return false;
+}
+
+} // namespace
+
+dlogConsoleImportProgressMA3::dlogConsoleImportProgressMA3(IConsoleDataHost& host, DocContext& ctx, QWidget* parent)
+    : QDialog(parent), mHost(host), mCtx(ctx), mProgress(std::make_shared<MA3ImportProgress>())
+{
+    setObjectName(QStringLiteral("dlogConsoleImportProgressMA3"));
+    setWindowTitle(QStringLiteral("Import Progess"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    const ImportProgressControls c = ImportProgressControls::Create(*this, 150);
+    setFixedSize(500, 214);
+    textLine1 = c.textLine1;
+    textLine2 = c.textLine2;
+    textLine3 = c.textLine3;
+    progTotalProgressBar = c.progTotalProgressBar;
+    progProgressBar = c.progProgressBar;
+    pushCancel = c.pushCancel;
+    timrUIUpdate = c.timrUIUpdate;
+    for (QWidget* w : {static_cast<QWidget*>(textLine1), static_cast<QWidget*>(textLine2), static_cast<QWidget*>(textLine3),
+                       static_cast<QWidget*>(progTotalProgressBar), static_cast<QWidget*>(progProgressBar)})
+        w->resize(460, 20);
+    pushCancel->move(400, 174);
+    connect(pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgressMA3::Action_Cancel);
+    connect(timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgressMA3::timrUIUpdate_Action);
+}
+
+dlogConsoleImportProgressMA3::~dlogConsoleImportProgressMA3()
+{
+    mImportThread.reset(); // joins a thread still running
+}
+
+bool dlogConsoleImportProgressMA3::ProcessFileList(const QStringList& files)
+{
+    mFileList = files;
+    if (mFileList.isEmpty())
+        return mBuildTrackedCueData;
+    mProgress->SetTotalProgressMaximum(mFileList.size() - 1);
+    mRun.StartImport(mCtx.db);
+    timrUIUpdate->start();
+    StartNextThread();
+    exec();
+    mImportThread.reset();
+    mRun.EndImport();
+    return mBuildTrackedCueData;
+}
+
+bool dlogConsoleImportProgressMA3::ImportThreadRunning() const { return mImportThread && !mImportThread->ThreadFinished(); }
+
+dlogConsoleImportProgressMA3::Answer dlogConsoleImportProgressMA3::askReplace(const QString& message, const QString& explanation)
+{
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Caution;
+    d.message = message;
+    d.explanation = explanation;
+    d.actionCaption = QStringLiteral("OK");
+    d.alternateCaption = QStringLiteral("Yes to All");
+    d.alternateVisible = true;
+    d.cancelVisible = true;
+    d.parent = this;
+    const Prompts::Button answer = Prompts::instance().ShowDialog(d);
+    if (answer == Prompts::Button::Action)
+        return Answer::Replace;
+    if (answer == Prompts::Button::Alternate)
+        return Answer::ReplaceAll;
+    return Answer::Keep;
+}
+
+bool dlogConsoleImportProgressMA3::SequenceIsInDatabase(const CMA3XMLAnalysisInfo* info)
+{
+    if (!info)
+        return false;
+    const QString name = info->FirstNodeDataName;
+    const QString guid = info->FirstNodeDataGUID;
+    QString number, fileName;
+    MA3_XML::IsSequenceFile(info->FileName, number, fileName);
+    // The key the sequence's saver will write, so the old rows are found by it.
+    if (MA3_XML::DataVersionIsAfter(info->DataVersion, kLastVersionWithoutNumbers) && !info->FirstNodeDataNumber.isEmpty())
+        number = info->FirstNodeDataNumber;
+    const QString label = "(" + number + ") " + name;
+    if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM CueList WHERE SequenceID = ? LIMIT 1"), {label}))
+        return false;
+    if (!mYesToAllSequenceReplace) {
+        const Answer answer
+            = askReplace(QStringLiteral("Sequence '") + name
+                             + QStringLiteral("' is already in the database. It will be replaced with this import."),
+                         QStringLiteral("Cue info/photos will not be affected."));
+        if (answer == Answer::Keep)
+            return true;
+        if (answer == Answer::ReplaceAll)
+            mYesToAllSequenceReplace = true;
+    }
+    const std::shared_ptr<MA3ImportProgress> progress = mProgress;
+    mPendingReplace = [progress, label, name, guid](SQLiteDatabase& db, QString& error) {
+        progress->LogText(kSeparator);
+        progress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + name);
+        if (!deleteRows(db, QStringLiteral("DELETE FROM CueList WHERE SequenceID = ?"), {label}, error))
+            return false;
+        const QVariantList cueData{name, guid};
+        if (!hasRows(db, QStringLiteral("SELECT 1 FROM CueData WHERE SequenceID = ? AND Console_UID = ? LIMIT 1"), cueData))
+            return true;
+        progress->LogText(kSeparator);
+        progress->LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + name);
+        return deleteRows(db, QStringLiteral("DELETE FROM CueData WHERE SequenceID = ? AND Console_UID = ?"), cueData, error);
+    };
+    return false;
+}
+
+bool dlogConsoleImportProgressMA3::StageIsInDatabase(const CMA3XMLAnalysisInfo* info)
+{
+    if (!info)
+        return false;
+    const QString name = info->FirstNodeDataName;
+    if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM Patch WHERE DeviceGroup = ? LIMIT 1"), {name}))
+        return false;
+    if (!mYesToAllStageReplace) {
+        const Answer answer
+            = askReplace(QStringLiteral("Stage '") + name
+                             + QStringLiteral("' is already in the database. It will be replaced with this import."),
+                         QStringLiteral("Rig Data/Prest Documentation data will not be affected."));
+        if (answer == Answer::Keep)
+            return true;
+        if (answer == Answer::ReplaceAll)
+            mYesToAllStageReplace = true;
+    }
+    const std::shared_ptr<MA3ImportProgress> progress = mProgress;
+    mPendingReplace = [progress, name](SQLiteDatabase& db, QString& error) {
+        progress->LogText(kSeparator);
+        progress->LogText(QStringLiteral("Import Stage conflict - Deleting Stage (Patch) ") + name);
+        return deleteRows(db, QStringLiteral("DELETE FROM Patch WHERE DeviceGroup = ?"), {name}, error);
+    };
+    return false;
+}
+
+bool dlogConsoleImportProgressMA3::PresetIsInDatabase(const CMA3XMLAnalysisInfo* info)
+{
+    if (!info || info->FirstNodeDataGUID.isEmpty())
+        return false;
+    const QString guid = info->FirstNodeDataGUID;
+    const QString name = info->FirstNodeDataName;
+    if (!hasRows(*mCtx.db, QStringLiteral("SELECT 1 FROM PresetData WHERE Console_UID = ? LIMIT 1"), {guid}))
+        return false;
+    if (!mYesToAllPresetReplace) {
+        const Answer answer
+            = askReplace(QStringLiteral("Preset '") + name
+                             + QStringLiteral("' is already in the database. It will be replaced with this import."),
+                         QStringLiteral("Rig Data/Prest Documentation data will not be affected."));
+        if (answer == Answer::Keep)
+            return true;
+        if (answer == Answer::ReplaceAll)
+            mYesToAllPresetReplace = true;
+    }
+    const std::shared_ptr<MA3ImportProgress> progress = mProgress;
+    mPendingReplace = [progress, guid, name](SQLiteDatabase& db, QString& error) {
+        progress->LogText(kSeparator);
+        progress->LogText(QStringLiteral("Import Preset conflict - Deleting Preset ") + name);
+        return deleteRows(db, QStringLiteral("DELETE FROM PresetData WHERE Console_UID = ?"), {guid}, error);
+    };
+    return false;
+}
+
+void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString& prefix, const QString& type)
+{
+    const QString name = QFileInfo(path).fileName();
+    mProgress->SetLine1(prefix + name + QStringLiteral(" Import"));
+    mProgress->SetLine2(QString());
+    mProgress->SetTotalProgressValue(mFilePointer);
+    mProgress->SetProgressValue(0);
+    mProgress->LogText(QStringLiteral("Reading File: ") + name + QStringLiteral(" DataType: ") + type);
+    MA3ImportContext ctx;
+    ctx.doc = mCtx;
+    ctx.doc.consoleDataFormat = 7;
+    ctx.doc.consoleControlType = QStringLiteral("tracking");
+    ctx.progress = mProgress;
+    ctx.hasFixtureTypeNames = mRun.HasFixtureTypeNames();
+    ctx.fixtureTypeNames = mRun.FixtureTypeNames();
+    ctx.replaceOldRows = std::exchange(mPendingReplace, nullptr);
+    mImportThread = std::make_unique<thrdImportMA3>(std::move(ctx));
+    mThreadFile = name;
+    mThreadType = type;
+    mImportThread->ProcessFile(path);
+}
+
+void dlogConsoleImportProgressMA3::StartNextThread()
+{
+    // Stopped while a file is classified and while a replace question is open.
+    timrUIUpdate->stop();
+    if (mFilePointer >= mFileList.size() || ImportThreadRunning()) {
+        mFilesProcessed = true;
+        timrUIUpdate->start();
+        return;
+    }
+    const QString path = mFileList[mFilePointer];
+    const QString name = QFileInfo(path).fileName();
+    mPendingReplace = nullptr;
+    QString number, typeName;
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        // A file gone from the disk is passed over.
+    } else if (MA3_XML::IsFixtureTypeFile(name, number, typeName)) {
+        mProgress->SetLine1(QStringLiteral("grandMA3 Fixture Type file ") + name + QStringLiteral(" Import"));
+        mProgress->SetLine2(QStringLiteral("Reading Fixture Type"));
+        mProgress->SetTotalProgressValue(mFilePointer);
+        mProgress->SetProgressValue(0);
+        mRun.AddFixtureTypeName(number, typeName);
+        mProgress->LogText(QStringLiteral("Reading File: ") + name + QStringLiteral(" DataType: Fixture Type"));
+        modAppGlobals::WriteDebugLog(name + QStringLiteral(" MA3 FileData = Fixture Type"), true);
+    } else if (const auto info = MA3_XML::DetermineMA3XMLFileData(path); !info) {
+        mProgress->LogText(name + QStringLiteral(" is not a grandMA3 XML file."), true);
+    } else {
+        const QString type = info->FirstNodeDataType;
+        modAppGlobals::WriteDebugLog(QStringLiteral("MA3 FileData = ") + type, true);
+        const QString conflictLine = QStringLiteral("File: ") + name + QStringLiteral(" DataType: ") + type
+                                     + QStringLiteral(" - Not imported (conflict ignored)");
+        if (!info->ImportSupported) {
+            mProgress->LogText(QStringLiteral("XML File: ") + name + QStringLiteral(" of type ") + type
+                               + QStringLiteral(" is not currently supported for import."));
+            mProgress->SetLine1(QStringLiteral("grandMA3 ") + type + QStringLiteral(" File: ") + name);
+            mProgress->SetLine2(QStringLiteral("Skipping as import for this data is not supported."));
+            mProgress->SetTotalProgressValue(mFilePointer);
+            mProgress->SetProgressMaximum(0);
+            mProgress->SetProgressValue(0);
+        } else if (type == QLatin1String("Sequence")) {
+            if (!info->FirstNodeDataName.isEmpty() && SequenceIsInDatabase(info.get()))
+                mProgress->LogText(conflictLine);
+            else
+                importFile(path, QStringLiteral("grandMA3 Sequence file "), type);
+        } else if (type == QLatin1String("Preset")) {
+            if (!mLastPresetImportUpdated) {
+                mProgress->SetLine1(QStringLiteral("grandMA3 updating last imported preset database"));
+                mProgress->SetProgressValue(0);
+                mProgress->LogText(QStringLiteral("Updating last imported preset database"));
+                if (mCtx.buildPresetLastImport)
+                    mCtx.buildPresetLastImport(mCtx.db);
+                mLastPresetImportUpdated = true;
+            }
+            if (!info->FirstNodeDataName.isEmpty() && mRun.ShowHasPresetData() && PresetIsInDatabase(info.get()))
+                mProgress->LogText(conflictLine);
+            else
+                importFile(path, QStringLiteral("grandMA3 Preset file "), type);
+        } else if (type == QLatin1String("Stage")) {
+            if (!info->FirstNodeDataName.isEmpty() && StageIsInDatabase(info.get()))
+                mProgress->LogText(conflictLine);
+            else
+                importFile(path, QStringLiteral("grandMA3 Patch Stage file "), type);
+        }
+    }
+    ++mFilePointer;
+    timrUIUpdate->start();
+}
+
+void dlogConsoleImportProgressMA3::UpdateDialogUI()
+{
+    ImportProgressControls c;
+    c.textLine1 = textLine1;
+    c.textLine2 = textLine2;
+    c.textLine3 = textLine3;
+    c.progTotalProgressBar = progTotalProgressBar;
+    c.progProgressBar = progProgressBar;
+    c.Show(mProgress->state);
+    // A file whose progress is still 0 shows the activity indicator.
+    if (mProgress->state.ProgressValue() == 0)
+        progProgressBar->SetMaximum(0);
+    update();
+}
+
+void dlogConsoleImportProgressMA3::timrUIUpdate_Action()
+{
+    UpdateDialogUI();
+    CheckThreads();
+}
+
+void dlogConsoleImportProgressMA3::CheckThreads()
+{
+    if (mImportThread && mImportThread->ThreadFinished()) {
+        mImportThread->Wait();
+        if (mImportThread->Error()) {
+            mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(),
+                               true);
+        } else {
+            if (mThreadType == QLatin1String("Sequence"))
+                mBuildTrackedCueData = true;
+            // The show becomes a grandMA3 show with its first imported file, never before.
+            if (!mFormatWritten) {
+                mFormatWritten = true;
+                mHost.SetConsoleDataFormat(mCtx, 7);
+                mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
+            }
+        }
+        mImportThread.reset();
+    }
+    if (mImportThread)
+        return;
+    if (mUserCancelled) {
+        timrUIUpdate->stop();
+        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
+                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
+        writeLog();
+        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
+        finish();
+        return;
+    }
+    if (!mFilesProcessed) {
+        StartNextThread();
+        return;
+    }
+    timrUIUpdate->stop();
+    writeLog();
+    finish();
+}
+
+void dlogConsoleImportProgressMA3::writeLog()
+{
+    for (const auto& line : mProgress->Lines())
+        mCtx.log->LogText(line.text, line.isError);
+}
+
+void dlogConsoleImportProgressMA3::finish() { accept(); }
+
+void dlogConsoleImportProgressMA3::Action_Cancel()
+{
+    if (mImportThread)
+        mImportThread->CancelImport();
+    mUserCancelled = true;
+}
+
+void dlogConsoleImportProgressMA3::closeEvent(QCloseEvent* event)
+{
+    // Closing the window while files are left is Cancel.
+    if (mImportThread || !mFilesProcessed) {
+        Action_Cancel();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void dlogConsoleImportProgressMA3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Action_Cancel();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

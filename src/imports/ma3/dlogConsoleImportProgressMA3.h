@@ -1,0 +1,97 @@
+#pragma once
+
+#include "imports/ma3/CMA3XMLAnalysisInfo.h"
+#include "imports/ma3/MA3ImportProgress.h"
+#include "imports/ma3/MA3ImportRun.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class FwProgressBar;
+class IConsoleDataHost;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SQLiteDatabase;
+class thrdImportMA3;
+struct DocContext;
+
+// The modal progress of a grandMA3 import: the export files are handled one
+// after another, each classified by its name and an analysis pass, checked
+// against what the show holds, and imported by its own thread, while a 150 ms
+// timer shows what the thread reports and starts the next file once it has
+// finished. A replace the user agreed to is carried out by the file's saver,
+// in the object's own transaction, so a cancelled, failed or malformed file
+// keeps the old rows. Cancel stops the running file before its next chunk and
+// starts no other. The run's log reaches the context's import log when the
+// dialog closes, its error lines flagged.
+class dlogConsoleImportProgressMA3 : public QDialog {
+    Q_OBJECT
+public:
+    dlogConsoleImportProgressMA3(IConsoleDataHost& host, DocContext& ctx, QWidget* parent = nullptr);
+    ~dlogConsoleImportProgressMA3() override;
+
+    // Imports the files in this order and returns once the dialog has closed;
+    // true when a sequence was imported (the tracked data needs rebuilding).
+    bool ProcessFileList(const QStringList& files);
+
+    void StartNextThread();
+    void CheckThreads();
+    void Action_Cancel();
+    void UpdateDialogUI();
+    bool ImportThreadRunning() const;
+
+    // The replace checks: true when the show holds the object and the user
+    // keeps it (the file is skipped); false to import, after arranging that
+    // the file's saver removes the old rows first.
+    bool SequenceIsInDatabase(const CMA3XMLAnalysisInfo* info);
+    bool StageIsInDatabase(const CMA3XMLAnalysisInfo* info);
+    bool PresetIsInDatabase(const CMA3XMLAnalysisInfo* info);
+
+    MA3ImportProgress& Progress() { return *mProgress; }
+    MA3ImportRun& ImportRun() { return mRun; }
+    bool UserCancelled() const { return mUserCancelled; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    enum class Answer { Keep, Replace, ReplaceAll };
+    Answer askReplace(const QString& message, const QString& explanation);
+    void importFile(const QString& path, const QString& prefix, const QString& type);
+    void timrUIUpdate_Action();
+    void writeLog();
+    void finish();
+
+    IConsoleDataHost& mHost;
+    DocContext& mCtx;
+    std::shared_ptr<MA3ImportProgress> mProgress;
+    MA3ImportRun mRun;
+    std::unique_ptr<thrdImportMA3> mImportThread;
+    QString mThreadFile;
+    QString mThreadType;
+    // The removal the next file's saver runs, set by a replace check.
+    std::function<bool(SQLiteDatabase&, QString&)> mPendingReplace;
+    QStringList mFileList;
+    int mFilePointer = 0;
+    bool mFilesProcessed = false;
+    bool mUserCancelled = false;
+    bool mBuildTrackedCueData = false;
+    bool mYesToAllSequenceReplace = false;
+    bool mYesToAllStageReplace = false;
+    bool mYesToAllPresetReplace = false;
+    bool mLastPresetImportUpdated = false;
+    bool mFormatWritten = false;
+
+    QLabel* textLine1;
+    QLabel* textLine2;
+    QLabel* textLine3;
+    FwProgressBar* progTotalProgressBar;
+    FwProgressBar* progProgressBar;
+    QPushButton* pushCancel;
+    QTimer* timrUIUpdate;
+};

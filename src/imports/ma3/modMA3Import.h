@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+struct CMA3Preset;
+struct CMA3Sequence;
+struct CMA3Stage;
+struct MA3ImportContext;
+
+// The state of one grandMA3 import run that the element handlers and savers
+// share.
+namespace modMA3Import {
+
+// Whether the element handlers write their trace lines; off from start-up.
+bool HandlerLogging();
+void SetHandlerLogging(bool on);
+// A handler's trace line: to the debug log while handler logging is on.
+void Log(const QString& text);
+
+// "yes" or "true" in any letter case; every other text is false.
+bool TextToBoolean(const QString& text);
+
+// The savers: each writes one parsed object into the show inside one
+// transaction guard, first removing the rows it replaces (the context's
+// replaceOldRows, run once). A refused row logs its "... Save Object Error: "
+// line and the rest go on; a failed removal or commit rolls the whole object
+// back (logged as an error line, the closing count 0). Anything raised rolls
+// back too and passes on. A null object does nothing.
+void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence);
+void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage);
+void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset);
+
+} // namespace modMA3Import

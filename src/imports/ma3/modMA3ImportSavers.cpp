@@ -1,0 +1,270 @@
+#include "cues/CCueList_Cue.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ma3/CMA3Preset.h"
+#include "imports/ma3/CMA3Sequence.h"
+#include "imports/ma3/CMA3Stage.h"
+#include "imports/ma3/MA3ImportContext.h"
+#include "imports/ma3/modMA3Import.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "records/CConsolePatch.h"
+#include "records/CPresetData.h"
+
+#include <optional>
+
+namespace modMA3Import {
+
+namespace {
+
+// Opens the object's transaction and removes the rows it replaces. False (logged,
+// the guard rolling back) when either fails: the object is then not written.
+bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind)
+{
+    if (!guard.Began()) {
+        ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
+        return false;
+    }
+    if (!ctx.replaceOldRows)
+        return true;
+    const auto replace = std::exchange(ctx.replaceOldRows, nullptr);
+    QString error;
+    if (!replace(*ctx.doc.db, error)) {
+        ctx.LogText(QStringLiteral("Import conflict - Delete Error: ") + error, true);
+        return false;
+    }
+    return true;
+}
+
+// Commits the object; a failure is logged and counts nothing saved.
+int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, int64_t saved)
+{
+    if (guard.Commit())
+        return saved;
+    ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
+    return 0;
+}
+
+// The sum of two times as the console writes them: "." as decimal point, empty as 0.
+double timeSum(const QString& a, const QString& b) { return fw::Val(a) + fw::Val(b); }
+
+QString orZero(const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; }
+
+void fillMainRowTimings(CCueList_Cue& row, const CMA3CuePart& part)
+{
+    double longest = 0;
+    for (const auto& timing : part.PresetTiming) {
+        if (!timing)
+            continue;
+        switch (timing->PresetFeatureGroup) {
+        case 2:
+            row.FocusTime = timing->FadeTime;
+            row.FocusDelay = timing->DelayTime;
+            break;
+        case 4:
+            row.ColourTime = timing->FadeTime;
+            row.ColourDelay = timing->DelayTime;
+            break;
+        case 5:
+            row.BeamTime = timing->FadeTime;
+            row.BeamDelay = timing->DelayTime;
+            break;
+        default: break;
+        }
+        longest = std::max(longest, timeSum(timing->DelayTime, timing->FadeTime));
+    }
+    const double in = timeSum(row.DelayTime, row.FadeTime);
+    const double out = timeSum(row.OutdelayTime, row.OutfadeTime);
+    const double cueTime = out > in ? out : in;
+    row.Duration = fw::Str(cueTime > longest ? cueTime : longest);
+}
+
+} // namespace
+
+void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
+{
+    if (!sequence)
+        return;
+    ctx.SetLine2(QStringLiteral("Saving Cue List data."));
+    if (sequence->Cues.empty())
+        return;
+    const QString kind = QStringLiteral("Cue List");
+    SQLiteTransaction guard(ctx.doc.db);
+    if (!beginObject(ctx, guard, kind))
+        return;
+    const QString sequenceID = "(" + sequence->Number + ") " + sequence->Name;
+    const int64_t sequenceIndex = fw::ValInt(sequence->Number);
+    int64_t saved = 0;
+    for (const auto& cue : sequence->Cues) {
+        for (const auto& part : cue->Parts) {
+            CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
+            const bool mainRow = part->Part.isEmpty();
+            row.SequenceID = sequenceID;
+            row.SequenceIndex = sequenceIndex;
+            row.CueNumber = cue->Number;
+            row.CueNumberAsNumeric = fw::Val(cue->Number);
+            row.Name = mainRow ? cue->Name : part->Name;
+            row.Part = part->Part;
+            row.Console_UID = part->GUID;
+            row.MIB = part->MIBMode;
+            row.FadeTime = orZero(part->CueInFade);
+            row.DelayTime = orZero(part->CueInDelay);
+            row.OutfadeTime = part->CueOutFade.isEmpty() ? row.FadeTime : part->CueOutFade;
+            row.OutdelayTime = part->CueOutDelay.isEmpty() ? row.DelayTime : part->CueOutDelay;
+            row.Link = part->Cmd;
+            if (mainRow) {
+                row.Trigger = cue->TrigType;
+                row.TriggerTime = cue->TrigTime;
+                fillMainRowTimings(row, *part);
+                row.Mode = cue->Release ? QStringLiteral("Yes") : QString();
+                row.Assert = cue->Assert ? QStringLiteral("Yes") : QString();
+                row.LinkDelay = part->CmdDelay;
+                row.Snap = part->SnapDelay;
+                row.Path = part->Transition;
+            } else {
+                row.ExternalLinks = part->Cmd;
+            }
+            row.Save();
+            if (row.Error())
+                ctx.LogText(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage(), true);
+            else if (mainRow)
+                ++saved;
+        }
+    }
+    saved = commitObject(ctx, guard, kind, saved);
+    ctx.LogText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
+}
+
+void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
+{
+    if (!stage)
+        return;
+    ctx.SetLine2(QStringLiteral("Saving Stage (Patch) data."));
+    if (stage->Fixtures.empty())
+        return;
+    const QString kind = QStringLiteral("Stage Fixture");
+    SQLiteTransaction guard(ctx.doc.db);
+    if (!beginObject(ctx, guard, kind))
+        return;
+    int64_t saved = 0;
+    for (const auto& fixture : stage->Fixtures) {
+        const CMA3Fixture& f = *fixture;
+        if (f.FID.isEmpty() && f.CID.isEmpty())
+            continue;
+        CConsolePatch row(ctx.doc.db, QStringLiteral("Patch"));
+        row.Channel = fw::ValInt(f.CID);
+        if (!f.IDType.isEmpty() && !fw::TextEquals(f.IDType, "Channel") && !fw::TextEquals(f.IDType, "Fixture"))
+            ctx.LogText(QStringLiteral("CID: ") + f.CID + QStringLiteral(" IDType: ") + f.IDType
+                        + QStringLiteral(" is not supported so be treated as a channel number"));
+        const QStringList mode = f.Mode.split('.');
+        const QString typeNumber = mode.value(0);
+        row.DeviceGroup = stage->Name;
+        row.Fixture = fw::ValInt(f.FID);
+        row.Name = f.Name;
+        row.Type = ctx.GetFixtureTypeName(typeNumber);
+        row.TypeOption = mode.value(2);
+        row.FixtureTypeID = fw::ValInt(typeNumber);
+        row.DMXAddress = f.Patch;
+        row.DMXPanInv = f.PanDMXInvert;
+        row.DMXTiltInv = f.TiltDMXInvert;
+        row.LocationX = f.PosX;
+        row.LocationY = f.PosY;
+        row.LocationZ = f.PosZ;
+        row.RotationX = f.RotX;
+        row.RotationY = f.RotY;
+        row.RotationZ = f.RotZ;
+        row.Tag = f.Patch_Class;
+        row.PatchNote = f.Layer;
+        row.Save();
+        if (row.Error())
+            ctx.LogText(QStringLiteral("Stage Fixture Save Object Error: ") + row.ErrorMessage(), true);
+        else
+            ++saved;
+    }
+    saved = commitObject(ctx, guard, kind, saved);
+    ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
+}
+
+namespace {
+
+// The patch's type of channel 0 and that fixture, or nothing when the patch
+// lacks the pair; the grandMA consoles match both columns, others the channel.
+std::optional<QString> patchedType(MA3ImportContext& ctx, int64_t fixture)
+{
+    const auto cached = ctx.fixtureTypeCache.constFind(fixture);
+    if (cached != ctx.fixtureTypeCache.constEnd())
+        return *cached;
+    const int64_t format = ctx.doc.consoleDataFormat;
+    const bool byFixture = format == 1 || format == 4 || format == 7;
+    auto statement
+        = ctx.doc.db->Prepare(byFixture ? QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? AND Fixture = ? LIMIT 1")
+                                        : QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? LIMIT 1"));
+    if (!statement)
+        throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
+    const QVariantList values = byFixture ? QVariantList{qint64(0), qint64(fixture)} : QVariantList{qint64(0)};
+    const auto rs = statement->SQLSelect(values);
+    std::optional<QString> type;
+    if (rs && rs->RecordCount() > 0)
+        type = rs->IdxField(1)->StringValue();
+    ctx.fixtureTypeCache.insert(fixture, type);
+    return type;
+}
+
+} // namespace
+
+void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
+{
+    if (!preset)
+        return;
+    ctx.SetLine2(QStringLiteral("Saving Preset data."));
+    std::vector<std::unique_ptr<CPresetData>> rows;
+    for (const auto& phaser : preset->Phasers) {
+        if (phaser->IDType != QLatin1String("0"))
+            continue;
+        const int64_t fixture = fw::ValInt(phaser->ID);
+        const std::optional<QString> type = patchedType(ctx, fixture);
+        if (!type)
+            continue;
+        const bool known = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r->Fixture == fixture; });
+        if (known)
+            continue;
+        auto row = std::make_unique<CPresetData>(ctx.doc.db, QStringLiteral("PresetData"));
+        row->PresetID = preset->Number;
+        row->PresetIDNumber = fw::ValInt(preset->Number);
+        row->PresetName = preset->Name;
+        row->PresetType = preset->PresetPoolNumber + "." + preset->PresetPoolName;
+        row->Console_UID = preset->GUID;
+        if (fw::TextEquals(preset->PresetModeInternal, "Global"))
+            row->Mode = 1;
+        else if (fw::TextEquals(preset->PresetModeInternal, "Universal"))
+            row->Mode = 2;
+        else
+            row->Mode = 0;
+        if (fw::TextEquals(phaser->Selective, "true"))
+            row->Mode = 0;
+        row->Fixture = fixture;
+        row->FixtureType = *type;
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty())
+        return;
+    const QString kind = QStringLiteral("Preset");
+    SQLiteTransaction guard(ctx.doc.db);
+    if (!beginObject(ctx, guard, kind))
+        return;
+    int64_t saved = 0;
+    for (const auto& row : rows) {
+        row->OptimiseProperties();
+        row->Save();
+        if (row->Error())
+            ctx.LogText(QStringLiteral("Preset Save Object Error: ") + row->ErrorMessage(), true);
+        else
+            ++saved;
+    }
+    saved = commitObject(ctx, guard, kind, saved);
+    ctx.LogText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
+}
+
+} // namespace modMA3Import

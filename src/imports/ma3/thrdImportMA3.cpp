@@ -1,0 +1,113 @@
+#include "imports/ma3/thrdImportMA3.h"
+
+#include "common/modAppGlobals.h"
+#include "imports/ma3/MA3XML_DefaultHandler.h"
+#include "imports/ma3/MA3_XML.h"
+#include "imports/vx76/XMLReaderPlus.h"
+#include "platform/FwText.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+thrdImportMA3::thrdImportMA3(MA3ImportContext ctx) : mCtx(std::move(ctx)) {}
+
+thrdImportMA3::~thrdImportMA3()
+{
+    // A thread released mid-file stops before its next chunk.
+    CancelImport();
+    StopAndWait();
+}
+
+void thrdImportMA3::ProcessFile(const QString& path)
+{
+    mXMLFile = path;
+    mThreadFinished.store(false);
+    mCancelImport.store(false);
+    Start();
+}
+
+int64_t thrdImportMA3::GetProgressPercent() const
+{
+    const uint64_t size = mFileSize.load();
+    return size > 0 ? int64_t(double(mBytePosition.load()) / double(size) * 100.0) : 0;
+}
+
+QString thrdImportMA3::ErrorMessage() const
+{
+    std::lock_guard lock(mMutex);
+    return mErrorMessage;
+}
+
+void thrdImportMA3::fail(const QString& message)
+{
+    {
+        std::lock_guard lock(mMutex);
+        mErrorMessage = message;
+    }
+    mError.store(true);
+}
+
+void thrdImportMA3::Run()
+{
+    try {
+        Run_XMLReaderChunks();
+    } catch (const std::exception& e) {
+        // Nothing the parse raises may leave the dialog waiting.
+        fail(ExceptionTypeName(e) + QStringLiteral(" - ") + ExceptionMessage(e));
+    } catch (...) {
+        fail(QStringLiteral("Unknown failure"));
+    }
+    mThreadFinished.store(true, std::memory_order_release);
+}
+
+void thrdImportMA3::Run_XMLReaderChunks()
+{
+    if (mXMLFile.isEmpty()) {
+        fail(QStringLiteral("Open file failed."));
+        return;
+    }
+    mFileSize.store(uint64_t(std::max<qint64>(0, QFileInfo(mXMLFile).size())));
+    if (mCtx.progress) {
+        mCtx.progress->SetProgressMaximum(100);
+        mCtx.progress->SetProgressValue(0);
+        mCtx.progress->SetLine2(QStringLiteral("Parsing XML file."));
+    }
+    XMLReaderPlus reader;
+    reader.Handler = std::make_shared<MA3XML_DefaultHandler>(QFileInfo(mXMLFile).fileName(), &mCtx);
+    try {
+        QFile file(mXMLFile);
+        if (!file.open(QIODevice::ReadOnly))
+            throw IOException(file.errorString(), int(file.error()));
+        MA3_XML::ChunkRewriter rewriter;
+        while (!file.atEnd()) {
+            if (mCancelImport.load()) {
+                fail(QStringLiteral("Import Cancelled. Show document will contain incomplete consoles data."));
+                break;
+            }
+            const QByteArray chunk = file.read(MA3_XML::kChunkBytes);
+            if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
+                throw IOException(file.errorString(), int(file.error()));
+            const bool last = file.atEnd();
+            reader.Parse(rewriter.Feed(chunk, last), last);
+            mBytePosition.store(uint64_t(file.pos()));
+            if (mCtx.progress)
+                mCtx.progress->SetProgressValue(GetProgressPercent());
+        }
+    } catch (const XmlReaderException& e) {
+        const QString number = QStringLiteral("XmlReaderException - Error Number = ") + QString::number(e.errorNumber());
+        const QString message = QStringLiteral("XmlReaderException - Message = ") + e.message();
+        const QString line = QStringLiteral("XmlReaderException - Current Line Number = ") + QString::number(e.LineNumber());
+        modAppGlobals::WriteDebugLog(number, true);
+        modAppGlobals::WriteDebugLog(message, true);
+        modAppGlobals::WriteDebugLog(line, true);
+        fail(number + fw::EndOfLine() + message + fw::EndOfLine() + line + fw::EndOfLine());
+    } catch (const OrvException& e) {
+        if (e.kind() == OrvException::Kind::NilObject)
+            fail(QStringLiteral("NilObjectException - ") + QString::number(e.errorNumber()) + " " + e.message());
+        else if (e.kind() == OrvException::Kind::IO)
+            fail(QStringLiteral("IOException - ") + QString::number(e.errorNumber()) + " " + e.message());
+        else
+            fail(ExceptionTypeName(e) + QStringLiteral(" - ") + e.message());
+    }
+    reader.Handler.reset();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "imports/ma3/MA3ImportContext.h"
+#include "platform/WorkerThread.h"
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+// Imports one grandMA3 export file: reads it in chunks of 100,000 bytes and
+// feeds the bytes through the root element handler, whose savers write each
+// parsed object to the show in a transaction of its own. The last chunk ends
+// the document, so a truncated export is an XML error. Every failure is caught
+// into Error/ErrorMessage (objects saved before it stay, the one being parsed
+// is not written); ThreadFinished is set last, so the dialog polling it never
+// waits forever. A cancel takes effect before the next chunk.
+class thrdImportMA3 : public WorkerThread {
+public:
+    explicit thrdImportMA3(MA3ImportContext ctx);
+    ~thrdImportMA3() override;
+
+    // Starts the import of that file (an empty path: the run fails at once).
+    void ProcessFile(const QString& path);
+    // The share of the file read so far, 0 to 100.
+    int64_t GetProgressPercent() const;
+    void CancelImport() { mCancelImport.store(true); }
+
+    bool ThreadFinished() const { return mThreadFinished.load(std::memory_order_acquire); }
+    // How the run ended; read once ThreadFinished is set.
+    bool Error() const { return mError.load(); }
+    QString ErrorMessage() const;
+
+protected:
+    void Run() override;
+    QString WorkerName() const override { return QStringLiteral("thrdImportMA3"); }
+
+private:
+    void Run_XMLReaderChunks();
+    void fail(const QString& message);
+
+    MA3ImportContext mCtx;
+    QString mXMLFile;
+    std::atomic<uint64_t> mBytePosition{0};
+    std::atomic<uint64_t> mFileSize{0};
+    std::atomic<bool> mCancelImport{false};
+    std::atomic<bool> mThreadFinished{false};
+    std::atomic<bool> mError{false};
+    mutable std::mutex mMutex;
+    QString mErrorMessage; // guarded by mMutex
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QXmlStreamAttributes>
+
+// The attributes of one start element as a streaming handler reads them: by
+// exact name, a missing attribute reading as the empty text.
+class XMLAttributeList {
+public:
+    explicit XMLAttributeList(const QXmlStreamAttributes& attributes) : mAttributes(attributes) {}
+    QString Value(const QString& name) const;
+    int Count() const { return int(mAttributes.size()); }
+    QString NameAt(int index) const;
+    QString ValueAt(int index) const;
+
+private:
+    const QXmlStreamAttributes& mAttributes;
+};
+
+// A streaming XML element handler. The reader calls it on the thread that
+// feeds the reader, one event at a time, in document order. An exception
+// raised by a handler leaves the reader's Parse unchanged.
+class XMLReaderHandler {
+public:
+    virtual ~XMLReaderHandler() = default;
+    virtual void StartDocument() {}
+    virtual void EndDocument() {}
+    virtual void StartElement(const QString& name, const XMLAttributeList& attributes) = 0;
+    virtual void EndElement(const QString& name) = 0;
+    virtual void Characters(const QString& text) { (void)text; }
+};

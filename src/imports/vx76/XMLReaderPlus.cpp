@@ -1,0 +1,69 @@
+#include "imports/vx76/XMLReaderPlus.h"
+
+#include "platform/XmlDoc.h"
+
+QString XMLAttributeList::Value(const QString& name) const
+{
+    for (const QXmlStreamAttribute& a : mAttributes) {
+        if (a.qualifiedName() == name)
+            return a.value().toString();
+    }
+    return {};
+}
+
+QString XMLAttributeList::NameAt(int index) const
+{
+    return index >= 0 && index < Count() ? mAttributes.at(index).qualifiedName().toString() : QString();
+}
+
+QString XMLAttributeList::ValueAt(int index) const
+{
+    return index >= 0 && index < Count() ? mAttributes.at(index).value().toString() : QString();
+}
+
+XMLReaderPlus::XMLReaderPlus() { XmlDoc::PrepareReader(mReader); }
+
+void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
+{
+    if (mEnded)
+        return;
+    mReader.addData(piece);
+    while (true) {
+        const QXmlStreamReader::TokenType token = mReader.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            // Without the final piece a text that merely stops is waiting for more.
+            if (mReader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !isFinal)
+                return;
+            mEnded = true;
+            throw XmlReaderException(mReader.errorString(), int(mReader.error()), mReader.lineNumber());
+        }
+        // Each event reads the handler anew: a handler may replace it.
+        const std::shared_ptr<XMLReaderHandler> handler = Handler;
+        switch (token) {
+        case QXmlStreamReader::StartDocument:
+            if (handler)
+                handler->StartDocument();
+            break;
+        case QXmlStreamReader::EndDocument:
+            mEnded = true;
+            if (handler)
+                handler->EndDocument();
+            return;
+        case QXmlStreamReader::StartElement:
+            if (handler) {
+                const QXmlStreamAttributes attributes = mReader.attributes();
+                handler->StartElement(mReader.qualifiedName().toString(), XMLAttributeList(attributes));
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (handler)
+                handler->EndElement(mReader.qualifiedName().toString());
+            break;
+        case QXmlStreamReader::Characters:
+            if (handler)
+                handler->Characters(mReader.text().toString());
+            break;
+        default: break;
+        }
+    }
+}

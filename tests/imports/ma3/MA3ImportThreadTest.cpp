@@ -1,0 +1,273 @@
+#include "../ShowFixture.h"
+
+#include "db/SQLiteDatabase.h"
+#include "imports/ma3/CMA3CuePart.h"
+#include "imports/ma3/MA3ImportContext.h"
+#include "imports/ma3/MA3_XML.h"
+#include "imports/ma3/modIntrospection.h"
+#include "imports/ma3/modMA3Import.h"
+#include "imports/ma3/thrdImportMA3.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+
+namespace {
+
+class MA3Import : public ImportShowTest {
+protected:
+    std::shared_ptr<MA3ImportProgress> progress = std::make_shared<MA3ImportProgress>();
+    DebugLog::Capture debugLog;
+
+    MA3ImportContext context()
+    {
+        MA3ImportContext c;
+        c.doc = ctx;
+        c.doc.consoleDataFormat = 7;
+        c.progress = progress;
+        return c;
+    }
+    // Imports the file on its own thread and waits for the end.
+    std::unique_ptr<thrdImportMA3> run(const QString& name, const QByteArray& bytes, MA3ImportContext c)
+    {
+        auto thread = std::make_unique<thrdImportMA3>(std::move(c));
+        thread->ProcessFile(writeFile(name, bytes));
+        EXPECT_TRUE(thread->Wait(60000));
+        EXPECT_TRUE(thread->ThreadFinished());
+        return thread;
+    }
+    std::unique_ptr<thrdImportMA3> run(const QString& name, const QByteArray& bytes) { return run(name, bytes, context()); }
+    QStringList log() const
+    {
+        QStringList out;
+        for (const auto& line : progress->Lines())
+            out << line.text;
+        return out;
+    }
+    QStringList errorLines() const
+    {
+        QStringList out;
+        for (const auto& line : progress->Lines())
+            if (line.isError)
+                out << line.text;
+        return out;
+    }
+};
+
+const QByteArray kSequence = R"(<?xml version="1.0" encoding="UTF-8"?>
+<GMA3 DataVersion="%1">
+  <Sequence Name="" Number="99" Guid="S1" Tracking="Yes">
+    <Cue No=" 1 " Name="First" TrigType="Go" Release="true">
+      <Part CueInFade="3" CueInDelay="1" Preset5Fade="4" Preset5Delay="2" Cmd="Go" Guid="P0"/>
+      <Part Part="1" Name="p" Cmd="X"/>
+    </Cue>
+  </Sequence>
+</GMA3>
+)";
+
+TEST_F(MA3Import, ASequenceBecomesItsCueListRows)
+{
+    const auto thread = run("orv_sequence_12_Main.xml", QByteArray(kSequence).replace("%1", "1.7.2.2"));
+    EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(rows("SELECT SequenceID, SequenceIndex, CueNumber, Name, Part, FadeTime, DelayTime, OutfadeTime, OutdelayTime, "
+                   "BeamTime, BeamDelay, Duration, Link, ExternalLinks, Trigger, Mode, Console_UID FROM CueList ORDER BY Part"),
+              (QStringList{"(12) Main|12|1|First||3|1|3|1|4|2|6|Go||Go|Yes|P0", "(12) Main|12|1|p|1|0|0|0|0||||X|X|||"}));
+    EXPECT_EQ(log(), QStringList{"Sequence: Main Cues Saved: 1"});
+    EXPECT_EQ(progress->state.Line2(), "Saving Cue List data.");
+    EXPECT_EQ(progress->state.ProgressValue(), 100);
+}
+
+TEST_F(MA3Import, TheNumberAttributeKeysSequencesOnlyAfter1722)
+{
+    const auto thread = run("orv_sequence_12_Main.xml", QByteArray(kSequence).replace("%1", "1.7.2.3"));
+    EXPECT_FALSE(thread->Error());
+    EXPECT_EQ(rows("SELECT DISTINCT SequenceID, SequenceIndex FROM CueList"), QStringList{"(99) Main|99"});
+}
+
+TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOthersAreSaved)
+{
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN NEW.CueNumber = '3' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QByteArray bytes = "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\">";
+    for (int i = 1; i <= 5; ++i)
+        bytes += "<Cue No=\"" + QByteArray::number(i) + "\"><Part CueInFade=\"1\"/></Cue>";
+    bytes += "</Sequence></GMA3>";
+    const auto thread = run("orv_sequence_1_Main.xml", bytes);
+    EXPECT_FALSE(thread->Error());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
+    ASSERT_EQ(errorLines().size(), 1);
+    EXPECT_TRUE(errorLines().first().startsWith("Cue List Save Object Error: "));
+    EXPECT_EQ(log().last(), "Sequence: Main Cues Saved: 4");
+}
+
+TEST_F(MA3Import, AStageBecomesPatchRowsNestedFixturesFirst)
+{
+    MA3ImportContext c = context();
+    c.hasFixtureTypeNames = true;
+    c.fixtureTypeNames.insert("12", "Spot");
+    const QByteArray bytes = R"(<GMA3 DataVersion="1.9.3.3"><Stage Name="Main"><Fixtures>
+        <Fixture Name="A" FID="1" Mode="12.1.4" Patch="1.001" Class="Movers" Layer="L" PosX=" 1">
+          <Fixture Name="B" FID="2" Mode="12"/>
+          <Fixture Name="C" CID="5" IDType="Universal"/>
+        </Fixture>
+        <Fixture Name="D" FID="4" IDType="channel"/>
+        <Fixture Name="none"/>
+      </Fixtures></Stage></GMA3>)";
+    const auto thread = run("orv_stage_1_Main.xml", bytes, c);
+    EXPECT_FALSE(thread->Error());
+    EXPECT_EQ(rows("SELECT Name, DeviceGroup, Channel, Fixture, Type, TypeOption, FixtureTypeID, DMXAddress, DMXUniverse, Tag, "
+                   "PatchNote, LocationX FROM Patch ORDER BY rowid"),
+              (QStringList{"B|Main|0|2|Spot||12|||||", "C|Main|5|0|Unknown||0|||||", "A|Main|0|1|Spot|4|12|1.001||Movers|L| 1",
+                           "D|Main|0|4|Unknown||0|||||"}));
+    EXPECT_EQ(log(), (QStringList{"CID: 5 IDType: Universal is not supported so be treated as a channel number",
+                                  "Stage: Main Fixtures Saved: 4"}));
+}
+
+TEST_F(MA3Import, APresetBecomesOneRowPerPatchedFixture)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('U1', 0, 101, 'Spot'), ('U2', 0, 103, 'Wash'), "
+        "('U3', 7, 104, 'Wash')");
+    const QByteArray bytes = R"(<GMA3 DataVersion="1.9.3.3">
+      <Preset Name="N" Guid="G" PresetModeInternal="Global"><PresetData>
+        <Phaser IDType="0" ID="101" Attribute="Dim"><Step Function="F" Absolute="1"/></Phaser>
+        <Phaser IDType="0" ID="101" Selective="true"/>
+        <Phaser IDType="0" ID="102"/>
+        <Phaser IDType="1" ID="103"/>
+        <Phaser IDType="0" ID="104"/>
+      </PresetData>
+      <DependencyExport><Preset Name="dep"><PresetData><Phaser IDType="0" ID="103"/></PresetData></Preset></DependencyExport>
+      </Preset></GMA3>)";
+    const auto thread = run("orv_preset_4_Color_12.xml", bytes);
+    EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(rows("SELECT PresetID, PresetIDNumber, PresetName, PresetType, Console_UID, Mode, Fixture, FixtureType, Channel "
+                   "FROM PresetData"),
+              QStringList{"12|12|N|4.Color|G|1|101|Spot|0"});
+    EXPECT_EQ(log(), QStringList{"Preset: N Fixtures Saved: 1"});
+}
+
+TEST_F(MA3Import, MalformedXmlInTheThirdChunkKeepsWhatWasSavedBefore)
+{
+    QByteArray bytes = "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"S\"><Cue No=\"1\"><Part/></Cue></Sequence>\n";
+    while (bytes.size() < 2 * MA3_XML::kChunkBytes + 500)
+        bytes += "<Other a=\"1\"/>\n";
+    bytes += "<Broken a=\"1\" a=\"2\"/></GMA3>";
+    const auto thread = run("orv_sequence_1_S.xml", bytes);
+    EXPECT_TRUE(thread->Error());
+    const QStringList message = thread->ErrorMessage().split("\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(message.size(), 3);
+    EXPECT_TRUE(message[0].startsWith("XmlReaderException - Error Number = "));
+    EXPECT_TRUE(message[2].startsWith("XmlReaderException - Current Line Number = "));
+    EXPECT_EQ(debugLog.lines().filter("XmlReaderException - ").size(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 1);
+}
+
+TEST_F(MA3Import, ATruncatedExportIsAnXmlErrorAndSavesNothing)
+{
+    const auto thread = run("orv_sequence_1_S.xml", "<GMA3><Sequence Name=\"S\"><Cue No=\"1\"><Part/></Cue>");
+    EXPECT_TRUE(thread->Error());
+    EXPECT_TRUE(thread->ErrorMessage().startsWith("XmlReaderException - "));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+}
+
+TEST_F(MA3Import, AFailureInsideASaverRollsTheWholeObjectBack)
+{
+    MA3ImportContext c = context();
+    c.replaceOldRows = [](SQLiteDatabase& db, QString&) -> bool {
+        db.SQLExecute("DELETE FROM Patch");
+        throw DatabaseException("forced");
+    };
+    sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('OLD', 'Main', 9)");
+    const auto thread
+        = run("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\"/></Fixtures></Stage></GMA3>", c);
+    EXPECT_TRUE(thread->Error());
+    EXPECT_TRUE(thread->ErrorMessage().contains("forced"));
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    EXPECT_EQ(rows("SELECT UUID FROM Patch"), QStringList{"OLD"});
+}
+
+TEST_F(MA3Import, AFailedRemovalSkipsTheObjectAndKeepsTheOldRows)
+{
+    MA3ImportContext c = context();
+    c.replaceOldRows = [](SQLiteDatabase&, QString& error) {
+        error = "no such table";
+        return false;
+    };
+    sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('OLD', 'Main', 9)");
+    const auto thread
+        = run("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\"/></Fixtures></Stage></GMA3>", c);
+    EXPECT_FALSE(thread->Error());
+    EXPECT_EQ(rows("SELECT UUID FROM Patch"), QStringList{"OLD"});
+    EXPECT_EQ(errorLines(), QStringList{"Import conflict - Delete Error: no such table"});
+}
+
+TEST_F(MA3Import, ACharacterAtTheChunkEdgeAndRepeatedDigitNamesImportIntact)
+{
+    QByteArray head = "<GMA3 DataVersion=\"1.9\"><!--";
+    const QByteArray stage = QStringLiteral("--><Stage Name=\"Bühne\"><Fixtures>").toUtf8();
+    // The "ü" starts one byte before the chunk edge.
+    const qsizetype umlaut = stage.indexOf("\xC3");
+    head += QByteArray(MA3_XML::kChunkBytes - 1 - umlaut - head.size(), 'x');
+    QByteArray bytes = head + stage + "<Fixture FID=\"1\" 3DSelectable=\"1\"/><Fixture FID=\"2\" 3DVisible=\"0\" />"
+                       + "<Fixture FID=\"3\" 3dselectable=\"1\"/></Fixtures></Stage></GMA3>";
+    ASSERT_EQ(bytes.indexOf("\xC3"), MA3_XML::kChunkBytes - 1);
+    const auto thread = run("orv_stage_1_X.xml", bytes);
+    EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(rows("SELECT DISTINCT DeviceGroup FROM Patch"), QStringList{QStringLiteral("Bühne")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 3);
+}
+
+TEST_F(MA3Import, MissingOrUnreadableFilesEndTheRunWithTheirMessage)
+{
+    thrdImportMA3 none(context());
+    none.ProcessFile(QString());
+    ASSERT_TRUE(none.Wait(10000));
+    EXPECT_TRUE(none.Error());
+    EXPECT_EQ(none.ErrorMessage(), "Open file failed.");
+
+    thrdImportMA3 missing(context());
+    missing.ProcessFile(dir.filePath("gone.xml"));
+    ASSERT_TRUE(missing.Wait(10000));
+    EXPECT_TRUE(missing.ErrorMessage().startsWith("IOException - "));
+
+    const auto empty = run("empty.xml", "");
+    EXPECT_FALSE(empty->Error());
+}
+
+TEST(MA3Records, PresetTimingsKeepOneEntryPerGroup)
+{
+    CMA3CuePart part;
+    part.SetPresetFade(4, "1");
+    part.SetPresetDelay(5, "2");
+    part.SetPresetFade(5, "1");
+    part.SetPresetFade(4, "7");
+    part.SetPresetDelay(2, "3");
+    ASSERT_EQ(part.PresetTiming.size(), 3u);
+    const std::vector<std::tuple<int64_t, QString, QString>> expected{{4, "7", ""}, {5, "1", "2"}, {2, "", "3"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(part.PresetTiming[i]->PresetFeatureGroup, std::get<0>(expected[i]));
+        EXPECT_EQ(part.PresetTiming[i]->FadeTime, std::get<1>(expected[i]));
+        EXPECT_EQ(part.PresetTiming[i]->DelayTime, std::get<2>(expected[i]));
+    }
+}
+
+TEST(MA3Records, TheFieldDumpWritesEveryFieldButLists)
+{
+    DebugLog::Capture log;
+    modIntrospection::LogClassProperties<CMA3CuePart>(nullptr);
+    EXPECT_TRUE(log.lines().isEmpty());
+    CMA3CuePart part;
+    part.Cmd = "Go";
+    modIntrospection::LogClassProperties(&part);
+    ASSERT_EQ(log.lines().size(), 17);
+    EXPECT_EQ(log.lines().at(0), "Property : Name Type : String Value: ");
+    EXPECT_EQ(log.lines().at(2), "Property : MAgic Type : Boolean Value: False");
+    EXPECT_EQ(log.lines().at(12), "Property : Cmd Type : String Value: Go");
+    EXPECT_EQ(log.lines().at(16), "Property : Transition Type : String Value: ");
+}
+
+TEST(MA3Records, TextToBooleanTakesOnlyYesAndTrue)
+{
+    for (const char* text : {"yes", "Yes", "YES", "true", "TRUE"})
+        EXPECT_TRUE(modMA3Import::TextToBoolean(text)) << text;
+    for (const char* text : {"no", "false", "1", "on", "", " yes"})
+        EXPECT_FALSE(modMA3Import::TextToBoolean(text)) << text;
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "../ShowFixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/ma3/MA3_XML.h"
+#include "imports/ma3/dlogConsoleImportProgressMA3.h"
+#include "imports/ma3/dlogMA3ChooseFiles.h"
+#include "platform/DebugLog.h"
+#include "platform/FwListBox.h"
+#include "platform/FwProgressBar.h"
+#include "support/CaptionFit.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class MA3ImportRunTest : public ImportShowTest {
+protected:
+    IConsoleDataHost host;
+    DebugLog::Capture debugLog;
+
+    QStringList importLog() { return ctx.log->Text().split("\n", Qt::SkipEmptyParts); }
+    bool import(const QStringList& names)
+    {
+        QStringList paths;
+        for (const QString& name : names)
+            paths << dir.filePath(name);
+        dlogConsoleImportProgressMA3 dialog(host, ctx);
+        return dialog.ProcessFileList(paths);
+    }
+    void writeSequence(const QString& name, const QString& sequenceName, const QString& guid = "S1")
+    {
+        writeFile(name, "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"" + sequenceName.toUtf8() + "\" Guid=\"" + guid.toUtf8()
+                            + "\"><Cue No=\"1\"><Part CueInFade=\"2\"/></Cue></Sequence></GMA3>");
+    }
+    void writePreset(const QString& name)
+    {
+        writeFile(name, "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"N\" Guid=\"G\" PresetModeInternal=\"Global\"><PresetData>"
+                        "<Phaser IDType=\"0\" ID=\"101\"/></PresetData></Preset></GMA3>");
+    }
+};
+
+TEST(MA3ImportOrder, FixtureTypesThenStagesThenTheRest)
+{
+    const QStringList chosen{"/x/orv_sequence_1_Main.xml",
+                             "/x/orv_stage_1_Stage.xml",
+                             "/x/orv_fixturetype_12_Spot.xml",
+                             "/x/orv_preset_4_Colour_1.xml",
+                             "/x/ORV_STAGE_2_Extra.xml",
+                             "/x/orv_fixturetype_3_Wash.xml",
+                             "",
+                             "/x/copy_of_orv_stage_orv_fixturetype.xml"};
+    EXPECT_EQ(MA3_XML::ImportOrder(chosen),
+              (QStringList{"/x/orv_fixturetype_12_Spot.xml", "/x/orv_fixturetype_3_Wash.xml", "/x/orv_stage_1_Stage.xml",
+                           "/x/ORV_STAGE_2_Extra.xml", "/x/copy_of_orv_stage_orv_fixturetype.xml", "/x/orv_sequence_1_Main.xml",
+                           "/x/orv_preset_4_Colour_1.xml"}));
+}
+
+TEST_F(MA3ImportRunTest, EachFileIsClassifiedAndTheFirstImportMakesTheShowAgrandMA3Show)
+{
+    writeFile("orv_fixturetype_12_Spot Mode.xml", "not even XML");
+    writeFile("macro.xml", "<GMA3 DataVersion=\"1.9\"><Macro/></GMA3>");
+    writeFile("notes.xml", "plain text, no XML");
+    writeFile("orv_stage_1_Main.xml",
+              "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\" Mode=\"12.1.1\"/></Fixtures></Stage></GMA3>");
+    writeSequence("orv_sequence_3_Intro.xml", "Intro");
+    {
+        dlogConsoleImportProgressMA3 dialog(host, ctx);
+        EXPECT_TRUE(CaptionsFit(&dialog));
+        EXPECT_TRUE(dialog.ProcessFileList({dir.filePath("orv_fixturetype_12_Spot Mode.xml"), dir.filePath("macro.xml"),
+                                            dir.filePath("notes.xml"), dir.filePath("gone.xml"),
+                                            dir.filePath("orv_stage_1_Main.xml"), dir.filePath("orv_sequence_3_Intro.xml")}));
+    }
+    EXPECT_EQ(importLog(),
+              (QStringList{"Reading File: orv_fixturetype_12_Spot Mode.xml DataType: Fixture Type",
+                           "XML File: macro.xml of type Macro is not currently supported for import.",
+                           "notes.xml is not a grandMA3 XML file.", "Reading File: orv_stage_1_Main.xml DataType: Stage",
+                           "Stage: Main Fixtures Saved: 1", "Reading File: orv_sequence_3_Intro.xml DataType: Sequence",
+                           "Sequence: Intro Cues Saved: 1"}));
+    EXPECT_EQ(rows("SELECT Type FROM Patch"), QStringList{"Spot Mode"});
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"7|tracking"});
+    EXPECT_TRUE(debugLog.contains("MA3 Import - Show Document does not contain preset data"));
+}
+
+TEST_F(MA3ImportRunTest, OnlyErrorLinesReachALogOfErrors)
+{
+    ctx.log->SetLogOnlyErrors(true);
+    writeFile("notes.xml", "plain text");
+    writeFile("macro.xml", "<GMA3><Macro/></GMA3>");
+    writeFile("orv_sequence_1_Bad.xml", "<GMA3><Sequence Name=\"Bad\"><Cue>");
+    EXPECT_FALSE(import({"notes.xml", "macro.xml", "orv_sequence_1_Bad.xml"}));
+    const QStringList log = importLog();
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log.first(), "notes.xml is not a grandMA3 XML file.");
+    EXPECT_TRUE(log.at(1).startsWith("File: orv_sequence_1_Bad.xml - XmlReaderException - Error Number = "));
+    // A failed file does not make the show a grandMA3 show.
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
+}
+
+TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(12) Main Show', '1')");
+    sql("INSERT INTO CueData (UUID, SequenceID, Console_UID) VALUES ('D1', 'Main Show', 'S1'), ('D2', 'Main Show', 'other')");
+    writeSequence("orv_sequence_12_Main Show.xml", "Main Show");
+
+    prompts.answerDialog(Prompts::Button::Cancel);
+    const QStringList before = snapshot();
+    import({"orv_sequence_12_Main Show.xml"});
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text,
+              "Sequence 'Main Show' is already in the database. It will be replaced with this import.");
+    EXPECT_EQ(prompts.shown().at(0).dialog.explanation, "Cue info/photos will not be affected.");
+    EXPECT_EQ(importLog(),
+              QStringList{"File: orv_sequence_12_Main Show.xml DataType: Sequence - Not imported (conflict ignored)"});
+
+    ctx.log->TakeText();
+    prompts.answerDialog(Prompts::Button::Action);
+    import({"orv_sequence_12_Main Show.xml"});
+    EXPECT_EQ(rows("SELECT COUNT(*), MIN(FadeTime) FROM CueList WHERE UUID <> 'OLD'"), QStringList{"1|2"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE UUID = 'OLD'"), 0);
+    EXPECT_EQ(rows("SELECT UUID FROM CueData"), QStringList{"D2"});
+    EXPECT_TRUE(importLog().contains("Import Sequence conflict - Deleting sequence (CueList) Main Show"));
+    EXPECT_TRUE(importLog().contains("Import Sequence conflict - Deleting sequence (CueData) Main Show"));
+}
+
+TEST_F(MA3ImportRunTest, YesToAllAtAStageReplacesLaterStagesUnaskedButStillAsksForSequences)
+{
+    sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('A', 'Main', 1), ('B', 'Side', 2), ('C', 'Other', 3)");
+    sql("INSERT INTO CueList (UUID, SequenceID) VALUES ('OLD', '(1) Main')");
+    writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"10\"/></Fixtures></Stage></GMA3>");
+    writeFile("orv_stage_2_Side.xml", "<GMA3><Stage Name=\"Side\"><Fixtures><Fixture FID=\"20\"/></Fixtures></Stage></GMA3>");
+    writeSequence("orv_sequence_1_Main.xml", "Main");
+    prompts.answerDialog(Prompts::Button::Alternate);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    import({"orv_stage_1_Main.xml", "orv_stage_2_Side.xml", "orv_sequence_1_Main.xml"});
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_TRUE(prompts.shown().at(0).text.startsWith("Stage 'Main'"));
+    EXPECT_EQ(prompts.shown().at(0).dialog.explanation, "Rig Data/Prest Documentation data will not be affected.");
+    EXPECT_TRUE(prompts.shown().at(1).text.startsWith("Sequence 'Main'"));
+    EXPECT_EQ(rows("SELECT DeviceGroup, Fixture FROM Patch ORDER BY Fixture"), (QStringList{"Other|3", "Main|10", "Side|20"}));
+    EXPECT_EQ(rows("SELECT UUID FROM CueList"), QStringList{"OLD"});
+}
+
+TEST_F(MA3ImportRunTest, APresetInTheShowIsAskedForAndReplacedWithNewRows)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('P', 0, 101, 'Spot')");
+    writePreset("orv_preset_4_Color_12.xml");
+    import({"orv_preset_4_Color_12.xml"});
+    EXPECT_TRUE(debugLog.contains("MA3 Import - Show Document does not contain preset data"));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    const QStringList first = rows("SELECT UUID FROM PresetData");
+    ASSERT_EQ(first.size(), 1);
+
+    ctx.log->TakeText();
+    prompts.answerDialog(Prompts::Button::Cancel);
+    import({"orv_preset_4_Color_12.xml"});
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text, "Preset 'N' is already in the database. It will be replaced with this import.");
+    EXPECT_EQ(importLog(), (QStringList{"Updating last imported preset database",
+                                        "File: orv_preset_4_Color_12.xml DataType: Preset - Not imported (conflict ignored)"}));
+    EXPECT_EQ(rows("SELECT UUID FROM PresetData"), first);
+
+    ctx.log->TakeText();
+    prompts.answerDialog(Prompts::Button::Action);
+    import({"orv_preset_4_Color_12.xml"});
+    const QStringList log = importLog();
+    const qsizetype at = log.indexOf("Import Preset conflict - Deleting Preset N");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(log.at(at - 1), QString(34, '-'));
+    const QStringList replaced = rows("SELECT UUID FROM PresetData");
+    ASSERT_EQ(replaced.size(), 1);
+    EXPECT_NE(replaced, first);
+}
+
+TEST_F(MA3ImportRunTest, CancelDuringAFileStartsNoOtherAndSaysSo)
+{
+    writeSequence("orv_sequence_1_A.xml", "A");
+    writeSequence("orv_sequence_2_B.xml", "B");
+    dlogConsoleImportProgressMA3 dialog(host, ctx);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("pushCancel")->click(); });
+    dialog.ProcessFileList({dir.filePath("orv_sequence_1_A.xml"), dir.filePath("orv_sequence_2_B.xml")});
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().last().text, "You have cancelled the import.\nThe show document is likely to contain incomplete "
+                                           "console data.");
+    EXPECT_EQ(importLog().last(), "IMPORT CANCELLED.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList WHERE SequenceID = '(2) B'"), 0);
+}
+
+TEST_F(MA3ImportRunTest, TheFileBarIsAnActivityIndicatorUntilTheFileReportsProgress)
+{
+    dlogConsoleImportProgressMA3 dialog(host, ctx);
+    auto* bar = dialog.findChild<FwProgressBar*>("progProgressBar");
+    dialog.UpdateDialogUI();
+    EXPECT_EQ(bar->Maximum(), 0);
+    dialog.Progress().SetProgressMaximum(100);
+    dialog.Progress().SetProgressValue(0);
+    dialog.UpdateDialogUI();
+    EXPECT_EQ(bar->Maximum(), 0);
+    dialog.Progress().SetProgressValue(40);
+    dialog.Progress().SetLine2("a");
+    dialog.Progress().SetLine2("b");
+    dialog.UpdateDialogUI();
+    EXPECT_EQ(bar->Maximum(), 100);
+    EXPECT_EQ(bar->Value(), 40);
+    EXPECT_EQ(dialog.findChild<QLabel*>("textLine2")->text(), "b");
+}
+
+TEST_F(MA3ImportRunTest, YesToAllForAPresetSkipsTheNextQuestion)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('P', 0, 101, 'Spot')");
+    sql("INSERT INTO PresetData (UUID, Console_UID, Fixture) VALUES ('OLD1', 'G', 101), ('OLD2', 'H', 101)");
+    writePreset("orv_preset_4_Color_12.xml");
+    writeFile("orv_preset_4_Color_13.xml",
+              "<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"M\" Guid=\"H\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/>"
+              "</PresetData></Preset></GMA3>");
+    prompts.answerDialog(Prompts::Button::Alternate);
+    import({"orv_preset_4_Color_12.xml", "orv_preset_4_Color_13.xml"});
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE UUID LIKE 'OLD%'"), 0);
+    EXPECT_EQ(rows("SELECT Console_UID FROM PresetData ORDER BY Console_UID"), (QStringList{"G", "H"}));
+}
+
+class MA3ChooseAndImport : public MA3ImportRunTest {};
+
+TEST_F(MA3ChooseAndImport, OKWithoutAFolderSaysSoAndStillFinishes)
+{
+    bool logShown = false;
+    dlogMA3ChooseFiles dialog(host, ctx, [&logShown] { logShown = true; });
+    dialog.findChild<QPushButton*>("pushOK")->click();
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().first().text, "No folder selected.");
+    EXPECT_TRUE(logShown);
+    const QStringList log = importLog();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].startsWith("Import took : ") && log[0].endsWith(" Seconds"));
+    EXPECT_TRUE(log[1].startsWith("View refresh took : ") && log[1].endsWith(" Seconds"));
+}
+
+TEST_F(MA3ChooseAndImport, OKImportsTheChosenFilesInImportOrder)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("grandMA3"));
+    writeFile("grandMA3/orv_stage_1_Main.xml",
+              "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"1\" Mode=\"7\"/></Fixtures></Stage></GMA3>");
+    writeFile("grandMA3/orv_fixturetype_7_Spot.xml", "");
+    dlogMA3ChooseFiles dialog(host, ctx, [] {});
+    prompts.answerFile(dir.filePath("grandMA3"));
+    dialog.findChild<QPushButton*>("bevlChooseFolder")->click();
+    dialog.findChild<QPushButton*>("bevlAddAll")->click();
+    dialog.findChild<QPushButton*>("pushOK")->click();
+    EXPECT_EQ(rows("SELECT Type FROM Patch"), QStringList{"Spot"});
+    EXPECT_TRUE(importLog().first().startsWith("Reading File: orv_fixturetype_7_Spot.xml"));
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "../ShowFixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/ma3/dlogMA3ChooseFiles.h"
+#include "platform/DebugLog.h"
+#include "platform/FwListBox.h"
+#include "support/CaptionFit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class MA3ChooseFiles : public ImportShowTest {
+protected:
+    IConsoleDataHost host;
+    std::unique_ptr<dlogMA3ChooseFiles> dialog;
+
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        dialog = std::make_unique<dlogMA3ChooseFiles>(host, ctx, [] {});
+    }
+    FwListBox* list(const char* name) { return dialog->findChild<FwListBox*>(name); }
+    void click(const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
+    QStringList rowsOf(FwListBox* l)
+    {
+        QStringList out;
+        for (int64_t i = 0; i < l->ListCount(); ++i)
+            out << l->Cell(i, 0) + (l->ColumnCount() > 1 ? QStringLiteral("|") + l->Cell(i, 1) : QString());
+        return out;
+    }
+    void choose(const QString& folder)
+    {
+        prompts.answerFile(folder);
+        click("bevlChooseFolder");
+    }
+};
+
+TEST_F(MA3ChooseFiles, ListsSubfoldersFirstAtAnyDepthThenTheFolderSortedByName)
+{
+    EXPECT_TRUE(CaptionsFit(dialog.get()));
+    EXPECT_EQ(dialog->windowTitle(), "Import grandMA3 XML Files");
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("grandMA3/sub") && root.mkpath("grandMA3/Bsub/deep") && root.mkpath("grandMA3/old.xml"));
+    for (const char* name : {"grandMA3/b.xml", "grandMA3/A.XML", "grandMA3/notes.txt", "grandMA3/c.xml.bak", "grandMA3/sub/z.xml",
+                             "grandMA3/Bsub/deep/d.xml", "grandMA3/old.xml/o.xml"})
+        writeFile(name, "<GMA3/>");
+    choose(dir.filePath("grandMA3"));
+    EXPECT_EQ(rowsOf(list("listAvailableFiles")), (QStringList{"d.xml|deep", "o.xml|old.xml", "z.xml|sub", "A.XML|grandMA3",
+                                                               "b.xml|grandMA3", "c.xml.bak|grandMA3"}));
+    EXPECT_EQ(dialog->findChild<QLabel*>("lablSelectedFolder")->text(), "grandMA3");
+}
+
+TEST_F(MA3ChooseFiles, ALinkBackToAnEnclosingFolderIsEnteredOnce)
+{
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("top/inner"));
+    writeFile("top/inner/a.xml", "<GMA3/>");
+    ASSERT_TRUE(QFile::link(dir.filePath("top"), dir.filePath("top/inner/up")));
+    choose(dir.filePath("top"));
+    EXPECT_EQ(rowsOf(list("listAvailableFiles")), QStringList{"a.xml|inner"});
+}
+
+TEST_F(MA3ChooseFiles, RemovingFreesEveryFileOfThatNameAndDismissingKeepsTheImportList)
+{
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("f/one") && root.mkpath("f/two"));
+    writeFile("f/one/a.xml", "<GMA3/>");
+    writeFile("f/two/A.xml", "<GMA3/>");
+    choose(dir.filePath("f"));
+    click("bevlAddAll");
+    click("bevlAddAll");
+    EXPECT_EQ(rowsOf(list("listFilesToImport")), (QStringList{"a.xml", "A.xml"}));
+    EXPECT_EQ(dialog->FilesToImport(), (QStringList{dir.filePath("f/one/a.xml"), dir.filePath("f/two/A.xml")}));
+
+    list("listFilesToImport")->Selected(0, true);
+    click("bevlRemove");
+    // Both rows of that name are free again, so "Add All" takes the one still listed a second time.
+    click("bevlAddAll");
+    EXPECT_EQ(rowsOf(list("listFilesToImport")), (QStringList{"A.xml", "a.xml", "A.xml"}));
+
+    choose(QString());
+    EXPECT_TRUE(rowsOf(list("listAvailableFiles")).isEmpty());
+    EXPECT_EQ(dialog->findChild<QLabel*>("lablSelectedFolder")->text(), "No Folder Selected");
+    EXPECT_EQ(list("listFilesToImport")->ListCount(), 3);
+}
+
+TEST_F(MA3ChooseFiles, AnUnreadableSubfolderIsSkippedWithALogLine)
+{
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("g/locked"));
+    writeFile("g/locked/x.xml", "<GMA3/>");
+    writeFile("g/y.xml", "<GMA3/>");
+    QFile::setPermissions(dir.filePath("g/locked"), QFileDevice::WriteOwner);
+    if (QDir(dir.filePath("g/locked")).isReadable())
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    DebugLog::Capture log;
+    choose(dir.filePath("g"));
+    QFile::setPermissions(dir.filePath("g/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(rowsOf(list("listAvailableFiles")), QStringList{"y.xml|g"});
+    EXPECT_TRUE(log.contains("dlogMA3ChooseFiles - Folder could not be read: "));
+}
+
+} // namespace
