@@ -4,7 +4,7 @@
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 #include "db/SQLiteDatabase.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/modImportHog4XML.h"
 

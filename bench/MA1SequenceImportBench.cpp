@@ -6,7 +6,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/DocContext.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 
 #include "BenchMemory.h"

@@ -56,58 +56,15 @@ dlogImportProgress* dlogImportProgress::ImplicitInstance()
     return instance;
 }
 
-void dlogImportProgress::SetLine1(const QString& text)
-{
-    std::lock_guard lock(mMutex);
-    mLine1 = text;
-}
-
-void dlogImportProgress::SetLine2(const QString& text)
-{
-    std::lock_guard lock(mMutex);
-    mLine2 = text;
-}
-
-void dlogImportProgress::SetLine3(const QString& text)
-{
-    std::lock_guard lock(mMutex);
-    mLine3 = text;
-}
-
-void dlogImportProgress::SetProgressMaximum(int64_t maximum)
-{
-    std::lock_guard lock(mMutex);
-    mProgressMaximum = maximum;
-}
-
-void dlogImportProgress::SetTotalProgressMaximum(int64_t maximum)
-{
-    std::lock_guard lock(mMutex);
-    mTotalProgressMaximum = maximum;
-}
-
-void dlogImportProgress::SetProgressValue(int64_t value)
-{
-    std::lock_guard lock(mMutex);
-    mProgress = value;
-}
-
-void dlogImportProgress::SetTotalProgressValue(int64_t value)
-{
-    std::lock_guard lock(mMutex);
-    mTotalProgress = value;
-}
-
 void dlogImportProgress::UpdateDialogUI()
 {
-    std::lock_guard lock(mMutex);
-    mItem->SetMaximum(barValue(mProgressMaximum));
-    mItem->SetValue(barValue(mProgress));
-    mTotal->SetMaximum(barValue(mTotalProgressMaximum));
-    mTotal->SetValue(barValue(mTotalProgress));
-    mTextLine1->setText(mLine1);
-    mTextLine2->setText(mLine2);
-    mTextLine3->setText(mLine3);
+    mItem->SetMaximum(barValue(mState.ProgressMaximum()));
+    mItem->SetValue(barValue(mState.ProgressValue()));
+    mTotal->SetMaximum(barValue(mState.TotalProgressMaximum()));
+    mTotal->SetValue(barValue(mState.TotalProgressValue()));
+    mTextLine1->setText(mState.Line1());
+    mTextLine2->setText(mState.Line2());
+    mTextLine3->setText(mState.Line3());
 }
 
 void dlogImportProgress::pushCancel_Action()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/ImportProgressState.h"
+
 #include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 
 class FwProgressBar;
 class QLabel;
@@ -22,13 +23,13 @@ public:
     // The open dialog, else a new hidden one.
     static dlogImportProgress* ImplicitInstance();
 
-    void SetLine1(const QString& text);
-    void SetLine2(const QString& text);
-    void SetLine3(const QString& text);
-    void SetProgressMaximum(int64_t maximum);
-    void SetTotalProgressMaximum(int64_t maximum);
-    void SetProgressValue(int64_t value);
-    void SetTotalProgressValue(int64_t value);
+    void SetLine1(const QString& text) { mState.SetLine1(text); }
+    void SetLine2(const QString& text) { mState.SetLine2(text); }
+    void SetLine3(const QString& text) { mState.SetLine3(text); }
+    void SetProgressMaximum(int64_t maximum) { mState.SetProgressMaximum(maximum); }
+    void SetTotalProgressMaximum(int64_t maximum) { mState.SetTotalProgressMaximum(maximum); }
+    void SetProgressValue(int64_t value) { mState.SetProgressValue(value); }
+    void SetTotalProgressValue(int64_t value) { mState.SetTotalProgressValue(value); }
     // Main thread: the stored values to the controls.
     void UpdateDialogUI();
     void SetCancelAction(std::function<void()> action) { mCancelAction = std::move(action); }
@@ -54,7 +55,5 @@ private:
     QTimer* mTimer;
     std::function<void()> mCancelAction;
 
-    std::mutex mMutex; // guards the stored values below
-    QString mLine1, mLine2, mLine3;
-    int64_t mProgressMaximum = 0, mTotalProgressMaximum = 0, mProgress = 0, mTotalProgress = 0;
+    ImportProgressState mState; // what the setters stored, for the next tick
 };

@@ -1,6 +1,6 @@
 #include "imports/ImportProgressControls.h"
 
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "platform/FwProgressBar.h"
 
 #include <QDialog>

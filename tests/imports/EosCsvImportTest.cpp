@@ -1,6 +1,6 @@
 #include "ShowFixture.h"
 
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EosCsvImport.h"
 #include "presets/PresetLastImport.h"

@@ -10,7 +10,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "platform/FwText.h"

@@ -1,7 +1,7 @@
 #include "imports/eos/thrdImportEOSCSV.h"
 
 #include "db/SQLiteDatabase.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imports/ImportProgressControls.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 
 #include <QDialog>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"

@@ -4,7 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/ma1/MA1Text.h"
 

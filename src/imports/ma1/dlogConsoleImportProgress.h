@@ -2,7 +2,7 @@
 
 #include "imports/DocContext.h"
 #include "imports/ImportProgressControls.h"
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 
 #include <QDialog>
 #include <QStringList>

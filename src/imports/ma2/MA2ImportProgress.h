@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 #include "imports/ma2/MA2ParseSession.h"
 
 #include <QString>

@@ -46,12 +46,12 @@ int64_t thrdImportMA2Layers::Save()
         ORV_COPY(ScalingX)
         ORV_COPY(ScalingY)
         ORV_COPY(ScalingZ)
-        ORV_COPY(FixtureTypeID) ORV_COPY(IntensityDMXUniverse) ORV_COPY(IntensityDMXAddress) ORV_COPY(ControlDMXUniverse)
-            ORV_COPY(ControlDMXAddress) ORV_COPY(Preheat) ORV_COPY(DownVectorX) ORV_COPY(DownVectorY) ORV_COPY(DownVectorZ)
-                ORV_COPY(CableVectorX) ORV_COPY(CableVectorY) ORV_COPY(CableVectorZ) ORV_COPY(DMXProcessor)
-                    ORV_COPY(ProportionalPatchIntensity)
+        ORV_COPY(FixtureTypeID)
+        ORV_COPY(IntensityDMXUniverse) ORV_COPY(IntensityDMXAddress) ORV_COPY(ControlDMXUniverse) ORV_COPY(ControlDMXAddress)
+            ORV_COPY(Preheat) ORV_COPY(DownVectorX) ORV_COPY(DownVectorY) ORV_COPY(DownVectorZ) ORV_COPY(CableVectorX)
+                ORV_COPY(CableVectorY) ORV_COPY(CableVectorZ) ORV_COPY(DMXProcessor) ORV_COPY(ProportionalPatchIntensity)
 #undef ORV_COPY
-                        saveRecord(patch, QStringLiteral("Patch Save Object Error: "));
+                    saveRecord(patch, QStringLiteral("Patch Save Object Error: "));
         ++count;
     }
     return count;

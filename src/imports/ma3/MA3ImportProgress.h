@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 
 #include <QString>
 #include <mutex>

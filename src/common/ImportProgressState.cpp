@@ -1,4 +1,4 @@
-#include "imports/ImportProgressState.h"
+#include "common/ImportProgressState.h"
 
 #include "platform/FwText.h"
 
