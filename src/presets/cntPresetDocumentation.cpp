@@ -1838,23 +1838,67 @@ void cntPresetDocumentation::loadChannelPhotos(ListRow& row, int64_t rowIndex)
 
 void cntPresetDocumentation::Action_ChannelListSelectionChange()
 {
+    const bool alt = mHost->IsAltKeyDown();
+    // The photo area's content when the lock or the Alt key decides it; false
+    // when neither does and the caller chooses.
+    auto lockedOrAlt = [&](bool zoom) {
+        if (mPhotoLock && mRadoPhotoPreset->isChecked()) {
+            DisplayPresetPhoto(mCurrentPhoto);
+            if (zoom)
+                UpdateZoomPhotoWindow();
+            return true;
+        }
+        if (mPhotoLock || alt) {
+            SetPhotoModeToChannel();
+            return true;
+        }
+        return false;
+    };
     auto selection = mListChannels->GetListSelection();
     const int64_t n = selection->RowCount();
     if (n == 1) {
         auto row = selection->GetFirstSelectedRow();
         loadChannelPhotos(*row, row->RowIndex);
+        // The first preset photo marking the channel, unless it has photos of its own.
+        const QString mark = row->CellText(7);
+        const int64_t presetPhoto = !mark.isEmpty() && !mark.contains(QLatin1String("CHAN")) ? ValInt(mark.left(1)) : 0;
+        if (!lockedOrAlt(true)) {
+            DisplayChannelPhoto(mCurrentChannelPhoto, presetPhoto);
+            UpdateZoomPhotoWindow();
+        }
         mTextChannel->setText(row->CellText(0) + QStringLiteral(" (") + row->CellText(1) + QStringLiteral(") - ")
                               + row->CellText(2));
+        UpdateHighlightSelection(ValInt(row->CellText(0)), false);
         setPresetEditorsEnabled(false);
         mRadoPhotoChannel->setEnabled(true);
     } else if (n > 1) {
+        ClearHighlightSelection();
+        for (const auto& row : selection->SelectedRows)
+            UpdateHighlightSelection(ValInt(row->CellText(0)), true);
         mTextChannel->setText(QStringLiteral("Multiple Channels."));
+        if (!lockedOrAlt(false))
+            mRadoPhotoPreset->setChecked(true);
     } else {
         mTextChannel->setText(QStringLiteral("-"));
         for (QByteArray& p : mPhotoChannelPicture)
             p.clear();
+        if (!lockedOrAlt(false))
+            DisplayChannelPhoto(0, 0);
+        UpdateHighlightSelection(-1, false);
     }
     mHost->ScriptTrigger_PresetDoc_Channel();
+    SetPhotoControlState();
+}
+
+void cntPresetDocumentation::UpdateHighlightSelection(int64_t channel, bool add)
+{
+    if (channel < 0) {
+        mHighlightedChannels.clear();
+    } else if (!add) {
+        mHighlightedChannels = {channel};
+    } else if (!mHighlightedChannels.removeOne(channel)) {
+        mHighlightedChannels << channel;
+    }
 }
 
 void cntPresetDocumentation::InhibitChannelSelectionChangeEvent(bool inhibit)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -168,6 +169,27 @@ public:
     // when the reconciliation marked them.
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetPresetListPresetObjects(bool selectedOnly) const;
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetSelectedPresetObjects() const;
+
+    // ---- Photo pane ----
+    // What the selection asks of the photo pane; its own part of the program
+    // fills these in (here they show nothing).
+    virtual void DisplayPresetPhoto(int64_t photoNumber) { (void)photoNumber; }
+    virtual void DisplayChannelPhoto(int64_t channelPhoto, int64_t presetPhoto) { (void)channelPhoto, (void)presetPhoto; }
+    virtual void SetPhotoModeToChannel() {}
+    virtual void UpdateZoomPhotoWindow() {}
+    virtual void SetPhotoControlState() {}
+    // While locked, a channel selection change keeps the photo mode the radio buttons show.
+    bool photoLock() const { return mPhotoLock; }
+    void SetPhotoLock(bool locked) { mPhotoLock = locked; }
+    // The preset photo shown in preset mode.
+    int64_t currentPhoto() const { return mCurrentPhoto; }
+    void SetCurrentPhoto(int64_t photo) { mCurrentPhoto = photo; }
+    // The channels the photo canvas highlights. A negative channel empties the
+    // list; otherwise `add` false makes it that channel alone and true adds the
+    // channel, or takes it out when it is there already.
+    void UpdateHighlightSelection(int64_t channel, bool add);
+    void ClearHighlightSelection() { mHighlightedChannels.clear(); }
+    const QList<int64_t>& highlightedChannels() const { return mHighlightedChannels; }
 
     // ---- Focus flags ----
     void Action_ClearAllFocusedFlags();
@@ -369,6 +391,7 @@ private:
 
     // Photo pane state the selection keeps (the photo pane's own part reads it).
     bool mPhotoLock = false;
+    QList<int64_t> mHighlightedChannels;
     int64_t mCurrentPhoto = 0;
     int64_t mCurrentChannelPhoto = 0;
     QByteArray mPhotoChannelPicture[4];
