@@ -29,6 +29,7 @@
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "presets/CmdGrpEditPresetOrder.h"
 #include "presets/PresetDocAdding.h"
+#include "presets/PresetDocEdits.h"
 #include "presets/PresetDocListQuery.h"
 #include "presets/PresetFocus.h"
 #include "presets/PresetOrdering.h"
@@ -763,10 +764,11 @@ void cntPresetDocumentation::Event_Close()
 void cntPresetDocumentation::UserActionDispatch(const QString& action, const QString& parameter)
 {
     using Handler = std::function<void(cntPresetDocumentation&, const QString&)>;
-    auto selected = [](const char* multiple, const char* single) {
-        (void)multiple, (void)single;
-        // The preset field edits belong to the information editing part.
-        return Handler([](cntPresetDocumentation&, const QString&) {});
+    auto presetField = [](PresetDocEdits::Field field) {
+        return Handler([field](cntPresetDocumentation& v, const QString& p) { v.Action_SavePresetField(field, p); });
+    };
+    auto channelField = [](PresetDocEdits::ChannelField field) {
+        return Handler([field](cntPresetDocumentation& v, const QString& p) { v.Action_SaveChannelField(field, p); });
     };
     auto none = [](cntPresetDocumentation&, const QString&) {};
     auto channelFixture = [](const QString& p, int64_t& channel, int64_t& fixture) {
@@ -788,13 +790,16 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
                 = dlogAddChannels::ImplicitInstance(v.Host().DialogParent() ? v.Host().DialogParent() : v.window()))
                 d->open();
         };
-        for (const char* a :
-             {"Delete Presets", "Delete Channels", "Split Preset", "ReconcileWithConsoleData", "Repair Presets",
-              "Set Channel Auto Flag", "Set First Used Cue Selected Channels", "Set First Used Cue Selected Presets Channels",
-              "Set First Used Cue All Presets Channels", "Set First Used Cue All Presets Only", "Save Preset Notes Text",
-              "Set Preset Unused Flag", "Save Channel Notes", "Set Channel Note", "Save Channel Focus Cue",
-              "Set Channel Focus Cue", "Set First Used Cue", "Commit Edits"})
+        for (const char* a : {"Delete Presets", "Delete Channels", "Split Preset", "ReconcileWithConsoleData", "Repair Presets",
+                              "Set First Used Cue Selected Channels", "Set First Used Cue Selected Presets Channels",
+                              "Set First Used Cue All Presets Channels", "Set First Used Cue All Presets Only",
+                              "Set First Used Cue", "Commit Edits"})
             t[QString::fromLatin1(a)] = none;
+        t["Save Preset Notes Text"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SavePresetNotes(); };
+        t["Set Preset Unused Flag"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SavePresetUnusedFlag(); };
+        t["Save Channel Notes"] = t["Set Channel Note"] = channelField(PresetDocEdits::ChannelField::Notes);
+        t["Save Channel Focus Cue"] = t["Set Channel Focus Cue"] = channelField(PresetDocEdits::ChannelField::FocusCue);
+        t["Set Channel Auto Flag"] = channelField(PresetDocEdits::ChannelField::AutoFlag);
         t["Clear Focussed"] = [](cntPresetDocumentation& v, const QString&) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
@@ -808,9 +813,12 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
             = [](cntPresetDocumentation& v, const QString&) { v.Action_ClearPresetFocusedFlags(); };
         t["Set Channel Focused Flag"]
             = [](cntPresetDocumentation& v, const QString& p) { v.Action_SetChannelFocusedFlag(p == QLatin1String("True")); };
-        for (const char* a : {"Set Preset Set Text", "Set Preset Focus Cue Text", "Set Preset Type Text", "Set Preset ID Text",
-                              "Set Preset Name Text", "Set Preset Priority Value"})
-            t[QString::fromLatin1(a)] = selected(a, a);
+        t["Set Preset Set Text"] = presetField(PresetDocEdits::Field::Set);
+        t["Set Preset Focus Cue Text"] = presetField(PresetDocEdits::Field::FocusCue);
+        t["Set Preset Type Text"] = presetField(PresetDocEdits::Field::Type);
+        t["Set Preset ID Text"] = presetField(PresetDocEdits::Field::ID);
+        t["Set Preset Name Text"] = presetField(PresetDocEdits::Field::Name);
+        t["Set Preset Priority Value"] = presetField(PresetDocEdits::Field::Priority);
         t["Presets List Selection Changed"]
             = [](cntPresetDocumentation& v, const QString&) { v.Action_PresetListSelectionChange(); };
         t["Channel List Selection Changed"] = [](cntPresetDocumentation& v, const QString&) {
@@ -2287,6 +2295,56 @@ void cntPresetDocumentation::Action_SetChannelFocusedFlag(bool focused)
     const QString name = focused ? (several ? QStringLiteral("Set Channels Focused") : QStringLiteral("Set Channel Focused"))
                                  : (several ? QStringLiteral("Set Channels Unfocused") : QStringLiteral("Set Channel Unfocused"));
     setFocused(entries, focused, name, presetUUID, false);
+}
+
+// ---------------------------------------------------------------------------
+// Information edits
+
+PresetDocEdits::Context cntPresetDocumentation::editContext() const
+{
+    PresetDocEdits::Context context;
+    context.db = ShowDBTools::GetShowDB();
+    if (auto prefs = preferences())
+        context.mainShowSequence = prefs->MainShowSequence;
+    return context;
+}
+
+void cntPresetDocumentation::executeEdit(const std::shared_ptr<Command>& command)
+{
+    if (command)
+        CommandHistory::ExecuteCommand(command);
+}
+
+void cntPresetDocumentation::Action_SavePresetField(PresetDocEdits::Field field, const QString& value)
+{
+    if (AreMultiplePresetsSelected()) {
+        QStringList uuids;
+        for (const auto& row : selectedRows(mListPresets))
+            uuids << row->RowTag.toString();
+        executeEdit(PresetDocEdits::MultiplePresetFieldEdit(editContext(), uuids, field, value));
+    } else if (mCurrentPresetObject) {
+        executeEdit(PresetDocEdits::PresetFieldEdit(editContext(), mCurrentPresetObject->UUID, field, value));
+    }
+}
+
+void cntPresetDocumentation::Action_SavePresetNotes()
+{
+    if (mCurrentPresetObject)
+        executeEdit(PresetDocEdits::PresetNotesEdit(editContext(), mCurrentPresetObject->UUID, mEditNotes->toPlainText()));
+}
+
+void cntPresetDocumentation::Action_SavePresetUnusedFlag()
+{
+    if (mCurrentPresetObject)
+        executeEdit(PresetDocEdits::PresetUnusedEdit(editContext(), mCurrentPresetObject->UUID, mCkbxUnused->isChecked()));
+}
+
+void cntPresetDocumentation::Action_SaveChannelField(PresetDocEdits::ChannelField field, const QString& value)
+{
+    QStringList uuids;
+    for (const auto& row : selectedRows(mListChannels))
+        uuids << row->RowTag.toString();
+    executeEdit(PresetDocEdits::ChannelFieldEdit(editContext(), uuids, field, value));
 }
 
 // ---------------------------------------------------------------------------

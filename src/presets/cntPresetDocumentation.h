@@ -2,6 +2,7 @@
 
 #include "commands/IPresetDocumentationView.h"
 #include "common/IMessageObserver.h"
+#include "presets/PresetDocEdits.h"
 
 #include <QColor>
 #include <QHash>
@@ -170,6 +171,16 @@ public:
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetPresetListPresetObjects(bool selectedOnly) const;
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetSelectedPresetObjects() const;
 
+    // ---- Information edits ----
+    // One undo step built from the stored rows (PresetDocEdits): a preset
+    // field on the displayed preset, or on every selected one when several
+    // are; the notes and unused flag from their controls; a channel field on
+    // the selected channel entries. Nothing changed: no step.
+    void Action_SavePresetField(PresetDocEdits::Field field, const QString& value);
+    void Action_SavePresetNotes();
+    void Action_SavePresetUnusedFlag();
+    void Action_SaveChannelField(PresetDocEdits::ChannelField field, const QString& value);
+
     // ---- Photo pane ----
     // What the selection asks of the photo pane; its own part of the program
     // fills these in (here they show nothing).
@@ -309,6 +320,8 @@ private:
     void showPresetTitle(const QString& type, const QString& id, const QString& name);
     void setPresetEditorsEnabled(bool enabled);
     void loadChannelPhotos(ListRow& row, int64_t rowIndex);
+    PresetDocEdits::Context editContext() const;
+    static void executeEdit(const std::shared_ptr<Command>& command);
 
     std::unique_ptr<IPresetDocumentationHost> mHost;
     QHash<QWidget*, std::vector<Anchored>> mAnchored;

@@ -442,6 +442,40 @@ TEST_F(cntPresetDocumentationTest, ChannelSelectionHighlightsTheSelectedChannels
     EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{9}));
 }
 
+TEST_F(cntPresetDocumentationTest, FieldEditsReachTheDisplayedTheSelectedPresetsOrTheSelectedChannels)
+{
+    const QString red = preset("Color", "1", "Red", 1, 0, "Act 1");
+    const QStringList channels{channel(red, 101, 0), channel(red, 102, 0), channel(red, 103, 0)};
+    const QString blue = preset("Color", "2", "Blue", 2, 0, "act 2");
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    auto col = [&](const QString& uuid, const char* name) { return column(uuid, QLatin1String(name), kPresets); };
+
+    view->UserActionDispatch("Set Preset Set Text", "Act 2");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set");
+    QStringList sets{col(red, "Scenery")};
+    for (const QString& c : channels)
+        sets << col(c, "Scenery");
+    EXPECT_EQ(sets, QStringList(4, "Act 2"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(col(red, "Scenery"), "Act 1");
+
+    view->listPresets()->SelectRows({0, 1});
+    view->UserActionDispatch("Set Preset Set Text", "Act 2");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set (Multiple)");
+    EXPECT_EQ(col(red, "Scenery") + "|" + col(blue, "Scenery"), "Act 2|Act 2");
+
+    view->listPresets()->SelectRow(0);
+    view->listChannels()->SelectRows({0, 1, 2});
+    view->UserActionDispatch("Save Channel Notes", "Check gobo");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Notes");
+    for (const QString& c : channels)
+        EXPECT_EQ(col(c, "Notes"), "Check gobo");
+    view->editNotes()->setPlainText("Preset note");
+    view->UserActionDispatch("Save Preset Notes Text", {});
+    EXPECT_EQ(col(red, "Notes"), "Preset note");
+}
+
 TEST_F(cntPresetDocumentationTest, SelectNextPresetTakesTheRowBelowTheLowestSelected)
 {
     for (int i = 0; i < 10; ++i)
