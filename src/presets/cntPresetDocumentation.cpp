@@ -1713,6 +1713,46 @@ void cntPresetDocumentation::RefreshPresetInfo_CurrentPreset()
 
 void cntPresetDocumentation::RefreshChannelInfo_CurrentPreset() { DisplayChannelsForCurrentlySelectedPreset(); }
 
+bool cntPresetDocumentation::reloadDisplayedPreset(const QString& uuid)
+{
+    if (!mCurrentPresetObject || mCurrentPresetObject->UUID.isEmpty() || mCurrentPresetObject->UUID != uuid)
+        return false;
+    mCurrentPresetObject = std::make_shared<CPresetData_PresetInfo>(uuid, db(), CPresetData_PresetInfo::kTableName);
+    return true;
+}
+
+void cntPresetDocumentation::RefreshPresetSetText(const QString& uuid, const QString& text)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mCmboSet);
+    mCmboSet->setEditText(text);
+}
+
+void cntPresetDocumentation::RefreshPresetNotesText(const QString& uuid, const QString& text)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mEditNotes);
+    mEditNotes->setPlainText(text);
+}
+
+void cntPresetDocumentation::RefreshPresetUnusedFlag(const QString& uuid, bool unused)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mCkbxUnused);
+    mCkbxUnused->setChecked(unused);
+}
+
+void cntPresetDocumentation::RefreshPresetFocusCueText(const QString& uuid, const QString& text)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mCmboFocusCue);
+    mCmboFocusCue->setEditText(text);
+}
+
 void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber)
 {
     // Which channel photo shows belongs to the photo pane's part.

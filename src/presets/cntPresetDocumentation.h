@@ -91,6 +91,12 @@ public:
     void RefreshPresetInfo_CurrentPreset() override;
     void RefreshChannelInfo_CurrentPreset() override;
     void RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber) override;
+    // A command wrote the displayed preset: the record is read again and the
+    // control shows the written value, its change handling held back.
+    void RefreshPresetSetText(const QString& uuid, const QString& text) override;
+    void RefreshPresetNotesText(const QString& uuid, const QString& text) override;
+    void RefreshPresetUnusedFlag(const QString& uuid, bool unused) override;
+    void RefreshPresetFocusCueText(const QString& uuid, const QString& text) override;
     void RefreshListPresetFocusState() override;
     void SetListPresetFocusState(const QString& uuid) override;
     void SetListPresetRow(const CPresetData_PresetInfo& entry) override;
@@ -321,6 +327,8 @@ private:
     void setPresetEditorsEnabled(bool enabled);
     void loadChannelPhotos(ListRow& row, int64_t rowIndex);
     PresetDocEdits::Context editContext() const;
+    // Reads the displayed preset again when it is the one of that UUID; false when it is not.
+    bool reloadDisplayedPreset(const QString& uuid);
     static void executeEdit(const std::shared_ptr<Command>& command);
 
     std::unique_ptr<IPresetDocumentationHost> mHost;

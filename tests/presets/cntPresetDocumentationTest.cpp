@@ -1,5 +1,6 @@
 #include "PresetDocFixture.h"
 
+#include "common/KEComboBox.h"
 #include "common/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
@@ -457,8 +458,11 @@ TEST_F(cntPresetDocumentationTest, FieldEditsReachTheDisplayedTheSelectedPresets
     for (const QString& c : channels)
         sets << col(c, "Scenery");
     EXPECT_EQ(sets, QStringList(4, "Act 2"));
+    EXPECT_EQ(view->cmboSet()->currentText(), "Act 2");
     CommandHistory::UndoCommand();
     EXPECT_EQ(col(red, "Scenery"), "Act 1");
+    EXPECT_EQ(view->cmboSet()->currentText(), "Act 1");
+    EXPECT_EQ(view->currentPresetObject()->Scenery, "Act 1");
 
     view->listPresets()->SelectRows({0, 1});
     view->UserActionDispatch("Set Preset Set Text", "Act 2");
@@ -474,6 +478,11 @@ TEST_F(cntPresetDocumentationTest, FieldEditsReachTheDisplayedTheSelectedPresets
     view->editNotes()->setPlainText("Preset note");
     view->UserActionDispatch("Save Preset Notes Text", {});
     EXPECT_EQ(col(red, "Notes"), "Preset note");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view->editNotes()->toPlainText(), "");
+    // A later Set change does not bring the undone note back.
+    view->UserActionDispatch("Set Preset Set Text", "Act 3");
+    EXPECT_EQ(col(red, "Notes"), "");
 }
 
 TEST_F(cntPresetDocumentationTest, SelectNextPresetTakesTheRowBelowTheLowestSelected)
