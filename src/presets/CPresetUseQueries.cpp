@@ -73,6 +73,62 @@ bool readsAsNumber(const QString& text)
 
 } // namespace
 
+namespace {
+
+struct OpenShowSource {
+    const void* owner = nullptr;
+    CPresetUseQueries::ContextSource source;
+};
+
+OpenShowSource& openShowSource()
+{
+    static OpenShowSource source;
+    return source;
+}
+
+} // namespace
+
+void CPresetUseQueries::SetOpenShowSource(const void* owner, ContextSource source)
+{
+    openShowSource() = {owner, std::move(source)};
+}
+
+void CPresetUseQueries::ClearOpenShowSource(const void* owner)
+{
+    if (openShowSource().owner == owner)
+        openShowSource() = {};
+}
+
+std::shared_ptr<CPresetUseQueries> CPresetUseQueries::ForOpenShow()
+{
+    const OpenShowSource& installed = openShowSource();
+    if (!installed.source)
+        return nullptr;
+    auto queries = std::make_shared<CPresetUseQueries>(installed.source());
+    queries->BuildRigCheckObjectArray();
+    return queries;
+}
+
+std::function<bool(const QString&, const QString&, const QString&)> CPresetUseQueries::OpenShowPresetUsedTest()
+{
+    auto queries = ForOpenShow();
+    if (!queries)
+        return {};
+    return [queries](const QString& type, const QString& id, const QString& name) {
+        return queries->PresetUsedByAnyChannel(type, id, name) == UseLive;
+    };
+}
+
+std::function<bool(int64_t, int64_t, const CPresetUseQueries::PresetRow&)> CPresetUseQueries::OpenShowChannelUseTest()
+{
+    auto queries = ForOpenShow();
+    if (!queries)
+        return {};
+    return [queries](int64_t channel, int64_t fixture, const PresetRow& preset) {
+        return queries->ChannelUsesPreset(channel, fixture, preset) == UseLive;
+    };
+}
+
 CPresetUseQueries::CPresetUseQueries(PresetUseContext context) : mContext(std::move(context)) {}
 
 CPresetUseQueries::~CPresetUseQueries() = default;
@@ -96,6 +152,36 @@ QString CPresetUseQueries::EosReferencePrefix(const QString& presetType)
         if (fw::TextEquals(presetType, QLatin1String(type)))
             return QLatin1String(prefix);
     return {};
+}
+
+QString CPresetUseQueries::Vx76ReferencePrefix(const QString& presetType)
+{
+    static const std::pair<const char*, const char*> kPrefixes[] = {{"Preset", "Preset "}, {"Color", "CP "}, {"Beam", "BP "}};
+    for (const auto& [type, prefix] : kPrefixes)
+        if (fw::TextEquals(presetType, QLatin1String(type)))
+            return QLatin1String(prefix);
+    return {};
+}
+
+QString CPresetUseQueries::PresetLabel(int64_t format, const QString& presetType, const QString& presetID,
+                                       const QString& presetName)
+{
+    if (format != 3)
+        return presetName;
+    const QString prefix = EosReferencePrefix(presetType);
+    return prefix.isEmpty() ? QString() : prefix + presetID;
+}
+
+QString CPresetUseQueries::PresetTag(int64_t format, const QString& presetType, const QString& presetID,
+                                     const QString& presetName)
+{
+    if (format == 4 || format == 7)
+        return MA2Address(presetType, presetID);
+    if (format == 6) {
+        const QString prefix = Vx76ReferencePrefix(presetType);
+        return prefix.isEmpty() ? QString() : prefix + presetID;
+    }
+    return presetName;
 }
 
 QString CPresetUseQueries::MA2Address(const QString& presetType, const QString& presetID)
@@ -306,6 +392,24 @@ int CPresetUseQueries::presetIDUseAnywhereAny(const QStringList& presetIDs, bool
         any += (n > 1 ? QStringLiteral(" OR ") : QString()) + QStringLiteral("ParameterPresetID%1 IN (").arg(n) + list
                + QLatin1Char(')');
     return walk(trackedSelect(sql + QLatin1Char('(') + any + QLatin1Char(')'), bound));
+}
+
+int CPresetUseQueries::referenceUseAnywhere(const QString& column, const QStringList& values)
+{
+    if (!mContext.trackedData || values.isEmpty())
+        return UseNone;
+    QVariantList bound;
+    QString list;
+    for (int i = 0; i < values.size(); ++i) {
+        list += (i ? QStringLiteral(",?") : QStringLiteral("?")) + QString::number(i + 1);
+        bound << values[i];
+    }
+    QString any;
+    for (int64_t n = 1; n <= kSlots; ++n)
+        any += (n > 1 ? QStringLiteral(" OR ") : QString()) + column + QString::number(n) + QStringLiteral(" IN (") + list
+               + QLatin1Char(')');
+    return walk(
+        trackedSelect(QStringLiteral("SELECT ") + kWalkColumns + QStringLiteral(" FROM ChannelData WHERE ") + any, bound));
 }
 
 int CPresetUseQueries::presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType)
@@ -716,5 +820,106 @@ int CPresetUseQueries::IsChannelUsedInPaletteByPresetIDVx76(int64_t channel, con
                                       + QStringLiteral(" FROM ChannelData WHERE Channel = ? AND ")
                                       + anySlotEquals(QStringLiteral("ParameterPresetID"), slots),
                                   {QVariant::fromValue<qint64>(channel), reference}));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// One preset's use, by console data format
+// ---------------------------------------------------------------------------
+
+int CPresetUseQueries::ChannelUsesPreset(int64_t channel, int64_t fixture, const PresetRow& preset)
+{
+    const int64_t format = mContext.consoleDataFormat;
+    const QString tag = PresetTag(format, preset.presetType, preset.presetID, preset.presetName);
+    const QString label = PresetLabel(format, preset.presetType, preset.presetID, preset.presetName);
+    int code = UseNone;
+    // Each further test only while the code is below live.
+    auto ask = [&](const std::function<int()>& test) {
+        if (code != UseLive)
+            code = Merge(code, test());
+    };
+    if (format == 4 && preset.mode != 0) {
+        ask([&] {
+            return IsChannelUsedInNonSelectivePresetByPresetIDMA2(channel, fixture, preset.mode, tag, preset.fixtureType);
+        });
+        ask([&] {
+            return IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(channel, fixture, preset.mode, tag, preset.fixtureType);
+        });
+        ask([&] { return IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(preset.mode, tag, preset.fixtureType); });
+    } else if (format == 4) {
+        ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
+        ask([&] { return IsChannelUsedInNestedPresetMA2(channel, fixture, tag); });
+        ask([&] { return IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, tag); });
+    } else if (format == 3) {
+        if (!label.isEmpty()) {
+            ask([&] { return IsChannelUsedInPreset(channel, fixture, label, 0); });
+            ask([&] { return IsChannelUsedInNestedPresetEOS(channel, fixture, label, 0); });
+        }
+    } else if (format == 6) {
+        if (fw::TextEquals(preset.presetType, QStringLiteral("Preset")))
+            ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
+        else if (!tag.isEmpty())
+            ask([&] { return IsChannelUsedInPaletteByPresetIDVx76(channel, tag, preset.fixtureType); });
+    } else {
+        ask([&] { return IsChannelUsedInPreset(channel, fixture, label, 0); });
+    }
+    return code;
+}
+
+int CPresetUseQueries::PresetRowUse(int64_t channel, int64_t fixture, const PresetRow& preset)
+{
+    const int64_t format = mContext.consoleDataFormat;
+    if (format == 4 && preset.mode != 0) {
+        const QString tag = PresetTag(format, preset.presetType, preset.presetID, preset.presetName);
+        int code = IsNonSelectivePresetUsedByPresetIDMA2(preset.mode, tag, preset.fixtureType);
+        if (code != UseLive)
+            code = Merge(code, IsNonSelectivePresetUsedNestedByPresetIDMA2(preset.mode, tag, preset.fixtureType));
+        if (code != UseLive)
+            code = Merge(code, IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(preset.mode, tag, preset.fixtureType));
+        return code;
+    }
+    if (format == 6 && !fw::TextEquals(preset.presetType, QStringLiteral("Preset"))) {
+        const QString tag = PresetTag(format, preset.presetType, preset.presetID, preset.presetName);
+        return tag.isEmpty() ? UseNone : IsPaletteUsedByPresetIDVx76(tag, preset.fixtureType);
+    }
+    return ChannelUsesPreset(channel, fixture, preset);
+}
+
+int CPresetUseQueries::PresetUsedByAnyChannel(const QString& presetType, const QString& presetID, const QString& presetName)
+{
+    return ShowDBQuery::Renamed("CPresetUseQueries.PresetUsedByAnyChannel", [&]() -> int {
+        const int64_t format = mContext.consoleDataFormat;
+        if (format == 4) {
+            // As a universal preset: its address, the presets nesting it and
+            // the effects naming it, whatever the fixture type.
+            const QString tag = PresetTag(format, presetType, presetID, presetName);
+            int code = presetIDUseAnywhere(tag, false, QString());
+            if (code != UseLive) {
+                QStringList nesting;
+                for (const NestingPreset& n : ma2NestingPresets(tag))
+                    if (const QString a = MA2Address(n.presetType, n.presetID); !nesting.contains(a))
+                        nesting << a;
+                code = Merge(code, presetIDUseAnywhereAny(nesting, false, QString()));
+            }
+            if (code != UseLive)
+                code = Merge(code, IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(2, tag, QString()));
+            return code;
+        }
+        if (format == 6) {
+            const QString tag = PresetTag(format, presetType, presetID, presetName);
+            return tag.isEmpty() ? UseNone : referenceUseAnywhere(QStringLiteral("ParameterPresetID"), {tag});
+        }
+        const QString label = PresetLabel(format, presetType, presetID, presetName);
+        if (label.isEmpty())
+            return UseNone;
+        int code = referenceUseAnywhere(QStringLiteral("ParameterPreset"), {label});
+        if (format == 3 && code != UseLive) {
+            QStringList nesting;
+            for (const EosNesting& n : eosNestingPresets(label))
+                if (!n.reference.isEmpty() && !nesting.contains(n.reference))
+                    nesting << n.reference;
+            code = Merge(code, referenceUseAnywhere(QStringLiteral("ParameterPreset"), nesting));
+        }
+        return code;
     });
 }

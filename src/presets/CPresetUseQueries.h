@@ -80,9 +80,56 @@ public:
     int IsPaletteUsedByPresetIDVx76(const QString& reference, const QString& fixtureType);
     int IsChannelUsedInPaletteByPresetIDVx76(int64_t channel, const QString& reference, const QString& fixtureType);
 
+    // ---- One preset's use, by console data format ----
+    // One PresetData row of a preset as the questions read it.
+    struct PresetRow {
+        QString presetType;
+        QString presetID;
+        QString presetName;
+        QString fixtureType;
+        int64_t mode = 0;
+    };
+    // The use of the preset by one channel and fixture, as the preset data
+    // view's list by channel marks it: direct, nested and (grandMA2) effect
+    // use of the reference the context's format gives the preset.
+    int ChannelUsesPreset(int64_t channel, int64_t fixture, const PresetRow& preset);
+    // The use of one of the preset's own rows, as the list by preset marks it:
+    // per channel like ChannelUsesPreset, but grandMA2 global and universal
+    // presets and Vx76 palettes are asked about as a whole.
+    int PresetRowUse(int64_t channel, int64_t fixture, const PresetRow& preset);
+    // Whether any channel uses the preset: the reference, the presets nesting
+    // it and (grandMA2) the effects naming it, anywhere in the tracked data.
+    int PresetUsedByAnyChannel(const QString& presetType, const QString& presetID, const QString& presetName);
+
+    // ---- The open show ----
+    // Where the preset documentation's dialogs take the open show's context
+    // from; the preset data view of the show window installs it (the context
+    // it makes for its own runs), and clears it when it goes. Main thread.
+    using ContextSource = std::function<PresetUseContext()>;
+    static void SetOpenShowSource(const void* owner, ContextSource source);
+    static void ClearOpenShowSource(const void* owner);
+    // New queries over the open show's context of now, rig-check ranges
+    // loaded; null when no source is installed. Made on the main thread, then
+    // used from one thread only.
+    static std::shared_ptr<CPresetUseQueries> ForOpenShow();
+    // The two questions of the add dialogs over ForOpenShow: used means lit
+    // outside the rig check. Empty functions without a source.
+    static std::function<bool(const QString& presetType, const QString& presetID, const QString& presetName)>
+    OpenShowPresetUsedTest();
+    static std::function<bool(int64_t channel, int64_t fixture, const PresetRow& preset)> OpenShowChannelUseTest();
+
     // ---- References ----
     // "Preset ", "FP ", "CP ", "IP ", "BP " by Eos preset type; empty for another type.
     static QString EosReferencePrefix(const QString& presetType);
+    // "Preset ", "CP ", "BP " by Vx76 preset type; empty for another type.
+    static QString Vx76ReferencePrefix(const QString& presetType);
+    // What the tracked cue data's ParameterPreset slots call the preset: the
+    // Eos label (empty for a type Eos does not name), else the name.
+    static QString PresetLabel(int64_t format, const QString& presetType, const QString& presetID, const QString& presetName);
+    // The preset's number reference and the views' row tag: the grandMA2
+    // address for formats 4 and 7, the Vx76 label for 6 (empty for a type Vx76
+    // does not name), else the name.
+    static QString PresetTag(int64_t format, const QString& presetType, const QString& presetID, const QString& presetName);
     // A grandMA2 address: the type up to and including its first ".", then the ID.
     static QString MA2Address(const QString& presetType, const QString& presetID);
     // `text` with "\", "%" and "_" escaped for LIKE ... ESCAPE '\'.
@@ -112,6 +159,8 @@ private:
     // Tracked rows holding `presetID` in any ParameterPresetID slot, of the
     // fixture type when `byFixtureType`.
     int presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType);
+    // Tracked rows holding any of `values` in one of `column`1..100, of any channel.
+    int referenceUseAnywhere(const QString& column, const QStringList& values);
     struct NestingPreset {
         QString presetType;
         QString presetID;

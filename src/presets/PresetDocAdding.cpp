@@ -59,10 +59,11 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
                                  bool ignoreMulticell)
 {
     SQLiteDatabase& db = *context.db;
-    auto rs = select(db,
-                     QStringLiteral("SELECT Channel, Fixture, FixtureType FROM PresetData WHERE PresetType = ? AND PresetID = ? "
-                                    "ORDER BY Channel, Fixture"),
-                     {presetType, presetID});
+    auto rs = select(
+        db,
+        QStringLiteral("SELECT Channel, Fixture, FixtureType, Mode FROM PresetData WHERE PresetType = ? AND PresetID = ? "
+                       "ORDER BY Channel, Fixture"),
+        {presetType, presetID});
     if (!rs)
         return;
     const bool byFixtureToo = context.consoleDataFormat == 1 || context.consoleDataFormat == 4 || context.consoleDataFormat == 7;
@@ -73,7 +74,11 @@ void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context
             continue;
         if (ignoreMulticell && context.consoleDataFormat == 3 && channel > 99999)
             continue;
-        if (onlyUsedChannels && !(context.channelUsesPreset && context.channelUsesPreset(channel, fixture)))
+        if (onlyUsedChannels
+            && !(context.channelUsesPreset
+                 && context.channelUsesPreset(
+                     channel, fixture,
+                     {presetType, presetID, presetName, rs->IdxField(3)->StringValue(), rs->IdxField(4)->IntegerValue()})))
             continue;
         const QString existing = byFixtureToo ? QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? "
                                                                "AND ChannelNumber = ? AND FixtureNumber = ?")

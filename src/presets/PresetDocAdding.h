@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/CPresetUseQueries.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -21,9 +23,10 @@ struct Context {
     std::shared_ptr<SQLiteDatabase> db;
     int64_t consoleDataFormat = 0;
     int64_t priorityDefault = 0;
-    // Whether the tracked cue data use the preset on that channel and
-    // fixture; none: no channel counts as used.
-    std::function<bool(int64_t channel, int64_t fixture)> channelUsesPreset;
+    // Whether the tracked cue data use the preset (one of its PresetData
+    // rows) on that channel and fixture; none: no channel counts as used.
+    // CPresetUseQueries::OpenShowChannelUseTest gives the open show's.
+    std::function<bool(int64_t channel, int64_t fixture, const CPresetUseQueries::PresetRow& preset)> channelUsesPreset;
 };
 
 // The numeric twin of a preset ID: for grandMA1 data (format 1) the number

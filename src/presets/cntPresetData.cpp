@@ -124,8 +124,6 @@ void setUpGrid(ListSheet* grid, int designColumns)
     grid->SystemBackgroundColors = true;
 }
 
-QString vx76Prefix(const QString& type);
-
 // Anchoring of the controls to the view's edges.
 enum Anchor { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8 };
 
@@ -143,10 +141,20 @@ cntPresetData::cntPresetData(QWidget* parent)
     openChannelDatabase();
 }
 
-cntPresetData::~cntPresetData() { CloseView(); }
+cntPresetData::~cntPresetData()
+{
+    CPresetUseQueries::ClearOpenShowSource(this);
+    CloseView();
+}
 
 void cntPresetData::SetDocument(std::unique_ptr<IPresetDataDocument> document)
 {
+    // The preset documentation's dialogs ask their use questions of the same
+    // show, through the same context as this view's runs.
+    if (document)
+        CPresetUseQueries::SetOpenShowSource(this, [this] { return MakeUseContext(); });
+    else
+        CPresetUseQueries::ClearOpenShowSource(this);
     mDocument = document ? std::move(document) : std::make_unique<IPresetDataDocument>();
 }
 
@@ -828,51 +836,10 @@ void cntPresetData::PopulateChannelListByPreset(const std::shared_ptr<RecordSet>
             const int64_t channel = reqInteger(*rows, QStringLiteral("Channel"));
             const int64_t fixture = reqInteger(*rows, QStringLiteral("Fixture"));
 
-            // References: what the tracked cue data call the preset, and the row's tag.
-            QString reference = format == 3 ? CPresetUseQueries::EosReferencePrefix(presetType) : presetName;
-            const bool knownEos = format != 3 || !reference.isEmpty();
-            if (format == 3 && knownEos)
-                reference += presetID;
-            QString tag;
-            bool knownVx76 = true;
-            if (format == 4 || format == 7) {
-                tag = CPresetUseQueries::MA2Address(presetType, presetID);
-            } else if (format == 6) {
-                const QString prefix = vx76Prefix(presetType);
-                knownVx76 = !prefix.isEmpty();
-                tag = knownVx76 ? prefix + presetID : QString();
-            } else {
-                tag = presetName;
-            }
+            // The row's tag names the preset as the tracked cue data do.
+            const QString tag = CPresetUseQueries::PresetTag(format, presetType, presetID, presetName);
             mTaskViewUpdate->UpdateUI({{QStringLiteral("RowTag"), tag}});
-
-            // The use code: each further test only while the code is below live.
-            int code = CPresetUseQueries::UseNone;
-            auto ask = [&](const std::function<int()>& test) {
-                if (code != CPresetUseQueries::UseLive)
-                    code = CPresetUseQueries::Merge(code, test());
-            };
-            if (format == 4 && mode == 0) {
-                ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
-                ask([&] { return IsChannelUsedInNestedPresetMA2(channel, fixture, tag); });
-                ask([&] { return IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, tag); });
-            } else if (format == 4) {
-                ask([&] { return IsNonSelectivePresetUsedByPresetIDMA2(mode, tag, fixtureType); });
-                ask([&] { return IsNonSelectivePresetUsedNestedByPresetIDMA2(mode, tag, fixtureType); });
-                ask([&] { return IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(mode, tag, fixtureType); });
-            } else if (format == 3) {
-                if (knownEos) {
-                    ask([&] { return IsChannelUsedInPreset(channel, fixture, reference, 0); });
-                    ask([&] { return IsChannelUsedInNestedPresetEOS(channel, fixture, reference, 0); });
-                }
-            } else if (format == 6) {
-                if (fw::TextEquals(presetType, QStringLiteral("Preset")))
-                    ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
-                else if (knownVx76)
-                    ask([&] { return IsPaletteUsedByPresetIDVx76(tag, fixtureType); });
-            } else {
-                ask([&] { return IsChannelUsedInPreset(channel, fixture, reference, 0); });
-            }
+            const int code = useQueries().PresetRowUse(channel, fixture, {presetType, presetID, presetName, fixtureType, mode});
 
             int64_t column = 0;
             switch (code) {
@@ -1008,21 +975,7 @@ void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet
             const int64_t ownChannel = reqInteger(*rows, QStringLiteral("Channel"));
             const int64_t ownFixture = reqInteger(*rows, QStringLiteral("Fixture"));
 
-            QString label = presetName;
-            bool known = true;
-            if (format == 3) {
-                const QString prefix = CPresetUseQueries::EosReferencePrefix(presetType);
-                known = !prefix.isEmpty();
-                label = known ? prefix + presetID : QString();
-            }
-            QString tag = presetName;
-            if (ma) {
-                tag = CPresetUseQueries::MA2Address(presetType, presetID);
-            } else if (format == 6) {
-                const QString prefix = vx76Prefix(presetType);
-                known = !prefix.isEmpty();
-                tag = known ? prefix + presetID : QString();
-            }
+            const QString tag = CPresetUseQueries::PresetTag(format, presetType, presetID, presetName);
             mTaskViewUpdate->UpdateUI({{QStringLiteral("RowTag"), tag}});
 
             int64_t channel = ownChannel;
@@ -1040,34 +993,8 @@ void cntPresetData::PopulateChannelListByChannel(const std::shared_ptr<RecordSet
                 }
             }
 
-            int code = CPresetUseQueries::UseNone;
-            auto ask = [&](const std::function<int()>& test) {
-                if (code != CPresetUseQueries::UseLive)
-                    code = CPresetUseQueries::Merge(code, test());
-            };
-            if (format == 4 && mode != 0) {
-                ask([&] { return IsChannelUsedInNonSelectivePresetByPresetIDMA2(channel, fixture, mode, tag, fixtureType); });
-                ask([&] {
-                    return IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(channel, fixture, mode, tag, fixtureType);
-                });
-                ask([&] { return IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(mode, tag, fixtureType); });
-            } else if (format == 4) {
-                ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
-                ask([&] { return IsChannelUsedInNestedPresetMA2(channel, fixture, tag); });
-                ask([&] { return IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, tag); });
-            } else if (format == 3) {
-                if (known) {
-                    ask([&] { return IsChannelUsedInPreset(channel, fixture, label, 0); });
-                    ask([&] { return IsChannelUsedInNestedPresetEOS(channel, fixture, label, 0); });
-                }
-            } else if (format == 6) {
-                if (fw::TextEquals(presetType, QStringLiteral("Preset")))
-                    ask([&] { return IsChannelUsedInPresetByPresetID(channel, fixture, tag); });
-                else if (known)
-                    ask([&] { return IsChannelUsedInPaletteByPresetIDVx76(channel, tag, fixtureType); });
-            } else {
-                ask([&] { return IsChannelUsedInPreset(channel, fixture, label, 0); });
-            }
+            const int code
+                = useQueries().ChannelUsesPreset(channel, fixture, {presetType, presetID, presetName, fixtureType, mode});
 
             int64_t column = 0;
             switch (code) {
@@ -1350,17 +1277,6 @@ bool parseChanFix(const QString& name, QString& channel, QString& fixture)
 
 bool isMode(const QString& word, const char* mode) { return fw::TextEquals(word, QLatin1String(mode)); }
 
-QString vx76Prefix(const QString& type)
-{
-    if (fw::TextEquals(type, QStringLiteral("Preset")))
-        return QStringLiteral("Preset ");
-    if (fw::TextEquals(type, QStringLiteral("Color")))
-        return QStringLiteral("CP ");
-    if (fw::TextEquals(type, QStringLiteral("Beam")))
-        return QStringLiteral("BP ");
-    return {};
-}
-
 bool noNumber(const QString& text) { return text.isEmpty() || text == QLatin1String("0"); }
 
 // Locks a list's drawing for its lifetime, so a failing fill never leaves it frozen.
@@ -1439,7 +1355,7 @@ bool cntPresetData::DisplayChannelData_Cues()
             reference = row->RowTag.toString();
         } else if (format == 6) {
             channel = row->CellText(1);
-            const QString prefix = vx76Prefix(row->CellText(2));
+            const QString prefix = CPresetUseQueries::Vx76ReferencePrefix(row->CellText(2));
             if (!prefix.isEmpty())
                 reference = prefix + row->CellText(3);
         }

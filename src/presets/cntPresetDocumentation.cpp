@@ -29,6 +29,7 @@
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "presets/CmdGrpEditPresetOrder.h"
 #include "presets/PresetDocAdding.h"
+#include "presets/PresetDocEdits.h"
 #include "presets/PresetDocListQuery.h"
 #include "presets/PresetFocus.h"
 #include "presets/PresetOrdering.h"
@@ -763,10 +764,11 @@ void cntPresetDocumentation::Event_Close()
 void cntPresetDocumentation::UserActionDispatch(const QString& action, const QString& parameter)
 {
     using Handler = std::function<void(cntPresetDocumentation&, const QString&)>;
-    auto selected = [](const char* multiple, const char* single) {
-        (void)multiple, (void)single;
-        // The preset field edits belong to the information editing part.
-        return Handler([](cntPresetDocumentation&, const QString&) {});
+    auto presetField = [](PresetDocEdits::Field field) {
+        return Handler([field](cntPresetDocumentation& v, const QString& p) { v.Action_SavePresetField(field, p); });
+    };
+    auto channelField = [](PresetDocEdits::ChannelField field) {
+        return Handler([field](cntPresetDocumentation& v, const QString& p) { v.Action_SaveChannelField(field, p); });
     };
     auto none = [](cntPresetDocumentation&, const QString&) {};
     auto channelFixture = [](const QString& p, int64_t& channel, int64_t& fixture) {
@@ -788,13 +790,16 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
                 = dlogAddChannels::ImplicitInstance(v.Host().DialogParent() ? v.Host().DialogParent() : v.window()))
                 d->open();
         };
-        for (const char* a :
-             {"Delete Presets", "Delete Channels", "Split Preset", "ReconcileWithConsoleData", "Repair Presets",
-              "Set Channel Auto Flag", "Set First Used Cue Selected Channels", "Set First Used Cue Selected Presets Channels",
-              "Set First Used Cue All Presets Channels", "Set First Used Cue All Presets Only", "Save Preset Notes Text",
-              "Set Preset Unused Flag", "Save Channel Notes", "Set Channel Note", "Save Channel Focus Cue",
-              "Set Channel Focus Cue", "Set First Used Cue", "Commit Edits"})
+        for (const char* a : {"Delete Presets", "Delete Channels", "Split Preset", "ReconcileWithConsoleData", "Repair Presets",
+                              "Set First Used Cue Selected Channels", "Set First Used Cue Selected Presets Channels",
+                              "Set First Used Cue All Presets Channels", "Set First Used Cue All Presets Only",
+                              "Set First Used Cue", "Commit Edits"})
             t[QString::fromLatin1(a)] = none;
+        t["Save Preset Notes Text"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SavePresetNotes(); };
+        t["Set Preset Unused Flag"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SavePresetUnusedFlag(); };
+        t["Save Channel Notes"] = t["Set Channel Note"] = channelField(PresetDocEdits::ChannelField::Notes);
+        t["Save Channel Focus Cue"] = t["Set Channel Focus Cue"] = channelField(PresetDocEdits::ChannelField::FocusCue);
+        t["Set Channel Auto Flag"] = channelField(PresetDocEdits::ChannelField::AutoFlag);
         t["Clear Focussed"] = [](cntPresetDocumentation& v, const QString&) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
@@ -808,9 +813,12 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
             = [](cntPresetDocumentation& v, const QString&) { v.Action_ClearPresetFocusedFlags(); };
         t["Set Channel Focused Flag"]
             = [](cntPresetDocumentation& v, const QString& p) { v.Action_SetChannelFocusedFlag(p == QLatin1String("True")); };
-        for (const char* a : {"Set Preset Set Text", "Set Preset Focus Cue Text", "Set Preset Type Text", "Set Preset ID Text",
-                              "Set Preset Name Text", "Set Preset Priority Value"})
-            t[QString::fromLatin1(a)] = selected(a, a);
+        t["Set Preset Set Text"] = presetField(PresetDocEdits::Field::Set);
+        t["Set Preset Focus Cue Text"] = presetField(PresetDocEdits::Field::FocusCue);
+        t["Set Preset Type Text"] = presetField(PresetDocEdits::Field::Type);
+        t["Set Preset ID Text"] = presetField(PresetDocEdits::Field::ID);
+        t["Set Preset Name Text"] = presetField(PresetDocEdits::Field::Name);
+        t["Set Preset Priority Value"] = presetField(PresetDocEdits::Field::Priority);
         t["Presets List Selection Changed"]
             = [](cntPresetDocumentation& v, const QString&) { v.Action_PresetListSelectionChange(); };
         t["Channel List Selection Changed"] = [](cntPresetDocumentation& v, const QString&) {
@@ -1705,6 +1713,46 @@ void cntPresetDocumentation::RefreshPresetInfo_CurrentPreset()
 
 void cntPresetDocumentation::RefreshChannelInfo_CurrentPreset() { DisplayChannelsForCurrentlySelectedPreset(); }
 
+bool cntPresetDocumentation::reloadDisplayedPreset(const QString& uuid)
+{
+    if (!mCurrentPresetObject || mCurrentPresetObject->UUID.isEmpty() || mCurrentPresetObject->UUID != uuid)
+        return false;
+    mCurrentPresetObject = std::make_shared<CPresetData_PresetInfo>(uuid, db(), CPresetData_PresetInfo::kTableName);
+    return true;
+}
+
+void cntPresetDocumentation::RefreshPresetSetText(const QString& uuid, const QString& text)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mCmboSet);
+    mCmboSet->setEditText(text);
+}
+
+void cntPresetDocumentation::RefreshPresetNotesText(const QString& uuid, const QString& text)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mEditNotes);
+    mEditNotes->setPlainText(text);
+}
+
+void cntPresetDocumentation::RefreshPresetUnusedFlag(const QString& uuid, bool unused)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mCkbxUnused);
+    mCkbxUnused->setChecked(unused);
+}
+
+void cntPresetDocumentation::RefreshPresetFocusCueText(const QString& uuid, const QString& text)
+{
+    if (!reloadDisplayedPreset(uuid))
+        return;
+    const QSignalBlocker block(mCmboFocusCue);
+    mCmboFocusCue->setEditText(text);
+}
+
 void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber)
 {
     // Which channel photo shows belongs to the photo pane's part.
@@ -1838,23 +1886,67 @@ void cntPresetDocumentation::loadChannelPhotos(ListRow& row, int64_t rowIndex)
 
 void cntPresetDocumentation::Action_ChannelListSelectionChange()
 {
+    const bool alt = mHost->IsAltKeyDown();
+    // The photo area's content when the lock or the Alt key decides it; false
+    // when neither does and the caller chooses.
+    auto lockedOrAlt = [&](bool zoom) {
+        if (mPhotoLock && mRadoPhotoPreset->isChecked()) {
+            DisplayPresetPhoto(mCurrentPhoto);
+            if (zoom)
+                UpdateZoomPhotoWindow();
+            return true;
+        }
+        if (mPhotoLock || alt) {
+            SetPhotoModeToChannel();
+            return true;
+        }
+        return false;
+    };
     auto selection = mListChannels->GetListSelection();
     const int64_t n = selection->RowCount();
     if (n == 1) {
         auto row = selection->GetFirstSelectedRow();
         loadChannelPhotos(*row, row->RowIndex);
+        // The first preset photo marking the channel, unless it has photos of its own.
+        const QString mark = row->CellText(7);
+        const int64_t presetPhoto = !mark.isEmpty() && !mark.contains(QLatin1String("CHAN")) ? ValInt(mark.left(1)) : 0;
+        if (!lockedOrAlt(true)) {
+            DisplayChannelPhoto(mCurrentChannelPhoto, presetPhoto);
+            UpdateZoomPhotoWindow();
+        }
         mTextChannel->setText(row->CellText(0) + QStringLiteral(" (") + row->CellText(1) + QStringLiteral(") - ")
                               + row->CellText(2));
+        UpdateHighlightSelection(ValInt(row->CellText(0)), false);
         setPresetEditorsEnabled(false);
         mRadoPhotoChannel->setEnabled(true);
     } else if (n > 1) {
+        ClearHighlightSelection();
+        for (const auto& row : selection->SelectedRows)
+            UpdateHighlightSelection(ValInt(row->CellText(0)), true);
         mTextChannel->setText(QStringLiteral("Multiple Channels."));
+        if (!lockedOrAlt(false))
+            mRadoPhotoPreset->setChecked(true);
     } else {
         mTextChannel->setText(QStringLiteral("-"));
         for (QByteArray& p : mPhotoChannelPicture)
             p.clear();
+        if (!lockedOrAlt(false))
+            DisplayChannelPhoto(0, 0);
+        UpdateHighlightSelection(-1, false);
     }
     mHost->ScriptTrigger_PresetDoc_Channel();
+    SetPhotoControlState();
+}
+
+void cntPresetDocumentation::UpdateHighlightSelection(int64_t channel, bool add)
+{
+    if (channel < 0) {
+        mHighlightedChannels.clear();
+    } else if (!add) {
+        mHighlightedChannels = {channel};
+    } else if (!mHighlightedChannels.removeOne(channel)) {
+        mHighlightedChannels << channel;
+    }
 }
 
 void cntPresetDocumentation::InhibitChannelSelectionChangeEvent(bool inhibit)
@@ -2243,6 +2335,56 @@ void cntPresetDocumentation::Action_SetChannelFocusedFlag(bool focused)
     const QString name = focused ? (several ? QStringLiteral("Set Channels Focused") : QStringLiteral("Set Channel Focused"))
                                  : (several ? QStringLiteral("Set Channels Unfocused") : QStringLiteral("Set Channel Unfocused"));
     setFocused(entries, focused, name, presetUUID, false);
+}
+
+// ---------------------------------------------------------------------------
+// Information edits
+
+PresetDocEdits::Context cntPresetDocumentation::editContext() const
+{
+    PresetDocEdits::Context context;
+    context.db = ShowDBTools::GetShowDB();
+    if (auto prefs = preferences())
+        context.mainShowSequence = prefs->MainShowSequence;
+    return context;
+}
+
+void cntPresetDocumentation::executeEdit(const std::shared_ptr<Command>& command)
+{
+    if (command)
+        CommandHistory::ExecuteCommand(command);
+}
+
+void cntPresetDocumentation::Action_SavePresetField(PresetDocEdits::Field field, const QString& value)
+{
+    if (AreMultiplePresetsSelected()) {
+        QStringList uuids;
+        for (const auto& row : selectedRows(mListPresets))
+            uuids << row->RowTag.toString();
+        executeEdit(PresetDocEdits::MultiplePresetFieldEdit(editContext(), uuids, field, value));
+    } else if (mCurrentPresetObject) {
+        executeEdit(PresetDocEdits::PresetFieldEdit(editContext(), mCurrentPresetObject->UUID, field, value));
+    }
+}
+
+void cntPresetDocumentation::Action_SavePresetNotes()
+{
+    if (mCurrentPresetObject)
+        executeEdit(PresetDocEdits::PresetNotesEdit(editContext(), mCurrentPresetObject->UUID, mEditNotes->toPlainText()));
+}
+
+void cntPresetDocumentation::Action_SavePresetUnusedFlag()
+{
+    if (mCurrentPresetObject)
+        executeEdit(PresetDocEdits::PresetUnusedEdit(editContext(), mCurrentPresetObject->UUID, mCkbxUnused->isChecked()));
+}
+
+void cntPresetDocumentation::Action_SaveChannelField(PresetDocEdits::ChannelField field, const QString& value)
+{
+    QStringList uuids;
+    for (const auto& row : selectedRows(mListChannels))
+        uuids << row->RowTag.toString();
+    executeEdit(PresetDocEdits::ChannelFieldEdit(editContext(), uuids, field, value));
 }
 
 // ---------------------------------------------------------------------------

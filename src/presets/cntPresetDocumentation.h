@@ -2,10 +2,12 @@
 
 #include "commands/IPresetDocumentationView.h"
 #include "common/IMessageObserver.h"
+#include "presets/PresetDocEdits.h"
 
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -89,6 +91,12 @@ public:
     void RefreshPresetInfo_CurrentPreset() override;
     void RefreshChannelInfo_CurrentPreset() override;
     void RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber) override;
+    // A command wrote the displayed preset: the record is read again and the
+    // control shows the written value, its change handling held back.
+    void RefreshPresetSetText(const QString& uuid, const QString& text) override;
+    void RefreshPresetNotesText(const QString& uuid, const QString& text) override;
+    void RefreshPresetUnusedFlag(const QString& uuid, bool unused) override;
+    void RefreshPresetFocusCueText(const QString& uuid, const QString& text) override;
     void RefreshListPresetFocusState() override;
     void SetListPresetFocusState(const QString& uuid) override;
     void SetListPresetRow(const CPresetData_PresetInfo& entry) override;
@@ -168,6 +176,37 @@ public:
     // when the reconciliation marked them.
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetPresetListPresetObjects(bool selectedOnly) const;
     std::vector<std::shared_ptr<CPresetData_PresetInfo>> GetSelectedPresetObjects() const;
+
+    // ---- Information edits ----
+    // One undo step built from the stored rows (PresetDocEdits): a preset
+    // field on the displayed preset, or on every selected one when several
+    // are; the notes and unused flag from their controls; a channel field on
+    // the selected channel entries. Nothing changed: no step.
+    void Action_SavePresetField(PresetDocEdits::Field field, const QString& value);
+    void Action_SavePresetNotes();
+    void Action_SavePresetUnusedFlag();
+    void Action_SaveChannelField(PresetDocEdits::ChannelField field, const QString& value);
+
+    // ---- Photo pane ----
+    // What the selection asks of the photo pane; its own part of the program
+    // fills these in (here they show nothing).
+    virtual void DisplayPresetPhoto(int64_t photoNumber) { (void)photoNumber; }
+    virtual void DisplayChannelPhoto(int64_t channelPhoto, int64_t presetPhoto) { (void)channelPhoto, (void)presetPhoto; }
+    virtual void SetPhotoModeToChannel() {}
+    virtual void UpdateZoomPhotoWindow() {}
+    virtual void SetPhotoControlState() {}
+    // While locked, a channel selection change keeps the photo mode the radio buttons show.
+    bool photoLock() const { return mPhotoLock; }
+    void SetPhotoLock(bool locked) { mPhotoLock = locked; }
+    // The preset photo shown in preset mode.
+    int64_t currentPhoto() const { return mCurrentPhoto; }
+    void SetCurrentPhoto(int64_t photo) { mCurrentPhoto = photo; }
+    // The channels the photo canvas highlights. A negative channel empties the
+    // list; otherwise `add` false makes it that channel alone and true adds the
+    // channel, or takes it out when it is there already.
+    void UpdateHighlightSelection(int64_t channel, bool add);
+    void ClearHighlightSelection() { mHighlightedChannels.clear(); }
+    const QList<int64_t>& highlightedChannels() const { return mHighlightedChannels; }
 
     // ---- Focus flags ----
     void Action_ClearAllFocusedFlags();
@@ -287,6 +326,10 @@ private:
     void showPresetTitle(const QString& type, const QString& id, const QString& name);
     void setPresetEditorsEnabled(bool enabled);
     void loadChannelPhotos(ListRow& row, int64_t rowIndex);
+    PresetDocEdits::Context editContext() const;
+    // Reads the displayed preset again when it is the one of that UUID; false when it is not.
+    bool reloadDisplayedPreset(const QString& uuid);
+    static void executeEdit(const std::shared_ptr<Command>& command);
 
     std::unique_ptr<IPresetDocumentationHost> mHost;
     QHash<QWidget*, std::vector<Anchored>> mAnchored;
@@ -369,6 +412,7 @@ private:
 
     // Photo pane state the selection keeps (the photo pane's own part reads it).
     bool mPhotoLock = false;
+    QList<int64_t> mHighlightedChannels;
     int64_t mCurrentPhoto = 0;
     int64_t mCurrentChannelPhoto = 0;
     QByteArray mPhotoChannelPicture[4];

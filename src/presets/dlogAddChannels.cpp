@@ -273,6 +273,7 @@ void dlogAddChannels::Action_AddChannels()
         context.db = ShowDBTools::GetShowDB();
         context.consoleDataFormat = doc.GetConsoleDataFormat();
         context.priorityDefault = doc.mDocumentPreferences() ? doc.mDocumentPreferences()->PresetDoc_PriorityDefault : 0;
+        context.channelUsesPreset = CPresetUseQueries::OpenShowChannelUseTest();
         if (row.PresetType.compare(QLatin1String("Group"), Qt::CaseInsensitive) != 0)
             PresetDocAdding::AddChannelsForConsolePreset(*group, context, row.PresetType, row.PresetID, row.PresetName,
                                                          row.PresetUUID, row.Cue, row.Set, ckbxOnlyUsed->isChecked(),

@@ -281,7 +281,9 @@ void dlogAddPreset::PopulateListbox()
     inputs.presetType = type;
     inputs.onlyUsedPresets = ckbxUsedPresets->isChecked();
     inputs.undocumentedPresets = ckbxUndocumented->isChecked();
-    inputs.isPresetUsed = presetUseTest();
+    // The queries are made here, with the rig-check ranges of now, and then
+    // asked on the listing thread only.
+    inputs.isPresetUsed = presetUseTest() ? presetUseTest() : CPresetUseQueries::OpenShowPresetUsedTest();
     setListingControlsEnabled(false);
     progThreadProgress->setMaximum(0);
     progThreadProgress->setValue(0);
@@ -383,6 +385,7 @@ void dlogAddPreset::Action_AddPreset()
     context.db = ShowDBTools::GetShowDB();
     context.consoleDataFormat = doc.GetConsoleDataFormat();
     context.priorityDefault = doc.mDocumentPreferences() ? doc.mDocumentPreferences()->PresetDoc_PriorityDefault : 0;
+    context.channelUsesPreset = CPresetUseQueries::OpenShowChannelUseTest();
     auto newEntry = [&](const QString& type, const QString& id, const QString& name, int64_t order) {
         auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
         e->IsChannelEntry = false;

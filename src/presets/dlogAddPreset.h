@@ -29,7 +29,8 @@ public:
     // The open dialog, or a new one prepared by Event_Open.
     static dlogAddPreset* ImplicitInstance(QWidget* parent = nullptr);
     // Whether the tracked cue data use a preset (type, ID, name), for the
-    // "used" filter; installed by the tracked-data owner. None: nothing is used.
+    // "used" filter. None installed: the open show's shared query
+    // (CPresetUseQueries::OpenShowPresetUsedTest), made as each list starts.
     using PresetUseTest = std::function<bool(const QString&, const QString&, const QString&)>;
     static void SetPresetUseTest(PresetUseTest test);
 

@@ -325,6 +325,117 @@ TEST_F(PresetUseQueriesTest, Vx76PaletteUse)
     EXPECT_EQ(queries().IsChannelUsedInPaletteByPresetIDVx76(1, "CP 2", "ignored"), Q::UseNone);
 }
 
+TEST_F(PresetUseQueriesTest, EachFormatNamesThePresetItsOwnWay)
+{
+    struct Case {
+        int64_t format;
+        const char *type, *id, *name, *label, *tag;
+    };
+    for (const Case& c : {Case{3, "Color Palette", "7", "Red", "CP 7", "Red"}, Case{3, "Effect", "7", "Red", "", "Red"},
+                          Case{4, "4.Gobo", "12", "Spin", "Spin", "4.12"}, Case{7, "Gobo", "12", "Spin", "Spin", "12"},
+                          Case{6, "color", "7", "Red", "Red", "CP 7"}, Case{6, "Beam", "2", "B", "B", "BP 2"},
+                          Case{6, "Gobo", "3", "G", "G", ""}, Case{1, "Preset", "3", "Wash", "Wash", "Wash"}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.format));
+        EXPECT_EQ(Q::PresetLabel(c.format, c.type, c.id, c.name), c.label);
+        EXPECT_EQ(Q::PresetTag(c.format, c.type, c.id, c.name), c.tag);
+    }
+}
+
+TEST_F(PresetUseQueriesTest, APresetIsUsedByAnyChannelThatRecallsItLitByItsFormatsReference)
+{
+    context.rigCheckIgnore = true;
+    addRigCheck("9", 0, 0);
+    // Eos: direct, through a nesting preset, dark only, only inside the rig check.
+    addTracked({.channel = 1, .dimmer = 50, .slots = {{"ParameterPreset2", "FP 1"}}});
+    addPreset({{"Channel", 4},
+               {"Fixture", 0},
+               {"PresetType", "Preset"},
+               {"PresetID", "5"},
+               {"ParameterValue1", "FP 4"},
+               {"ParameterNested1", "true"}});
+    addTracked({.channel = 4, .dimmer = 80, .slots = {{"ParameterPreset1", "Preset 5"}}});
+    addTracked({.channel = 2, .dimmer = 0, .slots = {{"ParameterPreset1", "FP 2"}}});
+    addTracked({.channel = 3, .sequence = "9", .dimmer = 90, .slots = {{"ParameterPreset1", "FP 3"}}});
+    // grandMA2 and Vx76 by number, the others by name.
+    addTracked({.channel = 5, .dimmer = 60, .slots = {{"ParameterPresetID1", "4.12"}}});
+    addTracked({.channel = 6, .dimmer = 60, .slots = {{"ParameterPresetID3", "CP 7"}}});
+    addTracked({.channel = 7, .dimmer = 60, .slots = {{"ParameterPreset1", "Wash"}, {"ParameterPresetID1", "Gobo 3"}}});
+
+    struct Case {
+        int64_t format;
+        const char *type, *id, *name;
+        int code;
+    };
+    for (const Case& c : {Case{3, "Focus Palette", "1", "", Q::UseLive}, Case{3, "Focus Palette", "4", "", Q::UseLive},
+                          Case{3, "Focus Palette", "2", "", Q::UseDark}, Case{3, "Focus Palette", "3", "", Q::UseRigCheck},
+                          Case{3, "Focus Palette", "8", "", Q::UseNone}, Case{3, "Effect", "1", "FP 1", Q::UseNone},
+                          Case{4, "4.Gobo", "12", "", Q::UseLive}, Case{4, "3.Gobo", "12", "", Q::UseNone},
+                          Case{6, "Color", "7", "", Q::UseLive}, Case{6, "Gobo", "3", "Gobo 3", Q::UseNone},
+                          Case{1, "Preset", "1", "Wash", Q::UseLive}, Case{1, "Preset", "1", "wash", Q::UseNone}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.id + " format " + std::to_string(c.format));
+        context.consoleDataFormat = c.format;
+        EXPECT_EQ(queries().PresetUsedByAnyChannel(c.type, c.id, c.name), c.code);
+    }
+}
+
+TEST_F(PresetUseQueriesTest, ChannelUseAsksAboutTheChannelAndTheRowUseAboutPalettesAsAWhole)
+{
+    context.consoleDataFormat = 6;
+    addTracked({.channel = 5, .dimmer = 70, .fixtureType = "Spot", .slots = {{"ParameterPresetID1", "CP 7"}}});
+    const Q::PresetRow palette{"Color", "7", "Red", "Spot", 1};
+    EXPECT_EQ(queries().ChannelUsesPreset(5, 0, palette), Q::UseLive);
+    EXPECT_EQ(queries().ChannelUsesPreset(6, 0, palette), Q::UseNone);
+    EXPECT_EQ(queries().PresetRowUse(6, 0, palette), Q::UseLive);
+    EXPECT_EQ(queries().PresetRowUse(6, 0, {"Color", "7", "Red", "Wash", 1}), Q::UseNone);
+    EXPECT_EQ(queries().ChannelUsesPreset(5, 0, {"Gobo", "7", "CP 7", "Spot", 1}), Q::UseNone);
+
+    // A grandMA2 universal preset: by the channel it is asked for, or anywhere as a row.
+    context.consoleDataFormat = 4;
+    addTracked({.channel = 8, .fixture = 3, .dimmer = 70, .slots = {{"ParameterPresetID1", "2.4"}}});
+    const Q::PresetRow universal{"2.Position", "4", "Home", "", 2};
+    EXPECT_EQ(queries().ChannelUsesPreset(8, 3, universal), Q::UseLive);
+    EXPECT_EQ(queries().ChannelUsesPreset(9, 3, universal), Q::UseNone);
+    EXPECT_EQ(queries().PresetRowUse(0, 0, universal), Q::UseLive);
+    EXPECT_EQ(queries().PresetRowUse(9, 3, {"2.Position", "4", "Home", "", 0}), Q::UseNone);
+}
+
+TEST_F(PresetUseQueriesTest, TheOpenShowsTestsFollowItsInstalledSource)
+{
+    EXPECT_FALSE(Q::OpenShowPresetUsedTest());
+    EXPECT_FALSE(Q::OpenShowChannelUseTest());
+    context.rigCheckIgnore = true;
+    addTracked({.channel = 2, .sequence = "1", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 3"}}});
+    addTracked({.channel = 3, .sequence = "9", .dimmer = 50, .slots = {{"ParameterPreset1", "CP 3"}}});
+    addRigCheck("9", 0, 0);
+    int made = 0;
+    const int owner = 0;
+    Q::SetOpenShowSource(&owner, [&] {
+        ++made;
+        return context;
+    });
+    struct Uninstall {
+        const int* owner;
+        ~Uninstall() { Q::ClearOpenShowSource(owner); }
+    } uninstall{&owner};
+    auto used = Q::OpenShowPresetUsedTest();
+    auto channelUses = Q::OpenShowChannelUseTest();
+    EXPECT_EQ(made, 2);
+    ASSERT_TRUE(used && channelUses);
+    EXPECT_TRUE(used("Color Palette", "3", ""));
+    EXPECT_FALSE(used("Color Palette", "4", ""));
+    const Q::PresetRow cp3{"Color Palette", "3", "", "", 0};
+    EXPECT_TRUE(channelUses(2, 0, cp3));
+    // Lit only inside the rig check: not used.
+    EXPECT_FALSE(channelUses(3, 0, cp3));
+    EXPECT_FALSE(channelUses(4, 0, cp3));
+
+    const int other = 0;
+    Q::ClearOpenShowSource(&other);
+    EXPECT_TRUE(Q::OpenShowPresetUsedTest());
+    Q::ClearOpenShowSource(&owner);
+    EXPECT_FALSE(Q::OpenShowPresetUsedTest());
+}
+
 TEST_F(PresetUseQueriesTest, OlderQueryUsesTheDocumentsSingleRange)
 {
     addTracked({.channel = 5, .fixture = 2, .sequence = "A", .cue = 3, .dimmer = 50, .slots = {{"ParameterPreset1", "P"}}});

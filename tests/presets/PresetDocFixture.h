@@ -25,6 +25,8 @@ struct RecordingHost : IPresetDocumentationHost {
         lastIcon = icon;
     }
     IMessageSubject* VirtualConsole() override { return console; }
+    bool IsAltKeyDown() const override { return altDown; }
+    bool altDown = false;
     void ShowCueInCueList(const QString& cue) override { *calls << "show cue " + cue; }
     QImage lastIcon;
 };
@@ -38,7 +40,17 @@ public:
         actions << action + "|" + parameter;
         cntPresetDocumentation::UserActionDispatch(action, parameter);
     }
+    // The photo pane's calls, e.g. "channel 1 0", "preset 2", "mode channel", "zoom", "state".
+    void DisplayPresetPhoto(int64_t photo) override { photoCalls << QStringLiteral("preset %1").arg(photo); }
+    void DisplayChannelPhoto(int64_t channelPhoto, int64_t presetPhoto) override
+    {
+        photoCalls << QStringLiteral("channel %1 %2").arg(channelPhoto).arg(presetPhoto);
+    }
+    void SetPhotoModeToChannel() override { photoCalls << QStringLiteral("mode channel"); }
+    void UpdateZoomPhotoWindow() override { photoCalls << QStringLiteral("zoom"); }
+    void SetPhotoControlState() override { photoCalls << QStringLiteral("state"); }
     QStringList actions;
+    QStringList photoCalls;
 };
 
 // The preset documentation view on a temporary show, registered as the

@@ -1,5 +1,6 @@
 #include "PresetDocFixture.h"
 
+#include "common/KEComboBox.h"
 #include "common/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -365,6 +367,122 @@ TEST_F(cntPresetDocumentationTest, SelectingChannelsNamesThemAndMarksPhotos)
     EXPECT_EQ(view->currentChannelPhoto(), 1);
     view->UserActionDispatch("Console Select Channel List", "101,102,103");
     EXPECT_EQ(label("textChannel"), "Multiple Channels.");
+}
+
+TEST_F(cntPresetDocumentationTest, ChannelSelectionChoosesThePhotoByLockModeAndAltKey)
+{
+    const QString p = preset("Color", "1", "Red", 1);
+    channel(p, 101, 5);
+    channel(p, 102, 0);
+    channel(p, 103, 0);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    // Channel 101 has no photo of its own and is marked by preset photos 2 and 3.
+    view->listChannels()->Cell(0, 7, "2,3");
+    view->SetCurrentPhoto(4);
+
+    struct Case {
+        const char* name;
+        bool lock;
+        bool presetMode;
+        bool alt;
+        std::vector<int64_t> rows;
+        QStringList calls;
+        bool presetModeAfter;
+    };
+    const Case cases[] = {
+        {"one, free", false, false, false, {0}, {"channel 0 2", "zoom", "state"}, false},
+        {"one, Alt", false, false, true, {0}, {"mode channel", "state"}, false},
+        {"one, locked on preset", true, true, true, {0}, {"preset 4", "zoom", "state"}, true},
+        {"one, locked on channel", true, false, false, {0}, {"mode channel", "state"}, false},
+        {"several, free", false, false, false, {0, 1}, {"state"}, true},
+        {"several, Alt", false, false, true, {0, 1}, {"mode channel", "state"}, false},
+        {"several, locked on preset", true, true, false, {0, 2}, {"preset 4", "state"}, true},
+        {"none, free", false, true, false, {}, {"channel 0 0", "state"}, true},
+        {"none, locked on channel", true, false, false, {}, {"mode channel", "state"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->SetPhotoLock(c.lock);
+        host->altDown = c.alt;
+        (c.presetMode ? view->radoPhotoPreset() : view->radoPhotoChannel())->setChecked(true);
+        view->InhibitChannelSelectionChangeEvent(true);
+        view->listChannels()->SelectNone();
+        if (!c.rows.empty())
+            view->listChannels()->SelectRows(c.rows);
+        view->photoCalls.clear();
+        view->InhibitChannelSelectionChangeEvent(false);
+        EXPECT_EQ(view->photoCalls, c.calls);
+        EXPECT_EQ(view->radoPhotoPreset()->isChecked(), c.presetModeAfter);
+    }
+}
+
+TEST_F(cntPresetDocumentationTest, ChannelSelectionHighlightsTheSelectedChannels)
+{
+    const QString p = preset("Color", "1", "Red", 1);
+    channel(p, 101, 5);
+    channel(p, 102, 0);
+    channel(p, 103, 0);
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    view->UserActionDispatch("Select Channel", "102");
+    EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{102}));
+    view->UserActionDispatch("Console Select Channel List", "101,103");
+    EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{101, 103}));
+    view->InhibitChannelSelectionChangeEvent(true);
+    view->listChannels()->SelectNone();
+    view->InhibitChannelSelectionChangeEvent(false);
+    EXPECT_TRUE(view->highlightedChannels().isEmpty());
+
+    // The canvas list itself: a second add takes the channel out again.
+    view->UpdateHighlightSelection(7, true);
+    view->UpdateHighlightSelection(8, true);
+    view->UpdateHighlightSelection(7, true);
+    EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{8}));
+    view->UpdateHighlightSelection(9, false);
+    EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{9}));
+}
+
+TEST_F(cntPresetDocumentationTest, FieldEditsReachTheDisplayedTheSelectedPresetsOrTheSelectedChannels)
+{
+    const QString red = preset("Color", "1", "Red", 1, 0, "Act 1");
+    const QStringList channels{channel(red, 101, 0), channel(red, 102, 0), channel(red, 103, 0)};
+    const QString blue = preset("Color", "2", "Blue", 2, 0, "act 2");
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    auto col = [&](const QString& uuid, const char* name) { return column(uuid, QLatin1String(name), kPresets); };
+
+    view->UserActionDispatch("Set Preset Set Text", "Act 2");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set");
+    QStringList sets{col(red, "Scenery")};
+    for (const QString& c : channels)
+        sets << col(c, "Scenery");
+    EXPECT_EQ(sets, QStringList(4, "Act 2"));
+    EXPECT_EQ(view->cmboSet()->currentText(), "Act 2");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(col(red, "Scenery"), "Act 1");
+    EXPECT_EQ(view->cmboSet()->currentText(), "Act 1");
+    EXPECT_EQ(view->currentPresetObject()->Scenery, "Act 1");
+
+    view->listPresets()->SelectRows({0, 1});
+    view->UserActionDispatch("Set Preset Set Text", "Act 2");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Change Preset Set (Multiple)");
+    EXPECT_EQ(col(red, "Scenery") + "|" + col(blue, "Scenery"), "Act 2|Act 2");
+
+    view->listPresets()->SelectRow(0);
+    view->listChannels()->SelectRows({0, 1, 2});
+    view->UserActionDispatch("Save Channel Notes", "Check gobo");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Notes");
+    for (const QString& c : channels)
+        EXPECT_EQ(col(c, "Notes"), "Check gobo");
+    view->editNotes()->setPlainText("Preset note");
+    view->UserActionDispatch("Save Preset Notes Text", {});
+    EXPECT_EQ(col(red, "Notes"), "Preset note");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(view->editNotes()->toPlainText(), "");
+    // A later Set change does not bring the undone note back.
+    view->UserActionDispatch("Set Preset Set Text", "Act 3");
+    EXPECT_EQ(col(red, "Notes"), "");
 }
 
 TEST_F(cntPresetDocumentationTest, SelectNextPresetTakesTheRowBelowTheLowestSelected)

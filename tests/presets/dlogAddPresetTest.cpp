@@ -1,6 +1,9 @@
 #include "commands/PresetCommandsTestSupport.h"
 
+#include "cues/tracking/CTrackedCueData.h"
+#include "db/SQLiteDatabase.h"
 #include "platform/FwListBox.h"
+#include "presets/CPresetUseQueries.h"
 #include "platform/OrvException.h"
 #include "platform/ScriptedPrompts.h"
 #include "presets/dlogAddPreset.h"
@@ -143,6 +146,53 @@ TEST_F(dlogAddPresetTest, ListsEachPresetIDOnceInNumberOrderAndLeavesDocumentedO
     d.ckbxUsedPresets->click();
     finishListing();
     EXPECT_EQ(rows(), QStringList{"3 P3"});
+}
+
+TEST_F(dlogAddPresetTest, TheOpenShowsTrackedDataDecideUsedPresetsAndUsedChannels)
+{
+    consolePresets("Focus Palette", {1, 2});
+    window.consoleDataFormat = 3;
+    auto tracked = CTrackedCueData::Create();
+    // FP 1 is lit on channel 2 and dark on channel 3; FP 2 is only dark.
+    const struct {
+        int channel;
+        int dimmer;
+        const char* reference;
+    } trackedRows[] = {{2, 80, "FP 1"}, {3, 0, "FP 1"}, {1, 0, "FP 2"}};
+    for (const auto& r : trackedRows)
+        ASSERT_TRUE(tracked->Connection()->SQLExecute(
+            QStringLiteral("INSERT INTO ChannelData (Channel, Fixture, SequenceID, CueNumber, CueNumberAsNumeric, "
+                           "DimmerLevelTracked, NumParameters, ParameterPreset1) VALUES (%1, %2, '1', '1', 1, %3, 1, '%4')")
+                .arg(r.channel)
+                .arg(100 + r.channel)
+                .arg(r.dimmer)
+                .arg(QLatin1String(r.reference))));
+    const int owner = 0;
+    CPresetUseQueries::SetOpenShowSource(&owner, [&] {
+        PresetUseContext c;
+        c.showDB = show.db;
+        c.trackedData = tracked;
+        c.consoleDataFormat = 3;
+        return c;
+    });
+    struct Uninstall {
+        const int* owner;
+        ~Uninstall() { CPresetUseQueries::ClearOpenShowSource(owner); }
+    } uninstall{&owner};
+
+    dlogAddPreset& d = open();
+    d.ckbxUsedPresets->setChecked(true);
+    listType("Focus Palette");
+    ASSERT_EQ(rows(), QStringList{"1 P1"});
+    d.listPresets->CellCheck(0, 0, true);
+    d.ckbxOnlyUsedChannels->setChecked(true);
+    d.pushAdd->click();
+    auto rs = show.db->SQLSelect("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE IsChannelEntry = 1");
+    ASSERT_TRUE(rs);
+    QStringList channels;
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        channels << rs->IdxField(1)->StringValue();
+    EXPECT_EQ(channels, QStringList{"2"});
 }
 
 TEST_F(dlogAddPresetTest, AManualPresetTakesTheNumericTwinOfItsFormatAndTheNextOrder)
