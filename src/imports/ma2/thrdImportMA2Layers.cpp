@@ -22,36 +22,46 @@ int64_t thrdImportMA2Layers::Save()
         if (!item)
             continue;
         CConsolePatch patch(mCtx.db, QStringLiteral("Patch"));
-#define ORV_COPY(field) patch.field = item->field;
-        ORV_COPY(DeviceGroup)
-        ORV_COPY(Channel)
-        ORV_COPY(Fixture)
-        ORV_COPY(Type)
-        ORV_COPY(Name)
-        ORV_COPY(DMXAddress)
-        ORV_COPY(DMXUniverse)
-        ORV_COPY(Master)
-        ORV_COPY(FuncPan)
-        ORV_COPY(FuncTilt)
-        ORV_COPY(Swap)
-        ORV_COPY(DMXPanInv)
-        ORV_COPY(DMXTiltInv)
-        ORV_COPY(Colour)
-        ORV_COPY(LocationX)
-        ORV_COPY(LocationY)
-        ORV_COPY(LocationZ)
-        ORV_COPY(RotationX)
-        ORV_COPY(RotationY)
-        ORV_COPY(RotationZ)
-        ORV_COPY(ScalingX)
-        ORV_COPY(ScalingY)
-        ORV_COPY(ScalingZ)
-        ORV_COPY(FixtureTypeID)
-        ORV_COPY(IntensityDMXUniverse) ORV_COPY(IntensityDMXAddress) ORV_COPY(ControlDMXUniverse) ORV_COPY(ControlDMXAddress)
-            ORV_COPY(Preheat) ORV_COPY(DownVectorX) ORV_COPY(DownVectorY) ORV_COPY(DownVectorZ) ORV_COPY(CableVectorX)
-                ORV_COPY(CableVectorY) ORV_COPY(CableVectorZ) ORV_COPY(DMXProcessor) ORV_COPY(ProportionalPatchIntensity)
+#define ORV_COPY(field) patch.field = item->field
+        ORV_COPY(DeviceGroup);
+        ORV_COPY(Channel);
+        ORV_COPY(Fixture);
+        ORV_COPY(Type);
+        ORV_COPY(Name);
+        ORV_COPY(DMXAddress);
+        ORV_COPY(DMXUniverse);
+        ORV_COPY(Master);
+        ORV_COPY(FuncPan);
+        ORV_COPY(FuncTilt);
+        ORV_COPY(Swap);
+        ORV_COPY(DMXPanInv);
+        ORV_COPY(DMXTiltInv);
+        ORV_COPY(Colour);
+        ORV_COPY(LocationX);
+        ORV_COPY(LocationY);
+        ORV_COPY(LocationZ);
+        ORV_COPY(RotationX);
+        ORV_COPY(RotationY);
+        ORV_COPY(RotationZ);
+        ORV_COPY(ScalingX);
+        ORV_COPY(ScalingY);
+        ORV_COPY(ScalingZ);
+        ORV_COPY(FixtureTypeID);
+        ORV_COPY(IntensityDMXUniverse);
+        ORV_COPY(IntensityDMXAddress);
+        ORV_COPY(ControlDMXUniverse);
+        ORV_COPY(ControlDMXAddress);
+        ORV_COPY(Preheat);
+        ORV_COPY(DownVectorX);
+        ORV_COPY(DownVectorY);
+        ORV_COPY(DownVectorZ);
+        ORV_COPY(CableVectorX);
+        ORV_COPY(CableVectorY);
+        ORV_COPY(CableVectorZ);
+        ORV_COPY(DMXProcessor);
+        ORV_COPY(ProportionalPatchIntensity);
 #undef ORV_COPY
-                    saveRecord(patch, QStringLiteral("Patch Save Object Error: "));
+        saveRecord(patch, QStringLiteral("Patch Save Object Error: "));
         ++count;
     }
     return count;
