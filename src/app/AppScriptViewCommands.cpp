@@ -7,6 +7,8 @@
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "common/listsheet/ListSheet.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListRow.h"
 #include "cues/CCueList_Cue.h"
 #include "cues/CCueList_CueInfo.h"
 #include "cues/cntCueList.h"
@@ -153,6 +155,17 @@ void savePreset(CScriptUICommand& command)
     command.Complete();
 }
 
+// The stored entry of the topmost selected row of the channel list; nil for none.
+QVariant selectedChannelSnapshot(cntPresetDocumentation& view)
+{
+    auto selection = view.listChannels()->GetListSelection();
+    const auto row = selection ? selection->GetFirstSelectedRow() : nullptr;
+    if (!row)
+        return {};
+    const CPresetData_PresetInfo entry(row->RowTag.toString(), ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
+    return entry.IsNew() ? QVariant() : snapshotOrNil(&entry);
+}
+
 // The preset documentation view's answers; the save works on the stored entry.
 void presetDocData(windMain& window, CScriptUICommand& command)
 {
@@ -181,6 +194,8 @@ void presetDocData(windMain& window, CScriptUICommand& command)
         command.Complete(view->IsLastChannelSelected());
     else if (same(c, "PresetDoc_GetSelectedPreset"))
         command.Complete(snapshotOrNil(view->currentPresetObject().get()));
+    else if (same(c, "PresetDoc_GetSelectedChannel"))
+        command.Complete(selectedChannelSnapshot(*view));
     else
         command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
 }

@@ -348,6 +348,11 @@ TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedChannelCount").toLongLong(), 0);
     EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedPreset")).value(QStringLiteral("UUID")),
               QVariant(QStringLiteral("P2")));
+    EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_GetSelectedChannel").isValid());
+    view->listChannels()->SelectRows({1, 0});
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedChannelCount").toLongLong(), 2);
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedChannel")).value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("C1")));
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPhotoCountForSelectedPreset"),
               QVariant(QStringLiteral("error: Unknown script command PresetDoc_GetPhotoCountForSelectedPreset")));
 }
