@@ -6,6 +6,7 @@
 #include "presets/CmdEditPresetInfo.h"
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "records/CPresetData_PresetInfo.h"
+#include "commands/CDocumentPreferences.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListRow.h"
@@ -155,15 +156,48 @@ void savePreset(CScriptUICommand& command)
     command.Complete();
 }
 
+// What scripts never see of a preset documentation entry: its bookkeeping,
+// the custom field titles and data, and the reconciliation states.
+const QStringList kPresetInfoHidden{QStringLiteral("PresetRowID"),
+                                    QStringLiteral("PresetUUID"),
+                                    QStringLiteral("FieldTitle1"),
+                                    QStringLiteral("FieldTitle2"),
+                                    QStringLiteral("FieldTitle3"),
+                                    QStringLiteral("FieldTitle4"),
+                                    QStringLiteral("FieldTitle5"),
+                                    QStringLiteral("FieldTitle6"),
+                                    QStringLiteral("FieldData1"),
+                                    QStringLiteral("FieldData2"),
+                                    QStringLiteral("FieldData3"),
+                                    QStringLiteral("FieldData4"),
+                                    QStringLiteral("FieldData5"),
+                                    QStringLiteral("FieldData6"),
+                                    QStringLiteral("Reconcilliation_PresetState"),
+                                    QStringLiteral("Reconcilliation_ChannelState"),
+                                    QStringLiteral("ChannelsUsePreset")};
+
+// An entry as scripts get it, with PriorityName, the open show's name of its priority.
+QVariant presetInfoSnapshot(windMain& window, const CPresetData_PresetInfo* entry)
+{
+    if (!entry)
+        return {};
+    QVariant snapshot = snapshotOrNil(entry, kPresetInfoHidden);
+    const CDocumentPreferencesPtr prefs = window.mDocumentPreferences();
+    const QString name = prefs ? prefs->GetPriorityName(entry->Priority)
+                               : (entry->Priority == 0 ? QStringLiteral("Unassigned") : QStringLiteral("Undefined"));
+    ScriptRecordSnapshot::Append(snapshot, QStringLiteral("PriorityName"), name);
+    return snapshot;
+}
+
 // The stored entry of the topmost selected row of the channel list; nil for none.
-QVariant selectedChannelSnapshot(cntPresetDocumentation& view)
+QVariant selectedChannelSnapshot(windMain& window, cntPresetDocumentation& view)
 {
     auto selection = view.listChannels()->GetListSelection();
     const auto row = selection ? selection->GetFirstSelectedRow() : nullptr;
     if (!row)
         return {};
     const CPresetData_PresetInfo entry(row->RowTag.toString(), ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
-    return entry.IsNew() ? QVariant() : snapshotOrNil(&entry);
+    return entry.IsNew() ? QVariant() : presetInfoSnapshot(window, &entry);
 }
 
 // The preset documentation view's answers; the save works on the stored entry.
@@ -193,9 +227,9 @@ void presetDocData(windMain& window, CScriptUICommand& command)
     else if (same(c, "PresetDoc_IsLastChannelRow"))
         command.Complete(view->IsLastChannelSelected());
     else if (same(c, "PresetDoc_GetSelectedPreset"))
-        command.Complete(snapshotOrNil(view->currentPresetObject().get()));
+        command.Complete(presetInfoSnapshot(window, view->currentPresetObject().get()));
     else if (same(c, "PresetDoc_GetSelectedChannel"))
-        command.Complete(selectedChannelSnapshot(*view));
+        command.Complete(selectedChannelSnapshot(window, *view));
     else
         command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
 }

@@ -346,8 +346,12 @@ TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
     EXPECT_TRUE(run("PresetDoc_Data", "PresetDoc_IsLastPresetRow").toBool());
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetChannelCount").toLongLong(), 2);
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedChannelCount").toLongLong(), 0);
-    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedPreset")).value(QStringLiteral("UUID")),
-              QVariant(QStringLiteral("P2")));
+    const QVariantMap preset = ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedPreset"));
+    EXPECT_EQ(preset.value(QStringLiteral("UUID")), QVariant(QStringLiteral("P2")));
+    EXPECT_EQ(preset.size(), 44);
+    EXPECT_EQ(preset.value(QStringLiteral("PriorityName")), QVariant(QStringLiteral("Unassigned")));
+    for (const char* hidden : {"Image1", "PresetUUID", "FieldTitle1", "ChannelsUsePreset"})
+        EXPECT_FALSE(preset.contains(QLatin1String(hidden))) << hidden;
     EXPECT_FALSE(run("PresetDoc_Data", "PresetDoc_GetSelectedChannel").isValid());
     view->listChannels()->SelectRows({1, 0});
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedChannelCount").toLongLong(), 2);
