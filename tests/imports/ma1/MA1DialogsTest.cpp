@@ -1,5 +1,6 @@
 #include "MA1Fixture.h"
 
+#include "common/dlogUnarchiveProgress.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
@@ -352,4 +353,18 @@ TEST_F(MA1ShowTest, CancelInASequenceFileRollsItBackAndSaysSo)
                                               "console data."});
     EXPECT_TRUE(ctx.log->Text().endsWith("IMPORT CANCELLED.\n"));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST(UnarchiveProgress, TheTimerShowsWhatTheOwnerStored)
+{
+    dlogUnarchiveProgress progress;
+    EXPECT_EQ(progress.windowTitle(), "Decompression Progress");
+    EXPECT_EQ(progress.size(), QSize(361, 86));
+    EXPECT_TRUE(CaptionsFit(&progress));
+    progress.mActionText = QStringLiteral("Unarchiving file : show1.tar.gz");
+    progress.mProgressMaximum = 10;
+    progress.mProgress = 4;
+    progress.timrUIUpdate_Action();
+    EXPECT_EQ(progress.findChild<QLabel*>("textActionText")->text(), "Unarchiving file : show1.tar.gz");
+    EXPECT_TRUE(CaptionsFit(&progress));
 }
