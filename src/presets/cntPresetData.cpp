@@ -1331,6 +1331,25 @@ void cntPresetData::ma2Subject(ListRow& row, QString& channel, QString& fixture,
     }
 }
 
+void cntPresetData::channelRowSubject(ListRow& row, int64_t format, QString& channel, QString& fixture, QString* fixtureType,
+                                      QString& reference) const
+{
+    if (format == 1) {
+        channel = row.CellText(1);
+        fixture = row.CellText(2);
+        reference = row.RowTag.toString();
+    } else if (format == 3 || format == 6) {
+        channel = row.CellText(1);
+        const QString prefix = format == 3 ? CPresetUseQueries::EosReferencePrefix(row.CellText(2))
+                                           : CPresetUseQueries::Vx76ReferencePrefix(row.CellText(2));
+        if (!prefix.isEmpty())
+            reference = prefix + row.CellText(3);
+    } else if (format == 4) {
+        ma2Subject(row, channel, fixture, fixtureType);
+        reference = row.RowTag.toString();
+    }
+}
+
 bool cntPresetData::DisplayChannelData_Cues()
 {
     try {
@@ -1341,24 +1360,7 @@ bool cntPresetData::DisplayChannelData_Cues()
         QString fixture;
         QString reference;
         const int64_t format = mDocument->GetConsoleDataFormat();
-        if (format == 1) {
-            channel = row->CellText(1);
-            fixture = row->CellText(2);
-            reference = row->RowTag.toString();
-        } else if (format == 3) {
-            channel = row->CellText(1);
-            const QString prefix = CPresetUseQueries::EosReferencePrefix(row->CellText(2));
-            if (!prefix.isEmpty())
-                reference = prefix + row->CellText(3);
-        } else if (format == 4) {
-            ma2Subject(*row, channel, fixture, nullptr);
-            reference = row->RowTag.toString();
-        } else if (format == 6) {
-            channel = row->CellText(1);
-            const QString prefix = CPresetUseQueries::Vx76ReferencePrefix(row->CellText(2));
-            if (!prefix.isEmpty())
-                reference = prefix + row->CellText(3);
-        }
+        channelRowSubject(*row, format, channel, fixture, nullptr, reference);
 
         std::shared_ptr<RecordSet> cues;
         if (auto show = mDocument->ShowDB()) {
@@ -1405,20 +1407,12 @@ bool cntPresetData::DisplayChannelData_Presets()
         QString fixtureType;
         QString reference;
         const int64_t format = mDocument->GetConsoleDataFormat();
-        if (format == 1) {
-            channel = row->CellText(1);
-            fixture = row->CellText(2);
-            reference = row->RowTag.toString();
-        } else if (format == 3) {
-            channel = row->CellText(1);
-            const QString prefix = CPresetUseQueries::EosReferencePrefix(row->CellText(2));
-            if (!prefix.isEmpty())
-                reference = prefix + row->CellText(3);
-        } else if (format == 4) {
-            ma2Subject(*row, channel, fixture, &fixtureType);
-            if (!row->RowTag.toString().isEmpty())
-                reference = QLatin1Char('(') + row->RowTag.toString() + QLatin1Char(')');
-        }
+        // Nested use is looked up for grandMA1, Eos and grandMA2 rows.
+        if (format != 6)
+            channelRowSubject(*row, format, channel, fixture, &fixtureType, reference);
+        // A grandMA2 preset nests as its ID in brackets.
+        if (format == 4 && !reference.isEmpty())
+            reference = QLatin1Char('(') + reference + QLatin1Char(')');
 
         std::shared_ptr<RecordSet> presets;
         if (!reference.isEmpty()) {

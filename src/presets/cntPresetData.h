@@ -213,6 +213,9 @@ private:
     // A grandMA2 row's channel and fixture (and fixture type of a global
     // preset listed by preset), by its mode and the picked source list item.
     void ma2Subject(ListRow& row, QString& channel, QString& fixture, QString* fixtureType) const;
+    // What a channel row names by console format: its channel, fixture (and type) and the preset reference it holds.
+    void channelRowSubject(ListRow& row, int64_t format, QString& channel, QString& fixture, QString* fixtureType,
+                           QString& reference) const;
     // The rows of PresetData the picked preset names, on the run's thread.
     std::shared_ptr<RecordSet> selectPickedPreset();
     // The rows of PresetData the picked channel item (or its preset type) stands for.
