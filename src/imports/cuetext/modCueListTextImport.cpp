@@ -11,6 +11,7 @@
 #include "platform/OrvException.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <QVariant>
 
@@ -24,55 +25,15 @@ constexpr int64_t kChangeKind = 2;
 // mapped but has no cue field.
 const QStringList& updateColumns()
 {
-    static const QStringList names = {"AE",
-                                      "AllFade",
-                                      "Assert",
-                                      "BeamDelay",
-                                      "BeamTime",
-                                      "Block",
-                                      "ColourDelay",
-                                      "ColourTime",
-                                      "CueNumber",
-                                      "Curve",
-                                      "DelayTime",
-                                      "DimPath",
-                                      "DownTime",
-                                      "Duration",
-                                      "Effects",
-                                      "ExternalLinks",
-                                      "FadeTime",
-                                      "FocusDelay",
-                                      "FocusTime",
-                                      "Follow",
-                                      "IndependentDelay",
-                                      "IndependentFade",
-                                      "InfoText",
-                                      "Link",
-                                      "LinkDelay",
-                                      "LoopCount",
-                                      "LoopDelay",
-                                      "LoopTime",
-                                      "Macro",
-                                      "MIB",
-                                      "Mode",
-                                      "MovePath",
-                                      "Name",
-                                      "OutdelayTime",
-                                      "OutfadeTime",
-                                      "Part",
-                                      "Path",
-                                      "Preheat",
-                                      "Rate",
-                                      "SequenceID",
-                                      "Snap",
-                                      "Snapshot",
-                                      "Timecode",
-                                      "TimecodeRaw",
-                                      "Trigger",
-                                      "TriggerTime",
-                                      "UpDelayTime",
-                                      "UpTime",
-                                      "Wait"};
+    static const QStringList names = [] {
+        QStringList columns;
+        for (const QString& column : RecordValues::ColumnNames())
+            if (column != QLatin1String("Loop"))
+                columns << column;
+        std::sort(columns.begin(), columns.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        return columns;
+    }();
     return names;
 }
 
