@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/ImportProgressState.h"
+#include "imports/DocContext.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+// What one Vx76 import run needs, built on the main thread before its worker
+// starts, so the worker never reaches for a window or the application: the
+// show (with its console format, 6 for Vx76, and the run's control type), the
+// replace choice, the progress the worker reports to (may be null: nothing is
+// reported) and the channel -> device type map. The map is a hash because
+// channel numbers come from the file: any number is a key and a channel the
+// run has not seen reads "". It is fresh for each run.
+struct Vx76ImportContext {
+    static constexpr int64_t kConsoleDataFormat = 6;
+
+    DocContext doc;
+    bool replaceData = false;
+    std::shared_ptr<ImportProgressState> progress;
+    QString controlType;
+    QHash<QString, QString> channelDeviceTypes;
+
+    QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
+    void LogText(const QString& text) const
+    {
+        if (progress)
+            progress->LogText(text);
+    }
+    bool CancelRequested() const { return progress && progress->cancelRequested.load(); }
+};
