@@ -11,7 +11,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListRow.h"
 #include "cues/CCueList_Cue.h"
-#include "cues/CCueList_CueInfo.h"
+#include "records/CCueList_CueInfo.h"
 #include "cues/cntCueList.h"
 #include "db/ShowDBTools.h"
 #include "mainwindow/windMain.h"

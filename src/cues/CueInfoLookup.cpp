@@ -1,6 +1,6 @@
 #include "cues/CueInfoLookup.h"
 
-#include "cues/CCueList_CueInfo.h"
+#include "records/CCueList_CueInfo.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

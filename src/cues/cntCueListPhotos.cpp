@@ -1,5 +1,5 @@
-#include "cues/CCueList_CueInfo.h"
-#include "cues/CuePhotoSlots.h"
+#include "records/CCueList_CueInfo.h"
+#include "records/CuePhotoSlots.h"
 #include "cues/CmdEditCueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "cues/cntCueList.h"

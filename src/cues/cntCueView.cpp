@@ -1,8 +1,8 @@
 #include "cues/cntCueView.h"
 
 #include "cues/CCueList_AutoPhoto.h"
-#include "cues/CCueList_CueInfo.h"
-#include "cues/CuePhotoSlots.h"
+#include "records/CCueList_CueInfo.h"
+#include "records/CuePhotoSlots.h"
 #include "cues/CueInfoLookup.h"
 #include "cues/CueListCueText.h"
 #include "cues/CuePhotoDisplay.h"

@@ -1,6 +1,6 @@
 #include "CueListViewFixture.h"
 
-#include "cues/CCueList_CueInfo.h"
+#include "records/CCueList_CueInfo.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"

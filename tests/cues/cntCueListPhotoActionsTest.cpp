@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "common/KEComboBox.h"
 #include "common/OpenShowPreferences.h"
-#include "cues/CCueList_CueInfo.h"
+#include "records/CCueList_CueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "cues/dlogCuePhotoZoom.h"
 #include "db/DatabaseField.h"

@@ -1,4 +1,4 @@
-#include "cues/CCueList_CueInfo.h"
+#include "records/CCueList_CueInfo.h"
 
 KE_FIELD_TABLE(CCueList_CueInfo)
 {

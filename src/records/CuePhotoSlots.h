@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cues/CCueList_CueInfo.h"
+#include "records/CCueList_CueInfo.h"
 
 // The fields of a cue's four photo places, by place (0 to 3).
 struct CuePhotoSlot {
