@@ -9,6 +9,7 @@
 #include "cues/RecordSetRowSource.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
+#include "records/CueNumberSteps.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
@@ -344,22 +345,7 @@ void cntCueData::UpdateFilterTypePopup()
 
 void cntCueData::BuildCueNumberArray()
 {
-    mCueNumberArray.clear();
-    auto db = trackedDatabase();
-    if (!db)
-        return;
-    auto stmt = db->Prepare(
-        QStringLiteral("SELECT DISTINCT CueNumberAsNumeric FROM ChannelData WHERE SequenceID = ? ORDER BY CueNumberAsNumeric"));
-    if (!stmt) {
-        modAppGlobals::WriteDebugLog(QStringLiteral("cntCueData.BuildCueNumberArray: ") + db->ErrorMessage());
-        return;
-    }
-    const QString sequence = currentSequence;
-    auto rs = stmt->Select([&](SQLiteBinder& b) { b.Text(0, sequence); });
-    if (!rs)
-        return;
-    for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
-        mCueNumberArray.push_back(rs->IdxField(1)->DoubleValue());
+    mCueNumberArray = CueNumberSteps::TrackedCueNumbers(trackedDatabase(), currentSequence);
 }
 
 double cntCueData::GetNextCueNumber(double cue) const

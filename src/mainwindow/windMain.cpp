@@ -6,6 +6,7 @@
 #include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
+#include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "common/modMenuLanguageStrings.h"
@@ -1292,9 +1293,33 @@ void windMain::Menu_ManageReferenceImages()
     }
     SetReferenceImagesWindow(new windReferenceImages(mReferenceImageCache, this));
     if (windReferenceImages* created = ReferenceImagesWindow()) {
+        created->mCopySources = [this] { return CopyPhotoSourcesOfShow(); };
         created->SetMenuBar(MenuBar1::ImplicitInstance());
         created->ShowReferenceImageWindow();
     }
+}
+
+CopyPhotoSources windMain::CopyPhotoSourcesOfShow() const
+{
+    CopyPhotoSources sources;
+    sources.sequences = mainConsoleData_SequencesArray;
+    if (mDocPreferences)
+        sources.mainSequence = mDocPreferences->MainShowSequence;
+    sources.consoleDataFormat = GetConsoleDataFormat();
+    sources.showDB = ShowDB();
+    sources.trackedDB = mTrackedCueData();
+    sources.cache = mReferenceImageCache;
+    // The entries as the preset documentation lists them now, in its order
+    // and under its filter.
+    if (mViewPresetDocumentation) {
+        ListSheet* list = mViewPresetDocumentation->listPresets();
+        for (int64_t i = 0; list && i < list->Rows(); ++i)
+            if (ListRow* row = list->Row(i))
+                sources.presets.append(
+                    {row->CellText(0) + QLatin1Char(' ') + row->CellText(1) + QLatin1Char(' ') + row->CellText(2),
+                     row->RowTag.toString()});
+    }
+    return sources;
 }
 
 void windMain::Menu_EditResizeImages()

@@ -13,6 +13,7 @@
 #include "cues/IConsoleDataViewDocument.h"
 #include "db/IShowDBProvider.h"
 #include "photos/IPhotoViewsRefresh.h"
+#include "photos/dlogCopyReferencePhoto.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuHandlerTable.h"
 #include "platform/MenuItem.h"
@@ -686,6 +687,8 @@ public:
     void RefreshPhotoViews() override;
     std::shared_ptr<CReferenceImage> GetReferenceImage(int64_t reference) const;
     windReferenceImages* ReferenceImagesWindow() const;
+    // What the reference images' copy dialog may copy from, as the show is now.
+    CopyPhotoSources CopyPhotoSourcesOfShow() const;
     void SetReferenceImagesWindow(windReferenceImages* window);
 
     // ---- Links ----

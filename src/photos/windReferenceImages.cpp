@@ -489,9 +489,21 @@ CReferenceImagePtr windReferenceImages::NewImage_File()
 
 CReferenceImagePtr windReferenceImages::NewImage_Copy()
 {
-    // The dialog that copies a cue, preset or reference photo is not part of
-    // the program yet.
-    return nullptr;
+    CopyPhotoSources sources;
+    if (mCopySources)
+        sources = mCopySources();
+    if (!sources.cache)
+        sources.cache = mReferenceImageCache;
+    if (!sources.showDB) {
+        try {
+            sources.showDB = ShowDBTools::GetShowDB();
+        } catch (const NilObjectException&) {
+            return nullptr;
+        }
+    }
+    dlogCopyReferencePhoto dialog(std::move(sources), this);
+    dialog.mRunModal = mRunCopyDialog;
+    return dialog.ShowDialog();
 }
 
 void windReferenceImages::Action_DeleteImage()

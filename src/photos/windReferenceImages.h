@@ -2,6 +2,7 @@
 
 #include "common/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
+#include "photos/dlogCopyReferencePhoto.h"
 #include "platform/MenuItem.h"
 
 #include <QHash>
@@ -45,6 +46,11 @@ public:
     CReferenceImagePtr NewImage_File();
     // A new image copied from a photo or another image; null when cancelled.
     CReferenceImagePtr NewImage_Copy();
+    // What the copy dialog may copy from; the show's window gathers it when
+    // the dialog opens. Without it only the reference images are offered.
+    std::function<CopyPhotoSources()> mCopySources;
+    // Where a test works the copy dialog; by default it runs modally.
+    std::function<void(dlogCopyReferencePhoto&)> mRunCopyDialog;
     // Where a test answers the add dialog; by default the dialog is shown.
     std::function<int64_t(windReferenceImages&)> mAskAddKind;
     void Action_DeleteImage();

@@ -7,6 +7,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -312,6 +313,28 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
     window.bevlAdd->click();
     EXPECT_EQ(window.listImages->ListCount(), 4);
     EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
+{
+    addImages(1);
+    windReferenceImages window(cache);
+    window.mAskAddKind = [](windReferenceImages&) { return int64_t(2); };
+    window.ShowReferenceImageWindow();
+    bool cancel = true;
+    window.mRunCopyDialog = [&](dlogCopyReferencePhoto& d) {
+        d.popmSrcReference->setCurrentIndex(0);
+        (cancel ? d.pushCancel : d.pushOK)->click();
+    };
+    window.bevlAdd->click();
+    EXPECT_EQ(window.listImages->ListCount(), 1);
+    cancel = false;
+    window.bevlAdd->click();
+    ASSERT_EQ(window.listImages->ListCount(), 2);
+    EXPECT_EQ(cache->GetImageByIndex(1)->ImageTitle, "Image 1");
+    EXPECT_EQ(cache->GetImageByIndex(1)->ImageRefID, 2);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(window.listImages->ListCount(), 1);
 }
 
 } // namespace
