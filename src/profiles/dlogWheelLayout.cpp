@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,6 +28,7 @@ constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
 constexpr int kMaxDecodedMegabytes = 256;
 // The wells keep a margin of this much around their preview.
 constexpr int kWellMargin = 18;
+constexpr double kGuideHalfLength = 30;
 
 template <class F>
 auto guarded(const char* handler, F work)
@@ -189,6 +191,26 @@ void dlogWheelLayout::EditWheel(int64_t kind, int64_t wheel)
         }
     }
     exec();
+}
+
+void dlogWheelLayout::DrawWheelPicture(int64_t kind, int64_t wheel)
+{
+    if (kind != 1 || wheel != 1 || mWheelPicture.isNull() || !mDrawGuides)
+        return;
+    QImage image = mWheelPicture.image().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return;
+    {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::red, 2));
+        const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+        painter.drawLine(centre - QPointF(kGuideHalfLength, 0), centre + QPointF(kGuideHalfLength, 0));
+        painter.drawLine(centre - QPointF(0, kGuideHalfLength), centre + QPointF(0, kGuideHalfLength));
+        const double radius = double(fw::ValInt(editWheelToGobo->text()));
+        painter.drawEllipse(centre, radius, radius);
+    }
+    mWheelPicture = FwPicture::fromImage(image);
+    showWheelPreview();
 }
 
 void dlogWheelLayout::showWheelPreview()

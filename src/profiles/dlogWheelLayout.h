@@ -32,6 +32,10 @@ public:
     // Kind 1 gobo, 2 colour, 3 effect; wheel 1 to 3. Other numbers fill
     // nothing, and Done then writes nothing. Modal.
     void EditWheel(int64_t kind, int64_t wheel);
+    // For gobo wheel 1 only, with guides on: red marks at the centre of the
+    // wheel picture and a circle through the positions' centres, drawn into
+    // the dialog's picture (the profile editor's stays as it is until Done).
+    void DrawWheelPicture(int64_t kind, int64_t wheel);
 
     void bevlWheelChoose_Action();
     void bevlWheelClear_Action();

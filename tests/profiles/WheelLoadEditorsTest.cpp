@@ -308,7 +308,7 @@ TEST_F(WheelLoadEditorsTest, DeletingTheStoredDefaultAsksFirstAndDoneThenStoresN
         w->bevlDelete->click();
         EXPECT_EQ(listRows(w->listLoads), (QStringList{"Main", "Alt"}));
         w->listLoads->ListIndex(1);
-        w->bevlDelete->click();
+        w->UserActionDispatch(QStringLiteral("delete LOAD")); // action texts ignore letter case
         EXPECT_EQ(listRows(w->listLoads), QStringList{"Main"});
         EXPECT_EQ(w->listLoads->ListIndex(), -1);
         w->bevlDelete->click(); // nothing selected: nothing asked
@@ -739,6 +739,43 @@ TEST_F(WheelLoadEditorsTest, ALayoutDialogForNoWheelFillsAndWritesNothing)
     dialog.EditWheel(0, 1);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(editor->mGoboWheel1CentreToPosition(), 40);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WheelLoadEditorsTest, GuidesAreDrawnIntoTheDialogsPictureOfGoboWheelOneOnly)
+{
+    open();
+    QImage white(200, 100, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    editor->mGoboWheel1Picture() = FwPicture::fromImage(white);
+    dlogWheelLayout dialog(editor);
+    dialog.mWheelPicture = editor->mGoboWheel1Picture();
+    dialog.editWheelToGobo->setText(QStringLiteral("40"));
+    auto isRed = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; };
+
+    for (const auto& [kind, wheel] : {std::pair{2, 1}, std::pair{1, 2}}) {
+        dialog.DrawWheelPicture(kind, wheel);
+        EXPECT_EQ(dialog.mWheelPicture, editor->mGoboWheel1Picture()) << kind << "/" << wheel;
+    }
+    dialog.mDrawGuides = false;
+    dialog.DrawWheelPicture(1, 1);
+    EXPECT_EQ(dialog.mWheelPicture, editor->mGoboWheel1Picture());
+
+    dialog.mDrawGuides = true;
+    dialog.DrawWheelPicture(1, 1);
+    const QImage drawn = dialog.mWheelPicture.image();
+    ASSERT_EQ(drawn.size(), QSize(200, 100));
+    EXPECT_TRUE(isRed(drawn.pixel(100, 50)));
+    EXPECT_TRUE(isRed(drawn.pixel(125, 50)));
+    EXPECT_TRUE(isRed(drawn.pixel(100, 75)));
+    EXPECT_FALSE(isRed(drawn.pixel(135, 50)));
+    EXPECT_TRUE(isRed(drawn.pixel(60, 50)));
+    EXPECT_FALSE(isRed(drawn.pixel(5, 5)));
+    EXPECT_EQ(dialog.imgeWheel->image().size(), QSize(312, 312));
+    EXPECT_GT(qGreen(editor->mGoboWheel1Picture().image().pixel(100, 50)), 240);
 }
 
 } // namespace
