@@ -209,9 +209,20 @@ TEST_F(WheelLoadEditorsTest, TheListWindowListsEveryLoadWhicheverPopupOpensIt)
         EXPECT_EQ(w->listLoads->Heading(0), QStringLiteral("Load"));
         EXPECT_EQ(listRows(w->listLoads), (QStringList{"Main", "Alt"}));
         EXPECT_EQ(w->listLoads->ListIndex(), -1);
+        editLoad(w, w->bevlEdit, 1, [](windProfileWheelLoad* d) {
+            EXPECT_TRUE(d->bevlColour->isChecked());
+            EXPECT_FALSE(d->bevlGobo->isChecked() || d->bevlEffect->isChecked());
+            EXPECT_TRUE(d->bevlGobo->isEnabled() && d->bevlColour->isEnabled() && d->bevlEffect->isEnabled());
+            EXPECT_EQ(d->listPositions->ListCount(), 10);
+            d->pushCancel->click();
+        });
         w->pushDone->click();
     });
     EXPECT_EQ(popupRows(), (QList<int>{2, 2, 2}));
+
+    windProfileWheelLoad loadEditor(nullptr, editor);
+    EXPECT_FALSE(loadEditor.ShowEditLoad(nullptr, 1));
+    EXPECT_FALSE(loadEditor.isVisible());
 }
 
 TEST_F(WheelLoadEditorsTest, CancelAfterNewEditAndDeleteKeepsTheLoadsAsTheyWere)
