@@ -1,107 +1,314 @@
 #include "profiles/dlogWheelLayout.h"
 
+#include "common/ListBoxGraphics.h"
 #include "common/modMessages.h"
+#include "platform/EventGuard.h"
 #include "platform/FwText.h"
+#include "platform/ImageWell.h"
 #include "platform/OrvException.h"
+#include "platform/Prompts.h"
 #include "profiles/windProfileEdit.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// A wheel picture is a photo or a scan; anything far larger is no such file.
+constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
+constexpr int kMaxDecodedMegabytes = 256;
+// The wells keep a margin of this much around their preview.
+constexpr int kWellMargin = 18;
+constexpr double kGuideHalfLength = 30;
+
+template <class F>
+auto guarded(const char* handler, F work)
+{
+    return EventGuard::Guarded(QStringLiteral("dlogWheelLayout.") + QString::fromLatin1(handler), std::move(work));
+}
+
+bool inRange(int64_t n) { return n >= 1 && n <= 3; }
+
+} // namespace
 
 dlogWheelLayout::dlogWheelLayout(windProfileEdit* editor) : QDialog(editor), mEditor(editor)
 {
     setObjectName(QStringLiteral("dlogWheelLayout"));
     setWindowTitle(QStringLiteral("Wheel Layout"));
-    setFixedSize(420, 250);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(614, 587);
     setModal(true);
-    auto check = [this](QCheckBox*& box, const char* name, const QString& text, int x, int y) {
-        box = new QCheckBox(text, this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(x, y, 180, 20);
+
+    auto place = [this](QWidget* w, const char* name, QWidget* parent, int left, int top, int width, int height,
+                        const QString& tip = QString()) {
+        w->setObjectName(QString::fromLatin1(name));
+        // The layout gives window positions; a group box's children sit in its own.
+        const QPoint origin = parent == this ? QPoint() : parent->pos();
+        w->setGeometry(left - origin.x(), top - origin.y(), width, height);
+        if (!tip.isEmpty())
+            w->setToolTip(tip);
+        return w;
     };
-    check(chbxClockwise, "chbxClockwise", QStringLiteral("Clockwise"), 20, 16);
-    check(chbxWheelToSide, "chbxWheelToSide", QStringLiteral("Wheel to side"), 210, 16);
-    check(chbxLastPosition, "chbxLastPosition", QStringLiteral("Last Position"), 20, 76);
-    auto radio = [this](QRadioButton*& r, const char* name, const QString& text, int x) {
-        r = new QRadioButton(text, this);
-        r->setObjectName(QString::fromLatin1(name));
-        r->setGeometry(x, 46, 90, 20);
+    const QString chooseTip = QStringLiteral("Choose a file to load.");
+    const QString clearTip = QStringLiteral("Clear image.");
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Wheel Image"), this);
+    place(GroupBox2, "GroupBox2", this, 20, 14, 373, 422);
+    imgeWheel = new ImageWell(GroupBox2);
+    place(imgeWheel, "imgeWheel", GroupBox2, 41, 50, 330, 330);
+    bevlWheelChoose = new QPushButton(QStringLiteral("Choose..."), GroupBox2);
+    place(bevlWheelChoose, "bevlWheelChoose", GroupBox2, 130, 392, 70, 22, chooseTip);
+    bevlWheelClear = new QPushButton(QStringLiteral("Clear"), GroupBox2);
+    place(bevlWheelClear, "bevlWheelClear", GroupBox2, 212, 392, 70, 22, clearTip);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Position Mask"), this);
+    place(GroupBox3, "GroupBox3", this, 405, 14, 189, 240);
+    imgeMask = new ImageWell(GroupBox3);
+    place(imgeMask, "imgeMask", GroupBox3, 425, 50, 150, 150, QStringLiteral("Mask used for each gobo/colour/effect position."));
+    bevlMaskChoose = new QPushButton(QStringLiteral("Choose..."), GroupBox3);
+    place(bevlMaskChoose, "bevlMaskChoose", GroupBox3, 425, 212, 70, 22, chooseTip);
+    bevlMaskClear = new QPushButton(QStringLiteral("Clear"), GroupBox3);
+    place(bevlMaskClear, "bevlMaskClear", GroupBox3, 507, 212, 70, 22, clearTip);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Open Position"), this);
+    place(GroupBox1, "GroupBox1", this, 405, 266, 189, 170);
+    auto radio = [&](QRadioButton*& r, const char* name, const QString& caption, int top, const char* side) {
+        r = new QRadioButton(caption, GroupBox1);
+        place(r, name, GroupBox1, 423, top, 81, 20,
+              QStringLiteral("Open position is to the %1 of the image.").arg(QString::fromLatin1(side)));
     };
-    radio(radoLeft, "radoLeft", QStringLiteral("Left"), 20);
-    radio(radoRight, "radoRight", QStringLiteral("Right"), 115);
-    radio(radoTop, "radoTop", QStringLiteral("Top"), 210);
-    radio(radoBottom, "radoBottom", QStringLiteral("Bottom"), 305);
-    radoTop->setChecked(true);
-    auto field = [this](QLineEdit*& edit, const char* name, const QString& caption, int y) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QStringLiteral("label_") + QString::fromLatin1(name));
-        l->setGeometry(20, y + 2, 150, 20);
-        edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setGeometry(175, y, 225, 22);
-    };
-    field(editCentreToPosition, "editCentreToPosition", QStringLiteral("Centre to position :"), 106);
-    field(editPositionOffsets, "editPositionOffsets", QStringLiteral("Position offsets :"), 136);
-    field(editViewNote, "editViewNote", QStringLiteral("View note :"), 166);
-    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pushCancel->setObjectName(QStringLiteral("pushCancel"));
-    pushCancel->setGeometry(230, 210, 80, 26);
-    pushCancel->setAutoDefault(false);
+    radio(radoOpenLeft, "radoOpenLeft", QStringLiteral("Left"), 301, "left");
+    radio(radoOpenRight, "radoOpenRight", QStringLiteral("Right"), 333, "right");
+    radio(radoOpenTop, "radoOpenTop", QStringLiteral("Top"), 365, "top");
+    radio(radoOpenBottom, "radoOpenBottom", QStringLiteral("Bottom"), 397, "bottom");
+    radoOpenTop->setChecked(true);
+    // Two lines, as the box is laid out for: its width does not take the caption on one.
+    ckbxOpenIsLastPosition = new QCheckBox(QStringLiteral("Last\nPosition"), GroupBox1);
+    place(ckbxOpenIsLastPosition, "ckbxOpenIsLastPosition", GroupBox1, 507, 295, 77, 33,
+          QStringLiteral("The Open position is the last on the wheel."));
+
+    ckbxClockwise = new QCheckBox(QStringLiteral("Clockwise"), this);
+    place(ckbxClockwise, "ckbxClockwise", this, 20, 448, 100, 20,
+          QStringLiteral("Wheel positions count clockwise from open position."));
+    ckbxWheelToSide = new QCheckBox(QStringLiteral("Wheel to side"), this);
+    place(ckbxWheelToSide, "ckbxWheelToSide", this, 132, 448, 112, 20,
+          QStringLiteral("Wheel is to the side of the fixtures gate."));
+    StaticText1 = new QLabel(QStringLiteral("Centre to position :"), this);
+    place(StaticText1, "StaticText1", this, 274, 447, 126, 20);
+    editWheelToGobo = new QLineEdit(this);
+    place(editWheelToGobo, "editWheelToGobo", this, 404, 447, 59, 22,
+          QStringLiteral("Measurement from the wheel centre to the gobo/filter/effect position centre in pixels."));
+    StaticText2 = new QLabel(QStringLiteral("Pixels."), this);
+    place(StaticText2, "StaticText2", this, 475, 448, 100, 20);
+    StaticText3 = new QLabel(QStringLiteral("Position Offset Angles :"), this);
+    place(StaticText3, "StaticText3", this, 20, 481, 151, 20);
+    editPositionOffsetAngles = new QLineEdit(this);
+    place(editPositionOffsetAngles, "editPositionOffsetAngles", this, 176, 479, 340, 22,
+          QStringLiteral("Comma seperated offset angles for each position. Leaving the field blank will calculate "
+                         "positions automatically."));
+    StaticText4 = new QLabel(QStringLiteral("View Note :"), this);
+    place(StaticText4, "StaticText4", this, 20, 515, 77, 20);
+    editViewNote = new QLineEdit(this);
+    place(editViewNote, "editViewNote", this, 101, 513, 415, 22,
+          QStringLiteral("Note to tell user from where they are viewing wheel from."));
+
     pushDone = new QPushButton(QStringLiteral("Done"), this);
-    pushDone->setObjectName(QStringLiteral("pushDone"));
-    pushDone->setGeometry(320, 210, 80, 26);
-    pushDone->setAutoDefault(false);
-    connect(pushDone, &QPushButton::clicked, this, &dlogWheelLayout::pushDone_Action);
-    connect(pushCancel, &QPushButton::clicked, this, &QDialog::reject);
-    modMessages::SwapButtonPositions(pushDone, pushCancel);
+    place(pushDone, "pushDone", this, 514, 547, 80, 20);
+    pushDone->setDefault(true);
+    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    place(pushCancel, "pushCancel", this, 422, 547, 80, 20);
+    for (QPushButton* b : {bevlWheelChoose, bevlWheelClear, bevlMaskChoose, bevlMaskClear, pushCancel})
+        b->setAutoDefault(false);
+
+    setTabOrder(ckbxClockwise, ckbxWheelToSide);
+    setTabOrder(ckbxWheelToSide, radoOpenLeft);
+    setTabOrder(radoOpenLeft, radoOpenRight);
+    setTabOrder(radoOpenRight, radoOpenTop);
+    setTabOrder(radoOpenTop, radoOpenBottom);
+    setTabOrder(radoOpenBottom, ckbxOpenIsLastPosition);
+    setTabOrder(ckbxOpenIsLastPosition, editWheelToGobo);
+    setTabOrder(editWheelToGobo, bevlWheelClear);
+    setTabOrder(bevlWheelClear, bevlWheelChoose);
+    setTabOrder(bevlWheelChoose, bevlMaskChoose);
+    setTabOrder(bevlMaskChoose, bevlMaskClear);
+    setTabOrder(bevlMaskClear, pushDone);
+    setTabOrder(pushDone, pushCancel);
+    setTabOrder(pushCancel, editPositionOffsetAngles);
+    setTabOrder(editPositionOffsetAngles, editViewNote);
+
+    connect(bevlWheelChoose, &QPushButton::clicked, this,
+            guarded("bevlWheelChoose_Action", [this] { bevlWheelChoose_Action(); }));
+    connect(bevlWheelClear, &QPushButton::clicked, this, guarded("bevlWheelClear_Action", [this] { bevlWheelClear_Action(); }));
+    connect(bevlMaskChoose, &QPushButton::clicked, this, guarded("bevlMaskChoose_Action", [this] { bevlMaskChoose_Action(); }));
+    connect(bevlMaskClear, &QPushButton::clicked, this, guarded("bevlMaskClear_Action", [this] { bevlMaskClear_Action(); }));
+    connect(pushDone, &QPushButton::clicked, this, guarded("pushDone_Action", [this] { pushDone_Action(); }));
+    connect(pushCancel, &QPushButton::clicked, this, guarded("pushCancel_Action", [this] { pushCancel_Action(); }));
+    Event_Open();
 }
 
-void dlogWheelLayout::EditWheel(int kind, int wheel)
+dlogWheelLayout::~dlogWheelLayout() = default;
+
+void dlogWheelLayout::Event_Open() { modMessages::SwapButtonPositions(pushDone, pushCancel); }
+
+void dlogWheelLayout::EditWheel(int64_t kind, int64_t wheel)
 {
-    if (!mEditor)
-        throw NilObjectException(QStringLiteral("dlogWheelLayout.EditWheel: no profile editor"));
-    const windProfileEdit::WheelLayout& layout = mEditor->Layout(kind, wheel);
-    mKind = kind;
-    mWheel = wheel;
-    chbxClockwise->setChecked(layout.Clockwise);
-    chbxWheelToSide->setChecked(layout.WheelToSide);
-    editCentreToPosition->setText(QString::number(layout.CentreToPosition));
-    editViewNote->setText(layout.ViewNote);
-    editPositionOffsets->setText(layout.PositionOffsets);
-    chbxLastPosition->setChecked(layout.OpenPositionNumber > 0);
-    // Any other side leaves the dialog's own start, "Top".
-    switch (layout.OpenPosition) {
-    case 1: radoLeft->setChecked(true); break;
-    case 2: radoRight->setChecked(true); break;
-    case 3: radoTop->setChecked(true); break;
-    case 4: radoBottom->setChecked(true); break;
-    default: break;
+    mWheelType = kind;
+    mWheelNumber = wheel;
+    if (inRange(kind) && inRange(wheel)) {
+        if (!mEditor)
+            throw NilObjectException(QStringLiteral("dlogWheelLayout.EditWheel: no profile editor"));
+        const windProfileEdit::WheelLayout& layout = mEditor->Layout(int(kind), int(wheel));
+        ckbxClockwise->setChecked(layout.Clockwise);
+        ckbxWheelToSide->setChecked(layout.WheelToSide);
+        editWheelToGobo->setText(QString::number(layout.CentreToPosition));
+        editViewNote->setText(layout.ViewNote);
+        editPositionOffsetAngles->setText(layout.PositionOffsets);
+        ckbxOpenIsLastPosition->setChecked(layout.OpenPositionNumber > 0);
+        // Any other side leaves the dialog's own start, "Top".
+        switch (layout.OpenPosition) {
+        case 1: radoOpenLeft->setChecked(true); break;
+        case 2: radoOpenRight->setChecked(true); break;
+        case 3: radoOpenTop->setChecked(true); break;
+        case 4: radoOpenBottom->setChecked(true); break;
+        default: break;
+        }
+        if (!layout.Picture.isNull()) {
+            mWheelPicture = layout.Picture;
+            showWheelPreview();
+        }
+        if (!layout.PositionMaskPicture.isNull()) {
+            mMaskPicture = layout.PositionMaskPicture;
+            showMaskPreview();
+        }
     }
-    mPicture = layout.Picture;
-    mMask = layout.PositionMaskPicture;
     exec();
+}
+
+void dlogWheelLayout::DrawWheelPicture(int64_t kind, int64_t wheel)
+{
+    if (kind != 1 || wheel != 1 || mWheelPicture.isNull() || !mDrawGuides)
+        return;
+    QImage image = mWheelPicture.image().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return;
+    {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::red, 2));
+        const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+        painter.drawLine(centre - QPointF(kGuideHalfLength, 0), centre + QPointF(kGuideHalfLength, 0));
+        painter.drawLine(centre - QPointF(0, kGuideHalfLength), centre + QPointF(0, kGuideHalfLength));
+        const double radius = double(fw::ValInt(editWheelToGobo->text()));
+        painter.drawEllipse(centre, radius, radius);
+    }
+    mWheelPicture = FwPicture::fromImage(image);
+    showWheelPreview();
+}
+
+void dlogWheelLayout::showWheelPreview()
+{
+    // Stretched to a square: the well shows the wheel as it is drawn, whatever the file's sides.
+    imgeWheel->SetImage(ListBoxGraphics::SizePicture(mWheelPicture.image(), imgeWheel->width() - kWellMargin,
+                                                     imgeWheel->height() - kWellMargin, false));
+}
+
+void dlogWheelLayout::showMaskPreview()
+{
+    imgeMask->SetImage(ListBoxGraphics::SizePicture(mMaskPicture.image(), imgeMask->width() - kWellMargin,
+                                                    imgeMask->height() - kWellMargin, true));
+}
+
+bool dlogWheelLayout::readPictureFile(const QString& path, FwPicture& picture)
+{
+    QByteArray bytes;
+    QImage image;
+    QByteArray format;
+    if (QFileInfo(path).size() <= kMaxPictureFileBytes) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.read(kMaxPictureFileBytes + 1);
+    }
+    if (!bytes.isEmpty() && bytes.size() <= kMaxPictureFileBytes) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        // By what the bytes are, not by what the name says.
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        reader.setAllocationLimit(kMaxDecodedMegabytes);
+        format = reader.format().toLower();
+        if (format == "jpeg" || format == "png")
+            image = reader.read();
+    }
+    if (image.isNull()) {
+        Prompts::instance().MsgBox(QStringLiteral("The file could not be read as a picture."));
+        return false;
+    }
+    // A JPEG keeps its own bytes; anything else is encoded once, as pictures are stored.
+    picture = format == "jpeg" ? FwPicture::fromBytes(bytes) : FwPicture::fromImage(image);
+    return true;
+}
+
+bool dlogWheelLayout::choosePicture(FwPicture& picture)
+{
+    const QList<Prompts::FileFilter> filters{
+        {QStringLiteral("image/jpeg; image/png"), {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")}}};
+    const QString path = Prompts::instance().OpenFile(QString(), QString(), filters);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    return readPictureFile(path, picture);
+}
+
+void dlogWheelLayout::bevlWheelChoose_Action()
+{
+    if (choosePicture(mWheelPicture))
+        showWheelPreview();
+}
+
+void dlogWheelLayout::bevlMaskChoose_Action()
+{
+    if (choosePicture(mMaskPicture))
+        showMaskPreview();
+}
+
+void dlogWheelLayout::bevlWheelClear_Action()
+{
+    mWheelPicture = FwPicture();
+    imgeWheel->Clear();
+}
+
+void dlogWheelLayout::bevlMaskClear_Action()
+{
+    mMaskPicture = FwPicture();
+    imgeMask->Clear();
 }
 
 void dlogWheelLayout::pushDone_Action()
 {
-    if (mEditor) {
-        windProfileEdit::WheelLayout& layout = mEditor->Layout(mKind, mWheel);
-        layout.Clockwise = chbxClockwise->isChecked();
-        layout.WheelToSide = chbxWheelToSide->isChecked();
-        layout.OpenPosition = radoLeft->isChecked()     ? 1
-                              : radoRight->isChecked()  ? 2
-                              : radoTop->isChecked()    ? 3
-                              : radoBottom->isChecked() ? 4
-                                                        : 0;
-        layout.CentreToPosition = fw::ValInt(editCentreToPosition->text());
-        layout.PositionOffsets = editPositionOffsets->text();
+    if (mEditor && inRange(mWheelType) && inRange(mWheelNumber)) {
+        windProfileEdit::WheelLayout& layout = mEditor->Layout(int(mWheelType), int(mWheelNumber));
+        layout.Clockwise = ckbxClockwise->isChecked();
+        layout.WheelToSide = ckbxWheelToSide->isChecked();
+        layout.OpenPosition = radoOpenLeft->isChecked()     ? 1
+                              : radoOpenRight->isChecked()  ? 2
+                              : radoOpenTop->isChecked()    ? 3
+                              : radoOpenBottom->isChecked() ? 4
+                                                            : 0;
+        layout.CentreToPosition = fw::ValInt(editWheelToGobo->text());
+        layout.PositionOffsets = editPositionOffsetAngles->text();
+        layout.OpenPositionNumber = ckbxOpenIsLastPosition->isChecked() ? 1 : 0;
+        layout.Picture = mWheelPicture;
+        layout.PositionMaskPicture = mMaskPicture;
         layout.ViewNote = editViewNote->text();
-        layout.OpenPositionNumber = chbxLastPosition->isChecked() ? 1 : 0;
-        layout.Picture = mPicture;
-        layout.PositionMaskPicture = mMask;
     }
     accept();
 }
+
+void dlogWheelLayout::pushCancel_Action() { reject(); }

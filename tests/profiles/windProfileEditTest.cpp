@@ -750,18 +750,18 @@ TEST_F(WheelPagesTest, LayoutDialogShowsTheWheelsLayoutAndWritesItBackOnlyOnDone
     };
     open([](dlogWheelLayout* d) {
         EXPECT_TRUE(CaptionsFit(d));
-        EXPECT_TRUE(d->radoTop->isChecked());
-        EXPECT_TRUE(d->chbxLastPosition->isChecked());
-        EXPECT_EQ(d->editCentreToPosition->text(), QStringLiteral("80"));
-        d->chbxClockwise->setChecked(true);
+        EXPECT_TRUE(d->radoOpenTop->isChecked());
+        EXPECT_TRUE(d->ckbxOpenIsLastPosition->isChecked());
+        EXPECT_EQ(d->editWheelToGobo->text(), QStringLiteral("80"));
+        d->ckbxClockwise->setChecked(true);
         d->pushCancel->click();
     });
     EXPECT_FALSE(editor->mColourWheel3Clockwise());
     EXPECT_EQ(editor->mColourWheel3OpenPosition(), 0);
     open([](dlogWheelLayout* d) {
-        d->chbxClockwise->setChecked(true);
-        d->radoLeft->setChecked(true);
-        d->editCentreToPosition->setText(QStringLiteral("95.7px"));
+        d->ckbxClockwise->setChecked(true);
+        d->radoOpenLeft->setChecked(true);
+        d->editWheelToGobo->setText(QStringLiteral("95.7px"));
         d->editViewNote->setText(QStringLiteral("from the front"));
         d->pushDone->click();
     });
@@ -808,8 +808,8 @@ TEST_F(WheelPagesTest, EditingAProfileCarriesItsLayoutsAndOptionsAndCancelLeaves
 
     editor->chbxHasWheel[0][1]->setChecked(true);
     whenOpen<dlogWheelLayout>([](dlogWheelLayout* d) {
-        EXPECT_TRUE(d->radoRight->isChecked());
-        d->radoBottom->setChecked(true);
+        EXPECT_TRUE(d->radoOpenRight->isChecked());
+        d->radoOpenBottom->setChecked(true);
         d->editViewNote->setText(QStringLiteral("changed"));
         d->pushDone->click();
     });
