@@ -26,6 +26,8 @@
 #include "presets/dlogSetPresetFocusCue.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include <QHash>
+
 #include <optional>
 
 using PresetDocViewSupport::relabelled;
@@ -70,6 +72,22 @@ QStringList channelEntryUUIDs(const std::shared_ptr<SQLiteDatabase>& db, const Q
 {
     return uuids(db, QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 AND PresetUUID = ?"),
                  presetUUID);
+}
+
+// Every preset's channel entries from one pass over the table: the index on
+// (UUID, PresetUUID) serves no search by PresetUUID, so one search per preset
+// would read the whole table, photos' pages and all, once per preset.
+QHash<QString, QStringList> channelEntryUUIDsByPreset(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    QHash<QString, QStringList> out;
+    if (!db)
+        return out;
+    db->SelectEach(QStringLiteral("SELECT PresetUUID, UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 1"), {},
+                   [&](const SQLiteRow& row) {
+                       out[row.Text(0)] << row.Text(1);
+                       return true;
+                   });
+    return out;
 }
 
 QStringList presetUUIDsInOrder(const std::shared_ptr<SQLiteDatabase>& db)
@@ -274,12 +292,13 @@ void cntPresetDocumentation::Action_EditAllPresetsFocusCueFirstUsed()
             return;
         }
         FinderScope scope(mFirstUsedCueFinder, makeFirstUsedCueFinder(true));
+        const QHash<QString, QStringList> channelsOf = channelEntryUUIDsByPreset(show);
         auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Set First Used Cue For All Presets"));
         for (const QString& presetUUID : presets) {
             Entry preset = load(show, presetUUID);
             if (!preset || (onlyEmptyCues && !preset->Cue.isEmpty()))
                 continue;
-            const QStringList channels = channelEntryUUIDs(show, preset->UUID);
+            const QStringList channels = channelsOf.value(preset->UUID);
             QString agreed, lowest, highest;
             bool allAgree = true;
             for (const QString& uuid : channels) {
@@ -350,11 +369,12 @@ void cntPresetDocumentation::Action_EditAllPresetsChannelFocusCueFirstUsed()
         {
             WaitCursor wait;
             FinderScope scope(mFirstUsedCueFinder, makeFirstUsedCueFinder(true));
+            const QHash<QString, QStringList> channelsOf = channelEntryUUIDsByPreset(show);
             for (const QString& presetUUID : presetUUIDsInOrder(show)) {
                 const Entry preset = load(show, presetUUID);
                 if (!preset)
                     continue;
-                for (const QString& uuid : channelEntryUUIDs(show, preset->UUID)) {
+                for (const QString& uuid : channelsOf.value(preset->UUID)) {
                     Entry e = load(show, uuid);
                     if (!e)
                         continue;
