@@ -58,6 +58,22 @@ TEST_F(PresetDocAddingTest, EachChannelIsPlannedOnceAndStoredOnesAreLeftOut)
     }
 }
 
+TEST_F(PresetDocAddingTest, AGroupGivesItsMembersInOrderOnceEachWithThePatchsOtherNumber)
+{
+    show.exec("INSERT INTO Groups (GroupID, GroupName, Channel_List, UUID) VALUES ('3', 'Front', 'Division:1' || char(9) || "
+              "'C1' || char(9) || 'C2' || char(9) || 'F101' || char(9) || 'C2' || char(9) || 'F0.5' || char(9) || 'F102.7' || "
+              "char(13), 'G3')");
+    show.exec("INSERT INTO Patch (Channel, Fixture, Type) VALUES (55, 101, 'Spot')");
+    auto preset = storedEntry(*this, "Front");
+    PresetDocAdding::Context context;
+    context.db = show.db;
+    context.consoleDataFormat = 3;
+    context.priorityDefault = 2;
+    CommandGroupBase group(QStringLiteral("Add"));
+    PresetDocAdding::AddChannelsForConsoleGroup(group, context, "Group", "3", "Front", preset->UUID, {}, {}, false, true);
+    EXPECT_EQ(planned(group), QStringList({"(1,0) 2", "(2,0) 2", "(55,101) 2", "(0,102) 2"}));
+}
+
 TEST_F(PresetDocAddingTest, AGrandMA1IDIsNumberedByItsPartAfterTheFullStop)
 {
     EXPECT_EQ(PresetDocAdding::PresetIDAsNumeric("2.15", 1), 15);
