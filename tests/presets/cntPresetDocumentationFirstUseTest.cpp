@@ -101,6 +101,21 @@ TEST_F(FirstUseTest, SelectedChannelsTakeTheirFirstUsedCueOrThePresetsCue)
     EXPECT_EQ(cueOf(five), "/0");
 }
 
+TEST_F(FirstUseTest, EveryListedChannelOfTheShownPresetAtOnce)
+{
+    const QString p = preset("Color Palette", "7", "Red", 1, 0, "", "1");
+    const QString five = entry(p, 5), six = entry(p, 6);
+    use(5, "3", 80);
+    use(6, "8", 80);
+    view->InitView();
+    view->Action_EditSelectedPresetChannelsFocusCueFirstUsed(); // no preset shown: no rows
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    view->listPresets()->SelectRow(0);
+    view->Action_EditSelectedPresetChannelsFocusCueFirstUsed();
+    EXPECT_EQ(cueOf(five) + " " + cueOf(six), "3/1 8/1");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channels For Preset First Used Cue");
+}
+
 struct GuardCase {
     const char* what;
     const char* action;
