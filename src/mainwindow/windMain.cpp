@@ -439,6 +439,7 @@ public:
         return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     }
     QWidget* DialogParent() override { return &mWindow; }
+    std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const override { return mWindow.mTrackedCueData(); }
 
 private:
     windMain& mWindow;

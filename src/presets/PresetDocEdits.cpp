@@ -177,6 +177,8 @@ std::shared_ptr<CommandGroupBase> PresetFieldEdit(const Context& context, const 
         return nullptr;
     const QString cueSet = cueSetFor(context, field, value);
     auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Change Preset ") + fieldName(field));
+    // The shown channel rows follow every execute, undo and redo of the group.
+    group->SetPresetUUID(preset->UUID);
     appendPresetEdit(
         *group, context, preset, [&](CPresetData_PresetInfo& e) { return apply(e, field, value, cueSet); },
         [&](const Entry& e) { return presetCommand(field, e); });
@@ -209,6 +211,7 @@ std::shared_ptr<CommandGroupBase> PresetUnusedEdit(const Context& context, const
         return nullptr;
     auto group = std::make_shared<CmdGrpEditPresetInfo>(unused ? QStringLiteral("Set Preset as Unused")
                                                                : QStringLiteral("Set Preset as Used"));
+    group->SetPresetUUID(preset->UUID);
     appendPresetEdit(
         *group, context, preset,
         [&](CPresetData_PresetInfo& e) {

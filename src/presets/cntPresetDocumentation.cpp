@@ -31,6 +31,7 @@
 #include "presets/PresetDocAdding.h"
 #include "presets/PresetDocEdits.h"
 #include "presets/PresetDocListQuery.h"
+#include "presets/PresetDocViewSupport.h"
 #include "presets/PresetFocus.h"
 #include "presets/PresetOrdering.h"
 #include "presets/cntPresetDocumentationHost.h"
@@ -61,7 +62,6 @@ using fw::ValInt;
 
 namespace {
 
-const QString kWho = QStringLiteral("cntPresetDocumentation");
 constexpr double kPhotoRatio = 1.33263158;
 const QStringList kSorts
     = {QStringLiteral("Preset Type"), QStringLiteral("Preset ID"), QStringLiteral("Focus Cue"), QStringLiteral("Set"),
@@ -77,32 +77,8 @@ std::vector<std::shared_ptr<ListRow>> selectedRows(ListSheet* list) { return lis
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// Every failure below the view leaves with the operation's name; the
-// exception keeps its kind.
-template <typename F>
-auto relabelled(const QString& name, F&& work) -> decltype(work())
-{
-    try {
-        return work();
-    } catch (OrvException& e) {
-        e.setMessage(kWho + QLatin1Char('.') + name);
-        throw;
-    } catch (const std::exception&) {
-        throw OrvException(kWho + QLatin1Char('.') + name);
-    }
-}
-
-// Holds a list's drawing for a scope; releasing draws once.
-class DrawingLock {
-public:
-    explicit DrawingLock(ListSheet* list) : mList(list) { mList->LockDrawing(true); }
-    ~DrawingLock() { mList->LockDrawing(false); }
-    DrawingLock(const DrawingLock&) = delete;
-    DrawingLock& operator=(const DrawingLock&) = delete;
-
-private:
-    ListSheet* mList;
-};
+using PresetDocViewSupport::DrawingLock;
+using PresetDocViewSupport::relabelled;
 
 // Holds back the channel selection handling for a scope; releasing runs it once.
 class ChannelSelectionHold {
@@ -120,14 +96,7 @@ private:
     cntPresetDocumentation& mView;
 };
 
-// The wait cursor for a scope.
-class WaitCursor {
-public:
-    WaitCursor() { AppCursor::Set(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { AppCursor::SetStandard(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using PresetDocViewSupport::WaitCursor;
 
 std::shared_ptr<QImage> tick(const QColor& colour)
 {
@@ -633,6 +602,7 @@ void cntPresetDocumentation::wireHandlers()
     connect(mCkbxUnused, &KECheckBox::UserAction, this, guarded("cntPresetDocumentation.ckbxUnused_UserAction", [this] {
                 UserActionDispatch(QStringLiteral("Set Preset Unused Flag"), {});
             }));
+    wireInfoHandlers();
 }
 
 void cntPresetDocumentation::Event_Open()
@@ -790,11 +760,20 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
                 = dlogAddChannels::ImplicitInstance(v.Host().DialogParent() ? v.Host().DialogParent() : v.window()))
                 d->open();
         };
-        for (const char* a : {"Delete Presets", "Delete Channels", "Split Preset", "ReconcileWithConsoleData", "Repair Presets",
-                              "Set First Used Cue Selected Channels", "Set First Used Cue Selected Presets Channels",
-                              "Set First Used Cue All Presets Channels", "Set First Used Cue All Presets Only",
-                              "Set First Used Cue", "Commit Edits"})
+        for (const char* a : {"ReconcileWithConsoleData", "Set First Used Cue", "Commit Edits"})
             t[QString::fromLatin1(a)] = none;
+        t["Delete Presets"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedPreset(); };
+        t["Delete Channels"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedChannel(); };
+        t["Split Preset"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SplitPreset(); };
+        t["Repair Presets"] = [](cntPresetDocumentation& v, const QString&) { v.RepairPresets(); };
+        t["Set First Used Cue Selected Channels"]
+            = [](cntPresetDocumentation& v, const QString&) { v.Action_EditChannelFocusCueFirstUsed(); };
+        t["Set First Used Cue Selected Presets Channels"]
+            = [](cntPresetDocumentation& v, const QString&) { v.Action_EditSelectedPresetsChannelsFirstCueUsed(); };
+        t["Set First Used Cue All Presets Channels"]
+            = [](cntPresetDocumentation& v, const QString&) { v.Action_EditAllPresetsChannelFocusCueFirstUsed(); };
+        t["Set First Used Cue All Presets Only"]
+            = [](cntPresetDocumentation& v, const QString&) { v.Action_EditAllPresetsFocusCueFirstUsed(); };
         t["Save Preset Notes Text"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SavePresetNotes(); };
         t["Set Preset Unused Flag"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SavePresetUnusedFlag(); };
         t["Save Channel Notes"] = t["Set Channel Note"] = channelField(PresetDocEdits::ChannelField::Notes);
@@ -1625,29 +1604,39 @@ void cntPresetDocumentation::DisplayNoPreset()
 void cntPresetDocumentation::DisplayPresetInfo(const QString& presetType, const QString& presetID, const QString& uuid)
 {
     relabelled(QStringLiteral("DisplayPresetInfo"), [&] {
-        if (!mCurrentPresetObject || mCurrentPresetObject->UUID != uuid)
+        mPwhlPhotoProgress->setVisible(true);
+        // The entry already shown keeps its record, its Set list and its photos.
+        const bool same = mCurrentPresetObject && !uuid.isEmpty() && fw::TextEquals(mCurrentPresetObject->UUID, uuid);
+        if (!same) {
             mCurrentPresetObject = std::make_shared<CPresetData_PresetInfo>(uuid, db(), CPresetData_PresetInfo::kTableName);
-        mCurrentPresetType = presetType;
-        mCurrentPresetID = presetID;
-        if (!mCurrentPresetObject->UUID.isEmpty()) {
-            const QSignalBlocker a(mEditNotes), b(mCmboSet), c(mCmboFocusCue), d(mCkbxUnused);
-            mEditNotes->setPlainText(mCurrentPresetObject->Notes);
-            mCmboSet->setEditText(mCurrentPresetObject->Scenery);
-            mCmboFocusCue->setEditText(mCurrentPresetObject->Cue);
-            mCkbxUnused->setChecked(mCurrentPresetObject->PresetUnused);
+            mCurrentPresetType = presetType;
+            mCurrentPresetID = presetID;
+            BuildSceneryCombo();
+        }
+        if (!mCurrentPresetObject->GetUUID().isEmpty()) {
+            {
+                const QSignalBlocker a(mEditNotes), c(mCmboFocusCue);
+                mEditNotes->setPlainText(mCurrentPresetObject->Notes);
+                mCmboFocusCue->setEditText(mCurrentPresetObject->Cue);
+            }
+            mCmboSet->SetTextNoEvent(mCurrentPresetObject->Scenery);
+            mCkbxUnused->SetValueNoEvent(mCurrentPresetObject->PresetUnused);
             mCurrentPresetName = mCurrentPresetObject->PresetName;
             setPresetEditorsEnabled(true);
             mRadoPhotoPreset->setEnabled(true);
             mRadoPhotoPreset->setChecked(true);
             mRadoPhotoChannel->setEnabled(false);
+            DisplayPresetPhoto(1);
         } else {
             const QSignalBlocker a(mEditNotes), b(mCmboSet), c(mCmboFocusCue);
             mEditNotes->clear();
             mCmboSet->setEditText(QString());
             mCmboFocusCue->setEditText(QString());
             mPhotoCanvas->clear();
+            mTextPhotoDescription->clear();
             mTextPhotoNumber->setText(QStringLiteral("0/0"));
         }
+        mPwhlPhotoProgress->setVisible(false);
     });
 }
 
@@ -1725,8 +1714,7 @@ void cntPresetDocumentation::RefreshPresetSetText(const QString& uuid, const QSt
 {
     if (!reloadDisplayedPreset(uuid))
         return;
-    const QSignalBlocker block(mCmboSet);
-    mCmboSet->setEditText(text);
+    mCmboSet->SetTextNoEvent(text);
 }
 
 void cntPresetDocumentation::RefreshPresetNotesText(const QString& uuid, const QString& text)
@@ -1751,14 +1739,6 @@ void cntPresetDocumentation::RefreshPresetFocusCueText(const QString& uuid, cons
         return;
     const QSignalBlocker block(mCmboFocusCue);
     mCmboFocusCue->setEditText(text);
-}
-
-void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64_t photoNumber)
-{
-    // Which channel photo shows belongs to the photo pane's part.
-    (void)photoNumber;
-    if (mCurrentPresetObject && mCurrentPresetObject->UUID == presetUUID)
-        DisplayChannelsForPreset(presetUUID);
 }
 
 void cntPresetDocumentation::DisplayChannelsForPreset(const QString& presetUUID)

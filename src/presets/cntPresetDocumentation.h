@@ -10,13 +10,16 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class CPresetData_PresetInfo;
+class FirstUsedCueFinder;
 class IPresetDocumentationHost;
+class RecordSet;
 class KECheckBox;
 class KEComboBox;
 class KEPopupMenu;
@@ -187,6 +190,68 @@ public:
     void Action_SavePresetUnusedFlag();
     void Action_SaveChannelField(PresetDocEdits::ChannelField field, const QString& value);
 
+    // ---- Information panel ----
+    // The Set names of the show's cues and preset entries for cmboSet, each
+    // name once. The list is read again only after the show was written.
+    void BuildSceneryCombo();
+    // The preset entries' own Set names, in the order the query gives them.
+    void BuildSceneryCombo1();
+    // The panel's handlers: each sends its action string, or nothing. The
+    // focus cue and notes send on leaving only when their text was changed.
+    bool cmboSet_KeyDown(int key);
+    void cmboSet_UserChanged();
+    void cmboFocusCue_LostFocus();
+    bool cmboFocusCue_KeyDown(int key);
+    void editNotes_LostFocus();
+    // "channel" or "channel/fixture" of the single selected channel row;
+    // empty (and the channel label "-") otherwise.
+    QString GetCurrentChannelChannel();
+    // The stored rows of the selected preset's selected channel entry; null
+    // when the query fails (logged).
+    std::shared_ptr<RecordSet> GetSelectedChannel() const;
+
+    // ---- Focus marks and check boxes (no undo step) ----
+    // The selected preset rows' focus ticks from the channel list's Focused
+    // boxes; "No Preset selected." without a selected preset.
+    void SetPresetFocusState();
+    // Clears every stored focused flag in one transaction, then every tick and
+    // Focused box shown.
+    void ClearAllFocusedFlags();
+    // Ticks or clears the box on every selected channel row, when more than
+    // one is selected; nothing is stored.
+    void SetChannelSelectionFocusCheckbox(bool value);
+    void SetChannelSelectionAutoCheckbox(bool value);
+
+    // ---- First-used cues ----
+    // True when the show has a main show cue list; otherwise the user is told
+    // so, and the caller changes nothing.
+    bool IsMainShowSequenceSet();
+    // True when tracked cue data are built and no pass is building them;
+    // otherwise the user is told so, and the caller changes nothing.
+    bool IsTrackedCueDataAvailable();
+    // The first cue of the main show cue list using the displayed preset on
+    // that channel or fixture while it is on; empty when there is none.
+    QString GetPresetFirstUsedCue(int64_t channel, int64_t fixture);
+    // The same for a channel entry, by the entry's own preset type, ID and name.
+    QString GetPresetFirstUsedCueForChannelObject(const CPresetData_PresetInfo* entry);
+    // Each sets focus cues from first use as one undo step; the guards above
+    // come first.
+    void Action_EditChannelFocusCueFirstUsed();
+    void Action_EditSelectedPresetChannelsFocusCueFirstUsed();
+    void Action_EditSelectedPresetsChannelsFirstCueUsed();
+    void Action_EditAllPresetsFocusCueFirstUsed();
+    void Action_EditAllPresetsChannelFocusCueFirstUsed();
+
+    // ---- Whole entries ----
+    // Each asks first and is one undo step: the selected presets with their
+    // channel entries, or the selected channel entries.
+    void DeleteSelectedPreset();
+    void DeleteSelectedChannel();
+    // Moves the selected channel entries into a new copy of the shown preset.
+    void Action_SplitPreset();
+    // Gives rows without a UUID one; no undo step, so the show is marked changed.
+    void RepairPresets();
+
     // ---- Photo pane ----
     // What the selection asks of the photo pane; its own part of the program
     // fills these in (here they show nothing).
@@ -330,6 +395,19 @@ private:
     // Reads the displayed preset again when it is the one of that UUID; false when it is not.
     bool reloadDisplayedPreset(const QString& uuid);
     static void executeEdit(const std::shared_ptr<Command>& command);
+    void wireInfoHandlers();
+    // The finder over the show's tracked cue data (null without them); with
+    // `indexed` it reads the main show cue list once for many entries.
+    std::shared_ptr<FirstUsedCueFinder> makeFirstUsedCueFinder(bool indexed) const;
+    // Gives a channel entry its first-used cue, or its preset's cue when none.
+    void applyFirstUsedCue(CPresetData_PresetInfo& entry, const QString& cue, const CPresetData_PresetInfo* preset) const;
+    void editChannelsFocusCueFirstUsed(const QStringList& channelUUIDs, const QString& name);
+    // The finder an action over many entries has built; null between actions.
+    std::shared_ptr<FirstUsedCueFinder> mFirstUsedCueFinder;
+    // The Set list as last read, the connection and its change count then.
+    QStringList mSceneryCache;
+    const void* mSceneryCacheHandle = nullptr;
+    int64_t mSceneryCacheStamp = -1;
 
     std::unique_ptr<IPresetDocumentationHost> mHost;
     QHash<QWidget*, std::vector<Anchored>> mAnchored;

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 class IMessageSubject;
+class SQLiteDatabase;
 class QWidget;
 
 // What the preset documentation view asks of the show window it sits on,
@@ -23,6 +25,8 @@ public:
     virtual IMessageSubject* VirtualConsole() { return nullptr; }
     // Selects the cue in the cue list view and shows the cue list page.
     virtual void ShowCueInCueList(const QString& cue) { (void)cue; }
+    // The show's tracked cue data; null until they are built.
+    virtual std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const { return nullptr; }
     // Brings the window's set list up to date and answers it.
     virtual QStringList BuildSetList() { return {}; }
     // The scripts bound to a preset or channel selection of this view.
