@@ -1,17 +1,24 @@
 #include "imports/vx76/thrdImportVx76XML.h"
 
+#include "platform/OrvException.h"
+
 #include <QFileInfo>
 
 thrdImportVx76XML::~thrdImportVx76XML() { StopAndWait(); }
 
 bool thrdImportVx76XML::ProcessFile(const QString& path, const Vx76ImportContext& ctx)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path) || !ctx.doc.db)
-        return false;
-    mFile = path;
-    mCtx = ctx;
-    mCtx.checkpoint = [this] { Checkpoint(); };
-    return Start();
+    try {
+        if (path.isEmpty() || !QFileInfo::exists(path) || !ctx.doc.db)
+            return false;
+        mFile = path;
+        mCtx = ctx;
+        mCtx.checkpoint = [this] { Checkpoint(); };
+        return Start();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("thrdImportVx76XML.ProcessFile"));
+        throw;
+    }
 }
 
 void thrdImportVx76XML::Run()
