@@ -1,8 +1,10 @@
 #include "common/modAppleEvents.h"
 
+#include "platform/Vx76Link.h"
+
 namespace modAppleEvents {
 
-void SendVx76AppleEvent(const QString&) {}
+void SendVx76AppleEvent(const QString& command) { Vx76Link::Current().send(command); }
 
 bool SendAppleEvent(const QString&, const QString&, const QString&, const QString&) { return false; }
 

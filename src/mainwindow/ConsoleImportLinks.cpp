@@ -1,5 +1,10 @@
 #include "mainwindow/ConsoleImportLinks.h"
 
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/modAppGlobals.h"
+#include "common/modVx76Commands.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/cuetext/dlogImportThreaded.h"
@@ -14,11 +19,16 @@
 #include "imports/hog/dlogHog2UserNumbers.h"
 #include "imports/hog/modHog2Import.h"
 #include "imports/ma1/dlogImportGrandMA.h"
+#include "imports/vx76/dlogConsoleImportProgressVx76.h"
+#include "imports/vx76/dlogVx76ImportFile.h"
+#include "imports/vx76/push/dlogVx76.h"
+#include "imports/vx76/push/dlogVx76AEProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "platform/RibbonCanvas.h"
+#include "rig/cntRigData.h"
 
 #include <QFileInfo>
 #include <QVariant>
@@ -247,6 +257,55 @@ QVariant importConsoleDataHog4XML(windMain& window, const QVariantList& args)
     return dialog.Stored();
 }
 
+// The Vx76 XML command's run (arguments: streaming, path, replace). The
+// whole-document path asks for the kinds of data first: no answer when that
+// was cancelled, else whether the import stored data.
+QVariant importConsoleDataVx76XML(windMain& window, const QVariantList& args)
+{
+    if (args.value(0).toBool()) {
+        modAppGlobals::WriteDebugLog(MainWindowDialogs::NotAvailableLogLine(QStringLiteral("dlogVx76ImportProgress")));
+        return {};
+    }
+    dlogVx76ImportFile options(&window);
+    if (!options.ShowDialog())
+        return {};
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    WindowHost host(window);
+    dlogConsoleImportProgressVx76 dialog(host, &window);
+    dialog.ProcessFile(args.value(1).toString(), ctx, args.value(2).toBool());
+    return dialog.Stored();
+}
+
+// The Vx76 patch push: its options, the application check, then the push
+// of the show's fixtures (or the rig view's selection) under its progress.
+QVariant openVx76PushOptions(windMain& window, const QVariantList&)
+{
+    dlogVx76 dialog(&window);
+    return dialog.ShowDialog();
+}
+
+QVariant isVx76ApplicationRunning(windMain&, const QVariantList&) { return modVx76Commands::IsVx76ApplicationRunning(); }
+
+QVariant pushVx76Patch(windMain& window, const QVariantList&)
+{
+    auto selection = [&window] {
+        QStringList uuids;
+        cntRigData* rig = window.viewRigData();
+        if (!rig || !rig->listFixture())
+            return uuids;
+        const std::unique_ptr<ListSelection> selected = rig->listFixture()->GetListSelection();
+        if (selected)
+            for (const auto& row : selected->SelectedRows)
+                if (row)
+                    uuids << row->RowTag.toString();
+        return uuids;
+    };
+    dlogVx76AEProgress dialog(window.MakeDocContext().db, selection, &window);
+    dialog.StartProcessing();
+    return true;
+}
+
 } // namespace
 
 void Install()
@@ -261,6 +320,10 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportThreaded"), importThreaded);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataHog4XML"), importConsoleDataHog4XML);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataVx76XML"), importConsoleDataVx76XML);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogVx76"), openVx76PushOptions);
+    MainWindowDialogs::SetFactory(QStringLiteral("modVx76Commands.IsVx76ApplicationRunning"), isVx76ApplicationRunning);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogVx76AEProgress"), pushVx76Patch);
 }
 
 } // namespace ConsoleImportLinks

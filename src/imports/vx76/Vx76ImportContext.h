@@ -2,9 +2,11 @@
 
 #include "common/ImportProgressState.h"
 #include "imports/DocContext.h"
+#include "imports/vx76/Vx76DocumentImportOptions.h"
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // What one Vx76 import run needs, built on the main thread before its worker
@@ -22,12 +24,21 @@ struct Vx76ImportContext {
     std::shared_ptr<ImportProgressState> progress;
     QString controlType;
     QHash<QString, QString> channelDeviceTypes;
+    // The kinds a whole-document import takes.
+    Vx76DocumentImportOptions documentOptions;
+    // Where a long run may be stopped (the worker's checkpoint; it raises); may be empty.
+    std::function<void()> checkpoint;
 
     QString DeviceTypeOfChannel(const QString& channel) const { return channelDeviceTypes.value(channel); }
     void LogText(const QString& text) const
     {
         if (progress)
             progress->LogText(text);
+    }
+    void Checkpoint() const
+    {
+        if (checkpoint)
+            checkpoint();
     }
     bool CancelRequested() const { return progress && progress->cancelRequested.load(); }
 };

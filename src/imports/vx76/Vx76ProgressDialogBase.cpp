@@ -1,0 +1,113 @@
+#include "imports/vx76/Vx76ProgressDialogBase.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "imports/DocContext.h"
+#include "imports/IConsoleDataHost.h"
+#include "platform/FwProgressBar.h"
+#include "platform/FwText.h"
+#include "platform/FwTicks.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+Vx76ProgressDialogBase::Vx76ProgressDialogBase(const QString& objectName, const QString& title, bool cancelEnabled,
+                                               QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    mControls = ImportProgressControls::Create(*this, kTimerPeriodMs);
+    mControls.pushCancel->setEnabled(cancelEnabled);
+    mControls.pushCancel->setDefault(false);
+    setTabOrder(mControls.textLine1, mControls.textLine2);
+    setTabOrder(mControls.textLine2, mControls.textLine3);
+    setTabOrder(mControls.textLine3, mControls.pushCancel);
+    setTabOrder(mControls.pushCancel, mControls.progTotalProgressBar);
+    setTabOrder(mControls.progTotalProgressBar, mControls.progProgressBar);
+    connect(mControls.pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    connect(mControls.timrUIUpdate, &QTimer::timeout, this, &Vx76ProgressDialogBase::timrUIUpdate_Action);
+}
+
+Vx76ProgressDialogBase::~Vx76ProgressDialogBase() = default;
+
+void Vx76ProgressDialogBase::UpdateDialogUI() { mControls.Show(*mState); }
+
+void Vx76ProgressDialogBase::timrUIUpdate_Action()
+{
+    UpdateDialogUI();
+    CheckThread();
+}
+
+void Vx76ProgressDialogBase::SetFileName(const QString& path) { mFileName = QFileInfo(path).fileName(); }
+
+void Vx76ProgressDialogBase::Refuse(const QString& logLine)
+{
+    LogText(logLine);
+    StopTimer();
+    close();
+}
+
+void Vx76ProgressDialogBase::StartTimer() { mControls.timrUIUpdate->start(); }
+
+void Vx76ProgressDialogBase::StopTimer() { mControls.timrUIUpdate->stop(); }
+
+void Vx76ProgressDialogBase::RunModal() { exec(); }
+
+void Vx76ProgressDialogBase::Finish()
+{
+    StopTimer();
+    accept();
+}
+
+void Vx76ProgressDialogBase::HandOverLog(DocContext& ctx)
+{
+    const QStringList lines = mState->LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        ctx.log->LogText(line, line.startsWith(QLatin1String("ERROR")));
+}
+
+void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx)
+{
+    host.MakeShowDocumentDirty();
+    host.SetProductionInfoLastImportedFileName(ctx, mFileName);
+    HandOverLog(ctx);
+    if (ctx.db && ctx.buildPresetLastImport) {
+        const auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1"));
+        if (rs && rs->RecordCount() == 0)
+            ctx.buildPresetLastImport(ctx.db);
+    }
+    host.CreateTrackedCueDataDB();
+    host.BuildTrackedCueDataDB();
+}
+
+QString Vx76ProgressDialogBase::ElapsedMinutesLine(const QString& prefix, int64_t startTicks)
+{
+    const double minutes = double(FwTicks::Ticks() - startTicks) / 60.0 / 60.0;
+    return prefix + QStringLiteral(" = ") + fw::Str(minutes) + QStringLiteral(" minutes.");
+}
+
+void Vx76ProgressDialogBase::closeEvent(QCloseEvent* event)
+{
+    if (WorkerRunning()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void Vx76ProgressDialogBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "imports/vx76/Vx76ProgressDialogBase.h"
+
+#include <QString>
+#include <memory>
+
+class IConsoleDataHost;
+class thrdImportVx76XML;
+struct DocContext;
+
+// The modal progress of one whole-document Vx76 import. The worker reports
+// into the dialog's progress state; each tick shows it and, once the worker
+// has ended, hands the run's log to the show's import log. Only a run that
+// stored its data goes on to the show's end steps (console format and the
+// control type the file named, dirty mark, file name, preset snapshot,
+// tracked cue data); a refused, failed or stopped file left the show as it
+// was. Cancel stays disabled: the run goes to its end, or is stopped only by
+// closing the show.
+class dlogConsoleImportProgressVx76 : public Vx76ProgressDialogBase {
+    Q_OBJECT
+public:
+    explicit dlogConsoleImportProgressVx76(IConsoleDataHost& host, QWidget* parent = nullptr);
+    ~dlogConsoleImportProgressVx76() override;
+
+    // Runs the import of the file into the context's show with the last
+    // confirmed options; returns once the dialog has closed.
+    void ProcessFile(const QString& path, DocContext& ctx, bool replace);
+    // True when the run stored its data.
+    bool Stored() const { return mStored; }
+
+    void CheckThread() override;
+    void pushCancel_Action() override;
+
+protected:
+    bool WorkerRunning() const override;
+
+private:
+    IConsoleDataHost& mHost;
+    DocContext* mCtx = nullptr;
+    std::unique_ptr<thrdImportVx76XML> mImportThread;
+    bool mStored = false;
+};

@@ -1,0 +1,607 @@
+#include "imports/vx76/modVx76DocumentImport.h"
+
+#include "common/modAppGlobals.h"
+#include "common/modTextParsing.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/vx76/XMLReaderPlus.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/XmlDoc.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <utility>
+#include <vector>
+
+namespace modVx76DocumentImport {
+
+namespace {
+
+const QString kSeparator = QString(34, QLatin1Char('-'));
+
+void setLine(const Vx76ImportContext& ctx, int line, const QString& text)
+{
+    if (!ctx.progress)
+        return;
+    if (line == 1)
+        ctx.progress->SetLine1(text);
+    else if (line == 2)
+        ctx.progress->SetLine2(text);
+    else
+        ctx.progress->SetLine3(text);
+}
+
+void setProgress(const Vx76ImportContext& ctx, int64_t maximum, int64_t value)
+{
+    if (!ctx.progress)
+        return;
+    if (maximum >= 0)
+        ctx.progress->SetProgressMaximum(maximum);
+    if (value >= 0)
+        ctx.progress->SetProgressValue(value);
+}
+
+void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(QStringLiteral("ERROR: ") + text); }
+
+bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
+{
+    const auto statement = db.Prepare(sql);
+    if (!statement)
+        return false;
+    const auto rs = statement->SQLSelect(values);
+    return rs && rs->RecordCount() > 0;
+}
+
+// What a list importer removes before its entries and says about it.
+struct ListKind {
+    const char* table;
+    const char* presetType; // only rows of this PresetType; null: every row
+    const char* conflictLine;
+    const char* deleteError;
+    const char* saveError;
+};
+
+const ListKind kPatchList{
+    "Patch", nullptr, "Import Patch conflict - Deleting Patch Data",
+    "Patch Import Error - Deleting conflicted Patch layer. Error : ", "Patch Import Error - Saving Patch. Error : "};
+const ListKind kPresetList{
+    "PresetData", "Preset", "Import Preset conflict - Deleting Preset Data",
+    "Preset Import Error - Deleting conflicted Preset Data. Error : ", "Presets Import Error - Saving Presets. Error : "};
+const ListKind kColorList{
+    "PresetData", "Color", "Import Color conflict - Deleting Color Data",
+    "Color Import Error - Deleting conflicted Color Data. Error : ", "Color Import Error - Saving Colors. Error : "};
+const ListKind kBeamList{
+    "PresetData", "Beam", "Import Beam conflict - Deleting Beam Data",
+    "Beam Import Error - Deleting conflicted Beam Data. Error : ", "Beam Import Error - Saving Beams. Error : "};
+const ListKind kGroupList{
+    "Groups", nullptr, "Import Group conflict - Deleting Group Data",
+    "Group Import Error - Deleting conflicted Group Data. Error : ", "Group Import Error - Saving Groups. Error : "};
+const ListKind kStackList{
+    "CueData", nullptr, "Import Stack conflict - Deleting Stack Data",
+    "Stack Import Error - Deleting conflicted Stack Data. Error : ", "Stack Import Error - Saving Stack. Error : "};
+
+// The rows of the kind the show holds go in one statement, whatever the section holds.
+void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
+{
+    SQLiteDatabase& db = *ctx.doc.db;
+    const QString table = QLatin1Char('"') + QLatin1String(kind.table) + QLatin1Char('"');
+    QVariantList values;
+    QString where;
+    if (kind.presetType) {
+        where = QStringLiteral(" WHERE PresetType = ?");
+        values << QString::fromLatin1(kind.presetType);
+    }
+    if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values))
+        return;
+    ctx.LogText(QString::fromLatin1(kind.conflictLine));
+    const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
+    if (!statement || !statement->SQLExecute(values))
+        logError(ctx, QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
+}
+
+// One savepoint around a list's (or a stack's) entries; a refused release is
+// the kind's save error, and the run goes on.
+template <class Fn>
+void inSavepoint(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
+{
+    SQLiteTransaction tx(ctx.doc.db);
+    if (!tx.Began()) {
+        logError(ctx, QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
+        return;
+    }
+    body();
+    if (!tx.Commit())
+        logError(ctx, QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
+}
+
+void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKind& kind, const char* entryName,
+                   void (*importEntry)(Vx76ImportContext&, const XmlNode*))
+{
+    removeConflicting(ctx, kind);
+    if (!section)
+        return;
+    const int n = section->ChildCount();
+    setProgress(ctx, n, 0);
+    const QString name = QString::fromLatin1(entryName);
+    inSavepoint(ctx, kind, [&] {
+        for (int i = 0; i < n; ++i) {
+            ctx.Checkpoint();
+            const XmlNode* child = section->Child(i);
+            if (child->IsElement() && child->NameIs(name))
+                importEntry(ctx, child);
+            setProgress(ctx, -1, i);
+        }
+    });
+}
+
+// A stack that does not take the file's patch still files its cue data under
+// the device types the show's patch holds.
+void fillDeviceTypesFromShow(Vx76ImportContext& ctx)
+{
+    const auto rs = ctx.doc.db->SQLSelect(QStringLiteral("SELECT Channel, Type FROM Patch ORDER BY rowID"));
+    if (!rs)
+        return;
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        ctx.channelDeviceTypes.insert(QString::number(rs->IdxField(1)->IntegerValue()), rs->IdxField(2)->StringValue());
+}
+
+bool readFile(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFile::NoError;
+}
+
+QByteArray stripControlBytes(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!((u >= 1 && u <= 8) || u == 11 || u == 12 || (u >= 14 && u <= 31)))
+            out += c;
+    }
+    return out;
+}
+
+// Child nodes as a document tree keeps them: elements, and each run of text
+// that is not only white space (comments and instructions drop out).
+class NodeCounter {
+public:
+    void Text(const QXmlStreamReader& reader)
+    {
+        if (!reader.isWhitespace())
+            mPendingText = true;
+    }
+    // At an element's start or end: a pending text run counts as one node.
+    bool Flush() { return std::exchange(mPendingText, false); }
+
+private:
+    bool mPendingText = false;
+};
+
+// What one pass over the whole file learns before the show is touched: that
+// it is well-formed with a root, the root's attributes, its child nodes (a
+// text node named "#text"), the show-file information and, for each
+// "stacks" element, how many child nodes it and each of its stacks have (the
+// stack import's progress maxima).
+struct Listing {
+    QString rootName;
+    QString version, build, format, controlType;
+    QStringList children;
+    std::vector<std::pair<QString, QString>> showfileInfo; // exported, name
+    std::vector<int64_t> stacksChildren;
+    std::vector<std::vector<int64_t>> stackChildren;
+};
+
+bool isName(QStringView name, const char* wanted) { return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0; }
+
+bool list(const QByteArray& bytes, Listing& out)
+{
+    QXmlStreamReader reader(bytes);
+    XmlDoc::PrepareReader(reader);
+    if (!XmlDoc::ToDocumentElement(reader))
+        return false;
+    out.rootName = reader.name().toString();
+    const QXmlStreamAttributes root = reader.attributes();
+    out.version = root.value(QLatin1String("version")).toString();
+    out.build = root.value(QLatin1String("build")).toString();
+    out.format = root.value(QLatin1String("format")).toString();
+    out.controlType = root.value(QLatin1String("control_type")).toString();
+    // One entry per open element, the root first.
+    struct Open {
+        QString name;
+        NodeCounter text;
+        int64_t count = 0;
+    };
+    std::vector<Open> open(1);
+    open[0].name = out.rootName;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            open.back().text.Text(reader);
+        } else if (token == QXmlStreamReader::EntityReference) {
+            reader.raiseError(QStringLiteral("Unresolved entity reference"));
+        } else if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement) {
+            if (open.back().text.Flush()) {
+                ++open.back().count;
+                if (open.size() == 1)
+                    out.children << QStringLiteral("#text");
+            }
+            if (token == QXmlStreamReader::EndElement) {
+                const Open closed = open.back();
+                open.pop_back();
+                if (open.empty())
+                    break;
+                if (open.size() == 1 && isName(closed.name, "stacks"))
+                    out.stacksChildren.push_back(closed.count);
+                else if (open.size() == 2 && isName(open.back().name, "stacks") && isName(closed.name, "stack")
+                         && !out.stackChildren.empty())
+                    out.stackChildren.back().push_back(closed.count);
+                continue;
+            }
+            ++open.back().count;
+            const QString name = reader.name().toString();
+            if (open.size() == 1) {
+                out.children << name;
+                if (isName(name, "showfile_info"))
+                    out.showfileInfo.emplace_back(reader.attributes().value(QLatin1String("exported")).toString(),
+                                                  reader.attributes().value(QLatin1String("name")).toString());
+                if (isName(name, "stacks"))
+                    out.stackChildren.emplace_back();
+            }
+            open.push_back(Open{name, {}, 0});
+        }
+    }
+    while (!reader.atEnd() && !reader.hasError())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// The file's bytes, well-formed with a "vx76" root, or empty with the refusal logged.
+QByteArray loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing)
+{
+    QByteArray bytes;
+    if (!readFile(path, bytes)) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("An Exception occured reading the xml file."));
+        bytes.clear();
+    }
+    if (bytes.trimmed().isEmpty()) {
+        logError(ctx, QStringLiteral("Unable to read the xml file."));
+        return {};
+    }
+    bool ok = list(bytes, listing);
+    if (!ok) {
+        bytes = stripControlBytes(bytes);
+        listing = Listing();
+        ok = list(bytes, listing);
+    }
+    if (!ok) {
+        logError(ctx, QStringLiteral("XML file is not a Vx76 file."));
+        return {};
+    }
+    if (!isName(listing.rootName, "vx76")) {
+        logError(ctx, QStringLiteral("XML root is not vx76."));
+        return {};
+    }
+    return bytes;
+}
+
+// Moves a fresh reader onto the root element.
+void openRoot(QXmlStreamReader& reader, const QByteArray& bytes)
+{
+    reader.clear();
+    reader.addData(bytes);
+    XmlDoc::PrepareReader(reader);
+    XmlDoc::ToDocumentElement(reader);
+}
+
+// Calls fn with the tree of each root child element of that name, one at a
+// time, so only one section is ever held whole.
+template <class Fn>
+void eachRootSection(Vx76ImportContext& ctx, const QByteArray& bytes, const char* name, Fn&& fn)
+{
+    QXmlStreamReader reader;
+    openRoot(reader, bytes);
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            return; // the root's end
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ctx.Checkpoint();
+        if (!isName(reader.name(), name)) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const std::unique_ptr<XmlNode> section = XmlDoc::ReadElement(reader);
+        if (!section)
+            throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
+        fn(*section);
+    }
+}
+
+// The stacks section cue by cue: it is most of a show file, so it is never held whole.
+void importStacksStreaming(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listing)
+{
+    QXmlStreamReader reader;
+    openRoot(reader, bytes);
+    size_t section = 0;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            return;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ctx.Checkpoint();
+        if (!isName(reader.name(), "stacks")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const int64_t n = listing.stacksChildren.at(section);
+        const std::vector<int64_t>& stackCounts = listing.stackChildren.at(section);
+        ++section;
+        ctx.LogText(QStringLiteral("Processing Stacks."));
+        setLine(ctx, 2, QStringLiteral("Importing Stacks..."));
+        BeginStackList(ctx, n);
+        int64_t index = 0;
+        size_t stack = 0;
+        NodeCounter text;
+        while (!reader.atEnd()) {
+            const auto t = reader.readNext();
+            if (t == QXmlStreamReader::Characters) {
+                text.Text(reader);
+                continue;
+            }
+            if (t != QXmlStreamReader::StartElement && t != QXmlStreamReader::EndElement)
+                continue;
+            if (text.Flush())
+                setProgress(ctx, -1, index++);
+            if (t == QXmlStreamReader::EndElement)
+                break; // the end of this stacks element
+            ctx.Checkpoint();
+            if (!isName(reader.name(), "stack")) {
+                reader.skipCurrentElement();
+                setProgress(ctx, -1, index++);
+                continue;
+            }
+            const int64_t children = stack < stackCounts.size() ? stackCounts[stack] : 0;
+            ++stack;
+            inSavepoint(ctx, kStackList, [&] { ImportStackStreaming(ctx, reader, children); });
+            setProgress(ctx, -1, index++);
+        }
+    }
+}
+
+// The kinds go in this order whatever the file's order; each section is read
+// from the bytes when its turn comes.
+void walk(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listing)
+{
+    const Vx76DocumentImportOptions& options = ctx.documentOptions;
+    auto has = [&listing](const char* name) {
+        for (const QString& child : listing.children)
+            if (isName(child, name))
+                return true;
+        return false;
+    };
+    ctx.LogText(QStringLiteral("XML Nodes in file."));
+    for (const QString& child : listing.children)
+        ctx.LogText(QStringLiteral("Node: ") + child);
+    ctx.LogText(kSeparator);
+    for (const auto& [exported, name] : listing.showfileInfo) {
+        ctx.LogText(QStringLiteral("Processing Showfile Info."));
+        ctx.LogText(QStringLiteral("Name: ") + name);
+        ctx.LogText(QStringLiteral("Exported: ") + exported);
+    }
+    ctx.LogText(kSeparator);
+    for (const QString& child : listing.children)
+        if (isName(child, "profiles"))
+            ctx.LogText(QStringLiteral("Processing Profiles."));
+    ctx.LogText(kSeparator);
+    bool patchTaken = false;
+    if (options.ImportPatch && has("patch"))
+        eachRootSection(ctx, bytes, "patch", [&](const XmlNode& patch) {
+            ctx.LogText(QStringLiteral("Processing Patch."));
+            setLine(ctx, 2, QStringLiteral("Importing Patch..."));
+            ImportPatchList(ctx, &patch);
+            patchTaken = true;
+        });
+    ctx.LogText(kSeparator);
+    if (has("referenced_data"))
+        eachRootSection(ctx, bytes, "referenced_data", [&](const XmlNode& data) {
+            ctx.LogText(QStringLiteral("Processing Referenced Data."));
+            ImportReferencedData(ctx, data);
+        });
+    ctx.LogText(kSeparator);
+    if (options.ImportCueData && has("stacks")) {
+        // A run that does not take the file's patch files its cue data under
+        // the device types the show's patch holds.
+        if (!patchTaken)
+            fillDeviceTypesFromShow(ctx);
+        importStacksStreaming(ctx, bytes, listing);
+    }
+}
+
+} // namespace
+
+Vx76DocumentImportOptions& Options()
+{
+    static Vx76DocumentImportOptions options;
+    return options;
+}
+
+Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
+{
+    if (!ctx.doc.db) {
+        logError(ctx, QStringLiteral("ImportVx76XMLFile recieved a nil database."));
+        return Outcome::NilDatabase;
+    }
+    if (path.isEmpty())
+        return Outcome::NoFile;
+    ctx.channelDeviceTypes.clear();
+    const QString name = QFileInfo(path).fileName();
+    QElapsedTimer clock;
+    clock.start();
+    auto logTime = [&] {
+        ctx.LogText(QStringLiteral("Import took : ") + fw::Str(double(clock.elapsed()) / 1000.0) + QStringLiteral(" Seconds"));
+    };
+    ctx.LogText(kSeparator);
+    ctx.LogText(QStringLiteral("Importing Vx76 xml file - ") + name);
+    setLine(ctx, 1, QStringLiteral("Importing Vx76 xml file - ") + name);
+    ctx.LogText(ctx.replaceData ? QStringLiteral("Replace Import Mode.") : QStringLiteral("Merge Import Mode"));
+    setLine(ctx, 2, QStringLiteral("Loading XML File..."));
+
+    Listing listing;
+    const QByteArray bytes = loadDocument(ctx, path, listing);
+    if (bytes.isEmpty()) {
+        logTime();
+        return Outcome::Refused;
+    }
+    const QString controlType = listing.controlType;
+    ctx.LogText(QStringLiteral("Vx76 Version: ") + listing.version);
+    ctx.LogText(QStringLiteral("Vx76 Build: ") + listing.build);
+    ctx.LogText(QStringLiteral("Vx76 Format: ") + listing.format);
+    ctx.LogText(QStringLiteral("Vx76 Control Type: ") + controlType);
+
+    SQLiteTransaction guard(ctx.doc.db);
+    if (!guard.Began())
+        throw DatabaseException(QStringLiteral("ImportVx76XMLFile - ") + ctx.doc.db->ErrorMessage());
+    if (ctx.replaceData) {
+        if (ctx.doc.buildPresetLastImport)
+            ctx.doc.buildPresetLastImport(ctx.doc.db);
+        ConsoleDataOps::DeleteAllConsoleCueData(ctx.doc);
+        ConsoleDataOps::DeleteAllConsolePresetData(ctx.doc);
+        ConsoleDataOps::DeleteAllConsolePatchData(ctx.doc);
+    }
+    ctx.controlType
+        = fw::TextEquals(controlType, QStringLiteral("Tracking")) ? QStringLiteral("tracking") : QStringLiteral("intensity");
+    ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+    ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
+    walk(ctx, bytes, listing);
+    if (!guard.Commit()) {
+        logError(ctx, QStringLiteral("Vx76 import not stored: ") + ctx.doc.db->ErrorMessage());
+        return Outcome::CommitRefused;
+    }
+    logTime();
+    return Outcome::Stored;
+}
+
+void ImportPatchList(Vx76ImportContext& ctx, const XmlNode* section)
+{
+    removeConflicting(ctx, kPatchList);
+    if (!section)
+        return;
+    for (int d = 0; d < section->ChildCount(); ++d) {
+        const XmlNode* devices = section->Child(d);
+        if (!devices->IsElement() || !devices->NameIs(QStringLiteral("devices")))
+            continue;
+        const int n = devices->ChildCount();
+        setProgress(ctx, n, -1);
+        inSavepoint(ctx, kPatchList, [&] {
+            for (int j = 0; j < n; ++j) {
+                ctx.Checkpoint();
+                const XmlNode* device = devices->Child(j);
+                if (device->IsElement() && device->NameIs(QStringLiteral("device")))
+                    ImportPatchDevice(ctx, device);
+                setProgress(ctx, -1, j);
+            }
+        });
+    }
+}
+
+void ImportPresetList(Vx76ImportContext& ctx, const XmlNode* section)
+{
+    importEntries(ctx, section, kPresetList, "preset", ImportPreset);
+}
+
+void ImportColorList(Vx76ImportContext& ctx, const XmlNode* section)
+{
+    importEntries(ctx, section, kColorList, "color", ImportColor);
+}
+
+void ImportBeamList(Vx76ImportContext& ctx, const XmlNode* section)
+{
+    importEntries(ctx, section, kBeamList, "beam", ImportBeam);
+}
+
+void ImportGroupList(Vx76ImportContext& ctx, const XmlNode* section)
+{
+    importEntries(ctx, section, kGroupList, "group", ImportGroup);
+}
+
+void BeginStackList(Vx76ImportContext& ctx, int64_t childCount)
+{
+    removeConflicting(ctx, kStackList);
+    setProgress(ctx, childCount, 0);
+}
+
+void ImportReferencedData(Vx76ImportContext& ctx, const XmlNode& data)
+{
+    const Vx76DocumentImportOptions& options = ctx.documentOptions;
+    for (int i = 0; i < data.ChildCount(); ++i) {
+        ctx.Checkpoint();
+        const XmlNode* entry = data.Child(i);
+        if (!entry->IsElement())
+            continue;
+        if (entry->NameIs(QStringLiteral("presets"))) {
+            if (options.ImportPresets) {
+                setLine(ctx, 2, QStringLiteral("Importing Presets..."));
+                ImportPresetList(ctx, entry);
+            }
+        } else if (entry->NameIs(QStringLiteral("colors"))) {
+            if (options.ImportColorPalettes) {
+                setLine(ctx, 2, QStringLiteral("Importing Colors..."));
+                ImportColorList(ctx, entry);
+            }
+        } else if (entry->NameIs(QStringLiteral("beams"))) {
+            if (options.ImportBeamPalettes) {
+                setLine(ctx, 2, QStringLiteral("Importing Beams..."));
+                ImportBeamList(ctx, entry);
+            }
+        } else if (entry->NameIs(QStringLiteral("groups"))) {
+            if (options.ImportGroups) {
+                setLine(ctx, 2, QStringLiteral("Importing Groups..."));
+                ImportGroupList(ctx, entry);
+            }
+        }
+    }
+}
+
+void ImportStackList(Vx76ImportContext& ctx, const XmlNode* section)
+{
+    if (!section) {
+        removeConflicting(ctx, kStackList);
+        return;
+    }
+    const int n = section->ChildCount();
+    BeginStackList(ctx, n);
+    for (int i = 0; i < n; ++i) {
+        ctx.Checkpoint();
+        const XmlNode* stack = section->Child(i);
+        if (stack->IsElement() && stack->NameIs(QStringLiteral("stack")))
+            inSavepoint(ctx, kStackList, [&] { ImportStack(ctx, stack); });
+        setProgress(ctx, -1, i);
+    }
+}
+
+QString JoinStackLabels(const QString& label1, const QString& label2, const QString& label3)
+{
+    QStringList parts;
+    for (const QString& label : {label1, label2, label3})
+        if (!label.isEmpty())
+            parts << label;
+    return parts.join(QLatin1Char(' '));
+}
+
+QString NumberText(const QString& text) { return fw::Str(fw::Val(text)); }
+
+} // namespace modVx76DocumentImport

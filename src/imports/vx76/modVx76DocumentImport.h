@@ -1,0 +1,81 @@
+#pragma once
+
+#include "imports/vx76/CVx76Cue_Parameter.h"
+#include "imports/vx76/CVx76Preset_Parameter.h"
+#include "imports/vx76/Vx76DocumentImportOptions.h"
+
+#include <QString>
+#include <cstdint>
+
+class QXmlStreamReader;
+class XmlNode;
+struct Vx76ImportContext;
+
+// The whole-document import of a Vx76 XML export into the open show: the file
+// is read whole and checked in one pass (a failed parse is retried once with
+// control bytes removed); it must be well-formed with a "vx76" root before the
+// show is touched. Each section is then read into a tree of its own when its
+// turn comes, and the stacks one cue at a time, so a file of hundreds of
+// megabytes never becomes one tree. Then one transaction guard holds everything the run writes: the
+// replace deletions, the control type and every section, each list's own
+// begin/commit pairs nesting as savepoints. An exception (a database failure
+// that raises, a stop at a checkpoint) leaves the guard and rolls the whole
+// run back, so a refused, failed or stopped file leaves the show as it was.
+// The walk takes the sections in a fixed order: show-file information, patch,
+// the referenced data (presets, colour palettes, beam palettes, groups in
+// document order), stacks. Lines go to the context's progress log ("ERROR: "
+// lines for what was refused). Runs on the import's worker thread; touches no
+// window.
+namespace modVx76DocumentImport {
+
+enum class Outcome { NilDatabase, NoFile, Refused, Stored, CommitRefused };
+
+Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path);
+
+// The choices of the last confirmed options dialog (main thread only).
+Vx76DocumentImportOptions& Options();
+
+// The list importers: the rows of their kind go first, then each entry of the
+// section goes to its element importer. The section may be null (only the
+// removal runs).
+void ImportPatchList(Vx76ImportContext& ctx, const XmlNode* section);
+void ImportPresetList(Vx76ImportContext& ctx, const XmlNode* section);
+void ImportColorList(Vx76ImportContext& ctx, const XmlNode* section);
+void ImportBeamList(Vx76ImportContext& ctx, const XmlNode* section);
+void ImportGroupList(Vx76ImportContext& ctx, const XmlNode* section);
+void ImportStackList(Vx76ImportContext& ctx, const XmlNode* section);
+// The stack list's removal and its progress over the section's child count.
+void BeginStackList(Vx76ImportContext& ctx, int64_t childCount);
+// The presets, palettes and groups of one "referenced_data", as the options choose.
+void ImportReferencedData(Vx76ImportContext& ctx, const XmlNode& data);
+
+// The element importers: one entry element each, written inside the list's
+// transaction. A refused save is an "ERROR: " line and the run goes on.
+void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device);
+void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset);
+void ImportColor(Vx76ImportContext& ctx, const XmlNode* color);
+void ImportBeam(Vx76ImportContext& ctx, const XmlNode* beam);
+void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group);
+void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack);
+// The same from a reader standing on a "stack" start element, one cue tree at
+// a time; the reader ends on the stack's end element.
+void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount);
+void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t sequenceIndex, const QString& sequenceID,
+                   const QString& cueNumber);
+
+// One "param" of a preset (with its dynamics and the "Inten" rule) or of a palette.
+CVx76Preset_Parameter ReadPresetParameter(const XmlNode& param, bool isPreset);
+// One "int" or "param" of a cue's fixture.
+CVx76Cue_Parameter ReadCueParameter(const XmlNode& element);
+
+// The non-empty labels joined by one space.
+QString JoinStackLabels(const QString& label1, const QString& label2, const QString& label3);
+// A number as its plain text: "1.50" -> "1.5", "07" -> "7", "" -> "0".
+QString NumberText(const QString& text);
+
+// The highest group part division a file may name; others are logged and skipped.
+constexpr int64_t kMaxGroupDivision = 1000;
+// The parameter slots a row holds.
+constexpr int64_t kMaxParameters = 100;
+
+} // namespace modVx76DocumentImport

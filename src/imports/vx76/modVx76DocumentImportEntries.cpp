@@ -1,0 +1,596 @@
+// The element importers of the whole-document Vx76 import: one entry element
+// of a section becomes its rows, inside the transaction its list holds.
+
+#include "common/modAppGlobals.h"
+#include "cues/CCueList_Cue.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/XMLReaderPlus.h"
+#include "imports/vx76/modVx76DocumentImport.h"
+#include "platform/FwText.h"
+#include "platform/XmlDoc.h"
+#include "records/CConsolePatch.h"
+#include "records/CCueData.h"
+#include "records/CGroup.h"
+#include "records/CPresetData.h"
+#include "records/CueDataConsoleContext.h"
+
+#include <QXmlStreamReader>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace modVx76DocumentImport {
+
+namespace {
+
+QString attr(const XmlNode& node, const char* name) { return node.GetAttribute(QLatin1String(name)); }
+
+bool named(const XmlNode& node, const char* name) { return node.IsElement() && node.NameIs(QLatin1String(name)); }
+
+// Calls fn for every element child of that name, in document order.
+template <class Fn>
+void eachNamed(const XmlNode& node, const char* name, Fn&& fn)
+{
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const XmlNode* child = node.Child(i);
+        if (named(*child, name))
+            fn(*child);
+    }
+}
+
+int64_t wholeNumber(const QString& text)
+{
+    const double v = fw::Val(text);
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= 9.2e18 || v <= -9.2e18)
+        return v > 0 ? INT64_MAX : INT64_MIN;
+    return int64_t(std::trunc(v));
+}
+
+QString channelKey(int64_t channel) { return QString::number(channel); }
+
+QString joinedLabel(const XmlNode& node)
+{
+    return attr(node, "label1") + QLatin1Char(' ') + attr(node, "label2") + QLatin1Char(' ') + attr(node, "label3");
+}
+
+// The record kept its error: the import log and the debug log both say so.
+void reportRefusedSave(const Vx76ImportContext& ctx, const QString& what, const QString& message)
+{
+    modAppGlobals::WriteDebugLog(what + message);
+    ctx.LogText(QStringLiteral("ERROR: ") + what + message);
+}
+
+void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString& presetType)
+{
+    if (!palette)
+        return;
+    const QString num = attr(*palette, "num");
+    const QString label = joinedLabel(*palette);
+    ctx.LogText(presetType + QStringLiteral(": ") + num + QStringLiteral(" Label: ") + label);
+    for (int i = 0; i < palette->ChildCount(); ++i) {
+        ctx.Checkpoint();
+        const XmlNode& entry = *palette->Child(i);
+        if (!entry.IsElement())
+            continue;
+        std::vector<CVx76Preset_Parameter> parameters;
+        eachNamed(entry, "param", [&](const XmlNode& param) { parameters.push_back(ReadPresetParameter(param, false)); });
+        CPresetData row(ctx.doc.db, QStringLiteral("PresetData"));
+        row.PresetType = presetType;
+        row.PresetID = num;
+        row.PresetIDNumber = wholeNumber(num);
+        row.PresetName = label;
+        row.ConsoleFixtureID = attr(entry, "device_type");
+        row.FixtureType = attr(entry, "_type");
+        row.Mode = 1;
+        for (size_t k = 0; k < parameters.size() && int64_t(k) < kMaxParameters; ++k)
+            row.SetParameters(int64_t(k) + 1, parameters[k].ParameterLabel, parameters[k].ParameterValue, QString());
+        row.OptimiseProperties();
+        row.Save();
+        if (row.Error())
+            reportRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+    }
+}
+
+// The channel entries of a part of a group, split at single spaces.
+void addChannels(CGroup& group, const QString& text, int64_t division)
+{
+    for (const QString& piece : text.split(QLatin1Char(' ')))
+        group.AddChannel(piece, division);
+}
+
+} // namespace
+
+CVx76Preset_Parameter ReadPresetParameter(const XmlNode& param, bool isPreset)
+{
+    CVx76Preset_Parameter p;
+    const QString pnum = attr(param, "pnum");
+    p.ParameterNumber = wholeNumber(pnum);
+    p.ParameterValue = attr(param, "pval");
+    // The console's parameter 1 is always the intensity of a preset.
+    p.ParameterLabel = isPreset && pnum == QLatin1String("1") ? QStringLiteral("Inten") : attr(param, "_label");
+    if (isPreset) {
+        eachNamed(param, "dynamic", [&p](const XmlNode& dynamic) {
+            p.ParameterDynamicType = attr(dynamic, "type");
+            p.ParameterDynamicRate = attr(dynamic, "rate");
+            p.ParameterDynamicSize = attr(dynamic, "size");
+            p.ParameterDynamicOrientation = attr(dynamic, "orientation");
+        });
+    }
+    return p;
+}
+
+CVx76Cue_Parameter ReadCueParameter(const XmlNode& element)
+{
+    CVx76Cue_Parameter p;
+    const bool isIntensity = element.NameIs(QStringLiteral("int"));
+    QString refID, refLabel, fade, delay, downFade, downDelay;
+    auto hasTrack = [](const XmlNode& node) {
+        bool found = false;
+        eachNamed(node, "track", [&found](const XmlNode&) { found = true; });
+        return found;
+    };
+    for (int i = 0; i < element.ChildCount(); ++i) {
+        const XmlNode& child = *element.Child(i);
+        if (!child.IsElement())
+            continue;
+        if (child.NameIs(QStringLiteral("preset"))) {
+            refID = QStringLiteral("Preset ") + attr(child, "num");
+            refLabel = attr(child, "_label");
+        } else if (child.NameIs(QStringLiteral("color_palette"))) {
+            refID = QStringLiteral("CP ") + attr(child, "num");
+            refLabel = attr(child, "_label");
+        } else if (child.NameIs(QStringLiteral("beam_palette"))) {
+            refID = QStringLiteral("BP ") + attr(child, "num");
+            refLabel = attr(child, "_label");
+        } else if (child.NameIs(QStringLiteral("time"))) {
+            fade = attr(child, "fade");
+            delay = attr(child, "delay");
+            if (isIntensity) {
+                downFade = attr(child, "down_fade");
+                downDelay = attr(child, "down_delay");
+            }
+            if (hasTrack(child))
+                p.ParameterTimeTracked = true;
+        } else if (child.NameIs(QStringLiteral("dynamic"))) {
+            p.ParameterDynamicType = attr(child, "type");
+            p.ParameterDynamicRate = attr(child, "rate");
+            p.ParameterDynamicSize = attr(child, "size");
+            p.ParameterDynamicOrientation = attr(child, "orientation");
+            if (hasTrack(child))
+                p.ParameterDynamicTracked = true;
+        } else if (child.NameIs(QStringLiteral("track"))) {
+            p.ParameterTracked = true;
+        }
+    }
+    p.IsIntensity = isIntensity;
+    if (isIntensity) {
+        p.ParameterNumber = 1;
+        p.ParameterValue = attr(element, "val");
+        p.ParameterLabel = QStringLiteral("Inten");
+        p.ParameterTimeFade = downFade.isEmpty() ? fade : fade + QLatin1Char('/') + downFade;
+        p.ParameterTimeDelay = downDelay.isEmpty() ? delay : delay + QLatin1Char('/') + downDelay;
+    } else {
+        p.ParameterNumber = wholeNumber(attr(element, "pnum"));
+        p.ParameterValue = attr(element, "pval");
+        p.ParameterLabel = attr(element, "_label");
+        p.ParameterTimeFade = fade;
+        p.ParameterTimeDelay = delay;
+    }
+    if (refID.isEmpty() && refLabel.isEmpty()) {
+        p.ParameterPresetLabel = p.ParameterValue;
+    } else {
+        p.ParameterPresetID = refID;
+        p.ParameterPresetLabel = refLabel;
+    }
+    return p;
+}
+
+void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device)
+{
+    if (!device)
+        return;
+    const QString channel = attr(*device, "channel");
+    const QString deviceType = attr(*device, "device_type");
+    const QString manufacturer = attr(*device, "manufacturer");
+    const QString name = attr(*device, "name");
+    const QString option = attr(*device, "option");
+    const QString shortName = attr(*device, "short_name");
+    QString controlUniverse, controlAddress, controlHost, dimmerUniverse, dimmerAddress, dimmerHost;
+    QString note, location, tag, preheat, curve, x, y, z, rotate, tilt, spin;
+    bool swap = false, reversePan = false, reverseTilt = false;
+    // Each patch point adds its address to the list; the last universe and host hold.
+    auto readPatchPoint = [](const XmlNode& node, QString& universe, QString& addresses, QString& host) {
+        universe = attr(node, "universe");
+        const QString address = attr(node, "address");
+        addresses = addresses.isEmpty() ? address : addresses + QLatin1Char(',') + address;
+        host = attr(node, "_host");
+    };
+    auto firstText = [](const XmlNode& node, QString& text) {
+        if (node.ChildCount() > 0)
+            text = node.FirstChild()->Value();
+    };
+    for (int i = 0; i < device->ChildCount(); ++i) {
+        const XmlNode& child = *device->Child(i);
+        if (named(child, "control")) {
+            readPatchPoint(child, controlUniverse, controlAddress, controlHost);
+            eachNamed(child, "meta", [&](const XmlNode& meta) {
+                eachNamed(meta, "note", [&](const XmlNode& n) { firstText(n, note); });
+                eachNamed(meta, "position", [&](const XmlNode& n) { firstText(n, location); });
+                eachNamed(meta, "tag", [&](const XmlNode& n) { firstText(n, tag); });
+            });
+        } else if (named(child, "dimmer")) {
+            readPatchPoint(child, dimmerUniverse, dimmerAddress, dimmerHost);
+            eachNamed(child, "intensity", [&](const XmlNode& n) {
+                preheat = attr(n, "preheat");
+                curve = attr(n, "curve");
+            });
+        } else if (named(child, "focus")) {
+            eachNamed(child, "swap_pan_tilt", [&](const XmlNode&) { swap = true; });
+            eachNamed(child, "reverse_pan", [&](const XmlNode&) { reversePan = true; });
+            eachNamed(child, "reverse_tilt", [&](const XmlNode&) { reverseTilt = true; });
+        } else if (named(child, "location_3D")) {
+            eachNamed(child, "position", [&](const XmlNode& n) {
+                x = attr(n, "x");
+                y = attr(n, "y");
+                z = attr(n, "z");
+            });
+            eachNamed(child, "orientation", [&](const XmlNode& n) {
+                rotate = attr(n, "rotate");
+                tilt = attr(n, "tilt");
+                spin = attr(n, "spin");
+            });
+        }
+    }
+    const int64_t channelNumber = wholeNumber(channel);
+    ctx.channelDeviceTypes.insert(channelKey(channelNumber), name);
+
+    CConsolePatch patch(ctx.doc.db, QStringLiteral("Patch"));
+    patch.Channel = channelNumber;
+    patch.Type = name;
+    patch.FixtureTypeID = wholeNumber(deviceType);
+    patch.TypeManufacturer = manufacturer;
+    patch.TypeShortName = shortName;
+    patch.TypeOption = option;
+    patch.ControlDMXUniverse = controlUniverse;
+    patch.ControlDMXAddress = controlAddress;
+    patch.ControlHost = controlHost;
+    patch.IntensityDMXUniverse = dimmerUniverse;
+    patch.IntensityDMXAddress = dimmerAddress;
+    patch.IntensityHost = dimmerHost;
+    patch.Preheat = preheat;
+    patch.DimmerCurve = curve;
+    patch.LocationX = x;
+    patch.LocationY = y;
+    patch.LocationZ = z;
+    patch.RotationX = tilt;
+    patch.RotationY = rotate;
+    patch.RotationZ = spin;
+    patch.Location = location;
+    patch.Tag = tag;
+    patch.PatchNote = note;
+    if (swap)
+        patch.Swap = QStringLiteral("Yes");
+    if (reversePan)
+        patch.DMXPanInv = QStringLiteral("Yes");
+    if (reverseTilt)
+        patch.DMXTiltInv = QStringLiteral("Yes");
+    patch.Save();
+    if (patch.Error())
+        reportRefusedSave(ctx, QStringLiteral("Patch Save Object Error: "), patch.ErrorMessage());
+}
+
+void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset)
+{
+    if (!preset)
+        return;
+    const QString num = attr(*preset, "num");
+    const QString label = joinedLabel(*preset);
+    ctx.LogText(QStringLiteral("Preset: ") + num + QStringLiteral(" Label: ") + label);
+    for (int i = 0; i < preset->ChildCount(); ++i) {
+        ctx.Checkpoint();
+        const XmlNode& entry = *preset->Child(i);
+        if (!entry.IsElement())
+            continue;
+        std::vector<CVx76Preset_Parameter> parameters;
+        eachNamed(entry, "param", [&](const XmlNode& param) { parameters.push_back(ReadPresetParameter(param, true)); });
+        CPresetData row(ctx.doc.db, QStringLiteral("PresetData"));
+        row.PresetType = QStringLiteral("Preset");
+        row.PresetID = num;
+        row.PresetIDNumber = wholeNumber(num);
+        row.PresetName = label;
+        row.Channel = wholeNumber(attr(entry, "chan"));
+        row.FixtureType = attr(entry, "_type");
+        row.Mode = 0;
+        for (size_t k = 0; k < parameters.size() && int64_t(k) < kMaxParameters; ++k) {
+            const CVx76Preset_Parameter& p = parameters[k];
+            const int64_t slot = int64_t(k) + 1;
+            row.SetParameters(slot, p.ParameterLabel, p.ParameterValue, QString());
+            if (!p.ParameterDynamicType.isEmpty())
+                row.SetDynamicParameters(slot, p.ParameterDynamicType, p.ParameterDynamicRate, p.ParameterDynamicSize,
+                                         p.ParameterDynamicOrientation);
+        }
+        row.OptimiseProperties();
+        row.Save();
+        if (row.Error())
+            reportRefusedSave(ctx, QStringLiteral("Preset Save Object Error: "), row.ErrorMessage());
+    }
+}
+
+void ImportColor(Vx76ImportContext& ctx, const XmlNode* color) { importPalette(ctx, color, QStringLiteral("Color")); }
+
+void ImportBeam(Vx76ImportContext& ctx, const XmlNode* beam) { importPalette(ctx, beam, QStringLiteral("Beam")); }
+
+void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group)
+{
+    if (!group)
+        return;
+    const QString num = attr(*group, "num");
+    const QString label = joinedLabel(*group);
+    ctx.LogText(QStringLiteral("Group: ") + num + QStringLiteral(" Label: ") + label);
+    CGroup record(ctx.doc.db, QStringLiteral("Groups"));
+    record.GroupID = num;
+    record.GroupIDAsNumeric = fw::Val(num);
+    record.GroupName = label;
+    QString kind, stored, each, total, order, allocation, direction;
+    auto firstText = [](const XmlNode& node) { return node.ChildCount() > 0 ? node.FirstChild()->Value() : QString(); };
+    for (int i = 0; i < group->ChildCount(); ++i) {
+        const XmlNode& child = *group->Child(i);
+        if (named(child, "channels")) {
+            eachNamed(child, "stored", [&](const XmlNode& n) {
+                stored = firstText(n);
+                record.Mode = QStringLiteral("Stored");
+            });
+        } else if (named(child, "arrangement")) {
+            for (int j = 0; j < child.ChildCount(); ++j) {
+                const XmlNode& a = *child.Child(j);
+                if (named(a, "manual")) {
+                    kind = QStringLiteral("Manual");
+                    eachNamed(a, "group_part", [&](const XmlNode& part) {
+                        ctx.Checkpoint();
+                        const QString index = attr(part, "index");
+                        const int64_t division = wholeNumber(index);
+                        // A division far above any console's makes the channel list one line per number.
+                        if (division < 1 || division > kMaxGroupDivision) {
+                            ctx.LogText(QStringLiteral("Group: ") + num + QStringLiteral(" part index ") + index
+                                        + QStringLiteral(" skipped (divisions are 1 to 1000)."));
+                            return;
+                        }
+                        addChannels(record, firstText(part), division);
+                    });
+                } else if (named(a, "automatic")) {
+                    kind = QStringLiteral("Automatic");
+                    each = attr(a, "each");
+                    total = attr(a, "total");
+                    order = attr(a, "order");
+                    allocation = attr(a, "allocation");
+                    direction = attr(a, "direction");
+                }
+            }
+        } else if (named(child, "rules")) {
+            record.Mode = QStringLiteral("Rules");
+        }
+    }
+    if (kind == QLatin1String("Manual")) {
+        record.Arrangement = kind;
+    } else if (kind == QLatin1String("Automatic")) {
+        record.Arrangement = QStringLiteral("Automatic-")
+                             + (each.isEmpty() ? QStringLiteral("Total:") + total : QStringLiteral("Each:") + each)
+                             + QStringLiteral("-Order:") + order + QStringLiteral("-Allocation:") + allocation
+                             + QStringLiteral("-Direction:") + direction;
+        if (!stored.isEmpty())
+            addChannels(record, stored, 1);
+    }
+    record.Serialise();
+    record.Save();
+    if (record.Error())
+        reportRefusedSave(ctx, QStringLiteral("Group Save Object Error: "), record.ErrorMessage());
+}
+
+namespace {
+
+struct StackHeader {
+    QString sequenceID;
+    int64_t sequenceIndex = 0;
+};
+
+StackHeader beginStack(Vx76ImportContext& ctx, const QString& num, const QString& label1, const QString& label2,
+                       const QString& label3)
+{
+    const QString label = num == QLatin1String("0") ? QStringLiteral("Main") : JoinStackLabels(label1, label2, label3);
+    StackHeader h;
+    h.sequenceID = QLatin1Char('(') + num + QStringLiteral(") ") + label;
+    h.sequenceIndex = wholeNumber(num);
+    ctx.LogText(QStringLiteral("Stack: ") + num + QStringLiteral(" Label: ") + h.sequenceID);
+    if (ctx.progress)
+        ctx.progress->SetLine3(h.sequenceID);
+    return h;
+}
+
+void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& stack)
+{
+    const QString cueNumber = NumberText(attr(cue, "num"));
+    CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
+    QString linkStack, linkCue, effect, trail, wait;
+    for (int j = 0; j < cue.ChildCount(); ++j) {
+        const XmlNode& child = *cue.Child(j);
+        if (!child.IsElement())
+            continue;
+        if (child.NameIs(QStringLiteral("cue_time"))) {
+            row.DownTime = attr(child, "down_fade");
+            row.FadeTime = attr(child, "fade");
+            row.DelayTime = attr(child, "delay");
+            row.IndependentFade = attr(child, "max");
+        } else if (child.NameIs(QStringLiteral("out"))) {
+            row.OutfadeTime = attr(child, "time");
+        } else if (child.NameIs(QStringLiteral("effect"))) {
+            effect = attr(child, "num");
+        } else if (child.NameIs(QStringLiteral("force"))) {
+            row.Assert = QStringLiteral("Yes");
+        } else if (child.NameIs(QStringLiteral("link"))) {
+            linkStack = attr(child, "stack");
+            linkCue = NumberText(attr(child, "cue"));
+        } else if (child.NameIs(QStringLiteral("loop"))) {
+            row.LoopCount = attr(child, "count");
+        } else if (child.NameIs(QStringLiteral("macro"))) {
+            row.Macro = attr(child, "num");
+        } else if (child.NameIs(QStringLiteral("mib"))) {
+            row.MIB = QStringLiteral("Yes");
+        } else if (child.NameIs(QStringLiteral("note"))) {
+            if (child.ChildCount() > 0)
+                row.InfoText = child.FirstChild()->Value();
+        } else if (child.NameIs(QStringLiteral("snapshot"))) {
+            row.Snapshot = attr(child, "num");
+        } else if (child.NameIs(QStringLiteral("trail"))) {
+            trail = attr(child, "time");
+        } else if (child.NameIs(QStringLiteral("wait"))) {
+            wait = attr(child, "time");
+        } else if (child.NameIs(QStringLiteral("cue_data"))) {
+            ImportCueData(ctx, &child, stack.sequenceIndex, stack.sequenceID, cueNumber);
+        } else if (child.NameIs(QStringLiteral("block"))) {
+            row.Block = QStringLiteral("Yes");
+        }
+    }
+    row.SequenceID = stack.sequenceID;
+    row.SequenceIndex = stack.sequenceIndex;
+    row.CueNumber = cueNumber;
+    row.CueNumberAsNumeric = fw::Val(cueNumber);
+    row.Name = attr(cue, "label");
+    if (!linkStack.isEmpty() && !linkCue.isEmpty())
+        row.Link = linkStack + QLatin1Char('.') + linkCue;
+    if (!effect.isEmpty())
+        row.Effects = QLatin1Char('e') + effect;
+    if (!wait.isEmpty())
+        row.Follow = QStringLiteral("W ") + wait;
+    else if (!trail.isEmpty())
+        row.Follow = QStringLiteral("T ") + trail;
+    row.Save();
+    if (row.Error())
+        reportRefusedSave(ctx, QStringLiteral("Cue Save Object Error: "), row.ErrorMessage());
+}
+
+} // namespace
+
+void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack)
+{
+    if (!stack)
+        return;
+    const StackHeader header
+        = beginStack(ctx, attr(*stack, "num"), attr(*stack, "label1"), attr(*stack, "label2"), attr(*stack, "label3"));
+    const int count = stack->ChildCount();
+    if (count == 0)
+        return;
+    if (ctx.progress)
+        ctx.progress->SetProgressMaximum(count);
+    for (int i = 0; i < count; ++i) {
+        ctx.Checkpoint();
+        const XmlNode& child = *stack->Child(i);
+        if (named(child, "cue"))
+            importCue(ctx, child, header);
+        if (ctx.progress)
+            ctx.progress->SetProgressValue(i);
+    }
+}
+
+void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount)
+{
+    const QXmlStreamAttributes a = reader.attributes();
+    auto value = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
+    const StackHeader header = beginStack(ctx, value("num"), value("label1"), value("label2"), value("label3"));
+    if (childCount > 0 && ctx.progress)
+        ctx.progress->SetProgressMaximum(childCount);
+    int64_t index = 0;
+    bool pendingText = false;
+    auto step = [&] {
+        if (ctx.progress)
+            ctx.progress->SetProgressValue(index);
+        ++index;
+    };
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            pendingText = pendingText || !reader.isWhitespace();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
+            continue;
+        if (std::exchange(pendingText, false))
+            step();
+        if (token == QXmlStreamReader::EndElement)
+            return; // the stack's end
+        ctx.Checkpoint();
+        if (reader.name().compare(QLatin1String("cue"), Qt::CaseInsensitive) == 0) {
+            const std::unique_ptr<XmlNode> cue = XmlDoc::ReadElement(reader);
+            if (!cue)
+                throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
+            importCue(ctx, *cue, header);
+        } else {
+            reader.skipCurrentElement();
+        }
+        step();
+    }
+}
+
+void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t sequenceIndex, const QString& sequenceID,
+                   const QString& cueNumber)
+{
+    if (!cueData)
+        return;
+    auto console = std::make_shared<CueDataConsoleContext>();
+    console->ConsoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+    console->ConsoleControlType = ctx.controlType;
+    const double cueNumberValue = fw::Val(cueNumber);
+    std::vector<CVx76Cue_Parameter> parameters;
+    for (int i = 0; i < cueData->ChildCount(); ++i) {
+        ctx.Checkpoint();
+        const XmlNode& fixture = *cueData->Child(i);
+        if (!named(fixture, "fixture"))
+            continue;
+        const QString chan = attr(fixture, "chan");
+        parameters.clear();
+        for (int j = 0; j < fixture.ChildCount(); ++j) {
+            const XmlNode& child = *fixture.Child(j);
+            if (named(child, "int") || named(child, "param"))
+                parameters.push_back(ReadCueParameter(child));
+        }
+        CCueData row(ctx.doc.db, QStringLiteral("CueData"));
+        row.SetConsoleContext(console);
+        row.SequenceID = sequenceID;
+        row.SequenceIndex = sequenceIndex;
+        row.CueNumber = cueNumber;
+        row.CueNumberAsNumeric = cueNumberValue;
+        row.Channel = wholeNumber(chan);
+        row.FixtureType = ctx.DeviceTypeOfChannel(channelKey(row.Channel));
+        if (!parameters.empty()) {
+            // The row holds 100 slots; a fixture with more keeps the first 100.
+            const int64_t stored = std::min<int64_t>(int64_t(parameters.size()), kMaxParameters);
+            if (int64_t(parameters.size()) > kMaxParameters)
+                ctx.LogText(QStringLiteral("Cue ") + cueNumber + QStringLiteral(" of ") + sequenceID
+                            + QStringLiteral(", channel ") + chan + QStringLiteral(": ") + QString::number(parameters.size())
+                            + QStringLiteral(" parameters, 100 stored."));
+            row.NumParameters = stored;
+            for (int64_t k = 0; k < stored; ++k) {
+                const CVx76Cue_Parameter& p = parameters[size_t(k)];
+                const int64_t slot = k + 1;
+                if (p.IsIntensity) {
+                    row.DimmerParameterNumber = slot;
+                    row.DimmerLevelTracked = fw::Val(p.ParameterValue);
+                }
+                if (!p.ParameterTracked)
+                    row.SetParameters(slot, p.ParameterLabel, p.ParameterValue, p.ParameterPresetLabel, p.ParameterPresetID);
+                if (!p.ParameterDynamicTracked)
+                    row.SetDynamicParameters(slot, p.ParameterDynamicType, p.ParameterDynamicRate, p.ParameterDynamicSize,
+                                             p.ParameterDynamicOrientation);
+                if (!p.ParameterTimeTracked)
+                    row.SetParameterTime(slot, p.ParameterTimeFade, p.ParameterTimeDelay);
+            }
+        }
+        row.OptimiseProperties();
+        row.Save();
+        if (row.Error())
+            reportRefusedSave(ctx, QStringLiteral("Cue Data Save Object Error: "), row.ErrorMessage());
+    }
+}
+
+} // namespace modVx76DocumentImport

@@ -1,0 +1,60 @@
+#include "imports/vx76/thrdImportVx76XML.h"
+
+#include "platform/OrvException.h"
+
+#include <QFileInfo>
+
+thrdImportVx76XML::~thrdImportVx76XML() { StopAndWait(); }
+
+bool thrdImportVx76XML::ProcessFile(const QString& path, const Vx76ImportContext& ctx)
+{
+    try {
+        if (path.isEmpty() || !QFileInfo::exists(path) || !ctx.doc.db)
+            return false;
+        mFile = path;
+        mCtx = ctx;
+        mCtx.checkpoint = [this] { Checkpoint(); };
+        return Start();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("thrdImportVx76XML.ProcessFile"));
+        throw;
+    }
+}
+
+void thrdImportVx76XML::Run()
+{
+    mOutcome.store(modVx76DocumentImport::ImportVx76XMLFile(mCtx, mFile));
+    mThreadFinished.store(true, std::memory_order_release);
+}
+
+void thrdImportVx76XML::SetProgressTextLine1(const QString& text)
+{
+    if (mCtx.progress)
+        mCtx.progress->SetLine1(text);
+}
+
+void thrdImportVx76XML::SetProgressTextLine2(const QString& text)
+{
+    if (mCtx.progress)
+        mCtx.progress->SetLine2(text);
+}
+
+void thrdImportVx76XML::SetProgressTextLine3(const QString& text)
+{
+    if (mCtx.progress)
+        mCtx.progress->SetLine3(text);
+}
+
+void thrdImportVx76XML::SetProgressValue(int64_t value)
+{
+    if (mCtx.progress)
+        mCtx.progress->SetProgressValue(value);
+}
+
+void thrdImportVx76XML::SetProgressMaximum(int64_t maximum)
+{
+    if (mCtx.progress)
+        mCtx.progress->SetProgressMaximum(maximum);
+}
+
+void thrdImportVx76XML::LogText(const QString& text) { mCtx.LogText(text); }

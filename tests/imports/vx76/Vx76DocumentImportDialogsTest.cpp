@@ -1,0 +1,168 @@
+#include "imports/IConsoleDataHost.h"
+#include "imports/ShowFixture.h"
+#include "imports/vx76/dlogConsoleImportProgressVx76.h"
+#include "imports/vx76/dlogVx76ImportFile.h"
+#include "imports/vx76/modVx76DocumentImport.h"
+#include "platform/OrvException.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Host : IConsoleDataHost {
+    int dirty = 0;
+    int tracked = 0;
+    QString controlType;
+    int64_t format = 0;
+    void MakeShowDocumentDirty() override { ++dirty; }
+    void BuildTrackedCueDataDB() override { ++tracked; }
+    void SetConsoleDataFormat(DocContext& ctx, int64_t f) override
+    {
+        format = f;
+        IConsoleDataHost::SetConsoleDataFormat(ctx, f);
+    }
+    void SetConsoleControlType(DocContext& ctx, const QString& type) override
+    {
+        controlType = type;
+        IConsoleDataHost::SetConsoleControlType(ctx, type);
+    }
+};
+
+const QByteArray kShow = R"(<vx76 control_type="tracking"><patch><devices><device channel="3" name="Spot"/></devices></patch>
+  <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="3"><int val="10"/></fixture></cue_data></cue></stack></stacks>
+</vx76>)";
+
+class Vx76ProgressDialog : public ImportShowTest {
+protected:
+    Host host;
+    Vx76DocumentImportOptions saved = modVx76DocumentImport::Options();
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        Vx76DocumentImportOptions& o = modVx76DocumentImport::Options();
+        o.ImportPatch = o.ImportGroups = o.ImportPresets = o.ImportColorPalettes = o.ImportBeamPalettes = o.ImportCueData = true;
+    }
+    void TearDown() override { modVx76DocumentImport::Options() = saved; }
+};
+
+} // namespace
+
+TEST_F(Vx76ProgressDialog, AStoredImportRunsTheEndStepsOnce)
+{
+    dlogConsoleImportProgressVx76 dialog(host);
+    EXPECT_EQ(dialog.windowTitle(), "Import Progess");
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("pushCancel")->isEnabled());
+    EXPECT_TRUE(CaptionsFit(&dialog));
+    QElapsedTimer clock;
+    clock.start();
+    dialog.ProcessFile(writeFile("Show One.xml", kShow), ctx, false);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(dialog.Stored());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(host.dirty, 1);
+    EXPECT_EQ(host.tracked, 1);
+    EXPECT_EQ(host.format, 6);
+    EXPECT_EQ(host.controlType, "tracking");
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show One.xml"});
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"6|tracking"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+    EXPECT_TRUE(ctx.log->Text().contains("Processing Stacks."));
+}
+
+TEST_F(Vx76ProgressDialog, ARefusedFileKeepsTheShowCleanAndItsErrorLine)
+{
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
+    const QStringList before = snapshot();
+    ctx.log->SetLogOnlyErrors(true);
+    dlogConsoleImportProgressVx76 dialog(host);
+    dialog.ProcessFile(writeFile("f.xml", "<show/>"), ctx, true);
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.dirty, 0);
+    EXPECT_EQ(host.tracked, 0);
+    EXPECT_EQ(ctx.log->Text(), "ERROR: XML root is not vx76.\n");
+}
+
+TEST_F(Vx76ProgressDialog, AnImportThatRaisesIsRolledBackReportedAndCloses)
+{
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 5)");
+    const QStringList before = snapshot();
+    ctx.buildPresetLastImport
+        = [](const std::shared_ptr<SQLiteDatabase>&) { throw OrvException(QStringLiteral("snapshot failed")); };
+    dlogConsoleImportProgressVx76 dialog(host);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.ProcessFile(writeFile("f.xml", kShow), ctx, true);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.dirty, 0);
+    EXPECT_TRUE(ctx.log->Text().contains("ERROR: snapshot failed"));
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(Vx76ProgressDialog, InvalidParametersStartNothingAndReachNoView)
+{
+    dlogConsoleImportProgressVx76 dialog(host);
+    dialog.ProcessFile(dir.filePath("gone.xml"), ctx, true);
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(dialog.LogTextSoFar(), "ERROR: Vx76 XML Import Invalid Parameters.\n");
+    EXPECT_EQ(ctx.log->Text(), "");
+    EXPECT_EQ(host.dirty, 0);
+}
+
+class Vx76ImportFileDialog : public ::testing::Test {
+protected:
+    Vx76DocumentImportOptions saved = modVx76DocumentImport::Options();
+    void TearDown() override { modVx76DocumentImport::Options() = saved; }
+    static QList<bool> flags()
+    {
+        const Vx76DocumentImportOptions& o = modVx76DocumentImport::Options();
+        return {o.ImportPatch, o.ImportGroups, o.ImportPresets, o.ImportColorPalettes, o.ImportBeamPalettes, o.ImportCueData};
+    }
+};
+
+TEST_F(Vx76ImportFileDialog, OKStoresTheBoxesInOrderAndEveryOpeningStartsAllChecked)
+{
+    modVx76DocumentImport::Options() = {};
+    {
+        dlogVx76ImportFile dialog;
+        EXPECT_EQ(dialog.size(), QSize(280, 318));
+        QTimer::singleShot(0, [&dialog] {
+            EXPECT_EQ(dialog.findChild<QPushButton*>("pushOK")->geometry(), QRect(88, 278, 80, 20));
+            EXPECT_EQ(dialog.findChild<QPushButton*>("pushCancel")->geometry(), QRect(180, 278, 80, 20));
+            EXPECT_TRUE(CaptionsFit(&dialog));
+            dialog.findChild<QCheckBox*>("ckbxImportGroups")->setChecked(false);
+            dialog.findChild<QCheckBox*>("ckbxImportBeamPalettes")->setChecked(false);
+            dialog.findChild<QPushButton*>("pushOK")->click();
+        });
+        EXPECT_TRUE(dialog.ShowDialog());
+    }
+    EXPECT_EQ(flags(), (QList<bool>{true, false, true, true, false, true}));
+    dlogVx76ImportFile again;
+    for (QCheckBox* box : again.findChildren<QCheckBox*>())
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+}
+
+TEST_F(Vx76ImportFileDialog, CancelEscapeAndTheCloseBoxStoreNothing)
+{
+    modVx76DocumentImport::Options() = {};
+    const std::function<void(dlogVx76ImportFile&)> ways[] = {
+        [](dlogVx76ImportFile& d) { d.findChild<QPushButton*>("pushCancel")->click(); },
+        [](dlogVx76ImportFile& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](dlogVx76ImportFile& d) { d.close(); },
+    };
+    for (const auto& way : ways) {
+        dlogVx76ImportFile dialog;
+        QTimer::singleShot(0, [&] { way(dialog); });
+        EXPECT_FALSE(dialog.ShowDialog());
+    }
+    EXPECT_EQ(flags(), (QList<bool>{false, false, false, false, false, false}));
+}

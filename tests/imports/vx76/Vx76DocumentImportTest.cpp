@@ -1,0 +1,411 @@
+#include "common/ImportProgressState.h"
+#include "imports/ShowFixture.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/modVx76DocumentImport.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+#include "platform/XmlDoc.h"
+#include "presets/PresetLastImport.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+using modVx76DocumentImport::Outcome;
+
+namespace {
+
+Vx76DocumentImportOptions allKinds()
+{
+    Vx76DocumentImportOptions o;
+    o.ImportPatch = o.ImportGroups = o.ImportPresets = o.ImportColorPalettes = o.ImportBeamPalettes = o.ImportCueData = true;
+    return o;
+}
+
+class Vx76DocumentImport : public ImportShowTest {
+protected:
+    std::shared_ptr<ImportProgressState> progress = std::make_shared<ImportProgressState>();
+    Vx76ImportContext run;
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
+        run.progress = progress;
+        run.documentOptions = allKinds();
+    }
+    Outcome import(const QByteArray& xml, bool replace = false, const QString& name = "f.xml")
+    {
+        run.doc = ctx;
+        run.replaceData = replace;
+        return modVx76DocumentImport::ImportVx76XMLFile(run, writeFile(name, xml));
+    }
+    QStringList log() const { return progress->LogTextSoFar().split('\n', Qt::SkipEmptyParts); }
+    // The rows of a select as one text, so a failure shows them.
+    std::string table(const QString& sqlText) { return rows(sqlText).join('\n').toStdString(); }
+    // One element importer on a fragment.
+    template <class Fn>
+    void importFragment(const QString& xml, Fn&& fn)
+    {
+        run.doc = ctx;
+        XmlDoc doc;
+        ASSERT_EQ(doc.LoadXml(xml), XmlDoc::Status::Ok);
+        fn(doc.DocumentElement());
+    }
+    QStringList consoleTables()
+    {
+        QStringList out;
+        for (const char* t : {"Patch", "PresetData", "PresetData_LastImport", "Groups", "CueList", "CueData", "VersionInfo"})
+            out << rows(QStringLiteral("SELECT * FROM ") + t).join(";");
+        return out;
+    }
+};
+
+const QByteArray kSmall = R"(<?xml version="1.0"?>
+<VX76 version="1" build="2" format="3" control_type="TRACKING">
+  <showfile_info name="S" exported="E"/>
+  <profiles><profile/></profiles>
+  <patch><devices><device channel="5" name="Spot"/></devices></patch>
+</VX76>
+)";
+
+} // namespace
+
+TEST_F(Vx76DocumentImport, AMergeRunLogsTheWalkInItsOrderAndSetsTheControlType)
+{
+    EXPECT_EQ(import(kSmall), Outcome::Stored);
+    const QString sep(34, '-');
+    const QStringList expected{sep,
+                               "Importing Vx76 xml file - f.xml",
+                               "Merge Import Mode",
+                               "Vx76 Version: 1",
+                               "Vx76 Build: 2",
+                               "Vx76 Format: 3",
+                               "Vx76 Control Type: TRACKING",
+                               "XML Nodes in file.",
+                               "Node: showfile_info",
+                               "Node: profiles",
+                               "Node: patch",
+                               sep,
+                               "Processing Showfile Info.",
+                               "Name: S",
+                               "Exported: E",
+                               sep,
+                               "Processing Profiles.",
+                               sep,
+                               "Processing Patch.",
+                               sep,
+                               sep};
+    const QStringList got = log();
+    ASSERT_EQ(got.size(), expected.size() + 1);
+    EXPECT_EQ(got.mid(0, expected.size()), expected);
+    EXPECT_TRUE(got.last().startsWith("Import took : "));
+    EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
+    EXPECT_EQ(run.controlType, "tracking");
+    EXPECT_EQ(progress->Line1(), "Importing Vx76 xml file - f.xml");
+}
+
+TEST_F(Vx76DocumentImport, ReplaceEmptiesConsoleDataButKeepsGroupsAndSnapshotsThePresets)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '(1) X', '1')");
+    sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
+    sql("INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('C', 'Preset', '4', 'Old')");
+    sql("INSERT INTO Groups (UUID, GroupID) VALUES ('D', '9')");
+    run.documentOptions = {};
+    run.documentOptions.ImportPatch = true;
+    EXPECT_EQ(import(kSmall, true), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(table("SELECT GroupID FROM Groups"), "9");
+    EXPECT_EQ(table("SELECT PresetType, PresetID, PresetName FROM PresetData_LastImport"), "Preset|4|Old");
+    EXPECT_EQ(table("SELECT Channel, Type FROM Patch"), "5|Spot");
+    EXPECT_TRUE(log().contains("Replace Import Mode."));
+}
+
+TEST_F(Vx76DocumentImport, RefusedFilesLeaveEveryConsoleTableAsItWas)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '(1) X', '1')");
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 3)");
+    sql("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('C', 'Preset', '4')");
+    const QStringList before = consoleTables();
+    struct Case {
+        QByteArray bytes;
+        QString error;
+    };
+    const Case cases[] = {{"", "ERROR: Unable to read the xml file."},
+                          {"this is not xml", "ERROR: XML file is not a Vx76 file."},
+                          {"<show/>", "ERROR: XML root is not vx76."},
+                          {"<vx76><patch></vx76>", "ERROR: XML file is not a Vx76 file."}};
+    for (const Case& c : cases) {
+        progress = std::make_shared<ImportProgressState>();
+        run.progress = progress;
+        EXPECT_EQ(import(c.bytes, true), Outcome::Refused) << c.bytes.constData();
+        EXPECT_TRUE(log().contains(c.error)) << c.bytes.constData();
+        EXPECT_EQ(consoleTables(), before) << c.bytes.constData();
+    }
+}
+
+TEST_F(Vx76DocumentImport, AControlByteInsideAnAttributeImportsAfterTheRetry)
+{
+    QByteArray xml = "<vx76><patch><devices><device channel=\"7\" name=\"Wa\x01sh\"/></devices></patch></vx76>";
+    EXPECT_EQ(import(xml), Outcome::Stored);
+    EXPECT_EQ(table("SELECT Channel, Type FROM Patch"), "7|Wash");
+    EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "intensity");
+}
+
+TEST_F(Vx76DocumentImport, AFailureInsideCueDataRollsTheWholeRunBack)
+{
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 3)");
+    sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
+    const QStringList before = consoleTables();
+    int inStack = 0;
+    QByteArray xml = R"(<vx76 control_type="tracking">
+      <patch><devices><device channel="1" name="A"/></devices></patch>
+      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/><fixture chan="2"/></cue_data></cue></stack></stacks>
+    </vx76>)";
+    // The second fixture of the cue's data fails as a database error would,
+    // after the first one's row was written.
+    run.checkpoint = [&] {
+        if (progress->LogTextSoFar().contains("Stack: 1") && ++inStack == 3) {
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+            throw DatabaseException(QStringLiteral("disk full"));
+        }
+    };
+    EXPECT_THROW(import(xml, true), DatabaseException);
+    EXPECT_EQ(consoleTables(), before);
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(Vx76DocumentImport, WithoutADatabaseOnlyTheErrorLineIsWritten)
+{
+    ctx.db = nullptr;
+    EXPECT_EQ(import(kSmall), Outcome::NilDatabase);
+    EXPECT_EQ(log(), QStringList{"ERROR: ImportVx76XMLFile recieved a nil database."});
+}
+
+TEST_F(Vx76DocumentImport, TheKindsGoInTheirOrderWhateverTheFileOrder)
+{
+    QByteArray xml = R"(<vx76 control_type="Tracking">
+      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="5"><int val="50"/></fixture></cue_data></cue></stack></stacks>
+      <patch><devices><device channel="5" name="Spot"/></devices></patch>
+    </vx76>)";
+    EXPECT_EQ(import(xml), Outcome::Stored);
+    EXPECT_EQ(table("SELECT Channel, FixtureType FROM CueData"), "5|Spot");
+}
+
+TEST_F(Vx76DocumentImport, ARunWithoutThePatchTakesDeviceTypesFromTheShow)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P', 5, 'Old Spot')");
+    run.documentOptions.ImportPatch = false;
+    run.channelDeviceTypes.insert("6", "left from another run");
+    QByteArray xml = R"(<vx76><stacks><stack num="1"><cue num="1"><cue_data>
+      <fixture chan="5"/><fixture chan="6"/></cue_data></cue></stack></stacks></vx76>)";
+    EXPECT_EQ(import(xml), Outcome::Stored);
+    EXPECT_EQ(table("SELECT Channel, FixtureType FROM CueData ORDER BY Channel"), "5|Old Spot\n6|");
+}
+
+TEST_F(Vx76DocumentImport, ColourPalettesReplaceOnlyColourRows)
+{
+    sql("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('A', 'Preset', '1'), ('B', 'Beam', '2'), "
+        "('C', 'Color', '3')");
+    run.documentOptions = {};
+    run.documentOptions.ImportColorPalettes = true;
+    QByteArray xml = R"(<vx76><referenced_data><colors><color num="8" label1="Red">
+      <entry device_type="3" _type="Spot"><param pnum="1" pval="10" _label="Dim"/></entry></color></colors>
+      <presets><preset num="9"><c chan="1"/></preset></presets></referenced_data></vx76>)";
+    EXPECT_EQ(import(xml), Outcome::Stored);
+    EXPECT_TRUE(log().contains("Import Color conflict - Deleting Color Data"));
+    EXPECT_EQ(table("SELECT PresetType, PresetID FROM PresetData ORDER BY PresetType, PresetID"), "Beam|2\nColor|8\nPreset|1");
+
+    progress = std::make_shared<ImportProgressState>();
+    run.progress = progress;
+    EXPECT_EQ(import("<vx76><referenced_data><colors/></referenced_data></vx76>"), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData WHERE PresetType = 'Color'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 2);
+}
+
+TEST_F(Vx76DocumentImport, ADeviceBecomesAPatchRow)
+{
+    importFragment(R"(<device channel="12.7" device_type="44" name="Spot" manufacturer="M" short_name="Sp" option="O">
+        <control universe="1" address="1" _host="h1"><meta><note>N</note><position>Stage</position><tag/></meta></control>
+        <control universe="2" address="513" _host="h2"/>
+        <dimmer universe="3" address="7"><intensity preheat="5" curve="Lin"/></dimmer>
+        <focus><reverse_pan/></focus>
+        <location_3D><position x="1" y="2" z="3"/><orientation rotate="90" tilt="45" spin="0"/></location_3D>
+      </device>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportPatchDevice(run, node); });
+    EXPECT_EQ(table("SELECT Channel, FixtureTypeID, Type, TypeManufacturer, TypeShortName, TypeOption, ControlDMXUniverse, "
+                    "ControlDMXAddress, ControlHost, IntensityDMXUniverse, IntensityDMXAddress, Preheat, DimmerCurve, "
+                    "PatchNote, Location, Tag, Swap, DMXPanInv, DMXTiltInv, LocationX, LocationY, LocationZ, RotationX, "
+                    "RotationY, RotationZ FROM Patch"),
+              "12|44|Spot|M|Sp|O|2|1,513|h2|3|7|5|Lin|N|Stage|||Yes||1|2|3|45|90|0");
+    EXPECT_EQ(run.DeviceTypeOfChannel("12"), "Spot");
+    importFragment(R"(<device channel="20000" name="Far"/>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportPatchDevice(run, node); });
+    EXPECT_EQ(run.DeviceTypeOfChannel("20000"), "Far");
+}
+
+TEST_F(Vx76DocumentImport, AddressListsSkipAMissingFirstAddressAndKeepALaterGap)
+{
+    struct Case {
+        const char* controls;
+        const char* addresses;
+    };
+    const Case cases[]
+        = {{R"(<control universe="1"/><control address="7"/>)", "7"}, {R"(<control address="5"/><control universe="2"/>)", "5,"}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM Patch");
+        importFragment(QStringLiteral("<device channel=\"1\">") + c.controls + "</device>",
+                       [&](const XmlNode* node) { modVx76DocumentImport::ImportPatchDevice(run, node); });
+        EXPECT_EQ(table("SELECT ControlDMXAddress FROM Patch"), c.addresses) << c.controls;
+    }
+}
+
+TEST_F(Vx76DocumentImport, APresetGivesARowPerChannelEntryWithItsParametersAndEffects)
+{
+    importFragment(R"(<preset num="12.5" label1="Red"><!-- note -->
+        <c chan="5" _type="Spot"><param pnum="1" pval="80" _label="Dim"/>
+          <param pnum="7" pval="3" _label="Pan"><dynamic type="Sine" rate="5"/></param></c>
+      </preset>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportPreset(run, node); });
+    EXPECT_EQ(table("SELECT PresetType, PresetID, PresetIDNumber, PresetName, Mode, Channel, FixtureType, NumParameters, "
+                    "ParameterName1, ParameterValue1, ParameterEffect1, ParameterName2, ParameterEffect2 FROM PresetData"),
+              "Preset|12.5|12|Red  |0|5|Spot|2|Inten|80||Pan|Type:Sine\tRate:5\tSize:\tOrientation:\t");
+    EXPECT_TRUE(log().contains("Preset: 12.5 Label: Red  "));
+}
+
+TEST_F(Vx76DocumentImport, APaletteEntryIsPerFixtureTypeAndKeepsItsLabels)
+{
+    importFragment(R"(<color num="12.5" label1="Red"><e chan="5" device_type="3" _type="Spot">
+        <param pnum="1" pval="80" _label="Dim"/><param pnum="7" pval="3" _label="Pan"><dynamic type="Sine"/></param>
+      </e></color>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportColor(run, node); });
+    EXPECT_EQ(table("SELECT PresetType, PresetID, Mode, Channel, ConsoleFixtureID, FixtureType, NumParameters, "
+                    "ParameterName1, ParameterEffect2 FROM PresetData"),
+              "Color|12.5|1|0|3|Spot|2|Dim|");
+    EXPECT_TRUE(log().contains("Color: 12.5 Label: Red  "));
+}
+
+TEST_F(Vx76DocumentImport, GroupsKeepTheirDivisionsArrangementAndMode)
+{
+    struct Case {
+        const char* xml;
+        const char* row; // Mode|Arrangement|Channel_List
+    };
+    const Case cases[] = {
+        {R"(<group num="1"><arrangement><manual><group_part index="1">1 2</group_part><group_part index="3">5</group_part>
+           </manual></arrangement></group>)",
+         "|Manual|Division:1\tC1\tC2\rDivision:2\rDivision:3\tC5\r"},
+        {R"(<group num="2"><channels><stored>7  8</stored></channels><arrangement><automatic total="4"/></arrangement></group>)",
+         "Stored|Automatic-Total:4-Order:-Allocation:-Direction:|Division:1\tC7\tC8\r"},
+        {R"(<group num="3"><channels><stored>7</stored></channels><rules/></group>)", "Rules||"},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM Groups");
+        importFragment(c.xml, [&](const XmlNode* node) { modVx76DocumentImport::ImportGroup(run, node); });
+        EXPECT_EQ(table("SELECT Mode, Arrangement, Channel_List FROM Groups"), c.row) << c.xml;
+    }
+}
+
+TEST_F(Vx76DocumentImport, AGroupPartOutsideTheDivisionRangeIsLoggedAndSkippedQuickly)
+{
+    QElapsedTimer clock;
+    clock.start();
+    importFragment(R"(<group num="4"><arrangement><manual><group_part index="2000000000">1</group_part>
+        <group_part index="2">3</group_part></manual></arrangement></group>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportGroup(run, node); });
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(table("SELECT Channel_List FROM Groups"), "Division:1\rDivision:2\tC3\r");
+    EXPECT_EQ(log().filter("2000000000").size(), 1);
+}
+
+TEST_F(Vx76DocumentImport, StacksAndCuesBecomeCueListRows)
+{
+    importFragment(R"(<stacks>
+        <stack num="0" label1="X"><cue num="1.50" label="Go"><link stack="3" cue="2.50"/><trail time="5"/><wait time=""/>
+          <effect num="12"/><force/><cue_time fade="3" down_fade="4" delay="1" max="9"/></cue></stack>
+        <stack num="4" label2="B"><cue><trail time="5"/><wait time="2"/><link cue="1"/></cue></stack>
+      </stacks>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportStackList(run, node); });
+    EXPECT_EQ(table("SELECT SequenceID, SequenceIndex, CueNumber, CueNumberAsNumeric, Name, Link, Follow, Effects, Assert, "
+                    "FadeTime, DownTime, DelayTime, IndependentFade FROM CueList ORDER BY rowID"),
+              "(0) Main|0|1.5|1.5|Go|3.2.5|T 5|e12|Yes|3|4|1|9\n(4) B|4|0|0|||W 2||||||");
+    EXPECT_TRUE(log().contains("Stack: 4 Label: (4) B"));
+}
+
+TEST_F(Vx76DocumentImport, CueDataFillsSlotsInDocumentOrderAndLeavesTrackedPartsOut)
+{
+    run.controlType = "tracking";
+    run.channelDeviceTypes.insert("12", "Spot");
+    importFragment(R"(<cue_data><fixture chan="12.7">
+        <param pnum="3" pval="128" _label="Gobo"><color_palette num="12" _label="Red"/></param>
+        <int val="75"><time fade="3" down_fade="5" delay="1"/></int>
+        <param pval="9" _label="Pan"><track/><dynamic type="Sine"><track/></dynamic></param>
+        <param pval="4" _label="Tilt"/>
+      </fixture><other/></cue_data>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportCueData(run, node, 2, "(2) A", "1.5"); });
+    EXPECT_EQ(table("SELECT SequenceID, SequenceIndex, CueNumber, Channel, FixtureType, NumParameters, "
+                    "DimmerParameterNumber, DimmerLevelTracked FROM CueData"),
+              "(2) A|2|1.5|12|Spot|4|2|75");
+    EXPECT_EQ(table("SELECT ParameterName1, ParameterValue1, ParameterPreset1, ParameterPresetID1, ParameterName2, "
+                    "ParameterPreset2, ParameterTime2, ParameterName3, ParameterValue3, ParameterEffect3, ParameterTime3, "
+                    "ParameterEffect4, ParameterTime4 FROM CueData"),
+              "Gobo|128|Red|CP 12|Inten|75|T|3/5\nD|1||||cue|stop|cue");
+}
+
+TEST_F(Vx76DocumentImport, AFixtureWithMoreThanAHundredParametersStoresAHundredAndSaysSo)
+{
+    QString xml = "<cue_data><fixture chan=\"1\">";
+    for (int i = 1; i <= 101; ++i)
+        xml += QStringLiteral("<param pval=\"%1\" _label=\"P%1\"/>").arg(i);
+    xml += "</fixture></cue_data>";
+    importFragment(xml, [&](const XmlNode* node) { modVx76DocumentImport::ImportCueData(run, node, 1, "(1) ", "1"); });
+    EXPECT_EQ(table("SELECT NumParameters, ParameterName100 FROM CueData"), "100|P100");
+    EXPECT_EQ(log().filter("101 parameters, 100 stored.").size(), 1);
+}
+
+TEST_F(Vx76DocumentImport, ARefusedSaveIsAnErrorLineOfTheImportLog)
+{
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'no groups'); END");
+    DebugLog::Capture debug;
+    importFragment(R"(<group num="1"/>)", [&](const XmlNode* node) { modVx76DocumentImport::ImportGroup(run, node); });
+    EXPECT_EQ(log().filter(QRegularExpression("^ERROR: Group Save Object Error: .*no groups")).size(), 1);
+    EXPECT_TRUE(debug.contains("Group Save Object Error: "));
+}
+
+TEST(Vx76CueParameter, TheParameterRecordsFollowTheirElements)
+{
+    struct Case {
+        const char* xml;
+        const char* fade;
+        const char* delay;
+        const char* presetID;
+        const char* presetLabel;
+    };
+    const Case cases[] = {
+        {R"(<int val="9"><time fade="2" down_fade="4" delay="1"/></int>)", "2/4", "1", "", "9"},
+        {R"(<param pval="9"><preset num="3" _label="P"/><color_palette num="7" _label="C"/></param>)", "", "", "CP 7", "C"},
+        {R"(<param pval="50"/>)", "", "", "", "50"},
+        {R"(<param pval="50"><time fade="2" down_fade="4" down_delay="3"/></param>)", "2", "", "", "50"},
+        {R"(<param pval="50"><preset _label=""/></param>)", "", "", "Preset ", ""},
+    };
+    for (const Case& c : cases) {
+        XmlDoc doc;
+        ASSERT_EQ(doc.LoadXml(c.xml), XmlDoc::Status::Ok);
+        const CVx76Cue_Parameter p = modVx76DocumentImport::ReadCueParameter(*doc.DocumentElement());
+        EXPECT_EQ(p.ParameterTimeFade, c.fade) << c.xml;
+        EXPECT_EQ(p.ParameterTimeDelay, c.delay) << c.xml;
+        EXPECT_EQ(p.ParameterPresetID, c.presetID) << c.xml;
+        EXPECT_EQ(p.ParameterPresetLabel, c.presetLabel) << c.xml;
+    }
+    XmlDoc doc;
+    ASSERT_EQ(doc.LoadXml(R"(<param pnum="01" pval="1" _label="Dim"/>)"), XmlDoc::Status::Ok);
+    EXPECT_EQ(modVx76DocumentImport::ReadPresetParameter(*doc.DocumentElement(), true).ParameterLabel, "Dim");
+}
+
+TEST(Vx76NumberText, NumbersComeBackInTheirPlainForm)
+{
+    const std::pair<const char*, const char*> cases[] = {{"1.50", "1.5"}, {"07", "7"}, {"", "0"}, {"2.25x", "2.25"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(modVx76DocumentImport::NumberText(in), out) << in;
+}
