@@ -8,6 +8,7 @@
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "imports/ma2/dlogMA2ChooseFiles.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
+#include "imports/vx76/stream/Vx76StreamImportCommand.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
@@ -247,6 +248,24 @@ QVariant importConsoleDataHog4XML(windMain& window, const QVariantList& args)
     return dialog.Stored();
 }
 
+// The Vx76 XML command's run (arguments: streaming, path, replace). The
+// streaming road: true when the import stored data, false when it ran and
+// stored nothing, no answer when it never started.
+QVariant importConsoleDataVx76XML(windMain& window, const QVariantList& args)
+{
+    if (!args.value(0).toBool())
+        return {};
+    DocContext ctx = window.MakeDocContext();
+    LogHandOver handOver{window, *ctx.log};
+    WindowHost host(window);
+    switch (Vx76StreamImportCommand::Run(host, ctx, args.value(1).toString(), args.value(2).toBool(), &window)) {
+    case Vx76StreamImportCommand::Outcome::NotRun: return {};
+    case Vx76StreamImportCommand::Outcome::Stored: return true;
+    case Vx76StreamImportCommand::Outcome::Failed: return false;
+    }
+    return {};
+}
+
 } // namespace
 
 void Install()
@@ -261,6 +280,7 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportThreaded"), importThreaded);
     MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataHog4XML"), importConsoleDataHog4XML);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataVx76XML"), importConsoleDataVx76XML);
 }
 
 } // namespace ConsoleImportLinks
