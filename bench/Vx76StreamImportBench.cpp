@@ -42,7 +42,8 @@ int64_t writeExport(const QString& path)
                        + "\" _label=\"Intensity\"/><param pnum=\"1\" pval=\"10.5\" _label=\"Pan\"><preset num=\"5\" "
                          "_label=\"Front\"/><time fade=\"2\" delay=\"1\"/></param><param pnum=\"2\" pval=\"20\" "
                          "_label=\"Tilt\"><track/></param><param pnum=\"3\" pval=\"30\" _label=\"Zoom\"><dynamic "
-                         "type=\"Sine\" rate=\"5\" size=\"10\" orientation=\"Left\"/></param></fixture>\n";
+                         "type=\"Sine\" rate=\"5\" size=\"10\" orientation=\"Left\"/></param><param pnum=\"4\" pval=\"40\" "
+                         "_label=\"Iris\"><color_palette num=\"3\" _label=\"Warm\"/></param></fixture>\n";
             }
             cue += "</cue_data></cue>\n";
             file.write(cue);

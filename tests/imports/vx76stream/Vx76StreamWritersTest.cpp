@@ -184,3 +184,37 @@ TEST_F(Vx76StreamTest, GroupsKeepTheirChannelsArrangementAndRules)
                      QStringLiteral("4|None|Division:1\tC1\tC2\r|Automatic-Total:-Order:-Allocation:-Direction:|")}));
     EXPECT_EQ(thread->ImportCounts().GroupsImported, 4);
 }
+
+TEST_F(Vx76StreamTest, TextCutByAChunkEdgeIsKeptWhole)
+{
+    // The note's text starts before byte 100,000 and ends after it.
+    const QByteArray start = "<?xml version=\"1.0\"?>\n<vx76 control_type=\"Intensity\"><stacks><stack num=\"1\"><!--";
+    const QByteArray noteStart = "--><cue num=\"1\"><note>";
+    const QByteArray xml = start + QByteArray(99990 - start.size() - noteStart.size(), 'x') + noteStart
+                           + "First half and second half</note></cue></stack></stacks>"
+                             "<referenced_data><groups><group num=\"5\"><channels type=\"None\"><stored>1 2</stored>"
+                             "<stored>3</stored></channels></group></groups></referenced_data></vx76>";
+    const int at = int(xml.indexOf("First half"));
+    ASSERT_LT(at, 100000);
+    ASSERT_GT(at + 26, 100000);
+    const auto thread = importXml(xml, everything({"1"}));
+    ASSERT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT InfoText FROM CueList")), QStringLiteral("First half and second half"));
+    // Several stored texts of one group are one list.
+    EXPECT_EQ(one(QStringLiteral("SELECT Channel_List FROM Groups")), QStringLiteral("Division:1\tC1\tC2\tC3\r"));
+}
+
+TEST_F(Vx76StreamTest, CueDataKeepsAtMostOneHundredParametersAndSaysSo)
+{
+    QByteArray fixture = "<fixture chan=\"1\">";
+    for (int p = 1; p <= 101; ++p)
+        fixture += "<param pval=\"" + QByteArray::number(p) + "\" _label=\"P" + QByteArray::number(p) + "\"/>";
+    fixture += "<int val=\"50\"/></fixture>";
+    const auto thread = importXml(
+        document("<stacks><stack num=\"1\"><cue num=\"1\"><cue_data>" + fixture + "</cue_data></cue></stack></stacks>"),
+        everything({"1"}));
+    ASSERT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT NumParameters, DimmerParameterNumber, ParameterName100 FROM CueData")),
+              QStringLiteral("100|0|P100"));
+    EXPECT_EQ(ctx.log->Text().count(QStringLiteral("only the first 100 were imported")), 1) << ctx.log->Text().toStdString();
+}
