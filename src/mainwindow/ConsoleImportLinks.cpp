@@ -13,6 +13,7 @@
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "imports/ma2/dlogMA2ChooseFiles.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
+#include "imports/vx76/stream/Vx76StreamImportCommand.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "imports/hog/Hog2CueListImporter.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
@@ -32,6 +33,7 @@
 
 #include <QFileInfo>
 #include <QVariant>
+#include <optional>
 
 namespace ConsoleImportLinks {
 
@@ -258,20 +260,30 @@ QVariant importConsoleDataHog4XML(windMain& window, const QVariantList& args)
 }
 
 // The Vx76 XML command's run (arguments: streaming, path, replace). The
-// whole-document path asks for the kinds of data first: no answer when that
-// was cancelled, else whether the import stored data.
+// streaming road: true when the import stored data, false when it ran and
+// stored nothing, no answer when it never started. The whole-document road
+// asks for the kinds of data first: no answer when that was cancelled, else
+// whether the import stored data.
 QVariant importConsoleDataVx76XML(windMain& window, const QVariantList& args)
 {
-    if (args.value(0).toBool()) {
-        modAppGlobals::WriteDebugLog(MainWindowDialogs::NotAvailableLogLine(QStringLiteral("dlogVx76ImportProgress")));
-        return {};
+    const bool streaming = args.value(0).toBool();
+    std::optional<dlogVx76ImportFile> options;
+    if (!streaming) {
+        options.emplace(&window);
+        if (!options->ShowDialog())
+            return {};
     }
-    dlogVx76ImportFile options(&window);
-    if (!options.ShowDialog())
-        return {};
     DocContext ctx = window.MakeDocContext();
     LogHandOver handOver{window, *ctx.log};
     WindowHost host(window);
+    if (streaming) {
+        switch (Vx76StreamImportCommand::Run(host, ctx, args.value(1).toString(), args.value(2).toBool(), &window)) {
+        case Vx76StreamImportCommand::Outcome::NotRun: return {};
+        case Vx76StreamImportCommand::Outcome::Stored: return true;
+        case Vx76StreamImportCommand::Outcome::Failed: return false;
+        }
+        return {};
+    }
     dlogConsoleImportProgressVx76 dialog(host, &window);
     dialog.ProcessFile(args.value(1).toString(), ctx, args.value(2).toBool());
     return dialog.Stored();

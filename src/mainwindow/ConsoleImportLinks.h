@@ -11,7 +11,8 @@
 // nothing. "dlogManageConsoleData" shows the console data manager over the
 // window's show; "dlogImportCueListCSV" maps a cue list text file's fields
 // and hands them to the threaded import; "dlogMA2ChooseFiles" runs the grandMA2
-// import and opens the import log page after it.
+// import and opens the import log page after it; "ImportConsoleDataVx76XML"
+// (arguments: streaming, path, replace) runs the streaming Vx76 import.
 namespace ConsoleImportLinks {
 
 void Install();

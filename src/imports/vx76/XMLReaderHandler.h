@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QXmlStreamAttributes>
+#include <memory>
 
 // The attributes of one start element as a streaming handler reads them: by
 // exact name, a missing attribute reading as the empty text.
@@ -28,4 +29,32 @@ public:
     virtual void StartElement(const QString& name, const XMLAttributeList& attributes) = 0;
     virtual void EndElement(const QString& name) = 0;
     virtual void Characters(const QString& text) { (void)text; }
+};
+
+// The part most element handlers share: the next handler of the chain, to
+// which the events a handler does not claim go unchanged (dropped while there
+// is none). Setting or replacing NextHandler releases the chain below it.
+class XMLChainHandler : public XMLReaderHandler {
+public:
+    void StartElement(const QString& name, const XMLAttributeList& attributes) override { passStart(name, attributes); }
+    void EndElement(const QString& name) override { passEnd(name); }
+    void Characters(const QString& text) override
+    {
+        if (NextHandler)
+            NextHandler->Characters(text);
+    }
+
+    std::shared_ptr<XMLReaderHandler> NextHandler;
+
+protected:
+    void passStart(const QString& name, const XMLAttributeList& attributes)
+    {
+        if (NextHandler)
+            NextHandler->StartElement(name, attributes);
+    }
+    void passEnd(const QString& name)
+    {
+        if (NextHandler)
+            NextHandler->EndElement(name);
+    }
 };

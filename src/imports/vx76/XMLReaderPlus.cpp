@@ -23,6 +23,12 @@ QString XMLAttributeList::ValueAt(int index) const
 
 XMLReaderPlus::XMLReaderPlus() { XmlDoc::PrepareReader(mReader); }
 
+QString XMLReaderPlus::elementName() const
+{
+    QString name = mReader.qualifiedName().toString();
+    return LowerCaseNames ? std::move(name).toLower() : name;
+}
+
 void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
 {
     if (mEnded)
@@ -52,12 +58,12 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
         case QXmlStreamReader::StartElement:
             if (handler) {
                 const QXmlStreamAttributes attributes = mReader.attributes();
-                handler->StartElement(mReader.qualifiedName().toString(), XMLAttributeList(attributes));
+                handler->StartElement(elementName(), XMLAttributeList(attributes));
             }
             break;
         case QXmlStreamReader::EndElement:
             if (handler)
-                handler->EndElement(mReader.qualifiedName().toString());
+                handler->EndElement(elementName());
             break;
         case QXmlStreamReader::Characters:
             if (handler)

@@ -33,6 +33,9 @@ public:
     XMLReaderPlus();
 
     std::shared_ptr<XMLReaderHandler> Handler;
+    // Element names reach the handlers in lower case, so handlers whose names
+    // ignore letter case compare them once per event, not once per name tried.
+    bool LowerCaseNames = false;
 
     // Raises XmlReaderException on malformed input; a handler's exception passes through.
     void Parse(const QByteArray& piece, bool isFinal);
@@ -40,6 +43,8 @@ public:
     int64_t CurrentLineNumber() const { return mReader.lineNumber(); }
 
 private:
+    QString elementName() const;
+
     QXmlStreamReader mReader;
     bool mEnded = false;
 };

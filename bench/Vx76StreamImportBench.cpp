@@ -1,0 +1,136 @@
+// Vx76 streaming import: a generated 200 MB export (500,000 cue data rows)
+// analysed, then imported by the import thread into a show file (targets:
+// analysis under 30 s, import under 3 min and 300 MB resident).
+
+#include "BenchMemory.h"
+#include "BenchShowFile.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/stream/thrdVx76XMLReader.h"
+#include "imports/vx76/stream/thrdXMLAnalysis.h"
+#include "platform/DebugLog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kStacks = 10;
+constexpr int kCuesPerStack = 500;
+constexpr int kFixturesPerCue = 100;
+
+// Written piece by piece, so the generator never holds the export whole.
+int64_t writeExport(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vx76 version=\"6\" build=\"1\" format=\"2\" "
+               "control_type=\"Tracking\">\n<patch><devices>\n");
+    for (int c = 1; c <= kFixturesPerCue; ++c)
+        file.write("<device channel=\"" + QByteArray::number(c) + "\" device_type=\"7\" name=\"Spot\"><dimmer address=\""
+                   + QByteArray::number(c) + "\" universe=\"1\"/></device>\n");
+    file.write("</devices></patch>\n<stacks>\n");
+    for (int s = 1; s <= kStacks; ++s) {
+        file.write("<stack num=\"" + QByteArray::number(s) + "\" label1=\"Stack\" label2=\"" + QByteArray::number(s) + "\">\n");
+        for (int q = 1; q <= kCuesPerStack; ++q) {
+            QByteArray cue = "<cue num=\"" + QByteArray::number(q) + "\" label=\"Cue " + QByteArray::number(q)
+                             + "\"><cue_time fade=\"3\" down_fade=\"5\" delay=\"0\"/><note>Note</note><cue_data>\n";
+            for (int c = 1; c <= kFixturesPerCue; ++c) {
+                cue += "<fixture chan=\"" + QByteArray::number(c) + "\"><int val=\"" + QByteArray::number(q % 100)
+                       + "\" _label=\"Intensity\"/><param pnum=\"1\" pval=\"10.5\" _label=\"Pan\"><preset num=\"5\" "
+                         "_label=\"Front\"/><time fade=\"2\" delay=\"1\"/></param><param pnum=\"2\" pval=\"20\" "
+                         "_label=\"Tilt\"><track/></param><param pnum=\"3\" pval=\"30\" _label=\"Zoom\"><dynamic "
+                         "type=\"Sine\" rate=\"5\" size=\"10\" orientation=\"Left\"/></param><param pnum=\"4\" pval=\"40\" "
+                         "_label=\"Iris\"><color_palette num=\"3\" _label=\"Warm\"/></param></fixture>\n";
+            }
+            cue += "</cue_data></cue>\n";
+            file.write(cue);
+        }
+        file.write("</stack>\n");
+    }
+    file.write("</stacks>\n</vx76>\n");
+    return file.size();
+}
+
+int64_t count(SQLiteDatabase& db, const QString& table)
+{
+    auto rs = db.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    return rs ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+struct Export {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("export.xml"));
+    int64_t bytes = writeExport(path);
+};
+
+Export& sharedExport()
+{
+    static Export e;
+    return e;
+}
+
+Vx76AnalysisResult analyse(const QString& path)
+{
+    thrdXMLAnalysis analysis;
+    analysis.ProcessFile(path);
+    analysis.Wait();
+    return analysis.Result();
+}
+
+void BM_Vx76Analysis200MB(benchmark::State& state)
+{
+    Export& e = sharedExport();
+    size_t stacks = 0;
+    for (auto _ : state)
+        stacks = analyse(e.path).AnalysisStacks.size();
+    state.counters["export_MB"] = double(e.bytes) / (1024.0 * 1024.0);
+    state.counters["stacks"] = double(stacks);
+}
+BENCHMARK(BM_Vx76Analysis200MB)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_Vx76StreamImport200MB(benchmark::State& state)
+{
+    // The debug log gets the root's lines only, but keep it off the terminal.
+    DebugLog::setSink([](const QString&) {});
+    Export& e = sharedExport();
+    const Vx76AnalysisResult analysis = analyse(e.path);
+    int64_t rows = 0;
+    int64_t peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = CreateBenchShowFile(e.dir.filePath(QStringLiteral("show%1").arg(state.iterations())));
+        Vx76ImportContext ctx;
+        ctx.doc.db = db;
+        ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+        ctx.controlType = analysis.ControlType();
+        ctx.channelDeviceTypes = analysis.ChannelDeviceTypes;
+        Vx76ImportOptions options;
+        options.ImportPatch = options.ImportCueData = true;
+        for (const auto& stack : analysis.AnalysisStacks)
+            options.StackNumberArray << stack.Number;
+        BenchMemory::ResetPeakResident();
+        state.ResumeTiming();
+        thrdVx76XMLReader thread(ctx);
+        thread.ProcessFile(e.path, options);
+        thread.Wait();
+        state.PauseTiming();
+        peak = BenchMemory::PeakResidentBytes();
+        if (thread.Error())
+            state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
+        rows = count(*db, QStringLiteral("CueData"));
+        db->Close();
+        state.ResumeTiming();
+    }
+    DebugLog::setSink({});
+    state.counters["export_MB"] = double(e.bytes) / (1024.0 * 1024.0);
+    state.counters["cue_data_rows"] = double(rows);
+    state.counters["peak_resident_MB"] = double(peak) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_Vx76StreamImport200MB)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+#include "imports/vx76/stream/Vx76StreamFile.h"
+
+#include "common/modAppGlobals.h"
+#include "imports/vx76/XMLReaderPlus.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+
+#include <QFile>
+
+namespace Vx76StreamFile {
+
+bool Feed(QFile& file, XMLReaderPlus& reader, bool finalParse, const std::atomic<bool>& cancel, std::atomic<uint64_t>& position,
+          const std::function<void()>& afterChunk)
+{
+    while (!file.atEnd()) {
+        if (cancel.load())
+            return false;
+        QByteArray chunk = file.read(kChunkBytes);
+        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
+            throw IOException(file.errorString(), int(file.error()));
+        chunk.replace(char(0x10), QByteArray());
+        reader.Parse(chunk, finalParse && file.atEnd());
+        position.store(uint64_t(file.pos()));
+        if (afterChunk)
+            afterChunk();
+    }
+    return true;
+}
+
+QString FailureText(const std::exception& e)
+{
+    if (const auto* xml = dynamic_cast<const XmlReaderException*>(&e)) {
+        const QString number = QStringLiteral("XmlReaderException - Error Number = ") + QString::number(xml->errorNumber());
+        const QString message = QStringLiteral("XmlReaderException - Message = ") + xml->message();
+        const QString line = QStringLiteral("XmlReaderException - Current Line Number = ") + QString::number(xml->LineNumber());
+        for (const QString& text : {number, message, line})
+            modAppGlobals::WriteDebugLog(text, true);
+        return number + fw::EndOfLine() + message + fw::EndOfLine() + line + fw::EndOfLine();
+    }
+    if (const auto* orv = dynamic_cast<const OrvException*>(&e)) {
+        const QString detail = QString::number(orv->errorNumber()) + QLatin1Char(' ') + orv->message();
+        if (orv->kind() == OrvException::Kind::NilObject)
+            return QStringLiteral("NilObjectException - ") + detail;
+        if (orv->kind() == OrvException::Kind::IO)
+            return QStringLiteral("IOException - ") + detail;
+    }
+    return ExceptionTypeName(e) + QStringLiteral(" - ") + ExceptionMessage(e);
+}
+
+} // namespace Vx76StreamFile

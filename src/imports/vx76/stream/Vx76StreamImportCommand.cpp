@@ -1,0 +1,49 @@
+#include "imports/vx76/stream/Vx76StreamImportCommand.h"
+
+#include "imports/DocContext.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
+#include "imports/vx76/stream/dlogVx76ImportOptions.h"
+#include "imports/vx76/stream/dlogVx76ImportProgress.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+namespace Vx76StreamImportCommand {
+
+Outcome Run(IConsoleDataHost& host, DocContext& ctx, const QString& path, bool replace, QWidget* parent)
+{
+    dlogAnalysisProgressVx76 analysis(parent);
+    analysis.ProcessFile(path);
+    if (analysis.Cancelled())
+        return Outcome::NotRun;
+    const Vx76AnalysisResult& result = analysis.Result();
+    if (!result.HasFileInfo()) {
+        QString message = QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.");
+        if (analysis.Error())
+            message += fw::EndOfLine() + analysis.ErrorMessage();
+        Prompts::instance().MsgBox(message);
+        return Outcome::NotRun;
+    }
+    dlogVx76ImportOptions optionsDialog(result.AnalysisStacks, parent);
+    std::optional<Vx76ImportOptions> options = optionsDialog.ShowDialog();
+    if (!options) {
+        Prompts::instance().MsgBox(QStringLiteral("Error getting Vx76 Import Options."));
+        return Outcome::NotRun;
+    }
+    if (!options->DialogConfirmed)
+        return Outcome::NotRun;
+    options->ReplaceData = replace;
+
+    Vx76ImportContext run;
+    run.doc = ctx;
+    run.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+    run.replaceData = replace;
+    // The file's own control type, so a previous import never decides "stop" and "cue".
+    run.controlType = result.ControlType();
+    run.channelDeviceTypes = result.ChannelDeviceTypes;
+    dlogVx76ImportProgress progress(host, parent);
+    progress.ProcessFile(path, *options, std::move(run));
+    return progress.Stored() ? Outcome::Stored : Outcome::Failed;
+}
+
+} // namespace Vx76StreamImportCommand

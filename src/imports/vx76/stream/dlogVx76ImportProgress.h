@@ -1,0 +1,49 @@
+#pragma once
+
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/stream/Vx76ImportOptions.h"
+#include "imports/vx76/stream/dlogVx76StreamProgress.h"
+#include "imports/vx76/stream/thrdVx76XMLReader.h"
+
+#include <memory>
+
+class IConsoleDataHost;
+
+// The modal window that runs one streaming Vx76 import: it starts the import
+// thread, shows how far it has read and, once it has finished, logs the time
+// taken, any error and the six counts to the show's import log, each line
+// with its own error flag. Only a run that stored its data is followed by the
+// show's end steps: the console format and control type, the dirty mark, the
+// file name, the last-import preset snapshot and the tracked data rebuild.
+// Cancel and the close box stop the run, which then leaves the show as it was.
+class dlogVx76ImportProgress : public dlogVx76StreamProgress {
+    Q_OBJECT
+public:
+    explicit dlogVx76ImportProgress(IConsoleDataHost& host, QWidget* parent = nullptr);
+    ~dlogVx76ImportProgress() override;
+
+    // Returns once the dialog has closed; without an existing file at once.
+    void ProcessFile(const QString& path, const Vx76ImportOptions& options, Vx76ImportContext ctx);
+    void CheckThread() override;
+    bool Stored() const { return mStored; }
+
+    // Makes the run's writers (tests hand in failing ones).
+    void SetWriterFactory(thrdVx76XMLReader::WriterFactory factory) { mFactory = std::move(factory); }
+    thrdVx76XMLReader* ImportThread() const { return mImportThread.get(); }
+    void pushCancel_Action();
+
+protected:
+    bool cancelWorker() override;
+    void waitForWorker() override;
+
+private:
+    void logLine(const QString& text, bool isError = false);
+    void finishStored();
+
+    IConsoleDataHost& mHost;
+    Vx76ImportContext mCtx;
+    thrdVx76XMLReader::WriterFactory mFactory;
+    std::unique_ptr<thrdVx76XMLReader> mImportThread;
+    QString mFileName;
+    bool mStored = false;
+};

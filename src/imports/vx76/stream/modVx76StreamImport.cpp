@@ -1,0 +1,422 @@
+#include "imports/vx76/stream/modVx76StreamImport.h"
+
+#include "common/modAppGlobals.h"
+#include "cues/CCueList_Cue.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/stream/Vx76AnalysisResult.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "records/CConsolePatch.h"
+#include "records/CCueData.h"
+#include "records/CGroup.h"
+#include "records/CPresetData.h"
+#include "records/CueDataConsoleContext.h"
+
+namespace {
+
+constexpr int64_t kMaxSlots = 100;
+const QString kYes = QStringLiteral("Yes");
+
+std::shared_ptr<SQLiteDatabase> showDB(const Vx76ImportContext& ctx)
+{
+    if (!ctx.doc.db)
+        throw NilObjectException(QStringLiteral("modVx76StreamImport - no show database"));
+    return ctx.doc.db;
+}
+
+QString yesIf(bool flag) { return flag ? kYes : QString(); }
+
+QString joinSlash(const QString& first, const QString& second)
+{
+    return second.isEmpty() ? first : first + QLatin1Char('/') + second;
+}
+
+} // namespace
+
+modVx76StreamImport::modVx76StreamImport(Vx76ImportContext& ctx, Vx76ImportOptions options)
+    : mCtx(ctx), mOptions(std::move(options))
+{
+    auto cueContext = std::make_shared<CueDataConsoleContext>();
+    cueContext->ConsoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+    cueContext->ConsoleControlType = ctx.controlType;
+    mCueContext = std::move(cueContext);
+}
+
+bool modVx76StreamImport::ShouldImportStack(const QString& stackNumber) const
+{
+    return mOptions.ImportCueData && mOptions.IsStackNumberInArray(stackNumber);
+}
+
+QString modVx76StreamImport::JoinLabels(const QString& first, const QString& second, const QString& third)
+{
+    QString result;
+    for (const QString* label : {&first, &second, &third}) {
+        if (label->isEmpty())
+            continue;
+        if (!result.isEmpty())
+            result += QLatin1Char(' ');
+        result += *label;
+    }
+    return result;
+}
+
+void modVx76StreamImport::WriteImportLog(const QString& text, bool isError) const
+{
+    if (mCtx.doc.log)
+        mCtx.doc.log->LogText(text, isError);
+}
+
+void modVx76StreamImport::reportSaveError(const QString& text) const
+{
+    modAppGlobals::WriteDebugLog(text, true);
+    WriteImportLog(text, true);
+}
+
+modVx76StreamImport::Counts modVx76StreamImport::ImportCounts() const
+{
+    return {mPatchDevicesImported.load(), mPresetsImported.load(), mColorPalettesImported.load(),
+            mBeamPalettesImported.load(), mGroupsImported.load(),  mCuesImported.load()};
+}
+
+void modVx76StreamImport::ResetImportCounts()
+{
+    for (auto* counter : {&mPatchDevicesImported, &mPresetsImported, &mColorPalettesImported, &mBeamPalettesImported,
+                          &mGroupsImported, &mCuesImported})
+        counter->store(0);
+}
+
+void modVx76StreamImport::DeleteData()
+{
+    const bool all = mOptions.ReplaceData;
+    if (all || mOptions.ImportBeams)
+        DeleteBeamData();
+    if (all || mOptions.ImportColors)
+        DeleteColorData();
+    if (all || mOptions.ImportCueData)
+        DeleteCueData();
+    if (all || mOptions.ImportGroups)
+        DeleteGroupData();
+    if (all || mOptions.ImportPatch)
+        DeletePatchData();
+    if (all || mOptions.ImportPresets)
+        DeletePresetData();
+}
+
+void modVx76StreamImport::DeletePatchData() { ConsoleDataOps::DeleteAllConsolePatchData(mCtx.doc); }
+
+void modVx76StreamImport::DeleteGroupData() { ConsoleDataOps::DeleteAllConsoleGroups(mCtx.doc); }
+
+void modVx76StreamImport::DeleteCueData() { ConsoleDataOps::DeleteAllConsoleCueData(mCtx.doc); }
+
+void modVx76StreamImport::deletePresetType(const QString& presetType)
+{
+    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    const QString select = QStringLiteral("SELECT 1 FROM PresetData WHERE PresetType = ? LIMIT 1");
+    const auto probe = db->Prepare(select);
+    const auto rs = probe ? probe->SQLSelect({presetType}) : nullptr;
+    if (!rs) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + select + QStringLiteral(" ErrorCode : ")
+                                         + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage(),
+                                     true);
+    }
+    if (!rs || rs->RecordCount() < 1) {
+        WriteImportLog(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
+        return;
+    }
+    WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
+                   + QStringLiteral(" Data"));
+    const QString errorPrefix
+        = presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ");
+    // A savepoint of the run's transaction: a refused delete leaves the rows.
+    SQLiteTransaction tx(db);
+    const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
+    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit()) {
+        const QString message = db->ErrorMessage();
+        tx.Rollback();
+        WriteImportLog(errorPrefix + message, true);
+    }
+}
+
+void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
+{
+    if (!device || !ShouldImportPatch())
+        return;
+    CConsolePatch patch(showDB(mCtx), QStringLiteral("Patch"));
+    patch.Channel = fw::ValInt(device->Channel);
+    patch.Type = device->Name;
+    patch.FixtureTypeID = fw::ValInt(device->DeviceType);
+    patch.ControlDMXUniverse = device->ControlUniverse;
+    patch.ControlDMXAddress = device->ControlAddress;
+    patch.IntensityDMXUniverse = device->DimmerUniverse;
+    patch.IntensityDMXAddress = device->DimmerAddress;
+    patch.LocationX = device->Location3D_X;
+    patch.LocationY = device->Location3D_Y;
+    patch.LocationZ = device->Location3D_Z;
+    // The console's tilt is the rig's first rotation axis.
+    patch.RotationX = device->Location3D_Tilt;
+    patch.RotationY = device->Location3D_Rotate;
+    patch.RotationZ = device->Location3D_Spin;
+    patch.Preheat = device->Preheat;
+    patch.DimmerCurve = device->Curve;
+    patch.TypeManufacturer = device->Manufacturer;
+    patch.TypeOption = device->Option;
+    patch.TypeShortName = device->ShortName;
+    patch.ControlHost = device->ControlHost;
+    patch.IntensityHost = device->DimmerHost;
+    patch.Location = device->Position;
+    patch.Tag = device->Tag;
+    patch.PatchNote = device->Note;
+    patch.Swap = yesIf(device->SwapPanTilt);
+    patch.DMXPanInv = yesIf(device->ReversePan);
+    patch.DMXTiltInv = yesIf(device->ReverseTilt);
+    patch.Save();
+    if (patch.Error())
+        reportSaveError(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
+    else
+        ++mPatchDevicesImported;
+}
+
+void modVx76StreamImport::SavePreset(const Vx76PresetPaletteObject* preset) { savePresetPalette(preset, PresetKind::Preset); }
+
+void modVx76StreamImport::SaveColorPalette(const Vx76PresetPaletteObject* palette)
+{
+    savePresetPalette(palette, PresetKind::Color);
+}
+
+void modVx76StreamImport::SaveBeamPalette(const Vx76PresetPaletteObject* palette)
+{
+    savePresetPalette(palette, PresetKind::Beam);
+}
+
+void modVx76StreamImport::savePresetPalette(const Vx76PresetPaletteObject* object, PresetKind kind)
+{
+    if (!object)
+        return;
+    const bool wanted = kind == PresetKind::Preset  ? ShouldImportPresets()
+                        : kind == PresetKind::Color ? ShouldImportColors()
+                                                    : ShouldImportBeams();
+    if (!wanted)
+        return;
+    const QString presetType = kind == PresetKind::Preset  ? QStringLiteral("Preset")
+                               : kind == PresetKind::Color ? QStringLiteral("Color")
+                                                           : QStringLiteral("Beam");
+    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    const QString name = JoinLabels(object->Label1, object->Label2, object->Label3);
+    const int64_t number = fw::ValInt(object->Number);
+    int64_t saved = 0;
+    for (const auto& fixture : object->FixtureArray) {
+        if (!fixture)
+            continue;
+        CPresetData row(db, QStringLiteral("PresetData"));
+        row.PresetType = presetType;
+        row.PresetID = object->Number;
+        row.PresetIDNumber = number;
+        row.PresetName = name;
+        if (kind == PresetKind::Preset)
+            row.Channel = fw::ValInt(fixture->Channel);
+        row.FixtureType = fixture->TypeName;
+        row.ConsoleFixtureID = fixture->TypeNum;
+        row.Mode = kind == PresetKind::Preset ? 0 : 1;
+        const int64_t count = std::min<int64_t>(int64_t(fixture->ParameterArray.size()), kMaxSlots);
+        for (int64_t k = 0; k < count; ++k) {
+            const auto& p = fixture->ParameterArray[size_t(k)];
+            if (!p)
+                continue;
+            row.SetParameters(k + 1, p->pLabel, p->pVal, QString());
+            if (kind != PresetKind::Color && !p->dynamicType.isEmpty())
+                row.SetDynamicParameters(k + 1, p->dynamicType, p->dynamicRate, p->dynamicSize, p->dynamicOrientation);
+        }
+        row.OptimiseProperties();
+        row.Save();
+        if (row.Error())
+            reportSaveError(QStringLiteral("Preset Save Object Error: ") + row.ErrorMessage());
+        else
+            ++saved;
+    }
+    if (saved == 0)
+        return;
+    if (kind == PresetKind::Preset)
+        ++mPresetsImported;
+    else if (kind == PresetKind::Color)
+        ++mColorPalettesImported;
+    else
+        ++mBeamPalettesImported;
+}
+
+void modVx76StreamImport::SaveGroup(const Vx76GroupObject* group)
+{
+    if (!group || !ShouldImportGroups())
+        return;
+    CGroup row(showDB(mCtx), QStringLiteral("Groups"));
+    row.GroupID = group->Number;
+    row.GroupIDAsNumeric = fw::Val(group->Number);
+    row.GroupName = JoinLabels(group->Label1, group->Label2, group->Label3);
+    const auto automaticText = [group] {
+        QString text = QStringLiteral("Automatic-");
+        text += group->automaticEach.isEmpty() ? QStringLiteral("Total:") + group->automaticTotal
+                                               : QStringLiteral("Each:") + group->automaticEach;
+        text += QStringLiteral("-Order:") + group->automaticOrder;
+        text += QStringLiteral("-Allocation:") + group->automaticAllocation;
+        text += QStringLiteral("-Direction:") + group->automaticDirection;
+        return text;
+    };
+    const auto addChannels = [&row](const QString& channels, int64_t division) {
+        for (const QString& piece : channels.split(QLatin1Char(' ')))
+            row.AddChannel(piece, division);
+    };
+    if (group->Mode == QLatin1String("Stored")) {
+        row.Mode = QStringLiteral("Stored");
+        if (group->arrangementMode == QLatin1String("Manual"))
+            row.Arrangement = QStringLiteral("Manual");
+        else if (group->arrangementMode == QLatin1String("Automatic"))
+            row.Arrangement = automaticText();
+        for (size_t i = 0; i < group->PartsArray.size(); ++i) {
+            if (const auto& part = group->PartsArray[i])
+                addChannels(part->Channels, fw::ValInt(part->Index));
+        }
+    } else if (group->Mode == QLatin1String("Rules")) {
+        row.Mode = QStringLiteral("Rules");
+        QString rule = group->rulesOperator;
+        for (size_t i = 0; i < group->RulesArray.size(); ++i) {
+            const auto& r = group->RulesArray[i];
+            if (!r)
+                continue;
+            rule += QStringLiteral("-Rule-Modifier:") + r->Modifier + QStringLiteral("-Verb:") + r->channelsVerb
+                    + QStringLiteral("-Type:") + r->channelsType + QStringLiteral("-Verb:") + r->status_filterVerb
+                    + QStringLiteral("-Type:") + r->status_filterType + QStringLiteral("-Data:") + r->status_filterData;
+        }
+        row.Rule = rule;
+    } else if (group->Mode == QLatin1String("None")) {
+        // A group the console lists only by its stored channels.
+        row.Mode = QStringLiteral("None");
+        row.Arrangement = automaticText();
+        addChannels(group->StoredChannels, 1);
+    }
+    row.Serialise();
+    row.Save();
+    if (row.Error())
+        reportSaveError(QStringLiteral("Group Save Object Error: ") + row.ErrorMessage());
+    else
+        ++mGroupsImported;
+}
+
+void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
+{
+    if (!cue || !ShouldImportStack(cue->StackNum))
+        return;
+    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    const QString sequenceID = JoinLabels(cue->StackLabel1, cue->StackLabel2, cue->StackLabel3);
+    const int64_t sequenceIndex = fw::ValInt(cue->StackNum);
+    const double cueNumber = fw::Val(cue->CueNumber);
+    {
+        CCueList_Cue row(db, QStringLiteral("CueList"));
+        row.SequenceID = sequenceID;
+        row.SequenceIndex = sequenceIndex;
+        row.CueNumber = cue->CueNumber;
+        row.CueNumberAsNumeric = cueNumber;
+        row.Name = cue->Label;
+        row.FadeTime = cue->FadeTime;
+        row.DownTime = cue->DownFadeTime;
+        row.DelayTime = cue->FadeDelay;
+        row.IndependentFade = cue->MaxTime;
+        row.OutfadeTime = cue->OutTime;
+        row.LoopCount = cue->LoopCount;
+        if (!cue->LinkStack.isEmpty() && !cue->LinkCueNumber.isEmpty())
+            row.Link = cue->LinkStack + QLatin1Char('.') + cue->LinkCueNumber;
+        row.Macro = cue->Macro;
+        row.Snapshot = cue->Snapshot;
+        if (!cue->Effect.isEmpty())
+            row.Effects = QStringLiteral("e") + cue->Effect;
+        row.InfoText = cue->Note;
+        if (!cue->WaitTime.isEmpty())
+            row.Follow = QStringLiteral("W ") + cue->WaitTime;
+        else if (!cue->TrailTime.isEmpty())
+            row.Follow = QStringLiteral("T ") + cue->TrailTime;
+        row.Block = yesIf(cue->Block);
+        row.Assert = yesIf(cue->Force);
+        row.MIB = yesIf(cue->MIB);
+        row.Save();
+        if (row.Error())
+            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage(), true);
+        else
+            ++mCuesImported;
+    }
+    for (size_t i = 0; i < cue->FixtureArray.size(); ++i) {
+        const auto& fixture = cue->FixtureArray[i];
+        if (!fixture)
+            continue;
+        CCueData row(db, QStringLiteral("CueData"));
+        row.SetConsoleContext(mCueContext);
+        row.SequenceID = sequenceID;
+        row.SequenceIndex = sequenceIndex;
+        row.CueNumber = cue->CueNumber;
+        row.CueNumberAsNumeric = cueNumber;
+        const QString channel = Vx76AnalysisResult::ChannelKey(fixture->Channel);
+        row.Channel = channel.toLongLong();
+        row.FixtureType = mCtx.DeviceTypeOfChannel(channel);
+        const int64_t total = int64_t(fixture->ParameterArray.size());
+        if (total > kMaxSlots) {
+            WriteImportLog(QStringLiteral("Cue ") + cue->CueNumber + QStringLiteral(" of ") + sequenceID
+                           + QStringLiteral(" - channel ") + channel + QStringLiteral(" has ") + QString::number(total)
+                           + QStringLiteral(" parameters; only the first 100 were imported."));
+        }
+        const int64_t count = std::min(total, kMaxSlots);
+        row.NumParameters = count;
+        for (int64_t k = 0; k < count; ++k) {
+            Vx76ParamObject* p = fixture->ParameterArray[size_t(k)].get();
+            if (!p)
+                continue;
+            const int64_t n = k + 1;
+            if (p->IsIntensity) {
+                row.DimmerParameterNumber = n;
+                row.DimmerLevelTracked = fw::Val(p->pVal);
+                if (!fw::TextEquals(p->pLabel, QStringLiteral("Inten")))
+                    p->pLabel = QStringLiteral("Inten");
+            }
+            if (!p->pTracked) {
+                QString reference;
+                if (p->refType.isEmpty()) {
+                    p->refLabel = p->pVal;
+                    p->refNum.clear();
+                } else if (fw::TextEquals(p->refType, QStringLiteral("preset"))) {
+                    reference = QStringLiteral("Preset ") + p->refNum;
+                } else if (fw::TextEquals(p->refType, QStringLiteral("color_palette"))) {
+                    reference = QStringLiteral("CP ") + p->refNum;
+                } else if (fw::TextEquals(p->refType, QStringLiteral("beam_palette"))) {
+                    reference = QStringLiteral("BP ") + p->refNum;
+                }
+                row.SetParameters(n, p->pLabel, p->pVal, p->refLabel, reference);
+            }
+            if (!p->dynamicTracked)
+                row.SetDynamicParameters(n, p->dynamicType, p->dynamicRate, p->dynamicSize, p->dynamicOrientation);
+            if (!p->timeTracked)
+                row.SetParameterTime(n, joinSlash(p->timeFade, p->timeDownFade),
+                                     joinSlash(p->timeFadeDelay, p->timeDownFadeDelay));
+        }
+        // SetParameters raised it only to the highest named slot.
+        row.NumParameters = count;
+        row.OptimiseProperties();
+        row.Save();
+        if (row.Error())
+            WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage(), true);
+    }
+}
+
+void modVx76StreamImport::SaveVersionInfo(const Vx76InfoObject* info)
+{
+    if (!info)
+        return;
+    WriteImportLog(QStringLiteral("Vx76 Version: ") + info->vx76Version);
+    WriteImportLog(QStringLiteral("Vx76 Build: ") + info->vx76Build);
+    WriteImportLog(QStringLiteral("Vx76 Format: ") + info->vx76Format);
+    WriteImportLog(QStringLiteral("Vx76 Control Type: ") + info->vx76ControlType);
+    ConsoleDataOps::SetConsoleControlType(mCtx.doc, fw::TextEquals(info->vx76ControlType, QStringLiteral("Tracking"))
+                                                        ? QStringLiteral("tracking")
+                                                        : QStringLiteral("intensity"));
+    mVersionInfoSaved = true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "imports/vx76/stream/Vx76ImportOptions.h"
+#include "imports/vx76/stream/Vx76Objects.h"
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+struct CueDataConsoleContext;
+struct Vx76ImportContext;
+
+// The writers of one streaming Vx76 import run: the handlers hand each
+// finished device, preset, palette, group and cue to them, and they store it
+// in the context's show as new rows, never merging with existing ones. Each
+// kind is gated by the run's options; a save the database refuses is a line
+// in the system debug log and an error line in the import log, and the object
+// is not counted. Exceptions pass to the caller. The writers open no
+// transaction: the run's thread holds one around the whole file. They run on
+// that thread; the counters may be read from any thread.
+class modVx76StreamImport {
+public:
+    modVx76StreamImport(Vx76ImportContext& ctx, Vx76ImportOptions options);
+    virtual ~modVx76StreamImport() = default;
+
+    const Vx76ImportOptions& ImportOptions() const { return mOptions; }
+    Vx76ImportContext& Context() { return mCtx; }
+
+    bool ShouldImportPatch() const { return mOptions.ImportPatch; }
+    bool ShouldImportPresets() const { return mOptions.ImportPresets; }
+    bool ShouldImportColors() const { return mOptions.ImportColors; }
+    bool ShouldImportBeams() const { return mOptions.ImportBeams; }
+    bool ShouldImportGroups() const { return mOptions.ImportGroups; }
+    bool ShouldImportStack(const QString& stackNumber) const;
+
+    // The non-empty labels, one blank between them.
+    static QString JoinLabels(const QString& first, const QString& second, const QString& third);
+    // One line of the show's import log; normal lines are dropped while it logs only errors.
+    void WriteImportLog(const QString& text, bool isError = false) const;
+
+    // Removes what the run replaces: every kind when it replaces all console
+    // data, else only the kinds it imports, in the order beam, colour, cue,
+    // group, patch, preset data.
+    void DeleteData();
+    void DeletePresetData() { deletePresetType(QStringLiteral("Preset")); }
+    void DeleteColorData() { deletePresetType(QStringLiteral("Color")); }
+    void DeleteBeamData() { deletePresetType(QStringLiteral("Beam")); }
+    void DeletePatchData();
+    void DeleteGroupData();
+    void DeleteCueData();
+
+    virtual void SavePatch(const Vx76DeviceObject* device);
+    virtual void SavePreset(const Vx76PresetPaletteObject* preset);
+    virtual void SaveColorPalette(const Vx76PresetPaletteObject* palette);
+    virtual void SaveBeamPalette(const Vx76PresetPaletteObject* palette);
+    virtual void SaveGroup(const Vx76GroupObject* group);
+    // Changes the parameter records it stores: an intensity's label becomes
+    // "Inten", an unreferenced value's reference label becomes its value.
+    virtual void SaveCue(Vx76CueObject* cue);
+    // The four version lines and the show's console control type.
+    void SaveVersionInfo(const Vx76InfoObject* info);
+    bool VersionInfoSaved() const { return mVersionInfoSaved; }
+
+    struct Counts {
+        int64_t PatchDevicesImported = 0, PresetsImported = 0, ColorPalettesImported = 0, BeamPalettesImported = 0,
+                GroupsImported = 0, CuesImported = 0;
+    };
+    Counts ImportCounts() const;
+    void ResetImportCounts();
+
+private:
+    enum class PresetKind { Preset, Color, Beam };
+    void savePresetPalette(const Vx76PresetPaletteObject* object, PresetKind kind);
+    void deletePresetType(const QString& presetType);
+    // The debug log and the import log, as an error line.
+    void reportSaveError(const QString& text) const;
+
+    Vx76ImportContext& mCtx;
+    Vx76ImportOptions mOptions;
+    std::shared_ptr<const CueDataConsoleContext> mCueContext;
+    bool mVersionInfoSaved = false;
+    std::atomic<int64_t> mPatchDevicesImported{0}, mPresetsImported{0}, mColorPalettesImported{0}, mBeamPalettesImported{0},
+        mGroupsImported{0}, mCuesImported{0};
+};

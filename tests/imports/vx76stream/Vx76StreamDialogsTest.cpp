@@ -1,0 +1,279 @@
+#include "Vx76StreamFixture.h"
+
+#include "imports/IConsoleDataHost.h"
+#include "imports/vx76/stream/Vx76StreamFile.h"
+#include "imports/vx76/stream/Vx76StreamImportCommand.h"
+#include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
+#include "imports/vx76/stream/dlogVx76ImportOptions.h"
+#include "imports/vx76/stream/dlogVx76ImportProgress.h"
+#include "imports/vx76/stream/modVx76StreamImport.h"
+#include "platform/DebugLog.h"
+#include "platform/FwListBox.h"
+#include "platform/FwTicks.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+class RecordingHost : public IConsoleDataHost {
+public:
+    QStringList calls;
+    void CreateTrackedCueDataDB() override { calls << QStringLiteral("create tracked"); }
+    void BuildTrackedCueDataDB() override { calls << QStringLiteral("build tracked"); }
+    void MakeShowDocumentDirty() override { calls << QStringLiteral("dirty"); }
+    void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& name) override
+    {
+        calls << QStringLiteral("file ") + name;
+        IConsoleDataHost::SetProductionInfoLastImportedFileName(ctx, name);
+    }
+};
+
+// Runs `action` on the first dialog of that class once it is shown.
+template <class Dialog>
+void whenShown(std::function<void(Dialog&)> action)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(*d);
+                return;
+            }
+        }
+    });
+    timer->start(10);
+}
+
+// A writer whose patch saves fail in the database: the table is dropped.
+class FailingPatchWriter : public modVx76StreamImport {
+public:
+    using modVx76StreamImport::modVx76StreamImport;
+    void SavePatch(const Vx76DeviceObject* device) override
+    {
+        Context().doc.db->SQLExecute(QStringLiteral("ALTER TABLE Patch RENAME TO PatchGone"));
+        modVx76StreamImport::SavePatch(device);
+        Context().doc.db->SQLExecute(QStringLiteral("ALTER TABLE PatchGone RENAME TO Patch"));
+    }
+};
+
+// A writer that holds its first device until the test lets it go.
+class HoldingWriter : public modVx76StreamImport {
+public:
+    HoldingWriter(Vx76ImportContext& ctx, Vx76ImportOptions options, std::atomic<int>& step)
+        : modVx76StreamImport(ctx, std::move(options)), mStep(step)
+    {}
+    void SavePatch(const Vx76DeviceObject* device) override
+    {
+        modVx76StreamImport::SavePatch(device);
+        if (mStep.load() != 0)
+            return;
+        mStep.store(1);
+        while (mStep.load() == 1)
+            std::this_thread::yield();
+    }
+
+private:
+    std::atomic<int>& mStep;
+};
+
+std::vector<Vx76AnalysisStackObject> twoStacks()
+{
+    Vx76AnalysisStackObject main, other;
+    main.Number = QStringLiteral("0");
+    main.Label1 = QStringLiteral("Main");
+    main.CueCount = 5;
+    other.Number = QStringLiteral("3");
+    other.Label1 = QStringLiteral("A");
+    other.Label2 = QStringLiteral("B");
+    other.Label3 = QStringLiteral("C");
+    other.CueCount = 12;
+    return {main, other};
+}
+
+} // namespace
+
+TEST_F(Vx76StreamTest, OptionsDialogListsStacksAndReturnsTheChoice)
+{
+    dlogVx76ImportOptions dialog(twoStacks());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import Vx76 XML File"));
+    EXPECT_EQ(dialog.size(), QSize(528, 276));
+    whenShown<dlogVx76ImportOptions>([](dlogVx76ImportOptions& d) {
+        EXPECT_TRUE(CaptionsFit(&d));
+        EXPECT_LT(d.pushOK->x(), d.pushCancel->x());
+        ASSERT_EQ(d.listStacks->ListCount(), 2);
+        for (int col = 0; col < 4; ++col) {
+            EXPECT_EQ(d.listStacks->Cell(0, col), (QStringList{"", "0", "Main", "5"})[col]);
+            EXPECT_EQ(d.listStacks->Cell(1, col), (QStringList{"", "3", "ABC", "12"})[col]);
+        }
+        d.listStacks->CellCheck(1, 0, true);
+        d.ckbxImportCueData->setChecked(false);
+        EXPECT_FALSE(d.listStacks->isEnabled());
+        d.ckbxImportCueData->setChecked(true);
+        EXPECT_TRUE(d.listStacks->isEnabled());
+        EXPECT_TRUE(d.listStacks->CellCheck(1, 0));
+        d.pushOK->click();
+    });
+    const auto options = dialog.ShowDialog();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->StackNumberArray, QStringList{QStringLiteral("3")});
+    EXPECT_TRUE(options->ImportPatch && options->ImportGroups && options->ImportPresets && options->ImportColors
+                && options->ImportBeams && options->ImportCueData);
+    EXPECT_TRUE(options->DialogConfirmed);
+    EXPECT_FALSE(options->ReplaceData);
+
+    dlogVx76ImportOptions closed(twoStacks());
+    whenShown<dlogVx76ImportOptions>([](dlogVx76ImportOptions& d) { d.close(); });
+    EXPECT_FALSE(closed.ShowDialog()->DialogConfirmed);
+}
+
+TEST_F(Vx76StreamTest, AnalysisListsStacksAndTheDeviceTypeOfEachChannel)
+{
+    const QByteArray xml = document(R"(<stacks>
+        <cue num="0"/>
+        <STACK num="0" label1="X"><Cue num="1"/><cue num="2"/></STACK>
+        <stack num="5" label1="A" label2="B"><cue num="1"/><cue num="2"><cue num="2.5"/></cue></stack></stacks>
+      <patch><devices><device channel="12.7" name="Spot"/><device channel="5" name="Wash"/><device channel="5" name="Beam"/>
+        <device channel="20000" name="Far"/></devices></patch>)");
+    const Vx76AnalysisResult result = analyse(writeFile(QStringLiteral("a.xml"), xml));
+    ASSERT_TRUE(result.HasFileInfo());
+    QStringList stacks;
+    for (const auto& s : result.AnalysisStacks)
+        stacks << QStringList{s.Number, s.Label1, s.Label2, s.Label3, QString::number(s.CueCount)}.join(QLatin1Char(','));
+    EXPECT_EQ(stacks, (QStringList{QStringLiteral("0,Main,,,2"), QStringLiteral("5,A,B,,3")}));
+    EXPECT_EQ(result.ChannelDeviceTypes.value(QStringLiteral("12")), QStringLiteral("Spot"));
+    EXPECT_EQ(result.ChannelDeviceTypes.value(QStringLiteral("5")), QStringLiteral("Beam"));
+    EXPECT_EQ(result.ChannelDeviceTypes.value(QStringLiteral("20000")), QStringLiteral("Far"));
+    EXPECT_EQ(Vx76StreamFile::Percent(29, 100), 28);
+    EXPECT_EQ(Vx76StreamFile::Percent(999, 1000), 99);
+}
+
+TEST_F(Vx76StreamTest, CutFileIsRefusedWithoutAnError)
+{
+    const QByteArray whole = document("<stacks><stack num=\"1\"/></stacks>");
+    const QString path = writeFile(QStringLiteral("cut.xml"), whole.left(whole.size() - 10));
+    dlogAnalysisProgressVx76 analysis;
+    analysis.ProcessFile(path);
+    EXPECT_FALSE(analysis.Error());
+    EXPECT_FALSE(analysis.Result().HasFileInfo());
+
+    RecordingHost host;
+    EXPECT_EQ(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::NotRun);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.")});
+}
+
+TEST_F(Vx76StreamTest, RefusalAfterAFailedAnalysisNamesTheFailure)
+{
+    const QString path = writeFile(QStringLiteral("bad.xml"), "<?xml version=\"1.0\"?>\n<vx76><stacks></vx76>");
+    RecordingHost host;
+    EXPECT_EQ(Vx76StreamImportCommand::Run(host, ctx, path, false, nullptr), Vx76StreamImportCommand::Outcome::NotRun);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    const QString message = prompts.messages().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The file does not appear to be a Vx76 XML file.")));
+    EXPECT_TRUE(message.contains(QStringLiteral("XmlReaderException - Current Line Number = 2"))) << message.toStdString();
+}
+
+TEST_F(Vx76StreamTest, AnalysisDialogLogsItsTimeAndRefusesAMissingFile)
+{
+    int64_t now = 1000;
+    FwTicks::SetSource([&now] { return now; });
+    dlogAnalysisProgressVx76 dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Analysis Progess"));
+    whenShown<dlogAnalysisProgressVx76>([&now](dlogAnalysisProgressVx76& d) {
+        EXPECT_TRUE(CaptionsFit(&d));
+        EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("pushCancel"))->isEnabled());
+        now += 5400;
+    });
+    dialog.ProcessFile(writeFile(QStringLiteral("ok.xml"), document({})));
+    EXPECT_TRUE(dialog.LogTextSoFar().startsWith(QStringLiteral("Analysis took = 1.5 minutes.")))
+        << dialog.LogTextSoFar().toStdString();
+    FwTicks::SetSource({});
+
+    DebugLog::Capture log;
+    dlogAnalysisProgressVx76 missing;
+    missing.ProcessFile(dir.filePath(QStringLiteral("gone.xml")));
+    EXPECT_EQ(missing.AnalysisThread(), nullptr);
+    EXPECT_TRUE(log.contains(QStringLiteral("ERROR: Vx76 XML Analysis Invalid Parameters.")));
+}
+
+TEST_F(Vx76StreamTest, ClosingTheAnalysisMidRunStopsIt)
+{
+    const QByteArray big = document("<!--" + QByteArray(3000000, 'x') + "-->");
+    dlogAnalysisProgressVx76 dialog;
+    whenShown<dlogAnalysisProgressVx76>([](dlogAnalysisProgressVx76& d) { d.close(); });
+    dialog.ProcessFile(writeFile(QStringLiteral("big.xml"), big));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Cancelled());
+    EXPECT_EQ(dialog.AnalysisThread(), nullptr);
+}
+
+TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)
+{
+    const QString path
+        = writeFile(QStringLiteral("show.xml"), document("<patch><devices><device channel=\"1\" name=\"Spot\"/></devices></patch>"
+                                                         "<stacks><stack num=\"1\"><cue num=\"1\"/></stack></stacks>"));
+    RecordingHost host;
+    dlogVx76ImportProgress dialog(host);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import Progess"));
+    whenShown<dlogVx76ImportProgress>([](dlogVx76ImportProgress& d) { EXPECT_TRUE(CaptionsFit(&d)); });
+    dialog.ProcessFile(path, everything({"1"}), runContext(analyse(path)));
+    ASSERT_TRUE(dialog.Stored());
+    const QStringList lines = ctx.log->Text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto at = lines.indexOf(QRegularExpression(QStringLiteral("^Import took = .* minutes\\.$")));
+    ASSERT_GE(at, 0) << ctx.log->Text().toStdString();
+    EXPECT_EQ(lines.mid(at + 1),
+              (QStringList{"Patch Devices imported : 1", "Color Palettes imported : 0", "Beam Palettes imported : 0",
+                           "Presets imported : 0", "Groups imported : 0", "Cues imported : 1"}));
+    EXPECT_EQ(host.calls, (QStringList{"dirty", "file show.xml", "create tracked", "build tracked"}));
+    EXPECT_EQ(one(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringLiteral("show.xml"));
+}
+
+TEST_F(Vx76StreamTest, SaveErrorsReachALogThatKeepsOnlyErrors)
+{
+    const QString path
+        = writeFile(QStringLiteral("show.xml"), document("<patch><devices><device channel=\"1\"/></devices></patch>"));
+    ctx.log->SetLogOnlyErrors(true);
+    RecordingHost host;
+    dlogVx76ImportProgress dialog(host);
+    dialog.SetWriterFactory([](Vx76ImportContext& x, Vx76ImportOptions o) { return std::make_unique<FailingPatchWriter>(x, o); });
+    dialog.ProcessFile(path, everything(), runContext(analyse(path)));
+    EXPECT_TRUE(ctx.log->Text().startsWith(QStringLiteral("Patch Save Object Error: "))) << ctx.log->Text().toStdString();
+    EXPECT_FALSE(ctx.log->Text().contains(QStringLiteral("imported : ")));
+}
+
+TEST_F(Vx76StreamTest, CancelledImportRecordsNothingAndStartsNoRebuild)
+{
+    sql(QStringLiteral("INSERT INTO Patch (UUID, Channel) VALUES ('P1', 1)"));
+    const QString path
+        = writeFile(QStringLiteral("big.xml"),
+                    document("<patch><devices><device channel=\"2\"/></devices></patch><!--" + QByteArray(300000, 'x') + "-->"));
+    RecordingHost host;
+    dlogVx76ImportProgress dialog(host);
+    std::atomic<int> step{0};
+    dialog.SetWriterFactory(
+        [&step](Vx76ImportContext& x, Vx76ImportOptions o) { return std::make_unique<HoldingWriter>(x, o, step); });
+    whenShown<dlogVx76ImportProgress>([&step](dlogVx76ImportProgress& d) {
+        while (step.load() != 1)
+            std::this_thread::yield();
+        d.findChild<QPushButton*>("pushCancel")->click();
+        step.store(2);
+    });
+    Vx76ImportOptions options = everything();
+    options.ReplaceData = true;
+    dialog.ProcessFile(path, options, runContext({}));
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(", ").toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 1);
+    EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("Patch Devices imported : 0")));
+}

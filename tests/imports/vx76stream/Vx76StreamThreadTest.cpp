@@ -1,0 +1,178 @@
+#include "Vx76StreamFixture.h"
+
+#include "db/SQLiteDatabase.h"
+#include "imports/vx76/stream/modVx76StreamImport.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+
+namespace {
+
+// Records the progress after each chunk.
+class ProgressRecorder : public thrdVx76XMLReader {
+public:
+    using thrdVx76XMLReader::thrdVx76XMLReader;
+    std::vector<int64_t> percents;
+
+protected:
+    void chunkParsed() override { percents.push_back(GetProgressPercent()); }
+};
+
+// A well-formed export padded to `size` bytes with a comment.
+QByteArray paddedDocument(int size)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vx76 control_type=\"Intensity\"><!--";
+    const QByteArray tail = "--></vx76>";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+} // namespace
+
+TEST_F(Vx76StreamTest, ProgressClimbsByChunkToOneHundred)
+{
+    const QString path = writeFile(QStringLiteral("big.xml"), paddedDocument(250000));
+    ProgressRecorder thread(runContext(analyse(path)));
+    EXPECT_EQ(thread.GetProgressPercent(), 0);
+    thread.ProcessFile(path, everything());
+    thread.Wait();
+    EXPECT_FALSE(thread.Error()) << thread.ErrorMessage().toStdString();
+    EXPECT_EQ(thread.percents, (std::vector<int64_t>{40, 80, 100}));
+}
+
+TEST_F(Vx76StreamTest, EmptyFileEndsWithoutErrorAtZero)
+{
+    const auto thread = import(writeFile(QStringLiteral("empty.xml"), {}), everything());
+    EXPECT_FALSE(thread->Error());
+    EXPECT_EQ(thread->GetProgressPercent(), 0);
+}
+
+TEST_F(Vx76StreamTest, MissingFileFailsBeforeAnythingIsDeleted)
+{
+    sql(QStringLiteral("INSERT INTO Patch (UUID, Channel) VALUES ('P1', 1)"));
+    Vx76ImportOptions options = everything();
+    options.ReplaceData = true;
+    thrdVx76XMLReader thread(runContext({}));
+    thread.ProcessFile(dir.filePath(QStringLiteral("gone.xml")), options);
+    thread.Wait();
+    EXPECT_TRUE(thread.Error());
+    EXPECT_TRUE(thread.ErrorMessage().startsWith(QStringLiteral("IOException - "))) << thread.ErrorMessage().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 1);
+}
+
+TEST_F(Vx76StreamTest, MalformedXmlNamesItsLineInTheMessageAndTheDebugLog)
+{
+    DebugLog::Capture log;
+    const QByteArray xml
+        = "<?xml version=\"1.0\"?>\n<vx76>\n<stacks>\n<stack num=\"1\">\n<cue num=\"1\">\n</cue>\n<oops</stack>\n";
+    const auto thread = importXml(xml, everything({"1"}));
+    ASSERT_TRUE(thread->Error());
+    const QStringList lines = thread->ErrorMessage().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << thread->ErrorMessage().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("XmlReaderException - Error Number = ")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("XmlReaderException - Message = ")));
+    EXPECT_EQ(lines[2], QStringLiteral("XmlReaderException - Current Line Number = 7"));
+    for (const QString& line : lines)
+        EXPECT_TRUE(log.lines().contains(line)) << line.toStdString();
+}
+
+TEST(Vx76ImportOptionsTest, StackNumbersCompareAsText)
+{
+    Vx76ImportOptions options;
+    EXPECT_FALSE(options.IsStackNumberInArray(QStringLiteral("1")));
+    options.StackNumberArray = {QStringLiteral("1"), QStringLiteral("2")};
+    const std::vector<std::pair<const char*, bool>> cases{{"2", true}, {"1", true}, {"02", false}, {"", false}};
+    for (const auto& [number, expected] : cases)
+        EXPECT_EQ(options.IsStackNumberInArray(QString::fromLatin1(number)), expected) << number;
+}
+
+TEST_F(Vx76StreamTest, ControlBytesAreDroppedAndCharactersSurviveTheChunkEdge)
+{
+    // "Bühne" is placed so its two-byte "ü" straddles byte 100,000.
+    const QByteArray before = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vx76 control_type=\"Intensity\">\x10\x10<!--";
+    const QByteArray deviceStart = "--><patch><devices><device channel=\"4\" name=\"B";
+    const int padding = 100000 - 1 - before.size() - deviceStart.size();
+    const QByteArray xml = before + QByteArray(padding, 'x') + deviceStart + "\xC3\xBChne\"/></devices></patch></vx76>";
+    ASSERT_EQ(xml.mid(99999, 2), QByteArray("\xC3\xBC"));
+    Vx76ImportOptions options;
+    options.ImportPatch = true;
+    const auto thread = importXml(xml, options);
+    EXPECT_FALSE(thread->Error()) << thread->ErrorMessage().toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT Type FROM Patch")), QStringLiteral("B\u00fchne"));
+}
+
+namespace {
+
+// A writer whose group save fails the way a broken database layer would.
+class ThrowingWriter : public modVx76StreamImport {
+public:
+    using modVx76StreamImport::modVx76StreamImport;
+    void SaveGroup(const Vx76GroupObject*) override { throw DatabaseException(QStringLiteral("disk I/O error")); }
+};
+
+// A writer that asks its thread to stop once the first device is saved.
+class CancellingWriter : public modVx76StreamImport {
+public:
+    CancellingWriter(Vx76ImportContext& ctx, Vx76ImportOptions options, thrdVx76XMLReader** thread)
+        : modVx76StreamImport(ctx, std::move(options)), mThread(thread)
+    {}
+    void SavePatch(const Vx76DeviceObject* device) override
+    {
+        modVx76StreamImport::SavePatch(device);
+        (*mThread)->CancelImport();
+    }
+
+private:
+    thrdVx76XMLReader** mThread;
+};
+
+} // namespace
+
+TEST_F(Vx76StreamTest, FailedOrCancelledRunsLeaveTheShowAsItWas)
+{
+    sql(QStringLiteral("INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 1, 'Old')"));
+    sql(QStringLiteral("INSERT INTO Groups (UUID, GroupID) VALUES ('G1', '1')"));
+    sql(QStringLiteral("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('R1', 'Preset', '1')"));
+    sql(QStringLiteral("INSERT INTO CueList (UUID, CueNumber) VALUES ('C1', '1')"));
+    sql(QStringLiteral("INSERT INTO CueData (UUID, CueNumber) VALUES ('D1', '1')"));
+    const QStringList before = consoleData();
+
+    const QByteArray devices
+        = "<patch><devices>" + QByteArray("<device channel=\"3\" name=\"Wash\"/>").repeated(3000) + "</devices></patch>";
+    const QByteArray groups = "<referenced_data><groups><group num=\"1\"/></groups></referenced_data>";
+    QByteArray thirdChunkBroken = document(devices + "<!--" + QByteArray(210000, 'x') + "-->");
+    thirdChunkBroken.insert(230000, "--><<");
+    const QByteArray cut = document(devices).left(document(devices).size() - 12);
+    struct Case {
+        const char* name;
+        QByteArray xml;
+        bool throwing = false;
+        bool cancelling = false;
+    };
+    const std::vector<Case> cases{{"malformed third chunk", thirdChunkBroken},
+                                  {"writer throws", document(devices + groups), true},
+                                  {"cut before the root ends", cut},
+                                  {"cancel mid-run", document(devices + "<!--" + QByteArray(300000, 'x') + "-->"), false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vx76ImportOptions options = everything({"1"});
+        options.ReplaceData = true;
+        thrdVx76XMLReader* running = nullptr;
+        thrdVx76XMLReader::WriterFactory factory;
+        if (c.throwing)
+            factory = [](Vx76ImportContext& x, Vx76ImportOptions o) { return std::make_unique<ThrowingWriter>(x, o); };
+        if (c.cancelling)
+            factory = [&running](Vx76ImportContext& x, Vx76ImportOptions o) {
+                return std::make_unique<CancellingWriter>(x, o, &running);
+            };
+        const QString path = writeFile(QStringLiteral("case.xml"), c.xml);
+        thrdVx76XMLReader thread(runContext({}), factory);
+        running = &thread;
+        thread.ProcessFile(path, options);
+        thread.Wait();
+        EXPECT_TRUE(thread.Error());
+        EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, 0);
+        EXPECT_EQ(consoleData(), before);
+        // The run's transaction is gone: the connection takes a new one.
+        EXPECT_TRUE(show->SQLExecute(QStringLiteral("BEGIN")));
+        EXPECT_TRUE(show->SQLExecute(QStringLiteral("ROLLBACK")));
+    }
+}
