@@ -40,6 +40,7 @@
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
+#include "mainwindow/PhotoWindowLinks.h"
 #include "mainwindow/AnalysisLinks.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
@@ -459,6 +460,7 @@ void App::Install()
     CueListDialogs::Install();
     ProfileLibraryLinks::Install();
     AnalysisLinks::Install();
+    PhotoWindowLinks::Install();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };

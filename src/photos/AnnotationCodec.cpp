@@ -138,7 +138,37 @@ QStringList SplitLines(const QString& text)
     return t.split(QLatin1Char('\n'));
 }
 
-bool ReadRecord(const QString& line, AnnotationLayer& into)
+namespace {
+
+// Placed values are held well inside what painting and the writer handle.
+constexpr double kPlacedLimit = 1e7;
+
+double held(double v) { return std::isfinite(v) ? std::clamp(v, -kPlacedLimit, kPlacedLimit) : 0.0; }
+
+int64_t truncated(double v) { return int64_t(std::trunc(held(v))); }
+
+// A filled triangle of height and base `size` with its apex at (x, y), in the
+// line's border colour.
+std::unique_ptr<FigureShape> arrowhead(int64_t x, int64_t y, double rotation, int64_t size, const FwColor& colour)
+{
+    auto head = std::make_unique<FigureShape>();
+    const double half = double(size) / 2.0;
+    head->AddLine(0.0f, 0.0f, float(half), float(size));
+    head->AddLine(float(half), float(size), float(-half), float(size));
+    head->X = double(x);
+    head->Y = double(y);
+    head->Rotation = rotation;
+    head->Fill = 100;
+    head->FillColor = colour;
+    head->Border = 100;
+    head->BorderColor = colour;
+    return head;
+}
+
+// The one record reader. Without a placement it reads the record as stored
+// (the editor's form); with one, it places it and turns a line's arrowheads
+// into shapes of their own.
+bool readRecord(const QString& line, AnnotationLayer& into, const Placement* place)
 {
     if (line.isEmpty())
         return false;
@@ -146,18 +176,47 @@ bool ReadRecord(const QString& line, AnnotationLayer& into)
     const int64_t code = f.Integer(1);
     GraphicObjectAttributes attributes;
     attributes.mObjectType = code;
+    const double fx = place ? place->FactorX : 1.0;
+    const double fy = place ? place->FactorY : 1.0;
+    const double ox = place ? place->OffsetX : 0.0;
+    const double oy = place ? place->OffsetY : 0.0;
+    auto placeX = [&](double x) { return place ? held((x - ox) * fx) : x; };
+    auto placeY = [&](double y) { return place ? held((y - oy) * fy) : y; };
+    auto head = [&](Object2D& o) {
+        readHead(f, o);
+        if (!place)
+            return;
+        o.X = placeX(o.X);
+        o.Y = placeY(o.Y);
+        if (code == AnnotationKind::kObjectTypeText)
+            o.Scale = held(o.Scale * fx);
+        else if (place->ScaleBorderWidth)
+            o.BorderWidth = held(o.BorderWidth * fx);
+    };
     std::unique_ptr<Object2D> object;
+    std::unique_ptr<FigureShape> startHead;
+    std::unique_ptr<FigureShape> endHead;
     switch (code) {
     case AnnotationKind::kObjectTypeLine: {
         auto shape = std::make_unique<CurveShape>();
         shape->Order = 0;
-        readHead(f, *shape);
-        shape->X2 = f.Number(15);
-        shape->Y2 = f.Number(16);
-        attributes.mArrowSize = f.Integer(17);
-        attributes.mHasStartArrow = f.Boolean(18);
-        attributes.mHasEndArrow = f.Boolean(19);
+        head(*shape);
+        shape->X2 = placeX(f.Number(15));
+        shape->Y2 = placeY(f.Number(16));
         attributes.mAssociatedIdentifier = f.Integer(20);
+        if (!place) {
+            attributes.mArrowSize = f.Integer(17);
+            attributes.mHasStartArrow = f.Boolean(18);
+            attributes.mHasEndArrow = f.Boolean(19);
+        } else {
+            const int64_t size = truncated(f.Number(17) * fx);
+            const int64_t x1 = truncated(shape->X), y1 = truncated(shape->Y);
+            const int64_t x2 = truncated(shape->X2), y2 = truncated(shape->Y2);
+            if (f.Boolean(18))
+                startHead = arrowhead(x1, y1, std::atan2(double(x1 - x2), double(y2 - y1)), size, shape->BorderColor);
+            if (f.Boolean(19))
+                endHead = arrowhead(x2, y2, std::atan2(double(x2 - x1), double(y1 - y2)), size, shape->BorderColor);
+        }
         object = std::move(shape);
         break;
     }
@@ -168,16 +227,16 @@ bool ReadRecord(const QString& line, AnnotationLayer& into)
             shape = std::make_unique<OvalShape>();
         else
             shape = std::make_unique<RectShape>();
-        readHead(f, *shape);
-        shape->Width = f.Number(15);
-        shape->Height = f.Number(16);
+        head(*shape);
+        shape->Width = place ? held(f.Number(15) * fx) : f.Number(15);
+        shape->Height = place ? held(f.Number(16) * fy) : f.Number(16);
         attributes.mAssociatedIdentifier = f.Integer(20);
         object = std::move(shape);
         break;
     }
     case AnnotationKind::kObjectTypeText: {
         auto shape = std::make_unique<StringShape>();
-        readHead(f, *shape);
+        head(*shape);
         shape->Text = f.Text(15);
         shape->TextFont = f.Text(16);
         shape->TextSize = f.Number(17);
@@ -190,12 +249,16 @@ bool ReadRecord(const QString& line, AnnotationLayer& into)
     }
     case AnnotationKind::kObjectTypeFreeHand: {
         auto shape = std::make_unique<FigureShape>();
-        readHead(f, *shape);
+        head(*shape);
         // The count is the line's claim; segments come only from fields it holds.
         const int64_t n = std::max<int64_t>(0, std::min<int64_t>(f.Integer(15), int64_t(1) << 40));
+        // Segment points are measured from the figure's position, so they
+        // scale but never move by the centring offset.
+        auto point = [&](int64_t field, double factor) {
+            return place ? float(truncated(f.Number(field) * factor)) : coordinate(f, field);
+        };
         for (int64_t k = 0; k < n && 16 + 4 * k <= f.Size(); ++k)
-            shape->AddLine(coordinate(f, 16 + 4 * k), coordinate(f, 17 + 4 * k), coordinate(f, 18 + 4 * k),
-                           coordinate(f, 19 + 4 * k));
+            shape->AddLine(point(16 + 4 * k, fx), point(17 + 4 * k, fy), point(18 + 4 * k, fx), point(19 + 4 * k, fy));
         attributes.mAssociatedIdentifier = f.Integer(19 + 4 * n);
         object = std::move(shape);
         break;
@@ -203,7 +266,88 @@ bool ReadRecord(const QString& line, AnnotationLayer& into)
     default: return false;
     }
     into.Append(std::move(object), attributes);
+    GraphicObjectAttributes headAttributes;
+    headAttributes.mObjectType = AnnotationKind::kObjectTypeLine;
+    headAttributes.mAssociatedIdentifier = attributes.mAssociatedIdentifier;
+    if (startHead)
+        into.Append(std::move(startHead), headAttributes);
+    if (endHead)
+        into.Append(std::move(endHead), headAttributes);
     return true;
+}
+
+bool usableSize(double v) { return std::isfinite(v) && v > 0; }
+
+} // namespace
+
+bool ReadRecord(const QString& line, AnnotationLayer& into) { return readRecord(line, into, nullptr); }
+
+Placement PlaceOnto(const DisplayTarget& target, double storedWidth, double storedHeight, QSizeF* fitted)
+{
+    Placement p;
+    p.ScaleBorderWidth = target.ScaleBorderWidth;
+    const double w = double(target.Width);
+    const double h = double(target.Height);
+    if (fitted)
+        *fitted = QSizeF(w, h);
+    if (!usableSize(storedWidth) || !usableSize(storedHeight) || !usableSize(w) || !usableSize(h))
+        return p;
+    if (target.Map == DisplayTarget::Mapping::Stretch) {
+        p.FactorX = w / storedWidth;
+        p.FactorY = h / storedHeight;
+        return p;
+    }
+    const double s = std::min(storedWidth / w, storedHeight / h);
+    const double fw = w * s;
+    const double fh = h * s;
+    p.FactorX = w / fw;
+    p.FactorY = h / fh;
+    p.OffsetX = (storedWidth - fw) / 2;
+    p.OffsetY = (storedHeight - fh) / 2;
+    if (fitted)
+        *fitted = QSizeF(fw, fh);
+    return p;
+}
+
+int64_t ReadDisplay(const QString& text, AnnotationLayer& into, PhotoAdjustment& adjustment, bool scaleBorderWidth,
+                    const std::function<Placement(double storedWidth, double storedHeight)>& place)
+{
+    const QStringList lines = SplitLines(text);
+    Placement placement;
+    placement.ScaleBorderWidth = scaleBorderWidth;
+    int64_t added = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (i == 1) {
+            const Fields f(line);
+            if (place)
+                placement = place(f.Number(1), f.Number(2));
+            continue;
+        }
+        if (i == 2) {
+            const Fields f(line);
+            adjustment.Brightness = f.Integer(1);
+            adjustment.Contrast = f.Integer(2);
+            adjustment.GreyScale = f.Boolean(3);
+            continue;
+        }
+        const int64_t before = into.Count();
+        readRecord(line, into, &placement);
+        added += into.Count() - before;
+    }
+    return added;
+}
+
+int64_t ReadDisplay(const QString& text, const DisplayTarget& target, AnnotationLayer& into, PhotoAdjustment& adjustment,
+                    const std::function<void(const QSizeF& fitted)>& fitted)
+{
+    return ReadDisplay(text, into, adjustment, target.ScaleBorderWidth, [&](double storedWidth, double storedHeight) {
+        QSizeF area;
+        const Placement p = PlaceOnto(target, storedWidth, storedHeight, &area);
+        if (fitted)
+            fitted(area);
+        return p;
+    });
 }
 
 int64_t ReadFull(const QString& text, AnnotationLayer& into, PhotoAdjustment& adjustment)

@@ -3,6 +3,7 @@
 #include "photos/GraphicObjectAttributes.h"
 #include "platform/Vector2D.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -65,6 +66,47 @@ bool ReadRecord(const QString& line, AnnotationLayer& into);
 int64_t ReadFull(const QString& text, AnnotationLayer& into, PhotoAdjustment& adjustment);
 // Selection form: every line a record.
 int64_t ReadSelection(const QString& text, AnnotationLayer& into);
+
+// How a display reader lays a drawing made on one surface onto another: a
+// stored point (x, y) lands at ((x - OffsetX) * FactorX, (y - OffsetY) *
+// FactorY), lengths scale by the factor of their axis, a text grows through
+// its scale (x factor) and never its size, and border widths follow the x
+// factor only when ScaleBorderWidth is set (texts keep theirs always).
+struct Placement {
+    double FactorX = 1;
+    double FactorY = 1;
+    double OffsetX = 0;
+    double OffsetY = 0;
+    bool ScaleBorderWidth = true;
+};
+
+// The surface a display reader draws onto. Stretch lays the stored surface
+// over the whole target, each axis on its own; Fit scales the target into the
+// stored surface, centred, and maps that area onto the target (so a photo
+// shown smaller keeps its drawing where it was made). A stored size that is
+// not above 0 (or missing, or not finite) means factor 1 with no offset.
+struct DisplayTarget {
+    enum class Mapping { Stretch, Fit };
+    int64_t Width = 0;
+    int64_t Height = 0;
+    Mapping Map = Mapping::Stretch;
+    bool ScaleBorderWidth = true;
+};
+// The placement for a stored surface; `fitted` (when given) receives the area
+// the target filled on the stored surface (the target's own size for a stored
+// size that means factor 1).
+Placement PlaceOnto(const DisplayTarget& target, double storedWidth, double storedHeight, QSizeF* fitted = nullptr);
+
+// Display form of ReadFull: the records are placed with `placement` (as line
+// 2 gives it through `place`, the identity before it), a line's arrowheads
+// become filled figures of their own after it (records of kind 1 with the
+// line's channel and no arrow fields), and nothing is selected or current.
+// `place` runs once, when line 2 is read. Returns how many shapes were added.
+int64_t ReadDisplay(const QString& text, AnnotationLayer& into, PhotoAdjustment& adjustment, bool scaleBorderWidth,
+                    const std::function<Placement(double storedWidth, double storedHeight)>& place);
+// The same onto a target surface; `fitted` hears the fitted area when line 2 is read.
+int64_t ReadDisplay(const QString& text, const DisplayTarget& target, AnnotationLayer& into, PhotoAdjustment& adjustment,
+                    const std::function<void(const QSizeF& fitted)>& fitted = {});
 
 // Whether any record of a full text labels that channel.
 bool HasChannel(const QString& text, int64_t channel);

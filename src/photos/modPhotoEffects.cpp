@@ -10,6 +10,9 @@ QImage AdjustPicture(const QImage& picture, int64_t brightness, int64_t contrast
 {
     if (picture.isNull())
         return {};
+    // Callers change what they get back, so even no adjustment is a copy.
+    if (brightness == 0 && contrast == 0 && !greyScale)
+        return picture.copy();
     QImage out = picture.convertToFormat(QImage::Format_ARGB32);
     const float b = float(std::clamp<int64_t>(brightness, -1000, 1000)) / 245.0f;
     const float c = float(std::clamp<int64_t>(contrast, -100, 100)) / 100.0f;

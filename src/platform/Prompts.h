@@ -55,6 +55,13 @@ public:
         return std::nullopt;
     }
 
+    // The platform's colour selection: opened with `prompt` on `start`, without
+    // transparency; the chosen colour, or none when the user cancels.
+    virtual std::optional<QColor> chooseColour(const QString& prompt, const QColor& start)
+    {
+        return SelectColor(prompt, start, false);
+    }
+
     // The service in use; the interactive one unless a test installed another.
     static Prompts& instance();
     // Installs a service (not owned); nullptr goes back to the interactive one.

@@ -78,6 +78,11 @@ public:
                      const QList<FileFilter>& filters) override;
     QString SelectFolder(const QString& title, const QString& initialFolder) override;
     std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha) override;
+    // Answered from the colour script and recorded like SelectColor.
+    std::optional<QColor> chooseColour(const QString& prompt, const QColor& start) override
+    {
+        return SelectColor(prompt, start, false);
+    }
 
 private:
     QString nextFile();

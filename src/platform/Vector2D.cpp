@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -59,7 +60,8 @@ QPen borderPen(const Object2D& o)
     if (o.Border <= 0)
         return Qt::NoPen;
     QPen pen(withOpacity(o.BorderColor, o.Border));
-    pen.setWidthF(std::isfinite(o.BorderWidth) ? std::max(0.0, o.BorderWidth) : 1.0);
+    // QPen takes widths below 32768 only.
+    pen.setWidthF(std::isfinite(o.BorderWidth) ? std::clamp(o.BorderWidth, 0.0, 32767.0) : 1.0);
     return pen;
 }
 
@@ -108,6 +110,17 @@ void Draw(QPainter& painter, const Object2D& object)
         else
             painter.drawRect(box.normalized());
     } else if (const auto* figure = dynamic_cast<const FigureShape*>(&object)) {
+        if (object.Fill > 0 && figure->Count() > 0) {
+            // The fill closes the figure from its last point back to its first.
+            QPolygonF outline;
+            for (const FigureShape::Segment& s : figure->Segments())
+                outline << QPointF(s.x1, s.y1);
+            const FigureShape::Segment& last = figure->Segments().back();
+            outline << QPointF(last.x2, last.y2);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fillBrush(object));
+            painter.drawPolygon(outline);
+        }
         painter.setPen(borderPen(object));
         for (const FigureShape::Segment& s : figure->Segments())
             painter.drawLine(QLineF(s.x1, s.y1, s.x2, s.y2));

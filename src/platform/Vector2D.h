@@ -79,6 +79,8 @@ public:
 };
 
 // A freehand figure: straight segments whose points are relative to (X, Y).
+// Filled (Fill above 0), it covers the area its segments and the edge from the
+// last point back to the first enclose.
 class FigureShape : public Object2D {
 public:
     struct Segment {
