@@ -4,6 +4,7 @@
 
 #include "app/HelpMenuItem.h"
 #include "app/ShowFileCheck.h"
+#include "app/AppRemoteLinks.h"
 #include "app/AppScriptViewCommands.h"
 #include "app/AppScriptWindows.h"
 #include "app/AppWindows.h"
@@ -36,6 +37,8 @@
 #include "db/ShowDBSchema.h"
 #include "db/LibraryDBSchema.h"
 #include "devices/COSCSocket.h"
+#include "devices/CTelnetLink.h"
+#include "devices/floatGrandMA2Telnet.h"
 #include "devices/modCameraControl.h"
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
@@ -372,6 +375,9 @@ void App::DocumentClosed(windMain& window)
         mDocument = nullptr;
         modScriptHostAPI::SetShowOpen(false);
     }
+    // The link must not feed the console model of a show that is gone.
+    if (mOSCSocket && mOSCSocket->GetVirtualConsole() && mOSCSocket->GetVirtualConsole() == window.mVirtualConsole())
+        mOSCSocket->SetVirtualConsole(nullptr);
 }
 
 QList<std::shared_ptr<CScript>> App::TriggerScripts() const
@@ -426,6 +432,10 @@ void App::ResetForTests()
             w->close();
     LibraryFiles::CloseLibraryFiles();
     StopMSCEventProcessing();
+    modMSC_MIDI::Close();
+    DisconnectTelnetSocket();
+    if (mFloatTelnetTerminal)
+        mFloatTelnetTerminal->close();
     mOSCSocket.reset();
     WindowsOSColors.reset();
     mScriptArray.clear();
@@ -461,6 +471,7 @@ void App::Install()
     ProfileLibraryLinks::Install();
     AnalysisLinks::Install();
     PhotoWindowLinks::Install();
+    AppRemoteLinks::Install(*this);
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/OSCMessage.h"
 #include "mainwindow/IApplication.h"
 #include "platform/FolderItem.h"
 #include "scripting/CScriptRuntime.h"
@@ -16,7 +17,10 @@
 #include <optional>
 
 class CScript;
+class CTelnetLink;
+class CTelnetSocket;
 class CWindowsColors;
+class floatGrandMA2Telnet;
 class QComboBox;
 class QTimer;
 class QWidget;
@@ -27,7 +31,7 @@ struct UnhandledError;
 }
 namespace ORV_OSC {
 class COSCSocket;
-}
+} // namespace ORV_OSC
 
 // The single application object: program-wide state of one run, the start-up
 // and closing of the program, the life cycle of show documents and the
@@ -174,7 +178,9 @@ public:
     // ---- Links (least forms until their subsystems land) ----
     void StartMSCEventProcessing();
     void StopMSCEventProcessing();
-    void Event_GetMSCEvent() {}
+    // One tick of the MSC event timer: at most one queued event, when it is
+    // addressed to this program, becomes a cue action of the open show.
+    void Event_GetMSCEvent();
     // Fills mScriptArray from the scripts folder, sorted by name.
     void LoadScripts();
     // Makes the "Scripts" menu of the shared menu bar match the script list
@@ -195,9 +201,46 @@ public:
     void StopScriptByIndex(int64_t index);
     // The loaded script of that name, letter case ignored; none when missing.
     std::shared_ptr<CScript> FindScriptByName(const QString& name) const;
-    void DisconnectTelnetSocket() {}
-    bool OSC_IsSocketConnected() const { return false; }
-    bool Telnet_IsSocketConnected() const { return false; }
+    // Hands a run request to the first script of that name (letter case
+    // ignored) and answers it, also when it was running already; none for an
+    // empty name or no match.
+    std::shared_ptr<CScript> RunScriptByName(const QString& name, bool quiet);
+
+    // ---- Telnet link (the link's state lives in CTelnetLink) ----
+    bool ConnectTelnetSocket(const QString& address, int64_t port, const QString& localAddress);
+    void DisconnectTelnetSocket();
+    void SendTelnetSocket(const QString& text, bool echo);
+    bool Telnet_IsSocketConnected() const;
+    bool IsTelnetSocketCommandProcessed();
+    CTelnetSocket* mTelnetSocket() const;
+    CTelnetLink& TelnetLink();
+    // The open terminal window, null while none is.
+    QPointer<floatGrandMA2Telnet> mFloatTelnetTerminal;
+    // Shows the terminal window, making it when none is open.
+    void ShowTelnetTerminal();
+
+    // ---- OSC layer: each sender hands its arguments unchanged to the link,
+    // nothing without one ----
+    void OSC_EOS_SendCommandLine(const QString& text);
+    void OSC_EOS_SendNewCommandLine(const QString& text);
+    void OSC_EOS_SendEvent(const QString& text);
+    void OSC_EOS_SendNewEvent(const QString& text);
+    void OSC_EOS_SendOSCReset();
+    void OSC_EOS_SendKey(const QString& key);
+    void OSC_EOS_SendKeyDown(const QString& key);
+    void OSC_EOS_SendKeyUp(const QString& key);
+    void OSC_HOG_SendKey(const QString& key);
+    void OSC_HOG_SendKeyDown(const QString& key);
+    void OSC_HOG_SendKeyUp(const QString& key);
+    void OSC_SendString(const QString& address, const QString& text);
+    void OSC_SendFloat(const QString& address, double value);
+    void OSC_SendInt32(const QString& address, int64_t value);
+    void OSC_SendInt64(const QString& address, int64_t value);
+    void OSC_SendBoolean(const QString& address, bool value);
+    void OSC_SendNilParameter(const QString& address);
+    void OSC_SendMethod(const QString& address, const QList<ORV_OSC::OSCMessage::Argument>& arguments);
+    bool OSC_IsSocketConnected() const;
+    // The "EOS Console" window comes with the OSC link's own subsystem.
     void ShowEOSWindow() {}
 
     // ---- Small members ----
@@ -247,6 +290,7 @@ private:
     QString mLibraryFolder;
     // The handler names of the Scripts menu's entries, dropped at each rebuild.
     QStringList mScriptMenuItemNames;
+    std::unique_ptr<CTelnetLink> mTelnetLink;
     // Every script run whose thread is still going.
     std::unique_ptr<ScriptRuntimeRegistry> mScriptRuntimes = std::make_unique<ScriptRuntimeRegistry>();
     QString mProgramFolder;

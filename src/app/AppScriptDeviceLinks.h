@@ -5,12 +5,12 @@
 class App;
 
 // The application's senders that script commands call: each reaches the
-// application's OSC link (nothing while it has none). There is no telnet
-// link yet, so a telnet line is not sent and its wait runs to the timeout.
+// application's OSC link or its telnet link (nothing while it has none).
 class AppScriptDeviceLinks : public IScriptDeviceLinks {
 public:
     explicit AppScriptDeviceLinks(App& app) : mApp(app) {}
 
+    std::shared_ptr<const std::atomic<bool>> SendTelnetSocket(const QString& text, bool echo) override;
     void OSC_EOS_SendCommandLine(const QString& text) override;
     void OSC_EOS_SendNewCommandLine(const QString& text) override;
     void OSC_EOS_SendKey(const QString& key) override;
@@ -26,6 +26,7 @@ public:
     void OSC_SendFloat(const QString& address, double value) override;
     void OSC_SendInt32(const QString& address, int64_t value) override;
     void OSC_SendInt64(const QString& address, int64_t value) override;
+    void OSC_SendBoolean(const QString& address, bool value) override;
     void OSC_SendNilParameter(const QString& address) override;
 
 private:

@@ -97,4 +97,13 @@ void COSCSocket::SendInt64(const QString& address, int64_t value) { Send(OSCMess
 
 void COSCSocket::SendNilParameter(const QString& address) { Send(OSCMessage(address, {Arg::Nil()})); }
 
+void COSCSocket::SendBoolean(const QString& address, bool value) { Send(OSCMessage(address, {Arg::Boolean(value)})); }
+
+void COSCSocket::SendMethod(const QString& address, const QList<OSCMessage::Argument>& arguments)
+{
+    if (address.isEmpty() || arguments.isEmpty())
+        return;
+    Send(OSCMessage(address, arguments));
+}
+
 } // namespace ORV_OSC

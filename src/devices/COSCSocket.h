@@ -1,14 +1,18 @@
 #pragma once
 
+#include "devices/OSCMessage.h"
+
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
 class QUdpSocket;
+namespace VirtualConsole {
+class CVirtualConsole;
+}
 
 namespace ORV_OSC {
-
-class OSCMessage;
 
 // The OSC link to a console (least form): it keeps the settings for the next
 // connection and sends messages over UDP once OpenUDPSocket has made its
@@ -42,6 +46,10 @@ public:
     void SendInt32(const QString& address, int64_t value);
     void SendInt64(const QString& address, int64_t value);
     void SendNilParameter(const QString& address);
+    // "T" for true, "F" for false, neither with data.
+    void SendBoolean(const QString& address, bool value);
+    // The arguments in list order; nothing for an empty address or list.
+    void SendMethod(const QString& address, const QList<OSCMessage::Argument>& arguments);
     void Send(const OSCMessage& message);
 
     void SetConsoleAddress(const QString& address) { mConsoleAddress = address; }
@@ -52,6 +60,11 @@ public:
     void SetUseUDP(bool on) { mUseUDP = on; }
     void SetUseTCPSLIP(bool on) { mUseTCPSLIP = on; }
     void SetEnableORVOSC(bool on) { mEnableORVOSC = on; }
+
+    // The show's virtual console that the console's replies feed; shared, so
+    // a show window that closes first leaves no dangling model behind.
+    void SetVirtualConsole(std::shared_ptr<VirtualConsole::CVirtualConsole> console) { mVirtualConsole = std::move(console); }
+    std::shared_ptr<VirtualConsole::CVirtualConsole> GetVirtualConsole() const { return mVirtualConsole; }
 
     // Closes the UDP and TCP sockets.
     void CloseSocket();
@@ -78,6 +91,7 @@ private:
     bool mEnableORVOSC = false;
     bool mClosed = false;
     std::unique_ptr<QUdpSocket> mOSCUDPSocket;
+    std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole;
 };
 
 } // namespace ORV_OSC

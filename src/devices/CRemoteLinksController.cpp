@@ -4,12 +4,17 @@
 #include "common/modAppGlobals.h"
 #include "common/modWebServer.h"
 #include "devices/CVirtualConsole.h"
+#include "platform/EventGuard.h"
+#include "platform/DebugLog.h"
 #include "platform/FwText.h"
+#include "platform/IPCSocket.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -31,7 +36,16 @@ constexpr VirtualConsoleKind kVirtualConsoles[] = {
 
 CRemoteLinksController::CRemoteLinksController(QObject* processOwner) : mProcessOwner(processOwner) {}
 
-CRemoteLinksController::~CRemoteLinksController() = default;
+CRemoteLinksController::~CRemoteLinksController()
+{
+    if (mIPCWebServerSocket) {
+        IPCSocket* socket = mIPCWebServerSocket;
+        mIPCWebServerSocket = nullptr;
+        socket->disconnect();
+        socket->Close();
+        delete socket;
+    }
+}
 
 // ===================================================================
 // Web-server helper
@@ -85,16 +99,121 @@ void CRemoteLinksController::KillWebServer()
 // The link and its queue
 // ===================================================================
 
-QLocalSocket* CRemoteLinksController::IPCWebServerSocket() const { return mIPCWebServerSocket; }
+QString CRemoteLinksController::WebServerSocketPath()
+{
+    // Qt answers XDG_RUNTIME_DIR, or makes a private 0700 folder when the
+    // system has none; never the shared temporary folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("com.kelm.orvwebserver.socket"));
+}
 
-void CRemoteLinksController::SetIPCWebServerSocket(QLocalSocket* socket) { mIPCWebServerSocket = socket; }
+namespace {
+
+IPCSocket* makeSocket(CRemoteLinksController& links, QObject* owner)
+{
+    auto* socket = new IPCSocket(owner);
+    QObject::connect(
+        socket, &IPCSocket::Connected, socket,
+        EventGuard::Guarded(QStringLiteral("windMain.IPCEvent_Connected"), [&links] { links.IPCEvent_Connected(); }));
+    QObject::connect(
+        socket, &IPCSocket::DataAvailable, socket,
+        EventGuard::Guarded(QStringLiteral("windMain.IPCEvent_DataAvailable"), [&links] { links.IPCEvent_DataAvailable(); }));
+    QObject::connect(socket, &IPCSocket::Error, socket,
+                     EventGuard::Guarded(QStringLiteral("windMain.IPCEvent_Error"), [&links] { links.IPCEvent_Error(); }));
+    return socket;
+}
+
+} // namespace
+
+void CRemoteLinksController::StartWebServerConnection(const QString& path)
+{
+    if (mIPCWebServerSocket) {
+        mIPCWebServerSocket->disconnect();
+        mIPCWebServerSocket->Close();
+        mIPCWebServerSocket->deleteLater();
+    }
+    mIPCWebServerSocket = makeSocket(*this, mProcessOwner);
+    mIPCWebServerSocket->SetPath(path);
+    mIPCWebServerSocket->Listen();
+}
+
+void CRemoteLinksController::CloseWebServerConnection()
+{
+    if (!mIPCWebServerSocket)
+        return;
+    if (mIPCWebServerSocket->IsConnected())
+        WriteIPCCommand(std::make_shared<CIPCCommand>(QStringLiteral("RQIT"), QString()));
+    mIPCWebServerSocket->Close();
+    mIPCWebServerSocket->disconnect();
+}
+
+void CRemoteLinksController::SetIPCWebServerSocket(QLocalSocket* socket)
+{
+    if (!mIPCWebServerSocket)
+        mIPCWebServerSocket = makeSocket(*this, mProcessOwner);
+    mIPCWebServerSocket->Adopt(socket);
+}
+
+IPCSocket* CRemoteLinksController::IPCWebServerSocket() const { return mIPCWebServerSocket.data(); }
+
+void CRemoteLinksController::IPCEvent_Connected() {}
+
+void CRemoteLinksController::IPCEvent_DataAvailable()
+{
+    if (!mIPCWebServerSocket)
+        return;
+    const QString message
+        = mIPCWebServerSocket->BytesAvailable() > 0 ? QString::fromUtf8(mIPCWebServerSocket->ReadAll()) : QString();
+    if (message.isEmpty())
+        return;
+    const CIPCCommand received(message);
+    const auto is
+        = [&received](const char* command) { return received.Command.compare(QLatin1String(command), Qt::CaseInsensitive) == 0; };
+    const auto answer = [this](const char* command) {
+        WriteIPCCommand(std::make_shared<CIPCCommand>(QString::fromLatin1(command), QString()));
+    };
+    const auto next = [this, &received, &answer](const char* logText, const char* empty) {
+        DebugLog::write(QString::fromLatin1(logText) + received.Data);
+        if (mIPCCommandQueue.empty()) {
+            answer(empty);
+            return;
+        }
+        const std::shared_ptr<CIPCCommand> first = mIPCCommandQueue.front();
+        mIPCCommandQueue.erase(mIPCCommandQueue.begin());
+        WriteIPCCommand(first);
+    };
+    if (is("RpQL")) {
+        if (mHost.PrepareCueList)
+            mHost.PrepareCueList();
+        answer("rPQL");
+    } else if (is("RpRD")) {
+        if (mHost.PrepareRigData)
+            mHost.PrepareRigData();
+        answer("rPRD");
+    } else if (is("RiQL")) {
+        next("Cue List Request: ", "rCQL");
+    } else if (is("RiRD")) {
+        next("Rig Data Request: ", "rCRD");
+    } else if (is("RXXX")) {
+        mIPCWebServerSocket->Flush();
+        mIPCWebServerSocket->Listen();
+    }
+}
+
+void CRemoteLinksController::IPCEvent_Error()
+{
+    DebugLog::write(QStringLiteral("IPC Error ! Code : ")
+                    + QString::number(mIPCWebServerSocket ? mIPCWebServerSocket->LastErrorCode() : 0));
+}
 
 void CRemoteLinksController::WriteIPCCommand(const std::shared_ptr<CIPCCommand>& command)
 {
     if (!command || !mIPCWebServerSocket)
         return;
-    mIPCWebServerSocket->write(command->ToWireText().toUtf8());
-    mIPCWebServerSocket->flush();
+    mIPCWebServerSocket->Write(command->ToWireText().toUtf8());
+    mIPCWebServerSocket->Flush();
 }
 
 void CRemoteLinksController::AddIPCCommandToQueue(const std::shared_ptr<CIPCCommand>& command)
@@ -105,7 +224,7 @@ void CRemoteLinksController::AddIPCCommandToQueue(const std::shared_ptr<CIPCComm
 
 void CRemoteLinksController::BroadcastGoCue(const QString& cue)
 {
-    if (!mIPCWebServerSocket || mIPCWebServerSocket->state() != QLocalSocket::ConnectedState)
+    if (!mIPCWebServerSocket || !mIPCWebServerSocket->IsConnected())
         return;
     WriteIPCCommand(std::make_shared<CIPCCommand>(QStringLiteral("BgoQ"), cue));
 }

@@ -3,10 +3,12 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CIPCCommand;
+class IPCSocket;
 class QLocalSocket;
 class QObject;
 class QProcess;
@@ -18,7 +20,13 @@ class CVirtualConsole;
 // helper's process, the local socket to it with the messages waiting to be
 // pulled over it (oldest first), and the virtual console that the console
 // links feed. The show window holds one and forwards to it; it knows no
-// window: the program folder and the console data format are handed in.
+// window: the program folder, the console data format and the filling of
+// the queue from the show are handed in.
+//
+// The helper's socket lies in the user's runtime folder, user-only, and
+// serves one peer. Each read is one message of the unframed four-letter
+// protocol; anything the helper sends that is not a known request is
+// ignored, and an answer is always written at once, never queued.
 //
 // Main thread only. Failures reach the user through the prompt service and
 // the debug log; nothing raises.
@@ -27,6 +35,7 @@ public:
     // The helper's process is made as a child of `processOwner`, so it goes
     // with the window at the latest.
     explicit CRemoteLinksController(QObject* processOwner);
+    // Closes the link; the helper process goes with its owner.
     ~CRemoteLinksController();
     CRemoteLinksController(const CRemoteLinksController&) = delete;
     CRemoteLinksController& operator=(const CRemoteLinksController&) = delete;
@@ -39,9 +48,25 @@ public:
     QProcess* WebServerShell() const;
 
     // ---- The link and its queue ----
-    // Nothing in the program opens the link yet; whoever does hands it in.
-    QLocalSocket* IPCWebServerSocket() const;
+    struct Host {
+        // Queue one "riQL" per cue and one "riRD" per fixture of the show.
+        std::function<void()> PrepareCueList;
+        std::function<void()> PrepareRigData;
+    };
+    void SetHost(Host host) { mHost = std::move(host); }
+    // Where the helper finds the link: "com.kelm.orvwebserver.socket" in the
+    // user's runtime folder (a private one when the system has none).
+    static QString WebServerSocketPath();
+    // Makes a new socket (dropping one held) and listens at `path`.
+    void StartWebServerConnection(const QString& path = WebServerSocketPath());
+    // Says "RQIT" to a connected helper, then closes the socket (kept, closed).
+    void CloseWebServerConnection();
+    IPCSocket* IPCWebServerSocket() const;
+    // Serves an already connected socket as the link (taken over).
     void SetIPCWebServerSocket(QLocalSocket* socket);
+    void IPCEvent_Connected();
+    void IPCEvent_DataAvailable();
+    void IPCEvent_Error();
     // Writes the command's four letters and its data at once; nothing without
     // a command or a socket.
     void WriteIPCCommand(const std::shared_ptr<CIPCCommand>& command);
@@ -59,7 +84,8 @@ public:
 private:
     QObject* mProcessOwner;
     QPointer<QProcess> mWebSeverShell;
-    QPointer<QLocalSocket> mIPCWebServerSocket;
+    Host mHost;
+    QPointer<IPCSocket> mIPCWebServerSocket;
     std::vector<std::shared_ptr<CIPCCommand>> mIPCCommandQueue;
     std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole;
 };

@@ -10,4 +10,10 @@ void CVirtualConsole::Reset()
     mSelectedChannelPointer = -1;
 }
 
+void CVirtualConsole::ProcessCommandLine(const QString& line)
+{
+    (void)line;
+    ++mCommandLinesSeen;
+}
+
 } // namespace VirtualConsole

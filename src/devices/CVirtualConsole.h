@@ -21,12 +21,18 @@ public:
     // Empties the selection and forgets the walking position; the console
     // type and the last recalled preset stay.
     void Reset();
+    // A command line the console reports, for the parser of the model's
+    // console type. The parsers come with the OSC link; until then the line
+    // is counted and the selection left as it is.
+    void ProcessCommandLine(const QString& line);
+    int64_t CommandLinesSeen() const { return mCommandLinesSeen; }
 
 private:
     QList<int64_t> mSelectedChannels;
     int64_t mConsoleType = 0;
     int64_t mSelectedChannelPointer = -1;
     QString mLastPresetRecall;
+    int64_t mCommandLinesSeen = 0;
 };
 
 } // namespace VirtualConsole

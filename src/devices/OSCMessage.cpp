@@ -72,6 +72,13 @@ OSCMessage::Argument OSCMessage::Argument::Int64(int64_t value)
 
 OSCMessage::Argument OSCMessage::Argument::Nil() { return Argument{}; }
 
+OSCMessage::Argument OSCMessage::Argument::Boolean(bool value)
+{
+    Argument a;
+    a.tag = value ? 'T' : 'F';
+    return a;
+}
+
 QString OSCMessage::TypeTags() const
 {
     QString tags = QStringLiteral(",");
@@ -149,6 +156,8 @@ std::optional<OSCMessage> OSCMessage::Decode(const QByteArray& packet)
             pos += 8;
             break;
         case 'N': message.Arguments << Argument::Nil(); break;
+        case 'T': message.Arguments << Argument::Boolean(true); break;
+        case 'F': message.Arguments << Argument::Boolean(false); break;
         default: return std::nullopt;
         }
     }

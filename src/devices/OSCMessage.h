@@ -12,7 +12,8 @@ namespace ORV_OSC {
 // One OSC 1.0 message: an address and typed arguments. Encodes to and decodes
 // from the packet form (big-endian, every part padded to four bytes).
 // Argument kinds: string (s), 32-bit float (f), 32-bit integer (i), 64-bit
-// integer (h), nil (N). Decoding refuses anything malformed or of another kind.
+// integer (h), nil (N), true (T) and false (F), the last three without data. Decoding refuses anything malformed or of another
+// kind.
 class OSCMessage {
 public:
     struct Argument {
@@ -26,6 +27,7 @@ public:
         static Argument Int32(int32_t value);
         static Argument Int64(int64_t value);
         static Argument Nil();
+        static Argument Boolean(bool value);
     };
 
     OSCMessage() = default;

@@ -2265,10 +2265,14 @@ void windMain::keyPressEvent(QKeyEvent* event)
 {
     bool consumed = false;
     const QString key = event->text();
+    // A key held down starts its script once, not once per repeat.
+    const bool repeat = event->isAutoRepeat();
     if (!key.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         && key == ScriptKeyText(*event))
-        EventGuard::Run(QStringLiteral("windMain.Event_KeyDown"), [&] { consumed = Event_KeyDown(key); });
-    else if (const QString scriptKey = ScriptKeyText(*event); !scriptKey.isEmpty())
+        EventGuard::Run(QStringLiteral("windMain.Event_KeyDown"), [&] {
+            consumed = repeat ? key.size() == 1 && mRibbMain->SendAcceleratorKey(key.at(0)) : Event_KeyDown(key);
+        });
+    else if (const QString scriptKey = ScriptKeyText(*event); !repeat && !scriptKey.isEmpty())
         // Key triggers ignore the modifiers and take the keys without a text
         // of their own (arrows, function keys) by the trigger capture's codes.
         EventGuard::Run(QStringLiteral("windMain.KeyboardScriptTrigger"), [&] { KeyboardScriptTrigger(scriptKey); });

@@ -255,8 +255,9 @@ public:
     std::vector<std::shared_ptr<DMXPatchEntry>>& mPatchedFixtureArray() const;
     std::vector<std::shared_ptr<CPosition>>& mPositionsArray() const;
     std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole() const;
-    // The web-server helper's process, its link and the messages waiting to
-    // be pulled over the link (oldest first). Nothing opens the link yet.
+    // The web-server helper's process, the peer of its link (null while no
+    // helper is connected) and the messages waiting to be pulled over the
+    // link (oldest first).
     QProcess* mWebSeverShell() const;
     QLocalSocket* mIPCWebServerSocket() const;
     const std::vector<std::shared_ptr<CIPCCommand>>& mIPCCommandQueue() const;
@@ -702,6 +703,14 @@ public:
     void AddIPCCommandToQueue(const std::shared_ptr<CIPCCommand>& command);
     // "BgoQ" with the cue while the helper is connected.
     void IPC_BroadcastGoCue(const QString& unused, const QString& cue);
+    // The helper's link: listen for it, say goodbye and close. Nothing in the
+    // program opens it; the helper's requests are answered by the controller.
+    void StartWebServerConnection();
+    void CloseWebServerConnection();
+    // Queue one record XML message per cue ("riQL") or fixture ("riRD") of
+    // the show, in the query's row order, on the open show's window.
+    void IPC_PrepareCueList();
+    void IPC_PrepareRigData();
     // Script triggers: each starts the first loaded script of its trigger
     // kind that matches, while the application's triggers are on.
     bool KeyboardScriptTrigger(const QString& key);

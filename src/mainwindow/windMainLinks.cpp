@@ -12,7 +12,10 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "cues/CCueList_Cue.h"
 #include "devices/CRemoteLinksController.h"
+#include "records/CFixture.h"
+#include "platform/IPCSocket.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowFileChoosers.h"
 #include "mainwindow/MainWindowServices.h"
@@ -65,7 +68,11 @@ bool startMacroScript(int64_t triggerType, const QString& macro)
 // ===================================================================
 
 QProcess* windMain::mWebSeverShell() const { return mRemoteLinksController->WebServerShell(); }
-QLocalSocket* windMain::mIPCWebServerSocket() const { return mRemoteLinksController->IPCWebServerSocket(); }
+QLocalSocket* windMain::mIPCWebServerSocket() const
+{
+    const IPCSocket* link = mRemoteLinksController->IPCWebServerSocket();
+    return link ? link->Socket() : nullptr;
+}
 
 const std::vector<std::shared_ptr<CIPCCommand>>& windMain::mIPCCommandQueue() const
 {
@@ -98,6 +105,45 @@ void windMain::IPC_BroadcastGoCue(const QString& unused, const QString& cue)
     }
     mRemoteLinksController->BroadcastGoCue(cue);
 }
+
+void windMain::StartWebServerConnection()
+{
+    CRemoteLinksController::Host host;
+    host.PrepareCueList = [this] { IPC_PrepareCueList(); };
+    host.PrepareRigData = [this] { IPC_PrepareRigData(); };
+    mRemoteLinksController->SetHost(std::move(host));
+    mRemoteLinksController->StartWebServerConnection();
+}
+
+void windMain::CloseWebServerConnection() { mRemoteLinksController->CloseWebServerConnection(); }
+
+namespace {
+
+// Queues one message per row of the table, each the row's record as XML. At
+// most one show is open, so the window asked is the open show's window.
+template <typename Record>
+void queueRecords(windMain& target, const std::shared_ptr<SQLiteDatabase>& db, const char* table, const char* command)
+{
+    if (!db)
+        return;
+    const QString tableName = QString::fromLatin1(table);
+    auto stmt = db->Prepare(QStringLiteral("SELECT UUID FROM \"") + tableName + QStringLiteral("\""));
+    std::shared_ptr<RecordSet> rows = stmt ? stmt->SQLSelect({}) : nullptr;
+    if (!rows || rows->RecordCount() < 1)
+        return;
+    while (!rows->AfterLastRow()) {
+        const Record record(rows->FieldText(QStringLiteral("UUID")), db, tableName);
+        target.AddIPCCommandToQueue(std::make_shared<CIPCCommand>(QString::fromLatin1(command), record.ToXMLString()));
+        rows->MoveNext();
+    }
+    rows->Close();
+}
+
+} // namespace
+
+void windMain::IPC_PrepareCueList() { queueRecords<CCueList_Cue>(*this, showDB, "CueList", "riQL"); }
+
+void windMain::IPC_PrepareRigData() { queueRecords<CFixture>(*this, showDB, "Fixtures", "riRD"); }
 
 void windMain::CreateVirtualConsole() { mRemoteLinksController->CreateVirtualConsole(GetConsoleDataFormat()); }
 

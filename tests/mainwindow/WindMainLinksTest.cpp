@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -370,6 +371,20 @@ TEST_F(WindMainLinks, AKeyThatStartsAScriptIsStillOfferedToTheRibbon)
     DebugLog::Capture log;
     window->Event_KeyDown(QStringLiteral("1"));
     EXPECT_EQ(log.lines(), QStringList{runLine("key 1")});
+}
+
+TEST_F(WindMainLinks, AKeyHeldDownStartsItsScriptOnce)
+{
+    App::instance().mScriptArray = {script("key a", CScript::TriggerKey, 'a')};
+    DebugLog::Capture log;
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+    QCoreApplication::sendEvent(window, &repeated);
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(window, &shifted);
+    EXPECT_TRUE(log.lines().isEmpty());
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(window, &first);
+    EXPECT_EQ(log.lines(), QStringList{runLine("key a")});
 }
 
 // ---- Eos label cache ----

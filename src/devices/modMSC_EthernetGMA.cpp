@@ -1,0 +1,121 @@
+#include "devices/modMSC_EthernetGMA.h"
+
+#include "common/modAppGlobals.h"
+#include "devices/modMSC_MIDI.h"
+#include "platform/DebugLog.h"
+#include "platform/EventGuard.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+#include "platform/SocketErrors.h"
+
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <memory>
+
+namespace modMSC_EthernetGMA {
+
+namespace {
+
+const QByteArray& header()
+{
+    static const QByteArray kHeader = QByteArray::fromHex("474D41004D5343");
+    return kHeader;
+}
+
+std::unique_ptr<QUdpSocket>& socket()
+{
+    static std::unique_ptr<QUdpSocket> s;
+    return s;
+}
+
+void dropped(const char* why)
+{
+    modAppGlobals::WriteDebugLog(QStringLiteral("modMSC_EthernetGMA - Datagram dropped: ") + QString::fromLatin1(why), true);
+}
+
+// The MIDI part must be whole system-exclusive frames, or the unfinished
+// start or end of one: anything else is no MSC sender's output.
+bool plausibleMidiPart(const QByteArray& midi)
+{
+    for (const char c : midi) {
+        const uint8_t b = uint8_t(c);
+        // Real-time status bytes other than the frame's are not sent by MSC senders.
+        if (b >= 0x80 && b != 0xF0 && b != 0xF7)
+            return false;
+    }
+    return true;
+}
+
+void dataAvailable()
+{
+    QUdpSocket* s = socket().get();
+    while (s && s->hasPendingDatagrams()) {
+        ProcessDatagram(s->receiveDatagram().data());
+        s = socket().get();
+    }
+}
+
+void socketError()
+{
+    if (QUdpSocket* s = socket().get())
+        DebugLog::write(QStringLiteral("modMSC_EthernetGMA Error: ") + QString::number(SocketErrors::FrameworkCode(s->error())));
+}
+
+} // namespace
+
+bool Open(const QString& portText)
+{
+    if (socket())
+        Close();
+    const int64_t port = fw::ValInt(portText);
+    auto made = std::make_unique<QUdpSocket>();
+    int code = SocketErrors::kNoError;
+    if (!SocketErrors::IsValidPort(port))
+        code = SocketErrors::kInvalidPort;
+    else if (!made->bind(QHostAddress::AnyIPv4, quint16(port)))
+        code = SocketErrors::FrameworkCode(made->error());
+    if (code != SocketErrors::kNoError) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to bind ethernet port.") + fw::EndOfLine() + QStringLiteral("Error : ")
+                                   + QString::number(code));
+        return false;
+    }
+    QObject::connect(made.get(), &QUdpSocket::readyRead,
+                     EventGuard::Guarded(QStringLiteral("modMSC_EthernetGMA.Socket_DataAvailable"), [] { dataAvailable(); }));
+    QObject::connect(made.get(), &QUdpSocket::errorOccurred,
+                     EventGuard::Guarded(QStringLiteral("modMSC_EthernetGMA.Socket_Error"), [] { socketError(); }));
+    socket() = std::move(made);
+    return true;
+}
+
+void Close()
+{
+    std::unique_ptr<QUdpSocket>& s = socket();
+    if (!s)
+        return;
+    s->disconnect();
+    s->close();
+    // A handler of this socket may be on the stack: let the loop delete it.
+    s.release()->deleteLater();
+}
+
+bool IsOpen() { return bool(socket()); }
+QUdpSocket* Socket() { return socket().get(); }
+
+void ProcessDatagram(const QByteArray& datagram)
+{
+    const qsizetype n = datagram.size();
+    if (n < kHeaderSize)
+        return dropped("too short");
+    if (!datagram.startsWith(header()))
+        return dropped("no MSC header");
+    const int16_t length = int16_t(uint16_t(uint8_t(datagram.at(8))) | uint16_t(uint8_t(datagram.at(9))) << 8);
+    if (length != n)
+        return dropped("length does not match");
+    const QByteArray midi = datagram.mid(kHeaderSize);
+    if (!plausibleMidiPart(midi))
+        return dropped("not a system-exclusive frame");
+    modMSC_MIDI::FeedBlock(midi, modMSC_MIDI::Feeder::Ethernet);
+}
+
+} // namespace modMSC_EthernetGMA

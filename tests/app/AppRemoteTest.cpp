@@ -1,0 +1,185 @@
+#include "app/App.h"
+#include "app/AppRemoteLinks.h"
+#include "common/FileTypes.h"
+#include "common/preferences/modPreferences.h"
+#include "devices/COSCSocket.h"
+#include "devices/CTelnetLink.h"
+#include "devices/OSCMessage.h"
+#include "devices/floatGrandMA2Telnet.h"
+#include "devices/modMSC_MIDI.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/windMain.h"
+#include "platform/ScriptedPrompts.h"
+#include "scripting/CScript.h"
+#include "scripting/CScriptRuntime.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppRemote : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modPreferences::ResetToDefaults();
+        modMSC_MIDI::ClearEventQueue();
+        FileTypes::CreateAll();
+        previousBroadcast = MainWindowServices::Current().BroadcastGoCue;
+        MainWindowServices::Current().BroadcastGoCue = [this](const QString& cue) { broadcasts << cue; };
+    }
+    void TearDown() override
+    {
+        MainWindowServices::Current().BroadcastGoCue = previousBroadcast;
+        app.StopAllScripts();
+        app.mScriptArray.clear();
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+        modMSC_MIDI::ClearEventQueue();
+        modPreferences::ResetToDefaults();
+    }
+    static void queue(int64_t device, int64_t command, const char* cue)
+    {
+        CMSCEvent e;
+        e.DeviceID = device;
+        e.CommandFormat = 1;
+        e.Command = command;
+        e.CueNumber = QString::fromLatin1(cue);
+        modMSC_MIDI::AddEvent(e);
+    }
+    std::shared_ptr<CScript> loop(const char* name)
+    {
+        auto script = std::make_shared<CScript>();
+        script->Name = QString::fromLatin1(name);
+        script->ScriptText = QStringLiteral("while true do end");
+        return script;
+    }
+
+    App& app = App::instance();
+    QPointer<windMain> window;
+    QStringList broadcasts;
+    std::function<void(const QString&)> previousBroadcast;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+};
+
+TEST_F(AppRemote, EachTickActsOnOneEventAddressedToThisProgram)
+{
+    modPreferences::pMSC_DeviceID = 1;
+    modPreferences::pMSC_CommandFormat = 1;
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    queue(1, CMSCEvent::kGo, "12.5.3");
+    queue(2, CMSCEvent::kGo, "9");
+    queue(127, CMSCEvent::kGo, "4");
+    app.Event_GetMSCEvent();
+    EXPECT_EQ(broadcasts, QStringList{"5.3"});
+    EXPECT_EQ(modMSC_MIDI::QueuedEventCount(), 2);
+    app.Event_GetMSCEvent();
+    EXPECT_EQ(broadcasts, QStringList{"5.3"});
+    app.Event_GetMSCEvent();
+    EXPECT_EQ(broadcasts, (QStringList{"5.3", "4"}));
+    EXPECT_FALSE(modMSC_MIDI::HasEvents());
+    app.Event_GetMSCEvent();
+
+    // No show: the event is consumed and not replayed later.
+    window->SetContentsChanged(false);
+    window->close();
+    queue(1, CMSCEvent::kGo, "7");
+    app.Event_GetMSCEvent();
+    EXPECT_FALSE(modMSC_MIDI::HasEvents());
+    EXPECT_EQ(broadcasts.size(), 2);
+}
+
+TEST_F(AppRemote, AScriptRunsByItsNameWhateverTheLetterCase)
+{
+    // Scripts run while a show is open.
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    auto first = loop("A.lua");
+    auto twin = loop("a.lua");
+    app.mScriptArray = {nullptr, first, twin};
+    EXPECT_EQ(app.RunScriptByName(QString(), true), nullptr);
+    EXPECT_EQ(app.RunScriptByName(QStringLiteral("none.lua"), true), nullptr);
+    EXPECT_EQ(app.RunScriptByName(QStringLiteral("a.LUA"), true), first);
+    EXPECT_FALSE(first->IsScriptFinished());
+    EXPECT_TRUE(twin->IsScriptFinished());
+    QElapsedTimer clock;
+    clock.start();
+    while (!(first->ScriptRuntime() && first->ScriptRuntime()->IsInitialised()) && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Running already: quiet says nothing, otherwise the user is told.
+    EXPECT_EQ(app.RunScriptByName(QStringLiteral("A.LUA"), true), first);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(app.RunScriptByName(QStringLiteral("A.LUA"), false), first);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Script : A.lua\nIs already running.")});
+    app.StopAllScripts();
+    EXPECT_TRUE(first->IsScriptFinished());
+}
+
+TEST_F(AppRemote, TheTerminalEntryShowsOneTerminalWindow)
+{
+    AppRemoteLinks::Install(app);
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->_ConsoleMA2Terminal_Action());
+    QPointer<floatGrandMA2Telnet> first = app.mFloatTelnetTerminal;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    window->_ConsoleMA2Terminal_Action();
+    EXPECT_EQ(app.mFloatTelnetTerminal, first);
+    // Closing forgets it; the next opening makes a new, empty one.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(app.mFloatTelnetTerminal);
+    window->_ConsoleMA2Terminal_Action();
+    ASSERT_TRUE(app.mFloatTelnetTerminal);
+    EXPECT_TRUE(app.mFloatTelnetTerminal->textTerminal()->toPlainText().isEmpty());
+    app.mFloatTelnetTerminal->close();
+    EXPECT_FALSE(app.Telnet_IsSocketConnected());
+    EXPECT_FALSE(app.IsTelnetSocketCommandProcessed());
+}
+
+TEST_F(AppRemote, TheOscLayerHandsEachSendToTheLink)
+{
+    // No link: nothing happens and nothing fails.
+    auto saved = std::move(app.mOSCSocket);
+    app.OSC_EOS_SendKey(QStringLiteral("GO"));
+    EXPECT_FALSE(app.OSC_IsSocketConnected());
+
+    QUdpSocket console;
+    ASSERT_TRUE(console.bind(QHostAddress::LocalHost, 0));
+    app.mOSCSocket = std::make_unique<ORV_OSC::COSCSocket>();
+    app.mOSCSocket->SetConsoleAddress(QStringLiteral("127.0.0.1"));
+    app.mOSCSocket->SetConsolePort(console.localPort());
+    app.mOSCSocket->OpenUDPSocket();
+    app.OSC_EOS_SendKey(QStringLiteral("GO"));
+    app.OSC_SendBoolean(QStringLiteral("/a"), false);
+    app.OSC_SendMethod(QString(), {ORV_OSC::OSCMessage::Argument::Nil()});
+    app.OSC_SendMethod(QStringLiteral("/m"), {});
+    app.OSC_SendMethod(QStringLiteral("/m"),
+                       {ORV_OSC::OSCMessage::Argument::Int32(3), ORV_OSC::OSCMessage::Argument::Boolean(true)});
+    QTest::qWait(50);
+    QStringList received;
+    while (console.hasPendingDatagrams()) {
+        QByteArray packet(int(console.pendingDatagramSize()), Qt::Uninitialized);
+        console.readDatagram(packet.data(), packet.size());
+        const auto message = ORV_OSC::OSCMessage::Decode(packet);
+        ASSERT_TRUE(message.has_value());
+        QString line = message->Address + QLatin1Char(' ') + message->TypeTags();
+        if (message->TypeTags() == QLatin1String(",f"))
+            line += QLatin1Char(' ') + QString::number(message->Arguments.at(0).f);
+        received << line;
+    }
+    EXPECT_EQ(received, (QStringList{"/eos/key/GO ,f 1", "/eos/key/GO ,f 0", "/a ,F", "/m ,iT"}));
+    app.mOSCSocket = std::move(saved);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "NewShowWindowTest.h"
+
+#include "common/CIPCCommand.h"
+#include "db/SQLiteDatabase.h"
+#include "devices/CRemoteLinksController.h"
+#include "mainwindow/windMain.h"
+#include "platform/DebugLog.h"
+#include "platform/IPCSocket.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool pumpUntil(const std::function<bool()>& done, int ms = 2000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The helper program: a client of the window's link that sends one request
+// at a time and reads the answer.
+class Helper {
+public:
+    bool connect(const QString& path)
+    {
+        socket.connectToServer(path);
+        return pumpUntil([this] { return socket.state() == QLocalSocket::ConnectedState; });
+    }
+    QByteArray ask(const QByteArray& request, int ms = 2000)
+    {
+        socket.write(request);
+        socket.flush();
+        pumpUntil([this] { return socket.bytesAvailable() > 0; }, ms);
+        // The program answers each request with one write.
+        pumpUntil([] { return false; }, 30);
+        return socket.readAll();
+    }
+    QLocalSocket socket;
+};
+
+class WebServerLink : public NewShowWindowTest {
+protected:
+    void SetUp() override
+    {
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        NewShowWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->CloseWebServerConnection();
+        NewShowWindowTest::TearDown();
+        if (oldRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    }
+    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+    QString path() const { return CRemoteLinksController::WebServerSocketPath(); }
+    // The helper connects, and the window has taken it as its peer.
+    bool connectHelper(Helper& helper)
+    {
+        return helper.connect(path()) && pumpUntil([this] {
+                   const IPCSocket* link = window->RemoteLinksController().IPCWebServerSocket();
+                   return link && link->IsConnected();
+               });
+    }
+
+    QTemporaryDir runtime;
+    QByteArray oldRuntime;
+    DebugLog::Capture log;
+};
+
+TEST_F(WebServerLink, TheHelperPullsTheCueListOneRecordAtATime)
+{
+    for (int i = 1; i <= 3; ++i)
+        sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('1', '%1', 'C%1')").arg(i));
+    window->StartWebServerConnection();
+    Helper helper;
+    ASSERT_TRUE(connectHelper(helper));
+
+    EXPECT_EQ(helper.ask("RpQL"), QByteArray("rPQL"));
+    EXPECT_EQ(window->mIPCCommandQueue().size(), 3u);
+    QStringList cues;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray answer = helper.ask("RiQL" + QByteArray::number(i));
+        ASSERT_TRUE(answer.startsWith("riQL")) << answer.constData();
+        QDomDocument xml;
+        ASSERT_TRUE(xml.setContent(QString::fromUtf8(answer.mid(4))));
+        EXPECT_EQ(xml.documentElement().tagName(), QStringLiteral("CueList"));
+        cues << xml.documentElement()
+                    .firstChildElement(QStringLiteral("instance"))
+                    .firstChildElement(QStringLiteral("CueNumber"))
+                    .text();
+    }
+    EXPECT_EQ(cues, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(helper.ask("riql"), QByteArray("rCQL"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Cue List Request: 0")));
+
+    // A fired cue is written at once.
+    window->UserActionDispatch(QStringLiteral("Goto Cue"), QStringLiteral("5"));
+    EXPECT_TRUE(pumpUntil([&] { return helper.socket.bytesAvailable() >= 5; }));
+    EXPECT_EQ(helper.socket.readAll(), QByteArray("BgoQ5"));
+}
+
+TEST_F(WebServerLink, RigDataSharesTheQueueAndUnknownRequestsGetNoAnswer)
+{
+    sql(QStringLiteral("INSERT INTO Fixtures (UUID, Channel, Baffle, LocationX) VALUES ('F1', 7, 1, 2.5)"));
+    window->StartWebServerConnection();
+    Helper helper;
+    ASSERT_TRUE(connectHelper(helper));
+    EXPECT_EQ(helper.ask("RpRD"), QByteArray("rPRD"));
+    const QByteArray answer = helper.ask("RiRDnext");
+    ASSERT_TRUE(answer.startsWith("riRD")) << answer.constData();
+    QDomDocument xml;
+    ASSERT_TRUE(xml.setContent(QString::fromUtf8(answer.mid(4))));
+    const QDomElement instance = xml.documentElement().firstChildElement(QStringLiteral("instance"));
+    EXPECT_EQ(xml.documentElement().tagName(), QStringLiteral("Fixtures"));
+    EXPECT_EQ(instance.firstChildElement(QStringLiteral("Baffle")).attribute(QStringLiteral("type")), QStringLiteral("Boolean"));
+    EXPECT_EQ(instance.firstChildElement(QStringLiteral("LocationX")).attribute(QStringLiteral("type")),
+              QStringLiteral("Double"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Rig Data Request: next")));
+    EXPECT_EQ(helper.ask("RiRD"), QByteArray("rCRD"));
+    EXPECT_EQ(helper.ask("Rxyz", 200), QByteArray());
+    EXPECT_EQ(helper.ask("Ri", 200), QByteArray());
+}
+
+TEST_F(WebServerLink, TheSocketIsUserOnlyInTheRuntimeFolderAndSurvivesALeftover)
+{
+    // A file a crashed run left behind.
+    {
+        QFile stale(path());
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    window->StartWebServerConnection();
+    ASSERT_TRUE(window->RemoteLinksController().IPCWebServerSocket()->IsListening());
+    EXPECT_TRUE(path().startsWith(runtime.path()));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u);
+
+    Helper helper;
+    ASSERT_TRUE(connectHelper(helper));
+    // One peer: a second helper is refused.
+    QLocalSocket second;
+    second.connectToServer(path());
+    EXPECT_FALSE(second.waitForConnected(300));
+
+    // Closing says goodbye to the connected helper.
+    window->CloseWebServerConnection();
+    EXPECT_TRUE(pumpUntil([&] { return helper.socket.bytesAvailable() >= 4; }));
+    EXPECT_EQ(helper.socket.readAll(), QByteArray("RQIT"));
+}
+
+} // namespace
