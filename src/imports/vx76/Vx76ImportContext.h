@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,9 @@ struct Vx76ImportContext {
     QHash<QString, QString> channelDeviceTypes;
     // The kinds a whole-document import takes.
     Vx76DocumentImportOptions documentOptions;
+    // The kinds of rows (by table and type) a whole-document run has already
+    // cleared: a second section of a kind keeps what the first one wrote.
+    QStringList clearedKinds;
     // Where a long run may be stopped (the worker's checkpoint; it raises); may be empty.
     std::function<void()> checkpoint;
 

@@ -87,9 +87,14 @@ const ListKind kStackList{
     "CueData", nullptr, "Import Stack conflict - Deleting Stack Data",
     "Stack Import Error - Deleting conflicted Stack Data. Error : ", "Stack Import Error - Saving Stack. Error : "};
 
-// The rows of the kind the show holds go in one statement, whatever the section holds.
+// The rows of the kind the show held before the run go in one statement,
+// whatever the section holds; a later section of the kind adds to the first.
 void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
 {
+    const QString kindKey = QLatin1String(kind.table) + QLatin1Char('/') + QLatin1String(kind.presetType);
+    if (ctx.clearedKinds.contains(kindKey))
+        return;
+    ctx.clearedKinds << kindKey;
     SQLiteDatabase& db = *ctx.doc.db;
     const QString table = QLatin1Char('"') + QLatin1String(kind.table) + QLatin1Char('"');
     QVariantList values;
@@ -448,6 +453,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     if (path.isEmpty())
         return Outcome::NoFile;
     ctx.channelDeviceTypes.clear();
+    ctx.clearedKinds.clear();
     const QString name = QFileInfo(path).fileName();
     QElapsedTimer clock;
     clock.start();
