@@ -277,3 +277,34 @@ TEST_F(Vx76StreamTest, CancelledImportRecordsNothingAndStartsNoRebuild)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 1);
     EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("Patch Devices imported : 0")));
 }
+
+TEST_F(Vx76StreamTest, ClosingTheImportMidRunCancelsItAndWaits)
+{
+    sql(QStringLiteral("INSERT INTO Patch (UUID, Channel) VALUES ('P1', 1)"));
+    const QString path
+        = writeFile(QStringLiteral("big.xml"),
+                    document("<patch><devices><device channel=\"2\"/></devices></patch><!--" + QByteArray(300000, 'x') + "-->"));
+    RecordingHost host;
+    dlogVx76ImportProgress dialog(host);
+    std::atomic<int> step{0};
+    dialog.SetWriterFactory(
+        [&step](Vx76ImportContext& x, Vx76ImportOptions o) { return std::make_unique<HoldingWriter>(x, o, step); });
+    whenShown<dlogVx76ImportProgress>([&step](dlogVx76ImportProgress& d) {
+        while (step.load() != 1)
+            std::this_thread::yield();
+        // The close waits for the worker, which goes on once it is let go.
+        std::thread release([&step] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            step.store(2);
+        });
+        d.close();
+        release.join();
+    });
+    Vx76ImportOptions options = everything();
+    options.ReplaceData = true;
+    dialog.ProcessFile(path, options, runContext({}));
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(dialog.ImportThread(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 1);
+    EXPECT_TRUE(host.calls.isEmpty());
+}

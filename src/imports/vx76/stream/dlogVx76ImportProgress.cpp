@@ -54,8 +54,12 @@ void dlogVx76ImportProgress::CheckThread()
     }
     mImportThread->Wait();
     logLine(QStringLiteral("Import took = ") + ElapsedMinutes(mImportThread->mStartTicks) + QStringLiteral(" minutes."));
-    if (mImportThread->Error())
+    if (mImportThread->Error()) {
         logLine(mImportThread->ErrorMessage(), true);
+        // The lines above may tell of deletions that the rollback undid.
+        if (!mImportThread->Cancelled())
+            logLine(QStringLiteral("The import was rolled back: the show was left as it was before the import."), true);
+    }
     mControls.timrUIUpdate->stop();
     const modVx76StreamImport::Counts counts = mImportThread->ImportCounts();
     logLine(QStringLiteral("Patch Devices imported : ") + QString::number(counts.PatchDevicesImported));
