@@ -265,6 +265,17 @@ void dlogPhotoEdit::createControls()
     connect(mChbxGroupByChanID, &QCheckBox::toggled, this, [this] { chbxGroupByChanID_Action(); });
     connect(mPopmRefImage, &QComboBox::currentIndexChanged, this,
             [this] { UserActionDispatch(QStringLiteral("Reference Image Popup Changed")); });
+    const std::pair<const char*, void (BoxClass::*)()> menu[] = {{"EditSelectAll", &BoxClass::Handle_EditSelectAll},
+                                                                 {"EditCopy", &BoxClass::Handle_EditCopy},
+                                                                 {"EditPaste", &BoxClass::Handle_EditPaste},
+                                                                 {"EditDeselectAll", &BoxClass::Handle_EditDeselectAll}};
+    for (size_t i = 0; i < std::size(menu); ++i) {
+        const QString item = QString::fromLatin1(menu[i].first);
+        mMenuHandlers.Add(item, [canvas = mMainCanvas, handler = menu[i].second] {
+            (canvas->*handler)();
+            return true;
+        });
+    }
     mMainCanvas->UpdateControls = [this] { RefreshControlsState(); };
 
     QWidget* order[] = {mMainCanvas,      mBevlClear,       mPushDone,          mPushCancel,      mSlidBrightness, mSlidContrast,

@@ -2,6 +2,7 @@
 
 #include "photos/CReferenceImage.h"
 #include "photos/CReferenceImageCache.h"
+#include "platform/MenuHandlerTable.h"
 
 #include <QDialog>
 #include <QImage>
@@ -107,6 +108,10 @@ public:
     void ckbxGreyscale_Action();
     void bevlAdjustReset_Action();
 
+    // The canvas's handlers of the Edit menu's select all, copy, paste and
+    // deselect all, by item name (the canvas takes their keys itself).
+    const MenuHandlerTable& MenuHandlers() const { return mMenuHandlers; }
+
     QString Channels() const { return mChannelList; }
     int64_t CurrentReferenceImageID() const { return mCurrentReferenceImageID; }
     BoxClass* mainCanvas() const { return mMainCanvas; }
@@ -123,6 +128,7 @@ private:
     T* make(const char* name, QWidget* group, int x, int y, int w, int h);
 
     PhotoEditContext mContext;
+    MenuHandlerTable mMenuHandlers;
     QImage mSourcePicture;
     QString mSourceVectorData;
     QString mChannelList;

@@ -120,6 +120,32 @@ TEST(COffscreenPhoto, HighlightRecoloursChosenShapesByKind)
     EXPECT_EQ(rect->FillColor, FwColor(255, 0, 0));
 }
 
+TEST(COffscreenPhoto, ShowSelectedOnlyWithNothingChosenDrawsThePhotoAlone)
+{
+    COffscreenPhoto photo(solid(200, 100, Qt::white), highlightScene(), false);
+    photo.EnableHighlight();
+    photo.EnableShowSelectedOnly();
+    const QImage shown = photo.GetPhotoPicture();
+    EXPECT_EQ(shown.pixel(50, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(150, 80), qRgb(255, 255, 255));
+}
+
+TEST(COffscreenPhoto, AReferenceImageDrawsItsDrawingOnlyWhileItsAnnotationSwitchIsOn)
+{
+    auto image = std::make_shared<CReferenceImage>();
+    image->ImageData = FwPicture::fromImage(solid(200, 100, Qt::white));
+    image->ImageVectorData = highlightScene().replace("0,0,False", "100,0,False");
+    image->ImageDisplayAnnotation = false;
+    COffscreenPhoto plain(image, false);
+    EXPECT_EQ(plain.VectorLayer().Count(), 0);
+    EXPECT_EQ(plain.Adjustment().Brightness, 0);
+    EXPECT_EQ(plain.GetPhotoPicture().pixel(50, 50), qRgb(255, 255, 255));
+    image->ImageDisplayAnnotation = true;
+    COffscreenPhoto drawn(image, false);
+    EXPECT_EQ(drawn.VectorLayer().Count(), 3);
+    EXPECT_EQ(drawn.Adjustment().Brightness, 100);
+}
+
 TEST(COffscreenPhoto, AWorkerRendersWhatTheMainThreadRenders)
 {
     auto render = [] {

@@ -83,6 +83,18 @@ TEST(PhotoDisplayCanvas, HighlightRecoloursOnlyChosenChannelsAndPutsTheColoursBa
     EXPECT_EQ(qAlpha(at(shown, 200, 200)), 0);
 }
 
+TEST(PhotoDisplayCanvas, ArrowheadsAreFilledTrianglesInTheLineColour)
+{
+    Canvas c(400, 300);
+    // A one-pixel line from (100,150) to (300,150) with a 40-pixel head at its end.
+    c.canvas.SetImage(QImage(),
+                      annotation("400,300", {QStringLiteral("1,100,150,100,255,0,0,1,0,0,0,0,0,1,300,150,40,False,True,0")}));
+    const QImage shown = c.canvas.GetCanvasAsPicture();
+    // Inside the triangle, off the line itself.
+    EXPECT_EQ(at(shown, 280, 155), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(at(shown, 200, 155)), 0);
+}
+
 TEST(PhotoDisplayCanvas, HiddenDrawingsLeaveThePaintButNotThePicture)
 {
     Canvas c(400, 300);

@@ -172,6 +172,26 @@ TEST_F(Editor, OneToolButtonIsAlwaysDownAndSetsTheCanvasMode)
     EXPECT_EQ(editor->mainCanvas()->Mode(), 6);
 }
 
+TEST_F(Editor, TheSwatchesShowTheCanvasColoursAndTheEditMenuReachesTheCanvas)
+{
+    auto editor = open(drawing({rect(100, 100, 2, 5), rect(300, 100, 8, 7)}));
+    editor->mainCanvas()->SetForeColour(FwColor(200, 10, 10));
+    auto* swatch = child<QWidget>(*editor, "ForeColorTrigger");
+    QImage shown(swatch->size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    swatch->render(&shown);
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(35, 10), qRgb(200, 10, 10));
+    // The ring between frame and colour is left to the window's background.
+    EXPECT_NE(shown.pixel(1, 1), qRgb(200, 10, 10));
+    EXPECT_NE(shown.pixel(1, 1), qRgb(0, 0, 0));
+
+    EXPECT_TRUE(editor->MenuHandlers().Run("EditSelectAll"));
+    EXPECT_EQ(editor->mainCanvas()->Model().SelectedObjectCount(), 2);
+    EXPECT_TRUE(editor->MenuHandlers().Run("EditDeselectAll"));
+    EXPECT_EQ(editor->mainCanvas()->Model().SelectedObjectCount(), 0);
+}
+
 TEST_F(Editor, ReturnClosesNothingAndEscapeDeliversNothing)
 {
     auto editor = open();
