@@ -760,8 +760,9 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
                 = dlogAddChannels::ImplicitInstance(v.Host().DialogParent() ? v.Host().DialogParent() : v.window()))
                 d->open();
         };
-        for (const char* a : {"ReconcileWithConsoleData", "Set First Used Cue", "Commit Edits"})
+        for (const char* a : {"ReconcileWithConsoleData", "Set First Used Cue"})
             t[QString::fromLatin1(a)] = none;
+        t["Commit Edits"] = [](cntPresetDocumentation& v, const QString&) { v.commitPendingEdits(); };
         t["Delete Presets"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedPreset(); };
         t["Delete Channels"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedChannel(); };
         t["Split Preset"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SplitPreset(); };

@@ -74,9 +74,9 @@ public:
     bool Event_KeyDown(const QString& key);
     // Follows a change of the system's light or dark appearance.
     virtual void AppearanceChanged() {}
-    // Ends a pending edit of a field before the window asks to save (the
-    // editors' own parts hook in here).
-    virtual void commitPendingEdits() {}
+    // Ends a pending edit of a field before the window asks to save: a
+    // changed focus cue or note still being typed is stored as if left.
+    virtual void commitPendingEdits();
 
     // ---- Dispatch ----
     void UserActionDispatch(const QString& action) override { UserActionDispatch(action, QString()); }

@@ -141,6 +141,13 @@ void cntPresetDocumentation::editNotes_LostFocus()
         UserActionDispatch(QStringLiteral("Save Preset Notes Text"), {});
 }
 
+void cntPresetDocumentation::commitPendingEdits()
+{
+    // Closing or saving need not take the focus away first.
+    cmboFocusCue_LostFocus();
+    editNotes_LostFocus();
+}
+
 void cntPresetDocumentation::BuildSceneryCombo()
 {
     relabelled(QStringLiteral("BuildSceneryCombo"), [this] {

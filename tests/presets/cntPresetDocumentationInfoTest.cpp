@@ -129,6 +129,21 @@ TEST_F(PresetInfoPanelTest, LeavingTheFocusCueOrNotesSendsOnlyAChangedText)
     EXPECT_TRUE(view->actions.isEmpty());
 }
 
+TEST_F(PresetInfoPanelTest, AFieldStillBeingTypedIsStoredWhenTheWindowAsks)
+{
+    const QString p = preset("Color", "7", "Red", 1, 0, "", "12");
+    view->InitView();
+    view->listPresets()->SelectRow(0);
+    view->editNotes()->setPlainText("Half typed");
+    view->cmboFocusCue()->setEditText("13");
+    view->UserActionDispatch("Commit Edits", {});
+    EXPECT_EQ(column(p, "Notes", kPresets), "Half typed");
+    EXPECT_EQ(column(p, "Cue", kPresets), "13");
+    const int steps = view->actions.size();
+    view->commitPendingEdits(); // nothing changed since
+    EXPECT_EQ(view->actions.size(), steps);
+}
+
 TEST_F(PresetInfoPanelTest, ChoosingASetFromTheListSendsIt)
 {
     preset("Color", "7", "Red", 1, 0, "Forest");
