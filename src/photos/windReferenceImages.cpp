@@ -6,6 +6,7 @@
 #include "photos/BoxClass.h"
 #include "photos/CmdReferenceImage.h"
 #include "photos/dlogAddReferenceImage.h"
+#include "photos/dlogPhotoEdit.h"
 #include "platform/Prompts.h"
 #include "platform/FwGraphics.h"
 #include "platform/EventGuard.h"
@@ -516,8 +517,23 @@ void windReferenceImages::Action_DeleteImage()
 
 void windReferenceImages::Action_EditImage()
 {
-    // The photo editor, which edits a reference image's drawing and title, is
-    // not part of the program yet.
+    if (listImages->ListCount() == 0)
+        return;
+    CReferenceImagePtr image = imageOfRow(listImages->ListIndex());
+    if (!image)
+        return;
+    // The editor works on a copy and stores it through the undo history, so
+    // the list refreshes from the cache when the edit is done.
+    PhotoEditContext context = dlogPhotoEdit::DefaultContext();
+    if (!context.ReferenceImages)
+        context.ReferenceImages = mReferenceImageCache;
+    auto* editor = new dlogPhotoEdit(this, context);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowModality(Qt::WindowModal);
+    editor->EditReferencePhoto(image);
+    if (mOpenedEditor)
+        mOpenedEditor(*editor);
+    editor->open();
 }
 
 void windReferenceImages::Action_SetDisplayPicture(int64_t row, bool show)

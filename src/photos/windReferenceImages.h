@@ -13,6 +13,7 @@
 
 class QPushButton;
 class FwListBox;
+class dlogPhotoEdit;
 class MenuBarMirror;
 class QMenuBar;
 
@@ -55,6 +56,8 @@ public:
     std::function<int64_t(windReferenceImages&)> mAskAddKind;
     void Action_DeleteImage();
     void Action_EditImage();
+    // Where a test sees the photo editor the Edit button opened.
+    std::function<void(dlogPhotoEdit&)> mOpenedEditor;
     void Action_SetDisplayPicture(int64_t row, bool show);
     void Action_SetDisplayAnnotation(int64_t row, bool show);
     void Action_SetName(int64_t row);

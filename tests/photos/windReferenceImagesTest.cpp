@@ -1,6 +1,7 @@
 #include "commands/CommandHistory.h"
 #include "db/TestShowDocument.h"
 #include "photos/CmdReferenceImage.h"
+#include "photos/dlogPhotoEdit.h"
 #include "photos/windReferenceImages.h"
 #include "platform/FwListBox.h"
 #include "platform/Prompts.h"
@@ -313,6 +314,27 @@ TEST_F(ReferenceWindow, AddsPictureFilesAsTheyAreOrSaysTheyCannotBeLoaded)
     window.bevlAdd->click();
     EXPECT_EQ(window.listImages->ListCount(), 4);
     EXPECT_EQ(prompts.messages().size(), 1);
+}
+
+TEST_F(ReferenceWindow, EditOpensThePhotoEditorOnTheSelectedImageAndDoneStoresTheEdit)
+{
+    addImages(2);
+    windReferenceImages window(cache);
+    window.ShowReferenceImageWindow();
+    dlogPhotoEdit* opened = nullptr;
+    window.mOpenedEditor = [&](dlogPhotoEdit& editor) { opened = &editor; };
+    window.bevlEdit->click(); // nothing selected: no editor
+    EXPECT_EQ(opened, nullptr);
+    window.listImages->ListIndex(1);
+    window.bevlEdit->click();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->editDescription()->text(), "Image 2");
+    opened->editDescription()->setText("Truss");
+    opened->pushDone()->click();
+    EXPECT_EQ(cache->GetImageByIndex(1)->ImageTitle, "Truss");
+    EXPECT_EQ(window.listImages->Cell(1, 1), "Truss");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(cache->GetImageByIndex(1)->ImageTitle, "Image 2");
 }
 
 TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
