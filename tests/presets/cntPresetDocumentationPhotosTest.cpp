@@ -501,6 +501,52 @@ TEST_F(PresetPhotosTest, ARequestedCameraPhotoLandsInItsEntryWhateverIsShownLate
     EXPECT_EQ(stored(p, "Image1Caption"), "Image_3");
 }
 
+TEST_F(PresetPhotosTest, ACameraPhotoOfAStaleRequestOrAnotherShowGoesNowhereItWasNotMeantFor)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {});
+    QStringList unrequested;
+    modCameraControl::SetSimulatedCamera(true, true);
+    modCameraControl::SetPhotoTargets({
+        [this](const QImage& pic, const QString& name, const QString& uuid) {
+            view->AddCapturedPresetChannelImage(pic, name, uuid);
+        },
+        {},
+        [&](const QImage&, const QString& name) { unrequested << name; },
+    });
+    int64_t now = 1000;
+    FwTicks::SetSource([&] { return now; });
+    showFirstPreset();
+    selectChannels({0});
+
+    // Older than 30 seconds: dropped, and the picture counts as unasked for.
+    view->UserActionDispatch("Take Channel Photo", {});
+    now += 31 * 60;
+    {
+        DebugLog::Capture log;
+        modCameraControl::ReleaseSimulatedShots();
+        EXPECT_EQ(log.lines(), QStringList{"Photo Request Timed Out."});
+    }
+    EXPECT_EQ(unrequested, QStringList{"Image_1"});
+    EXPECT_TRUE(bytes(a, 1).isEmpty());
+
+    // Asked in this show, delivered while another is open: neither gets it.
+    view->UserActionDispatch("Take Channel Photo", {});
+    {
+        TestShowDocument other(true, QStringLiteral("Other"));
+        ScopedPrompts answering(prompts); // the other show's creation put its own service back
+        DebugLog::Capture log;
+        modCameraControl::ReleaseSimulatedShots();
+        EXPECT_EQ(log.lines().size(), 1);
+        EXPECT_EQ(prompts.messages().last(), "The preset or channel for this photo no longer exists.");
+        auto rs = other.db->SQLSelect(QStringLiteral("SELECT count(*) FROM PresetData_PresetInfo"));
+        EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 0);
+    }
+    ShowDBTools::SetShowDBProvider(&show);
+    EXPECT_TRUE(bytes(a, 1).isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
 TEST_F(PresetPhotosTest, TheImageColumnNamesOwnPhotosOrThePresetPhotosThatMarkTheChannel)
 {
     const QString p = entry({}, 0, {10, 20, 30}, "Red", {marks({5, 7}), marks({7}), marks({5})});
