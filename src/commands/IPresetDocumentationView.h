@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -60,6 +61,26 @@ public:
     virtual void RefreshChannelPhoto(const QString& uuid, int64_t photoNumber) { (void)uuid, (void)photoNumber; }
     // Reloads the preset photos of the preset shown, when it is `uuid`, and shows photo `photoNumber`.
     virtual void RefreshPresetPhoto(const QString& uuid, int64_t photoNumber) { (void)uuid, (void)photoNumber; }
+    // The photo edit dialog's Done: the annotation, caption and reference image
+    // of the photo shown, stored as one undo step; then the display again.
+    virtual void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage)
+    {
+        (void)vectorData, (void)caption, (void)referenceImage;
+    }
+    virtual void RefreshPhotoDisplay() {}
+    // Whether the photo panel takes a picture now (its Add button's state).
+    virtual bool IsPhotoAddEnabled() const { return false; }
+    // A delivered picture without a request: into the mode shown when it arrives.
+    virtual void AddCapturedImage(const QImage& picture, const QString& caption) { (void)picture, (void)caption; }
+    // A picture asked for one entry: into that entry's first free photo, unscaled.
+    virtual void AddCapturedPresetChannelImage(const QImage& picture, const QString& name, const QString& uuid)
+    {
+        (void)picture, (void)name, (void)uuid;
+    }
+    virtual void AddCapturedPresetPresetImage(const QImage& picture, const QString& name, const QString& uuid)
+    {
+        (void)picture, (void)name, (void)uuid;
+    }
     // Rebuilds the sort popup and selects the row `sortName` (empty: the row
     // selected before), quietly; the preset list is not rebuilt.
     virtual void BuildSortPopupMenu(const QString& sortName) { (void)sortName; }

@@ -28,6 +28,7 @@
 #include "presets/CmdEditPresetInfo.h"
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "presets/CmdGrpEditPresetOrder.h"
+#include "presets/IPresetPhotoServices.h"
 #include "presets/PresetDocAdding.h"
 #include "presets/PresetDocEdits.h"
 #include "presets/PresetDocListQuery.h"
@@ -39,6 +40,7 @@
 #include "presets/dlogAddPreset.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "records/CPresetOrder.h"
+#include "photos/PhotoDisplayCanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,6 +174,7 @@ cntPresetDocumentation::cntPresetDocumentation(QWidget* parent) : QWidget(parent
     createControls();
     openSplitters();
     wireHandlers();
+    wirePhotoHandlers();
     EventGuard::Run(QStringLiteral("cntPresetDocumentation.Open"), [this] { Event_Open(); });
 }
 
@@ -323,8 +326,7 @@ void cntPresetDocumentation::createControls()
     }
     mImgePhoto = named(new QGroupBox(this), "imgePhoto");
     place(mImgePhoto, 404, 14, 413, 307);
-    // The photo pane's own part puts its photo canvas here.
-    mPhotoCanvas = named(new QLabel(mImgePhoto), "photoCanvas");
+    mPhotoCanvas = named(new PhotoDisplayCanvas(mImgePhoto), "photoCanvas");
     mPhotoCanvas->setFocusPolicy(Qt::NoFocus);
     place(mPhotoCanvas, 409, 19, 403, 297);
     mPwhlPhotoProgress = named(new QWidget(mPhotoCanvas), "pwhlPhotoProgress");
@@ -686,7 +688,8 @@ void cntPresetDocumentation::InitView()
 
 void cntPresetDocumentation::Event_Activate()
 {
-    // The photo pane's own part refreshes its buttons here.
+    if (mCurrentPresetObject)
+        SetPhotoControlState();
 }
 
 bool cntPresetDocumentation::Event_KeyDown(const QString& key)
@@ -805,10 +808,10 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
             if (!v.mInhibitChannelSelection)
                 v.Action_ChannelListSelectionChange();
         };
-        t["Enable Highlight"] = none;
-        t["Disable Highlight"] = none;
-        t["Enable Show Selected Only"] = none;
-        t["Disable Show Selected Only"] = none;
+        // The photo pane's actions run in its own file.
+        for (const char* a : {"Enable Highlight", "Disable Highlight", "Enable Show Selected Only", "Disable Show Selected Only"})
+            t[QString::fromLatin1(a)]
+                = [a](cntPresetDocumentation& v, const QString& p) { v.photoAction(QString::fromLatin1(a), p); };
         t["Set Highlight Colour"] = [](cntPresetDocumentation& v, const QString&) {
             if (auto c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight colour"), v.mHighlightColour, true))
                 v.HighlightColorPicker_ColorSelected(*c);
@@ -816,6 +819,7 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
         t["Update Highlight Colour"] = [](cntPresetDocumentation& v, const QString&) {
             if (auto prefs = preferences())
                 v.mHighlightColour = prefs->HighlightColour.ToQColor();
+            v.UpdateZoomPhotoWindow();
         };
         for (const char* a : {"Take Photo",
                               "Take Channel Photo",
@@ -846,7 +850,8 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
                               "Copy Cue Image To Preset",
                               "Copy Fixture Image To Preset",
                               "Copy Preset Image To Preset"})
-            t[QString::fromLatin1(a)] = none;
+            t[QString::fromLatin1(a)]
+                = [a](cntPresetDocumentation& v, const QString& p) { v.photoAction(QString::fromLatin1(a), p); };
         t["Order By Set"] = [](cntPresetDocumentation& v, const QString&) { v.Action_OrderBySet(); };
         t["Order By Preset ID"] = [](cntPresetDocumentation& v, const QString&) { v.Action_OrderByPresetID(); };
         t["Order By Preset Type"] = [](cntPresetDocumentation& v, const QString&) { v.Action_OrderByPresetType(); };
@@ -1585,9 +1590,8 @@ void cntPresetDocumentation::DisplayNoPreset()
             mCmboSet->setEditText(QString());
             mCmboFocusCue->setEditText(QString());
         }
-        mPhotoCanvas->clear();
-        mTextPhotoDescription->clear();
-        mTextPhotoNumber->setText(QStringLiteral("0/0"));
+        mPresetPhotos.Clear();
+        showNoPhoto(false);
         mTextPresetName->setText(QStringLiteral("-"));
         mTextChannel->setText(QStringLiteral("-"));
         setPresetEditorsEnabled(false);
@@ -1624,18 +1628,19 @@ void cntPresetDocumentation::DisplayPresetInfo(const QString& presetType, const 
             mCkbxUnused->SetValueNoEvent(mCurrentPresetObject->PresetUnused);
             mCurrentPresetName = mCurrentPresetObject->PresetName;
             setPresetEditorsEnabled(true);
+            mPresetPhotos.LoadFrom(*mCurrentPresetObject);
             mRadoPhotoPreset->setEnabled(true);
             mRadoPhotoPreset->setChecked(true);
             mRadoPhotoChannel->setEnabled(false);
+            EnablePhotoLock(true);
             DisplayPresetPhoto(1);
         } else {
             const QSignalBlocker a(mEditNotes), b(mCmboSet), c(mCmboFocusCue);
             mEditNotes->clear();
             mCmboSet->setEditText(QString());
             mCmboFocusCue->setEditText(QString());
-            mPhotoCanvas->clear();
-            mTextPhotoDescription->clear();
-            mTextPhotoNumber->setText(QStringLiteral("0/0"));
+            mPresetPhotos.Clear();
+            showNoPhoto(false);
         }
         mPwhlPhotoProgress->setVisible(false);
     });
@@ -1701,7 +1706,12 @@ void cntPresetDocumentation::RefreshPresetInfo_CurrentPreset()
     DisplayPresetInfo(mCurrentPresetType, mCurrentPresetID, uuid);
 }
 
-void cntPresetDocumentation::RefreshChannelInfo_CurrentPreset() { DisplayChannelsForCurrentlySelectedPreset(); }
+void cntPresetDocumentation::RefreshChannelInfo_CurrentPreset()
+{
+    const QStringList selected = selectedChannelUUIDs();
+    DisplayChannelsForCurrentlySelectedPreset();
+    reselectChannels(selected, 0);
+}
 
 bool cntPresetDocumentation::reloadDisplayedPreset(const QString& uuid)
 {
@@ -1826,6 +1836,7 @@ void cntPresetDocumentation::DisplayChannelsForPreset(const QString& presetUUID)
             items << item;
         }
         mPresetChannelListText = items.join(QLatin1Char(','));
+        UpdateImageColumn();
     });
 }
 
@@ -1842,24 +1853,17 @@ void cntPresetDocumentation::loadChannelPhotos(ListRow& row, int64_t rowIndex)
         // The bytes are read once, on the first selection, and kept in the cell's tag.
         if (!row.CellText(cell + 3).isEmpty() && !row.CellTag(cell).isValid() && entry)
             row.CellTag(cell, entry->ReadImage(k + 1).bytes());
-        QByteArray bytes = row.CellTag(cell).toByteArray();
-        if (!bytes.isEmpty() && QImage::fromData(bytes).isNull()) {
-            modAppGlobals::WriteDebugLog(QStringLiteral("cntPresetDocumentation: channel photo %1 of %2 cannot be decoded")
-                                             .arg(k + 1)
-                                             .arg(row.RowTag.toString()));
-            bytes.clear();
-        }
+        // Bytes that no longer decode still fill their place and are kept by every save.
+        const QByteArray bytes = row.CellTag(cell).toByteArray();
+        PhotoSlot& slot = mChannelPhotos.Slot(k + 1);
         if (!bytes.isEmpty()) {
-            mPhotoChannelPicture[k] = bytes;
-            mPhotoChannelCaption[k] = row.CellText(cell + 1);
-            mPhotoChannelVectorData[k] = row.CellText(cell + 2);
-            mPhotoChannelRefImage[k] = ValInt(row.CellText(cell + 3));
+            slot.picture = FwPicture::fromBytes(bytes);
+            slot.caption = row.CellText(cell + 1);
+            slot.vector = row.CellText(cell + 2);
+            slot.refId = ValInt(row.CellText(cell + 3));
             ++counted;
         } else {
-            mPhotoChannelPicture[k].clear();
-            mPhotoChannelCaption[k].clear();
-            mPhotoChannelVectorData[k].clear();
-            mPhotoChannelRefImage[k] = 0;
+            slot.Clear();
         }
     }
     mCurrentChannelPhoto = counted > 0 ? 1 : 0;
@@ -1909,8 +1913,7 @@ void cntPresetDocumentation::Action_ChannelListSelectionChange()
             mRadoPhotoPreset->setChecked(true);
     } else {
         mTextChannel->setText(QStringLiteral("-"));
-        for (QByteArray& p : mPhotoChannelPicture)
-            p.clear();
+        mChannelPhotos.Clear();
         if (!lockedOrAlt(false))
             DisplayChannelPhoto(0, 0);
         UpdateHighlightSelection(-1, false);
@@ -1928,6 +1931,7 @@ void cntPresetDocumentation::UpdateHighlightSelection(int64_t channel, bool add)
     } else if (!mHighlightedChannels.removeOne(channel)) {
         mHighlightedChannels << channel;
     }
+    mPhotoServices->SetCanvasHighlight(mHighlightedChannels);
 }
 
 void cntPresetDocumentation::InhibitChannelSelectionChangeEvent(bool inhibit)
@@ -2400,6 +2404,7 @@ void cntPresetDocumentation::UpdateHighlightColour(const QColor& colour)
         doc->MakeShowDocumentDirty();
     }
     mPhotoCanvas->update();
+    UpdateZoomPhotoWindow();
 }
 
 void cntPresetDocumentation::HighlightColorPicker_ColorSelected(const QColor& colour) { UpdateHighlightColour(colour); }

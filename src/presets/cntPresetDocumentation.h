@@ -3,6 +3,7 @@
 #include "commands/IPresetDocumentationView.h"
 #include "common/IMessageObserver.h"
 #include "presets/PresetDocEdits.h"
+#include "presets/PresetPhotoPanel.h"
 
 #include <QColor>
 #include <QHash>
@@ -20,6 +21,9 @@ class CPresetData_PresetInfo;
 class FirstUsedCueFinder;
 class IPresetDocumentationHost;
 class RecordSet;
+class IPresetPhotoServices;
+class PhotoDisplayCanvas;
+class QMimeData;
 class KECheckBox;
 class KEComboBox;
 class KEPopupMenu;
@@ -252,14 +256,81 @@ public:
     // Gives rows without a UUID one; no undo step, so the show is marked changed.
     void RepairPresets();
 
-    // ---- Photo pane ----
-    // What the selection asks of the photo pane; its own part of the program
-    // fills these in (here they show nothing).
-    virtual void DisplayPresetPhoto(int64_t photoNumber) { (void)photoNumber; }
-    virtual void DisplayChannelPhoto(int64_t channelPhoto, int64_t presetPhoto) { (void)channelPhoto, (void)presetPhoto; }
-    virtual void SetPhotoModeToChannel() {}
-    virtual void UpdateZoomPhotoWindow() {}
-    virtual void SetPhotoControlState() {}
+    // ---- Photo pane (cntPresetDocumentationPhotos.cpp) ----
+    // The panel shows one photo of the displayed preset (preset mode) or of
+    // the one selected channel entry (channel mode). Displays, stepping and
+    // the counter go over the filled places; currentPhoto and
+    // currentChannelPhoto are the place positions saves and removals use.
+    // Photo changes reach the show only as undo steps, writing only the
+    // photo columns that changed.
+    void SetPhotoServices(IPresetPhotoServices* services);
+    IPresetPhotoServices& PhotoServices() const { return *mPhotoServices; }
+    virtual void DisplayPresetPhoto(int64_t photoNumber);
+    virtual void DisplayChannelPhoto(int64_t channelPhoto, int64_t presetPhoto);
+    virtual void SetPhotoModeToChannel();
+    virtual void UpdateZoomPhotoWindow();
+    virtual void SetPhotoControlState();
+    int64_t AddPhoto(const QImage& picture, const QString& caption, const QString& vectorData, bool scaleToShowResolution);
+    int64_t AddChannelPhoto(const QImage& picture, const QString& caption, const QString& vectorData, bool scaleToShowResolution);
+    void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage) override;
+    void RefreshPhotoDisplay() override;
+    int64_t GetNumberOfPresetPhotos() const { return mPresetPhotos.Count(); }
+    int64_t CountChannelPhotos() const { return mChannelPhotos.Count(); }
+    void Action_TogglePhotoLock();
+    void EnablePhotoLock(bool enable);
+    void Action_PhotoModeLock();
+    void Action_PhotoModeUnlock();
+    void SetPhotoData_Photo(int64_t index, const QByteArray& data);
+    void SetPhotoData_Caption(int64_t index, const QString& caption);
+    void SetPhotoData_Vector(int64_t index, const QString& vectorData);
+    void Action_SetPhotoModePreset();
+    void Action_SetPhotoModeChannel();
+    // The picture of the photo shown; null when none is.
+    QImage GetCurrentPhoto() const;
+    void SetResizedCurrentPhotoData(const QImage& picture);
+    void Action_DisplayPresetPhoto(const QString& number);
+    void Action_DisplayChannelPhoto(const QString& number);
+    void Action_ShowCuePhoto(const QString& cue);
+    void Action_PhotoNext();
+    void Action_PhotoPrevious();
+    // Storing and removal.
+    void SavePresetPhoto(int64_t photoNumber, const QString& actionName);
+    void RefreshPresetPhoto(const QString& uuid, int64_t photoNumber) override;
+    void Action_RemovePresetPhoto();
+    void Action_RemovePresetPhotoNoConfirm();
+    void SaveChannelPhoto(int64_t photoNumber, const QString& actionName);
+    void RefreshChannelPhoto(const QString& uuid, int64_t photoNumber) override;
+    void Action_RemoveChannelPhoto();
+    void Action_RemoveChannelPhotoNoConfirm();
+    void Action_RemoveMultipleChannelPhotos();
+    // Intake.
+    void AddAndSaveChannelPhoto(const QImage& picture, const QString& name);
+    bool IsPhotoAddEnabled() const override;
+    void AddCapturedImage(const QImage& picture, const QString& caption) override;
+    void bevlPhotoAdd_Action();
+    // A drop on the canvas; true when a picture was taken in.
+    bool photoCanvas_DropObject(const QMimeData* data);
+    void radoPhotoPreset_Action();
+    void radoPhotoChannel_Action();
+    // Camera.
+    void Action_TakePhoto();
+    void Action_TakeChannelPhoto();
+    void Action_TakePresetPhoto();
+    void AddCapturedPresetChannelImage(const QImage& picture, const QString& name, const QString& uuid) override;
+    void AddCapturedPresetPresetImage(const QImage& picture, const QString& name, const QString& uuid) override;
+    // Zoom window, editing and copying.
+    void Action_ZoomPhotoWindow(bool alternate);
+    void Action_EditPhoto();
+    void Action_CopyPhoto();
+    // The text of the one selected channel entry, as the channel list names it; empty otherwise.
+    QString GetCurrentChannelChannel() const;
+    // The image column: own photos as "CHAN(n)", else the preset photos marking the channel.
+    static bool IsChannelInVectorData(int64_t channel, const QString& vectorData);
+    QString ChannelIsInPhotos(int64_t channel) const;
+    void UpdateImageColumn();
+    const PhotoSet& presetPhotos() const { return mPresetPhotos; }
+    const PhotoSet& channelPhotos() const { return mChannelPhotos; }
+    bool photoDisplayIsPreset() const { return mPhotoDisplayIsPreset; }
     // While locked, a channel selection change keeps the photo mode the radio buttons show.
     bool photoLock() const { return mPhotoLock; }
     void SetPhotoLock(bool locked) { mPhotoLock = locked; }
@@ -309,7 +380,7 @@ public:
     QGroupBox* gboxChannel() const { return mGboxChannel; }
     QLabel* textChannel() const { return mTextChannel; }
     QGroupBox* imgePhoto() const { return mImgePhoto; }
-    QLabel* photoCanvas() const { return mPhotoCanvas; }
+    PhotoDisplayCanvas* photoCanvas() const { return mPhotoCanvas; }
     QWidget* pwhlPhotoProgress() const { return mPwhlPhotoProgress; }
     QLabel* textPhotoType() const { return mTextPhotoType; }
     QPushButton* bevlCopyPhoto() const { return mBevlCopyPhoto; }
@@ -408,6 +479,22 @@ private:
     QStringList mSceneryCache;
     const void* mSceneryCacheHandle = nullptr;
     int64_t mSceneryCacheStamp = -1;
+    // Photo pane helpers (cntPresetDocumentationPhotos.cpp).
+    void wirePhotoHandlers();
+    void showPhotoSlot(const PhotoSlot& slot, int64_t ordinal, int64_t count);
+    void showNoPhoto(bool fitted);
+    void showChannelPlaceholder();
+    void showLockIcon();
+    bool photoPresetMode() const;
+    bool currentPhotoIsPreset() const;
+    int64_t selectedChannelCount() const;
+    void addToMode(const QImage& picture, const QString& caption, const QString& presetAction, const QString& channelAction);
+    std::shared_ptr<CPresetData_PresetInfo> freshEntry(const QString& uuid) const;
+    void photoAction(const QString& action, const QString& parameter);
+    // The channel rows selected before a rebuild, selected again after it,
+    // their photos reloaded and channel photo `photoNumber` shown again.
+    QStringList selectedChannelUUIDs() const;
+    void reselectChannels(const QStringList& uuids, int64_t photoNumber);
 
     std::unique_ptr<IPresetDocumentationHost> mHost;
     QHash<QWidget*, std::vector<Anchored>> mAnchored;
@@ -428,7 +515,7 @@ private:
     QGroupBox* mGboxChannel = nullptr;
     QLabel* mTextChannel = nullptr;
     QGroupBox* mImgePhoto = nullptr;
-    QLabel* mPhotoCanvas = nullptr;
+    PhotoDisplayCanvas* mPhotoCanvas = nullptr;
     QWidget* mPwhlPhotoProgress = nullptr;
     QLabel* mTextPhotoType = nullptr;
     QPushButton* mBevlCopyPhoto = nullptr;
@@ -488,15 +575,17 @@ private:
     bool mInhibitChannelSelection = false;
     bool mFollowConsole = false;
 
-    // Photo pane state the selection keeps (the photo pane's own part reads it).
+    // Photo pane state.
     bool mPhotoLock = false;
     QList<int64_t> mHighlightedChannels;
     int64_t mCurrentPhoto = 0;
     int64_t mCurrentChannelPhoto = 0;
-    QByteArray mPhotoChannelPicture[4];
-    QString mPhotoChannelCaption[4];
-    QString mPhotoChannelVectorData[4];
-    int64_t mPhotoChannelRefImage[4] = {0, 0, 0, 0};
+    PhotoSet mPresetPhotos;
+    PhotoSet mChannelPhotos;
+    bool mPhotoDisplayIsPreset = false;
+    PresetPhotoPanel::Lock mLockState;
+    std::unique_ptr<IPresetPhotoServices> mPhotoServices;
+    QObject* mPhotoEvents = nullptr;
 
     QColor mHighlightColour{0, 255, 255};
     bool mOpened = false;

@@ -250,6 +250,7 @@ void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64
             for (int k = 0; inPlace && k < 4; ++k)
                 inPlace = stored[i].has[k] == !row->CellText(11 + 4 * k).isEmpty();
         }
+        const QStringList selected = selectedChannelUUIDs();
         if (!inPlace) {
             DisplayChannelsForPreset(mCurrentPresetObject->UUID);
         } else {
@@ -283,11 +284,9 @@ void cntPresetDocumentation::RefreshChannelInfo(const QString& presetUUID, int64
                 listChannels()->InvalidateRow(int64_t(i));
             }
         }
-        if (radoPhotoChannel()->isChecked()) {
-            if (auto row = listChannels()->GetListSelection()->GetFirstSelectedRow())
-                loadChannelPhotos(*row, row->RowIndex);
-            DisplayChannelPhoto(photoNumber >= 1 ? photoNumber : 0, 0);
-        }
+        // The same entries selected again, their photos reloaded and channel
+        // photo `photoNumber` (a place) shown again.
+        reselectChannels(selected, photoNumber);
     });
 }
 

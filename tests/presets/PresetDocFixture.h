@@ -5,6 +5,7 @@
 #include "common/IMessageSubject.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
+#include "photos/PhotoDisplayCanvas.h"
 #include "platform/ScriptedPrompts.h"
 #include "presets/cntPresetDocumentation.h"
 #include "presets/cntPresetDocumentationHost.h"

@@ -395,7 +395,8 @@ TEST_F(cntPresetDocumentationTest, ChannelSelectionChoosesThePhotoByLockModeAndA
         {"one, Alt", false, false, true, {0}, {"mode channel", "state"}, false},
         {"one, locked on preset", true, true, true, {0}, {"preset 4", "zoom", "state"}, true},
         {"one, locked on channel", true, false, false, {0}, {"mode channel", "state"}, false},
-        {"several, free", false, false, false, {0, 1}, {"state"}, true},
+        // Selecting the preset button runs its handler, as a click would.
+        {"several, free", false, false, false, {0, 1}, {"state", "preset 1", "zoom", "state"}, true},
         {"several, Alt", false, false, true, {0, 1}, {"mode channel", "state"}, false},
         {"several, locked on preset", true, true, false, {0, 2}, {"preset 4", "state"}, true},
         {"none, free", false, true, false, {}, {"channel 0 0", "state"}, true},

@@ -1,0 +1,636 @@
+#include "PhotoTestFiles.h"
+#include "commands/PresetCommandsTestSupport.h"
+
+#include "commands/CommandHistory.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/modAppGlobals.h"
+#include "common/preferences/modPreferences.h"
+#include "devices/modCameraControl.h"
+#include "photos/PhotoDisplayCanvas.h"
+#include "platform/DebugLog.h"
+#include "platform/FwTicks.h"
+#include "platform/ScriptedPrompts.h"
+#include "presets/IPresetPhotoServices.h"
+#include "presets/cntPresetDocumentation.h"
+#include "presets/cntPresetDocumentationHost.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The zoom window's calls, in order.
+struct FakeHUD : IPresetPhotoZoomHUD {
+    QStringList log;
+    void ShowWindow(bool preset, int64_t n, bool alternate) override
+    {
+        log << QStringLiteral("ShowWindow %1 %2 %3").arg(preset).arg(n).arg(alternate);
+    }
+    void Show() override { log << "Show"; }
+    void DisplayPhoto(bool preset, int64_t n) override { log << QStringLiteral("DisplayPhoto %1 %2").arg(preset).arg(n); }
+    void ClearHighlightSelection() override { log << "Clear"; }
+    void UpdateHighlightSelection(int64_t id, bool add) override
+    {
+        log << QStringLiteral("UpdateHighlightSelection %1 %2").arg(id).arg(add);
+    }
+    void SetHighlightColour(const QColor& c) override { log << "SetHighlightColour " + c.name(); }
+    void EnableHighlight() override { log << "EnableHighlight"; }
+    void DisableHighlight() override { log << "DisableHighlight"; }
+    void EnableShowSelectedOnly() override { log << "EnableShowSelectedOnly"; }
+    void DisableShowSelectedOnly() override { log << "DisableShowSelectedOnly"; }
+};
+
+// Camera requests go to camera control's simulated camera; the rest is recorded.
+struct FakeServices : IPresetPhotoServices {
+    QStringList log;
+    FakeHUD hud;
+    bool open = false;
+    QStringList selectedButtons;
+    std::function<void()> onEdit;
+    void CaptureNewImage() override { modCameraControl::CaptureNewImage(); }
+    void CaptureNewPresetChannelImage(const QString& uuid) override { modCameraControl::CaptureNewPresetChannelImage(uuid); }
+    void CaptureNewPresetPresetImage(const QString& uuid) override { modCameraControl::CaptureNewPresetPresetImage(uuid); }
+    bool ShowReferenceLayer(int64_t n) override
+    {
+        if (n > 0)
+            log << QStringLiteral("reference %1").arg(n);
+        return true;
+    }
+    IPresetPhotoZoomHUD* ZoomWindow() override { return open ? &hud : nullptr; }
+    IPresetPhotoZoomHUD* CreateZoomWindow() override
+    {
+        open = true;
+        return &hud;
+    }
+    bool RibbonButtonSelected(const QString& name) override { return selectedButtons.contains(name); }
+    void EditPresetPhoto(const QImage& picture, const QString& vector, int64_t ref, const QString& channels,
+                         const QString& caption) override
+    {
+        log << QStringLiteral("edit %1x%2 %3 %4 [%5] %6")
+                   .arg(picture.width())
+                   .arg(picture.height())
+                   .arg(vector)
+                   .arg(ref)
+                   .arg(channels, caption);
+        if (onEdit)
+            onEdit();
+    }
+    void ShowCopyPhotoDialog(bool toPreset) override { log << QStringLiteral("copy %1").arg(toPreset); }
+};
+
+struct Host : IPresetDocumentationHost {
+    QStringList* calls = nullptr;
+    void ShowCueInCueList(const QString& cue) override { *calls << "show cue " + cue; }
+};
+
+const QString kHeader = QStringLiteral("1\r\n640,480\r\n0,0,0\r\n");
+
+// An annotation marking the channels given (curve records).
+QString marks(std::initializer_list<int> channels)
+{
+    QString text = kHeader;
+    for (int c : channels) {
+        QStringList f(24, QStringLiteral("0"));
+        f[0] = QStringLiteral("1");
+        f[19] = QString::number(c);
+        text += f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+class PresetPhotosTest : public CommandsTest {
+public:
+    struct DocWindow : FakeWindow {
+        IPresetDocumentationView* view = nullptr;
+        IPresetDocumentationView* viewPresetDocumentation() override { return view; }
+    };
+
+    void SetUp() override
+    {
+        CommandsTest::SetUp();
+        modPreferences::pPresetDocWinPresetsColWidths.clear();
+        modPreferences::pPresetDocWinChannelsColWidths.clear();
+        scoped = std::make_unique<ScopedPrompts>(prompts);
+        IDocumentWindow::SetCurrent(&doc);
+        view = std::make_unique<cntPresetDocumentation>();
+        auto* h = new Host;
+        h->calls = &hostCalls;
+        view->SetHost(h);
+        services = new FakeServices;
+        view->SetPhotoServices(services);
+        doc.view = view.get();
+        resolution(1);
+    }
+    void TearDown() override
+    {
+        modCameraControl::SetPhotoTargets({});
+        modCameraControl::SetSimulatedCamera(false);
+        modCameraControl::Close();
+        FwTicks::SetSource(nullptr);
+        view.reset();
+        scoped.reset();
+        CommandsTest::TearDown();
+    }
+    void resolution(int64_t r)
+    {
+        OpenShowPreferences::SetProvider([r] {
+            OpenShowPreferences p;
+            p.ImageResolution = r;
+            return std::optional<OpenShowPreferences>(p);
+        });
+    }
+
+    // A stored preset (or channel entry) with photos of the widths given (0: none).
+    QString entry(const QString& presetUUID, int64_t channel, std::initializer_list<int> widths,
+                  const QString& name = QStringLiteral("Red"), std::vector<QString> vectors = {})
+    {
+        auto e = newEntry(*this, name, presetUUID);
+        e->PresetType = QStringLiteral("Color");
+        e->PresetID = QString::number(++presetCount);
+        e->PresetOrder = presetCount;
+        e->ChannelNumber = channel;
+        FwPicture* pictures[] = {&e->Image1, &e->Image2, &e->Image3, &e->Image4};
+        QString* captions[] = {&e->Image1Caption, &e->Image2Caption, &e->Image3Caption, &e->Image4Caption};
+        QString* vecs[] = {&e->Image1VectorData, &e->Image2VectorData, &e->Image3VectorData, &e->Image4VectorData};
+        int64_t* refs[] = {&e->Image1UseReference, &e->Image2UseReference, &e->Image3UseReference, &e->Image4UseReference};
+        QString* files[] = {&e->Image1FileName, &e->Image2FileName, &e->Image3FileName, &e->Image4FileName};
+        int k = 0;
+        for (int w : widths) {
+            if (w > 0) {
+                *pictures[k] = testPhoto(w);
+                *captions[k] = QStringLiteral("photo %1").arg(w);
+                *refs[k] = k + 1;
+                *files[k] = QStringLiteral("file %1").arg(w);
+                if (size_t(k) < vectors.size())
+                    *vecs[k] = vectors[size_t(k)];
+            }
+            ++k;
+        }
+        e->Save();
+        EXPECT_FALSE(e->Error()) << e->ErrorMessage().toStdString();
+        return e->UUID;
+    }
+    QByteArray bytes(const QString& uuid, int n) { return loadedEntry(*this, uuid)->ReadImage(n).bytes(); }
+    void showFirstPreset()
+    {
+        view->InitView();
+        view->listPresets()->SelectRow(0);
+    }
+    void selectChannels(const std::vector<int64_t>& rows)
+    {
+        view->listChannels()->SelectNone();
+        view->listChannels()->SelectRows(rows);
+        view->UserActionDispatch("Channel List Selection Changed", {});
+    }
+    QString label(const char* name) { return view->findChild<QLabel*>(name)->text(); }
+    QString stored(const QString& uuid, const QString& column) { return this->column(uuid, column, kPresets); }
+    int64_t rowCount()
+    {
+        auto rs = show.db->SQLSelect(QStringLiteral("SELECT count(*) FROM PresetData_PresetInfo"));
+        return rs ? rs->IdxField(1)->IntegerValue() : -1;
+    }
+    QString writeJpeg(const QString& name, QSize size)
+    {
+        const QString path = dir.filePath(name);
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::darkRed);
+        EXPECT_TRUE(img.save(path, "JPG"));
+        return path;
+    }
+
+    DocWindow doc;
+    ScriptedPrompts prompts;
+    std::unique_ptr<ScopedPrompts> scoped;
+    std::unique_ptr<cntPresetDocumentation> view;
+    FakeServices* services = nullptr;
+    QStringList hostCalls;
+    QTemporaryDir dir;
+    int presetCount = 0;
+};
+
+TEST_F(PresetPhotosTest, ShowsTheFilledPhotosByNumberAndCountsOnlyThose)
+{
+    const QString p = entry({}, 0, {40, 60});
+    showFirstPreset();
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+    EXPECT_EQ(label("textPhotoType"), "Preset");
+    EXPECT_EQ(label("textReferenceState"), "(R)");
+
+    view->DisplayPresetPhoto(3);
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(view->currentPhoto(), 2);
+    EXPECT_EQ(label("textPhotoDescription"), "photo 60");
+    EXPECT_TRUE(services->log.contains("reference 2"));
+
+    view->DisplayPresetPhoto(0);
+    EXPECT_EQ(label("textPhotoNumber"), "0/0");
+    EXPECT_EQ(label("textPhotoDescription"), "");
+    EXPECT_EQ(label("textReferenceState"), "");
+    EXPECT_EQ(view->currentPhoto(), 2);
+
+    view->UserActionDispatch("Display Preset Photo", "2.9");
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    view->UserActionDispatch("Display First Preset Photo", {});
+    for (const char* nothing : {"0", "5", "", "x"}) {
+        view->UserActionDispatch("Display Preset Photo", QString::fromLatin1(nothing));
+        EXPECT_EQ(label("textPhotoNumber"), "1/2") << nothing;
+    }
+    view->UserActionDispatch("Display Last Preset Photo", {});
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    view->UserActionDispatch("Next Photo", {});
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    view->UserActionDispatch("Previous Photo", {});
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+}
+
+TEST_F(PresetPhotosTest, ALonePhotoInPlaceTwoIsPhotoOneOfOne)
+{
+    entry({}, 0, {0, 50});
+    showFirstPreset();
+    EXPECT_EQ(label("textPhotoNumber"), "1/1");
+    EXPECT_EQ(view->currentPhoto(), 2); // the place saves and removals use
+    EXPECT_FALSE(view->photoCanvas()->Image().isNull());
+    EXPECT_TRUE(view->bevlPhotoRemove()->isEnabled());
+}
+
+TEST_F(PresetPhotosTest, ACaptionIsShownAsWrittenAndAnUndecodablePhotoKeepsItsBytes)
+{
+    auto e = newEntry(*this, "Blue");
+    e->Image1 = testPhoto(30);
+    e->Image1Caption = "Blue & Amber";
+    e->Image2 = FwPicture::fromBytes("not a jpeg at all");
+    e->Image2Caption = "broken";
+    e->Save();
+    showFirstPreset();
+    EXPECT_EQ(label("textPhotoDescription"), "Blue & Amber");
+
+    DebugLog::Capture log;
+    view->UserActionDispatch("Next Photo", {});
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(log.lines().size(), 1);
+    view->SetCurrentPhotoData({}, "renamed", 0);
+    EXPECT_EQ(bytes(e->UUID, 2), QByteArray("not a jpeg at all"));
+    EXPECT_EQ(stored(e->UUID, "Image2Caption"), "renamed");
+}
+
+TEST_F(PresetPhotosTest, AddingAFileFillsTheFirstFreePlaceAsOneUndoStep)
+{
+    const QString p = entry({}, 0, {40, 60});
+    showFirstPreset();
+    prompts.answerFile(writeJpeg("stage left.jpg", QSize(120, 80)));
+    view->bevlPhotoAdd()->click();
+    EXPECT_FALSE(bytes(p, 3).isEmpty());
+    EXPECT_EQ(stored(p, "Image3Caption"), "stage left.jpg");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Photo");
+    EXPECT_EQ(label("textPhotoNumber"), "3/3");
+
+    // Cancelled: nothing, no message.
+    prompts.clear();
+    view->bevlPhotoAdd()->click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(view->GetNumberOfPresetPhotos(), 3);
+}
+
+TEST_F(PresetPhotosTest, AFullModeTakesNoPictureAndAnOversizedOneIsRefused)
+{
+    const QString full = entry({}, 0, {10, 20, 30, 40});
+    entry({}, 0, {});
+    showFirstPreset();
+    EXPECT_FALSE(view->bevlPhotoAdd()->isEnabled());
+    EXPECT_FALSE(view->bevlTakePhoto()->isEnabled());
+    QMimeData drop;
+    drop.setImageData(QImage(50, 40, QImage::Format_RGB32));
+    EXPECT_FALSE(view->photoCanvas_DropObject(&drop));
+
+    view->listPresets()->SelectRow(1);
+    ASSERT_TRUE(view->bevlPhotoAdd()->isEnabled());
+    const QByteArray png = PngClaiming(40000, 40000);
+    QFile f(dir.filePath("huge.png"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(png);
+    f.close();
+    prompts.answerFile(f.fileName());
+    view->bevlPhotoAdd()->click();
+    EXPECT_EQ(prompts.messages(), QStringList{"The picture is too large."});
+    EXPECT_EQ(view->GetNumberOfPresetPhotos(), 0);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    // A dropped picture file comes with its name; at an unknown resolution, full size.
+    resolution(7);
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(writeJpeg("wash.jpg", QSize(160, 90)))});
+    EXPECT_TRUE(view->photoCanvas_DropObject(&file));
+    const QString second = view->listPresets()->RowTag(1).toString();
+    EXPECT_EQ(stored(second, "Image1Caption"), "wash.jpg");
+    EXPECT_EQ(loadedEntry(*this, second)->ReadImage(1).image().size(), QSize(160, 90));
+    (void)full;
+}
+
+TEST_F(PresetPhotosTest, RemovingAPresetPhotoMovesTheLaterOnesUpAndUndoRestores)
+{
+    const QString p = entry({}, 0, {20, 30, 40});
+    showFirstPreset();
+    const QByteArray first = bytes(p, 1), third = bytes(p, 3);
+    const QStringList before = snapshot(kPresets);
+    view->UserActionDispatch("Display Preset Photo", "2");
+    prompts.answerDialog(Prompts::Button::Action);
+    view->bevlPhotoRemove()->click();
+    EXPECT_EQ(prompts.lastDialog().message, "Are you sure you want to Delete the Preset photo\nphoto 30 ?");
+    EXPECT_EQ(prompts.lastDialog().actionCaption, "Delete");
+    EXPECT_EQ(bytes(p, 2), third);
+    EXPECT_EQ(stored(p, "Image2Caption"), "photo 40");
+    EXPECT_EQ(stored(p, "Image2UseReference"), "3");
+    EXPECT_TRUE(bytes(p, 3).isEmpty());
+    EXPECT_EQ(stored(p, "Image3UseReference"), "0");
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Preset Photo");
+
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+    EXPECT_EQ(view->GetNumberOfPresetPhotos(), 3);
+
+    // Cancel changes nothing; a caption edit leaves every photo byte for byte.
+    prompts.answerDialog(Prompts::Button::Cancel);
+    view->UserActionDispatch("Remove Preset Photo", {});
+    EXPECT_EQ(snapshot(kPresets), before);
+    view->UserActionDispatch("Display Preset Photo", "1");
+    view->SetCurrentPhotoData("", "new caption", 0);
+    EXPECT_EQ(bytes(p, 1), first);
+    EXPECT_EQ(bytes(p, 3), third);
+    EXPECT_EQ(stored(p, "Image1Caption"), "new caption");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Preset Photo");
+}
+
+TEST_F(PresetPhotosTest, RemovingTheLastPhotoOfSeveralChannelsIsOneStep)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {10, 20, 30});
+    const QString b = entry(p, 2, {15});
+    const QString c = entry(p, 3, {});
+    auto ea = loadedEntry(*this, a);
+    showFirstPreset();
+    const QStringList before = snapshot(kPresets);
+    selectChannels({0, 1, 2});
+    prompts.answerDialog(Prompts::Button::Action);
+    view->UserActionDispatch("Remove Multiple Channel Photos", {});
+    EXPECT_EQ(prompts.lastDialog().explanation, "The last photo for each selected channel will be deleted. ");
+    EXPECT_TRUE(bytes(a, 3).isEmpty());
+    EXPECT_EQ(stored(a, "Image3FileName"), "");
+    EXPECT_FALSE(bytes(a, 2).isEmpty());
+    EXPECT_TRUE(bytes(b, 1).isEmpty());
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Multiple Channel Photos");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+    (void)c;
+}
+
+TEST_F(PresetPhotosTest, AChannelPhotoIsRemovedFromItsOwnEntryOnly)
+{
+    const QString p = entry({}, 0, {50});
+    const QString a = entry(p, 1, {10, 20, 30});
+    showFirstPreset();
+    selectChannels({0});
+    EXPECT_EQ(label("textPhotoType"), "Channel");
+    EXPECT_EQ(label("textPhotoNumber"), "1/3");
+    const QByteArray second = bytes(a, 2);
+    prompts.answerDialog(Prompts::Button::Action);
+    view->UserActionDispatch("Remove Channel Photo", {});
+    EXPECT_EQ(bytes(a, 1), second);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Delete Channel Photo");
+    // The selection and channel mode survive the rebuild of the rows.
+    EXPECT_EQ(view->listChannels()->GetListSelection()->RowCount(), 1);
+    EXPECT_EQ(label("textPhotoNumber"), "1/2");
+    EXPECT_EQ(label("textPhotoDescription"), "photo 20");
+}
+
+TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {10});
+    const QString b = entry(p, 2, {10, 20, 30, 40});
+    const QString c = entry(p, 3, {});
+    showFirstPreset();
+    selectChannels({0, 1, 2});
+    view->UserActionDispatch("Set Channel Photo Mode", {});
+    ASSERT_TRUE(view->radoPhotoChannel()->isChecked());
+    const QStringList before = snapshot(kPresets);
+
+    prompts.answerFile(writeJpeg("key.jpg", QSize(80, 60)));
+    view->bevlPhotoAdd_Action();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Channel Photos");
+    EXPECT_EQ(stored(a, "Image2Caption"), "key.jpg");
+    EXPECT_EQ(stored(c, "Image1Caption"), "key.jpg");
+    EXPECT_EQ(stored(b, "Image4Caption"), "photo 40");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(snapshot(kPresets), before);
+
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    view->AddCapturedImage(picture, "IMG_1.jpg");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Captured Channel Photos");
+    EXPECT_EQ(stored(a, "Image2Caption"), "IMG_1.jpg");
+    EXPECT_EQ(stored(a, "Image2FileName"), "IMG_1.jpg");
+    EXPECT_EQ(stored(c, "Image1FileName"), "IMG_1.jpg");
+    EXPECT_EQ(bytes(a, 2), bytes(c, 1)); // encoded once
+
+    // With two rows selected, edits of one photo touch nobody.
+    selectChannels({0, 2});
+    const QStringList twoSelected = snapshot(kPresets);
+    view->UserActionDispatch("Set Channel Photo Mode", {});
+    view->UserActionDispatch("Edit Photo", {});
+    view->SetResizedCurrentPhotoData(QImage(10, 10, QImage::Format_RGB32));
+    view->SetCurrentPhotoData("", "x", 0);
+    view->UserActionDispatch("Remove Displayed Channel Photo", {});
+    EXPECT_EQ(snapshot(kPresets), twoSelected);
+    EXPECT_FALSE(services->log.join(" ").contains("edit"));
+}
+
+TEST_F(PresetPhotosTest, ARequestedCameraPhotoLandsInItsEntryWhateverIsShownLater)
+{
+    const QString p = entry({}, 0, {});
+    entry({}, 0, {}, "Other");
+    const QString a = entry(p, 1, {10});
+    modCameraControl::SetSimulatedCamera(true, true);
+    modCameraControl::SetPhotoTargets({
+        [this](const QImage& pic, const QString& name, const QString& uuid) {
+            view->AddCapturedPresetChannelImage(pic, name, uuid);
+        },
+        [this](const QImage& pic, const QString& name, const QString& uuid) {
+            view->AddCapturedPresetPresetImage(pic, name, uuid);
+        },
+        {},
+    });
+    int64_t now = 1000;
+    FwTicks::SetSource([&] { return now; });
+    showFirstPreset();
+    selectChannels({0});
+    view->UserActionDispatch("Take Channel Photo", {});
+    view->listPresets()->SelectRow(1);
+    now += 29 * 60;
+    modCameraControl::ReleaseSimulatedShots();
+    EXPECT_EQ(stored(a, "Image2Caption"), "Image_1");
+    EXPECT_EQ(stored(a, "Image2FileName"), "Image_1");
+    EXPECT_EQ(loadedEntry(*this, a)->ReadImage(2).image().size(), QSize(64, 48)); // unscaled
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Channel Photo");
+
+    // The entry removed before the picture arrives: nothing is stored.
+    view->listPresets()->SelectRow(0);
+    selectChannels({0});
+    view->UserActionDispatch("Take Channel Photo", {});
+    show.exec("DELETE FROM PresetData_PresetInfo WHERE UUID = '" + a + "'");
+    const int64_t rows = rowCount();
+    DebugLog::Capture log;
+    modCameraControl::ReleaseSimulatedShots();
+    EXPECT_EQ(rowCount(), rows);
+    EXPECT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(prompts.messages().last(), "The preset or channel for this photo no longer exists.");
+
+    // A preset photo request.
+    view->UserActionDispatch("Take Preset Photo", {});
+    modCameraControl::ReleaseSimulatedShots();
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Preset Photo");
+    EXPECT_EQ(stored(p, "Image1Caption"), "Image_3");
+}
+
+TEST_F(PresetPhotosTest, ACameraPhotoOfAStaleRequestOrAnotherShowGoesNowhereItWasNotMeantFor)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {});
+    QStringList unrequested;
+    modCameraControl::SetSimulatedCamera(true, true);
+    modCameraControl::SetPhotoTargets({
+        [this](const QImage& pic, const QString& name, const QString& uuid) {
+            view->AddCapturedPresetChannelImage(pic, name, uuid);
+        },
+        {},
+        [&](const QImage&, const QString& name) { unrequested << name; },
+    });
+    int64_t now = 1000;
+    FwTicks::SetSource([&] { return now; });
+    showFirstPreset();
+    selectChannels({0});
+
+    // Older than 30 seconds: dropped, and the picture counts as unasked for.
+    view->UserActionDispatch("Take Channel Photo", {});
+    now += 31 * 60;
+    {
+        DebugLog::Capture log;
+        modCameraControl::ReleaseSimulatedShots();
+        EXPECT_EQ(log.lines(), QStringList{"Photo Request Timed Out."});
+    }
+    EXPECT_EQ(unrequested, QStringList{"Image_1"});
+    EXPECT_TRUE(bytes(a, 1).isEmpty());
+
+    // Asked in this show, delivered while another is open: neither gets it.
+    view->UserActionDispatch("Take Channel Photo", {});
+    {
+        TestShowDocument other(true, QStringLiteral("Other"));
+        ScopedPrompts answering(prompts); // the other show's creation put its own service back
+        DebugLog::Capture log;
+        modCameraControl::ReleaseSimulatedShots();
+        EXPECT_EQ(log.lines().size(), 1);
+        EXPECT_EQ(prompts.messages().last(), "The preset or channel for this photo no longer exists.");
+        auto rs = other.db->SQLSelect(QStringLiteral("SELECT count(*) FROM PresetData_PresetInfo"));
+        EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 0);
+    }
+    ShowDBTools::SetShowDBProvider(&show);
+    EXPECT_TRUE(bytes(a, 1).isEmpty());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(PresetPhotosTest, TheImageColumnNamesOwnPhotosOrThePresetPhotosThatMarkTheChannel)
+{
+    const QString p = entry({}, 0, {10, 20, 30}, "Red", {marks({5, 7}), marks({7}), marks({5})});
+    entry(p, 5, {});
+    entry(p, 6, {11, 12});
+    entry(p, 0, {});
+    showFirstPreset();
+    ListSheet* l = view->listChannels();
+    ASSERT_EQ(l->Rows(), 3);
+    EXPECT_EQ(l->Cell(0, 7), ""); // no channel: never listed
+    EXPECT_EQ(l->Cell(1, 7), "1,3");
+    EXPECT_EQ(l->Cell(2, 7), "CHAN(2)");
+    EXPECT_EQ(view->ChannelIsInPhotos(7), "1,2");
+    EXPECT_TRUE(cntPresetDocumentation::IsChannelInVectorData(5, marks({5})));
+}
+
+TEST_F(PresetPhotosTest, TheZoomWindowGetsEachSelectedChannelOnceAndThePhotoLast)
+{
+    const QString p = entry({}, 0, {10, 20});
+    entry(p, 12, {});
+    entry(p, 12, {});
+    entry(p, 14, {});
+    showFirstPreset();
+    view->UserActionDispatch("Alt Zoom Photo", {});
+    EXPECT_EQ(services->hud.log.first(), "ShowWindow 1 1 1");
+    services->selectedButtons = {"HideOthers"};
+    selectChannels({0, 1, 2});
+    services->hud.log.clear();
+    view->UpdateZoomPhotoWindow();
+    EXPECT_EQ(services->hud.log, (QStringList{"Clear", "UpdateHighlightSelection 12 1", "UpdateHighlightSelection 14 1",
+                                              "SetHighlightColour " + view->HighlightColour().name(), "DisableHighlight",
+                                              "EnableShowSelectedOnly", "DisplayPhoto 1 1"}));
+    services->hud.log.clear();
+    view->UserActionDispatch("Zoom Photo", {});
+    EXPECT_EQ(services->hud.log, QStringList{"Show"});
+}
+
+TEST_F(PresetPhotosTest, EditingAChannelPhotoNeedsOneOfItsOwn)
+{
+    const QString p = entry({}, 0, {10});
+    const QString a = entry(p, 1, {});
+    const QString b = entry(p, 2, {30});
+    showFirstPreset();
+    view->SetPhotoLock(true);
+    selectChannels({0});
+    view->UserActionDispatch("Set Channel Photo Mode", {});
+    view->UserActionDispatch("Edit Photo", {});
+    EXPECT_EQ(prompts.messages(), QStringList{"Channel does not have it's own picture to edit."});
+
+    selectChannels({1});
+    services->onEdit = [this] {
+        view->SetCurrentPhotoData(marks({2}), "edited", 0);
+        view->RefreshPhotoDisplay();
+    };
+    view->UserActionDispatch("Edit Photo", {});
+    EXPECT_TRUE(services->log.last().endsWith("[2] photo 30"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Photo");
+    EXPECT_EQ(stored(b, "Image1Caption"), "edited");
+    EXPECT_EQ(label("textPhotoDescription"), "edited");
+    (void)a;
+}
+
+TEST_F(PresetPhotosTest, TheLockAndTheCueListLinkAnswerTheirActions)
+{
+    entry({}, 0, {10});
+    showFirstPreset();
+    QLabel* lock = view->canvLock();
+    EXPECT_TRUE(lock->isEnabled());
+    EXPECT_EQ(lock->property("icon").toString(), "Icon_Unlock");
+    view->UserActionDispatch("Toggle Photo Lock", {});
+    EXPECT_TRUE(view->photoLock());
+    EXPECT_EQ(lock->property("icon").toString(), "Icon_Lock");
+    view->UserActionDispatch("Toggle Photo Lock", {});
+    EXPECT_FALSE(view->photoLock());
+    view->UserActionDispatch("Photo Mode Lock", {});
+    view->EnablePhotoLock(true);
+    EXPECT_FALSE(view->photoLock());
+    view->EnablePhotoLock(false);
+    EXPECT_EQ(lock->property("icon").toString(), "Icon_Unlock_Disabled");
+
+    view->Action_ShowCuePhoto("12");
+    EXPECT_EQ(hostCalls, QStringList{"show cue 12"});
+    view->UserActionDispatch("Preset Doc Copy Image", {});
+    EXPECT_EQ(services->log.last(), "copy 1");
+}
+
+} // namespace
