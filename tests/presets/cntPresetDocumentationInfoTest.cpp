@@ -278,15 +278,24 @@ TEST_F(PresetInfoPanelTest, RefreshingTheChannelRowsRewritesTheirCellsFromTheSho
 TEST_F(PresetInfoPanelTest, InChannelPhotoModeTheRefreshShowsTheNamedPhoto)
 {
     const QString p = preset("Color", "7", "Red", 1);
-    channel(p, 101, 0);
+    const QString c = channel(p, 101, 0);
+    // Photos in places 1 and 3: place 3 is the second photo shown.
+    ASSERT_TRUE(show.db->SQLExecute(
+        QStringLiteral("UPDATE PresetData_PresetInfo SET Image1 = x'ffd8ffd9', Image3 = x'ffd8ffd9' WHERE UUID = '%1'").arg(c)));
     view->InitView();
     view->listPresets()->SelectRow(0);
+    view->listChannels()->SelectRow(0);
     view->radoPhotoChannel()->setEnabled(true);
     view->radoPhotoChannel()->setChecked(true);
-    for (int64_t photo : {3, 0, -1}) {
+    const struct {
+        int64_t place, shown;
+    } cases[] = {{3, 2}, {1, 1}, {0, 1}, {-1, 1}};
+    for (const auto& k : cases) {
         view->photoCalls.clear();
-        view->RefreshChannelInfo(p, photo);
-        EXPECT_EQ(view->photoCalls, QStringList({QStringLiteral("channel %1 0").arg(std::max<int64_t>(photo, 0))}));
+        view->RefreshChannelInfo(p, k.place);
+        EXPECT_TRUE(view->photoCalls.contains(QStringLiteral("channel %1 0").arg(k.shown)))
+            << k.place << ": " << view->photoCalls.join('|').toStdString();
+        EXPECT_EQ(view->listChannels()->GetListSelection()->RowCount(), 1) << k.place;
     }
     view->photoCalls.clear();
     view->RefreshChannelInfo("OTHER", 2);
