@@ -8,7 +8,6 @@
 #include "photos/IDownloadedImageViews.h"
 #include "photos/dlogPhotoEdit.h"
 #include "photos/floatWatchFolder.h"
-#include "common/modAppGlobals.h"
 #include "presets/cntPresetDocumentation.h"
 
 #include <QPointer>
@@ -58,10 +57,8 @@ public:
             w->viewCueList()->AddCapturedImage(picture, caption);
             return;
         }
-        // The preset documentation view takes captured pictures once its photo panel can.
-        modAppGlobals::WriteDebugLog(QStringLiteral("cntPresetDocumentation.AddCapturedImage is not available yet; ") + caption
-                                         + QStringLiteral(" is not stored."),
-                                     true);
+        if (view == View::PresetDocumentation && w->viewPresetDocumentation())
+            w->viewPresetDocumentation()->AddCapturedImage(picture, caption);
     }
 };
 

@@ -65,6 +65,7 @@
 #include "presets/cntPresetData.h"
 #include "mainwindow/ChannelUsageDocument.h"
 #include "mainwindow/PresetDataDocument.h"
+#include "mainwindow/PresetDocPhotoServices.h"
 #include "presets/cntPresetDocumentationHost.h"
 #include "presets/cntSwapOut.h"
 #include "presets/modReconciliation.h"
@@ -473,6 +474,7 @@ void windMain::CreateControls()
     mViewWheelLoad = makeView<cntWheelLoad>("viewWheelLoad");
     mViewPresetDocumentation = makeView<cntPresetDocumentation>("viewPresetDocumentation");
     mViewPresetDocumentation->SetHost(new PresetDocumentationHost(*this));
+    mViewPresetDocumentation->SetPhotoServices(new PresetDocPhotoServices(*this));
     mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
     mViewCueList = makeView<cntCueList>("viewCueList");
     mViewCueList->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
@@ -2569,8 +2571,8 @@ void windMain::CreateReferenceImageCache()
 
 void windMain::RefreshPhotoViews()
 {
-    // The preset documentation view shows no photos yet; the cue list and the
-    // swap-out view draw reference images in theirs.
+    if (viewPresetDocumentation())
+        viewPresetDocumentation()->RefreshPhotoDisplay();
     if (viewCueList())
         viewCueList()->RefreshPhotoDisplay();
     if (viewSwapOut())

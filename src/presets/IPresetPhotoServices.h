@@ -1,5 +1,7 @@
 #pragma once
 
+#include "photos/CReferenceImage.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -40,9 +42,9 @@ public:
     virtual void CaptureNewPresetPresetImage(const QString& uuid) { (void)uuid; }
 
     // ---- Photo canvas, beyond its picture and annotation ----
-    // The reference image drawn under the annotation (number 0: none); false
-    // when the show has no reference image cache.
-    virtual bool ShowReferenceLayer(int64_t number) { return (void)number, false; }
+    // The show's reference image of that number, drawn with the photo tied to
+    // it; null for none, or when the show has no reference image cache.
+    virtual CReferenceImagePtr ReferenceImage(int64_t number) { return (void)number, nullptr; }
     virtual void SetCanvasHighlight(const QList<int64_t>& channels) { (void)channels; }
 
     // ---- Zoom window ----

@@ -273,6 +273,9 @@ public:
     int64_t AddPhoto(const QImage& picture, const QString& caption, const QString& vectorData, bool scaleToShowResolution);
     int64_t AddChannelPhoto(const QImage& picture, const QString& caption, const QString& vectorData, bool scaleToShowResolution);
     void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage) override;
+    // Names the photo an edit of the shown one would write (mode, entries and
+    // place); an editor compares it at Done, so it never writes another photo.
+    QString CurrentPhotoKey() const;
     void RefreshPhotoDisplay() override;
     int64_t GetNumberOfPresetPhotos() const { return mPresetPhotos.Count(); }
     int64_t CountChannelPhotos() const { return mChannelPhotos.Count(); }

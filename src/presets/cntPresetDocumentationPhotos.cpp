@@ -310,7 +310,6 @@ void cntPresetDocumentation::showNoPhoto(bool fitted)
 {
     const QSize box = fitted ? QSize(mImgePhoto->width() - 6, mImgePhoto->height() - 6) : QSize();
     mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(box), QString());
-    mPhotoServices->ShowReferenceLayer(0);
     mTextPhotoDescription->clear();
     mTextPhotoNumber->setText(QStringLiteral("0/0"));
     mTextReferenceState->clear();
@@ -333,10 +332,9 @@ void cntPresetDocumentation::showPhotoSlot(const PhotoSlot& slot, int64_t ordina
                                                     "placeholder is shown"));
         mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(), QString());
     } else {
-        mPhotoCanvas->SetImage(image, slot.vector);
+        // Without a reference cache the photo still shows, only without its layer.
+        mPhotoCanvas->SetImage(image, slot.vector, slot.refId > 0 ? mPhotoServices->ReferenceImage(slot.refId) : nullptr);
     }
-    // Without a reference cache the photo still shows, only without its layer.
-    mPhotoServices->ShowReferenceLayer(slot.refId > 0 ? slot.refId : 0);
     mTextReferenceState->setText(slot.refId > 0 ? QStringLiteral("(R)") : QString());
     mTextPhotoDescription->setText(slot.caption);
     mTextPhotoNumber->setText(QStringLiteral("%1/%2").arg(ordinal).arg(count));
@@ -638,6 +636,17 @@ void cntPresetDocumentation::SetResizedCurrentPhotoData(const QImage& picture)
             mChannelPhotos.Slot(int(mCurrentChannelPhoto)).picture = FwPicture::fromImage(picture);
         SaveChannelPhoto(mCurrentChannelPhoto, QStringLiteral("Resize Channel Photo"));
     });
+}
+
+QString cntPresetDocumentation::CurrentPhotoKey() const
+{
+    const bool preset = currentPhotoIsPreset();
+    QStringList key{preset ? QStringLiteral("preset") : QStringLiteral("channel"),
+                    mCurrentPresetObject ? mCurrentPresetObject->UUID : QString(),
+                    QString::number(preset ? mCurrentPhoto : mCurrentChannelPhoto)};
+    if (!preset)
+        key << selectedChannelUUIDs();
+    return key.join(QLatin1Char('|'));
 }
 
 void cntPresetDocumentation::SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceImage)

@@ -59,11 +59,10 @@ struct FakeServices : IPresetPhotoServices {
     void CaptureNewImage() override { modCameraControl::CaptureNewImage(); }
     void CaptureNewPresetChannelImage(const QString& uuid) override { modCameraControl::CaptureNewPresetChannelImage(uuid); }
     void CaptureNewPresetPresetImage(const QString& uuid) override { modCameraControl::CaptureNewPresetPresetImage(uuid); }
-    bool ShowReferenceLayer(int64_t n) override
+    CReferenceImagePtr ReferenceImage(int64_t n) override
     {
-        if (n > 0)
-            log << QStringLiteral("reference %1").arg(n);
-        return true;
+        log << QStringLiteral("reference %1").arg(n);
+        return nullptr;
     }
     IPresetPhotoZoomHUD* ZoomWindow() override { return open ? &hud : nullptr; }
     IPresetPhotoZoomHUD* CreateZoomWindow() override

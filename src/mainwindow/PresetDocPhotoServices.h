@@ -1,0 +1,28 @@
+#pragma once
+
+#include "presets/IPresetPhotoServices.h"
+
+class windMain;
+
+// The main window's side of the preset documentation's photo panel: the
+// camera requests, the show's reference images, the canvas highlight, the
+// ribbon switches and the photo editor. No zoom window or copy dialog yet:
+// the panel then opens none.
+class PresetDocPhotoServices : public IPresetPhotoServices {
+public:
+    explicit PresetDocPhotoServices(windMain& window) : mWindow(window) {}
+
+    void CaptureNewImage() override;
+    void CaptureNewPresetChannelImage(const QString& uuid) override;
+    void CaptureNewPresetPresetImage(const QString& uuid) override;
+    CReferenceImagePtr ReferenceImage(int64_t number) override;
+    void SetCanvasHighlight(const QList<int64_t>& channels) override;
+    bool RibbonButtonSelected(const QString& name) override;
+    // Done writes the photo shown when the editor opened, or nothing (with a
+    // log line) when the view has moved on to another photo meanwhile.
+    void EditPresetPhoto(const QImage& picture, const QString& vectorData, int64_t referenceImage, const QString& channelList,
+                         const QString& caption) override;
+
+private:
+    windMain& mWindow;
+};

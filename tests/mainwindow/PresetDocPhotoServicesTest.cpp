@@ -1,0 +1,95 @@
+#include "NewShowWindowTest.h"
+
+#include "commands/CommandHistory.h"
+#include "photos/CmdReferenceImage.h"
+#include "photos/PhotoDisplayCanvas.h"
+#include "photos/dlogPhotoEdit.h"
+#include "presets/IPresetPhotoServices.h"
+#include "presets/cntPresetDocumentation.h"
+#include "records/CPresetData_PresetInfo.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QImage solid(QColor colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class PresetPhotoServicesTest : public NewShowWindowTest {
+protected:
+    void SetUp() override
+    {
+        NewShowWindowTest::SetUp();
+        auto image = std::make_shared<CReferenceImage>(window->ShowDB(), CReferenceImage::kTableName);
+        image->ImageRefID = 3;
+        image->ImageTitle = QStringLiteral("Truss");
+        image->ImageData = FwPicture::fromImage(solid(Qt::blue));
+        CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(image, window->mReferenceImageCache));
+        CommandHistory::ClearCommandHistory();
+
+        CPresetData_PresetInfo entry(window->ShowDB(), CPresetData_PresetInfo::kTableName);
+        entry.PresetType = QStringLiteral("Color");
+        entry.PresetID = QStringLiteral("1");
+        entry.Image1 = FwPicture::fromImage(solid(Qt::red));
+        entry.Image1Caption = QStringLiteral("Front");
+        entry.Image1UseReference = 3;
+        entry.Image2 = FwPicture::fromImage(solid(Qt::green));
+        entry.Image2Caption = QStringLiteral("Back");
+        entry.Save();
+        uuid = entry.GetUUID();
+        view()->DisplayPresetInfo(entry.PresetType, entry.PresetID, uuid);
+    }
+    void TearDown() override
+    {
+        CommandHistory::ClearCommandHistory();
+        NewShowWindowTest::TearDown();
+    }
+    cntPresetDocumentation* view() { return window->viewPresetDocumentation(); }
+    QStringList captions()
+    {
+        CPresetData_PresetInfo stored(uuid, window->ShowDB(), CPresetData_PresetInfo::kTableName);
+        return {stored.Image1Caption, stored.Image2Caption};
+    }
+    dlogPhotoEdit* openEditor()
+    {
+        view()->PhotoServices().EditPresetPhoto(view()->GetCurrentPhoto(), QString(), 3, QString(), QStringLiteral("Front"));
+        // An editor that closed earlier may wait for its deletion still.
+        for (dlogPhotoEdit* editor : window->findChildren<dlogPhotoEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
+
+    QString uuid;
+};
+
+TEST_F(PresetPhotoServicesTest, APhotoTiedToAReferenceImageShowsItOnTheCanvas)
+{
+    EXPECT_EQ(view()->photoCanvas()->ReferenceImage(), window->mReferenceImageCache->GetImage(3));
+    view()->DisplayPresetPhoto(2);
+    EXPECT_EQ(view()->photoCanvas()->ReferenceImage(), nullptr);
+}
+
+TEST_F(PresetPhotoServicesTest, TheEditorStoresIntoThePhotoItWasOpenedOnOnly)
+{
+    dlogPhotoEdit* editor = openEditor();
+    ASSERT_TRUE(editor);
+    editor->editDescription()->setText(QStringLiteral("Front wash"));
+    editor->pushDone()->click();
+    EXPECT_EQ(captions(), (QStringList{"Front wash", "Back"}));
+
+    // The view moves on while the editor is open: Done stores nothing.
+    editor = openEditor();
+    ASSERT_TRUE(editor);
+    view()->DisplayPresetPhoto(2);
+    editor->editDescription()->setText(QStringLiteral("Never"));
+    editor->pushDone()->click();
+    EXPECT_EQ(captions(), (QStringList{"Front wash", "Back"}));
+}
+
+} // namespace
