@@ -222,6 +222,10 @@ void presetDocData(windMain& window, CScriptUICommand& command)
         whole(view->GetNumberOfSelectedPresets());
     else if (same(c, "PresetDoc_GetSelectedChannelCount"))
         whole(view->GetNumberOfSelectedChannels());
+    else if (same(c, "PresetDoc_GetPhotoCountForSelectedPreset"))
+        whole(view->GetNumberOfPresetPhotos());
+    else if (same(c, "PresetDoc_GetPhotoCountForSelectedChannel"))
+        whole(view->CountChannelPhotos());
     else if (same(c, "PresetDoc_IsLastPresetRow"))
         command.Complete(view->IsLastPresetSelected());
     else if (same(c, "PresetDoc_IsLastChannelRow"))

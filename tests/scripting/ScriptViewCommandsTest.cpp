@@ -357,8 +357,28 @@ TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetSelectedChannelCount").toLongLong(), 2);
     EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDoc_Data", "PresetDoc_GetSelectedChannel")).value(QStringLiteral("UUID")),
               QVariant(QStringLiteral("C1")));
-    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPhotoCountForSelectedPreset"),
-              QVariant(QStringLiteral("error: Unknown script command PresetDoc_GetPhotoCountForSelectedPreset")));
+}
+
+TEST_F(ScriptViewCommands, ThePresetDocumentationCountsTheFilledPhotoPlaces)
+{
+    cntPresetDocumentation* view = window->viewPresetDocumentation();
+    ASSERT_TRUE(view);
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder, Image1, "
+                       "Image3) VALUES ('P1', 0, 'Color', '1', 1, x'ffd8ffd9', x'ffd8ffd9')"));
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, ChannelNumber, Image2) VALUES "
+                       "('C1', 1, 'P1', 5, x'ffd8ffd9'), ('C2', 1, 'P1', 6, NULL)"));
+    view->InitView();
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPhotoCountForSelectedPreset").toLongLong(), 0); // nothing shown
+    view->SelectPreset(QStringLiteral("P1"));
+    EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPhotoCountForSelectedPreset").toLongLong(), 2);
+    const struct {
+        std::vector<int64_t> rows;
+        int64_t photos;
+    } cases[] = {{{0}, 1}, {{1}, 0}, {{0, 1}, 0}};
+    for (const auto& c : cases) {
+        view->listChannels()->SelectRows(c.rows);
+        EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPhotoCountForSelectedChannel").toLongLong(), c.photos) << c.rows.size();
+    }
 }
 
 } // namespace
