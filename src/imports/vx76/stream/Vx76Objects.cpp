@@ -1,5 +1,7 @@
 #include "imports/vx76/stream/Vx76Objects.h"
 
+#include "imports/vx76/XMLReaderHandler.h"
+
 #include "common/modAppGlobals.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
@@ -203,4 +205,27 @@ std::vector<Vx76Object::Field> Vx76AnalysisStackObject::Fields() const
 {
     return {text("Label1", Label1), text("Label2", Label2), text("Label3", Label3), text("Number", Number),
             number("CueCount", CueCount)};
+}
+
+void Vx76InfoObject::ReadShowfileInfo(const XMLAttributeList& a)
+{
+    infoExported = a.Value(QStringLiteral("exported"));
+    infoShowName = a.Value(QStringLiteral("name"));
+}
+
+void Vx76InfoObject::ReadSettings(const XMLAttributeList& a)
+{
+    settingSubmasterMode = a.Value(QStringLiteral("submasterMode"));
+    settingPaletteRecall = a.Value(QStringLiteral("paletteRecall"));
+}
+
+void Vx76DeviceObject::ReadAttributes(const XMLAttributeList& a)
+{
+    Channel = a.Value(QStringLiteral("channel"));
+    DeviceType = a.Value(QStringLiteral("device_type"));
+    Manufacturer = a.Value(QStringLiteral("manufacturer"));
+    Name = a.Value(QStringLiteral("name"));
+    Option = a.Value(QStringLiteral("option"));
+    ShortName = a.Value(QStringLiteral("short_name"));
+    FullName = a.Value(QStringLiteral("_full_name"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class XMLAttributeList;
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +43,10 @@ class Vx76InfoObject : public Vx76Object {
 public:
     const char* ClassName() const override { return "Vx76InfoObject"; }
     std::vector<Field> Fields() const override;
+    // The attributes of "showfile_info" and of "settings"; the analysis and
+    // the import read them alike.
+    void ReadShowfileInfo(const XMLAttributeList& a);
+    void ReadSettings(const XMLAttributeList& a);
     QString vx76Version, vx76Build, vx76Format, vx76ControlType;
     QString infoExported, infoShowName, settingPaletteRecall, settingSubmasterMode;
 };
@@ -49,6 +55,8 @@ class Vx76DeviceObject : public Vx76Object {
 public:
     const char* ClassName() const override { return "Vx76DeviceObject"; }
     std::vector<Field> Fields() const override;
+    // The attributes of a "device" start tag.
+    void ReadAttributes(const XMLAttributeList& a);
     QString Channel, Manufacturer, ControlAddress, ControlUniverse, ControlHost, DeviceType, Name, Option, ShortName, FullName,
         DimmerAddress, DimmerUniverse, DimmerHost, Location2D_X, Location2D_Y;
     bool SwapPanTilt = false, ReversePan = false, ReverseTilt = false;

@@ -50,11 +50,9 @@ void Vx76XML_AnalysisDefaultHandler::EndElement(const QString& name)
 void Vx76XML_AnalysisDataTypeHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
     if (is(name, QLatin1String("showfile_info"))) {
-        InfoObject->infoExported = a.Value(QStringLiteral("exported"));
-        InfoObject->infoShowName = a.Value(QStringLiteral("name"));
+        InfoObject->ReadShowfileInfo(a);
     } else if (is(name, QLatin1String("settings"))) {
-        InfoObject->settingSubmasterMode = a.Value(QStringLiteral("submasterMode"));
-        InfoObject->settingPaletteRecall = a.Value(QStringLiteral("paletteRecall"));
+        InfoObject->ReadSettings(a);
     } else if (is(name, QLatin1String("stacks"))) {
         NextHandler = std::make_shared<Vx76XML_AnalysisStackHandler>(mResult);
     } else if (is(name, QLatin1String("patch"))) {
@@ -125,13 +123,7 @@ void Vx76XML_AnalysisDeviceHandler::StartElement(const QString& name, const XMLA
     if (!is(name, QLatin1String("device")))
         return passStart(name, a);
     DeviceObject = std::make_unique<Vx76DeviceObject>();
-    DeviceObject->Channel = a.Value(QStringLiteral("channel"));
-    DeviceObject->DeviceType = a.Value(QStringLiteral("device_type"));
-    DeviceObject->Manufacturer = a.Value(QStringLiteral("manufacturer"));
-    DeviceObject->Name = a.Value(QStringLiteral("name"));
-    DeviceObject->Option = a.Value(QStringLiteral("option"));
-    DeviceObject->ShortName = a.Value(QStringLiteral("short_name"));
-    DeviceObject->FullName = a.Value(QStringLiteral("_full_name"));
+    DeviceObject->ReadAttributes(a);
     NextHandler.reset();
 }
 

@@ -50,11 +50,9 @@ void Vx76XML_DefaultHandler::EndElement(const QString& name)
 void Vx76XML_DataTypeHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
     if (is(name, QLatin1String("showfile_info"))) {
-        InfoObject->infoExported = a.Value(QStringLiteral("exported"));
-        InfoObject->infoShowName = a.Value(QStringLiteral("name"));
+        InfoObject->ReadShowfileInfo(a);
     } else if (is(name, QLatin1String("settings"))) {
-        InfoObject->settingSubmasterMode = a.Value(QStringLiteral("submasterMode"));
-        InfoObject->settingPaletteRecall = a.Value(QStringLiteral("paletteRecall"));
+        InfoObject->ReadSettings(a);
     } else if (is(name, QLatin1String("stacks"))) {
         NextHandler = make<Vx76XML_StackHandler>(mWriter);
     } else if (is(name, QLatin1String("referenced_data"))) {
@@ -309,13 +307,7 @@ void Vx76XML_DeviceHandler::StartElement(const QString& name, const XMLAttribute
     if (!is(name, QLatin1String("device")))
         return passStart(name, a);
     DeviceObject = make<Vx76DeviceObject>();
-    DeviceObject->Channel = a.Value(QStringLiteral("channel"));
-    DeviceObject->DeviceType = a.Value(QStringLiteral("device_type"));
-    DeviceObject->Manufacturer = a.Value(QStringLiteral("manufacturer"));
-    DeviceObject->Name = a.Value(QStringLiteral("name"));
-    DeviceObject->Option = a.Value(QStringLiteral("option"));
-    DeviceObject->ShortName = a.Value(QStringLiteral("short_name"));
-    DeviceObject->FullName = a.Value(QStringLiteral("_full_name"));
+    DeviceObject->ReadAttributes(a);
     NextHandler = make<Vx76XML_DeviceSubHandler>(DeviceObject);
 }
 

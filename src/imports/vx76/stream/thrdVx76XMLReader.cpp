@@ -24,46 +24,16 @@ thrdVx76XMLReader::~thrdVx76XMLReader()
 
 void thrdVx76XMLReader::ProcessFile(const QString& path, const Vx76ImportOptions& options)
 {
-    mXMLFile = path;
+    prepare(path);
     mOptions = options;
-    mThreadFinished.store(false);
     mCancelImport.store(false);
     mWriter = mFactory ? mFactory(mCtx, mOptions) : std::make_unique<modVx76StreamImport>(mCtx, mOptions);
     Start();
 }
 
-int64_t thrdVx76XMLReader::GetProgressPercent() const { return Vx76StreamFile::Percent(mBytePosition.load(), mFileSize.load()); }
-
-QString thrdVx76XMLReader::ErrorMessage() const
-{
-    std::lock_guard lock(mMutex);
-    return mErrorMessage;
-}
-
 modVx76StreamImport::Counts thrdVx76XMLReader::ImportCounts() const
 {
     return mWriter ? mWriter->ImportCounts() : modVx76StreamImport::Counts{};
-}
-
-void thrdVx76XMLReader::fail(const QString& message)
-{
-    {
-        std::lock_guard lock(mMutex);
-        mErrorMessage = message;
-    }
-    mError.store(true);
-}
-
-void thrdVx76XMLReader::Run()
-{
-    try {
-        Run_XMLReaderChunks();
-    } catch (const std::exception& e) {
-        fail(Vx76StreamFile::FailureText(e));
-    } catch (...) {
-        fail(QStringLiteral("Unknown failure"));
-    }
-    mThreadFinished.store(true, std::memory_order_release);
 }
 
 void thrdVx76XMLReader::Run_XMLReaderChunks()

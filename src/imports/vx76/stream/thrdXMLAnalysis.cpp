@@ -15,40 +15,10 @@ thrdXMLAnalysis::~thrdXMLAnalysis()
 
 void thrdXMLAnalysis::ProcessFile(const QString& path)
 {
-    mXMLFile = path;
-    mThreadFinished.store(false);
+    prepare(path);
     mCancelThread.store(false);
     mResult = Vx76AnalysisResult();
     Start();
-}
-
-int64_t thrdXMLAnalysis::GetProgressPercent() const { return Vx76StreamFile::Percent(mBytePosition.load(), mFileSize.load()); }
-
-QString thrdXMLAnalysis::ErrorMessage() const
-{
-    std::lock_guard lock(mMutex);
-    return mErrorMessage;
-}
-
-void thrdXMLAnalysis::fail(const QString& message)
-{
-    {
-        std::lock_guard lock(mMutex);
-        mErrorMessage = message;
-    }
-    mError.store(true);
-}
-
-void thrdXMLAnalysis::Run()
-{
-    try {
-        Run_XMLReaderChunks();
-    } catch (const std::exception& e) {
-        fail(Vx76StreamFile::FailureText(e));
-    } catch (...) {
-        fail(QStringLiteral("Unknown failure"));
-    }
-    mThreadFinished.store(true, std::memory_order_release);
 }
 
 void thrdXMLAnalysis::Run_XMLReaderChunks()
