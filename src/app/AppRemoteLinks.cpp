@@ -214,6 +214,7 @@ bool App::OSC_IsSocketConnected() const { return mOSCSocket && mOSCSocket->IsCon
 void AppRemoteLinks::Install(App& app)
 {
     MainWindowServices::Current().TelnetConnected = [&app] { return app.Telnet_IsSocketConnected(); };
+    MainWindowServices::Current().OSCConnected = [&app] { return app.OSC_IsSocketConnected(); };
     MainWindowDialogs::SetFactory(QStringLiteral("floatGrandMA2Telnet"), [&app](windMain&, const QVariantList&) {
         app.ShowTelnetTerminal();
         return QVariant(true);

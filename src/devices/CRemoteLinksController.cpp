@@ -164,8 +164,14 @@ void CRemoteLinksController::IPCEvent_DataAvailable()
 {
     if (!mIPCWebServerSocket)
         return;
-    const QString message
-        = mIPCWebServerSocket->BytesAvailable() > 0 ? QString::fromUtf8(mIPCWebServerSocket->ReadAll()) : QString();
+    const QByteArray bytes = mIPCWebServerSocket->BytesAvailable() > 0 ? mIPCWebServerSocket->ReadAll() : QByteArray();
+    // A request is four letters and a short text; anything far larger is no
+    // request of the helper's and is not decoded.
+    if (bytes.size() > kMaxWebServerMessageBytes) {
+        DebugLog::write(QStringLiteral("IPC message too long, dropped : ") + QString::number(bytes.size()));
+        return;
+    }
+    const QString message = QString::fromUtf8(bytes);
     if (message.isEmpty())
         return;
     const CIPCCommand received(message);

@@ -32,6 +32,9 @@ class CVirtualConsole;
 // the debug log; nothing raises.
 class CRemoteLinksController {
 public:
+    // The largest read that is taken as a request.
+    static constexpr qsizetype kMaxWebServerMessageBytes = 65536;
+
     // The helper's process is made as a child of `processOwner`, so it goes
     // with the window at the latest.
     explicit CRemoteLinksController(QObject* processOwner);

@@ -106,9 +106,9 @@ void CTelnetSocket::Action_DataAvailable()
     text = ProcessOptions(text);
     Q_EMIT ReceivedData(text);
 
-    QStringList pieces = (mCarry + text).split(cr());
+    QStringList lines = (mCarry + text).split(cr());
     mCarry.clear();
-    const QString& last = pieces.constLast();
+    const QString& last = lines.constLast();
     if (last.contains(QLatin1Char('>'))) {
         mCommandProcessed->store(true);
         Q_EMIT CommandProcessed();
@@ -123,23 +123,23 @@ void CTelnetSocket::Action_DataAvailable()
         else
             DebugLog::write(QStringLiteral("CTelnetSocket - Unfinished line too long, dropped."));
     }
-    lineEvents(pieces, lastIsFinal ? pieces.size() : pieces.size() - 1);
+    lineEvents(lines, lastIsFinal ? lines.size() : lines.size() - 1);
 }
 
-void CTelnetSocket::lineEvents(const QStringList& pieces, qsizetype count)
+void CTelnetSocket::lineEvents(const QStringList& lines, qsizetype count)
 {
     for (qsizetype i = 0; i < count; ++i) {
-        const QString& piece = pieces.at(i);
-        if (piece.contains(collisionMarker(), Qt::CaseInsensitive))
+        const QString& line = lines.at(i);
+        if (line.contains(collisionMarker(), Qt::CaseInsensitive))
             Q_EMIT PatchCollision();
-        const qsizetype at = piece.indexOf(executingMarker(), 0, Qt::CaseInsensitive);
+        const qsizetype at = line.indexOf(executingMarker(), 0, Qt::CaseInsensitive);
         if (at < 0)
             continue;
-        QString command = piece;
+        QString command = line;
         command.remove(at, executingMarker().size());
         command = StripEscapeSequences(command);
-        if (i + 1 < pieces.size()) {
-            const QString next = StripEscapeSequences(pieces.at(i + 1));
+        if (i + 1 < lines.size()) {
+            const QString next = StripEscapeSequences(lines.at(i + 1));
             if (next.compare(QStringLiteral("Error : ") + command, Qt::CaseInsensitive) == 0) {
                 DebugLog::write(RedactedForLog(next));
                 continue;

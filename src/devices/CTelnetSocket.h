@@ -57,7 +57,7 @@ Q_SIGNALS:
     void PatchCollision();
 
 private:
-    void lineEvents(const QStringList& pieces, qsizetype count);
+    void lineEvents(const QStringList& lines, qsizetype count);
 
     std::shared_ptr<std::atomic<bool>> mCommandProcessed = std::make_shared<std::atomic<bool>>(false);
     QString mCarry;

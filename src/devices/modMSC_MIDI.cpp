@@ -278,11 +278,11 @@ void ProcessQuarterFrame()
     if (buffer.size() != 2 || uint8_t(buffer.at(0)) != kQuarterFrame)
         return;
     const uint8_t d = uint8_t(buffer.at(1));
-    const int piece = (d & 0xF0) >> 4;
+    const int slot = (d & 0xF0) >> 4;
     const int value = d & 0x0F;
-    if (piece >= 0 && piece <= 6) {
-        s.quarterFrames[size_t(piece)] = value;
-    } else if (piece == 7) {
+    if (slot >= 0 && slot <= 6) {
+        s.quarterFrames[size_t(slot)] = value;
+    } else if (slot == 7) {
         s.quarterFrames[7] = d & 1;
         static const char* const kRates[] = {"24 FPS", "25 FPS", "29.97 FPS", "30 FPS"};
         DebugLogLine(QString::fromLatin1(kRates[(d >> 1) & 0x03]));

@@ -54,6 +54,13 @@ public:
         (void)title, (void)initial, (void)showAlpha;
         return std::nullopt;
     }
+    // A secret the user types (shown masked); none when the user cancels. A
+    // service without an input answers cancelled.
+    virtual std::optional<QString> AskSecret(const QString& message)
+    {
+        (void)message;
+        return std::nullopt;
+    }
 
     // The platform's colour selection: opened with `prompt` on `start`, without
     // transparency; the chosen colour, or none when the user cancels.

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -174,4 +176,17 @@ std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor&
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+std::optional<QString> QtPrompts::AskSecret(const QString& message)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("secret question from a worker thread answered cancelled"), message);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parentWindow(), QString(), message, QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed;
 }

@@ -18,4 +18,6 @@ public:
                      const QList<FileFilter>& filters) override;
     QString SelectFolder(const QString& title, const QString& initialFolder) override;
     std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha) override;
+    // Off the GUI thread: logged and answered cancelled.
+    std::optional<QString> AskSecret(const QString& message) override;
 };

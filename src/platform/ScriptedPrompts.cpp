@@ -72,6 +72,19 @@ std::optional<QColor> ScriptedPrompts::SelectColor(const QString& title, const Q
     return answer;
 }
 
+std::optional<QString> ScriptedPrompts::AskSecret(const QString& message)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::AskSecret, message, {}});
+    if (mSecretAnswers.empty())
+        return std::nullopt;
+    const std::pair<bool, QString> answer = mSecretAnswers.front();
+    mSecretAnswers.pop_front();
+    if (!answer.first)
+        return std::nullopt;
+    return answer.second;
+}
+
 Prompts::Dialog ScriptedPrompts::lastDialog() const
 {
     std::lock_guard g(mMutex);

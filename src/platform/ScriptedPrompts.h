@@ -12,7 +12,7 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        enum class Kind { MsgBox, Dialog, OpenFile, SaveFile, SelectFolder, SelectColor } kind;
+        enum class Kind { MsgBox, Dialog, OpenFile, SaveFile, SelectFolder, SelectColor, AskSecret } kind;
         QString text;  // message box text, dialog message, or chooser title
         Dialog dialog; // for Kind::Dialog
     };
@@ -27,6 +27,12 @@ public:
     {
         std::lock_guard g(mMutex);
         mColorAnswers.push_back(colour);
+    }
+    // The next secret question's answer; none: cancelled (also when unscripted).
+    void answerSecret(std::optional<QString> secret)
+    {
+        std::lock_guard g(mMutex);
+        mSecretAnswers.emplace_back(secret.has_value(), secret.value_or(QString()));
     }
     // What the colour choosers were opened with, in order.
     struct ColorAsked {
@@ -83,6 +89,7 @@ public:
     {
         return SelectColor(prompt, start, false);
     }
+    std::optional<QString> AskSecret(const QString& message) override;
 
 private:
     QString nextFile();
@@ -92,6 +99,8 @@ private:
     std::deque<Button> mDialogAnswers;
     std::deque<QString> mFileAnswers;
     std::deque<std::optional<QColor>> mColorAnswers;
+    // Given (false: cancelled) and the secret.
+    std::deque<std::pair<bool, QString>> mSecretAnswers;
     QList<ColorAsked> mColorsAsked;
     QList<SaveAsked> mSavesAsked;
 };

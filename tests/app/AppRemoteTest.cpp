@@ -179,6 +179,17 @@ TEST_F(AppRemote, TheOscLayerHandsEachSendToTheLink)
         received << line;
     }
     EXPECT_EQ(received, (QStringList{"/eos/key/GO ,f 1", "/eos/key/GO ,f 0", "/a ,F", "/m ,iT"}));
+
+    // The link lets go of a closing show's console model.
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    window->SetConsoleDataFormat(3);
+    window->CreateVirtualConsole();
+    ASSERT_TRUE(window->mVirtualConsole());
+    app.mOSCSocket->SetVirtualConsole(window->mVirtualConsole());
+    window->SetContentsChanged(false);
+    window->close();
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
     app.mOSCSocket = std::move(saved);
 }
 

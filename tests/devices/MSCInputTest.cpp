@@ -178,7 +178,7 @@ TEST_F(MSCInput, QuarterFramesAssembleTheTimeCode)
     EXPECT_EQ(modMSC_MIDI::QuarterFrames()[7], 1);
     EXPECT_EQ(modMSC_MIDI::CurrentTimeCode().hours, 16);
     EXPECT_TRUE(log.contains(QStringLiteral("24 FPS")));
-    // The hours' low nibble, then the last piece again (30 frames, code 3).
+    // The hours' low nibble, then the last quarter frame again (30 frames, code 3).
     feed("F1 63");
     feed("F1 77");
     EXPECT_EQ(modMSC_MIDI::CurrentTimeCode().hours, 19);

@@ -8,6 +8,7 @@
 #include "devices/modMSC_EthernetGMA.h"
 #include "devices/modMSC_MIDI.h"
 #include "devices/modMSC_WinOS.h"
+#include "platform/MemoryCredentialStore.h"
 #include "platform/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
@@ -80,6 +81,32 @@ TEST_F(TelnetWindows, TypedLinesGoOutWithoutEchoAndLoginWithThePassword)
     terminal.Action_Disconnect();
     EXPECT_EQ(console.received(8), QByteArray("Logout\r\n"));
     EXPECT_EQ(link.Socket(), nullptr);
+}
+
+TEST_F(TelnetWindows, WithoutACredentialStoreTheLoginAsksForThePasswordOnceASession)
+{
+    MemoryCredentialStore none;
+    none.setAvailable(false);
+    ScopedCredentialStore scopedStore(none);
+    floatGrandMA2Telnet::ResetSessionForTests();
+    ASSERT_TRUE(link.ConnectTelnetSocket(QStringLiteral("127.0.0.1"), console.port(), QString()));
+    ASSERT_TRUE(console.accept());
+    ASSERT_TRUE(PumpUntil([this] { return link.Telnet_IsSocketConnected(); }));
+    floatGrandMA2Telnet terminal(link);
+
+    // Cancelled: nothing is sent, and the next login asks again.
+    terminal.Action_Login();
+    EXPECT_EQ(console.received(), QByteArray());
+    prompts.answerSecret(QStringLiteral("typed"));
+    terminal.Action_Login();
+    EXPECT_EQ(console.received(27), QByteArray("login administrator typed\r\n"));
+    terminal.Action_Login();
+    EXPECT_EQ(console.received(27), QByteArray("login administrator typed\r\n"));
+    int asked = 0;
+    for (const auto& shown : prompts.shown())
+        asked += shown.kind == ScriptedPrompts::Shown::Kind::AskSecret;
+    EXPECT_EQ(asked, 2);
+    floatGrandMA2Telnet::ResetSessionForTests();
 }
 
 TEST_F(TelnetWindows, TheTerminalKeepsItsLastLines)

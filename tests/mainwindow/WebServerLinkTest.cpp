@@ -135,6 +135,9 @@ TEST_F(WebServerLink, RigDataSharesTheQueueAndUnknownRequestsGetNoAnswer)
     EXPECT_EQ(helper.ask("RiRD"), QByteArray("rCRD"));
     EXPECT_EQ(helper.ask("Rxyz", 200), QByteArray());
     EXPECT_EQ(helper.ask("Ri", 200), QByteArray());
+    // A flood is not taken for a request (however the reads cut it).
+    EXPECT_EQ(helper.ask("Rxyz" + QByteArray(4 * CRemoteLinksController::kMaxWebServerMessageBytes, 'x'), 300), QByteArray());
+    EXPECT_TRUE(log.contains(QStringLiteral("IPC message too long, dropped")));
 }
 
 TEST_F(WebServerLink, TheSocketIsUserOnlyInTheRuntimeFolderAndSurvivesALeftover)
