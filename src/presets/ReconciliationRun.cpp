@@ -4,7 +4,9 @@
 #include "commands/CmdAddPresetInfo.h"
 #include "commands/CmdGrpAddPresetInfo.h"
 #include "commands/IDocumentWindow.h"
+#include "cues/CRigCheck.h"
 #include "cues/tracking/CTrackedCueData.h"
+#include "db/SQLiteRow.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -209,6 +211,98 @@ modPresetUse& ReconciliationRun::PresetUse()
         mPresetUse->InitModule();
     }
     return *mPresetUse;
+}
+
+const QSet<ReconciliationRun::Pair>* ReconciliationRun::LitPairs(const QString& column, const QString& value)
+{
+    auto built = mLitPairs.find(column);
+    if (built == mLitPairs.end()) {
+        QHash<QString, QSet<Pair>> index;
+        const int64_t slots = std::min<int64_t>(mContext.maxParameters, CTrackedCueData::kParameterGroups);
+        const auto tracked = mContext.use.trackedData ? mContext.use.trackedData->Connection() : nullptr;
+        if (tracked && slots >= 1) {
+            QString sql = QStringLiteral("SELECT Channel, Fixture, SequenceID, CueNumberAsNumeric");
+            for (int64_t n = 1; n <= slots; ++n)
+                sql += QLatin1Char(',') + column + QString::number(n);
+            sql += QStringLiteral(" FROM ChannelData WHERE DimmerLevelTracked > 0");
+            const bool ignoreRig = mContext.use.rigCheckIgnore;
+            int64_t seen = 0;
+            const bool ok = tracked->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+                if (++seen % 1024 == 0)
+                    Checkpoint();
+                if (ignoreRig) {
+                    const auto range = PresetUse().IsSequenceInRigCheck(row.Text(2));
+                    if (range && range->IsCueInRigCheck(row.Double(3)))
+                        return true;
+                }
+                const Pair pair{row.Integer(0), row.Integer(1)};
+                for (int n = 0; n < int(slots); ++n) {
+                    const QString v = row.Text(4 + n);
+                    if (!v.isEmpty())
+                        index[v].insert(pair);
+                }
+                return true;
+            });
+            if (!ok)
+                throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ")
+                                        + tracked->ErrorMessage());
+        }
+        built = mLitPairs.emplace(column, std::move(index)).first;
+    }
+    auto it = built->second.find(value);
+    return it == built->second.end() ? nullptr : &it.value();
+}
+
+void ReconciliationRun::BuildUsedPairs(const QString& presetType, const QString& presetID, const QString& presetName)
+{
+    mUsedPairs = nullptr;
+    mUsedPairsFromModule = mOracle;
+    if (!mOracle && HasTrackedData()) {
+        const int64_t format = mContext.consoleDataFormat;
+        const QString text = modPresetUse::SearchText(format, presetType, presetID, presetName, true);
+        const bool byID = format == 4 || format == 6;
+        if (!text.isEmpty())
+            mUsedPairs = LitPairs(byID ? QStringLiteral("ParameterPresetID") : QStringLiteral("ParameterPreset"), text);
+        // grandMA2 presets no row names may still be used through the cues' effects.
+        mUsedPairsFromModule = !mUsedPairs && format == 4;
+    }
+    if (mUsedPairsFromModule)
+        PresetUse().BuildPresetUsedChannelList(presetType, presetID, presetName);
+}
+
+bool ReconciliationRun::PairUsed(int64_t channel, int64_t fixture)
+{
+    if (mUsedPairsFromModule)
+        return PresetUse().IsChannelFixtureInUseList(channel, fixture);
+    return mUsedPairs && mUsedPairs->contains(Pair{channel, fixture});
+}
+
+bool ReconciliationRun::IsChannelDocumented(const QString& presetUUID, int64_t channel, int64_t fixture, bool byFixture)
+{
+    if (mOracle) {
+        return byFixture ? HasRow(QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
+                                                 "ChannelNumber = ? AND FixtureNumber = ?"),
+                                  {presetUUID, qint64(channel), qint64(fixture)})
+                         : HasRow(QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
+                                                 "ChannelNumber = ?"),
+                                  {presetUUID, qint64(channel)});
+    }
+    if (!mDocumentedRead) {
+        auto rs = Select(QStringLiteral("SELECT PresetUUID, ChannelNumber, FixtureNumber FROM PresetData_PresetInfo"), {});
+        for (; !rs->AfterLastRow(); rs->MoveNext())
+            mDocumented[rs->IdxField(1)->StringValue().toUpper()].insert(
+                Pair{rs->IdxField(2)->IntegerValue(), rs->IdxField(3)->IntegerValue()});
+        mDocumentedRead = true;
+    }
+    auto it = mDocumented.constFind(presetUUID.toUpper());
+    if (it == mDocumented.constEnd())
+        return false;
+    if (byFixture)
+        return it->contains(Pair{channel, fixture});
+    for (const Pair& p : *it)
+        if (p.first == channel)
+            return true;
+    return false;
 }
 
 std::shared_ptr<CmdGrpAddPresetInfo> ReconciliationRun::BuildGroup()

@@ -3,10 +3,13 @@
 #include "presets/PresetUseContext.h"
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -111,6 +114,25 @@ public:
     // ---- Preset use ----
     // The run's preset use module, rig-check ranges loaded on first use.
     modPresetUse& PresetUse();
+    // With the oracle the use questions ask the tracked data per preset, as
+    // the module does; without it (the default) one pass per slot column
+    // reads every lit row once and the questions are answered from memory.
+    // Both give the same answers; tests hold them against each other.
+    void SetOracle(bool oracle) { mOracle = oracle; }
+    bool Oracle() const { return mOracle; }
+    using Pair = QPair<qint64, qint64>;
+    // The (channel, fixture) pairs of the tracked rows that hold `value` in one
+    // of the run's slots of `column` ("ParameterPreset", "ParameterPresetID")
+    // and are lit outside the rig check (when the show ignores it); null when none.
+    const QSet<Pair>* LitPairs(const QString& column, const QString& value);
+    // The pairs that use a preset, for PairUsed, as the preset use module
+    // builds them (the grandMA2 effect rule included).
+    void BuildUsedPairs(const QString& presetType, const QString& presetID, const QString& presetName);
+    bool PairUsed(int64_t channel, int64_t fixture);
+    // Whether the show documents that channel (and fixture, `byFixture`)
+    // under the preset entry of that UUID, as stored before the run; one
+    // read of the channel entries serves the run.
+    bool IsChannelDocumented(const QString& presetUUID, int64_t channel, int64_t fixture, bool byFixture);
 
     // ---- The group ----
     // The command group of the run's changes (built once; later calls answer
@@ -149,6 +171,12 @@ private:
     std::vector<Addition> mAdditions;
     int64_t mNextOrder = 1;
     std::unique_ptr<modPresetUse> mPresetUse;
+    bool mOracle = false;
+    std::map<QString, QHash<QString, QSet<Pair>>> mLitPairs;
+    const QSet<Pair>* mUsedPairs = nullptr;
+    bool mUsedPairsFromModule = false;
+    bool mDocumentedRead = false;
+    QHash<QString, QSet<Pair>> mDocumented; // by upper-cased preset UUID
     std::shared_ptr<CmdGrpAddPresetInfo> mGroup;
     bool mExecuted = false;
 };

@@ -295,6 +295,8 @@ bool IsPresetUsedInChannelData(ReconciliationRun& run, const QString& presetName
     if (!tracked)
         return false;
     const QString column = byID ? QStringLiteral("ParameterPresetID") : QStringLiteral("ParameterPreset");
+    if (!run.Oracle())
+        return run.LitPairs(column, value) != nullptr;
     QStringList terms;
     QVariantList values;
     for (int64_t n = 1; n <= slots; ++n) {
@@ -344,7 +346,7 @@ void AddChannelsForConsolePreset(ReconciliationRun& run, const QString& presetTy
     renamed("AddChannelsForConsolePreset", [&] {
         const int64_t format = run.Context().consoleDataFormat;
         if (addOnlyUsedChannels)
-            run.PresetUse().BuildPresetUsedChannelList(presetType, presetID, presetName);
+            run.BuildUsedPairs(presetType, presetID, presetName);
         auto rows = run.Select(QStringLiteral("SELECT Channel, Fixture, FixtureType FROM PresetData WHERE PresetType = ? AND "
                                               "PresetID = ? ORDER BY Channel, Fixture"),
                                {presetType, presetID});
@@ -358,16 +360,10 @@ void AddChannelsForConsolePreset(ReconciliationRun& run, const QString& presetTy
             // A pair the console holds twice still gets one entry.
             if (added.count({channel, fixture}))
                 continue;
-            const bool documented
-                = byFixture ? run.HasRow(QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE PresetUUID = ? "
-                                                        "AND ChannelNumber = ? AND FixtureNumber = ?"),
-                                         {presetUUID, qint64(channel), qint64(fixture)})
-                            : run.HasRow(QStringLiteral("SELECT ChannelNumber FROM PresetData_PresetInfo WHERE PresetUUID = ? "
-                                                        "AND ChannelNumber = ?"),
-                                         {presetUUID, qint64(channel)});
+            const bool documented = run.IsChannelDocumented(presetUUID, channel, fixture, byFixture);
             if (documented)
                 continue;
-            if (addOnlyUsedChannels && !run.PresetUse().IsChannelFixtureInUseList(channel, fixture))
+            if (addOnlyUsedChannels && !run.PairUsed(channel, fixture))
                 continue;
             if (ignoreMulticellCells && format == 3 && ExceedsFiveDigits(channel))
                 continue;
@@ -541,7 +537,7 @@ void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)
                 continue;
             const auto stored = run.Original(p->GetUUID());
             const CPresetData_PresetInfo& preset = stored ? *stored : *p;
-            run.PresetUse().BuildPresetUsedChannelList(preset.PresetType, preset.PresetID, preset.PresetName);
+            run.BuildUsedPairs(preset.PresetType, preset.PresetID, preset.PresetName);
             auto rs = run.Select(QStringLiteral("SELECT UUID, ChannelNumber, FixtureNumber FROM PresetData_PresetInfo WHERE "
                                                 "IsChannelEntry = 1 AND PresetType = ? AND PresetID = ?"),
                                  {preset.PresetType, preset.PresetID});
@@ -550,7 +546,7 @@ void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)
                 const QString uuid = text(*rs, 1);
                 if (uuid.isEmpty())
                     continue;
-                const bool used = run.PresetUse().IsChannelFixtureInUseList(integer(*rs, 2), integer(*rs, 3));
+                const bool used = run.PairUsed(integer(*rs, 2), integer(*rs, 3));
                 auto entry = run.Load(uuid);
                 const auto original = run.Original(uuid);
                 const QString what = (original->FixtureNumber >= 1 ? QStringLiteral("Console Channel/Fixture: ")

@@ -43,8 +43,13 @@ protected:
     }
     std::unique_ptr<ReconciliationRun> run(int64_t format = 3, bool withTracked = true)
     {
-        return std::make_unique<ReconciliationRun>(QStringLiteral("Reconcile Presets"), context(format, withTracked));
+        auto r = std::make_unique<ReconciliationRun>(QStringLiteral("Reconcile Presets"), context(format, withTracked));
+        r->SetOracle(oracle);
+        return r;
     }
+    // Whether runs ask the tracked data per preset (the per-preset queries
+    // the one-pass answers must agree with).
+    bool oracle = false;
 
     static void insert(SQLiteDatabase& db, const QString& table, const std::map<QString, QVariant>& columns)
     {

@@ -244,29 +244,34 @@ TEST_F(ReconciliationFixture, PresetUseCountsLitRowsOutsideTheRigCheck)
     insert(*tracked->Connection(), "ChannelData",
            {{"Channel", 9}, {"SequenceID", "1"}, {"DimmerLevelTracked", 50.0}, {"ParameterPreset4", "CP 8"}});
 
-    struct Case {
-        bool ignoreRig;
-        QString reference;
-        bool used;
-    };
-    for (const Case& c :
-         {Case{false, "CP 1", true}, Case{false, "CP 2", true}, Case{true, "CP 1", true}, Case{true, "CP 2", false},
-          Case{true, "CP 3", true}, Case{true, "CP 4", false}, Case{false, "CP 5", false}, Case{true, "CP 6", true},
-          Case{false, "CP 8", false}, Case{false, "", false}}) {
-        ReconciliationContext ctx = context();
-        ctx.use.rigCheckIgnore = c.ignoreRig;
-        ReconciliationRun r("Reconcile Presets", ctx);
-        EXPECT_EQ(modReconciliation::IsPresetUsedInChannelData(r, "Name", c.reference), c.used)
-            << c.ignoreRig << " " << c.reference.toStdString();
+    for (bool perPreset : {false, true}) {
+        oracle = perPreset;
+        SCOPED_TRACE(perPreset ? "per-preset queries" : "one pass");
+        struct Case {
+            bool ignoreRig;
+            QString reference;
+            bool used;
+        };
+        for (const Case& c :
+             {Case{false, "CP 1", true}, Case{false, "CP 2", true}, Case{true, "CP 1", true}, Case{true, "CP 2", false},
+              Case{true, "CP 3", true}, Case{true, "CP 4", false}, Case{false, "CP 5", false}, Case{true, "CP 6", true},
+              Case{false, "CP 8", false}, Case{false, "", false}}) {
+            ReconciliationContext ctx = context();
+            ctx.use.rigCheckIgnore = c.ignoreRig;
+            ReconciliationRun r("Reconcile Presets", ctx);
+            r.SetOracle(oracle);
+            EXPECT_EQ(modReconciliation::IsPresetUsedInChannelData(r, "Name", c.reference), c.used)
+                << c.ignoreRig << " " << c.reference.toStdString();
+        }
+        auto untracked = run(3, false);
+        EXPECT_FALSE(modReconciliation::IsPresetUsedInChannelData(*untracked, "Name", "CP 1"));
+        // Hog 4 matches the name; grandMA2 the ID slots.
+        trackedRow(4, "ParameterPreset1", "Deep Red", 50);
+        trackedRow(4, "ParameterPresetID1", "4.12", 50);
+        EXPECT_TRUE(modReconciliation::IsPresetUsedInChannelData(*run(5), "Deep Red", "CP 1"));
+        EXPECT_TRUE(modReconciliation::IsPresetUsedInChannelData(*run(4), "Other", "4.12"));
+        EXPECT_FALSE(modReconciliation::IsPresetUsedInChannelData(*run(4), "Deep Red", ""));
     }
-    auto untracked = run(3, false);
-    EXPECT_FALSE(modReconciliation::IsPresetUsedInChannelData(*untracked, "Name", "CP 1"));
-    // Hog 4 matches the name; grandMA2 the ID slots.
-    trackedRow(4, "ParameterPreset1", "Deep Red", 50);
-    trackedRow(4, "ParameterPresetID1", "4.12", 50);
-    EXPECT_TRUE(modReconciliation::IsPresetUsedInChannelData(*run(5), "Deep Red", "CP 1"));
-    EXPECT_TRUE(modReconciliation::IsPresetUsedInChannelData(*run(4), "Other", "4.12"));
-    EXPECT_FALSE(modReconciliation::IsPresetUsedInChannelData(*run(4), "Deep Red", ""));
 }
 
 // ---- Adding channels ----
@@ -281,6 +286,14 @@ TEST_F(ReconciliationFixture, MissingChannelsAreAddedByTheFormatsRules)
     auto r = run(4);
     modReconciliation::ReconcileAddedChannels(*r, {ma2}, false, false);
     EXPECT_EQ(r->LogLines(), QStringList{"Adding Channel/Fixture : 101/2, Preset Type: CP, ID: 5, Name: Red"});
+    oracle = true;
+    EXPECT_EQ(([&] {
+                  auto perPreset = run(4);
+                  modReconciliation::ReconcileAddedChannels(*perPreset, {ma2}, false, false);
+                  return perPreset->LogLines();
+              }()),
+              r->LogLines());
+    oracle = false;
     auto group = r->BuildGroup();
     ASSERT_EQ(group->CommandCount(), 1);
     EXPECT_EQ(group->GetCommandByIndex(0)->GetCommandActionString(),
@@ -322,9 +335,12 @@ TEST_F(ReconciliationFixture, OnlyUsedChannelsAreAddedWhenAsked)
     console("Color Palette", "4", "Red", 1);
     console("Color Palette", "4", "Red", 2);
     trackedRow(2, "ParameterPreset1", "CP 4", 60);
-    auto r = run(3);
-    modReconciliation::ReconcileAddedChannels(*r, {p}, true, false);
-    EXPECT_EQ(r->LogLines(), QStringList{"Adding Channel : 2, Preset Type: Color Palette, ID: 4, Name: Red"});
+    for (bool perPreset : {false, true}) {
+        oracle = perPreset;
+        auto r = run(3);
+        modReconciliation::ReconcileAddedChannels(*r, {p}, true, false);
+        EXPECT_EQ(r->LogLines(), QStringList{"Adding Channel : 2, Preset Type: Color Palette, ID: 4, Name: Red"}) << perPreset;
+    }
 }
 
 // ---- Deleted presets and channels ----
@@ -450,8 +466,13 @@ TEST_F(ReconciliationFixture, UnusedChannelsAreMarkedAndUsedOnesReturnFromUnused
     const auto usedMarked = channel(*p, 6, 0, 2);
     trackedRow(4, "ParameterPreset1", "CP 12", 50);
     trackedRow(6, "ParameterPreset1", "CP 12", 50);
+    oracle = true;
+    auto perPreset = run();
+    modReconciliation::ReconcileUnusedChannels(*perPreset, {p});
+    oracle = false;
     auto r = run();
     modReconciliation::ReconcileUnusedChannels(*r, {p});
+    EXPECT_EQ(r->LogLines(), perPreset->LogLines());
     QStringList lines = r->LogLines();
     lines.sort();
     EXPECT_EQ(lines, (QStringList{"---- Reconciliation Unused Channels ----",
