@@ -57,6 +57,8 @@
 #include "platform/StatusBar.h"
 #include "platform/UserTrash.h"
 #include "platform/WorkerThread.h"
+#include "presets/dlogAddUserSort.h"
+#include "presets/dlogPresetManualSort.h"
 #include "presets/cntChannelUsage.h"
 #include "presets/cntCueLinkCommands.h"
 #include "presets/cntEffectData.h"
@@ -441,6 +443,17 @@ public:
     }
     QWidget* DialogParent() override { return &mWindow; }
     std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const override { return mWindow.mTrackedCueData(); }
+    void ShowManualSortDialog(const QString& sortName) override
+    {
+        dlogPresetManualSort dialog(&mWindow);
+        dialog.ShowDialog(sortName);
+    }
+    QString ShowAddUserSortDialog(const QString& sortName, const QString& filterType, const QString& filter,
+                                  int64_t match) override
+    {
+        dlogAddUserSort dialog(&mWindow);
+        return dialog.ShowDialog(sortName, filterType, filter, match);
+    }
 
 private:
     windMain& mWindow;

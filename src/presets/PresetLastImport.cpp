@@ -1,22 +1,39 @@
 #include "presets/PresetLastImport.h"
 
-#include "common/modAppGlobals.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
+#include "platform/OrvException.h"
 
 #include <QDateTime>
 
 namespace {
 
+[[noreturn]] void fail(const SQLiteDatabase& db, const QString& what)
+{
+    throw DatabaseException(QStringLiteral("BuildPresetLastImport - ") + what + QStringLiteral(" Error : ") + db.ErrorMessage());
+}
+
 // Every preset type's snapshot when `presetType` is null, else that type's.
 void buildSnapshot(const std::shared_ptr<SQLiteDatabase>& db, const QString* presetType)
 {
     if (!db)
-        return;
+        throw NilObjectException(QStringLiteral("BuildPresetLastImport"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = QStringLiteral("%1/%2/%3 %4:%5")
+                              .arg(now.date().day())
+                              .arg(now.date().month())
+                              .arg(now.date().year())
+                              .arg(now.time().hour())
+                              .arg(now.time().minute());
+    // The old snapshot goes only together with the new one's arrival: a
+    // failure rolls back to the snapshot as it was (a savepoint inside an
+    // import's own transaction).
     SQLiteTransaction transaction(db);
+    if (!transaction.Began())
+        fail(*db, QStringLiteral("Begin"));
     bool removed = false;
     if (presetType) {
         auto remove = db->Prepare(QStringLiteral("DELETE FROM PresetData_LastImport WHERE PresetType = ?"));
@@ -25,7 +42,7 @@ void buildSnapshot(const std::shared_ptr<SQLiteDatabase>& db, const QString* pre
         removed = db->SQLExecute(QStringLiteral("DELETE FROM PresetData_LastImport"));
     }
     if (!removed)
-        modAppGlobals::WriteDebugLog(QStringLiteral("BuildPresetLastImport - Delete Error : ") + db->ErrorMessage(), true);
+        fail(*db, QStringLiteral("Delete"));
     RecordSetPtr presets;
     if (presetType) {
         auto select = db->Prepare(
@@ -35,26 +52,21 @@ void buildSnapshot(const std::shared_ptr<SQLiteDatabase>& db, const QString* pre
         presets = db->SQLSelect(
             QStringLiteral("SELECT PresetType, PresetID, PresetName FROM PresetData GROUP BY PresetType, PresetID"));
     }
-    if (presets) {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QString stamp = QStringLiteral("%1/%2/%3 %4:%5")
-                                  .arg(now.date().day())
-                                  .arg(now.date().month())
-                                  .arg(now.date().year())
-                                  .arg(now.time().hour())
-                                  .arg(now.time().minute());
-        auto insert = db->Prepare(QStringLiteral("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName, "
-                                                 "ImportDateTime) VALUES (?, ?, ?, ?)"));
-        for (; !presets->AfterLastRow(); presets->MoveNext()) {
-            const QVariantList values{presets->IdxField(1)->StringValue(), presets->IdxField(2)->StringValue(),
-                                      presets->IdxField(3)->StringValue(), stamp};
-            if (!insert || !insert->SQLExecute(values))
-                modAppGlobals::WriteDebugLog(QStringLiteral("BuildPresetLastImport - Insert Error : ") + db->ErrorMessage(),
-                                             true);
-        }
-        presets->Close();
+    if (!presets)
+        fail(*db, QStringLiteral("Select"));
+    auto insert = db->Prepare(QStringLiteral("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName, "
+                                             "ImportDateTime) VALUES (?, ?, ?, ?)"));
+    if (!insert)
+        fail(*db, QStringLiteral("Insert"));
+    for (; !presets->AfterLastRow(); presets->MoveNext()) {
+        const QVariantList values{presets->IdxField(1)->StringValue(), presets->IdxField(2)->StringValue(),
+                                  presets->IdxField(3)->StringValue(), stamp};
+        if (!insert->SQLExecute(values))
+            fail(*db, QStringLiteral("Insert"));
     }
-    transaction.Commit();
+    presets->Close();
+    if (!transaction.Commit())
+        fail(*db, QStringLiteral("Commit"));
 }
 
 } // namespace

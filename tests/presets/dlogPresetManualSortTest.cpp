@@ -1,0 +1,106 @@
+#include "ReconciliationFixture.h"
+
+#include "platform/FwListBox.h"
+#include "presets/dlogPresetManualSort.h"
+#include "support/CaptionFit.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ManualSortTest : public ReconciliationFixture {
+protected:
+    std::shared_ptr<CPresetData_PresetInfo> add(const QString& id, int64_t order, int64_t priority, const QString& cue,
+                                                bool unused = false)
+    {
+        auto p = preset("CP", id, "P" + id);
+        p->PresetOrder = order;
+        p->Priority = priority;
+        p->Cue = cue;
+        p->PresetUnused = unused;
+        p->Save();
+        return p;
+    }
+    QStringList column(dlogPresetManualSort& d, int c) const
+    {
+        QStringList out;
+        for (int64_t r = 0; r < d.listPresets()->ListCount(); ++r)
+            out << d.listPresets()->Cell(r, c);
+        return out;
+    }
+};
+
+TEST_F(ManualSortTest, OrderingTermsComeFromTheKeyTable)
+{
+    struct Case {
+        QString sortBy, sub1, sub2;
+        bool down0, down1, down2, reverse;
+        QString orderBy;
+    };
+    for (const Case& c :
+         {Case{"Set", "Priority", "Preset ID", false, true, false, false, "Scenery,Priority DESC,PresetIDAsNumeric"},
+          Case{"Priority", "None", "None", false, true, false, true, "Priority DESC"},
+          Case{"Priority", "", "", true, false, false, true, "Priority"},
+          Case{"Set", "None", "Cue", false, false, false, false, "Scenery,REPLACE(Cue, '/', '')+0"},
+          Case{"Focus Cue", "", "", false, false, false, false, "PresetOrder"},
+          Case{"Custom", "", "", false, false, false, false, "PresetOrder"},
+          Case{"Current Sort", "Current Sort", "", false, false, false, false, "PresetOrder"},
+          Case{"x'; DROP TABLE PresetData_PresetInfo; --", "", "", false, false, false, false, "PresetOrder"}}) {
+        const bool down[3] = {c.down0, c.down1, c.down2};
+        EXPECT_EQ(dlogPresetManualSort::OrderByFor(c.sortBy, c.sub1, c.sub2, down, c.reverse), c.orderBy)
+            << c.sortBy.toStdString();
+    }
+}
+
+TEST_F(ManualSortTest, TheListShowsPrioritiesCuesAndUnusedPresets)
+{
+    add("1", 3, 0, "12");
+    add("2", 1, 6, "1/5", true);
+    add("3", 2, 7, "3");
+    dlogPresetManualSort d;
+    EXPECT_TRUE(CaptionsFit(&d));
+    d.PopulatePresetList("Focus Cue", "", "");
+    EXPECT_EQ(column(d, 1), (QStringList{"2", "3", "1"}));
+    d.findChild<QComboBox*>("popmSortBy")->setCurrentText("Cue");
+    EXPECT_EQ(column(d, 4), (QStringList{"3", "12", "1/5"}));
+    EXPECT_EQ(column(d, 5), (QStringList{"Undefined", "Unassigned", window.prefs->GetPriorityName(6)}));
+    EXPECT_FALSE(d.listPresets()->CellTag(2, 0).toBool());
+    EXPECT_TRUE(d.listPresets()->CellTag(0, 5).toBool());
+    window.prefs->PresetDoc_PriorityReverse = true;
+    d.findChild<QComboBox*>("popmSortBy")->setCurrentText("Priority");
+    EXPECT_EQ(column(d, 1).first(), QStringLiteral("3"));
+    EXPECT_EQ(column(d, 1).at(1), QStringLiteral("2"));
+}
+
+TEST_F(ManualSortTest, OKNumbersTheRowsAsShownInOneUndoStep)
+{
+    const auto a = add("1", 5, 1, "");
+    const auto b = add("2", 9, 1, "");
+    const auto c = add("3", 2, 1, "");
+    ASSERT_TRUE(show.db->SQLExecute("UPDATE PresetData_PresetInfo SET PresetOrder = 2 WHERE PresetID = '3'"));
+    {
+        dlogPresetManualSort d;
+        d.PopulatePresetList("Preset ID", "", "");
+        d.listPresets()->MoveRow(2, 0);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_EQ(stored(c->GetUUID()).PresetOrder, 2);
+    }
+    dlogPresetManualSort d;
+    d.PopulatePresetList("Preset ID", "", "");
+    d.listPresets()->MoveRow(2, 0);
+    d.findChild<QPushButton*>("pushOK")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(c->GetUUID()).PresetOrder, 1);
+    EXPECT_EQ(stored(a->GetUUID()).PresetOrder, 2);
+    EXPECT_EQ(stored(b->GetUUID()).PresetOrder, 3);
+    EXPECT_EQ(stored(a->GetUUID()).Notes, QStringLiteral("note"));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Custom Order"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(a->GetUUID()).PresetOrder, 5);
+    EXPECT_EQ(stored(b->GetUUID()).PresetOrder, 9);
+    EXPECT_EQ(stored(c->GetUUID()).PresetOrder, 2);
+}
+
+} // namespace
