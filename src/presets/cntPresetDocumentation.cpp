@@ -17,6 +17,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBTools.h"
+#include "photos/PhotoDisplayCanvas.h"
 #include "platform/AppCursor.h"
 #include "platform/EventGuard.h"
 #include "platform/FwColor.h"
@@ -40,7 +41,6 @@
 #include "presets/dlogAddPreset.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "records/CPresetOrder.h"
-#include "photos/PhotoDisplayCanvas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
