@@ -74,11 +74,12 @@ void Vx76ProgressDialogBase::HandOverLog(DocContext& ctx)
         ctx.log->LogText(line, line.startsWith(QLatin1String("ERROR")));
 }
 
-void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx)
+void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx, bool handOverLog)
 {
     host.MakeShowDocumentDirty();
     host.SetProductionInfoLastImportedFileName(ctx, mFileName);
-    HandOverLog(ctx);
+    if (handOverLog)
+        HandOverLog(ctx);
     if (ctx.db && ctx.buildPresetLastImport) {
         const auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1"));
         if (rs && rs->RecordCount() == 0)
@@ -96,7 +97,7 @@ QString Vx76ProgressDialogBase::ElapsedMinutesLine(const QString& prefix, int64_
 
 void Vx76ProgressDialogBase::closeEvent(QCloseEvent* event)
 {
-    if (WorkerRunning()) {
+    if (WorkerRunning() && !CloseWhileRunning()) {
         event->ignore();
         return;
     }

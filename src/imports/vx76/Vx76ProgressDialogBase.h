@@ -55,6 +55,9 @@ public:
 protected:
     // Whether a worker was started and has not ended (the close box is refused then).
     virtual bool WorkerRunning() const = 0;
+    // The close box while the worker runs: refused, unless a dialog makes it
+    // its cancel (it stops and waits for the worker, then answers true).
+    virtual bool CloseWhileRunning() { return false; }
 
     // The file's display name for the window's lines and the end steps.
     void SetFileName(const QString& path);
@@ -72,7 +75,8 @@ protected:
     // import log (its "ERROR" lines flagged as errors, so they stay when only
     // errors are logged), the preset snapshot built when the show has none,
     // and the tracked cue data rebuilt.
-    void RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx);
+    // A dialog whose lines already went to the show's log passes false.
+    void RunShowEndSteps(IConsoleDataHost& host, DocContext& ctx, bool handOverLog = true);
     // Moves the dialog's log into the context's sink line by line.
     void HandOverLog(DocContext& ctx);
     // "<prefix> = <minutes> minutes." from a start tick count to now, the

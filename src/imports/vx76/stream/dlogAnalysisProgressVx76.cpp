@@ -9,12 +9,8 @@
 #include <QTimer>
 
 dlogAnalysisProgressVx76::dlogAnalysisProgressVx76(QWidget* parent)
-    : dlogVx76StreamProgress(QStringLiteral("Analysis Progess"), parent)
-{
-    setObjectName(QStringLiteral("dlogAnalysisProgressVx76"));
-    mControls.pushCancel->setEnabled(false);
-    connect(mControls.pushCancel, &QPushButton::clicked, this, [this] { cancelWorker(); });
-}
+    : Vx76ProgressDialogBase(QStringLiteral("dlogAnalysisProgressVx76"), QStringLiteral("Analysis Progess"), false, parent)
+{}
 
 dlogAnalysisProgressVx76::~dlogAnalysisProgressVx76() = default;
 
@@ -25,13 +21,14 @@ void dlogAnalysisProgressVx76::ProcessFile(const QString& path)
         modAppGlobals::WriteDebugLog(QStringLiteral("ERROR: Vx76 XML Analysis Invalid Parameters."), true);
         return;
     }
-    mFileName = QFileInfo(path).fileName();
+    SetFileName(path);
     mAnalysisThread = std::make_unique<thrdXMLAnalysis>();
     mAnalysisThread->mStartTicks = FwTicks::Ticks();
     SetProgressMaximum(100);
-    SetLine1(QStringLiteral("Analysing Vx76 xml file - ") + mFileName);
+    SetLine1(QStringLiteral("Analysing Vx76 xml file - ") + FileName());
     mAnalysisThread->ProcessFile(path);
-    runModal();
+    StartTimer();
+    RunModal();
 }
 
 void dlogAnalysisProgressVx76::CheckThread()
@@ -43,28 +40,22 @@ void dlogAnalysisProgressVx76::CheckThread()
         return;
     }
     mAnalysisThread->Wait();
-    LogText(QStringLiteral("Analysis took = ") + ElapsedMinutes(mAnalysisThread->mStartTicks) + QStringLiteral(" minutes."));
+    LogText(ElapsedMinutesLine(QStringLiteral("Analysis took"), mAnalysisThread->mStartTicks));
     mError = mAnalysisThread->Error();
     mErrorMessage = mAnalysisThread->ErrorMessage();
     if (mError)
         LogText(mErrorMessage);
     mResult = mAnalysisThread->Result();
     mAnalysisThread.reset();
-    mControls.timrUIUpdate->stop();
-    accept();
+    Finish();
 }
 
-bool dlogAnalysisProgressVx76::cancelWorker()
+bool dlogAnalysisProgressVx76::CloseWhileRunning()
 {
-    if (!mAnalysisThread)
-        return false;
+    // Closing is the analysis' cancel; the command then stops quietly.
     mAnalysisThread->CancelAnalysis();
     mCancelled = true;
+    mAnalysisThread->Wait();
+    CheckThread();
     return true;
-}
-
-void dlogAnalysisProgressVx76::waitForWorker()
-{
-    if (mAnalysisThread)
-        mAnalysisThread->Wait();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
-#include "imports/vx76/stream/dlogVx76StreamProgress.h"
+#include "imports/vx76/Vx76ProgressDialogBase.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class thrdXMLAnalysis;
 // The modal window behind which the pre-analysis of a Vx76 export runs; it
 // closes once the analysis thread has finished and keeps what it found. Its
 // Cancel stays disabled; the close box cancels the analysis and waits for it.
-class dlogAnalysisProgressVx76 : public dlogVx76StreamProgress {
+class dlogAnalysisProgressVx76 : public Vx76ProgressDialogBase {
     Q_OBJECT
 public:
     explicit dlogAnalysisProgressVx76(QWidget* parent = nullptr);
@@ -29,12 +29,11 @@ public:
     thrdXMLAnalysis* AnalysisThread() const { return mAnalysisThread.get(); }
 
 protected:
-    bool cancelWorker() override;
-    void waitForWorker() override;
+    bool WorkerRunning() const override { return mAnalysisThread != nullptr; }
+    bool CloseWhileRunning() override;
 
 private:
     std::unique_ptr<thrdXMLAnalysis> mAnalysisThread;
-    QString mFileName;
     Vx76AnalysisResult mResult;
     bool mError = false;
     bool mCancelled = false;

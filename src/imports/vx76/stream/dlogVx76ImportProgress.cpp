@@ -11,11 +11,9 @@
 #include <QTimer>
 
 dlogVx76ImportProgress::dlogVx76ImportProgress(IConsoleDataHost& host, QWidget* parent)
-    : dlogVx76StreamProgress(QStringLiteral("Import Progess"), parent), mHost(host)
-{
-    setObjectName(QStringLiteral("dlogVx76ImportProgress"));
-    connect(mControls.pushCancel, &QPushButton::clicked, this, &dlogVx76ImportProgress::pushCancel_Action);
-}
+    : Vx76ProgressDialogBase(QStringLiteral("dlogVx76ImportProgress"), QStringLiteral("Import Progess"), true, parent),
+      mHost(host)
+{}
 
 dlogVx76ImportProgress::~dlogVx76ImportProgress() = default;
 
@@ -34,14 +32,15 @@ void dlogVx76ImportProgress::ProcessFile(const QString& path, const Vx76ImportOp
         modAppGlobals::WriteDebugLog(QStringLiteral("ERROR: Vx76 XML Import Invalid Parameters."), true);
         return;
     }
-    mFileName = QFileInfo(path).fileName();
-    mCtx.progress = mState;
+    SetFileName(path);
+    mCtx.progress = State();
     mImportThread = std::make_unique<thrdVx76XMLReader>(mCtx, mFactory);
     mImportThread->mStartTicks = FwTicks::Ticks();
     SetProgressMaximum(100);
-    SetLine1(QStringLiteral("Importing Vx76 xml file - ") + mFileName);
+    SetLine1(QStringLiteral("Importing Vx76 xml file - ") + FileName());
     mImportThread->ProcessFile(path, options);
-    runModal();
+    StartTimer();
+    RunModal();
 }
 
 void dlogVx76ImportProgress::CheckThread()
@@ -53,14 +52,14 @@ void dlogVx76ImportProgress::CheckThread()
         return;
     }
     mImportThread->Wait();
-    logLine(QStringLiteral("Import took = ") + ElapsedMinutes(mImportThread->mStartTicks) + QStringLiteral(" minutes."));
+    logLine(ElapsedMinutesLine(QStringLiteral("Import took"), mImportThread->mStartTicks));
     if (mImportThread->Error()) {
         logLine(mImportThread->ErrorMessage(), true);
         // The lines above may tell of deletions that the rollback undid.
         if (!mImportThread->Cancelled())
             logLine(QStringLiteral("The import was rolled back: the show was left as it was before the import."), true);
     }
-    mControls.timrUIUpdate->stop();
+    StopTimer();
     const modVx76StreamImport::Counts counts = mImportThread->ImportCounts();
     logLine(QStringLiteral("Patch Devices imported : ") + QString::number(counts.PatchDevicesImported));
     logLine(QStringLiteral("Color Palettes imported : ") + QString::number(counts.ColorPalettesImported));
@@ -71,7 +70,7 @@ void dlogVx76ImportProgress::CheckThread()
     if (!mImportThread->Error())
         finishStored();
     mImportThread.reset();
-    accept();
+    Finish();
 }
 
 void dlogVx76ImportProgress::finishStored()
@@ -81,15 +80,8 @@ void dlogVx76ImportProgress::finishStored()
     mHost.SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
     if (mImportThread->VersionInfoSaved())
         mHost.SetConsoleControlType(mCtx.doc, mImportThread->Context().doc.consoleControlType);
-    mHost.MakeShowDocumentDirty();
-    mHost.SetProductionInfoLastImportedFileName(mCtx.doc, mFileName);
-    if (mCtx.doc.db && mCtx.doc.buildPresetLastImport) {
-        const auto rs = mCtx.doc.db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1"));
-        if (rs && rs->RecordCount() == 0)
-            mCtx.doc.buildPresetLastImport(mCtx.doc.db);
-    }
-    mHost.CreateTrackedCueDataDB();
-    mHost.BuildTrackedCueDataDB();
+    // Every line already went to the show's log as it was written.
+    RunShowEndSteps(mHost, mCtx.doc, false);
 }
 
 void dlogVx76ImportProgress::pushCancel_Action()
@@ -98,16 +90,10 @@ void dlogVx76ImportProgress::pushCancel_Action()
         mImportThread->CancelImport();
 }
 
-bool dlogVx76ImportProgress::cancelWorker()
+bool dlogVx76ImportProgress::CloseWhileRunning()
 {
-    if (!mImportThread)
-        return false;
     mImportThread->CancelImport();
+    mImportThread->Wait();
+    CheckThread();
     return true;
-}
-
-void dlogVx76ImportProgress::waitForWorker()
-{
-    if (mImportThread)
-        mImportThread->Wait();
 }

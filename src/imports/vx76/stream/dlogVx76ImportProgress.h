@@ -2,7 +2,7 @@
 
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76ImportOptions.h"
-#include "imports/vx76/stream/dlogVx76StreamProgress.h"
+#include "imports/vx76/Vx76ProgressDialogBase.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ class IConsoleDataHost;
 // show's end steps: the console format and control type, the dirty mark, the
 // file name, the last-import preset snapshot and the tracked data rebuild.
 // Cancel and the close box stop the run, which then leaves the show as it was.
-class dlogVx76ImportProgress : public dlogVx76StreamProgress {
+class dlogVx76ImportProgress : public Vx76ProgressDialogBase {
     Q_OBJECT
 public:
     explicit dlogVx76ImportProgress(IConsoleDataHost& host, QWidget* parent = nullptr);
@@ -30,11 +30,12 @@ public:
     // Makes the run's writers (tests hand in failing ones).
     void SetWriterFactory(thrdVx76XMLReader::WriterFactory factory) { mFactory = std::move(factory); }
     thrdVx76XMLReader* ImportThread() const { return mImportThread.get(); }
-    void pushCancel_Action();
+    void pushCancel_Action() override;
 
 protected:
-    bool cancelWorker() override;
-    void waitForWorker() override;
+    bool WorkerRunning() const override { return mImportThread != nullptr; }
+    // Closing is Cancel: the run stops before its next chunk, and its end steps run now.
+    bool CloseWhileRunning() override;
 
 private:
     void logLine(const QString& text, bool isError = false);
@@ -44,6 +45,5 @@ private:
     Vx76ImportContext mCtx;
     thrdVx76XMLReader::WriterFactory mFactory;
     std::unique_ptr<thrdVx76XMLReader> mImportThread;
-    QString mFileName;
     bool mStored = false;
 };
