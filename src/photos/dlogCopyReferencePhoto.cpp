@@ -14,6 +14,7 @@
 #include "records/CPresetData_PresetInfo.h"
 #include "records/CueNumberSteps.h"
 #include "records/CuePhotoSlots.h"
+#include "platform/PlacedWidget.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,25 +43,6 @@ const QString kDisplayNextPhoto = QStringLiteral("Display Next Photo");
 const QString kDisplayPreviousPhoto = QStringLiteral("Display Previous Photo");
 const QString kDisplayPhoto = QStringLiteral("Display Photo");
 
-// Controls are placed by their place in the dialog, whatever box holds them.
-template <class W>
-W* make(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at)
-{
-    auto* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(at.translated(-origin));
-    return w;
-}
-
-template <class W>
-W* makeBare(QWidget* parent, const char* name, QPoint origin, QRect at)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(at.translated(-origin));
-    return w;
-}
-
 // The last slot holding a photo counts every slot below it, empty or not.
 int64_t numberOfPhotos(const std::array<dlogCopyReferencePhoto::Slot, 4>& slots)
 {
@@ -82,39 +64,40 @@ dlogCopyReferencePhoto::dlogCopyReferencePhoto(CopyPhotoSources sources, QWidget
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     const QPoint top(0, 0);
-    grpbSource = make<QGroupBox>(this, "grpbSource", QStringLiteral("Source"), top, QRect(20, 14, 308, 405));
+    grpbSource = MakePlaced<QGroupBox>(this, "grpbSource", QStringLiteral("Source"), top, QRect(20, 14, 308, 405));
     const QPoint source(20, 14);
     radoSrcChosenPreset
-        = make<QRadioButton>(grpbSource, "radoSrcChosenPreset", QStringLiteral("Preset :"), source, QRect(40, 84, 86, 20));
-    popmSrcPreset = makeBare<QComboBox>(grpbSource, "popmSrcPreset", source, QRect(138, 83, 171, 20));
-    radoSrcCue = make<QRadioButton>(grpbSource, "radoSrcCue", QStringLiteral("Cue :"), source, QRect(40, 117, 56, 20));
-    textSrcCue = makeBare<QLineEdit>(grpbSource, "textSrcCue", source, QRect(138, 116, 80, 22));
-    Label1 = make<QLabel>(grpbSource, "Label1", QStringLiteral("Sequence :"), source, QRect(52, 149, 74, 20));
-    popmSrcSequence = makeBare<QComboBox>(grpbSource, "popmSrcSequence", source, QRect(138, 148, 171, 20));
-    updnCue = makeBare<FwUpDownArrows>(grpbSource, "updnCue", source, QRect(230, 116, 13, 23));
+        = MakePlaced<QRadioButton>(grpbSource, "radoSrcChosenPreset", QStringLiteral("Preset :"), source, QRect(40, 84, 86, 20));
+    popmSrcPreset = MakePlacedBare<QComboBox>(grpbSource, "popmSrcPreset", source, QRect(138, 83, 171, 20));
+    radoSrcCue = MakePlaced<QRadioButton>(grpbSource, "radoSrcCue", QStringLiteral("Cue :"), source, QRect(40, 117, 56, 20));
+    textSrcCue = MakePlacedBare<QLineEdit>(grpbSource, "textSrcCue", source, QRect(138, 116, 80, 22));
+    Label1 = MakePlaced<QLabel>(grpbSource, "Label1", QStringLiteral("Sequence :"), source, QRect(52, 149, 74, 20));
+    popmSrcSequence = MakePlacedBare<QComboBox>(grpbSource, "popmSrcSequence", source, QRect(138, 148, 171, 20));
+    updnCue = MakePlacedBare<FwUpDownArrows>(grpbSource, "updnCue", source, QRect(230, 116, 13, 23));
     radoSrcReference
-        = make<QRadioButton>(grpbSource, "radoSrcReference", QStringLiteral("Reference :"), source, QRect(40, 50, 90, 20));
+        = MakePlaced<QRadioButton>(grpbSource, "radoSrcReference", QStringLiteral("Reference :"), source, QRect(40, 50, 90, 20));
     radoSrcReference->setChecked(true);
-    popmSrcReference = makeBare<QComboBox>(grpbSource, "popmSrcReference", source, QRect(138, 49, 170, 20));
+    popmSrcReference = MakePlacedBare<QComboBox>(grpbSource, "popmSrcReference", source, QRect(138, 49, 170, 20));
 
-    pushOK = make<QPushButton>(this, "pushOK", QStringLiteral("OK"), top, QRect(525, 431, 80, 20));
-    pushCancel = make<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), top, QRect(433, 431, 80, 20));
+    pushOK = MakePlaced<QPushButton>(this, "pushOK", QStringLiteral("OK"), top, QRect(525, 431, 80, 20));
+    pushCancel = MakePlaced<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), top, QRect(433, 431, 80, 20));
 
-    grpbCopy = make<QGroupBox>(this, "grpbCopy", QStringLiteral("Copy"), top, QRect(340, 14, 265, 405));
+    grpbCopy = MakePlaced<QGroupBox>(this, "grpbCopy", QStringLiteral("Copy"), top, QRect(340, 14, 265, 405));
     const QPoint copy(340, 14);
-    lablDescription = makeBare<QLabel>(grpbCopy, "lablDescription", copy, QRect(361, 255, 222, 20));
-    lablCount = make<QLabel>(grpbCopy, "lablCount", QStringLiteral("0/0"), copy, QRect(418, 221, 100, 20));
-    bevlNext = make<QPushButton>(grpbCopy, "bevlNext", QStringLiteral(">"), copy, QRect(384, 221, 22, 22));
-    bevlPrev = make<QPushButton>(grpbCopy, "bevlPrev", QStringLiteral("<"), copy, QRect(361, 221, 22, 22));
+    lablDescription = MakePlacedBare<QLabel>(grpbCopy, "lablDescription", copy, QRect(361, 255, 222, 20));
+    lablCount = MakePlaced<QLabel>(grpbCopy, "lablCount", QStringLiteral("0/0"), copy, QRect(418, 221, 100, 20));
+    bevlNext = MakePlaced<QPushButton>(grpbCopy, "bevlNext", QStringLiteral(">"), copy, QRect(384, 221, 22, 22));
+    bevlPrev = MakePlaced<QPushButton>(grpbCopy, "bevlPrev", QStringLiteral("<"), copy, QRect(361, 221, 22, 22));
     bevlNext->setEnabled(false);
     bevlPrev->setEnabled(false);
-    canvPhoto = makeBare<PhotoDisplayCanvas>(grpbCopy, "canvPhoto", copy, QRect(361, 45, 222, 164));
-    GroupBox4 = make<QGroupBox>(grpbCopy, "GroupBox4", QStringLiteral("Data"), copy, QRect(361, 287, 222, 115));
+    canvPhoto = MakePlacedBare<PhotoDisplayCanvas>(grpbCopy, "canvPhoto", copy, QRect(361, 45, 222, 164));
+    GroupBox4 = MakePlaced<QGroupBox>(grpbCopy, "GroupBox4", QStringLiteral("Data"), copy, QRect(361, 287, 222, 115));
     const QPoint data(361, 287);
-    ckbxDataDescription
-        = make<QCheckBox>(GroupBox4, "ckbxDataDescription", QStringLiteral("Photo Description"), data, QRect(373, 374, 155, 20));
-    ckbxDataDrawing = make<QCheckBox>(GroupBox4, "ckbxDataDrawing", QStringLiteral("Annotation"), data, QRect(373, 342, 155, 20));
-    ckbxDataPhoto = make<QCheckBox>(GroupBox4, "ckbxDataPhoto", QStringLiteral("Photo"), data, QRect(373, 310, 155, 20));
+    ckbxDataDescription = MakePlaced<QCheckBox>(GroupBox4, "ckbxDataDescription", QStringLiteral("Photo Description"), data,
+                                                QRect(373, 374, 155, 20));
+    ckbxDataDrawing
+        = MakePlaced<QCheckBox>(GroupBox4, "ckbxDataDrawing", QStringLiteral("Annotation"), data, QRect(373, 342, 155, 20));
+    ckbxDataPhoto = MakePlaced<QCheckBox>(GroupBox4, "ckbxDataPhoto", QStringLiteral("Photo"), data, QRect(373, 310, 155, 20));
     for (QCheckBox* box : {ckbxDataPhoto, ckbxDataDrawing, ckbxDataDescription})
         box->setChecked(true);
     // Neither Return nor Escape closes the dialog: only its two buttons do.

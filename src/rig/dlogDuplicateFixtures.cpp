@@ -22,6 +22,7 @@
 #include "platform/Prompts.h"
 #include "records/CFixture.h"
 #include "rig/cntRigData.h"
+#include "platform/PlacedWidget.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,24 +37,6 @@
 namespace {
 
 const QString kFixtures = QStringLiteral("Fixtures");
-
-template <class W>
-W* make(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at)
-{
-    auto* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(at.translated(-origin));
-    return w;
-}
-
-template <class W>
-W* makeBare(QWidget* parent, const char* name, QPoint origin, QRect at)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(at.translated(-origin));
-    return w;
-}
 
 std::shared_ptr<CFixture> loadFixture(const QString& uuid)
 {
@@ -73,50 +56,52 @@ dlogDuplicateFixtures::dlogDuplicateFixtures(QWidget* parent) : QDialog(parent)
 
     // The layout gives every control in window coordinates.
     const QPoint w(0, 0);
-    grpbPosition = make<QGroupBox>(this, "grpbPosition", QStringLiteral("Position"), w, QRect(20, 178, 357, 119));
+    grpbPosition = MakePlaced<QGroupBox>(this, "grpbPosition", QStringLiteral("Position"), w, QRect(20, 178, 357, 119));
     const QPoint gp = grpbPosition->pos();
-    cmboNewPosition = makeBare<QComboBox>(grpbPosition, "cmboNewPosition", gp, QRect(186, 205, 160, 20));
+    cmboNewPosition = MakePlacedBare<QComboBox>(grpbPosition, "cmboNewPosition", gp, QRect(186, 205, 160, 20));
     cmboNewPosition->setEditable(true);
     cmboNewPosition->completer()->setCompletionMode(QCompleter::InlineCompletion);
     cmboNewPosition->setEnabled(false);
-    ckbxReverseUnitNumbers = make<QCheckBox>(grpbPosition, "ckbxReverseUnitNumbers",
-                                             S::kRigData_DuplicateDialog_ckbxReverseUnitNumbers(), gp, QRect(41, 238, 180, 20));
-    ckbxRenumberUnitNumbers = make<QCheckBox>(grpbPosition, "ckbxRenumberUnitNumbers",
-                                              S::kRigData_DuplicateDialog_ckbxRenumberUnitNumbers(), gp, QRect(41, 269, 259, 20));
-    editUnitNumberStart = makeBare<QLineEdit>(grpbPosition, "editUnitNumberStart", gp, QRect(305, 267, 54, 22));
+    ckbxReverseUnitNumbers
+        = MakePlaced<QCheckBox>(grpbPosition, "ckbxReverseUnitNumbers", S::kRigData_DuplicateDialog_ckbxReverseUnitNumbers(), gp,
+                                QRect(41, 238, 180, 20));
+    ckbxRenumberUnitNumbers
+        = MakePlaced<QCheckBox>(grpbPosition, "ckbxRenumberUnitNumbers", S::kRigData_DuplicateDialog_ckbxRenumberUnitNumbers(),
+                                gp, QRect(41, 269, 259, 20));
+    editUnitNumberStart = MakePlacedBare<QLineEdit>(grpbPosition, "editUnitNumberStart", gp, QRect(305, 267, 54, 22));
     editUnitNumberStart->setEnabled(false);
-    ckbxAssignPosition = make<QCheckBox>(grpbPosition, "ckbxAssignPosition", S::kRigData_DuplicateDialog_ckbxAssignPosition(), gp,
-                                         QRect(41, 206, 125, 20));
+    ckbxAssignPosition = MakePlaced<QCheckBox>(grpbPosition, "ckbxAssignPosition",
+                                               S::kRigData_DuplicateDialog_ckbxAssignPosition(), gp, QRect(41, 206, 125, 20));
 
-    grpbPatch = make<QGroupBox>(this, "grpbPatch", QStringLiteral("Patch"), w, QRect(20, 309, 357, 100));
+    grpbPatch = MakePlaced<QGroupBox>(this, "grpbPatch", QStringLiteral("Patch"), w, QRect(20, 309, 357, 100));
     const QPoint pp = grpbPatch->pos();
     ckbxUnpatch
-        = make<QCheckBox>(grpbPatch, "ckbxUnpatch", S::kRigData_DuplicateDialog_ckbxUnpatch(), pp, QRect(43, 336, 100, 20));
-    ckbxAssignUniverse = make<QCheckBox>(grpbPatch, "ckbxAssignUniverse", S::kRigData_DuplicateDialog_ckbxAssignUniverse(), pp,
-                                         QRect(43, 368, 155, 20));
-    editUniverse = makeBare<QLineEdit>(grpbPatch, "editUniverse", pp, QRect(198, 367, 54, 22));
+        = MakePlaced<QCheckBox>(grpbPatch, "ckbxUnpatch", S::kRigData_DuplicateDialog_ckbxUnpatch(), pp, QRect(43, 336, 100, 20));
+    ckbxAssignUniverse = MakePlaced<QCheckBox>(grpbPatch, "ckbxAssignUniverse", S::kRigData_DuplicateDialog_ckbxAssignUniverse(),
+                                               pp, QRect(43, 368, 155, 20));
+    editUniverse = MakePlacedBare<QLineEdit>(grpbPatch, "editUniverse", pp, QRect(198, 367, 54, 22));
     editUniverse->setEnabled(false);
 
-    grpbBox = make<QGroupBox>(this, "grpbBox", QStringLiteral("Channel/Fixture"), w, QRect(20, 77, 357, 89));
+    grpbBox = MakePlaced<QGroupBox>(this, "grpbBox", QStringLiteral("Channel/Fixture"), w, QRect(20, 77, 357, 89));
     const QPoint bp = grpbBox->pos();
-    ckbxChannelClear = make<QCheckBox>(grpbBox, "ckbxChannelClear", S::kRigData_DuplicateDialog_ckbxChannelClear(), bp,
-                                       QRect(41, 104, 276, 20));
+    ckbxChannelClear = MakePlaced<QCheckBox>(grpbBox, "ckbxChannelClear", S::kRigData_DuplicateDialog_ckbxChannelClear(), bp,
+                                             QRect(41, 104, 276, 20));
     ckbxChannelClear->setChecked(true);
-    ckbxNewChanNumber = make<QCheckBox>(grpbBox, "ckbxNewChanNumber", S::kRigData_DuplicateDialog_ckbxNewChanNumber(), bp,
-                                        QRect(41, 137, 229, 20));
-    editChanOffset = makeBare<QLineEdit>(grpbBox, "editChanOffset", bp, QRect(269, 136, 54, 22));
+    ckbxNewChanNumber = MakePlaced<QCheckBox>(grpbBox, "ckbxNewChanNumber", S::kRigData_DuplicateDialog_ckbxNewChanNumber(), bp,
+                                              QRect(41, 137, 229, 20));
+    editChanOffset = MakePlacedBare<QLineEdit>(grpbBox, "editChanOffset", bp, QRect(269, 136, 54, 22));
     editChanOffset->setEnabled(false);
 
-    pushOK = make<QPushButton>(this, "pushOK", modGlobalLanguageStrings::kGlobalLang_OK(), w, QRect(297, 421, 80, 20));
+    pushOK = MakePlaced<QPushButton>(this, "pushOK", modGlobalLanguageStrings::kGlobalLang_OK(), w, QRect(297, 421, 80, 20));
     pushOK->setDefault(true);
     pushCancel
-        = make<QPushButton>(this, "pushCancel", modGlobalLanguageStrings::kGlobalLang_Cancel(), w, QRect(205, 421, 80, 20));
-    radoSelectedFixtures = make<QRadioButton>(this, "radoSelectedFixtures", S::kRigData_DuplicateDialog_radoSelectedFixtures(), w,
-                                              QRect(41, 14, 216, 20));
+        = MakePlaced<QPushButton>(this, "pushCancel", modGlobalLanguageStrings::kGlobalLang_Cancel(), w, QRect(205, 421, 80, 20));
+    radoSelectedFixtures = MakePlaced<QRadioButton>(
+        this, "radoSelectedFixtures", S::kRigData_DuplicateDialog_radoSelectedFixtures(), w, QRect(41, 14, 216, 20));
     radoSelectedFixtures->setChecked(true);
     radoPosition
-        = make<QRadioButton>(this, "radoPosition", S::kRigData_DuplicateDialog_radoPosition(), w, QRect(41, 46, 143, 20));
-    popmPosition = makeBare<KEPopupMenu>(this, "popmPosition", w, QRect(186, 45, 173, 20));
+        = MakePlaced<QRadioButton>(this, "radoPosition", S::kRigData_DuplicateDialog_radoPosition(), w, QRect(41, 46, 143, 20));
+    popmPosition = MakePlacedBare<KEPopupMenu>(this, "popmPosition", w, QRect(186, 45, 173, 20));
     popmPosition->setEnabled(false);
     auto* what = new QButtonGroup(this);
     what->addButton(radoSelectedFixtures);
