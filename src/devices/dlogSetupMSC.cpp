@@ -7,32 +7,12 @@
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/Prompts.h"
+#include "platform/PlacedWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align, const QRect& at)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setGeometry(at);
-    return l;
-}
-
-QComboBox* popup(QWidget* parent, const char* name, const QRect& at)
-{
-    auto* p = new QComboBox(parent);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(at);
-    return p;
-}
-
-} // namespace
 
 dlogSetupMSC::dlogSetupMSC(QWidget* parent) : QDialog(parent)
 {
@@ -42,21 +22,21 @@ dlogSetupMSC::dlogSetupMSC(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(376, 216);
 
-    label(this, "Label1", QStringLiteral("Configure MIDI Show Control"), Qt::AlignHCenter, QRect(20, 15, 336, 20));
-    label(this, "Label5", QStringLiteral("MIDI Port :"), Qt::AlignRight, QRect(33, 46, 75, 20));
-    popmMIDIPort = popup(this, "popmMIDIPort", QRect(120, 47, 236, 20));
-    label(this, "Label2", QStringLiteral("Device ID :"), Qt::AlignRight, QRect(33, 79, 75, 20));
+    PlacedLabel(this, "Label1", QStringLiteral("Configure MIDI Show Control"), Qt::AlignHCenter, QRect(20, 15, 336, 20));
+    PlacedLabel(this, "Label5", QStringLiteral("MIDI Port :"), Qt::AlignRight, QRect(33, 46, 75, 20));
+    popmMIDIPort = Placed(new QComboBox(this), "popmMIDIPort", QRect(120, 47, 236, 20));
+    PlacedLabel(this, "Label2", QStringLiteral("Device ID :"), Qt::AlignRight, QRect(33, 79, 75, 20));
     textDeviceID = new QLineEdit(this);
     textDeviceID->setObjectName(QStringLiteral("textDeviceID"));
     textDeviceID->setGeometry(120, 78, 80, 22);
-    label(this, "Label3", QStringLiteral("Group ID :"), Qt::AlignRight, QRect(33, 112, 75, 20));
-    popmGroupID = popup(this, "popmGroupID", QRect(120, 112, 80, 20));
+    PlacedLabel(this, "Label3", QStringLiteral("Group ID :"), Qt::AlignRight, QRect(33, 112, 75, 20));
+    popmGroupID = Placed(new QComboBox(this), "popmGroupID", QRect(120, 112, 80, 20));
     popmGroupID->addItem(QStringLiteral("None"));
     for (int i = 1; i <= 15; ++i)
         popmGroupID->addItem(QString::number(i));
-    label(this, "Label4", QStringLiteral("Command Format"), Qt::AlignRight, QRect(33, 144, 123, 20));
-    popmCommandFormat = popup(this, "popmCommandFormat", QRect(168, 144, 188, 20));
-    lablEtherPort = label(this, "lablEtherPort", QStringLiteral("Port :"), Qt::AlignRight, QRect(33, 175, 43, 20));
+    PlacedLabel(this, "Label4", QStringLiteral("Command Format"), Qt::AlignRight, QRect(33, 144, 123, 20));
+    popmCommandFormat = Placed(new QComboBox(this), "popmCommandFormat", QRect(168, 144, 188, 20));
+    lablEtherPort = PlacedLabel(this, "lablEtherPort", QStringLiteral("Port :"), Qt::AlignRight, QRect(33, 175, 43, 20));
     textEtherPort = new QLineEdit(QString::number(modMSC_EthernetGMA::kDefaultPort), this);
     textEtherPort->setObjectName(QStringLiteral("textEtherPort"));
     textEtherPort->setGeometry(81, 174, 55, 22);

@@ -4,6 +4,7 @@
 #include "common/preferences/modPreferences.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
+#include "platform/PlacedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,31 +33,6 @@ QStringList interfaceAddresses()
     return list;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align, const QRect& at)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setGeometry(at);
-    return l;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, const QRect& at)
-{
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(at);
-    return f;
-}
-
-QGroupBox* group(QWidget* parent, const char* name, const QString& title, const QRect& at)
-{
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(at);
-    return g;
-}
-
 } // namespace
 
 void dlogTelnetSettings::SetInterfaceAddressesForTests(const QStringList* addresses) { testAddresses() = addresses; }
@@ -69,25 +45,25 @@ dlogTelnetSettings::dlogTelnetSettings(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(642, 317);
 
-    label(this, "lablTitle", QStringLiteral("grandMA2 Telnet Settings"), Qt::AlignHCenter, QRect(20, 14, 602, 20));
-    QGroupBox* network = group(this, "GroupBox1", QStringLiteral("Network"), QRect(20, 46, 380, 128));
-    label(network, "lablConsoleAddress", QStringLiteral("Console IP Address :"), Qt::AlignLeft, QRect(10, 26, 150, 20));
-    textConsoleAddress = field(network, "textConsoleAddress", QRect(170, 25, 196, 22));
-    label(network, "lablConsolePort", QStringLiteral("Console Port :"), Qt::AlignRight, QRect(10, 60, 150, 20));
-    textConsolePort = field(network, "textConsolePort", QRect(170, 59, 98, 22));
-    label(network, "lablLocalAddress", QStringLiteral("Local IP Address :"), Qt::AlignRight, QRect(10, 94, 150, 20));
+    PlacedLabel(this, "lablTitle", QStringLiteral("grandMA2 Telnet Settings"), Qt::AlignHCenter, QRect(20, 14, 602, 20));
+    QGroupBox* network = Placed(new QGroupBox(QStringLiteral("Network"), this), "GroupBox1", QRect(20, 46, 380, 128));
+    PlacedLabel(network, "lablConsoleAddress", QStringLiteral("Console IP Address :"), Qt::AlignLeft, QRect(10, 26, 150, 20));
+    textConsoleAddress = Placed(new QLineEdit(network), "textConsoleAddress", QRect(170, 25, 196, 22));
+    PlacedLabel(network, "lablConsolePort", QStringLiteral("Console Port :"), Qt::AlignRight, QRect(10, 60, 150, 20));
+    textConsolePort = Placed(new QLineEdit(network), "textConsolePort", QRect(170, 59, 98, 22));
+    PlacedLabel(network, "lablLocalAddress", QStringLiteral("Local IP Address :"), Qt::AlignRight, QRect(10, 94, 150, 20));
     popmLocalAddress = new QComboBox(network);
     popmLocalAddress->setObjectName(QStringLiteral("popmLocalAddress"));
     popmLocalAddress->setGeometry(170, 94, 196, 20);
 
-    QGroupBox* login = group(this, "gboxLogin", QStringLiteral("Login"), QRect(20, 182, 380, 86));
-    label(login, "lablLoginName", QStringLiteral("Login Name :"), Qt::AlignRight, QRect(10, 24, 150, 20));
-    textLoginName = field(login, "textLoginName", QRect(170, 23, 196, 22));
-    label(login, "lablLoginPassword", QStringLiteral("Login Password :"), Qt::AlignRight, QRect(10, 54, 150, 20));
-    textLoginPassword = field(login, "textLoginPassword", QRect(170, 53, 196, 22));
+    QGroupBox* login = Placed(new QGroupBox(QStringLiteral("Login"), this), "gboxLogin", QRect(20, 182, 380, 86));
+    PlacedLabel(login, "lablLoginName", QStringLiteral("Login Name :"), Qt::AlignRight, QRect(10, 24, 150, 20));
+    textLoginName = Placed(new QLineEdit(login), "textLoginName", QRect(170, 23, 196, 22));
+    PlacedLabel(login, "lablLoginPassword", QStringLiteral("Login Password :"), Qt::AlignRight, QRect(10, 54, 150, 20));
+    textLoginPassword = Placed(new QLineEdit(login), "textLoginPassword", QRect(170, 53, 196, 22));
     textLoginPassword->setEchoMode(QLineEdit::Password);
 
-    QGroupBox* actions = group(this, "gboxActions", QStringLiteral("Actions"), QRect(412, 46, 210, 222));
+    QGroupBox* actions = Placed(new QGroupBox(QStringLiteral("Actions"), this), "gboxActions", QRect(412, 46, 210, 222));
     ckbxPatchCollision = new QCheckBox(QStringLiteral("Confirm on Patch Collision"), actions);
     ckbxPatchCollision->setObjectName(QStringLiteral("ckbxPatchCollision"));
     ckbxPatchCollision->setGeometry(10, 26, 190, 20);

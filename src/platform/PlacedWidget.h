@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -25,4 +26,21 @@ W* MakePlacedBare(QWidget* parent, const char* name, QPoint origin, QRect at)
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(at.translated(-origin));
     return w;
+}
+
+// A control just made, given its name and its place in its parent.
+template <class W>
+W* Placed(W* w, const char* name, const QRect& at)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(at);
+    return w;
+}
+
+// A caption, aligned as given and centred vertically in its place.
+inline QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment align, const QRect& at)
+{
+    auto* label = Placed(new QLabel(text, parent), name, at);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
 }

@@ -12,23 +12,12 @@
 #include "presets/CmdAddUserPresetOrder.h"
 #include "presets/CmdEditUserPresetOrder.h"
 #include "records/CPresetOrder.h"
+#include "platform/PlacedWidget.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-template <class W>
-W* place(W* w, const char* name, int left, int top, int width, int height)
-{
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(left, top, width, height);
-    return w;
-}
-
-} // namespace
 
 dlogAddUserSort::dlogAddUserSort(QWidget* parent) : QDialog(parent)
 {
@@ -37,11 +26,12 @@ dlogAddUserSort::dlogAddUserSort(QWidget* parent) : QDialog(parent)
     setFixedSize(308, 125);
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    mTextName = place(new QLineEdit(this), "textName", 75, 19, 213, 22);
-    mCkbxIncludeFilter = place(new QCheckBox(QStringLiteral("Include Filter"), this), "ckbxIncludeFilter", 20, 53, 268, 20);
-    mPushOK = place(new QPushButton(QStringLiteral("OK"), this), "pushOK", 208, 85, 80, 20);
-    mPushCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 116, 85, 80, 20);
-    mLablName = place(new QLabel(QStringLiteral("Name :"), this), "lablName", 20, 20, 43, 20);
+    mTextName = Placed(new QLineEdit(this), "textName", QRect(75, 19, 213, 22));
+    mCkbxIncludeFilter
+        = Placed(new QCheckBox(QStringLiteral("Include Filter"), this), "ckbxIncludeFilter", QRect(20, 53, 268, 20));
+    mPushOK = Placed(new QPushButton(QStringLiteral("OK"), this), "pushOK", QRect(208, 85, 80, 20));
+    mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", QRect(116, 85, 80, 20));
+    mLablName = Placed(new QLabel(QStringLiteral("Name :"), this), "lablName", QRect(20, 20, 43, 20));
     mPushOK->setDefault(true);
     setTabOrder(mTextName, mCkbxIncludeFilter);
     setTabOrder(mCkbxIncludeFilter, mPushOK);

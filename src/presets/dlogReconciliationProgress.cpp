@@ -6,6 +6,7 @@
 #include "platform/Prompts.h"
 #include "presets/modReconciliation.h"
 #include "presets/thrdReconciliation.h"
+#include "platform/PlacedWidget.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -14,30 +15,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class W>
-W* place(W* w, const char* name, int left, int top, int width, int height)
-{
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(left, top, width, height);
-    return w;
-}
-
-} // namespace
-
 dlogReconciliationProgress::dlogReconciliationProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogReconciliationProgress"));
     setWindowTitle(QStringLiteral("Reconciliation Progess"));
     setFixedSize(458, 214);
     setModal(true);
-    mTextLine1 = place(new QLabel(this), "textLine1", 20, 20, 418, 20);
-    mTextLine2 = place(new QLabel(this), "textLine2", 20, 52, 418, 20);
-    mTextLine3 = place(new QLabel(this), "textLine3", 20, 84, 418, 20);
-    mProgress = place(new FwProgressBar(this), "progReconciliation", 20, 124, 418, 20);
+    mTextLine1 = Placed(new QLabel(this), "textLine1", QRect(20, 20, 418, 20));
+    mTextLine2 = Placed(new QLabel(this), "textLine2", QRect(20, 52, 418, 20));
+    mTextLine3 = Placed(new QLabel(this), "textLine3", QRect(20, 84, 418, 20));
+    mProgress = Placed(new FwProgressBar(this), "progReconciliation", QRect(20, 124, 418, 20));
     // The steps never look at a cancel request while they run.
-    mPushCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 358, 174, 80, 20);
+    mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", QRect(358, 174, 80, 20));
     mPushCancel->setEnabled(false);
     mTimrUIUpdate = new QTimer(this);
     mTimrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
