@@ -21,16 +21,6 @@ std::shared_ptr<CPresetData_PresetInfo> cloneOf(const CPresetData_PresetInfo& r)
     return std::shared_ptr<CPresetData_PresetInfo>(static_cast<CPresetData_PresetInfo*>(r.Clone().release()));
 }
 
-// The old state before the stored row is read: the key only, marked new.
-std::shared_ptr<CPresetData_PresetInfo> unreadCopy(const QString& uuid)
-{
-    auto r = std::make_shared<CPresetData_PresetInfo>();
-    r->SetUUID(uuid);
-    r->UUID = uuid;
-    r->SetRowID(-1);
-    return r;
-}
-
 std::shared_ptr<SQLiteDatabase> databaseFor(std::shared_ptr<SQLiteDatabase> db) { return db ? db : ShowDBTools::GetShowDB(); }
 
 } // namespace
@@ -56,20 +46,19 @@ CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std:
 }
 
 CmdReplacePresetInfo::CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
-                                           const QString& who, const QString& notUndone)
-    : CommandBase(actionText), mWho(who), mNotUndone(notUndone)
+                                           const QString& who, const QString& notUndone, std::shared_ptr<SQLiteDatabase> db)
+    : CommandBase(actionText), mDb(std::move(db)), mWho(who), mNotUndone(notUndone)
 {
     if (!record)
         return;
-    mDb = databaseFor(nullptr);
     capture(record, nullptr, Photos::Compared);
 }
 
 void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>& record, const QStringList* fixed, Photos photos)
 {
-    mNewPresetInfo = cloneOf(*record);
-    CPresetData_PresetInfo& now = *mNewPresetInfo;
-    mOldPresetInfo = unreadCopy(now.GetUUID());
+    const CPresetData_PresetInfo& now = *record;
+    mUUID = now.GetUUID();
+    mBuilt = true;
 
     std::vector<const KE_FieldInfo*> plain, pictures;
     for (const KE_FieldInfo& f : CPresetData_PresetInfo::Fields().Fields()) {
@@ -82,6 +71,24 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     // A photo the caller neither read nor set is unchanged, whatever its member holds.
     auto photoNumber = [](const KE_FieldInfo& f) { return f.name.right(1).toInt(); };
     auto callerChanged = [&](const KE_FieldInfo& f) { return record->ImageNeedsWrite(photoNumber(f)); };
+
+    // The caller's side of every kept column, and while the old state is
+    // unread the entry itself (without the photos it does not write).
+    enum class Whole { No, AllPhotos, WrittenPhotos };
+    auto keepNewSide = [&](Whole whole) {
+        const KE_FieldTable& fields = CPresetData_PresetInfo::Fields();
+        mNewValues.clear();
+        for (const QString& c : mColumns)
+            mNewValues.push_back(fields.Find(c)->value(now));
+        if (whole == Whole::No)
+            return;
+        mUnstored = cloneOf(now);
+        mUnstored->SetRowID(-1);
+        if (whole == Whole::WrittenPhotos)
+            for (const KE_FieldInfo* f : pictures)
+                if (!mColumns.contains(f->name))
+                    f->setPicture(*mUnstored, FwPicture());
+    };
 
     // Pictures are compared inside SQLite against the caller's bytes, so no
     // stored photo is read unless it is one the command changes.
@@ -102,23 +109,18 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
                 if (comparePhotos)
                     for (const KE_FieldInfo* f : pictures)
                         b.Blob(i++, f->picture(now).bytes());
-                b.Text(i, now.GetUUID());
+                b.Text(i, mUUID);
             });
     }
 
-    auto keepOnly = [&](const QStringList& columns) {
-        for (const KE_FieldInfo* f : pictures)
-            if (!columns.contains(f->name)) {
-                f->setPicture(now, FwPicture());
-                f->setPicture(*mOldPresetInfo, FwPicture());
-            }
-    };
-
     if (!rs || rs->RecordCount() < 1) {
         if (!rs) {
-            mReadError = mWho + QStringLiteral(" - the stored entry ") + now.GetUUID() + QStringLiteral(" could not be read: ")
-                         + (mDb ? mDb->ErrorMessage() : QStringLiteral("no show database"));
+            mReadFailure = mDb ? mDb->ErrorMessage() : QStringLiteral("no show database");
+            mReadError
+                = mWho + QStringLiteral(" - the stored entry ") + mUUID + QStringLiteral(" could not be read: ") + mReadFailure;
             ErrorMsg(mReadError);
+        } else {
+            mReadFailure = QStringLiteral("no such row");
         }
         // Nothing to compare with: the columns a write would need, should the row appear.
         for (const KE_FieldInfo* f : plain)
@@ -129,17 +131,15 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
                 mColumns << f->name;
         // An entry the show does not hold yet is stored whole by Execute, so
         // the copy keeps its photos.
+        keepNewSide(Whole::AllPhotos);
         return;
     }
 
-    mOldPresetInfo = cloneOf(now);
-    CPresetData_PresetInfo& old = *mOldPresetInfo;
-    old.SetRowID(rs->IdxField(1)->IntegerValue());
+    const int64_t rowID = rs->IdxField(1)->IntegerValue();
     int col = 2;
     for (const KE_FieldInfo* f : plain) {
         const DatabaseField* v = rs->IdxField(col++);
-        f->setFromStored(old, *v);
-        if (fixed ? wanted(*f) : !f->sameValue(now, old)) {
+        if (fixed ? wanted(*f) : !f->sameAsStored(now, *v)) {
             mColumns << f->name;
             mOldValues.push_back(v->Value());
         }
@@ -156,26 +156,23 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
             photoSql += (i ? QStringLiteral(", ") : QString()) + quoted(changedPictures[i]);
         photoSql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE rowID = ?");
         auto stmt = mDb->Prepare(photoSql);
-        auto photosRs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Integer(0, old.GetRowID()); }) : nullptr;
+        auto photosRs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Integer(0, rowID); }) : nullptr;
         if (!photosRs || photosRs->RecordCount() < 1) {
             // The change can still be written; only its undo has nothing to go back to.
-            mReadError = mWho + QStringLiteral(" - the stored photos of ") + now.GetUUID()
-                         + QStringLiteral(" could not be read: ") + mDb->ErrorMessage();
+            mReadFailure = mDb->ErrorMessage();
+            mReadError = mWho + QStringLiteral(" - the stored photos of ") + mUUID + QStringLiteral(" could not be read: ")
+                         + mReadFailure;
             ErrorMsg(mReadError);
             mColumns << changedPictures;
             mOldValues.clear();
-            mOldPresetInfo = unreadCopy(now.GetUUID());
-            keepOnly(mColumns);
+            keepNewSide(Whole::WrittenPhotos);
             return;
         }
         for (int i = 0; i < changedPictures.size(); ++i) {
-            const DatabaseField* v = photosRs->IdxField(i + 1);
-            CPresetData_PresetInfo::Fields().Find(changedPictures[i])->setPicture(old, FwPicture::fromBytes(v->BlobValue()));
             mColumns << changedPictures[i];
-            mOldValues.push_back(v->Value());
+            mOldValues.push_back(photosRs->IdxField(i + 1)->Value());
         }
     }
-    keepOnly(mColumns);
     // Field-table order, whatever order they were found in.
     std::vector<std::pair<int, int>> order;
     for (int i = 0; i < mColumns.size(); ++i)
@@ -189,16 +186,15 @@ void CmdReplacePresetInfo::capture(const std::shared_ptr<CPresetData_PresetInfo>
     }
     mColumns = columns;
     mOldValues = std::move(values);
+    keepNewSide(Whole::No);
     mOldRead = true;
 }
 
 bool CmdReplacePresetInfo::write(bool undo)
 {
-    const CPresetData_PresetInfo& rec = undo ? *mOldPresetInfo : *mNewPresetInfo;
-    const QString uuid = mNewPresetInfo->GetUUID();
     if (undo && !mOldRead) {
         // Writing values that were never read would blank the entry.
-        ErrorMsg(mWho + QStringLiteral(" - the stored entry ") + uuid + QStringLiteral(" could not be read, so ") + mNotUndone);
+        ErrorMsg(mWho + QStringLiteral(" - the stored entry ") + mUUID + QStringLiteral(" could not be read, so ") + mNotUndone);
         return false;
     }
     if (mColumns.isEmpty() && mOldRead)
@@ -208,16 +204,16 @@ bool CmdReplacePresetInfo::write(bool undo)
         return false;
     }
     auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
-    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, mUUID); }) : nullptr;
     if (!rs) {
         ErrorMsg(mDb->ErrorMessage());
         return false;
     }
     if (rs->RecordCount() < 1) {
-        if (!undo && !mOldRead) {
+        if (!undo && !mOldRead && mUnstored) {
             // Not in the show when the command was made: the entry is stored
             // whole, under its own UUID.
-            auto copy = cloneOf(*mNewPresetInfo);
+            auto copy = cloneOf(*mUnstored);
             copy->SetRowID(-1);
             copy->Save();
             if (copy->Error()) {
@@ -227,7 +223,7 @@ bool CmdReplacePresetInfo::write(bool undo)
             return true;
         }
         // Removed since: an edit does not bring back part of an entry.
-        ErrorMsg(mWho + QStringLiteral(" - the entry ") + uuid + QStringLiteral(" is no longer in the show, so ")
+        ErrorMsg(mWho + QStringLiteral(" - the entry ") + mUUID + QStringLiteral(" is no longer in the show, so ")
                  + (undo ? mNotUndone : QStringLiteral("the change is not written.")));
         return false;
     }
@@ -242,14 +238,10 @@ bool CmdReplacePresetInfo::write(bool undo)
             sql += (i ? QStringLiteral(", ") : QString()) + quoted(mColumns[i]) + QStringLiteral(" = ?");
         return sql + QStringLiteral(" WHERE rowID = ?");
     });
-    const KE_FieldTable& fields = CPresetData_PresetInfo::Fields();
+    const std::vector<QVariant>& values = undo ? mOldValues : mNewValues;
     const bool ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
-        for (int i = 0; i < mColumns.size(); ++i) {
-            if (undo)
-                b.Variant(i, mOldValues[size_t(i)]);
-            else
-                fields.Find(mColumns[i])->bind(b, i, rec);
-        }
+        for (int i = 0; i < mColumns.size(); ++i)
+            b.Variant(i, values[size_t(i)]);
         b.Integer(int(mColumns.size()), rowID);
     });
     if (!ok) {
@@ -259,23 +251,41 @@ bool CmdReplacePresetInfo::write(bool undo)
     return true;
 }
 
+std::shared_ptr<CPresetData_PresetInfo> CmdReplacePresetInfo::written(bool undo) const
+{
+    if (mDb) {
+        auto stored = std::make_shared<CPresetData_PresetInfo>(mUUID, mDb, table());
+        if (!stored->Error() && !stored->IsNew())
+            return stored;
+    }
+    if (mUnstored)
+        return cloneOf(*mUnstored);
+    auto r = std::make_shared<CPresetData_PresetInfo>(mDb, table());
+    r->SetUUID(mUUID);
+    r->UUID = mUUID;
+    const std::vector<QVariant>& values = undo && mOldRead ? mOldValues : mNewValues;
+    for (int i = 0; i < mColumns.size() && size_t(i) < values.size(); ++i)
+        r->SetFieldValue(mColumns[i], values[size_t(i)]);
+    return r;
+}
+
 void CmdReplacePresetInfo::Execute()
 {
     ClearErrorState();
-    if (!mNewPresetInfo)
+    if (!mBuilt)
         return;
     // What went wrong at construction is told with every run, not only the first.
     if (!mReadError.isEmpty())
         ErrorMsg(mReadError);
     write(false);
-    AfterWrite(*mNewPresetInfo, false);
+    AfterWrite(*written(false), false);
 }
 
 void CmdReplacePresetInfo::Unexecute()
 {
     ClearErrorState();
-    if (!mNewPresetInfo)
+    if (!mBuilt)
         return;
-    // Unread, the old state holds no values to show: the show keeps the new ones.
-    AfterWrite(write(true) || mOldRead ? *mOldPresetInfo : *mNewPresetInfo, true);
+    write(true);
+    AfterWrite(*written(true), true);
 }

@@ -11,13 +11,13 @@ class CPresetData_PresetInfo;
 class SQLiteDatabase;
 
 // Base of the commands that change one preset documentation entry by snapshot.
-// At construction it copies the caller's changed record (so later changes of
-// the caller's object never reach redo) and reads the stored row by UUID; it
-// keeps only the columns the change touches, as the caller's values and as
-// the stored values. Execute writes the first, Unexecute the second, and
-// nothing else of the row: an edit never rewrites a photo it did not change,
-// never touches the unmapped Console_UID, and the undo stack never holds
-// whole rows with four photos.
+// At construction it reads the stored row by UUID and keeps only the columns
+// the change touches, as the caller's values and as the stored values (so
+// later changes of the caller's object never reach redo). Execute writes the
+// first, Unexecute the second, and nothing else of the row: an edit never
+// rewrites a photo it did not change, never touches the unmapped Console_UID,
+// and the undo stack holds neither whole rows nor photos it does not change,
+// which matters when one group edits every entry of a large show.
 //
 // Which columns: every stored column whose value differs from the stored row,
 // or one fixed list. Photo columns (Image1-Image4) take part only when the
@@ -26,8 +26,10 @@ class SQLiteDatabase;
 // Failures are recorded with ErrorMsg, never raised: an old state that could
 // not be read, or a row removed since the command was made, makes that step
 // write nothing and say so. An entry the show did not hold when the command
-// was made is stored whole by Execute; undo then has nothing to go back to. Refresh runs after each step all the same. Execute
-// and Unexecute belong to the main thread; a constructor given a connection may run on a worker.
+// was made is stored whole by Execute; undo then has nothing to go back to.
+// Refresh runs after each step all the same, given the entry as the show then
+// holds it. Execute and Unexecute belong to the main thread; a constructor
+// given a connection may run on a worker.
 class CmdReplacePresetInfo : public CommandBase {
 public:
     enum class Photos { Left, Compared };
@@ -39,12 +41,10 @@ public:
     const QStringList& Columns() const { return mColumns; }
     // Whether the stored row was read when the command was made.
     bool OldStateRead() const { return mOldRead; }
-
-    // The entry as the change leaves it and as the show held it, complete in
-    // every column but the photos the command does not change. The base's
-    // state (database, key, row id) is that of the stored row.
-    std::shared_ptr<CPresetData_PresetInfo> mNewPresetInfo;
-    std::shared_ptr<CPresetData_PresetInfo> mOldPresetInfo;
+    // Why the stored row could not be read: the database's message, or "no
+    // such row"; empty when it was read.
+    const QString& OldStateFailure() const { return mReadFailure; }
+    const QString& EntryUUID() const { return mUUID; }
 
 protected:
     // Writes the columns that differ from the stored row.
@@ -53,10 +53,12 @@ protected:
     // Writes exactly `columns` (names of stored fields).
     CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record,
                          const QStringList& columns, const QString& who, std::shared_ptr<SQLiteDatabase> db = nullptr);
-    // The whole-entry form kept for the photo resizing: differing columns,
-    // photos compared; `notUndone` ends the message of an unread old state.
+    // The whole-entry form of the photo resizing, on the connection it is
+    // given (never the current show's, so a worker can build it): differing
+    // columns, photos compared; `notUndone` ends the message of an unread old
+    // state.
     CmdReplacePresetInfo(const QString& actionText, const std::shared_ptr<CPresetData_PresetInfo>& record, const QString& who,
-                         const QString& notUndone);
+                         const QString& notUndone, std::shared_ptr<SQLiteDatabase> db);
 
     // The views' update after a step wrote `written` (also after a failed
     // write); nothing by default.
@@ -68,12 +70,22 @@ private:
     void capture(const std::shared_ptr<CPresetData_PresetInfo>& record, const QStringList* fixed, Photos photos);
     // Writes the kept columns of one side; false with the reason recorded.
     bool write(bool undo);
+    // The entry for AfterWrite: as stored now, or when it cannot be loaded,
+    // built from the values of the side just written.
+    std::shared_ptr<CPresetData_PresetInfo> written(bool undo) const;
 
     std::shared_ptr<SQLiteDatabase> mDb;
     QString mWho;
     QString mNotUndone;
     QString mReadError;
+    QString mReadFailure;
+    QString mUUID;
     QStringList mColumns;
+    std::vector<QVariant> mNewValues; // the caller's values of mColumns
     std::vector<QVariant> mOldValues; // the stored values of mColumns, exactly as read
+    // The whole entry, kept only while the stored row is unread: Execute
+    // stores it when the show does not hold the entry.
+    std::shared_ptr<CPresetData_PresetInfo> mUnstored;
     bool mOldRead = false;
+    bool mBuilt = false; // false when made without a record: the steps do nothing
 };

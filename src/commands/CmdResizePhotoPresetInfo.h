@@ -5,16 +5,19 @@
 #include <memory>
 
 class CPresetData_PresetInfo;
+class SQLiteDatabase;
 
-// Replaces one preset documentation entry by its copy with resized photos;
-// undo writes back the entry, photos and all, as the show held it when the
-// command was made. Build it before the changed record is saved.
+// Replaces the photos of one preset documentation entry by the resized copies
+// in `record`; undo writes back the photos the command changed, as the show
+// held them when the command was made. Build it before the changed record is
+// saved, on the connection of the show it belongs to.
 class CmdResizePhotoPresetInfo : public CmdReplacePresetInfo {
 public:
     // The command for a changed record, or null when the stored entry cannot
     // be read (the reason goes to the debug log): without it there would be
     // nothing to undo to. May run on a worker thread.
-    static std::shared_ptr<CmdResizePhotoPresetInfo> Create(std::shared_ptr<CPresetData_PresetInfo> record);
+    static std::shared_ptr<CmdResizePhotoPresetInfo> Create(std::shared_ptr<CPresetData_PresetInfo> record,
+                                                            std::shared_ptr<SQLiteDatabase> db);
 
-    explicit CmdResizePhotoPresetInfo(std::shared_ptr<CPresetData_PresetInfo> record);
+    CmdResizePhotoPresetInfo(std::shared_ptr<CPresetData_PresetInfo> record, std::shared_ptr<SQLiteDatabase> db);
 };

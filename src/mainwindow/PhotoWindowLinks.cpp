@@ -6,7 +6,13 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
+#include "db/ShowDBTools.h"
+#include "photos/IPhotoViewsRefresh.h"
 #include "photos/dlogPhotoEdit.h"
+#include "photos/dlogResizeImages.h"
+#include "photos/dlogResizeProgress.h"
+#include "records/CCueList_CueInfo.h"
+#include "records/CPresetData_PresetInfo.h"
 #include "photos/floatWatchFolder.h"
 #include "presets/cntPresetDocumentation.h"
 
@@ -74,6 +80,71 @@ std::shared_ptr<QString> controlStateFor(windMain* window)
     return state;
 }
 
+QVariant openResizeImages(windMain& window, const QVariantList& args)
+{
+    dlogResizeImages::Context context;
+    context.db = ShowDBTools::GetShowDB();
+    QPointer<windMain> w(&window);
+    context.selectedPresets = [w] {
+        QStringList uuids;
+        if (w && w->viewPresetDocumentation())
+            for (const auto& preset : w->viewPresetDocumentation()->GetSelectedPresetObjects())
+                if (preset)
+                    uuids << preset->UUID;
+        return uuids;
+    };
+    context.selectedCues = [w] {
+        QStringList uuids;
+        if (w && w->viewCueList())
+            for (const auto& cue : w->viewCueList()->GetSelectedCueInfoObjects())
+                if (cue)
+                    uuids << cue->UUID;
+        return uuids;
+    };
+    dlogResizeImages dialog(context, &window);
+    return QVariant(dialog.ShowDialog(ResizeImages::eModifyImageType(args.value(0).toLongLong())));
+}
+
+QVariant openResizeProgress(windMain& window, const QVariantList&)
+{
+    dlogResizeProgress::Context context;
+    context.db = ShowDBTools::GetShowDB();
+    context.show = &window;
+    QPointer<windMain> w(&window);
+    const bool cues = ResizeImages::CurrentSettings().ModifyImageType == ResizeImages::eModifyImageType::CueImages;
+    if (cues) {
+        context.currentPhoto = [w] { return w && w->viewCueList() ? w->viewCueList()->GetCurrentPhoto() : FwPicture(); };
+        context.setResizedCurrentPhoto = [w](const QImage& picture) {
+            if (w && w->viewCueList())
+                w->viewCueList()->SetResizedCurrentPhotoData(picture);
+        };
+    } else {
+        // The preset documentation view does not hand out its shown photo yet.
+        context.currentPhoto = [] {
+            modAppGlobals::WriteDebugLog(
+                QStringLiteral("cntPresetDocumentation.GetCurrentPhoto is not available yet; nothing is resized."), true);
+            return FwPicture();
+        };
+    }
+    context.markDocumentChanged = [w] {
+        if (w)
+            w->MakeShowDocumentDirty();
+    };
+    context.refreshViews = [] {
+        if (IPhotoViewsRefresh* views = IPhotoViewsRefresh::Current())
+            views->RefreshPhotoViews();
+    };
+    // Owned by the show window, so closing the show ends the run first.
+    auto* dialog = new dlogResizeProgress(context, &window);
+    QPointer<dlogResizeProgress> guard(dialog);
+    dialog->ResizePhotos();
+    if (guard && !guard->RunEnded())
+        guard->exec();
+    if (guard)
+        guard->deleteLater();
+    return QVariant(true);
+}
+
 } // namespace
 
 namespace PhotoWindowLinks {
@@ -88,6 +159,8 @@ void Install()
         window->raise();
         return QVariant(true);
     });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogResizeImages"), openResizeImages);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogResizeProgress"), openResizeProgress);
     dlogPhotoEdit::SetDefaultContext([] {
         PhotoEditContext context;
         if (windMain* w = currentWindow()) {

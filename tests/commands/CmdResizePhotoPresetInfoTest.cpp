@@ -29,7 +29,7 @@ TEST_F(CmdResizePhotoPresetInfoTest, UndoRestoresEveryPhotoAsStoredAndRedoWrites
     const QStringList before = snapshot(kPresets);
     auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>("Resize preset images");
     for (const auto& e : {one, two})
-        g->AppendCommand(CmdResizePhotoPresetInfo::Create(e));
+        g->AppendCommand(CmdResizePhotoPresetInfo::Create(e, show.db));
     CommandHistory::ExecuteCommand(g);
     EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).image().width(), 100);
     EXPECT_EQ(loadedEntry(*this, two->UUID)->ReadImage(4).image().width(), 100);
@@ -44,7 +44,7 @@ TEST_F(CmdResizePhotoPresetInfoTest, UndoRestoresEveryPhotoAsStoredAndRedoWrites
     CommandHistory::RedoCommand();
     EXPECT_EQ(snapshot(kPresets), after);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
-    EXPECT_EQ(CmdResizePhotoPresetInfo(one).GetCommandActionString(), "Edit Preset");
+    EXPECT_EQ(CmdResizePhotoPresetInfo(one, show.db).GetCommandActionString(), "Edit Preset");
 }
 
 TEST_F(CmdResizePhotoPresetInfoTest, NoCommandWhenTheStoredEntryCannotBeRead)
@@ -52,14 +52,14 @@ TEST_F(CmdResizePhotoPresetInfoTest, NoCommandWhenTheStoredEntryCannotBeRead)
     DebugLog::Capture log;
     auto unsaved = newEntry(*this, "never stored");
     unsaved->Image1 = testPhoto(100);
-    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(unsaved), nullptr);
-    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(nullptr), nullptr);
+    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(unsaved, show.db), nullptr);
+    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(nullptr, show.db), nullptr);
     EXPECT_EQ(log.lines().join("|").toStdString(),
               ("CmdResizePhotoPresetInfo.Create - the stored entry " + unsaved->UUID + " could not be read: no such row")
                   .toStdString());
 
     // Built anyway, its undo refuses to write the empty copy.
-    CmdResizePhotoPresetInfo cmd(unsaved);
+    CmdResizePhotoPresetInfo cmd(unsaved, show.db);
     cmd.Execute();
     cmd.Unexecute();
     EXPECT_FALSE(loadedEntry(*this, unsaved->UUID)->ReadImage(1).isNull());
@@ -71,12 +71,44 @@ TEST_F(CmdResizePhotoPresetInfoTest, RefusedWriteIsReportedAndTheViewsStillRefre
     auto one = resized(*this, "One");
     const QStringList before = snapshot(kPresets);
     auto g = std::make_shared<CmdGrpResizePhotoPresetInfo>("Resize preset images");
-    g->AppendCommand(CmdResizePhotoPresetInfo::Create(one));
+    g->AppendCommand(CmdResizePhotoPresetInfo::Create(one, show.db));
     refuseWrites(kPresets);
     CommandHistory::ExecuteCommand(g);
     EXPECT_EQ(errors, QStringList{"refused\r\n"});
     EXPECT_EQ(snapshot(kPresets), before);
     EXPECT_EQ(window.presets.calls, kResizeRefresh);
+}
+
+TEST_F(CmdResizePhotoPresetInfoTest, WorksOnTheConnectionItIsGivenWithNoShowOpen)
+{
+    auto one = resized(*this, "One");
+    const QByteArray stored = loadedEntry(*this, one->UUID)->ReadImage(1).bytes();
+    std::shared_ptr<CmdResizePhotoPresetInfo> command;
+    {
+        NoShowOpen none;
+        command = CmdResizePhotoPresetInfo::Create(one, show.db);
+    }
+    ShowDBTools::SetShowDBProvider(&show);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->Columns(), QStringList{"Image1"});
+    command->Execute();
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).image().width(), 100);
+    command->Unexecute();
+    EXPECT_EQ(loadedEntry(*this, one->UUID)->ReadImage(1).bytes(), stored);
+    EXPECT_FALSE(command->DidErrorOccur());
+}
+
+TEST_F(CmdResizePhotoPresetInfoTest, AClosedConnectionGivesNoCommandAndSaysWhy)
+{
+    auto one = resized(*this, "One");
+    auto closed = SQLiteDatabase::create(show.path);
+    closed->Close();
+    DebugLog::Capture log;
+    EXPECT_EQ(CmdResizePhotoPresetInfo::Create(one, closed), nullptr);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(
+        log.lines()[0].startsWith("CmdResizePhotoPresetInfo.Create - the stored entry " + one->UUID + " could not be read: "));
+    EXPECT_FALSE(log.lines()[0].endsWith("no such row"));
 }
 
 } // namespace

@@ -159,7 +159,7 @@ const Case kCases[] = {
              stored->Save();
              auto e = std::make_shared<CPresetData_PresetInfo>(stored->UUID, t.show.db, CPresetData_PresetInfo::kTableName);
              e->Image2 = photo(100);
-             auto c = CmdResizePhotoPresetInfo::Create(e);
+             auto c = CmdResizePhotoPresetInfo::Create(e, t.show.db);
              EXPECT_NE(c, nullptr);
              g->AppendCommand(c);
          }
