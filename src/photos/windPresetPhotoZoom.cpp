@@ -230,8 +230,12 @@ void windPresetPhotoZoom::ShowWindow(bool isPreset, int64_t photoNumber, bool ke
         }
         move(bounds.topLeft());
         resize(bounds.size());
-        mSpltHoriz->Position(int(modAppGlobals::SavedPhotoZoomSplitterPosition));
-        mSplitterFromRight = width() - mSpltHoriz->x();
+        // A position saved by no one (0) or for a wider window is held inside
+        // the minimum rooms, so neither the photo nor the list can vanish.
+        const int lowest = 20 + mSpltHoriz->MinBeforeArea();
+        const int highest = std::max(lowest, width() - 20 - mSpltHoriz->MinAfterArea() - mSpltHoriz->width());
+        const int position = int(std::clamp<int64_t>(modAppGlobals::SavedPhotoZoomSplitterPosition, lowest, highest));
+        mSplitterFromRight = width() - position;
         layoutControls();
     }
     BuildChannelList();

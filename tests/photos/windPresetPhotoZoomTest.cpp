@@ -7,6 +7,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "photos/PhotoDisplayCanvas.h"
+#include "platform/WindowSplitter.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -334,6 +336,35 @@ TEST(windPresetPhotoZoom, AClosedWindowHearsNoMoreFromTheConsole)
     other.alive = false;
     other.console->NotifyObservers(QStringLiteral("Console Select Channel List"), QStringLiteral("1"));
     EXPECT_EQ(other.view.followReads, 0);
+}
+
+TEST(windPresetPhotoZoom, ASavedPlacementIsRestoredWithinTheScreenUnlessTheBoundsAreKept)
+{
+    modAppGlobals::SavedPhotoZoomLeft = 50000;
+    modAppGlobals::SavedPhotoZoomTop = -9000;
+    modAppGlobals::SavedPhotoZoomWidth = 90000;
+    modAppGlobals::SavedPhotoZoomHeight = 600;
+    modAppGlobals::SavedPhotoZoomSplitterPosition = 0;
+    Zoom kept;
+    kept.window->move(30, 40);
+    kept.window->ShowWindow(true, 1, true);
+    EXPECT_EQ(kept.window->pos(), QPoint(30, 40));
+    EXPECT_EQ(kept.window->size(), QSize(819, 486));
+
+    Zoom restored;
+    restored.window->ShowWindow(true, 1, false);
+    const QRect room = restored.window->screen()->availableGeometry();
+    const QRect shown = restored.window->geometry();
+    EXPECT_TRUE(room.contains(shown.topLeft())) << shown.x() << "," << shown.y();
+    EXPECT_LE(shown.width(), std::max(819, room.width()));
+    EXPECT_EQ(shown.height(), 600);
+    // A saved splitter position of 0 leaves the photo and the list their minimum rooms.
+    EXPECT_GE(restored.window->spltHoriz()->x(), 55);
+    EXPECT_GE(restored.window->listZoomChannels()->width(), 150);
+    EXPECT_GT(restored.window->canvPhoto()->width(), 0);
+    EXPECT_EQ(restored.number(), QStringLiteral("1"));
+    modAppGlobals::SavedPhotoZoomLeft = modAppGlobals::SavedPhotoZoomTop = 0;
+    modAppGlobals::SavedPhotoZoomWidth = modAppGlobals::SavedPhotoZoomHeight = 0;
 }
 
 } // namespace
