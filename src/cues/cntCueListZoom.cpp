@@ -26,7 +26,8 @@ void cntCueList::ShowCuePhotoZoomWindow()
         return;
     const PhotoSlot& slot = mPhotoSlots[size_t(currentPhoto - 1)];
     CHUDPhotoZoomInfo info;
-    info.Photo = CuePhotoDisplay::Decoded(slot.picture, zoom->canvPhoto()->size());
+    // The window fits every size it takes from the full photo, so none is fitted here.
+    info.Photo = slot.picture.image();
     info.VectorData = slot.vectorData;
     info.CueNumber = currentCueNumber;
     info.CueList = currentCueList;

@@ -2,7 +2,9 @@
 
 namespace VirtualConsole {
 
-CVirtualConsole::CVirtualConsole(int64_t consoleType) : mConsoleType(consoleType) {}
+CVirtualConsole::CVirtualConsole(int64_t consoleType)
+    : CMessageSubject(QStringLiteral("VirtualConsole.CVirtualConsole")), mConsoleType(consoleType)
+{}
 
 void CVirtualConsole::Reset()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CMessageSubject.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -8,7 +10,8 @@ namespace VirtualConsole {
 
 // The channel selection of the console a show's data came from, fed by the
 // console's command lines. One per open show, owned by its main window.
-class CVirtualConsole {
+// Windows that follow the console's selection observe it.
+class CVirtualConsole : public CMessageSubject {
 public:
     // Console types: 1 Eos, 2 grandMA2, 3 Hog 4, 4 Vx76.
     explicit CVirtualConsole(int64_t consoleType);
