@@ -1,11 +1,13 @@
 #include "mainwindow/PhotoWindowLinks.h"
 
 #include "commands/IDocumentWindow.h"
+#include "cues/CueListPhotoTarget.h"
 #include "cues/cntCueList.h"
 #include "devices/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
+#include "photos/dlogCopyCuePhoto.h"
 #include "photos/dlogPhotoEdit.h"
 #include "photos/floatWatchFolder.h"
 #include "common/modAppGlobals.h"
@@ -85,6 +87,14 @@ void Install()
 {
     static Views views;
     IDownloadedImageViews::SetCurrent(&views);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogCopyCuePhoto"), [](windMain& window, const QVariantList&) {
+        if (!window.viewCueList())
+            return QVariant();
+        CueListPhotoTarget target(*window.viewCueList());
+        dlogCopyCuePhoto dialog(window.CopyPhotoSourcesOfShow(), &target, &window);
+        dialog.ShowDialog();
+        return QVariant(dialog.DialogConfirmed());
+    });
     MainWindowDialogs::SetFactory(QStringLiteral("floatWatchFolder"), [](windMain&, const QVariantList&) {
         floatWatchFolder* window = floatWatchFolder::ImplicitInstance(&modCameraControl::SystemActionDispatch);
         window->show();
