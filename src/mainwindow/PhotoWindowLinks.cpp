@@ -1,6 +1,7 @@
 #include "mainwindow/PhotoWindowLinks.h"
 
 #include "commands/IDocumentWindow.h"
+#include "cues/CueListPhotoTarget.h"
 #include "cues/cntCueList.h"
 #include "devices/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"
@@ -8,6 +9,7 @@
 #include "photos/IDownloadedImageViews.h"
 #include "db/ShowDBTools.h"
 #include "photos/IPhotoViewsRefresh.h"
+#include "photos/dlogCopyCuePhoto.h"
 #include "photos/dlogPhotoEdit.h"
 #include "photos/dlogResizeImages.h"
 #include "photos/dlogResizeProgress.h"
@@ -153,6 +155,14 @@ void Install()
 {
     static Views views;
     IDownloadedImageViews::SetCurrent(&views);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogCopyCuePhoto"), [](windMain& window, const QVariantList&) {
+        if (!window.viewCueList())
+            return QVariant();
+        CueListPhotoTarget target(*window.viewCueList());
+        dlogCopyCuePhoto dialog(window.CopyPhotoSourcesOfShow(), &target, &window);
+        dialog.ShowDialog();
+        return QVariant(dialog.DialogConfirmed());
+    });
     MainWindowDialogs::SetFactory(QStringLiteral("floatWatchFolder"), [](windMain&, const QVariantList&) {
         floatWatchFolder* window = floatWatchFolder::ImplicitInstance(&modCameraControl::SystemActionDispatch);
         window->show();
