@@ -4,6 +4,7 @@
 #include "cues/CueListPhotoTarget.h"
 #include "cues/cntCueList.h"
 #include "devices/modCameraControl.h"
+#include "common/modAppGlobals.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
