@@ -2,7 +2,7 @@
 
 #include "commands/IDocumentWindow.h"
 #include "cues/cntCueList.h"
-#include "devices/modCameraControl.h"
+#include "devices/camera/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
