@@ -4,6 +4,7 @@
 #include "cues/cntCueList.h"
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
+#include "devices/camera/modDirectShow.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
@@ -94,6 +95,7 @@ namespace CameraWindowLinks {
 void Install()
 {
     MainWindowDialogs::SetFactory(QStringLiteral("dlogCameraSetup"), [](windMain& window, const QVariantList& args) {
+        modDirectShow::ShowLiveView();
         dlogCameraSetup dialog(&window);
         dialog.SetShowDocumentName(args.value(0).toString());
         dialog.ShowDialog();

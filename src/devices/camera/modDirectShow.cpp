@@ -1,10 +1,13 @@
 #include "devices/camera/modDirectShow.h"
 
+#include "devices/camera/dlogDirectShowVideoSettings.h"
+#include "devices/camera/floatLiveView_DirectShow.h"
 #include "devices/camera/modCameraControl.h"
 #include "platform/DebugLog.h"
 #include "platform/Prompts.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QVariant>
 
 namespace modDirectShow {
@@ -25,6 +28,7 @@ struct DirectShowState {
     int LiveViewHeight = 240;
     QImage CapturedPicture;
     std::function<void()> Refresh;
+    QPointer<floatLiveView_DirectShow> LiveViewWindow;
 };
 
 DirectShowState& ds()
@@ -63,6 +67,9 @@ void refresh()
 {
     if (ds().Refresh)
         ds().Refresh();
+    // A repaint request, not a paint inside the frame's delivery.
+    if (ds().LiveViewWindow)
+        ds().LiveViewWindow->canvLiveView()->update();
 }
 
 } // namespace
@@ -116,6 +123,9 @@ void DirectShow_Connect(const QString& name, int index)
         return;
     }
     state.Running = true;
+    ShowLiveView();
+    state.LiveViewWindow->show();
+    state.LiveViewWindow->raise();
     DebugLog::write(QStringLiteral("DirectShow - Camera Connected"));
     modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_CONNECTED"), QString());
 }
@@ -132,6 +142,8 @@ void DirectShow_Disconnect(const QString& name, int index)
         state.VideoFormats.clear();
         state.DeviceName.clear();
         state.DeviceIndex = 0;
+        if (state.LiveViewWindow)
+            state.LiveViewWindow->hide();
     }
     DebugLog::write(QStringLiteral("DirectShow - Camera Disconnected"));
     modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_DISCONNECTED"), QString());
@@ -194,6 +206,20 @@ void PostCapturedPicture()
 }
 
 std::optional<CDSVideoFormat> GetVideoFormat() { return ds().VideoFormat; }
+
+void ShowLiveView()
+{
+    if (!ds().LiveViewWindow)
+        ds().LiveViewWindow = new floatLiveView_DirectShow();
+}
+
+floatLiveView_DirectShow* LiveViewWindow() { return ds().LiveViewWindow; }
+
+void ShowVideoSettings()
+{
+    dlogDirectShowVideoSettings dialog(ds().LiveViewWindow);
+    dialog.exec();
+}
 QList<CDSVideoFormat> VideoFormats() { return ds().VideoFormats; }
 
 void LoadVideoFormats()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QComboBox;
+class floatLiveView_DirectShow;
 
 // One video capture device of VideoCapture::Current() as the camera of the
 // "Direct Show" kind: connects it, keeps its latest frame (full size, and
@@ -41,6 +42,11 @@ QImage LiveViewPicture();
 QImage LatestFrame();
 void SetLiveViewRefresh(std::function<void()> refresh);
 void SetLatestFrame(const QImage& frame);
+// Makes the one live view window (hidden) unless it exists.
+void ShowLiveView();
+floatLiveView_DirectShow* LiveViewWindow();
+// The video settings dialog, modal.
+void ShowVideoSettings();
 
 // The latest frame becomes the captured picture: true only while the capture
 // runs and that frame is recent.

@@ -149,6 +149,7 @@ std::optional<int> SimVideoCapture::ProcAmpGet(ProcAmp property)
 
 bool SimVideoCapture::ProcAmpSet(ProcAmp property, int value)
 {
+    ProcAmpWrites.append(property);
     if (!mBound || !ProcAmpRange(property))
         return false;
     mProcAmp[property] = value;

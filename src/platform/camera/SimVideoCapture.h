@@ -25,6 +25,8 @@ public:
     QString BoundName;
     int BoundIndex = 0;
     QList<VideoInfo> FormatsSet;
+    // Every picture-control write asked for, by property.
+    QList<ProcAmp> ProcAmpWrites;
 
     bool CanEnumerate() override { return true; }
     QList<Device> Devices() override;
