@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTime>
@@ -130,6 +131,9 @@ void InitCameraControl()
     state.CameraControlTimer->stop();
     QObject::disconnect(state.CameraControlTimer, nullptr, nullptr, nullptr);
     QObject::connect(state.CameraControlTimer, &QTimer::timeout, [] { Action_CameraControlTimer(); });
+    // A 45 MP camera file needs more than Qt's default allowance to decode.
+    if (QImageReader::allocationLimit() < kIMAGE_ALLOCATION_LIMIT_MB)
+        QImageReader::setAllocationLimit(kIMAGE_ALLOCATION_LIMIT_MB);
     state.Initialised = true;
 }
 

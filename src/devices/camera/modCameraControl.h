@@ -48,6 +48,8 @@ inline constexpr double kPHOTO_REQUEST_MAX_AGE = 30.0;
 // The event log keeps only its newest lines.
 inline constexpr int kCAMERA_EVENT_LOG_LINES = 1000;
 inline constexpr int kCAMERA_CHECK_INTERVAL_MS = 200;
+// What the program lets one image decode take, in megabytes.
+inline constexpr int kIMAGE_ALLOCATION_LIMIT_MB = 512;
 
 // ---- Start and end ----
 // Makes the camera check timer (off) at start-up.

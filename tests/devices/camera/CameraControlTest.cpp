@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -412,6 +413,14 @@ TEST_F(CameraControl, ARenameThatWouldLeaveTheFolderKeepsTheOldName)
     ASSERT_EQ(modCameraControl::CameraEventLog().size(), 1);
     EXPECT_TRUE(modCameraControl::CameraEventLog().first().contains(
         "FAILED File Rename (Cue). File : IMG_0001.JPG Seq : Main/Act 1 Cue : 3 File Error : "));
+}
+
+TEST_F(CameraControl, ACameraFileOfFortyFiveMegapixelsCanBeDecoded)
+{
+    QImageReader::setAllocationLimit(128);
+    modCameraControl::InitCameraControl();
+    // 8192 x 5464 at four bytes a pixel: about 171 MB.
+    EXPECT_GE(QImageReader::allocationLimit() * 1024LL * 1024LL, 8192LL * 5464 * 4);
 }
 
 TEST_F(CameraControl, ARequestedPhotoGoesToItsDestinationWhateverPageShows)
