@@ -39,7 +39,9 @@
 #include "devices/COSCSocket.h"
 #include "devices/CTelnetLink.h"
 #include "devices/floatGrandMA2Telnet.h"
-#include "devices/modCameraControl.h"
+#include "devices/camera/modCameraControl.h"
+#include "devices/camera/modCameraScriptTrigger.h"
+#include "mainwindow/windMainCameraHost.h"
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
@@ -471,6 +473,7 @@ void App::Install()
     ProfileLibraryLinks::Install();
     AnalysisLinks::Install();
     PhotoWindowLinks::Install();
+    CameraWindowLinks::Install();
     AppRemoteLinks::Install(*this);
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
@@ -552,6 +555,22 @@ void App::Event_Open()
     listBoxBackgroundDark = QColor(235, 235, 245);
 
     modCameraControl::InitCameraControl();
+    modCameraScriptTrigger::SetScriptRunner([this](const QString& name) {
+        // A run still going on took its picture already; only a new start asks for one.
+        for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray)) {
+            if (script && script->Name.compare(name, Qt::CaseInsensitive) == 0 && !script->IsScriptFinished())
+                return false;
+        }
+        const std::shared_ptr<CScript> script = RunScriptByName(name, true);
+        return script && script->ScriptStarted;
+    });
+    modCameraScriptTrigger::SetScriptNames([this] {
+        QStringList names;
+        for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
+            if (script)
+                names << script->Name;
+        return names;
+    });
     modMSC_MIDI::Open();
     StartMSCEventProcessing();
 

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindowServices.h"
 
-#include "devices/modCameraControl.h"
+#include "devices/camera/modCameraControl.h"
 
 #include <QApplication>
 #include <QPalette>

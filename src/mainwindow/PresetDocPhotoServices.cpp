@@ -1,7 +1,7 @@
 #include "mainwindow/PresetDocPhotoServices.h"
 
 #include "common/modAppGlobals.h"
-#include "devices/modCameraControl.h"
+#include "devices/camera/modCameraControl.h"
 #include "mainwindow/windMain.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogPhotoEdit.h"

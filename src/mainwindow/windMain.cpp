@@ -27,7 +27,7 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "devices/CRemoteLinksController.h"
-#include "devices/modCameraControl.h"
+#include "devices/camera/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
@@ -39,6 +39,7 @@
 #include "mainwindow/ShowDocumentFiles.h"
 #include "mainwindow/ShowPreferencesStore.h"
 #include "mainwindow/StatusBarCameraMenuItem.h"
+#include "mainwindow/windMainCameraHost.h"
 #include "mainwindow/StatusBarModeMenuItem.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/windCuePhotoZoom.h"
@@ -288,6 +289,7 @@ windMain::windMain(QWidget* parent)
     setMaximumSize(32000, 32000);
 
     CreateControls();
+    new windMainCameraHost(*this);
     AddMenuHandlers(this);
     // Select All and Deselect All follow the grid that has the focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

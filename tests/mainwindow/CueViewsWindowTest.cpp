@@ -4,7 +4,7 @@
 #include "cues/ICueInfoView.h"
 #include "cues/cntCueList.h"
 #include "cues/cntCueView.h"
-#include "devices/modCameraControl.h"
+#include "devices/camera/modCameraControl.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
 #include "photos/PhotoDisplayCanvas.h"

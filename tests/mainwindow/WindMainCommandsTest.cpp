@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLiteDatabase.h"
-#include "devices/modCameraControl.h"
+#include "devices/camera/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"

@@ -6,10 +6,10 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "common/preferences/modPreferences.h"
-#include "devices/modCameraControl.h"
+#include "devices/camera/ICameraHost.h"
+#include "devices/camera/modCameraControl.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/DebugLog.h"
-#include "platform/FwTicks.h"
 #include "platform/ScriptedPrompts.h"
 #include "presets/IPresetPhotoServices.h"
 #include "presets/cntPresetDocumentation.h"
@@ -49,16 +49,16 @@ struct FakeHUD : IPresetPhotoZoomHUD {
     void DisableShowSelectedOnly() override { log << "DisableShowSelectedOnly"; }
 };
 
-// Camera requests go to camera control's simulated camera; the rest is recorded.
+// Camera requests go to camera control's queue; the rest is recorded.
 struct FakeServices : IPresetPhotoServices {
     QStringList log;
     FakeHUD hud;
     bool open = false;
     QStringList selectedButtons;
     std::function<void()> onEdit;
-    void CaptureNewImage() override { modCameraControl::CaptureNewImage(); }
-    void CaptureNewPresetChannelImage(const QString& uuid) override { modCameraControl::CaptureNewPresetChannelImage(uuid); }
-    void CaptureNewPresetPresetImage(const QString& uuid) override { modCameraControl::CaptureNewPresetPresetImage(uuid); }
+    // The camera fires at once: the requests are queued as a triggered shot queues them.
+    void CaptureNewPresetChannelImage(const QString& uuid) override { modCameraControl::AddPhotoRequest_Preset_Channel(uuid); }
+    void CaptureNewPresetPresetImage(const QString& uuid) override { modCameraControl::AddPhotoRequest_Preset_Preset(uuid); }
     CReferenceImagePtr ReferenceImage(int64_t n) override
     {
         log << QStringLiteral("reference %1").arg(n);
@@ -131,10 +131,9 @@ public:
     }
     void TearDown() override
     {
-        modCameraControl::SetPhotoTargets({});
-        modCameraControl::SetSimulatedCamera(false);
+        modCameraControl::SetHost(nullptr);
+        modCameraControl::SetClock({});
         modCameraControl::Close();
-        FwTicks::SetSource(nullptr);
         view.reset();
         scoped.reset();
         CommandsTest::TearDown();
@@ -453,31 +452,54 @@ TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
     EXPECT_FALSE(services->log.join(" ").contains("edit"));
 }
 
+// Camera control's side of the window: requested photos go to the view, an
+// unasked one is only noted.
+struct CameraHost : ICameraHost {
+    cntPresetDocumentation* view = nullptr;
+    QStringList unrequested;
+    void SetCameraStatusMessage(const QString&) override {}
+    void SetCameraState(bool) override {}
+    Page ShownPage() const override { return Page::PresetDocumentation; }
+    bool CanAddPhoto(Page) const override { return true; }
+    void AddCapturedImageSpecifiedCue(const QImage&, const QString&, const QString&, const QString&) override {}
+    void AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override
+    {
+        view->AddCapturedPresetPresetImage(picture.image(), name, uuid);
+    }
+    void AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override
+    {
+        view->AddCapturedPresetChannelImage(picture.image(), name, uuid);
+    }
+    void AddCapturedImage(Page, const FwPicture&, const QString& name) override { unrequested << name; }
+    void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
+};
+
+QImage cameraShot()
+{
+    QImage shot(64, 48, QImage::Format_RGB32);
+    shot.fill(Qt::gray);
+    return shot;
+}
+
 TEST_F(PresetPhotosTest, ARequestedCameraPhotoLandsInItsEntryWhateverIsShownLater)
 {
     const QString p = entry({}, 0, {});
     entry({}, 0, {}, "Other");
     const QString a = entry(p, 1, {10});
-    modCameraControl::SetSimulatedCamera(true, true);
-    modCameraControl::SetPhotoTargets({
-        [this](const QImage& pic, const QString& name, const QString& uuid) {
-            view->AddCapturedPresetChannelImage(pic, name, uuid);
-        },
-        [this](const QImage& pic, const QString& name, const QString& uuid) {
-            view->AddCapturedPresetPresetImage(pic, name, uuid);
-        },
-        {},
-    });
-    int64_t now = 1000;
-    FwTicks::SetSource([&] { return now; });
+    CameraHost host;
+    host.view = view.get();
+    modCameraControl::SetHost(&host);
+    double now = 1000;
+    modCameraControl::SetClock([&] { return now; });
     showFirstPreset();
     selectChannels({0});
     view->UserActionDispatch("Take Channel Photo", {});
     view->listPresets()->SelectRow(1);
-    now += 29 * 60;
-    modCameraControl::ReleaseSimulatedShots();
-    EXPECT_EQ(stored(a, "Image2Caption"), "Image_1");
-    EXPECT_EQ(stored(a, "Image2FileName"), "Image_1");
+    now += 29;
+    modCameraControl::SystemAction_PictureCaptured(cameraShot());
+    const QString caption = stored(a, "Image2Caption");
+    EXPECT_TRUE(caption.startsWith("Image_")) << caption.toStdString();
+    EXPECT_EQ(stored(a, "Image2FileName"), caption);
     EXPECT_EQ(loadedEntry(*this, a)->ReadImage(2).image().size(), QSize(64, 48)); // unscaled
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Channel Photo");
 
@@ -488,45 +510,39 @@ TEST_F(PresetPhotosTest, ARequestedCameraPhotoLandsInItsEntryWhateverIsShownLate
     show.exec("DELETE FROM PresetData_PresetInfo WHERE UUID = '" + a + "'");
     const int64_t rows = rowCount();
     DebugLog::Capture log;
-    modCameraControl::ReleaseSimulatedShots();
+    modCameraControl::SystemAction_PictureCaptured(cameraShot());
     EXPECT_EQ(rowCount(), rows);
     EXPECT_EQ(log.lines().size(), 1);
     EXPECT_EQ(prompts.messages().last(), "The preset or channel for this photo no longer exists.");
 
     // A preset photo request.
     view->UserActionDispatch("Take Preset Photo", {});
-    modCameraControl::ReleaseSimulatedShots();
+    modCameraControl::SystemAction_PictureCaptured(cameraShot());
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Preset Photo");
-    EXPECT_EQ(stored(p, "Image1Caption"), "Image_3");
+    EXPECT_TRUE(stored(p, "Image1Caption").startsWith("Image_"));
 }
 
 TEST_F(PresetPhotosTest, ACameraPhotoOfAStaleRequestOrAnotherShowGoesNowhereItWasNotMeantFor)
 {
     const QString p = entry({}, 0, {});
     const QString a = entry(p, 1, {});
-    QStringList unrequested;
-    modCameraControl::SetSimulatedCamera(true, true);
-    modCameraControl::SetPhotoTargets({
-        [this](const QImage& pic, const QString& name, const QString& uuid) {
-            view->AddCapturedPresetChannelImage(pic, name, uuid);
-        },
-        {},
-        [&](const QImage&, const QString& name) { unrequested << name; },
-    });
-    int64_t now = 1000;
-    FwTicks::SetSource([&] { return now; });
+    CameraHost host;
+    host.view = view.get();
+    modCameraControl::SetHost(&host);
+    double now = 1000;
+    modCameraControl::SetClock([&] { return now; });
     showFirstPreset();
     selectChannels({0});
 
     // Older than 30 seconds: dropped, and the picture counts as unasked for.
     view->UserActionDispatch("Take Channel Photo", {});
-    now += 31 * 60;
+    now += 31;
     {
         DebugLog::Capture log;
-        modCameraControl::ReleaseSimulatedShots();
-        EXPECT_EQ(log.lines(), QStringList{"Photo Request Timed Out."});
+        modCameraControl::SystemAction_PictureCaptured(cameraShot());
+        EXPECT_TRUE(log.lines().contains("Photo Request Timed Out.")) << log.lines().join('|').toStdString();
     }
-    EXPECT_EQ(unrequested, QStringList{"Image_1"});
+    EXPECT_EQ(host.unrequested.size(), 1);
     EXPECT_TRUE(bytes(a, 1).isEmpty());
 
     // Asked in this show, delivered while another is open: neither gets it.
@@ -535,7 +551,7 @@ TEST_F(PresetPhotosTest, ACameraPhotoOfAStaleRequestOrAnotherShowGoesNowhereItWa
         TestShowDocument other(true, QStringLiteral("Other"));
         ScopedPrompts answering(prompts); // the other show's creation put its own service back
         DebugLog::Capture log;
-        modCameraControl::ReleaseSimulatedShots();
+        modCameraControl::SystemAction_PictureCaptured(cameraShot());
         EXPECT_EQ(log.lines().size(), 1);
         EXPECT_EQ(prompts.messages().last(), "The preset or channel for this photo no longer exists.");
         auto rs = other.db->SQLSelect(QStringLiteral("SELECT count(*) FROM PresetData_PresetInfo"));

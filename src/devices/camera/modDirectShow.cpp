@@ -1,0 +1,281 @@
+#include "devices/camera/modDirectShow.h"
+
+#include "devices/camera/dlogDirectShowVideoSettings.h"
+#include "devices/camera/floatLiveView_DirectShow.h"
+#include "devices/camera/modCameraControl.h"
+#include "platform/DebugLog.h"
+#include "platform/Prompts.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QVariant>
+
+namespace modDirectShow {
+
+namespace {
+
+struct DirectShowState {
+    bool HasVideoDevices = false;
+    QString DeviceName;
+    int DeviceIndex = 0;
+    bool Running = false;
+    std::optional<CDSVideoFormat> VideoFormat;
+    QList<CDSVideoFormat> VideoFormats;
+    QImage LatestFrame;
+    double LatestFrameAt = 0;
+    QImage LiveViewPicture;
+    int LiveViewWidth = 320;
+    int LiveViewHeight = 240;
+    QImage CapturedPicture;
+    std::function<void()> Refresh;
+    QPointer<floatLiveView_DirectShow> LiveViewWindow;
+};
+
+DirectShowState& ds()
+{
+    static DirectShowState state;
+    return state;
+}
+
+IVideoCapture& capture() { return VideoCapture::Current(); }
+
+void stopGraph()
+{
+    DirectShowState& state = ds();
+    if (!state.Running)
+        return;
+    state.Running = false;
+    capture().SetFrameCallback({});
+    capture().Stop();
+}
+
+void scaleForLiveView()
+{
+    DirectShowState& state = ds();
+    const QImage& frame = state.LatestFrame;
+    if (frame.isNull())
+        return;
+    if (frame.width() == state.LiveViewWidth && frame.height() == state.LiveViewHeight) {
+        state.LiveViewPicture = frame;
+        return;
+    }
+    const int height = static_cast<int>(state.LiveViewWidth * (static_cast<double>(frame.height()) / frame.width()));
+    state.LiveViewPicture = frame.scaled(state.LiveViewWidth, std::max(1, height), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void refresh()
+{
+    if (ds().Refresh)
+        ds().Refresh();
+    // A repaint request, not a paint inside the frame's delivery.
+    if (ds().LiveViewWindow)
+        ds().LiveViewWindow->canvLiveView()->update();
+}
+
+} // namespace
+
+void DirectShow_InitFramework()
+{
+    stopGraph();
+    ds().HasVideoDevices = capture().CanEnumerate();
+}
+
+void DirectShow_CloseFramework() { stopGraph(); }
+
+void DirectShow_Connect(const QString& name, int index)
+{
+    DirectShowState& state = ds();
+    // A running graph would keep delivering into the new connection.
+    stopGraph();
+    state.DeviceName = name;
+    state.DeviceIndex = index;
+    if (!state.HasVideoDevices || name.isEmpty())
+        return;
+    if (!capture().Bind(name, index)) {
+        state.DeviceName.clear();
+        state.DeviceIndex = 0;
+        return;
+    }
+    if (const std::optional<IVideoCapture::VideoInfo> current = capture().CurrentFormat()) {
+        if (state.VideoFormat) {
+            if (!capture().SetFormat(state.VideoFormat->Header()))
+                DebugLog::write(QStringLiteral("DirectShow - video format not applied: ")
+                                + state.VideoFormat->FormatDescription());
+        } else {
+            state.VideoFormat = CDSVideoFormat(*current);
+        }
+    }
+    LoadVideoFormats();
+    capture().SetFrameCallback([](const QImage& frame) { SetLatestFrame(frame); });
+    const int result = capture().Run();
+    if (result != 0) {
+        // Nothing of a device that never ran is kept for the next connect.
+        capture().SetFrameCallback({});
+        capture().Unbind();
+        state.VideoFormat.reset();
+        state.VideoFormats.clear();
+        state.DeviceName.clear();
+        state.DeviceIndex = 0;
+        const QString text
+            = QStringLiteral("DirectShow - Camera did not start (") + QString::number(result) + QStringLiteral("): ") + name;
+        DebugLog::write(text);
+        Prompts::instance().MsgBox(QStringLiteral("The video device ") + name + QStringLiteral(" did not start."));
+        return;
+    }
+    state.Running = true;
+    ShowLiveView();
+    state.LiveViewWindow->show();
+    state.LiveViewWindow->raise();
+    DebugLog::write(QStringLiteral("DirectShow - Camera Connected"));
+    modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_CONNECTED"), QString());
+}
+
+void DirectShow_Disconnect(const QString& name, int index)
+{
+    DirectShowState& state = ds();
+    if (!IsDeviceConnected(name, index))
+        return;
+    if (state.Running) {
+        stopGraph();
+        capture().Unbind();
+        state.VideoFormat.reset();
+        state.VideoFormats.clear();
+        state.DeviceName.clear();
+        state.DeviceIndex = 0;
+        if (state.LiveViewWindow)
+            state.LiveViewWindow->hide();
+    }
+    DebugLog::write(QStringLiteral("DirectShow - Camera Disconnected"));
+    modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_DISCONNECTED"), QString());
+}
+
+void DisconnectCurrentDevice() { DirectShow_Disconnect(ds().DeviceName, ds().DeviceIndex); }
+
+bool IsDeviceConnected(const QString& name, int index)
+{
+    return name.compare(ds().DeviceName, Qt::CaseInsensitive) == 0 && index == ds().DeviceIndex;
+}
+
+bool IsRunning() { return ds().Running && capture().IsRunning(); }
+QString DeviceName() { return ds().DeviceName; }
+int DeviceIndex() { return ds().DeviceIndex; }
+
+void SetLiveViewSize(int width, int height)
+{
+    ds().LiveViewWidth = width;
+    ds().LiveViewHeight = height;
+    if (ds().LatestFrame.isNull())
+        return;
+    scaleForLiveView();
+    refresh();
+}
+
+QImage LiveViewPicture() { return ds().LiveViewPicture; }
+QImage LatestFrame() { return ds().LatestFrame; }
+void SetLiveViewRefresh(std::function<void()> refreshLiveView) { ds().Refresh = std::move(refreshLiveView); }
+
+void SetLatestFrame(const QImage& frame)
+{
+    if (frame.isNull())
+        return;
+    ds().LatestFrame = frame;
+    ds().LatestFrameAt = modCameraControl::Now();
+    scaleForLiveView();
+    refresh();
+}
+
+bool TakePicture()
+{
+    DirectShowState& state = ds();
+    // A frame from before an unplug or a disconnect shows what no longer is.
+    if (!IsRunning() || state.LatestFrame.isNull() || modCameraControl::Now() - state.LatestFrameAt >= kMAX_FRAME_AGE) {
+        state.CapturedPicture = QImage();
+        return false;
+    }
+    state.CapturedPicture = state.LatestFrame;
+    return true;
+}
+
+void PostCapturedPicture()
+{
+    if (ds().CapturedPicture.isNull())
+        return;
+    // Handed over once: a second post must not file the same frame twice.
+    const QImage picture = std::exchange(ds().CapturedPicture, QImage());
+    modCameraControl::SystemActionDispatch(QStringLiteral("DIRECTSHOW_PICTURE_CAPTURED"), QVariant(picture));
+}
+
+std::optional<CDSVideoFormat> GetVideoFormat() { return ds().VideoFormat; }
+
+void ShowLiveView()
+{
+    if (!ds().LiveViewWindow)
+        ds().LiveViewWindow = new floatLiveView_DirectShow();
+}
+
+floatLiveView_DirectShow* LiveViewWindow() { return ds().LiveViewWindow; }
+
+void ShowVideoSettings()
+{
+    dlogDirectShowVideoSettings dialog(ds().LiveViewWindow);
+    dialog.exec();
+}
+QList<CDSVideoFormat> VideoFormats() { return ds().VideoFormats; }
+
+void LoadVideoFormats()
+{
+    DirectShowState& state = ds();
+    state.VideoFormats.clear();
+    const QList<std::optional<IVideoCapture::VideoInfo>> capabilities = capture().Capabilities();
+    for (qsizetype i = 0; i < capabilities.size(); ++i) {
+        if (!capabilities.at(i))
+            continue;
+        CDSVideoFormat format(*capabilities.at(i));
+        format.FormatID = i + 1;
+        state.VideoFormats.append(format);
+    }
+}
+
+void SetVideoFormat(const CDSVideoFormat& format)
+{
+    const QString name = ds().DeviceName;
+    const int index = ds().DeviceIndex;
+    DirectShow_Disconnect(name, index);
+    ds().VideoFormat = format;
+    DirectShow_Connect(name, index);
+}
+
+std::optional<CDSVideoFormat> FindVideoFormat(const QString& description)
+{
+    for (const CDSVideoFormat& format : std::as_const(ds().VideoFormats)) {
+        if (format.FormatDescription().compare(description, Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    return std::nullopt;
+}
+
+void SelectVideoFormat(const QString& description)
+{
+    if (description.isEmpty())
+        return;
+    if (const std::optional<CDSVideoFormat> format = FindVideoFormat(description))
+        SetVideoFormat(*format);
+}
+
+void FillVideoFormatPopup(QComboBox* popup, const std::optional<CDSVideoFormat>& selected)
+{
+    if (!popup)
+        return;
+    const QSignalBlocker quiet(popup);
+    popup->clear();
+    int selectedRow = -1;
+    for (qsizetype i = 0; i < ds().VideoFormats.size(); ++i) {
+        const CDSVideoFormat& format = ds().VideoFormats.at(i);
+        popup->addItem(format.FormatDescription(), QVariant::fromValue(static_cast<int>(i)));
+        if (selected && format == *selected)
+            selectedRow = static_cast<int>(i);
+    }
+    popup->setCurrentIndex(selectedRow);
+}
+
+} // namespace modDirectShow

@@ -1,0 +1,101 @@
+#include "mainwindow/windMainCameraHost.h"
+
+#include "common/modAppGlobals.h"
+#include "presets/cntPresetDocumentation.h"
+#include "cues/cntCueList.h"
+#include "devices/camera/dlogCameraSetup.h"
+#include "devices/camera/modCameraControl.h"
+#include "devices/camera/modDirectShow.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/windMain.h"
+#include "photos/IDownloadedImageViews.h"
+#include "photos/windDownloadedImage.h"
+
+namespace {
+
+IDownloadedImageViews::View viewOf(ICameraHost::Page page)
+{
+    switch (page) {
+    case ICameraHost::Page::PresetDocumentation: return IDownloadedImageViews::View::PresetDocumentation;
+    case ICameraHost::Page::CueList: return IDownloadedImageViews::View::CueList;
+    case ICameraHost::Page::Other: break;
+    }
+    return IDownloadedImageViews::View::None;
+}
+
+} // namespace
+
+windMainCameraHost::windMainCameraHost(windMain& window) : QObject(&window), mWindow(window) { modCameraControl::SetHost(this); }
+
+windMainCameraHost::~windMainCameraHost()
+{
+    // A later window may have registered itself meanwhile.
+    if (modCameraControl::Host() == this)
+        modCameraControl::SetHost(nullptr);
+}
+
+void windMainCameraHost::SetCameraStatusMessage(const QString& text) { mWindow.StatusBar_SetCameraStatusMessage(text); }
+void windMainCameraHost::SetCameraState(bool connected) { mWindow.StatusBar_SetCameraState(connected); }
+bool windMainCameraHost::CueListAutoPhoto() const { return mWindow.viewCueList() && mWindow.viewCueList()->mAutoPhoto; }
+
+ICameraHost::Page windMainCameraHost::ShownPage() const
+{
+    IDownloadedImageViews* views = IDownloadedImageViews::Current();
+    switch (views ? views->ShownView() : IDownloadedImageViews::View::None) {
+    case IDownloadedImageViews::View::PresetDocumentation: return Page::PresetDocumentation;
+    case IDownloadedImageViews::View::CueList: return Page::CueList;
+    case IDownloadedImageViews::View::None: break;
+    }
+    return Page::Other;
+}
+
+bool windMainCameraHost::CanAddPhoto(Page page) const
+{
+    IDownloadedImageViews* views = IDownloadedImageViews::Current();
+    return views && page != Page::Other && views->CanAddPhoto(viewOf(page));
+}
+
+void windMainCameraHost::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
+                                                      const QString& cueNumber)
+{
+    if (mWindow.viewCueList())
+        mWindow.viewCueList()->AddCapturedImageSpecifiedCue(picture, name, sequenceID, cueNumber);
+}
+
+void windMainCameraHost::AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
+{
+    if (mWindow.viewPresetDocumentation())
+        mWindow.viewPresetDocumentation()->AddCapturedPresetPresetImage(picture.image(), name, uuid);
+}
+
+void windMainCameraHost::AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
+{
+    if (mWindow.viewPresetDocumentation())
+        mWindow.viewPresetDocumentation()->AddCapturedPresetChannelImage(picture.image(), name, uuid);
+}
+
+void windMainCameraHost::AddCapturedImage(Page page, const FwPicture& picture, const QString& name)
+{
+    if (IDownloadedImageViews* views = IDownloadedImageViews::Current(); views && page != Page::Other)
+        views->AddCapturedImage(viewOf(page), picture.image(), name);
+}
+
+void windMainCameraHost::PreviewCapturedImage(const QImage& picture, const QString& name, bool isTestShot)
+{
+    windDownloadedImage::ImplicitInstance()->PreviewCapturedImage(picture, name, isTestShot);
+}
+
+namespace CameraWindowLinks {
+
+void Install()
+{
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogCameraSetup"), [](windMain& window, const QVariantList& args) {
+        modDirectShow::ShowLiveView();
+        dlogCameraSetup dialog(&window);
+        dialog.SetShowDocumentName(args.value(0).toString());
+        dialog.ShowDialog();
+        return QVariant(true);
+    });
+}
+
+} // namespace CameraWindowLinks

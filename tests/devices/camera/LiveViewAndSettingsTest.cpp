@@ -1,0 +1,110 @@
+#include "devices/camera/dlogDirectShowVideoSettings.h"
+#include "devices/camera/floatLiveView_DirectShow.h"
+#include "devices/camera/modCameraControl.h"
+#include "devices/camera/modDirectShow.h"
+#include "platform/DebugLog.h"
+#include "platform/ScriptedPrompts.h"
+#include "platform/camera/SimVideoCapture.h"
+#include "support/CaptionFit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LiveView : public ::testing::Test {
+protected:
+    std::shared_ptr<SimVideoCapture> sim = std::make_shared<SimVideoCapture>();
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+
+    void SetUp() override
+    {
+        VideoCapture::SetCurrent(sim);
+        modCameraControl::InitCameraControl();
+        modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_DIRECT_SHOW);
+    }
+    void TearDown() override
+    {
+        modDirectShow::DisconnectCurrentDevice();
+        modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_NONE);
+        modCameraControl::Close();
+        VideoCapture::SetCurrent(nullptr);
+    }
+};
+
+TEST_F(LiveView, AWideFrameIsDrawnAtTheCanvasWidthBetweenBlackBands)
+{
+    modDirectShow::DirectShow_Connect("Sim Camera", 1);
+    floatLiveView_DirectShow* window = modDirectShow::LiveViewWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Direct Show Live View");
+    EXPECT_EQ(window->size(), QSize(320, 260));
+    EXPECT_TRUE(CaptionsFit(window));
+    QImage white(1280, 720, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    sim->DeliverFrame(white);
+    EXPECT_EQ(modDirectShow::LiveViewPicture().size(), QSize(320, 180));
+    EXPECT_EQ(window->PicturePosition(), QPointF(0, 30));
+    const QImage shown = window->canvLiveView()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(160, 29)), QColor(Qt::black));
+    EXPECT_EQ(QColor(shown.pixel(160, 30)), QColor(Qt::white));
+    EXPECT_EQ(QColor(shown.pixel(160, 209)), QColor(Qt::white));
+    EXPECT_EQ(QColor(shown.pixel(160, 210)), QColor(Qt::black));
+}
+
+TEST_F(LiveView, TheCloseBoxDisconnectsAndHides)
+{
+    modDirectShow::DirectShow_Connect("Sim Camera", 1);
+    floatLiveView_DirectShow* window = modDirectShow::LiveViewWindow();
+    ASSERT_TRUE(window && window->isVisible());
+    DebugLog::Capture log;
+    window->close();
+    EXPECT_TRUE(log.contains("DirectShow - Camera Disconnected"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(modCameraControl::IsCameraConnected());
+    EXPECT_EQ(modDirectShow::LiveViewWindow(), window) << "the window serves the next connection";
+}
+
+TEST(VideoSettings, ReadOutsAreSharesOfTheMaximum)
+{
+    struct Case {
+        int value, maximum;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{128, 255, "50.2%"}, Case{-32, 64, "-50.0%"}, Case{64, 64, "100.0%"}, Case{0, 100, ".0%"}, Case{0, 0, "0.0%"}})
+        EXPECT_EQ(dlogDirectShowVideoSettings::ValueText(c.value, c.maximum), c.text) << c.value << "/" << c.maximum;
+}
+
+TEST_F(LiveView, TheSettingsDialogShowsTheDeviceAndAppliesNoFormatOnOpening)
+{
+    modDirectShow::DirectShow_Connect("Sim Camera", 1);
+    sim->ProcAmpSet(IVideoCapture::Brightness, -32);
+    dlogDirectShowVideoSettings dialog;
+    EXPECT_TRUE(CaptionsFit(&dialog));
+    EXPECT_TRUE(sim->FormatsSet.isEmpty());
+    EXPECT_EQ(dialog.row(IVideoCapture::Gain).Value->text(), "50.2%");
+    EXPECT_EQ(dialog.row(IVideoCapture::Brightness).Value->text(), "-50.0%");
+    EXPECT_EQ(dialog.row(IVideoCapture::Brightness).Slider->minimum(), -64);
+    EXPECT_FALSE(dialog.row(IVideoCapture::Hue).Slider->isEnabled()) << "a property the device lacks";
+    EXPECT_EQ(dialog.popmVideoFormat()->currentIndex(), 0);
+
+    dialog.row(IVideoCapture::Gain).Slider->setValue(10);
+    EXPECT_EQ(sim->ProcAmpGet(IVideoCapture::Gain), 10);
+    dialog.Action_ResetToDefaults();
+    EXPECT_EQ(sim->ProcAmpGet(IVideoCapture::Gain), 128);
+    EXPECT_EQ(sim->ProcAmpGet(IVideoCapture::Brightness), 0);
+    EXPECT_FALSE(sim->ProcAmpWrites.contains(IVideoCapture::Hue)) << "nothing written where no range was read";
+
+    Q_EMIT dialog.popmVideoFormat()->activated(1);
+    ASSERT_EQ(sim->FormatsSet.size(), 1);
+    EXPECT_EQ(sim->FormatsSet.first().Width, 640);
+    EXPECT_TRUE(modDirectShow::IsRunning());
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "NewShowWindowTest.h"
+
+#include "commands/CommandHistory.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "devices/camera/modCameraControl.h"
+#include "devices/camera/modCanon.h"
+#include "mainwindow/PhotoWindowLinks.h"
+#include "platform/camera/SimCanonSdk.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+// A camera photo asked for a cue reaches that cue's stored documentation
+// through the show window, whatever page the window shows.
+class CameraWindow : public NewShowWindowTest {
+protected:
+    std::shared_ptr<SimCanonSdk> sim = std::make_shared<SimCanonSdk>();
+    QTemporaryDir pictures;
+
+    void SetUp() override
+    {
+        NewShowWindowTest::SetUp();
+        // As the application does at start-up: the views a photo without a request goes to.
+        PhotoWindowLinks::Install();
+        CanonSdk::SetCurrent(sim);
+        modCameraControl::InitCameraControl();
+        modCameraControl::SetDownloadsBaseFolder(pictures.path());
+    }
+    void TearDown() override
+    {
+        modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_NONE);
+        modCameraControl::Close();
+        modCameraControl::SetDownloadsBaseFolder(QString());
+        CanonSdk::SetCurrent(nullptr);
+        NewShowWindowTest::TearDown();
+    }
+    QVariant stored(const QString& column)
+    {
+        auto rs = window->showDB->SQLSelect(
+            QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE SequenceID = '1' AND CueNumber = '5'").arg(column));
+        return rs && !rs->AfterLastRow() ? rs->IdxField(1)->Value() : QVariant();
+    }
+    void pump()
+    {
+        modCameraControl::Action_CameraControlTimer();
+        while (modCanon::QueuedEventCount() > 0)
+            modCanon::Action_EventTimer();
+    }
+};
+
+TEST_F(CameraWindow, ACanonCuePhotoLandsOnItsCueWithAnUndoStep)
+{
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '5', '', 'C5')"));
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, UUID) VALUES ('1', '5', '', '', 'I5')"));
+    ASSERT_TRUE(modCameraControl::CreateCameraDownloadFolder("Show"));
+    modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_CANON_SDK);
+    const auto camera = sim->Attach("EOS Sim");
+    pump();
+    modCanon::Canon_Connect(camera);
+    ASSERT_TRUE(modCameraControl::IsCameraConnected());
+    CommandHistory::ClearCommandHistory();
+
+    modCameraControl::CaptureNewCueImage("1", "5");
+    pump();
+    EXPECT_TRUE(QFileInfo(QDir(pictures.filePath("Show")).filePath("IMG_0001.JPG")).isFile());
+    const QImage photo = QImage::fromData(stored("Image1").toByteArray());
+    EXPECT_FALSE(photo.isNull());
+    EXPECT_EQ(stored("Image1Caption").toString(), "IMG_0001.JPG");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Auto Captured Cue Photo");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+}
+
+TEST_F(CameraWindow, APhotoWithoutARequestNeedsAViewThatTakesIt)
+{
+    QTemporaryDir watched;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = QDir(watched.path()).filePath("drop.jpg");
+    ASSERT_TRUE(picture.save(path));
+    struct Case {
+        int page;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{0, "Preset Documentation (Presets) or Cue List is not in view."}, Case{4, "Can not add a picture to Cue"}}) {
+        window->pageMain()->setCurrentIndex(c.page);
+        prompts.clear();
+        modCameraControl::SystemActionDispatch("WATCH_FOLDER_FILE_ADDED", path);
+        EXPECT_EQ(prompts.messages(), QStringList{c.message}) << c.page;
+    }
+}
+
+} // namespace
