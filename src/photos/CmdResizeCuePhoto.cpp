@@ -31,7 +31,7 @@ std::shared_ptr<CmdResizeCuePhoto> CmdResizeCuePhoto::Create(const QString& uuid
     for (size_t i = 0; i < changed.size(); ++i)
         if (changed[i]) {
             command->mColumns << QStringLiteral("Image%1").arg(i + 1);
-            command->mNewBytes.push_back(*changed[i]);
+            command->mNewBytes.push_back(std::make_unique<KeptPhotoBytes>(*changed[i]));
         }
     if (!db) {
         error = kWho + QStringLiteral(" - the cue ") + uuid + QStringLiteral(" could not be read: no show database");
@@ -48,7 +48,8 @@ std::shared_ptr<CmdResizeCuePhoto> CmdResizeCuePhoto::Create(const QString& uuid
     }
     for (int i = 0; i < command->mColumns.size(); ++i) {
         const DatabaseField* stored = rs->IdxField(i + 1);
-        command->mOldBytes.push_back(stored->Value().isNull() ? QByteArray() : stored->BlobValue());
+        command->mOldBytes.push_back(
+            std::make_unique<KeptPhotoBytes>(stored->Value().isNull() ? QByteArray() : stored->BlobValue()));
     }
     return command;
 }
@@ -74,7 +75,16 @@ bool CmdResizeCuePhoto::write(bool undo)
                  + (undo ? QStringLiteral("its photos are not restored.") : QStringLiteral("its photos are not written.")));
         return false;
     }
-    const std::vector<QByteArray>& bytes = undo ? mOldBytes : mNewBytes;
+    std::vector<QByteArray> bytes;
+    for (const auto& kept : undo ? mOldBytes : mNewBytes) {
+        std::optional<QByteArray> b = kept->Bytes();
+        if (!b) {
+            ErrorMsg(kWho + QStringLiteral(" - the kept photos of the cue ") + mUUID
+                     + QStringLiteral(" could not be read back."));
+            return false;
+        }
+        bytes.push_back(std::move(*b));
+    }
     auto stmt = mDb->Prepare(sql);
     const bool ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
         for (int i = 0; i < mColumns.size(); ++i) {

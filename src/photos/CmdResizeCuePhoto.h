@@ -2,6 +2,7 @@
 
 #include "commands/CommandBase.h"
 #include "commands/CommandGroupBase.h"
+#include "photos/KeptPhotoBytes.h"
 #include "photos/ResizeImages.h"
 
 #include <QByteArray>
@@ -16,7 +17,7 @@ class SQLiteDatabase;
 // those photo columns held when the command was made. Only the changed ImageN
 // columns are written and kept: captions, annotations and the other slots are
 // never touched, and the undo stack holds the old bytes of the changed slots
-// alone.
+// alone (in a temporary file once many are held, see KeptPhotoBytes).
 //
 // Create() reads the old bytes on the connection it is given (it may run on a
 // worker) and makes no command when they cannot be read, so every command has
@@ -44,8 +45,9 @@ private:
     std::shared_ptr<SQLiteDatabase> mDb;
     QString mUUID;
     QStringList mColumns;
-    std::vector<QByteArray> mNewBytes;
-    std::vector<QByteArray> mOldBytes;
+    // Past a total, kept in a temporary file instead of memory.
+    std::vector<std::unique_ptr<KeptPhotoBytes>> mNewBytes;
+    std::vector<std::unique_ptr<KeptPhotoBytes>> mOldBytes;
 };
 
 // One resize of cue photos as one undoable step; after each direction the open

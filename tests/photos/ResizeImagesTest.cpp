@@ -4,6 +4,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/TestShowDocument.h"
 #include "photos/CmdResizeCuePhoto.h"
+#include "photos/KeptPhotoBytes.h"
 #include "photos/IPhotoViewsRefresh.h"
 #include "photos/ResizeImages.h"
 #include "records/CCueList_CueInfo.h"
@@ -233,6 +234,47 @@ TEST_F(CueResize, UUIDListsCoverPresetsWithTheirChannelsInChannelOrder)
     out.clear();
     EXPECT_FALSE(ResizeImages::PrepareAllCueUUIDList(*show.db, out, error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeptPhotoBytes, PastTheLimitBytesGoToTheFileAndComeBackExactly)
+{
+    const int64_t before = KeptPhotoBytes::MemoryInUse();
+    KeptPhotoBytes::SetMemoryLimit(before + 1000);
+    {
+        KeptPhotoBytes small(QByteArray(600, 'a'));
+        KeptPhotoBytes big(QByteArray(600, 'b'));
+        KeptPhotoBytes none{QByteArray()};
+        EXPECT_FALSE(small.OnDisk());
+        EXPECT_TRUE(big.OnDisk());
+        EXPECT_EQ(KeptPhotoBytes::MemoryInUse(), before + 600);
+        EXPECT_EQ(small.Bytes(), QByteArray(600, 'a'));
+        EXPECT_EQ(big.Bytes(), QByteArray(600, 'b'));
+        ASSERT_TRUE(none.Bytes().has_value());
+        EXPECT_TRUE(none.Bytes()->isNull());
+    }
+    EXPECT_EQ(KeptPhotoBytes::MemoryInUse(), before);
+    KeptPhotoBytes::SetMemoryLimit(256LL * 1024 * 1024);
+}
+
+TEST_F(CueResize, UndoOfBytesKeptOnDiskRestoresThemExactly)
+{
+    KeptPhotoBytes::SetMemoryLimit(KeptPhotoBytes::MemoryInUse());
+    const QString a = storedCue("1");
+    const QStringList before = row(a);
+    CCueList_CueInfo copy(a, show.db, CCueList_CueInfo::kTableName);
+    QString error;
+    auto command = CmdResizeCuePhoto::Create(a, ResizeImages::ResizeCueObjectImages(copy, half()), show.db, error);
+    KeptPhotoBytes::SetMemoryLimit(256LL * 1024 * 1024);
+    ASSERT_NE(command, nullptr) << error.toStdString();
+    command->Execute();
+    EXPECT_NE(row(a), before);
+    command->Unexecute();
+    EXPECT_EQ(row(a), before);
+    EXPECT_FALSE(command->DidErrorOccur()) << command->GetErrorMsg().toStdString();
 }
 
 } // namespace
