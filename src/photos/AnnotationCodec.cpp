@@ -257,8 +257,11 @@ bool readRecord(const QString& line, AnnotationLayer& into, const Placement* pla
         auto point = [&](int64_t field, double factor) {
             return place ? float(truncated(f.Number(field) * factor)) : coordinate(f, field);
         };
-        for (int64_t k = 0; k < n && 16 + 4 * k <= f.Size(); ++k)
+        int64_t k = 0;
+        for (; k < n && 16 + 4 * k <= f.Size(); ++k)
             shape->AddLine(point(16 + 4 * k, fx), point(17 + 4 * k, fy), point(18 + 4 * k, fx), point(19 + 4 * k, fy));
+        if (place && place->PadClaimedSegments && k < n)
+            shape->AddLine(0.0f, 0.0f, 0.0f, 0.0f);
         attributes.mAssociatedIdentifier = f.Integer(19 + 4 * n);
         object = std::move(shape);
         break;
@@ -286,6 +289,7 @@ Placement PlaceOnto(const DisplayTarget& target, double storedWidth, double stor
 {
     Placement p;
     p.ScaleBorderWidth = target.ScaleBorderWidth;
+    p.PadClaimedSegments = target.PadClaimedSegments;
     const double w = double(target.Width);
     const double h = double(target.Height);
     if (fitted)

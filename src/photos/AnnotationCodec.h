@@ -78,6 +78,9 @@ struct Placement {
     double OffsetX = 0;
     double OffsetY = 0;
     bool ScaleBorderWidth = true;
+    // A freehand figure claiming more segments than its line holds gets one
+    // empty segment for them all (they would all be (0, 0)-(0, 0)).
+    bool PadClaimedSegments = false;
 };
 
 // The surface a display reader draws onto. Stretch lays the stored surface
@@ -91,6 +94,7 @@ struct DisplayTarget {
     int64_t Height = 0;
     Mapping Map = Mapping::Stretch;
     bool ScaleBorderWidth = true;
+    bool PadClaimedSegments = false;
 };
 // The placement for a stored surface; `fitted` (when given) receives the area
 // the target filled on the stored surface (the target's own size for a stored

@@ -66,6 +66,7 @@ void PhotoDisplayCanvasHUD::SetVectorObjectsFromString(const QString& text)
     target.Map = AnnotationCodec::DisplayTarget::Mapping::Stretch;
     // A thin line stays thin however large the photo is shown.
     target.ScaleBorderWidth = false;
+    target.PadClaimedSegments = true;
     AnnotationCodec::ReadDisplay(text, target, mLayer, mAdjust);
 }
 

@@ -245,6 +245,14 @@ TEST(PhotoDisplayCanvasHUD, UnusableStoredSizesAndHugeCountsAreReadSafely)
     EXPECT_LT(timer.elapsed(), 1000);
     ASSERT_EQ(canvas.VectorLayer().Count(), 1);
     EXPECT_EQ(canvas.VectorLayer().Attributes[0].mAssociatedIdentifier, 0);
+    // The one segment the line holds, then a single empty one for all it only claims.
+    const auto* figure = dynamic_cast<const FigureShape*>(canvas.VectorLayer().Objects.Item(0));
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->Segments().size(), 2u);
+    EXPECT_EQ(figure->Segments()[0].y2, 10.0f);
+    EXPECT_EQ(figure->Segments()[1].x1, 0.0f);
+    EXPECT_EQ(figure->Segments()[1].x2, 0.0f);
+    EXPECT_EQ(figure->Segments()[1].y2, 0.0f);
     // Border widths are never scaled on this canvas.
     canvas.SetImage(QImage(), annotation("800,600", {"3,10,20,100,0,0,0,2,0,0,0,0,0,1,30,40,0,False,False,7"}));
     EXPECT_DOUBLE_EQ(canvas.VectorLayer().Objects.Item(0)->BorderWidth, 2);
