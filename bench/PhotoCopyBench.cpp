@@ -2,6 +2,7 @@
 // data of 1,000 channels in 500 cues (target < 50 ms per step), and 200
 // restagings of a cue holding four 20-megapixel photos (target < 30 ms each).
 
+#include "db/SQLitePreparedStatement.h"
 #include "photos/dlogCopyCuePhoto.h"
 #include "photos/ICuePhotoTarget.h"
 #include "records/CCueList_CueInfo.h"
