@@ -238,6 +238,37 @@ void presetDocData(windMain& window, CScriptUICommand& command)
         command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
 }
 
+// The swap-out view's answers: its listed rows, and the selected channel entry
+// or the preset it belongs to as stored now (nil when either is gone).
+void swapOutData(windMain& window, CScriptUICommand& command)
+{
+    cntSwapOut* view = window.viewSwapOut();
+    if (!view) {
+        command.Fail(NoShowText());
+        return;
+    }
+    const QString& c = command.Command;
+    auto stored = [&window](const QString& uuid) -> QVariant {
+        if (uuid.isEmpty())
+            return {};
+        const CPresetData_PresetInfo entry(uuid, ShowDBTools::GetShowDB(), CPresetData_PresetInfo::kTableName);
+        return entry.IsNew() ? QVariant() : presetInfoSnapshot(window, &entry);
+    };
+    if (same(c, "PresetDocFixture_GetPresetCount")) {
+        command.Complete(QVariant::fromValue<qlonglong>(qlonglong(view->Rows().size())));
+    } else if (same(c, "PresetDocFixture_IsLastPresetRow")) {
+        command.Complete(view->IsLastPresetSelected());
+    } else if (same(c, "PresetDocFixture_GetSelectedPreset")) {
+        const SwapOutModel::Row* row = view->SelectedRow();
+        command.Complete(row ? stored(row->uuid) : QVariant());
+    } else if (same(c, "PresetDocFixture_GetSelectedPresetParent")) {
+        const SwapOutModel::Row* row = view->SelectedRow();
+        command.Complete(row ? stored(row->presetUUID) : QVariant());
+    } else {
+        command.Fail(ScriptUICommandDispatcher::UnknownCommandText(c));
+    }
+}
+
 bool cueListData(windMain& window, CScriptUICommand& command)
 {
     cntCueList* view = window.viewCueList();
@@ -339,7 +370,7 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
                        || same(type, "Document_GetTitle") || same(type, "PresetDoc_UserAction")
                        || same(type, "PresetDocFixture_UserAction");
     const bool toCurrent = same(type, "CueList_Data") || same(type, "Fixture_Data") || same(type, "CueData_Data")
-                           || same(type, "PresetData") || same(type, "PresetDoc_Data");
+                           || same(type, "PresetData") || same(type, "PresetDoc_Data") || same(type, "PresetDocFixture_Data");
     if (!toOwn && !toCurrent)
         return false;
     windMain* window = toOwn ? own : current;
@@ -373,6 +404,8 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
         command.Complete(snapshotOrNil(preset.get(), kConsoleKey));
     } else if (same(type, "PresetDoc_Data")) {
         presetDocData(*window, command);
+    } else if (same(type, "PresetDocFixture_Data")) {
+        swapOutData(*window, command);
     } else if (same(type, "Document_UserAction")) {
         window->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();

@@ -2393,6 +2393,7 @@ void windMain::Event_Close()
     modPreferences::pLoadspltHorizontal2 = mViewWheelLoad->spltHorizontal2Position();
     mViewPresetDocumentation->Event_Close();
     modPreferences::pPresetDocspltHorizontal1 = mViewPresetDocumentation->spltHorizontal1Position();
+    mViewSwapOut->Event_Close();
 
     SavePositionsArray();
 

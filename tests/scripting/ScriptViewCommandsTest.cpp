@@ -19,6 +19,7 @@
 #include "platform/lua/LuaScript.h"
 
 #include "presets/cntPresetDocumentation.h"
+#include "presets/cntSwapOut.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -198,7 +199,7 @@ TEST_F(ScriptViewCommands, WithTheShowGoneEveryCommandFailsAtOnce)
     ASSERT_FALSE(App::instance().mDocument);
     for (const char* type : {"CueList_Data", "Fixture_Data", "CueData_Data", "Document_GetTitle", "CueList_UserAction"})
         EXPECT_EQ(run(type, "CueList_GetCueCount"), QVariant(QStringLiteral("error: No show document is open."))) << type;
-    CScriptUICommand other(QStringLiteral("PresetDocFixture_Data"), QStringLiteral("x"), QString());
+    CScriptUICommand other(QStringLiteral("NoSuchView_Data"), QStringLiteral("x"), QString());
     EXPECT_FALSE(AppScriptViewCommands::Dispatch(App::instance(), *runtime, other));
 }
 
@@ -379,6 +380,37 @@ TEST_F(ScriptViewCommands, ThePresetDocumentationCountsTheFilledPhotoPlaces)
         view->listChannels()->SelectRows(c.rows);
         EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPhotoCountForSelectedChannel").toLongLong(), c.photos) << c.rows.size();
     }
+}
+
+TEST_F(ScriptViewCommands, TheSwapOutViewAnswersItsCountAndSelection)
+{
+    cntSwapOut* view = window->viewSwapOut();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(run("PresetDocFixture_Data", "PresetDocFixture_GetPresetCount").toLongLong(), 0);
+    EXPECT_TRUE(run("PresetDocFixture_Data", "PresetDocFixture_IsLastPresetRow").toBool()); // an empty list
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID) VALUES "
+                       "('P1', 0, 'Color', '1')"));
+    sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetUUID, PresetType, PresetID, "
+                       "ChannelNumber, PresetOrder) VALUES ('C1', 1, 'P1', 'Color', '1', 5, 1), "
+                       "('C2', 1, 'GONE', 'Color', '2', 5, 2)"));
+    view->InitView();
+    run("PresetDocFixture_UserAction", "Display Channel", {}, {"5"});
+    EXPECT_EQ(run("PresetDocFixture_Data", "PresetDocFixture_GetPresetCount").toLongLong(), 2);
+    EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPreset").isValid());
+    view->UserActionDispatch(QStringLiteral("Select Preset"), QStringLiteral("color, 1"));
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPreset"))
+                  .value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("C1")));
+    EXPECT_EQ(ScriptRecordSnapshot::ToMap(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPresetParent"))
+                  .value(QStringLiteral("UUID")),
+              QVariant(QStringLiteral("P1")));
+    EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_IsLastPresetRow").toBool());
+    view->UserActionDispatch(QStringLiteral("Select Last Preset"), QString());
+    EXPECT_TRUE(run("PresetDocFixture_Data", "PresetDocFixture_IsLastPresetRow").toBool());
+    EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPresetParent").isValid())
+        << "a parent that is not stored is nil";
+    sql(QStringLiteral("DELETE FROM PresetData_PresetInfo WHERE UUID = 'C2'"));
+    EXPECT_FALSE(run("PresetDocFixture_Data", "PresetDocFixture_GetSelectedPreset").isValid());
 }
 
 } // namespace

@@ -1,0 +1,397 @@
+#include "commands/PresetCommandsTestSupport.h"
+
+#include "common/IMessageSubject.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/listsheet/ListStyle.h"
+#include "commands/CommandHistory.h"
+#include "platform/FwListBox.h"
+#include "common/preferences/modPreferences.h"
+#include "presets/cntSwapOut.h"
+#include "support/CaptionFit.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class cntSwapOutTest : public CommandsTest {
+public:
+    // The document window whose swap-out view is the one under test.
+    struct SwapWindow : FakeWindow {
+        ISwapOutView* view = nullptr;
+        ISwapOutView* viewSwapOut() override { return view; }
+    };
+
+    void SetUp() override
+    {
+        CommandsTest::SetUp();
+        modPreferences::pFixtureSwapOutColWidths.clear();
+        view = std::make_unique<cntSwapOut>();
+        doc.view = view.get();
+        IDocumentWindow::SetCurrent(&doc);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        modPreferences::pFixtureSwapOutColWidths.clear();
+        CommandsTest::TearDown();
+    }
+
+    template <class T>
+    T* child(const char* name)
+    {
+        T* w = view->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* label) { return child<QLabel>(label)->text(); }
+    QString shown() { return child<QLineEdit>("editChanFix")->text(); }
+    ListSheet* list() { return child<ListSheet>("listPresets"); }
+    int64_t selectedRow()
+    {
+        auto s = list()->GetListSelection();
+        return s && s->RowCount() == 1 ? s->FirstSelectedRow() : -1;
+    }
+
+    // A channel entry of a new preset "IP <id>".
+    std::shared_ptr<CPresetData_PresetInfo> entry(int64_t channel, int64_t fixture, const QString& id, int64_t priority = 0,
+                                                  bool unused = false)
+    {
+        auto preset = storedEntry(*this, "Preset " + id);
+        auto e = newEntry(*this, preset->PresetName, preset->UUID);
+        e->PresetType = "IP";
+        e->PresetID = id;
+        e->ChannelNumber = channel;
+        e->FixtureNumber = fixture;
+        e->FixtureType = "Spot";
+        e->Priority = priority;
+        e->PresetUnused = unused;
+        e->Save();
+        EXPECT_FALSE(e->Error()) << e->ErrorMessage().toStdString();
+        lastPreset = preset;
+        return e;
+    }
+
+    bool focusedInShow(const QString& uuid) { return loadedEntry(*this, uuid)->IsFocused; }
+    bool checked(int64_t row) { return list()->CellCheckState(row, 6) == FwListBox::Checked; }
+
+    SwapWindow doc;
+    std::unique_ptr<cntSwapOut> view;
+    std::shared_ptr<CPresetData_PresetInfo> lastPreset;
+};
+
+TEST_F(cntSwapOutTest, OpensEmptyWithItsControlsInPlace)
+{
+    EXPECT_TRUE(CaptionsFit(view.get()));
+    EXPECT_TRUE(child<QRadioButton>("radoChannel")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("ckbxHideIgnored")->isChecked());
+    EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Focus Order");
+    EXPECT_EQ(text("lablFixtureType"), "-");
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
+    EXPECT_FALSE(child<QPushButton>("bevlNext")->isEnabled());
+
+    view->show();
+    view->resize(1202, 640);
+    EXPECT_EQ(child<QGroupBox>("grpbFocusImage")->width(), 744);
+    EXPECT_EQ(child<QGroupBox>("grpbFocusImage")->height(), 606);
+    EXPECT_EQ(child<QGroupBox>("grpbChannel")->width(), 406) << "only the image group widens";
+    EXPECT_EQ(child<QGroupBox>("grpbFocusNotes")->y(), 427);
+    EXPECT_EQ(child<QGroupBox>("grpbFocusNotes")->height(), 193);
+}
+
+TEST_F(cntSwapOutTest, KeepsTheColumnWidthsForTheNextView)
+{
+    EXPECT_EQ(list()->ColumnWidths(), "60,30,130,130,30,60,30,60");
+    list()->ColumnWidth(2, 90);
+    view->Event_Close();
+    const QString stored = modPreferences::pFixtureSwapOutColWidths;
+    EXPECT_EQ(stored.split(',').value(2).trimmed(), "90");
+    view = std::make_unique<cntSwapOut>();
+    doc.view = view.get();
+    EXPECT_EQ(list()->ColumnWidths(), stored);
+}
+
+TEST_F(cntSwapOutTest, DisplaysTheTypedChannelOrFixture)
+{
+    entry(12, 3, "1");
+    entry(12, 4, "2");
+    entry(13, 3, "3");
+    view->InitView();
+
+    view->UserActionDispatch("Display Channel", "12.9");
+    EXPECT_EQ(view->Rows().size(), 2u);
+    EXPECT_EQ(text("lablDisplayedPresetCount"), "2 Presets displayed.");
+    EXPECT_EQ(text("lablFixtureType"), "Spot");
+
+    view->UserActionDispatch("Display Fixture", "3");
+    EXPECT_FALSE(child<QRadioButton>("radoChannel")->isChecked());
+    ASSERT_EQ(view->Rows().size(), 2u);
+    EXPECT_EQ(view->Rows()[1].channel, 13);
+
+    view->UserActionDispatch("Display Channel", "abc");
+    EXPECT_TRUE(view->Rows().empty());
+    EXPECT_EQ(text("lablDisplayedPresetCount"), "No Presets to display.");
+    EXPECT_EQ(text("lablFixtureType"), "-");
+
+    view->UserActionDispatch("No Such Action", "12");
+    EXPECT_TRUE(view->Rows().empty()) << "an unknown action changes nothing";
+}
+
+TEST_F(cntSwapOutTest, StepsOverTheDocumentedNumbersAndPicksUpNewOnesOnRefresh)
+{
+    entry(1, 7, "1");
+    entry(5, 8, "2");
+    entry(10, 9, "3");
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "3");
+    const QStringList expected = {"10", "10", "5", "1", "1"};
+    const char* steps[] = {"Display Next Channel/Fixture", "Display Next Channel/Fixture", "Display Previous Channel/Fixture",
+                           "Display Previous Channel/Fixture", "Display Previous Channel/Fixture"};
+    for (int i = 0; i < 5; ++i) {
+        view->UserActionDispatch(steps[i], {});
+        EXPECT_EQ(shown(), expected[i]) << i;
+    }
+
+    view->UserActionDispatch("Display Fixture", "8");
+    view->UserActionDispatch("Display Next Channel/Fixture", {});
+    EXPECT_EQ(shown(), "9");
+    EXPECT_EQ(view->Rows().size(), 1u);
+
+    entry(20, 9, "4");
+    view->Action_RefreshView(); // hidden: rebuilt when shown
+    view->show();
+    view->UserActionDispatch("Display Channel", "10");
+    view->UserActionDispatch("Display Next Channel/Fixture", {});
+    EXPECT_EQ(shown(), "20");
+}
+
+TEST_F(cntSwapOutTest, OrdersAndHidesIgnoredEntries)
+{
+    doc.prefs->SetPriorityColour(3, FwColor::FromQColor(QColor(10, 20, 30)));
+    entry(101, 1, "1", 1);
+    entry(101, 1, "2", 6);
+    entry(101, 1, "3", 3, true);
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    EXPECT_EQ(text("lablDisplayedPresetCount"), "2 Presets displayed.");
+
+    view->UserActionDispatch("Set Hide Ignored", "0");
+    EXPECT_EQ(view->Rows().size(), 3u);
+    view->UserActionDispatch("Set Hide Ignored", "maybe");
+    EXPECT_FALSE(child<QCheckBox>("ckbxHideIgnored")->isChecked());
+
+    view->UserActionDispatch("Sort By", "priority");
+    EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Priority");
+    ASSERT_EQ(view->Rows().size(), 3u);
+    EXPECT_EQ(view->Rows()[0].id, "2");
+    EXPECT_EQ(view->Rows()[2].id, "1");
+    EXPECT_EQ(list()->CellText(1, 7), doc.prefs->GetPriorityName(3));
+    ASSERT_NE(list()->CellStyle(1, 7), nullptr);
+    EXPECT_EQ(list()->CellStyle(1, 7)->BackColor, QColor(10, 20, 30));
+    view->UserActionDispatch("Sort By", "Colour");
+    EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Priority");
+}
+
+TEST_F(cntSwapOutTest, SelectsByKeyAndStepsThroughRows)
+{
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    EXPECT_TRUE(view->IsLastPresetSelected()) << "an empty list";
+
+    entry(101, 1, "5");
+    auto fp = entry(101, 1, "6");
+    fp->PresetType = "FP";
+    fp->PresetID = "5";
+    fp->Save();
+    entry(101, 1, "7");
+    view->UserActionDispatch("Display Channel/Fixture", {});
+    ASSERT_EQ(view->Rows().size(), 3u);
+    EXPECT_FALSE(view->IsLastPresetSelected());
+
+    view->UserActionDispatch("Select Preset", "ip , 5");
+    EXPECT_EQ(selectedRow(), 0);
+    view->UserActionDispatch("Select Preset", "5");
+    EXPECT_EQ(selectedRow(), 1) << "the last row with that ID";
+    view->UserActionDispatch("Select Next Preset", {});
+    EXPECT_EQ(selectedRow(), 2);
+    EXPECT_TRUE(view->IsLastPresetSelected());
+    view->UserActionDispatch("Select Next Preset", {});
+    EXPECT_EQ(selectedRow(), 2) << "no wrap";
+    view->UserActionDispatch("Select Preset", "a,b,c");
+    EXPECT_EQ(selectedRow(), -1);
+}
+
+TEST_F(cntSwapOutTest, ReselectsTheSameEntryAfterARebuild)
+{
+    entry(101, 4, "1");
+    const QString kept = entry(102, 4, "2")->UUID;
+    view->InitView();
+    view->show();
+    view->UserActionDispatch("Display Fixture", "4");
+    view->UserActionDispatch("Select Last Preset", {});
+    ASSERT_EQ(selectedRow(), 1);
+
+    entry(100, 4, "0");
+    auto first = loadedEntry(*this, view->Rows()[0].uuid);
+    first->PresetOrder = 9; // the kept entry moves up a place
+    first->Save();
+    view->Action_RefreshView();
+    view->Action_RefreshView();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->Rows().size(), 3u);
+    ASSERT_GE(selectedRow(), 0);
+    EXPECT_EQ(view->Rows()[size_t(selectedRow())].uuid, kept);
+}
+
+TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)
+{
+    auto e = entry(101, 1, "1");
+    e->Image1 = testPhoto(40);
+    e->Image3 = testPhoto(60);
+    e->Image3Caption = "third";
+    e->Save();
+    for (FwPicture* p : {&lastPreset->Image1, &lastPreset->Image2, &lastPreset->Image4})
+        *p = testPhoto(30);
+    lastPreset->Save();
+    auto corrupt = entry(101, 1, "2");
+    corrupt->Image2 = FwPicture::fromBytes("not a picture");
+    corrupt->Save();
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+
+    view->UserActionDispatch("Select First Preset", {});
+    EXPECT_TRUE(child<QRadioButton>("radoNotesChannel")->isChecked());
+    EXPECT_EQ(view->mNumberOfChannelPhotos, 2);
+    EXPECT_EQ(view->mNumberOfPresetPhotos, 3);
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "1/2");
+    EXPECT_FALSE(child<QPushButton>("bevlPrevious")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("bevlNext")->isEnabled());
+    view->UserActionDispatch("Display Next Photo", {});
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "2/2");
+    EXPECT_EQ(text("lablNotesCaption"), "third") << "the second filled slot is slot 3";
+    view->UserActionDispatch("Display Next Photo", {});
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "2/2");
+
+    view->UserActionDispatch("Display Preset Photo", {});
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "1/3");
+
+    view->UserActionDispatch("Select Next Preset", {});
+    EXPECT_EQ(view->mNumberOfChannelPhotos, 0) << "a photo that does not decode is an empty slot";
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
+}
+
+TEST_F(cntSwapOutTest, TicksFocusPerEntryOrForEveryListedOneAsOneStep)
+{
+    std::vector<QString> uuids;
+    for (int i = 0; i < 5; ++i)
+        uuids.push_back(entry(101, 1, QString::number(i + 1))->UUID);
+    for (int i : {0, 3}) {
+        auto e = loadedEntry(*this, uuids[size_t(i)]);
+        e->IsFocused = true;
+        e->Save();
+    }
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    ASSERT_EQ(view->Rows().size(), 5u);
+
+    const int64_t row1 = 1;
+    list()->CellCheckboxChanged(list(), row1, 6, true);
+    const QString uuid1 = view->Rows()[size_t(row1)].uuid;
+    EXPECT_TRUE(focusedInShow(uuid1));
+    EXPECT_TRUE(checked(row1));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channel Focused");
+    CommandHistory::UndoCommand();
+    EXPECT_FALSE(focusedInShow(uuid1));
+    EXPECT_FALSE(checked(row1));
+
+    view->UserActionDispatch("Set Channel Focussed", "yes");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo") << "nothing recorded";
+    view->UserActionDispatch("Set Channel Focussed", "TRUE");
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(focusedInShow(view->Rows()[i].uuid)) << i;
+        EXPECT_TRUE(checked(int64_t(i))) << i;
+    }
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channel Presets Focused");
+    CommandHistory::UndoCommand();
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(focusedInShow(uuids[i]), i == 0 || i == 3) << "undo restores exactly the changed ones " << i;
+}
+
+TEST_F(cntSwapOutTest, EditsTheNoteAndCueOfTheEditedRow)
+{
+    auto e = entry(101, 1, "1");
+    e->Notes = "dmx";
+    e->CueIsChannelSpecific = true;
+    e->Save();
+    entry(101, 1, "2");
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    ASSERT_EQ(view->Rows().size(), 2u);
+    const int64_t row = view->Rows()[0].uuid == e->UUID ? 0 : 1;
+
+    list()->CellTextChanged(list(), row, 3, "DMX");
+    EXPECT_EQ(loadedEntry(*this, e->UUID)->Notes, "DMX") << "a change of case is stored";
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Note");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(loadedEntry(*this, e->UUID)->Notes, "dmx");
+
+    list()->CellTextChanged(list(), row, 4, "7a");
+    const auto stored = loadedEntry(*this, e->UUID);
+    EXPECT_EQ(stored->Cue, "7a");
+    EXPECT_EQ(stored->CueAsNumeric, 7);
+    EXPECT_TRUE(stored->CueIsChannelSpecific);
+
+    view->UserActionDispatch("Set Channel Note Text", "nobody selected");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Cue") << "no selection, no step";
+}
+
+// A console that only keeps its observers.
+struct FakeConsole : IMessageSubject {
+    std::vector<IMessageObserver*> observers;
+    void NotifyObservers(const QString& key, const QVariant& value) override
+    {
+        for (IMessageObserver* o : observers)
+            o->NotificationReceived(key, value);
+    }
+    void RegisterObserver(IMessageObserver* o) override { observers.push_back(o); }
+    void RemoveObserver(IMessageObserver* o) override { std::erase(observers, o); }
+};
+
+TEST_F(cntSwapOutTest, FollowsTheConsolesChannelSelectionWhenAskedTo)
+{
+    entry(101, 3, "1");
+    entry(102, 3, "2");
+    view->InitView();
+    auto console = std::make_shared<FakeConsole>();
+    view->SetConsole(console);
+    view->SetConsole(console);
+    ASSERT_EQ(console->observers.size(), 1u) << "registered once";
+
+    view->UserActionDispatch("Display Fixture", "3");
+    console->NotifyObservers("Console Select Channel List", "101,102");
+    EXPECT_EQ(shown(), "3") << "following is off";
+
+    view->UserActionDispatch("Enable Follow Console", {});
+    console->NotifyObservers("Console Select Channel List", ",5");
+    EXPECT_EQ(shown(), "3");
+    console->NotifyObservers("Console Select Channel List", "101,102");
+    EXPECT_TRUE(child<QRadioButton>("radoChannel")->isChecked());
+    EXPECT_EQ(shown(), "101");
+    EXPECT_EQ(view->Rows().size(), 1u);
+
+    auto renewed = std::make_shared<FakeConsole>();
+    view->SetConsole(renewed);
+    EXPECT_TRUE(console->observers.empty());
+    view.reset();
+    EXPECT_TRUE(renewed->observers.empty()) << "closing the view leaves the console";
+}
+
+} // namespace
