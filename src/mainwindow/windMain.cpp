@@ -356,12 +356,14 @@ public:
     windCuePhotoZoom* CuePhotoZoomWindow(bool create) override
     {
         if (!mZoom && create) {
-            mZoom = new windCuePhotoZoom(&mWindow);
-            QPointer<cntCueList> cueList(mWindow.viewCueList());
-            mZoom->SetActionSink([cueList](const QString& action) {
+            // A window of its own: it stays open when this show closes, and
+            // its keys drive the cue list of whichever show is current then.
+            mZoom = new windCuePhotoZoom(nullptr);
+            mZoom->SetActionSink([](const QString& action) {
                 EventGuard::Run(QStringLiteral("windCuePhotoZoom"), [&] {
-                    if (cueList)
-                        cueList->UserActionDispatch(action, QString());
+                    auto* current = dynamic_cast<windMain*>(IDocumentWindow::Current());
+                    if (current && current->viewCueList())
+                        current->viewCueList()->UserActionDispatch(action, QString());
                 });
             });
         }

@@ -11,6 +11,8 @@
 #include "photos/windCuePhotoZoom.h"
 #include "platform/DebugLog.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 
 namespace {
@@ -46,11 +48,21 @@ TEST_F(CueViewsWindow, TheCueViewMirrorsTheCueListAndTheZoomWindowIsTheWindowsOw
 
     window->viewCueList()->UserActionDispatch("Show Zoom Photo Window", "");
     window->viewCueList()->UserActionDispatch("Show Zoom Photo Window", "");
-    const auto zooms = window->findChildren<windCuePhotoZoom*>();
+    QList<windCuePhotoZoom*> zooms;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* zoom = qobject_cast<windCuePhotoZoom*>(top); zoom && zoom->isVisible())
+            zooms << zoom;
     ASSERT_EQ(zooms.size(), 1);
+    EXPECT_EQ(zooms.front()->parentWidget(), nullptr); // it outlives the show's window
     EXPECT_EQ(zooms.front()->windowTitle(), "Cue Photo Zoom");
     window->viewCueList()->UserActionDispatch("Hide Photo Annotations", "");
     EXPECT_FALSE(zooms.front()->canvPhoto()->VectorObjectsShown());
+    // Its keys reach the current show's cue list.
+    ViewCalls().clear();
+    QTest::keyClick(zooms.front(), Qt::Key_Down);
+    EXPECT_TRUE(ViewCalls().join('|').contains("Select Next Cue Row")) << ViewCalls().join('|').toStdString();
+    zooms.front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(CueViewsWindow, AnAutomaticPhotoWithoutACameraIsLoggedAndNotQueued)
