@@ -1,5 +1,7 @@
 #include "photos/CPhotoCopyDialogBase.h"
 
+#include "photos/CopyPhotoSourceReads.h"
+
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -305,37 +307,10 @@ CPhotoCopyDialogBase::Staged CPhotoCopyDialogBase::chosenParts() const
 std::shared_ptr<CCueList_CueInfo> CPhotoCopyDialogBase::GetInfoObject(const QString& sequence, const QString& cueNumber,
                                                                       const QString& part) const
 {
-    const std::shared_ptr<SQLiteDatabase>& db = mSources.showDB;
-    if (!db)
-        return nullptr;
-    QString sql = QStringLiteral("SELECT UUID FROM CueList_CueInfo WHERE SequenceID = ? AND CueNumber = ? AND Part = ");
-    QVariantList values{QVariant(sequence), QVariant(cueNumber)};
-    if (!part.isEmpty()) {
-        sql += QLatin1Char('?');
-        values.append(QVariant(part));
-    } else {
-        sql += mSources.consoleDataFormat == 4 ? QStringLiteral("'0'") : QStringLiteral("''");
-    }
-    auto statement = db->Prepare(sql);
-    auto rs = statement ? statement->SQLSelect(values) : nullptr;
-    if (!rs || rs->RecordCount() < 1)
-        return nullptr;
-    rs->MoveFirst();
-    return std::make_shared<CCueList_CueInfo>(rs->FieldText(QStringLiteral("UUID")), db, CCueList_CueInfo::kTableName);
+    return CopyPhotoSourceReads::FindCueInfo(mSources, sequence, cueNumber, part);
 }
 
-void CPhotoCopyDialogBase::BuildSequencePopup()
-{
-    const QSignalBlocker quiet(popmSrcSequence);
-    popmSrcSequence->addItems(mSources.sequences);
-    popmSrcSequence->setCurrentIndex(-1);
-    // As the application finds a popup row: the last of that name, whatever its case.
-    int row = -1;
-    for (int i = 0; i < popmSrcSequence->count(); ++i)
-        if (popmSrcSequence->itemText(i).compare(mSources.mainSequence, Qt::CaseInsensitive) == 0)
-            row = i;
-    popmSrcSequence->setCurrentIndex(row);
-}
+void CPhotoCopyDialogBase::BuildSequencePopup() { CopyPhotoSourceReads::FillSequencePopup(popmSrcSequence, mSources); }
 
 void CPhotoCopyDialogBase::Action_DisplayCue()
 {
@@ -345,14 +320,7 @@ void CPhotoCopyDialogBase::Action_DisplayCue()
         stageNothing();
         return;
     }
-    std::array<Staged, 4> photos;
-    for (size_t k = 0; k < 4; ++k) {
-        const CuePhotoSlot& place = kCuePhotoSlots[k];
-        photos[k].photo = ((*info).*place.picture).bytes();
-        photos[k].vector = (*info).*place.vectorData;
-        photos[k].caption = (*info).*place.caption + QStringLiteral(" (Q") + cue + QLatin1Char(')');
-    }
-    stage(photos, QString());
+    stage(CopyPhotoSourceReads::CuePhotos(*info, cue), QString());
 }
 
 double CPhotoCopyDialogBase::FindNextCue(const std::vector<double>& cues, double current)
@@ -387,29 +355,12 @@ void CPhotoCopyDialogBase::Action_DisplayPreviousCue()
 
 // ---- chosen preset source ----
 
-void CPhotoCopyDialogBase::BuildPresetPopup()
-{
-    const QSignalBlocker quiet(popmSrcPreset);
-    popmSrcPreset->clear();
-    for (const CopyPhotoSources::PresetRow& row : mSources.presets)
-        popmSrcPreset->addItem(row.text, row.uuid);
-    popmSrcPreset->setCurrentIndex(-1);
-}
+void CPhotoCopyDialogBase::BuildPresetPopup() { CopyPhotoSourceReads::FillPresetPopup(popmSrcPreset, mSources); }
 
 void CPhotoCopyDialogBase::Action_DisplayChosenPreset()
 {
     if (popmSrcPreset->currentIndex() < 0 || !mSources.showDB)
         return;
     // Read afresh: the view's copy may be older than the show.
-    CPresetData_PresetInfo entry(popmSrcPreset->currentData().toString(), mSources.showDB, CPresetData_PresetInfo::kTableName);
-    const QString CPresetData_PresetInfo::*captions[4]
-        = {&CPresetData_PresetInfo::Image1Caption, &CPresetData_PresetInfo::Image2Caption, &CPresetData_PresetInfo::Image3Caption,
-           &CPresetData_PresetInfo::Image4Caption};
-    const QString CPresetData_PresetInfo::*vectors[4]
-        = {&CPresetData_PresetInfo::Image1VectorData, &CPresetData_PresetInfo::Image2VectorData,
-           &CPresetData_PresetInfo::Image3VectorData, &CPresetData_PresetInfo::Image4VectorData};
-    std::array<Staged, 4> photos;
-    for (size_t k = 0; k < 4; ++k)
-        photos[k] = {entry.ReadImage(int(k + 1)).bytes(), entry.*vectors[k], entry.*captions[k]};
-    stage(photos, QString());
+    stage(CopyPhotoSourceReads::PresetPhotos(mSources, popmSrcPreset->currentData().toString()), QString());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/dlogCopyReferencePhoto.h"
+#include "photos/CopyPhotoSourceReads.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -29,11 +29,7 @@ public:
     // The photos of the source, by place 1 to 4; an empty picture is an
     // empty place. The bytes stay as the show holds them: a copy is never
     // re-encoded.
-    struct Staged {
-        QByteArray photo;
-        QString vector;
-        QString caption;
-    };
+    using Staged = CopySlot;
 
     // Where a test works the open dialog; by default it runs modally.
     std::function<void(CPhotoCopyDialogBase&)> mRunModal;

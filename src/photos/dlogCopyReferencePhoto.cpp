@@ -11,9 +11,6 @@
 #include "platform/FwText.h"
 #include "platform/FwUpDownArrows.h"
 #include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/CueNumberSteps.h"
-#include "records/CuePhotoSlots.h"
 #include "platform/PlacedWidget.h"
 
 #include <QCheckBox>
@@ -227,17 +224,7 @@ void dlogCopyReferencePhoto::clearSlots()
 
 // ---- cue source ----
 
-void dlogCopyReferencePhoto::BuildSequencePopup()
-{
-    const QSignalBlocker quiet(popmSrcSequence);
-    popmSrcSequence->addItems(mSources.sequences);
-    // The last row of that name, the comparison ignoring case.
-    int row = -1;
-    for (int i = 0; i < popmSrcSequence->count(); ++i)
-        if (popmSrcSequence->itemText(i).compare(mSources.mainSequence, Qt::CaseInsensitive) == 0)
-            row = i;
-    popmSrcSequence->setCurrentIndex(row);
-}
+void dlogCopyReferencePhoto::BuildSequencePopup() { CopyPhotoSourceReads::FillSequencePopup(popmSrcSequence, mSources); }
 
 void dlogCopyReferencePhoto::Action_SourceChosenCue()
 {
@@ -262,52 +249,22 @@ void dlogCopyReferencePhoto::Action_DisplayCue()
 std::optional<std::array<dlogCopyReferencePhoto::Slot, 4>>
 dlogCopyReferencePhoto::GetInfoObject(const QString& sequenceID, const QString& cueNumber, const QString& part) const
 {
-    const std::shared_ptr<SQLiteDatabase>& db = mSources.showDB;
-    if (!db)
+    const auto info = CopyPhotoSourceReads::FindCueInfo(mSources, sequenceID, cueNumber, part);
+    if (!info)
         return std::nullopt;
-    QString sql = QStringLiteral("SELECT UUID FROM CueList_CueInfo WHERE SequenceID = ? AND CueNumber = ? AND Part = ");
-    QVariantList values{QVariant(sequenceID), QVariant(cueNumber)};
-    if (!part.isEmpty()) {
-        sql += QLatin1Char('?');
-        values.append(QVariant(part));
-    } else {
-        // A grandMA2 show keeps a cue's first part as "0".
-        sql += mSources.consoleDataFormat == 4 ? QStringLiteral("'0'") : QStringLiteral("''");
-    }
-    auto statement = db->Prepare(sql);
-    auto rs = statement ? statement->SQLSelect(values) : nullptr;
-    if (!rs || rs->RecordCount() < 1)
-        return std::nullopt;
-    rs->MoveFirst();
-    const CCueList_CueInfo info(rs->FieldText(QStringLiteral("UUID")), db, CCueList_CueInfo::kTableName);
-    std::array<Slot, 4> slots;
-    for (size_t n = 0; n < 4; ++n) {
-        const CuePhotoSlot& place = kCuePhotoSlots[n];
-        slots[n].photo = (info.*place.picture).bytes();
-        slots[n].vector = info.*place.vectorData;
-        slots[n].caption = info.*place.caption + QStringLiteral(" (Q") + cueNumber + QLatin1Char(')');
-    }
-    return slots;
-}
-
-void dlogCopyReferencePhoto::stepCue(double target)
-{
-    if (target == 0)
-        return;
-    textSrcCue->setText(fw::Str(target));
-    Action_DisplayCue();
+    return CopyPhotoSourceReads::CuePhotos(*info, cueNumber);
 }
 
 void dlogCopyReferencePhoto::Action_DisplayNextCue()
 {
-    const auto cues = CueNumberSteps::TrackedCueNumbers(mSources.trackedDB, popmSrcSequence->currentText());
-    stepCue(CueNumberSteps::NextCue(cues, fw::Val(textSrcCue->text())));
+    if (CopyPhotoSourceReads::StepCueField(textSrcCue, mSources, popmSrcSequence->currentText(), true))
+        Action_DisplayCue();
 }
 
 void dlogCopyReferencePhoto::Action_DisplayPreviousCue()
 {
-    const auto cues = CueNumberSteps::TrackedCueNumbers(mSources.trackedDB, popmSrcSequence->currentText());
-    stepCue(CueNumberSteps::PreviousCue(cues, fw::Val(textSrcCue->text())));
+    if (CopyPhotoSourceReads::StepCueField(textSrcCue, mSources, popmSrcSequence->currentText(), false))
+        Action_DisplayCue();
 }
 
 // ---- photo display ----
@@ -365,14 +322,7 @@ void dlogCopyReferencePhoto::Action_DisplayPhoto() { DisplayPhoto(mCurrentPhoto)
 
 // ---- preset and reference sources ----
 
-void dlogCopyReferencePhoto::BuildPresetPopup()
-{
-    const QSignalBlocker quiet(popmSrcPreset);
-    popmSrcPreset->clear();
-    for (const CopyPhotoSources::PresetRow& row : mSources.presets)
-        popmSrcPreset->addItem(row.text, row.uuid);
-    popmSrcPreset->setCurrentIndex(-1);
-}
+void dlogCopyReferencePhoto::BuildPresetPopup() { CopyPhotoSourceReads::FillPresetPopup(popmSrcPreset, mSources); }
 
 void dlogCopyReferencePhoto::Action_SourceChosenPreset()
 {
@@ -385,19 +335,7 @@ void dlogCopyReferencePhoto::Action_DisplayChosenPreset()
     if (popmSrcPreset->currentIndex() < 0 || !mSources.showDB)
         return;
     // Read afresh: the view's copy may be older than the show.
-    CPresetData_PresetInfo entry(popmSrcPreset->currentData().toString(), mSources.showDB, CPresetData_PresetInfo::kTableName);
-    const QString CPresetData_PresetInfo::*captions[4]
-        = {&CPresetData_PresetInfo::Image1Caption, &CPresetData_PresetInfo::Image2Caption, &CPresetData_PresetInfo::Image3Caption,
-           &CPresetData_PresetInfo::Image4Caption};
-    const QString CPresetData_PresetInfo::*vectors[4]
-        = {&CPresetData_PresetInfo::Image1VectorData, &CPresetData_PresetInfo::Image2VectorData,
-           &CPresetData_PresetInfo::Image3VectorData, &CPresetData_PresetInfo::Image4VectorData};
-    std::array<Slot, 4> slots;
-    for (int n = 1; n <= 4; ++n) {
-        slots[size_t(n - 1)].photo = entry.ReadImage(n).bytes();
-        slots[size_t(n - 1)].vector = entry.*vectors[n - 1];
-        slots[size_t(n - 1)].caption = entry.*captions[n - 1];
-    }
+    const CopySlots slots = CopyPhotoSourceReads::PresetPhotos(mSources, popmSrcPreset->currentData().toString());
     loadSlots(slots);
     DisplayPhoto(1);
     UpdatePhotoControls();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "photos/CReferenceImageCache.h"
+#include "photos/CopyPhotoSourceReads.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -24,25 +25,6 @@ class QPushButton;
 class QRadioButton;
 class SQLiteDatabase;
 
-// What the copy dialog may copy from, gathered by the show's window when the
-// dialog opens: the sequences and the main one, the console format (a
-// grandMA2 show keeps a cue's first part as "0"), the show and its tracked
-// data, the preset documentation entries as the view lists them, and the
-// reference image cache. The dialog only reads them.
-struct CopyPhotoSources {
-    struct PresetRow {
-        QString text;
-        QString uuid;
-    };
-    QStringList sequences;
-    QString mainSequence;
-    int64_t consoleDataFormat = 0;
-    std::shared_ptr<SQLiteDatabase> showDB;
-    std::shared_ptr<SQLiteDatabase> trackedDB;
-    QList<PresetRow> presets;
-    CReferenceImageCachePtr cache;
-};
-
 // "Copy Image": a new reference image made from a photo the show holds, of a
 // preset entry, a cue or another reference image. The user steps through the
 // chosen item's photos and ticks what the new image receives (picture,
@@ -50,11 +32,7 @@ struct CopyPhotoSources {
 // ShowDialog hands the new, unsaved image to the caller.
 class dlogCopyReferencePhoto : public QDialog {
 public:
-    struct Slot {
-        QByteArray photo; // JPEG bytes; empty: no photo
-        QString vector;
-        QString caption;
-    };
+    using Slot = CopySlot;
 
     explicit dlogCopyReferencePhoto(CopyPhotoSources sources, QWidget* parent = nullptr);
 
@@ -122,7 +100,6 @@ private:
     void setSourceControls(bool reference, bool preset, bool cue);
     void loadSlots(const std::array<Slot, 4>& slots);
     void clearSlots();
-    void stepCue(double target);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
