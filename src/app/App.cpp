@@ -589,6 +589,7 @@ void App::Event_Open()
         mOSCSocket->SetUseUDP(modPreferences::pOSC_UseUDP);
         mOSCSocket->SetUseTCPSLIP(modPreferences::pOSC_UseTCPSLIP);
         mOSCSocket->SetEnableORVOSC(modPreferences::pOSC_EnableORVOSC);
+        AppRemoteLinks::RouteOSCSocket(*this, *mOSCSocket);
     }
 
     CheckForTempFile();

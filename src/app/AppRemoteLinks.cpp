@@ -17,6 +17,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
+#include "presets/cntPresetDocumentation.h"
 #include "scripting/CScript.h"
 
 // ===================================================================
@@ -223,5 +224,26 @@ void AppRemoteLinks::Install(App& app)
         dlogSetupMSC dialog(&window);
         dialog.ShowDialog();
         return QVariant(dialog.result() == QDialog::Accepted);
+    });
+}
+
+void AppRemoteLinks::RouteOSCSocket(App& app, ORV_OSC::COSCSocket& socket)
+{
+    socket.SetActionSink([&app](ORV_OSC::LinkTarget target, const QString& action, const QString& value) {
+        QPointer<windMain> window = app.mDocument;
+        if (!window)
+            return;
+        switch (target) {
+        case ORV_OSC::LinkTarget::PresetDocumentation:
+            if (cntPresetDocumentation* view = window->viewPresetDocumentation())
+                view->UserActionDispatch(action, value);
+            break;
+        case ORV_OSC::LinkTarget::CueList:
+            if (cntCueList* view = window->viewCueList())
+                view->UserActionDispatch(action, value);
+            break;
+        case ORV_OSC::LinkTarget::MainWindow: window->UserActionDispatch(action, value); break;
+        case ORV_OSC::LinkTarget::EOSMacroTrigger: window->ScriptTrigger_EOSMacro(value); break;
+        }
     });
 }

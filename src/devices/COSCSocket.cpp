@@ -2,15 +2,49 @@
 
 #include "devices/OSCMessage.h"
 
+#include "platform/DebugLog.h"
+#include "platform/SocketErrors.h"
+
 #include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
 #include <QUdpSocket>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ORV_OSC {
 
 namespace {
 
-// The largest payload one UDP datagram can carry.
-constexpr qsizetype kMaxDatagram = 65507;
+constexpr qsizetype kMaxDatagram = AduroOSC::kMaxUDPPacket;
+
+// The whole-number part of the text's value; 0 for no number.
+int64_t PortValue(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e12)
+        return 0;
+    return int64_t(value);
+}
+
+std::optional<QHostAddress> Resolve(const QString& host)
+{
+    const QHostAddress literal(host);
+    if (!literal.isNull())
+        return literal;
+    if (host.isEmpty())
+        return std::nullopt;
+    const QHostInfo info = QHostInfo::fromName(host);
+    for (const QHostAddress& a : info.addresses()) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol)
+            return a;
+    }
+    if (!info.addresses().isEmpty())
+        return info.addresses().first();
+    return std::nullopt;
+}
 
 using Arg = OSCMessage::Argument;
 
@@ -18,7 +52,100 @@ using Arg = OSCMessage::Argument;
 
 COSCSocket::COSCSocket() = default;
 
-COSCSocket::~COSCSocket() = default;
+COSCSocket::~COSCSocket() { CloseSocket(); }
+
+int COSCSocket::ConnectToConsoleUDP(const QString& localAddress, const QString& localPort, const QString& consoleAddress,
+                                    const QString& consolePort, const QString& consoleType)
+{
+    CloseSocket();
+    mUseUDP = true;
+    mClosed = false;
+    mOSCUDPSocket = std::make_unique<QUdpSocket>();
+    QObject::connect(mOSCUDPSocket.get(), &QUdpSocket::readyRead, [this] { ReadDatagrams(); });
+    mConsoleType = consoleType;
+    mConsoleAddress = consoleAddress;
+    mConsolePort = PortValue(consolePort);
+    const int64_t port = PortValue(localPort);
+
+    int result = SocketErrors::kNoError;
+    const std::optional<QHostAddress> console = Resolve(consoleAddress);
+    if (console)
+        mConsoleHost = std::make_unique<QHostAddress>(*console);
+    else
+        result = SocketErrors::kNameResolution;
+    if (result == SocketErrors::kNoError && (!SocketErrors::IsValidPort(port) || !SocketErrors::IsValidPort(mConsolePort)))
+        result = SocketErrors::kInvalidPort;
+    if (result == SocketErrors::kNoError) {
+        // The local address picks the interface; one no interface has falls
+        // back to every interface, as the socket layer would.
+        QHostAddress bindTo = QHostAddress::AnyIPv4;
+        const QHostAddress wanted(localAddress);
+        if (!wanted.isNull() && QNetworkInterface::allAddresses().contains(wanted))
+            bindTo = wanted;
+        // Not shared: a port another program holds is reported as in use
+        // rather than silently split between the two.
+        if (!mOSCUDPSocket->bind(bindTo, quint16(port), QAbstractSocket::DontShareAddress))
+            result = SocketErrors::FrameworkCode(mOSCUDPSocket->error());
+    }
+    if (mOSCUDPSocket->state() == QAbstractSocket::BoundState) {
+        mLocalAddress = mOSCUDPSocket->localAddress().toString();
+        mLocalPort = mOSCUDPSocket->localPort();
+    } else {
+        mLocalAddress = localAddress;
+        mLocalPort = port;
+    }
+    return result;
+}
+
+bool COSCSocket::IsConnected() const { return mUseUDP && mOSCUDPSocket && mOSCUDPSocket->state() == QAbstractSocket::BoundState; }
+
+void COSCSocket::ReadDatagrams()
+{
+    while (mOSCUDPSocket && mOSCUDPSocket->hasPendingDatagrams()) {
+        const qint64 size = mOSCUDPSocket->pendingDatagramSize();
+        QByteArray packet(qsizetype(std::clamp<qint64>(size, 0, kMaxDatagram)), Qt::Uninitialized);
+        QHostAddress sender;
+        const qint64 read = mOSCUDPSocket->readDatagram(packet.data(), packet.size(), &sender);
+        if (read < 0 || size > kMaxDatagram)
+            continue;
+        packet.truncate(qsizetype(read));
+        std::vector<AduroOSC::OSCMethod> methods;
+        if (!AduroOSC::DecodePacket(packet, methods))
+            continue;
+        const bool fromConsole = mConsoleHost && sender.isEqual(*mConsoleHost, QHostAddress::TolerantConversion);
+        if (!fromConsole && !mForeignSenderLogged) {
+            mForeignSenderLogged = true;
+            DebugLog::write(QStringLiteral("OSC: messages from %1 are not the console's; only \"/orv/\" ones are taken")
+                                .arg(sender.toString()));
+        }
+        for (const AduroOSC::OSCMethod& method : methods) {
+            // A handler may close the link; the rest of the packet goes with it.
+            if (!mOSCUDPSocket)
+                return;
+            Route(method, fromConsole);
+        }
+    }
+}
+
+void COSCSocket::Route(const AduroOSC::OSCMethod& method, bool fromConsole)
+{
+    const AduroOSC::OSCMethodDelegate delegate{method.Address};
+    if (!fromConsole) {
+        if (mEnableORVOSC && method.Address.contains(QLatin1String("/orv/"), Qt::CaseInsensitive))
+            ORV_UnhandledMethod(method.Address, method.Parameters);
+        return;
+    }
+    if (mConsoleType == QLatin1String("ETC EOS Family")) {
+        if (method.Address == QLatin1String("/eos/out/cmd"))
+            return EOS_DelegateCmd(delegate, method.Parameters);
+        if (method.Address == QLatin1String("/eos/out/active/chan"))
+            return EOS_DelegateActiveChan(delegate, method.Parameters);
+    } else if (mConsoleType == QLatin1String("Highend Whole Hog 4")) {
+        if (method.Address == QLatin1String("/hog/status/commandline"))
+            return HOG_DelegateCmd(delegate, method.Parameters);
+    }
+    Handler_UnhandledMethod(method.Address, method.Parameters);
+}
 
 void COSCSocket::OpenUDPSocket()
 {
@@ -29,6 +156,9 @@ void COSCSocket::OpenUDPSocket()
 void COSCSocket::CloseSocket()
 {
     mClosed = true;
+    mVirtualConsole.reset();
+    mConsoleHost.reset();
+    mForeignSenderLogged = false;
     mOSCUDPSocket.reset();
 }
 

@@ -1,18 +1,28 @@
 #pragma once
 
 #include "devices/OSCMessage.h"
+#include "platform/osc/OSCCodec.h"
 
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class QHostAddress;
 class QUdpSocket;
 namespace VirtualConsole {
 class CVirtualConsole;
 }
 
 namespace ORV_OSC {
+
+// What received messages drive in the current main window: its views, its
+// own dispatcher, and its Eos macro script trigger (the value is the macro).
+enum class LinkTarget { PresetDocumentation, CueList, MainWindow, EOSMacroTrigger };
+// Hands one action to the current main window, as its menus would; does
+// nothing while no show is open.
+using LinkActionSink = std::function<void(LinkTarget view, const QString& action, const QString& value)>;
 
 // The OSC link to a console (least form): it keeps the settings for the next
 // connection and sends messages over UDP once OpenUDPSocket has made its
@@ -27,6 +37,12 @@ public:
 
     // Makes the UDP socket that sends to the console address and port.
     void OpenUDPSocket();
+    // Closes the link, then binds the local port and sends to the console;
+    // ports are texts ("8000"). The console's host name is resolved here, so
+    // an unknown one gives 103 at once. 0, or the framework error code; a
+    // failed connect still leaves the settings and a socket in place.
+    int ConnectToConsoleUDP(const QString& localAddress, const QString& localPort, const QString& consoleAddress,
+                            const QString& consolePort, const QString& consoleType);
 
     void EOS_SendCommandLine(const QString& text);
     void EOS_SendNewCommandLine(const QString& text);
@@ -66,9 +82,48 @@ public:
     void SetVirtualConsole(std::shared_ptr<VirtualConsole::CVirtualConsole> console) { mVirtualConsole = std::move(console); }
     std::shared_ptr<VirtualConsole::CVirtualConsole> GetVirtualConsole() const { return mVirtualConsole; }
 
+    // Where received actions go; none drops them.
+    void SetActionSink(LinkActionSink sink) { mActionSink = std::move(sink); }
+    // Where the console's command line is shown (the Eos command-line window).
+    void SetCommandLineSink(std::function<void(const QString&)> sink) { mCommandLineSink = std::move(sink); }
+
+    // The console's command line: shown, and on Eos a line ending in "#" is
+    // followed by the virtual console. Hog lines are only shown.
+    void EOS_DelegateCmd(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    void HOG_DelegateCmd(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    void EOS_UnhandledMethod(const QString& address, const QList<AduroOSC::OSCParameter>& parameters);
+    void EOS_DelegateEventMacro(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    void EOS_DelegateEventCue(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    // Logs the change and asks the console for that cue.
+    void EOS_DelegateNotifyCue(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+
+    // Every received message that no registered delegate took: Eos messages
+    // on an Eos link, and "/orv/" ones on any link while the switch is on.
+    void Handler_UnhandledMethod(const QString& address, const QList<AduroOSC::OSCParameter>& parameters);
+    void ORV_UnhandledMethod(const QString& address, const QList<AduroOSC::OSCParameter>& parameters);
+    void ORV_DelegatePresetDocSelectPreset(const AduroOSC::OSCMethodDelegate& delegate,
+                                           const QList<AduroOSC::OSCParameter>& parameters);
+    void ORV_DelegatePresetDocSelectFP(const AduroOSC::OSCMethodDelegate& delegate,
+                                       const QList<AduroOSC::OSCParameter>& parameters);
+    void ORV_DelegatePresetDocSelectChan(const AduroOSC::OSCMethodDelegate& delegate,
+                                         const QList<AduroOSC::OSCParameter>& parameters);
+    void ORV_DelegateCueListSelectCue(const AduroOSC::OSCMethodDelegate& delegate,
+                                      const QList<AduroOSC::OSCParameter>& parameters);
+    void ORV_DelegateCueListGotoCue(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    // The console's active channels ("3-6,10 ...") to the virtual console.
+    void EOS_DelegateActiveChan(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    // The active-channel text expanded to a channel list: "3-6,10 x" gives
+    // "3,4,5,6,10". A range too large to expand is left out with a log line.
+    static QString EOS_ExpandActiveChannels(const QString& text);
+
+    bool GetEnableORVOSC() const { return mEnableORVOSC; }
+    void EnableORVOSC() { mEnableORVOSC = true; }
+    void DisableORVOSC() { mEnableORVOSC = false; }
+    bool GetUseTCPSLIP() const { return mUseTCPSLIP; }
+
     // Closes the UDP and TCP sockets.
     void CloseSocket();
-    bool IsConnected() const { return false; }
+    bool IsConnected() const;
 
     QString ConsoleAddress() const { return mConsoleAddress; }
     int64_t ConsolePort() const { return mConsolePort; }
@@ -91,7 +146,21 @@ private:
     bool mEnableORVOSC = false;
     bool mClosed = false;
     std::unique_ptr<QUdpSocket> mOSCUDPSocket;
+    // Where the console's own messages must come from over UDP.
+    std::unique_ptr<QHostAddress> mConsoleHost;
+    bool mForeignSenderLogged = false;
+
+    void ReadDatagrams();
+    // One received message: the console's own messages only from the
+    // console, "/orv/" ones from any sender.
+    void Route(const AduroOSC::OSCMethod& method, bool fromConsole);
     std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole;
+    LinkActionSink mActionSink;
+    std::function<void(const QString&)> mCommandLineSink;
+
+    // Common to the preset and focus-palette handlers.
+    void ORV_SelectPresetKind(const QString& address, const QString& kindField, const QString& kind);
+    void ORV_Send(LinkTarget view, const QString& action, const QString& value = QString());
 };
 
 } // namespace ORV_OSC

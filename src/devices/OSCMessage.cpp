@@ -1,39 +1,27 @@
 #include "devices/OSCMessage.h"
 
-#include <QtEndian>
-#include <cstring>
+#include "platform/osc/OSCCodec.h"
 
 namespace ORV_OSC {
 
 namespace {
 
-void appendPadded(QByteArray& out, const QByteArray& text)
+AduroOSC::OSCMethod ToMethod(const OSCMessage& message)
 {
-    out += text;
-    out += char(0);
-    while (out.size() % 4 != 0)
-        out += char(0);
-}
-
-template <typename T>
-void appendBig(QByteArray& out, T value)
-{
-    char bytes[sizeof(T)];
-    qToBigEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
-
-// Reads a padded string at pos; none when it runs past the end.
-std::optional<QByteArray> readPadded(const QByteArray& in, qsizetype& pos)
-{
-    const qsizetype end = in.indexOf(char(0), pos);
-    if (end < 0)
-        return std::nullopt;
-    QByteArray text = in.mid(pos, end - pos);
-    pos = (end + 4) & ~qsizetype(3);
-    if (pos > in.size())
-        return std::nullopt;
-    return text;
+    AduroOSC::OSCMethod method;
+    method.Address = message.Address;
+    for (const OSCMessage::Argument& a : message.Arguments) {
+        switch (a.tag) {
+        case 's': method.Parameters << AduroOSC::OSCParameter::String(a.text); break;
+        case 'f': method.Parameters << AduroOSC::OSCParameter::Float32(a.f); break;
+        case 'i': method.Parameters << AduroOSC::OSCParameter::Int32(a.i); break;
+        case 'h': method.Parameters << AduroOSC::OSCParameter::Int64(a.h); break;
+        case 'T': method.Parameters << AduroOSC::OSCParameter::Boolean(true); break;
+        case 'F': method.Parameters << AduroOSC::OSCParameter::Boolean(false); break;
+        default: method.Parameters << AduroOSC::OSCParameter::Nil(); break;
+        }
+    }
+    return method;
 }
 
 } // namespace
@@ -87,82 +75,27 @@ QString OSCMessage::TypeTags() const
     return tags;
 }
 
-QByteArray OSCMessage::Encode() const
-{
-    QByteArray out;
-    appendPadded(out, Address.toUtf8());
-    appendPadded(out, TypeTags().toLatin1());
-    for (const Argument& a : Arguments) {
-        switch (a.tag) {
-        case 's': appendPadded(out, a.text.toUtf8()); break;
-        case 'f': {
-            uint32_t bits;
-            std::memcpy(&bits, &a.f, sizeof bits);
-            appendBig(out, bits);
-            break;
-        }
-        case 'i': appendBig(out, a.i); break;
-        case 'h': appendBig(out, a.h); break;
-        default: break;
-        }
-    }
-    return out;
-}
+QByteArray OSCMessage::Encode() const { return ToMethod(*this).Encode(); }
 
 std::optional<OSCMessage> OSCMessage::Decode(const QByteArray& packet)
 {
-    if (packet.size() % 4 != 0)
-        return std::nullopt;
-    qsizetype pos = 0;
-    const auto address = readPadded(packet, pos);
-    if (!address || !address->startsWith('/'))
-        return std::nullopt;
-    const auto tags = readPadded(packet, pos);
-    if (!tags || !tags->startsWith(','))
+    const auto method = AduroOSC::OSCMethod::Decode(packet);
+    if (!method)
         return std::nullopt;
     OSCMessage message;
-    message.Address = QString::fromUtf8(*address);
-    for (qsizetype t = 1; t < tags->size(); ++t) {
-        const char tag = tags->at(t);
-        auto need = [&](qsizetype n) { return pos + n <= packet.size(); };
-        switch (tag) {
-        case 's': {
-            const auto text = readPadded(packet, pos);
-            if (!text)
-                return std::nullopt;
-            message.Arguments << Argument::String(QString::fromUtf8(*text));
-            break;
-        }
-        case 'f': {
-            if (!need(4))
-                return std::nullopt;
-            const uint32_t bits = qFromBigEndian<uint32_t>(packet.constData() + pos);
-            float f;
-            std::memcpy(&f, &bits, sizeof f);
-            message.Arguments << Argument::Float(f);
-            pos += 4;
-            break;
-        }
-        case 'i':
-            if (!need(4))
-                return std::nullopt;
-            message.Arguments << Argument::Int32(qFromBigEndian<int32_t>(packet.constData() + pos));
-            pos += 4;
-            break;
-        case 'h':
-            if (!need(8))
-                return std::nullopt;
-            message.Arguments << Argument::Int64(qFromBigEndian<int64_t>(packet.constData() + pos));
-            pos += 8;
-            break;
-        case 'N': message.Arguments << Argument::Nil(); break;
-        case 'T': message.Arguments << Argument::Boolean(true); break;
-        case 'F': message.Arguments << Argument::Boolean(false); break;
+    message.Address = method->Address;
+    for (const AduroOSC::OSCParameter& p : method->Parameters) {
+        switch (p.Type()) {
+        case AduroOSC::OSCType::String: message.Arguments << Argument::String(p.StringValue()); break;
+        case AduroOSC::OSCType::Float32: message.Arguments << Argument::Float(p.Float32Value()); break;
+        case AduroOSC::OSCType::Int32: message.Arguments << Argument::Int32(p.Int32Value()); break;
+        case AduroOSC::OSCType::Int64: message.Arguments << Argument::Int64(p.Int64Value()); break;
+        case AduroOSC::OSCType::Nil: message.Arguments << Argument::Nil(); break;
+        case AduroOSC::OSCType::True: message.Arguments << Argument::Boolean(true); break;
+        case AduroOSC::OSCType::False: message.Arguments << Argument::Boolean(false); break;
         default: return std::nullopt;
         }
     }
-    if (pos != packet.size())
-        return std::nullopt;
     return message;
 }
 

@@ -9,8 +9,8 @@
 
 namespace ORV_OSC {
 
-// One OSC 1.0 message: an address and typed arguments. Encodes to and decodes
-// from the packet form (big-endian, every part padded to four bytes).
+// One OSC 1.0 message as the link's senders build it: an address and typed
+// arguments. The wire form is the platform codec's.
 // Argument kinds: string (s), 32-bit float (f), 32-bit integer (i), 64-bit
 // integer (h), nil (N), true (T) and false (F), the last three without data. Decoding refuses anything malformed or of another
 // kind.
