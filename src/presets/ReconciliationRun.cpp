@@ -20,6 +20,8 @@
 #include "presets/modPresetUse.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 // Mark 2 (gone from the console) over 3 (unused) over 1 (added).
@@ -303,6 +305,148 @@ bool ReconciliationRun::IsChannelDocumented(const QString& presetUUID, int64_t c
         if (p.first == channel)
             return true;
     return false;
+}
+
+namespace {
+
+// SQL's "=" on these text columns tells letter case apart, and so does this key.
+QString presetKey(const QString& presetType, const QString& presetID) { return presetType + QChar(0) + presetID; }
+
+} // namespace
+
+void ReconciliationRun::readConsole()
+{
+    if (mConsoleRead)
+        return;
+    if (!DB())
+        throw NilObjectException(QStringLiteral("ReconciliationRun.ConsolePresetFor"));
+    const QString sql
+        = QStringLiteral("SELECT PresetType, PresetID, PresetName, Channel, Fixture, FixtureType FROM PresetData ORDER BY rowID");
+    int64_t seen = 0;
+    const bool ok = DB()->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+        if (++seen % 4096 == 0)
+            Checkpoint();
+        ConsolePreset& preset = mConsole[presetKey(row.Text(0), row.Text(1))];
+        if (preset.rows.empty())
+            preset.name = row.Text(2);
+        ConsoleRow r{row.Integer(3), row.Integer(4), row.Text(5)};
+        preset.pairs.insert(Pair{r.channel, r.fixture});
+        preset.channels.insert(r.channel);
+        preset.fixtures.insert(r.fixture);
+        preset.rows.push_back(std::move(r));
+        return true;
+    });
+    if (!ok)
+        throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + DB()->ErrorMessage());
+    mConsoleRead = true;
+}
+
+const ReconciliationRun::ConsolePreset* ReconciliationRun::ConsolePresetFor(const QString& presetType, const QString& presetID)
+{
+    readConsole();
+    auto it = mConsole.constFind(presetKey(presetType, presetID));
+    return it == mConsole.constEnd() ? nullptr : &it.value();
+}
+
+void ReconciliationRun::readDocumentation()
+{
+    if (mDocumentationRead)
+        return;
+    if (!DB())
+        throw NilObjectException(QStringLiteral("ReconciliationRun.IsDocumented"));
+    const QString sql = QStringLiteral("SELECT UUID, PresetUUID, IsChannelEntry, PresetType, PresetID, ChannelNumber, "
+                                       "FixtureNumber FROM PresetData_PresetInfo ORDER BY rowID");
+    const bool ok = DB()->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+        DocumentedRow r;
+        r.position = int(mDocRows.size());
+        r.uuid = row.Text(0);
+        r.presetUUID = row.Text(1);
+        r.isChannelEntry = row.IsNull(2) ? -1 : row.Integer(2);
+        r.channel = row.Integer(5);
+        r.fixture = row.Integer(6);
+        const QString key = presetKey(row.Text(3), row.Text(4));
+        mDocumentedKeys.insert(key);
+        if (r.isChannelEntry == 1)
+            mChannelEntriesByKey[key].push_back(r);
+        mChildrenByPresetUUID[r.presetUUID].push_back(r.position);
+        mRowsByUUID[r.uuid].push_back(r.position);
+        mDocRows.push_back(std::move(r));
+        return true;
+    });
+    if (!ok)
+        throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + DB()->ErrorMessage());
+    mDocumentationRead = true;
+}
+
+bool ReconciliationRun::IsDocumented(const QString& presetType, const QString& presetID)
+{
+    readDocumentation();
+    return mDocumentedKeys.contains(presetKey(presetType, presetID));
+}
+
+const std::vector<ReconciliationRun::DocumentedRow>& ReconciliationRun::ChannelEntriesFor(const QString& presetType,
+                                                                                          const QString& presetID)
+{
+    static const std::vector<DocumentedRow> none;
+    readDocumentation();
+    auto it = mChannelEntriesByKey.constFind(presetKey(presetType, presetID));
+    return it == mChannelEntriesByKey.constEnd() ? none : it.value();
+}
+
+QStringList ReconciliationRun::ChannelEntryUUIDs(const QString& presetUUID)
+{
+    readDocumentation();
+    QStringList out;
+    for (int position : mChildrenByPresetUUID.value(presetUUID)) {
+        const DocumentedRow& r = mDocRows[size_t(position)];
+        if (r.isChannelEntry == 1 && !r.uuid.isEmpty())
+            out << r.uuid;
+    }
+    return out;
+}
+
+QStringList ReconciliationRun::EntryAndChildUUIDs(const QString& uuid)
+{
+    readDocumentation();
+    std::vector<int> positions = mRowsByUUID.value(uuid);
+    for (int position : mChildrenByPresetUUID.value(uuid))
+        if (mDocRows[size_t(position)].uuid != uuid)
+            positions.push_back(position);
+    std::sort(positions.begin(), positions.end());
+    QStringList out;
+    for (int position : positions)
+        out << mDocRows[size_t(position)].uuid;
+    return out;
+}
+
+void ReconciliationRun::readPatch()
+{
+    if (mPatchRead)
+        return;
+    if (!DB())
+        throw NilObjectException(QStringLiteral("ReconciliationRun.PatchType"));
+    const QString sql = QStringLiteral("SELECT Channel, Fixture, Type FROM Patch ORDER BY rowID");
+    const bool ok = DB()->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+        // "Channel = ?" never matches a row without a channel.
+        if (row.IsNull(0))
+            return true;
+        const qint64 channel = row.Integer(0);
+        const Pair pair{channel, row.Integer(1)};
+        if (!mPatchByChannel.contains(channel))
+            mPatchByChannel.insert(channel, row.Text(2));
+        if (!row.IsNull(1) && !mPatchByPair.contains(pair))
+            mPatchByPair.insert(pair, row.Text(2));
+        return true;
+    });
+    if (!ok)
+        throw DatabaseException(QStringLiteral("ERROR SQLSelect : ") + sql + QStringLiteral(" Message: ") + DB()->ErrorMessage());
+    mPatchRead = true;
+}
+
+QString ReconciliationRun::PatchType(int64_t channel, int64_t fixture, bool byFixture)
+{
+    readPatch();
+    return byFixture ? mPatchByPair.value(Pair{channel, fixture}) : mPatchByChannel.value(channel);
 }
 
 std::shared_ptr<CmdGrpAddPresetInfo> ReconciliationRun::BuildGroup()

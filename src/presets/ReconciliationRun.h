@@ -134,6 +134,45 @@ public:
     // read of the channel entries serves the run.
     bool IsChannelDocumented(const QString& presetUUID, int64_t channel, int64_t fixture, bool byFixture);
 
+    // ---- The show's console data and documentation, read once per run ----
+    // Nothing writes the show while a run works, so one read of each table
+    // answers every step as the per-entry queries would, in their row order.
+    struct ConsoleRow {
+        int64_t channel = 0;
+        int64_t fixture = 0;
+        QString fixtureType;
+    };
+    struct ConsolePreset {
+        QString name; // of the preset's first row
+        std::vector<ConsoleRow> rows;
+        QSet<Pair> pairs;
+        QSet<qint64> channels;
+        QSet<qint64> fixtures;
+    };
+    // The console's rows of that preset (type and ID as the show spells
+    // them); null when the console has none.
+    const ConsolePreset* ConsolePresetFor(const QString& presetType, const QString& presetID);
+    struct DocumentedRow {
+        int position = 0; // in the table's row order
+        QString uuid;
+        QString presetUUID;
+        int64_t isChannelEntry = 0;
+        int64_t channel = 0;
+        int64_t fixture = 0;
+    };
+    // Whether any documentation row, preset or channel entry, carries that
+    // type and ID.
+    bool IsDocumented(const QString& presetType, const QString& presetID);
+    // The channel entries of that type and ID.
+    const std::vector<DocumentedRow>& ChannelEntriesFor(const QString& presetType, const QString& presetID);
+    // The UUIDs of the channel entries under the preset entry of that UUID.
+    QStringList ChannelEntryUUIDs(const QString& presetUUID);
+    // That entry's UUID and those of every row under it, in row order.
+    QStringList EntryAndChildUUIDs(const QString& uuid);
+    // The console patch's first fixture type for the channel, and the
+    // fixture when `byFixture`; "" when the patch has none.
+    QString PatchType(int64_t channel, int64_t fixture, bool byFixture);
+
     // ---- The group ----
     // The command group of the run's changes (built once; later calls answer
     // the same group). Edits are built against the stored rows now.
@@ -177,6 +216,20 @@ private:
     bool mUsedPairsFromModule = false;
     bool mDocumentedRead = false;
     QHash<QString, QSet<Pair>> mDocumented; // by upper-cased preset UUID
+    void readConsole();
+    void readDocumentation();
+    void readPatch();
+    bool mConsoleRead = false;
+    QHash<QString, ConsolePreset> mConsole; // by type and ID
+    bool mDocumentationRead = false;
+    std::vector<DocumentedRow> mDocRows;
+    QSet<QString> mDocumentedKeys;
+    QHash<QString, std::vector<DocumentedRow>> mChannelEntriesByKey;
+    QHash<QString, std::vector<int>> mChildrenByPresetUUID; // positions in mDocRows
+    QHash<QString, std::vector<int>> mRowsByUUID;
+    bool mPatchRead = false;
+    QHash<qint64, QString> mPatchByChannel;
+    QHash<Pair, QString> mPatchByPair;
     std::shared_ptr<CmdGrpAddPresetInfo> mGroup;
     bool mExecuted = false;
 };

@@ -763,8 +763,8 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
                 = dlogAddChannels::ImplicitInstance(v.Host().DialogParent() ? v.Host().DialogParent() : v.window()))
                 d->open();
         };
-        for (const char* a : {"ReconcileWithConsoleData", "Set First Used Cue"})
-            t[QString::fromLatin1(a)] = none;
+        t["Set First Used Cue"] = none;
+        t["ReconcileWithConsoleData"] = [](cntPresetDocumentation& v, const QString&) { v.Action_ReconcileWithConsoleData(); };
         t["Commit Edits"] = [](cntPresetDocumentation& v, const QString&) { v.commitPendingEdits(); };
         t["Delete Presets"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedPreset(); };
         t["Delete Channels"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedChannel(); };

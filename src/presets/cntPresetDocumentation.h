@@ -2,6 +2,7 @@
 
 #include "commands/IPresetDocumentationView.h"
 #include "common/IMessageObserver.h"
+#include "presets/CReconcileDialogState.h"
 #include "presets/PresetDocEdits.h"
 #include "presets/PresetPhotoPanel.h"
 
@@ -255,6 +256,10 @@ public:
     void Action_SplitPreset();
     // Gives rows without a UUID one; no undo step, so the show is marked changed.
     void RepairPresets();
+    // Asks for the reconciliation's options, offering the last choices
+    // again, and runs it over the listed (or selected) presets once confirmed.
+    void Action_ReconcileWithConsoleData();
+    const CReconcileDialogState& ReconcileDialogState() const { return mReconcileDialogState; }
 
     // ---- Photo pane (cntPresetDocumentationPhotos.cpp) ----
     // The panel shows one photo of the displayed preset (preset mode) or of
@@ -439,6 +444,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CReconcileDialogState mReconcileDialogState;
     struct Anchored {
         QPointer<QWidget> widget;
         bool left, top, right, bottom;

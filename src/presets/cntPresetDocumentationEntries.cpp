@@ -18,6 +18,9 @@
 #include "presets/CmdGrpAddPresetInfoChannels.h"
 #include "presets/CmdGrpDeletePresetInfo.h"
 #include "presets/PresetDocViewSupport.h"
+#include "presets/cntPresetDocumentationHost.h"
+#include "presets/dlogReconcileWithConsoleData.h"
+#include "presets/dlogReconciliationProgress.h"
 #include "records/CPresetData_PresetInfo.h"
 
 using PresetDocViewSupport::relabelled;
@@ -155,4 +158,20 @@ void cntPresetDocumentation::RepairPresets()
     } else {
         Prompts::instance().MsgBox(QStringLiteral("No Presets were repaired."));
     }
+}
+
+void cntPresetDocumentation::Action_ReconcileWithConsoleData()
+{
+    QWidget* parent = Host().DialogParent() ? Host().DialogParent() : window();
+    // The record outlives each showing so the dialog offers the last choices;
+    // only its confirmation is the new showing's own.
+    mReconcileDialogState.DialogConfirmed = false;
+    {
+        dlogReconcileWithConsoleData options(parent);
+        options.ShowDialog(mReconcileDialogState);
+    }
+    if (!mReconcileDialogState.DialogConfirmed)
+        return;
+    dlogReconciliationProgress progress(parent);
+    progress.RunReconciliation(mReconcileDialogState, GetPresetListPresetObjects(mReconcileDialogState.SelectedPresets));
 }

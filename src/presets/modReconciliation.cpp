@@ -18,6 +18,7 @@
 #include "presets/modPresetUse.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include <algorithm>
 #include <set>
 
 namespace modReconciliation {
@@ -48,7 +49,6 @@ void renamed(const char* name, F&& f)
 }
 
 QString text(RecordSet& rs, int column) { return rs.IdxField(column)->StringValue(); }
-int64_t integer(RecordSet& rs, int column) { return rs.IdxField(column)->IntegerValue(); }
 
 // "12" or "12\3": the channel, and the fixture when there is one.
 QString channelFixture(int64_t channel, int64_t fixture, const QString& separator)
@@ -63,16 +63,7 @@ QString presetPart(const CPresetData_PresetInfo& e)
 }
 
 // The UUIDs of a preset entry's channel entries, in the database's order.
-QStringList channelUUIDs(ReconciliationRun& run, const QString& presetUUID)
-{
-    QStringList out;
-    auto rs = run.Select(QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE PresetUUID = ? AND IsChannelEntry = 1"),
-                         {presetUUID});
-    for (; !rs->AfterLastRow(); rs->MoveNext())
-        if (!text(*rs, 1).isEmpty())
-            out << text(*rs, 1);
-    return out;
-}
+QStringList channelUUIDs(ReconciliationRun& run, const QString& presetUUID) { return run.ChannelEntryUUIDs(presetUUID); }
 
 // The console patch's fixture type for the pair; the fixture counts on the
 // grandMA consoles only.
@@ -80,10 +71,7 @@ QString patchType(ReconciliationRun& run, int64_t channel, int64_t fixture)
 {
     const int64_t f = run.Context().consoleDataFormat;
     const bool byFixture = f == 1 || f == 4 || f == 7;
-    auto rs = byFixture ? run.Select(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? AND Fixture = ? LIMIT 1"),
-                                     {qint64(channel), qint64(fixture)})
-                        : run.Select(QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? LIMIT 1"), {qint64(channel)});
-    return rs->RecordCount() > 0 ? text(*rs, 1) : QString();
+    return run.PatchType(channel, fixture, byFixture);
 }
 
 const QString kNoTrackedData = QStringLiteral("The show has no tracked cue data: ");
@@ -101,16 +89,12 @@ void reconcileAddPresets(ReconciliationRun& run, bool newOnly, const QString& pr
     for (; !ids->AfterLastRow(); ids->MoveNext()) {
         run.Checkpoint();
         const QString id = text(*ids, 1);
-        if (run.HasRow(QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetType = ? AND PresetID = ? LIMIT 1"),
-                       {presetType, id}))
+        if (run.IsDocumented(presetType, id))
             continue;
-        auto first = run.Select(
-            QStringLiteral(
-                "SELECT PresetType, PresetID, PresetName FROM PresetData WHERE PresetType = ? AND PresetID = ? LIMIT 1"),
-            {presetType, id});
-        if (first->RecordCount() < 1)
+        const auto* console = run.ConsolePresetFor(presetType, id);
+        if (!console)
             continue;
-        const QString type = text(*first, 1), presetID = text(*first, 2), name = text(*first, 3);
+        const QString type = presetType, presetID = id, name = console->name;
         if (newOnly
             && run.HasRow(QStringLiteral("SELECT rowID FROM PresetData_LastImport WHERE PresetType = ? AND PresetID = ? LIMIT 1"),
                           {type, presetID}))
@@ -347,14 +331,18 @@ void AddChannelsForConsolePreset(ReconciliationRun& run, const QString& presetTy
         const int64_t format = run.Context().consoleDataFormat;
         if (addOnlyUsedChannels)
             run.BuildUsedPairs(presetType, presetID, presetName);
-        auto rows = run.Select(QStringLiteral("SELECT Channel, Fixture, FixtureType FROM PresetData WHERE PresetType = ? AND "
-                                              "PresetID = ? ORDER BY Channel, Fixture"),
-                               {presetType, presetID});
+        std::vector<const ReconciliationRun::ConsoleRow*> rows;
+        if (const auto* console = run.ConsolePresetFor(presetType, presetID))
+            for (const auto& row : console->rows)
+                rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+            return std::pair(a->channel, a->fixture) < std::pair(b->channel, b->fixture);
+        });
         const bool byFixture = format == 1 || format == 4;
         std::set<std::pair<int64_t, int64_t>> added;
-        for (; !rows->AfterLastRow(); rows->MoveNext()) {
+        for (const auto* row : rows) {
             run.Checkpoint();
-            const int64_t channel = integer(*rows, 1), fixture = integer(*rows, 2);
+            const int64_t channel = row->channel, fixture = row->fixture;
             if (channel <= 0 && fixture <= 0)
                 continue;
             // A pair the console holds twice still gets one entry.
@@ -372,7 +360,7 @@ void AddChannelsForConsolePreset(ReconciliationRun& run, const QString& presetTy
             e->IsChannelEntry = true;
             e->ChannelNumber = channel;
             e->FixtureNumber = fixture;
-            e->FixtureType = format == 4 ? text(*rows, 3) : patchType(run, channel, fixture);
+            e->FixtureType = format == 4 ? row->fixtureType : patchType(run, channel, fixture);
             e->PresetID = presetID;
             e->PresetIDAsNumeric = PresetDocAdding::PresetIDAsNumeric(presetID, format);
             e->PresetType = presetType;
@@ -405,22 +393,19 @@ void ReconcileDeletedPresets(ReconciliationRun& run, PresetList& presets, bool d
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             run.Checkpoint();
             const QString uuid = text(*rs, 1);
-            if (uuid.isEmpty()
-                || run.HasRow(QStringLiteral("SELECT rowID FROM PresetData WHERE PresetType = ? AND PresetID = ? LIMIT 1"),
-                              {text(*rs, 2), text(*rs, 3)}))
+            if (uuid.isEmpty() || run.ConsolePresetFor(text(*rs, 2), text(*rs, 3)))
                 continue;
             auto entry = run.Load(uuid);
             const auto stored = run.Original(uuid);
             if (deletePresets) {
                 run.AddLogLine(QStringLiteral("Deleting Deleted Console Preset - Preset Type: ") + stored->PresetType
                                + QStringLiteral(", ID: ") + stored->PresetID + QStringLiteral(", Name: ") + stored->PresetName);
-                auto rows = run.Select(QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE UUID = ? OR PresetUUID = ?"),
-                                       {uuid, uuid});
-                if (rows->RecordCount() < 1)
+                const QStringList rows = run.EntryAndChildUUIDs(uuid);
+                if (rows.isEmpty())
                     continue;
-                for (; !rows->AfterLastRow(); rows->MoveNext())
-                    if (!text(*rows, 1).isEmpty())
-                        run.Delete(text(*rows, 1));
+                for (const QString& row : rows)
+                    if (!row.isEmpty())
+                        run.Delete(row);
                 RemovePresetFromList(presets, entry.get());
             } else {
                 run.SetPresetState(*entry, 2);
@@ -451,28 +436,19 @@ void ReconcileDeletedChannels(ReconciliationRun& run, const PresetList& presets,
             run.Checkpoint();
             if (!p)
                 continue;
-            auto rs
-                = run.Select(QStringLiteral("SELECT UUID, PresetType, PresetID, ChannelNumber, FixtureNumber FROM "
-                                            "PresetData_PresetInfo WHERE IsChannelEntry = 1 AND PresetType = ? AND PresetID = ?"),
-                             {p->PresetType, p->PresetID});
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const auto* console = run.ConsolePresetFor(p->PresetType, p->PresetID);
+            for (const auto& row : run.ChannelEntriesFor(p->PresetType, p->PresetID)) {
                 run.Checkpoint();
-                const QString uuid = text(*rs, 1), type = text(*rs, 2), id = text(*rs, 3);
-                const int64_t channel = integer(*rs, 4), fixture = integer(*rs, 5);
+                const QString& uuid = row.uuid;
+                const int64_t channel = row.channel, fixture = row.fixture;
                 // An entry without channel and fixture names nothing the console could have lost.
                 if (uuid.isEmpty() || (channel <= 0 && fixture <= 0) || run.IsDeleted(uuid))
                     continue;
-                QString sql = QStringLiteral("SELECT rowID FROM PresetData WHERE PresetType = ? AND PresetID = ?");
-                QVariantList values{type, id};
-                if (channel >= 1) {
-                    sql += QStringLiteral(" AND Channel = ?");
-                    values << qint64(channel);
-                }
-                if (fixture >= 1) {
-                    sql += QStringLiteral(" AND Fixture = ?");
-                    values << qint64(fixture);
-                }
-                if (run.HasRow(sql + QStringLiteral(" LIMIT 1"), values))
+                const bool kept = console
+                                  && (channel >= 1 && fixture >= 1 ? console->pairs.contains({channel, fixture})
+                                      : channel >= 1               ? console->channels.contains(channel)
+                                                                   : console->fixtures.contains(fixture));
+                if (kept)
                     continue;
                 auto entry = run.Load(uuid);
                 const auto stored = run.Original(uuid);
@@ -538,15 +514,12 @@ void ReconcileUnusedChannels(ReconciliationRun& run, const PresetList& presets)
             const auto stored = run.Original(p->GetUUID());
             const CPresetData_PresetInfo& preset = stored ? *stored : *p;
             run.BuildUsedPairs(preset.PresetType, preset.PresetID, preset.PresetName);
-            auto rs = run.Select(QStringLiteral("SELECT UUID, ChannelNumber, FixtureNumber FROM PresetData_PresetInfo WHERE "
-                                                "IsChannelEntry = 1 AND PresetType = ? AND PresetID = ?"),
-                                 {preset.PresetType, preset.PresetID});
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            for (const auto& row : run.ChannelEntriesFor(preset.PresetType, preset.PresetID)) {
                 run.Checkpoint();
-                const QString uuid = text(*rs, 1);
+                const QString& uuid = row.uuid;
                 if (uuid.isEmpty())
                     continue;
-                const bool used = run.PairUsed(integer(*rs, 2), integer(*rs, 3));
+                const bool used = run.PairUsed(row.channel, row.fixture);
                 auto entry = run.Load(uuid);
                 const auto original = run.Original(uuid);
                 const QString what = (original->FixtureNumber >= 1 ? QStringLiteral("Console Channel/Fixture: ")
@@ -610,15 +583,13 @@ void ReconcileUpdatePresetNames(ReconciliationRun& run, const PresetList& preset
             if (!listed)
                 continue;
             auto preset = run.Adopt(listed);
-            auto rs
-                = run.Select(QStringLiteral("SELECT PresetName FROM PresetData WHERE PresetType = ? AND PresetID = ? LIMIT 1"),
-                             {preset->PresetType, preset->PresetID});
-            if (rs->RecordCount() < 1) {
+            const auto* console = run.ConsolePresetFor(preset->PresetType, preset->PresetID);
+            if (!console) {
                 run.AddLogLine(QStringLiteral("Preset not found in console data - Preset Type: ") + preset->PresetType
                                + QStringLiteral(", ID: ") + preset->PresetID + QStringLiteral(", Name: ") + preset->PresetName);
                 continue;
             }
-            const QString consoleName = text(*rs, 1);
+            const QString consoleName = console->name;
             if (consoleName.isEmpty()) {
                 run.AddLogLine(QStringLiteral("Preset has no Name - Preset Type: ") + preset->PresetType
                                + QStringLiteral(", ID: ") + preset->PresetID);
