@@ -55,7 +55,8 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/dlogCommandError.h"
 #include "mainwindow/MenuBar1.h"
-#include "photos/CWindowsColors.h"
+#include "common/CWindowsColors.h"
+#include "common/modWindowsOSColors.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/MenuHandlerTable.h"
@@ -440,6 +441,7 @@ void App::ResetForTests()
         mFloatTelnetTerminal->close();
     mOSCSocket.reset();
     WindowsOSColors.reset();
+    modWindowsOSColors::SetWindowsOSColors(nullptr);
     mScriptArray.clear();
     mNewShowFromMenu = false;
     mAppInitilised = false;
@@ -525,7 +527,9 @@ void App::autoQuitCheck()
 
 void App::Event_Open()
 {
-    WindowsOSColors = std::make_unique<CWindowsColors>();
+    // The lists read the colour set through modWindowsOSColors: it must be this instance.
+    WindowsOSColors = std::make_shared<CWindowsColors>();
+    modWindowsOSColors::SetWindowsOSColors(WindowsOSColors);
     BugReporter::init();
     CheckForUpdates();
     modPreferences::LoadPreferences();

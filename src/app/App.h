@@ -68,7 +68,7 @@ public:
     QColor importChangedMarkerColour{255, 0, 255};
     QColor consoleChangedMarkerColour{0, 255, 0};
     QColor networkChangedMarkerColour{0, 255, 255};
-    std::unique_ptr<CWindowsColors> WindowsOSColors;
+    std::shared_ptr<CWindowsColors> WindowsOSColors;
     std::unique_ptr<ORV_OSC::COSCSocket> mOSCSocket;
     QList<std::shared_ptr<CScript>> mScriptArray;
     bool ScriptTriggersEnabled = true;

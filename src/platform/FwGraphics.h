@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <QString>
 
+#include <memory>
+
 class QImage;
 
 // The framework's graphics context as canvases, paint hooks and report
@@ -25,6 +27,12 @@ public:
 
     QColor ForeColor() const { return mForeColor; }
     void ForeColor(const QColor& c) { mForeColor = c; }
+    // Per cent from 0 (opaque) to 100 (invisible); everything drawn until it
+    // changes is drawn at opacity (100 - t) / 100.
+    double Transparency() const { return mTransparency; }
+    void Transparency(double percent) { mTransparency = percent; }
+    // ForeColor with the transparency applied: what back ends draw with.
+    QColor DrawColor() const;
     // Line width in pixels (the framework's PenSize / PenWidth).
     double PenSize() const { return mPenSize; }
     void PenSize(double w) { mPenSize = w; }
@@ -84,6 +92,12 @@ public:
         = 0;
 
     virtual double TextWidth(const QString& text) = 0;
+    // Height of the text as DrawString lays it out wrapped at the width.
+    virtual double WrappedTextHeight(const QString& text, double wrapWidth) = 0;
+    // A sub-context for the rectangle: its origin is the rectangle's top-left
+    // corner, nothing drawn through it leaves the rectangle, and it starts with
+    // this context's drawing state. This context must outlive it.
+    virtual std::unique_ptr<FwGraphics> Clip(double x, double y, double width, double height) = 0;
     virtual double TextHeight() = 0;
     virtual double TextAscent() = 0;
 
@@ -91,6 +105,7 @@ public:
     void ResetState();
 
 protected:
+    void CopyStateFrom(const FwGraphics& other);
     void SetSize(double width, double height)
     {
         mWidth = width;
@@ -108,6 +123,7 @@ private:
     double mWidth;
     double mHeight;
     QColor mForeColor{0, 0, 0};
+    double mTransparency = 0;
     double mPenSize = 1;
     QString mTextFont;
     double mTextSize = 0;

@@ -20,7 +20,33 @@ QPainterGraphics::QPainterGraphics(QPainter& painter, const QRectF& area, const 
     SetArea(area);
 }
 
-QPainterGraphics::~QPainterGraphics() = default;
+QPainterGraphics::~QPainterGraphics()
+{
+    if (mRestorePainter)
+        mPainter.restore();
+}
+
+std::unique_ptr<FwGraphics> QPainterGraphics::Clip(double x, double y, double width, double height)
+{
+    auto sub = std::make_unique<QPainterGraphics>(mPainter, mDefaultFont);
+    mPainter.save();
+    sub->mRestorePainter = true;
+    mPainter.translate(x, y);
+    mPainter.setClipRect(QRectF(0, 0, width, height), Qt::IntersectClip);
+    sub->SetSize(width, height);
+    sub->CopyStateFrom(*this);
+    sub->mTextCache = mTextCache;
+    return sub;
+}
+
+double QPainterGraphics::WrappedTextHeight(const QString& text, double wrapWidth)
+{
+    ApplyFont();
+    const QFontMetricsF fm(mFont);
+    if (wrapWidth <= 0)
+        return fm.height();
+    return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, text).height();
+}
 
 void QPainterGraphics::SetArea(const QRectF& area)
 {
@@ -82,8 +108,8 @@ void QPainterGraphics::ApplyFont()
 
 void QPainterGraphics::UsePen()
 {
-    if (!mPenValid || mPen.color() != ForeColor() || mPen.widthF() != PenSize()) {
-        mPen = QPen(ForeColor());
+    if (!mPenValid || mPen.color() != DrawColor() || mPen.widthF() != PenSize()) {
+        mPen = QPen(DrawColor());
         mPen.setWidthF(PenSize());
         mPen.setCapStyle(Qt::FlatCap);
         mPen.setJoinStyle(Qt::MiterJoin);
@@ -96,7 +122,7 @@ void QPainterGraphics::UsePen()
 void QPainterGraphics::UseBrush()
 {
     mPainter.setPen(Qt::NoPen);
-    mPainter.setBrush(ForeColor());
+    mPainter.setBrush(DrawColor());
 }
 
 void QPainterGraphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense)
@@ -104,7 +130,7 @@ void QPainterGraphics::DrawString(const QString& text, double x, double y, doubl
     if (text.isEmpty())
         return;
     ApplyFont();
-    mPainter.setPen(ForeColor());
+    mPainter.setPen(DrawColor());
     if (wrapWidth > 0 && condense) {
         const QFontMetricsF fm(mFont);
         mPainter.drawText(QPointF(x, y), fm.elidedText(text, Qt::ElideRight, wrapWidth));
@@ -123,7 +149,7 @@ void QPainterGraphics::DrawString(const QString& text, double x, double y, doubl
 
 void QPainterGraphics::FillRect(double x, double y, double width, double height)
 {
-    mPainter.fillRect(QRectF(x, y, width, height), ForeColor());
+    mPainter.fillRect(QRectF(x, y, width, height), DrawColor());
 }
 
 void QPainterGraphics::DrawRect(double x, double y, double width, double height)

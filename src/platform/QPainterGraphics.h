@@ -41,6 +41,9 @@ public:
     void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1, double sourceX = 0,
                      double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1) override;
     double TextWidth(const QString& text) override;
+    double WrappedTextHeight(const QString& text, double wrapWidth) override;
+    // Saves the painter's state for the sub-context's life and restores it after.
+    std::unique_ptr<FwGraphics> Clip(double x, double y, double width, double height) override;
     double TextHeight() override;
     double TextAscent() override;
 
@@ -58,6 +61,7 @@ private:
     StaticTextCache* mTextCache = nullptr;
     QHash<QString, QStaticText>* mTextBucket = nullptr;
     double mAscent = 0;
+    bool mRestorePainter = false;
     QString mAppliedFamily;
     double mAppliedSize = 0;
     bool mAppliedBold = false;

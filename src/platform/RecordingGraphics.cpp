@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 RecordingGraphics::Op& RecordingGraphics::Record(const QString& name, QList<double> args)
 {
     Op op;
@@ -9,13 +11,15 @@ RecordingGraphics::Op& RecordingGraphics::Record(const QString& name, QList<doub
     op.args = std::move(args);
     op.color = ForeColor();
     op.penSize = PenSize();
+    op.transparency = Transparency();
     op.font = TextFont();
     op.size = TextSize();
     op.bold = Bold();
     op.italic = Italic();
     op.underline = Underline();
-    mOps.append(op);
-    return mOps.last();
+    op.clip = mClip;
+    mRoot->mOps.append(op);
+    return mRoot->mOps.last();
 }
 
 QList<RecordingGraphics::Op> RecordingGraphics::OpsNamed(const QString& name) const
@@ -81,4 +85,20 @@ void RecordingGraphics::DrawPicture(const QImage& picture, double x, double y, d
 {
     Record(QStringLiteral("DrawPicture"), {x, y, destWidth, destHeight, sourceX, sourceY, sourceWidth, sourceHeight}).pictureSize
         = picture.size();
+}
+
+double RecordingGraphics::WrappedTextHeight(const QString& text, double wrapWidth)
+{
+    if (wrapWidth <= 0)
+        return TextHeight();
+    return TextHeight() * std::max(1.0, std::ceil(TextWidth(text) / wrapWidth));
+}
+
+std::unique_ptr<FwGraphics> RecordingGraphics::Clip(double x, double y, double width, double height)
+{
+    auto sub = std::make_unique<RecordingGraphics>(width, height);
+    sub->CopyStateFrom(*this);
+    sub->mRoot = mRoot;
+    sub->mClip = QRectF(mClip.x() + x, mClip.y() + y, width, height);
+    return sub;
 }

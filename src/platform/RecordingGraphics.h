@@ -3,6 +3,7 @@
 #include "platform/FwGraphics.h"
 
 #include <QList>
+#include <QRectF>
 #include <QSize>
 
 // FwGraphics that draws nothing and records every primitive with the state in
@@ -15,8 +16,10 @@ public:
         QString text;       // DrawString only
         QPolygonF points;   // polygons only
         QSize pictureSize;  // DrawPicture only
+        QRectF clip;        // drawn through Clip: the sub-context's rectangle in the root's coordinates
         QColor color;
         double penSize = 1;
+        double transparency = 0;
         QString font;
         double size = 0;
         bool bold = false;
@@ -48,10 +51,16 @@ public:
     // so layouts are the same on every machine.
     double TextWidth(const QString& text) override { return 7.0 * text.size(); }
     double TextHeight() override { return 16; }
+    // One 16-pixel line per started wrap width of the fixed-advance text.
+    double WrappedTextHeight(const QString& text, double wrapWidth) override;
+    // Records into this context's list, each call marked with the clip rectangle.
+    std::unique_ptr<FwGraphics> Clip(double x, double y, double width, double height) override;
     double TextAscent() override { return 12; }
 
 private:
     Op& Record(const QString& name, QList<double> args);
 
     QList<Op> mOps;
+    RecordingGraphics* mRoot = this;
+    QRectF mClip;
 };

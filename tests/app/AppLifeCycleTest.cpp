@@ -5,8 +5,10 @@
 #include "app/windLaunch.h"
 #include "commands/CommandBase.h"
 #include "commands/CommandHistory.h"
+#include "common/CWindowsColors.h"
 #include "common/FileTypes.h"
 #include "common/WorkingFolder.h"
+#include "common/modWindowsOSColors.h"
 #include "common/preferences/modPreferences.h"
 #include "db/DatabaseField.h"
 #include "db/ProfileDBTools.h"
@@ -122,6 +124,14 @@ TEST_F(AppLifeCycleTest, RefusingTheAgreementQuitsBeforeAnyLibraryIsWritten)
     EXPECT_EQ(launchWindow(), nullptr);
     EXPECT_FALSE(app.mAppInitilised);
     EXPECT_EQ(modPreferences::pEULAVersion, 0);
+}
+
+TEST_F(AppLifeCycleTest, TheListsReadTheColourSetTheApplicationMadeFirst)
+{
+    answerAgreement("pushNoAccept");
+    app.Event_Open();
+    ASSERT_NE(app.WindowsOSColors, nullptr);
+    EXPECT_EQ(&modWindowsOSColors::WindowsOSColors(), app.WindowsOSColors.get());
 }
 
 TEST_F(AppLifeCycleTest, AcceptingStoresVersion4CreatesTheLibrariesAndShowsTheLaunchWindow)

@@ -30,6 +30,31 @@ TEST(QPainterGraphics, StateLastsAcrossCallsAndAreasMoveTheOrigin)
     EXPECT_EQ(image.pixelColor(30, 18), QColor(Qt::white));
 }
 
+TEST(QPainterGraphics, TransparencyIsOpacityAndAClipMovesTheOriginUntilItEnds)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.ForeColor(QColor(255, 255, 255));
+        g.Transparency(40);
+        {
+            std::unique_ptr<FwGraphics> clip = g.Clip(10, 5, 10, 10);
+            EXPECT_EQ(clip->Width(), 10);
+            EXPECT_EQ(clip->Transparency(), 40);
+            clip->Transparency(0);
+            clip->FillRect(0, 0, 30, 30); // cut at the clip's edges
+        }
+        g.FillRect(30, 0, 5, 5); // the parent draws unclipped again, still translucent
+    }
+    EXPECT_EQ(image.pixelColor(10, 5), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(19, 14), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(20, 14), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(9, 5), QColor(0, 0, 0));
+    EXPECT_NEAR(image.pixelColor(31, 1).red(), 153, 1);
+}
+
 TEST(QPainterGraphics, EachAreaClipsInDeviceCoordinates)
 {
     QImage image(20, 60, QImage::Format_RGB32);
