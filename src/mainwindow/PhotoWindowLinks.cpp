@@ -11,6 +11,7 @@
 #include "db/ShowDBTools.h"
 #include "photos/IPhotoViewsRefresh.h"
 #include "photos/dlogCopyCuePhoto.h"
+#include "photos/dlogExportPhotos.h"
 #include "photos/dlogPhotoEdit.h"
 #include "photos/dlogResizeImages.h"
 #include "photos/dlogResizeProgress.h"
@@ -171,6 +172,11 @@ void Install()
         return QVariant(true);
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogResizeImages"), openResizeImages);
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogExportPhotos"), [](windMain& window, const QVariantList&) {
+        dlogExportPhotos dialog({ShowDBTools::GetShowDB(), window.mainConsoleData_SequencesArray}, &window);
+        dialog.ShowDialog();
+        return QVariant(true);
+    });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogResizeProgress"), openResizeProgress);
     dlogPhotoEdit::SetDefaultContext([] {
         PhotoEditContext context;

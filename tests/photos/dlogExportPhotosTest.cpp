@@ -1,0 +1,301 @@
+#include "common/listsheet/ListBoxAltRows.h"
+#include "db/TestShowDocument.h"
+#include "photos/dlogExportPhotos.h"
+#include "platform/ScriptedPrompts.h"
+#include "records/CCueList_CueInfo.h"
+#include "records/CPresetData_PresetInfo.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray jpeg(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    return FwPicture::fromImage(img).bytes();
+}
+
+struct ExportPhotos : ::testing::Test {
+    TestShowDocument show;
+    ScriptedPrompts prompts;
+    ScopedPrompts scope{prompts};
+    QTemporaryDir folder;
+
+    std::unique_ptr<dlogExportPhotos> dialog(const QStringList& sequences = {"1", "10"})
+    {
+        auto d = std::make_unique<dlogExportPhotos>(dlogExportPhotos::Context{show.db, sequences});
+        d->BuildSequencePopup();
+        return d;
+    }
+    QString cue(const QString& seq, const QString& number, double numeric, const QString& part,
+                const std::map<int, QByteArray>& photos)
+    {
+        CCueList_CueInfo c(show.db, CCueList_CueInfo::kTableName);
+        c.SequenceID = seq;
+        c.CueNumber = number;
+        c.CueNumberAsNumeric = numeric;
+        c.Part = part;
+        for (const auto& [slot, bytes] : photos) {
+            FwPicture& p = slot == 1 ? c.Image1 : slot == 2 ? c.Image2 : slot == 3 ? c.Image3 : c.Image4;
+            p = FwPicture::fromBytes(bytes);
+        }
+        c.Save();
+        return c.UUID;
+    }
+    QString preset(const QString& type, const QString& id, double numeric, bool channel, int64_t ch, int64_t fix,
+                   const std::map<int, QByteArray>& photos)
+    {
+        CPresetData_PresetInfo e(show.db, CPresetData_PresetInfo::kTableName);
+        e.PresetType = type;
+        e.PresetID = id;
+        e.PresetIDAsNumeric = numeric;
+        e.IsChannelEntry = channel;
+        e.ChannelNumber = ch;
+        e.FixtureNumber = fix;
+        for (const auto& [slot, bytes] : photos) {
+            FwPicture& p = slot == 1 ? e.Image1 : slot == 2 ? e.Image2 : slot == 3 ? e.Image3 : e.Image4;
+            p = FwPicture::fromBytes(bytes);
+        }
+        e.Save();
+        return e.UUID;
+    }
+    static QStringList labels(const dlogExportPhotos& d)
+    {
+        QStringList out;
+        for (int64_t i = 0; i < d.listImages()->ListCount(); ++i)
+            out << d.listImages()->Cell(i, 1);
+        return out;
+    }
+    static void tickAll(dlogExportPhotos& d)
+    {
+        for (int64_t i = 0; i < d.listImages()->ListCount(); ++i)
+            d.listImages()->CellCheck(i, 0, true);
+    }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+    void chooseSequence(dlogExportPhotos& d, const QString& seq)
+    {
+        d.popmSequence()->setCurrentIndex(d.popmSequence()->findText(seq));
+        d.UserActionDispatch("Sequence Popup Menu Changed");
+    }
+};
+
+TEST_F(ExportPhotos, OpensInCueModeWithTheSequencesAndNoneChosen)
+{
+    auto d = dialog({"2", "1", "A"});
+    EXPECT_EQ(d->windowTitle(), "Export Photos");
+    EXPECT_EQ(d->size(), QSize(545, 400));
+    EXPECT_EQ(d->pushExport()->geometry(), QRect(353, 360, 80, 20));
+    EXPECT_EQ(d->pushCancel()->geometry(), QRect(445, 360, 80, 20));
+    EXPECT_EQ(d->popmSequence()->count(), 3);
+    EXPECT_EQ(d->popmSequence()->itemText(0), "2");
+    EXPECT_EQ(d->popmSequence()->itemText(2), "A");
+    EXPECT_EQ(d->popmSequence()->currentIndex(), -1);
+    EXPECT_TRUE(d->radoCues()->isChecked());
+    EXPECT_FALSE(d->ckbxIncludeDrawings()->isChecked());
+    EXPECT_EQ(d->listImages()->ListCount(), 0);
+    EXPECT_TRUE(CaptionsFit(d.get()));
+
+    // Growing the window keeps the buttons at the corner and widens the list.
+    d->show();
+    d->resize(645, 500);
+    EXPECT_EQ(d->pushExport()->pos(), QPoint(453, 460));
+    EXPECT_EQ(d->listImages()->size(), QSize(605, 338));
+}
+
+TEST_F(ExportPhotos, EscapeClosesAndReturnExports)
+{
+    auto d = dialog();
+    d->show();
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    auto e = dialog();
+    e->show();
+    QTest::keyClick(e.get(), Qt::Key_Return);
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].kind, ScriptedPrompts::Shown::Kind::SelectFolder);
+}
+
+TEST_F(ExportPhotos, CueListNamesEachStoredPhotoOfTheChosenSequence)
+{
+    const QString c7 = cue("1", "7", 7, "", {{1, jpeg(400, 300)}});
+    const QString c12 = cue("1", "12.5", 12.5, "2", {{2, jpeg(300, 400)}, {4, jpeg(45, 30)}});
+    cue("1", "2", 2, "", {});
+    cue("10", "1", 1, "", {{1, jpeg(40, 30)}});
+    auto d = dialog();
+
+    d->UserActionDispatch("Clicked Include Drawings");
+    EXPECT_EQ(d->listImages()->ListCount(), 0) << "no sequence chosen";
+
+    chooseSequence(*d, "1");
+    EXPECT_EQ(labels(*d), QStringList({"Cue 7 Image 1", "Cue 12.5 Part 2 Image 2", "Cue 12.5 Part 2 Image 4"}));
+    auto* list = d->listImages();
+    EXPECT_EQ(list->Cell(0, 3), c7);
+    EXPECT_EQ(list->Cell(2, 3), c12);
+    EXPECT_EQ(list->Cell(1, 4), "2");
+    EXPECT_EQ(list->Cell(2, 4), "4");
+    const QList<QSize> bare{{90, 67}, {67, 90}, {90, 60}};
+    for (int64_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->CellType(i, 0), FwListBox::TypeCheckbox);
+        EXPECT_FALSE(list->CellCheck(i, 0));
+        EXPECT_EQ(list->CellTag(i, 2).value<QImage>().size(), bare[int(i)]) << i;
+    }
+
+    list->CellCheck(0, 0, true);
+    d->ckbxIncludeDrawings()->setChecked(true);
+    d->UserActionDispatch("Clicked Include Drawings");
+    ASSERT_EQ(list->ListCount(), 3);
+    for (int64_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(list->CellCheck(i, 0)) << "a refill drops the ticks";
+        EXPECT_EQ(list->CellTag(i, 2).value<QImage>().size(), QSize(90, 67));
+    }
+}
+
+TEST_F(ExportPhotos, PresetListOrdersByTypeNumericIdAndChannel)
+{
+    const QByteArray p = jpeg(40, 30);
+    preset("FP", "10", 10, false, 0, 0, {{1, p}});
+    const QString fp12 = preset("FP", "12", 12, false, 0, 0, {{1, p}, {3, p}});
+    preset("FP", "12", 12, true, 103, 0, {{1, p}});
+    preset("FP", "12", 12, true, 101, 0, {{1, p}});
+    preset("FP", "12", 12, true, 102, 0, {{2, p}});
+    preset("FP", "2", 2, false, 0, 0, {{4, p}});
+    preset("FP", "3", 3, false, 0, 0, {});
+    auto d = dialog();
+    d->radoPresets()->setChecked(true);
+    EXPECT_FALSE(d->popmSequence()->isEnabled());
+    EXPECT_EQ(labels(*d),
+              QStringList({"FP 2 Image 4", "FP 10 Image 1", "FP 12 Image 1", "FP 12 Image 3", "FP 12 Chan/Fix 101/0 Image 1",
+                           "FP 12 Chan/Fix 102/0 Image 2", "FP 12 Chan/Fix 103/0 Image 1"}));
+    EXPECT_EQ(d->listImages()->Cell(3, 3), fp12);
+    EXPECT_EQ(d->listImages()->Cell(3, 4), "3");
+
+    d->radoCues()->setChecked(true);
+    EXPECT_TRUE(d->popmSequence()->isEnabled());
+    EXPECT_EQ(d->listImages()->ListCount(), 0);
+}
+
+TEST_F(ExportPhotos, TickingOneBoxTicksEverySelectedRowAndKeepsTheSelection)
+{
+    const QByteArray p = jpeg(40, 30);
+    cue("1", "1", 1, "", {{1, p}, {2, p}, {3, p}, {4, p}});
+    cue("1", "2", 2, "", {{1, p}, {2, p}, {3, p}, {4, p}});
+    auto d = dialog();
+    d->resize(545, 1000);
+    d->show();
+    chooseSequence(*d, "1");
+    auto* list = d->listImages();
+    ASSERT_EQ(list->ListCount(), 8);
+    for (int64_t row : {2, 3, 5})
+        list->Selected(row, true);
+
+    auto clickBox = [&](int64_t row) {
+        int y = 0;
+        while (y < list->viewport()->height() && list->RowFromXY(10, y + list->HeaderHeight()) != row)
+            ++y;
+        ASSERT_LT(y, list->viewport()->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, y + 30));
+    };
+    clickBox(7);
+    for (int64_t i = 0; i < 8; ++i)
+        EXPECT_EQ(list->CellCheck(i, 0), i == 2 || i == 3 || i == 5 || i == 7) << i;
+    for (int64_t i = 0; i < 8; ++i)
+        EXPECT_EQ(list->Selected(i), i == 2 || i == 3 || i == 5) << i;
+
+    clickBox(3);
+    for (int64_t i = 0; i < 8; ++i)
+        EXPECT_EQ(list->CellCheck(i, 0), i == 7) << i;
+}
+
+TEST_F(ExportPhotos, ExportWritesTickedPhotosUnderSafeUniqueNames)
+{
+    const QByteArray stored = jpeg(64, 48);
+    cue("1", "12.5", 12.5, "2", {{2, stored}});
+    cue("1", "13", 13, "", {{1, stored}});
+    auto d = dialog();
+    chooseSequence(*d, "1");
+    d->listImages()->CellCheck(0, 0, true);
+    prompts.answerFile(folder.path());
+    d->UserActionDispatch("Clicked Export");
+    EXPECT_EQ(files(), QStringList({"Seq_1_Cue_12.5_Part_2_Image_2.jpg"}));
+    QFile written(QDir(folder.path()).filePath("Seq_1_Cue_12.5_Part_2_Image_2.jpg"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), stored) << "without drawings the stored bytes are the file";
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+
+    struct Case {
+        QString type, id;
+        bool channel;
+        int64_t ch, fix;
+        QString file;
+    };
+    const QList<Case> cases{
+        {"FP", "12", false, 0, 0, "Type_FP_ID_12_Image_1.jpg"},
+        {"FP", "12", true, 101, 0, "Type_FP_ID_12_Chan_101_Image_1.jpg"},
+        {"FP", "12", true, 101, 7, "Type_FP_ID_12_Fix_7_Image_1.jpg"},
+        {"", "", false, 0, 0, "Type__ID__Image_1.jpg"},
+        {"a/b", "1", false, 0, 0, "Type_a_b_ID_1_Image_1.jpg"},
+        {"a/b", "1", false, 0, 0, "Type_a_b_ID_1_Image_1_2.jpg"},
+    };
+    for (const Case& c : cases)
+        preset(c.type, c.id, 0, c.channel, c.ch, c.fix, {{1, stored}});
+    QTemporaryDir presetFolder;
+    auto e = dialog();
+    e->radoPresets()->setChecked(true);
+    tickAll(*e);
+    prompts.answerFile(presetFolder.path());
+    e->UserActionDispatch("Clicked Export");
+    QStringList expected;
+    for (const Case& c : cases)
+        expected << c.file;
+    expected.sort();
+    EXPECT_EQ(QDir(presetFolder.path()).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(e->LastWritten(), int(cases.size()));
+}
+
+TEST_F(ExportPhotos, CancelledFolderWritesNothing)
+{
+    cue("1", "1", 1, "", {{1, jpeg(40, 30)}});
+    auto d = dialog();
+    chooseSequence(*d, "1");
+    tickAll(*d);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    d->UserActionDispatch("Clicked Export");
+    EXPECT_EQ(d->LastWritten(), 0);
+    EXPECT_TRUE(d->findChildren<QDialog*>().isEmpty()) << "no progress window";
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+TEST_F(ExportPhotos, UnreadablePhotoWithDrawingsIsCountedAndTheRestWritten)
+{
+    const QByteArray good = jpeg(64, 48);
+    cue("1", "1", 1, "", {{1, good}, {2, QByteArray("not a picture")}, {3, good}});
+    auto d = dialog();
+    d->ckbxIncludeDrawings()->setChecked(true);
+    chooseSequence(*d, "1");
+    ASSERT_EQ(d->listImages()->ListCount(), 3);
+    tickAll(*d);
+    prompts.answerFile(folder.path());
+    d->UserActionDispatch("Clicked Export");
+    EXPECT_EQ(files(), QStringList({"Seq_1_Cue_1_Image_1.jpg", "Seq_1_Cue_1_Image_3.jpg"}));
+    QImage rendered(QDir(folder.path()).filePath("Seq_1_Cue_1_Image_1.jpg"));
+    EXPECT_EQ(rendered.size(), QSize(64, 48)) << "the render keeps the photo's own size";
+    const auto shown = prompts.shown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().text, "2 photos exported, 1 could not be written.");
+}
+
+} // namespace
