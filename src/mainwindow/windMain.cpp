@@ -27,6 +27,7 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "devices/CRemoteLinksController.h"
+#include "devices/CVirtualConsole.h"
 #include "devices/camera/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/ConsoleDataOps.h"
@@ -41,6 +42,7 @@
 #include "mainwindow/StatusBarCameraMenuItem.h"
 #include "mainwindow/windMainCameraHost.h"
 #include "mainwindow/StatusBarModeMenuItem.h"
+#include "photos/CReferenceImage.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/windCuePhotoZoom.h"
 #include "photos/windReferenceImages.h"
@@ -493,6 +495,14 @@ void windMain::CreateControls()
     mViewPresetDocumentation->SetHost(new PresetDocumentationHost(*this));
     mViewPresetDocumentation->SetPhotoServices(new PresetDocPhotoServices(*this));
     mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
+    mViewSwapOut->ConsoleSource = [this]() -> std::shared_ptr<IMessageSubject> { return mVirtualConsole(); };
+    mViewSwapOut->ReferenceImageSource = [this](int64_t reference) { return GetReferenceImage(reference); };
+    mViewSwapOut->HighlightIconChanged = [this](const QImage& icon) {
+        if (auto b = ribbMain() ? ribbMain()->GetButton(QStringLiteral("HighlightColour")) : nullptr) {
+            b->Icon = icon;
+            ribbMain()->Refresh();
+        }
+    };
     mViewCueList = makeView<cntCueList>("viewCueList");
     mViewCueList->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueList->SetHost(new CueListHost(*this));

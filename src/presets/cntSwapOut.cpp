@@ -1,10 +1,12 @@
 #include "presets/cntSwapOut.h"
 
 #include "commands/CDocumentPreferences.h"
+#include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
 #include "common/IMessageSubject.h"
 #include "common/QuietScope.h"
+#include "common/modAppGlobals.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
@@ -13,6 +15,10 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBQuery.h"
 #include "photos/PhotoDisplayCanvas.h"
+#include "photos/dlogPresetDocFixturePhotoZoom.h"
+#include "platform/Prompts.h"
+#include "platform/WindowSplitter.h"
+#include "presets/cntPresetDocumentation.h"
 #include "presets/CmdEditPresetChannel.h"
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "records/CPresetData_PresetInfo.h"
@@ -212,6 +218,27 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     mLablNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mLablSet = label(mGrpbFocusNotes, "lablNotesScenery", QStringLiteral("-"), {266, 386, 147, 20}, L | T);
 
+    mSpltHorizontal = new WindowSplitter(WindowSplitter::Bar::Upright, this);
+    put(mSpltHorizontal, "spltHorizontal", this, {425, 0, 14, 540}, L | T | B);
+    mSpltHorizontal->AddControl(mGrpbChannel, true);
+    mSpltHorizontal->AddControl(mGrpbFocusNotes, true);
+    mSpltHorizontal->AddControl(mGrpbFocusImage, false);
+    mSpltHorizontal->MinBeforeArea(425);
+    mSpltHorizontal->MinAfterArea(600);
+    mSpltHorizontal->SplitterMoved = [this](WindowSplitter*, int position, int) {
+        if (mPlacing)
+            return;
+        placeControls();
+        modAppGlobals::WriteDebugLog(QStringLiteral("Splitter - ") + QString::number(position), true);
+    };
+    if (modPreferences::pFixtureSwapOutspltHorizontal >= 1) {
+        {
+            QuietScope placing(mPlacing);
+            mSpltHorizontal->Position(int(modPreferences::pFixtureSwapOutspltHorizontal));
+        }
+        placeControls();
+    }
+
     // Wiring: every control speaks through the dispatcher, so scripts and the
     // console drive the same paths as the mouse.
     connect(mBevlDisplay, &QPushButton::clicked, this,
@@ -288,10 +315,15 @@ void cntSwapOut::Event_Close()
 {
     mListPresets->FinishCellEdit();
     modPreferences::pFixtureSwapOutColWidths = mListPresets->ColumnWidths();
+    modPreferences::pFixtureSwapOutspltHorizontal = mSpltHorizontal->Position();
 }
 
 void cntSwapOut::InitView()
 {
+    if (ConsoleSource)
+        SetConsole(ConsoleSource());
+    if (const CDocumentPreferencesPtr prefs = preferences())
+        mPhotoCanvas->SetHighlightColour(prefs->HighlightColour);
     BuildChannelFixtureList();
     mRows.clear();
     mListPresets->DeleteAllRows();
@@ -310,7 +342,30 @@ void cntSwapOut::displaySteps()
 void cntSwapOut::UserActionDispatch(const QString& action, const QString& parameter)
 {
     const auto is = [&](const char* name) { return action.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("Display Channel/Fixture")) {
+    if (is("Enable Highlight")) {
+        mPhotoCanvas->EnableHighlight();
+    } else if (is("Disable Highlight")) {
+        mPhotoCanvas->DisableHighlight();
+    } else if (is("Enable Show Selected Only")) {
+        mPhotoCanvas->EnableShowSelectedOnly();
+    } else if (is("Disable Show Selected Only")) {
+        mPhotoCanvas->DisableShowSelectedOnly();
+    } else if (is("Set Highlight Colour")) {
+        if (const std::optional<QColor> c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight Colour"),
+                                                                            mPhotoCanvas->GetHighlightColour().ToQColor(), false))
+            UpdateHighlightColour(*c);
+    } else if (is("Update Highlight Colour")) {
+        if (const CDocumentPreferencesPtr prefs = preferences()) {
+            mPhotoCanvas->SetHighlightColour(prefs->HighlightColour);
+            mPhotoCanvas->update();
+        }
+    } else if (is("Update Clear Focussed")) {
+        // The flags were cleared through commands, whose refresh already reached this view.
+    } else if (is("Clear Focussed For Channel")) {
+        SetListedChannelsFocused(false);
+    } else if (is("Zoom Photo")) {
+        Action_ZoomPhoto();
+    } else if (is("Display Channel/Fixture")) {
         displaySteps();
     } else if (is("Display Channel") || is("Display Fixture")) {
         {
@@ -596,12 +651,15 @@ void cntSwapOut::DisplayPhoto(bool reset)
     const SwapOutModel::PhotoSlot& slot = slots[size_t(filled[size_t(ordinal - 1)] - 1)];
     // An undecodable photo shows as an empty canvas rather than failing the view.
     const QImage image = QImage::fromData(slot.picture);
-    mPhotoCanvas->SetImage(image, image.isNull() ? QString() : slot.annotation);
+    std::shared_ptr<CReferenceImage> reference;
+    if (!image.isNull() && slot.referenceID > 0 && ReferenceImageSource)
+        reference = ReferenceImageSource(slot.referenceID);
+    mPhotoCanvas->SetImage(image, image.isNull() ? QString() : slot.annotation, reference);
     mLablNotesPhotoNumber->setText(QStringLiteral("%1/%2").arg(ordinal).arg(count));
     mLablNotesPhotoNumber->setEnabled(true);
     mLablNotesCaption->setText(slot.caption.isEmpty() ? QStringLiteral("-") : slot.caption);
     mLablNotesCaption->setEnabled(true);
-    mLablReferenceState->setText(slot.referenceID > 0 ? QStringLiteral("R") : QString());
+    mLablReferenceState->setText(slot.referenceID > 0 ? QStringLiteral("(R)") : QString());
     mBevlPrevious->setEnabled(ordinal > 1);
     mBevlNext->setEnabled(ordinal < count);
 }
@@ -627,8 +685,20 @@ void cntSwapOut::ResizePhotoCanvas()
 void cntSwapOut::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        applyPlacement(w);
+    placeControls();
+}
+
+void cntSwapOut::placeControls()
+{
+    // The anchors know only the design layout; the bar's travel from its
+    // design place is laid over them again, so a resize keeps the user's split.
+    const int bar = mSpltHorizontal->Position();
+    {
+        QuietScope placing(mPlacing);
+        for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            applyPlacement(w);
+        mSpltHorizontal->Position(bar);
+    }
     for (QGroupBox* g : {mGrpbChannel, mGrpbFocusImage, mGrpbFocusNotes}) {
         for (QWidget* w : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             applyPlacement(w);
@@ -788,4 +858,52 @@ void cntSwapOut::EditChannelColumn(const std::vector<int64_t>& rows, int column,
     }
     if (group->CommandCount() > 0)
         CommandHistory::ExecuteCommand(group);
+}
+
+void cntSwapOut::UpdateHighlightColour(const QColor& colour)
+{
+    // Alpha is not kept: the marks are always drawn opaque.
+    const FwColor stored(uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue()));
+    mPhotoCanvas->SetHighlightColour(stored);
+    if (HighlightIconChanged)
+        HighlightIconChanged(cntPresetDocumentation::CreateHighlightColourIcon(colour));
+    // Through a command, so the colour is written with the show and undoable,
+    // rather than held in memory that the working copy would lose.
+    if (const CDocumentPreferencesPtr prefs = preferences()) {
+        CDocumentPreferencesPtr changed = CDocumentPreferences::CopyOf(prefs);
+        changed->HighlightColour = stored;
+        CommandHistory::ExecuteCommand(std::make_shared<CmdSavePreferences>(changed));
+    }
+    mPhotoCanvas->update();
+}
+
+FixtureZoomPhotos cntSwapOut::ZoomPhotos() const
+{
+    FixtureZoomPhotos photos;
+    const auto zoomed = [](const SwapOutModel::PhotoSlot& slot) {
+        FixtureZoomPhoto photo;
+        photo.Picture = QImage::fromData(slot.picture);
+        if (!photo.Picture.isNull()) {
+            photo.Caption = slot.caption;
+            photo.VectorData = slot.annotation;
+        }
+        return photo;
+    };
+    for (size_t k = 0; k < photos.Preset.size(); ++k)
+        photos.Preset[k] = zoomed(mPresetPhotos[k]);
+    const std::vector<int> channel = SwapOutModel::FilledSlots(mChannelPhotos);
+    if (!channel.empty())
+        photos.Channel = zoomed(mChannelPhotos[size_t(channel.front() - 1)]);
+    return photos;
+}
+
+void cntSwapOut::Action_ZoomPhoto()
+{
+    // The view counts preset photos among the filled slots; the dialog takes a slot.
+    const std::vector<int> filled = SwapOutModel::FilledSlots(mPresetPhotos);
+    int64_t slot = 1;
+    if (mCurrentPresetPhoto >= 1 && size_t(mCurrentPresetPhoto) <= filled.size())
+        slot = filled[size_t(mCurrentPresetPhoto - 1)];
+    dlogPresetDocFixturePhotoZoom dialog([this] { return ZoomPhotos(); }, window());
+    dialog.ShowDialog(mRadoNotesPreset->isChecked(), slot);
 }

@@ -4,8 +4,11 @@
 #include "common/IMessageObserver.h"
 #include "presets/SwapOutModel.h"
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +24,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class WindowSplitter;
+class CReferenceImage;
+struct FixtureZoomPhotos;
 
 // The channel swap-out view: preset documentation by fixture (page 3). A thin
 // widget over SwapOutModel: it lists the channel entries of one channel or
@@ -75,6 +81,22 @@ public:
     // The listed rows as the model built them, in list order.
     const std::vector<SwapOutModel::Row>& Rows() const { return mRows; }
 
+    // Colours the canvas's channel marks, gives the ribbon its icon and keeps
+    // the colour in the show's preferences as one undoable step.
+    void UpdateHighlightColour(const QColor& colour);
+    // Opens the modal photo zoom on the selected entry's photos.
+    void Action_ZoomPhoto();
+    // What the zoom dialog shows: the selected entry's preset photos and its
+    // first channel photo, read afresh at every display.
+    FixtureZoomPhotos ZoomPhotos() const;
+
+    // The show window's virtual console, which InitView follows; it may be made anew per show.
+    std::function<std::shared_ptr<IMessageSubject>()> ConsoleSource;
+    // The main window's ribbon takes the highlight colour's icon through this.
+    std::function<void(const QImage&)> HighlightIconChanged;
+    // The open show's reference image of a number, or null; none without a show.
+    std::function<std::shared_ptr<CReferenceImage>(int64_t)> ReferenceImageSource;
+
     int64_t mCurrentChannelPhoto = 1;
     int64_t mCurrentCuePhoto = 1;
     int64_t mCurrentPresetPhoto = 1;
@@ -91,6 +113,7 @@ protected:
 private:
     int64_t currentNumber() const;
     void displaySteps();
+    void placeControls();
     void rebuildIfDirty();
     void selectPreset(const QString& key);
     void selectRelative(int step);
@@ -125,6 +148,7 @@ private:
     QRadioButton* mRadoNotesCue = nullptr;
     QLabel* mLablNotesCaption = nullptr;
     QLabel* mLablReferenceState = nullptr;
+    WindowSplitter* mSpltHorizontal = nullptr;
 
     std::vector<int64_t> selectedRows();
 
@@ -140,5 +164,6 @@ private:
     bool mDirty = false;
     bool mRebuildQueued = false;
     bool mQuiet = false;
+    bool mPlacing = false;
     std::weak_ptr<IMessageSubject> mConsole;
 };

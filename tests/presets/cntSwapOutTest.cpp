@@ -7,10 +7,18 @@
 #include "commands/CommandHistory.h"
 #include "platform/FwListBox.h"
 #include "common/preferences/modPreferences.h"
+#include "photos/CReferenceImage.h"
+#include "photos/PhotoDisplayCanvas.h"
+#include "photos/dlogPresetDocFixturePhotoZoom.h"
+#include "platform/DebugLog.h"
+#include "platform/ScriptedPrompts.h"
+#include "platform/WindowSplitter.h"
 #include "presets/cntSwapOut.h"
 #include "support/CaptionFit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,6 +42,7 @@ public:
     {
         CommandsTest::SetUp();
         modPreferences::pFixtureSwapOutColWidths.clear();
+        modPreferences::pFixtureSwapOutspltHorizontal = 425;
         view = std::make_unique<cntSwapOut>();
         doc.view = view.get();
         IDocumentWindow::SetCurrent(&doc);
@@ -42,6 +51,7 @@ public:
     {
         view.reset();
         modPreferences::pFixtureSwapOutColWidths.clear();
+        modPreferences::pFixtureSwapOutspltHorizontal = 425;
         CommandsTest::TearDown();
     }
 
@@ -392,6 +402,157 @@ TEST_F(cntSwapOutTest, FollowsTheConsolesChannelSelectionWhenAskedTo)
     EXPECT_TRUE(console->observers.empty());
     view.reset();
     EXPECT_TRUE(renewed->observers.empty()) << "closing the view leaves the console";
+}
+
+TEST_F(cntSwapOutTest, TheSplitterWidensOneSideAndIsKeptForTheNextView)
+{
+    view->show();
+    auto* bar = child<WindowSplitter>("spltHorizontal");
+    EXPECT_EQ(bar->Position(), 425);
+    DebugLog::Capture log;
+    EXPECT_EQ(bar->MoveBy(40), 40);
+    EXPECT_TRUE(log.lines().contains("Splitter - 465")) << log.lines().join('|').toStdString();
+    EXPECT_EQ(child<QGroupBox>("grpbChannel")->width(), 446);
+    EXPECT_EQ(child<QGroupBox>("grpbFocusNotes")->width(), 446);
+    EXPECT_EQ(child<QGroupBox>("grpbFocusImage")->x(), 478);
+    EXPECT_EQ(child<QGroupBox>("grpbFocusImage")->width(), 604);
+    EXPECT_EQ(child<QWidget>("photoCanvas")->width(), 584) << "the canvas follows its narrower group";
+    EXPECT_EQ(bar->MoveBy(1000), 23) << "the photo side keeps 600";
+
+    log.clear();
+    view->resize(1202, 640);
+    EXPECT_EQ(bar->Position(), 488) << "a resize keeps the split";
+    EXPECT_EQ(child<QGroupBox>("grpbChannel")->width(), 469);
+    EXPECT_EQ(child<QGroupBox>("grpbFocusImage")->width(), 681);
+    EXPECT_TRUE(log.lines().isEmpty()) << "only moves of the bar are logged";
+
+    view->Event_Close();
+    EXPECT_EQ(modPreferences::pFixtureSwapOutspltHorizontal, 488);
+    view = std::make_unique<cntSwapOut>();
+    doc.view = view.get();
+    EXPECT_EQ(child<WindowSplitter>("spltHorizontal")->Position(), 488);
+    EXPECT_EQ(child<QGroupBox>("grpbChannel")->width(), 469);
+    EXPECT_EQ(child<QWidget>("listPresets")->width(), 444) << "the list widens with its group";
+}
+
+TEST_F(cntSwapOutTest, AChosenHighlightColourReachesCanvasRibbonAndShowAsOneStep)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scope(prompts);
+    QImage icon;
+    view->HighlightIconChanged = [&](const QImage& i) { icon = i; };
+    doc.prefs->HighlightColour = FwColor(10, 20, 30);
+    view->InitView();
+    auto* canvas = child<PhotoDisplayCanvas>("photoCanvas");
+    EXPECT_EQ(canvas->GetHighlightColour().ToQColor().rgb(), QColor(10, 20, 30).rgb()) << "the stored colour";
+
+    prompts.answerColor(QColor(255, 255, 255, 100));
+    view->UserActionDispatch("Set Highlight Colour", {});
+    ASSERT_EQ(prompts.colorsAsked().size(), 1);
+    EXPECT_EQ(prompts.colorsAsked()[0].initial.rgb(), QColor(10, 20, 30).rgb());
+    EXPECT_EQ(icon.pixelColor(16, 16), QColor(240, 240, 240));
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(doc.prefs->HighlightColour, FwColor(255, 255, 255)) << "alpha is not stored";
+    EXPECT_EQ(canvas->GetHighlightColour().ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_GE(dirtyMarks, 1);
+
+    view->UserActionDispatch("Set Highlight Colour", {}); // cancelled
+    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(10, 20, 30).rgb());
+    view->UserActionDispatch("Update Highlight Colour", {});
+    EXPECT_EQ(canvas->GetHighlightColour().ToQColor().rgb(), QColor(10, 20, 30).rgb());
+}
+
+TEST_F(cntSwapOutTest, SwitchesTheCanvasMarksAndClearsTheChannelsFocus)
+{
+    auto* canvas = child<PhotoDisplayCanvas>("photoCanvas");
+    const struct {
+        const char* action;
+        bool highlight;
+        bool selectedOnly;
+    } steps[] = {{"Enable Highlight", true, false},
+                 {"Enable Show Selected Only", false, true},
+                 {"Disable Show Selected Only", false, false},
+                 {"enable highlight", true, false},
+                 {"Disable Highlight", false, false}};
+    for (const auto& s : steps) {
+        view->UserActionDispatch(s.action, {});
+        EXPECT_EQ(canvas->HighlightEnabled(), s.highlight) << s.action;
+        EXPECT_EQ(canvas->ShowSelectedOnly(), s.selectedOnly) << s.action;
+    }
+
+    std::vector<QString> uuids;
+    for (int i = 0; i < 3; ++i) {
+        auto e = entry(101, 1, QString::number(i + 1));
+        e->IsFocused = i != 1;
+        e->Save();
+        uuids.push_back(e->UUID);
+    }
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Update Clear Focussed", {});
+    EXPECT_TRUE(focusedInShow(uuids[0])) << "accepted, changes nothing";
+    view->UserActionDispatch("Clear Focussed For Channel", {});
+    for (const QString& u : uuids)
+        EXPECT_FALSE(focusedInShow(u));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channel Presets Unfocused");
+    CommandHistory::UndoCommand();
+    EXPECT_TRUE(focusedInShow(uuids[0]));
+    EXPECT_FALSE(focusedInShow(uuids[1]));
+    EXPECT_TRUE(focusedInShow(uuids[2]));
+}
+
+TEST_F(cntSwapOutTest, ShowsTheReferenceImageAndZoomsOnTheCurrentPresetSlot)
+{
+    auto e = entry(101, 1, "1");
+    e->Image1 = testPhoto(40);
+    e->Image1UseReference = 7;
+    e->Save();
+    lastPreset->Image2 = testPhoto(30);
+    lastPreset->Image2Caption = "second";
+    lastPreset->Image4 = testPhoto(50);
+    lastPreset->Image4Caption = "fourth";
+    lastPreset->Save();
+    auto reference = std::make_shared<CReferenceImage>();
+    reference->ImageRefID = 7;
+    std::vector<int64_t> asked;
+    view->ReferenceImageSource = [&](int64_t id) {
+        asked.push_back(id);
+        return id == 7 ? reference : nullptr;
+    };
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Select First Preset", {});
+    auto* canvas = child<PhotoDisplayCanvas>("photoCanvas");
+    EXPECT_EQ(canvas->ReferenceImage(), reference);
+    EXPECT_EQ(text("lablReferenceState"), "(R)");
+    view->UserActionDispatch("Display Preset Photo", {});
+    EXPECT_EQ(canvas->ReferenceImage(), nullptr);
+    EXPECT_EQ(text("lablReferenceState"), "");
+    EXPECT_EQ(asked, std::vector<int64_t>{7}) << "no look-up for a slot without a reference";
+
+    view->UserActionDispatch("Display Next Photo", {});
+    ASSERT_EQ(text("lablNotesPhotoNumber"), "2/2");
+    bool preset = false;
+    int64_t number = 0;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* zoom = qobject_cast<dlogPresetDocFixturePhotoZoom*>(QApplication::activeModalWidget());
+        ASSERT_NE(zoom, nullptr);
+        preset = zoom->IsPresetPhoto();
+        number = zoom->CurrentPhotoNumber();
+        caption = zoom->textDescriptionText()->text();
+        zoom->reject();
+    });
+    view->UserActionDispatch("Zoom Photo", {});
+    EXPECT_TRUE(preset);
+    EXPECT_EQ(number, 4) << "the second filled preset photo is slot 4";
+    EXPECT_EQ(caption, "fourth");
+    EXPECT_EQ(view->ZoomPhotos().Channel.Caption, "") << "the channel's first photo has no caption";
+    EXPECT_FALSE(view->ZoomPhotos().Channel.Picture.isNull());
+    EXPECT_TRUE(view->ZoomPhotos().Preset[0].Picture.isNull());
 }
 
 } // namespace
