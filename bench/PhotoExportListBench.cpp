@@ -10,6 +10,7 @@
 #include "db/IShowDBProvider.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBToolsSchema.h"
 #include "photos/dlogExportPhotos.h"
 #include "platform/FwPicture.h"
 #include "records/CPresetData_PresetInfo.h"
