@@ -4,8 +4,10 @@
 #include "devices/camera/modCameraControl.h"
 #include "mainwindow/windMain.h"
 #include "photos/PhotoDisplayCanvas.h"
+#include "photos/dlogCopyPhoto.h"
 #include "photos/dlogPhotoEdit.h"
 #include "platform/RibbonCanvas.h"
+#include "presets/PresetDocumentationPhotoTarget.h"
 #include "presets/cntPresetDocumentation.h"
 
 #include <QPointer>
@@ -86,4 +88,14 @@ void PresetDocPhotoServices::EditPresetPhoto(const QImage& picture, const QStrin
     editor->setWindowModality(Qt::WindowModal);
     editor->EditPresetPhoto(picture, vectorData, referenceImage, channelList, caption, std::make_shared<PinnedPresetPhoto>(view));
     editor->open();
+}
+
+void PresetDocPhotoServices::ShowCopyPhotoDialog(bool toPreset)
+{
+    cntPresetDocumentation* view = mWindow.viewPresetDocumentation();
+    if (!view)
+        return;
+    PresetDocumentationPhotoTarget target(*view);
+    dlogCopyPhoto dialog(mWindow.CopyPhotoSourcesOfShow(), &target, &mWindow);
+    dialog.ShowDialog(toPreset);
 }

@@ -6,8 +6,8 @@ class windMain;
 
 // The main window's side of the preset documentation's photo panel: the
 // camera requests, the show's reference images, the canvas highlight, the
-// ribbon switches and the photo editor. No zoom window or copy dialog yet:
-// the panel then opens none.
+// ribbon switches, the photo editor and the photo copy dialog. No zoom
+// window yet: the panel then opens none.
 class PresetDocPhotoServices : public IPresetPhotoServices {
 public:
     explicit PresetDocPhotoServices(windMain& window) : mWindow(window) {}
@@ -22,6 +22,7 @@ public:
     // log line) when the view has moved on to another photo meanwhile.
     void EditPresetPhoto(const QImage& picture, const QString& vectorData, int64_t referenceImage, const QString& channelList,
                          const QString& caption) override;
+    void ShowCopyPhotoDialog(bool toPreset) override;
 
 private:
     windMain& mWindow;

@@ -1,0 +1,323 @@
+#include "db/TestShowDocument.h"
+#include "photos/IPresetPhotoTarget.h"
+#include "photos/dlogCopyPhoto.h"
+#include "platform/ScriptedPrompts.h"
+#include "records/CPresetData_PresetInfo.h"
+#include "support/CaptionFit.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QByteArray jpeg(QColor colour)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+// The preset documentation as the dialog sees it: the preset on show with
+// its four photo places, and the channel list rows with their cells and
+// pictures; what the dialog hands over is recorded.
+struct FakePresetView : IPresetPhotoTarget {
+    struct Place {
+        QByteArray photo;
+        QString caption, vector;
+    };
+    struct Row {
+        QMap<int64_t, QString> cells;
+        std::array<QByteArray, 4> pictures;
+    };
+    std::shared_ptr<CPresetData_PresetInfo> preset;
+    std::array<Place, 4> places;
+    QList<Row> rows;
+    QStringList calls;
+
+    std::shared_ptr<CPresetData_PresetInfo> GetCurrentPresetObject() const override { return preset; }
+    int64_t ChannelRowCount() const override { return rows.size(); }
+    QString ChannelCell(int64_t row, int64_t column) const override { return rows[row].cells.value(column); }
+    QByteArray ChannelPicture(int64_t row, int64_t n) const override { return rows[row].pictures[size_t(n - 1)]; }
+    int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale) override
+    {
+        calls << QStringLiteral("add scale=%1").arg(scale);
+        for (size_t k = 0; k < 4; ++k)
+            if (places[k].photo.isEmpty()) {
+                places[k] = {picture.bytes(), caption, vectorData};
+                return int64_t(k + 1);
+            }
+        return 0;
+    }
+    void SetPhotoData_Photo(int64_t n, const QByteArray& bytes) override
+    {
+        calls << QStringLiteral("photo %1").arg(n);
+        places[size_t(n - 1)].photo = bytes;
+    }
+    void SetPhotoData_Vector(int64_t n, const QString& v) override
+    {
+        calls << QStringLiteral("vector %1").arg(n);
+        places[size_t(n - 1)].vector = v;
+    }
+    void SetPhotoData_Caption(int64_t n, const QString& c) override
+    {
+        calls << QStringLiteral("caption %1").arg(n);
+        places[size_t(n - 1)].caption = c;
+    }
+    void UserActionDispatch(const QString& action, const QString& parameter) override { calls << action + " " + parameter; }
+};
+
+struct PresetCopy : ::testing::Test {
+    PresetCopy() : scoped(prompts) {}
+
+    // A stored preset entry, shown by the view: its places hold its photos.
+    void showPreset(QList<QByteArray> photos)
+    {
+        CPresetData_PresetInfo entry(show.db, CPresetData_PresetInfo::kTableName);
+        entry.PresetType = QStringLiteral("Color");
+        entry.PresetID = QStringLiteral("3");
+        FwPicture* slots[4] = {&entry.Image1, &entry.Image2, &entry.Image3, &entry.Image4};
+        QString* captions[4] = {&entry.Image1Caption, &entry.Image2Caption, &entry.Image3Caption, &entry.Image4Caption};
+        QString* vectors[4]
+            = {&entry.Image1VectorData, &entry.Image2VectorData, &entry.Image3VectorData, &entry.Image4VectorData};
+        for (int i = 0; i < photos.size(); ++i)
+            if (!photos[i].isEmpty()) {
+                *slots[i] = FwPicture::fromBytes(photos[i]);
+                *captions[i] = QStringLiteral("P%1").arg(i + 1);
+                *vectors[i] = QStringLiteral("preset drawing %1").arg(i + 1);
+                view.places[size_t(i)] = {photos[i], *captions[i], *vectors[i]};
+            }
+        entry.Save();
+        view.preset = std::make_shared<CPresetData_PresetInfo>(entry.GetUUID(), show.db, CPresetData_PresetInfo::kTableName);
+    }
+
+    void listChannel(const QString& channel, const QString& fixture, const QString& notes, QList<QByteArray> photos)
+    {
+        FakePresetView::Row row;
+        row.cells = {{0, channel}, {1, fixture}, {3, notes}};
+        for (int i = 0; i < photos.size(); ++i)
+            if (!photos[i].isEmpty()) {
+                row.pictures[size_t(i)] = photos[i];
+                row.cells[4 * (i + 1) + 5] = QStringLiteral("C%1 %2").arg(channel).arg(i + 1);
+                row.cells[4 * (i + 1) + 6] = QStringLiteral("drawing %1 %2").arg(channel).arg(i + 1);
+            }
+        view.rows.append(row);
+    }
+
+    CopyPhotoSources sources()
+    {
+        CopyPhotoSources s;
+        s.sequences = {QStringLiteral("1")};
+        s.mainSequence = QStringLiteral("1");
+        s.showDB = show.db;
+        return s;
+    }
+
+    void run(const std::function<void(dlogCopyPhoto&)>& work, bool toPreset = true)
+    {
+        dlogCopyPhoto dialog(sources(), &view);
+        dialog.mRunModal = [&](CPhotoCopyDialogBase&) { work(dialog); };
+        dialog.ShowDialog(toPreset);
+    }
+
+    TestShowDocument show;
+    FakePresetView view;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped;
+    const QByteArray red = jpeg(Qt::red);
+    const QByteArray green = jpeg(Qt::green);
+    const QByteArray blue = jpeg(Qt::blue);
+};
+
+TEST_F(PresetCopy, OpensOnTheCurrentPresetWithItsPhotosAsMergeTargets)
+{
+    showPreset({red, {}, green});
+    run([&](dlogCopyPhoto& d) {
+        EXPECT_EQ(d.windowTitle(), "Copy Image/Info");
+        EXPECT_EQ(d.size(), QSize(843, 471));
+        EXPECT_EQ(d.minimumSize(), d.maximumSize());
+        EXPECT_TRUE(CaptionsFit(&d));
+        EXPECT_EQ(d.pushOK->geometry(), QRect(651, 431, 80, 20));
+        EXPECT_EQ(d.pushCancel->geometry(), QRect(743, 431, 80, 20));
+        EXPECT_EQ(d.GroupBox4->height(), 151);
+        EXPECT_TRUE(d.radoSrcPreset->isChecked());
+        EXPECT_TRUE(d.radoDstPreset->isChecked());
+        EXPECT_TRUE(d.radoDstAddNew->isChecked() && d.radoDstAddNew->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{d.textSrcChannel, d.textSrcFixture, d.textSrcCue, d.popmSrcPreset,
+                                                          d.popmSrcSequence, d.ckbxDataNotes})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_FALSE(d.ckbxDataNotes->isChecked());
+        EXPECT_EQ(d.lablCount->text(), "1/3");
+        EXPECT_EQ(d.lablDescription->text(), "P1");
+        EXPECT_EQ(d.CopySourceText(), "Preset");
+        const bool enabled[4] = {true, false, true, false};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(d.radoDstPhoto[k]->isEnabled(), enabled[k]) << k;
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Return);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        d.pushCancel->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(view.calls.isEmpty());
+}
+
+TEST_F(PresetCopy, ChannelPhotoModeStartsOnTheChannelsWithoutPhotoChoices)
+{
+    showPreset({red, green});
+    listChannel("1", "", "N1", {blue});
+    run(
+        [](dlogCopyPhoto& d) {
+            EXPECT_TRUE(d.radoDstChannels->isChecked());
+            EXPECT_FALSE(d.radoDstAddNew->isEnabled());
+            for (QRadioButton* b : d.radoDstPhoto)
+                EXPECT_FALSE(b->isEnabled());
+            // Notes are offered only for a channel or fixture source.
+            EXPECT_FALSE(d.ckbxDataNotes->isEnabled());
+            d.radoSrcChannel->setChecked(true);
+            EXPECT_TRUE(d.ckbxDataNotes->isEnabled());
+            d.ckbxDataNotes->setChecked(true);
+            d.radoSrcPreset->setChecked(true);
+            EXPECT_FALSE(d.ckbxDataNotes->isEnabled() || d.ckbxDataNotes->isChecked());
+            d.radoDstPreset->setChecked(true);
+            EXPECT_TRUE(d.radoDstAddNew->isEnabled());
+            EXPECT_TRUE(d.radoDstPhoto[1]->isEnabled());
+            d.pushCancel->click();
+        },
+        false);
+    EXPECT_TRUE(view.calls.isEmpty());
+}
+
+TEST_F(PresetCopy, ChannelAndFixtureLookupsMatchTheListedTextExactly)
+{
+    showPreset({});
+    listChannel("1", "7", "N1", {red});
+    listChannel("12", "7", "N12", {{}, green, blue});
+    listChannel("", "9", "no channel", {red});
+    struct Case {
+        bool fixture;
+        QString typed;
+        QString count, notes, caption;
+    };
+    const Case cases[] = {
+        {false, "1", "1/1", "N1", "C1 1"},       {false, "12", "2/3", "N12", "C12 2"}, {false, "012", "0/0", "", ""},
+        {false, "12 ", "0/0", "", ""},           {false, "", "0/0", "", ""},           {true, "7", "1/1", "N1", "C1 1"},
+        {true, "9", "1/1", "no channel", "C 1"}, {true, "8", "0/0", "", ""},
+    };
+    run([&](dlogCopyPhoto& d) {
+        for (const Case& c : cases) {
+            (c.fixture ? d.radoSrcFixture : d.radoSrcChannel)->setChecked(true);
+            EXPECT_EQ(d.CopySourceText(), c.fixture ? "Fixture" : "Channel");
+            (c.fixture ? d.textSrcFixture : d.textSrcChannel)->setText(c.typed);
+            const std::string name = (c.fixture ? "fixture '" : "channel '") + c.typed.toStdString() + "'";
+            EXPECT_EQ(d.lablCount->text(), c.count) << name;
+            EXPECT_EQ(d.Notes(), c.notes) << name;
+            EXPECT_EQ(d.lablDescription->text(), c.caption) << name;
+            if (c.count == "0/0") {
+                EXPECT_FALSE(d.bevlNext->isEnabled() || d.bevlPrev->isEnabled()) << name;
+            }
+        }
+        // Typing on from "1" to "12" restages the whole set.
+        d.radoSrcChannel->setChecked(true);
+        d.textSrcChannel->setText("1");
+        EXPECT_EQ(d.StagedPhoto(1).photo, red);
+        d.textSrcChannel->setText("12");
+        EXPECT_TRUE(d.StagedPhoto(1).photo.isEmpty());
+        EXPECT_EQ(d.StagedPhoto(3).photo, blue);
+        EXPECT_EQ(d.StagedPhoto(3).vector, "drawing 12 3");
+        d.pushCancel->click();
+    });
+}
+
+TEST_F(PresetCopy, AddNewPutsTheSameBytesIntoTheFirstFreePlace)
+{
+    showPreset({red, green});
+    listChannel("101", "", "N1", {{}, blue});
+    run([](dlogCopyPhoto& d) {
+        d.radoSrcChannel->setChecked(true);
+        d.textSrcChannel->setText("101");
+        d.pushOK->click();
+    });
+    EXPECT_EQ(view.calls, QStringList({"add scale=0", "Copy Channel Image To Preset 3"}));
+    EXPECT_EQ(view.places[2].photo, blue);
+    EXPECT_EQ(view.places[2].caption, "C101 2");
+    EXPECT_EQ(view.places[2].vector, "drawing 101 2");
+    EXPECT_EQ(view.places[0].photo, red);
+}
+
+TEST_F(PresetCopy, AddNewRefusesOrSkipsWithoutWriting)
+{
+    struct Case {
+        const char* name;
+        bool full, shown, photoTicked;
+        QString message;
+    };
+    const Case cases[] = {
+        {"full preset", true, true, true, "You can not add any more Preset photos to this Preset."},
+        {"photo unticked", false, true, false, QString()},
+        {"no preset shown", false, false, true, "No preset selected to copy to."},
+    };
+    for (const Case& c : cases) {
+        view = FakePresetView();
+        prompts.clear();
+        showPreset(c.full ? QList<QByteArray>{red, green, blue, red} : QList<QByteArray>{red});
+        if (!c.shown)
+            view.preset.reset();
+        listChannel("5", "", "", {green});
+        const auto before = view.places;
+        run([&](dlogCopyPhoto& d) {
+            d.radoSrcChannel->setChecked(true);
+            d.textSrcChannel->setText("5");
+            d.ckbxDataPhoto->setChecked(c.photoTicked);
+            d.radoDstPreset->setChecked(true);
+            d.pushOK->click();
+        });
+        EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+        EXPECT_TRUE(view.calls.filter(QRegularExpression("^Copy")).isEmpty()) << c.name;
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(view.places[k].photo, before[k].photo) << c.name;
+    }
+}
+
+TEST_F(PresetCopy, MergeReplacesOnlyTheTickedPartsOfThePhoto)
+{
+    showPreset({red, green, blue});
+    run([](dlogCopyPhoto& d) {
+        d.ckbxDataPhoto->setChecked(false);
+        d.ckbxDataDescription->setChecked(false);
+        d.radoDstPhoto[1]->setChecked(true);
+        d.pushOK->click();
+    });
+    EXPECT_EQ(view.calls, QStringList({"vector 2", "Copy Preset Image To Preset 2"}));
+    EXPECT_EQ(view.places[1].photo, green);
+    EXPECT_EQ(view.places[1].caption, "P2");
+    EXPECT_EQ(view.places[1].vector, "preset drawing 1");
+}
+
+TEST_F(PresetCopy, ConfirmingTowardsTheChannelsNeverTouchesThePresetPhotos)
+{
+    showPreset({red, green});
+    run([](dlogCopyPhoto& d) {
+        d.radoDstPhoto[1]->setChecked(true);
+        d.radoDstChannels->setChecked(true);
+        d.pushOK->click();
+        EXPECT_EQ(d.CopyDestination(), 2);
+        EXPECT_EQ(d.CopyDestinationPhotoNumber(), 2);
+    });
+    EXPECT_TRUE(view.calls.filter(QRegularExpression("Image To Preset")).isEmpty());
+    EXPECT_EQ(view.places[1].photo, green);
+}
+
+} // namespace
