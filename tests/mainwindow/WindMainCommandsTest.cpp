@@ -113,7 +113,8 @@ protected:
 
 TEST_F(TetherSetup, SwitchesToTheTetherLinkBeforeTheDialogOpens)
 {
-    for (const char* before : {"", "Canon", "Direct Show", "Tether Agent"}) {
+    // "None" rather than the empty start: an earlier test may have left the hub on a kind.
+    for (const char* before : {"None", "Canon", "Direct Show", "Tether Agent"}) {
         modCameraControl::SystemActionDispatch(QStringLiteral("SET_CONNECTION"), QString::fromLatin1(before));
         ASSERT_EQ(modCameraControl::GetConnectionType(), QString::fromLatin1(before));
         window->Menu_SetupCameraHighSierra();
