@@ -9,6 +9,7 @@
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/AppResources.h"
 #include "platform/FwText.h"
+#include "platform/Prompts.h"
 #include "platform/FwUpDownArrows.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
@@ -300,6 +301,28 @@ CPhotoCopyDialogBase::Staged CPhotoCopyDialogBase::chosenParts() const
     if (mCopyCaption)
         parts.caption = shown.caption;
     return parts;
+}
+
+void CPhotoCopyDialogBase::addChosenTo(IPhotoSlotTarget& target, const QString& action, const QString& full)
+{
+    const Staged parts = chosenParts();
+    const int64_t slot = target.AddPhoto(FwPicture::fromBytes(parts.photo), parts.caption, parts.vector, false);
+    if (slot > 0)
+        target.UserActionDispatch(action, QString::number(slot));
+    else
+        Prompts::instance().MsgBox(full);
+}
+
+void CPhotoCopyDialogBase::mergeChosenInto(IPhotoSlotTarget& target, int64_t photoNumber, const QString& action)
+{
+    const Staged parts = chosenParts();
+    if (mCopyPhoto && !parts.photo.isEmpty())
+        target.SetPhotoData_Photo(photoNumber, parts.photo);
+    if (mCopyDrawing)
+        target.SetPhotoData_Vector(photoNumber, parts.vector);
+    if (mCopyCaption)
+        target.SetPhotoData_Caption(photoNumber, parts.caption);
+    target.UserActionDispatch(action, QString::number(photoNumber));
 }
 
 // ---- cue source ----

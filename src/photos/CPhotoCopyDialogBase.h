@@ -1,6 +1,7 @@
 #pragma once
 
 #include "photos/CopyPhotoSourceReads.h"
+#include "photos/IPhotoSlotTarget.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -104,6 +105,13 @@ protected:
     // The chosen parts of the photo on show; empty parts for what is not
     // ticked and for no photo on show.
     Staged chosenParts() const;
+    // Add New: the ticked parts of the photo on show into the target's first
+    // free place, then the target's action with that place; `full` is said
+    // when no place is free.
+    void addChosenTo(IPhotoSlotTarget& target, const QString& action, const QString& full);
+    // Merge: the ticked parts into place `photoNumber`, never an empty picture
+    // over the place's photo (a drawing may be cleared on purpose).
+    void mergeChosenInto(IPhotoSlotTarget& target, int64_t photoNumber, const QString& action);
 
     void keyPressEvent(QKeyEvent* event) override;
 

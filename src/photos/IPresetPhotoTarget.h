@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FwPicture.h"
+#include "photos/IPhotoSlotTarget.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +13,9 @@ class CPresetData_PresetInfo;
 // preset on show, the channel entries listed for it, and the four preset
 // photo places, which the view stores itself once it is handed the copy's
 // action. Tests put a fake in the view's place.
-class IPresetPhotoTarget {
+class IPresetPhotoTarget : public IPhotoSlotTarget {
 public:
-    virtual ~IPresetPhotoTarget() = default;
+    ~IPresetPhotoTarget() override = default;
     // The preset on show; null when none is.
     virtual std::shared_ptr<CPresetData_PresetInfo> GetCurrentPresetObject() const = 0;
 
@@ -26,11 +26,4 @@ public:
     virtual QString ChannelCell(int64_t row, int64_t column) const = 0;
     // The picture of photo k of that row, as the show holds it; empty for none.
     virtual QByteArray ChannelPicture(int64_t row, int64_t photoNumber) const = 0;
-
-    // The first free preset place takes the photo; 0 when all four are in use.
-    virtual int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale) = 0;
-    virtual void SetPhotoData_Photo(int64_t photoNumber, const QByteArray& jpeg) = 0;
-    virtual void SetPhotoData_Vector(int64_t photoNumber, const QString& vectorData) = 0;
-    virtual void SetPhotoData_Caption(int64_t photoNumber, const QString& caption) = 0;
-    virtual void UserActionDispatch(const QString& action, const QString& parameter) = 0;
 };

@@ -341,17 +341,12 @@ bool dlogCopyPhoto::haveDestination() const
 
 void dlogCopyPhoto::CopyToPreset()
 {
-    const Staged parts = chosenParts();
-    if (parts.photo.isEmpty())
+    if (chosenParts().photo.isEmpty())
         return;
     if (!haveDestination())
         return;
-    const int64_t slot = mTarget->AddPhoto(FwPicture::fromBytes(parts.photo), parts.caption, parts.vector, false);
-    if (slot > 0)
-        mTarget->UserActionDispatch(QStringLiteral("Copy ") + mCopySourceText + QStringLiteral(" Image To Preset"),
-                                    QString::number(slot));
-    else
-        Prompts::instance().MsgBox(QStringLiteral("You can not add any more Preset photos to this Preset."));
+    addChosenTo(*mTarget, QStringLiteral("Copy ") + mCopySourceText + QStringLiteral(" Image To Preset"),
+                QStringLiteral("You can not add any more Preset photos to this Preset."));
 }
 
 void dlogCopyPhoto::MergeToPreset()
@@ -362,15 +357,5 @@ void dlogCopyPhoto::MergeToPreset()
         return;
     if (!haveDestination())
         return;
-    const Staged parts = chosenParts();
-    // An empty picture would wipe the destination's photo; a drawing may be
-    // cleared on purpose.
-    if (mCopyPhoto && !parts.photo.isEmpty())
-        mTarget->SetPhotoData_Photo(d, parts.photo);
-    if (mCopyDrawing)
-        mTarget->SetPhotoData_Vector(d, parts.vector);
-    if (mCopyCaption)
-        mTarget->SetPhotoData_Caption(d, parts.caption);
-    mTarget->UserActionDispatch(QStringLiteral("Copy ") + mCopySourceText + QStringLiteral(" Image To Preset"),
-                                QString::number(d));
+    mergeChosenInto(*mTarget, d, QStringLiteral("Copy ") + mCopySourceText + QStringLiteral(" Image To Preset"));
 }
