@@ -36,7 +36,7 @@
 #include "db/ShowDBToolsUpgrade.h"
 #include "db/ShowDBSchema.h"
 #include "db/LibraryDBSchema.h"
-#include "devices/COSCSocket.h"
+#include "devices/osc/COSCSocket.h"
 #include "devices/CTelnetLink.h"
 #include "devices/floatGrandMA2Telnet.h"
 #include "devices/camera/modCameraControl.h"

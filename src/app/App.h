@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/OSCMessage.h"
+#include "devices/osc/OSCMessage.h"
 #include "mainwindow/IApplication.h"
 #include "platform/FolderItem.h"
 #include "scripting/CScriptRuntime.h"

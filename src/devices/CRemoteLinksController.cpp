@@ -3,7 +3,7 @@
 #include "common/CIPCCommand.h"
 #include "common/modAppGlobals.h"
 #include "common/modWebServer.h"
-#include "devices/CVirtualConsole.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "platform/EventGuard.h"
 #include "platform/DebugLog.h"
 #include "platform/FwText.h"

@@ -27,7 +27,7 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "devices/CRemoteLinksController.h"
-#include "devices/CVirtualConsole.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "devices/camera/modCameraControl.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/ConsoleDataOps.h"

@@ -6,7 +6,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/CRemoteLinksController.h"
-#include "devices/CVirtualConsole.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/MainWindowDialogs.h"

@@ -1,4 +1,4 @@
-#include "devices/OSCMessage.h"
+#include "devices/osc/OSCMessage.h"
 
 #include "platform/osc/OSCCodec.h"
 

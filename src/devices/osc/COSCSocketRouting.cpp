@@ -1,5 +1,5 @@
-#include "devices/COSCSocket.h"
-#include "devices/CVirtualConsole.h"
+#include "devices/osc/COSCSocket.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "platform/DebugLog.h"
 
 #include <QStringList>

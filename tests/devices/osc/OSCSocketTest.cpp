@@ -1,4 +1,4 @@
-#include "devices/COSCSocket.h"
+#include "devices/osc/COSCSocket.h"
 #include "platform/DebugLog.h"
 #include "platform/SocketErrors.h"
 

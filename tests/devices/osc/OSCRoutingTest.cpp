@@ -1,6 +1,6 @@
 #include "common/IMessageObserver.h"
-#include "devices/COSCSocket.h"
-#include "devices/CVirtualConsole.h"
+#include "devices/osc/COSCSocket.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "platform/DebugLog.h"
 
 #include <QElapsedTimer>

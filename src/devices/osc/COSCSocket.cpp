@@ -1,6 +1,6 @@
-#include "devices/COSCSocket.h"
+#include "devices/osc/COSCSocket.h"
 
-#include "devices/OSCMessage.h"
+#include "devices/osc/OSCMessage.h"
 
 #include "platform/DebugLog.h"
 #include "platform/SocketErrors.h"

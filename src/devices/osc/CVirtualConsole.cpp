@@ -1,4 +1,4 @@
-#include "devices/CVirtualConsole.h"
+#include "devices/osc/CVirtualConsole.h"
 
 #include "platform/DebugLog.h"
 

@@ -1,5 +1,5 @@
 #include "common/IMessageObserver.h"
-#include "devices/CVirtualConsole.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "platform/DebugLog.h"
 #include "platform/OrvException.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/OSCMessage.h"
+#include "devices/osc/OSCMessage.h"
 #include "platform/osc/OSCCodec.h"
 
 #include <QList>
