@@ -15,15 +15,9 @@
 #include "imports/ma2/thrdImportMA2Presets.h"
 #include "imports/ma2/thrdImportMA2Sequence.h"
 #include "imports/ma2/thrdImportMA2Timecode.h"
-#include "platform/FwProgressBar.h"
-#include "platform/FwText.h"
 #include "platform/Prompts.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -55,40 +49,11 @@ const ExportKind kKinds[] = {
 } // namespace
 
 dlogConsoleImportProgressMA2::dlogConsoleImportProgressMA2(IConsoleDataHost& host, DocContext& ctx, QWidget* parent)
-    : QDialog(parent), mHost(host), mCtx(ctx)
+    : MultiFileImportProgressDialog(host, ctx, 200, parent)
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressMA2"));
     setWindowTitle(QStringLiteral("Import Progress"));
-    setFixedSize(458, 214);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    auto label = [this](const char* name, int top) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(20, top, 418, 20);
-        return l;
-    };
-    textLine1 = label("textLine1", 14);
-    textLine2 = label("textLine2", 46);
-    textLine3 = label("textLine3", 78);
-    auto bar = [this](const char* name, int top) {
-        auto* b = new FwProgressBar(this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(20, top, 418, 20);
-        return b;
-    };
-    progTotalProgressBar = bar("progTotalProgressBar", 110);
-    progProgressBar = bar("progProgressBar", 142);
-    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pushCancel->setObjectName(QStringLiteral("pushCancel"));
-    pushCancel->setGeometry(358, 174, 80, 20);
-    pushCancel->setAutoDefault(false);
-    connect(pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgressMA2::Action_Cancel);
-    timrUIUpdate = new QTimer(this);
-    timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
-    timrUIUpdate->setInterval(200);
-    connect(timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgressMA2::timrUIUpdate_Action);
 }
 
 dlogConsoleImportProgressMA2::~dlogConsoleImportProgressMA2()
@@ -107,7 +72,7 @@ bool dlogConsoleImportProgressMA2::ProcessFileList(const QStringList& files)
     mSession->MA2_ClearAllData();
     mSession->MA2_ModuleInitilse(&mProgress);
     StartNextThread();
-    timrUIUpdate->start();
+    mControls.timrUIUpdate->start();
     exec();
     mThread.reset();
     mSession->MA2_ClearAllData();
@@ -131,10 +96,10 @@ bool dlogConsoleImportProgressMA2::SequenceIsInDatabase(const QString& sequenceI
 void dlogConsoleImportProgressMA2::StartNextThread()
 {
     // Stopped while a file is typed and while the replace question is open.
-    timrUIUpdate->stop();
+    mControls.timrUIUpdate->stop();
     if (mFilePointer >= mFileList.size() || ImportThreadRunning()) {
         mFilesProcessed = true;
-        timrUIUpdate->start();
+        mControls.timrUIUpdate->start();
         return;
     }
     const QString path = mFileList[mFilePointer];
@@ -178,101 +143,47 @@ void dlogConsoleImportProgressMA2::StartNextThread()
         }
     }
     ++mFilePointer;
-    timrUIUpdate->start();
+    mControls.timrUIUpdate->start();
 }
 
 void dlogConsoleImportProgressMA2::UpdateDialogUI()
 {
-    const ImportProgressState& s = mProgress.state;
-    progProgressBar->SetMaximum(int(s.ProgressMaximum()));
-    progProgressBar->SetValue(double(s.ProgressValue()));
-    progTotalProgressBar->SetMaximum(int(s.TotalProgressMaximum()));
-    progTotalProgressBar->SetValue(double(s.TotalProgressValue()));
-    textLine1->setText(s.Line1());
-    textLine2->setText(s.Line2());
-    textLine3->setText(s.Line3());
+    mControls.Show(mProgress.state);
     update();
 }
 
-void dlogConsoleImportProgressMA2::timrUIUpdate_Action()
+void dlogConsoleImportProgressMA2::TakeFinishedWorker()
 {
-    UpdateDialogUI();
-    CheckThreads();
-}
-
-void dlogConsoleImportProgressMA2::CheckThreads()
-{
-    if (mThread && mThread->IsThreadFinished()) {
-        mThread->Wait();
-        const bool imported = !mThread->Failed();
-        if (mThreadIsSequence)
-            mBuildTrackedCueData = true;
-        mThread.reset();
-        // The show becomes a grandMA2 show with its first imported file, never before.
-        if (imported && !mFormatWritten) {
-            mFormatWritten = true;
-            ConsoleDataOps::SetConsoleDataFormat(mCtx, 4);
-            ConsoleDataOps::SetConsoleControlType(mCtx, QStringLiteral("tracking"));
-        }
-        if (!mUserCancelled)
-            StartNextThread();
-    }
-    if (mThread)
+    if (!mThread || !mThread->IsThreadFinished())
         return;
-    if (mUserCancelled) {
-        timrUIUpdate->stop();
-        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
-                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
-        writeLog();
-        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
-        finish();
-        return;
+    mThread->Wait();
+    const bool imported = !mThread->Failed();
+    if (mThreadIsSequence)
+        mBuildTrackedCueData = true;
+    mThread.reset();
+    if (imported && !mFormatWritten) {
+        mFormatWritten = true;
+        ConsoleDataOps::SetConsoleDataFormat(mCtx, 4);
+        ConsoleDataOps::SetConsoleControlType(mCtx, QStringLiteral("tracking"));
     }
-    if (!mFilesProcessed) {
+    if (!mUserCancelled)
         StartNextThread();
-        return;
-    }
-    timrUIUpdate->stop();
-    writeLog();
-    finish();
 }
 
-void dlogConsoleImportProgressMA2::writeLog()
+void dlogConsoleImportProgressMA2::WriteLog()
 {
     for (const auto& line : mProgress.TakeLines())
         mCtx.log->LogText(line.text, line.isError || line.text.startsWith(QStringLiteral("ERROR")));
 }
 
-void dlogConsoleImportProgressMA2::finish()
+void dlogConsoleImportProgressMA2::Finish()
 {
     mHost.MakeShowDocumentDirty();
     accept();
 }
 
-void dlogConsoleImportProgressMA2::Action_Cancel()
+void dlogConsoleImportProgressMA2::CancelWorker()
 {
     if (mThread)
         mThread->CancelThread();
-    mUserCancelled = true;
-}
-
-void dlogConsoleImportProgressMA2::closeEvent(QCloseEvent* event)
-{
-    // The close box is the Cancel button while files are left.
-    if (mThread || !mFilesProcessed) {
-        Action_Cancel();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void dlogConsoleImportProgressMA2::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Action_Cancel();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

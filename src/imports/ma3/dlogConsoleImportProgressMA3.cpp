@@ -15,9 +15,7 @@
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -50,27 +48,17 @@ bool deleteRows(SQLiteDatabase& db, const QString& sql, const QVariantList& valu
 } // namespace
 
 dlogConsoleImportProgressMA3::dlogConsoleImportProgressMA3(IConsoleDataHost& host, DocContext& ctx, QWidget* parent)
-    : QDialog(parent), mHost(host), mCtx(ctx), mProgress(std::make_shared<MA3ImportProgress>())
+    : MultiFileImportProgressDialog(host, ctx, 150, parent), mProgress(std::make_shared<MA3ImportProgress>())
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressMA3"));
     setWindowTitle(QStringLiteral("Import Progess"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
-    const ImportProgressControls c = ImportProgressControls::Create(*this, 150);
     setFixedSize(500, 214);
-    textLine1 = c.textLine1;
-    textLine2 = c.textLine2;
-    textLine3 = c.textLine3;
-    progTotalProgressBar = c.progTotalProgressBar;
-    progProgressBar = c.progProgressBar;
-    pushCancel = c.pushCancel;
-    timrUIUpdate = c.timrUIUpdate;
-    for (QWidget* w : {static_cast<QWidget*>(textLine1), static_cast<QWidget*>(textLine2), static_cast<QWidget*>(textLine3),
-                       static_cast<QWidget*>(progTotalProgressBar), static_cast<QWidget*>(progProgressBar)})
+    for (QWidget* w : {static_cast<QWidget*>(mControls.textLine1), static_cast<QWidget*>(mControls.textLine2),
+                       static_cast<QWidget*>(mControls.textLine3), static_cast<QWidget*>(mControls.progTotalProgressBar),
+                       static_cast<QWidget*>(mControls.progProgressBar)})
         w->resize(460, 20);
-    pushCancel->move(400, 174);
-    connect(pushCancel, &QPushButton::clicked, this, &dlogConsoleImportProgressMA3::Action_Cancel);
-    connect(timrUIUpdate, &QTimer::timeout, this, &dlogConsoleImportProgressMA3::timrUIUpdate_Action);
+    mControls.pushCancel->move(400, 174);
 }
 
 dlogConsoleImportProgressMA3::~dlogConsoleImportProgressMA3()
@@ -85,7 +73,7 @@ bool dlogConsoleImportProgressMA3::ProcessFileList(const QStringList& files)
         return mBuildTrackedCueData;
     mProgress->SetTotalProgressMaximum(mFileList.size() - 1);
     mRun.StartImport(mCtx.db);
-    timrUIUpdate->start();
+    mControls.timrUIUpdate->start();
     StartNextThread();
     exec();
     mImportThread.reset();
@@ -232,10 +220,10 @@ void dlogConsoleImportProgressMA3::importFile(const QString& path, const QString
 void dlogConsoleImportProgressMA3::StartNextThread()
 {
     // Stopped while a file is classified and while a replace question is open.
-    timrUIUpdate->stop();
+    mControls.timrUIUpdate->stop();
     if (mFilePointer >= mFileList.size() || ImportThreadRunning()) {
         mFilesProcessed = true;
-        timrUIUpdate->start();
+        mControls.timrUIUpdate->start();
         return;
     }
     const QString path = mFileList[mFilePointer];
@@ -293,101 +281,45 @@ void dlogConsoleImportProgressMA3::StartNextThread()
         }
     }
     ++mFilePointer;
-    timrUIUpdate->start();
+    mControls.timrUIUpdate->start();
 }
 
 void dlogConsoleImportProgressMA3::UpdateDialogUI()
 {
-    ImportProgressControls c;
-    c.textLine1 = textLine1;
-    c.textLine2 = textLine2;
-    c.textLine3 = textLine3;
-    c.progTotalProgressBar = progTotalProgressBar;
-    c.progProgressBar = progProgressBar;
-    c.Show(mProgress->state);
+    mControls.Show(mProgress->state);
     // A file whose progress is still 0 shows the activity indicator.
     if (mProgress->state.ProgressValue() == 0)
-        progProgressBar->SetMaximum(0);
+        mControls.progProgressBar->SetMaximum(0);
     update();
 }
 
-void dlogConsoleImportProgressMA3::timrUIUpdate_Action()
+void dlogConsoleImportProgressMA3::TakeFinishedWorker()
 {
-    UpdateDialogUI();
-    CheckThreads();
-}
-
-void dlogConsoleImportProgressMA3::CheckThreads()
-{
-    if (mImportThread && mImportThread->ThreadFinished()) {
-        mImportThread->Wait();
-        if (mImportThread->Error()) {
-            mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(),
-                               true);
-        } else {
-            if (mThreadType == QLatin1String("Sequence"))
-                mBuildTrackedCueData = true;
-            // The show becomes a grandMA3 show with its first imported file, never before.
-            if (!mFormatWritten) {
-                mFormatWritten = true;
-                mHost.SetConsoleDataFormat(mCtx, 7);
-                mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
-            }
+    if (!mImportThread || !mImportThread->ThreadFinished())
+        return;
+    mImportThread->Wait();
+    if (mImportThread->Error()) {
+        mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
+    } else {
+        if (mThreadType == QLatin1String("Sequence"))
+            mBuildTrackedCueData = true;
+        if (!mFormatWritten) {
+            mFormatWritten = true;
+            mHost.SetConsoleDataFormat(mCtx, 7);
+            mHost.SetConsoleControlType(mCtx, QStringLiteral("tracking"));
         }
-        mImportThread.reset();
     }
-    if (mImportThread)
-        return;
-    if (mUserCancelled) {
-        timrUIUpdate->stop();
-        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
-                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
-        writeLog();
-        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
-        finish();
-        return;
-    }
-    if (!mFilesProcessed) {
-        StartNextThread();
-        return;
-    }
-    timrUIUpdate->stop();
-    writeLog();
-    finish();
+    mImportThread.reset();
 }
 
-void dlogConsoleImportProgressMA3::writeLog()
+void dlogConsoleImportProgressMA3::WriteLog()
 {
     for (const auto& line : mProgress->Lines())
         mCtx.log->LogText(line.text, line.isError);
 }
 
-void dlogConsoleImportProgressMA3::finish() { accept(); }
-
-void dlogConsoleImportProgressMA3::Action_Cancel()
+void dlogConsoleImportProgressMA3::CancelWorker()
 {
     if (mImportThread)
         mImportThread->CancelImport();
-    mUserCancelled = true;
-}
-
-void dlogConsoleImportProgressMA3::closeEvent(QCloseEvent* event)
-{
-    // Closing the window while files are left is Cancel.
-    if (mImportThread || !mFilesProcessed) {
-        Action_Cancel();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void dlogConsoleImportProgressMA3::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Action_Cancel();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

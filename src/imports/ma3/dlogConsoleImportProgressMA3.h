@@ -1,20 +1,15 @@
 #pragma once
 
+#include "imports/MultiFileImportProgressDialog.h"
 #include "imports/ma3/CMA3XMLAnalysisInfo.h"
 #include "imports/ma3/MA3ImportProgress.h"
 #include "imports/ma3/MA3ImportRun.h"
 
-#include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
-class FwProgressBar;
 class IConsoleDataHost;
-class QLabel;
-class QPushButton;
-class QTimer;
 class SQLiteDatabase;
 class thrdImportMA3;
 struct DocContext;
@@ -28,7 +23,7 @@ struct DocContext;
 // keeps the old rows. Cancel stops the running file before its next chunk and
 // starts no other. The run's log reaches the context's import log when the
 // dialog closes, its error lines flagged.
-class dlogConsoleImportProgressMA3 : public QDialog {
+class dlogConsoleImportProgressMA3 : public MultiFileImportProgressDialog {
     Q_OBJECT
 public:
     dlogConsoleImportProgressMA3(IConsoleDataHost& host, DocContext& ctx, QWidget* parent = nullptr);
@@ -38,10 +33,8 @@ public:
     // true when a sequence was imported (the tracked data needs rebuilding).
     bool ProcessFileList(const QStringList& files);
 
-    void StartNextThread();
-    void CheckThreads();
-    void Action_Cancel();
-    void UpdateDialogUI();
+    void StartNextThread() override;
+    void UpdateDialogUI() override;
     bool ImportThreadRunning() const;
 
     // The replace checks: true when the show holds the object and the user
@@ -53,22 +46,18 @@ public:
 
     MA3ImportProgress& Progress() { return *mProgress; }
     MA3ImportRun& ImportRun() { return mRun; }
-    bool UserCancelled() const { return mUserCancelled; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void TakeFinishedWorker() override;
+    bool HasWorker() const override { return mImportThread != nullptr; }
+    void CancelWorker() override;
+    void WriteLog() override;
 
 private:
     enum class Answer { Keep, Replace, ReplaceAll };
     Answer askReplace(const QString& message, const QString& explanation);
     void importFile(const QString& path, const QString& prefix, const QString& type);
-    void timrUIUpdate_Action();
-    void writeLog();
-    void finish();
 
-    IConsoleDataHost& mHost;
-    DocContext& mCtx;
     std::shared_ptr<MA3ImportProgress> mProgress;
     MA3ImportRun mRun;
     std::unique_ptr<thrdImportMA3> mImportThread;
@@ -76,22 +65,7 @@ private:
     QString mThreadType;
     // The removal the next file's saver runs, set by a replace check.
     std::function<bool(SQLiteDatabase&, QString&)> mPendingReplace;
-    QStringList mFileList;
-    int mFilePointer = 0;
-    bool mFilesProcessed = false;
-    bool mUserCancelled = false;
-    bool mBuildTrackedCueData = false;
-    bool mYesToAllSequenceReplace = false;
     bool mYesToAllStageReplace = false;
     bool mYesToAllPresetReplace = false;
     bool mLastPresetImportUpdated = false;
-    bool mFormatWritten = false;
-
-    QLabel* textLine1;
-    QLabel* textLine2;
-    QLabel* textLine3;
-    FwProgressBar* progTotalProgressBar;
-    FwProgressBar* progProgressBar;
-    QPushButton* pushCancel;
-    QTimer* timrUIUpdate;
 };

@@ -1,0 +1,79 @@
+#include "imports/MultiFileImportProgressDialog.h"
+
+#include "imports/DocContext.h"
+#include "imports/ImportLogSink.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+MultiFileImportProgressDialog::MultiFileImportProgressDialog(IConsoleDataHost& host, DocContext& ctx, int timerIntervalMs,
+                                                             QWidget* parent)
+    : QDialog(parent), mHost(host), mCtx(ctx)
+{
+    setWindowModality(Qt::ApplicationModal);
+    mControls = ImportProgressControls::Create(*this, timerIntervalMs);
+    connect(mControls.pushCancel, &QPushButton::clicked, this, &MultiFileImportProgressDialog::Action_Cancel);
+    connect(mControls.timrUIUpdate, &QTimer::timeout, this, &MultiFileImportProgressDialog::timrUIUpdate_Action);
+}
+
+MultiFileImportProgressDialog::~MultiFileImportProgressDialog() = default;
+
+void MultiFileImportProgressDialog::timrUIUpdate_Action()
+{
+    UpdateDialogUI();
+    CheckThreads();
+}
+
+void MultiFileImportProgressDialog::CheckThreads()
+{
+    TakeFinishedWorker();
+    if (HasWorker())
+        return;
+    if (mUserCancelled) {
+        mControls.timrUIUpdate->stop();
+        Prompts::instance().MsgBox(QStringLiteral("You have cancelled the import.") + fw::EndOfLine()
+                                   + QStringLiteral("The show document is likely to contain incomplete console data."));
+        WriteLog();
+        mCtx.log->LogText(QStringLiteral("IMPORT CANCELLED."), true);
+        Finish();
+        return;
+    }
+    if (!mFilesProcessed) {
+        StartNextThread();
+        return;
+    }
+    mControls.timrUIUpdate->stop();
+    WriteLog();
+    Finish();
+}
+
+void MultiFileImportProgressDialog::Action_Cancel()
+{
+    CancelWorker();
+    mUserCancelled = true;
+}
+
+void MultiFileImportProgressDialog::closeEvent(QCloseEvent* event)
+{
+    // The close box is the Cancel button while files are left.
+    if (HasWorker() || !mFilesProcessed) {
+        Action_Cancel();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void MultiFileImportProgressDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Action_Cancel();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
