@@ -231,19 +231,7 @@ bool CmdReplacePresetInfo::write(bool undo)
     if (mColumns.isEmpty())
         return true;
 
-    const QByteArray key = QByteArrayLiteral("CmdReplacePresetInfo\0") + mColumns.join(QLatin1Char(',')).toUtf8();
-    auto stmt = mDb->PrepareKeyed(key, [&] {
-        QString sql = QStringLiteral("UPDATE ") + quoted(table()) + QStringLiteral(" SET ");
-        for (int i = 0; i < mColumns.size(); ++i)
-            sql += (i ? QStringLiteral(", ") : QString()) + quoted(mColumns[i]) + QStringLiteral(" = ?");
-        return sql + QStringLiteral(" WHERE rowID = ?");
-    });
-    const std::vector<QVariant>& values = undo ? mOldValues : mNewValues;
-    const bool ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
-        for (int i = 0; i < mColumns.size(); ++i)
-            b.Variant(i, values[size_t(i)]);
-        b.Integer(int(mColumns.size()), rowID);
-    });
+    const bool ok = mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID);
     if (!ok) {
         ErrorMsg(mDb->ErrorMessage());
         return false;

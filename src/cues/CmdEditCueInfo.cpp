@@ -153,19 +153,7 @@ bool CmdEditCueInfo::writeColumns(bool undo)
         return false;
     }
     const int64_t rowID = rs->IdxField(1)->IntegerValue();
-    const QByteArray key = QByteArrayLiteral("CmdEditCueInfo\0") + mColumns.join(QLatin1Char(',')).toUtf8();
-    auto stmt = mDb->PrepareKeyed(key, [&] {
-        QString sql = QStringLiteral("UPDATE ") + quoted(table()) + QStringLiteral(" SET ");
-        for (int i = 0; i < mColumns.size(); ++i)
-            sql += (i ? QStringLiteral(", ") : QString()) + quoted(mColumns[i]) + QStringLiteral(" = ?");
-        return sql + QStringLiteral(" WHERE rowID = ?");
-    });
-    const std::vector<QVariant>& values = undo ? mOldValues : mNewValues;
-    const bool ok = stmt && stmt->Execute([&](SQLiteBinder& b) {
-        for (int i = 0; i < mColumns.size(); ++i)
-            b.Variant(i, values[size_t(i)]);
-        b.Integer(int(mColumns.size()), rowID);
-    });
+    const bool ok = mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID);
     if (!ok) {
         ErrorMsg(mDb->ErrorMessage());
         return false;

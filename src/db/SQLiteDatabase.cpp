@@ -480,6 +480,28 @@ SQLitePreparedStatementPtr SQLiteDatabase::PrepareKeyed(const QByteArray& key, c
     return stmt;
 }
 
+bool SQLiteDatabase::UpdateRowColumns(const QString& tableName, const QStringList& columns, const std::vector<QVariant>& values,
+                                      int64_t rowID)
+{
+    if (columns.isEmpty())
+        return true;
+    if (values.size() != size_t(columns.size()))
+        return false;
+    const QByteArray key
+        = QByteArrayLiteral("UpdateRowColumns\0") + tableName.toUtf8() + '\0' + columns.join(QLatin1Char(',')).toUtf8();
+    auto stmt = PrepareKeyed(key, [&] {
+        QString sql = QStringLiteral("UPDATE ") + QuoteIdentifier(tableName) + QStringLiteral(" SET ");
+        for (int i = 0; i < columns.size(); ++i)
+            sql += (i ? QStringLiteral(", ") : QString()) + QuoteIdentifier(columns[i]) + QStringLiteral(" = ?");
+        return sql + QStringLiteral(" WHERE rowID = ?");
+    });
+    return stmt && stmt->Execute([&](SQLiteBinder& b) {
+        for (int i = 0; i < columns.size(); ++i)
+            b.Variant(i, values[size_t(i)]);
+        b.Integer(int(columns.size()), rowID);
+    });
+}
+
 int SQLiteDatabase::transactionCommand(const QString& sql) const
 {
     // 1 begin, 2 commit, 3 rollback, 0 anything else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QByteArray>
 #include <QVariant>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <QHash>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -105,6 +107,11 @@ public:
     // A statement cached under a caller's key; `makeSql` runs only on a miss.
     // Lets callers with many wide statements skip building and hashing SQL texts.
     SQLitePreparedStatementPtr PrepareKeyed(const QByteArray& key, const std::function<QString()>& makeSql);
+
+    // Writes these columns of the row with this rowID, each value bound in
+    // column order; the statement is cached under the table and column names.
+    bool UpdateRowColumns(const QString& tableName, const QStringList& columns, const std::vector<QVariant>& values,
+                          int64_t rowID);
 
     // Inserts one row holding exactly the record's columns, each value bound.
     bool InsertRecord(const QString& tableName, const DatabaseRecord& record);

@@ -591,3 +591,24 @@ TEST(SQLiteDatabase, TemporaryTextAndBlobValuesAreCopiedWhenBound)
         EXPECT_EQ(rs->Field("Pic")->BlobValue(), QByteArray::number(2000000 + i));
     }
 }
+
+// Only the named columns of the one row change; a column name is quoted, so a
+// name that would end the statement is taken as a (missing) column.
+TEST(SQLiteDatabase, UpdateRowColumnsWritesOnlyTheNamedColumnsOfOneRow)
+{
+    auto db = memoryDb();
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO T (Name, Num) VALUES ('a', 1), ('b', 2)"));
+    EXPECT_TRUE(db->UpdateRowColumns("T", {"Num", "Real"}, {QVariant(7), QVariant(2.5)}, 2));
+    auto rs = db->SQLSelect("SELECT Name, Num, Real FROM T ORDER BY rowID");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IdxField(2)->IntegerValue(), 1);
+    rs->MoveNext();
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "b");
+    EXPECT_EQ(rs->IdxField(2)->IntegerValue(), 7);
+    EXPECT_DOUBLE_EQ(rs->IdxField(3)->DoubleValue(), 2.5);
+
+    EXPECT_TRUE(db->UpdateRowColumns("T", {}, {}, 1));
+    EXPECT_FALSE(db->UpdateRowColumns("T", {"Num"}, {}, 1));
+    EXPECT_FALSE(db->UpdateRowColumns("T", {"Num = 0; --"}, {QVariant(3)}, 1));
+    EXPECT_EQ(db->SQLSelect("SELECT sum(Num) FROM T")->IdxField(1)->IntegerValue(), 8);
+}
