@@ -39,6 +39,7 @@
 #include "devices/osc/COSCSocket.h"
 #include "devices/CTelnetLink.h"
 #include "devices/floatGrandMA2Telnet.h"
+#include "devices/osc/floatEOSConsole.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
 #include "mainwindow/windMainCameraHost.h"
@@ -439,6 +440,8 @@ void App::ResetForTests()
     DisconnectTelnetSocket();
     if (mFloatTelnetTerminal)
         mFloatTelnetTerminal->close();
+    if (mFloatEOSWindow)
+        mFloatEOSWindow->close();
     mOSCSocket.reset();
     WindowsOSColors.reset();
     modWindowsOSColors::SetWindowsOSColors(nullptr);
@@ -888,8 +891,14 @@ bool App::Event_Close()
     StopMSCEventProcessing();
     modMSC_MIDI::Close();
     DisconnectTelnetSocket();
-    if (mOSCSocket)
+    if (mOSCSocket) {
+        // The program ends without destroying the link: its worker must not
+        // outlive the event loop.
+        mOSCSocket->EOS_StopDownload();
         mOSCSocket->CloseSocket();
+    }
+    if (mFloatEOSWindow)
+        mFloatEOSWindow->close();
     // The next program to start owns the working folder and its recovery.
     WorkingFolder::instance().Release();
     mClosed = true;

@@ -20,6 +20,7 @@ class CScript;
 class CTelnetLink;
 class CTelnetSocket;
 class CWindowsColors;
+class floatEOSConsole;
 class floatGrandMA2Telnet;
 class QComboBox;
 class QTimer;
@@ -240,8 +241,13 @@ public:
     void OSC_SendNilParameter(const QString& address);
     void OSC_SendMethod(const QString& address, const QList<ORV_OSC::OSCMessage::Argument>& arguments);
     bool OSC_IsSocketConnected() const;
-    // The "EOS Console" window comes with the OSC link's own subsystem.
-    void ShowEOSWindow() {}
+    // Asks an Eos console for its show-data counts (nothing calls it yet).
+    void OSC_EOS_DownloadShowData();
+    // The one "EOS Console" window, while it is open; the link's command
+    // lines reach it.
+    QPointer<floatEOSConsole> mFloatEOSWindow;
+    // Shows the window, making it when none is open.
+    void ShowEOSWindow();
 
     // ---- Small members ----
     void Log(const QString&, bool) {}

@@ -10,6 +10,7 @@
 #include "devices/CTelnetLink.h"
 #include "devices/CTelnetSocket.h"
 #include "devices/osc/CVirtualConsole.h"
+#include "devices/osc/floatEOSConsole.h"
 #include "devices/MSCEventActions.h"
 #include "devices/dlogSetupMSC.h"
 #include "devices/floatGrandMA2Telnet.h"
@@ -207,6 +208,23 @@ void App::OSC_SendMethod(const QString& address, const QList<ORV_OSC::OSCMessage
         mOSCSocket->SendMethod(address, arguments);
 }
 bool App::OSC_IsSocketConnected() const { return mOSCSocket && mOSCSocket->IsConnected(); }
+void App::OSC_EOS_DownloadShowData()
+{
+    if (mOSCSocket)
+        mOSCSocket->EOS_DownloadShowData();
+}
+
+void App::ShowEOSWindow()
+{
+    if (!mFloatEOSWindow) {
+        mFloatEOSWindow = new floatEOSConsole();
+        // Forgotten at the close itself, not at the deferred delete, so an
+        // opening right after a close makes a fresh window.
+        mFloatEOSWindow->SetCloseHandler([this] { mFloatEOSWindow = nullptr; });
+    }
+    mFloatEOSWindow->show();
+    mFloatEOSWindow->raise();
+}
 
 // ===================================================================
 // Where the main window and the scripts reach them
@@ -229,6 +247,11 @@ void AppRemoteLinks::Install(App& app)
 
 void AppRemoteLinks::RouteOSCSocket(App& app, ORV_OSC::COSCSocket& socket)
 {
+    // Lines that come while no window is open are not kept.
+    socket.SetCommandLineSink([&app](const QString& line) {
+        if (app.mFloatEOSWindow)
+            app.mFloatEOSWindow->SetCommandLine(line);
+    });
     socket.SetActionSink([&app](ORV_OSC::LinkTarget target, const QString& action, const QString& value) {
         QPointer<windMain> window = app.mDocument;
         if (!window)

@@ -52,7 +52,11 @@ using Arg = OSCMessage::Argument;
 
 COSCSocket::COSCSocket() = default;
 
-COSCSocket::~COSCSocket() { CloseSocket(); }
+COSCSocket::~COSCSocket()
+{
+    EOS_StopDownload();
+    CloseSocket();
+}
 
 int COSCSocket::ConnectToConsoleUDP(const QString& localAddress, const QString& localPort, const QString& consoleAddress,
                                     const QString& consolePort, const QString& consoleType)
@@ -140,6 +144,8 @@ void COSCSocket::Route(const AduroOSC::OSCMethod& method, bool fromConsole)
             return EOS_DelegateCmd(delegate, method.Parameters);
         if (method.Address == QLatin1String("/eos/out/active/chan"))
             return EOS_DelegateActiveChan(delegate, method.Parameters);
+        if (method.Address == QLatin1String("/eos/out/get/version"))
+            return EOS_DelegateGetVersion(delegate, method.Parameters);
     } else if (mConsoleType == QLatin1String("Highend Whole Hog 4")) {
         if (method.Address == QLatin1String("/hog/status/commandline"))
             return HOG_DelegateCmd(delegate, method.Parameters);

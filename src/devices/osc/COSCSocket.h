@@ -17,6 +17,8 @@ class CVirtualConsole;
 
 namespace ORV_OSC {
 
+class COSCDownload;
+
 // What received messages drive in the current main window: its views, its
 // own dispatcher, and its Eos macro script trigger (the value is the macro).
 enum class LinkTarget { PresetDocumentation, CueList, MainWindow, EOSMacroTrigger };
@@ -161,6 +163,27 @@ private:
     // Common to the preset and focus-palette handlers.
     void ORV_SelectPresetKind(const QString& address, const QString& kindField, const QString& kind);
     void ORV_Send(LinkTarget view, const QString& action, const QString& value = QString());
+
+    // ---- Eos show-data download ----
+public:
+    // On an Eos link, asks the console for its patch, cue-list and group
+    // counts (outcomes in the debug log); a running download is stopped and
+    // waited for first. Any other console type does nothing.
+    void EOS_DownloadShowData();
+    // Stops the download's worker and waits for it; the destructor does too.
+    void EOS_StopDownload();
+    // A "/eos/out/get/" reply: answers the download's current request when
+    // the address, less its first "/out", is the one asked.
+    void EOS_DelegateGet(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    void EOS_DelegateGetVersion(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    // One patch-list entry, to the debug log only.
+    void EOS_DelegateGetPatch(const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters);
+    QString EOSConsoleVersion() const { return mEOSConsoleVersion; }
+    std::shared_ptr<COSCDownload> EOS_OSCDownload() const { return mEOS_OSCDownload; }
+
+private:
+    std::shared_ptr<COSCDownload> mEOS_OSCDownload;
+    QString mEOSConsoleVersion;
 };
 
 } // namespace ORV_OSC

@@ -174,10 +174,10 @@ void COSCSocket::EOS_UnhandledMethod(const QString& address, const QList<OSCPara
         EOS_DelegateEventMacro(delegate, parameters);
     else if (Contains(address, "/eos/out/event/cue/"))
         EOS_DelegateEventCue(delegate, parameters);
+    else if (Contains(address, "/eos/out/get/"))
+        EOS_DelegateGet(delegate, parameters);
     else if (Contains(address, "/eos/out/notify/cue/"))
         EOS_DelegateNotifyCue(delegate, parameters);
-    // Replies under "/eos/out/get/" belong to a running download; without
-    // one there is nobody to hand them to.
 }
 
 namespace {
