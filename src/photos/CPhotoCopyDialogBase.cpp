@@ -16,6 +16,7 @@
 #include "records/CueNumberSteps.h"
 #include "records/CuePhotoSlots.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace {
@@ -38,24 +40,6 @@ const QString kDialogCancelled = QStringLiteral("Dialog Cancelled");
 const QString kDisplayNextPhoto = QStringLiteral("Display Next Photo");
 const QString kDisplayPreviousPhoto = QStringLiteral("Display Previous Photo");
 const QString kDisplayPhoto = QStringLiteral("Display Photo");
-
-template <class W>
-W* placed(QWidget* parent, const char* name, QPoint origin, QRect at)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(at.translated(-origin));
-    return w;
-}
-
-QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at)
-{
-    auto* label = placed<QLabel>(parent, name, origin, at);
-    // Captions are shown as typed: "&" is a character here, not a mnemonic.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
 
 // Only the preview's size is decoded: a 20 MP photo is never unpacked whole.
 QImage decodeFitted(const QByteArray& bytes, QSize box)
@@ -85,6 +69,18 @@ CPhotoCopyDialogBase::CPhotoCopyDialogBase(CopyPhotoSources sources, QWidget* pa
 {
     setWindowModality(Qt::WindowModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(843, 471);
+}
+
+void CPhotoCopyDialogBase::setControlText(QWidget* control, const QString& text)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control)) {
+        // Captions are shown as typed: "&" is a character here, not a mnemonic.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    }
 }
 
 QPushButton* CPhotoCopyDialogBase::plainButton(QWidget* parent, const char* name, const QString& text, QRect at)
@@ -98,6 +94,50 @@ QPushButton* CPhotoCopyDialogBase::plainButton(QWidget* parent, const char* name
     return button;
 }
 
+QRadioButton* CPhotoCopyDialogBase::buildSourceBox(int height, const char* currentName, const QString& currentText)
+{
+    grpbSource = new QGroupBox(QStringLiteral("Source"), this);
+    grpbSource->setObjectName(QStringLiteral("grpbSource"));
+    grpbSource->setGeometry(20, 14, 293, height);
+    const QPoint src(20, 14);
+    auto* current = placed<QRadioButton>(grpbSource, currentName, currentText, src, QRect(30, 38, 211, 20));
+    current->setChecked(true);
+    radoSrcChosenPreset
+        = placed<QRadioButton>(grpbSource, "radoSrcChosenPreset", QStringLiteral("Preset :"), src, QRect(30, 71, 86, 20));
+    popmSrcPreset = placed<QComboBox>(grpbSource, "popmSrcPreset", QString(), src, QRect(128, 70, 171, 20));
+    return current;
+}
+
+void CPhotoCopyDialogBase::buildCueSource(int top)
+{
+    const QPoint src(20, 14);
+    radoSrcCue = placed<QRadioButton>(grpbSource, "radoSrcCue", QStringLiteral("Cue :"), src, QRect(30, top, 56, 20));
+    textSrcCue = placed<QLineEdit>(grpbSource, "textSrcCue", QString(), src, QRect(128, top - 1, 80, 22));
+    updnCue = placed<FwUpDownArrows>(grpbSource, "updnCue", QString(), src, QRect(220, top - 1, 13, 23));
+    Label1 = placed<QLabel>(grpbSource, "Label1", QStringLiteral("Sequence :"), src, QRect(42, top + 32, 74, 20));
+    popmSrcSequence = placed<QComboBox>(grpbSource, "popmSrcSequence", QString(), src, QRect(128, top + 31, 171, 20));
+}
+
+void CPhotoCopyDialogBase::buildPhotoChoices(QWidget* box, QPoint origin, QRect addNew, int photoWidth)
+{
+    radoDstAddNew = placed<QRadioButton>(box, "radoDstAddNew", QStringLiteral("Add New"), origin, addNew);
+    radoDstAddNew->setChecked(true);
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "radoDstPhoto" + QByteArray::number(k + 1);
+        radoDstPhoto[k] = placed<QRadioButton>(box, name.constData(), QStringLiteral("Photo ") + QString::number(k + 1), origin,
+                                               QRect(addNew.left(), addNew.top() + 32 * (k + 1), photoWidth, 20));
+        radoDstPhoto[k]->setEnabled(false);
+    }
+}
+
+void CPhotoCopyDialogBase::sendWhenSelected(QRadioButton* button, const QString& action)
+{
+    connect(button, &QRadioButton::toggled, this, [this, action](bool selected) {
+        if (selected)
+            UserActionDispatch(action);
+    });
+}
+
 void CPhotoCopyDialogBase::buildCopyBox(QRect at)
 {
     grpbCopy = new QGroupBox(QStringLiteral("Copy"), this);
@@ -105,20 +145,19 @@ void CPhotoCopyDialogBase::buildCopyBox(QRect at)
     grpbCopy->setGeometry(at);
     const QPoint copy = at.topLeft();
     const int left = at.left() + 21;
-    canvPhoto = placed<PhotoDisplayCanvas>(grpbCopy, "canvPhoto", copy, QRect(left, 45, 222, 164));
+    canvPhoto = placed<PhotoDisplayCanvas>(grpbCopy, "canvPhoto", QString(), copy, QRect(left, 45, 222, 164));
     bevlPrev = plainButton(grpbCopy, "bevlPrev", QStringLiteral("<"), QRect(left, 221, 22, 22).translated(-copy));
     bevlNext = plainButton(grpbCopy, "bevlNext", QStringLiteral(">"), QRect(left + 23, 221, 22, 22).translated(-copy));
     bevlPrev->setEnabled(false);
     bevlNext->setEnabled(false);
-    lablCount = plainLabel(grpbCopy, "lablCount", QStringLiteral("0/0"), copy, QRect(left + 57, 221, 100, 20));
-    lablDescription = plainLabel(grpbCopy, "lablDescription", QString(), copy, QRect(left, 255, 222, 20));
+    lablCount = placed<QLabel>(grpbCopy, "lablCount", QStringLiteral("0/0"), copy, QRect(left + 57, 221, 100, 20));
+    lablDescription = placed<QLabel>(grpbCopy, "lablDescription", QString(), copy, QRect(left, 255, 222, 20));
     GroupBox4 = new QGroupBox(QStringLiteral("Data"), grpbCopy);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     GroupBox4->setGeometry(QRect(left, 287, 222, 115).translated(-copy));
     const QPoint data(left, 287);
     const auto box = [&](const char* name, const QString& text, int top) {
-        auto* b = placed<QCheckBox>(GroupBox4, name, data, QRect(left + 12, top, 155, 20));
-        b->setText(text);
+        auto* b = placed<QCheckBox>(GroupBox4, name, text, data, QRect(left + 12, top, 155, 20));
         b->setChecked(true);
         return b;
     };
@@ -127,10 +166,10 @@ void CPhotoCopyDialogBase::buildCopyBox(QRect at)
     ckbxDataDescription = box("ckbxDataDescription", QStringLiteral("Photo Description"), 374);
 }
 
-void CPhotoCopyDialogBase::buildButtons(QRect ok, QRect cancel)
+void CPhotoCopyDialogBase::buildButtons()
 {
-    pushOK = plainButton(this, "pushOK", QStringLiteral("OK"), ok);
-    pushCancel = plainButton(this, "pushCancel", QStringLiteral("Cancel"), cancel);
+    pushOK = plainButton(this, "pushOK", QStringLiteral("OK"), QRect(743, 431, 80, 20));
+    pushCancel = plainButton(this, "pushCancel", QStringLiteral("Cancel"), QRect(651, 431, 80, 20));
     SwapButtonPositions(pushOK, pushCancel);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,10 +22,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 // What both photo copy dialogs share: the staged photos of one source and
-// their preview, the cue and chosen-preset sources, and the OK and Cancel
-// buttons. A dialog adds its own sources and destinations around it.
+// their preview, the cue and chosen-preset sources, the Add New and Photo 1
+// to 4 choices and the OK and Cancel buttons, built at the same places in
+// both. A dialog adds its own sources and destinations around them.
 class CPhotoCopyDialogBase : public QDialog {
 public:
     // The photos of the source, by place 1 to 4; an empty picture is an
@@ -65,7 +68,10 @@ public:
     bool DialogConfirmed() const { return mDialogConfirmed; }
     const QString& CopySourceText() const { return mCopySourceText; }
 
+    QGroupBox* grpbSource = nullptr;
+    QRadioButton* radoSrcChosenPreset = nullptr;
     QComboBox* popmSrcPreset = nullptr;
+    QRadioButton* radoSrcCue = nullptr;
     QLineEdit* textSrcCue = nullptr;
     FwUpDownArrows* updnCue = nullptr;
     QLabel* Label1 = nullptr;
@@ -80,18 +86,38 @@ public:
     QCheckBox* ckbxDataPhoto = nullptr;
     QCheckBox* ckbxDataDrawing = nullptr;
     QCheckBox* ckbxDataDescription = nullptr;
+    QRadioButton* radoDstAddNew = nullptr;
+    QRadioButton* radoDstPhoto[4] = {};
     QPushButton* pushOK = nullptr;
     QPushButton* pushCancel = nullptr;
 
 protected:
     CPhotoCopyDialogBase(CopyPhotoSources sources, QWidget* parent);
 
+    // A control of the dialog placed at `at` in dialog coordinates, inside
+    // `parent`, whose own top left corner is `origin`.
+    template <class W>
+    static W* placed(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at);
+
+    // The "Source" box, `height` tall, with its first choice (the current
+    // cue or preset, selected) and the chosen-preset choice with its popup;
+    // the first choice is returned. A dialog adds its own choices below them.
+    QRadioButton* buildSourceBox(int height, const char* currentName, const QString& currentText);
+    // The cue choice in row `top` of the source box, its field and arrows
+    // beside it and the sequence popup on the row below.
+    void buildCueSource(int top);
     // The "Copy" box at its place in the dialog, with the preview and the
     // three part choices laid out inside it as both dialogs have them.
     void buildCopyBox(QRect at);
+    // "Add New" (selected) at `addNew` and "Photo 1" to "Photo 4" (disabled)
+    // in the rows below it, `photoWidth` wide, inside `box`.
+    void buildPhotoChoices(QWidget* box, QPoint origin, QRect addNew, int photoWidth);
     // OK and Cancel, created at their layout places and then exchanged so
     // that OK stands left of Cancel.
-    void buildButtons(QRect ok, QRect cancel);
+    void buildButtons();
+    // A radio button's action goes out only for the button that became
+    // selected, never for the one that lost it.
+    void sendWhenSelected(QRadioButton* button, const QString& action);
     // The event wiring both dialogs share; the action strings are the same.
     void connectSharedControls();
     void dispatch(const QString& action);
@@ -116,6 +142,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     static QPushButton* plainButton(QWidget* parent, const char* name, const QString& text, QRect at);
+    static void setControlText(QWidget* control, const QString& text);
 
     CopyPhotoSources mSources;
     std::array<Staged, 4> mStaged;
@@ -133,3 +160,13 @@ private:
     int64_t filledBelow(int64_t n) const;
     void stepCue(double target);
 };
+
+template <class W>
+W* CPhotoCopyDialogBase::placed(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    setControlText(w, text);
+    w->setGeometry(at.translated(-origin));
+    return w;
+}

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <type_traits>
 
 namespace {
 
@@ -23,19 +22,6 @@ const QString kSelectedSourceCue = QStringLiteral("Selected Source Cue");
 const QString kDialogConfirmed = QStringLiteral("Dialog Confirmed");
 const QString kDialogCancelled = QStringLiteral("Dialog Cancelled");
 
-template <class W>
-W* placed(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    if constexpr (!std::is_same_v<W, QComboBox> && !std::is_same_v<W, QLineEdit>)
-        w->setText(text);
-    else
-        (void)text;
-    w->setGeometry(at.translated(-origin));
-    return w;
-}
-
 } // namespace
 
 dlogCopyCuePhoto::dlogCopyCuePhoto(CopyPhotoSources sources, ICuePhotoTarget* target, QWidget* parent)
@@ -43,52 +29,19 @@ dlogCopyCuePhoto::dlogCopyCuePhoto(CopyPhotoSources sources, ICuePhotoTarget* ta
 {
     setObjectName(QStringLiteral("dlogCopyCuePhoto"));
     setWindowTitle(QStringLiteral("Copy Image"));
-    setFixedSize(843, 471);
 
-    grpbSource = new QGroupBox(QStringLiteral("Source"), this);
-    grpbSource->setObjectName(QStringLiteral("grpbSource"));
-    grpbSource->setGeometry(20, 14, 293, 405);
-    const QPoint src(20, 14);
-    radoSrcCurrentCue
-        = placed<QRadioButton>(grpbSource, "radoSrcCurrentCue", QStringLiteral("Current Cue"), src, QRect(30, 38, 211, 20));
-    radoSrcCurrentCue->setChecked(true);
-    radoSrcChosenPreset
-        = placed<QRadioButton>(grpbSource, "radoSrcChosenPreset", QStringLiteral("Preset :"), src, QRect(30, 71, 86, 20));
-    popmSrcPreset = placed<QComboBox>(grpbSource, "popmSrcPreset", QString(), src, QRect(128, 70, 171, 20));
-    radoSrcCue = placed<QRadioButton>(grpbSource, "radoSrcCue", QStringLiteral("Cue :"), src, QRect(30, 104, 56, 20));
-    textSrcCue = placed<QLineEdit>(grpbSource, "textSrcCue", QString(), src, QRect(128, 103, 80, 22));
-    updnCue = new FwUpDownArrows(grpbSource);
-    updnCue->setObjectName(QStringLiteral("updnCue"));
-    updnCue->setGeometry(QRect(220, 103, 13, 23).translated(-src));
-    Label1 = placed<QLabel>(grpbSource, "Label1", QStringLiteral("Sequence :"), src, QRect(42, 136, 74, 20));
-    Label1->setTextFormat(Qt::PlainText);
-    popmSrcSequence = placed<QComboBox>(grpbSource, "popmSrcSequence", QString(), src, QRect(128, 135, 171, 20));
+    radoSrcCurrentCue = buildSourceBox(405, "radoSrcCurrentCue", QStringLiteral("Current Cue"));
+    buildCueSource(104);
 
     buildCopyBox(QRect(325, 14, 265, 405));
 
     grpbDestination = new QGroupBox(QStringLiteral("Cue Image Destination"), this);
     grpbDestination->setObjectName(QStringLiteral("grpbDestination"));
     grpbDestination->setGeometry(602, 14, 221, 405);
-    const QPoint dst(602, 14);
-    radoDstAddNew
-        = placed<QRadioButton>(grpbDestination, "radoDstAddNew", QStringLiteral("Add New"), dst, QRect(612, 38, 198, 20));
-    radoDstAddNew->setChecked(true);
-    for (int k = 0; k < 4; ++k) {
-        const QByteArray name = "radoDstPhoto" + QByteArray::number(k + 1);
-        radoDstPhoto[k]
-            = placed<QRadioButton>(grpbDestination, name.constData(), QStringLiteral("Photo ") + QString::number(k + 1), dst,
-                                   QRect(612, 70 + 32 * k, 100, 20));
-        radoDstPhoto[k]->setEnabled(false);
-    }
+    buildPhotoChoices(grpbDestination, QPoint(602, 14), QRect(612, 38, 198, 20), 100);
 
-    buildButtons(QRect(743, 431, 80, 20), QRect(651, 431, 80, 20));
+    buildButtons();
 
-    const auto sendWhenSelected = [this](QRadioButton* button, const QString& action) {
-        connect(button, &QRadioButton::toggled, this, [this, action](bool selected) {
-            if (selected)
-                UserActionDispatch(action);
-        });
-    };
     sendWhenSelected(radoSrcCurrentCue, kSelectedSourceCurrentCue);
     sendWhenSelected(radoSrcChosenPreset, kSelectedSourcePreset);
     sendWhenSelected(radoSrcCue, kSelectedSourceCue);

@@ -31,13 +31,8 @@ public:
 
     int64_t CopyDestination() const { return mCopyDestination; }
 
-    QGroupBox* grpbSource = nullptr;
     QRadioButton* radoSrcCurrentCue = nullptr;
-    QRadioButton* radoSrcChosenPreset = nullptr;
-    QRadioButton* radoSrcCue = nullptr;
     QGroupBox* grpbDestination = nullptr;
-    QRadioButton* radoDstAddNew = nullptr;
-    QRadioButton* radoDstPhoto[4] = {};
 
 private:
     void setSourceControls(bool cue, bool preset);

@@ -1,7 +1,11 @@
 #include "photos/dlogCopyPhoto.h"
 
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteRow.h"
 #include "photos/IPresetPhotoTarget.h"
 #include "platform/FwUpDownArrows.h"
+#include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "records/CPresetData_PresetInfo.h"
 
@@ -12,7 +16,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <type_traits>
 
 namespace {
 
@@ -33,17 +36,39 @@ constexpr int64_t kChannelColumn = 0;
 constexpr int64_t kFixtureColumn = 1;
 constexpr int64_t kNotesColumn = 3;
 
-template <class W>
-W* placed(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at)
+struct EntryPhotoColumns {
+    FwPicture CPresetData_PresetInfo::*picture;
+    QString CPresetData_PresetInfo::*caption;
+    QString CPresetData_PresetInfo::*vectorData;
+};
+
+const EntryPhotoColumns kEntryPhotoColumns[4] = {
+    {&CPresetData_PresetInfo::Image1, &CPresetData_PresetInfo::Image1Caption, &CPresetData_PresetInfo::Image1VectorData},
+    {&CPresetData_PresetInfo::Image2, &CPresetData_PresetInfo::Image2Caption, &CPresetData_PresetInfo::Image2VectorData},
+    {&CPresetData_PresetInfo::Image3, &CPresetData_PresetInfo::Image3Caption, &CPresetData_PresetInfo::Image3VectorData},
+    {&CPresetData_PresetInfo::Image4, &CPresetData_PresetInfo::Image4Caption, &CPresetData_PresetInfo::Image4VectorData},
+};
+
+// The entry's lowest place without a photo, 0 when all four hold one. Asked
+// of the show so that no stored photo is read just to be counted; no photo
+// stored as NULL or as no bytes is the same free place.
+int firstFreePlace(SQLiteDatabase& db, const QString& uuid)
 {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    if constexpr (!std::is_same_v<W, QComboBox> && !std::is_same_v<W, QLineEdit>)
-        w->setText(text);
-    else
-        (void)text;
-    w->setGeometry(at.translated(-origin));
-    return w;
+    int place = 0;
+    const bool ok = db.SelectEach(
+        QStringLiteral("SELECT ifnull(length(Image1), 0) > 0, ifnull(length(Image2), 0) > 0, "
+                       "ifnull(length(Image3), 0) > 0, ifnull(length(Image4), 0) > 0 "
+                       "FROM PresetData_PresetInfo WHERE UUID = ?"),
+        [&](SQLiteBinder& b) { b.Text(0, uuid); },
+        [&](const SQLiteRow& row) {
+            for (int k = 0; k < 4 && place == 0; ++k)
+                if (row.Integer(k) == 0)
+                    place = k + 1;
+            return false;
+        });
+    if (!ok)
+        throw DatabaseException(QStringLiteral("dlogCopyPhoto.CopyToChannels - ") + db.ErrorMessage());
+    return place;
 }
 
 } // namespace
@@ -53,37 +78,20 @@ dlogCopyPhoto::dlogCopyPhoto(CopyPhotoSources sources, IPresetPhotoTarget* targe
 {
     setObjectName(QStringLiteral("dlogCopyPhoto"));
     setWindowTitle(QStringLiteral("Copy Image/Info"));
-    setFixedSize(843, 471);
 
-    grpbSource = new QGroupBox(QStringLiteral("Source"), this);
-    grpbSource->setObjectName(QStringLiteral("grpbSource"));
-    grpbSource->setGeometry(20, 14, 293, 437);
+    radoSrcPreset = buildSourceBox(437, "radoSrcPreset", QStringLiteral("Current Preset"));
     const QPoint src(20, 14);
-    radoSrcPreset
-        = placed<QRadioButton>(grpbSource, "radoSrcPreset", QStringLiteral("Current Preset"), src, QRect(30, 38, 211, 20));
-    radoSrcPreset->setChecked(true);
-    radoSrcChosenPreset
-        = placed<QRadioButton>(grpbSource, "radoSrcChosenPreset", QStringLiteral("Preset :"), src, QRect(30, 71, 86, 20));
-    popmSrcPreset = placed<QComboBox>(grpbSource, "popmSrcPreset", QString(), src, QRect(128, 70, 171, 20));
     radoSrcChannel = placed<QRadioButton>(grpbSource, "radoSrcChannel", QStringLiteral("Channel :"), src, QRect(30, 104, 86, 20));
     textSrcChannel = placed<QLineEdit>(grpbSource, "textSrcChannel", QString(), src, QRect(128, 103, 80, 22));
     radoSrcFixture = placed<QRadioButton>(grpbSource, "radoSrcFixture", QStringLiteral("Fixture :"), src, QRect(30, 138, 86, 20));
     textSrcFixture = placed<QLineEdit>(grpbSource, "textSrcFixture", QString(), src, QRect(128, 137, 80, 22));
-    radoSrcCue = placed<QRadioButton>(grpbSource, "radoSrcCue", QStringLiteral("Cue :"), src, QRect(30, 170, 56, 20));
-    textSrcCue = placed<QLineEdit>(grpbSource, "textSrcCue", QString(), src, QRect(128, 169, 80, 22));
-    updnCue = new FwUpDownArrows(grpbSource);
-    updnCue->setObjectName(QStringLiteral("updnCue"));
-    updnCue->setGeometry(QRect(220, 169, 13, 23).translated(-src));
-    Label1 = placed<QLabel>(grpbSource, "Label1", QStringLiteral("Sequence :"), src, QRect(42, 202, 74, 20));
-    Label1->setTextFormat(Qt::PlainText);
-    popmSrcSequence = placed<QComboBox>(grpbSource, "popmSrcSequence", QString(), src, QRect(128, 201, 171, 20));
+    buildCueSource(170);
 
     buildCopyBox(QRect(325, 14, 265, 437));
     // This dialog's "Data" box holds a fourth choice, the channel notes.
     GroupBox4->resize(GroupBox4->width(), 151);
-    const QPoint data(346, 287);
-    ckbxDataNotes
-        = placed<QCheckBox>(GroupBox4, "ckbxDataNotes", QStringLiteral("Channel Notes"), data, QRect(358, 406, 155, 20));
+    ckbxDataNotes = placed<QCheckBox>(GroupBox4, "ckbxDataNotes", QStringLiteral("Channel Notes"), QPoint(346, 287),
+                                      QRect(358, 406, 155, 20));
 
     grpbDestination = new QGroupBox(QStringLiteral("Destination"), this);
     grpbDestination->setObjectName(QStringLiteral("grpbDestination"));
@@ -97,24 +105,10 @@ dlogCopyPhoto::dlogCopyPhoto(CopyPhotoSources sources, IPresetPhotoTarget* targe
     GroupBox1 = new QGroupBox(QStringLiteral("Image Add/Merge"), grpbDestination);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(QRect(612, 104, 198, 258).translated(-dst));
-    const QPoint merge(612, 104);
-    radoDstAddNew = placed<QRadioButton>(GroupBox1, "radoDstAddNew", QStringLiteral("Add New"), merge, QRect(631, 137, 158, 20));
-    radoDstAddNew->setChecked(true);
-    for (int k = 0; k < 4; ++k) {
-        const QByteArray name = "radoDstPhoto" + QByteArray::number(k + 1);
-        radoDstPhoto[k] = placed<QRadioButton>(GroupBox1, name.constData(), QStringLiteral("Photo ") + QString::number(k + 1),
-                                               merge, QRect(631, 169 + 32 * k, 158, 20));
-        radoDstPhoto[k]->setEnabled(false);
-    }
+    buildPhotoChoices(GroupBox1, QPoint(612, 104), QRect(631, 137, 158, 20), 158);
 
-    buildButtons(QRect(743, 431, 80, 20), QRect(651, 431, 80, 20));
+    buildButtons();
 
-    const auto sendWhenSelected = [this](QRadioButton* button, const QString& action) {
-        connect(button, &QRadioButton::toggled, this, [this, action](bool selected) {
-            if (selected)
-                UserActionDispatch(action);
-        });
-    };
     sendWhenSelected(radoSrcPreset, kSelectedSourcePreset);
     sendWhenSelected(radoSrcChosenPreset, kSelectedSourceChosenPreset);
     sendWhenSelected(radoSrcChannel, kSelectedSourceChannel);
@@ -150,7 +144,8 @@ void dlogCopyPhoto::ShowDialog(bool toPreset)
             CopyToPreset();
         else
             MergeToPreset();
-    }
+    } else if (mCopyDestination == 2)
+        CopyToChannels();
 }
 
 void dlogCopyPhoto::UserActionDispatch(const QString& action)
@@ -358,4 +353,47 @@ void dlogCopyPhoto::MergeToPreset()
     if (!haveDestination())
         return;
     mergeChosenInto(*mTarget, d, QStringLiteral("Copy ") + mCopySourceText + QStringLiteral(" Image To Preset"));
+}
+
+void dlogCopyPhoto::CopyToChannels()
+{
+    const QStringList uuids = mTarget ? mTarget->SelectedChannelUUIDs() : QStringList();
+    if (uuids.isEmpty()) {
+        Prompts::instance().MsgBox(QStringLiteral("No channels selected to copy to."));
+        return;
+    }
+    if (!mSources.showDB)
+        throw NilObjectException(QStringLiteral("dlogCopyPhoto.CopyToChannels"));
+    const Staged parts = chosenParts();
+    // A place is taken only for a photo, and then whole: the parts not ticked
+    // go in empty, as a new photo gets them.
+    const bool placePhoto = !parts.photo.isEmpty();
+    std::vector<ChannelEntryEdit> edits;
+    for (const QString& uuid : uuids) {
+        auto entry = std::make_shared<CPresetData_PresetInfo>(uuid, mSources.showDB, CPresetData_PresetInfo::kTableName);
+        if (entry->Error())
+            throw DatabaseException(QStringLiteral("dlogCopyPhoto.CopyToChannels - ") + entry->ErrorMessage());
+        // Listed but gone from the show since: a copy brings no entry back.
+        if (entry->UUID.isEmpty())
+            continue;
+        QStringList columns;
+        if (mCopyNotes) {
+            entry->Notes = mNotes;
+            columns << QStringLiteral("Notes");
+        }
+        if (placePhoto)
+            if (const int n = firstFreePlace(*mSources.showDB, uuid)) {
+                const EntryPhotoColumns& place = kEntryPhotoColumns[n - 1];
+                (*entry).*place.picture = FwPicture::fromBytes(parts.photo);
+                (*entry).*place.caption = parts.caption;
+                (*entry).*place.vectorData = parts.vector;
+                const QString image = QStringLiteral("Image") + QString::number(n);
+                columns << image << image + QStringLiteral("Caption") << image + QStringLiteral("VectorData");
+            }
+        if (!columns.isEmpty())
+            edits.push_back({entry, columns});
+    }
+    const QString ending
+        = uuids.size() > 1 ? QStringLiteral(" Info/Image to Channels") : QStringLiteral(" Info/Image to Channel");
+    mTarget->EditChannelEntries(QStringLiteral("Copy ") + mCopySourceText + ending, edits);
 }

@@ -37,26 +37,25 @@ public:
     void EnableDestinationPhotos();
     void CopyToPreset();
     void MergeToPreset();
+    // The notes and the photo on show into every selected channel entry, the
+    // photo into each entry's first free place (an entry without one keeps its
+    // photos); one undoable step for all of them.
+    void CopyToChannels();
 
     int64_t CopyDestination() const { return mCopyDestination; }
     int64_t CopyDestinationPhotoNumber() const { return mCopyDestinationPhotoNumber; }
     bool CopyNotes() const { return mCopyNotes; }
 
-    QGroupBox* grpbSource = nullptr;
     QRadioButton* radoSrcPreset = nullptr;
-    QRadioButton* radoSrcChosenPreset = nullptr;
     QRadioButton* radoSrcChannel = nullptr;
     QLineEdit* textSrcChannel = nullptr;
     QRadioButton* radoSrcFixture = nullptr;
     QLineEdit* textSrcFixture = nullptr;
-    QRadioButton* radoSrcCue = nullptr;
     QCheckBox* ckbxDataNotes = nullptr;
     QGroupBox* grpbDestination = nullptr;
     QRadioButton* radoDstPreset = nullptr;
     QRadioButton* radoDstChannels = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    QRadioButton* radoDstAddNew = nullptr;
-    QRadioButton* radoDstPhoto[4] = {};
 
 private:
     enum class Source { Preset, ChosenPreset, Channel, Fixture, Cue };

@@ -2,6 +2,7 @@
 
 #include "commands/CmdReplacePresetInfo.h"
 
+#include <QStringList>
 #include <memory>
 
 class CPresetData_PresetInfo;
@@ -15,4 +16,9 @@ class CmdEditPresetChannel : public CmdReplacePresetInfo {
 public:
     explicit CmdEditPresetChannel(const std::shared_ptr<CPresetData_PresetInfo>& record,
                                   std::shared_ptr<SQLiteDatabase> db = nullptr);
+    // Writes exactly `columns` of the entry (stored field names) and keeps only
+    // those for undo, whatever else the record holds: a copy onto many entries
+    // then neither reads nor rewrites the photos it does not place.
+    CmdEditPresetChannel(const std::shared_ptr<CPresetData_PresetInfo>& record, const QStringList& columns,
+                         std::shared_ptr<SQLiteDatabase> db = nullptr);
 };

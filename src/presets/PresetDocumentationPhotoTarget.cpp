@@ -1,6 +1,11 @@
 #include "presets/PresetDocumentationPhotoTarget.h"
 
+#include "commands/CommandHistory.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
+#include "presets/CmdEditPresetChannel.h"
+#include "presets/CmdGrpEditPresetInfo.h"
 #include "presets/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
@@ -40,6 +45,32 @@ QByteArray PresetDocumentationPhotoTarget::ChannelPicture(int64_t row, int64_t p
         return {};
     CPresetData_PresetInfo entry(list->RowTag(row).toString(), preset->Database(), CPresetData_PresetInfo::kTableName);
     return entry.ReadImage(int(photoNumber)).bytes();
+}
+
+QStringList PresetDocumentationPhotoTarget::SelectedChannelUUIDs() const
+{
+    QStringList uuids;
+    ListSheet* list = mView.listChannels();
+    if (!list)
+        return uuids;
+    const std::unique_ptr<ListSelection> selection = list->GetListSelection();
+    for (const std::shared_ptr<ListRow>& row : selection->SelectedRows)
+        if (row && !row->RowTag.toString().isEmpty())
+            uuids << row->RowTag.toString();
+    return uuids;
+}
+
+void PresetDocumentationPhotoTarget::EditChannelEntries(const QString& actionText, const std::vector<ChannelEntryEdit>& edits)
+{
+    auto group = std::make_shared<CmdGrpEditPresetInfo>(actionText);
+    for (const ChannelEntryEdit& edit : edits) {
+        if (!edit.entry)
+            continue;
+        group->AppendCommand(std::make_shared<CmdEditPresetChannel>(edit.entry, edit.columns, edit.entry->Database()));
+        group->SetPresetUUID(edit.entry->PresetUUID);
+    }
+    if (group->CommandCount() > 0)
+        CommandHistory::ExecuteCommand(group);
 }
 
 int64_t PresetDocumentationPhotoTarget::AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData,

@@ -15,6 +15,10 @@ public:
     int64_t ChannelRowCount() const override;
     QString ChannelCell(int64_t row, int64_t column) const override;
     QByteArray ChannelPicture(int64_t row, int64_t photoNumber) const override;
+    QStringList SelectedChannelUUIDs() const override;
+    // One preset documentation edit group of column-limited channel edits,
+    // so the view and the swap-out view refresh once, after all of them.
+    void EditChannelEntries(const QString& actionText, const std::vector<ChannelEntryEdit>& edits) override;
     // The copy keeps the source's bytes: the view's own add encodes afresh.
     int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale) override;
     void SetPhotoData_Photo(int64_t photoNumber, const QByteArray& jpeg) override;

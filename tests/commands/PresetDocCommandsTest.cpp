@@ -216,6 +216,36 @@ TEST_F(PresetDocCommandsTest, ANullPhotoColumnIsNoPhotoAndStaysNull)
     EXPECT_EQ(sha1("CH", "Notes"), "null da39a3ee5e6b4b0d3255bfef95601890afd80709");
 }
 
+TEST_F(PresetDocCommandsTest, AColumnLimitedChannelEditWritesAndUndoesExactlyItsColumns)
+{
+    show.exec("INSERT INTO PresetData_PresetInfo (IsChannelEntry, PresetUUID, UUID, Notes, Scenery, Image1) "
+              "VALUES (1, 'P', 'CH', 'old', 'Act 1', x'FFD8FF01')");
+    const QString photo1 = sha1("CH", "Image1");
+    auto e = loadedEntry(*this, "CH");
+    e->Notes = "new";
+    e->Scenery = "Act 2"; // changed on the record, but not a column of this edit
+    e->Image2 = testPhoto(40);
+    e->Image2Caption = "front";
+    CmdEditPresetChannel edit(e, {"Image2Caption", "Notes", "Image2"});
+    EXPECT_EQ(edit.Columns(), (QStringList{"Notes", "Image2", "Image2Caption"}));
+    edit.Execute();
+    EXPECT_FALSE(edit.DidErrorOccur()) << edit.GetErrorMsg().toStdString();
+    EXPECT_EQ(column("CH", "Notes", kPresets), "new");
+    EXPECT_EQ(column("CH", "Scenery", kPresets), "Act 1");
+    EXPECT_EQ(sha1("CH", "Image2"), "blob " + QCryptographicHash::hash(testPhoto(40).bytes(), QCryptographicHash::Sha1).toHex());
+    EXPECT_EQ(column("CH", "Image2Caption", kPresets), "front");
+
+    show.exec("UPDATE PresetData_PresetInfo SET Scenery = 'typed meanwhile'");
+    edit.Unexecute();
+    EXPECT_FALSE(edit.DidErrorOccur()) << edit.GetErrorMsg().toStdString();
+    EXPECT_EQ(column("CH", "Notes", kPresets), "old");
+    EXPECT_EQ(column("CH", "Scenery", kPresets), "typed meanwhile");
+    // What was no photo and no caption is again NULL, not an empty value.
+    EXPECT_EQ(sha1("CH", "Image2"), "null da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    EXPECT_EQ(sha1("CH", "Image2Caption"), "null da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    EXPECT_EQ(sha1("CH", "Image1"), photo1);
+}
+
 TEST_F(PresetDocCommandsTest, AnEditWhoseRowIsGoneOrUnreadWritesNothingAndSaysSo)
 {
     const QString preset = storedPreset("Centre", 0);

@@ -76,6 +76,29 @@ struct FakePresetView : IPresetPhotoTarget {
         places[size_t(n - 1)].caption = c;
     }
     void UserActionDispatch(const QString& action, const QString& parameter) override { calls << action + " " + parameter; }
+    QStringList SelectedChannelUUIDs() const override { return selected; }
+    // Each edit as "uuid: column=value, ...", pictures by their colour.
+    void EditChannelEntries(const QString& actionText, const std::vector<ChannelEntryEdit>& edits) override
+    {
+        calls << "edit channels " + actionText;
+        for (const ChannelEntryEdit& e : edits) {
+            QStringList values;
+            for (const QString& c : e.columns) {
+                const QVariant v = e.entry->GetFieldValue(c);
+                values << c + "=" + (c.length() == 6 ? colourOf(v.toByteArray()) : v.toString());
+            }
+            edited[e.entry->UUID] = values.join(", ");
+        }
+    }
+    static QString colourOf(const QByteArray& bytes)
+    {
+        if (bytes.isEmpty())
+            return QStringLiteral("none");
+        const QColor c = QImage::fromData(bytes).pixelColor(0, 0);
+        return c.red() > 200 ? "red" : c.green() > 200 ? "green" : c.blue() > 200 ? "blue" : "other";
+    }
+    QStringList selected;
+    QMap<QString, QString> edited;
 };
 
 struct PresetCopy : ::testing::Test {
@@ -113,6 +136,39 @@ struct PresetCopy : ::testing::Test {
                 row.cells[4 * (i + 1) + 6] = QStringLiteral("drawing %1 %2").arg(channel).arg(i + 1);
             }
         view.rows.append(row);
+    }
+
+    // A stored channel entry of the preset on show, with photos where given;
+    // it is selected in the channel list.
+    QString storedChannel(QList<QByteArray> photos, const QString& notes = QStringLiteral("old notes"))
+    {
+        CPresetData_PresetInfo entry(show.db, CPresetData_PresetInfo::kTableName);
+        entry.IsChannelEntry = true;
+        entry.PresetUUID = view.preset ? view.preset->UUID : QString();
+        entry.Notes = notes;
+        FwPicture* slots[4] = {&entry.Image1, &entry.Image2, &entry.Image3, &entry.Image4};
+        for (int i = 0; i < photos.size(); ++i)
+            if (!photos[i].isEmpty())
+                *slots[i] = FwPicture::fromBytes(photos[i]);
+        entry.Save();
+        view.selected << entry.GetUUID();
+        return entry.GetUUID();
+    }
+
+    // Channel source "101" (notes "N1", a blue photo in place 1) onto the
+    // selected channels.
+    void copyChannel101(bool notes, const std::function<void(dlogCopyPhoto&)>& choose = {})
+    {
+        run(
+            [&](dlogCopyPhoto& d) {
+                d.radoSrcChannel->setChecked(true);
+                d.textSrcChannel->setText("101");
+                d.ckbxDataNotes->setChecked(notes);
+                if (choose)
+                    choose(d);
+                d.pushOK->click();
+            },
+            false);
     }
 
     CopyPhotoSources sources()
@@ -318,6 +374,97 @@ TEST_F(PresetCopy, ConfirmingTowardsTheChannelsNeverTouchesThePresetPhotos)
     });
     EXPECT_TRUE(view.calls.filter(QRegularExpression("Image To Preset")).isEmpty());
     EXPECT_EQ(view.places[1].photo, green);
+}
+
+TEST_F(PresetCopy, ChannelCopyPutsThePhotoIntoEachEntrysFirstFreePlace)
+{
+    showPreset({red});
+    listChannel("101", "", "N1", {blue});
+    struct Case {
+        const char* name;
+        QList<QByteArray> photos;
+        QString written;
+    };
+    const Case cases[] = {
+        {"places 1 and 2 held", {red, green}, "Notes=N1, Image3=blue, Image3Caption=C101 1, Image3VectorData=drawing 101 1"},
+        {"place 2 free", {red, {}, green, red}, "Notes=N1, Image2=blue, Image2Caption=C101 1, Image2VectorData=drawing 101 1"},
+        {"all four held", {red, green, red, green}, "Notes=N1"},
+        {"no photos", {}, "Notes=N1, Image1=blue, Image1Caption=C101 1, Image1VectorData=drawing 101 1"},
+    };
+    QStringList uuids;
+    for (const Case& c : cases)
+        uuids << storedChannel(c.photos);
+    copyChannel101(true);
+    EXPECT_EQ(view.calls, QStringList{"edit channels Copy Channel Info/Image to Channels"});
+    for (size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(view.edited.value(uuids[int(k)]), cases[k].written) << cases[k].name;
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(PresetCopy, ChannelCopyWritesOnlyWhatIsTickedAndTakesAPlaceOnlyForAPhoto)
+{
+    showPreset({});
+    listChannel("101", "7", "N1", {blue});
+    struct Case {
+        const char* name;
+        bool notes, photo, drawing, caption, fixture;
+        QString action, written;
+    };
+    const Case cases[] = {
+        {"notes alone", true, false, true, true, false, "Copy Channel Info/Image to Channel", "Notes=N1"},
+        {"photo without notes", false, true, true, true, false, "Copy Channel Info/Image to Channel",
+         "Image2=blue, Image2Caption=C101 1, Image2VectorData=drawing 101 1"},
+        {"photo alone empties the place's other parts", false, true, false, false, false, "Copy Channel Info/Image to Channel",
+         "Image2=blue, Image2Caption=, Image2VectorData="},
+        {"from a fixture", true, true, true, true, true, "Copy Fixture Info/Image to Channel",
+         "Notes=N1, Image2=blue, Image2Caption=C101 1, Image2VectorData=drawing 101 1"},
+        {"nothing to write", false, false, true, true, false, "Copy Channel Info/Image to Channel", ""},
+    };
+    for (const Case& c : cases) {
+        view.calls.clear();
+        view.edited.clear();
+        view.selected.clear();
+        const QString uuid = storedChannel({red});
+        run(
+            [&](dlogCopyPhoto& d) {
+                (c.fixture ? d.radoSrcFixture : d.radoSrcChannel)->setChecked(true);
+                (c.fixture ? d.textSrcFixture : d.textSrcChannel)->setText(c.fixture ? "7" : "101");
+                d.ckbxDataNotes->setChecked(c.notes);
+                d.ckbxDataPhoto->setChecked(c.photo);
+                d.ckbxDataDrawing->setChecked(c.drawing);
+                d.ckbxDataDescription->setChecked(c.caption);
+                d.pushOK->click();
+            },
+            false);
+        EXPECT_EQ(view.calls, QStringList{"edit channels " + c.action}) << c.name;
+        EXPECT_EQ(view.edited.value(uuid), c.written) << c.name;
+    }
+}
+
+TEST_F(PresetCopy, ChannelCopyNeedsASelectionAndPassesOverAnEntryNoLongerStored)
+{
+    showPreset({});
+    listChannel("101", "", "N1", {blue});
+    copyChannel101(true);
+    EXPECT_EQ(prompts.messages(), QStringList{"No channels selected to copy to."});
+    EXPECT_TRUE(view.calls.isEmpty());
+
+    prompts.clear();
+    const QString kept = storedChannel({});
+    view.selected << QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    // Nothing on show: only the notes go, the empty source notes included.
+    run(
+        [](dlogCopyPhoto& d) {
+            d.radoSrcChannel->setChecked(true);
+            d.textSrcChannel->setText("999");
+            d.ckbxDataNotes->setChecked(true);
+            d.pushOK->click();
+        },
+        false);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(view.calls, QStringList{"edit channels Copy Channel Info/Image to Channels"});
+    EXPECT_EQ(view.edited.keys(), QStringList{kept});
+    EXPECT_EQ(view.edited.value(kept), "Notes=");
 }
 
 } // namespace
