@@ -8,6 +8,7 @@
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "records/CPresetData_PresetInfo.h"
+#include "records/PresetPhotosHeld.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,26 +50,14 @@ const EntryPhotoColumns kEntryPhotoColumns[4] = {
     {&CPresetData_PresetInfo::Image4, &CPresetData_PresetInfo::Image4Caption, &CPresetData_PresetInfo::Image4VectorData},
 };
 
-// The entry's lowest place without a photo, 0 when all four hold one. Asked
-// of the show so that no stored photo is read just to be counted; no photo
-// stored as NULL or as no bytes is the same free place.
+// The entry's lowest place without a photo, 0 when all four hold one.
 int firstFreePlace(SQLiteDatabase& db, const QString& uuid)
 {
-    int place = 0;
-    const bool ok = db.SelectEach(
-        QStringLiteral("SELECT ifnull(length(Image1), 0) > 0, ifnull(length(Image2), 0) > 0, "
-                       "ifnull(length(Image3), 0) > 0, ifnull(length(Image4), 0) > 0 "
-                       "FROM PresetData_PresetInfo WHERE UUID = ?"),
-        [&](SQLiteBinder& b) { b.Text(0, uuid); },
-        [&](const SQLiteRow& row) {
-            for (int k = 0; k < 4 && place == 0; ++k)
-                if (row.Integer(k) == 0)
-                    place = k + 1;
-            return false;
-        });
+    bool ok = false;
+    const PresetPhotosHeld held = PresetPhotosHeld::Read(db, uuid, &ok);
     if (!ok)
         throw DatabaseException(QStringLiteral("dlogCopyPhoto.CopyToChannels - ") + db.ErrorMessage());
-    return place;
+    return held.FirstFree();
 }
 
 } // namespace

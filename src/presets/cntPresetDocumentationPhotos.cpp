@@ -31,6 +31,7 @@
 #include "presets/IPresetPhotoServices.h"
 #include "presets/cntPresetDocumentationHost.h"
 #include "records/CPresetData_PresetInfo.h"
+#include "records/PresetPhotosHeld.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -104,36 +105,9 @@ int64_t showResolution()
     }
 }
 
-struct FreeSlots {
-    bool found = false;
-    bool filled[4] = {false, false, false, false};
-    int FirstFree() const
-    {
-        for (int k = 0; k < 4; ++k)
-            if (!filled[k])
-                return k + 1;
-        return 0;
-    }
-};
-
-// Which photos an entry holds, without reading their bytes.
-FreeSlots photosHeld(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid)
+PresetPhotosHeld photosHeld(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid)
 {
-    FreeSlots slots;
-    if (!db)
-        return slots;
-    db->SelectEach(
-        QStringLiteral("SELECT ifnull(length(Image1), 0) > 0, ifnull(length(Image2), 0) > 0, "
-                       "ifnull(length(Image3), 0) > 0, ifnull(length(Image4), 0) > 0 "
-                       "FROM PresetData_PresetInfo WHERE UUID = ?"),
-        [&](SQLiteBinder& b) { b.Text(0, uuid); },
-        [&](const SQLiteRow& row) {
-            slots.found = true;
-            for (int k = 0; k < 4; ++k)
-                slots.filled[k] = row.Integer(k) != 0;
-            return false;
-        });
-    return slots;
+    return db ? PresetPhotosHeld::Read(*db, uuid) : PresetPhotosHeld();
 }
 
 void setPhotoColumns(CPresetData_PresetInfo& e, int n, const FwPicture& picture, const QString& caption, const QString& fileName)
@@ -824,7 +798,7 @@ void cntPresetDocumentation::Action_RemoveMultipleChannelPhotos()
             if (!row)
                 continue;
             const QString uuid = row->RowTag.toString();
-            const FreeSlots held = photosHeld(show, uuid);
+            const PresetPhotosHeld held = photosHeld(show, uuid);
             if (!held.found || !held.filled[0])
                 continue;
             std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(uuid);
