@@ -7,9 +7,11 @@
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "platform/AppResources.h"
 #include "platform/DebugLog.h"
+#include "platform/QPainterGraphics.h"
 
 #include "BenchWindowMain.h"
 
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,15 +38,23 @@ std::shared_ptr<CHUDPresetZoomData> bigRecord(int seed)
     return d;
 }
 
+// Paints as the paint handler does, into a screen-sized image, so the figure
+// does not depend on when the offscreen platform exposes a window.
 struct Fixture {
     PresetPhotoCanvasHUD canvas;
+    QImage screen{1600, 900, QImage::Format_ARGB32_Premultiplied};
     Fixture()
     {
         canvas.resize(1600, 900);
-        canvas.show();
         canvas.ChangeToDoublePanelLayout();
         canvas.SetPhotoPanel1(bigRecord(0));
         canvas.SetPhotoPanel2(bigRecord(50));
+    }
+    void paint()
+    {
+        QPainter painter(&screen);
+        QPainterGraphics g(painter);
+        canvas.PaintInto(g);
     }
 };
 
@@ -54,7 +64,7 @@ void BM_FirstPaint(benchmark::State& state)
         state.PauseTiming();
         auto f = std::make_unique<Fixture>();
         state.ResumeTiming();
-        f->canvas.repaint();
+        f->paint();
         state.PauseTiming();
         f.reset();
         state.ResumeTiming();
@@ -65,7 +75,7 @@ BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_PaintsDuringADrag(benchmark::State& state)
 {
     Fixture f;
-    f.canvas.repaint();
+    f.paint();
     // Grab panel 1's control group by its body (the separator row) and move it to and fro.
     const auto group = f.canvas.GetHUDControl(1, QStringLiteral("Panel1_Control_Group"));
     const qint64 x0 = static_cast<qint64>(group->Left()) + 160;
@@ -74,7 +84,7 @@ void BM_PaintsDuringADrag(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 200; ++i) {
             f.canvas.MouseDrag(x0 + (i % 50) * 3, y0 - (i % 50) * 4);
-            f.canvas.repaint();
+            f.paint();
         }
     }
     f.canvas.MouseUp(x0, y0);

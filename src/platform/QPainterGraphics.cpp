@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include <cmath>
+
 QPainterGraphics::QPainterGraphics(QPainter& painter, const QFont& defaultFont)
     : FwGraphics(painter.device() ? painter.device()->width() : 0, painter.device() ? painter.device()->height() : 0),
       mPainter(painter), mDefaultFont(defaultFont), mFont(defaultFont)
@@ -234,6 +236,20 @@ void QPainterGraphics::DrawPicture(const QImage& picture, double x, double y, do
     const QRectF source(sourceX, sourceY, sourceWidth < 0 ? picture.width() : sourceWidth,
                         sourceHeight < 0 ? picture.height() : sourceHeight);
     const QRectF target(x, y, destWidth < 0 ? source.width() : destWidth, destHeight < 0 ? source.height() : destHeight);
+    const QTransform device = mPainter.deviceTransform();
+    if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0
+        && std::abs(target.width() * device.m11() - source.width()) < 1
+        && std::abs(target.height() * device.m22() - source.height()) < 1) {
+        // Less than a pixel of scaling shows nothing but costs a filtered pass
+        // over every pixel (a large photo repainted during a drag): copy the
+        // pixels as they are, on whole device pixels.
+        const QPointF at = device.map(target.topLeft());
+        const QPointF aligned = device.inverted().map(QPointF(std::round(at.x()), std::round(at.y())));
+        mPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        mPainter.drawImage(QRectF(aligned, QSizeF(source.width() / device.m11(), source.height() / device.m22())), picture,
+                           source);
+        return;
+    }
     mPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     mPainter.drawImage(target, picture, source);
 }

@@ -82,6 +82,27 @@ TEST(QPainterGraphics, PixelTextSizesKeepTheirHeightAtEveryResolution)
     EXPECT_NEAR(measure(96, FwGraphics::kTextUnitPoint, 15).first, expected, 1); // 15 points are 20 pixels at 96 dpi
 }
 
+TEST(QPainterGraphics, APictureScaledByLessThanAPixelIsCopiedUnfilteredOnWholePixels)
+{
+    QImage picture(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            picture.setPixelColor(x, y, QColor(x * 25, y * 25, (x + y) % 2 ? 255 : 0));
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.DrawPicture(picture, 2.4, 3.6, 10.3, 9.8, 0, 0, 10, 10);
+        g.DrawPicture(picture, 20, 20, 20, 20); // a real enlargement is still scaled
+    }
+    for (QPoint at : {QPoint(0, 0), QPoint(9, 9), QPoint(4, 7)})
+        EXPECT_EQ(image.pixelColor(at + QPoint(2, 4)), picture.pixelColor(at)) << at.x() << "," << at.y();
+    EXPECT_EQ(image.pixelColor(12, 4), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(1, 4), QColor(Qt::black));
+    EXPECT_NE(image.pixelColor(39, 39), QColor(Qt::black));
+}
+
 TEST(QPainterGraphics, EachAreaClipsInDeviceCoordinates)
 {
     QImage image(20, 60, QImage::Format_RGB32);
