@@ -675,6 +675,18 @@ TEST_F(MouseTest, ALabelTakesThePressAsAClickAndIsNotDragged)
     EXPECT_EQ(canvas.LabelGroupPosition(1), QPointF(1, 27));
 }
 
+TEST_F(MouseTest, WhereGroupsOverlapTheEarlierGroupsChildrenAndBodyWinOverTheLaterOnTop)
+{
+    canvas.SetLabelGroupPosition(1, QPointF(1, 500));
+    paint();
+    click(40, 542); // the Preset button under the preset name label
+    EXPECT_EQ(clicked(), QStringList{"Panel1_Buttton_Preset"});
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(100, 535)); // the control group's body under the name label
+    EXPECT_EQ(canvas.InteractionState(1), Canvas::Interaction::DraggingControlGroup);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(100, 535));
+    EXPECT_TRUE(clicked().isEmpty());
+}
+
 TEST_F(MouseTest, PanelTwoTakesPressesOnlyWhileItIsShown)
 {
     canvas.ChangeToDoublePanelLayout();
