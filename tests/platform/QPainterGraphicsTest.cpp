@@ -4,6 +4,7 @@
 #include "platform/RecordingGraphics.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QImage>
 #include <QPainter>
@@ -53,6 +54,53 @@ TEST(QPainterGraphics, TransparencyIsOpacityAndAClipMovesTheOriginUntilItEnds)
     EXPECT_EQ(image.pixelColor(20, 14), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(9, 5), QColor(0, 0, 0));
     EXPECT_NEAR(image.pixelColor(31, 1).red(), 153, 1);
+}
+
+TEST(QPainterGraphics, PixelTextSizesKeepTheirHeightAtEveryResolution)
+{
+    QFont reference(QStringLiteral("Liberation Sans"));
+    reference.setPixelSize(20);
+    const double expected = QFontMetricsF(reference).height();
+    auto measure = [](double dotsPerInch, int unit, double size) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.TextFont(QStringLiteral("Liberation Sans"));
+        g.TextUnit(unit);
+        g.TextSize(size);
+        return std::pair{g.TextHeight(), g.TextWidth(QStringLiteral("HUD caption"))};
+    };
+    const auto atScreen = measure(96, FwGraphics::kTextUnitPixel, 20);
+    const auto atPrint = measure(192, FwGraphics::kTextUnitPixel, 20);
+    EXPECT_NEAR(atScreen.first, expected, 1);
+    EXPECT_NEAR(atPrint.first, expected, 1);
+    EXPECT_NEAR(atPrint.second, atScreen.second, 1);
+    // A fractional pixel size is kept, not rounded to a whole pixel.
+    EXPECT_GT(measure(96, FwGraphics::kTextUnitPixel, 20.5).second, atScreen.second);
+    EXPECT_NEAR(measure(96, FwGraphics::kTextUnitPoint, 15).first, expected, 1); // 15 points are 20 pixels at 96 dpi
+}
+
+TEST(QPainterGraphics, APictureScaledByLessThanAPixelIsCopiedUnfilteredOnWholePixels)
+{
+    QImage picture(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            picture.setPixelColor(x, y, QColor(x * 25, y * 25, (x + y) % 2 ? 255 : 0));
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.DrawPicture(picture, 2.4, 3.6, 10.3, 9.8, 0, 0, 10, 10);
+        g.DrawPicture(picture, 20, 20, 20, 20); // a real enlargement is still scaled
+    }
+    for (QPoint at : {QPoint(0, 0), QPoint(9, 9), QPoint(4, 7)})
+        EXPECT_EQ(image.pixelColor(at + QPoint(2, 4)), picture.pixelColor(at)) << at.x() << "," << at.y();
+    EXPECT_EQ(image.pixelColor(12, 4), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(1, 4), QColor(Qt::black));
+    EXPECT_NE(image.pixelColor(39, 39), QColor(Qt::black));
 }
 
 TEST(QPainterGraphics, EachAreaClipsInDeviceCoordinates)
