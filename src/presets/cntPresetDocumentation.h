@@ -295,6 +295,8 @@ public:
     void Action_SetPhotoModeChannel();
     // The picture of the photo shown; null when none is.
     QImage GetCurrentPhoto() const;
+    // The same photo as stored, still encoded (a resize reads its size first).
+    FwPicture GetCurrentPhotoData() const;
     void SetResizedCurrentPhotoData(const QImage& picture);
     void Action_DisplayPresetPhoto(const QString& number);
     void Action_DisplayChannelPhoto(const QString& number);

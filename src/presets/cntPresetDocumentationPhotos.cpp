@@ -618,6 +618,14 @@ QImage cntPresetDocumentation::GetCurrentPhoto() const
     return PhotoSet::IsPosition(n) ? set.Slot(int(n)).picture.image() : QImage();
 }
 
+FwPicture cntPresetDocumentation::GetCurrentPhotoData() const
+{
+    const bool preset = currentPhotoIsPreset();
+    const PhotoSet& set = preset ? mPresetPhotos : mChannelPhotos;
+    const int64_t n = preset ? mCurrentPhoto : mCurrentChannelPhoto;
+    return PhotoSet::IsPosition(n) ? set.Slot(int(n)).picture : FwPicture();
+}
+
 void cntPresetDocumentation::SetResizedCurrentPhotoData(const QImage& picture)
 {
     relabelled(QStringLiteral("SetResizedCurrentPhotoData"), [&] {
