@@ -118,7 +118,7 @@ QVariant openResizeProgress(windMain& window, const QVariantList&)
     const bool cues = ResizeImages::CurrentSettings().ModifyImageType == ResizeImages::eModifyImageType::CueImages;
     if (cues) {
         context.currentPhoto = [w] { return w && w->viewCueList() ? w->viewCueList()->GetCurrentPhoto() : FwPicture(); };
-        context.setResizedCurrentPhoto = [w](const QImage& picture) {
+        context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
             if (w && w->viewCueList())
                 w->viewCueList()->SetResizedCurrentPhotoData(picture);
         };
@@ -126,7 +126,7 @@ QVariant openResizeProgress(windMain& window, const QVariantList&)
         context.currentPhoto = [w] {
             return w && w->viewPresetDocumentation() ? w->viewPresetDocumentation()->GetCurrentPhotoData() : FwPicture();
         };
-        context.setResizedCurrentPhoto = [w](const QImage& picture) {
+        context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
             if (w && w->viewPresetDocumentation())
                 w->viewPresetDocumentation()->SetResizedCurrentPhotoData(picture);
         };

@@ -628,12 +628,18 @@ FwPicture cntPresetDocumentation::GetCurrentPhotoData() const
 
 void cntPresetDocumentation::SetResizedCurrentPhotoData(const QImage& picture)
 {
+    if (!picture.isNull())
+        SetResizedCurrentPhotoData(FwPicture::fromImage(picture));
+}
+
+void cntPresetDocumentation::SetResizedCurrentPhotoData(const FwPicture& picture)
+{
     relabelled(QStringLiteral("SetResizedCurrentPhotoData"), [&] {
         if (picture.isNull())
             return;
         if (currentPhotoIsPreset()) {
             if (PhotoSet::IsPosition(mCurrentPhoto))
-                mPresetPhotos.Slot(int(mCurrentPhoto)).picture = FwPicture::fromImage(picture);
+                mPresetPhotos.Slot(int(mCurrentPhoto)).picture = picture;
             SavePresetPhoto(mCurrentPhoto, QStringLiteral("Resize Preset Photo"));
             return;
         }
@@ -641,7 +647,7 @@ void cntPresetDocumentation::SetResizedCurrentPhotoData(const QImage& picture)
         if (selectedChannelCount() != 1)
             return;
         if (PhotoSet::IsPosition(mCurrentChannelPhoto))
-            mChannelPhotos.Slot(int(mCurrentChannelPhoto)).picture = FwPicture::fromImage(picture);
+            mChannelPhotos.Slot(int(mCurrentChannelPhoto)).picture = picture;
         SaveChannelPhoto(mCurrentChannelPhoto, QStringLiteral("Resize Channel Photo"));
     });
 }

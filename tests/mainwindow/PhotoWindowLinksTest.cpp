@@ -19,10 +19,13 @@
 
 namespace {
 
+// A patterned photo: encoding it again would change its bytes.
 QByteArray jpeg(int w, int h, QColor colour)
 {
     QImage img(w, h, QImage::Format_RGB32);
-    img.fill(colour);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixelColor(x, y, QColor((colour.red() + x * 7) % 256, (colour.green() + y * 5) % 256, (x * y) % 256));
     return FwPicture::fromImage(img).bytes();
 }
 
@@ -134,6 +137,9 @@ TEST_F(PresetPhotoResize, TheShownPhotoIsResizedAtOnceAsTheViewsOwnEdit)
     chooseDebugEntry();
     const QList<QByteArray> after = stored();
     EXPECT_EQ(sizeOf(after[0]), QSize(200, 150));
+    FwPicture resized = FwPicture::fromBytes(original[0]);
+    ASSERT_TRUE(ResizeImages::ResizePicture(resized, ResizeImages::CurrentSettings()));
+    EXPECT_EQ(after[0], resized.bytes()) << "stored as the resize encoded it, not encoded again";
     EXPECT_EQ(after[1], original[1]) << "only the photo on show";
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Resize Preset Photo");
     EXPECT_FALSE(progressLeftOpen());
