@@ -1,8 +1,9 @@
 // Fill of the preset photo export list on a generated show:
 // ORVANE_BENCH_ENTRIES channel entries (2,000 unless set) with four photos of
-// about 1 MB each. The list query reads flags only and each thumbnail is
-// decoded scaled, so the fill never holds a full-size photo for long. Reports
-// the rows listed and the peak resident memory growth.
+// about 1 MB each. The list query reads flags only (and the UUIDs through
+// their index), and a thumbnail is decoded, scaled, only for the rows in
+// view. Reports the rows listed, the time of a jump to the middle of the list
+// with its repaint, and the peak resident memory growth.
 //
 //   build-test/bench/bench_PhotoExportListBench
 
@@ -18,6 +19,7 @@
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -89,6 +91,13 @@ void BM_FillPresetExportList(benchmark::State& state)
         dlogExportPhotos dialog({show.db, {}});
         dialog.radoPresets()->setChecked(true);
         state.counters["rows"] = double(dialog.listImages()->ListCount());
+        state.PauseTiming();
+        QElapsedTimer scroll;
+        scroll.start();
+        dialog.listImages()->ScrollPosition(dialog.listImages()->ListCount() / 2);
+        dialog.listImages()->grab();
+        state.counters["scroll_paint_ms"] = double(scroll.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
     }
     state.counters["peak_growth_MB"] = double(BenchMemory::PeakResidentBytes() - residentBefore) / (1024.0 * 1024.0);
     state.counters["photo_MB"] = double(picture.bytes().size()) / (1024.0 * 1024.0);

@@ -232,6 +232,8 @@ public:
     virtual FwPicture GetCurrentPhoto() const;
     // A resized picture for the photo shown, stored as "Resize Cue Photo".
     virtual void SetResizedCurrentPhotoData(const QImage& picture);
+    // An encoded photo is stored as it is, never encoded a second time.
+    void SetResizedCurrentPhotoData(const FwPicture& picture);
     // Step through the cue's photos; no wrap at either end.
     virtual void Action_DisplayNextPhoto();
     virtual void Action_DisplayPreviousPhoto();

@@ -163,11 +163,13 @@ FwPicture cntCueList::GetCurrentPhoto() const
     return currentPhoto >= 1 && currentPhoto <= 4 ? mPhotoSlots[size_t(currentPhoto - 1)].picture : FwPicture();
 }
 
-void cntCueList::SetResizedCurrentPhotoData(const QImage& picture)
+void cntCueList::SetResizedCurrentPhotoData(const QImage& picture) { SetResizedCurrentPhotoData(FwPicture::fromImage(picture)); }
+
+void cntCueList::SetResizedCurrentPhotoData(const FwPicture& picture)
 {
     RenameFailures("cntCueList.SetResizedCurrentPhotoData", [&] {
         if (currentPhoto >= 1 && currentPhoto <= 4)
-            mPhotoSlots[size_t(currentPhoto - 1)].picture = FwPicture::fromImage(picture);
+            mPhotoSlots[size_t(currentPhoto - 1)].picture = picture;
         SaveCuePhoto(currentPhoto, QStringLiteral("Resize Cue Photo"));
     });
 }

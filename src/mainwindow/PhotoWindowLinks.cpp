@@ -3,7 +3,7 @@
 #include "commands/IDocumentWindow.h"
 #include "cues/CueListPhotoTarget.h"
 #include "cues/cntCueList.h"
-#include "common/modAppGlobals.h"
+#include "common/DebugMenuItem.h"
 #include "devices/camera/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
@@ -118,16 +118,17 @@ QVariant openResizeProgress(windMain& window, const QVariantList&)
     const bool cues = ResizeImages::CurrentSettings().ModifyImageType == ResizeImages::eModifyImageType::CueImages;
     if (cues) {
         context.currentPhoto = [w] { return w && w->viewCueList() ? w->viewCueList()->GetCurrentPhoto() : FwPicture(); };
-        context.setResizedCurrentPhoto = [w](const QImage& picture) {
+        context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
             if (w && w->viewCueList())
                 w->viewCueList()->SetResizedCurrentPhotoData(picture);
         };
     } else {
-        // The preset documentation view does not hand out its shown photo yet.
-        context.currentPhoto = [] {
-            modAppGlobals::WriteDebugLog(
-                QStringLiteral("cntPresetDocumentation.GetCurrentPhoto is not available yet; nothing is resized."), true);
-            return FwPicture();
+        context.currentPhoto = [w] {
+            return w && w->viewPresetDocumentation() ? w->viewPresetDocumentation()->GetCurrentPhotoData() : FwPicture();
+        };
+        context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
+            if (w && w->viewPresetDocumentation())
+                w->viewPresetDocumentation()->SetResizedCurrentPhotoData(picture);
         };
     }
     context.markDocumentChanged = [w] {
@@ -178,6 +179,12 @@ void Install()
         return QVariant(true);
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogResizeProgress"), openResizeProgress);
+    // A run under whatever settings and lists the module holds, without the
+    // settings dialog first; with no show open there is nothing to resize.
+    DebugMenuItem::SetAction(QStringLiteral("EOS"), [] {
+        if (windMain* w = currentWindow())
+            MainWindowDialogs::Open(QStringLiteral("dlogResizeProgress"), *w);
+    });
     dlogPhotoEdit::SetDefaultContext([] {
         PhotoEditContext context;
         if (windMain* w = currentWindow()) {

@@ -3,6 +3,7 @@
 #include "common/ListBoxGraphics.h"
 #include "common/dlogGenericProgress.h"
 #include "common/listsheet/ListBoxAltRows.h"
+#include "common/modAppGlobals.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -18,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
@@ -56,7 +59,8 @@ std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, con
 }
 
 // Only the flags of the slots: the photos themselves are read one at a time
-// when their row is made, so a large show never holds every photo at once.
+// when their row's thumbnail is needed, so a large show never holds every
+// photo at once.
 QString slotFlags()
 {
     return QStringLiteral("length(Image1) > 0 AS Has1, length(Image2) > 0 AS Has2, "
@@ -87,6 +91,37 @@ QString text(RecordSet& rs, const QString& column)
         throw DatabaseException(QStringLiteral("The column %1 is missing.").arg(column));
     return f->StringValue();
 }
+
+// The UUIDs of a table's rows by rowid. The UUID column comes after the four
+// photo columns, so reading it from the rows would walk every stored photo's
+// pages; the table's UUID index answers this without touching them.
+QHash<qint64, QString> uuidsByRowid(const std::shared_ptr<SQLiteDatabase>& db, const QString& table)
+{
+    QHash<qint64, QString> uuids;
+    auto rs = select(db, QStringLiteral("SELECT rowid AS RowKey, UUID FROM %1").arg(table), {});
+    uuids.reserve(int(std::max<int64_t>(0, rs->RecordCount())));
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        uuids.insert(rs->Field(QStringLiteral("RowKey"))->IntegerValue(), text(*rs, QStringLiteral("UUID")));
+    return uuids;
+}
+
+// Repaints the loading window's bar now and then only: a repaint per record
+// would cost more than listing the record.
+class ThrottledRefresh {
+public:
+    explicit ThrottledRefresh(FwProgressBar* bar) : mBar(bar) { mClock.start(); }
+    void operator()()
+    {
+        if (mClock.elapsed() < 50)
+            return;
+        mBar->Refresh();
+        mClock.restart();
+    }
+
+private:
+    FwProgressBar* mBar;
+    QElapsedTimer mClock;
+};
 
 // The stored photo decoded straight to thumbnail size: the reader scales
 // while decoding, so a large JPEG never lives in memory at full size.
@@ -211,9 +246,11 @@ dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent)
     mListImages->SelectionType(1);
     mListImages->AlternatingRowColors = true;
     mListImages->UseSystemColors = true;
-    mListImages->CellBackgroundPaint = [](ListBoxAltRows* list, FwGraphics& g, int64_t row, int64_t column) {
+    mListImages->CellBackgroundPaint = [this](ListBoxAltRows* list, FwGraphics& g, int64_t row, int64_t column) {
         if (row > list->LastIndex() || list->ListCount() < 1)
             return false;
+        if (column == 2)
+            LoadThumbnail(row);
         const QVariant tag = list->CellTag(row, column);
         if (!tag.canConvert<QImage>() || tag.value<QImage>().isNull())
             return false;
@@ -307,47 +344,79 @@ void dlogExportPhotos::listImages_CellAction(int64_t row, int64_t column)
     mSpreading = false;
 }
 
-void dlogExportPhotos::AddPhotoRow(const QString& label, const QString& uuid, int slot, const QString& table)
+void dlogExportPhotos::AddPhotoRow(const QString& label, const QString& uuid, int slot)
 {
     mListImages->AddRow({QString()});
     const int64_t row = mListImages->LastIndex();
-    auto rs = select(mContext.db, QStringLiteral("SELECT %1 FROM %2 WHERE UUID = ?").arg(slotColumns(slot), table), {uuid});
-    if (!rs->AfterLastRow()) {
-        const QImage thumb = thumbnail(readSlot(*rs), mCkbxIncludeDrawings->isChecked());
-        if (!thumb.isNull())
-            mListImages->CellTag(row, 2, QVariant::fromValue(thumb));
-    }
     mListImages->Cell(row, 1, label + QStringLiteral(" Image ") + QString::number(slot));
     mListImages->CellType(row, 0, FwListBox::TypeCheckbox);
     mListImages->Cell(row, 3, uuid);
     mListImages->Cell(row, 4, QString::number(slot));
+    // The rows the list opens on get their thumbnails now, so the first view
+    // is complete; the others are decoded when they are first painted.
+    if (row < mRowsInView)
+        LoadThumbnail(row);
+}
+
+void dlogExportPhotos::LoadThumbnail(int64_t row)
+{
+    if (row < 0 || row >= mListImages->ListCount() || mListImages->CellTag(row, 2).isValid())
+        return;
+    // A null picture marks a photo that gave none, so it is not read again
+    // at every paint.
+    QImage thumb;
+    try {
+        bool slotOk = false;
+        const int slot = mListImages->Cell(row, 4).toInt(&slotOk);
+        if (slotOk && slot >= 1 && slot <= 4) {
+            auto rs = select(mContext.db, QStringLiteral("SELECT %1 FROM %2 WHERE UUID = ?").arg(slotColumns(slot), mListTable),
+                             {mListImages->Cell(row, 3)});
+            if (!rs->AfterLastRow())
+                thumb = thumbnail(readSlot(*rs), mCkbxIncludeDrawings->isChecked());
+        }
+    } catch (const OrvException& e) {
+        // Reached from painting too, where nothing may escape: the row keeps
+        // no thumbnail and the export reads the photo again anyway.
+        modAppGlobals::WriteDebugLog(QStringLiteral("dlogExportPhotos.LoadThumbnail: ") + e.message(), true);
+    }
+    mListImages->CellTag(row, 2, QVariant::fromValue(thumb));
+}
+
+void dlogExportPhotos::startFill(const QString& table)
+{
+    mListImages->RemoveAllRows();
+    mListTable = table;
+    const int64_t rowHeight = std::max<int64_t>(1, mListImages->RowHeight());
+    mRowsInView = (mListImages->ViewportHeight() + rowHeight - 1) / rowHeight;
 }
 
 void dlogExportPhotos::PopulateList_Cues()
 {
     RenameFailures("dlogExportPhotos.PopulateList_Cues", [this] {
         const QString sequence = mPopmSequence->currentIndex() < 0 ? QString() : mPopmSequence->currentText();
-        mListImages->RemoveAllRows();
+        startFill(kCueTable);
         if (sequence.isEmpty())
             return;
         auto rs = select(mContext.db,
-                         QStringLiteral("SELECT UUID, CueNumber, Part, %1 FROM CueList_CueInfo WHERE SequenceID = ? "
+                         QStringLiteral("SELECT rowid AS RowKey, CueNumber, Part, %1 FROM CueList_CueInfo WHERE SequenceID = ? "
                                         "ORDER BY CueNumberAsNumeric, Part")
                              .arg(slotFlags()),
                          {sequence});
         if (rs->RecordCount() <= 0)
             return;
+        const QHash<qint64, QString> uuids = uuidsByRowid(mContext.db, kCueTable);
         ProgressScope progress(this, QStringLiteral("Loading Cue Photos"));
+        ThrottledRefresh refresh(progress.dialog->progProgressBar());
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             const QString part = text(*rs, QStringLiteral("Part"));
             QString label = QStringLiteral("Cue ") + text(*rs, QStringLiteral("CueNumber"));
             if (!part.isEmpty())
                 label += QStringLiteral(" Part ") + part;
-            const QString uuid = text(*rs, QStringLiteral("UUID"));
+            const QString uuid = uuids.value(rs->Field(QStringLiteral("RowKey"))->IntegerValue());
             for (int slot = 1; slot <= 4; ++slot)
                 if (rs->Field(QStringLiteral("Has%1").arg(slot))->BooleanValue())
-                    AddPhotoRow(label, uuid, slot, kCueTable);
-            progress.dialog->progProgressBar()->Refresh();
+                    AddPhotoRow(label, uuid, slot);
+            refresh();
         }
     });
 }
@@ -355,27 +424,30 @@ void dlogExportPhotos::PopulateList_Cues()
 void dlogExportPhotos::PopulateList_Presets()
 {
     RenameFailures("dlogExportPhotos.PopulateList_Presets", [this] {
-        mListImages->RemoveAllRows();
+        startFill(kPresetTable);
         // A preset's channel entries follow it, by channel and fixture.
-        auto rs = select(mContext.db,
-                         QStringLiteral("SELECT UUID, IsChannelEntry, PresetType, PresetID, ChannelNumber, FixtureNumber, %1 "
-                                        "FROM PresetData_PresetInfo ORDER BY PresetType, PresetIDAsNumeric, "
-                                        "COALESCE(IsChannelEntry, 0), ChannelNumber, FixtureNumber")
-                             .arg(slotFlags()),
-                         {});
+        auto rs = select(
+            mContext.db,
+            QStringLiteral("SELECT rowid AS RowKey, IsChannelEntry, PresetType, PresetID, ChannelNumber, FixtureNumber, %1 "
+                           "FROM PresetData_PresetInfo ORDER BY PresetType, PresetIDAsNumeric, "
+                           "COALESCE(IsChannelEntry, 0), ChannelNumber, FixtureNumber")
+                .arg(slotFlags()),
+            {});
         if (rs->RecordCount() <= 0)
             return;
+        const QHash<qint64, QString> uuids = uuidsByRowid(mContext.db, kPresetTable);
         ProgressScope progress(this, QStringLiteral("Loading Preset Photos"));
+        ThrottledRefresh refresh(progress.dialog->progProgressBar());
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
             QString label = text(*rs, QStringLiteral("PresetType")) + QStringLiteral(" ") + text(*rs, QStringLiteral("PresetID"));
             if (rs->Field(QStringLiteral("IsChannelEntry"))->BooleanValue())
                 label += QStringLiteral(" Chan/Fix ") + text(*rs, QStringLiteral("ChannelNumber")) + QStringLiteral("/")
                          + text(*rs, QStringLiteral("FixtureNumber"));
-            const QString uuid = text(*rs, QStringLiteral("UUID"));
+            const QString uuid = uuids.value(rs->Field(QStringLiteral("RowKey"))->IntegerValue());
             for (int slot = 1; slot <= 4; ++slot)
                 if (rs->Field(QStringLiteral("Has%1").arg(slot))->BooleanValue())
-                    AddPhotoRow(label, uuid, slot, kPresetTable);
-            progress.dialog->progProgressBar()->Refresh();
+                    AddPhotoRow(label, uuid, slot);
+            refresh();
         }
     });
 }

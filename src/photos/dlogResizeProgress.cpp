@@ -2,7 +2,6 @@
 
 #include "commands/CmdGrpResizePhotoPresetInfo.h"
 #include "commands/CommandHistory.h"
-#include "common/ListBoxGraphics.h"
 #include "photos/CmdResizeCuePhoto.h"
 #include "platform/Prompts.h"
 #include "platform/Task.h"
@@ -59,7 +58,7 @@ void dlogResizeProgress::ResizePhotos()
         if (known && mContext.currentPhoto) {
             FwPicture photo = mContext.currentPhoto();
             if (ResizeImages::ResizePicture(photo, settings) && mContext.setResizedCurrentPhoto)
-                mContext.setResizedCurrentPhoto(ListBoxGraphics::StringToPicture(photo.bytes()));
+                mContext.setResizedCurrentPhoto(photo);
         }
         finish();
         return;

@@ -33,7 +33,8 @@ public:
         QPointer<QObject> show;
         // The photo of the current view, and how the view stores its resize.
         std::function<FwPicture()> currentPhoto;
-        std::function<void(const QImage&)> setResizedCurrentPhoto;
+        // The resized photo comes encoded once, to be stored as it is.
+        std::function<void(const FwPicture&)> setResizedCurrentPhoto;
         // After the all-presets pass wrote something.
         std::function<void()> markDocumentChanged;
         std::function<void()> refreshViews;

@@ -295,7 +295,11 @@ public:
     void Action_SetPhotoModeChannel();
     // The picture of the photo shown; null when none is.
     QImage GetCurrentPhoto() const;
+    // The same photo as stored, still encoded (a resize reads its size first).
+    FwPicture GetCurrentPhotoData() const;
     void SetResizedCurrentPhotoData(const QImage& picture);
+    // An encoded photo is stored as it is, never encoded a second time.
+    void SetResizedCurrentPhotoData(const FwPicture& picture);
     void Action_DisplayPresetPhoto(const QString& number);
     void Action_DisplayChannelPhoto(const QString& number);
     void Action_ShowCuePhoto(const QString& cue);

@@ -592,14 +592,28 @@ QImage cntPresetDocumentation::GetCurrentPhoto() const
     return PhotoSet::IsPosition(n) ? set.Slot(int(n)).picture.image() : QImage();
 }
 
+FwPicture cntPresetDocumentation::GetCurrentPhotoData() const
+{
+    const bool preset = currentPhotoIsPreset();
+    const PhotoSet& set = preset ? mPresetPhotos : mChannelPhotos;
+    const int64_t n = preset ? mCurrentPhoto : mCurrentChannelPhoto;
+    return PhotoSet::IsPosition(n) ? set.Slot(int(n)).picture : FwPicture();
+}
+
 void cntPresetDocumentation::SetResizedCurrentPhotoData(const QImage& picture)
+{
+    if (!picture.isNull())
+        SetResizedCurrentPhotoData(FwPicture::fromImage(picture));
+}
+
+void cntPresetDocumentation::SetResizedCurrentPhotoData(const FwPicture& picture)
 {
     relabelled(QStringLiteral("SetResizedCurrentPhotoData"), [&] {
         if (picture.isNull())
             return;
         if (currentPhotoIsPreset()) {
             if (PhotoSet::IsPosition(mCurrentPhoto))
-                mPresetPhotos.Slot(int(mCurrentPhoto)).picture = FwPicture::fromImage(picture);
+                mPresetPhotos.Slot(int(mCurrentPhoto)).picture = picture;
             SavePresetPhoto(mCurrentPhoto, QStringLiteral("Resize Preset Photo"));
             return;
         }
@@ -607,7 +621,7 @@ void cntPresetDocumentation::SetResizedCurrentPhotoData(const QImage& picture)
         if (selectedChannelCount() != 1)
             return;
         if (PhotoSet::IsPosition(mCurrentChannelPhoto))
-            mChannelPhotos.Slot(int(mCurrentChannelPhoto)).picture = FwPicture::fromImage(picture);
+            mChannelPhotos.Slot(int(mCurrentChannelPhoto)).picture = picture;
         SaveChannelPhoto(mCurrentChannelPhoto, QStringLiteral("Resize Channel Photo"));
     });
 }

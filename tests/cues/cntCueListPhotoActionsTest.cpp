@@ -302,6 +302,22 @@ TEST_F(PhotoActions, TheEditorStoresIntoTheCueAndSlotItWasOpenedFor)
     EXPECT_EQ(label("textPhotoDescription"), "P1");
 }
 
+TEST_F(PhotoActions, AResizedPhotoIsStoredAsEncodedAndUndoesAsOneStep)
+{
+    document("2", 2);
+    grid().SelectRow(1);
+    view.DisplayPhoto(2);
+    const QByteArray first = stored("2", "Image1").toByteArray();
+    const QByteArray before = stored("2", "Image2").toByteArray();
+    const QByteArray resized = jpeg(21, 15);
+    view.SetResizedCurrentPhotoData(FwPicture::fromBytes(resized));
+    EXPECT_EQ(stored("2", "Image2").toByteArray(), resized) << "never encoded a second time";
+    EXPECT_EQ(stored("2", "Image1").toByteArray(), first);
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Resize Cue Photo");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored("2", "Image2").toByteArray(), before);
+}
+
 TEST_F(PhotoActions, AFlaggedCueIsPhotographedAndThePictureGoesToItsPartZeroRecord)
 {
     host.format = 4;

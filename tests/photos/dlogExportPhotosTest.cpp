@@ -164,6 +164,27 @@ TEST_F(ExportPhotos, CueListNamesEachStoredPhotoOfTheChosenSequence)
     }
 }
 
+TEST_F(ExportPhotos, RowsOutOfViewAreDecodedOnlyWhenPainted)
+{
+    const QByteArray p = jpeg(400, 300);
+    for (int i = 1; i <= 5; ++i)
+        cue("1", QString::number(i), i, "", {{1, p}, {3, p}});
+    auto d = dialog();
+    chooseSequence(*d, "1");
+    auto* list = d->listImages();
+    ASSERT_EQ(list->ListCount(), 10);
+    EXPECT_EQ(list->CellTag(0, 2).value<QImage>().size(), QSize(90, 67)) << "the rows the list opens on";
+    for (int64_t i = 4; i < 10; ++i)
+        EXPECT_FALSE(list->CellTag(i, 2).isValid()) << i;
+
+    d->show();
+    list->ScrollPosition(list->ListCount() - 1);
+    list->grab();
+    EXPECT_EQ(list->CellTag(9, 2).value<QImage>().size(), QSize(90, 67));
+    EXPECT_EQ(list->Cell(9, 1), "Cue 5 Image 3");
+    EXPECT_FALSE(list->CellTag(5, 2).isValid()) << "never in view";
+}
+
 TEST_F(ExportPhotos, PresetListOrdersByTypeNumericIdAndChannel)
 {
     const QByteArray p = jpeg(40, 30);
