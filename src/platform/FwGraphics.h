@@ -68,9 +68,18 @@ public:
         mUnderline = b;
         mFontChanged = true;
     }
-    // Sizes are always points here; the unit is kept for callers that set it.
+    // The unit of TextSize: points unless set to kTextUnitPixel, which makes
+    // the size the height in the device's logical pixels, as a canvas laid out
+    // in pixels needs whatever the screen's resolution.
+    static constexpr int kTextUnitDefault = 0;
+    static constexpr int kTextUnitPixel = 1;
+    static constexpr int kTextUnitPoint = 2;
     int TextUnit() const { return mTextUnit; }
-    void TextUnit(int unit) { mTextUnit = unit; }
+    void TextUnit(int unit)
+    {
+        mTextUnit = unit;
+        mFontChanged = true;
+    }
 
     // Text on one line with its baseline at y. A wrap width above 0 wraps the
     // text at that width; condense shortens it with an ellipsis to fit.

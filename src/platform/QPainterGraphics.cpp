@@ -42,7 +42,7 @@ std::unique_ptr<FwGraphics> QPainterGraphics::Clip(double x, double y, double wi
 double QPainterGraphics::WrappedTextHeight(const QString& text, double wrapWidth)
 {
     ApplyFont();
-    const QFontMetricsF fm(mFont);
+    const QFontMetricsF fm = metrics();
     if (wrapWidth <= 0)
         return fm.height();
     return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, text).height();
@@ -84,12 +84,16 @@ void QPainterGraphics::ApplyFont()
     // Cells of a list reset their state one after the other with the same
     // settings; rebuilding and re-setting an identical font costs more than the text.
     if (mFontApplied && mAppliedFamily == TextFont() && mAppliedSize == TextSize() && mAppliedBold == Bold()
-        && mAppliedItalic == Italic() && mAppliedUnderline == Underline())
+        && mAppliedItalic == Italic() && mAppliedUnderline == Underline() && mAppliedUnit == TextUnit())
         return;
     QFont f = mDefaultFont;
     if (!TextFont().isEmpty())
         f.setFamily(TextFont());
-    if (TextSize() > 0)
+    if (TextSize() > 0 && TextUnit() == kTextUnitPixel)
+        // QFont's pixel sizes are whole numbers; a point size at the device's
+        // resolution keeps fractional pixel heights such as 12.5.
+        f.setPointSizeF(TextSize() * 72.0 / deviceDpi());
+    else if (TextSize() > 0)
         f.setPointSizeF(TextSize());
     f.setBold(Bold());
     f.setItalic(Italic());
@@ -97,13 +101,29 @@ void QPainterGraphics::ApplyFont()
     mFont = f;
     mPainter.setFont(mFont);
     mFontApplied = true;
-    mAscent = QFontMetricsF(mFont).ascent();
+    mAscent = metrics().ascent();
     mTextBucket = mTextCache ? &mTextCache->ForFont(mFont.key()) : nullptr;
     mAppliedFamily = TextFont();
     mAppliedSize = TextSize();
     mAppliedBold = Bold();
     mAppliedItalic = Italic();
     mAppliedUnderline = Underline();
+    mAppliedUnit = TextUnit();
+}
+
+double QPainterGraphics::deviceDpi() const
+{
+    const QPaintDevice* device = mPainter.device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+QFontMetricsF QPainterGraphics::metrics() const
+{
+    // Pixel sizes were converted at the device's resolution, so they are measured there too.
+    if (TextUnit() == kTextUnitPixel && mPainter.device())
+        return QFontMetricsF(mFont, mPainter.device());
+    return QFontMetricsF(mFont);
 }
 
 void QPainterGraphics::UsePen()
@@ -132,10 +152,10 @@ void QPainterGraphics::DrawString(const QString& text, double x, double y, doubl
     ApplyFont();
     mPainter.setPen(DrawColor());
     if (wrapWidth > 0 && condense) {
-        const QFontMetricsF fm(mFont);
+        const QFontMetricsF fm = metrics();
         mPainter.drawText(QPointF(x, y), fm.elidedText(text, Qt::ElideRight, wrapWidth));
     } else if (wrapWidth > 0) {
-        const QFontMetricsF fm(mFont);
+        const QFontMetricsF fm = metrics();
         const QRectF box(x, y - fm.ascent(), wrapWidth, 1e6);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -221,17 +241,17 @@ void QPainterGraphics::DrawPicture(const QImage& picture, double x, double y, do
 double QPainterGraphics::TextWidth(const QString& text)
 {
     ApplyFont();
-    return QFontMetricsF(mFont).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 double QPainterGraphics::TextHeight()
 {
     ApplyFont();
-    return QFontMetricsF(mFont).height();
+    return metrics().height();
 }
 
 double QPainterGraphics::TextAscent()
 {
     ApplyFont();
-    return QFontMetricsF(mFont).ascent();
+    return metrics().ascent();
 }

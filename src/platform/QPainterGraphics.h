@@ -3,6 +3,7 @@
 #include "platform/FwGraphics.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPen>
 #include <QHash>
 #include <QStaticText>
@@ -51,6 +52,8 @@ private:
     void ApplyFont();
     void UsePen();
     void UseBrush();
+    double deviceDpi() const;
+    QFontMetricsF metrics() const;
 
     QPainter& mPainter;
     QFont mDefaultFont;
@@ -67,4 +70,5 @@ private:
     bool mAppliedBold = false;
     bool mAppliedItalic = false;
     bool mAppliedUnderline = false;
+    int mAppliedUnit = 0;
 };

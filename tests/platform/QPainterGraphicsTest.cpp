@@ -4,6 +4,7 @@
 #include "platform/RecordingGraphics.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QImage>
 #include <QPainter>
@@ -53,6 +54,32 @@ TEST(QPainterGraphics, TransparencyIsOpacityAndAClipMovesTheOriginUntilItEnds)
     EXPECT_EQ(image.pixelColor(20, 14), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(9, 5), QColor(0, 0, 0));
     EXPECT_NEAR(image.pixelColor(31, 1).red(), 153, 1);
+}
+
+TEST(QPainterGraphics, PixelTextSizesKeepTheirHeightAtEveryResolution)
+{
+    QFont reference(QStringLiteral("Liberation Sans"));
+    reference.setPixelSize(20);
+    const double expected = QFontMetricsF(reference).height();
+    auto measure = [](double dotsPerInch, int unit, double size) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        QPainter p(&image);
+        QPainterGraphics g(p);
+        g.TextFont(QStringLiteral("Liberation Sans"));
+        g.TextUnit(unit);
+        g.TextSize(size);
+        return std::pair{g.TextHeight(), g.TextWidth(QStringLiteral("HUD caption"))};
+    };
+    const auto atScreen = measure(96, FwGraphics::kTextUnitPixel, 20);
+    const auto atPrint = measure(192, FwGraphics::kTextUnitPixel, 20);
+    EXPECT_NEAR(atScreen.first, expected, 1);
+    EXPECT_NEAR(atPrint.first, expected, 1);
+    EXPECT_NEAR(atPrint.second, atScreen.second, 1);
+    // A fractional pixel size is kept, not rounded to a whole pixel.
+    EXPECT_GT(measure(96, FwGraphics::kTextUnitPixel, 20.5).second, atScreen.second);
+    EXPECT_NEAR(measure(96, FwGraphics::kTextUnitPoint, 15).first, expected, 1); // 15 points are 20 pixels at 96 dpi
 }
 
 TEST(QPainterGraphics, EachAreaClipsInDeviceCoordinates)

@@ -16,6 +16,7 @@ void HUDLabel::DrawControl(FwGraphics& g)
     const double ox = AbsoluteLeft();
     const double oy = AbsoluteTop();
     g.TextFont(kHUDFontName);
+    g.TextUnit(FwGraphics::kTextUnitPixel);
     g.TextSize(textSize());
     const QString fitted = reformatTextToFit(Caption(), g);
     const double textWidth = g.TextWidth(fitted);

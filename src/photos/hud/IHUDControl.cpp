@@ -48,6 +48,7 @@ void HUDControl::DrawPreamble(FwGraphics& g)
 void HUDControl::DrawCaption(FwGraphics& g, double x, double bandTop)
 {
     g.TextFont(kHUDFontName);
+    g.TextUnit(FwGraphics::kTextUnitPixel);
     g.TextSize(static_cast<float>(mHeight / 2));
     const double w = g.TextWidth(mCaption);
     const double s = g.TextSize();
