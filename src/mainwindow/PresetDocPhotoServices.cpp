@@ -1,14 +1,23 @@
 #include "mainwindow/PresetDocPhotoServices.h"
 
+#include "commands/CDocumentPreferences.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
+#include "db/ShowDBQuery.h"
 #include "devices/camera/modCameraControl.h"
 #include "mainwindow/windMain.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogCopyPhoto.h"
 #include "photos/dlogPhotoEdit.h"
+#include "photos/hud/IHUDPhotoSource.h"
+#include "photos/hud/windHUDPresetPhotoZoom.h"
+#include "platform/OrvException.h"
 #include "platform/RibbonCanvas.h"
 #include "presets/PresetDocumentationPhotoTarget.h"
 #include "presets/cntPresetDocumentation.h"
+#include "records/CPresetData_PresetInfo.h"
 
 #include <QPointer>
 
@@ -46,6 +55,79 @@ bool PresetDocPhotoServices::RibbonButtonSelected(const QString& name)
 }
 
 namespace {
+
+// The head-up display's view of one main window's show and preset
+// documentation, read afresh at every call.
+class MainWindowHUDSource : public IHUDPhotoSource {
+public:
+    explicit MainWindowHUDSource(windMain& window) : mWindow(&window) {}
+
+    std::shared_ptr<CPresetData_PresetInfo> GetCurrentPresetObject() override { return view()->currentPresetObject(); }
+    std::shared_ptr<CPresetData_PresetInfo> GetSelectedChannelObject() override
+    {
+        return ShowDBQuery::Renamed(
+            "cntPresetDocumentation.GetSelectedChannelObject", [&]() -> std::shared_ptr<CPresetData_PresetInfo> {
+                ListSheet* channels = view()->listChannels();
+                const auto selection = channels ? channels->GetListSelection() : nullptr;
+                const auto row = selection ? selection->GetFirstSelectedRow() : nullptr;
+                const QString uuid = row ? row->RowTag.toString() : QString();
+                if (uuid.isEmpty())
+                    return nullptr;
+                auto entry = std::make_shared<CPresetData_PresetInfo>(uuid, ShowDB(), CPresetData_PresetInfo::kTableName);
+                // A row whose entry went meanwhile selects nothing.
+                return entry->UUID.isEmpty() ? nullptr : entry;
+            });
+    }
+    QString MainShowSequence() override
+    {
+        const CDocumentPreferencesPtr preferences = window().mDocumentPreferences();
+        if (!preferences)
+            throw NilObjectException(QStringLiteral("windMain.mDocumentPreferences"));
+        return preferences->MainShowSequence;
+    }
+    std::shared_ptr<SQLiteDatabase> ShowDB() override { return window().ShowDB(); }
+
+private:
+    windMain& window()
+    {
+        if (!mWindow)
+            throw NilObjectException(QStringLiteral("App.mDocument"));
+        return *mWindow;
+    }
+    cntPresetDocumentation* view()
+    {
+        cntPresetDocumentation* view = window().viewPresetDocumentation();
+        if (!view)
+            throw NilObjectException(QStringLiteral("windMain.viewPresetDocumentation"));
+        return view;
+    }
+
+    QPointer<windMain> mWindow;
+};
+
+// The head-up display as the view drives it; a child of the window, so it
+// goes with it.
+class HUDWindowDriver : public QObject, public IPresetPhotoZoomHUD {
+public:
+    explicit HUDWindowDriver(windHUDPresetPhotoZoom* window) : QObject(window), mHUD(window) {}
+
+    void ShowWindow(bool preset, int64_t photoNumber, bool alternate) override
+    {
+        mHUD->ShowWindow(preset, photoNumber, alternate);
+    }
+    void Show() override { mHUD->Show(); }
+    void DisplayPhoto(bool preset, int64_t photoNumber) override { mHUD->DisplayPhoto(preset, photoNumber); }
+    void ClearHighlightSelection() override { mHUD->ClearHighlightSelection(); }
+    void UpdateHighlightSelection(int64_t id, bool add) override { mHUD->UpdateHighlightSelection(id, add); }
+    void SetHighlightColour(const QColor& colour) override { mHUD->SetHighlightColour(colour); }
+    void EnableHighlight() override { mHUD->EnableHighlight(); }
+    void DisableHighlight() override { mHUD->DisableHighlight(); }
+    void EnableShowSelectedOnly() override { mHUD->EnableShowSelectedOnly(); }
+    void DisableShowSelectedOnly() override { mHUD->DisableShowSelectedOnly(); }
+
+private:
+    windHUDPresetPhotoZoom* mHUD;
+};
 
 // The photo the editor was opened on: Done writes it only while the view
 // still shows it.
@@ -98,4 +180,21 @@ void PresetDocPhotoServices::ShowCopyPhotoDialog(bool toPreset)
     PresetDocumentationPhotoTarget target(*view);
     dlogCopyPhoto dialog(mWindow.CopyPhotoSourcesOfShow(), &target, &mWindow);
     dialog.ShowDialog(toPreset);
+}
+
+IPresetPhotoZoomHUD* PresetDocPhotoServices::ZoomWindow()
+{
+    if (QWidget* open = mWindow.mWindHUDPresetPhotoZoom.data())
+        for (QObject* child : open->children())
+            if (auto* driver = dynamic_cast<HUDWindowDriver*>(child))
+                return driver;
+    return nullptr;
+}
+
+IPresetPhotoZoomHUD* PresetDocPhotoServices::CreateZoomWindow()
+{
+    auto source = std::make_shared<MainWindowHUDSource>(mWindow);
+    auto* hud = new windHUDPresetPhotoZoom([source]() -> IHUDPhotoSource* { return source.get(); }, &mWindow);
+    mWindow.mWindHUDPresetPhotoZoom = hud;
+    return new HUDWindowDriver(hud);
 }

@@ -6,8 +6,8 @@ class windMain;
 
 // The main window's side of the preset documentation's photo panel: the
 // camera requests, the show's reference images, the canvas highlight, the
-// ribbon switches, the photo editor and the photo copy dialog. No zoom
-// window yet: the panel then opens none.
+// ribbon switches, the photo editor, the photo copy dialog and the head-up
+// display window, which the main window keeps and closes with itself.
 class PresetDocPhotoServices : public IPresetPhotoServices {
 public:
     explicit PresetDocPhotoServices(windMain& window) : mWindow(window) {}
@@ -18,6 +18,8 @@ public:
     CReferenceImagePtr ReferenceImage(int64_t number) override;
     void SetCanvasHighlight(const QList<int64_t>& channels) override;
     bool RibbonButtonSelected(const QString& name) override;
+    IPresetPhotoZoomHUD* ZoomWindow() override;
+    IPresetPhotoZoomHUD* CreateZoomWindow() override;
     // Done writes the photo shown when the editor opened, or nothing (with a
     // log line) when the view has moved on to another photo meanwhile.
     void EditPresetPhoto(const QImage& picture, const QString& vectorData, int64_t referenceImage, const QString& channelList,

@@ -4,12 +4,15 @@
 #include "photos/CmdReferenceImage.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogPhotoEdit.h"
+#include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "presets/IPresetPhotoServices.h"
 #include "presets/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -90,6 +93,31 @@ TEST_F(PresetPhotoServicesTest, TheEditorStoresIntoThePhotoItWasOpenedOnOnly)
     editor->editDescription()->setText(QStringLiteral("Never"));
     editor->pushDone()->click();
     EXPECT_EQ(captions(), (QStringList{"Front wash", "Back"}));
+}
+
+TEST_F(PresetPhotoServicesTest, ZoomPhotoOpensTheHeadUpDisplayOnceAndItShowsTheViewsPreset)
+{
+    // The views of these windows record their dispatches; the view's own runs the action.
+    view()->cntPresetDocumentation::UserActionDispatch("Zoom Photo", {});
+    QPointer<windHUDPresetPhotoZoom> hud = qobject_cast<windHUDPresetPhotoZoom*>(window->mWindHUDPresetPhotoZoom.data());
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_TRUE(view()->PhotoServices().ZoomWindow());
+    view()->cntPresetDocumentation::UserActionDispatch("Alt Zoom Photo", {});
+    EXPECT_EQ(window->findChildren<windHUDPresetPhotoZoom*>().size(), 1);
+
+    QTest::qWait(250);
+    ASSERT_TRUE(hud->PhotoDataPanel1());
+    EXPECT_EQ(hud->PhotoDataPanel1()->PhotoType, 1);
+    EXPECT_EQ(hud->PhotoDataPanel1()->ItemNumber, "1");
+    EXPECT_EQ(hud->PhotoDataPanel1()->PhotoCaption, "Front");
+    EXPECT_EQ(hud->PhotoDataPanel1()->NumPhotos, 2);
+
+    // The main window closes it as it closes.
+    window->SetContentsChanged(false);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hud);
 }
 
 } // namespace
