@@ -240,6 +240,9 @@ public:
     void OSC_SendNilParameter(const QString& address);
     void OSC_SendMethod(const QString& address, const QList<ORV_OSC::OSCMessage::Argument>& arguments);
     bool OSC_IsSocketConnected() const;
+    // Opens the OSC setup dialog within the current show's window; without a
+    // link or a show, says so instead.
+    void ShowOSCSetupDialog();
     // The "EOS Console" window comes with the OSC link's own subsystem.
     void ShowEOSWindow() {}
 
