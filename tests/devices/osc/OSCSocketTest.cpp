@@ -326,3 +326,50 @@ TEST(OSCSocketRouting, LocalAddressesPutLoopbackFirst)
               SocketErrors::kNoError);
     EXPECT_EQ(link.GetLocalAddress(), QStringLiteral("127.0.0.1"));
 }
+
+TEST(OSCSocketRouting, AHandlerThatClosesTheLinkEndsThePacketThere)
+{
+    // Over UDP: a bundle whose first message makes the show close the link.
+    {
+        Peer console;
+        COSCSocket link;
+        QStringList actions;
+        link.SetActionSink([&](LinkTarget, const QString& action, const QString&) {
+            actions << action;
+            link.CloseSocket();
+        });
+        ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), console.Port(),
+                                           QStringLiteral("ETC EOS Family")),
+                  SocketErrors::kNoError);
+        console.Send(AduroOSC::EncodeBundle({OSCMethod(QStringLiteral("/eos/out/event/cue/1/1/stop"), {}),
+                                             OSCMethod(QStringLiteral("/eos/out/event/cue/1/2/stop"), {})}),
+                     quint16(link.GetLocalPort()));
+        (void)QTest::qWaitFor([&] { return !actions.isEmpty(); }, 1000);
+        QTest::qWait(20);
+        EXPECT_EQ(actions, QStringList{"Stop Cue"});
+        EXPECT_FALSE(link.IsConnected());
+    }
+    // Over TCP: two frames in one read.
+    {
+        TcpConsole console;
+        COSCSocket link;
+        QStringList actions;
+        link.SetActionSink([&](LinkTarget, const QString& action, const QString&) {
+            actions << action;
+            link.CloseSocket();
+        });
+        ASSERT_EQ(link.ConnectToConsoleTCP(QString(), QStringLiteral("127.0.0.1"), console.Port(),
+                                           QStringLiteral("ETC EOS Family"), false),
+                  SocketErrors::kNoError);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.IsConnected(); }, 2000));
+        ASSERT_TRUE(console.Accept());
+        const auto frame = [](const char* address) {
+            return AduroOSC::OSCLengthFramer::Frame(OSCMethod(QString::fromLatin1(address), {}).Encode());
+        };
+        console.peer->write(frame("/eos/out/event/cue/1/1/stop") + frame("/eos/out/event/cue/1/2/stop"));
+        (void)QTest::qWaitFor([&] { return !actions.isEmpty(); }, 1000);
+        QTest::qWait(20);
+        EXPECT_EQ(actions, QStringList{"Stop Cue"});
+        EXPECT_FALSE(link.IsConnected());
+    }
+}
