@@ -248,6 +248,9 @@ public:
     QPointer<floatEOSConsole> mFloatEOSWindow;
     // Shows the window, making it when none is open.
     void ShowEOSWindow();
+    // Opens the OSC setup dialog within the current show's window; without a
+    // link or a show, says so instead.
+    void ShowOSCSetupDialog();
 
     // ---- Small members ----
     void Log(const QString&, bool) {}

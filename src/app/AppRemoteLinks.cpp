@@ -10,6 +10,7 @@
 #include "devices/CTelnetLink.h"
 #include "devices/CTelnetSocket.h"
 #include "devices/osc/CVirtualConsole.h"
+#include "devices/osc/dlogOSCSetup.h"
 #include "devices/osc/floatEOSConsole.h"
 #include "devices/MSCEventActions.h"
 #include "devices/dlogSetupMSC.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
+#include "platform/Prompts.h"
 #include "presets/cntPresetDocumentation.h"
 #include "scripting/CScript.h"
 
@@ -226,6 +228,19 @@ void App::ShowEOSWindow()
     mFloatEOSWindow->raise();
 }
 
+void App::ShowOSCSetupDialog()
+{
+    if (!mOSCSocket || !mDocument) {
+        Prompts::instance().MsgBox(QStringLiteral("Error : mOSCSocket is not initlised"));
+        return;
+    }
+    dlogOSCSetup dialog(mDocument);
+    QPointer<windMain> window = mDocument;
+    dialog.ConsoleSource
+        = [window]() -> std::shared_ptr<VirtualConsole::CVirtualConsole> { return window ? window->mVirtualConsole() : nullptr; };
+    dialog.ShowDialog(mDocument, mOSCSocket.get());
+}
+
 // ===================================================================
 // Where the main window and the scripts reach them
 // ===================================================================
@@ -238,6 +253,17 @@ void AppRemoteLinks::Install(App& app)
         app.ShowTelnetTerminal();
         return QVariant(true);
     });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogOSCSetup"), [&app](windMain&, const QVariantList&) {
+        app.ShowOSCSetupDialog();
+        return QVariant(true);
+    });
+    // A show window that gets its console while the link is up is followed
+    // at once: the user need not connect again for a newly opened show.
+    MainWindowServices::Current().VirtualConsoleCreated
+        = [&app](const std::shared_ptr<VirtualConsole::CVirtualConsole>& console) {
+              if (console && app.mOSCSocket && app.mOSCSocket->IsConnected())
+                  app.mOSCSocket->SetVirtualConsole(console);
+          };
     MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupMSC"), [](windMain& window, const QVariantList&) {
         dlogSetupMSC dialog(&window);
         dialog.ShowDialog();

@@ -145,7 +145,12 @@ void windMain::IPC_PrepareCueList() { queueRecords<CCueList_Cue>(*this, showDB, 
 
 void windMain::IPC_PrepareRigData() { queueRecords<CFixture>(*this, showDB, "Fixtures", "riRD"); }
 
-void windMain::CreateVirtualConsole() { mRemoteLinksController->CreateVirtualConsole(GetConsoleDataFormat()); }
+void windMain::CreateVirtualConsole()
+{
+    mRemoteLinksController->CreateVirtualConsole(GetConsoleDataFormat());
+    if (const auto created = MainWindowServices::Current().VirtualConsoleCreated)
+        created(mVirtualConsole());
+}
 
 // ===================================================================
 // Script triggers

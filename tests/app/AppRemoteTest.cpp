@@ -2,7 +2,9 @@
 #include "app/AppRemoteLinks.h"
 #include "common/FileTypes.h"
 #include "common/preferences/modPreferences.h"
+#include "common/IMessageObserver.h"
 #include "devices/osc/COSCSocket.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "devices/CTelnetLink.h"
 #include "devices/osc/OSCMessage.h"
 #include "devices/floatGrandMA2Telnet.h"
@@ -10,6 +12,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
+#include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
@@ -191,6 +194,101 @@ TEST_F(AppRemote, TheOscLayerHandsEachSendToTheLink)
     window->close();
     EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
     app.mOSCSocket = std::move(saved);
+}
+
+TEST_F(AppRemote, TheConnectedLinkFollowsTheOpenShowsConsole)
+{
+    AppRemoteLinks::Install(app);
+    auto saved = std::move(app.mOSCSocket);
+    QUdpSocket console;
+    ASSERT_TRUE(console.bind(QHostAddress::LocalHost, 0));
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+    const QString local = QString::number(probe.localPort());
+    probe.close();
+    app.mOSCSocket = std::make_unique<ORV_OSC::COSCSocket>();
+    ASSERT_EQ(app.mOSCSocket->ConnectToConsoleUDP(QString(), local, QStringLiteral("127.0.0.1"),
+                                                  QString::number(console.localPort()), QStringLiteral("ETC EOS Family")),
+              0);
+    const auto sendActive = [&](const char* channels) {
+        const QByteArray packet
+            = ORV_OSC::OSCMessage(QStringLiteral("/eos/out/active/chan"), {ORV_OSC::OSCMessage::Argument::String(channels)})
+                  .Encode();
+        console.writeDatagram(packet, QHostAddress::LocalHost, quint16(local.toUInt()));
+        QTest::qWait(50);
+    };
+
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    window->SetConsoleDataFormat(3);
+    window->CreateVirtualConsole();
+    ASSERT_TRUE(window->mVirtualConsole());
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), window->mVirtualConsole());
+
+    // The show closes while connected: the link lets go and the next
+    // message finds no console.
+    window->SetContentsChanged(false);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
+    sendActive("1-3");
+
+    // Another show opened while connected is followed without reconnecting.
+    struct Recorder : IMessageObserver {
+        void NotificationReceived(const QString& key, const QVariant& value) override { calls << key + '=' + value.toString(); }
+        QStringList calls;
+    } view;
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    window->SetConsoleDataFormat(3);
+    window->CreateVirtualConsole();
+    ASSERT_TRUE(window->mVirtualConsole());
+    window->mVirtualConsole()->RegisterObserver(&view);
+    sendActive("5,7");
+    EXPECT_EQ(view.calls, QStringList{"Console Select Channel List=5,7"});
+    window->mVirtualConsole()->RemoveObserver(&view);
+
+    // A link that is not connected is handed nothing.
+    app.mOSCSocket->CloseSocket();
+    window->CreateVirtualConsole();
+    EXPECT_EQ(app.mOSCSocket->GetVirtualConsole(), nullptr);
+    app.mOSCSocket = std::move(saved);
+}
+
+TEST_F(AppRemote, TheSetupDialogNeedsALinkAndAShow)
+{
+    AppRemoteLinks::Install(app);
+    auto saved = std::move(app.mOSCSocket);
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->_SetupOSC_Action());
+    EXPECT_EQ(prompts.messages(), QStringList{"Error : mOSCSocket is not initlised"});
+    app.mOSCSocket = std::move(saved);
+}
+
+TEST_F(AppRemote, EosCueAndMacroEventsReachTheOpenShow)
+{
+    ORV_OSC::COSCSocket link;
+    AppRemoteLinks::RouteOSCSocket(app, link);
+    link.SetConsoleType(QStringLiteral("ETC EOS Family"));
+    // No show: dropped quietly.
+    link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/cue/1/5/fire"), {});
+    EXPECT_TRUE(broadcasts.isEmpty());
+
+    auto macro = std::make_shared<CScript>();
+    macro->Name = QStringLiteral("eos 12");
+    macro->TriggerType = CScript::TriggerEOSMacro;
+    macro->TriggerValue = 12;
+    app.mScriptArray = {macro};
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/cue/1/5/fire"), {});
+    EXPECT_EQ(broadcasts, QStringList{"5"});
+    DebugLog::Capture log;
+    link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/macro/12"), {});
+    link.Handler_UnhandledMethod(QStringLiteral("/eos/out/event/macro/13"), {});
+    EXPECT_EQ(log.lines().count(CScript::RunLogLine(QStringLiteral("eos 12"))), 1);
+    app.StopAllScripts();
 }
 
 } // namespace

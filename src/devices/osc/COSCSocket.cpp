@@ -2,32 +2,23 @@
 
 #include "devices/osc/OSCMessage.h"
 
+#include "common/modAppGlobals.h"
 #include "platform/DebugLog.h"
+#include "platform/FwText.h"
 #include "platform/SocketErrors.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
-#include <QUdpSocket>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace ORV_OSC {
 
 namespace {
 
-constexpr qsizetype kMaxDatagram = AduroOSC::kMaxUDPPacket;
-
-// The whole-number part of the text's value; 0 for no number.
-int64_t PortValue(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e12)
-        return 0;
-    return int64_t(value);
-}
+// The whole-number part of the text's leading number; 0 for no number.
+int64_t PortValue(const QString& text) { return fw::ValInt(text); }
 
 std::optional<QHostAddress> Resolve(const QString& host)
 {
@@ -58,14 +49,57 @@ COSCSocket::~COSCSocket()
     CloseSocket();
 }
 
+namespace {
+
+const QStringList*& TestAddresses()
+{
+    static const QStringList* addresses = nullptr;
+    return addresses;
+}
+
+// The interface address to leave from: the local address when an interface
+// of the machine has it, else none (the socket layer's default).
+QHostAddress InterfaceAddress(const QString& localAddress)
+{
+    const QHostAddress wanted(localAddress.trimmed());
+    if (wanted.isNull())
+        return QHostAddress();
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.isEqual(wanted))
+            return a;
+    }
+    return QHostAddress();
+}
+
+} // namespace
+
+void COSCSocket::SetLocalAddressesForTests(const QStringList* addresses) { TestAddresses() = addresses; }
+
+QStringList COSCSocket::LocalIPv4Addresses()
+{
+    if (TestAddresses())
+        return *TestAddresses();
+    QStringList loopback;
+    QStringList others;
+    for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : face.addressEntries()) {
+            const QHostAddress a = entry.ip();
+            if (a.protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            (a.isLoopback() ? loopback : others) << a.toString();
+            break;
+        }
+    }
+    return loopback + others;
+}
+
 int COSCSocket::ConnectToConsoleUDP(const QString& localAddress, const QString& localPort, const QString& consoleAddress,
                                     const QString& consolePort, const QString& consoleType)
 {
     CloseSocket();
     mUseUDP = true;
     mClosed = false;
-    mOSCUDPSocket = std::make_unique<QUdpSocket>();
-    QObject::connect(mOSCUDPSocket.get(), &QUdpSocket::readyRead, [this] { ReadDatagrams(); });
+    mOSCUDPSocket = std::make_unique<AduroOSC::OSCUDPSocket>();
     mConsoleType = consoleType;
     mConsoleAddress = consoleAddress;
     mConsolePort = PortValue(consolePort);
@@ -73,112 +107,182 @@ int COSCSocket::ConnectToConsoleUDP(const QString& localAddress, const QString& 
 
     int result = SocketErrors::kNoError;
     const std::optional<QHostAddress> console = Resolve(consoleAddress);
-    if (console)
-        mConsoleHost = std::make_unique<QHostAddress>(*console);
-    else
+    if (!console)
         result = SocketErrors::kNameResolution;
-    if (result == SocketErrors::kNoError && (!SocketErrors::IsValidPort(port) || !SocketErrors::IsValidPort(mConsolePort)))
+    else if (!SocketErrors::IsValidPort(port) || !SocketErrors::IsValidPort(mConsolePort))
         result = SocketErrors::kInvalidPort;
-    if (result == SocketErrors::kNoError) {
-        // The local address picks the interface; one no interface has falls
-        // back to every interface, as the socket layer would.
-        QHostAddress bindTo = QHostAddress::AnyIPv4;
-        const QHostAddress wanted(localAddress);
-        if (!wanted.isNull() && QNetworkInterface::allAddresses().contains(wanted))
-            bindTo = wanted;
-        // Not shared: a port another program holds is reported as in use
-        // rather than silently split between the two.
-        if (!mOSCUDPSocket->bind(bindTo, quint16(port), QAbstractSocket::DontShareAddress))
-            result = SocketErrors::FrameworkCode(mOSCUDPSocket->error());
+    if (console) {
+        // Replies count only from the console itself; see Handler_ForeignMethodUDP.
+        mOSCUDPSocket->SetPeer(*console);
+        if (SocketErrors::IsValidPort(mConsolePort))
+            mOSCUDPSocket->SetDestination(*console, quint16(mConsolePort));
     }
-    if (mOSCUDPSocket->state() == QAbstractSocket::BoundState) {
-        mLocalAddress = mOSCUDPSocket->localAddress().toString();
-        mLocalPort = mOSCUDPSocket->localPort();
+    if (result == SocketErrors::kNoError) {
+        const QHostAddress local = InterfaceAddress(localAddress);
+        result = mOSCUDPSocket->Bind(local.isNull() ? QHostAddress(QHostAddress::AnyIPv4) : local, quint16(port));
+    }
+    if (mOSCUDPSocket->IsConnected()) {
+        mLocalAddress = mOSCUDPSocket->LocalAddress().toString();
+        mLocalPort = mOSCUDPSocket->Port();
     } else {
         mLocalAddress = localAddress;
         mLocalPort = port;
     }
+    InstallConsoleDelegates(consoleType);
     return result;
 }
 
-bool COSCSocket::IsConnected() const { return mUseUDP && mOSCUDPSocket && mOSCUDPSocket->state() == QAbstractSocket::BoundState; }
-
-void COSCSocket::ReadDatagrams()
+int COSCSocket::ConnectToConsoleTCP(const QString& localAddress, const QString& consoleAddress, const QString& consolePort,
+                                    const QString& consoleType, bool useSLIP)
 {
-    while (mOSCUDPSocket && mOSCUDPSocket->hasPendingDatagrams()) {
-        const qint64 size = mOSCUDPSocket->pendingDatagramSize();
-        QByteArray packet(qsizetype(std::clamp<qint64>(size, 0, kMaxDatagram)), Qt::Uninitialized);
-        QHostAddress sender;
-        const qint64 read = mOSCUDPSocket->readDatagram(packet.data(), packet.size(), &sender);
-        if (read < 0 || size > kMaxDatagram)
+    CloseSocket();
+    mUseUDP = false;
+    mUseTCPSLIP = useSLIP;
+    mClosed = false;
+    mOSCTCPSocket = std::make_unique<AduroOSC::OSCTCPSocket>();
+    mOSCTCPSocket->SetUseSLIP(mUseTCPSLIP);
+    modAppGlobals::WriteDebugLog(mUseTCPSLIP ? QStringLiteral("OSC v1.0 (TCP SLIP)") : QStringLiteral("OSC v1.0"), true);
+    const int64_t port = PortValue(consolePort);
+
+    int result = SocketErrors::kNoError;
+    const std::optional<QHostAddress> console = Resolve(consoleAddress);
+    if (!console)
+        result = SocketErrors::kNameResolution;
+    else if (!SocketErrors::IsValidPort(port))
+        result = SocketErrors::kInvalidPort;
+    const QHostAddress local = InterfaceAddress(localAddress);
+    if (result == SocketErrors::kNoError)
+        result = mOSCTCPSocket->Connect(*console, quint16(port), local);
+    mLocalAddress = local.isNull() ? localAddress : local.toString();
+    mLocalPort = port;
+    mConsoleType = consoleType;
+    mOSCTCPSocket->Connected = [this] { Handler_Connected(); };
+    // Nothing shows a refused or lost connection to the user; the log keeps
+    // its code.
+    mOSCTCPSocket->ErrorOccurred
+        = [](int code) { modAppGlobals::WriteDebugLog(QStringLiteral("OSC TCP error : ") + QString::number(code), true); };
+    InstallConsoleDelegates(consoleType);
+    if (result != SocketErrors::kNoError)
+        modAppGlobals::WriteDebugLog(QStringLiteral("OSC TCP error : ") + QString::number(result), true);
+    return result;
+}
+
+void COSCSocket::Handler_Connected()
+{
+    if (!mOSCTCPSocket)
+        return;
+    mConsoleAddress = mOSCTCPSocket->RemoteAddress().toString();
+    mConsolePort = mOSCTCPSocket->Port();
+}
+
+namespace {
+
+using Handler = void (COSCSocket::*)(const AduroOSC::OSCMethodDelegate&, const QList<AduroOSC::OSCParameter>&);
+
+struct ConsoleDelegate {
+    const char* consoleType;
+    const char* address;
+    Handler handler;
+};
+
+// The exact addresses each console type's link takes directly; everything
+// else goes through Handler_UnhandledMethod.
+const ConsoleDelegate kConsoleDelegates[] = {
+    {"ETC EOS Family", "/eos/out/cmd", &COSCSocket::EOS_DelegateCmd},
+    {"ETC EOS Family", "/eos/out/active/chan", &COSCSocket::EOS_DelegateActiveChan},
+    {"ETC EOS Family", "/eos/out/get/version", &COSCSocket::EOS_DelegateGetVersion},
+    {"Highend Whole Hog 4", "/hog/status/commandline", &COSCSocket::HOG_DelegateCmd},
+};
+
+} // namespace
+
+void COSCSocket::InstallConsoleDelegates(const QString& consoleType)
+{
+    AduroOSC::OSCSocketBase* socket = ActiveSocket();
+    if (!socket)
+        return;
+    for (const ConsoleDelegate& row : kConsoleDelegates) {
+        if (consoleType.compare(QLatin1String(row.consoleType), Qt::CaseInsensitive) != 0)
             continue;
-        packet.truncate(qsizetype(read));
-        std::vector<AduroOSC::OSCMethod> methods;
-        if (!AduroOSC::DecodePacket(packet, methods))
-            continue;
-        const bool fromConsole = mConsoleHost && sender.isEqual(*mConsoleHost, QHostAddress::TolerantConversion);
-        if (!fromConsole && !mForeignSenderLogged) {
-            mForeignSenderLogged = true;
-            DebugLog::write(QStringLiteral("OSC: messages from %1 are not the console's; only \"/orv/\" ones are taken")
-                                .arg(sender.toString()));
-        }
-        for (const AduroOSC::OSCMethod& method : methods) {
-            // A handler may close the link; the rest of the packet goes with it.
-            if (!mOSCUDPSocket)
-                return;
-            Route(method, fromConsole);
-        }
+        const Handler handler = row.handler;
+        socket->AddMethodDelegate(
+            AduroOSC::OSCMethodDelegate{QString::fromLatin1(row.address)},
+            [this, handler](const AduroOSC::OSCMethodDelegate& delegate, const QList<AduroOSC::OSCParameter>& parameters) {
+                (this->*handler)(delegate, parameters);
+            });
+    }
+    socket->MethodInvoked = [this](const QString& address, const QList<AduroOSC::OSCParameter>& parameters) {
+        Handler_UnhandledMethod(address, parameters);
+    };
+    if (mUseUDP && mOSCUDPSocket) {
+        mOSCUDPSocket->ForeignMethodInvoked
+            = [this](const QString& address, const QList<AduroOSC::OSCParameter>& parameters, const QHostAddress& sender) {
+                  Handler_ForeignMethodUDP(address, parameters, sender);
+              };
     }
 }
 
-void COSCSocket::Route(const AduroOSC::OSCMethod& method, bool fromConsole)
+void COSCSocket::RemoveORVDelegates()
 {
-    const AduroOSC::OSCMethodDelegate delegate{method.Address};
-    if (!fromConsole) {
-        if (mEnableORVOSC && method.Address.contains(QLatin1String("/orv/"), Qt::CaseInsensitive))
-            ORV_UnhandledMethod(method.Address, method.Parameters);
-        return;
+    if (AduroOSC::OSCSocketBase* socket = ActiveSocket())
+        socket->RemoveMethodDelegate(QStringLiteral("/orv/*"));
+}
+
+void COSCSocket::Handler_ForeignMethodUDP(const QString& address, const QList<AduroOSC::OSCParameter>& parameters,
+                                          const QHostAddress& sender)
+{
+    if (!mForeignSenderLogged) {
+        mForeignSenderLogged = true;
+        DebugLog::write(
+            QStringLiteral("OSC: messages from %1 are not the console's; only \"/orv/\" ones are taken").arg(sender.toString()));
     }
-    if (mConsoleType == QLatin1String("ETC EOS Family")) {
-        if (method.Address == QLatin1String("/eos/out/cmd"))
-            return EOS_DelegateCmd(delegate, method.Parameters);
-        if (method.Address == QLatin1String("/eos/out/active/chan"))
-            return EOS_DelegateActiveChan(delegate, method.Parameters);
-        if (method.Address == QLatin1String("/eos/out/get/version"))
-            return EOS_DelegateGetVersion(delegate, method.Parameters);
-    } else if (mConsoleType == QLatin1String("Highend Whole Hog 4")) {
-        if (method.Address == QLatin1String("/hog/status/commandline"))
-            return HOG_DelegateCmd(delegate, method.Parameters);
-    }
-    Handler_UnhandledMethod(method.Address, method.Parameters);
+    if (mEnableORVOSC && address.contains(QLatin1String("/orv/"), Qt::CaseInsensitive))
+        ORV_UnhandledMethod(address, parameters);
+}
+
+AduroOSC::OSCSocketBase* COSCSocket::ActiveSocket() const
+{
+    if (mUseUDP)
+        return mOSCUDPSocket.get();
+    return mOSCTCPSocket.get();
+}
+
+bool COSCSocket::IsConnected() const
+{
+    if (mUseUDP)
+        return mOSCUDPSocket && mOSCUDPSocket->IsConnected();
+    return mOSCTCPSocket && mOSCTCPSocket->IsConnected();
 }
 
 void COSCSocket::OpenUDPSocket()
 {
-    mOSCUDPSocket = std::make_unique<QUdpSocket>();
+    mUseUDP = true;
+    mOSCUDPSocket = std::make_unique<AduroOSC::OSCUDPSocket>();
+    const QHostAddress host(mConsoleAddress);
+    if (!host.isNull() && SocketErrors::IsValidPort(mConsolePort))
+        mOSCUDPSocket->SetDestination(host, quint16(mConsolePort));
     mClosed = false;
 }
 
 void COSCSocket::CloseSocket()
 {
+    RemoveORVDelegates();
     mClosed = true;
     mVirtualConsole.reset();
-    mConsoleHost.reset();
     mForeignSenderLogged = false;
+    // Destroying a socket inside one of its own handlers is safe: the codec
+    // sockets close at once and free their Qt socket later.
     mOSCUDPSocket.reset();
+    mOSCTCPSocket.reset();
 }
 
 void COSCSocket::Send(const OSCMessage& message)
 {
-    if (!mUseUDP || !mOSCUDPSocket)
-        return;
     const QByteArray packet = message.Encode();
-    if (packet.size() > kMaxDatagram)
-        return;
-    const QHostAddress host(mConsoleAddress);
-    if (host.isNull() || mConsolePort <= 0 || mConsolePort > 65535)
-        return;
-    mOSCUDPSocket->writeDatagram(packet, host, quint16(mConsolePort));
+    if (mUseUDP && mOSCUDPSocket)
+        mOSCUDPSocket->SendPacket(packet);
+    else if (!mUseUDP && mOSCTCPSocket)
+        mOSCTCPSocket->SendPacket(packet);
 }
 
 void COSCSocket::EOS_SendCommandLine(const QString& text) { Send(OSCMessage(QStringLiteral("/eos/cmd"), {Arg::String(text)})); }
@@ -186,6 +290,8 @@ void COSCSocket::EOS_SendCommandLine(const QString& text) { Send(OSCMessage(QStr
 void COSCSocket::EOS_SendNewCommandLine(const QString& text)
 {
     Send(OSCMessage(QStringLiteral("/eos/newcmd"), {Arg::String(text)}));
+    if (!mUseUDP && mOSCTCPSocket)
+        mOSCTCPSocket->Flush();
 }
 
 void COSCSocket::EOS_SendKey(const QString& key)

@@ -2,15 +2,15 @@
 
 #include "devices/osc/OSCMessage.h"
 #include "platform/osc/OSCCodec.h"
+#include "platform/osc/OSCSockets.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class QHostAddress;
-class QUdpSocket;
 namespace VirtualConsole {
 class CVirtualConsole;
 }
@@ -26,10 +26,11 @@ enum class LinkTarget { PresetDocumentation, CueList, MainWindow, EOSMacroTrigge
 // nothing while no show is open.
 using LinkActionSink = std::function<void(LinkTarget view, const QString& action, const QString& value)>;
 
-// The OSC link to a console (least form): it keeps the settings for the next
-// connection and sends messages over UDP once OpenUDPSocket has made its
-// socket. Main thread only. No send tests the connection state or reports a
-// result: without a socket for the chosen transport nothing is sent.
+// The OSC link to a console: it keeps the settings for the next connection,
+// connects over UDP or TCP (OSC 1.0 length frames or SLIP), sends messages
+// and routes what arrives by console type and address. Main thread only. No
+// send tests the connection state or reports a result: without a socket for
+// the chosen transport nothing is sent.
 class COSCSocket {
 public:
     COSCSocket();
@@ -37,7 +38,8 @@ public:
     COSCSocket(const COSCSocket&) = delete;
     COSCSocket& operator=(const COSCSocket&) = delete;
 
-    // Makes the UDP socket that sends to the console address and port.
+    // Makes an unbound UDP socket that sends to the console address and port,
+    // and makes UDP the transport in use.
     void OpenUDPSocket();
     // Closes the link, then binds the local port and sends to the console;
     // ports are texts ("8000"). The console's host name is resolved here, so
@@ -45,6 +47,29 @@ public:
     // failed connect still leaves the settings and a socket in place.
     int ConnectToConsoleUDP(const QString& localAddress, const QString& localPort, const QString& consoleAddress,
                             const QString& consolePort, const QString& consoleType);
+    // Closes the link, then starts connecting to the console, leaving from
+    // the local address's interface when one has it. 0 when the connection is
+    // under way (it completes in the event loop, where a refusal is logged
+    // with its code), else 103 for a name that does not resolve, 107 for a
+    // port outside 1-65535, or the code of a local bind that fails. The local
+    // port becomes the console port, as a TCP link has no port of its own;
+    // the console's address and port are taken from the socket once
+    // connected.
+    int ConnectToConsoleTCP(const QString& localAddress, const QString& consoleAddress, const QString& consolePort,
+                            const QString& consoleType, bool useSLIP);
+    // Registers the console type's exact addresses on the socket in use and
+    // routes everything else there to Handler_UnhandledMethod.
+    void InstallConsoleDelegates(const QString& consoleType);
+    // Removes the delegates registered under "/orv/*" from the socket in use.
+    // Nothing registers any (the "/orv/" space is routed as unhandled
+    // messages), so the call removes nothing unless one was added by hand.
+    void RemoveORVDelegates();
+
+    // The machine's IPv4 interface addresses as the link offers them:
+    // loopback first, then the rest in the system's order, one per interface.
+    static QStringList LocalIPv4Addresses();
+    // Replaces what LocalIPv4Addresses reports, for tests; null restores it.
+    static void SetLocalAddressesForTests(const QStringList* addresses);
 
     void EOS_SendCommandLine(const QString& text);
     void EOS_SendNewCommandLine(const QString& text);
@@ -123,10 +148,20 @@ public:
     void DisableORVOSC() { mEnableORVOSC = false; }
     bool GetUseTCPSLIP() const { return mUseTCPSLIP; }
 
-    // Closes the UDP and TCP sockets.
+    // Closes the UDP and TCP sockets and lets go of the virtual console; the
+    // settings stay.
     void CloseSocket();
+    // A bound UDP socket, or a connected TCP one, of the transport in use.
     bool IsConnected() const;
+    // The socket in use, for tests and the download; null when there is none.
+    AduroOSC::OSCSocketBase* ActiveSocket() const;
 
+    QString GetConsoleAddress() const { return mConsoleAddress; }
+    int64_t GetConsolePort() const { return mConsolePort; }
+    QString GetConsoleType() const { return mConsoleType; }
+    QString GetLocalAddress() const { return mLocalAddress; }
+    int64_t GetLocalPort() const { return mLocalPort; }
+    bool GetUseUDP() const { return mUseUDP; }
     QString ConsoleAddress() const { return mConsoleAddress; }
     int64_t ConsolePort() const { return mConsolePort; }
     QString ConsoleType() const { return mConsoleType; }
@@ -143,19 +178,19 @@ private:
     QString mConsoleType;
     QString mLocalAddress;
     int64_t mLocalPort = 0;
-    bool mUseUDP = true;
+    bool mUseUDP = false;
     bool mUseTCPSLIP = false;
     bool mEnableORVOSC = false;
     bool mClosed = false;
-    std::unique_ptr<QUdpSocket> mOSCUDPSocket;
-    // Where the console's own messages must come from over UDP.
-    std::unique_ptr<QHostAddress> mConsoleHost;
+    std::unique_ptr<AduroOSC::OSCUDPSocket> mOSCUDPSocket;
+    std::unique_ptr<AduroOSC::OSCTCPSocket> mOSCTCPSocket;
     bool mForeignSenderLogged = false;
 
-    void ReadDatagrams();
-    // One received message: the console's own messages only from the
-    // console, "/orv/" ones from any sender.
-    void Route(const AduroOSC::OSCMethod& method, bool fromConsole);
+    // A UDP message from anyone but the console: only "/orv/" ones count.
+    void Handler_ForeignMethodUDP(const QString& address, const QList<AduroOSC::OSCParameter>& parameters,
+                                  const QHostAddress& sender);
+    // The TCP connection is up: the console's address and port as connected.
+    void Handler_Connected();
     std::shared_ptr<VirtualConsole::CVirtualConsole> mVirtualConsole;
     LinkActionSink mActionSink;
     std::function<void(const QString&)> mCommandLineSink;

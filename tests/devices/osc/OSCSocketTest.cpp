@@ -1,7 +1,10 @@
 #include "devices/osc/COSCSocket.h"
+#include "devices/osc/CVirtualConsole.h"
 #include "platform/DebugLog.h"
 #include "platform/SocketErrors.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
@@ -147,4 +150,226 @@ TEST(OSCSocketUDP, TheConsolesMessagesAreTakenOnlyFromTheConsole)
                  port);
     (void)QTest::qWaitFor([&] { return actions.size() >= 2; }, 1000);
     EXPECT_EQ(actions, (QStringList{"Stop Cue=7", "Resume Cue=7"}));
+}
+
+namespace {
+
+// The console's end of a TCP link.
+struct TcpConsole {
+    TcpConsole() { listening = server.listen(QHostAddress::LocalHost, 0); }
+    QString Port() const { return QString::number(server.serverPort()); }
+    QTcpSocket* Accept()
+    {
+        // The event loop may have taken the connection in already.
+        if (!peer && (server.hasPendingConnections() || server.waitForNewConnection(2000)))
+            peer = server.nextPendingConnection();
+        return peer;
+    }
+    QByteArray Received(qsizetype atLeast)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                if (peer)
+                    bytes += peer->readAll();
+                return bytes.size() >= atLeast;
+            },
+            2000);
+        return bytes;
+    }
+    QTcpServer server;
+    QTcpSocket* peer = nullptr;
+    QByteArray bytes;
+    bool listening = false;
+};
+
+} // namespace
+
+TEST(OSCSocketTCP, ConnectsInEitherFramingAndRoutesTheConsolesMessages)
+{
+    for (const bool slip : {false, true}) {
+        TcpConsole console;
+        ASSERT_TRUE(console.listening);
+        COSCSocket link;
+        link.SetConsoleAddress(QStringLiteral("earlier"));
+        link.SetConsolePort(1);
+        QStringList shown;
+        link.SetCommandLineSink([&](const QString& line) { shown << line; });
+        auto virtualConsole = std::make_shared<VirtualConsole::CVirtualConsole>(1);
+        DebugLog::Capture log;
+        ASSERT_EQ(link.ConnectToConsoleTCP(QString(), QStringLiteral("127.0.0.1"), console.Port(),
+                                           QStringLiteral("ETC EOS Family"), slip),
+                  SocketErrors::kNoError);
+        EXPECT_EQ(log.lines(), QStringList{slip ? "OSC v1.0 (TCP SLIP)" : "OSC v1.0"});
+        EXPECT_FALSE(link.GetUseUDP());
+        EXPECT_EQ(link.GetUseTCPSLIP(), slip);
+        // A TCP link has no port of its own; the console's is shown, and
+        // the console's address waits for the connection.
+        EXPECT_EQ(link.GetLocalPort(), console.Port().toLongLong());
+        EXPECT_EQ(link.GetConsoleAddress(), QStringLiteral("earlier"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.IsConnected(); }, 2000));
+        ASSERT_TRUE(console.Accept());
+        EXPECT_EQ(link.GetConsoleAddress(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(link.GetConsolePort(), console.Port().toLongLong());
+        link.SetVirtualConsole(virtualConsole);
+
+        link.EOS_SendKey(QStringLiteral("GO"));
+        const QByteArray down = OSCMethod(QStringLiteral("/eos/key/GO"), {OSCParameter::Float32(1)}).Encode();
+        const QByteArray up = OSCMethod(QStringLiteral("/eos/key/GO"), {OSCParameter::Float32(0)}).Encode();
+        const auto frame
+            = [&](const QByteArray& p) { return slip ? AduroOSC::OSCSLIPFramer::Frame(p) : AduroOSC::OSCLengthFramer::Frame(p); };
+        const QByteArray expected = frame(down) + frame(up);
+        EXPECT_EQ(console.Received(expected.size()), expected);
+
+        // The registered command line and the routed active channels both
+        // arrive over the stream.
+        console.peer->write(
+            frame(OSCMethod(QStringLiteral("/eos/out/cmd"), {OSCParameter::String(QStringLiteral("LIVE : Cmd: Chan 7 #"))})
+                      .Encode())
+            + frame(OSCMethod(QStringLiteral("/eos/out/active/chan"), {OSCParameter::String(QStringLiteral("2-4"))}).Encode()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return virtualConsole->GetChannelSelectionText() == QLatin1String("2,3,4"); }, 2000))
+            << slip;
+        EXPECT_EQ(shown, QStringList{"LIVE : Cmd: Chan 7 #"});
+
+        link.CloseSocket();
+        EXPECT_FALSE(link.IsConnected());
+        EXPECT_EQ(link.GetVirtualConsole(), nullptr);
+    }
+}
+
+TEST(OSCSocketTCP, ConnectFailuresComeAtOnceOrInTheLog)
+{
+    const struct {
+        const char* name;
+        QString address, port;
+        int code;
+    } cases[] = {
+        {"unknown host", "no-such-host.invalid", "3032", SocketErrors::kNameResolution},
+        {"port zero", "127.0.0.1", "0", SocketErrors::kInvalidPort},
+        {"port no number", "127.0.0.1", "abc", SocketErrors::kInvalidPort},
+    };
+    for (const auto& c : cases) {
+        COSCSocket link;
+        EXPECT_EQ(link.ConnectToConsoleTCP(QString(), c.address, c.port, QStringLiteral("None"), false), c.code) << c.name;
+        EXPECT_FALSE(link.IsConnected()) << c.name;
+        link.SendString(QStringLiteral("/a"), QStringLiteral("b"));
+    }
+
+    // Nobody listening: the connect is under way, the refusal is logged
+    // with its code.
+    QString closedPort;
+    {
+        TcpConsole gone;
+        closedPort = gone.Port();
+    }
+    DebugLog::Capture log;
+    COSCSocket link;
+    EXPECT_EQ(link.ConnectToConsoleTCP(QString(), QStringLiteral("127.0.0.1"), closedPort, QStringLiteral("None"), false),
+              SocketErrors::kNoError);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() >= 2; }, 2000));
+    EXPECT_EQ(log.lines().at(1), QStringLiteral("OSC TCP error : 102"));
+    EXPECT_FALSE(link.IsConnected());
+}
+
+TEST(OSCSocketRouting, EachConnectInstallsOneSetOfTheConsoleTypesDelegates)
+{
+    const struct {
+        const char* consoleType;
+        qsizetype delegates;
+    } cases[] = {{"ETC EOS Family", 2}, {"Highend Whole Hog 4", 1}, {"PRG Vx76 Console", 0}, {"None", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        COSCSocket link;
+        for (int i = 0; i < 2; ++i)
+            link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
+                                     QString::fromLatin1(c.consoleType));
+        ASSERT_TRUE(link.ActiveSocket()) << c.consoleType;
+        EXPECT_EQ(link.ActiveSocket()->MethodDelegateCount(), c.delegates) << c.consoleType;
+        // The "/orv/" space is never registered: removing it keeps the
+        // console's delegates.
+        link.RemoveORVDelegates();
+        EXPECT_EQ(link.ActiveSocket()->MethodDelegateCount(), c.delegates) << c.consoleType;
+    }
+
+    // Unhandled messages reach the routing on every console type.
+    COSCSocket link;
+    QStringList actions;
+    link.SetActionSink([&](LinkTarget, const QString& action, const QString&) { actions << action; });
+    link.EnableORVOSC();
+    link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
+                             QStringLiteral("PRG Vx76 Console"));
+    link.ActiveSocket()->Deliver({OSCMethod(QStringLiteral("/orv/cuelist/goto/cue/stop"), {})});
+    EXPECT_EQ(actions, QStringList{"OSC Stop Cue"});
+
+    // The flag names the transport: a UDP socket is no use once it says TCP.
+    link.SetUseUDP(false);
+    EXPECT_FALSE(link.IsConnected());
+    EXPECT_EQ(link.ActiveSocket(), nullptr);
+}
+
+TEST(OSCSocketRouting, LocalAddressesPutLoopbackFirst)
+{
+    const QStringList addresses = COSCSocket::LocalIPv4Addresses();
+    ASSERT_FALSE(addresses.isEmpty());
+    EXPECT_EQ(addresses.front(), QStringLiteral("127.0.0.1"));
+    for (const QString& a : addresses)
+        EXPECT_EQ(QHostAddress(a).protocol(), QAbstractSocket::IPv4Protocol) << a.toStdString();
+    QStringList unique = addresses;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
+
+    // An address no interface has leaves from the default interface.
+    COSCSocket link;
+    EXPECT_EQ(link.ConnectToConsoleUDP(QStringLiteral("203.0.113.9"), FreePort(), QStringLiteral("127.0.0.1"),
+                                       QStringLiteral("8000"), QStringLiteral("None")),
+              SocketErrors::kNoError);
+    EXPECT_EQ(link.GetLocalAddress(), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(link.ConnectToConsoleUDP(QStringLiteral("127.0.0.1"), FreePort(), QStringLiteral("127.0.0.1"),
+                                       QStringLiteral("8000"), QStringLiteral("None")),
+              SocketErrors::kNoError);
+    EXPECT_EQ(link.GetLocalAddress(), QStringLiteral("127.0.0.1"));
+}
+
+TEST(OSCSocketRouting, AHandlerThatClosesTheLinkEndsThePacketThere)
+{
+    // Over UDP: a bundle whose first message makes the show close the link.
+    {
+        Peer console;
+        COSCSocket link;
+        QStringList actions;
+        link.SetActionSink([&](LinkTarget, const QString& action, const QString&) {
+            actions << action;
+            link.CloseSocket();
+        });
+        ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), console.Port(),
+                                           QStringLiteral("ETC EOS Family")),
+                  SocketErrors::kNoError);
+        console.Send(AduroOSC::EncodeBundle({OSCMethod(QStringLiteral("/eos/out/event/cue/1/1/stop"), {}),
+                                             OSCMethod(QStringLiteral("/eos/out/event/cue/1/2/stop"), {})}),
+                     quint16(link.GetLocalPort()));
+        (void)QTest::qWaitFor([&] { return !actions.isEmpty(); }, 1000);
+        QTest::qWait(20);
+        EXPECT_EQ(actions, QStringList{"Stop Cue"});
+        EXPECT_FALSE(link.IsConnected());
+    }
+    // Over TCP: two frames in one read.
+    {
+        TcpConsole console;
+        COSCSocket link;
+        QStringList actions;
+        link.SetActionSink([&](LinkTarget, const QString& action, const QString&) {
+            actions << action;
+            link.CloseSocket();
+        });
+        ASSERT_EQ(link.ConnectToConsoleTCP(QString(), QStringLiteral("127.0.0.1"), console.Port(),
+                                           QStringLiteral("ETC EOS Family"), false),
+                  SocketErrors::kNoError);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link.IsConnected(); }, 2000));
+        ASSERT_TRUE(console.Accept());
+        const auto frame = [](const char* address) {
+            return AduroOSC::OSCLengthFramer::Frame(OSCMethod(QString::fromLatin1(address), {}).Encode());
+        };
+        console.peer->write(frame("/eos/out/event/cue/1/1/stop") + frame("/eos/out/event/cue/1/2/stop"));
+        (void)QTest::qWaitFor([&] { return !actions.isEmpty(); }, 1000);
+        QTest::qWait(20);
+        EXPECT_EQ(actions, QStringList{"Stop Cue"});
+        EXPECT_FALSE(link.IsConnected());
+    }
 }
