@@ -275,7 +275,7 @@ TEST(OSCSocketRouting, EachConnectInstallsOneSetOfTheConsoleTypesDelegates)
     const struct {
         const char* consoleType;
         qsizetype delegates;
-    } cases[] = {{"ETC EOS Family", 2}, {"Highend Whole Hog 4", 1}, {"PRG Vx76 Console", 0}, {"None", 0}, {"", 0}};
+    } cases[] = {{"ETC EOS Family", 3}, {"Highend Whole Hog 4", 1}, {"PRG Vx76 Console", 0}, {"None", 0}, {"", 0}};
     for (const auto& c : cases) {
         COSCSocket link;
         for (int i = 0; i < 2; ++i)
@@ -298,6 +298,14 @@ TEST(OSCSocketRouting, EachConnectInstallsOneSetOfTheConsoleTypesDelegates)
                              QStringLiteral("PRG Vx76 Console"));
     link.ActiveSocket()->Deliver({OSCMethod(QStringLiteral("/orv/cuelist/goto/cue/stop"), {})});
     EXPECT_EQ(actions, QStringList{"OSC Stop Cue"});
+
+    // An Eos link hands the console's version reply to its own delegate.
+    COSCSocket eos;
+    eos.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), QStringLiteral("8000"),
+                            QStringLiteral("ETC EOS Family"));
+    eos.ActiveSocket()->Deliver(
+        {OSCMethod(QStringLiteral("/eos/out/get/version"), {AduroOSC::OSCParameter::String(QStringLiteral("3.2.1"))})});
+    EXPECT_EQ(eos.EOSConsoleVersion(), QStringLiteral("3.2.1"));
 
     // The flag names the transport: a UDP socket is no use once it says TCP.
     link.SetUseUDP(false);
