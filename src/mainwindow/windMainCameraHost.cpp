@@ -1,5 +1,7 @@
 #include "mainwindow/windMainCameraHost.h"
 
+#include "common/ListBoxGraphics.h"
+#include "common/OpenShowPreferences.h"
 #include "common/modAppGlobals.h"
 #include "presets/cntPresetDocumentation.h"
 #include "cues/cntCueList.h"
@@ -10,6 +12,7 @@
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
 #include "photos/windDownloadedImage.h"
+#include "platform/OrvException.h"
 
 namespace {
 
@@ -55,23 +58,34 @@ bool windMainCameraHost::CanAddPhoto(Page page) const
     return views && page != Page::Other && views->CanAddPhoto(viewOf(page));
 }
 
-void windMainCameraHost::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
+QSize windMainCameraHost::CuePhotoSize(const QSize& cameraSize) const
+{
+    try {
+        const QSize size = PhotoSizeAtShowResolution(cameraSize, OpenShowPreferences::Current().ImageResolution);
+        return size.isValid() ? size : cameraSize;
+    } catch (const NilObjectException&) {
+        return cameraSize;
+    }
+}
+
+bool windMainCameraHost::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                                       const QString& cueNumber)
 {
-    if (mWindow.viewCueList())
-        mWindow.viewCueList()->AddCapturedImageSpecifiedCue(picture, name, sequenceID, cueNumber);
+    // The hub decoded it at CuePhotoSize already; an unknown resolution left it as taken.
+    return !mWindow.viewCueList()
+           || mWindow.viewCueList()->AddCapturedImageSpecifiedCue(picture, name, sequenceID, cueNumber, true);
 }
 
-void windMainCameraHost::AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
+bool windMainCameraHost::AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    if (mWindow.viewPresetDocumentation())
-        mWindow.viewPresetDocumentation()->AddCapturedPresetPresetImage(picture.image(), name, uuid);
+    return !mWindow.viewPresetDocumentation()
+           || mWindow.viewPresetDocumentation()->AddCapturedPresetPresetImage(picture, name, uuid);
 }
 
-void windMainCameraHost::AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
+bool windMainCameraHost::AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    if (mWindow.viewPresetDocumentation())
-        mWindow.viewPresetDocumentation()->AddCapturedPresetChannelImage(picture.image(), name, uuid);
+    return !mWindow.viewPresetDocumentation()
+           || mWindow.viewPresetDocumentation()->AddCapturedPresetChannelImage(picture, name, uuid);
 }
 
 void windMainCameraHost::AddCapturedImage(Page page, const FwPicture& picture, const QString& name)

@@ -7,6 +7,7 @@
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCanon.h"
 #include "mainwindow/PhotoWindowLinks.h"
+#include "platform/StatusBar.h"
 #include "platform/camera/SimCanonSdk.h"
 
 #include <QDir>
@@ -76,6 +77,35 @@ TEST_F(CameraWindow, ACanonCuePhotoLandsOnItsCueWithAnUndoStep)
     EXPECT_FALSE(photo.isNull());
     EXPECT_EQ(stored("Image1Caption").toString(), "IMG_0001.JPG");
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Auto Captured Cue Photo");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+}
+
+TEST_F(CameraWindow, ACuePhotoIsScaledOnceToTheShowsResolutionAndAFullCueSaysSo)
+{
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '5', '', 'C5')"));
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, UUID) VALUES ('1', '5', '', '', 'I5')"));
+    ASSERT_TRUE(modCameraControl::CreateCameraDownloadFolder("Show"));
+    modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_CANON_SDK);
+    const auto camera = sim->Attach("EOS Sim");
+    pump();
+    modCanon::Canon_Connect(camera);
+    ASSERT_EQ(window->mDocumentPreferences()->ImageResolution, 3) << "a new show keeps half-size photos";
+
+    modCameraControl::CaptureNewCueImage("1", "5");
+    pump();
+    const QImage taken(QDir(pictures.filePath("Show")).filePath("IMG_0001.JPG"));
+    ASSERT_FALSE(taken.isNull());
+    EXPECT_EQ(QImage::fromData(stored("Image1").toByteArray()).size(), taken.size() / 2);
+
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "UPDATE CueList_CueInfo SET Image2 = Image1, Image3 = Image1, Image4 = Image1 WHERE UUID = 'I5'"));
+    CommandHistory::ClearCommandHistory();
+    modCameraControl::CaptureNewCueImage("1", "5");
+    pump();
+    EXPECT_EQ(window->sbarStatus()->PartText(2), "Camera Status : No free photo slot");
+    EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
 }
 
