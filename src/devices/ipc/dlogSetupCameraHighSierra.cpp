@@ -1,0 +1,142 @@
+#include "devices/ipc/dlogSetupCameraHighSierra.h"
+
+#include "devices/camera/modCameraControl.h"
+#include "platform/EventGuard.h"
+#include "platform/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+bool is(const QString& text, const char* name) { return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
+template <typename T>
+T* place(T* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+dlogSetupCameraHighSierra::dlogSetupCameraHighSierra(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlogSetupCameraHighSierra"));
+    setWindowTitle(QStringLiteral("Setup Camera (High Sierra)"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(342, 268);
+
+    mLablCameraControl = place(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
+    mPopmCameraConnection = place(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
+    mListDevices = place(new QTreeWidget(this), "listDevices", 20, 45, 302, 99);
+    mListDevices->setColumnCount(3);
+    mListDevices->setHeaderLabels({QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("Session")});
+    mListDevices->setColumnWidth(0, 70);
+    mListDevices->setColumnWidth(1, 150);
+    mListDevices->setColumnWidth(2, 80);
+    mListDevices->setRootIsDecorated(false);
+    mListDevices->setSelectionMode(QAbstractItemView::SingleSelection);
+    mListDevices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mBevlConnect = place(new QPushButton(QStringLiteral("Connect"), this), "bevlConnect", 20, 156, 80, 22);
+    mBevlDisconnect = place(new QPushButton(QStringLiteral("Disconnect"), this), "bevlDisconnect", 112, 156, 80, 22);
+    mBevlRefresh = place(new QPushButton(QStringLiteral("Refresh"), this), "bevlRefresh", 262, 156, 60, 22);
+    mCkbxPreview = place(new QCheckBox(QStringLiteral("Preview Capture"), this), "ckbxPreview", 20, 196, 137, 20);
+    mPushOK = place(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 228, 80, 20);
+    mPushOK->setDefault(true);
+
+    const auto action = [this](const char* name) {
+        return [this, name] {
+            EventGuard::Run(QStringLiteral("dlogSetupCameraHighSierra"),
+                            [&] { UserActionDispatch(QLatin1String(name), QString()); });
+        };
+    };
+    connect(mBevlConnect, &QPushButton::clicked, this, action("Connect"));
+    connect(mBevlDisconnect, &QPushButton::clicked, this, action("Disconnect"));
+    connect(mBevlRefresh, &QPushButton::clicked, this, action("Refresh"));
+    connect(mPushOK, &QPushButton::clicked, this, action("OK"));
+    // Every change of the selection counts, the one BuildConnectionPopup makes too.
+    connect(mPopmCameraConnection, &QComboBox::currentIndexChanged, this, [this](int row) {
+        EventGuard::Run(QStringLiteral("dlogSetupCameraHighSierra"), [&] {
+            UserActionDispatch(QStringLiteral("Connection Popup Changed"),
+                               row < 0 ? QString() : mPopmCameraConnection->itemText(row));
+        });
+    });
+
+    Initilise64Bit();
+}
+
+dlogSetupCameraHighSierra::~dlogSetupCameraHighSierra() = default;
+
+void dlogSetupCameraHighSierra::Initilise64Bit()
+{
+    mPopmCameraConnection->clear();
+    mPopmCameraConnection->setEnabled(false);
+}
+
+void dlogSetupCameraHighSierra::SetShowDocumentName(const QString& name)
+{
+    QString cleaned = name;
+    const qsizetype at = cleaned.indexOf(QLatin1String(".orv"));
+    if (at >= 0)
+        cleaned.remove(at, 4);
+    // The name becomes a folder of ours and the helper's: one plain name only.
+    QString plain;
+    for (const QChar c : std::as_const(cleaned)) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            continue;
+        plain += c;
+    }
+    plain.replace(QLatin1String(".."), QString());
+    mShowDocumentName = plain;
+}
+
+void dlogSetupCameraHighSierra::ShowDialog()
+{
+    if (!modCameraControl::CreateCameraDownloadFolder(mShowDocumentName))
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create camera download folder."));
+    mCkbxPreview->setChecked(modCameraControl::GetPreviewDownloadedImages());
+    exec();
+    modCameraControl::ReleaseSetupDialog();
+}
+
+void dlogSetupCameraHighSierra::UserActionDispatch(const QString& action, const QString& value)
+{
+    if (is(action, "Connection Popup Changed"))
+        Action_ConnectionChanged(value);
+    else if (is(action, "OK"))
+        Action_OK();
+}
+
+void dlogSetupCameraHighSierra::BuildConnectionPopup(const QStringList& kinds, const QString& current)
+{
+    mPopmCameraConnection->clear();
+    {
+        // Adding the first row would select it by itself; only the current kind is chosen.
+        const QSignalBlocker quiet(mPopmCameraConnection);
+        mPopmCameraConnection->addItems(kinds);
+        mPopmCameraConnection->setCurrentIndex(-1);
+    }
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        if (!current.isEmpty() && current.compare(kinds.at(i), Qt::CaseInsensitive) == 0)
+            mPopmCameraConnection->setCurrentIndex(int(i));
+    }
+    mPopmCameraConnection->setEnabled(true);
+}
+
+void dlogSetupCameraHighSierra::Action_ConnectionChanged(const QString& kind)
+{
+    if (kind.isEmpty())
+        return;
+}
+
+void dlogSetupCameraHighSierra::Action_OK()
+{
+    modCameraControl::SetPreviewDownloadedImages(mCkbxPreview->isChecked());
+    accept();
+}
