@@ -24,6 +24,8 @@ void IPCSocket::Listen()
         mServer->close();
     }
     mLastErrorCode = 0;
+    if (!pathFits())
+        return;
     // A file left by a run that crashed would make listening fail.
     QLocalServer::removeServer(mPath);
     if (!mServer->listen(mPath))
@@ -40,6 +42,40 @@ void IPCSocket::takePeer()
     Adopt(socket);
 }
 
+bool IPCSocket::pathFits()
+{
+    // sun_path holds 108 bytes with its NUL; Qt would cut a longer path short
+    // and could then bind somewhere else.
+    if (mPath.toUtf8().size() <= 107)
+        return true;
+    fail(SocketErrors::kOther, true);
+    return false;
+}
+
+void IPCSocket::Connect()
+{
+    dropPeer();
+    if (mServer && mServer->isListening())
+        mServer->close();
+    mLastErrorCode = 0;
+    if (!pathFits())
+        return;
+    auto* socket = new QLocalSocket(this);
+    mPeer = socket;
+    watchPeer(socket);
+    connect(socket, &QLocalSocket::connected, this, [this] {
+        // A local server answers inside connectToServer; the caller still finishes first.
+        if (mQueueErrors)
+            QMetaObject::invokeMethod(
+                this, [this] { Q_EMIT Connected(); }, Qt::QueuedConnection);
+        else
+            Q_EMIT Connected();
+    });
+    mQueueErrors = true;
+    socket->connectToServer(mPath);
+    mQueueErrors = false;
+}
+
 void IPCSocket::Adopt(QLocalSocket* socket)
 {
     dropPeer();
@@ -47,12 +83,17 @@ void IPCSocket::Adopt(QLocalSocket* socket)
         return;
     socket->setParent(this);
     mPeer = socket;
-    connect(socket, &QLocalSocket::readyRead, this, [this] { Q_EMIT DataAvailable(); });
-    connect(socket, &QLocalSocket::errorOccurred, this,
-            [this](QLocalSocket::LocalSocketError error) { fail(SocketErrors::FrameworkCode(error), false); });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    watchPeer(socket);
     if (socket->state() == QLocalSocket::ConnectedState)
         Q_EMIT Connected();
+}
+
+void IPCSocket::watchPeer(QLocalSocket* socket)
+{
+    connect(socket, &QLocalSocket::readyRead, this, [this] { Q_EMIT DataAvailable(); });
+    connect(socket, &QLocalSocket::errorOccurred, this,
+            [this](QLocalSocket::LocalSocketError error) { fail(SocketErrors::FrameworkCode(error), mQueueErrors); });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
 }
 
 void IPCSocket::dropPeer()

@@ -2,6 +2,8 @@
 #include "platform/SocketErrors.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,71 @@ TEST(IPCSocketTest, AFailedListenReportsItsErrorLater)
     EXPECT_TRUE(socket.ReadAll().isEmpty());
     socket.Write("x");
     EXPECT_EQ(socket.LastErrorCode(), SocketErrors::kInvalidState);
+}
+
+TEST(IPCSocketTest, ConnectAndListenReportTheirFailuresLater)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QString path;
+        bool listen;
+        int code;
+    };
+    const Case cases[] = {
+        // One byte more than a socket address holds.
+        {"long path", QStringLiteral("/") + QString(107, QLatin1Char('p')), true, SocketErrors::kOther},
+        {"long path", QStringLiteral("/") + QString(107, QLatin1Char('p')), false, SocketErrors::kOther},
+        {"no server", dir.filePath(QStringLiteral("none.socket")), false, SocketErrors::kNameResolution},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IPCSocket socket;
+        QList<int> errors;
+        QObject::connect(&socket, &IPCSocket::Error, [&](int code) { errors << code; });
+        socket.SetPath(c.path);
+        if (c.listen)
+            socket.Listen();
+        else
+            socket.Connect();
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_EQ(socket.LastErrorCode(), c.code);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(errors, QList<int>{c.code});
+        EXPECT_FALSE(socket.IsConnected());
+    }
+}
+
+TEST(IPCSocketTest, AClientJoinsAListeningSocketAndOnlyTheServerRemovesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("link.socket"));
+    IPCSocket server;
+    IPCSocket client;
+    int serverConnected = 0;
+    int clientConnected = 0;
+    QByteArray received;
+    QObject::connect(&server, &IPCSocket::Connected, [&] { ++serverConnected; });
+    QObject::connect(&client, &IPCSocket::Connected, [&] { ++clientConnected; });
+    QObject::connect(&server, &IPCSocket::DataAvailable, [&] { received += server.ReadAll(); });
+    server.SetPath(path);
+    client.SetPath(path);
+    server.Listen();
+    client.Connect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serverConnected == 1 && clientConnected == 1; }, 2000));
+    EXPECT_TRUE(client.IsConnected());
+    client.Write("ping\n");
+    client.Flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 2000));
+    EXPECT_EQ(received, QByteArray("ping\n"));
+
+    // The served socket stopped accepting; a fresh listen makes the file again.
+    server.Listen();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    client.Close();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    server.Close();
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 } // namespace
