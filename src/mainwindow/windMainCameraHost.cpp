@@ -8,6 +8,7 @@
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modDirectShow.h"
+#include "devices/ipc/dlogSetupCameraHighSierra.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
@@ -106,6 +107,13 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("dlogCameraSetup"), [](windMain& window, const QVariantList& args) {
         modDirectShow::ShowLiveView();
         dlogCameraSetup dialog(&window);
+        dialog.SetShowDocumentName(args.value(0).toString());
+        dialog.ShowDialog();
+        return QVariant(true);
+    });
+    // Opening it first makes the camera helper link and has the helper started.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupCameraHighSierra"), [](windMain& window, const QVariantList& args) {
+        dlogSetupCameraHighSierra dialog(&window);
         dialog.SetShowDocumentName(args.value(0).toString());
         dialog.ShowDialog();
         return QVariant(true);

@@ -1,7 +1,9 @@
 #include "devices/ipc/dlogSetupCameraHighSierra.h"
 
 #include "devices/camera/modCameraControl.h"
+#include "devices/ipc/CCameraControllerServer.h"
 #include "platform/EventGuard.h"
+#include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
 #include <QCheckBox>
@@ -75,8 +77,28 @@ dlogSetupCameraHighSierra::~dlogSetupCameraHighSierra() = default;
 
 void dlogSetupCameraHighSierra::Initilise64Bit()
 {
-    mPopmCameraConnection->clear();
+    {
+        const QSignalBlocker quiet(mPopmCameraConnection);
+        mPopmCameraConnection->clear();
+    }
     mPopmCameraConnection->setEnabled(false);
+    static const QString kNoAgent = QStringLiteral("Unable to launch Camera Tether Agent.");
+    if (CCameraControllerServer* server = CameraHelperLink::IPCController()) {
+        server->SetSetupDialog(this);
+        if (!server->IsCameraTetherAgentProcessRunning() && !server->StartCameraTetherAgent())
+            Prompts::instance().MsgBox(kNoAgent);
+        server->RequestGetFramework();
+        server->RequestGetFrameworkList();
+        server->RequestGetDeviceList();
+        return;
+    }
+    auto* server = new CCameraControllerServer();
+    CameraHelperLink::SetIPCController(server);
+    server->Initialise();
+    if (!server->StartCameraTetherAgent())
+        Prompts::instance().MsgBox(kNoAgent);
+    // The helper is asked for its frameworks once it answers the first poll.
+    server->SetSetupDialog(this);
 }
 
 void dlogSetupCameraHighSierra::SetShowDocumentName(const QString& name)
@@ -103,12 +125,20 @@ void dlogSetupCameraHighSierra::ShowDialog()
     mCkbxPreview->setChecked(modCameraControl::GetPreviewDownloadedImages());
     exec();
     modCameraControl::ReleaseSetupDialog();
+    if (CCameraControllerServer* server = CameraHelperLink::IPCController())
+        server->RemoveSetupDialog();
 }
 
 void dlogSetupCameraHighSierra::UserActionDispatch(const QString& action, const QString& value)
 {
-    if (is(action, "Connection Popup Changed"))
+    if (is(action, "Connect"))
+        Action_Connect();
+    else if (is(action, "Disconnect"))
+        Action_Disconnect();
+    else if (is(action, "Connection Popup Changed"))
         Action_ConnectionChanged(value);
+    else if (is(action, "Refresh"))
+        UpdateDeviceList();
     else if (is(action, "OK"))
         Action_OK();
 }
@@ -131,8 +161,68 @@ void dlogSetupCameraHighSierra::BuildConnectionPopup(const QStringList& kinds, c
 
 void dlogSetupCameraHighSierra::Action_ConnectionChanged(const QString& kind)
 {
-    if (kind.isEmpty())
+    CCameraControllerServer* server = CameraHelperLink::IPCController();
+    if (kind.isEmpty() || !server)
         return;
+    auto folder = std::make_shared<CCameraIPCPacket>();
+    if (folder->CreateSetDownloadFolderRequestPacket(mShowDocumentName))
+        server->SendPacket(folder);
+    auto framework = std::make_shared<CCameraIPCPacket>();
+    if (framework->CreateSetFrameworkRequestPacket(kind))
+        server->SendPacket(framework);
+}
+
+void dlogSetupCameraHighSierra::UpdateDeviceList()
+{
+    mListDevices->clear();
+    mRowDevices.clear();
+    CCameraControllerServer* server = CameraHelperLink::IPCController();
+    auto packet = std::make_shared<CCameraIPCPacket>();
+    if (server && packet->CreateMessagePacket(QStringLiteral("REQUEST_GET_DEVICE_LIST")))
+        server->SendPacket(packet);
+}
+
+void dlogSetupCameraHighSierra::UpdateDeviceList_Daemon(const QList<CCameraDeviceItemPtr>& devices)
+{
+    mListDevices->clear();
+    mRowDevices.clear();
+    for (const CCameraDeviceItemPtr& device : devices) {
+        if (!device)
+            continue;
+        new QTreeWidgetItem(mListDevices, {device->Port, device->Name, device->SessionOpen ? QStringLiteral("Open") : QString()});
+        mRowDevices.append(device);
+    }
+}
+
+CCameraDeviceItemPtr dlogSetupCameraHighSierra::selectedDevice() const
+{
+    for (int row = 0; row < mListDevices->topLevelItemCount() && row < mRowDevices.size(); ++row) {
+        if (mListDevices->topLevelItem(row)->isSelected())
+            return mRowDevices.at(row);
+    }
+    return nullptr;
+}
+
+void dlogSetupCameraHighSierra::Action_Connect()
+{
+    RenameFailures("dlogSetupCameraHighSierra.Action_Connect", [&] {
+        CCameraControllerServer* server = CameraHelperLink::IPCController();
+        const CCameraDeviceItemPtr device = selectedDevice();
+        auto packet = std::make_shared<CCameraIPCPacket>();
+        if (server && device && packet->CreateConnectRequestPacket(device))
+            server->SendPacket(packet);
+    });
+}
+
+void dlogSetupCameraHighSierra::Action_Disconnect()
+{
+    RenameFailures("dlogSetupCameraHighSierra.Action_Disconnect", [&] {
+        CCameraControllerServer* server = CameraHelperLink::IPCController();
+        const CCameraDeviceItemPtr device = selectedDevice();
+        auto packet = std::make_shared<CCameraIPCPacket>();
+        if (server && device && packet->CreateDisconnectRequestPacket(device))
+            server->SendPacket(packet);
+    });
 }
 
 void dlogSetupCameraHighSierra::Action_OK()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "devices/ipc/CCameraDeviceItem.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +32,8 @@ public:
     void UserActionDispatch(const QString& action, const QString& value);
     // Fills the popup and selects the current kind, which counts as a choice.
     void BuildConnectionPopup(const QStringList& kinds, const QString& current);
+    // One row per camera the helper listed, in its order; absent entries skipped.
+    void UpdateDeviceList_Daemon(const QList<CCameraDeviceItemPtr>& devices);
 
     QComboBox* popmCameraConnection() const { return mPopmCameraConnection; }
     QTreeWidget* listDevices() const { return mListDevices; }
@@ -37,9 +42,16 @@ public:
 private:
     void Initilise64Bit();
     void Action_ConnectionChanged(const QString& kind);
+    void Action_Connect();
+    void Action_Disconnect();
     void Action_OK();
+    void UpdateDeviceList();
+    // The camera of the first selected row; none without one.
+    CCameraDeviceItemPtr selectedDevice() const;
 
     QString mShowDocumentName;
+    // The rows' tags: the very items the helper's list carried, by row.
+    QList<CCameraDeviceItemPtr> mRowDevices;
     QLabel* mLablCameraControl = nullptr;
     QComboBox* mPopmCameraConnection = nullptr;
     QTreeWidget* mListDevices = nullptr;

@@ -1,10 +1,12 @@
 #include "devices/camera/modCameraControl.h"
+#include "devices/ipc/CCameraControllerServer.h"
 #include "devices/ipc/dlogSetupCameraHighSierra.h"
 #include "platform/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
@@ -25,6 +27,9 @@ protected:
     void SetUp() override { modCameraControl::SetDownloadsBaseFolder(pictures.filePath("CameraDownloads_ORV")); }
     void TearDown() override
     {
+        // The opening made the program's helper link; the next test starts without one.
+        CameraHelperLink::DropIPCController();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         modCameraControl::SetPreviewDownloadedImages(false);
         modCameraControl::SetDownloadsBaseFolder(QString());
     }
