@@ -79,37 +79,64 @@ private:
     {
         if (BytesAvailable() > 0)
             mReceiveBuffer += ReadAll();
+        // A handler that runs an event loop (a message box) lets more bytes in;
+        // the scan already running reaches them.
+        if (mScanning)
+            return;
+        // Lines are cut behind a cursor and the buffer shortened once, also when
+        // a handler raises: a read of many short lines costs no more than one copy.
+        qsizetype start = 0;
+        const Consumed consumed{mReceiveBuffer, start, mScanning};
         while (!mClosed) {
-            const qsizetype end = mReceiveBuffer.indexOf('\n');
+            const qsizetype end = mReceiveBuffer.indexOf('\n', start);
+            // Qt raises no second DataAvailable while a handler of the first
+            // runs, so what came in meanwhile is fetched here.
+            if (end < 0 && BytesAvailable() > 0) {
+                mReceiveBuffer += ReadAll();
+                continue;
+            }
             if (mDiscardingLine) {
                 // The rest of a line already dropped for its length.
                 if (end < 0) {
-                    mReceiveBuffer.clear();
+                    start = mReceiveBuffer.size();
                     return;
                 }
-                mReceiveBuffer.remove(0, end + 1);
+                start = end + 1;
                 mDiscardingLine = false;
                 continue;
             }
             if (end < 0) {
-                if (mReceiveBuffer.size() > IPCLink::kMaxLineBytes) {
+                if (mReceiveBuffer.size() - start > IPCLink::kMaxLineBytes) {
                     dropLongLine();
-                    mReceiveBuffer.clear();
+                    start = mReceiveBuffer.size();
                     mDiscardingLine = true;
                 }
                 return;
             }
-            const QByteArray line = mReceiveBuffer.left(end);
-            mReceiveBuffer.remove(0, end + 1);
-            if (line.size() > IPCLink::kMaxLineBytes) {
+            const qsizetype length = end - start;
+            const qsizetype lineStart = start;
+            start = end + 1;
+            if (length > IPCLink::kMaxLineBytes) {
                 dropLongLine();
                 continue;
             }
-            const auto packet = std::make_shared<Packet>(QString::fromUtf8(line));
+            const auto packet = std::make_shared<Packet>(QString::fromUtf8(mReceiveBuffer.constData() + lineStart, length));
             if (packet->IsValidJSON() && OnPacketReceived)
                 OnPacketReceived(packet);
         }
     }
+
+    struct Consumed {
+        QByteArray& buffer;
+        const qsizetype& start;
+        bool& scanning;
+        Consumed(QByteArray& b, const qsizetype& s, bool& scan) : buffer(b), start(s), scanning(scan) { scanning = true; }
+        ~Consumed()
+        {
+            buffer.remove(0, start);
+            scanning = false;
+        }
+    };
 
     void Event_Error()
     {
@@ -133,5 +160,6 @@ private:
     QString mLastErrorMessage;
     QByteArray mReceiveBuffer;
     bool mDiscardingLine = false;
+    bool mScanning = false;
     bool mClosed = false;
 };

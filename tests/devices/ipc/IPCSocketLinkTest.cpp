@@ -65,6 +65,24 @@ TEST(IPCSocketTest, ReceivedBytesAreCutIntoPacketsAtEachLineFeed)
     EXPECT_EQ(capture.lines(), QStringList{"InvalidJSONException"});
 }
 
+TEST(IPCSocketTest, AHandlerThatRunsTheEventLoopSeesEachLineOnceInOrder)
+{
+    LinkedSocket link;
+    ASSERT_TRUE(link.Link());
+    link.socket.OnPacketReceived = [&](const CIPCPacketPtr& packet) {
+        link.received << packet->GetMessage();
+        // As a message box would: more bytes arrive while the handler waits.
+        if (link.received.size() == 1) {
+            link.peer.SendMessage(QStringLiteral("C"));
+            QTest::qWait(200);
+        }
+    };
+    link.peer.Write("{\"message\":\"A\"}\n{\"message\":\"B\"}\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.received.size() >= 3; }, 3000));
+    SettleEvents();
+    EXPECT_EQ(link.received, (QStringList{"A", "B", "C"}));
+}
+
 TEST(IPCSocketTest, ALineTooLongIsDroppedAndTheLinkGoesOn)
 {
     DebugLog::Capture capture;
