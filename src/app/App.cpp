@@ -490,6 +490,14 @@ void App::Install()
     AppScriptWindows::Install(*this);
     CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
+    modCameraScriptTrigger::SetScriptRunner([this](const QString& name) { return RunCameraTriggerScript(name); });
+    modCameraScriptTrigger::SetScriptNames([this] {
+        QStringList names;
+        for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
+            if (script)
+                names << script->Name;
+        return names;
+    });
     // The status check and the script actions popup read the script list by
     // index: an empty entry keeps its place and never counts as running.
     MainWindowServices::Current().Scripts = [this] {
@@ -562,22 +570,6 @@ void App::Event_Open()
     listBoxBackgroundDark = QColor(235, 235, 245);
 
     modCameraControl::InitCameraControl();
-    modCameraScriptTrigger::SetScriptRunner([this](const QString& name) {
-        // A run still going on took its picture already; only a new start asks for one.
-        for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray)) {
-            if (script && script->Name.compare(name, Qt::CaseInsensitive) == 0 && !script->IsScriptFinished())
-                return false;
-        }
-        const std::shared_ptr<CScript> script = RunScriptByName(name, true);
-        return script && script->ScriptStarted;
-    });
-    modCameraScriptTrigger::SetScriptNames([this] {
-        QStringList names;
-        for (const std::shared_ptr<CScript>& script : std::as_const(mScriptArray))
-            if (script)
-                names << script->Name;
-        return names;
-    });
     modMSC_MIDI::Open();
     StartMSCEventProcessing();
 
@@ -842,6 +834,20 @@ void App::StopAllScripts()
     // Runs whose entries a reload dropped are stopped too, and every
     // script thread has ended before the show goes.
     mScriptRuntimes->StopAndJoinAll();
+}
+
+bool App::RunCameraTriggerScript(const QString& name)
+{
+    const std::shared_ptr<CScript> script = FindScriptByName(name);
+    // A run still going on took its picture already; only a new start asks for one.
+    if (!script || !script->IsScriptFinished())
+        return false;
+    // ScriptStarted stays set from any earlier run, so only a fresh runtime
+    // tells that this call started the script.
+    const std::shared_ptr<CScriptRuntime> before = script->ScriptRuntime();
+    RunScriptByName(name, true);
+    const std::shared_ptr<CScriptRuntime> after = script->ScriptRuntime();
+    return after && after != before;
 }
 
 std::shared_ptr<CScript> App::FindScriptByName(const QString& name) const

@@ -206,6 +206,10 @@ public:
     // ignored) and answers it, also when it was running already; none for an
     // empty name or no match.
     std::shared_ptr<CScript> RunScriptByName(const QString& name, bool quiet);
+    // The camera's script trigger: true only when this call started the
+    // script named (quietly); a run still going on, no such script or no
+    // show to run it in gives false.
+    bool RunCameraTriggerScript(const QString& name);
 
     // ---- Telnet link (the link's state lives in CTelnetLink) ----
     bool ConnectTelnetSocket(const QString& address, int64_t port, const QString& localAddress);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FwPicture.h"
+
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -72,14 +74,18 @@ public:
     virtual bool IsPhotoAddEnabled() const { return false; }
     // A delivered picture without a request: into the mode shown when it arrives.
     virtual void AddCapturedImage(const QImage& picture, const QString& caption) { (void)picture, (void)caption; }
-    // A picture asked for one entry: into that entry's first free photo, unscaled.
-    virtual void AddCapturedPresetChannelImage(const QImage& picture, const QString& name, const QString& uuid)
+    // A picture asked for one entry: into that entry's first free photo,
+    // unscaled, its bytes as the camera wrote them. False only when all four
+    // photos of the entry are taken.
+    virtual bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
     {
         (void)picture, (void)name, (void)uuid;
+        return true;
     }
-    virtual void AddCapturedPresetPresetImage(const QImage& picture, const QString& name, const QString& uuid)
+    virtual bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
     {
         (void)picture, (void)name, (void)uuid;
+        return true;
     }
     // Rebuilds the sort popup and selects the row `sortName` (empty: the row
     // selected before), quietly; the preset list is not rebuilt.

@@ -108,6 +108,25 @@ QImage ScalePhotoToShowResolution(const QImage& photo)
     return ScalePhotoToShowResolution(photo, OpenShowPreferences::Current().ImageResolution);
 }
 
+QSize PhotoSizeAtShowResolution(const QSize& size, int64_t imageResolution)
+{
+    double factor = 0;
+    switch (imageResolution) {
+    case 1: return size;
+    case 2: factor = 0.75; break;
+    case 3: factor = 0.5; break;
+    case 4: factor = 0.25; break;
+    default: return {};
+    }
+    // Cut to whole pixels as ScalePicture does.
+    const auto side = [factor](int v) { return int64_t(double(v) * factor); };
+    const int64_t w = side(size.width());
+    const int64_t h = side(size.height());
+    if (w < 1 || w > 32767 || h < 1 || h > 32767)
+        return {};
+    return QSize(int(w), int(h));
+}
+
 QImage ScalePhotoToShowResolution(const QImage& photo, int64_t imageResolution)
 {
     if (photo.isNull())

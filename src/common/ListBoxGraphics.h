@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <cstdint>
 
 class QImage;
@@ -38,3 +39,7 @@ QImage NewPicture(int64_t width, int64_t height);
 // NilObjectException. The second form takes the resolution from the caller.
 QImage ScalePhotoToShowResolution(const QImage& photo);
 QImage ScalePhotoToShowResolution(const QImage& photo, int64_t imageResolution);
+// The size ScalePhotoToShowResolution gives a photo of this size, so a
+// decoder can read it at that size at once; an invalid size for an unknown
+// resolution or one the picture range refuses.
+QSize PhotoSizeAtShowResolution(const QSize& size, int64_t imageResolution);

@@ -218,9 +218,11 @@ public:
     // A photo asked for a cue arrives: it goes into the first empty slot of
     // that cue's stored documentation (part "0" on grandMA2) as "Add Auto
     // Captured Cue Photo", whatever cue is shown; nothing for a full cue, no
-    // picture, or once the show is closed.
-    virtual void AddCapturedImageSpecifiedCue(const QImage& picture, const QString& photoName, const QString& sequenceID,
-                                              const QString& cueNumber);
+    // picture, or once the show is closed. A picture the camera already
+    // decoded at the show's resolution is stored as it is, not scaled twice.
+    // False only when all four slots of the cue are taken.
+    virtual bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& photoName, const QString& sequenceID,
+                                              const QString& cueNumber, bool atShowResolution = false);
     // Stores one record's photo change as one undoable step; nothing for null or a number outside 1-4.
     virtual void SaveCuePhoto_Info(const std::shared_ptr<CCueList_CueInfo>& info, int64_t photoNumber, const QString& actionName);
     // Fill one slot in memory (1-4; others ignored); nothing is stored or drawn.

@@ -90,17 +90,17 @@ void cntCueList::Action_TakeSpecifiedCuePhoto(const QString& sequenceID, const Q
     });
 }
 
-void cntCueList::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& photoName, const QString& sequenceID,
-                                              const QString& cueNumber)
+bool cntCueList::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& photoName, const QString& sequenceID,
+                                              const QString& cueNumber, bool atShowResolution)
 {
-    RenameFailures("cntCueList.AddCapturedImageSpecifiedCue", [&] {
+    return RenameFailures("cntCueList.AddCapturedImageSpecifiedCue", [&] {
         // The show it was taken for is closed: there is no cue to keep it.
         if (picture.isNull() || !mHost || !ShowDBTools::GetShowDB())
-            return;
+            return true;
         const QString part = mHost->ConsoleDataFormat() == 4 ? QStringLiteral("0") : QString();
         const std::shared_ptr<CCueList_CueInfo> found = GetInfoObject(sequenceID, cueNumber, part);
         if (!found)
-            return;
+            return true;
         // The view's own held record is not changed behind the panel's back;
         // the command's refresh shows the stored state.
         auto info = std::shared_ptr<CCueList_CueInfo>(static_cast<CCueList_CueInfo*>(found->Clone().release()));
@@ -108,14 +108,15 @@ void cntCueList::AddCapturedImageSpecifiedCue(const QImage& picture, const QStri
             const RecordSlot& f = kRecordSlots[k];
             if (!((*info).*f.picture).isNull())
                 continue;
-            const QImage scaled = ScalePhotoToShowResolution(picture);
+            const QImage scaled = atShowResolution ? picture : ScalePhotoToShowResolution(picture);
             // An unknown resolution gives no picture: keep the photo as it came.
             (*info).*f.picture = FwPicture::fromImage(scaled.isNull() ? picture : scaled);
             (*info).*f.caption = photoName;
             (*info).*f.fileName = photoName;
             SaveCuePhoto_Info(info, int64_t(k + 1), QStringLiteral("Add Auto Captured Cue Photo"));
-            return;
+            return true;
         }
+        return false;
     });
 }
 

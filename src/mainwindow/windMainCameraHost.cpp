@@ -1,15 +1,19 @@
 #include "mainwindow/windMainCameraHost.h"
 
+#include "common/ListBoxGraphics.h"
+#include "common/OpenShowPreferences.h"
 #include "common/modAppGlobals.h"
 #include "presets/cntPresetDocumentation.h"
 #include "cues/cntCueList.h"
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modDirectShow.h"
+#include "devices/ipc/dlogSetupCameraHighSierra.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
 #include "photos/windDownloadedImage.h"
+#include "platform/OrvException.h"
 
 namespace {
 
@@ -55,23 +59,34 @@ bool windMainCameraHost::CanAddPhoto(Page page) const
     return views && page != Page::Other && views->CanAddPhoto(viewOf(page));
 }
 
-void windMainCameraHost::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
+QSize windMainCameraHost::CuePhotoSize(const QSize& cameraSize) const
+{
+    try {
+        const QSize size = PhotoSizeAtShowResolution(cameraSize, OpenShowPreferences::Current().ImageResolution);
+        return size.isValid() ? size : cameraSize;
+    } catch (const NilObjectException&) {
+        return cameraSize;
+    }
+}
+
+bool windMainCameraHost::AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                                       const QString& cueNumber)
 {
-    if (mWindow.viewCueList())
-        mWindow.viewCueList()->AddCapturedImageSpecifiedCue(picture, name, sequenceID, cueNumber);
+    // The hub decoded it at CuePhotoSize already; an unknown resolution left it as taken.
+    return !mWindow.viewCueList()
+           || mWindow.viewCueList()->AddCapturedImageSpecifiedCue(picture, name, sequenceID, cueNumber, true);
 }
 
-void windMainCameraHost::AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
+bool windMainCameraHost::AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    if (mWindow.viewPresetDocumentation())
-        mWindow.viewPresetDocumentation()->AddCapturedPresetPresetImage(picture.image(), name, uuid);
+    return !mWindow.viewPresetDocumentation()
+           || mWindow.viewPresetDocumentation()->AddCapturedPresetPresetImage(picture, name, uuid);
 }
 
-void windMainCameraHost::AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
+bool windMainCameraHost::AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    if (mWindow.viewPresetDocumentation())
-        mWindow.viewPresetDocumentation()->AddCapturedPresetChannelImage(picture.image(), name, uuid);
+    return !mWindow.viewPresetDocumentation()
+           || mWindow.viewPresetDocumentation()->AddCapturedPresetChannelImage(picture, name, uuid);
 }
 
 void windMainCameraHost::AddCapturedImage(Page page, const FwPicture& picture, const QString& name)
@@ -92,6 +107,13 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("dlogCameraSetup"), [](windMain& window, const QVariantList& args) {
         modDirectShow::ShowLiveView();
         dlogCameraSetup dialog(&window);
+        dialog.SetShowDocumentName(args.value(0).toString());
+        dialog.ShowDialog();
+        return QVariant(true);
+    });
+    // Opening it first makes the camera helper link and has the helper started.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogSetupCameraHighSierra"), [](windMain& window, const QVariantList& args) {
+        dlogSetupCameraHighSierra dialog(&window);
         dialog.SetShowDocumentName(args.value(0).toString());
         dialog.ShowDialog();
         return QVariant(true);

@@ -19,10 +19,11 @@ public:
     bool CueListAutoPhoto() const override;
     Page ShownPage() const override;
     bool CanAddPhoto(Page page) const override;
-    void AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
+    QSize CuePhotoSize(const QSize& cameraSize) const override;
+    bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                       const QString& cueNumber) override;
-    void AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
-    void AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
+    bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
+    bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
     void AddCapturedImage(Page page, const FwPicture& picture, const QString& name) override;
     void PreviewCapturedImage(const QImage& picture, const QString& name, bool isTestShot) override;
 

@@ -328,8 +328,8 @@ public:
     void Action_TakePhoto();
     void Action_TakeChannelPhoto();
     void Action_TakePresetPhoto();
-    void AddCapturedPresetChannelImage(const QImage& picture, const QString& name, const QString& uuid) override;
-    void AddCapturedPresetPresetImage(const QImage& picture, const QString& name, const QString& uuid) override;
+    bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
+    bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
     // Zoom window, editing and copying.
     void Action_ZoomPhotoWindow(bool alternate);
     void Action_EditPhoto();

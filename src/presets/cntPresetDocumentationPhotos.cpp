@@ -1007,50 +1007,52 @@ void cntPresetDocumentation::Action_TakePresetPhoto()
     });
 }
 
-void cntPresetDocumentation::AddCapturedPresetChannelImage(const QImage& picture, const QString& name, const QString& uuid)
+bool cntPresetDocumentation::AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    relabelled(QStringLiteral("AddCapturedPresetChannelImage"), [&] {
+    return relabelled(QStringLiteral("AddCapturedPresetChannelImage"), [&] {
         if (picture.isNull())
-            return;
+            return true;
         std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(uuid);
         if (!record || !record->IsChannelEntry) {
             // Loading a removed entry would insert it again as a new row.
             modAppGlobals::WriteDebugLog(QStringLiteral("Preset Channel Photo : no entry ") + uuid);
             Prompts::instance().MsgBox(kGone);
-            return;
+            return true;
         }
         const int n = photosHeld(ShowDBTools::GetShowDB(), uuid).FirstFree();
         if (n == 0)
-            return;
+            return false;
         const QString action = QStringLiteral("Add Preset Channel Photo");
-        setPhotoColumns(*record, n, FwPicture::fromImage(picture), name, name);
+        setPhotoColumns(*record, n, picture, name, name);
         auto group = std::make_shared<CmdGrpEditChannelPhoto>(action);
         group->AppendCommand(std::make_shared<CmdEditChannelPhoto>(record, n, action));
         group->SetPresetUUID(record->PresetUUID);
         group->SetPhotoNumber(n);
         CommandHistory::ExecuteCommand(group);
+        return true;
     });
 }
 
-void cntPresetDocumentation::AddCapturedPresetPresetImage(const QImage& picture, const QString& name, const QString& uuid)
+bool cntPresetDocumentation::AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    relabelled(QStringLiteral("AddCapturedPresetPresetImage"), [&] {
+    return relabelled(QStringLiteral("AddCapturedPresetPresetImage"), [&] {
         if (picture.isNull())
-            return;
+            return true;
         std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(uuid);
         if (!record || record->IsChannelEntry) {
             modAppGlobals::WriteDebugLog(QStringLiteral("Preset Preset Photo : no entry ") + uuid);
             Prompts::instance().MsgBox(kGone);
-            return;
+            return true;
         }
         const int n = photosHeld(ShowDBTools::GetShowDB(), uuid).FirstFree();
         if (n == 0)
-            return;
-        setPhotoColumns(*record, n, FwPicture::fromImage(picture), name, name);
+            return false;
+        setPhotoColumns(*record, n, picture, name, name);
         auto group = std::make_shared<CmdGrpEditPresetInfo>(QStringLiteral("Add Preset Preset Photo"));
         group->AppendCommand(std::make_shared<CmdEditPresetPhoto>(record, n, QStringLiteral("Add Preset Photo")));
         group->SetPresetUUID(record->UUID);
         CommandHistory::ExecuteCommand(group);
+        return true;
     });
 }
 

@@ -7,9 +7,19 @@
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCanon.h"
 #include "mainwindow/PhotoWindowLinks.h"
+#include "devices/ipc/CCameraControllerServer.h"
+#include "devices/ipc/IPCTestPeer.h"
+#include "mainwindow/windMainCameraHost.h"
+#include "platform/StatusBar.h"
+#include "support/CaptionFit.h"
 #include "platform/camera/SimCanonSdk.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QStackedWidget>
@@ -77,6 +87,67 @@ TEST_F(CameraWindow, ACanonCuePhotoLandsOnItsCueWithAnUndoStep)
     EXPECT_EQ(stored("Image1Caption").toString(), "IMG_0001.JPG");
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Auto Captured Cue Photo");
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+}
+
+TEST_F(CameraWindow, ACuePhotoIsScaledOnceToTheShowsResolutionAndAFullCueSaysSo)
+{
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '5', '', 'C5')"));
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, UUID) VALUES ('1', '5', '', '', 'I5')"));
+    ASSERT_TRUE(modCameraControl::CreateCameraDownloadFolder("Show"));
+    modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_CANON_SDK);
+    const auto camera = sim->Attach("EOS Sim");
+    pump();
+    modCanon::Canon_Connect(camera);
+    ASSERT_EQ(window->mDocumentPreferences()->ImageResolution, 3) << "a new show keeps half-size photos";
+
+    modCameraControl::CaptureNewCueImage("1", "5");
+    pump();
+    const QImage taken(QDir(pictures.filePath("Show")).filePath("IMG_0001.JPG"));
+    ASSERT_FALSE(taken.isNull());
+    EXPECT_EQ(QImage::fromData(stored("Image1").toByteArray()).size(), taken.size() / 2);
+
+    ASSERT_TRUE(window->showDB->SQLExecute(
+        "UPDATE CueList_CueInfo SET Image2 = Image1, Image3 = Image1, Image4 = Image1 WHERE UUID = 'I5'"));
+    CommandHistory::ClearCommandHistory();
+    modCameraControl::CaptureNewCueImage("1", "5");
+    pump();
+    EXPECT_EQ(window->sbarStatus()->PartText(2), "Camera Status : No free photo slot");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+}
+
+TEST_F(CameraWindow, TheTetherSetupOpensOnTheHelperLinkItMakesAndAHelperIsAskedForItsFrameworks)
+{
+    CameraWindowLinks::Install();
+    QString title;
+    bool popupEnabled = true;
+    QTimer::singleShot(0, window, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        title = dialog->windowTitle();
+        EXPECT_TRUE(CaptionsFit(dialog));
+        popupEnabled = dialog->findChild<QComboBox*>("popmCameraConnection")->isEnabled();
+        dialog->findChild<QPushButton*>("pushOK")->click();
+    });
+    window->Menu_SetupCameraHighSierra();
+    EXPECT_EQ(title, "Setup Camera (High Sierra)");
+    EXPECT_FALSE(popupEnabled);
+    EXPECT_EQ(modCameraControl::GetConnectionType(), modCameraControl::kCONNECTION_TETHER_AGENT);
+    // No launch agents here: the helper is to be started by hand.
+    EXPECT_EQ(prompts.messages(), QStringList{"Unable to launch Camera Tether Agent."});
+    CCameraControllerServer* server = CameraHelperLink::IPCController();
+    ASSERT_TRUE(server);
+
+    IPCTestPeer helper(true);
+    ASSERT_TRUE(helper.Connect(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                   .filePath("com.kelm.orvane.camerahelper.socket")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helper.Count("REQUEST_GET_FRAMEWORK_LIST") == 1; }, 4000));
+    EXPECT_EQ(helper.Messages().first(), "REQUEST_GET_FRAMESWORK");
+    // Closing the kind ends the link.
+    modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_NONE);
+    EXPECT_FALSE(CameraHelperLink::IPCController());
 }
 
 TEST_F(CameraWindow, APhotoWithoutARequestNeedsAViewThatTakesIt)

@@ -461,14 +461,14 @@ struct CameraHost : ICameraHost {
     void SetCameraState(bool) override {}
     Page ShownPage() const override { return Page::PresetDocumentation; }
     bool CanAddPhoto(Page) const override { return true; }
-    void AddCapturedImageSpecifiedCue(const QImage&, const QString&, const QString&, const QString&) override {}
-    void AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override
+    bool AddCapturedImageSpecifiedCue(const QImage&, const QString&, const QString&, const QString&) override { return true; }
+    bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override
     {
-        view->AddCapturedPresetPresetImage(picture.image(), name, uuid);
+        return view->AddCapturedPresetPresetImage(picture, name, uuid);
     }
-    void AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override
+    bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override
     {
-        view->AddCapturedPresetChannelImage(picture.image(), name, uuid);
+        return view->AddCapturedPresetChannelImage(picture, name, uuid);
     }
     void AddCapturedImage(Page, const FwPicture&, const QString& name) override { unrequested << name; }
     void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
@@ -520,6 +520,37 @@ TEST_F(PresetPhotosTest, ARequestedCameraPhotoLandsInItsEntryWhateverIsShownLate
     modCameraControl::SystemAction_PictureCaptured(cameraShot());
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Preset Preset Photo");
     EXPECT_TRUE(stored(p, "Image1Caption").startsWith("Image_"));
+}
+
+TEST_F(PresetPhotosTest, ACameraFileIsStoredWithItsOwnBytesUntilTheEntryIsFull)
+{
+    const QString p = entry({}, 0, {0, 30});
+    const QString a = entry(p, 1, {20, 0, 20});
+    showFirstPreset();
+    QByteArray camera;
+    QBuffer buffer(&camera);
+    buffer.open(QIODevice::WriteOnly);
+    cameraShot().save(&buffer, "JPG", 40);
+    const FwPicture shot = FwPicture::fromBytes(camera);
+    struct Case {
+        const QString& uuid;
+        bool channel;
+        int firstFree;
+        int freeSlots;
+    };
+    for (const Case& c : {Case{p, false, 1, 3}, Case{a, true, 2, 2}}) {
+        const auto add = [&] {
+            return c.channel ? view->AddCapturedPresetChannelImage(shot, "IMG_0001.JPG", c.uuid)
+                             : view->AddCapturedPresetPresetImage(shot, "IMG_0001.JPG", c.uuid);
+        };
+        for (int i = 0; i < c.freeSlots; ++i)
+            EXPECT_TRUE(add()) << i;
+        EXPECT_EQ(bytes(c.uuid, c.firstFree), camera) << "the camera's bytes, not a re-encoded copy";
+        EXPECT_EQ(bytes(c.uuid, 4), camera);
+        const QStringList before = snapshot(kPresets);
+        EXPECT_FALSE(add()) << "all four taken";
+        EXPECT_EQ(snapshot(kPresets), before);
+    }
 }
 
 TEST_F(PresetPhotosTest, ACameraPhotoOfAStaleRequestOrAnotherShowGoesNowhereItWasNotMeantFor)

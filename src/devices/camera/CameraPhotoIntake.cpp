@@ -51,7 +51,7 @@ QImage decode(const ArrivingPhoto& photo, const std::function<QSize(const QSize&
 {
     if (photo.Bytes.isEmpty())
         return sizeFor && !photo.Picture.isNull()
-                   ? photo.Picture.scaled(sizeFor(photo.Picture.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                   ? photo.Picture.scaled(sizeFor(photo.Picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                    : photo.Picture;
     QByteArray bytes = photo.Bytes;
     QBuffer buffer(&bytes);
@@ -61,8 +61,8 @@ QImage decode(const ArrivingPhoto& photo, const std::function<QSize(const QSize&
     if (sizeFor) {
         const QSize full = reader.size();
         const QSize wanted = sizeFor(full);
-        if (wanted.isValid() && wanted != full)
-            reader.setScaledSize(full.scaled(wanted, Qt::KeepAspectRatio));
+        if (wanted.isValid() && !wanted.isEmpty() && wanted != full)
+            reader.setScaledSize(wanted);
     }
     return reader.read();
 }
@@ -108,20 +108,26 @@ void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& 
         return;
     }
     if (request) {
+        bool slotFree = true;
         switch (request->PhotoType) {
         case CTakePhotoRequest::kCue:
             if (!photo.Path.isEmpty() && GetRenameDownloadedPhotos())
                 RenamePhoto_Cue(photo.Path, request->CueSequenceID, request->CueNumber);
-            host->AddCapturedImageSpecifiedCue(decode(photo, [host](const QSize& s) { return host->CuePhotoSize(s); }),
-                                               photo.Name, request->CueSequenceID, request->CueNumber);
+            slotFree = host->AddCapturedImageSpecifiedCue(decode(photo, [host](const QSize& s) { return host->CuePhotoSize(s); }),
+                                                          photo.Name, request->CueSequenceID, request->CueNumber);
             break;
         case CTakePhotoRequest::kPresetPreset:
-            host->AddCapturedPresetPresetImage(asPicture(photo), photo.Name, request->DestinationUUID);
+            slotFree = host->AddCapturedPresetPresetImage(asPicture(photo), photo.Name, request->DestinationUUID);
             break;
         case CTakePhotoRequest::kPresetChannel:
-            host->AddCapturedPresetChannelImage(asPicture(photo), photo.Name, request->DestinationUUID);
+            slotFree = host->AddCapturedPresetChannelImage(asPicture(photo), photo.Name, request->DestinationUUID);
             break;
         default: break;
+        }
+        // An unattended shot must not vanish without a word: the status says why.
+        if (!slotFree) {
+            Status_UpdateMessage(kNO_FREE_PHOTO_SLOT);
+            modAppGlobals::WriteDebugLog(QStringLiteral("modCameraControl: no free photo slot for ") + photo.Name, true);
         }
         return;
     }

@@ -27,15 +27,18 @@ public:
     // Whether that view's add-photo button is enabled.
     virtual bool CanAddPhoto(Page page) const = 0;
     // The size a cue photo of this size is stored at (the show's image
-    // resolution); the camera's own size by default.
+    // resolution); the camera's own size by default. The hub decodes a cue
+    // photo straight at that size and hands it over ready to store.
     virtual QSize CuePhotoSize(const QSize& cameraSize) const { return cameraSize; }
 
     // Filing: a requested cue, preset or channel photo, whatever page shows.
-    virtual void AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
+    // Each is false only when all four photo slots of its destination are
+    // taken; any other refusal is the view's to tell.
+    virtual bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                               const QString& cueNumber)
         = 0;
-    virtual void AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) = 0;
-    virtual void AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) = 0;
+    virtual bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) = 0;
+    virtual bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) = 0;
     // A photo without a request, onto the shown view's selection.
     virtual void AddCapturedImage(Page page, const FwPicture& picture, const QString& name) = 0;
     // The downloaded-image preview; a test shot offers only "OK".

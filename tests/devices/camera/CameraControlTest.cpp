@@ -29,25 +29,34 @@ public:
     QStringList filed;
     QSize lastCueSize;
     QByteArray lastPresetBytes;
+    // The destinations answer "all four photos taken".
+    bool slotsFull = false;
+    // Cue photos are stored at half size (the show's resolution).
+    bool halfSizeCues = false;
 
     void SetCameraStatusMessage(const QString& text) override { status << text; }
     void SetCameraState(bool connected) override { states << connected; }
     Page ShownPage() const override { return page; }
     bool CanAddPhoto(Page) const override { return canAdd; }
-    void AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
+    QSize CuePhotoSize(const QSize& cameraSize) const override { return halfSizeCues ? cameraSize / 2 : cameraSize; }
+    bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                       const QString& cueNumber) override
     {
         lastCueSize = picture.size();
         filed << QStringLiteral("cue %1/%2 %3").arg(sequenceID, cueNumber, name);
+        return !slotsFull;
     }
-    void AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override
+    bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override
     {
         lastPresetBytes = picture.bytes();
         filed << QStringLiteral("preset %1 %2").arg(uuid, name);
+        return !slotsFull;
     }
-    void AddCapturedPresetChannelImage(const FwPicture&, const QString& name, const QString& uuid) override
+    bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override
     {
+        lastPresetBytes = picture.bytes();
         filed << QStringLiteral("channel %1 %2").arg(uuid, name);
+        return !slotsFull;
     }
     void AddCapturedImage(Page shown, const FwPicture&, const QString& name) override
     {
@@ -443,6 +452,57 @@ TEST_F(CameraControl, ARequestedPhotoGoesToItsDestinationWhateverPageShows)
     EXPECT_EQ(host.lastPresetBytes, bytes) << "an unscaled preset photo keeps the camera's bytes";
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(host.status.first(), "File Downloaded : IMG_0001.JPG");
+}
+
+TEST_F(CameraControl, ACuePhotoIsDecodedAtTheShowsSizeWhileOthersKeepTheCamerasBytes)
+{
+    const QString folder = showFolder();
+    const QByteArray bytes = jpeg(64, 48);
+    for (const char* name : {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"})
+        writeFile(QDir(folder).filePath(name), bytes);
+    useScriptTrigger();
+    host.halfSizeCues = true;
+    modCameraControl::CaptureNewCueImage("1", "5");
+    modCameraControl::CaptureNewPresetChannelImage("C-1");
+    modCameraControl::CaptureNewCueImage("1", "6");
+    modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
+    EXPECT_EQ(host.lastCueSize, QSize(32, 24));
+    modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0002.JPG"));
+    EXPECT_EQ(host.lastPresetBytes, bytes);
+    // A grabbed frame has no bytes: it is scaled once, to the same size.
+    QImage frame(80, 60, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    modCameraControl::SystemActionDispatch("DIRECTSHOW_PICTURE_CAPTURED", QVariant(frame));
+    EXPECT_EQ(host.lastCueSize, QSize(40, 30));
+    EXPECT_EQ(host.filed.size(), 3);
+}
+
+TEST_F(CameraControl, ADestinationWithAllFourPhotosTakenSaysSoInTheStatus)
+{
+    const QString folder = showFolder();
+    writeFile(QDir(folder).filePath("IMG_0001.JPG"), jpeg(16, 12));
+    useScriptTrigger();
+    const std::function<void()> requests[] = {
+        [] { modCameraControl::CaptureNewCueImage("1", "5"); },
+        [] { modCameraControl::CaptureNewPresetPresetImage("P-1"); },
+        [] { modCameraControl::CaptureNewPresetChannelImage("C-1"); },
+    };
+    for (bool full : {false, true}) {
+        host.slotsFull = full;
+        for (const auto& request : requests) {
+            host.status.clear();
+            host.filed.clear();
+            request();
+            DebugLog::Capture log;
+            modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
+            ASSERT_EQ(host.filed.size(), 1);
+            const QStringList expected = full ? QStringList{"File Downloaded : IMG_0001.JPG", "No free photo slot"}
+                                              : QStringList{"File Downloaded : IMG_0001.JPG"};
+            EXPECT_EQ(host.status, expected) << host.filed.first().toStdString();
+            EXPECT_EQ(log.contains("modCameraControl: no free photo slot for IMG_0001.JPG"), full);
+        }
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
 TEST_F(CameraControl, APhotoWithoutARequestGoesToTheShownViewOrIsRefused)

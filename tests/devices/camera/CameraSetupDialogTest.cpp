@@ -27,9 +27,9 @@ public:
     void SetCameraState(bool) override {}
     Page ShownPage() const override { return Page::Other; }
     bool CanAddPhoto(Page) const override { return false; }
-    void AddCapturedImageSpecifiedCue(const QImage&, const QString&, const QString&, const QString&) override {}
-    void AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override {}
-    void AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override {}
+    bool AddCapturedImageSpecifiedCue(const QImage&, const QString&, const QString&, const QString&) override { return true; }
+    bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
+    bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
     void AddCapturedImage(Page, const FwPicture&, const QString&) override {}
     void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
 };

@@ -23,13 +23,14 @@ public:
     void SetCameraState(bool) override {}
     Page ShownPage() const override { return Page::Other; }
     bool CanAddPhoto(Page) const override { return false; }
-    void AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
+    bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString& name, const QString& sequenceID,
                                       const QString& cueNumber) override
     {
         filed << QStringLiteral("cue %1/%2 %3 %4x%5").arg(sequenceID, cueNumber, name).arg(picture.width()).arg(picture.height());
+        return true;
     }
-    void AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override {}
-    void AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override {}
+    bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
+    bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
     void AddCapturedImage(Page, const FwPicture&, const QString& name) override { filed << name; }
     void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
 };

@@ -108,13 +108,14 @@ TEST_F(DirectShow, ACapturedCuePhotoFindsItsRequestWithinTheSameCall)
         void SetCameraState(bool) override {}
         Page ShownPage() const override { return Page::Other; }
         bool CanAddPhoto(Page) const override { return false; }
-        void AddCapturedImageSpecifiedCue(const QImage& picture, const QString&, const QString& sequenceID,
+        bool AddCapturedImageSpecifiedCue(const QImage& picture, const QString&, const QString& sequenceID,
                                           const QString& cueNumber) override
         {
             filed << QStringLiteral("%1/%2 %3x%4").arg(sequenceID, cueNumber).arg(picture.width()).arg(picture.height());
+            return true;
         }
-        void AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override {}
-        void AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override {}
+        bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
+        bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
         void AddCapturedImage(Page, const FwPicture&, const QString&) override {}
         void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
     } host;

@@ -1,0 +1,232 @@
+#include "devices/ipc/dlogSetupCameraHighSierra.h"
+
+#include "devices/camera/modCameraControl.h"
+#include "devices/ipc/CCameraControllerServer.h"
+#include "platform/EventGuard.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+bool is(const QString& text, const char* name) { return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
+template <typename T>
+T* place(T* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+dlogSetupCameraHighSierra::dlogSetupCameraHighSierra(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlogSetupCameraHighSierra"));
+    setWindowTitle(QStringLiteral("Setup Camera (High Sierra)"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(342, 268);
+
+    mLablCameraControl = place(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
+    mPopmCameraConnection = place(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
+    mListDevices = place(new QTreeWidget(this), "listDevices", 20, 45, 302, 99);
+    mListDevices->setColumnCount(3);
+    mListDevices->setHeaderLabels({QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("Session")});
+    mListDevices->setColumnWidth(0, 70);
+    mListDevices->setColumnWidth(1, 150);
+    mListDevices->setColumnWidth(2, 80);
+    mListDevices->setRootIsDecorated(false);
+    mListDevices->setSelectionMode(QAbstractItemView::SingleSelection);
+    mListDevices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mBevlConnect = place(new QPushButton(QStringLiteral("Connect"), this), "bevlConnect", 20, 156, 80, 22);
+    mBevlDisconnect = place(new QPushButton(QStringLiteral("Disconnect"), this), "bevlDisconnect", 112, 156, 80, 22);
+    mBevlRefresh = place(new QPushButton(QStringLiteral("Refresh"), this), "bevlRefresh", 262, 156, 60, 22);
+    mCkbxPreview = place(new QCheckBox(QStringLiteral("Preview Capture"), this), "ckbxPreview", 20, 196, 137, 20);
+    mPushOK = place(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 228, 80, 20);
+    mPushOK->setDefault(true);
+
+    const auto action = [this](const char* name) {
+        return [this, name] {
+            EventGuard::Run(QStringLiteral("dlogSetupCameraHighSierra"),
+                            [&] { UserActionDispatch(QLatin1String(name), QString()); });
+        };
+    };
+    connect(mBevlConnect, &QPushButton::clicked, this, action("Connect"));
+    connect(mBevlDisconnect, &QPushButton::clicked, this, action("Disconnect"));
+    connect(mBevlRefresh, &QPushButton::clicked, this, action("Refresh"));
+    connect(mPushOK, &QPushButton::clicked, this, action("OK"));
+    // Every change of the selection counts, the one BuildConnectionPopup makes too.
+    connect(mPopmCameraConnection, &QComboBox::currentIndexChanged, this, [this](int row) {
+        EventGuard::Run(QStringLiteral("dlogSetupCameraHighSierra"), [&] {
+            UserActionDispatch(QStringLiteral("Connection Popup Changed"),
+                               row < 0 ? QString() : mPopmCameraConnection->itemText(row));
+        });
+    });
+
+    Initilise64Bit();
+}
+
+dlogSetupCameraHighSierra::~dlogSetupCameraHighSierra() = default;
+
+void dlogSetupCameraHighSierra::Initilise64Bit()
+{
+    {
+        const QSignalBlocker quiet(mPopmCameraConnection);
+        mPopmCameraConnection->clear();
+    }
+    mPopmCameraConnection->setEnabled(false);
+    static const QString kNoAgent = QStringLiteral("Unable to launch Camera Tether Agent.");
+    if (CCameraControllerServer* server = CameraHelperLink::IPCController()) {
+        server->SetSetupDialog(this);
+        if (!server->IsCameraTetherAgentProcessRunning() && !server->StartCameraTetherAgent())
+            Prompts::instance().MsgBox(kNoAgent);
+        server->RequestGetFramework();
+        server->RequestGetFrameworkList();
+        server->RequestGetDeviceList();
+        return;
+    }
+    auto* server = new CCameraControllerServer();
+    CameraHelperLink::SetIPCController(server);
+    server->Initialise();
+    if (!server->StartCameraTetherAgent())
+        Prompts::instance().MsgBox(kNoAgent);
+    // The helper is asked for its frameworks once it answers the first poll.
+    server->SetSetupDialog(this);
+}
+
+void dlogSetupCameraHighSierra::SetShowDocumentName(const QString& name)
+{
+    QString cleaned = name;
+    const qsizetype at = cleaned.indexOf(QLatin1String(".orv"));
+    if (at >= 0)
+        cleaned.remove(at, 4);
+    // The name becomes a folder of ours and the helper's: one plain name only.
+    QString plain;
+    for (const QChar c : std::as_const(cleaned)) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            continue;
+        plain += c;
+    }
+    plain.replace(QLatin1String(".."), QString());
+    mShowDocumentName = plain;
+}
+
+void dlogSetupCameraHighSierra::ShowDialog()
+{
+    if (!modCameraControl::CreateCameraDownloadFolder(mShowDocumentName))
+        Prompts::instance().MsgBox(QStringLiteral("Unable to create camera download folder."));
+    mCkbxPreview->setChecked(modCameraControl::GetPreviewDownloadedImages());
+    exec();
+    modCameraControl::ReleaseSetupDialog();
+    if (CCameraControllerServer* server = CameraHelperLink::IPCController())
+        server->RemoveSetupDialog();
+}
+
+void dlogSetupCameraHighSierra::UserActionDispatch(const QString& action, const QString& value)
+{
+    if (is(action, "Connect"))
+        Action_Connect();
+    else if (is(action, "Disconnect"))
+        Action_Disconnect();
+    else if (is(action, "Connection Popup Changed"))
+        Action_ConnectionChanged(value);
+    else if (is(action, "Refresh"))
+        UpdateDeviceList();
+    else if (is(action, "OK"))
+        Action_OK();
+}
+
+void dlogSetupCameraHighSierra::BuildConnectionPopup(const QStringList& kinds, const QString& current)
+{
+    mPopmCameraConnection->clear();
+    {
+        // Adding the first row would select it by itself; only the current kind is chosen.
+        const QSignalBlocker quiet(mPopmCameraConnection);
+        mPopmCameraConnection->addItems(kinds);
+        mPopmCameraConnection->setCurrentIndex(-1);
+    }
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        if (!current.isEmpty() && current.compare(kinds.at(i), Qt::CaseInsensitive) == 0)
+            mPopmCameraConnection->setCurrentIndex(int(i));
+    }
+    mPopmCameraConnection->setEnabled(true);
+}
+
+void dlogSetupCameraHighSierra::Action_ConnectionChanged(const QString& kind)
+{
+    CCameraControllerServer* server = CameraHelperLink::IPCController();
+    if (kind.isEmpty() || !server)
+        return;
+    auto folder = std::make_shared<CCameraIPCPacket>();
+    if (folder->CreateSetDownloadFolderRequestPacket(mShowDocumentName))
+        server->SendPacket(folder);
+    auto framework = std::make_shared<CCameraIPCPacket>();
+    if (framework->CreateSetFrameworkRequestPacket(kind))
+        server->SendPacket(framework);
+}
+
+void dlogSetupCameraHighSierra::UpdateDeviceList()
+{
+    mListDevices->clear();
+    mRowDevices.clear();
+    CCameraControllerServer* server = CameraHelperLink::IPCController();
+    auto packet = std::make_shared<CCameraIPCPacket>();
+    if (server && packet->CreateMessagePacket(QStringLiteral("REQUEST_GET_DEVICE_LIST")))
+        server->SendPacket(packet);
+}
+
+void dlogSetupCameraHighSierra::UpdateDeviceList_Daemon(const QList<CCameraDeviceItemPtr>& devices)
+{
+    mListDevices->clear();
+    mRowDevices.clear();
+    for (const CCameraDeviceItemPtr& device : devices) {
+        if (!device)
+            continue;
+        new QTreeWidgetItem(mListDevices, {device->Port, device->Name, device->SessionOpen ? QStringLiteral("Open") : QString()});
+        mRowDevices.append(device);
+    }
+}
+
+CCameraDeviceItemPtr dlogSetupCameraHighSierra::selectedDevice() const
+{
+    for (int row = 0; row < mListDevices->topLevelItemCount() && row < mRowDevices.size(); ++row) {
+        if (mListDevices->topLevelItem(row)->isSelected())
+            return mRowDevices.at(row);
+    }
+    return nullptr;
+}
+
+void dlogSetupCameraHighSierra::Action_Connect()
+{
+    RenameFailures("dlogSetupCameraHighSierra.Action_Connect", [&] {
+        CCameraControllerServer* server = CameraHelperLink::IPCController();
+        const CCameraDeviceItemPtr device = selectedDevice();
+        auto packet = std::make_shared<CCameraIPCPacket>();
+        if (server && device && packet->CreateConnectRequestPacket(device))
+            server->SendPacket(packet);
+    });
+}
+
+void dlogSetupCameraHighSierra::Action_Disconnect()
+{
+    RenameFailures("dlogSetupCameraHighSierra.Action_Disconnect", [&] {
+        CCameraControllerServer* server = CameraHelperLink::IPCController();
+        const CCameraDeviceItemPtr device = selectedDevice();
+        auto packet = std::make_shared<CCameraIPCPacket>();
+        if (server && device && packet->CreateDisconnectRequestPacket(device))
+            server->SendPacket(packet);
+    });
+}
+
+void dlogSetupCameraHighSierra::Action_OK()
+{
+    modCameraControl::SetPreviewDownloadedImages(mCkbxPreview->isChecked());
+    accept();
+}
