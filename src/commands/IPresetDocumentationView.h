@@ -73,7 +73,12 @@ public:
     // Whether the photo panel takes a picture now (its Add button's state).
     virtual bool IsPhotoAddEnabled() const { return false; }
     // A delivered picture without a request: into the mode shown when it arrives.
-    virtual void AddCapturedImage(const QImage& picture, const QString& caption) { (void)picture, (void)caption; }
+    // False only when the photo found no free place (it is not stored).
+    virtual bool AddCapturedImage(const QImage& picture, const QString& caption)
+    {
+        (void)picture, (void)caption;
+        return true;
+    }
     // A picture asked for one entry: into that entry's first free photo,
     // unscaled, its bytes as the camera wrote them. False only when all four
     // photos of the entry are taken.

@@ -262,7 +262,8 @@ public:
     // A picture from a camera or a watched folder: added and stored as
     // "Add Captured Cue Photo"; nothing when the cue is full, and "Can not
     // add a picture to Cue" while the add button is disabled.
-    virtual void AddCapturedImage(const QImage& picture, const QString& caption);
+    // False only when the photo found no free place (it is not stored).
+    virtual bool AddCapturedImage(const QImage& picture, const QString& caption);
     // The photo editor's results for the slot shown, stored as "Edit Cue Photo".
     virtual void SetCurrentPhotoData(const QString& vectorData, const QString& caption, int64_t referenceID);
     // Shows slot n (limited to the photo count) with its caption, counter and

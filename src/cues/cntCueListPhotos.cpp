@@ -124,8 +124,9 @@ int64_t cntCueList::AddPhoto(const FwPicture& picture, const QString& caption, c
     });
 }
 
-void cntCueList::AddCapturedImage(const QImage& picture, const QString& caption)
+bool cntCueList::AddCapturedImage(const QImage& picture, const QString& caption)
 {
+    bool placed = true;
     RenameFailures("cntCueList.AddCapturedImage", [&] {
         if (picture.isNull())
             return;
@@ -136,7 +137,10 @@ void cntCueList::AddCapturedImage(const QImage& picture, const QString& caption)
         const int64_t slot = AddPhoto(FwPicture::fromImage(picture), caption, QString(), true);
         if (slot > 0)
             SaveCuePhoto(slot, QStringLiteral("Add Captured Cue Photo"));
+        else
+            placed = false;
     });
+    return placed;
 }
 
 void cntCueList::SaveCuePhoto(int64_t photoNumber, const QString& actionName)

@@ -58,17 +58,16 @@ public:
             add = w->viewPresetDocumentation()->bevlPhotoAdd();
         return add && add->isEnabled();
     }
-    void AddCapturedImage(View view, const QImage& picture, const QString& caption) override
+    bool AddCapturedImage(View view, const QImage& picture, const QString& caption) override
     {
         windMain* w = currentWindow();
         if (!w)
-            return;
-        if (view == View::CueList && w->viewCueList()) {
-            w->viewCueList()->AddCapturedImage(picture, caption);
-            return;
-        }
+            return true;
+        if (view == View::CueList && w->viewCueList())
+            return w->viewCueList()->AddCapturedImage(picture, caption);
         if (view == View::PresetDocumentation && w->viewPresetDocumentation())
-            w->viewPresetDocumentation()->AddCapturedImage(picture, caption);
+            return w->viewPresetDocumentation()->AddCapturedImage(picture, caption);
+        return true;
     }
 };
 

@@ -89,10 +89,11 @@ bool windMainCameraHost::AddCapturedPresetChannelImage(const FwPicture& picture,
            || mWindow.viewPresetDocumentation()->AddCapturedPresetChannelImage(picture, name, uuid);
 }
 
-void windMainCameraHost::AddCapturedImage(Page page, const FwPicture& picture, const QString& name)
+bool windMainCameraHost::AddCapturedImage(Page page, const FwPicture& picture, const QString& name)
 {
     if (IDownloadedImageViews* views = IDownloadedImageViews::Current(); views && page != Page::Other)
-        views->AddCapturedImage(viewOf(page), picture.image(), name);
+        return views->AddCapturedImage(viewOf(page), picture.image(), name);
+    return true;
 }
 
 void windMainCameraHost::PreviewCapturedImage(const QImage& picture, const QString& name, bool isTestShot)

@@ -24,7 +24,7 @@ public:
                                       const QString& cueNumber) override;
     bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
     bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) override;
-    void AddCapturedImage(Page page, const FwPicture& picture, const QString& name) override;
+    bool AddCapturedImage(Page page, const FwPicture& picture, const QString& name) override;
     void PreviewCapturedImage(const QImage& picture, const QString& name, bool isTestShot) override;
 
 private:

@@ -16,7 +16,8 @@ public:
     // Whether that view's add-photo button is enabled (the view takes one more photo).
     virtual bool CanAddPhoto(View view) = 0;
     // Stores the picture as the view's next photo, captioned, as one undoable edit.
-    virtual void AddCapturedImage(View view, const QImage& picture, const QString& caption) = 0;
+    // False only when the photo found no free place in the view.
+    virtual bool AddCapturedImage(View view, const QImage& picture, const QString& caption) = 0;
 
     // The registered one, or null (then no view is in front).
     static IDownloadedImageViews* Current();

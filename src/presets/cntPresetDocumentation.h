@@ -316,9 +316,10 @@ public:
     void Action_RemoveChannelPhotoNoConfirm();
     void Action_RemoveMultipleChannelPhotos();
     // Intake.
-    void AddAndSaveChannelPhoto(const QImage& picture, const QString& name);
+    // False when none of the selected entries had a free photo place.
+    bool AddAndSaveChannelPhoto(const QImage& picture, const QString& name);
     bool IsPhotoAddEnabled() const override;
-    void AddCapturedImage(const QImage& picture, const QString& caption) override;
+    bool AddCapturedImage(const QImage& picture, const QString& caption) override;
     void bevlPhotoAdd_Action();
     // A drop on the canvas; true when a picture was taken in.
     bool photoCanvas_DropObject(const QMimeData* data);

@@ -838,23 +838,24 @@ void cntPresetDocumentation::Action_RemoveMultipleChannelPhotos()
 
 bool cntPresetDocumentation::IsPhotoAddEnabled() const { return mBevlPhotoAdd->isEnabled(); }
 
-void cntPresetDocumentation::AddAndSaveChannelPhoto(const QImage& picture, const QString& name)
+bool cntPresetDocumentation::AddAndSaveChannelPhoto(const QImage& picture, const QString& name)
 {
-    relabelled(QStringLiteral("AddAndSaveChannelPhoto"), [&] {
+    return relabelled(QStringLiteral("AddAndSaveChannelPhoto"), [&] {
         if (picture.isNull())
-            return;
+            return true;
         auto selection = mListChannels->GetListSelection();
         const int64_t k = selection->RowCount();
         if (k == 0)
-            return;
+            return true;
         const QString action
             = k > 1 ? QStringLiteral("Add Captured Channel Photos") : QStringLiteral("Add Captured Channel Photo");
         // Scaled and encoded once: every entry stores the same bytes.
         const FwPicture scaled = FwPicture::fromImage(PresetPhotoPanel::ScaledForShow(picture, showResolution()));
         if (scaled.isNull())
-            return;
+            return true;
         const std::shared_ptr<SQLiteDatabase> show = ShowDBTools::GetShowDB();
         auto group = std::make_shared<CmdGrpEditChannelPhoto>(action);
+        bool anyFree = false;
         for (const auto& row : selection->SelectedRows) {
             if (!row)
                 continue;
@@ -862,6 +863,7 @@ void cntPresetDocumentation::AddAndSaveChannelPhoto(const QImage& picture, const
             const int n = photosHeld(show, uuid).FirstFree();
             if (n == 0)
                 continue;
+            anyFree = true;
             std::shared_ptr<CPresetData_PresetInfo> record = freshEntry(uuid);
             if (!record)
                 continue;
@@ -872,6 +874,7 @@ void cntPresetDocumentation::AddAndSaveChannelPhoto(const QImage& picture, const
         }
         if (group->CommandCount() > 0)
             CommandHistory::ExecuteCommand(group);
+        return anyFree;
     });
 }
 
@@ -961,18 +964,19 @@ bool cntPresetDocumentation::photoCanvas_DropObject(const QMimeData* data)
     return true;
 }
 
-void cntPresetDocumentation::AddCapturedImage(const QImage& picture, const QString& caption)
+bool cntPresetDocumentation::AddCapturedImage(const QImage& picture, const QString& caption)
 {
-    relabelled(QStringLiteral("AddCapturedImage"), [&] {
+    return relabelled(QStringLiteral("AddCapturedImage"), [&] {
         if (picture.isNull())
-            return;
-        if (mRadoPhotoPreset->isChecked()) {
-            const int64_t n = AddPhoto(picture, caption, QString(), true);
-            if (n > 0)
-                SavePresetPhoto(n, QStringLiteral("Add Captured Preset Photo"));
-        } else {
-            AddAndSaveChannelPhoto(picture, caption);
-        }
+            return true;
+        if (!mRadoPhotoPreset->isChecked())
+            return AddAndSaveChannelPhoto(picture, caption);
+        if (mPresetPhotos.FirstFree() == 0)
+            return false;
+        const int64_t n = AddPhoto(picture, caption, QString(), true);
+        if (n > 0)
+            SavePresetPhoto(n, QStringLiteral("Add Captured Preset Photo"));
+        return true;
     });
 }
 

@@ -13,9 +13,10 @@ namespace {
 struct FakeViews : IDownloadedImageViews {
     View ShownView() override { return shown; }
     bool CanAddPhoto(View) override { return canAdd; }
-    void AddCapturedImage(View view, const QImage& picture, const QString& caption) override
+    bool AddCapturedImage(View view, const QImage& picture, const QString& caption) override
     {
         added.push_back({view, picture.size(), caption});
+        return true;
     }
     struct Added {
         View view;

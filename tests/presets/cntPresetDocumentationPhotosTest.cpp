@@ -438,7 +438,13 @@ TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
     EXPECT_EQ(stored(a, "Image2Caption"), "IMG_1.jpg");
     EXPECT_EQ(stored(a, "Image2FileName"), "IMG_1.jpg");
     EXPECT_EQ(stored(c, "Image1FileName"), "IMG_1.jpg");
-    EXPECT_EQ(bytes(a, 2), bytes(c, 1)); // encoded once
+    EXPECT_EQ(bytes(a, 2), bytes(c, 1));                       // encoded once
+    EXPECT_TRUE(view->AddCapturedImage(picture, "IMG_1.jpg")); // a, c still have room
+    // An entry whose four places are taken keeps nothing and says so.
+    selectChannels({1});
+    const QStringList full = snapshot(kPresets);
+    EXPECT_FALSE(view->AddCapturedImage(picture, "IMG_2.jpg"));
+    EXPECT_EQ(snapshot(kPresets), full);
 
     // With two rows selected, edits of one photo touch nobody.
     selectChannels({0, 2});
@@ -470,7 +476,11 @@ struct CameraHost : ICameraHost {
     {
         return view->AddCapturedPresetChannelImage(picture, name, uuid);
     }
-    void AddCapturedImage(Page, const FwPicture&, const QString& name) override { unrequested << name; }
+    bool AddCapturedImage(Page, const FwPicture&, const QString& name) override
+    {
+        unrequested << name;
+        return true;
+    }
     void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
 };
 

@@ -84,6 +84,13 @@ bool askedInOpenShow(const CTakePhotoRequest& request)
     }
 }
 
+// A shot must not vanish without a word: the status says why.
+void noFreeSlot(const ArrivingPhoto& photo)
+{
+    Status_UpdateMessage(kNO_FREE_PHOTO_SLOT);
+    modAppGlobals::WriteDebugLog(QStringLiteral("modCameraControl: no free photo slot for ") + photo.Name, true);
+}
+
 void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& photo)
 {
     ICameraHost* host = Host();
@@ -124,25 +131,22 @@ void file(const std::optional<CTakePhotoRequest>& request, const ArrivingPhoto& 
             break;
         default: break;
         }
-        // An unattended shot must not vanish without a word: the status says why.
-        if (!slotFree) {
-            Status_UpdateMessage(kNO_FREE_PHOTO_SLOT);
-            modAppGlobals::WriteDebugLog(QStringLiteral("modCameraControl: no free photo slot for ") + photo.Name, true);
-        }
+        if (!slotFree)
+            noFreeSlot(photo);
         return;
     }
     switch (host->ShownPage()) {
     case ICameraHost::Page::PresetDocumentation:
-        if (host->CanAddPhoto(ICameraHost::Page::PresetDocumentation))
-            host->AddCapturedImage(ICameraHost::Page::PresetDocumentation, asPicture(photo), photo.Name);
-        else
+        if (!host->CanAddPhoto(ICameraHost::Page::PresetDocumentation))
             Prompts::instance().MsgBox(QStringLiteral("Can not add a picture to Preset/Channel"));
+        else if (!host->AddCapturedImage(ICameraHost::Page::PresetDocumentation, asPicture(photo), photo.Name))
+            noFreeSlot(photo);
         break;
     case ICameraHost::Page::CueList:
-        if (host->CanAddPhoto(ICameraHost::Page::CueList))
-            host->AddCapturedImage(ICameraHost::Page::CueList, asPicture(photo), photo.Name);
-        else
+        if (!host->CanAddPhoto(ICameraHost::Page::CueList))
             Prompts::instance().MsgBox(QStringLiteral("Can not add a picture to Cue"));
+        else if (!host->AddCapturedImage(ICameraHost::Page::CueList, asPicture(photo), photo.Name))
+            noFreeSlot(photo);
         break;
     case ICameraHost::Page::Other:
         Prompts::instance().MsgBox(QStringLiteral("Preset Documentation (Presets) or Cue List is not in view."));

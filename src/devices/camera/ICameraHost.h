@@ -40,7 +40,7 @@ public:
     virtual bool AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid) = 0;
     virtual bool AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid) = 0;
     // A photo without a request, onto the shown view's selection.
-    virtual void AddCapturedImage(Page page, const FwPicture& picture, const QString& name) = 0;
+    virtual bool AddCapturedImage(Page page, const FwPicture& picture, const QString& name) = 0;
     // The downloaded-image preview; a test shot offers only "OK".
     virtual void PreviewCapturedImage(const QImage& picture, const QString& name, bool isTestShot) = 0;
 };

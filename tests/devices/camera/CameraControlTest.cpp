@@ -58,9 +58,10 @@ public:
         filed << QStringLiteral("channel %1 %2").arg(uuid, name);
         return !slotsFull;
     }
-    void AddCapturedImage(Page shown, const FwPicture&, const QString& name) override
+    bool AddCapturedImage(Page shown, const FwPicture&, const QString& name) override
     {
         filed << QStringLiteral("selection %1 %2").arg(shown == Page::CueList ? "cue" : "preset", name);
+        return !slotsFull;
     }
     void PreviewCapturedImage(const QImage&, const QString& name, bool isTestShot) override
     {
@@ -530,6 +531,18 @@ TEST_F(CameraControl, APhotoWithoutARequestGoesToTheShownViewOrIsRefused)
         modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
         EXPECT_EQ(host.filed, c.filed.isEmpty() ? QStringList() : QStringList{c.filed}) << c.message.toStdString();
         EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+
+    // A selection whose photo places are all taken keeps nothing and says so.
+    host.slotsFull = true;
+    host.canAdd = true;
+    for (const auto page : {ICameraHost::Page::CueList, ICameraHost::Page::PresetDocumentation}) {
+        host.page = page;
+        host.status.clear();
+        prompts.clear();
+        modCameraControl::SystemActionDispatch("FILE_DOWNLOADED", QString("IMG_0001.JPG"));
+        EXPECT_EQ(host.status, (QStringList{"File Downloaded : IMG_0001.JPG", "No free photo slot"}));
+        EXPECT_TRUE(prompts.messages().isEmpty());
     }
 }
 

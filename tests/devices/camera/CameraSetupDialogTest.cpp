@@ -30,7 +30,7 @@ public:
     bool AddCapturedImageSpecifiedCue(const QImage&, const QString&, const QString&, const QString&) override { return true; }
     bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
     bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
-    void AddCapturedImage(Page, const FwPicture&, const QString&) override {}
+    bool AddCapturedImage(Page, const FwPicture&, const QString&) override { return true; }
     void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
 };
 

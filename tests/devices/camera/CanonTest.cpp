@@ -31,7 +31,11 @@ public:
     }
     bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
     bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
-    void AddCapturedImage(Page, const FwPicture&, const QString& name) override { filed << name; }
+    bool AddCapturedImage(Page, const FwPicture&, const QString& name) override
+    {
+        filed << name;
+        return true;
+    }
     void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
 };
 

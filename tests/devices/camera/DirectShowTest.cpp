@@ -116,7 +116,7 @@ TEST_F(DirectShow, ACapturedCuePhotoFindsItsRequestWithinTheSameCall)
         }
         bool AddCapturedPresetPresetImage(const FwPicture&, const QString&, const QString&) override { return true; }
         bool AddCapturedPresetChannelImage(const FwPicture&, const QString&, const QString&) override { return true; }
-        void AddCapturedImage(Page, const FwPicture&, const QString&) override {}
+        bool AddCapturedImage(Page, const FwPicture&, const QString&) override { return true; }
         void PreviewCapturedImage(const QImage&, const QString&, bool) override {}
     } host;
     modCameraControl::SetHost(&host);
