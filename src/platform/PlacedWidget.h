@@ -37,6 +37,12 @@ W* Placed(W* w, const char* name, const QRect& at)
     return w;
 }
 
+template <class W>
+W* Placed(W* w, const char* name, int left, int top, int width, int height)
+{
+    return Placed(w, name, QRect(left, top, width, height));
+}
+
 // A caption, aligned as given and centred vertically in its place.
 inline QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment align, const QRect& at)
 {

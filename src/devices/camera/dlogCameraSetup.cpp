@@ -6,6 +6,7 @@
 #include "devices/camera/modCanon.h"
 #include "devices/camera/modDirectShow.h"
 #include "platform/EventGuard.h"
+#include "platform/PlacedWidget.h"
 #include "platform/Prompts.h"
 #include "platform/camera/IVideoCapture.h"
 
@@ -26,17 +27,23 @@ constexpr int kDeviceIndexRole = Qt::UserRole + 2;
 
 bool is(const QString& text, const QString& name) { return text.compare(name, Qt::CaseInsensitive) == 0; }
 
-template <typename T>
-T* place(T* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
 void log(const QString& text) { modAppGlobals::WriteDebugLog(text, true); }
 
 } // namespace
+
+QTreeWidget* MakeCameraDeviceList(QWidget* parent)
+{
+    auto* list = Placed(new QTreeWidget(parent), "listDevices", 20, 45, 302, 99);
+    list->setColumnCount(3);
+    list->setHeaderLabels({QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("Session")});
+    list->setColumnWidth(0, 70);
+    list->setColumnWidth(1, 150);
+    list->setColumnWidth(2, 80);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return list;
+}
 
 dlogCameraSetup::dlogCameraSetup(QWidget* parent) : QDialog(parent)
 {
@@ -45,40 +52,32 @@ dlogCameraSetup::dlogCameraSetup(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(342, 365);
 
-    mListDevices = place(new QTreeWidget(this), "listDevices", 20, 45, 302, 99);
-    mListDevices->setColumnCount(3);
-    mListDevices->setHeaderLabels({QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("Session")});
-    mListDevices->setColumnWidth(0, 70);
-    mListDevices->setColumnWidth(1, 150);
-    mListDevices->setColumnWidth(2, 80);
-    mListDevices->setRootIsDecorated(false);
-    mListDevices->setSelectionMode(QAbstractItemView::SingleSelection);
-    mListDevices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mBevlConnect = place(new QPushButton(QStringLiteral("Connect"), this), "bevlConnect", 20, 156, 80, 22);
-    mBevlDisconnect = place(new QPushButton(QStringLiteral("Disconnect"), this), "bevlDisconnect", 112, 156, 80, 22);
-    mCkbxPreview = place(new QCheckBox(QStringLiteral("Preview Capture"), this), "ckbxPreview", 20, 196, 137, 20);
-    place(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
-    mPopmCameraConnection = place(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
-    mPushOK = place(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 325, 80, 20);
+    mListDevices = MakeCameraDeviceList(this);
+    mBevlConnect = Placed(new QPushButton(QStringLiteral("Connect"), this), "bevlConnect", 20, 156, 80, 22);
+    mBevlDisconnect = Placed(new QPushButton(QStringLiteral("Disconnect"), this), "bevlDisconnect", 112, 156, 80, 22);
+    mCkbxPreview = Placed(new QCheckBox(QStringLiteral("Preview Capture"), this), "ckbxPreview", 20, 196, 137, 20);
+    Placed(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
+    mPopmCameraConnection = Placed(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
+    mPushOK = Placed(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 325, 80, 20);
     mPushOK->setDefault(true);
     mCkbxRenameDownloadedPhotos
-        = place(new QCheckBox(QStringLiteral("Rename Downloaded Photo"), this), "ckbxRenameDownloadedPhotos", 20, 293, 302, 20);
+        = Placed(new QCheckBox(QStringLiteral("Rename Downloaded Photo"), this), "ckbxRenameDownloadedPhotos", 20, 293, 302, 20);
     mCkbxRenameDownloadedPhotos->setVisible(false);
     mCkbxRenameDownloadedPhotos->setEnabled(false);
-    mBevlRefresh = place(new QPushButton(QStringLiteral("Refresh"), this), "bevlRefresh", 262, 156, 60, 22);
-    mCkbxLivePreview = place(new QCheckBox(QStringLiteral("Live Preview"), this), "ckbxLivePreview", 169, 196, 153, 20);
+    mBevlRefresh = Placed(new QPushButton(QStringLiteral("Refresh"), this), "bevlRefresh", 262, 156, 60, 22);
+    mCkbxLivePreview = Placed(new QCheckBox(QStringLiteral("Live Preview"), this), "ckbxLivePreview", 169, 196, 153, 20);
     mCkbxLivePreview->setEnabled(false);
-    mPopmVideoAspectRatio = place(new QComboBox(this), "popmVideoAspectRatio", 167, 228, 107, 20);
+    mPopmVideoAspectRatio = Placed(new QComboBox(this), "popmVideoAspectRatio", 167, 228, 107, 20);
     mPopmVideoAspectRatio->addItems({QStringLiteral("Native"), QStringLiteral("HD (16:9)"), QStringLiteral("SD (4:3)")});
     mPopmVideoAspectRatio->setEnabled(false);
     mLablVideoAspectRatio
-        = place(new QLabel(QStringLiteral("Video Aspect Ratio :"), this), "lablVideoAspectRatio", 20, 229, 135, 20);
+        = Placed(new QLabel(QStringLiteral("Video Aspect Ratio :"), this), "lablVideoAspectRatio", 20, 229, 135, 20);
     mLablVideoAspectRatio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mLablVideoAspectRatio->setEnabled(false);
-    mLablIPCStatus = place(new QLabel(this), "lablIPCStatus", 20, 293, 210, 20);
-    mLablScript = place(new QLabel(QStringLiteral("Script :"), this), "lablScript", 20, 260, 50, 20);
+    mLablIPCStatus = Placed(new QLabel(this), "lablIPCStatus", 20, 293, 210, 20);
+    mLablScript = Placed(new QLabel(QStringLiteral("Script :"), this), "lablScript", 20, 260, 50, 20);
     mLablScript->setEnabled(false);
-    mPopmScript = place(new QComboBox(this), "popmScript", 82, 259, 240, 20);
+    mPopmScript = Placed(new QComboBox(this), "popmScript", 82, 259, 240, 20);
     mPopmScript->setEnabled(false);
 
     const auto action = [this](const char* name) {

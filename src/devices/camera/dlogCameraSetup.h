@@ -11,6 +11,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// The camera list both camera set-up dialogs show, in its place: port,
+// device and session columns, one row chosen at a time.
+QTreeWidget* MakeCameraDeviceList(QWidget* parent);
+
 // The modal "Camera Setup" dialog: the connection kind, the devices that kind
 // offers with their session state, connect and disconnect, the preview
 // choice and the trigger script. While shown, the hub forwards device events

@@ -51,12 +51,7 @@ void CCameraIPCPacket::startBuild(const QString& message)
 
 bool CCameraIPCPacket::finishBuild()
 {
-    mDict_Packet.insert(QStringLiteral("timestamp"), IPCLink::TimeStamp());
-    mJSONText = IPCLink::CompactText(mDict_Packet);
-    // Qt's writer refuses nothing it can hold; an empty text is the one failure left.
-    mIsValidJSON = !mJSONText.isEmpty();
-    if (!mIsValidJSON)
-        mDict_Packet = QJsonObject();
+    mIsValidJSON = IPCLink::FinishPacket(mDict_Packet, mJSONText);
     return mIsValidJSON;
 }
 

@@ -31,12 +31,7 @@ bool CIPCPacket::CreateCueTriggerEventPacket(const QString& cueNumber, double cu
 
 bool CIPCPacket::finishBuild()
 {
-    mDict_Packet.insert(QStringLiteral("timestamp"), IPCLink::TimeStamp());
-    mJSONText = IPCLink::CompactText(mDict_Packet);
-    // Qt's writer refuses nothing it can hold; an empty text is the one failure left.
-    mIsValidJSON = !mJSONText.isEmpty();
-    if (!mIsValidJSON)
-        mDict_Packet = QJsonObject();
+    mIsValidJSON = IPCLink::FinishPacket(mDict_Packet, mJSONText);
     return mIsValidJSON;
 }
 

@@ -15,6 +15,16 @@ double TimeStamp() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0
 
 QString CompactText(const QJsonObject& object) { return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)); }
 
+bool FinishPacket(QJsonObject& object, QString& text)
+{
+    object.insert(QStringLiteral("timestamp"), TimeStamp());
+    text = CompactText(object);
+    // Qt's writer refuses nothing it can hold; an empty text is the one failure left.
+    if (text.isEmpty())
+        object = QJsonObject();
+    return !text.isEmpty();
+}
+
 bool ReadObject(const QString& text, QJsonObject& object)
 {
     object = QJsonObject();

@@ -22,6 +22,10 @@ double TimeStamp();
 // The object's compact JSON text (one line: line feeds in strings are escaped).
 QString CompactText(const QJsonObject& object);
 
+// Ends a packet being built: stamps the object with the time, writes its
+// text and answers whether there is one; without one the object is emptied.
+bool FinishPacket(QJsonObject& object, QString& text);
+
 // Parses one received line. True with the object when the text is a JSON
 // object; false otherwise. Text that is not JSON, or JSON whose top level is
 // not an object, writes "InvalidJSONException" to the debug log; an empty

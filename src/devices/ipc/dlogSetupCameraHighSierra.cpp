@@ -1,8 +1,10 @@
 #include "devices/ipc/dlogSetupCameraHighSierra.h"
 
+#include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/ipc/CCameraControllerServer.h"
 #include "platform/EventGuard.h"
+#include "platform/PlacedWidget.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
@@ -17,14 +19,6 @@ namespace {
 
 bool is(const QString& text, const char* name) { return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
-template <typename T>
-T* place(T* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
 } // namespace
 
 dlogSetupCameraHighSierra::dlogSetupCameraHighSierra(QWidget* parent) : QDialog(parent)
@@ -34,22 +28,14 @@ dlogSetupCameraHighSierra::dlogSetupCameraHighSierra(QWidget* parent) : QDialog(
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(342, 268);
 
-    mLablCameraControl = place(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
-    mPopmCameraConnection = place(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
-    mListDevices = place(new QTreeWidget(this), "listDevices", 20, 45, 302, 99);
-    mListDevices->setColumnCount(3);
-    mListDevices->setHeaderLabels({QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("Session")});
-    mListDevices->setColumnWidth(0, 70);
-    mListDevices->setColumnWidth(1, 150);
-    mListDevices->setColumnWidth(2, 80);
-    mListDevices->setRootIsDecorated(false);
-    mListDevices->setSelectionMode(QAbstractItemView::SingleSelection);
-    mListDevices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mBevlConnect = place(new QPushButton(QStringLiteral("Connect"), this), "bevlConnect", 20, 156, 80, 22);
-    mBevlDisconnect = place(new QPushButton(QStringLiteral("Disconnect"), this), "bevlDisconnect", 112, 156, 80, 22);
-    mBevlRefresh = place(new QPushButton(QStringLiteral("Refresh"), this), "bevlRefresh", 262, 156, 60, 22);
-    mCkbxPreview = place(new QCheckBox(QStringLiteral("Preview Capture"), this), "ckbxPreview", 20, 196, 137, 20);
-    mPushOK = place(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 228, 80, 20);
+    mLablCameraControl = Placed(new QLabel(QStringLiteral("Camera Control :"), this), "lablCameraControl", 20, 14, 113, 20);
+    mPopmCameraConnection = Placed(new QComboBox(this), "popmCameraConnection", 139, 13, 183, 20);
+    mListDevices = MakeCameraDeviceList(this);
+    mBevlConnect = Placed(new QPushButton(QStringLiteral("Connect"), this), "bevlConnect", 20, 156, 80, 22);
+    mBevlDisconnect = Placed(new QPushButton(QStringLiteral("Disconnect"), this), "bevlDisconnect", 112, 156, 80, 22);
+    mBevlRefresh = Placed(new QPushButton(QStringLiteral("Refresh"), this), "bevlRefresh", 262, 156, 60, 22);
+    mCkbxPreview = Placed(new QCheckBox(QStringLiteral("Preview Capture"), this), "ckbxPreview", 20, 196, 137, 20);
+    mPushOK = Placed(new QPushButton(QStringLiteral("OK"), this), "pushOK", 242, 228, 80, 20);
     mPushOK->setDefault(true);
 
     const auto action = [this](const char* name) {

@@ -41,31 +41,6 @@ QString StepAction(const QString& value, const char* noun)
     return QStringLiteral("Select ") + QLatin1String(step) + QLatin1Char(' ') + QLatin1String(noun);
 }
 
-// The number a bound begins with, truncated toward zero; 0 for none. Large
-// values saturate rather than wrap.
-int64_t BoundValue(const QString& text)
-{
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == QLatin1Char('+') || text[end] == QLatin1Char('-')))
-        ++end;
-    const qsizetype digits = end;
-    while (end < text.size() && text[end].unicode() >= '0' && text[end].unicode() <= '9')
-        ++end;
-    if (end < text.size() && text[end] == QLatin1Char('.')) {
-        ++end;
-        while (end < text.size() && text[end].unicode() >= '0' && text[end].unicode() <= '9')
-            ++end;
-    }
-    if (end == digits)
-        return 0;
-    const double value = text.left(end).toDouble();
-    if (value >= 9.2e18)
-        return INT64_MAX;
-    if (value <= -9.2e18)
-        return INT64_MIN;
-    return int64_t(value);
-}
-
 } // namespace
 
 void COSCSocket::Handler_UnhandledMethod(const QString& address, const QList<OSCParameter>& parameters)
@@ -273,8 +248,8 @@ QString COSCSocket::EOS_ExpandActiveChannels(const QString& text)
             continue;
         }
         const QStringList bounds = item.split(QLatin1Char('-'));
-        const int64_t first = BoundValue(bounds[0]);
-        const int64_t last = BoundValue(bounds[1]);
+        const int64_t first = VirtualConsole::NumericValue(bounds[0]);
+        const int64_t last = VirtualConsole::NumericValue(bounds[1]);
         if (last <= first)
             continue;
         if (last > kHighestChannel || last - first + 1 > kLongestRange) {

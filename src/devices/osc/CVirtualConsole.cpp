@@ -20,16 +20,22 @@ bool Equals(const QString& a, const QString& b) { return a.compare(b, Qt::CaseIn
 
 bool Contains(const QString& text, const QString& word) { return text.contains(word, Qt::CaseInsensitive); }
 
-// The number a word begins with (sign, digits, fraction), truncated toward
-// zero; 0 for a word that begins with none. Beyond 64 bits it saturates.
+} // namespace
+
 int64_t NumericValue(const QString& word)
 {
     qsizetype end = 0;
     if (end < word.size() && (word[end] == QLatin1Char('+') || word[end] == QLatin1Char('-')))
         ++end;
     const qsizetype digitsFrom = end;
-    while (end < word.size() && word[end].isDigit() && word[end].unicode() < 128)
+    auto digit = [&] { return end < word.size() && word[end].unicode() >= '0' && word[end].unicode() <= '9'; };
+    while (digit())
         ++end;
+    if (end < word.size() && word[end] == QLatin1Char('.')) {
+        ++end;
+        while (digit())
+            ++end;
+    }
     if (end == digitsFrom)
         return 0;
     const double value = word.left(end).toDouble();
@@ -39,8 +45,6 @@ int64_t NumericValue(const QString& word)
         return INT64_MIN;
     return int64_t(value);
 }
-
-} // namespace
 
 CChannelFixture CChannelFixture::CreateChannel(int64_t number)
 {

@@ -9,6 +9,10 @@
 
 namespace VirtualConsole {
 
+// The number a word begins with (sign, digits, fraction), truncated toward
+// zero; 0 for a word that begins with none. Beyond 64 bits it saturates.
+int64_t NumericValue(const QString& word);
+
 // A channel or fixture number with its kind.
 class CChannelFixture {
 public:
