@@ -1,5 +1,6 @@
 #include "platform/SocketErrors.h"
 #include "platform/osc/OSCSockets.h"
+#include "support/TcpPeer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -10,34 +11,6 @@
 using namespace AduroOSC;
 
 namespace {
-
-// The console's end of a TCP link: accepts one connection and keeps what
-// arrives on it.
-struct TcpPeer {
-    TcpPeer() { listening = server.listen(QHostAddress::LocalHost, 0); }
-    QTcpSocket* Accept()
-    {
-        // The event loop may have taken the connection in already.
-        if (!peer && (server.hasPendingConnections() || server.waitForNewConnection(2000)))
-            peer = server.nextPendingConnection();
-        return peer;
-    }
-    QByteArray Received(qsizetype atLeast)
-    {
-        (void)QTest::qWaitFor(
-            [&] {
-                if (peer)
-                    bytes += peer->readAll();
-                return bytes.size() >= atLeast;
-            },
-            2000);
-        return bytes;
-    }
-    QTcpServer server;
-    QTcpSocket* peer = nullptr;
-    QByteArray bytes;
-    bool listening = false;
-};
 
 QByteArray Message(const char* address) { return OSCMethod(QString::fromLatin1(address), {OSCParameter::Int32(1)}).Encode(); }
 

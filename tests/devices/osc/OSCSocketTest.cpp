@@ -2,6 +2,7 @@
 #include "devices/osc/CVirtualConsole.h"
 #include "platform/DebugLog.h"
 #include "platform/SocketErrors.h"
+#include "support/TcpPeer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -152,42 +153,10 @@ TEST(OSCSocketUDP, TheConsolesMessagesAreTakenOnlyFromTheConsole)
     EXPECT_EQ(actions, (QStringList{"Stop Cue=7", "Resume Cue=7"}));
 }
 
-namespace {
-
-// The console's end of a TCP link.
-struct TcpConsole {
-    TcpConsole() { listening = server.listen(QHostAddress::LocalHost, 0); }
-    QString Port() const { return QString::number(server.serverPort()); }
-    QTcpSocket* Accept()
-    {
-        // The event loop may have taken the connection in already.
-        if (!peer && (server.hasPendingConnections() || server.waitForNewConnection(2000)))
-            peer = server.nextPendingConnection();
-        return peer;
-    }
-    QByteArray Received(qsizetype atLeast)
-    {
-        (void)QTest::qWaitFor(
-            [&] {
-                if (peer)
-                    bytes += peer->readAll();
-                return bytes.size() >= atLeast;
-            },
-            2000);
-        return bytes;
-    }
-    QTcpServer server;
-    QTcpSocket* peer = nullptr;
-    QByteArray bytes;
-    bool listening = false;
-};
-
-} // namespace
-
 TEST(OSCSocketTCP, ConnectsInEitherFramingAndRoutesTheConsolesMessages)
 {
     for (const bool slip : {false, true}) {
-        TcpConsole console;
+        TcpPeer console;
         ASSERT_TRUE(console.listening);
         COSCSocket link;
         link.SetConsoleAddress(QStringLiteral("earlier"));
@@ -258,7 +227,7 @@ TEST(OSCSocketTCP, ConnectFailuresComeAtOnceOrInTheLog)
     // with its code.
     QString closedPort;
     {
-        TcpConsole gone;
+        TcpPeer gone;
         closedPort = gone.Port();
     }
     DebugLog::Capture log;
@@ -359,7 +328,7 @@ TEST(OSCSocketRouting, AHandlerThatClosesTheLinkEndsThePacketThere)
     }
     // Over TCP: two frames in one read.
     {
-        TcpConsole console;
+        TcpPeer console;
         COSCSocket link;
         QStringList actions;
         link.SetActionSink([&](LinkTarget, const QString& action, const QString&) {
