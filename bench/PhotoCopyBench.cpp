@@ -22,7 +22,7 @@
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 
-#include "BenchShowFile.h"
+#include "BenchOpenShow.h"
 #include "BenchWindowMain.h"
 
 #include <QBuffer>
@@ -80,32 +80,8 @@ struct PresetView : IPresetPhotoTarget {
 };
 
 // A show file opened as the current show, so that commands write into it.
-struct OpenShow : IShowDBProvider, IDocumentWindow {
-    OpenShow()
-    {
-        db = CreateBenchShowFile(dir.filePath(QStringLiteral("show.db")), true);
-        ShowDBTools::SetShowDBProvider(this);
-        IDocumentWindow::SetCurrent(this);
-        CommandHistory::SetErrorPresenter([](const QString& t) { fprintf(stderr, "command error: %s\n", qPrintable(t)); });
-        CommandHistory::SetMakeDocumentDirtyHandler([] {});
-    }
-    ~OpenShow() override
-    {
-        CommandHistory::ClearCommandHistory();
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-        db->Close();
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return nullptr; }
-    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
-
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
+struct OpenShow : BenchOpenShow {
+    OpenShow() : BenchOpenShow(BenchSchema::SavedShow) {}
 };
 
 QByteArray jpegOfSize(int width, int height, int shade)

@@ -19,6 +19,7 @@
 #include "presets/CmdGrpEditPresetOrder.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include "BenchOpenShow.h"
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"
 
@@ -29,34 +30,7 @@
 
 namespace {
 
-struct BenchShow : IShowDBProvider, IDocumentWindow {
-    BenchShow()
-    {
-        db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Bench")));
-        ShowDBTools::SetShowDBProvider(this);
-        ShowDBTools::CreateShowDatabaseFile();
-        IDocumentWindow::SetCurrent(this);
-        CommandHistory::SetErrorPresenter([](const QString& t) { fprintf(stderr, "command error: %s\n", qPrintable(t)); });
-        CommandHistory::SetMakeDocumentDirtyHandler([] {});
-    }
-    ~BenchShow() override
-    {
-        CommandHistory::ClearCommandHistory();
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-        db->Close();
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return nullptr; }
-    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
-
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
-};
+using BenchShow = BenchOpenShow;
 
 // A real JPEG of noise (which does not compress) of at least `bytes` bytes.
 FwPicture photo(int bytes)

@@ -16,6 +16,7 @@
 #include "presets/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include "BenchOpenShow.h"
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"
 
@@ -31,33 +32,7 @@ constexpr int kPresets = 2000;
 constexpr int kChannels = 25;
 constexpr int kPresetsWithPhotos = 200;
 
-struct BenchShow : IShowDBProvider, IDocumentWindow {
-    BenchShow()
-    {
-        db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Bench")));
-        ShowDBTools::SetShowDBProvider(this);
-        ShowDBTools::CreateShowDatabaseFile();
-        IDocumentWindow::SetCurrent(this);
-        CommandHistory::SetMakeDocumentDirtyHandler([] {});
-    }
-    ~BenchShow() override
-    {
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-        db->Close();
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return nullptr; }
-    IPresetDocumentationView* viewPresetDocumentation() override { return view; }
-
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
-    IPresetDocumentationView* view = nullptr;
-};
+using BenchShow = BenchOpenShow;
 
 // A real JPEG of noise (which does not compress) of at least `bytes` bytes.
 FwPicture photo(int bytes)

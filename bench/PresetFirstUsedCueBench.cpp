@@ -23,6 +23,7 @@
 #include "presets/cntPresetDocumentationHost.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include "BenchOpenShow.h"
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"
 
@@ -39,36 +40,9 @@ constexpr int kChannelsPerPreset = 30;
 constexpr int kChannels = 300;
 constexpr int kCues = 500;
 
-struct BenchShow : IShowDBProvider, IDocumentWindow {
-    BenchShow()
-    {
-        db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Bench")));
-        ShowDBTools::SetShowDBProvider(this);
-        ShowDBTools::CreateShowDatabaseFile();
-        IDocumentWindow::SetCurrent(this);
-        CommandHistory::SetErrorPresenter([](const QString& t) { fprintf(stderr, "command error: %s\n", qPrintable(t)); });
-        CommandHistory::SetMakeDocumentDirtyHandler([] {});
-        prefs->MainShowSequence = QStringLiteral("1");
-    }
-    ~BenchShow() override
-    {
-        CommandHistory::ClearCommandHistory();
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-        db->Close();
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return nullptr; }
-    IPresetDocumentationView* viewPresetDocumentation() override { return view; }
+struct BenchShow : BenchOpenShow {
+    BenchShow() { prefs->MainShowSequence = QStringLiteral("1"); }
     int64_t GetConsoleDataFormat() const override { return 3; }
-
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
-    IPresetDocumentationView* view = nullptr;
 };
 
 struct TrackedHost : IPresetDocumentationHost {

@@ -17,6 +17,7 @@
 #include "presets/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
+#include "BenchOpenShow.h"
 #include "BenchWindowMain.h"
 
 #include <QImage>
@@ -31,33 +32,12 @@ namespace {
 
 constexpr int kChannels = 100;
 
-struct BenchShow : IShowDBProvider, IDocumentWindow {
+struct BenchShow : BenchOpenShow {
     BenchShow()
     {
-        db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Bench")));
-        ShowDBTools::SetShowDBProvider(this);
-        ShowDBTools::CreateShowDatabaseFile();
-        IDocumentWindow::SetCurrent(this);
-        CommandHistory::SetMakeDocumentDirtyHandler([] {});
         CommandHistory::SetErrorPresenter([this](const QString&) { ++errors; });
     }
-    ~BenchShow() override
-    {
-        IDocumentWindow::SetCurrent(nullptr);
-        ShowDBTools::SetShowDBProvider(nullptr);
-        db->Close();
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    CDocumentPreferencesPtr mDocumentPreferences() const override { return prefs; }
-    void SetDocumentPreferences(const CDocumentPreferencesPtr& p) override { prefs = p; }
-    void SaveShowPreferences() override {}
-    IRigDataView* viewRigData() override { return nullptr; }
-    IPresetDocumentationView* viewPresetDocumentation() override { return view; }
 
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
-    CDocumentPreferencesPtr prefs = std::make_shared<CDocumentPreferences>();
-    IPresetDocumentationView* view = nullptr;
     int errors = 0;
     QString presetUUID;
     QByteArray storedPhotos[4];
