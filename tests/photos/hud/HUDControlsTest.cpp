@@ -145,23 +145,30 @@ TEST(HUDRectButtonTest, NoTextIsDrawnForAnEmptyCaptionOrASizeOfZeroOrBelow)
 struct PictureCase {
     int pictureHeight; // 0: no picture
     double baseline;
+    double pixelRatio = 1;
 };
 
+// A high-resolution picture is drawn at its logical size and moves the
+// caption by that size.
 TEST(HUDPictureButtonTest, CaptionBandStartsFiveBelowThePictureWhichIsDrawnAtItsOwnSize)
 {
-    for (const PictureCase& c : {PictureCase{0, 20 + 28}, PictureCase{25, 20 + 58}}) {
+    for (const PictureCase& c : {PictureCase{0, 20 + 28}, PictureCase{25, 20 + 58}, PictureCase{50, 20 + 58, 2}}) {
         HUDPictureButton b(QStringLiteral("Panel1_Buttton_PhotoNext"));
         b.SetLocation(10, 20);
         b.SetSize(30, 40);
         b.Caption(QStringLiteral("Next"));
-        if (c.pictureHeight)
-            b.ButtonPicture(std::make_shared<QImage>(64, c.pictureHeight, QImage::Format_ARGB32));
+        if (c.pictureHeight) {
+            auto picture = std::make_shared<QImage>(64, c.pictureHeight, QImage::Format_ARGB32);
+            picture->setDevicePixelRatio(c.pixelRatio);
+            b.ButtonPicture(picture);
+        }
         RecordingGraphics g(800, 600);
         b.DrawControl(g);
         const auto pictures = g.OpsNamed("DrawPicture");
         ASSERT_EQ(pictures.size(), c.pictureHeight ? 1 : 0);
         if (c.pictureHeight) {
-            EXPECT_EQ(pictures[0].args.mid(0, 4), (QList<double>{10, 20, -1, -1}));
+            const QList<double> place = c.pixelRatio == 1 ? QList<double>{10, 20, -1, -1} : QList<double>{10, 20, 32, 25};
+            EXPECT_EQ(pictures[0].args.mid(0, 4), place);
             EXPECT_EQ(pictures[0].transparency, 40);
         }
         const auto text = g.OpsNamed("DrawString");
