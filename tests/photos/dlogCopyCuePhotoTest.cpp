@@ -6,6 +6,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
+#include "support/RecordingPhotoSlots.h"
 #include "support/CaptionFit.h"
 
 #include <QBuffer>
@@ -21,55 +22,14 @@
 
 namespace {
 
-QByteArray jpeg(QColor colour)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
+QByteArray jpeg(QColor colour) { return SolidJpeg(colour); }
 
 // The cue list as the dialog sees it: one selected cue's record and the four
 // photo places loaded from it; what the dialog hands over is recorded.
-struct FakeCueList : ICuePhotoTarget {
-    struct Place {
-        QByteArray photo;
-        QString caption, vector;
-    };
+struct FakeCueList : RecordingPhotoSlots<ICuePhotoTarget> {
     std::shared_ptr<CCueList_CueInfo> info;
-    std::array<Place, 4> places;
-    QStringList calls;
 
     std::shared_ptr<CCueList_CueInfo> GetFirstCurrentInfoObject() const override { return info; }
-    int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale) override
-    {
-        calls << QStringLiteral("add scale=%1").arg(scale);
-        for (size_t k = 0; k < 4; ++k)
-            if (places[k].photo.isEmpty()) {
-                places[k] = {picture.bytes(), caption, vectorData};
-                return int64_t(k + 1);
-            }
-        return 0;
-    }
-    void SetPhotoData_Photo(int64_t n, const QByteArray& jpeg) override
-    {
-        calls << QStringLiteral("photo %1").arg(n);
-        places[size_t(n - 1)].photo = jpeg;
-    }
-    void SetPhotoData_Vector(int64_t n, const QString& v) override
-    {
-        calls << QStringLiteral("vector %1").arg(n);
-        places[size_t(n - 1)].vector = v;
-    }
-    void SetPhotoData_Caption(int64_t n, const QString& c) override
-    {
-        calls << QStringLiteral("caption %1").arg(n);
-        places[size_t(n - 1)].caption = c;
-    }
-    void UserActionDispatch(const QString& action, const QString& parameter) override { calls << action + " " + parameter; }
 };
 
 struct CueCopy : ::testing::Test {

@@ -3,6 +3,7 @@
 #include "photos/dlogCopyPhoto.h"
 #include "platform/ScriptedPrompts.h"
 #include "records/CPresetData_PresetInfo.h"
+#include "support/RecordingPhotoSlots.h"
 #include "support/CaptionFit.h"
 
 #include <QBuffer>
@@ -18,64 +19,23 @@
 
 namespace {
 
-QByteArray jpeg(QColor colour)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
+QByteArray jpeg(QColor colour) { return SolidJpeg(colour); }
 
 // The preset documentation as the dialog sees it: the preset on show with
 // its four photo places, and the channel list rows with their cells and
 // pictures; what the dialog hands over is recorded.
-struct FakePresetView : IPresetPhotoTarget {
-    struct Place {
-        QByteArray photo;
-        QString caption, vector;
-    };
+struct FakePresetView : RecordingPhotoSlots<IPresetPhotoTarget> {
     struct Row {
         QMap<int64_t, QString> cells;
         std::array<QByteArray, 4> pictures;
     };
     std::shared_ptr<CPresetData_PresetInfo> preset;
-    std::array<Place, 4> places;
     QList<Row> rows;
-    QStringList calls;
 
     std::shared_ptr<CPresetData_PresetInfo> GetCurrentPresetObject() const override { return preset; }
     int64_t ChannelRowCount() const override { return rows.size(); }
     QString ChannelCell(int64_t row, int64_t column) const override { return rows[row].cells.value(column); }
     QByteArray ChannelPicture(int64_t row, int64_t n) const override { return rows[row].pictures[size_t(n - 1)]; }
-    int64_t AddPhoto(const FwPicture& picture, const QString& caption, const QString& vectorData, bool scale) override
-    {
-        calls << QStringLiteral("add scale=%1").arg(scale);
-        for (size_t k = 0; k < 4; ++k)
-            if (places[k].photo.isEmpty()) {
-                places[k] = {picture.bytes(), caption, vectorData};
-                return int64_t(k + 1);
-            }
-        return 0;
-    }
-    void SetPhotoData_Photo(int64_t n, const QByteArray& bytes) override
-    {
-        calls << QStringLiteral("photo %1").arg(n);
-        places[size_t(n - 1)].photo = bytes;
-    }
-    void SetPhotoData_Vector(int64_t n, const QString& v) override
-    {
-        calls << QStringLiteral("vector %1").arg(n);
-        places[size_t(n - 1)].vector = v;
-    }
-    void SetPhotoData_Caption(int64_t n, const QString& c) override
-    {
-        calls << QStringLiteral("caption %1").arg(n);
-        places[size_t(n - 1)].caption = c;
-    }
-    void UserActionDispatch(const QString& action, const QString& parameter) override { calls << action + " " + parameter; }
     QStringList SelectedChannelUUIDs() const override { return selected; }
     // Each edit as "uuid: column=value, ...", pictures by their colour.
     void EditChannelEntries(const QString& actionText, const std::vector<ChannelEntryEdit>& edits) override
