@@ -17,6 +17,7 @@
 #include "records/CPresetData_PresetInfo.h"
 
 #include "BenchMemory.h"
+#include "BenchOpenShow.h"
 #include "BenchWindowMain.h"
 
 #include <QElapsedTimer>
@@ -34,39 +35,9 @@ int entryCount()
     return n > 0 ? n : 2000;
 }
 
-// A real photo of noise (which compresses badly) of at least `bytes` bytes.
-QByteArray photo(int bytes)
-{
-    QRandomGenerator gen{quint32(bytes)};
-    for (int w = 800;; w += 100) {
-        QImage img(w, w * 3 / 4, QImage::Format_RGB32);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                line[x] = gen.generate();
-        }
-        QByteArray b = FwPicture::fromImage(img, 92).bytes();
-        if (b.size() >= bytes)
-            return b;
-    }
-}
+QByteArray photo(int bytes) { return NoisePhoto(bytes, 800, 100); }
 
-struct BenchShow : IShowDBProvider {
-    BenchShow()
-    {
-        db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Bench")));
-        ShowDBTools::SetShowDBProvider(this);
-        ShowDBTools::CreateShowDatabaseFile();
-    }
-    ~BenchShow() override
-    {
-        ShowDBTools::SetShowDBProvider(nullptr);
-        db->Close();
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
-};
+using BenchShow = BenchShowConnection;
 
 void BM_FillPresetExportList(benchmark::State& state)
 {

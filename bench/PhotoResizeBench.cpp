@@ -17,6 +17,7 @@
 #include "records/CCueList_CueInfo.h"
 
 #include "BenchMemory.h"
+#include "BenchOpenShow.h"
 #include "BenchWindowMain.h"
 
 #include <QImage>
@@ -31,39 +32,9 @@ int cueCount()
     return qEnvironmentVariableIntValue("ORVANE_BENCH_CUES") > 0 ? qEnvironmentVariableIntValue("ORVANE_BENCH_CUES") : 800;
 }
 
-// A real photo of noise (which compresses badly) of at least `bytes` bytes.
-QByteArray photo(int bytes)
-{
-    QRandomGenerator gen{quint32(bytes)};
-    for (int w = 1600;; w += 200) {
-        QImage img(w, w * 3 / 4, QImage::Format_RGB32);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                line[x] = gen.generate();
-        }
-        QByteArray b = FwPicture::fromImage(img, 92).bytes();
-        if (b.size() >= bytes)
-            return b;
-    }
-}
+QByteArray photo(int bytes) { return NoisePhoto(bytes, 1600, 200); }
 
-struct BenchShow : IShowDBProvider {
-    BenchShow()
-    {
-        db = SQLiteDatabase::create(dir.filePath(QStringLiteral("Bench")));
-        ShowDBTools::SetShowDBProvider(this);
-        ShowDBTools::CreateShowDatabaseFile();
-    }
-    ~BenchShow() override
-    {
-        ShowDBTools::SetShowDBProvider(nullptr);
-        db->Close();
-    }
-    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return db; }
-    QTemporaryDir dir;
-    std::shared_ptr<SQLiteDatabase> db;
-};
+using BenchShow = BenchShowConnection;
 
 void run(benchmark::State& state, bool rule)
 {
