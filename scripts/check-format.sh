@@ -17,8 +17,18 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 
-differ=$(printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 1 sh -c \
-  'clang-format --style=file "$1" | cmp -s - "$1" || echo "$1"' sh | sort)
+# clang-format checks forty files a call and names each place that would change.
+# xargs fails when any call does, which is the answer sought here; any other
+# complaint (a broken style file, an unreadable source) fails the check.
+report=$(printf '%s\0' "${files[@]}" | { xargs -0 -P "$(nproc)" -n 40 clang-format --style=file --dry-run -Werror \
+  2>&1 >/dev/null || true; })
+other=$(printf '%s\n' "$report" | grep -E '^(Error|error|YAML|Invalid|clang-format)|^[^[:space:]]+:[0-9]+:[0-9]+: error: ' | grep -v 'error: code should be clang-formatted' || true)
+if [ -n "$other" ]; then
+  echo "check-format: clang-format failed:" >&2
+  printf '%s\n' "$other" | head -5 >&2
+  exit 1
+fi
+differ=$(printf '%s\n' "$report" | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 if [ -n "$differ" ]; then
   echo "check-format: these files differ from .clang-format:"
   printf '  %s\n' $differ

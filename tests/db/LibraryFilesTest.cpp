@@ -1,3 +1,4 @@
+#include "support/TestData.h"
 #include "db/ControlDBTools.h"
 #include "db/GoboDBTools.h"
 #include "db/LibraryDBSchema.h"
@@ -21,7 +22,7 @@ namespace {
 QMap<QString, QMap<QString, QString>> golden()
 {
     QMap<QString, QMap<QString, QString>> out;
-    QFile f(QStringLiteral(ORVANE_TEST_DATA_DIR "/LibrarySchemas.txt"));
+    QFile f(TestDataDir() + QStringLiteral("/LibrarySchemas.txt"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&f);
     while (!in.atEnd()) {

@@ -1,3 +1,4 @@
+#include "support/TestData.h"
 #include "db/ShowDBSchema.h"
 #include "records/CVersionInfo.h"
 #include "TestShowDocument.h"
@@ -50,7 +51,7 @@ const Golden& LoadGolden()
 {
     static const Golden golden = [] {
         Golden g;
-        QFile f(QStringLiteral(ORVANE_TEST_DATA_DIR "/ShowSchemaV13.txt"));
+        QFile f(TestDataDir() + QStringLiteral("/ShowSchemaV13.txt"));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             ADD_FAILURE() << "golden layout file missing";
             return g;

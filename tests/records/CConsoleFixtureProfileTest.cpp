@@ -1,3 +1,4 @@
+#include "support/TestData.h"
 #include "records/CConsoleFixtureProfile.h"
 #include "records/CConsoleFixtureProfileCache.h"
 
@@ -74,8 +75,7 @@ TEST(CConsoleFixtureProfile, FieldOrderAndTableOrderAreBothKept)
                                     "PatchPointNameSupply",
                                     "UUID"}));
     // The same columns, in the same order, as the version 13 show layout holds them.
-    const QStringList v13
-        = QString::fromUtf8(TestFiles::Bytes(QStringLiteral(ORVANE_TEST_DATA_DIR "/ShowSchemaV13.txt"))).split('\n');
+    const QStringList v13 = QString::fromUtf8(TestFiles::Bytes(TestDataDir() + QStringLiteral("/ShowSchemaV13.txt"))).split('\n');
     const int start = v13.indexOf("table Console_FixtureProfiles");
     ASSERT_GE(start, 0);
     QStringList v13Columns;

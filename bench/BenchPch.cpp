@@ -1,0 +1,1 @@
+// Builds the benchmarks' shared precompiled header; holds no code.

@@ -1,0 +1,3 @@
+#include "support/TestData.h"
+
+QString TestDataDir() { return QStringLiteral(ORVANE_TEST_DATA_DIR); }
