@@ -10,7 +10,8 @@ start=$(date +%s)
 # clang-format comes with the packages; the formatting is checked before the build too.
 ./scripts/check-format.sh
 
-jobs=$(nproc)
+# JOBS limits the parallel jobs on a shared machine.
+jobs=${JOBS:-$(nproc)}
 # The library is optimised as shipped; line tables are enough to read a failure.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
