@@ -3,6 +3,7 @@
 #include "common/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EosCsvImport.h"
+#include "imports/eos/thrdImportEOSCSV.h"
 #include "presets/PresetLastImport.h"
 
 #include <atomic>
@@ -157,13 +158,6 @@ TEST_F(EosImport, LevelsNeedThePatchFixturesAndTargets)
     ASSERT_GE(patchLine, 0);
     EXPECT_GT(targetsLine, patchLine);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
-
-    // A CHANNELS section that runs to the end of the file keeps its rows but
-    // does not count as imported.
-    progress.LogText(QStringLiteral("--"));
-    ASSERT_EQ(import("START_CHANNELS\nCHANNEL\n4\n", true), Outcome::Stored);
-    EXPECT_EQ(rows("SELECT Channel FROM Patch"), QStringList{"4"});
-    EXPECT_FALSE(log().contains("CHANNELS data has processed 1 records."));
 }
 
 TEST_F(EosImport, AFileThatCannotBeUsedLeavesTheShowAsItWas)
@@ -631,16 +625,6 @@ TEST_F(EosImport, ShowControlSetsCueTimecodesAndBuildsTimecodeLists)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
 }
 
-TEST_F(EosImport, ShowControlWithoutEndMarkerLosesItsOpenList)
-{
-    sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('1', '2')");
-    ASSERT_EQ(import(showControl("28,1,0,,Act,,,T,Go\n28,1,1,,,5,,,Cue 2\n", false)), Outcome::Stored);
-    EXPECT_EQ(rows("SELECT Timecode FROM CueList"), QStringList{"5"});
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TimecodeList"), 0);
-    EXPECT_TRUE(log().contains("Show Control Lists Added : 0"));
-    EXPECT_FALSE(progress.LogTextSoFar().contains("SHOWCONTROL data has processed"));
-}
-
 TEST_F(EosImport, TheLabelCacheIsRefilledAsAWhole)
 {
     ctx.eosLabelCache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
@@ -675,4 +659,164 @@ TEST_F(EosImport, TheLabelCacheIsRefilledAsAWhole)
     EXPECT_EQ(ctx.eosLabelCache->GetLabel("IP 3"), "Bright");
     EXPECT_EQ(ctx.eosLabelCache->GetLabel("Preset 1"), "P1");
     EXPECT_EQ(ctx.eosLabelCache->GetLabel("IP 99"), "IP 99");
+}
+
+namespace {
+
+// A small show with every section, one line per row (the line numbers below count on it).
+const QByteArray kWholeShow = "START_CHANNELS\n"                                           // 1
+                              "CHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\n"                       // 2
+                              "1,Spot,1/1,Left\n"                                          // 3
+                              "2,Spot,1/21,Right\n"                                        // 4
+                              "END_CHANNELS\n"                                             // 5
+                              "START_FIXTURES\n"                                           // 6
+                              "FIXTURE_TYPE_NAME,PARAMETER_TYPE_TEXT_SHORT\n"              // 7
+                              "Spot,Intens\n"                                              // 8
+                              "Spot,Pan\n"                                                 // 9
+                              "END_FIXTURES\n"                                             // 10
+                              "START_TARGETS\n"                                            // 11
+                              "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,LABEL,TIME_DATA\n" // 12
+                              "1,1,1,Open,3\n"                                             // 13
+                              "1,1,2,Close,5\n"                                            // 14
+                              "4,,7,Warm,\n"                                               // 15
+                              "5,,3,Front,1 2\n"                                           // 16
+                              "10,,4,Wave,\n"                                              // 17
+                              "END_TARGETS\n"                                              // 18
+                              "START_LEVELS\n"                                             // 19
+                              "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,TARGET_PART_NUMBER,CHANNEL,"
+                              "PARAMETER_TYPE_AS_TEXT,LEVEL\n"                                               // 20
+                              "1,1,1,1,1,Intens,75\n"                                                        // 21
+                              "1,1,1,1,2,Pan,40\n"                                                           // 22
+                              "1,1,2,1,1,Intens,10\n"                                                        // 23
+                              "4,,7,,1,Intens,50\n"                                                          // 24
+                              "END_LEVELS\n"                                                                 // 25
+                              "START_SHOWCONTROL\n"                                                          // 26
+                              "TARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,LABEL,TIME_ADDRESS,TRIGGER,ACTION\n" // 27
+                              "28,1,0,Act 1,,Timecode,Go\n"                                                  // 28
+                              "28,1,1,,01:00:00:00,TC,Cue 1\n"                                               // 29
+                              "END_SHOWCONTROL\n";                                                           // 30
+
+// The file up to `keep` bytes into the line that starts with `line`.
+QByteArray cutInside(const QByteArray& line, qsizetype keep) { return kWholeShow.left(kWholeShow.indexOf(line) + keep); }
+
+// The file with one byte of `line` changed by `mask` at `at`.
+QByteArray flipped(const QByteArray& line, qsizetype at, char mask)
+{
+    QByteArray bytes = kWholeShow;
+    bytes[bytes.indexOf(line) + at] = char(bytes[bytes.indexOf(line) + at] ^ mask);
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(EosImport, ACutOrDamagedFileIsRefusedWholeAndNamesItsSectionAndLine)
+{
+    ASSERT_EQ(import(kWholeShow, true), Outcome::Stored);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TimecodeList"), 1);
+    const QStringList before = snapshot();
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* where;
+    } cases[] = {
+        {"cut inside CHANNELS", cutInside("2,Spot", 4), "CHANNELS section, line 4: the file ends before END_CHANNELS"},
+        {"cut inside FIXTURES", cutInside("Spot,Pan", 6), "FIXTURES section, line 9: the file ends before END_FIXTURES"},
+        {"cut inside TARGETS", cutInside("1,1,2,Close", 3), "TARGETS section, line 14: the row lacks its TARGET_ID field"},
+        {"cut inside LEVELS", cutInside("1,1,1,1,2,Pan", 12), "LEVELS section, line 22: the row lacks its LEVEL field"},
+        {"cut after a whole LEVELS row", cutInside("4,,7,,1", 18), "LEVELS section, line 24: the file ends before END_LEVELS"},
+        {"cut inside SHOWCONTROL", cutInside("28,1,1,", 13),
+         "SHOWCONTROL section, line 29: the file ends before END_SHOWCONTROL"},
+        {"high bit of a level", flipped("1,1,1,1,1,Intens,75", 17, char(0x80)),
+         "LEVELS section, line 21: the line is not UTF-8 text"},
+        {"a channel number turned control code", flipped("1,Spot,1/1", 0, 0x20),
+         "CHANNELS section, line 3: the line holds a control character"},
+        {"a bit of START_LEVELS", flipped("START_LEVELS", 11, 0x01), "LEVELS section, line 25: END_LEVELS without START_LEVELS"},
+        {"a bit of END_TARGETS", flipped("END_TARGETS", 10, 0x01), "TARGETS section, line 18: the row lacks its TARGET_ID field"},
+        {"a bit of END_CHANNELS", flipped("END_CHANNELS", 11, 0x01),
+         "CHANNELS section, line 6: START_FIXTURES before END_CHANNELS"},
+    };
+    for (const auto& c : cases) {
+        for (const bool replace : {true, false}) {
+            ImportProgressState state;
+            EosCsvImport importer(ctx, &state);
+            EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", c.file), replace), Outcome::Damaged) << c.what;
+            EXPECT_TRUE(snapshot() == before) << c.what << (replace ? " (replace)" : " (merge)");
+            EXPECT_TRUE(state.LogTextSoFar().contains(
+                QStringLiteral("ERROR: The EOS csv file is damaged and was not imported - show.csv, ") + c.where + ".\n"))
+                << c.what << "\n"
+                << state.LogTextSoFar().toStdString();
+            EXPECT_FALSE(state.LogTextSoFar().contains("Import took")) << c.what;
+        }
+    }
+    EXPECT_TRUE(show->SQLExecute("BEGIN"));
+    EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(EosImport, EveryRefusedWriteLeavesTheShowAsItWasAndEndsWithItsError)
+{
+    seedShow();
+    sql("INSERT INTO TimecodeList (TCName, TCNumber) VALUES ('Old', 9)");
+    sql("INSERT INTO PresetData_LastImport (PresetType, PresetID) VALUES ('Preset', '1')");
+    const QStringList before = snapshot();
+    QByteArray big = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,LABEL\n";
+    for (int channel = 1; channel <= 3000; ++channel)
+        big += QByteArray::number(channel) + ",Spot," + QByteArray(120, 'x') + "\n";
+    big += "END_CHANNELS\n";
+    const QString whole = writeFile("show.csv", kWholeShow);
+    const QString large = writeFile("large.csv", big);
+    auto trigger = [](const char* when, const char* table) {
+        return QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'refused by the show'); END")
+            .arg(QLatin1String(when), QLatin1String(table));
+    };
+    struct Case {
+        QString what;
+        QString setUp;
+        QString path;
+        bool replace;
+        QString error;
+    };
+    std::vector<Case> cases;
+    for (const char* table :
+         {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect", "TimecodeList", "PresetData_LastImport"})
+        for (const bool replace : {true, false})
+            cases.push_back(
+                {QStringLiteral("insert into ") + table, trigger("INSERT", table), whole, replace, "refused by the show"});
+    for (const char* table : {"Patch", "CueList", "CueData", "PresetData", "Groups", "MA2_Effect", "PresetData_LastImport"})
+        cases.push_back({QStringLiteral("delete from ") + table, trigger("DELETE", table), whole, true, "refused by the show"});
+    for (const char* table : {"Patch", "CueList", "CueData", "PresetData"})
+        cases.push_back(
+            {QStringLiteral("merge: delete from ") + table, trigger("DELETE", table), whole, false, "refused by the show"});
+    for (const char* table : {"CueList", "CueData"})
+        cases.push_back({QStringLiteral("update of ") + table, trigger("UPDATE", table), whole, true, "refused by the show"});
+    for (const bool replace : {true, false})
+        cases.push_back({"full disk", "", large, replace, "full"});
+
+    for (const Case& c : cases) {
+        const QString what = c.what + (c.replace ? " (replace)" : " (merge)");
+        if (c.setUp.isEmpty()) {
+            const int64_t pages = count("PRAGMA page_count");
+            sql(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2));
+        } else {
+            sql(c.setUp);
+        }
+        ImportProgressState state;
+        thrdImportEOSCSV thread(&state);
+        ASSERT_TRUE(thread.ProcessFile(c.path, ctx, c.replace, false)) << what.toStdString();
+        ASSERT_TRUE(thread.Wait(60000)) << what.toStdString();
+        if (c.setUp.isEmpty())
+            sql("PRAGMA max_page_count = 1073741823");
+        else
+            sql("DROP TRIGGER refuse");
+        const QString log = state.LogTextSoFar();
+        EXPECT_TRUE(state.failed.load()) << what.toStdString() << "\n" << log.toStdString();
+        EXPECT_NE(thread.Outcome(), Outcome::Stored) << what.toStdString();
+        EXPECT_TRUE(snapshot() == before) << what.toStdString();
+        // What the user is shown: the run's error lines, the show's reason among them.
+        EXPECT_FALSE(log.split('\n').filter(QStringLiteral("ERROR: ")).filter(c.error).isEmpty()) << what.toStdString() << "\n"
+                                                                                                  << log.toStdString();
+        EXPECT_FALSE(log.contains("Import took")) << what.toStdString();
+        EXPECT_TRUE(show->SQLExecute("BEGIN")) << what.toStdString();
+        EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+    }
 }

@@ -123,6 +123,24 @@ TEST_F(EosProgressDialog, ARefusedImportChangesNothingButLogsTheError)
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
 }
 
+TEST_F(EosProgressDialog, ACutFileIsRefusedWithAMessageAndChangesNothing)
+{
+    sql("INSERT INTO Patch (Channel) VALUES (5)");
+    const QStringList before = snapshot();
+    dlogConsoleImportProgressEOS dialog(host);
+    dialog.ProcessFile(writeFile("cut.csv", "START_CHANNELS\nCHANNEL\n1\nEND_CHANNELS\nSTART_LEVELS\nTARGET_TYPE\n1\n"), ctx,
+                       true, false);
+    EXPECT_FALSE(dialog.Stored());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(host.dirty, 0);
+    const QString error = "ERROR: The EOS csv file is damaged and was not imported - cut.csv, LEVELS section, line 7: the file "
+                          "ends before END_LEVELS.";
+    EXPECT_TRUE(ctx.log->Text().contains(error)) << ctx.log->Text().toStdString();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains("nothing was imported"));
+    EXPECT_TRUE(prompts.messages().first().contains(error));
+}
+
 TEST_F(EosProgressDialog, AnImportThatThrowsIsRolledBackAndReported)
 {
     sql("INSERT INTO Patch (Channel) VALUES (5)");

@@ -31,8 +31,10 @@ TEST_F(MA2FileType, TheFirstKnownRootChildDecides)
     const std::vector<std::tuple<QByteArray, QString, QString>> cases{
         {"<MA><Info showfile=\"Main show\"/><Sequ index=\"0\" name=\"Main\"><Cue/></Sequ></MA>", "Sequence", "(1) Main"},
         {"<MA><Layers/></MA>", "Patch", ""},
+        // The console's own patch export: its layers straight under the root.
+        {"<MA><Info showfile=\"Tour\"/><Layer name=\"Front\"><Fixture/></Layer><Layer/></MA>", "Patch", ""},
+        {"<MA><LAYER/><Layers/></MA>", "Patch", ""},
         {"<MA><group/><Sequ index=\"1\"/></MA>", "Group", ""},
-        {"<MA><Macro><Sequ/></Macro></MA>", "", ""},
         {"<MA><TIMECODE/></MA>", "Timecode", ""},
         {"<MA><Effect/><broken", "Effect", ""},
     };
@@ -41,7 +43,24 @@ TEST_F(MA2FileType, TheFirstKnownRootChildDecides)
         EXPECT_EQ(label, expectedLabel) << bytes.constData();
         EXPECT_TRUE(lines.isEmpty()) << bytes.constData();
     }
-    EXPECT_EQ(showFiles, QStringList{"Main show"});
+    EXPECT_EQ(showFiles, (QStringList{"Main show", "Tour"}));
+}
+
+TEST_F(MA2FileType, AReadableFileOfNoKnownKindSaysSoInOneErrorLine)
+{
+    const std::vector<std::pair<QString, QByteArray>> cases{
+        {"layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"},
+        {"nested.xml", "<MA><Macro><Sequ/></Macro></MA>"},
+        {"info.xml", "<MA><Info showfile=\"Tour\"/></MA>"},
+        {"other.xml", "<?xml version=\"1.0\"?><Workspace/>"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_EQ(type(writeFile(name, bytes)), QString()) << bytes.constData();
+        EXPECT_EQ(lines, QStringList{name + " holds no grandMA2 export that can be imported."});
+        EXPECT_EQ(errors, lines);
+    }
+    // The show file is still recorded from a file that is skipped.
+    EXPECT_EQ(showFiles, (QStringList{"Tour", "Tour"}));
 }
 
 TEST_F(MA2FileType, ShowFilesNamingOrvAreNotRecorded)

@@ -51,6 +51,44 @@ TEST_F(MA2Layers, OneItemPerFixtureWithItsPatchAndPosition)
     EXPECT_TRUE(session->mMA2PatchItems.empty());
 }
 
+TEST_F(MA2Layers, LayersUnderTheRootReadLikeLayersInALayersElementInRootOrder)
+{
+    const QString front = QStringLiteral("<Layer name=\"Front\"><Fixture name=\"A\" fixture_id=\"1\" channel_id=\"11\">"
+                                         "<FixtureType name=\"Spot\"><No>3</No></FixtureType><SubFixture><Patch>"
+                                         "<Address>1.001</Address></Patch></SubFixture></Fixture>"
+                                         "<Fixture name=\"B\" fixture_id=\"2\"/></Layer>");
+    const QString back = QStringLiteral("<layer name=\"Back\"><Fixture name=\"C\" fixture_id=\"3\"/></layer>");
+    const QString info = QStringLiteral("<Info showfile=\"Tour\"/>");
+    const struct {
+        const char* what;
+        QString body;
+        QStringList items;
+    } cases[] = {
+        {"wrapped",
+         info + "<Layers>" + front + back + "</Layers>",
+         {"Front|A|11|1|Spot|3|1.001", "Front|B|0|2||0|", "Back|C|0|3||0|"}},
+        {"under the root", info + front + back, {"Front|A|11|1|Spot|3|1.001", "Front|B|0|2||0|", "Back|C|0|3||0|"}},
+        {"both, in root order",
+         back + "<Layers>" + front + "</Layers>" + info + "<Layer name=\"Side\"/>" + back,
+         {"Back|C|0|3||0|", "Front|A|11|1|Spot|3|1.001", "Front|B|0|2||0|", "Back|C|0|3||0|"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(MA2_ProcessLayers(*session, "<MA>" + c.body + "</MA>"), ParseStatus::Parsed) << c.what;
+        QStringList items;
+        for (const auto& item : session->mMA2PatchItems)
+            items << QStringList{item->DeviceGroup,
+                                 item->Name,
+                                 QString::number(item->Channel),
+                                 QString::number(item->Fixture),
+                                 item->Type,
+                                 QString::number(item->FixtureTypeID),
+                                 item->DMXAddress}
+                         .join('|');
+        EXPECT_EQ(items, c.items) << c.what;
+        EXPECT_EQ(productionFileName(), QStringLiteral("Tour")) << c.what;
+    }
+}
+
 class MA2Presets : public MA2ParseTest {
 protected:
     ParseStatus parse(const QString& presets, const QString& file = QStringLiteral("orv_presets_color_4.xml"))

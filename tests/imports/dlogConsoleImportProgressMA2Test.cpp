@@ -43,6 +43,50 @@ TEST_F(MA2ImportDialog, ImportsEveryFileInTurnAndWritesTheLog)
     EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
 }
 
+TEST_F(MA2ImportDialog, ALayerPatchExportLetsALaterSequenceKeepItsParameters)
+{
+    // The console writes a patch export with its layers straight under the root.
+    const QString patch = writeFile(
+        "my_patch.xml", "<MA><Info showfile=\"Tour\"/><Layer name=\"Front\">"
+                        "<Fixture name=\"Spot 1\" fixture_id=\"101\" channel_id=\"1\"><FixtureType name=\"Spot\"><No>1</No>"
+                        "</FixtureType><SubFixture><Patch><Address>1</Address></Patch></SubFixture></Fixture>"
+                        "<Fixture name=\"Spot 2\" fixture_id=\"102\" channel_id=\"2\"><FixtureType name=\"Spot\"><No>1</No>"
+                        "</FixtureType></Fixture></Layer></MA>");
+    const QString types = writeFile("fixture_type_1.xml", "<MA><FixtureType index=\"0\" name=\"Spot\" mode=\"M1\"><Modules>"
+                                                          "<Module><ChannelType attribute=\"DIM\"/><ChannelType "
+                                                          "attribute=\"PAN\"/></Module></Modules></FixtureType></MA>");
+    QString cueData;
+    for (const char* channel : {"1", "2"})
+        for (const auto& [attribute, value] : {std::pair{"DIM", "80"}, std::pair{"PAN", "25"}})
+            cueData += QStringLiteral("<CueData value_multipart_index=\"0\"><Channel channel_id=\"%1\" fixture_id=\"10%1\" "
+                                      "attribute_name=\"%2\"/><Value>%3</Value></CueData>")
+                           .arg(channel, attribute, value);
+    const QString sequence = writeFile("seq.xml", ("<MA><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" "
+                                                   "sub_number=\"0\"/><CuePart index=\"0\"/><CueDatas>"
+                                                   + cueData + "</CueDatas></Cue></Sequ></MA>")
+                                                      .toUtf8());
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    EXPECT_TRUE(dialog.ProcessFileList(modMA2::MA2ImportOrder({sequence, patch, types})));
+    EXPECT_EQ(rows("SELECT DeviceGroup, Name, Channel, Fixture, FixtureTypeID FROM Patch ORDER BY Channel"),
+              (QStringList{"Front|Spot 1|1|101|1", "Front|Spot 2|2|102|1"}));
+    EXPECT_EQ(rows("SELECT Channel, FixtureType, NumParameters, ParameterName1, ParameterValue1, ParameterName2, "
+                   "ParameterValue2 FROM CueData ORDER BY Channel"),
+              (QStringList{"1|Spot M1|2|DIM|80|PAN|25", "2|Spot M1|2|DIM|80|PAN|25"}));
+    const QStringList lines = log();
+    EXPECT_TRUE(lines.contains("Added : 2 Devices."));
+    EXPECT_TRUE(lines.filter("Could not get fixture type").isEmpty()) << lines.join('\n').toStdString();
+}
+
+TEST_F(MA2ImportDialog, AFileOfNoKnownKindIsNamedInTheLogAndTheNextFileRuns)
+{
+    ctx.log->SetLogOnlyErrors(true);
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    dialog.ProcessFileList(
+        {writeFile("layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"), groups("g1.xml", "One")});
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"One"});
+    EXPECT_EQ(log().filter("layouts.xml"), QStringList{"layouts.xml holds no grandMA2 export that can be imported."});
+}
+
 TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStillRuns)
 {
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");

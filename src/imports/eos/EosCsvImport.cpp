@@ -13,13 +13,16 @@
 #include "common/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
+#include "platform/CSVLineSplitter.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstdlib>
-#include <QFileInfo>
+#include <vector>
 
 namespace EOS_CONSOLE {
 
@@ -157,6 +160,43 @@ int64_t parseHeader(Map& map, const ColumnField<Map> (&fields)[N], const QString
 
 constexpr const char* kFailureName = "EOS_CONSOLE.ImportEOScsvFile";
 
+// The fields without which a data row of the section means nothing, by
+// Section; a row that lacks one the header lists is a row cut or broken.
+const std::vector<const char*> kNeededFields[kSectionCount] = {
+    {"CHANNEL"},
+    {"FIXTURE_TYPE_NAME", "PARAMETER_TYPE_TEXT_SHORT"},
+    {"TARGET_TYPE", "TARGET_ID"},
+    {"TARGET_TYPE", "TARGET_ID", "CHANNEL", "PARAMETER_TYPE_AS_TEXT", "LEVEL"},
+    {"TARGET_TYPE", "TARGET_ID"},
+};
+
+QStringList splitFields(const QString& line)
+{
+    return line.isEmpty() ? QStringList() : SplitCommaSeparatedValuesMBS(line, QStringLiteral(","), QString());
+}
+
+// Why the bytes of a line inside a section cannot be an export's text, or
+// empty text: a flipped bit leaves bytes that are no UTF-8 or a control code.
+QString badText(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\r')
+            return QStringLiteral("the line holds a control character");
+    }
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes); // the decoding runs when its result is taken
+    return decoder.hasError() ? QStringLiteral("the line is not UTF-8 text") : QString();
+}
+
+// A write the show refused ends the import: the guard rolls every change back,
+// and no later statement may run where SQLite may already have ended the
+// transaction (a full disk does).
+[[noreturn]] void writeRefused(const SQLiteDatabase& db, const QString& what)
+{
+    throw DatabaseException(what + db.ErrorMessage(), int(db.ErrorCode()));
+}
+
 } // namespace
 
 EosCsvImport::EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues)
@@ -254,8 +294,9 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     LogImportText(QStringLiteral("Importing EOS csv file - ") + displayName);
     LogImportText(replace ? QStringLiteral("Replace Import Mode.") : QStringLiteral("Merge Import Mode"));
 
-    // The file is read through before anything of the show goes: a file that
-    // cannot be read, or that holds no section, must leave the show untouched.
+    // The file is read and checked through before anything of the show goes: a
+    // file that cannot be read, is cut or damaged, or holds no section must
+    // leave the show untouched.
     mFile.setFileName(path);
     if (!mFile.open(QIODevice::ReadOnly)) {
         LogImportError(QStringLiteral("Unable to open the EOS csv file - ") + displayName + QStringLiteral(" : ")
@@ -267,10 +308,17 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     SetImportTotalValue(0);
     int64_t step = 1;
     SectionFound found[kSectionCount];
-    if (!analyse(found)) {
+    QString damage;
+    const Scan scan = analyse(found, damage);
+    if (scan == Scan::Unreadable) {
         LogImportError(QStringLiteral("Unable to read the EOS csv file - ") + displayName + QStringLiteral(" : ")
                        + mFile.errorString());
         return Outcome::Unreadable;
+    }
+    if (scan == Scan::Damaged) {
+        LogImportError(QStringLiteral("The EOS csv file is damaged and was not imported - ") + displayName + QStringLiteral(", ")
+                       + damage + QLatin1Char('.'));
+        return Outcome::Damaged;
     }
     bool anySection = false;
     for (const SectionFound& section : found)
@@ -286,9 +334,10 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
     if (replace) {
         if (mCtx.buildPresetLastImport)
             mCtx.buildPresetLastImport(mCtx.db);
-        ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
-        ConsoleDataOps::DeleteAllConsolePresetData(mCtx);
-        ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
+        removeConsoleTables({{"CueList", "console Cue List data"},
+                             {"CueData", "console Cue data"},
+                             {"PresetData", "console Preset data"},
+                             {"Patch", "console Patch data"}});
         DeleteAllEOSGroups();
         DeleteAllEOSEffects();
     }
@@ -359,29 +408,94 @@ bool EosCsvImport::readLine(QString& line)
     return mFile.error() == QFileDevice::NoError;
 }
 
-bool EosCsvImport::analyse(SectionFound (&found)[kSectionCount])
+EosCsvImport::Scan EosCsvImport::analyse(SectionFound (&found)[kSectionCount], QString& damage)
 {
     int64_t lines = 0;
-    QString line;
+    int open = -1; // the section whose end marker is awaited
+    bool headerRead = false;
+    bool passedEmpty = false;
+    // The columns of the open section's needed fields that its header lists.
+    std::vector<std::pair<int64_t, const char*>> needed;
+    auto fail = [&](int kind, const QString& what) {
+        damage = QLatin1String(kSections[kind].name) + QStringLiteral(" section, line ") + QString::number(lines)
+                 + QStringLiteral(": ") + what;
+        return Scan::Damaged;
+    };
     while (!mFile.atEnd()) {
         int64_t position = mFile.pos();
-        if (!readLine(line))
-            return false;
-        if (position == 0 && line.startsWith(QChar(0xFEFF))) {
-            line.remove(0, 1);
+        QByteArray bytes = mFile.readLine();
+        if (mFile.error() != QFileDevice::NoError)
+            return Scan::Unreadable;
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (position == 0 && bytes.startsWith("\xEF\xBB\xBF")) {
+            bytes.remove(0, 3);
             position = 3;
         }
-        for (int k = 0; k < kSectionCount; ++k) {
-            if (sameText(line, startMarker(Section(k)))) {
-                found[k].present = true;
-                found[k].position = position;
-                LogImportText(QLatin1String(kSections[k].presentLine));
-            }
-        }
         ++lines;
+        // The section readers pass over one empty line and take the next line
+        // whatever it holds; the check sees the lines as they will.
+        if (bytes.isEmpty() && !passedEmpty && !mFile.atEnd()) {
+            passedEmpty = true;
+            continue;
+        }
+        passedEmpty = false;
+        const QString line = QString::fromUtf8(bytes);
+        int startOf = -1, endOf = -1;
+        for (int k = 0; k < kSectionCount; ++k) {
+            if (sameText(line, startMarker(Section(k))))
+                startOf = k;
+            else if (sameText(line, endMarker(Section(k))))
+                endOf = k;
+        }
+        if (open < 0) {
+            if (endOf >= 0)
+                return fail(endOf, endMarker(Section(endOf)) + QStringLiteral(" without ") + startMarker(Section(endOf)));
+            if (startOf >= 0) {
+                open = startOf;
+                headerRead = false;
+                needed.clear();
+                found[startOf].present = true;
+                found[startOf].position = position;
+                LogImportText(QLatin1String(kSections[startOf].presentLine));
+            }
+            continue; // lines outside the sections are never read
+        }
+        if (endOf == open) {
+            open = -1;
+            continue;
+        }
+        if (startOf >= 0 || endOf >= 0)
+            return fail(open, line + QStringLiteral(" before ") + endMarker(Section(open)));
+        if (const QString bad = badText(bytes); !bad.isEmpty())
+            return fail(open, bad);
+        if (!headerRead) {
+            headerRead = true;
+            const QStringList header = splitFields(line);
+            for (const char* name : kNeededFields[open]) {
+                // A name given twice counts at its last place, as the header parsers take it.
+                for (qsizetype p = header.size() - 1; p >= 0; --p) {
+                    if (sameText(header.at(p), QLatin1String(name))) {
+                        needed.emplace_back(p, name);
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
+        if (needed.empty() || line.isEmpty())
+            continue;
+        const qsizetype fields = splitFields(line).size();
+        for (const auto& [column, name] : needed)
+            if (column >= fields)
+                return fail(open, QStringLiteral("the row lacks its ") + QLatin1String(name) + QStringLiteral(" field"));
     }
+    if (open >= 0)
+        return fail(open, QStringLiteral("the file ends before ") + endMarker(Section(open)));
     mState.mFileLineCount = lines;
-    return true;
+    return Scan::Read;
 }
 
 EosCsvImport::SectionRead EosCsvImport::readSection(Section kind, int64_t position,
@@ -443,7 +557,7 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
         CSVSplitLine(line, QStringLiteral(","));
         // A merge replaces the whole console patch once the file brings a row of it.
         if (!mState.mReplaceMode && !patchCleared) {
-            ConsoleDataOps::DeleteAllConsolePatchData(mCtx);
+            removeConsoleTables({{"Patch", "console Patch data"}});
             patchCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(QByteArrayLiteral("EosCsvImport.Patch"), [] {
@@ -453,16 +567,13 @@ bool EosCsvImport::ImportChannelsData(int64_t position)
                                   CSVNthField(columns.FIXTURE_TYPE), CSVNthField(columns.ADDRESS), CSVNthField(columns.LABEL),
                                   KE_UUID::GetUUID()};
         if (!insert || !insert->SQLExecute(values))
-            LogImportError(QStringLiteral("Channels : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
-        else
-            ++stored;
+            writeRefused(*mCtx.db, QStringLiteral("Channels : InsertRecord Failed - "));
+        ++stored;
     };
     const SectionRead read = readSection(
         Section::Channels, position, [&](const QString& line) { return ProcessChannelsHeader(line); }, data);
-    if (!transaction.Commit()) {
-        LogImportError(QStringLiteral("Channels :Commit Error - ") + mCtx.db->ErrorMessage());
-        return false;
-    }
+    if (!transaction.Commit())
+        writeRefused(*mCtx.db, QStringLiteral("Channels :Commit Error - "));
     if (!read.sawStart || !read.sawEnd || stored <= 0)
         return false;
     LogImportText(QStringLiteral("CHANNELS data has processed ") + QString::number(stored) + QStringLiteral(" records."));
@@ -500,7 +611,7 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
 
     auto cueRow = [&](bool submaster) {
         if (!s.mReplaceMode && !cuesCleared) {
-            ConsoleDataOps::DeleteAllConsoleCueData(mCtx);
+            removeConsoleTables({{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}});
             cuesCleared = true;
         }
         auto insert = mCtx.db->PrepareKeyed(
@@ -556,9 +667,8 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
             values << field(c.MODE) << field(c.CUE_NOTES);
         values << KE_UUID::GetUUID();
         if (!insert || !insert->SQLExecute(values))
-            LogImportError(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + mCtx.db->ErrorMessage());
-        else
-            ++(submaster ? submasters : cues);
+            writeRefused(*mCtx.db, QStringLiteral("Targets/Cue : InsertRecord Failed - "));
+        ++(submaster ? submasters : cues);
     };
 
     auto data = [&](const QString& line) {
@@ -617,10 +727,8 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
             return fieldCount;
         },
         data);
-    if (!transaction.Commit()) {
-        LogImportError(QStringLiteral("Targets/Cue : Commit Error - ") + mCtx.db->ErrorMessage());
-        return false;
-    }
+    if (!transaction.Commit())
+        writeRefused(*mCtx.db, QStringLiteral("Targets/Cue : Commit Error - "));
     if (!read.sawStart || !read.sawEnd)
         return false;
     auto summary = [&](int64_t n, const char* what) {
@@ -737,7 +845,7 @@ void EosCsvImport::ImportLevelsData(int64_t position)
         Section::Levels, position, [&](const QString& line) { return ProcessLevelsHeader(line); }, data);
     handToWriter();
     if (!transaction.Commit())
-        LogImportError(mCtx.db->ErrorMessage());
+        writeRefused(*mCtx.db, QString());
 }
 
 void EosCsvImport::handToWriter()
@@ -849,7 +957,7 @@ void EosCsvImport::saveCueRow(bool submaster)
     if (tracked)
         values << s.mTrackedDimmerLevel.value(s.mChannel, 0.0);
     if (!insert || !insert->SQLExecute(values))
-        LogImportError(mCtx.db->ErrorMessage());
+        writeRefused(*mCtx.db, QString());
 }
 
 void EosCsvImport::ReSaveCueLevels(int64_t rowid)
@@ -859,7 +967,8 @@ void EosCsvImport::ReSaveCueLevels(int64_t rowid)
     auto rs = stored ? stored->SQLSelect({QVariant::fromValue<qlonglong>(rowid)}) : nullptr;
     if (!rs || rs->RecordCount() != 1) {
         modAppGlobals::WriteDebugLog(QStringLiteral("ReSaveCueLevels - error getting record."), true);
-        return;
+        // The row this import wrote is gone or unreadable: the cue cannot be completed.
+        throw DatabaseException(QStringLiteral("ReSaveCueLevels - error getting record. ") + mCtx.db->ErrorMessage());
     }
     const int64_t dimmer = rs->IdxField(1)->IntegerValue();
     rs->Close();
@@ -888,7 +997,7 @@ void EosCsvImport::ReSaveCueLevels(int64_t rowid)
     auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET ") + sets.join(QStringLiteral(", "))
                                    + QStringLiteral(" WHERE rowid = ?"));
     if (!update || !update->SQLExecute(values))
-        LogImportError(mCtx.db->ErrorMessage());
+        writeRefused(*mCtx.db, QString());
 }
 
 void EosCsvImport::RebuildTrackIntensity()
@@ -910,10 +1019,14 @@ void EosCsvImport::RebuildTrackIntensity()
                                      + QStringLiteral(" FROM CueData WHERE DimmerParameterNumber >= 1 AND "
                                                       "DimmerParameterNumber <= 100 ORDER BY Channel, SequenceID, "
                                                       "CueNumberAsNumeric, CAST(Part AS TEXT)"));
-        if (rs && rs->RecordCount() > 0) {
+        if (!rs)
+            writeRefused(*mCtx.db, QString());
+        if (rs->RecordCount() > 0) {
             if (mProgress)
                 mProgress->SetProgressMaximum(rs->RecordCount());
             SQLiteTransaction transaction(mCtx.db);
+            if (!transaction.Began())
+                writeRefused(*mCtx.db, QString());
             auto update = mCtx.db->Prepare(QStringLiteral("UPDATE \"CueData\" SET DimmerLevelTracked = ? WHERE rowid = ?"));
             bool first = true;
             int64_t channel = 0;
@@ -941,9 +1054,11 @@ void EosCsvImport::RebuildTrackIntensity()
                 } else if (!text.isEmpty()) {
                     level = fw::Val(text);
                 }
-                if (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())}))
+                if (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())})) {
                     modAppGlobals::WriteDebugLog(QStringLiteral("RebuildTrackIntensity - Error : ") + mCtx.db->ErrorMessage(),
                                                  true);
+                    writeRefused(*mCtx.db, QString());
+                }
                 if (mProgress)
                     mProgress->SetProgressValue(++done);
             }
@@ -1024,10 +1139,8 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
             if (rowid > 0) {
                 cueLabel = name;
                 if (!setTimecode->SQLExecute({timeAddress, QVariant::fromValue<qlonglong>(rowid)}))
-                    LogImportText(QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - ")
-                                  + mCtx.db->ErrorMessage());
-                else
-                    LogImportText(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
+                    writeRefused(*mCtx.db, QStringLiteral("Unable to modify Cue: ") + cueText + QStringLiteral(" - "));
+                LogImportText(QStringLiteral("Assigned Timecode to Cue: ") + cueText);
             } else {
                 LogImportText(QStringLiteral("Unable to find Cue: ") + cueText + QStringLiteral(" to assign timecode to."));
             }
@@ -1068,10 +1181,8 @@ bool EosCsvImport::ImportShowControlData(int64_t position)
     // A list still open at the end marker is complete; one cut off by the end of the file is not kept.
     if (read.sawEnd && open)
         s.mShowControlLists.push_back(std::move(open));
-    if (!transaction.Commit()) {
-        LogImportError(QStringLiteral("ShowContol : Commit Error - ") + mCtx.db->ErrorMessage());
-        return false;
-    }
+    if (!transaction.Commit())
+        writeRefused(*mCtx.db, QStringLiteral("ShowContol : Commit Error - "));
     if (!read.sawStart || !read.sawEnd || handled <= 0)
         return false;
     LogImportText(QStringLiteral("SHOWCONTROL data has processed ") + QString::number(handled) + QStringLiteral(" records."));
@@ -1085,23 +1196,21 @@ void EosCsvImport::SaveShowControlLists()
     if (!s.mShowControlLists.empty()) {
         SetImportStepText(QStringLiteral("Saving Show Control Lists..."));
         SQLiteTransaction transaction(mCtx.db);
+        if (!transaction.Began())
+            writeRefused(*mCtx.db, QStringLiteral("Show Control List Data Commit Error : "));
         for (const auto& list : s.mShowControlLists) {
             if (!list)
                 continue;
             list->ChangeDatabase(mCtx.db, QStringLiteral("TimecodeList"));
             list->Save();
-            if (list->Error()) {
-                LogImportText(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage());
-            } else {
-                LogImportText(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
-                              + list->TCName);
-                ++added;
-            }
+            if (list->Error())
+                throw DatabaseException(QStringLiteral("Show Control List Save Object Error: ") + list->ErrorMessage());
+            LogImportText(QStringLiteral("Show Control List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ")
+                          + list->TCName);
+            ++added;
         }
-        if (!transaction.Commit()) {
-            LogImportText(QStringLiteral("Show Control List Data Commit Error : ") + mCtx.db->ErrorMessage());
-            added = 0;
-        }
+        if (!transaction.Commit())
+            writeRefused(*mCtx.db, QStringLiteral("Show Control List Data Commit Error : "));
     }
     LogImportText(QStringLiteral("Show Control Lists Added : ") + QString::number(added));
     s.mShowControlLists.clear();
@@ -1238,9 +1347,13 @@ bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& 
     const QString quoted = SQLiteDatabase::QuoteIdentifier(table);
     auto any = mCtx.db->SQLSelect(QStringLiteral("SELECT rowid FROM ") + quoted + QStringLiteral(" WHERE ") + where
                                   + QStringLiteral(" LIMIT 1"));
-    hadRows = any && any->RecordCount() > 0;
-    if (any)
-        any->Close();
+    if (!any) {
+        hadRows = false;
+        error = mCtx.db->ErrorMessage();
+        return false;
+    }
+    hadRows = any->RecordCount() > 0;
+    any->Close();
     if (!hadRows)
         return true;
     SQLiteTransaction transaction(mCtx.db);
@@ -1252,13 +1365,24 @@ bool EosCsvImport::deleteRows(const QString& table, const QString& where, bool& 
     return deleted;
 }
 
+void EosCsvImport::removeConsoleTables(std::initializer_list<std::pair<const char*, const char*>> tables)
+{
+    for (const auto& [table, words] : tables) {
+        QString error;
+        if (!ConsoleDataOps::DeleteTableData(mCtx, QString::fromLatin1(table), error))
+            throw DatabaseException(QStringLiteral("Deleting ") + QLatin1String(words) + QStringLiteral(" - ") + error);
+        if (mCtx.log)
+            mCtx.log->LogText(QStringLiteral("Deleted all ") + QLatin1String(words) + QLatin1Char('.'), false);
+    }
+}
+
 void EosCsvImport::deleteByType(const QString& where, const QString& doneLine)
 {
     bool hadRows = false;
     QString error;
     if (!deleteRows(QStringLiteral("PresetData"), where, hadRows, error))
-        ConsoleDataOps::TellUser(mCtx, error);
-    else if (hadRows)
+        throw DatabaseException(error);
+    if (hadRows)
         LogImportText(doneLine);
 }
 
@@ -1339,7 +1463,7 @@ void EosCsvImport::savePresetRow(bool preset)
             values << s.mParameterNested[n];
     }
     if (!insert || !insert->SQLExecute(values))
-        LogImportError(mCtx.db->ErrorMessage());
+        writeRefused(*mCtx.db, QString());
 }
 
 void EosCsvImport::DeleteAllEOSGroups()
@@ -1347,8 +1471,8 @@ void EosCsvImport::DeleteAllEOSGroups()
     bool hadRows = false;
     QString error;
     if (!deleteRows(QStringLiteral("Groups"), QStringLiteral("1"), hadRows, error))
-        LogImportText(QStringLiteral("Deleting Group Data Error - ") + error);
-    else if (hadRows)
+        throw DatabaseException(QStringLiteral("Deleting Group Data Error - ") + error);
+    if (hadRows)
         LogImportText(QStringLiteral("Deleted all EOS console group data."));
 }
 
@@ -1357,8 +1481,8 @@ void EosCsvImport::DeleteAllEOSEffects()
     bool hadRows = false;
     QString error;
     if (!deleteRows(QStringLiteral("MA2_Effect"), QStringLiteral("1"), hadRows, error))
-        LogImportText(QStringLiteral("Deleting Effect Data Error - ") + error);
-    else if (hadRows)
+        throw DatabaseException(QStringLiteral("Deleting Effect Data Error - ") + error);
+    if (hadRows)
         LogImportText(QStringLiteral("Deleted all EOS console effect data."));
 }
 
@@ -1373,12 +1497,10 @@ void EosCsvImport::SaveEOSGroups()
             group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
             group->Serialise();
             group->Save();
-            if (group->Error()) {
-                LogImportText(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
-            } else {
-                LogImportText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
-                ++added;
-            }
+            if (group->Error())
+                throw DatabaseException(QStringLiteral("Group Save Object Error: ") + group->ErrorMessage());
+            LogImportText(QStringLiteral("Group : (ID: ") + group->GroupID + QStringLiteral(") ") + group->GroupName);
+            ++added;
         }
     }
     LogImportText(QStringLiteral("Groups Added : ") + QString::number(added));
@@ -1394,13 +1516,10 @@ void EosCsvImport::SaveEOSEffects()
                 continue;
             effect->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Effect"));
             effect->Save();
-            if (effect->Error()) {
-                LogImportText(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
-            } else {
-                LogImportText(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ")
-                              + effect->Effect_Name);
-                ++added;
-            }
+            if (effect->Error())
+                throw DatabaseException(QStringLiteral("Effect Save Object Error: ") + effect->ErrorMessage());
+            LogImportText(QStringLiteral("Effect : (ID: ") + effect->Effect_Number + QStringLiteral(") ") + effect->Effect_Name);
+            ++added;
         }
     }
     LogImportText(QStringLiteral("Effects Added : ") + QString::number(added));

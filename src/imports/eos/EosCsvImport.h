@@ -6,23 +6,30 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 struct DocContext;
 class ImportProgressState;
 
 namespace EOS_CONSOLE {
 
-// One Eos CSV import into the context's show. The file is read and its
-// sections found before anything of the show is removed; the replace-mode
-// removals and every section's writes then run in one transaction, so a file
-// that cannot be read, an exception or a refused commit leaves the show as it
-// was. Runs on the thread that owns the connection for the import (the import
-// worker in the program); reports only through the progress state, which may
-// be null.
+// One Eos CSV import into the context's show. The file is read and checked
+// whole before anything of the show is removed: every section started must be
+// ended by its own END marker before another marker or the end of the file,
+// every data row must hold the fields its section needs, and every line inside
+// a section must be UTF-8 text without control characters. A file that fails
+// is refused (Damaged) with one error line naming the section and the line.
+// The replace-mode removals and every section's writes then run in one
+// transaction; a statement the show refuses ends the import with an exception
+// carrying its error, so a refused, unreadable or failing file leaves the
+// show exactly as it was. Runs on the thread that owns the connection for the
+// import (the import worker in the program); reports only through the progress
+// state, which may be null.
 class EosCsvImport {
 public:
-    enum class Outcome { NoDatabase, NoFile, Unreadable, NoSections, Stored, CommitRefused };
+    enum class Outcome { NoDatabase, NoFile, Unreadable, NoSections, Damaged, Stored, CommitRefused };
 
     EosCsvImport(DocContext& ctx, ImportProgressState* progress, bool importSubmastersAsCues = false);
     ~EosCsvImport();
@@ -48,7 +55,8 @@ public:
     // The highest entry of the table whose name equals; 0 for none.
     int64_t FindFixtureTypeIndex(const QString& typeName) const;
 
-    // Remove the show's Eos presets, or its palettes of the four kinds.
+    // Remove the show's Eos presets, or its palettes of the four kinds; a
+    // refused removal raises.
     void DeleteAllEOSPresets();
     void DeleteAllEOSPalettes();
     // Write the pending level group as one PresetData row, once.
@@ -92,9 +100,12 @@ private:
         int64_t fieldCount = 0;
     };
 
+    enum class Scan { Read, Unreadable, Damaged };
+
     Outcome run(const QString& path, bool replace);
-    // The analysing pass: section positions and the line count.
-    bool analyse(SectionFound (&found)[kSectionCount]);
+    // The reading and checking pass over the whole file: section positions and
+    // the line count; on Damaged, `damage` tells the section, line and fault.
+    Scan analyse(SectionFound (&found)[kSectionCount], QString& damage);
     // Reads one section from its start marker to its end marker or the end of
     // the file; `header` parses the header line, `data` gets each data line.
     SectionRead readSection(Section kind, int64_t position, const std::function<int64_t(const QString&)>& header,
@@ -104,6 +115,10 @@ private:
     // Removes the table's rows that match, in a savepoint; nothing, and no
     // line, when none match. Answers false with the reason when it failed.
     bool deleteRows(const QString& table, const QString& where, bool& hadRows, QString& error);
+    // Empties whole tables of the show as the window's console-data removals
+    // do, each with its "Deleted all <words>." line in the context's log; a
+    // refused DELETE raises with its reason.
+    void removeConsoleTables(std::initializer_list<std::pair<const char*, const char*>> tables);
     void deleteByType(const QString& where, const QString& doneLine);
     void SaveEOSGroups();
     void SaveEOSEffects();

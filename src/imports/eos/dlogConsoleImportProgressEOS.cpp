@@ -66,7 +66,12 @@ void dlogConsoleImportProgressEOS::CheckThread()
     mControls.timrUIUpdate->stop();
     mImportThread->Wait();
     const bool failed = mState.failed.load();
-    mStored = !failed && mImportThread->Outcome() == EOS_CONSOLE::EosCsvImport::Outcome::Stored;
+    const auto outcome = mImportThread->Outcome();
+    mStored = !failed && outcome == EOS_CONSOLE::EosCsvImport::Outcome::Stored;
+    // A damaged file or a refused commit ends as quietly as a success otherwise.
+    const bool refused = !failed
+                         && (outcome == EOS_CONSOLE::EosCsvImport::Outcome::Damaged
+                             || outcome == EOS_CONSOLE::EosCsvImport::Outcome::CommitRefused);
     // The run's lines go to the import log one by one, so an error line keeps
     // its flag when only errors are logged.
     const QStringList lines = mState.LogTextSoFar().split(fw::EndOfLine(), Qt::SkipEmptyParts);
@@ -83,7 +88,7 @@ void dlogConsoleImportProgressEOS::CheckThread()
     // The worker is done; the close box may close the dialog from now on.
     mImportThread.reset();
     accept();
-    if (failed)
+    if (failed || refused)
         Prompts::instance().MsgBox(QStringLiteral("The EOS CSV import failed and nothing was imported.") + fw::EndOfLine()
                                    + lines.filter(QStringLiteral("ERROR")).join(fw::EndOfLine()));
 }

@@ -27,9 +27,11 @@ struct Found {
 // The root's children in order, up to the first export element.
 Found scanTypes(const QString& text, const std::function<void(const QString&)>& writeShowFile)
 {
+    // A patch export holds its layers in a "Layers" element or, as the console
+    // writes them, as "Layer" elements straight under the root.
     static const std::pair<const char*, const char*> kTypes[]
-        = {{"Layers", "Patch"}, {"Sequ", "Sequence"}, {"Preset", "Preset"}, {"FixtureType", "FixtureType"},
-           {"Group", "Group"},  {"Form", "Form"},     {"Effect", "Effect"}, {"Timecode", "Timecode"}};
+        = {{"Layers", "Patch"}, {"Layer", "Patch"}, {"Sequ", "Sequence"}, {"Preset", "Preset"},    {"FixtureType", "FixtureType"},
+           {"Group", "Group"},  {"Form", "Form"},   {"Effect", "Effect"}, {"Timecode", "Timecode"}};
     Found found;
     QXmlStreamReader reader(text);
     XmlDoc::PrepareReader(reader);
@@ -120,6 +122,10 @@ QString DeterminMA2FileType(const QString& path, QString& sequenceLabel, const L
             return {};
         }
     }
+    // Skipped without a word, a file of some other kind (a layout pool export)
+    // would look imported.
+    if (found.type.isEmpty())
+        log(name + QStringLiteral(" holds no grandMA2 export that can be imported."), true);
     sequenceLabel = found.label;
     return found.type;
 }
