@@ -728,7 +728,7 @@ TEST_F(EosImport, ACutOrDamagedFileIsRefusedWholeAndNamesItsSectionAndLine)
         {"cut inside SHOWCONTROL", cutInside("28,1,1,", 13),
          "SHOWCONTROL section, line 29: the file ends before END_SHOWCONTROL"},
         {"high bit of a level", flipped("1,1,1,1,1,Intens,75", 17, char(0x80)),
-         "LEVELS section, line 21: the line is not UTF-8 text"},
+         "LEVELS section, line 21: the row's LEVEL field is not UTF-8 text"},
         {"a channel number turned control code", flipped("1,Spot,1/1", 0, 0x20),
          "CHANNELS section, line 3: the line holds a control character"},
         {"a bit of START_LEVELS", flipped("START_LEVELS", 11, 0x01), "LEVELS section, line 25: END_LEVELS without START_LEVELS"},
@@ -751,6 +751,20 @@ TEST_F(EosImport, ACutOrDamagedFileIsRefusedWholeAndNamesItsSectionAndLine)
     }
     EXPECT_TRUE(show->SQLExecute("BEGIN"));
     EXPECT_TRUE(show->SQLExecute("ROLLBACK"));
+}
+
+TEST_F(EosImport, ALabelInAnotherCodePageStillImports)
+{
+    QByteArray file = kWholeShow;
+    file.replace("1,Spot,1/1,Left\n", "1,Spot,1/1,L\xe9"
+                                      "ft\n");
+    file.replace("1,1,1,Open,3\n", "1,1,1,Op\xe9"
+                                   "n,3\n");
+    ImportProgressState state;
+    EosCsvImport importer(ctx, &state);
+    EXPECT_EQ(importer.ImportEOScsvFile(writeFile("show.csv", file), true), Outcome::Stored)
+        << state.LogTextSoFar().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 3);
 }
 
 TEST_F(EosImport, EveryRefusedWriteLeavesTheShowAsItWasAndEndsWithItsError)

@@ -176,7 +176,7 @@ QStringList splitFields(const QString& line)
 }
 
 // Why the bytes of a line inside a section cannot be an export's text, or
-// empty text: a flipped bit leaves bytes that are no UTF-8 or a control code.
+// empty text: a flipped bit leaves a control code.
 QString badText(const QByteArray& bytes)
 {
     for (const char c : bytes) {
@@ -184,9 +184,7 @@ QString badText(const QByteArray& bytes)
         if (u < 0x20 && u != '\t' && u != '\r')
             return QStringLiteral("the line holds a control character");
     }
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes); // the decoding runs when its result is taken
-    return decoder.hasError() ? QStringLiteral("the line is not UTF-8 text") : QString();
+    return {};
 }
 
 // A write the show refused ends the import: the guard rolls every change back,
@@ -487,10 +485,16 @@ EosCsvImport::Scan EosCsvImport::analyse(SectionFound (&found)[kSectionCount], Q
         }
         if (needed.empty() || line.isEmpty())
             continue;
-        const qsizetype fields = splitFields(line).size();
-        for (const auto& [column, name] : needed)
-            if (column >= fields)
+        const QStringList fields = splitFields(line);
+        for (const auto& [column, name] : needed) {
+            if (column >= fields.size())
                 return fail(open, QStringLiteral("the row lacks its ") + QLatin1String(name) + QStringLiteral(" field"));
+            // Labels from older consoles may hold bytes of another code page and still
+            // import; a number or key that is no UTF-8 is a damaged byte.
+            if (fields.at(column).contains(QChar::ReplacementCharacter))
+                return fail(open,
+                            QStringLiteral("the row's ") + QLatin1String(name) + QStringLiteral(" field is not UTF-8 text"));
+        }
     }
     if (open >= 0)
         return fail(open, QStringLiteral("the file ends before ") + endMarker(Section(open)));
