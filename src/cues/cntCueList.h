@@ -290,10 +290,13 @@ public:
     void StartCueTimer(int64_t durationTicks);
     // The followed cue's time is up: its automatic photo is asked for.
     virtual void CueTimer_Completed();
-    // Stops or resumes the timer when `cueNumber` is empty, "0" or the timed cue.
+    // Stops or resumes the timer when `cueNumber` is empty, "0" or the timed
+    // cue. A stopped cue keeps its scheduled end: once that has passed it is
+    // over, and resume does nothing.
     virtual void CueTimer_Stop(const QString& cueNumber);
     virtual void CueTimer_Resume(const QString& cueNumber);
-    bool CueTimer_IsRunning() const { return mCueTimerRunning; }
+    // True until the timed cue's end tick has passed, stopped or not.
+    bool CueTimer_IsRunning() const;
     QString mCueTimer_CueNumber;
     QString mCueTimer_SequenceID;
 
@@ -429,10 +432,9 @@ protected:
     QSize mLayoutSize;
     QProgressBar* mProgCueTime = nullptr;
     QTimer* mTimrCueTimer = nullptr;
-    bool mCueTimerRunning = false;
+    // The timer's run is the pause switch; these say when the timed cue began and ends.
     int64_t mCueTimer_Start = 0;
     int64_t mCueTimer_End = 0;
-    int64_t mCueTimerStoppedTicks = 0;
     // Per column key in key order, then the loop destination's pair.
     std::vector<int64_t> mColumnPositions;
     std::vector<int64_t> mColumnWidths;

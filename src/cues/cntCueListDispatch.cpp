@@ -305,7 +305,6 @@ void cntCueList::StartCueTimer(int64_t durationTicks)
     mTimrCueTimer->stop();
     mCueTimer_Start = FwTicks::Ticks();
     mCueTimer_End = mCueTimer_Start + durationTicks;
-    mCueTimerRunning = true;
     mProgCueTime->setValue(0);
     // A maximum of 0 would draw the bar as busy; a cue without time shows empty.
     mProgCueTime->setMaximum(int(std::max<int64_t>(durationTicks, 1)));
@@ -328,37 +327,38 @@ void cntCueList::CueTimer_Completed()
 
 namespace {
 
+// Empty and "0" stand for whatever cue is timed.
 bool NamesTimedCue(const QString& cueNumber, const QString& timed)
 {
-    return cueNumber.isEmpty() || cueNumber == QLatin1String("0") || fw::Val(cueNumber) == fw::Val(timed);
+    return cueNumber.isEmpty() || cueNumber == QLatin1String("0") || cueNumber.compare(timed, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
+bool cntCueList::CueTimer_IsRunning() const { return mCueTimer_End >= FwTicks::Ticks(); }
+
 void cntCueList::CueTimer_Stop(const QString& cueNumber)
 {
-    if (!mCueTimerRunning || !NamesTimedCue(cueNumber, mCueTimer_CueNumber))
+    if (!CueTimer_IsRunning() || !NamesTimedCue(cueNumber, mCueTimer_CueNumber))
         return;
-    mCueTimerRunning = false;
-    mCueTimerStoppedTicks = FwTicks::Ticks();
     mTimrCueTimer->stop();
 }
 
 void cntCueList::CueTimer_Resume(const QString& cueNumber)
 {
-    if (mCueTimer_CueNumber.isEmpty() || mCueTimerRunning || !NamesTimedCue(cueNumber, mCueTimer_CueNumber))
+    if (!CueTimer_IsRunning() || mTimrCueTimer->isActive() || !NamesTimedCue(cueNumber, mCueTimer_CueNumber))
         return;
-    // Start and end move by the pause, so the timing goes on from the progress shown.
-    const int64_t paused = FwTicks::Ticks() - mCueTimerStoppedTicks;
-    mCueTimer_Start += paused;
-    mCueTimer_End += paused;
-    mCueTimerRunning = true;
+    // The rest of the cue's time runs from now, from the progress the bar shows.
+    const int64_t now = FwTicks::Ticks();
+    mCueTimer_Start = now - int64_t(double(mProgCueTime->value()));
+    mCueTimer_End = int64_t(mProgCueTime->maximum()) + mCueTimer_Start;
     mTimrCueTimer->start();
 }
 
 void cntCueList::CueTimer_Action()
 {
-    if (!mCueTimerRunning)
+    // A stopped timer's progress stands still.
+    if (!mTimrCueTimer->isActive())
         return;
     const int64_t now = FwTicks::Ticks();
     cntCueView* cueView = mHost ? mHost->CueView() : nullptr;
@@ -368,7 +368,6 @@ void cntCueList::CueTimer_Action()
             cueView->SetCueProgressValue(now - mCueTimer_Start);
         return;
     }
-    mCueTimerRunning = false;
     mTimrCueTimer->stop();
     CueTimer_Completed();
     if (mCueTimer_Start == mCueTimer_End) {

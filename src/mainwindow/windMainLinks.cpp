@@ -9,6 +9,7 @@
 #include "common/CIPCCommand.h"
 #include "mainwindow/IApplication.h"
 #include "common/FileTypes.h"
+#include "common/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -232,12 +233,16 @@ QString chooseConsoleImport(windMain& window, const ConsoleImport& kind, bool& r
     return path;
 }
 
-// After an import ran: the window's console data lists, then the import log
-// page on the console data tab.
+// The window's console data lists, rebuilt once the import's dialogs have closed.
+void rebuildConsoleDataLists(windMain& window)
+{
+    window.BuildPresetTypeArray();
+    window.BuildSequenceArray();
+}
+
+// The views, then the import log page on the console data tab.
 void showImportedConsoleData(windMain& window)
 {
-    window.BuildSequenceArray();
-    window.BuildPresetTypeArray();
     window.RefreshConsoleDataViews(false);
     window.UserActionDispatch(QStringLiteral("Toolbutton ImportLog"), QString());
     window.ribbMain()->SetValue(4);
@@ -246,11 +251,11 @@ void showImportedConsoleData(windMain& window)
 } // namespace
 
 // Each import shows its own options and progress and answers once it ran:
-// true when it stored data, false when it failed or was cancelled. No answer
-// (options cancelled, no import) leaves the show exactly as it was. The
+// true when it stored data, false when it failed or was cancelled. The
 // console data format is written only for an import that stored data, so a
-// failed one leaves the show's version record as it was; the views follow
-// every run.
+// failed one leaves the show's version record as it was (and a show that
+// holds no console data open to every console); the lists, views, import log
+// page and console data tab follow every run.
 void windMain::Menu_ImportConsoleDataEOSCSV()
 {
     bool replace = false;
@@ -258,8 +263,10 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
     if (path.isEmpty())
         return;
     const QVariant answer = MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataEOSCSV"), *this, {path, replace});
+    // No answer: the options were cancelled and nothing ran.
     if (!answer.isValid())
         return;
+    rebuildConsoleDataLists(*this);
     if (answer.toBool()) {
         SetConsoleDataFormat(3);
         SetConsoleControlType(QStringLiteral("tracking"));
@@ -267,27 +274,34 @@ void windMain::Menu_ImportConsoleDataEOSCSV()
     showImportedConsoleData(*this);
 }
 
-// The Vx76 and Hog 4 imports write the format and control type themselves,
-// from what the file says.
+// The Vx76 imports write the format and control type themselves, from what
+// the file says. Whatever became of the file (not a Vx76 export, options
+// cancelled, failed or stored), the views are brought up to date under a
+// progress window.
 void windMain::Menu_ImportConsoleDataVx76XML(bool streaming)
 {
     bool replace = false;
     const QString path = chooseConsoleImport(*this, kVx76Import, replace);
     if (path.isEmpty())
         return;
-    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataVx76XML"), *this, {streaming, path, replace}).isValid())
-        return;
+    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataVx76XML"), *this, {streaming, path, replace});
+    dlogGenericProgress progress(this);
+    progress.ShowDialog(QStringLiteral("UpdatingViews..."));
+    rebuildConsoleDataLists(*this);
     showImportedConsoleData(*this);
+    progress.close();
 }
 
+// The Hog 4 import has no options: once the guard and the question were
+// passed it runs, and the views follow whatever it answered.
 void windMain::Menu_ImportConsoleDataHog4XML()
 {
     bool replace = false;
     const QString path = chooseConsoleImport(*this, kHog4Import, replace);
     if (path.isEmpty())
         return;
-    if (!MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this, {path, replace}).isValid())
-        return;
+    MainWindowDialogs::Open(QStringLiteral("ImportConsoleDataHog4XML"), *this, {path, replace});
+    rebuildConsoleDataLists(*this);
     showImportedConsoleData(*this);
 }
 

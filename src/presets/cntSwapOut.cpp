@@ -25,6 +25,7 @@
 #include "presets/PresetDocViewSupport.h"
 #include "platform/FwListBox.h"
 #include "platform/FwText.h"
+#include "platform/OrvException.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,10 +261,14 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     connect(mCkbxHideIgnored, &QCheckBox::toggled, this, relist);
     mListPresets->SelectionChanged
         = [this](ListSheet*) { UserActionDispatch(QStringLiteral("Presets List Selection Changed"), {}); };
-    // An edited cell acts on its own row, which need not be the selected one.
-    mListPresets->CellTextChanged = [this](ListSheet*, int64_t row, int64_t column, const QString& text) {
-        if (column >= 3 && column <= 5)
-            EditChannelColumn({row}, int(column), text);
+    // An edited cell names its column only: the list's selection decides
+    // which entries take the new text. The dispatcher knows only the Note and
+    // Cue actions; the others fall through it unheard.
+    mListPresets->CellTextChanged = [this](ListSheet*, int64_t, int64_t column, const QString& text) {
+        static const char* const actions[] = {"Set Preset Type Text",  "Set Preset ID Text",         "Set Preset Name Text",
+                                              "Set Channel Note Text", "Set Channel Focus Cue Text", "Set Channel Set Text"};
+        if (column >= 0 && column < 6)
+            UserActionDispatch(QString::fromLatin1(actions[column]), text);
     };
     mListPresets->CellCheckboxChanged = [this](ListSheet*, int64_t row, int64_t column, bool value) {
         if (column == 6 && row >= 0 && size_t(row) < mRows.size())
@@ -411,11 +416,9 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
         if (p == QLatin1String("true") || p == QLatin1String("false"))
             SetListedChannelsFocused(p == QLatin1String("true"));
     } else if (is("Set Channel Note Text")) {
-        EditChannelColumn(selectedRows(), 3, parameter);
+        Action_EditChannelNote(parameter);
     } else if (is("Set Channel Focus Cue Text")) {
-        EditChannelColumn(selectedRows(), 4, parameter);
-    } else if (is("Set Channel Set Text")) {
-        EditChannelColumn(selectedRows(), 5, parameter);
+        Action_EditChannelCue(parameter);
     } else if (is("Set Hide Ignored")) {
         const QString p = parameter.trimmed().toLower();
         if (p == QLatin1String("true") || p == QLatin1String("1"))
@@ -832,26 +835,43 @@ void cntSwapOut::SetListedChannelsFocused(bool focused)
         CommandHistory::ExecuteCommand(group);
 }
 
-void cntSwapOut::EditChannelColumn(const std::vector<int64_t>& rows, int column, const QString& text)
+void cntSwapOut::Action_EditChannelNote(const QString& note)
 {
+    RenameFailures("cntSwapOut.Action_EditChannelNote", [&] { editChannelEntries(ChannelField::Note, note); });
+}
+
+void cntSwapOut::Action_EditChannelCue(const QString& cue)
+{
+    RenameFailures("cntSwapOut.Action_EditChannelCue", [&] { editChannelEntries(ChannelField::Cue, cue); });
+}
+
+void cntSwapOut::Action_EditChannelSet(const QString& set)
+{
+    RenameFailures("cntSwapOut.Action_EditChannelSet", [&] { editChannelEntries(ChannelField::Set, set); });
+}
+
+void cntSwapOut::editChannelEntries(ChannelField field, const QString& text)
+{
+    std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
+    if (!selection)
+        return;
     static const char* const singular[] = {"Edit Channel Note", "Edit Channel Cue", "Edit Channel Set"};
     static const char* const plural[] = {"Edit Channel Notes", "Edit Channels Cue", "Edit Channels Set"};
-    if (column < 3 || column > 5 || rows.empty())
-        return;
-    const size_t which = size_t(column - 3);
-    auto group = std::make_shared<CmdGrpEditPresetInfo>(QString::fromLatin1(rows.size() > 1 ? plural[which] : singular[which]));
-    for (int64_t index : rows) {
-        if (index < 0 || size_t(index) >= mRows.size())
+    const size_t which = size_t(field);
+    // Named by the rows selected, not by the entries that will change.
+    auto group = std::make_shared<CmdGrpEditPresetInfo>(
+        QString::fromLatin1(selection->RowCount() > 1 ? plural[which] : singular[which]));
+    for (const std::shared_ptr<ListRow>& row : selection->SelectedRows) {
+        if (!row)
             continue;
-        std::shared_ptr<CPresetData_PresetInfo> entry = storedEntry(mRows[size_t(index)].uuid);
+        std::shared_ptr<CPresetData_PresetInfo> entry = storedEntry(row->RowTag.toString());
         if (!entry)
             continue;
-        QString& field = column == 3 ? entry->Notes : column == 4 ? entry->Cue : entry->Scenery;
-        // Exact comparison: a change of letter case only is still the user's change.
-        if (field == text)
+        QString& stored = field == ChannelField::Note ? entry->Notes : field == ChannelField::Cue ? entry->Cue : entry->Scenery;
+        if (stored.compare(text, Qt::CaseInsensitive) == 0)
             continue;
-        field = text;
-        if (column == 4)
+        stored = text;
+        if (field == ChannelField::Cue)
             entry->CueAsNumeric = fw::Val(text);
         group->SetPresetUUID(entry->PresetUUID);
         group->AppendCommand(std::make_shared<CmdEditPresetChannel>(entry));

@@ -71,9 +71,14 @@ public:
     void Action_SetChannelFocusedFlag(const QString& uuid, bool focused);
     // The same for every listed entry whose flag differs, as one step.
     void SetListedChannelsFocused(bool focused);
-    // Edits a channel-entry column of the given rows as one step; rows whose
-    // value is already exactly the new one get no command.
-    void EditChannelColumn(const std::vector<int64_t>& rows, int column, const QString& text);
+    // Write one new text into the note, focus cue or set of the channel entry
+    // of every selected row, top to bottom, as one undo step named after the
+    // number of selected rows; an entry whose text already reads the same in
+    // any letter case gets no command. The set edit has no action string and
+    // its column is not editable: it runs only when called.
+    void Action_EditChannelNote(const QString& note);
+    void Action_EditChannelCue(const QString& cue);
+    void Action_EditChannelSet(const QString& set);
     // True when the highest selected row is the last one (an empty list too).
     bool IsLastPresetSelected();
     // The topmost selected row; null when none is selected.
@@ -151,6 +156,8 @@ private:
     WindowSplitter* mSpltHorizontal = nullptr;
 
     std::vector<int64_t> selectedRows();
+    enum class ChannelField { Note, Cue, Set };
+    void editChannelEntries(ChannelField field, const QString& text);
 
     std::vector<SwapOutModel::Row> mRows;
     int64_t mListedNumber = 0;

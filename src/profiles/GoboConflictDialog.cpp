@@ -3,6 +3,7 @@
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "profiles/GoboConflictSide.h"
+#include "profiles/LibraryTimeStamp.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -80,13 +81,13 @@ void GoboConflictDialog::Event_Open() { modMessages::SwapButtonPositions(pushOK,
 
 int GoboConflictDialog::ShowGoboConflictDialog(RecordSet& libraryRow, RecordSet& otherRow)
 {
-    double libraryStamp = 0, otherStamp = 0;
-    const bool hasLibrary = sideLibrary->ShowGobo(&libraryRow, libraryStamp);
-    const bool hasOther = sideShow->ShowGobo(&otherRow, otherStamp);
-    radoAppLibrary->setEnabled(hasLibrary);
-    radoShowDoc->setEnabled(hasOther);
-    pushOK->setEnabled(hasLibrary || hasOther);
-    if (hasLibrary && (!hasOther || libraryStamp > otherStamp))
+    // A side without a row counts as changed the moment the filling began.
+    const double began = LibraryTimeStamp::Now();
+    double libraryStamp = began, otherStamp = began;
+    sideLibrary->ShowGobo(&libraryRow, libraryStamp);
+    sideShow->ShowGobo(&otherRow, otherStamp);
+    // Equal times go to the other copy.
+    if (libraryStamp > otherStamp)
         radoAppLibrary->setChecked(true);
     else
         radoShowDoc->setChecked(true);

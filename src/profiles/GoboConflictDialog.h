@@ -22,8 +22,7 @@ public:
 
     // OK with the other side: 1 (3 with the box ticked); with "Application Library":
     // 2 (4); Cancel: 0 (5). The newer copy is preselected, equal times the other one; a
-    // side without a row is disabled and never preselected, so OK cannot copy a missing
-    // gobo over the real one.
+    // side without a row shows nothing and counts as changed when the filling began.
     int ShowGoboConflictDialog(RecordSet& libraryRow, RecordSet& otherRow);
 
     QLabel* StaticText1;

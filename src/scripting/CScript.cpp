@@ -1,6 +1,7 @@
 #include "scripting/CScript.h"
 
 #include "common/modAppGlobals.h"
+#include "platform/FolderItem.h"
 #include "platform/Prompts.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/windScriptOutput.h"
@@ -55,17 +56,10 @@ bool CScript::LoadScript(const QString& filePath)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     QString text;
-    QList<int> headerLines;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString kept = ProcessForCommentOptions(lines.at(i));
-        if (kept.isEmpty() && !lines.at(i).isEmpty())
-            headerLines << i;
-        text += kept + QLatin1Char('\r');
-    }
+    for (const QString& line : std::as_const(lines))
+        text += ProcessForCommentOptions(line) + QLatin1Char('\r');
     if (!text.isEmpty())
         ScriptText = text;
-    mHeaderLines = headerLines;
-    mLoadedText = ScriptText;
     return true;
 }
 
@@ -150,9 +144,15 @@ void CScript::SaveScript()
     QStringList out;
     if (TriggerType >= 1 && TriggerType <= 9) {
         out << QStringLiteral("-- TriggerType=") + QString::fromLatin1(kTypeWords[TriggerType - 1]);
-        if (TriggerType == TriggerKey && TriggerValue > 0 && TriggerValue <= 0x10FFFF) {
-            const char32_t code = char32_t(TriggerValue);
-            out << QStringLiteral("-- TriggerKey=") + QString::fromUcs4(&code, 1);
+        if (TriggerType == TriggerKey) {
+            // Code 0 too is written as its character; a code that is no
+            // character leaves the value empty, which reads back as 0.
+            QString key;
+            if (TriggerValue >= 0 && TriggerValue <= 0x10FFFF) {
+                const char32_t code = char32_t(TriggerValue);
+                key = QString::fromUcs4(&code, 1);
+            }
+            out << QStringLiteral("-- TriggerKey=") + key;
         } else if (TriggerType == TriggerEOSMacro || TriggerType == TriggerMA2Macro) {
             out << QStringLiteral("-- Macro=") + QString::number(TriggerValue);
         } else if (TriggerType == TriggerTouchBar) {
@@ -164,19 +164,20 @@ void CScript::SaveScript()
     if (!OutputFileType.isEmpty())
         out << QStringLiteral("--OutputFileType=") + OutputFileType;
 
+    // The body as it stands, the empty lines that header lines left included.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList body = ScriptText.split(lineEnd);
     if (!body.isEmpty() && body.last().isEmpty())
         body.removeLast();
-    if (ScriptText == mLoadedText)
-        for (qsizetype i = mHeaderLines.size(); i-- > 0;) {
-            const int at = mHeaderLines.at(i);
-            if (at < body.size() && body.at(at).isEmpty())
-                body.removeAt(at);
-        }
     out << body;
     const QByteArray bytes = (out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 
+    // A file the user locked is never replaced.
+    if (QFileInfo::exists(mNonDB_File) && !(QFile::permissions(mNonDB_File) & QFileDevice::WriteOwner)) {
+        Prompts::instance().MsgBox(QStringLiteral("Save Script File - Overwrite File error :")
+                                   + QString::number(int(FolderItem::AccessDenied)));
+        return;
+    }
     // Unbuffered: a buffered write that the disk cuts short is flushed by
     // commit, which then keeps the shortened file as a good one.
     QSaveFile file(mNonDB_File);
@@ -186,10 +187,7 @@ void CScript::SaveScript()
         Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + reason);
         return;
     }
-    mNonDB_Dirty = false;
-    // The file now holds no placeholder lines: what was loaded is gone.
-    mLoadedText.clear();
-    mHeaderLines.clear();
+    // Still dirty: each later save writes the file again.
 }
 
 void CScript::RunScript(bool quiet)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -59,7 +58,9 @@ public:
     // Reads the file; false when it is missing or cannot be read.
     bool LoadScript(const QString& filePath);
     // When dirty, writes the header lines and the body to the script's file
-    // (UTF-8, LF); a good write clears dirty, a failed one keeps the old file.
+    // (UTF-8, LF); the body keeps the empty lines that the header lines it was
+    // read with left. A locked file is not replaced and a failed write keeps
+    // the old file; the script stays dirty either way.
     void SaveScript();
     // Starts one run unless one is still going on (quiet: no message then).
     // With DisplayOutputWindow each run opens an output window of its own
@@ -82,12 +83,6 @@ private:
     // A header line sets the script's settings and gives an empty line;
     // any other line comes back unchanged.
     QString ProcessForCommentOptions(const QString& line);
-
-    // The lines of ScriptText that header lines left empty, and the text as
-    // loaded: saving drops those lines while the text is unchanged, so a
-    // load and save does not add an empty line each time.
-    QList<int> mHeaderLines;
-    QString mLoadedText;
 
     mutable std::mutex mRuntimeMutex;
     std::shared_ptr<CScriptRuntime> mNonDB_ScriptRuntime;

@@ -70,6 +70,21 @@ TEST_F(AppCameraTrigger, AShotWhileTheTriggerScriptStillRunsFailsAndQueuesNothin
     EXPECT_EQ(modCameraControl::PendingCueRequests().back().CueNumber, "7");
 }
 
+TEST_F(AppCameraTrigger, OfTwoScriptsNamedAlikeTheFirstInListOrderTakesTheShot)
+{
+    auto twin = std::make_shared<CScript>();
+    twin->Name = QStringLiteral("SHOOT.LUA");
+    twin->ScriptText = QStringLiteral("while true do end");
+    app.mScriptArray.append(twin);
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    modCameraControl::CaptureNewTestShot();
+    EXPECT_EQ(modCameraControl::PendingCueRequests().size(), 1u);
+    EXPECT_TRUE(script->ScriptRuntime());
+    EXPECT_FALSE(twin->ScriptRuntime());
+    EXPECT_FALSE(twin->ScriptStarted);
+}
+
 TEST_F(AppCameraTrigger, AScriptThatCouldNotStartTakesNoShot)
 {
     // Without a show the script has nowhere to run, though it was started before.

@@ -223,7 +223,10 @@ protected:
 
 TEST_F(CueListDispatchOnAShow, AnOwnOSCGoSelectsTheCueAndStartsTheCueTimerOnlyWhileTheSwitchIsOff)
 {
-    addCues("1", {"11,", "12,", "13,"});
+    // Cue 12 runs long enough to be stopped before its time is up.
+    addCue("1", "11", "");
+    addCue("1", "12", "", "Duration", "'10'");
+    addCue("1", "13", "");
     view.UpdateCueList(QStringLiteral("1"));
     host.msc = true;
     view.UserActionDispatch(QStringLiteral("OSC Goto Cue"), QStringLiteral("12"));
@@ -237,9 +240,8 @@ TEST_F(CueListDispatchOnAShow, AnOwnOSCGoSelectsTheCueAndStartsTheCueTimerOnlyWh
     EXPECT_TRUE(view.timrCueTimer()->isActive());
     EXPECT_EQ(view.mCueTimer_CueNumber, QStringLiteral("12"));
     view.UserActionDispatch(QStringLiteral("OSC Stop Cue"), QStringLiteral("11"));
-    EXPECT_TRUE(view.CueTimer_IsRunning());
+    EXPECT_TRUE(view.timrCueTimer()->isActive());
     view.UserActionDispatch(QStringLiteral("OSC Stop Cue"), QStringLiteral("0"));
-    EXPECT_FALSE(view.CueTimer_IsRunning());
     EXPECT_FALSE(view.timrCueTimer()->isActive());
 }
 

@@ -75,7 +75,6 @@ TEST_F(CueListSelection, AGoStartsTheTimerBeforeTheRowIsSelectedAndTheCueViewFol
     EXPECT_EQ(timed.events, QStringList({"timer 12", "display 1"}));
     EXPECT_EQ(timedSelection(), QStringLiteral("12,"));
     EXPECT_EQ(cueView.GetListSelection()->FirstSelectedRow(), 1);
-    EXPECT_TRUE(timed.CueTimer_IsRunning());
     EXPECT_TRUE(timed.timrCueTimer()->isActive());
     EXPECT_EQ(timed.mCueTimer_CueNumber, QStringLiteral("12"));
 }

@@ -46,7 +46,7 @@ TEST_F(CueTimer, AZeroLengthCueFillsTheBarAtTheNextTickAndAsksForItsPhoto)
     EXPECT_EQ(timed.requests, QStringList{"1/5"});
 }
 
-TEST_F(CueTimer, AStoppedCueFreezesAndResumesForItsRemainingTime)
+TEST_F(CueTimer, AStoppedCueFreezesAndResumesForTheRestOfItsTime)
 {
     addCue("1", "5", "", "Duration", "'10'");
     timed.UpdateCueList("1");
@@ -57,24 +57,96 @@ TEST_F(CueTimer, AStoppedCueFreezesAndResumesForItsRemainingTime)
     EXPECT_EQ(bar(), "240/600");
     host.msc = true;
     timed.UserActionDispatch("OSC Stop Cue", ""); // ignored while the switch is on
-    EXPECT_TRUE(timed.CueTimer_IsRunning());
+    EXPECT_TRUE(timed.timrCueTimer()->isActive());
     host.msc = false;
     timed.UserActionDispatch("Stop Cue", "");
-    EXPECT_TRUE(timed.CueTimer_IsRunning());
+    EXPECT_TRUE(timed.timrCueTimer()->isActive());
     timed.UserActionDispatch("OSC Stop Cue", "");
-    EXPECT_FALSE(timed.CueTimer_IsRunning());
-    now += 6000; // a long pause
-    timed.CueTimer_Action();
-    EXPECT_EQ(bar(), "240/600");
+    EXPECT_FALSE(timed.timrCueTimer()->isActive());
+    EXPECT_TRUE(timed.CueTimer_IsRunning()) << "stopped, but its time is not up";
+    timed.UserActionDispatch("OSC Stop Cue", "");
+    EXPECT_FALSE(timed.timrCueTimer()->isActive()) << "a second stop leaves it stopped";
+
+    // Resumed 5 seconds later: 360 ticks to go, the end 300 ticks later than before.
+    now += 300;
     timed.UserActionDispatch("OSC Resume Cue", "");
+    EXPECT_TRUE(timed.timrCueTimer()->isActive());
     now += 300;
     timed.CueTimer_Action();
     EXPECT_EQ(bar(), "540/600");
-    now += 61;
+    now += 60; // the new end tick: still running
+    EXPECT_TRUE(timed.CueTimer_IsRunning());
     timed.CueTimer_Action();
     EXPECT_EQ(bar(), "600/600");
+    EXPECT_TRUE(timed.timrCueTimer()->isActive());
+    now += 1;
     EXPECT_FALSE(timed.CueTimer_IsRunning());
+    timed.CueTimer_Action();
+    EXPECT_FALSE(timed.timrCueTimer()->isActive());
     EXPECT_TRUE(timed.requests.isEmpty()); // auto photo is off
+}
+
+TEST_F(CueTimer, StopAndResumeActOnlyOnTheTimedCue)
+{
+    addCue("1", "5", "", "Duration", "'10'");
+    timed.UpdateCueList("1");
+    host.msc = true;
+    // Nothing timed: stop and resume change nothing.
+    EXPECT_FALSE(timed.CueTimer_IsRunning());
+    timed.UserActionDispatch("Stop Cue", "");
+    timed.UserActionDispatch("Resume Cue", "");
+    EXPECT_FALSE(timed.timrCueTimer()->isActive());
+
+    struct Case {
+        const char* stop;
+        bool stops;
+    };
+    for (const Case& c : {Case{"", true}, Case{"0", true}, Case{"5", true}, Case{"6", false}}) {
+        timed.TriggerCueTimer("5");
+        now += 120;
+        timed.CueTimer_Action();
+        timed.UserActionDispatch("Stop Cue", c.stop);
+        EXPECT_EQ(timed.timrCueTimer()->isActive(), !c.stops) << "stop " << c.stop;
+    }
+    // Stopped: resume with another cue's number changes nothing, with its own it goes on.
+    timed.UserActionDispatch("Stop Cue", "5");
+    timed.UserActionDispatch("Resume Cue", "6");
+    EXPECT_FALSE(timed.timrCueTimer()->isActive());
+    timed.UserActionDispatch("Resume Cue", "5");
+    EXPECT_TRUE(timed.timrCueTimer()->isActive());
+    // Resume while it advances changes nothing: the time keeps running from its start.
+    now += 120;
+    timed.UserActionDispatch("Resume Cue", "");
+    timed.CueTimer_Action();
+    EXPECT_EQ(bar(), "240/600");
+}
+
+TEST_F(CueTimer, ACueStoppedPastItsEndCannotBeResumed)
+{
+    addCue("1", "5", "", "Duration", "'10'");
+    timed.UpdateCueList("1");
+    host.msc = true;
+    timed.mAutoPhoto = true;
+    timed.TriggerCueTimer("5");
+    now += 240;
+    timed.CueTimer_Action();
+    timed.UserActionDispatch("Stop Cue", "5");
+    now += 361; // longer than the 360 ticks it had left
+    EXPECT_FALSE(timed.CueTimer_IsRunning());
+    timed.UserActionDispatch("Resume Cue", "5");
+    EXPECT_FALSE(timed.timrCueTimer()->isActive());
+    timed.CueTimer_Action();
+    EXPECT_EQ(bar(), "240/600");
+    EXPECT_TRUE(timed.requests.isEmpty()) << "a cue that ended stopped is not completed";
+
+    // A stop after the end tick has passed, while the timer still waits for its next tick, changes nothing.
+    timed.TriggerCueTimer("5");
+    now += 601;
+    timed.UserActionDispatch("Stop Cue", "");
+    EXPECT_TRUE(timed.timrCueTimer()->isActive());
+    timed.CueTimer_Action();
+    EXPECT_EQ(bar(), "600/600");
+    EXPECT_EQ(timed.requests, QStringList{"1/5"});
 }
 
 TEST_F(CueTimer, WholeHog2AndCuesWithoutARowLeaveARunningTimerAlone)

@@ -176,6 +176,10 @@ TEST_F(CueListTextImport, ARunThatCannotReadItsFileEndsWithErrorAndAppliesNothin
     EXPECT_TRUE(thread.ProcessFile(dir.filePath("folder.txt"), options({"CueNumber"}), show));
     thread.Wait(10000);
     EXPECT_TRUE(thread.RunFailed());
+    EXPECT_EQ(thread.ErrorMessage(), "thrdImportCueListCSV.Run");
+    EXPECT_EQ(thread.GetLogText(), "----------------------------------\r\nImporting Cue List Text File : folder.txt\r\n");
+    ASSERT_TRUE(thread.CommandGroup());
+    EXPECT_EQ(thread.CommandGroup()->CommandCount(), 0);
     EXPECT_FALSE(thread.IsThreadFinished());
     EXPECT_FALSE(CommandHistory::CanUndo());
 }

@@ -100,7 +100,7 @@ TEST_F(ImportThreadedDialog, AnUnreadableFileClosesTheDialogWithTheMessageAndCha
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith("Unable to import cue list CSV.\n")) << prompts.messages()[0].toStdString();
+    EXPECT_EQ(prompts.messages()[0], "thrdImportCueListCSV.Run");
     EXPECT_EQ(rows("SELECT * FROM CueList"), before);
     EXPECT_EQ(host.dirty, 0);
     EXPECT_TRUE(ctx.log->Text().contains("ERROR: "));

@@ -1,10 +1,12 @@
 #include "NewShowWindowTest.h"
 
+#include "common/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "platform/FwListBox.h"
+#include "platform/RibbonCanvas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -80,10 +82,24 @@ TEST_F(Vx76StreamImportLinkTest, AFileThatIsNoVx76ExportIsRefusedBeforeAnyOption
     f.write("<?xml version=\"1.0\"?>\n<show/>");
     f.close();
     prompts.answerFile(f.fileName());
+    // Nothing imported, yet the views are brought up to date under their progress window.
+    QStringList progress;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&progress] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<dlogGenericProgress*>(w); d && d->isVisible() && !progress.contains(d->windowTitle()))
+                progress << d->windowTitle();
+    });
+    poll.start(5);
     window->Menu_ImportConsoleDataVx76XML(true);
+    poll.stop();
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("The file does not appear to be a Vx76 XML file. It may also be an incomplete file.")});
     EXPECT_EQ(window->GetConsoleDataFormat(), 0);
+    EXPECT_EQ(first("SELECT COUNT(*) FROM Patch"), QStringLiteral("0"));
+    EXPECT_EQ(progress, QStringList{QStringLiteral("UpdatingViews...")});
+    EXPECT_EQ(window->CurrentPage(), 11);
+    EXPECT_EQ(window->ribbMain()->Value(), 4);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "common/CIPCCommand.h"
+#include "common/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/CRemoteLinksController.h"
@@ -17,6 +18,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -62,6 +65,26 @@ protected:
         });
     }
     bool exec(const QString& sql) { return window->showDB->SQLExecute(sql); }
+    // The titles of the progress windows that came up while `run` ran; none is left open after it.
+    QStringList progressWindowsDuring(const std::function<void()>& run)
+    {
+        QStringList titles;
+        const auto look = [&titles] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<dlogGenericProgress*>(w); d && d->isVisible() && !titles.contains(d->windowTitle()))
+                    titles << d->windowTitle();
+        };
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, look);
+        poll.start(5);
+        run();
+        poll.stop();
+        QStringList left;
+        std::swap(left, titles);
+        look();
+        EXPECT_TRUE(titles.isEmpty()) << titles.join('|').toStdString();
+        return left;
+    }
 };
 
 // ---- Virtual console ----
@@ -489,7 +512,7 @@ TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
     record(QString::fromLatin1(end.entry), true);
     prompts.answerFile(QStringLiteral("/tmp/show.data"));
     prompts.answerDialog(c.answer);
-    end.run(*window);
+    const QStringList progress = progressWindowsDuring([&] { end.run(*window); });
 
     const auto shown = prompts.shown();
     ASSERT_FALSE(shown.isEmpty());
@@ -519,6 +542,8 @@ TEST_P(ConsoleImportGuard, GuardAndQuestionDecideTheImport)
     EXPECT_EQ(window->GetConsoleControlType(), marked ? QStringLiteral("tracking") : QString());
     EXPECT_EQ(window->CurrentPage(), c.runs ? 11 : 0);
     EXPECT_EQ(window->ribbMain()->Value() == 4, c.runs);
+    // Only the Vx76 front-end frames its refresh with a progress window.
+    EXPECT_EQ(progress, c.runs && end.format == 6 ? QStringList{"UpdatingViews..."} : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Consoles, ConsoleImportGuard,
@@ -533,6 +558,39 @@ INSTANTIATE_TEST_SUITE_P(Consoles, ConsoleImportGuard,
                                            ImportCase{"Hog4", 5, Prompts::Button::Action, true, true, true, false},
                                            ImportCase{"Hog4", 5, Prompts::Button::Cancel, true, false, false, false},
                                            ImportCase{"Hog4", 6, Prompts::Button::Action, false, false, false, true}));
+
+// Past the guard and the question, a Vx76 or Hog 4 import that stored nothing
+// (not a Vx76 file, options cancelled, failed) still brings the window up to date.
+TEST_F(WindMainLinks, Vx76AndHog4ImportsThatStoredNothingStillShowTheConsoleData)
+{
+    struct Case {
+        const char* console;
+        QVariant answer;
+        std::function<void(windMain&)> run;
+    };
+    const Case cases[] = {
+        {"Vx76", QVariant(), [](windMain& w) { w.Menu_ImportConsoleDataVx76XML(true); }},
+        {"Vx76", QVariant(), [](windMain& w) { w.Menu_ImportConsoleDataVx76XML(false); }},
+        {"Vx76", false, [](windMain& w) { w.Menu_ImportConsoleDataVx76XML(true); }},
+        {"Hog4", QVariant(), [](windMain& w) { w.Menu_ImportConsoleDataHog4XML(); }},
+        {"Hog4", false, [](windMain& w) { w.Menu_ImportConsoleDataHog4XML(); }},
+    };
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO PresetData (PresetType) VALUES ('Gobo')")));
+    for (const Case& c : cases) {
+        const ConsoleFrontEnd& end = frontEnd(c.console);
+        window->mainConsoleData_PresetTypeArray.clear();
+        window->UserActionDispatch(QStringLiteral("Change View to RigData"), QString());
+        window->ribbMain()->SetValue(0);
+        record(QString::fromLatin1(end.entry), c.answer);
+        prompts.answerFile(QStringLiteral("/tmp/show.xml"));
+        const QStringList progress = progressWindowsDuring([&] { c.run(*window); });
+        EXPECT_EQ(progress, end.format == 6 ? QStringList{"UpdatingViews..."} : QStringList()) << c.console;
+        EXPECT_EQ(window->mainConsoleData_PresetTypeArray, QStringList{"Gobo"}) << c.console;
+        EXPECT_EQ(window->CurrentPage(), 11) << c.console;
+        EXPECT_EQ(window->ribbMain()->Value(), 4) << c.console;
+        EXPECT_EQ(window->GetConsoleDataFormat(), 0) << "only a stored import marks the show";
+    }
+}
 
 TEST_F(WindMainLinks, AnEosImportThatDidNotRunLeavesTheShowAsItWas)
 {

@@ -11,6 +11,8 @@
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogPresetDocFixturePhotoZoom.h"
 #include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+#include "db/ShowDBTools.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/WindowSplitter.h"
 #include "presets/cntSwapOut.h"
@@ -335,32 +337,132 @@ TEST_F(cntSwapOutTest, TicksFocusPerEntryOrForEveryListedOneAsOneStep)
         EXPECT_EQ(focusedInShow(uuids[i]), i == 0 || i == 3) << "undo restores exactly the changed ones " << i;
 }
 
-TEST_F(cntSwapOutTest, EditsTheNoteAndCueOfTheEditedRow)
+TEST_F(cntSwapOutTest, ANoteEditWritesEverySelectedEntryAsOneStepNamedByTheSelection)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto e = entry(101, 1, QString::number(i + 1));
+        e->Notes = QStringLiteral("old %1").arg(i);
+        e->Save();
+    }
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    ASSERT_EQ(view->Rows().size(), 4u);
+    const auto note = [&](int64_t row) { return loadedEntry(*this, view->Rows()[size_t(row)].uuid)->Notes; };
+    const QStringList before = {note(0), note(1), note(2), note(3)};
+
+    // Nothing selected: no step.
+    list()->SelectNone();
+    list()->CellTextChanged(list(), 0, 3, "nobody selected");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    // One row: the edited text reaches its entry.
+    list()->SelectRow(1);
+    list()->CellTextChanged(list(), 1, 3, "Iris in");
+    EXPECT_EQ(note(1), "Iris in");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Note");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(note(1), before[1]);
+
+    // Three rows, all differing: three entries in one step, the fourth untouched.
+    list()->SelectRows({0, 1, 2});
+    // The cell's own row does not matter: the selection decides.
+    list()->CellTextChanged(list(), 3, 3, "Hard edge");
+    EXPECT_EQ((QStringList{note(0), note(1), note(2), note(3)}), (QStringList{"Hard edge", "Hard edge", "Hard edge", before[3]}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Notes");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ((QStringList{note(0), note(1), note(2), note(3)}), before);
+    EXPECT_FALSE(CommandHistory::CanUndo()) << "one undo took all three back";
+
+    // Three rows of which one differs (the others only in letter case): one
+    // entry changes, the step keeps the plural name.
+    for (int64_t row : {0, 1}) {
+        auto e = loadedEntry(*this, view->Rows()[size_t(row)].uuid);
+        e->Notes = row == 0 ? QStringLiteral("soft edge") : QStringLiteral("SOFT EDGE");
+        e->Save();
+    }
+    list()->SelectRows({0, 1, 2});
+    view->UserActionDispatch("Set Channel Note Text", "Soft Edge");
+    EXPECT_EQ((QStringList{note(0), note(1), note(2)}), (QStringList{"soft edge", "SOFT EDGE", "Soft Edge"}));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Notes");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(note(2), before[2]);
+    EXPECT_FALSE(CommandHistory::CanUndo());
+
+    // None differing: nothing recorded.
+    list()->SelectRows({0, 1});
+    view->UserActionDispatch("Set Channel Note Text", "Soft Edge");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(cntSwapOutTest, ACueEditAlsoSetsItsNumberAndTheSetEditRunsOnlyWhenCalled)
 {
     auto e = entry(101, 1, "1");
-    e->Notes = "dmx";
     e->CueIsChannelSpecific = true;
+    e->Scenery = "Act 1";
     e->Save();
     entry(101, 1, "2");
     view->InitView();
     view->UserActionDispatch("Display Channel", "101");
     ASSERT_EQ(view->Rows().size(), 2u);
     const int64_t row = view->Rows()[0].uuid == e->UUID ? 0 : 1;
+    list()->SelectRow(row);
 
-    list()->CellTextChanged(list(), row, 3, "DMX");
-    EXPECT_EQ(loadedEntry(*this, e->UUID)->Notes, "DMX") << "a change of case is stored";
-    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Note");
-    CommandHistory::UndoCommand();
-    EXPECT_EQ(loadedEntry(*this, e->UUID)->Notes, "dmx");
+    struct CueCase {
+        const char* text;
+        double number;
+    };
+    for (const CueCase& c : {CueCase{"12.5", 12.5}, CueCase{"7a", 7}, CueCase{"A1", 0}, CueCase{"", 0}}) {
+        list()->CellTextChanged(list(), row, 4, c.text);
+        const auto stored = loadedEntry(*this, e->UUID);
+        EXPECT_EQ(stored->Cue, c.text);
+        EXPECT_EQ(stored->CueAsNumeric, c.number) << c.text;
+        EXPECT_TRUE(stored->CueIsChannelSpecific);
+    }
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Cue");
+    list()->SelectRows({0, 1});
+    view->UserActionDispatch("Set Channel Focus Cue Text", "9");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channels Cue");
 
-    list()->CellTextChanged(list(), row, 4, "7a");
-    const auto stored = loadedEntry(*this, e->UUID);
-    EXPECT_EQ(stored->Cue, "7a");
-    EXPECT_EQ(stored->CueAsNumeric, 7);
-    EXPECT_TRUE(stored->CueIsChannelSpecific);
+    // The Set column is not editable and no action string reaches the set edit.
+    EXPECT_NE(list()->ColumnType(5), FwListBox::TypeEditable);
+    EXPECT_EQ(list()->ColumnType(3), FwListBox::TypeEditable);
+    EXPECT_EQ(list()->ColumnType(4), FwListBox::TypeEditable);
+    CommandHistory::ClearCommandHistory();
+    list()->CellTextChanged(list(), row, 5, "Act 2");
+    view->UserActionDispatch("Set Channel Set Text", "Act 2");
+    EXPECT_EQ(loadedEntry(*this, e->UUID)->Scenery, "Act 1");
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    // Called directly, it runs the same steps on the set.
+    view->Action_EditChannelSet("Act 2");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channels Set");
+    list()->SelectRow(row);
+    view->Action_EditChannelSet("Act 3");
+    EXPECT_EQ(loadedEntry(*this, e->UUID)->Scenery, "Act 3");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Set");
+}
 
-    view->UserActionDispatch("Set Channel Note Text", "nobody selected");
-    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Cue") << "no selection, no step";
+TEST_F(cntSwapOutTest, AFailingEditCarriesTheNameOfItsOperation)
+{
+    entry(101, 1, "1");
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    list()->SelectRow(0);
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"cntSwapOut.Action_EditChannelNote", [&] { view->UserActionDispatch("Set Channel Note Text", "x"); }},
+        {"cntSwapOut.Action_EditChannelCue", [&] { view->UserActionDispatch("Set Channel Focus Cue Text", "x"); }},
+        {"cntSwapOut.Action_EditChannelSet", [&] { view->Action_EditChannelSet("x"); }},
+    };
+    ShowDBTools::SetShowDBProvider(nullptr); // the entries cannot be loaded
+    for (const auto& [message, edit] : edits) {
+        try {
+            edit();
+            ADD_FAILURE() << message << " raised nothing";
+        } catch (const NilObjectException& e) {
+            EXPECT_EQ(e.message(), message);
+        }
+    }
+    ShowDBTools::SetShowDBProvider(&show);
+    EXPECT_FALSE(CommandHistory::CanUndo());
 }
 
 // A console that only keeps its observers.

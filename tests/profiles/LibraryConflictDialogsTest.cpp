@@ -212,27 +212,42 @@ TEST(GoboConflictDialogContentTest, PicturesFitTheWellAndEmptyPairsShowTheirFram
     }
 }
 
-TEST(GoboConflictDialogContentTest, AMissingSideIsDisabledAndNeverPreselected)
+TEST(GoboConflictDialogContentTest, AMissingSideCountsAsChangedWhenTheFillingBegan)
 {
-    for (bool libraryMissing : {true, false}) {
-        // The missing copy counts as older and newer alike: it is never offered.
-        for (double libraryStamp : {1.0, 1e12}) {
-            Rows rows(libraryStamp, 1e6);
-            RecordSetPtr none = rows.db->SQLSelect("SELECT * FROM G WHERE rowID = 99");
-            auto* d = dlogGoboLibraryConflict::ImplicitInstance();
-            bool appEnabled = true, otherEnabled = true, appChecked = false;
+    struct MissingCase {
+        const char* what;
+        bool libraryMissing;
+        double presentStamp; // seconds from now
+        bool libraryPreselected;
+    };
+    const MissingCase cases[] = {
+        {"library missing, other copy older than now", true, -1e6, true},
+        {"library missing, other copy stamped later", true, 1e6, false},
+        {"other missing, library copy older than now", false, -1e6, false},
+        {"other missing, library copy stamped later", false, 1e6, true},
+    };
+    for (const MissingCase& c : cases) {
+        const double stamp = LibraryTimeStamp::Now() + c.presentStamp;
+        Rows rows(stamp, stamp, Jpeg(20, 20));
+        RecordSetPtr none = rows.db->SQLSelect("SELECT * FROM G WHERE rowID = 99");
+        for (bool import : {true, false}) {
+            GoboConflictDialog* d = import ? static_cast<GoboConflictDialog*>(dlogImportGoboLibraryConflict::ImplicitInstance())
+                                           : dlogGoboLibraryConflict::ImplicitInstance();
+            GoboConflictSide& missing = c.libraryMissing ? *d->sideLibrary : *d->sideShow;
+            bool bothOffered = false, appChecked = false, emptySide = false;
             whenShown(d, [&] {
-                appEnabled = d->radoAppLibrary->isEnabled();
-                otherEnabled = d->radoShowDoc->isEnabled();
+                bothOffered = d->radoAppLibrary->isEnabled() && d->radoShowDoc->isEnabled() && d->pushOK->isEnabled();
                 appChecked = d->radoAppLibrary->isChecked();
+                emptySide = !missing.imgeImage->HasImage() && missing.textTitle->text().isEmpty()
+                            && missing.textRef[0]->text().isEmpty() && missing.textTimeStamp->text().isEmpty();
                 d->pushOK->click();
             });
-            const int answer = libraryMissing ? d->ShowGoboConflictDialog(*none, *rows.other)
-                                              : d->ShowGoboConflictDialog(*rows.library, *none);
-            EXPECT_EQ(appEnabled, !libraryMissing);
-            EXPECT_EQ(otherEnabled, libraryMissing);
-            EXPECT_EQ(appChecked, !libraryMissing);
-            EXPECT_EQ(answer, libraryMissing ? 1 : 2);
+            const int answer = c.libraryMissing ? d->ShowGoboConflictDialog(*none, *rows.other)
+                                                : d->ShowGoboConflictDialog(*rows.library, *none);
+            EXPECT_TRUE(bothOffered) << c.what;
+            EXPECT_TRUE(emptySide) << c.what;
+            EXPECT_EQ(appChecked, c.libraryPreselected) << c.what;
+            EXPECT_EQ(answer, c.libraryPreselected ? 2 : 1) << c.what;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST_F(ScriptSave, WritesTheHeaderOfEachTriggerTypeBeforeTheBody)
          "-- TriggerType=MA2_Macro\n-- Macro=12\n-- DisplayOutputWindow=true\n--OutputFileType=csv\nprint(1)\n"},
         {4, -3, "", false, "", "-- TriggerType=EOS_Macro\n-- Macro=-3\nprint(1)\n"},
         {2, 97, "", false, "", "-- TriggerType=Key\n-- TriggerKey=a\nprint(1)\n"},
-        {2, 0, "", false, "", "-- TriggerType=Key\nprint(1)\n"},
+        {2, 0, "", false, "", "-- TriggerType=Key\n-- TriggerKey=\\0\nprint(1)\n"},
         {2, 0x1F600, "", false, "", "-- TriggerType=Key\n-- TriggerKey=\xF0\x9F\x98\x80\nprint(1)\n"},
         {9, 5, "GoCue", false, "", "-- TriggerType=TouchBar\n-- TriggerButtonName=GoCue\nprint(1)\n"},
         {1, 5, "x", false, "", "-- TriggerType=Menu\nprint(1)\n"},
@@ -49,8 +50,16 @@ TEST_F(ScriptSave, WritesTheHeaderOfEachTriggerTypeBeforeTheBody)
         s.ScriptText = QStringLiteral("print(1)");
         s.MakeDirty();
         s.SaveScript();
-        EXPECT_EQ(TestFiles::Bytes(path()), QByteArray(c.expected)) << c.expected;
-        EXPECT_FALSE(s.mNonDB_Dirty);
+        // "\\0" stands for the character of code 0.
+        const QByteArray expected = QByteArray(c.expected).replace("\\0", QByteArray(1, '\0'));
+        EXPECT_EQ(TestFiles::Bytes(path()), expected) << c.expected;
+        EXPECT_TRUE(s.mNonDB_Dirty) << "a save leaves the script dirty";
+        CScript read;
+        ASSERT_TRUE(read.LoadScript(path()));
+        EXPECT_EQ(read.TriggerType, c.type) << c.expected;
+        if (c.type == 2) {
+            EXPECT_EQ(read.TriggerValue, c.value) << c.expected;
+        }
     }
 }
 
@@ -71,31 +80,45 @@ TEST_F(ScriptSave, WritesNothingWhenCleanOrWithoutAFile)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
-TEST_F(ScriptSave, LoadSaveLoadKeepsTheScriptAndTheFileSettles)
+TEST_F(ScriptSave, SavingKeepsTheEmptyLinesThatHeaderLinesLeft)
 {
-    // Header lines in the middle, CR LF and LF mixed, a BOM and a comment
-    // that only mentions a key.
+    // Header lines in the middle, CR LF and LF mixed, a BOM and comments that
+    // only mention a key away from the line's start.
     TestFiles::Write(path(), "\xEF\xBB\xBF-- TriggerType=Key\r\n-- TriggerKey=a\nx = 1 -- Macro=4\r\n-- set macro=5\n\n"
                              "-- DisplayOutputWindow=true\nprint('\xC3\xA9')\n");
     CScript first;
     ASSERT_TRUE(first.LoadScript(path()));
     first.MakeDirty();
     first.SaveScript();
-    const QByteArray saved = TestFiles::Bytes(path());
-    EXPECT_EQ(saved, QByteArray("-- TriggerType=Key\n-- TriggerKey=a\n-- DisplayOutputWindow=true\n"
-                                "x = 1 -- Macro=4\n-- set macro=5\n\nprint('\xC3\xA9')\n"));
+    const QByteArray body = "x = 1 -- Macro=4\n-- set macro=5\n\n\nprint('\xC3\xA9')\n";
+    const QByteArray header = "-- TriggerType=Key\n-- TriggerKey=a\n-- DisplayOutputWindow=true\n";
+    // The three header lines leave three empty lines where they stood.
+    EXPECT_EQ(TestFiles::Bytes(path()), header + "\n\n" + body);
 
+    // Each further load and save adds one empty line per header line.
     CScript second;
     ASSERT_TRUE(second.LoadScript(path()));
-    EXPECT_EQ(second.TriggerType, first.TriggerType);
-    EXPECT_EQ(second.TriggerValue, first.TriggerValue);
-    EXPECT_EQ(second.DisplayOutputWindow, first.DisplayOutputWindow);
+    EXPECT_EQ(second.TriggerType, 2);
+    EXPECT_EQ(second.TriggerValue, 'a');
+    EXPECT_TRUE(second.DisplayOutputWindow);
     second.MakeDirty();
     second.SaveScript();
-    EXPECT_EQ(TestFiles::Bytes(path()), saved);
-    CScript third;
-    ASSERT_TRUE(third.LoadScript(path()));
-    EXPECT_EQ(third.ScriptText, second.ScriptText);
+    EXPECT_EQ(TestFiles::Bytes(path()), header + "\n\n\n\n\n" + body);
+}
+
+TEST_F(ScriptSave, ALockedFileIsNotReplaced)
+{
+    TestFiles::Write(path(), "-- TriggerType=Menu\nold()\n");
+    CScript s;
+    ASSERT_TRUE(s.LoadScript(path()));
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
+    s.ScriptText = QStringLiteral("new()");
+    s.MakeDirty();
+    s.SaveScript();
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Save Script File - Overwrite File error :102")});
+    EXPECT_EQ(TestFiles::Bytes(path()), QByteArray("-- TriggerType=Menu\nold()\n"));
+    EXPECT_TRUE(s.mNonDB_Dirty);
 }
 
 TEST_F(ScriptSave, AFailedWriteKeepsTheOldFileAndTheDirtyFlag)

@@ -116,7 +116,8 @@ TEST_F(ManageScripts, CapturingAKeyAndOKWritesTheKeyTriggerAndAsksForAMenuRebuil
         d.pushOK->click();
     });
     EXPECT_TRUE(refresh);
-    EXPECT_EQ(bytes("a.lua"), QByteArray("-- TriggerType=Key\n-- TriggerKey=a\nprint(1)\n"));
+    // The header lines the file was read with leave their empty lines in the body.
+    EXPECT_EQ(bytes("a.lua"), QByteArray("-- TriggerType=Key\n-- TriggerKey=a\n\nprint(1)\n"));
     EXPECT_EQ(scripts[0]->TriggerValue, 97);
     EXPECT_EQ(scripts[0]->TriggerValueString, QStringLiteral("97"));
 }
@@ -135,10 +136,10 @@ TEST_F(ManageScripts, OnlyATypeChangeAsksForAMenuRebuild)
         d.pushOK->click();
     });
     EXPECT_FALSE(refresh);
-    EXPECT_EQ(bytes("a.lua"), QByteArray("-- TriggerType=Menu\n-- DisplayOutputWindow=true\nprint(1)\n"));
+    EXPECT_EQ(bytes("a.lua"), QByteArray("-- TriggerType=Menu\n-- DisplayOutputWindow=true\n\nprint(1)\n"));
     EXPECT_EQ(scripts[1]->TriggerValue, 12);
     EXPECT_EQ(scripts[1]->TriggerValueString, QStringLiteral("12.7"));
-    EXPECT_EQ(bytes("b.lua"), QByteArray("-- TriggerType=MA2_Macro\n-- Macro=12\n"));
+    EXPECT_EQ(bytes("b.lua"), QByteArray("-- TriggerType=MA2_Macro\n-- Macro=12\n\n\n"));
 }
 
 TEST_F(ManageScripts, CancelAndTheCloseBoxLeaveScriptsAndFilesAlone)

@@ -40,11 +40,11 @@ void ScriptTrigger_BuildScriptPopup(QComboBox* popup)
     const QStringList names = gNames ? gNames() : QStringList();
     popup->addItems(names);
     popup->setCurrentIndex(-1);
+    // Each matching name selects its row in turn, so of names equal but for
+    // letter case the last one ends selected.
     for (int i = 0; i < names.size(); ++i) {
-        if (names.at(i).compare(gScriptName, Qt::CaseInsensitive) == 0) {
+        if (names.at(i).compare(gScriptName, Qt::CaseInsensitive) == 0)
             popup->setCurrentIndex(i);
-            break;
-        }
     }
 }
 

@@ -82,8 +82,8 @@ void dlogImportThreaded::CheckThreadFinished()
         handOverLog();
         mCtx->log->LogText(QStringLiteral("ERROR: ") + mImportThread->ErrorMessage(), true);
         accept();
-        Prompts::instance().MsgBox(QStringLiteral("Unable to import cue list CSV.") + fw::EndOfLine()
-                                   + mImportThread->ErrorMessage());
+        // The run's failure carries the run's name ("thrdImportCueListCSV.Run").
+        Prompts::instance().MsgBox(mImportThread->ErrorMessage());
         return;
     }
     // A cancelled worker (the show closing) applies nothing.

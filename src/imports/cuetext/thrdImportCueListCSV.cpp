@@ -9,7 +9,9 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/TextLineReader.h"
 #include "imports/cuetext/modCueListTextImport.h"
+#include "platform/DebugLog.h"
 #include "platform/FwText.h"
+#include "platform/OrvException.h"
 
 #include <QFileInfo>
 
@@ -52,6 +54,18 @@ void thrdImportCueListCSV::SetImportLogText(const QString& text)
 }
 
 void thrdImportCueListCSV::Run()
+{
+    // A failure names the run; its own text goes to the debug log first.
+    try {
+        importFile();
+    } catch (OrvException& e) {
+        DebugLog::write(QStringLiteral("thrdImportCueListCSV.Run - ") + e.message());
+        e.setMessage(QStringLiteral("thrdImportCueListCSV.Run"));
+        throw;
+    }
+}
+
+void thrdImportCueListCSV::importFile()
 {
     double generatedCueNumber = mOptions.StartCueNumber;
     SetImportLogText(QStringLiteral("----------------------------------"));

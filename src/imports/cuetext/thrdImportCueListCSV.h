@@ -54,6 +54,7 @@ private:
     void SetProgressMaximum(int64_t value) { mProgressMaximum.store(value); }
     void SetProgressValue(int64_t value) { mProgressValue.store(value); }
     void SetImportLogText(const QString& text);
+    void importFile();
     void importRecord(const QString& line, double generatedCueNumber, modCueListTextImport::CueLookup& lookup);
 
     IConsoleDataHost* mHost;

@@ -156,6 +156,30 @@ TEST_F(CameraSetup, OnlyTheScriptTriggerEnablesTheScriptPopup)
     modCameraScriptTrigger::SetScriptNames({});
 }
 
+TEST_F(CameraSetup, TheScriptPopupSelectsTheLastScriptNamedLikeTheTrigger)
+{
+    struct Case {
+        QStringList names;
+        const char* trigger;
+        int selected;
+    };
+    const Case cases[] = {
+        {{}, "shoot", -1},
+        {{"Flash", "Shoot"}, "", -1},
+        {{"Flash", "Shoot"}, "SHOOT", 1},
+        {{"Flash", "Shoot", "SHOOT", "Zoom"}, "shoot", 2},
+    };
+    for (const Case& c : cases) {
+        modCameraScriptTrigger::SetScriptNames([&c] { return c.names; });
+        modCameraScriptTrigger::ScriptTrigger_Connect(QString::fromLatin1(c.trigger));
+        QComboBox popup;
+        modCameraScriptTrigger::ScriptTrigger_BuildScriptPopup(&popup);
+        EXPECT_EQ(popup.count(), c.names.size()) << c.trigger;
+        EXPECT_EQ(popup.currentIndex(), c.selected) << c.names.join(',').toStdString() << " / " << c.trigger;
+    }
+    modCameraScriptTrigger::SetScriptNames({});
+}
+
 TEST_F(CameraSetup, IpcStatusAndAspectRatioShowTheHubsState)
 {
     modCameraControl::SetVideoAspectRatioSD();
