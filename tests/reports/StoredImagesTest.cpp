@@ -238,6 +238,7 @@ TEST_F(StoredImagesTest, LoadingFindsOnlyFilesInsideTheImagesFolder)
 {
     picture(6, 3, Qt::red).save(Images() + "/ logo.png");
     picture(2, 2, Qt::red).save(DataFolder() + "/x.png");
+    picture(2, 2, Qt::red).save(mHome.path() + "/data/x.png");
     picture(2, 2, Qt::red).save(mHome.path() + "/outside.png");
     QFile::link(mHome.path() + "/outside.png", Images() + "/link.png");
     TestFiles::Write(Images() + "/broken.png", "not a picture");
