@@ -11,6 +11,15 @@ FwPicture FwPicture::fromBytes(const QByteArray& encoded)
     return p;
 }
 
+FwPicture FwPicture::fromDecoded(const QByteArray& encoded, const QImage& decoded)
+{
+    FwPicture p;
+    p.mBytes = encoded;
+    if (!encoded.isEmpty() && !decoded.isNull())
+        p.mDecoded = std::make_shared<QImage>(decoded);
+    return p;
+}
+
 FwPicture FwPicture::fromImage(const QImage& image, int quality)
 {
     FwPicture p;

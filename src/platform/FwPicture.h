@@ -13,6 +13,9 @@ public:
 
     // Takes encoded bytes as they are; empty bytes give no picture.
     static FwPicture fromBytes(const QByteArray& encoded);
+    // Takes encoded bytes together with the image they decode to, for a reader
+    // that decoded them itself (under its own size checks): copies share that image.
+    static FwPicture fromDecoded(const QByteArray& encoded, const QImage& decoded);
     // Encodes an image as JPEG (a null image gives no picture).
     static FwPicture fromImage(const QImage& image, int quality = 90);
 

@@ -62,6 +62,32 @@ public:
         return std::nullopt;
     }
 
+    // The one-line text prompt: a prompt, one text field, an action button and a
+    // cancel button.
+    struct TextRequest {
+        QString prompt;
+        QString actionCaption = QStringLiteral("OK");
+        // Empty: no cancel button.
+        QString cancelCaption = QStringLiteral("Cancel");
+        // What the field holds when the prompt opens.
+        QString initialText;
+        // Shown in a plain message box when the action button is pressed while the
+        // field is empty after trimming; the prompt then stays open. Empty: an empty
+        // field is accepted.
+        QString emptyValueWarning;
+        // The typed characters are shown masked.
+        bool masked = false;
+    };
+    struct TextAnswer {
+        // True unless the action button closed the prompt.
+        bool cancelled = true;
+        // The field's text when the prompt closed, untrimmed, whichever button closed it.
+        QString text;
+    };
+    // Asks for one line of text. A service without an input answers cancelled
+    // with the initial text.
+    virtual TextAnswer AskText(const TextRequest& request) { return {true, request.initialText}; }
+
     // The platform's colour selection: opened with `prompt` on `start`, without
     // transparency; the chosen colour, or none when the user cancels.
     virtual std::optional<QColor> chooseColour(const QString& prompt, const QColor& start)

@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -93,6 +97,53 @@ void postToGuiThread(Prompts::Dialog d)
     QMetaObject::invokeMethod(
         app, [d] { showWithoutWaiting(d); }, Qt::QueuedConnection);
 }
+
+// The one-line text prompt. Accepting an empty field is refused with the
+// request's warning while it has one, and the window stays open.
+class TextPromptDialog : public QDialog {
+public:
+    TextPromptDialog(const Prompts::TextRequest& request, QWidget* parent) : QDialog(parent), mWarning(request.emptyValueWarning)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setText(request.prompt);
+        layout->addWidget(label);
+        mField = new QLineEdit(this);
+        mField->setText(request.initialText);
+        if (request.masked)
+            mField->setEchoMode(QLineEdit::Password);
+        layout->addWidget(mField);
+        auto* buttons = new QDialogButtonBox(this);
+        QPushButton* action = buttons->addButton(request.actionCaption, QDialogButtonBox::AcceptRole);
+        action->setDefault(true);
+        if (!request.cancelCaption.isEmpty())
+            buttons->addButton(request.cancelCaption, QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        mField->setFocus();
+    }
+
+    QString Text() const { return mField->text(); }
+
+    void accept() override
+    {
+        if (!mWarning.isEmpty() && mField->text().trimmed().isEmpty()) {
+            QMessageBox box(this);
+            box.setText(mWarning);
+            box.setStandardButtons(QMessageBox::Ok);
+            box.exec();
+            return;
+        }
+        QDialog::accept();
+    }
+
+private:
+    QString mWarning;
+    QLineEdit* mField = nullptr;
+};
 
 } // namespace
 
@@ -189,4 +240,15 @@ std::optional<QString> QtPrompts::AskSecret(const QString& message)
     if (!ok)
         return std::nullopt;
     return typed;
+}
+
+Prompts::TextAnswer QtPrompts::AskText(const TextRequest& request)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("text prompt from a worker thread answered cancelled"), request.prompt);
+        return {true, request.initialText};
+    }
+    TextPromptDialog dialog(request, parentWindow());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return {!accepted, dialog.Text()};
 }

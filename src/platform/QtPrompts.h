@@ -20,4 +20,7 @@ public:
     std::optional<QColor> SelectColor(const QString& title, const QColor& initial, bool showAlpha) override;
     // Off the GUI thread: logged and answered cancelled.
     std::optional<QString> AskSecret(const QString& message) override;
+    // A small modal window with the prompt, the field and the two buttons; its
+    // close box and Escape cancel. Off the GUI thread: logged and answered cancelled.
+    TextAnswer AskText(const TextRequest& request) override;
 };

@@ -85,6 +85,24 @@ std::optional<QString> ScriptedPrompts::AskSecret(const QString& message)
     return answer.second;
 }
 
+Prompts::TextAnswer ScriptedPrompts::AskText(const TextRequest& request)
+{
+    std::lock_guard g(mMutex);
+    mShown.append({Shown::Kind::AskText, request.prompt, {}});
+    mTextsAsked.append(request);
+    TextAnswer answer{true, request.initialText};
+    while (!mTextAnswers.empty()) {
+        answer = mTextAnswers.front();
+        mTextAnswers.pop_front();
+        if (answer.cancelled || request.emptyValueWarning.isEmpty() || !answer.text.trimmed().isEmpty())
+            return answer;
+        mShown.append({Shown::Kind::MsgBox, request.emptyValueWarning, {}});
+    }
+    // The script ran out while the prompt stayed open: the user gives up.
+    answer.cancelled = true;
+    return answer;
+}
+
 Prompts::Dialog ScriptedPrompts::lastDialog() const
 {
     std::lock_guard g(mMutex);

@@ -12,8 +12,8 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        enum class Kind { MsgBox, Dialog, OpenFile, SaveFile, SelectFolder, SelectColor, AskSecret } kind;
-        QString text;  // message box text, dialog message, or chooser title
+        enum class Kind { MsgBox, Dialog, OpenFile, SaveFile, SelectFolder, SelectColor, AskSecret, AskText } kind;
+        QString text;  // message box text, dialog message, chooser title, or text prompt
         Dialog dialog; // for Kind::Dialog
     };
 
@@ -33,6 +33,22 @@ public:
     {
         std::lock_guard g(mMutex);
         mSecretAnswers.emplace_back(secret.has_value(), secret.value_or(QString()));
+    }
+    // The next text prompt's answer: `text` typed, then the action button
+    // (`cancelled` false) or the cancel button. An accepted answer that the
+    // prompt's empty-value warning refuses shows that warning as a message box and
+    // the prompt takes the next answer, as the window stays open. Unscripted, a
+    // prompt answers cancelled with its initial text.
+    void answerText(const QString& text, bool cancelled = false)
+    {
+        std::lock_guard g(mMutex);
+        mTextAnswers.push_back({cancelled, text});
+    }
+    // What the text prompts were opened with, in order.
+    QList<TextRequest> textsAsked() const
+    {
+        std::lock_guard g(mMutex);
+        return mTextsAsked;
     }
     // What the colour choosers were opened with, in order.
     struct ColorAsked {
@@ -90,6 +106,7 @@ public:
         return SelectColor(prompt, start, false);
     }
     std::optional<QString> AskSecret(const QString& message) override;
+    TextAnswer AskText(const TextRequest& request) override;
 
 private:
     QString nextFile();
@@ -103,4 +120,6 @@ private:
     std::deque<std::pair<bool, QString>> mSecretAnswers;
     QList<ColorAsked> mColorsAsked;
     QList<SaveAsked> mSavesAsked;
+    std::deque<TextAnswer> mTextAnswers;
+    QList<TextRequest> mTextsAsked;
 };

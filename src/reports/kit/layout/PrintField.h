@@ -1,0 +1,14 @@
+#pragma once
+
+#include "reports/kit/layout/PrintText.h"
+
+namespace PAF_PrintKit {
+
+// A field item: shows the database field that FieldName names.
+class PrintField : public PrintText {
+public:
+    // Table name, ".", field name.
+    QString FieldName;
+};
+
+} // namespace PAF_PrintKit

@@ -1,0 +1,255 @@
+#include "reports/kit/styles/PrintKitStoredImages.h"
+
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "platform/RawJpegImporter.h"
+#include "reports/kit/PreferencesModule.h"
+#include "reports/kit/ReportKitHelpers.h"
+#include "reports/kit/dialogs/winInput.h"
+#include "reports/kit/strings/mStrings.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <mutex>
+
+namespace PAF_PrintKit {
+
+namespace {
+
+constexpr qsizetype kMaxNameLength = 200;
+// Decoded pictures kept for LoadStoredImage; the least recently used go first.
+constexpr qint64 kCacheBytes = 256LL * 1024 * 1024;
+
+[[noreturn]] void failStore(const QString& name, const QString& reason)
+{
+    throw IOException(QStringLiteral("PAF_PrintKit - the image \"%1\" could not be stored: %2").arg(name, reason));
+}
+
+QString badNameMessage()
+{
+    return QStringLiteral("Image names cannot contain slashes or control characters, or exceed 200 characters.");
+}
+
+qint64 allocationLimitBytes() { return qint64(RawJpegImporter::kAllocationLimitMB) * 1024 * 1024; }
+
+// Whether the reader's header promises an image within the allocation limit.
+bool sizeAllowed(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return true; // the format tells no size up front: Qt's own limit guards the decode
+    return qint64(size.width()) * qint64(size.height()) * 4 <= allocationLimitBytes();
+}
+
+QImage decode(QImageReader& reader)
+{
+    if (!reader.canRead() || !sizeAllowed(reader))
+        return {};
+    return reader.read();
+}
+
+struct CachedImage {
+    QDateTime modified;
+    QDateTime changed;
+    qint64 size = 0;
+    FwPicture picture;
+    quint64 lastUse = 0;
+};
+
+class StoredImageCache {
+public:
+    FwPicture Find(const QString& path, const QFileInfo& info)
+    {
+        std::lock_guard lock(mMutex);
+        auto it = mEntries.find(path);
+        if (it == mEntries.end() || it->modified != info.lastModified() || it->changed != info.metadataChangeTime()
+            || it->size != info.size())
+            return {};
+        it->lastUse = ++mClock;
+        return it->picture;
+    }
+
+    void Store(const QString& path, const QFileInfo& info, const FwPicture& picture)
+    {
+        std::lock_guard lock(mMutex);
+        auto it = mEntries.find(path);
+        if (it != mEntries.end()) {
+            mBytes -= cost(it->picture);
+            mEntries.erase(it);
+        }
+        mEntries.insert(path, {info.lastModified(), info.metadataChangeTime(), info.size(), picture, ++mClock});
+        mBytes += cost(picture);
+        while (mBytes > kCacheBytes && mEntries.size() > 1) {
+            auto oldest = mEntries.begin();
+            for (auto e = mEntries.begin(); e != mEntries.end(); ++e)
+                if (e->lastUse < oldest->lastUse)
+                    oldest = e;
+            mBytes -= cost(oldest->picture);
+            mEntries.erase(oldest);
+        }
+    }
+
+private:
+    static qint64 cost(const FwPicture& p) { return p.bytes().size() + p.image().sizeInBytes(); }
+
+    std::mutex mMutex;
+    QHash<QString, CachedImage> mEntries;
+    qint64 mBytes = 0;
+    quint64 mClock = 0;
+};
+
+StoredImageCache& cache()
+{
+    static StoredImageCache c;
+    return c;
+}
+
+FwPicture loadStoredImage(const QString& name)
+{
+    const FolderItem folder = PreferencesModule::ImagesFolder();
+    if (!folder.Exists() || !folder.IsFolder())
+        return {};
+    const QString path = folder.NativePath() + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return {};
+    // A link may lead out of the folder: only a file that really lies inside it is read.
+    const QString inside = QDir(folder.NativePath()).canonicalPath() + QLatin1Char('/');
+    if (inside.size() < 2 || !info.canonicalFilePath().startsWith(inside))
+        return {};
+
+    if (FwPicture cached = cache().Find(path, info); !cached.isNull())
+        return cached;
+
+    if (info.size() > allocationLimitBytes())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QByteArray data = bytes; // QBuffer needs a non-const array; the copy shares the data
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = decode(reader);
+    if (image.isNull())
+        return {};
+    const FwPicture picture = FwPicture::fromDecoded(bytes, image);
+    cache().Store(path, info, picture);
+    return picture;
+}
+
+// Writes the picture as "<name>.png" in the images folder, after the replace
+// question when the file exists. False when the user kept the old image.
+bool storePicture(const QString& name, const QImage& picture)
+{
+    const FolderItem folder = PreferencesModule::ImagesFolder();
+    const QString path = folder.NativePath() + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (QFileInfo::exists(path)) {
+        const int answer = ShowMessageBoxEx(4, mStrings::Replace_Existing_Image(), mStrings::An_image_with_that_name(),
+                                            mStrings::Replace(), mStrings::Cancel(), QString(), nullptr);
+        if (answer == 2)
+            return false;
+    }
+    // The new file replaces the old one only once it is complete, so a failed
+    // write leaves the old image as it was.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        failStore(name, out.errorString());
+    QImageWriter writer(&out, "png");
+    if (!writer.write(picture)) {
+        const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : writer.errorString();
+        out.cancelWriting();
+        failStore(name, reason);
+    }
+    if (!out.commit())
+        failStore(name, out.errorString());
+    return true;
+}
+
+} // namespace
+
+bool IsUsableImageName(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.size() > kMaxNameLength)
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+FwPicture LoadStoredImage(const QString& name)
+{
+    if (name.trimmed().isEmpty() || !IsUsableImageName(name))
+        return {};
+    try {
+        return loadStoredImage(name);
+    } catch (...) {
+        return {};
+    }
+}
+
+QImage OpenPictureFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return decode(reader);
+}
+
+void AddStoredImageFromFile()
+{
+    const QString path = Prompts::instance().OpenFile(QString(), QString(), {});
+    if (path.isEmpty())
+        return;
+    const QImage picture = OpenPictureFile(path);
+    if (picture.isNull())
+        return;
+    winInput input;
+    const QString name
+        = input.GetInput(mStrings::Please_name_this_image(), mStrings::Store(), mStrings::Cancel(), QString(), false);
+    if (input.bCancelled || name.trimmed().isEmpty())
+        return;
+    if (!IsUsableImageName(name)) {
+        Prompts::instance().MsgBox(badNameMessage());
+        return;
+    }
+    storePicture(name, picture);
+}
+
+QString StoreDroppedImage(const FolderItem& file, const QImage& picture)
+{
+    if (!file.IsValid() || !file.Exists() || picture.isNull())
+        return {};
+    const QString extension = FileExtension(file);
+    QString name = file.Name();
+    if (!extension.isEmpty())
+        name = fw::Replace(name, QLatin1Char('.') + extension, QString());
+    if (name.trimmed().isEmpty())
+        return {};
+    if (!IsUsableImageName(name)) {
+        Prompts::instance().MsgBox(badNameMessage());
+        return {};
+    }
+    return storePicture(name, picture) ? name : QString();
+}
+
+QString FileExtension(const FolderItem& file)
+{
+    const QString name = file.Name();
+    if (!name.contains(QLatin1Char('.')) || name.startsWith(QLatin1Char('.')))
+        return {};
+    const QString last = name.section(QLatin1Char('.'), -1);
+    return last.contains(QLatin1Char(' ')) ? QString() : last;
+}
+
+} // namespace PAF_PrintKit

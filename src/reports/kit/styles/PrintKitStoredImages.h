@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/FolderItem.h"
+#include "platform/FwPicture.h"
+
+#include <QImage>
+#include <QString>
+
+namespace PAF_PrintKit {
+
+// Stored report images: the pictures that report templates place by name, one
+// PNG file "<name>.png" each in the "Images" folder of the report preferences
+// folder (PreferencesModule::ImagesFolder). A name holding "/", "\" or a
+// control character, or longer than 200 characters, never names a file, so no
+// name from a template or a user reaches outside that folder.
+
+// The stored image of a name, or a null picture: for a blank or unusable name,
+// a missing folder or file, a resolved path outside "Images", a file that is
+// not a picture or whose size exceeds the image allocation limit. Never raises
+// and shows nothing. Safe on any thread (the report thread loads its images):
+// decoded pictures are cached by path, modification time and size, so a
+// page-header logo is decoded once per change of its file.
+FwPicture LoadStoredImage(const QString& name);
+
+// Asks for a picture file (every file listed), then for its name ("Please
+// name this image"), and stores it as PNG, asking before it replaces an image
+// of that name. Cancelling, a file that is not a picture or is too large, and
+// an empty or blank name store nothing silently; a name with a slash, a
+// control character or over 200 characters shows why and stores nothing.
+// Main thread; a failure to write raises an IOException, the old file intact.
+void AddStoredImageFromFile();
+
+// Stores the picture opened from a dropped file under the file's name without
+// its extension, as PNG, asking before it replaces an image of that name.
+// Answers the image name, or "" when nothing was stored. Main thread; a
+// failure to write raises an IOException, the old file intact.
+QString StoreDroppedImage(const FolderItem& file, const QImage& picture);
+
+// The text after the last "." of the file's name; "" when the name holds no
+// ".", begins with ".", or that text holds a space.
+QString FileExtension(const FolderItem& file);
+
+// Opens a picture file the user picked or dropped, its size checked against
+// the image allocation limit before it is decoded; a null image when it is not
+// a readable picture or too large.
+QImage OpenPictureFile(const QString& path);
+
+// Whether a name can name a stored image: not blank, no "/", "\" or control
+// character, at most 200 characters.
+bool IsUsableImageName(const QString& name);
+
+} // namespace PAF_PrintKit

@@ -1,0 +1,159 @@
+#include "platform/QtPrompts.h"
+#include "platform/ScriptedPrompts.h"
+
+#include "support/CaptionFit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+Prompts::TextRequest request(const QString& warning = {})
+{
+    Prompts::TextRequest r;
+    r.prompt = "Name?";
+    r.initialText = "start";
+    r.emptyValueWarning = warning;
+    return r;
+}
+
+} // namespace
+
+TEST(TextPromptTest, ScriptedAnswersGiveTheTextAndWhichButtonClosed)
+{
+    ScriptedPrompts prompts;
+    prompts.answerText("  typed ");
+    prompts.answerText("left", true);
+    const Prompts::TextAnswer accepted = prompts.AskText(request());
+    EXPECT_FALSE(accepted.cancelled);
+    EXPECT_EQ(accepted.text, "  typed ");
+    const Prompts::TextAnswer cancelled = prompts.AskText(request());
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_EQ(cancelled.text, "left");
+    // Unscripted: cancelled, the field as it opened.
+    const Prompts::TextAnswer unscripted = prompts.AskText(request());
+    EXPECT_TRUE(unscripted.cancelled);
+    EXPECT_EQ(unscripted.text, "start");
+    ASSERT_EQ(prompts.textsAsked().size(), 3);
+    EXPECT_EQ(prompts.textsAsked().first().prompt, "Name?");
+    EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::AskText);
+}
+
+TEST(TextPromptTest, TheWarningRefusesABlankFieldAndThePromptStaysOpen)
+{
+    ScriptedPrompts prompts;
+    prompts.answerText("   ");
+    prompts.answerText("key");
+    const Prompts::TextAnswer answer = prompts.AskText(request("Need a key"));
+    EXPECT_FALSE(answer.cancelled);
+    EXPECT_EQ(answer.text, "key");
+    EXPECT_EQ(prompts.messages(), QStringList({"Need a key"}));
+
+    // Without a warning a blank field is accepted as it stands.
+    prompts.clear();
+    prompts.answerText("");
+    EXPECT_FALSE(prompts.AskText(request()).cancelled);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // Refused with nothing left to answer: the user gives up.
+    prompts.answerText("");
+    const Prompts::TextAnswer given = prompts.AskText(request("Need a key"));
+    EXPECT_TRUE(given.cancelled);
+}
+
+namespace {
+
+// Runs `step` on the modal window once it is up, and again until it answers
+// true. The next look is booked before the step, which may open a nested modal box.
+void whenModal(std::function<bool(QWidget*)> step)
+{
+    auto finished = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [=] {
+        if (*finished)
+            return;
+        QTimer::singleShot(5, *poll);
+        if (QWidget* modal = QApplication::activeModalWidget())
+            *finished = step(modal);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QPushButton* button(QWidget* window, const QString& caption)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TextPromptTest, TheInteractivePromptRefusesABlankFieldWithItsWarning)
+{
+    QtPrompts prompts;
+    Prompts::TextRequest r = request("Validation Error\n\nNeed a key");
+    r.actionCaption = "Store";
+    r.masked = true;
+    int step = 0;
+    QString warningShown;
+    bool captionsFit = false;
+    whenModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            warningShown = box->text();
+            box->accept();
+            return false; // the prompt comes back
+        }
+        auto* field = modal->findChild<QLineEdit*>();
+        if (!field || !button(modal, "Store"))
+            return false;
+        if (step++ == 0) {
+            captionsFit = CaptionsFit(modal);
+            EXPECT_EQ(field->text(), "start");
+            EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+            field->setText("  ");
+            button(modal, "Store")->click();
+            return false;
+        }
+        field->setText(" key ");
+        button(modal, "Store")->click();
+        return true;
+    });
+    const Prompts::TextAnswer answer = prompts.AskText(r);
+    EXPECT_TRUE(captionsFit);
+    EXPECT_EQ(warningShown, "Validation Error\n\nNeed a key");
+    EXPECT_FALSE(answer.cancelled);
+    EXPECT_EQ(answer.text, " key ");
+}
+
+TEST(TextPromptTest, TheInteractivePromptsCancelAndCloseBoxCancel)
+{
+    QtPrompts prompts;
+    Prompts::TextRequest r = request();
+    whenModal([&](QWidget* modal) {
+        auto* field = modal->findChild<QLineEdit*>();
+        if (!field || !button(modal, "Cancel"))
+            return false;
+        field->setText("typed");
+        button(modal, "Cancel")->click();
+        return true;
+    });
+    Prompts::TextAnswer answer = prompts.AskText(r);
+    EXPECT_TRUE(answer.cancelled);
+    EXPECT_EQ(answer.text, "typed");
+
+    r.cancelCaption.clear();
+    whenModal([&](QWidget* modal) {
+        if (button(modal, "Cancel"))
+            ADD_FAILURE() << "a cancel button without a caption";
+        modal->close();
+        return true;
+    });
+    answer = prompts.AskText(r);
+    EXPECT_TRUE(answer.cancelled);
+}
