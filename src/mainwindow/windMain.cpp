@@ -52,6 +52,7 @@
 #include "platform/FwText.h"
 #include "platform/MenuBarMirror.h"
 #include "platform/MenuCommandTarget.h"
+#include "platform/ModalWorkGuard.h"
 #include "platform/OrvException.h"
 #include "platform/PrefsMenuItem.h"
 #include "platform/Prompts.h"
@@ -857,6 +858,8 @@ bool windMain::ChooseMenuItem(const QString& itemName)
     QPointer<windMain> self(this);
     bool acted = false;
     if (std::dynamic_pointer_cast<QuitMenuItem>(item)) {
+        if (ModalWorkGuard::Refuses(QStringLiteral("windMain.FileQuit")))
+            return true;
         // Every window makes its usual closing check; a refused close stops the quit.
         QApplication::closeAllWindows();
         bool anyLeft = false;
@@ -2338,6 +2341,11 @@ void windMain::closeEvent(QCloseEvent* event)
 {
     if (mClosed) {
         event->accept();
+        return;
+    }
+    // A dialog still working on the show keeps it: closing is refused, not asked.
+    if (ModalWorkGuard::Refuses(QStringLiteral("windMain.Event_CancelClose"))) {
+        event->ignore();
         return;
     }
     bool keepOpen = true;
