@@ -26,6 +26,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBToolsRig.h"
 #include "devices/CRemoteLinksController.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "devices/camera/modCameraControl.h"
@@ -319,6 +320,7 @@ windMain::~windMain()
         ICueInfoView::SetCurrent(nullptr);
         IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
+        ShowDBTools::SetUserColumnNameSource({});
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }
@@ -634,6 +636,15 @@ void windMain::MakeCurrentDocument()
         format.UniverseStartAtZero = prefs->UniverseStartAtZero;
         format.ImageResolution = prefs->ImageResolution;
         return format;
+    });
+    // The rig field names read the show's user column names at each lookup.
+    ShowDBTools::SetUserColumnNameSource([self](int column) {
+        const CDocumentPreferencesPtr prefs = self ? self->mDocumentPreferences() : nullptr;
+        if (!prefs)
+            return QString();
+        const QString* names[] = {&prefs->User1ColumnName, &prefs->User2ColumnName, &prefs->User3ColumnName,
+                                  &prefs->User4ColumnName, &prefs->User5ColumnName, &prefs->User6ColumnName};
+        return column >= 1 && column <= 6 ? *names[column - 1] : QString();
     });
     CommandHistory::SetMakeDocumentDirtyHandler([self] {
         if (!self)
@@ -2461,6 +2472,7 @@ void windMain::Event_Close()
         ICueInfoView::SetCurrent(nullptr);
         IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
+        ShowDBTools::SetUserColumnNameSource({});
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }
