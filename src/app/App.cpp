@@ -48,6 +48,7 @@
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/PhotoWindowLinks.h"
 #include "mainwindow/AnalysisLinks.h"
+#include "mainwindow/ProductionLinks.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -478,6 +479,7 @@ void App::Install()
     CueListDialogs::Install();
     ProfileLibraryLinks::Install();
     AnalysisLinks::Install();
+    ProductionLinks::Install();
     PhotoWindowLinks::Install();
     CameraWindowLinks::Install();
     AppRemoteLinks::Install(*this);
