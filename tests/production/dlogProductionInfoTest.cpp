@@ -122,6 +122,28 @@ TEST_F(ProductionInfoTest, OneDialogAtATimeEachOpeningLoadedAfresh)
     EXPECT_EQ(cell("SELECT count(*) FROM ProductionInfo"), "0");
 }
 
+TEST_F(ProductionInfoTest, TheShowMenuRunsTheDialogUntilItAndTheOfferClose)
+{
+    bool offer = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<dlogProductionInfo*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->TextField("editShowTitle")->setText("From the menu");
+        QTimer::singleShot(0, [&] {
+            if (auto* o = dynamic_cast<dlogEmailPermission*>(QApplication::activeModalWidget())) {
+                offer = true;
+                o->close();
+            }
+        });
+        d->pushDone()->click();
+    });
+    window->Menu_ShowProduction();
+    EXPECT_TRUE(offer);
+    EXPECT_EQ(cell("SELECT ProductionTitle FROM ProductionInfo"), "From the menu");
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(ProductionInfoTest, OKOnAnEmptyTableInsertsTheTextsAsTyped)
 {
     dlogProductionInfo* d = open();
