@@ -48,6 +48,7 @@
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/PhotoWindowLinks.h"
 #include "mainwindow/AnalysisLinks.h"
+#include "mainwindow/ProductionLinks.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/RigWindowLinks.h"
@@ -61,6 +62,7 @@
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/MenuHandlerTable.h"
+#include "platform/ModalWorkGuard.h"
 #include "production/BugReporter.h"
 #include "presets/cntChannelUsage.h"
 #include "presets/cntCueLinkCommands.h"
@@ -477,6 +479,7 @@ void App::Install()
     CueListDialogs::Install();
     ProfileLibraryLinks::Install();
     AnalysisLinks::Install();
+    ProductionLinks::Install();
     PhotoWindowLinks::Install();
     CameraWindowLinks::Install();
     AppRemoteLinks::Install(*this);
@@ -915,6 +918,8 @@ bool App::Quit()
 {
     if (mQuitRequested)
         return true;
+    if (ModalWorkGuard::Refuses(QStringLiteral("App.Quit")))
+        return false;
     if (!Event_Close())
         return false;
     mQuitRequested = true;
@@ -1023,7 +1028,7 @@ void App::initViews(windMain& window, bool opened)
 
 windMain* App::CreateNewDocument()
 {
-    if (!closeShowWindow())
+    if (ModalWorkGuard::Refuses(QStringLiteral("App.CreateNewDocument")) || !closeShowWindow())
         return nullptr;
     ++mBusy;
     QPointer<windMain> window;
@@ -1099,6 +1104,8 @@ windMain* App::CreateNewDocument()
 
 void App::OpenFile()
 {
+    if (ModalWorkGuard::Refuses(QStringLiteral("App.OpenFile")))
+        return;
     const QString chosen = Prompts::instance().OpenFile(QStringLiteral("Select a Show Document"),
                                                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                                         {{QStringLiteral("ORV"), {QStringLiteral("*.orv")}}});
@@ -1181,7 +1188,7 @@ void reportUnreconciledLibraries()
 
 void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 {
-    if (!closeShowWindow())
+    if (ModalWorkGuard::Refuses(QStringLiteral("App.DoOpenDocument")) || !closeShowWindow())
         return;
     ++mBusy;
     QPointer<windMain> window;
@@ -1370,6 +1377,8 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
 void App::RebuildDocument(bool ask)
 {
+    if (ModalWorkGuard::Refuses(QStringLiteral("App.RebuildDocument")))
+        return;
     try {
         QPointer<windMain> window = mDocument;
         const QString path = (window && window->showDB) ? window->showDB->DatabaseFile() : QString();

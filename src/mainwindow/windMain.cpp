@@ -26,6 +26,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBToolsRig.h"
 #include "devices/CRemoteLinksController.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "devices/camera/modCameraControl.h"
@@ -52,6 +53,7 @@
 #include "platform/FwText.h"
 #include "platform/MenuBarMirror.h"
 #include "platform/MenuCommandTarget.h"
+#include "platform/ModalWorkGuard.h"
 #include "platform/OrvException.h"
 #include "platform/PrefsMenuItem.h"
 #include "platform/Prompts.h"
@@ -318,6 +320,7 @@ windMain::~windMain()
         ICueInfoView::SetCurrent(nullptr);
         IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
+        ShowDBTools::SetUserColumnNameSource({});
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }
@@ -634,6 +637,15 @@ void windMain::MakeCurrentDocument()
         format.ImageResolution = prefs->ImageResolution;
         return format;
     });
+    // The rig field names read the show's user column names at each lookup.
+    ShowDBTools::SetUserColumnNameSource([self](int column) {
+        const CDocumentPreferencesPtr prefs = self ? self->mDocumentPreferences() : nullptr;
+        if (!prefs)
+            return QString();
+        const QString* names[] = {&prefs->User1ColumnName, &prefs->User2ColumnName, &prefs->User3ColumnName,
+                                  &prefs->User4ColumnName, &prefs->User5ColumnName, &prefs->User6ColumnName};
+        return column >= 1 && column <= 6 ? *names[column - 1] : QString();
+    });
     CommandHistory::SetMakeDocumentDirtyHandler([self] {
         if (!self)
             return;
@@ -857,6 +869,8 @@ bool windMain::ChooseMenuItem(const QString& itemName)
     QPointer<windMain> self(this);
     bool acted = false;
     if (std::dynamic_pointer_cast<QuitMenuItem>(item)) {
+        if (ModalWorkGuard::Refuses(QStringLiteral("windMain.FileQuit")))
+            return true;
         // Every window makes its usual closing check; a refused close stops the quit.
         QApplication::closeAllWindows();
         bool anyLeft = false;
@@ -2340,6 +2354,11 @@ void windMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A dialog still working on the show keeps it: closing is refused, not asked.
+    if (ModalWorkGuard::Refuses(QStringLiteral("windMain.Event_CancelClose"))) {
+        event->ignore();
+        return;
+    }
     bool keepOpen = true;
     // A failure while asking keeps the window open: nothing is lost.
     EventGuard::Run(QStringLiteral("windMain.Event_CancelClose"), [&] { keepOpen = Event_CancelClose(false); });
@@ -2453,6 +2472,7 @@ void windMain::Event_Close()
         ICueInfoView::SetCurrent(nullptr);
         IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
+        ShowDBTools::SetUserColumnNameSource({});
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }

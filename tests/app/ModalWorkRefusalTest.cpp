@@ -1,0 +1,106 @@
+// While a dialog works on the show, nothing closes, replaces or opens a show.
+
+#include "AppTestFixture.h"
+
+#include "db/SQLiteDatabase.h"
+#include "platform/DebugLog.h"
+#include "platform/ModalWorkGuard.h"
+
+#include <QPointer>
+#include <optional>
+
+namespace {
+
+class ModalWorkRefusal : public AppTestFixture {
+protected:
+    void SetUp() override
+    {
+        AppTestFixture::SetUp();
+        start();
+    }
+    void TearDown() override
+    {
+        hold.reset();
+        if (window) {
+            window->SetContentsChanged(false);
+            window->close();
+        }
+        AppTestFixture::TearDown();
+    }
+    // Runs `path` once held, then once released; what the log said while held.
+    QStringList refusedLines(const std::function<void()>& path)
+    {
+        DebugLog::Capture log;
+        hold.emplace();
+        path();
+        hold.reset();
+        return log.lines().filter("refused: a dialog is working on the show.");
+    }
+
+    std::optional<ModalWorkGuard> hold;
+    QPointer<windMain> window;
+};
+
+TEST_F(ModalWorkRefusal, NewShowWaitsForTheDialog)
+{
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    windMain* made = nullptr;
+    EXPECT_EQ(refusedLines([&] { made = app.CreateNewDocument(); }),
+              QStringList{"App.CreateNewDocument refused: a dialog is working on the show."});
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(app.mDocument, window);
+    QPointer<windMain> next = app.CreateNewDocument();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, window);
+    EXPECT_EQ(app.mDocument, next);
+    window = next;
+}
+
+TEST_F(ModalWorkRefusal, OpeningAndRebuildingWaitForTheDialog)
+{
+    const QString path = makeSavedShow("Held.orv");
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    prompts.clear();
+    EXPECT_EQ(refusedLines([&] {
+                  app.DoOpenDocument(FolderItem(path), false);
+                  app.OpenFile();
+                  app.RebuildDocument(false);
+              }),
+              (QStringList{"App.DoOpenDocument refused: a dialog is working on the show.",
+                           "App.OpenFile refused: a dialog is working on the show.",
+                           "App.RebuildDocument refused: a dialog is working on the show."}));
+    // Not even the file chooser came up.
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(app.mDocument, window);
+    app.DoOpenDocument(FolderItem(path), false);
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_NE(app.mDocument, window);
+    window = app.mDocument;
+}
+
+TEST_F(ModalWorkRefusal, QuitAndTheCloseBoxWaitForTheDialog)
+{
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    bool quit = true;
+    bool closed = true;
+    EXPECT_EQ(refusedLines([&] {
+                  quit = app.Quit();
+                  closed = window->close();
+                  window->ChooseMenuItem("FileQuit");
+              }),
+              (QStringList{"App.Quit refused: a dialog is working on the show.",
+                           "windMain.Event_CancelClose refused: a dialog is working on the show.",
+                           "windMain.FileQuit refused: a dialog is working on the show."}));
+    EXPECT_FALSE(quit);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(app.Quit());
+    EXPECT_EQ(quits, 1);
+}
+
+} // namespace

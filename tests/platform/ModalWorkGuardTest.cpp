@@ -1,0 +1,57 @@
+// The program-wide hold that a modal dialog takes while it works on the show.
+
+#include "platform/DebugLog.h"
+#include "platform/ModalWorkGuard.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+TEST(ModalWorkGuard, HoldsNestAndEndWithTheLastOne)
+{
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+    {
+        ModalWorkGuard outer;
+        EXPECT_TRUE(ModalWorkGuard::IsHeld());
+        {
+            ModalWorkGuard inner;
+            EXPECT_TRUE(ModalWorkGuard::IsHeld());
+        }
+        EXPECT_TRUE(ModalWorkGuard::IsHeld());
+    }
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+}
+
+TEST(ModalWorkGuard, ARefusalWritesOneLineOnlyWhileHeld)
+{
+    DebugLog::Capture log;
+    EXPECT_FALSE(ModalWorkGuard::Refuses("App.Quit"));
+    EXPECT_TRUE(log.lines().isEmpty());
+    std::optional<ModalWorkGuard> hold;
+    hold.emplace();
+    EXPECT_TRUE(ModalWorkGuard::Refuses("App.Quit"));
+    EXPECT_EQ(log.lines(), QStringList{"App.Quit refused: a dialog is working on the show."});
+    hold.reset();
+    EXPECT_FALSE(ModalWorkGuard::Refuses("App.Quit"));
+    EXPECT_EQ(log.lines().size(), 1);
+}
+
+TEST(ModalWorkGuard, IsHeldOnTheMainThreadOnly)
+{
+    bool refused = false;
+    std::thread worker([&] {
+        try {
+            ModalWorkGuard hold;
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+}
+
+} // namespace

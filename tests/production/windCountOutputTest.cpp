@@ -1,0 +1,260 @@
+// The "Equipment Count" window: its field choices, Count and Save.
+
+#include "ProductionShowTest.h"
+
+#include "commands/IDocumentWindow.h"
+#include "common/DebugMenuItem.h"
+#include "db/SQLitePreparedStatement.h"
+#include "production/modEquipmentCount.h"
+#include "production/windCountOutput.h"
+#include "support/CaptionFit.h"
+#include "support/FileSizeLimit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace {
+
+class CountWindowTest : public ProductionShowTest {
+protected:
+    QTemporaryDir files;
+    QPointer<windCountOutput> count;
+
+    void SetUp() override
+    {
+        ProductionShowTest::SetUp();
+        count = new windCountOutput();
+    }
+    void TearDown() override
+    {
+        delete count.data();
+        modEquipmentCount::ClearCountItems();
+        ProductionShowTest::TearDown();
+    }
+    void fixture(const QString& type, const QString& position, int slots)
+    {
+        auto insert = show().Prepare("INSERT INTO Fixtures (FixtureType, Position, NumDMXChans) VALUES (?,?,?)");
+        ASSERT_TRUE(insert && insert->SQLExecute({type, position, slots})) << show().ErrorMessage().toStdString();
+    }
+    static void choose(QComboBox* popup, const QString& text)
+    {
+        const int row = popup->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        popup->setCurrentIndex(row);
+    }
+    static QStringList rows(const QComboBox* popup)
+    {
+        QStringList texts;
+        for (int i = 0; i < popup->count(); ++i)
+            texts << popup->itemText(i);
+        return texts;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(CountWindowTest, TheWindowAsLaidOut)
+{
+    count->show();
+    EXPECT_EQ(count->windowTitle(), "Equipment Count");
+    EXPECT_EQ(count->size(), QSize(660, 534));
+    EXPECT_EQ(count->textOutput()->geometry(), QRect(20, 52, 620, 430));
+    EXPECT_EQ(count->pushSave()->geometry(), QRect(560, 494, 80, 20));
+    EXPECT_EQ(count->lablCount()->text(), "Count :");
+    EXPECT_EQ(count->lablBreakdown()->text(), "Breakdown by :");
+    EXPECT_TRUE(CaptionsFit(count));
+    // The output area and Save follow the window's lower right corner.
+    count->resize(800, 600);
+    EXPECT_EQ(count->textOutput()->geometry(), QRect(20, 52, 760, 496));
+    EXPECT_EQ(count->pushSave()->pos(), QPoint(700, 560));
+    EXPECT_EQ(count->bevlCount()->pos(), QPoint(580, 19));
+}
+
+TEST_F(CountWindowTest, ThePopupsOfferTheRigFieldsWithNothingChosen)
+{
+    const QStringList countRows = rows(count->popmCount());
+    ASSERT_EQ(countRows.size(), 54);
+    EXPECT_EQ(countRows.first(), "Accessory");
+    EXPECT_EQ(countRows.mid(48), (QStringList{"User 1", "User 2", "User 3", "User 4", "User 5", "User 6"}));
+    const QStringList breakdownRows = rows(count->popmBreakdown());
+    ASSERT_EQ(breakdownRows.size(), 55);
+    EXPECT_EQ(breakdownRows.first(), "None");
+    EXPECT_EQ(breakdownRows.mid(1), countRows);
+    EXPECT_EQ(count->popmCount()->currentIndex(), -1);
+    EXPECT_EQ(count->popmBreakdown()->currentIndex(), -1);
+    // Renamed user columns show by their names.
+    window->mDocumentPreferences()->User3ColumnName = "Dimmer Rack";
+    windCountOutput renamed;
+    EXPECT_EQ(rows(renamed.popmCount()).at(50), "Dimmer Rack");
+}
+
+TEST_F(CountWindowTest, CountShowsTheCountAndReplacesEdits)
+{
+    fixture("Spot", "Truss 1", 20);
+    fixture("Wash", "Truss 2", 16);
+    fixture("Spot", "Truss 1", 20);
+    count->textOutput()->setPlainText("typed");
+    // Nothing chosen: nothing counted.
+    count->bevlCount()->click();
+    EXPECT_EQ(count->textOutput()->toPlainText(), "");
+    choose(count->popmCount(), "Position");
+    choose(count->popmBreakdown(), "None");
+    count->bevlCount()->click();
+    EXPECT_EQ(count->textOutput()->toPlainText(), "2\tTruss 1\n\n1\tTruss 2\n\n");
+    choose(count->popmCount(), "DMX Slots");
+    choose(count->popmBreakdown(), "Position");
+    count->bevlCount()->click();
+    EXPECT_EQ(count->textOutput()->toPlainText(), "56\tDMX Slots\n\t40\tTruss 1\n\t16\tTruss 2\n\n");
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+}
+
+TEST_F(CountWindowTest, AUserColumnCountsByItsNameAtCountTime)
+{
+    sql("INSERT INTO Fixtures (UserField3, Channel) VALUES ('A', '7'), ('A', '8')");
+    choose(count->popmCount(), "User 3");
+    count->bevlCount()->click();
+    EXPECT_EQ(count->textOutput()->toPlainText(), "2\tA\n\n");
+    // Renamed after the window opened: the old name matches no field.
+    window->mDocumentPreferences()->User3ColumnName = "Rack";
+    count->bevlCount()->click();
+    EXPECT_EQ(count->textOutput()->toPlainText(), "");
+    // A user column named after a field counts that field.
+    window->mDocumentPreferences()->User1ColumnName = "channel";
+    windCountOutput renamed;
+    choose(renamed.popmCount(), "channel");
+    renamed.bevlCount()->click();
+    EXPECT_EQ(renamed.textOutput()->toPlainText(), "1\t7\n\n1\t8\n\n");
+}
+
+TEST_F(CountWindowTest, AFailedCountSaysSoAndKeepsTheOutput)
+{
+    fixture("Spot", "Truss 1", 20);
+    choose(count->popmCount(), "Position");
+    count->bevlCount()->click();
+    const QString before = count->textOutput()->toPlainText();
+    sql("ALTER TABLE Fixtures RENAME COLUMN Position TO Place");
+    count->bevlCount()->click();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("Equipment count failed.\n")) << prompts.messages().first().toStdString();
+    EXPECT_EQ(count->textOutput()->toPlainText(), before);
+}
+
+TEST_F(CountWindowTest, WithoutAShowCountSaysSoAndChangesNothing)
+{
+    window->close();
+    settle();
+    ASSERT_EQ(IDocumentWindow::Current(), nullptr);
+    windCountOutput alone;
+    EXPECT_EQ(rows(alone.popmCount()).mid(48), (QStringList{"User 1", "User 2", "User 3", "User 4", "User 5", "User 6"}));
+    alone.textOutput()->setPlainText("kept");
+    choose(alone.popmCount(), "Position");
+    alone.bevlCount()->click();
+    EXPECT_EQ(prompts.messages(), QStringList{"No show document is open."});
+    EXPECT_EQ(alone.textOutput()->toPlainText(), "kept");
+}
+
+TEST_F(CountWindowTest, SaveWritesWindowsLinesInUtf8)
+{
+    const QString path = files.filePath("Equipment Count.txt");
+    prompts.answerFile(path);
+    count->SaveOutput(QString::fromUtf8("a\rb\nc\r\nä"));
+    EXPECT_EQ(contents(path), QByteArray("a\r\nb\r\nc\r\n\xC3\xA4"));
+    ASSERT_EQ(prompts.savesAsked().size(), 1);
+    EXPECT_EQ(prompts.savesAsked().first().title, "Save Text File");
+    EXPECT_EQ(prompts.savesAsked().first().suggestedName, "Equipment Count.txt");
+    // Save writes the area as the user left it; an existing file is replaced.
+    count->textOutput()->setPlainText("typed");
+    prompts.answerFile(path);
+    count->pushSave()->click();
+    EXPECT_EQ(contents(path), "typed");
+    // An empty text gives an empty file; a cancelled chooser writes nothing.
+    prompts.answerFile(path);
+    count->SaveOutput(QString());
+    EXPECT_EQ(contents(path), "");
+    count->SaveOutput("not written");
+    EXPECT_EQ(contents(path), "");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(CountWindowTest, AFileThatCannotBeReplacedKeepsItsContent)
+{
+    const QString folder = files.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/count.txt";
+    writeFile(path, "old");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0) {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    prompts.answerFile(path);
+    count->SaveOutput("new");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("Save Text File - Overwrite File error :"));
+    EXPECT_EQ(contents(path), "old");
+}
+
+TEST_F(CountWindowTest, AFailedWriteOrReplaceKeepsTheOldFile)
+{
+    // A folder where the file should be: it cannot be replaced by a file.
+    const QString taken = files.filePath("taken.txt");
+    ASSERT_TRUE(QDir().mkpath(taken));
+    prompts.answerFile(taken);
+    count->SaveOutput("new");
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("Save Text File - Overwrite File error :"))
+        << prompts.messages().first().toStdString();
+    EXPECT_TRUE(QFileInfo(taken).isDir());
+
+    // A disk that fills up: the old file stays as it was.
+    prompts.clear();
+    const QString path = files.filePath("count.txt");
+    writeFile(path, "old");
+    prompts.answerFile(path);
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        count->SaveOutput(QString(100000, QLatin1Char('x')));
+    }
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("Exception occured during save.\n"))
+        << prompts.messages().first().toStdString();
+    EXPECT_EQ(contents(path), "old");
+}
+
+TEST_F(CountWindowTest, BothMenuItemsOpenAnotherWindowEachTime)
+{
+    const auto countWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += dynamic_cast<windCountOutput*>(w) && w->isVisible() && !w->testAttribute(Qt::WA_WState_Hidden) ? 1 : 0;
+        return n;
+    };
+    const int before = countWindows();
+    window->Menu_UtilitiesRigDataCounting();
+    window->Menu_UtilitiesRigDataCounting();
+    DebugMenuItem item;
+    item.Tag = QStringLiteral("Counting");
+    item.Event_Action();
+    EXPECT_EQ(countWindows(), before + 3);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = dynamic_cast<windCountOutput*>(w); c && c != count)
+            c->close();
+    settle();
+}
+
+} // namespace
