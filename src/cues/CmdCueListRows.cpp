@@ -2,9 +2,21 @@
 
 #include "cues/CCueList_Cue.h"
 #include "cues/ICueInfoView.h"
+#include "platform/OrvException.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+namespace {
+
+// What the user is told of a row the show refused.
+QString refusedText(const CCueList_Cue& cue)
+{
+    return QStringLiteral("Cue ") + cue.CueNumber + QStringLiteral(" of sequence ") + cue.SequenceID
+           + QStringLiteral(" could not be saved, so nothing of the import was stored: ") + cue.ErrorMessage();
+}
+
+} // namespace
 
 CmdModifyCueList_Cue::CmdModifyCueList_Cue(std::shared_ptr<CCueList_Cue> cue)
     : CommandBase(QStringLiteral("Modify Cue")), mCue(std::move(cue))
@@ -24,7 +36,7 @@ void CmdModifyCueList_Cue::Execute()
         ErrorMsg(mOldCue->ErrorMessage());
     mCue->Save();
     if (mCue->Error())
-        ErrorMsg(mCue->ErrorMessage());
+        throw DatabaseException(refusedText(*mCue));
 }
 
 void CmdModifyCueList_Cue::Unexecute()
@@ -63,7 +75,7 @@ void CmdAddCueList_Cue::Execute()
         return;
     mCue->Save();
     if (mCue->Error())
-        ErrorMsg(mCue->ErrorMessage());
+        throw DatabaseException(refusedText(*mCue));
 }
 
 void CmdAddCueList_Cue::Unexecute()
@@ -78,7 +90,26 @@ void CmdAddCueList_Cue::Unexecute()
 
 void CmdGrpModifyCueList::Execute()
 {
-    CommandGroupBase::Execute();
+    mRefused = false;
+    RunAsUnit([this] {
+        ClearErrorState();
+        for (const CommandPtr& child : mCommandList) {
+            child->ClearErrorState();
+            try {
+                child->Execute();
+            } catch (const OrvException&) {
+                // The unit's transaction takes the rows before it back. Undoing
+                // them row by row could write outside any transaction once
+                // SQLite has ended it by itself (a full disk).
+                mRefused = true;
+                throw;
+            }
+            if (child->DidErrorOccur()) {
+                mErrorOccurred = true;
+                AppendErrorMsg(child->GetErrorMsg());
+            }
+        }
+    });
     refreshWindow();
 }
 

@@ -10,8 +10,9 @@ class CCueList_Cue;
 // Rewrites one stored CueList row with the record's values; each Execute
 // first reads the row as it is stored then, for its undo. A row that had
 // vanished is inserted, and its undo deletes it again; a row that could not
-// be read is written, and its undo writes nothing and says so. The command
-// holds the caller's record itself.
+// be read is written, and its undo writes nothing and says so. A write the
+// show refuses raises a DatabaseException. The command holds the caller's
+// record itself.
 class CmdModifyCueList_Cue : public CommandBase {
 public:
     explicit CmdModifyCueList_Cue(std::shared_ptr<CCueList_Cue> cue);
@@ -27,7 +28,8 @@ private:
 };
 
 // Inserts one new CueList row under the UUID its record carries; undo deletes
-// it, redo inserts it again with the same UUID and values.
+// it, redo inserts it again with the same UUID and values. An insert the show
+// refuses raises a DatabaseException.
 class CmdAddCueList_Cue : public CommandBase {
 public:
     explicit CmdAddCueList_Cue(std::shared_ptr<CCueList_Cue> cue);
@@ -39,15 +41,21 @@ private:
     std::shared_ptr<CCueList_Cue> mCue;
 };
 
-// Row commands of one cue list import as one undo step in one transaction;
-// a failed row does not stop the others. After each run on the main thread
-// the current window's sequence list and console data views follow.
+// Row commands of one cue list import as one undo step in one transaction:
+// a row the show refuses ends the run and the failure is raised, and the
+// transaction the group runs in takes the rows before it back, so an import
+// lands whole or not at all. After each
+// run on the main thread the current window's sequence list and console data
+// views follow.
 class CmdGrpModifyCueList : public CommandGroupBase {
 public:
     using CommandGroupBase::CommandGroupBase;
     void Execute() override;
     void Unexecute() override;
+    // The last Execute raised because the show refused a row.
+    bool Refused() const { return mRefused; }
 
 private:
     void refreshWindow();
+    bool mRefused = false;
 };

@@ -820,12 +820,17 @@ bool SQLiteDatabase::Rollback()
 int SQLiteDatabase::TransactionDepth() const
 {
     std::lock_guard g(mMutex);
+    // SQLite may have ended the transaction by itself (a full disk) since the last call.
+    if (!mDb || sqlite3_get_autocommit(mDb))
+        return 0;
     return mTxDepth;
 }
 
 bool SQLiteDatabase::TransactionOwnedByThisThread() const
 {
     std::lock_guard g(mMutex);
+    if (!mDb || sqlite3_get_autocommit(mDb))
+        return false;
     return mTxDepth > 0 && mTxOwner == tThread.token;
 }
 

@@ -7,6 +7,13 @@ SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db) : mDb(s
 {
     mBegan = mDb && mDb->BeginTransaction();
     mDone = !mBegan;
+    if (mBegan)
+        mLevel = mDb->TransactionDepth();
+}
+
+bool SQLiteTransaction::IsOpen() const
+{
+    return !mDone && mDb->TransactionOwnedByThisThread() && mDb->TransactionDepth() >= mLevel;
 }
 
 SQLiteTransaction::~SQLiteTransaction()

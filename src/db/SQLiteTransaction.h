@@ -19,6 +19,12 @@ public:
     SQLiteTransaction& operator=(const SQLiteTransaction&) = delete;
 
     bool Began() const { return mBegan; }
+    // Whether this level is still open: begun, neither committed nor rolled
+    // back, and not ended by SQLite itself, which rolls the whole transaction
+    // back on some failures (a full disk). A writer that goes on after a
+    // failed statement checks it first, so it never writes outside its
+    // transaction.
+    bool IsOpen() const;
     // Commits this level; false (with the connection's error set) when that fails, and
     // then the level is rolled back when the guard goes.
     bool Commit();
@@ -29,4 +35,5 @@ private:
     bool mBegan = false;
     bool mDone = false;
     bool mCommitted = false;
+    int mLevel = 0; // the connection's depth once this level had begun
 };

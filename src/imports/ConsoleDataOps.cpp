@@ -78,18 +78,26 @@ struct TableGroupEntry {
     const char* words;
 };
 
-void deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_list<TableGroupEntry> tables)
+// True when every table was emptied; else the first failure's text goes to `firstError`.
+bool deleteTableGroup(DocContext& ctx, const char* operation, std::initializer_list<TableGroupEntry> tables,
+                      QString* firstError = nullptr)
 {
+    bool all = true;
     ShowDBQuery::Renamed(operation, [&] {
         for (const TableGroupEntry& entry : tables) {
             const QString words = QString::fromLatin1(entry.words);
             QString error;
-            if (ConsoleDataOps::DeleteTableData(ctx, QString::fromLatin1(entry.table), error))
+            if (ConsoleDataOps::DeleteTableData(ctx, QString::fromLatin1(entry.table), error)) {
                 ctx.log->LogText(QStringLiteral("Deleted all ") + words + QStringLiteral("."), false);
-            else
-                ctx.log->LogText(QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + error, true);
+                continue;
+            }
+            ctx.log->LogText(QStringLiteral("ERROR Deleting ") + words + QStringLiteral(" - ") + error, true);
+            if (all && firstError)
+                *firstError = error;
+            all = false;
         }
     });
+    return all;
 }
 
 } // namespace
@@ -167,6 +175,15 @@ bool HasConsolePatchData(const DocContext& ctx)
     });
 }
 
+void RequireTransaction(const SQLiteTransaction& guard, const DocContext& ctx, const QString& what)
+{
+    if (guard.IsOpen())
+        return;
+    const QString reason = ctx.db ? ctx.db->ErrorMessage() : QString();
+    throw DatabaseException(what + QStringLiteral("the database ended the import's transaction")
+                            + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QStringLiteral(")")));
+}
+
 bool DeleteTableData(const DocContext& ctx, const QString& table, QString& errorText)
 {
     if (table.isEmpty()) {
@@ -189,20 +206,38 @@ bool DeleteTableData(const DocContext& ctx, const QString& table, QString& error
     return true;
 }
 
+bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error)
+{
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleCueData",
+                            {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}}, &error);
+}
+
 void DeleteAllConsoleCueData(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsoleCueData",
-                     {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}});
+    QString error;
+    DeleteAllConsoleCueDataChecked(ctx, error);
+}
+
+bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error)
+{
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData", {{"PresetData", "console Preset data"}}, &error);
 }
 
 void DeleteAllConsolePresetData(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData", {{"PresetData", "console Preset data"}});
+    QString error;
+    DeleteAllConsolePresetDataChecked(ctx, error);
+}
+
+bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error)
+{
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsolePatchData", {{"Patch", "console Patch data"}}, &error);
 }
 
 void DeleteAllConsolePatchData(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsolePatchData", {{"Patch", "console Patch data"}});
+    QString error;
+    DeleteAllConsolePatchDataChecked(ctx, error);
 }
 
 void DeleteAllRigData(DocContext& ctx) { deleteTableGroup(ctx, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}}); }
@@ -258,9 +293,15 @@ void DeleteAllProfileData(DocContext& ctx)
                       {"Profile_WheelLoad", "document fixture profile wheel loads"}});
 }
 
+bool DeleteAllConsoleGroupsChecked(DocContext& ctx, QString& error)
+{
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleGroups", {{"Groups", "console Group data"}}, &error);
+}
+
 void DeleteAllConsoleGroups(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsoleGroups", {{"Groups", "console Group data"}});
+    QString error;
+    DeleteAllConsoleGroupsChecked(ctx, error);
 }
 
 void DeleteAllConsolePresetData_LastImport(DocContext& ctx)

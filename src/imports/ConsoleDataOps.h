@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct DocContext;
+class SQLiteTransaction;
 
 // The show-data operations that console imports and the document window share:
 // the version record's console data format, control type and import log, the
@@ -37,6 +38,13 @@ bool HasConsolePatchData(const DocContext& ctx);
 void DeleteAllConsoleCueData(DocContext& ctx);
 void DeleteAllConsolePresetData(DocContext& ctx);
 void DeleteAllConsolePatchData(DocContext& ctx);
+// The same, answering whether every table was emptied, with the first
+// failure's reason in `error`: an import stops before it writes over rows it
+// could not remove.
+bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error);
+bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error);
+bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error);
+bool DeleteAllConsoleGroupsChecked(DocContext& ctx, QString& error);
 void DeleteAllRigData(DocContext& ctx);
 void DeleteAllWheelLoads(DocContext& ctx);
 void DeleteAllPresetDocumentation(DocContext& ctx);
@@ -55,6 +63,12 @@ void DeleteAllConsoleFixtureTypes(DocContext& ctx);
 // line, or none when the table holds no rows; "No console Preset data to
 // delete." when it cannot be read.
 void DeleteAllConsolePresetData1(DocContext& ctx);
+
+// Raises a DatabaseException (`what` and the reason) when SQLite has ended the
+// import's transaction by itself, as it may on a full disk: an import checks
+// it after a step that logs a refused write and goes on, so it never writes
+// outside its transaction.
+void RequireTransaction(const SQLiteTransaction& guard, const DocContext& ctx, const QString& what);
 
 // Empties one table of the context's show: true, or false with the reason
 // ("showDB = nil", or "ERROR - DELETE FROM <table> Code: <n> Message: <text>",

@@ -13,11 +13,13 @@ bool TextLineReader::fill()
 {
     if (mEof)
         return false;
+    // The lines already handed out go first, so the buffer never grows past
+    // the unread rest and one chunk.
     if (mPos > 0) {
         mBuffer.remove(0, mPos);
         mPos = 0;
     }
-    const QByteArray chunk = mFile.read(1 << 16);
+    const QByteArray chunk = mFile.read(kChunkBytes);
     if (chunk.isEmpty()) {
         if (mFile.error() != QFileDevice::NoError)
             throw IOException(QStringLiteral("Unable to read ") + mFile.fileName() + QStringLiteral(": ") + mFile.errorString());
@@ -28,63 +30,72 @@ bool TextLineReader::fill()
     return true;
 }
 
+QString TextLineReader::decode(const QByteArray& bytes) const
+{
+    switch (mEncoding) {
+    case Encoding::MacRoman: return TextCodecs::DecodeMacRoman(bytes);
+    case Encoding::Windows1252: return TextCodecs::DecodeWindows1252(bytes);
+    case Encoding::Utf8: break;
+    }
+    if (!mAnyLine && bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    return QString::fromUtf8(bytes);
+}
+
 bool TextLineReader::ReadLine(QString& line)
 {
     if (mDone)
         return false;
-    auto decode = [this](const QByteArray& bytes) {
-        switch (mEncoding) {
-        case Encoding::MacRoman: return TextCodecs::DecodeMacRoman(bytes);
-        case Encoding::Windows1252: return TextCodecs::DecodeWindows1252(bytes);
-        case Encoding::Utf8: break;
-        }
-        if (!mAnyLine && bytes.startsWith("\xEF\xBB\xBF"))
-            return QString::fromUtf8(bytes.mid(3));
-        return QString::fromUtf8(bytes);
-    };
-    qsizetype from = mPos;
+    // Offsets are counted from mPos, which fill() may move to the buffer's start.
+    qsizetype scanned = 0;
+    qsizetype end = -1;
     for (;;) {
-        qsizetype end = -1;
-        for (qsizetype i = from; i < mBuffer.size(); ++i) {
-            if (mBuffer[i] == '\r' || mBuffer[i] == '\n') {
+        const char* data = mBuffer.constData() + mPos;
+        const qsizetype size = mBuffer.size() - mPos;
+        end = -1;
+        for (qsizetype i = scanned; i < size; ++i) {
+            if (data[i] == '\r' || data[i] == '\n') {
                 end = i;
                 break;
             }
         }
-        // fill() drops what was read, so positions move back by the old start.
-        const qsizetype shift = mPos;
         if (end < 0) {
-            from = mBuffer.size();
-            if (fill()) {
-                from -= shift;
+            scanned = size;
+            if (fill())
                 continue;
-            }
-            const QByteArray bytes = mBuffer.mid(mPos);
-            mPos = mBuffer.size();
-            mDone = true;
-            if (bytes.isEmpty() && mAnyLine)
-                return false;
-            line = decode(bytes);
-            mAnyLine = true;
-            return true;
+            break;
         }
-        // A CR at the end of what was read may be the first half of CR LF.
-        if (mBuffer[end] == '\r' && end + 1 == mBuffer.size() && fill()) {
-            from = end - shift;
-            continue;
+        // A CR that ends what was read may be the first half of CR LF.
+        if (data[end] == '\r' && end + 1 == size && !mEof) {
+            scanned = end;
+            if (fill())
+                continue;
         }
-        const QByteArray bytes = mBuffer.mid(mPos, end - mPos);
-        qsizetype next = end + 1;
-        if (mBuffer[end] == '\r' && next < mBuffer.size() && mBuffer[next] == '\n')
-            ++next;
-        mPos = next;
-        // A line end after the last line adds no line.
-        if (mPos >= mBuffer.size() && !fill())
-            mDone = true;
+        break;
+    }
+    if (end < 0) {
+        // The last line, without a line end; none at all when it is empty
+        // and an earlier line ended with its line end.
+        mDone = true;
+        const QByteArray bytes = mBuffer.mid(mPos);
+        mPos = mBuffer.size();
+        if (bytes.isEmpty() && mAnyLine)
+            return false;
         line = decode(bytes);
         mAnyLine = true;
         return true;
     }
+    const QByteArray bytes = mBuffer.mid(mPos, end);
+    qsizetype next = mPos + end + 1;
+    if (mBuffer.at(mPos + end) == '\r' && next < mBuffer.size() && mBuffer.at(next) == '\n')
+        ++next;
+    mPos = next;
+    // A line end after the last line adds no line.
+    if (mPos >= mBuffer.size() && !fill())
+        mDone = true;
+    line = decode(bytes);
+    mAnyLine = true;
+    return true;
 }
 
 int64_t TextLineReader::CountLines(const QString& path)

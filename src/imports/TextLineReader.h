@@ -12,6 +12,8 @@ public:
     // UTF-8 drops a byte order mark in front of the first line and reads
     // invalid bytes as U+FFFD.
     enum class Encoding { MacRoman, Windows1252, Utf8 };
+    // How much of the file one read takes.
+    static constexpr qint64 kChunkBytes = 1 << 16;
     TextLineReader(const QString& path, Encoding encoding) : mFile(path), mEncoding(encoding) {}
     // Raises IOException with the reason when the file cannot be opened.
     void Open();
@@ -23,7 +25,10 @@ public:
     static int64_t CountLines(const QString& path);
 
 private:
+    // Appends the next chunk of the file, first dropping what was read; false
+    // at the end of the file.
     bool fill();
+    QString decode(const QByteArray& bytes) const;
     QFile mFile;
     Encoding mEncoding;
     QByteArray mBuffer;

@@ -301,6 +301,26 @@ TEST(SQLiteDatabase, TransactionGuardRollsBackOnException)
     EXPECT_EQ(count(db), 1);
 }
 
+TEST(SQLiteDatabase, AGuardKnowsWhenSQLiteEndedItsTransaction)
+{
+    auto db = memoryDb();
+    SQLiteTransaction outer(db);
+    SQLiteTransaction inner(db);
+    EXPECT_TRUE(outer.IsOpen());
+    EXPECT_TRUE(inner.IsOpen());
+    ASSERT_TRUE(inner.Commit());
+    EXPECT_FALSE(inner.IsOpen());
+    EXPECT_TRUE(outer.IsOpen());
+    // What SQLite does by itself on some failures (a full disk): the whole transaction goes.
+    {
+        auto lock = db->LockConnection();
+        ASSERT_EQ(sqlite3_exec(db->Handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    EXPECT_FALSE(outer.IsOpen());
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    EXPECT_FALSE(db->TransactionOwnedByThisThread());
+}
+
 TEST(SQLiteDatabase, AnotherThreadsWriteIsRefusedWhileATransactionIsOpen)
 {
     auto db = memoryDb();

@@ -205,14 +205,14 @@ TEST_F(Hog2Import, AReplaceThatFailsAfterItsRemovalsLeavesTheShowAsItWas)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Show', '9')");
     const QStringList before = snapshot();
-    // The sequence's CueList rows go first; the CueData removal then fails.
+    // The sequence's CueList rows go first; the CueData removal then fails,
+    // which the user is told as a refusal of the show, not a program fault.
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
-    try {
-        import("Show.txt", kShow, true);
-        ADD_FAILURE() << "no failure raised";
-    } catch (const OrvException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("windMain.ImportHog2CueList"));
-    }
+    EXPECT_EQ(import("Show.txt", kShow, true), Outcome::Refused);
+    EXPECT_TRUE(ctx.log->Text().contains("ERROR - Whole Hog 2 Cue List import not stored: no such table: CueData"))
+        << ctx.log->Text().toStdString();
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().startsWith("Unable to store the Whole Hog 2 Cue List import."));
     sql("ALTER TABLE CueDataAway RENAME TO CueData");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(show->TransactionDepth(), 0);

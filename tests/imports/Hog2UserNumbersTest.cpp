@@ -97,6 +97,22 @@ TEST_F(Hog2UserNumbers, TheFilesPairsAreAddedOnceAndNumberedWithDone)
     EXPECT_EQ(seen.last(), "No new channels.");
 }
 
+TEST_F(Hog2UserNumbers, AFullDiskAddsNoPairOutsideTheTransaction)
+{
+    sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType, IsNew) VALUES (9, 1, 'Old', 0)");
+    const QStringList before = snapshot();
+    QByteArray file = "h1\nh2\nh3\n";
+    for (int i = 1; i <= 5000; ++i)
+        file += "Spot of a long fixture type name " + QByteArray::number(i) + "," + QByteArray::number(i) + "\n";
+    // SQLite rolls the whole transaction back when the page limit is reached.
+    sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
+    load(file);
+    sql("PRAGMA max_page_count = 1073741823");
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_FALSE(prompts.messages().isEmpty());
+    EXPECT_TRUE(prompts.messages().first().contains("database or disk is full")) << prompts.messages().first().toStdString();
+}
+
 TEST_F(Hog2UserNumbers, InvalidEntriesTurnRedAndKeepDoneFromWriting)
 {
     EXPECT_EQ(load("h\nh\nh\n"), modHog2Import::Outcome::NoChannels);

@@ -161,14 +161,19 @@ TEST_F(Hog4Import, WithoutADatabaseOnlyTheErrorLineIsWritten)
     EXPECT_EQ(log(), QStringList{"ERROR: ImportHog4XMLFile recieved a nil database."});
 }
 
-TEST_F(Hog4Import, ARefusedInsertIsLoggedAsAnError)
+TEST_F(Hog4Import, ARefusedInsertEndsTheImportAndKeepsTheShow)
 {
-    sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 101 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
+    const QStringList before = snapshot();
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Patch WHEN NEW.Channel = 12 BEGIN SELECT RAISE(ABORT, 'no'); END");
     Hog4ImportContext c = hog();
-    c.doc.log->SetLogOnlyErrors(true);
-    EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile("demo.xml", kDemo)), Outcome::Stored);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 1);
-    EXPECT_EQ(log().filter("ERROR: Patch Save Object Error: ").size(), 1);
+    try {
+        modImportHog4XML::ImportHog4XMLFile(c, writeFile("demo.xml", kDemo));
+        ADD_FAILURE() << "no failure raised";
+    } catch (const DatabaseException& e) {
+        EXPECT_EQ(e.message(), "Patch Save Object Error: no");
+    }
+    EXPECT_EQ(snapshot(), before);
 }
 
 class Hog4ProgressDialog : public Hog4Import {

@@ -160,8 +160,12 @@ bool thrdImportCueListCSV::IsThreadFinished()
         // One commit for the whole file, whether or not a show window is open.
         SQLiteTransaction tx(mDb);
         CommandHistory::ExecuteCommand(mCmdGrp);
-        if (tx.Began())
-            tx.Commit();
+        // A refused row raised inside the group: the history has shown the
+        // reason and kept no step, and the rows before it go with the transaction.
+        if (mCmdGrp->Refused())
+            tx.Rollback();
+        else
+            mStored = !tx.Began() || tx.Commit();
     }
     if (mHost) {
         mHost->BuildSequenceArray();

@@ -28,6 +28,13 @@ const QString kFailureName = QStringLiteral("windMain.ImportHog2CueList");
 // everything on the way out.
 struct AbortImport {};
 
+// Raised when the show refused what the import cannot go on without (the
+// removal of the sequence it replaces, or its transaction, which SQLite ends
+// by itself on a full disk); the guard undoes everything on the way out.
+struct NotStored {
+    QString reason;
+};
+
 // The file's lines without their ends; LF, CRLF and a lone CR all end a line.
 // A last line end adds no empty line, and an empty file is one empty line.
 QStringList splitLines(const QString& text)
@@ -85,6 +92,9 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bo
     } catch (const AbortImport&) {
         mCtx.log->LogText(QStringLiteral("Whole Hog 2 Cue List import aborted: nothing was stored."), true);
         return Outcome::Aborted;
+    } catch (const NotStored& refusal) {
+        reportNotStored(refusal.reason);
+        return Outcome::Refused;
     } catch (OrvException& e) {
         e.setMessage(kFailureName);
         throw;
@@ -116,13 +126,18 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     SQLiteTransaction transaction(mCtx.db);
     if (!transaction.Began())
         throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+    mTransaction = &transaction;
+    struct Forget {
+        SQLiteTransaction*& held;
+        ~Forget() { held = nullptr; }
+    } forget{mTransaction};
     if (replaceSequence) {
         for (const char* table : {"CueList", "CueData"}) {
             auto remove
                 = mCtx.db->Prepare(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(QString::fromLatin1(table))
                                    + QStringLiteral(" WHERE SequenceID = ?"));
             if (!remove || !remove->SQLExecute({mSequenceID}))
-                throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+                throw NotStored{mCtx.db->ErrorMessage()};
         }
     }
 
@@ -132,10 +147,7 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
     storeCueList();
 
     if (!transaction.Commit()) {
-        const QString reason = mCtx.db->ErrorMessage();
-        mCtx.log->LogText(QStringLiteral("ERROR - Whole Hog 2 Cue List import not stored: ") + reason, true);
-        ConsoleDataOps::TellUser(mCtx,
-                                 QStringLiteral("Unable to store the Whole Hog 2 Cue List import.") + fw::EndOfLine() + reason);
+        reportNotStored(mCtx.db->ErrorMessage());
         return Outcome::CommitRefused;
     }
     ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, displayName);
@@ -338,7 +350,7 @@ void Hog2CueListImporter::storeChannel()
         if (ok)
             ++stored;
         else
-            mRefusals.append(insert ? mCtx.db->ErrorMessage() : prepareError);
+            refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
     }
     mCtx.log->LogText(QStringLiteral("Channel : ") + number(mCurrentChannel) + QStringLiteral("(") + number(mappedChannel)
@@ -382,7 +394,7 @@ void Hog2CueListImporter::storeCueList()
         if (ok)
             ++stored;
         else
-            mRefusals.append(insert ? mCtx.db->ErrorMessage() : prepareError);
+            refused(insert ? mCtx.db->ErrorMessage() : prepareError);
         checkpoint();
     }
     mCtx.log->LogText(QStringLiteral("Cue List has : ") + number(stored) + QStringLiteral(" - Cues"), false);
@@ -395,6 +407,20 @@ void Hog2CueListImporter::storeCueList()
     }
     if (!confirmRefusals())
         throw AbortImport();
+}
+
+void Hog2CueListImporter::refused(const QString& reason)
+{
+    // The user may go on without the row, but never outside the import's transaction.
+    if (!mTransaction || !mTransaction->IsOpen())
+        throw NotStored{reason};
+    mRefusals.append(reason);
+}
+
+void Hog2CueListImporter::reportNotStored(const QString& reason)
+{
+    mCtx.log->LogText(QStringLiteral("ERROR - Whole Hog 2 Cue List import not stored: ") + reason, true);
+    ConsoleDataOps::TellUser(mCtx, QStringLiteral("Unable to store the Whole Hog 2 Cue List import.") + fw::EndOfLine() + reason);
 }
 
 bool Hog2CueListImporter::confirmRefusals()

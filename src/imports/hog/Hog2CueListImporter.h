@@ -10,6 +10,7 @@
 struct DocContext;
 class IImportProgress;
 class SQLitePreparedStatement;
+class SQLiteTransaction;
 
 // Imports one Whole Hog 2 cue list text file into the context's show: one
 // CueData row per channel and cue that has data, one CueList row per cue, all
@@ -23,12 +24,14 @@ class SQLitePreparedStatement;
 // Runs on the thread that owns the context's connection for its duration
 // (the main thread in the program). Everything it writes, and the removal of
 // the sequence it replaces, is one transaction: a failure, an Abort at a
-// refused row or a refused commit leaves the show as it was. A failure is
-// raised again as an OrvException of its own kind with the message
+// refused row, a refused removal, a transaction SQLite ended by itself (a
+// full disk) or a refused commit leaves the show as it was; the last three
+// are an error line and a message naming the reason. A failure is raised
+// again as an OrvException of its own kind with the message
 // "windMain.ImportHog2CueList". Log lines go to the context's sink.
 class Hog2CueListImporter {
 public:
-    enum class Outcome { NoFile, Stored, Aborted, CommitRefused };
+    enum class Outcome { NoFile, Stored, Aborted, Refused, CommitRefused };
 
     static constexpr int kMaxCues = 2000;
     static constexpr int kMaxParameters = 100;
@@ -61,8 +64,12 @@ private:
     void finishBlock();
     void storeChannel();
     void storeCueList();
+    // A row the show refused: kept for the question below, or the end of the
+    // import when its transaction is gone.
+    void refused(const QString& reason);
     // After a store: the first refused row's message, asked once; false for Abort.
     bool confirmRefusals();
+    void reportNotStored(const QString& reason);
     std::shared_ptr<SQLitePreparedStatement> cueDataInsert(int parameters);
     void checkpoint();
 
@@ -86,4 +93,5 @@ private:
     std::vector<Parameter> mParameters; // parameter n at index n - 1, at most kMaxParameters
     std::unordered_map<int64_t, double> mTrackedDimmerLevels;
     QStringList mRefusals;
+    SQLiteTransaction* mTransaction = nullptr; // the run's, while it runs
 };

@@ -72,12 +72,18 @@ Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgres
         QString fixtureType;
         QString line;
         int64_t lineNumber = 0;
+        bool lost = false;
         auto add = [&](int64_t number) {
+            if (lost)
+                return;
             show.SetLine2(QStringLiteral("Channel : ") + QString::number(number));
-            if (!AddHog2UserNumber(ctx, number, fixtureType))
+            if (!AddHog2UserNumber(ctx, number, fixtureType)) {
                 refused << ctx.db->ErrorMessage();
+                // SQLite may end the transaction by itself (a full disk): add no pair outside it.
+                lost = !guard.IsOpen();
+            }
         };
-        while (reader.ReadLine(line)) {
+        while (!lost && reader.ReadLine(line)) {
             show.SetValue(++lineNumber);
             show.Checkpoint();
             if (lineNumber < 4 || line.isEmpty())
@@ -101,7 +107,7 @@ Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgres
                 }
             }
         }
-        if (!guard.Commit())
+        if (!lost && !guard.Commit())
             refused << ctx.db->ErrorMessage();
     }
     if (!refused.isEmpty())

@@ -251,7 +251,7 @@ void importCue(Hog4ImportContext& ctx, QXmlStreamReader& xml, const QString& lab
         cue.MIB = QStringLiteral("Yes");
     cue.Save();
     if (cue.Error())
-        LogError(ctx, QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
+        throw DatabaseException(QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
 
 void importCuelist(Hog4ImportContext& ctx, QXmlStreamReader& xml, int64_t childCount)
@@ -312,7 +312,7 @@ void importFixture(Hog4ImportContext& ctx, QXmlStreamReader& xml)
     patch.Save();
     if (patch.Error()) {
         modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
-        LogError(ctx, QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
+        throw DatabaseException(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
     }
 }
 
@@ -443,14 +443,20 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
     SQLiteTransaction transaction(ctx.doc.db);
     if (!transaction.Began())
         throw DatabaseException(ctx.doc.db->ErrorMessage(), int(ctx.doc.db->ErrorCode()));
+    // A row the show refuses raises: the guard takes the whole file back.
+    const QString notStored = QStringLiteral("Hog4 xml import not stored - ");
     if (ctx.replace) {
         if (ctx.doc.buildPresetLastImport)
             ctx.doc.buildPresetLastImport(ctx.doc.db);
-        ConsoleDataOps::DeleteAllConsoleCueData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePresetData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePatchData(ctx.doc);
+        ConsoleDataOps::RequireTransaction(transaction, ctx.doc, notStored);
+        QString error;
+        if (!ConsoleDataOps::DeleteAllConsoleCueDataChecked(ctx.doc, error)
+            || !ConsoleDataOps::DeleteAllConsolePresetDataChecked(ctx.doc, error)
+            || !ConsoleDataOps::DeleteAllConsolePatchDataChecked(ctx.doc, error))
+            throw DatabaseException(notStored + error);
     }
     ConsoleDataOps::SetConsoleControlType(ctx.doc, QStringLiteral("tracking"));
+    ConsoleDataOps::RequireTransaction(transaction, ctx.doc, notStored);
     LogText(ctx, QStringLiteral("XML Nodes in file."));
     for (const QString& node : found.rootChildren)
         LogText(ctx, QStringLiteral("Node: ") + node);

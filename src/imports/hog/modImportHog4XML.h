@@ -14,7 +14,8 @@ struct Hog4ImportContext;
 // replace deletions, the preset snapshot and the control type, so a refused
 // or failed file leaves the show as it was. Streaming keeps a 100 MB export
 // within memory. Notes go to the context's progress log ("ERROR: " lines for
-// what was refused); failures other than those raise to the caller, the
+// a file it refused); a row or a removal the show refuses, a transaction
+// SQLite ended by itself and every other failure raise to the caller, the
 // guard rolling back. Runs on the import's worker thread; touches no window.
 namespace modImportHog4XML {
 

@@ -1,6 +1,7 @@
 #include "imports/ma1/GrandMA_Unarchive.h"
 
 #include "common/modAppGlobals.h"
+#include "imports/ImportLogSink.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
@@ -9,24 +10,83 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QHash>
 #include <QTimer>
+#include <cstring>
+#include <limits>
 #include <zlib.h>
 
 namespace {
 
 constexpr int kBlock = 512;
 
-// An octal header field: leading blanks skipped, read up to the first byte
-// that is not an octal digit.
-int64_t octal(const unsigned char* field, int length)
+// A numeric header field: octal digits (leading blanks skipped) up to the
+// first byte that is not one, or GNU's base-256 form, marked by the high bit
+// of its first byte. A negative base-256 value reads as -1, one past the
+// 64-bit range as the largest value.
+int64_t numeric(const unsigned char* field, int length)
 {
+    if (field[0] & 0x80) {
+        if (field[0] & 0x40)
+            return -1;
+        uint64_t value = field[0] & 0x3f;
+        for (int i = 1; i < length; ++i) {
+            if (value > (std::numeric_limits<uint64_t>::max() >> 8))
+                return std::numeric_limits<int64_t>::max();
+            value = (value << 8) | field[i];
+        }
+        return value > uint64_t(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max() : int64_t(value);
+    }
     int i = 0;
     while (i < length && field[i] == ' ')
         ++i;
     int64_t value = 0;
-    for (; i < length && field[i] >= '0' && field[i] <= '7'; ++i)
+    for (; i < length && field[i] >= '0' && field[i] <= '7'; ++i) {
+        if (value > (std::numeric_limits<int64_t>::max() >> 3))
+            return std::numeric_limits<int64_t>::max();
         value = value * 8 + (field[i] - '0');
+    }
     return value;
+}
+
+// The bytes of a text field up to its first NUL.
+QByteArray textField(const unsigned char* block, int offset, int length)
+{
+    const char* field = reinterpret_cast<const char*>(block) + offset;
+    return QByteArray(field, int(qstrnlen(field, size_t(length))));
+}
+
+// "5 MB" for whole megabytes, else the bytes.
+QString sizeText(int64_t bytes)
+{
+    constexpr int64_t kMB = int64_t(1) << 20;
+    return bytes % kMB == 0 ? QString::number(bytes / kMB) + QStringLiteral(" MB")
+                            : QString::number(bytes) + QStringLiteral(" bytes");
+}
+
+// The records of a pax extended header ("<length> <key>=<value>\n", the
+// length counting the whole record); false when they are damaged.
+bool paxRecords(const QByteArray& data, QHash<QByteArray, QByteArray>& records)
+{
+    qsizetype at = 0;
+    while (at < data.size()) {
+        if (data.at(at) == '\0')
+            break; // padding after the last record
+        const qsizetype space = data.indexOf(' ', at);
+        if (space <= at)
+            return false;
+        bool ok = false;
+        const qint64 length = data.mid(at, space - at).toLongLong(&ok);
+        if (!ok || length <= space - at + 1 || length > data.size() - at || data.at(at + length - 1) != '\n')
+            return false;
+        const QByteArray record = data.mid(space + 1, at + length - 1 - space - 1);
+        const qsizetype equals = record.indexOf('=');
+        if (equals <= 0)
+            return false;
+        records.insert(record.left(equals), record.mid(equals + 1));
+        at += length;
+    }
+    return true;
 }
 
 bool allZero(const unsigned char* block, int length)
@@ -46,8 +106,8 @@ int64_t headerSum(const unsigned char* block)
 }
 
 // The parts of an entry's name that may become a path inside the
-// extraction folder: no leading "./" or "/", no control characters, no
-// empty or "." parts. Empty when the name has a ".." part.
+// extraction folder: no leading "./", no control characters, no empty or "."
+// parts. Empty when the name is absolute or has a ".." part.
 QStringList safeParts(QString name, bool& refused)
 {
     refused = false;
@@ -55,6 +115,10 @@ QStringList safeParts(QString name, bool& refused)
     for (const QChar c : name)
         if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
             cleaned += c;
+    if (cleaned.startsWith(QLatin1Char('/'))) {
+        refused = true;
+        return {};
+    }
     QStringList parts;
     for (const QString& part : cleaned.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (part == QLatin1String("."))
@@ -205,16 +269,37 @@ void GrandMA_Unarchive::Handler_ProgressTimer()
         UnarchiveFailed(QStringLiteral("Unarchive Error : ") + ErrorMessage());
 }
 
+void GrandMA_Unarchive::CleanUp(State endState)
+{
+    (void)endState;
+    RemoveTempFiles();
+}
+
+void GrandMA_Unarchive::refuseName(const QString& name)
+{
+    modAppGlobals::WriteDebugLog(QStringLiteral("GrandMA_Unarchive - entry skipped : ") + name, true);
+    if (mImportLog)
+        mImportLog->LogText(QStringLiteral("ERROR - Archive entry skipped, its path leads out of the archive folder : ") + name,
+                            true);
+    std::lock_guard guard(mMutex);
+    mSkippedNames << name;
+}
+
 void GrandMA_Unarchive::Run()
 {
     GzFile archive(mArchivePath);
     if (!archive.file)
         throw IOException(QStringLiteral("Unable to open ") + mFileName);
+    const Limits limits = mLimits;
+    const QString tooBig = QStringLiteral("the archive unpacks to more than ") + sizeText(limits.archiveBytes);
     unsigned char block[kBlock];
-    // The counting pass gives the progress bar its maximum.
+    // The counting pass gives the progress bar its maximum; a stream that
+    // expands past the limit stops it there.
     int64_t blocks = 0;
     for (int n; (n = archive.read(block, kBlock)) > 0;) {
         ++blocks;
+        if ((blocks - 1) * kBlock + n > limits.archiveBytes)
+            throw IOException(tooBig);
         if (ShouldStop())
             return;
     }
@@ -228,13 +313,22 @@ void GrandMA_Unarchive::Run()
     bool rootIsArchiveFolder = false;
     int64_t remaining = 0;
     std::unique_ptr<QFile> output;
+    // What an extension header's data are for: a GNU long name ('L'), a pax
+    // header ('x', or 'g' for every later entry), or nothing to keep.
+    char collecting = 0;
+    QByteArray collected;
+    QByteArray longName;
+    QHash<QByteArray, QByteArray> pax; // of the next entry only
     bool inEntry = false;
     bool ended = false;
+    int64_t entries = 0;
     int64_t counter = 0;
     for (int n; (n = archive.read(block, kBlock)) > 0; ++counter) {
         if (ShouldStop())
             return;
         mProgressCount.store(counter);
+        if ((counter + 1) * kBlock > limits.archiveBytes)
+            throw IOException(tooBig);
         if (ended)
             continue;
         if (inEntry) {
@@ -242,10 +336,24 @@ void GrandMA_Unarchive::Run()
             if (output && output->write(reinterpret_cast<const char*>(block), take) != take)
                 throw IOException(QStringLiteral("Unable to write ") + output->fileName() + QStringLiteral(": ")
                                   + output->errorString());
+            if (collecting)
+                collected.append(reinterpret_cast<const char*>(block), int(take));
             remaining -= take;
             if (remaining == 0) {
                 inEntry = false;
                 output.reset();
+                if (collecting == 'L') {
+                    longName = collected.left(int(qstrnlen(collected.constData(), size_t(collected.size()))));
+                } else if (collecting == 'x' || collecting == 'g') {
+                    QHash<QByteArray, QByteArray> records;
+                    if (!paxRecords(collected, records))
+                        throw IOException(QStringLiteral("damaged extended header before block ") + QString::number(counter));
+                    // A global header's path or size would fit no later entry: it is only checked.
+                    if (collecting == 'x')
+                        pax = records;
+                }
+                collecting = 0;
+                collected.clear();
             }
             continue;
         }
@@ -256,20 +364,61 @@ void GrandMA_Unarchive::Run()
             ended = true;
             continue;
         }
-        if (octal(block + 148, 8) != headerSum(block))
+        if (numeric(block + 148, 8) != headerSum(block))
             throw IOException(QStringLiteral("damaged header in block ") + QString::number(counter));
-        const int64_t size = octal(block + 124, 12);
         const unsigned char type = block[156];
-        const int typeValue = type >= '1' && type <= '9' ? type - '0' : 0;
-        const QByteArray rawName(reinterpret_cast<const char*>(block), int(qstrnlen(reinterpret_cast<const char*>(block), 100)));
+        int64_t size = numeric(block + 124, 12);
+        if (size < 0)
+            throw IOException(QStringLiteral("damaged header in block ") + QString::number(counter));
+
+        const bool extension = (type >= 'A' && type <= 'Z') || (type >= 'a' && type <= 'z');
+        if (extension) {
+            // Names and pax records are short; anything else of the kind is skipped unread.
+            constexpr int64_t kMaxExtensionBytes = int64_t(1) << 20;
+            const bool read = type == 'L' || type == 'x' || type == 'g';
+            if (read && size > kMaxExtensionBytes)
+                throw IOException(QStringLiteral("damaged header in block ") + QString::number(counter));
+            if (size > limits.archiveBytes)
+                throw IOException(tooBig);
+            if (size > 0) {
+                inEntry = true;
+                remaining = size;
+                collecting = read ? char(type) : 0;
+            }
+            continue;
+        }
+
+        // An entry: its name and size, as the extension headers before it gave them.
+        QByteArray rawName = textField(block, 0, 100);
+        const bool ustar = memcmp(block + 257, "ustar", 6) == 0; // POSIX: "ustar" and a NUL
+        const QByteArray prefix = ustar ? textField(block, 345, 155) : QByteArray();
+        if (!prefix.isEmpty())
+            rawName = prefix + '/' + rawName;
+        if (!longName.isEmpty())
+            rawName = longName;
+        if (pax.contains(QByteArrayLiteral("path")))
+            rawName = pax.value(QByteArrayLiteral("path"));
+        if (pax.contains(QByteArrayLiteral("size"))) {
+            bool ok = false;
+            size = pax.value(QByteArrayLiteral("size")).toLongLong(&ok);
+            if (!ok || size < 0)
+                throw IOException(QStringLiteral("damaged extended header before block ") + QString::number(counter));
+        }
+        longName.clear();
+        pax.clear();
         const QString name = QString::fromUtf8(rawName);
+
+        if (++entries > limits.entries)
+            throw IOException(QStringLiteral("the archive holds more than ") + QString::number(limits.entries)
+                              + QStringLiteral(" entries"));
+        if (size > limits.entryBytes)
+            throw IOException(QStringLiteral("entry too large: ") + name + QStringLiteral(" (") + QString::number(size)
+                              + QStringLiteral(" bytes, at most ") + sizeText(limits.entryBytes) + QStringLiteral(")"));
+        const int typeValue = type >= '1' && type <= '9' ? type - '0' : 0;
         bool refused = false;
         QStringList parts = safeParts(name, refused);
-        if (refused) {
-            modAppGlobals::WriteDebugLog(QStringLiteral("GrandMA_Unarchive - entry skipped : ") + name, true);
-            std::lock_guard guard(mMutex);
-            mSkippedNames << name;
-        }
+        if (refused)
+            refuseName(name);
         if (typeValue == 5 && size == 0) {
             if (!rootIsArchiveFolder) {
                 root = extraction + QLatin1Char('/') + mArchiveName;

@@ -9,18 +9,35 @@
 #include <memory>
 #include <mutex>
 
+class ImportLogSink;
 class QTimer;
 
 // Unpacks a gzip-compressed tar archive of a grandMA1 export on a worker
 // thread into a private extraction folder of its own. Progress and the end
 // reach the subclass on the main thread, from a 500 ms timer. Only regular
 // files and folders are written, always inside the extraction folder: an
-// entry naming ".." is skipped, and no link is ever made. A read error, a
-// truncated archive or a damaged header ends the run with an error.
+// entry naming ".." or an absolute path is skipped (and said in the import
+// log), and no link is ever made. Names come from the ustar prefix and name
+// fields, a GNU long name or a pax "path" record; the size from an octal or a
+// base-256 field or a pax "size" record; other extension headers are skipped.
+// A read error, a truncated archive, a damaged header or an archive past the
+// limits ends the run with an error, and the extraction folder goes with it.
 class GrandMA_Unarchive : public WorkerThread {
 public:
+    // What one archive may unpack to; past any of them nothing is offered.
+    struct Limits {
+        int64_t archiveBytes = int64_t(1) << 30; // the decompressed tar stream
+        int64_t entries = 10000;                 // files written
+        int64_t entryBytes = int64_t(256) << 20; // one file
+    };
+
     GrandMA_Unarchive();
     ~GrandMA_Unarchive() override;
+
+    // Set before the run starts.
+    void SetLimits(const Limits& limits) { mLimits = limits; }
+    // Where refused entries are told to the user; may stay unset.
+    void SetImportLog(std::shared_ptr<ImportLogSink> log) { mImportLog = std::move(log); }
 
     // Asks for the archive and starts unpacking it: false when unpacking is
     // under way, true when nothing was started (cancelled, or already told).
@@ -46,13 +63,19 @@ protected:
     virtual void SetProgressText(const QString& text) { (void)text; }
 
     void Run() override;
+    // A run that failed or was stopped leaves no half-unpacked folder behind.
+    void CleanUp(State endState) override;
     QString WorkerName() const override { return QStringLiteral("GrandMA_Unarchive"); }
 
 private:
+    void refuseName(const QString& name);
+
     QString mArchivePath;
     QString mArchiveName;
     QString mFileName;
     QString mTempFilesFolder;
+    Limits mLimits;
+    std::shared_ptr<ImportLogSink> mImportLog;
     std::unique_ptr<QTimer> mProgressTimer;
     std::atomic<int64_t> mProgressCount{0};
     std::atomic<int64_t> mProgressMaxCount{0};

@@ -4,9 +4,12 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
 #include "common/ImportProgressState.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/ma1/MA1Text.h"
+#include "platform/OrvException.h"
 
 #include <QFileInfo>
 
@@ -81,12 +84,25 @@ void MA1ImportThread::RemoveRowsOf(const QString& table, const QString& column, 
     const QString where = QStringLiteral(" FROM \"") + table + QStringLiteral("\" WHERE ") + column + QStringLiteral(" = ?");
     auto existing = db->Prepare(QStringLiteral("SELECT COUNT(*)") + where);
     auto found = existing ? existing->SQLSelect({key}) : nullptr;
-    if (!found || found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() == 0)
+    // Not knowing whether old rows are there would let the new ones join them.
+    if (!found)
+        Refused(errorPrefix);
+    if (found->RecordCount() == 0 || found->IdxField(1)->IntegerValue() == 0)
         return;
     LogText(conflictLine);
     auto remove = db->Prepare(QStringLiteral("DELETE") + where);
     if (!remove || !remove->SQLExecute({key}))
-        LogText(errorPrefix + db->ErrorMessage());
+        Refused(errorPrefix);
+}
+
+void MA1ImportThread::Refused(const QString& errorPrefix) const
+{
+    throw DatabaseException(errorPrefix + mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
+}
+
+void MA1ImportThread::RequireOpen(const SQLiteTransaction& guard, const QString& errorPrefix) const
+{
+    ConsoleDataOps::RequireTransaction(guard, mCtx, errorPrefix);
 }
 
 void MA1ImportThread::ReadParameterLine(MA1::ParameterBlock& block, const QStringList& fields,

@@ -9,6 +9,7 @@
 #include <functional>
 
 class ImportProgressState;
+class SQLiteTransaction;
 namespace MA1 {
 struct ParameterBlock;
 }
@@ -17,7 +18,9 @@ struct ParameterBlock;
 // progress dialog's state to report to (none: every report does nothing), a
 // cancel request and the finished test the dialog's timer polls. A run that
 // raises logs "ERROR - " and the reason, its transaction is rolled back, and
-// it counts as finished like any other.
+// it counts as finished like any other. A file is all or nothing: a statement
+// the show refuses (a removal, an insert, a savepoint's release) ends the run
+// with its error line, so the show keeps what it held before the file.
 class MA1ImportThread : public WorkerThread {
 public:
     explicit MA1ImportThread(ImportProgressState* dialog) : mDialogImportProgress(dialog) {}
@@ -48,10 +51,15 @@ protected:
     // The 34 hyphens and "Importing <kind> file - <name>" that open every file's log.
     void LogFileStart(const QString& kindWord, const QString& displayName);
     // Removes the rows of `table` whose `column` holds `key`, logging
-    // `conflictLine` first when there are any; a refused delete logs
-    // `errorPrefix` and the reason.
+    // `conflictLine` first when there are any; a refused count or delete
+    // raises `errorPrefix` and the reason.
     void RemoveRowsOf(const QString& table, const QString& column, const QString& key, const QString& conflictLine,
                       const QString& errorPrefix);
+    // Raises `errorPrefix` and the connection's reason for the statement that just failed.
+    [[noreturn]] void Refused(const QString& errorPrefix) const;
+    // Raises when SQLite has ended the run's transaction by itself, so nothing
+    // is written after it outside any transaction.
+    void RequireOpen(const SQLiteTransaction& guard, const QString& errorPrefix) const;
     // One parameter line (field 1 the channel or fixture, 2 the fixture name,
     // 3 the parameter, then one value per column) into the block. A line
     // naming another channel or fixture first has `writeBlock` store the

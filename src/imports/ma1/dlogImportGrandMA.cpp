@@ -277,6 +277,7 @@ void dlogImportGrandMA::SelectArchive(const QString& path)
         mArchiveExtrator->RemoveTempFiles();
     }
     mArchiveExtrator = std::make_unique<UnarchiveGZ>(*this);
+    mArchiveExtrator->SetImportLog(mCtx.log);
     const bool nothingStarted = path.isEmpty() ? mArchiveExtrator->OpenFileToUnarchive() : mArchiveExtrator->UnarchiveFile(path);
     if (nothingStarted)
         return;

@@ -58,7 +58,7 @@ void thrdImportMA1Devices::Event_Run()
 
     auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Devices.Patch"), insertSql);
     if (!insert)
-        throw DatabaseException(QStringLiteral("Patch Insert Error: ") + db->ErrorMessage());
+        Refused(QStringLiteral("Patch Insert Error: "));
     int64_t lineNumber = 1;
     int64_t added = 0;
     int64_t lastChannel = 0;
@@ -90,13 +90,11 @@ void thrdImportMA1Devices::Event_Run()
                         b.Text(2 + n, field(n));
                 }
             });
-            if (ok) {
-                lastChannel = channel;
-                lastFixture = fixture;
-                ++added;
-            } else {
-                LogText(QStringLiteral("Patch Insert Error: ") + db->ErrorMessage());
-            }
+            if (!ok)
+                Refused(QStringLiteral("Patch Insert Error: "));
+            lastChannel = channel;
+            lastFixture = fixture;
+            ++added;
         }
         if (CancelThreadRequested())
             return; // the guard rolls the file back

@@ -58,8 +58,12 @@ void thrdImportMA1Presets::Event_Run()
     SQLiteTransaction guard(db);
     if (!guard.Began())
         throw DatabaseException(QStringLiteral("Unable to begin the Presets import: ") + db->ErrorMessage());
-    if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty())
+    if (mCtx.buildPresetTypeLastImport && !presetType.isEmpty()) {
         mCtx.buildPresetTypeLastImport(db, presetType);
+        // The snapshot logs a refused row and goes on; the removal below must
+        // still be part of this file's transaction.
+        RequireOpen(guard, QStringLiteral("Preset Data Delete Error: "));
+    }
     RemoveRowsOf(QStringLiteral("PresetData"), QStringLiteral("PresetType"), presetType,
                  QStringLiteral("Import Preset conflict - Deleting Preset Data ") + presetType,
                  QStringLiteral("Preset Data Delete Error: "));
@@ -74,14 +78,17 @@ void thrdImportMA1Presets::Event_Run()
         const MA1::BlockIdentity& block = lines->block;
         int64_t written = 0;
         std::unique_ptr<SQLiteTransaction> savepoint;
-        if (ownTransaction)
+        if (ownTransaction) {
             savepoint = std::make_unique<SQLiteTransaction>(db);
+            if (!savepoint->Began())
+                Refused(QStringLiteral("Preset Data Insert Error: "));
+        }
         const int kind = block.Kind;
         auto insert
             = db->PrepareKeyed(QByteArray("thrdImportMA1Presets.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
                                [stored, kind] { return insertSql(stored, kind); });
         if (!insert)
-            throw DatabaseException(QStringLiteral("Preset Data Insert Error: ") + db->ErrorMessage());
+            Refused(QStringLiteral("Preset Data Insert Error: "));
         for (int c = 0; c < ids.size() && c < kMaxPresets; ++c) {
             bool takesPart = false;
             for (int p = 1; p <= stored && !takesPart; ++p)
@@ -107,15 +114,12 @@ void thrdImportMA1Presets::Event_Run()
                 b.Integer(at++, stored);
                 b.Text(at++, presetType);
             });
-            if (ok)
-                ++written;
-            else
-                LogText(QStringLiteral("Preset Data Insert Error: ") + db->ErrorMessage());
+            if (!ok)
+                Refused(QStringLiteral("Preset Data Insert Error: "));
+            ++written;
         }
-        if (savepoint && !savepoint->Commit()) {
-            LogText(QStringLiteral("Preset Data Commit Error: ") + db->ErrorMessage());
-            written = 0;
-        }
+        if (savepoint && !savepoint->Commit())
+            Refused(QStringLiteral("Preset Data Commit Error: "));
         LogBlockSummary(*lines, QStringLiteral(" - Presets : ") + QString::number(written));
     };
 

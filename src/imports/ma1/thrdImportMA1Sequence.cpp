@@ -103,14 +103,16 @@ void thrdImportMA1Sequence::Event_Run()
         LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) ") + sequenceID);
         auto removeCues = db->Prepare(QStringLiteral("DELETE FROM \"CueList\" WHERE SequenceID = ?"));
         if (!removeCues || !removeCues->SQLExecute({sequenceID}))
-            throw DatabaseException(QStringLiteral("CueList Delete Error: ") + db->ErrorMessage());
+            Refused(QStringLiteral("CueList Delete Error: "));
         auto data = db->Prepare(QStringLiteral("SELECT COUNT(*) FROM \"CueData\" WHERE SequenceID = ?"));
         auto found = data ? data->SQLSelect({sequenceID}) : nullptr;
-        if (found && found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
+        if (!found)
+            Refused(QStringLiteral("CueData Delete Error: "));
+        if (found->RecordCount() > 0 && found->IdxField(1)->IntegerValue() > 0) {
             LogText(QStringLiteral("Import Sequence conflict - Deleting sequence (CueData) ") + sequenceID);
             auto removeData = db->Prepare(QStringLiteral("DELETE FROM \"CueData\" WHERE SequenceID = ?"));
             if (!removeData || !removeData->SQLExecute({sequenceID}))
-                throw DatabaseException(QStringLiteral("CueData Delete Error: ") + db->ErrorMessage());
+                Refused(QStringLiteral("CueData Delete Error: "));
         }
     }
 
@@ -127,13 +129,16 @@ void thrdImportMA1Sequence::Event_Run()
         const MA1::BlockIdentity& block = lines->block;
         const int kind = block.Kind;
         std::unique_ptr<SQLiteTransaction> savepoint;
-        if (ownTransaction)
+        if (ownTransaction) {
             savepoint = std::make_unique<SQLiteTransaction>(db);
+            if (!savepoint->Began())
+                Refused(QStringLiteral("CueData Insert Error: "));
+        }
         auto insert
             = db->PrepareKeyed(QByteArray("thrdImportMA1Sequence.") + QByteArray::number(stored) + '.' + QByteArray::number(kind),
                                [stored, kind] { return cueDataSql(stored, kind); });
         if (!insert)
-            throw DatabaseException(QStringLiteral("CueData Insert Error: ") + db->ErrorMessage());
+            Refused(QStringLiteral("CueData Insert Error: "));
         double* level = nullptr;
         if (kind == 1 || kind == 3)
             level = &channelLevels[block.Channel];
@@ -175,15 +180,12 @@ void thrdImportMA1Sequence::Event_Run()
                 if (level)
                     b.Double(at++, *level);
             });
-            if (ok)
-                ++rows;
-            else
-                LogText(QStringLiteral("CueData Insert Error: ") + db->ErrorMessage());
+            if (!ok)
+                Refused(QStringLiteral("CueData Insert Error: "));
+            ++rows;
         }
-        if (savepoint && !savepoint->Commit()) {
-            LogText(QStringLiteral("CueData Commit Error: ") + db->ErrorMessage());
-            rows = 0;
-        }
+        if (savepoint && !savepoint->Commit())
+            Refused(QStringLiteral("CueData Commit Error: "));
         LogBlockSummary(*lines, QStringLiteral(" - Cues : ") + QString::number(rows) + QStringLiteral(" Parameters : ")
                                     + QString::number(stored));
     };
@@ -260,9 +262,11 @@ void thrdImportMA1Sequence::Event_Run()
     int64_t stored = 0;
     if (!cues.empty()) {
         SQLiteTransaction savepoint(db);
+        if (!savepoint.Began())
+            Refused(QStringLiteral("CueList Insert Error: "));
         auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Sequence.CueList"), cueListSql);
         if (!insert)
-            throw DatabaseException(QStringLiteral("CueList Insert Error: ") + db->ErrorMessage());
+            Refused(QStringLiteral("CueList Insert Error: "));
         for (const SequenceCue& cue : cues) {
             const QString uuid = KE_UUID::GetUUID();
             const bool ok = insert->Execute([&](SQLiteBinder& b) {
@@ -278,15 +282,12 @@ void thrdImportMA1Sequence::Event_Run()
                 }
                 b.Text(at++, uuid);
             });
-            if (ok)
-                ++stored;
-            else
-                LogText(QStringLiteral("CueList Insert Error: ") + db->ErrorMessage());
+            if (!ok)
+                Refused(QStringLiteral("CueList Insert Error: "));
+            ++stored;
         }
-        if (!savepoint.Commit()) {
-            LogText(QStringLiteral("CueList Commit Error: ") + db->ErrorMessage());
-            stored = 0;
-        }
+        if (!savepoint.Commit())
+            Refused(QStringLiteral("CueList Commit Error: "));
     }
     LogText(QStringLiteral("Cue List has : ") + QString::number(stored) + QStringLiteral(" - Cues"));
     if (cueLimitExceeded) {

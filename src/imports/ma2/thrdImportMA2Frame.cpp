@@ -94,6 +94,13 @@ void thrdImportMA2Frame::deleteAllRows(const QString& table)
         throw DatabaseException(QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" : ") + mCtx.db->ErrorMessage());
 }
 
+void thrdImportMA2Frame::requireOpenTransaction()
+{
+    if (!mCtx.db->TransactionOwnedByThisThread())
+        throw DatabaseException(QStringLiteral("ERROR - The database ended the import's transaction: ")
+                                + mCtx.db->ErrorMessage());
+}
+
 void thrdImportMA2Frame::Run()
 {
     try {
@@ -120,6 +127,7 @@ void thrdImportMA2Frame::Run()
                 if (!transaction.Began())
                     throw DatabaseException(QStringLiteral("ERROR - Could not begin the import: ") + mCtx.db->ErrorMessage());
                 mSession.FlushProductionInfo();
+                requireOpenTransaction();
                 count = Save();
                 if (!transaction.Commit())
                     throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ") + mCtx.db->ErrorMessage());

@@ -78,6 +78,10 @@ protected:
 
     // Deletes every row of the table with one statement; a refusal raises.
     void deleteAllRows(const QString& table);
+    // After a step that logs a refused write and goes on: raises when SQLite
+    // has ended the run's transaction by itself (a full disk), so nothing is
+    // written outside it.
+    void requireOpenTransaction();
     bool tableHasRows(const QString& table);
     // Saves a record already bound to the show; a refusal raises with `errorPrefix` + the reason.
     template <class Record>

@@ -23,8 +23,10 @@ int64_t thrdImportMA2Presets::Save()
 {
     const QString type = presetType();
     // Inside the import's guard, so a refused import leaves the last snapshot too.
-    if (mCtx.buildPresetLastImport)
+    if (mCtx.buildPresetLastImport) {
         mCtx.buildPresetLastImport(mCtx.db);
+        requireOpenTransaction();
+    }
     auto existing = mCtx.db->Prepare(QStringLiteral("SELECT 1 FROM PresetData WHERE PresetType = ? LIMIT 1"));
     auto rs = existing ? existing->SQLSelect({type}) : nullptr;
     if (!rs)

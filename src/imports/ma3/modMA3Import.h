@@ -22,10 +22,11 @@ bool TextToBoolean(const QString& text);
 
 // The savers: each writes one parsed object into the show inside one
 // transaction guard, first removing the rows it replaces (the context's
-// replaceOldRows, run once). A refused row logs its "... Save Object Error: "
-// line and the rest go on; a failed removal or commit rolls the whole object
-// back (logged as an error line, the closing count 0). Anything raised rolls
-// back too and passes on. A null object does nothing.
+// replaceOldRows, run once). A refused row raises a DatabaseException with
+// its "... Save Object Error: " text, which ends the file's run; a failed
+// removal or commit rolls the whole object back (logged as an error line, the
+// closing count 0). Anything raised rolls back too and passes on. A null
+// object does nothing.
 void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence);
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage);
 void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset);

@@ -38,6 +38,10 @@ bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString&
     return true;
 }
 
+// A row the show refused ends the file: the object's guard takes its other
+// rows and the removal back, so the show keeps what it held.
+[[noreturn]] void refused(const QString& text) { throw DatabaseException(text); }
+
 // Commits the object; a failure is logged and counts nothing saved.
 int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, int64_t saved)
 {
@@ -128,8 +132,8 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
             }
             row.Save();
             if (row.Error())
-                ctx.LogText(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage(), true);
-            else if (mainRow)
+                refused(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+            if (mainRow)
                 ++saved;
         }
     }
@@ -179,9 +183,8 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
         row.PatchNote = f.Layer;
         row.Save();
         if (row.Error())
-            ctx.LogText(QStringLiteral("Stage Fixture Save Object Error: ") + row.ErrorMessage(), true);
-        else
-            ++saved;
+            refused(QStringLiteral("Stage Fixture Save Object Error: ") + row.ErrorMessage());
+        ++saved;
     }
     saved = commitObject(ctx, guard, kind, saved);
     ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
@@ -259,9 +262,8 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         row->OptimiseProperties();
         row->Save();
         if (row->Error())
-            ctx.LogText(QStringLiteral("Preset Save Object Error: ") + row->ErrorMessage(), true);
-        else
-            ++saved;
+            refused(QStringLiteral("Preset Save Object Error: ") + row->ErrorMessage());
+        ++saved;
     }
     saved = commitObject(ctx, guard, kind, saved);
     ctx.LogText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));

@@ -50,13 +50,15 @@ void setProgress(const Vx76ImportContext& ctx, int64_t maximum, int64_t value)
 
 void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(QStringLiteral("ERROR: ") + text); }
 
-bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
+// Not knowing whether old rows are there would let new ones join them: a
+// failed select raises with `errorPrefix` and the reason.
+bool hasRows(SQLiteDatabase& db, const QString& sql, const QVariantList& values, const QString& errorPrefix)
 {
     const auto statement = db.Prepare(sql);
-    if (!statement)
-        return false;
-    const auto rs = statement->SQLSelect(values);
-    return rs && rs->RecordCount() > 0;
+    const auto rs = statement ? statement->SQLSelect(values) : nullptr;
+    if (!rs)
+        throw DatabaseException(errorPrefix + db.ErrorMessage());
+    return rs->RecordCount() > 0;
 }
 
 // What a list importer removes before its entries and says about it.
@@ -103,27 +105,27 @@ void removeConflicting(Vx76ImportContext& ctx, const ListKind& kind)
         where = QStringLiteral(" WHERE PresetType = ?");
         values << QString::fromLatin1(kind.presetType);
     }
-    if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values))
+    const QString deleteError = QString::fromLatin1(kind.deleteError);
+    if (!hasRows(db, QStringLiteral("SELECT 1 FROM ") + table + where + QStringLiteral(" LIMIT 1"), values, deleteError))
         return;
     ctx.LogText(QString::fromLatin1(kind.conflictLine));
     const auto statement = db.Prepare(QStringLiteral("DELETE FROM ") + table + where);
     if (!statement || !statement->SQLExecute(values))
-        logError(ctx, QString::fromLatin1(kind.deleteError) + db.ErrorMessage());
+        throw DatabaseException(deleteError + db.ErrorMessage());
 }
 
-// One savepoint around a list's (or a stack's) entries; a refused release is
-// the kind's save error, and the run goes on.
+// One savepoint around a list's (or a stack's) entries; one that cannot be
+// begun or released raises the kind's save error, and the run's guard takes
+// the whole file back.
 template <class Fn>
 void inSavepoint(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
 {
     SQLiteTransaction tx(ctx.doc.db);
-    if (!tx.Began()) {
-        logError(ctx, QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
-        return;
-    }
+    if (!tx.Began())
+        throw DatabaseException(QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
     body();
     if (!tx.Commit())
-        logError(ctx, QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
+        throw DatabaseException(QString::fromLatin1(kind.saveError) + ctx.doc.db->ErrorMessage());
 }
 
 void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKind& kind, const char* entryName,
@@ -481,17 +483,22 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     SQLiteTransaction guard(ctx.doc.db);
     if (!guard.Began())
         throw DatabaseException(QStringLiteral("ImportVx76XMLFile - ") + ctx.doc.db->ErrorMessage());
+    const QString notStored = QStringLiteral("Vx76 import not stored: ");
     if (ctx.replaceData) {
         if (ctx.doc.buildPresetLastImport)
             ctx.doc.buildPresetLastImport(ctx.doc.db);
-        ConsoleDataOps::DeleteAllConsoleCueData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePresetData(ctx.doc);
-        ConsoleDataOps::DeleteAllConsolePatchData(ctx.doc);
+        ConsoleDataOps::RequireTransaction(guard, ctx.doc, notStored);
+        QString error;
+        if (!ConsoleDataOps::DeleteAllConsoleCueDataChecked(ctx.doc, error)
+            || !ConsoleDataOps::DeleteAllConsolePresetDataChecked(ctx.doc, error)
+            || !ConsoleDataOps::DeleteAllConsolePatchDataChecked(ctx.doc, error))
+            throw DatabaseException(notStored + error);
     }
     ctx.controlType
         = fw::TextEquals(controlType, QStringLiteral("Tracking")) ? QStringLiteral("tracking") : QStringLiteral("intensity");
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
     ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
+    ConsoleDataOps::RequireTransaction(guard, ctx.doc, notStored);
     walk(ctx, bytes, listing);
     if (!guard.Commit()) {
         logError(ctx, QStringLiteral("Vx76 import not stored: ") + ctx.doc.db->ErrorMessage());

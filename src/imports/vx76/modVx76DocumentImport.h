@@ -21,6 +21,8 @@ struct Vx76ImportContext;
 // begin/commit pairs nesting as savepoints. An exception (a database failure
 // that raises, a stop at a checkpoint) leaves the guard and rolls the whole
 // run back, so a refused, failed or stopped file leaves the show as it was.
+// A row, a removal or a savepoint the show refuses raises too, and so does a
+// transaction SQLite ended by itself (a full disk).
 // The walk takes the sections in a fixed order: show-file information, patch,
 // the referenced data (presets, colour palettes, beam palettes, groups in
 // document order), stacks. Lines go to the context's progress log ("ERROR: "
@@ -50,7 +52,8 @@ void BeginStackList(Vx76ImportContext& ctx, int64_t childCount);
 void ImportReferencedData(Vx76ImportContext& ctx, const XmlNode& data);
 
 // The element importers: one entry element each, written inside the list's
-// transaction. A refused save is an "ERROR: " line and the run goes on.
+// transaction. A refused save raises a DatabaseException (the run's guard
+// takes the whole file back).
 void ImportPatchDevice(Vx76ImportContext& ctx, const XmlNode* device);
 void ImportPreset(Vx76ImportContext& ctx, const XmlNode* preset);
 void ImportColor(Vx76ImportContext& ctx, const XmlNode* color);

@@ -6,6 +6,7 @@
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/modVx76DocumentImport.h"
+#include "platform/OrvException.h"
 #include "platform/FwText.h"
 #include "platform/XmlDoc.h"
 #include "records/CConsolePatch.h"
@@ -56,10 +57,12 @@ QString joinedLabel(const XmlNode& node)
 }
 
 // The record kept its error: the import log and the debug log both say so.
-void reportRefusedSave(const Vx76ImportContext& ctx, const QString& what, const QString& message)
+// A row the show refused ends the run: the run's guard takes the file back.
+[[noreturn]] void reportRefusedSave(const Vx76ImportContext& ctx, const QString& what, const QString& message)
 {
+    (void)ctx;
     modAppGlobals::WriteDebugLog(what + message);
-    ctx.LogText(QStringLiteral("ERROR: ") + what + message);
+    throw DatabaseException(what + message);
 }
 
 void importPalette(Vx76ImportContext& ctx, const XmlNode* palette, const QString& presetType)

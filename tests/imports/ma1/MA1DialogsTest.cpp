@@ -190,7 +190,10 @@ TEST_F(MA1Dialogs, AnArchiveOffersItsExportFilesWrittenByteForByte)
     EXPECT_EQ(read("Presets 1.csv"), b513);
     EXPECT_EQ(read("Devices 1.csv"), b1024);
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("Seq empty.csv")));
-    EXPECT_EQ(dialog->ArchiveExtractor()->SkippedNames(), QStringList{"../evil.txt"});
+    EXPECT_EQ(dialog->ArchiveExtractor()->SkippedNames(), (QStringList{"../evil.txt", "/scratch/abs.txt"}));
+    EXPECT_EQ(ctx.log->Text().split('\n', Qt::SkipEmptyParts),
+              (QStringList{"ERROR - Archive entry skipped, its path leads out of the archive folder : ../evil.txt",
+                           "ERROR - Archive entry skipped, its path leads out of the archive folder : /scratch/abs.txt"}));
     EXPECT_FALSE(QFileInfo::exists(QDir(dialog->ArchiveExtractor()->TempFilesFolder()).filePath("../evil.txt")));
     EXPECT_FALSE(QFileInfo::exists("/scratch/abs.txt"));
 

@@ -1,9 +1,6 @@
-#include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace MA1;
@@ -99,43 +96,4 @@ TEST(MA1Names, ValueCellsSplitIntoPresetAndValue)
         EXPECT_EQ(value, c.value);
         EXPECT_EQ(preset, c.preset);
     }
-}
-
-TEST(MA1Names, LinesEndAtCrLfOrBothAndAnEmptyFileIsOneLine)
-{
-    QTemporaryDir dir;
-    struct Case {
-        QByteArray bytes;
-        QStringList lines;
-    };
-    const Case cases[] = {
-        {"", {""}},           {"a", {"a"}},
-        {"a\n", {"a"}},       {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        {"a\n\n", {"a", ""}}, {"\x8e", {QString::fromUtf8("\xc3\xa9")}}, // Mac OS Roman
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes.toStdString());
-        const QString path = dir.filePath("f.txt");
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.bytes);
-        f.close();
-        TextLineReader reader(path, TextLineReader::Encoding::MacRoman);
-        reader.Open();
-        QStringList got;
-        QString line;
-        while (reader.ReadLine(line))
-            got << line;
-        EXPECT_EQ(got, c.lines);
-        EXPECT_EQ(TextLineReader::CountLines(path), c.lines.size());
-    }
-    // A CR LF split across the reader's chunks is one line end.
-    QByteArray big(65535, 'x');
-    big += "\r\nnext";
-    const QString path = dir.filePath("big.txt");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(big);
-    f.close();
-    EXPECT_EQ(TextLineReader::CountLines(path), 2);
 }

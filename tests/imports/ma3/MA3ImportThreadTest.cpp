@@ -101,7 +101,7 @@ TEST_F(MA3Import, TheNumberAttributeKeysSequencesOnlyAfter1722)
     EXPECT_EQ(rows("SELECT DISTINCT SequenceID, SequenceIndex FROM CueList"), QStringList{"(99) Main|99"});
 }
 
-TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOthersAreSaved)
+TEST_F(MA3Import, ARefusedRowEndsTheRunAndSavesNothingOfItsSequence)
 {
     sql("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN NEW.CueNumber = '3' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     QByteArray bytes = "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\">";
@@ -109,11 +109,10 @@ TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOthersAreSaved)
         bytes += "<Cue No=\"" + QByteArray::number(i) + "\"><Part CueInFade=\"1\"/></Cue>";
     bytes += "</Sequence></GMA3>";
     const auto thread = run("orv_sequence_1_Main.xml", bytes);
-    EXPECT_FALSE(thread->Error());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
-    ASSERT_EQ(errorLines().size(), 1);
-    EXPECT_TRUE(errorLines().first().startsWith("Cue List Save Object Error: "));
-    EXPECT_EQ(log().last(), "Sequence: Main Cues Saved: 4");
+    EXPECT_TRUE(thread->Error());
+    EXPECT_EQ(thread->ErrorMessage(), "DatabaseException - Cue List Save Object Error: refused");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
+    EXPECT_FALSE(log().join('\n').contains("Cues Saved"));
 }
 
 TEST_F(MA3Import, AStageBecomesPatchRowsNestedFixturesFirst)

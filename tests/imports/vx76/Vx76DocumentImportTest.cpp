@@ -364,12 +364,19 @@ TEST_F(Vx76DocumentImport, AFixtureWithMoreThanAHundredParametersStoresAHundredA
     EXPECT_EQ(log().filter("101 parameters, 100 stored.").size(), 1);
 }
 
-TEST_F(Vx76DocumentImport, ARefusedSaveIsAnErrorLineOfTheImportLog)
+TEST_F(Vx76DocumentImport, ARefusedSaveEndsTheRunWithItsReason)
 {
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'no groups'); END");
     DebugLog::Capture debug;
-    importFragment(R"(<group num="1"/>)", [&](const XmlNode* node) { modVx76DocumentImport::ImportGroup(run, node); });
-    EXPECT_EQ(log().filter(QRegularExpression("^ERROR: Group Save Object Error: .*no groups")).size(), 1);
+    importFragment(R"(<group num="1"/>)", [&](const XmlNode* node) {
+        try {
+            modVx76DocumentImport::ImportGroup(run, node);
+            ADD_FAILURE() << "no failure raised";
+        } catch (const DatabaseException& e) {
+            EXPECT_TRUE(e.message().startsWith("Group Save Object Error: ")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("no groups"));
+        }
+    });
     EXPECT_TRUE(debug.contains("Group Save Object Error: "));
 }
 

@@ -238,7 +238,7 @@ TEST_F(Vx76StreamTest, ImportDialogLogsTheSummaryAndRunsTheShowsEndSteps)
     EXPECT_EQ(one(QStringLiteral("SELECT ProductionImportFileName FROM ProductionInfo")), QStringLiteral("show.xml"));
 }
 
-TEST_F(Vx76StreamTest, SaveErrorsReachALogThatKeepsOnlyErrors)
+TEST_F(Vx76StreamTest, ASaveErrorEndsTheRunInALogThatKeepsOnlyErrors)
 {
     const QString path
         = writeFile(QStringLiteral("show.xml"), document("<patch><devices><device channel=\"1\"/></devices></patch>"));
@@ -247,7 +247,9 @@ TEST_F(Vx76StreamTest, SaveErrorsReachALogThatKeepsOnlyErrors)
     dlogVx76ImportProgress dialog(host);
     dialog.SetWriterFactory([](Vx76ImportContext& x, Vx76ImportOptions o) { return std::make_unique<FailingPatchWriter>(x, o); });
     dialog.ProcessFile(path, everything(), runContext(analyse(path)));
-    EXPECT_TRUE(ctx.log->Text().startsWith(QStringLiteral("Patch Save Object Error: "))) << ctx.log->Text().toStdString();
+    EXPECT_TRUE(ctx.log->Text().startsWith(QStringLiteral("DatabaseException - Patch Save Object Error: ")))
+        << ctx.log->Text().toStdString();
+    EXPECT_TRUE(ctx.log->Text().contains(QStringLiteral("The import was rolled back")));
     EXPECT_FALSE(ctx.log->Text().contains(QStringLiteral("imported : ")));
 }
 

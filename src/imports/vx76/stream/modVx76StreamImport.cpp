@@ -74,7 +74,15 @@ void modVx76StreamImport::WriteImportLog(const QString& text, bool isError) cons
 void modVx76StreamImport::reportSaveError(const QString& text) const
 {
     modAppGlobals::WriteDebugLog(text, true);
-    WriteImportLog(text, true);
+    throw DatabaseException(text);
+}
+
+void modVx76StreamImport::requireOpenTransaction(const QString& what) const
+{
+    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    if (!db->TransactionOwnedByThisThread())
+        throw DatabaseException(what + QStringLiteral("the database ended the import's transaction (") + db->ErrorMessage()
+                                + QStringLiteral(")"));
 }
 
 modVx76StreamImport::Counts modVx76StreamImport::ImportCounts() const
@@ -107,11 +115,34 @@ void modVx76StreamImport::DeleteData()
         DeletePresetData();
 }
 
-void modVx76StreamImport::DeletePatchData() { ConsoleDataOps::DeleteAllConsolePatchData(mCtx.doc); }
+namespace {
 
-void modVx76StreamImport::DeleteGroupData() { ConsoleDataOps::DeleteAllConsoleGroups(mCtx.doc); }
+// The run's rows would join the ones that stay: a refused removal ends it.
+void deleted(bool emptied, const QString& error)
+{
+    if (!emptied)
+        throw DatabaseException(error);
+}
 
-void modVx76StreamImport::DeleteCueData() { ConsoleDataOps::DeleteAllConsoleCueData(mCtx.doc); }
+} // namespace
+
+void modVx76StreamImport::DeletePatchData()
+{
+    QString error;
+    deleted(ConsoleDataOps::DeleteAllConsolePatchDataChecked(mCtx.doc, error), error);
+}
+
+void modVx76StreamImport::DeleteGroupData()
+{
+    QString error;
+    deleted(ConsoleDataOps::DeleteAllConsoleGroupsChecked(mCtx.doc, error), error);
+}
+
+void modVx76StreamImport::DeleteCueData()
+{
+    QString error;
+    deleted(ConsoleDataOps::DeleteAllConsoleCueDataChecked(mCtx.doc, error), error);
+}
 
 void modVx76StreamImport::deletePresetType(const QString& presetType)
 {
@@ -119,27 +150,26 @@ void modVx76StreamImport::deletePresetType(const QString& presetType)
     const QString select = QStringLiteral("SELECT 1 FROM PresetData WHERE PresetType = ? LIMIT 1");
     const auto probe = db->Prepare(select);
     const auto rs = probe ? probe->SQLSelect({presetType}) : nullptr;
+    const QString errorPrefix
+        = presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ");
     if (!rs) {
         modAppGlobals::WriteDebugLog(QStringLiteral("ERROR SQLSelect : ") + select + QStringLiteral(" ErrorCode : ")
                                          + QString::number(db->ErrorCode()) + QStringLiteral(" Message: ") + db->ErrorMessage(),
                                      true);
+        // Not knowing whether old rows are there would let the new ones join them.
+        throw DatabaseException(errorPrefix + db->ErrorMessage());
     }
-    if (!rs || rs->RecordCount() < 1) {
+    if (rs->RecordCount() < 1) {
         WriteImportLog(QStringLiteral("No ") + presetType + QStringLiteral(" data to delete."));
         return;
     }
     WriteImportLog(QStringLiteral("Import ") + presetType + QStringLiteral(" conflict - Deleting ") + presetType
                    + QStringLiteral(" Data"));
-    const QString errorPrefix
-        = presetType + QStringLiteral(" Import Error - Deleting conflicted ") + presetType + QStringLiteral(" Data. Error : ");
-    // A savepoint of the run's transaction: a refused delete leaves the rows.
+    // A savepoint of the run's transaction; a refused delete ends the run.
     SQLiteTransaction tx(db);
     const auto statement = db->Prepare(QStringLiteral("DELETE FROM PresetData WHERE PresetType = ?"));
-    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit()) {
-        const QString message = db->ErrorMessage();
-        tx.Rollback();
-        WriteImportLog(errorPrefix + message, true);
-    }
+    if (!tx.Began() || !statement || !statement->SQLExecute({presetType}) || !tx.Commit())
+        throw DatabaseException(errorPrefix + db->ErrorMessage());
 }
 
 void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
@@ -342,7 +372,7 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.MIB = yesIf(cue->MIB);
         row.Save();
         if (row.Error())
-            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage(), true);
+            reportSaveError(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
         else
             ++mCuesImported;
     }
@@ -403,7 +433,7 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
         row.OptimiseProperties();
         row.Save();
         if (row.Error())
-            WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage(), true);
+            reportSaveError(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
     }
 }
 
@@ -418,5 +448,7 @@ void modVx76StreamImport::SaveVersionInfo(const Vx76InfoObject* info)
     ConsoleDataOps::SetConsoleControlType(mCtx.doc, fw::TextEquals(info->vx76ControlType, QStringLiteral("Tracking"))
                                                         ? QStringLiteral("tracking")
                                                         : QStringLiteral("intensity"));
+    // The control type's write says a refusal and goes on: the run may not.
+    requireOpenTransaction(QStringLiteral("Vx76 import not stored: "));
     mVersionInfoSaved = true;
 }

@@ -58,6 +58,7 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
     bool completed = false;
     try {
         ConsoleDataOps::SetConsoleDataFormat(mCtx.doc, Vx76ImportContext::kConsoleDataFormat);
+        ConsoleDataOps::RequireTransaction(*tx, mCtx.doc, QStringLiteral("Database Error : "));
         mWriter->DeleteData();
         XMLReaderPlus reader;
         reader.LowerCaseNames = true;

@@ -1,0 +1,514 @@
+#include "ShowFixture.h"
+
+#include "commands/CommandHistory.h"
+#include "db/SQLitePreparedStatement.h"
+#include "common/ImportProgressState.h"
+#include "imports/CCueListImportOptions.h"
+#include "imports/cuetext/thrdImportCueListCSV.h"
+#include "imports/hog/Hog2CueListImporter.h"
+#include "imports/hog/Hog4ImportContext.h"
+#include "imports/hog/thrdImportHog4XML.h"
+#include "imports/ma1/thrdImportMA1Devices.h"
+#include "imports/ma1/thrdImportMA1Presets.h"
+#include "imports/ma1/thrdImportMA1Sequence.h"
+#include "imports/ma2/MA2ImportProgress.h"
+#include "imports/ma2/MA2ParseSession.h"
+#include "imports/ma2/thrdImportMA2Groups.h"
+#include "imports/ma2/thrdImportMA2Presets.h"
+#include "imports/ma2/thrdImportMA2Sequence.h"
+#include "imports/ma3/MA3ImportContext.h"
+#include "imports/ma3/thrdImportMA3.h"
+#include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/stream/thrdVx76XMLReader.h"
+#include "imports/vx76/thrdImportVx76XML.h"
+#include "platform/OrvException.h"
+#include "presets/PresetLastImport.h"
+
+#include <functional>
+#include <ostream>
+
+// Every console import against the three ways a show can refuse its writes
+// midway: a row the show will not take, old rows it will not give up, and a
+// disk that fills up (after which SQLite may roll the transaction back by
+// itself). Whatever the import, the show's rows are the same after the run as
+// before it, the run does not say it stored the file, and what the user is
+// shown names the reason.
+namespace {
+
+enum class Fault { FailingInsert, FailingRemoval, FullDisk };
+
+// What a run leaves for the test: whether it said it stored the file, and
+// every text it showed or logged.
+struct Outcome {
+    bool stored = false;
+    QString shown;
+};
+
+class ImportFaults;
+
+struct Importer {
+    const char* name;
+    // Rows of the show that the file replaces (and a few it keeps).
+    QStringList setup;
+    // The table that takes the new rows.
+    const char* insertTable;
+    // The table of the rows it replaces, and how it replaces them.
+    const char* replaceTable;
+    const char* replaceVerb;
+    // Writes the file (`rows` data rows or more) and runs the import to its end.
+    std::function<Outcome(ImportFaults&, int rows)> run;
+};
+
+void PrintTo(const Importer& importer, std::ostream* os) { *os << importer.name; }
+void PrintTo(Fault fault, std::ostream* os);
+
+const char* faultName(Fault fault)
+{
+    switch (fault) {
+    case Fault::FailingInsert: return "FailingInsert";
+    case Fault::FailingRemoval: return "FailingRemoval";
+    case Fault::FullDisk: return "FullDisk";
+    }
+    return "";
+}
+
+void PrintTo(Fault fault, std::ostream* os) { *os << faultName(fault); }
+
+// The show's rows as one text, so a difference shows line by line.
+std::string rowsText(const QStringList& snapshot) { return snapshot.join('\n').replace(";", "\n  ").toStdString(); }
+
+class ImportFaults : public ImportShowTest, public ::testing::WithParamInterface<std::tuple<Importer, Fault>> {
+public:
+    ImportProgressState state;
+
+    DocContext& Context() { return ctx; }
+    ScriptedPrompts& Prompts() { return prompts; }
+    std::shared_ptr<SQLiteDatabase> Show() { return show; }
+    QString File(const QString& name, const QByteArray& bytes) { return writeFile(name, bytes); }
+    QString Shown(const QString& more = {}) const
+    {
+        return state.LogTextSoFar() + ctx.log->Text() + prompts.messages().join('\n') + more;
+    }
+
+protected:
+    void SetUp() override
+    {
+        ImportShowTest::SetUp();
+        CommandHistory::ClearCommandHistory();
+        ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
+        ctx.buildPresetTypeLastImport
+            = [](const std::shared_ptr<SQLiteDatabase>& db, const QString& type) { BuildPresetLastImport(db, type); };
+    }
+    void TearDown() override { CommandHistory::ClearCommandHistory(); }
+};
+
+// The second new row of the table is refused; the first one goes in.
+void refuseSecondInsert(ImportFaults& t, const QString& table)
+{
+    ASSERT_TRUE(t.Show()->SQLExecute("CREATE TABLE orv_fault_rows (n INTEGER)"));
+    ASSERT_TRUE(t.Show()->SQLExecute("INSERT INTO orv_fault_rows VALUES (0)"));
+    ASSERT_TRUE(t.Show()->SQLExecute(QStringLiteral("CREATE TRIGGER orv_fault_count AFTER INSERT ON \"%1\" BEGIN UPDATE "
+                                                    "orv_fault_rows SET n = n + 1; END")
+                                         .arg(table)));
+    ASSERT_TRUE(t.Show()->SQLExecute(QStringLiteral("CREATE TRIGGER orv_fault_insert BEFORE INSERT ON \"%1\" WHEN (SELECT n "
+                                                    "FROM orv_fault_rows) >= 1 BEGIN SELECT RAISE(ABORT, 'insert refused'); END")
+                                         .arg(table)));
+}
+
+// ---- the importers ----
+
+QByteArray lines(const QStringList& list) { return list.join('\n').toLatin1() + '\n'; }
+
+Outcome runMA1(ImportFaults& t, MA1ImportThread& thread, const QString& path)
+{
+    EXPECT_TRUE(thread.ProcessFile(path, t.Context()));
+    EXPECT_TRUE(thread.Wait(120000));
+    return {thread.Stored(), t.Shown()};
+}
+
+Importer ma1Devices()
+{
+    return {"grandMA1Devices",
+            {"INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', '1.Spots', 'old a'), ('A2', '1.Spots', 'old b'), "
+             "('B1', '2.Wash', 'kept')"},
+            "Patch",
+            "Patch",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QStringList file{"Name;Type;Channel;Fixture;DMX"};
+                for (int i = 1; i <= rows; ++i)
+                    file << QStringLiteral("Spot %1;Spot 700 with a long type name;%1;%1;1.%2").arg(i).arg(i % 512 + 1);
+                thrdImportMA1Devices thread(&t.state);
+                return runMA1(t, thread, t.File("Devices 1 Spots.csv", lines(file)));
+            }};
+}
+
+Importer ma1Presets()
+{
+    return {"grandMA1Presets",
+            {"INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('A1', '1.Dim', '1.1', 'old'), "
+             "('A2', '1.Dim', '1.2', 'old'), ('B1', '2.Color', '2.1', 'kept')"},
+            "PresetData",
+            "PresetData",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QStringList file{"x;x;x;1.1;1.2", "x;x;x;Open;Half"};
+                for (int i = 1; i <= rows; ++i)
+                    file << QStringLiteral("Ch %1;Spot;Dim;100;50").arg(i) << QStringLiteral(";;Pan;10;20");
+                thrdImportMA1Presets thread(&t.state);
+                return runMA1(t, thread, t.File("Presets 1 Dim.csv", lines(file)));
+            }};
+}
+
+Importer ma1Sequence()
+{
+    return {
+        "grandMA1Sequence",
+        {"INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A1', 'Seq 1', '1'), ('A2', 'Seq 1', '2'), "
+         "('B1', 'Seq 2', '1')",
+         "INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', 'Seq 1', '1', 1), ('D2', 'Seq 2', '1', 1)"},
+        "CueData",
+        "CueList",
+        "DELETE",
+        [](ImportFaults& t, int rows) {
+            QStringList file{"a;b;c;1;2"};
+            for (int n = 2; n <= 19; ++n)
+                file << "x;x;x";
+            for (int i = 1; i <= rows; ++i)
+                file << QStringLiteral("Ch %1;Spot;Dim;100;50").arg(i);
+            thrdImportMA1Sequence thread(&t.state);
+            thread.SetReplaceSequence(true);
+            return runMA1(t, thread, t.File("Seq 1.csv", lines(file)));
+        }};
+}
+
+// A grandMA2 export file run by one import thread; it stored the file when
+// no line of its log is an error.
+template <class Thread>
+Outcome runMA2(ImportFaults& t, const QString& path, const std::function<void(Thread&)>& prepare = {})
+{
+    modMA2::MA2ImportProgress progress;
+    auto session = std::make_unique<modMA2::MA2ParseSession>(t.Show(), &progress,
+                                                             std::make_shared<modMA2::ProductionInfoWriter>(t.Context()));
+    session->MA2_ModuleInitilse(&progress);
+    Thread thread(*session, t.Context(), &progress);
+    if (prepare)
+        prepare(thread);
+    thread.ProcessFile(path);
+    EXPECT_TRUE(thread.Wait(120000));
+    Outcome out;
+    out.stored = true;
+    for (const auto& line : progress.Lines()) {
+        out.shown += line.text + '\n';
+        if (line.isError)
+            out.stored = false;
+    }
+    out.shown += t.Shown();
+    return out;
+}
+
+QByteArray ma2File(const QByteArray& body) { return "<?xml version=\"1.0\"?><MA><Info showfile=\"Show\"/>" + body + "</MA>"; }
+
+Importer ma2Groups()
+{
+    return {"grandMA2Groups",
+            {"INSERT INTO Groups (UUID, GroupID, GroupName) VALUES ('A1', '1', 'old'), ('A2', '2', 'old')"},
+            "Groups",
+            "Groups",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QByteArray body;
+                for (int i = 0; i < rows; ++i)
+                    body += "<Group index=\"" + QByteArray::number(i) + "\" name=\"Group number " + QByteArray::number(i)
+                            + " of the upstage truss\"/>";
+                return runMA2<thrdImportMA2Groups>(t, t.File("groups.xml", ma2File(body)));
+            }};
+}
+
+Importer ma2Presets()
+{
+    return {"grandMA2Presets",
+            {"INSERT INTO PresetData (UUID, PresetType, PresetID, PresetName) VALUES ('A1', '1.Dimmer', '7', 'old'), "
+             "('A2', '1.Dimmer', '8', 'old'), ('B1', '2.Position', '3', 'kept')"},
+            "PresetData",
+            "PresetData",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QByteArray presets;
+                for (int i = 0; i < rows; ++i)
+                    presets += "<Preset index=\"" + QByteArray::number(i) + "\" name=\"Full of a long name "
+                               + QByteArray::number(i)
+                               + "\" preset_mode=\"Universal\"><Values><Attributes><PresetValue Value=\"100\"><Attribute "
+                                 "name=\"DIM\"/></PresetValue></Attributes></Values></Preset>";
+                return runMA2<thrdImportMA2Presets>(t, t.File("orv_presets_dimmer_1.xml", ma2File(presets)));
+            }};
+}
+
+Importer ma2Sequence()
+{
+    return {"grandMA2Sequence",
+            {"INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A1', '(1) Main', '1'), ('A2', '(1) Main', '2'), "
+             "('B1', '(2) Other', '1')",
+             "INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', '(1) Main', '1', 1)"},
+            "CueList",
+            "CueList",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QByteArray cues;
+                for (int i = 1; i <= rows; ++i)
+                    cues += "<Cue index=\"" + QByteArray::number(i) + "\"><Number number=\"" + QByteArray::number(i)
+                            + "\" sub_number=\"0\"/><CuePart index=\"0\" name=\"A cue with a long name number "
+                            + QByteArray::number(i) + "\"/></Cue>";
+                // The user agreed to replace the sequence the show holds.
+                return runMA2<thrdImportMA2Sequence>(
+                    t, t.File("orv_sequence_1_Main.xml", ma2File("<Sequ index=\"0\" name=\"Main\">" + cues + "</Sequ>")),
+                    [](thrdImportMA2Sequence& thread) { thread.SetSequencesToReplace({QStringLiteral("(1) Main")}); });
+            }};
+}
+
+Importer ma3Stage()
+{
+    return {"grandMA3",
+            {"INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', 'Main', 'old a'), ('A2', 'Main', 'old b'), "
+             "('B1', 'Other', 'kept')"},
+            "Patch",
+            "Patch",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QByteArray fixtures;
+                for (int i = 1; i <= rows; ++i)
+                    fixtures += "<Fixture Name=\"Spot of the upstage truss " + QByteArray::number(i) + "\" FID=\""
+                                + QByteArray::number(i) + "\" Patch=\"1." + QByteArray::number(i % 512 + 1) + "\"/>";
+                MA3ImportContext c;
+                c.doc = t.Context();
+                c.doc.consoleDataFormat = 7;
+                c.progress = std::make_shared<MA3ImportProgress>();
+                // What the dialog's stage conflict check hands the run.
+                c.replaceOldRows = [](SQLiteDatabase& db, QString& error) {
+                    auto remove = db.Prepare("DELETE FROM Patch WHERE DeviceGroup = ?");
+                    if (remove && remove->SQLExecute({QStringLiteral("Main")}))
+                        return true;
+                    error = db.ErrorMessage();
+                    return false;
+                };
+                auto progress = c.progress;
+                thrdImportMA3 thread(std::move(c));
+                thread.ProcessFile(t.File("orv_stage_1_Main.xml", "<GMA3 DataVersion=\"1.9.3.3\"><Stage Name=\"Main\"><Fixtures>"
+                                                                      + fixtures + "</Fixtures></Stage></GMA3>"));
+                EXPECT_TRUE(thread.Wait(120000));
+                Outcome out;
+                out.stored = !thread.Error();
+                for (const auto& line : progress->Lines()) {
+                    out.shown += line.text + '\n';
+                    if (line.isError)
+                        out.stored = false;
+                }
+                out.shown += thread.ErrorMessage() + t.Shown();
+                return out;
+            }};
+}
+
+Importer hog2()
+{
+    return {"Hog2",
+            {"INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')",
+             "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A1', 'Show', '1'), ('A2', 'Show', '2'), "
+             "('B1', 'Other', '1')",
+             "INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', 'Show', '1', 20)"},
+            "CueData",
+            "CueList",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QByteArray numbers = ",,", names = ",,", waits = ",,";
+                for (int i = 1; i <= rows; ++i) {
+                    numbers += "," + QByteArray::number(i);
+                    names += ",A cue with a long name " + QByteArray::number(i);
+                    waits += ",0";
+                }
+                QByteArray intensity = ",4,Intensity", pan = ",,Pan";
+                for (int i = 1; i <= rows; ++i) {
+                    intensity += "," + QByteArray::number(i % 100);
+                    pan += ",10";
+                }
+                const QByteArray file = numbers + "\n" + names + "\n" + waits + "\nWash A\n" + intensity + "\n" + pan + "\n";
+                // A refused row asks whether to go on without it; the unscripted answer is Abort.
+                Hog2CueListImporter importer(t.Context());
+                Outcome out;
+                try {
+                    out.stored = importer.Import(t.File("Show.txt", file), true) == Hog2CueListImporter::Outcome::Stored;
+                } catch (const OrvException& e) {
+                    out.shown += e.message();
+                }
+                out.shown += t.Shown();
+                return out;
+            }};
+}
+
+Importer hog4()
+{
+    return {"Hog4",
+            {"INSERT INTO Patch (UUID, Channel, Name) VALUES ('A1', 1, 'old a'), ('A2', 2, 'old b')",
+             "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '(1) Main', '1')"},
+            "Patch",
+            "Patch",
+            "DELETE",
+            [](ImportFaults& t, int rows) {
+                QByteArray fixtures;
+                for (int i = 1; i <= rows; ++i)
+                    fixtures += "<Fixture product=\"Spot 700 of a long name\" number=\"" + QByteArray::number(i)
+                                + "\" note=\"Upstage truss\"><Patch universe=\"1\" address=\"" + QByteArray::number(i)
+                                + "\"/></Fixture>";
+                Hog4ImportContext c;
+                c.doc = t.Context();
+                c.progress = &t.state;
+                c.replace = true;
+                thrdImportHog4XML thread;
+                EXPECT_TRUE(thread.ProcessFile(
+                    t.File("show.xml", "<Hog><Show name=\"S\"><Schedule>" + fixtures + "</Schedule></Show></Hog>"), c));
+                EXPECT_TRUE(thread.Wait(120000));
+                return Outcome{thread.IsThreadFinished() && thread.Outcome() == modImportHog4XML::Outcome::Stored,
+                               thread.ErrorMessage() + t.Shown()};
+            }};
+}
+
+Importer cueText()
+{
+    // The cue text import adds cues and rewrites the ones the show holds.
+    return {"CueText",
+            {"INSERT INTO CueList (UUID, SequenceID, CueNumber, CueNumberAsNumeric, Name) VALUES ('A1', '1', '1', 1, 'old')"},
+            "CueList",
+            "CueList",
+            "UPDATE",
+            [](ImportFaults& t, int rows) {
+                QStringList file;
+                for (int i = 1; i <= rows; ++i)
+                    file << QStringLiteral("1,%1,A cue with a long name number %1").arg(i);
+                CCueListImportOptions o;
+                o.DelimiterCharacter = ",";
+                o.CueIncrement = 1;
+                o.FieldsArray = QStringList{QString(), "SequenceID", "CueNumber", "Name"};
+                thrdImportCueListCSV thread;
+                EXPECT_TRUE(thread.ProcessFile(t.File("cues.txt", lines(file)), o, t.Show()));
+                EXPECT_TRUE(thread.Wait(120000));
+                EXPECT_TRUE(thread.IsThreadFinished());
+                return Outcome{thread.Stored(), thread.GetLogText() + t.Shown()};
+            }};
+}
+
+QByteArray vx76Devices(int rows)
+{
+    QByteArray devices;
+    for (int i = 1; i <= rows; ++i)
+        devices += "<device channel=\"" + QByteArray::number(i) + "\" name=\"Spot of the upstage truss\"/>";
+    return "<?xml version=\"1.0\"?>\n<vx76 version=\"6\" build=\"1\" format=\"2\" control_type=\"Tracking\">"
+           "<patch><devices>"
+           + devices + "</devices></patch></vx76>\n";
+}
+
+const QStringList kVx76Setup{"INSERT INTO Patch (UUID, Channel, Name) VALUES ('A1', 1, 'old a'), ('A2', 2, 'old b')",
+                             "INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('C1', '(1) Main', '1')"};
+
+Importer vx76Document()
+{
+    return {"Vx76WholeDocument", kVx76Setup, "Patch", "Patch", "DELETE", [](ImportFaults& t, int rows) {
+                Vx76ImportContext c;
+                c.doc = t.Context();
+                c.replaceData = true;
+                c.progress = std::make_shared<ImportProgressState>();
+                c.documentOptions.ImportPatch = c.documentOptions.ImportCueData = true;
+                thrdImportVx76XML thread;
+                EXPECT_TRUE(thread.ProcessFile(t.File("show.xml", vx76Devices(rows)), c));
+                EXPECT_TRUE(thread.Wait(120000));
+                return Outcome{thread.IsThreadFinished() && thread.Outcome() == modVx76DocumentImport::Outcome::Stored,
+                               thread.ErrorMessage() + c.progress->LogTextSoFar() + t.Shown()};
+            }};
+}
+
+Importer vx76Stream()
+{
+    return {
+        "Vx76Streaming", kVx76Setup, "Patch", "Patch", "DELETE", [](ImportFaults& t, int rows) {
+            Vx76ImportContext c;
+            c.doc = t.Context();
+            c.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+            Vx76ImportOptions o;
+            o.ImportPatch = o.ImportCueData = true;
+            o.DialogConfirmed = true;
+            o.ReplaceData = true;
+            thrdVx76XMLReader thread(c);
+            thread.ProcessFile(t.File("show.xml", vx76Devices(rows)), o);
+            EXPECT_TRUE(thread.Wait(120000));
+            return Outcome{!thread.Error() && thread.ImportCounts().PatchDevicesImported > 0, thread.ErrorMessage() + t.Shown()};
+        }};
+}
+
+const std::vector<Importer>& importers()
+{
+    static const std::vector<Importer> all{ma1Devices(), ma1Presets(), ma1Sequence(), ma2Groups(), ma2Presets(),   ma2Sequence(),
+                                           ma3Stage(),   hog2(),       hog4(),        cueText(),   vx76Document(), vx76Stream()};
+    return all;
+}
+
+TEST_P(ImportFaults, AShowThatRefusesAWriteMidwayKeepsItsRowsAndNothingIsStored)
+{
+    const Importer& importer = std::get<0>(GetParam());
+    const Fault fault = std::get<1>(GetParam());
+    for (const QString& statement : importer.setup)
+        sql(statement);
+    const QStringList before = snapshot();
+    int rows = 3;
+    QString reason;
+    switch (fault) {
+    case Fault::FailingInsert:
+        refuseSecondInsert(*this, QString::fromLatin1(importer.insertTable));
+        reason = "insert refused";
+        break;
+    case Fault::FailingRemoval:
+        sql(QStringLiteral("CREATE TRIGGER orv_fault_removal BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'removal refused'); "
+                           "END")
+                .arg(QLatin1String(importer.replaceVerb), QLatin1String(importer.replaceTable)));
+        reason = "removal refused";
+        break;
+    case Fault::FullDisk:
+        // Not one page more than the show has now: the file's rows fill it midway.
+        sql(QStringLiteral("PRAGMA max_page_count = %1").arg(count("PRAGMA page_count")));
+        rows = 3000;
+        reason = "database or disk is full";
+        break;
+    }
+    const Outcome out = importer.run(*this, rows);
+    sql("PRAGMA max_page_count = 1073741823");
+    EXPECT_FALSE(out.stored) << out.shown.toStdString();
+    EXPECT_EQ(rowsText(snapshot()), rowsText(before));
+    EXPECT_TRUE(out.shown.contains(reason)) << out.shown.toStdString();
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportFaults,
+                         ::testing::Combine(::testing::ValuesIn(importers()),
+                                            ::testing::Values(Fault::FailingInsert, Fault::FailingRemoval, Fault::FullDisk)),
+                         [](const ::testing::TestParamInfo<std::tuple<Importer, Fault>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + faultName(std::get<1>(info.param));
+                         });
+
+// The table's files import when nothing refuses them, so it is the faults that stop them above.
+class ImportFaultsControl : public ImportFaults {};
+
+TEST_P(ImportFaultsControl, WithoutAFaultTheFileIsStored)
+{
+    const Importer& importer = std::get<0>(GetParam());
+    for (const QString& statement : importer.setup)
+        sql(statement);
+    const QStringList before = snapshot();
+    const Outcome out = importer.run(*this, 3);
+    EXPECT_TRUE(out.stored) << out.shown.toStdString();
+    EXPECT_NE(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportFaultsControl,
+                         ::testing::Combine(::testing::ValuesIn(importers()), ::testing::Values(Fault::FailingInsert)),
+                         [](const ::testing::TestParamInfo<std::tuple<Importer, Fault>>& info) {
+                             return std::string(std::get<0>(info.param).name);
+                         });
+
+} // namespace
