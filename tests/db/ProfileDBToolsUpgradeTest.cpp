@@ -242,11 +242,17 @@ TEST_F(ProfileUpgradeStepTest, OneProfileConversionFollowsTheLayoutRulesAndRepor
                                           {"Control_DMXModeParameterList3", "keepNeg"},
                                           {"Control_DMXModeChans5", 2},
                                           {"Control_DMXModeParameterList5", "old5"},
+                                          {"Control_DMXModeChans6", 2000000000},
                                           {"Options_ProfileOptions", "kept"},
                                           {"UUID", "A1B2"}});
     parameter(spot, 2, 3, "Tilt");
     parameter(spot, 1, 1, "Pan");
+    parameter(spot, 6, 2, "Dimmer");
     EXPECT_EQ(ProfileDBTools::UpdateProfile_ParametersAndOptions_2_To_3(spot), "");
+    // A damaged channel count is read as the most channels a mode can have.
+    const QString six = value("SELECT Control_DMXModeParameterList6 FROM FixtureProfiles").toString();
+    EXPECT_TRUE(six.startsWith(";Dimmer;;"));
+    EXPECT_EQ(six.count(';'), 65535);
     EXPECT_EQ(column("SELECT Control_DMXModeParameterList1 || '|' || Control_DMXModeParameterList2 || '|' || "
                      "Control_DMXModeParameterList3 || '|' || Control_DMXModeParameterList5 || '|' || "
                      "Options_ProfileOptions || '|' || UUID FROM FixtureProfiles"),

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QSet>
 #include <QWidget>
+#include <unistd.h>
 
 namespace {
 
@@ -128,8 +129,7 @@ TEST_F(ProfileUpgradeDriverTest, ALibraryThatCannotBeCopiedIsNotTouched)
 {
     make(2);
     profile("Spot");
-    // The copy's place is taken by a folder that holds a file, so the copy cannot
-    // be put there (a read-only folder does the same, except for the superuser).
+    // The copy's place is taken by a folder that holds a file, so the copy cannot be put there.
     ASSERT_TRUE(QDir().mkpath(path() + ".v2.bak/kept"));
     const QByteArray bytes = fileBytes();
     ProfileDBTools::UpdateProfileDatabaseSchema();
@@ -140,6 +140,25 @@ TEST_F(ProfileUpgradeDriverTest, ALibraryThatCannotBeCopiedIsNotTouched)
     EXPECT_TRUE(stepLines().isEmpty());
     EXPECT_EQ(fileBytes(), bytes);
     EXPECT_EQ(version(), 2);
+}
+
+TEST_F(ProfileUpgradeDriverTest, ALibraryInAReadOnlyFolderIsNotTouched)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    make(2);
+    profile("Spot");
+    const QByteArray bytes = fileBytes();
+    const QFile::Permissions was = QFile::permissions(dir.path());
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    ProfileDBTools::UpdateProfileDatabaseSchema();
+    QFile::setPermissions(dir.path(), was);
+    const QStringList shown = prompts->messages();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_FALSE(shown[1].isEmpty());
+    EXPECT_EQ(shown[2], kFailed);
+    EXPECT_TRUE(stepLines().isEmpty());
+    EXPECT_EQ(fileBytes(), bytes);
 }
 
 TEST_F(ProfileUpgradeDriverTest, ALibraryAlreadyAtVersion5RunsNoStep)
