@@ -25,6 +25,7 @@
 #include "db/GoboDBTools.h"
 #include "db/ControlDBTools.h"
 #include "profiles/GoboLibraryExchange.h"
+#include "profiles/UpgradeHost.h"
 #include "db/LibraryFiles.h"
 #include "db/ProfileDBTools.h"
 #include "records/ProfileCacheTools.h"
@@ -478,6 +479,7 @@ void App::Install()
     ConsoleImportLinks::Install();
     CueListDialogs::Install();
     ProfileLibraryLinks::Install();
+    UpgradeHost::Install(); // before Event_Open opens (and may upgrade) the libraries
     AnalysisLinks::Install();
     ProductionLinks::Install();
     PhotoWindowLinks::Install();

@@ -5,6 +5,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteRow.h"
+#include "db/upgrade/ProfileDBToolsUpgrade.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
@@ -76,16 +78,62 @@ void DisplayProfileDatabaseError(bool rollback)
         db->Rollback();
 }
 
+namespace {
+
+// The library is shared by every show and upgraded in place: it must read back
+// sound, and a copy of it is kept, before the first step changes anything.
+bool readyForUpgrade(SQLiteDatabase& db, int64_t version)
+{
+    QStringList answer;
+    const bool checked = db.SelectEach(QStringLiteral("PRAGMA quick_check"), {}, [&](const SQLiteRow& row) {
+        answer << row.Text(0);
+        return true;
+    });
+    if (!checked) {
+        Prompts::instance().MsgBox(db.ErrorMessage());
+        return false;
+    }
+    if (answer != QStringList{QStringLiteral("ok")}) {
+        Prompts::instance().MsgBox(answer.join(fw::EndOfLine()));
+        return false;
+    }
+    if (db.DatabaseFile().isEmpty())
+        return true;
+    if (!db.BackupTo(db.DatabaseFile() + QStringLiteral(".v") + QString::number(version) + QStringLiteral(".bak"))) {
+        Prompts::instance().MsgBox(db.ErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void UpdateProfileDatabaseSchema()
 {
     Prompts::instance().MsgBox(QStringLiteral("Profile Database created with an earlier software version.") + fw::EndOfLine()
                                + QStringLiteral("Database will be updated."));
-    // The steps from the older layouts (1 to 4) are not part of this build yet; a
-    // file that no step can take is left exactly as it is.
-    bool upgraded = GetProfileDatabaseVersion() >= LibraryDBSchema::kProfileDatabaseVersion;
-    if (upgraded)
-        Prompts::instance().MsgBox(QStringLiteral("Fixture Profile database updated to v")
-                                   + QString::number(LibraryDBSchema::kProfileDatabaseVersion));
+    constexpr int64_t current = LibraryDBSchema::kProfileDatabaseVersion;
+    int64_t version = GetProfileDatabaseVersion();
+    // A version below 1 has no step; nothing is checked or copied for it.
+    bool ok = version >= current
+              || (version >= 1 && readyForUpgrade(*RequireProfileDB("ProfileDBTools.UpdateProfileDatabaseSchema"), version));
+    while (ok && version < current) {
+        switch (version) {
+        case 1: ok = UpdateProfileDBVersion_From_1_To_2(); break;
+        case 2: ok = UpdateProfileDBVersion_From_2_To_3(); break;
+        case 3: ok = UpdateProfileDBVersion_From_3_To_4(); break;
+        case 4: ok = UpdateProfileDBVersion_From_4_To_5(); break;
+        default: ok = false; break;
+        }
+        const int64_t next = GetProfileDatabaseVersion();
+        // A step that says it succeeded but left the version where it was would
+        // otherwise run again and again.
+        if (ok && next <= version)
+            ok = false;
+        version = next;
+    }
+    if (ok)
+        Prompts::instance().MsgBox(QStringLiteral("Fixture Profile database updated to v") + QString::number(current));
     else
         Prompts::instance().MsgBox(QStringLiteral("An error occured while attempting to upgrade the database."));
 }

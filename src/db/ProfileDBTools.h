@@ -31,8 +31,11 @@ int64_t GetProfileDatabaseVersion();
 // Shows "Profile Database Error: ", the code, two line breaks and the message;
 // rolls the connection's open transaction back afterwards when asked.
 void DisplayProfileDatabaseError(bool rollback);
-// Brings an older file to version 5 step by step; a version that no step takes ends
-// with the failure message and leaves the file as it is.
+// Brings an older file to version 5 step by step (the steps: ProfileDBToolsUpgrade.h),
+// between a notice and an outcome message. Before the first step the file must pass
+// SQLite's quick check and is copied to "<file>.v<N>.bak"; a version that no step
+// takes (below 1), a failed check or copy, and a step that fails or leaves the
+// version where it was end with the failure message. Exceptions pass unchanged.
 void UpdateProfileDatabaseSchema();
 
 // --- lookups

@@ -2,9 +2,11 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 #include "support/ProfileLibraryFixture.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,15 +79,18 @@ TEST_F(ProfileDBToolsTest, DefaultLoadItemComparesTheProfilesDefaultLoad)
     EXPECT_TRUE(ProfileDBTools::GetProfileWheelLoadUUIDs("Other").isEmpty());
 }
 
-TEST_F(ProfileDBToolsTest, AnOlderFileWithoutUpgradeStepsIsLeftAsItIs)
+TEST_F(ProfileDBToolsTest, AVersionThatNoStepTakesIsLeftAsItIs)
 {
-    ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ProfileDatabaseVersion = 4"));
+    ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ProfileDatabaseVersion = -1"));
     ScopedPrompts scoped(prompts);
+    DebugLog::Capture log;
     ProfileDBTools::UpdateProfileDatabaseSchema();
     EXPECT_EQ(prompts.messages(),
               QStringList({"Profile Database created with an earlier software version.\nDatabase will be updated.",
                            "An error occured while attempting to upgrade the database."}));
-    EXPECT_EQ(ProfileDBTools::GetProfileDatabaseVersion(), 4);
+    EXPECT_EQ(ProfileDBTools::GetProfileDatabaseVersion(), -1);
+    EXPECT_FALSE(log.contains("ProfileDB - Updat"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.bak"}).isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,301 @@
+#include "db/upgrade/ProfileLayoutConversion.h"
+
+#include "common/DebugAssert.h"
+#include "common/KE_UUID.h"
+#include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteRow.h"
+#include "db/upgrade/DBUpgrade.h"
+#include "platform/OrvException.h"
+
+#include <QSet>
+#include <vector>
+
+namespace {
+
+constexpr int kModes = 10;
+// No DMX mode comes near this; a larger count is damage and is read as this
+// many channels, so one bad number cannot make a list of a billion entries.
+constexpr int64_t kMaxChannelsPerMode = 65536;
+
+const QStringList& parameterColumns()
+{
+    static const QStringList c{QStringLiteral("Parameters_ProfileID"), QStringLiteral("Parameters_DMXMode"),
+                               QStringLiteral("Parameters_DMXChannel"), QStringLiteral("Parameters_ParameterText")};
+    return c;
+}
+
+// Option_ProfileRowID, then the option's columns in the order they are read.
+const QStringList& optionColumns()
+{
+    static const QStringList c = [] {
+        QStringList l{QStringLiteral("Option_ProfileRowID"),    QStringLiteral("Option_Name"),
+                      QStringLiteral("Option_Number"),          QStringLiteral("Option_IsDIPSwitch"),
+                      QStringLiteral("Option_DIPSwitchNumber"), QStringLiteral("Option_DIPIsInAddressDIP")};
+        for (int n = 1; n <= IUpgradeHost::OptionRow::kChoiceCount; ++n)
+            for (const char* stem : {"Option_Choice", "Option_Description", "Option_Default", "Option_IsVariableValue"})
+                l << QString::fromLatin1(stem) + QString::number(n);
+        return l;
+    }();
+    return c;
+}
+
+// The profile columns a conversion reads, in this order.
+const QStringList& profileColumns()
+{
+    static const QStringList c = [] {
+        QStringList l;
+        for (int m = 1; m <= kModes; ++m)
+            l << QStringLiteral("Control_DMXModeChans") + QString::number(m);
+        for (int m = 1; m <= kModes; ++m)
+            l << QStringLiteral("Control_DMXModeParameterList") + QString::number(m);
+        l << QStringLiteral("Options_ProfileOptions") << QStringLiteral("UUID");
+        return l;
+    }();
+    return c;
+}
+constexpr int kListColumn = kModes; // index of Control_DMXModeParameterList1
+constexpr int kOptionsColumn = 2 * kModes;
+constexpr int kUUIDColumn = 2 * kModes + 1;
+
+QString columnList(const QStringList& columns)
+{
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << SQLiteDatabase::QuoteIdentifier(c);
+    return quoted.join(QStringLiteral(", "));
+}
+
+// A stored mode or channel number that a quoted decimal literal matches; 0 for none.
+int64_t positiveNumber(const QString& key)
+{
+    bool ok = false;
+    const int64_t n = key.toLongLong(&ok);
+    if (!ok || n < 1 || n > 0xFFFFFFFFLL || QString::number(n) != key)
+        return 0;
+    return n;
+}
+
+quint64 slot(int64_t mode, int64_t channel) { return (quint64(mode) << 32) | quint64(channel); }
+
+} // namespace
+
+ProfileLayoutConversion::ProfileLayoutConversion(std::shared_ptr<SQLiteDatabase> db, Rules rules)
+    : mDb(std::move(db)), mRules(std::move(rules))
+{
+    if (!mDb)
+        throw NilObjectException(QStringLiteral("ProfileLayoutConversion: no database"));
+    mDepth = mDb->TransactionDepth();
+}
+
+ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertAll(const std::function<void()>& afterEach)
+{
+    Outcome outcome;
+    loadOldRows(nullptr);
+    const DBUpgrade::UUIDScan scan = DBUpgrade::RowsNeedingUUID(*mDb, mRules.profileTable);
+    const QSet<int64_t> renew(scan.rowIDs.begin(), scan.rowIDs.end());
+    std::vector<int64_t> rowIDs;
+    mDb->SelectEach(QStringLiteral("SELECT rowID FROM ") + SQLiteDatabase::QuoteIdentifier(mRules.profileTable)
+                        + QStringLiteral(" ORDER BY rowID"),
+                    {}, [&](const SQLiteRow& row) {
+                        rowIDs.push_back(row.Integer(0));
+                        return true;
+                    });
+    for (int64_t id : rowIDs) {
+        ++outcome.profiles;
+        bool saveFailed = false;
+        const Key key = !scan.read ? Key::Ask : renew.contains(id) ? Key::Renew : Key::Keep;
+        const QString problem = convert(id, key, saveFailed);
+        if (!problem.isEmpty())
+            outcome.problems << problem;
+        outcome.saveFailed = outcome.saveFailed || saveFailed;
+        if (afterEach)
+            afterEach();
+    }
+    return outcome;
+}
+
+QString ProfileLayoutConversion::ConvertOne(int64_t rowID, bool* saveFailed)
+{
+    const QString id = QString::number(rowID);
+    loadOldRows(&id);
+    bool failed = false;
+    const QString problem = convert(rowID, Key::Ask, failed);
+    if (saveFailed)
+        *saveFailed = failed;
+    return problem;
+}
+
+void ProfileLayoutConversion::loadOldRows(const QString* onlyProfile)
+{
+    mOld.clear();
+    loadParameters(onlyProfile);
+    loadOptions(onlyProfile);
+}
+
+bool ProfileLayoutConversion::readable(const QString& table, const QStringList& columns)
+{
+    if (!DBUpgrade::TableExists(*mDb, table))
+        return false;
+    const QStringList missing = DBUpgrade::MissingColumns(*mDb, table, columns);
+    if (missing.isEmpty())
+        return true;
+    if (DBUpgrade::TableHasRows(*mDb, table))
+        throw NilObjectException(table + QLatin1Char('.') + missing.first());
+    return false;
+}
+
+void ProfileLayoutConversion::loadParameters(const QString* onlyProfile)
+{
+    if (!readable(mRules.parameterTable, parameterColumns()))
+        return;
+    QString sql = QStringLiteral("SELECT ") + columnList(parameterColumns()) + QStringLiteral(" FROM ")
+                  + SQLiteDatabase::QuoteIdentifier(mRules.parameterTable);
+    if (onlyProfile)
+        sql += QStringLiteral(" WHERE Parameters_ProfileID = ?");
+    sql += QStringLiteral(" ORDER BY rowID");
+    mDb->SelectEach(
+        sql,
+        [&](SQLiteBinder& b) {
+            if (onlyProfile)
+                b.Text(0, *onlyProfile);
+        },
+        [&](const SQLiteRow& row) {
+            const int64_t mode = positiveNumber(DBUpgrade::RowKey(row, 1));
+            const int64_t channel = positiveNumber(DBUpgrade::RowKey(row, 2));
+            if (mode < 1 || mode > kModes || channel < 1)
+                return true;
+            QHash<quint64, QString>& texts = mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)].parameters;
+            const quint64 at = slot(mode, channel);
+            if (!texts.contains(at))
+                texts.insert(at, DBUpgrade::RowText(row, 3));
+            return true;
+        });
+}
+
+void ProfileLayoutConversion::loadOptions(const QString* onlyProfile)
+{
+    if (!readable(mRules.optionTable, optionColumns()))
+        return;
+    QString sql = QStringLiteral("SELECT ") + columnList(optionColumns()) + QStringLiteral(" FROM ")
+                  + SQLiteDatabase::QuoteIdentifier(mRules.optionTable);
+    if (onlyProfile)
+        sql += QStringLiteral(" WHERE Option_ProfileRowID = ?");
+    sql += QStringLiteral(" ORDER BY rowID");
+    mDb->SelectEach(
+        sql,
+        [&](SQLiteBinder& b) {
+            if (onlyProfile)
+                b.Text(0, *onlyProfile);
+        },
+        [&](const SQLiteRow& row) {
+            IUpgradeHost::OptionRow o;
+            o.Option_Name = DBUpgrade::RowText(row, 1);
+            o.Option_Number = DBUpgrade::RowInteger(row, 2);
+            o.Option_IsDIPSwitch = DBUpgrade::RowBoolean(row, 3);
+            o.Option_DIPSwitchNumber = DBUpgrade::RowText(row, 4);
+            o.Option_DIPIsInAddressDIP = DBUpgrade::RowBoolean(row, 5);
+            for (int i = 0; i < IUpgradeHost::OptionRow::kChoiceCount; ++i) {
+                const int at = 6 + 4 * i;
+                o.Option_Choice[size_t(i)] = DBUpgrade::RowText(row, at);
+                o.Option_Description[size_t(i)] = DBUpgrade::RowText(row, at + 1);
+                o.Option_Default[size_t(i)] = DBUpgrade::RowBoolean(row, at + 2);
+                o.Option_IsVariableValue[size_t(i)] = DBUpgrade::RowBoolean(row, at + 3);
+            }
+            mOld[onlyProfile ? *onlyProfile : DBUpgrade::RowKey(row, 0)].options.append(o);
+            return true;
+        });
+}
+
+QString ProfileLayoutConversion::failure(const char* what, int64_t rowID, const QString& message) const
+{
+    const QString id = QString::number(rowID);
+    const QString line = QStringLiteral("Profile : ") + id + QStringLiteral(" Did not ") + QLatin1String(what)
+                         + QStringLiteral(". Msg : ") + message;
+    DebugAssert(false, line);
+    if (mRules.logFailures)
+        modAppGlobals::WriteDebugLog(line, true);
+    return QStringLiteral("Profile ") + (qstrcmp(what, "load") == 0 ? QStringLiteral("Load") : QStringLiteral("Save"))
+           + QStringLiteral(" Error: rowID ") + id;
+}
+
+QString ProfileLayoutConversion::convert(int64_t rowID, Key key, bool& saveFailed)
+{
+    saveFailed = false;
+    const double startedAt = DBUpgrade::TimeStampNow();
+
+    // The profile's row, the columns read here only.
+    if (!mLoad)
+        mLoad = mDb->Prepare(QStringLiteral("SELECT ") + columnList(profileColumns()) + QStringLiteral(" FROM ")
+                             + SQLiteDatabase::QuoteIdentifier(mRules.profileTable) + QStringLiteral(" WHERE rowID = ?"));
+    if (!mLoad) {
+        const QString message = mDb->ErrorMessage();
+        if (DBUpgrade::TableExists(*mDb, mRules.profileTable)) {
+            const QStringList missing = DBUpgrade::MissingColumns(*mDb, mRules.profileTable, profileColumns());
+            if (!missing.isEmpty())
+                throw NilObjectException(mRules.profileTable + QLatin1Char('.') + missing.first());
+        }
+        return failure("load", rowID, message);
+    }
+    RecordSetPtr rs = mLoad->Select([&](SQLiteBinder& b) { b.Integer(0, rowID); });
+    if (!rs)
+        return failure("load", rowID, mDb->ErrorMessage());
+    if (rs->RecordCount() < 1)
+        return failure("load", rowID, QStringLiteral("No row has this rowID"));
+
+    QStringList columns;
+    std::vector<QVariant> values;
+    auto change = [&](int index, const QString& text) {
+        DatabaseField* f = rs->IdxField(index + 1);
+        if (f->IsNull() || f->StringValue() != text) {
+            columns << profileColumns().at(index);
+            values.push_back(text);
+        }
+    };
+
+    const OldRows old = mOld.value(QString::number(rowID));
+    for (int m = 1; m <= kModes; ++m) {
+        const int64_t count = std::min(rs->IdxField(m)->IntegerValue(), kMaxChannelsPerMode);
+        if (count <= 0)
+            continue;
+        QStringList entries;
+        entries.reserve(qsizetype(count));
+        bool anyRow = false;
+        for (int64_t c = 1; c <= count; ++c) {
+            const auto it = old.parameters.constFind(slot(m, c));
+            anyRow = anyRow || it != old.parameters.constEnd();
+            entries << (it != old.parameters.constEnd() ? *it : QString());
+        }
+        if (!anyRow && mRules.keepListWithoutRows)
+            continue;
+        change(kListColumn + m - 1, anyRow ? entries.join(QLatin1Char(';')) : QString());
+    }
+    if (!old.options.isEmpty())
+        change(kOptionsColumn, DBUpgrade::OptionsText(old.options));
+
+    DatabaseField* uuid = rs->IdxField(kUUIDColumn + 1);
+    const bool renew = key == Key::Renew
+                       || (key == Key::Ask
+                           && DBUpgrade::NeedsNewUUID(*mDb, mRules.profileTable, rowID,
+                                                      uuid->IsNull() ? QVariant() : QVariant(uuid->StringValue())));
+    if (renew) {
+        columns << profileColumns().at(kUUIDColumn);
+        values.push_back(KE_UUID::GetUUID());
+    }
+    if (mRules.setTimeStamp) {
+        columns << QStringLiteral("TimeStamp");
+        values.push_back(startedAt);
+    }
+    rs->Close();
+
+    if (!mDb->UpdateRowColumns(mRules.profileTable, columns, values, rowID)) {
+        const QString message = mDb->ErrorMessage();
+        DBUpgrade::RequireTransaction(*mDb, mDepth);
+        saveFailed = true;
+        return failure("save", rowID, message);
+    }
+    return {};
+}

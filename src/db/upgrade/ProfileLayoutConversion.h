@@ -1,0 +1,85 @@
+#pragma once
+
+#include "db/upgrade/IUpgradeHost.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class SQLiteDatabase;
+class SQLitePreparedStatement;
+
+// Converts fixture profiles from the layout in which their DMX parameters and
+// options lay in tables of their own (one row per mode and channel, one row per
+// option) into the packed columns of the profile row: one ";"-joined list per
+// DMX mode 1 to 10 and one options text. The profile-library upgrade and the
+// show upgrade share it; the table names and where their rules differ are given
+// as Rules.
+//
+// - The old tables are read once (or, for ConvertOne, one profile's rows of
+//   them), never changed. A channel's text is that of its first row by rowID; a
+//   profile's options are its rows in rowID order. Profile, mode and channel
+//   match as a quoted decimal does in SQL ('7' matches 7 and "7").
+// - A mode with a channel count of 0 or less keeps its list. Otherwise its list
+//   holds one entry per channel, an empty one where the channel has no row
+//   (the list is read by position); a mode none of whose channels has a row
+//   gets the empty text, or keeps its list under keepListWithoutRows.
+// - A profile without option rows keeps its options text; otherwise the text is
+//   the installed IUpgradeHost's (no host: the nil-object exception).
+// - The UUID follows the upgrade's rule (DBUpgrade::RowsNeedingUUID).
+// - Only the columns that change are written, with UpdateRowColumns.
+// - A rowID without a row is a load error; a failed write a save error. An old
+//   table that is missing holds no rows; one that has rows but lacks a column
+//   read here, and a profile table without one, raise the nil-object exception.
+// Main thread; runs inside the caller's transaction, if any.
+class ProfileLayoutConversion {
+public:
+    struct Rules {
+        QString profileTable;
+        QString parameterTable;
+        QString optionTable;
+        bool setTimeStamp = false;        // TimeStamp := the moment each profile's conversion began
+        bool keepListWithoutRows = false; // see above
+        bool logFailures = false;         // load and save failures also go to the debug log
+    };
+    struct Outcome {
+        QStringList problems; // one line per profile that failed, in rowID order
+        bool saveFailed = false;
+        int64_t profiles = 0; // profiles taken on
+    };
+
+    ProfileLayoutConversion(std::shared_ptr<SQLiteDatabase> db, Rules rules);
+
+    // Every profile of the table in rowID order; `afterEach` runs after each.
+    Outcome ConvertAll(const std::function<void()>& afterEach = {});
+    // One profile: "" when it was converted (or needed no change),
+    // "Profile Load Error: rowID n" or "Profile Save Error: rowID n".
+    QString ConvertOne(int64_t rowID, bool* saveFailed = nullptr);
+
+private:
+    enum class Key { Ask, Renew, Keep }; // whether the profile's UUID is renewed
+
+    struct OldRows {
+        QHash<quint64, QString> parameters; // (mode << 32 | channel) -> text of the first row
+        QList<IUpgradeHost::OptionRow> options;
+    };
+
+    void loadOldRows(const QString* onlyProfile);
+    void loadParameters(const QString* onlyProfile);
+    void loadOptions(const QString* onlyProfile);
+    // Raises the nil-object exception when the table has rows but lacks one of the
+    // columns; false when there is nothing to read.
+    bool readable(const QString& table, const QStringList& columns);
+    QString convert(int64_t rowID, Key key, bool& saveFailed);
+    QString failure(const char* what, int64_t rowID, const QString& message) const;
+
+    std::shared_ptr<SQLiteDatabase> mDb;
+    Rules mRules;
+    int mDepth = 0;
+    QHash<QString, OldRows> mOld;
+    std::shared_ptr<SQLitePreparedStatement> mLoad;
+};
