@@ -214,14 +214,15 @@ TEST_F(TextFixture, WrappedLinesBreakBetweenWordsAndAtHardLineEnds)
 
 TEST_F(TextFixture, JustifiedLinesSpreadExceptTheLastAndThoseBeforeABlankLine)
 {
-    // Lines of 60 pixels: "aa bb cc", "dd", a blank line, "ee", "ff".
-    const auto ops = draw(text(QStringLiteral("aa bb cc dd\n\nee ff"), 60, QStringLiteral("justify")));
-    // A justified line is drawn word by word without a wrap width; the others as one text wrapped at the box.
+    // Lines of 70 pixels: "aa bb cc", "dd ee", a blank line, "ff", "gg".
+    const auto ops = draw(text(QStringLiteral("aa bb cc dd ee\n\nff gg"), 70, QStringLiteral("justify")));
     QStringList drawn;
     for (const auto& op : ops)
-        drawn.append(op.text + (op.args[2] == 0 ? QStringLiteral("|spread") : QStringLiteral("|plain")));
-    EXPECT_EQ(drawn, QStringList({"aa|spread", "bb|spread", "cc|spread", "dd|plain", "\r\n|spread", "ee|spread", "ff|plain"}));
-    EXPECT_EQ(ops[2].args[0], 60 - 14); // the last word ends at the right edge
+        drawn.append(op.text);
+    // A justified line is drawn word by word; "dd ee" comes before a blank line and is drawn whole.
+    EXPECT_EQ(drawn, QStringList({"aa", "bb", "cc", "dd ee", "\r\n", "ff", "gg"}));
+    EXPECT_EQ(ops[2].args[0], 70 - 14); // the last word ends at the right edge
+    EXPECT_EQ(ops[3].args[0], 0);
 }
 
 TEST_F(TextFixture, RightAndCentreAlignmentMoveTheLineStart)

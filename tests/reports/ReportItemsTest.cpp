@@ -371,6 +371,20 @@ TEST(ReportTexts, AutoHeightGrowsWithTheTextAndKeepsItsBackground)
     EXPECT_EQ(tiny->Bounds().Height(), onePoint->Bounds().Height());
 }
 
+TEST(ReportTexts, AMeasuredHeightFollowsItsTextWidthAndSharedStyle)
+{
+    auto text = std::make_shared<TextItem>(QStringLiteral("word ").repeated(20), 0, 0, 60, 0);
+    text->AutoAdjustHeight(true);
+    const double first = text->Bounds().Height();
+    text->Style()->TextSize(26); // the style is shared and may change under the item
+    const double larger = text->Bounds().Height();
+    EXPECT_GT(larger, first * 1.5);
+    text->Width(600);
+    EXPECT_LT(text->Bounds().Height(), larger);
+    text->Text(QStringLiteral("word ").repeated(200));
+    EXPECT_GT(text->Bounds().Height(), larger);
+}
+
 TEST(ReportTexts, HeightsAreMeasuredOnAnyThread)
 {
     auto text = std::make_shared<TextItem>(QStringLiteral("word ").repeated(40), 0, 0, 60, 10);

@@ -17,6 +17,8 @@ namespace {
 
 bool isBlank(const QString& line) { return line.trimmed().isEmpty(); }
 
+bool hasLineEnd(const QString& line) { return line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')); }
+
 // Where a line of `lineWidth` pixels starts in the box at x, w wide.
 int64_t lineStart(const QString& align, int64_t x, int64_t w, double lineWidth)
 {
@@ -78,11 +80,16 @@ void GraphicsRenderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
             clip->ForeColor(color);
             const bool justified = justify && i + 1 < lines.size() && !isBlank(lines[i + 1]);
             const double baseline = graphics.TextAscent() + double(runningTop - box.y);
+            // A line that fits is one line whatever the wrap width: drawn and
+            // measured as such, without laying it out again.
+            const bool oneLine = !hasLineEnd(line);
             if (justified)
                 TextJustify(*clip, line, lineX - box.x, SaturatedInteger(baseline), box.w);
             else
-                clip->DrawString(line, double(lineX - box.x), baseline, w, false);
-            runningTop = SaturatedInteger(double(runningTop) + graphics.WrappedTextHeight(line, wrapLimit));
+                clip->DrawString(line, double(lineX - box.x), baseline, oneLine && lineWidth <= w ? 0 : w, false);
+            const double lineHeight
+                = oneLine && lineWidth <= wrapLimit ? graphics.TextHeight() : graphics.WrappedTextHeight(line, wrapLimit);
+            runningTop = SaturatedInteger(double(runningTop) + lineHeight);
         }
         return;
     }

@@ -56,23 +56,38 @@ void TextItem::Text(const QString& text)
     ItemChanged(this);
 }
 
-void TextItem::ApplyTextStyle(FwGraphics& g) const
+TextItem::TextStyle TextItem::OwnTextStyle() const
 {
-    g.Bold(ToBoolean(LookupStyleValue(m_oStyle, QStringLiteral("TextBold"), false, nullptr)));
-    g.Italic(ToBoolean(LookupStyleValue(m_oStyle, QStringLiteral("TextItalic"), false, nullptr)));
-    g.ForeColor(ToColor(LookupStyleValue(m_oStyle, QStringLiteral("TextColor"), ColorValue(FwColor()), nullptr)).ToQColor());
-    g.Underline(ToBoolean(LookupStyleValue(m_oStyle, QStringLiteral("TextUnderline"), false, nullptr)));
-    g.TextFont(ToText(LookupStyleValue(m_oStyle, QStringLiteral("TextFont"), QStringLiteral("Arial"), nullptr)));
+    TextStyle style;
+    style.bold = ToBoolean(LookupStyleValue(m_oStyle, QStringLiteral("TextBold"), false, nullptr));
+    style.italic = ToBoolean(LookupStyleValue(m_oStyle, QStringLiteral("TextItalic"), false, nullptr));
+    style.color = ToColor(LookupStyleValue(m_oStyle, QStringLiteral("TextColor"), ColorValue(FwColor()), nullptr));
+    style.underline = ToBoolean(LookupStyleValue(m_oStyle, QStringLiteral("TextUnderline"), false, nullptr));
+    style.font = ToText(LookupStyleValue(m_oStyle, QStringLiteral("TextFont"), QStringLiteral("Arial"), nullptr));
     const double size = ToDouble(LookupStyleValue(m_oStyle, QStringLiteral("TextSize"), 13.0, nullptr));
-    g.TextSize(size < 1 ? 1.0 : size);
+    style.size = size < 1 ? 1.0 : size;
+    return style;
+}
+
+void TextItem::ApplyTextStyle(FwGraphics& g, const TextStyle& style) const
+{
+    g.Bold(style.bold);
+    g.Italic(style.italic);
+    g.ForeColor(style.color.ToQColor());
+    g.Underline(style.underline);
+    g.TextFont(style.font);
+    g.TextSize(style.size);
 }
 
 double TextItem::CalculateTextHeight() const
 {
-    MeasureGraphics& g = measureContext();
-    ApplyTextStyle(g);
-    const double needed = g.WrappedTextHeight(m_sText, m_dWidth) + 2;
-    const double height = std::max(m_dHeight, needed);
+    const TextStyle style = OwnTextStyle();
+    if (!mMeasured.valid || mMeasured.text != m_sText || mMeasured.width != m_dWidth || !(mMeasured.style == style)) {
+        MeasureGraphics& g = measureContext();
+        ApplyTextStyle(g, style);
+        mMeasured = {true, m_sText, m_dWidth, style, g.WrappedTextHeight(m_sText, m_dWidth) + 2};
+    }
+    const double height = std::max(m_dHeight, mMeasured.needed);
     if (oBackgroundRect)
         oBackgroundRect->Height(height);
     return height;

@@ -47,14 +47,32 @@ protected:
     bool LookupProperty(const QString& name, Variant& value) const override;
 
 private:
-    // Sets the item's own text style (no stack) on the context; the size
-    // below 1 point is raised to 1.
-    void ApplyTextStyle(FwGraphics& g) const;
+    // The item's own text style (no stack); a size below 1 point is 1.
+    struct TextStyle {
+        bool bold = false, italic = false, underline = false;
+        FwColor color;
+        QString font;
+        double size = 13;
+        bool operator==(const TextStyle&) const = default;
+    };
+    TextStyle OwnTextStyle() const;
+    void ApplyTextStyle(FwGraphics& g, const TextStyle& style) const;
     double CalculateTextHeight() const;
 
     QString m_sText;
     bool m_WrapLines = false;
     bool m_AutoAdjustHeight = false;
+
+    // The last measured height and what it was measured from: bounds are asked
+    // for at every paint and layout, the text changes rarely.
+    struct Measured {
+        bool valid = false;
+        QString text;
+        double width = 0;
+        TextStyle style;
+        double needed = 0;
+    };
+    mutable Measured mMeasured;
 };
 
 } // namespace RKT_Doriza
