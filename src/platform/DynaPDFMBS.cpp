@@ -291,8 +291,12 @@ int DynaPDFMBS::InsertPicture(const QImage& picture, double posX, double posY, d
     const QRectF target = box(posX, posY, scaleWidth, scaleHeight);
     // More pixels than the page's resolution shows only make the file larger.
     const double perPoint = mResolution / 72.0;
-    const int maxWidth = std::max(1, int(std::ceil(std::abs(scaleWidth) * perPoint)));
-    const int maxHeight = std::max(1, int(std::ceil(std::abs(scaleHeight) * perPoint)));
+    const auto side = [perPoint](double points) {
+        const double pixels = std::ceil(std::abs(points) * perPoint);
+        return pixels >= 1 ? int(std::min(pixels, 32767.0)) : 1; // NaN too
+    };
+    const int maxWidth = side(scaleWidth);
+    const int maxHeight = side(scaleHeight);
     QImage image = picture;
     if (image.width() > maxWidth || image.height() > maxHeight)
         image = image.scaled(std::min(image.width(), maxWidth), std::min(image.height(), maxHeight), Qt::IgnoreAspectRatio,

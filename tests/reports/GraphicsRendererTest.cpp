@@ -17,6 +17,9 @@
 
 #include <QBuffer>
 #include <QPainter>
+
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace RKT_Doriza;
@@ -175,6 +178,21 @@ TEST(GraphicsRenderer, BarcodesAreDrawnAsOutlineAndTextAndLoggedOnceADocument)
     EXPECT_EQ(texts[0].text, QStringLiteral("4006381333931"));
     EXPECT_EQ(texts[1].text, QStringLiteral("ABC-123"));
     EXPECT_EQ(log.lines(), QStringList({"Barcode items are shown as their text."}));
+}
+
+TEST(GraphicsRenderer, DegenerateZoomsDrawNothingAndRaiseNothing)
+{
+    auto text = std::make_shared<TextItem>(QStringLiteral("words to wrap here"), 10, 10, 50, 20);
+    text->WrapLines(true);
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const auto page = pageWith({std::make_shared<RectItem>(10, 10, 50, 50), text,
+                                std::make_shared<ImageItem>(FwPicture::fromImage(photo), 0, 0, 40, 30)});
+    for (const double scale : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        RecordingGraphics g(500, 500);
+        EXPECT_NO_THROW(record(page, viewAt(scale), g)) << scale;
+        EXPECT_TRUE(g.OpsNamed(QStringLiteral("DrawString")).isEmpty()) << scale;
+    }
 }
 
 struct TextFixture : ::testing::Test {

@@ -72,6 +72,7 @@ TEST_F(HTMLFixture, APageFileIsAnHtml401DocumentWithItsSheetOfPaper)
                                              "<body bgcolor=\"#CCCCCC\">\r\n<IMG STYLE=\"position:absolute; TOP:0pt; LEFT:0pt; "
                                              "WIDTH:596pt; HEIGHT:842pt;")));
     EXPECT_TRUE(html.endsWith(QStringLiteral("</body>\r\n</html>")));
+    EXPECT_EQ(HTMLRenderer(FolderItem(dir.filePath(QStringLiteral("missing.html")))).GetHTML(), QString());
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().startsWith("\xEF\xBB\xBF"));

@@ -17,6 +17,7 @@
 #include "platform/OrvException.h"
 #include "platform/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -197,6 +198,18 @@ TEST_F(PdfFixture, BarcodesAreWrittenAsBoxAndTextAndLoggedOnce)
     EXPECT_TRUE(text.contains(QStringLiteral("CODE1")));
     EXPECT_TRUE(text.contains(QStringLiteral("CODE2")));
     EXPECT_EQ(log.lines(), QStringList({"Barcode items are shown as their text."}));
+}
+
+TEST_F(PdfFixture, AFontsFolderAddsItsFontsToTheEngine)
+{
+    const QString nested = dir.filePath(QStringLiteral("fonts/more"));
+    ASSERT_TRUE(QDir().mkpath(nested));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), nested + QStringLiteral("/Extra.ttf")));
+    Renderer renderer;
+    EXPECT_EQ(renderer.SetFontsPath(FolderItem(dir.filePath(QStringLiteral("fonts"))), false), 0);
+    EXPECT_EQ(renderer.SetFontsPath(FolderItem(dir.filePath(QStringLiteral("fonts"))), true), 1);
+    EXPECT_EQ(renderer.SetFontsPath(FolderItem(dir.filePath(QStringLiteral("none"))), true), -1);
 }
 
 TEST(PdfPictures, PadImageGivesTheBoxsProportionsWithThePictureTopLeft)

@@ -118,6 +118,12 @@ TEST_F(ViewerFixture, ReleasesAreJudgedInWholePagePointsAtTheZoom)
         EXPECT_EQ(selected.count, 0) << x;
     }
     EXPECT_EQ(viewer.View()->Scale, 2);
+
+    viewer.Scale(0); // a zoom of nothing shows nothing and selects nothing
+    selected = Selection();
+    release(140, 30);
+    viewer.grab();
+    EXPECT_EQ(selected.count, 0);
 }
 
 TEST_F(ViewerFixture, FitsUseTheWholeControlAndNeverGoBelowAFloor)
@@ -218,6 +224,34 @@ TEST_F(ViewerFixture, ScrollBarsRangeTheLayoutAndTheWheelMovesThem)
     ASSERT_TRUE(viewer.View());
     EXPECT_EQ(viewer.View()->ViewTop, 10 - 40);
     viewer.setParent(nullptr);
+}
+
+TEST(ReportViewerLayout, TheLayoutIsTheLargestPageRoundedUpPlusTheMargin)
+{
+    double w = -1, h = -1;
+    RKT_DorizaBaseViewer::LayoutSize({}, 2, w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    RKT_DorizaBaseViewer::LayoutSize({std::make_shared<Page>(100.2, 10), std::make_shared<Page>(50, 300)}, 2, w, h);
+    EXPECT_EQ(w, 211);
+    EXPECT_EQ(h, 610);
+    RKT_DorizaBaseViewer::LayoutSize({std::make_shared<Page>(100, 100)}, 0, w, h);
+    EXPECT_EQ(w, 10);
+}
+
+TEST(ReportViewerLayout, AnotherBarReplacesTheOldOneWhichKeepsItsParent)
+{
+    RKT_DorizaBaseViewer viewer;
+    QScrollBar first(Qt::Horizontal), second(Qt::Horizontal);
+    viewer.HorizontalScrollbar(&first);
+    EXPECT_EQ(first.parentWidget(), &viewer);
+    EXPECT_TRUE(first.isHidden());
+    viewer.HorizontalScrollbar(&first); // the same bar again: nothing changes
+    viewer.HorizontalScrollbar(&second);
+    EXPECT_EQ(viewer.HorizontalScrollbar(), &second);
+    EXPECT_EQ(first.parentWidget(), &viewer);
+    first.setParent(nullptr);
+    second.setParent(nullptr);
 }
 
 TEST_F(ViewerFixture, BarcodesOnAShownPageAreLoggedOnceADocument)

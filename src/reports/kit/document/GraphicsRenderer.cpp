@@ -34,13 +34,7 @@ FwGraphics& GraphicsRenderer::target() const { return *Required(g); }
 
 GraphicsRenderer::Box GraphicsRenderer::OutputBounds(const ViewPtr& view, const RKT_Doriza::Rect& r) const
 {
-    const View& v = *Required(view);
-    Box box;
-    box.x = SaturatedInteger(std::floor(v.ViewXFromX(r.Left() + m_dGroupX)));
-    box.y = SaturatedInteger(std::floor(v.ViewYFromY(r.Top() + m_dGroupY)));
-    box.w = SaturatedInteger(std::ceil(v.ViewXFromX(r.Left() + m_dGroupX + r.Width()))) - box.x;
-    box.h = SaturatedInteger(std::ceil(v.ViewYFromY(r.Top() + m_dGroupY + r.Height()))) - box.y;
-    return box;
+    return OutputBoxOf(*Required(view), r.Left() + m_dGroupX, r.Top() + m_dGroupY, r.Width(), r.Height());
 }
 
 void GraphicsRenderer::ApplyLineStyle(const ViewPtr& view, FwGraphics& graphics, const StyleSetPtr& style) const
@@ -122,7 +116,7 @@ void GraphicsRenderer::EndGroup(const GroupItemPtr& group, const ViewPtr& view)
 void GraphicsRenderer::Shape(const BoxItem& item, const ViewPtr& view, int kind, double cornerWidth, double cornerHeight)
 {
     const Box box = OutputBounds(view, item.Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     FwGraphics& graphics = target();
     double arcWidth = 0, arcHeight = 0;
@@ -173,7 +167,7 @@ void GraphicsRenderer::Line(const LineItemPtr& item, const ViewPtr& view)
 void GraphicsRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     const FwPicture picture = item->Image();
     if (picture.isNull())
@@ -185,8 +179,7 @@ void GraphicsRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
     } else {
         // Decoded at the box's size, so a large photo is neither decoded
         // whole nor scaled again at every paint.
-        const QSize size(int(std::clamp<int64_t>(std::abs(box.w), 1, 32767)),
-                         int(std::clamp<int64_t>(std::abs(box.h), 1, 32767)));
+        const QSize size(PictureSide(double(box.w)), PictureSide(double(box.h)));
         const QImage stretched = PictureCache::Decoded(picture, size);
         graphics.DrawPicture(stretched, double(box.x), double(box.y), double(box.w), double(box.h));
     }
@@ -195,7 +188,7 @@ void GraphicsRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
 void GraphicsRenderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     mBarcodeNotice->Note();
     FwGraphics& graphics = target();

@@ -57,10 +57,7 @@ public:
     static QStringList TextSplitStringHotfix(const QString& text, const QString& separator);
 
 private:
-    struct Box {
-        int64_t x = 0, y = 0, w = 0, h = 0;
-        bool empty() const { return w == 0 || h == 0; }
-    };
+    using Box = RKT_Doriza::OutputBox;
     FwGraphics& target() const;
     Box OutputBounds(const ViewPtr& view, const RKT_Doriza::Rect& bounds) const;
     void ApplyLineStyle(const ViewPtr& view, FwGraphics& g, const StyleSetPtr& style) const;

@@ -44,7 +44,7 @@ void GraphicsRenderer::ApplyTextStyle(FwGraphics& graphics, const StyleSetPtr& s
 void GraphicsRenderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     FwGraphics& graphics = target();
     const StyleSetPtr style = item->Style();

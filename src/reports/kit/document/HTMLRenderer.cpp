@@ -115,13 +115,7 @@ QString HTMLRenderer::cssColor(FwColor color)
 
 HTMLRenderer::Box HTMLRenderer::OutputBounds(const ViewPtr& view, const RKT_Doriza::Rect& r) const
 {
-    const View& v = *Required(view);
-    Box box;
-    box.x = SaturatedInteger(std::floor(v.ViewXFromX(r.Left() + m_dGroupX)));
-    box.y = SaturatedInteger(std::floor(v.ViewYFromY(r.Top() + m_dGroupY)));
-    box.w = SaturatedInteger(std::ceil(v.ViewXFromX(r.Left() + m_dGroupX + r.Width()))) - box.x;
-    box.h = SaturatedInteger(std::ceil(v.ViewYFromY(r.Top() + m_dGroupY + r.Height()))) - box.y;
-    return box;
+    return OutputBoxOf(*Required(view), r.Left() + m_dGroupX, r.Top() + m_dGroupY, r.Width(), r.Height());
 }
 
 Variant HTMLRenderer::lookup(const StyleSetPtr& style, const QString& key, const Variant& defaultValue) const

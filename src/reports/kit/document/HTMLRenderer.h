@@ -64,10 +64,7 @@ public:
     static QString HTMLColor(FwColor color);
 
 private:
-    struct Box {
-        int64_t x = 0, y = 0, w = 0, h = 0;
-        bool empty() const { return w == 0 || h == 0; }
-    };
+    using Box = RKT_Doriza::OutputBox;
     Box OutputBounds(const ViewPtr& view, const RKT_Doriza::Rect& bounds) const;
     QString registerRule(const QStringList& declarations, bool isPage);
     Variant lookup(const StyleSetPtr& style, const QString& key, const Variant& defaultValue) const;

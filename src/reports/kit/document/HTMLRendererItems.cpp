@@ -58,7 +58,7 @@ QByteArray pngBytes(const QImage& image)
 void HTMLRenderer::Rect(const RectItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     QString element = QStringLiteral("<div style=\"position: absolute; top:^Ypt; left:^Xpt; background-color:^BC; width:^Wpt; "
                                      "height:^Hpt; border:^Bpt; border-style: solid; color:^FC\"></div>");
@@ -78,7 +78,7 @@ void HTMLRenderer::Rect(const RectItemPtr& item, const ViewPtr& view)
 void HTMLRenderer::RoundRect(const RoundRectItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     QString element = QStringLiteral("<div style=\"position: absolute; top:^Ypt; left:^Xpt; background-color:^BC; width:^Wpt; "
                                      "height:^Hpt; border:^Bpt; border-style: solid; color:^FC; -moz-border-radius: ^Rpt; "
@@ -100,7 +100,7 @@ void HTMLRenderer::RoundRect(const RoundRectItemPtr& item, const ViewPtr& view)
 void HTMLRenderer::Oval(const OvalItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     QString element = QStringLiteral("<div style=\"position: absolute; top:^Ypt; left:^Xpt; background-color:^BC; width:^Wpt; "
                                      "height:^Hpt; border:^Bpt; border-style: solid; color:^FC; -moz-border-radius: ^R1pt / "
@@ -155,7 +155,7 @@ void HTMLRenderer::Line(const LineItemPtr& item, const ViewPtr& view)
 void HTMLRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     const FwPicture picture = item->Image();
     if (picture.isNull())
@@ -170,9 +170,7 @@ void HTMLRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
         // The browser stretches the picture over the box: more than twice
         // the box's pixels only makes the page heavier.
         const QSize own = PictureCache::Size(picture);
-        const auto limit = [](int side, int64_t box) {
-            return int(std::clamp<int64_t>(std::min<int64_t>(side, 2 * std::abs(box)), 1, 32767));
-        };
+        const auto limit = [](int side, int64_t box) { return std::max(1, std::min(side, PictureSide(2.0 * double(box)))); };
         image = PictureCache::Decoded(picture, QSize(limit(own.width(), box.w), limit(own.height(), box.h)));
         element = QStringLiteral("<IMG STYLE=\"position:absolute; TOP:^Ypt; LEFT:^Xpt; WIDTH:^Wpt; HEIGHT:^Hpt;\" "
                                  "SRC=\"data:image/png;base64,^1\" alt=\"\">");
@@ -191,7 +189,7 @@ void HTMLRenderer::Image(const ImageItemPtr& item, const ViewPtr& view)
 void HTMLRenderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     QString element = QStringLiteral("<DIV ^S style=\"position: absolute; top:^Ypt; left:^Xpt; width:^Wpt; height:^Hpt; "
                                      "text-align:^A;overflow-x:hidden ;overflow-y:hidden");
@@ -214,7 +212,7 @@ void HTMLRenderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
 void HTMLRenderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     mBarcodeNotice->Note();
     QString element = QStringLiteral("<DIV ^S style=\"position: absolute; top:^Ypt; left:^Xpt; width:^Wpt; height:^Hpt; "

@@ -6,6 +6,7 @@
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/PictureCache.h"
 #include "reports/kit/document/StyleSet.h"
+#include "reports/kit/document/View.h"
 #include "platform/FwPicture.h"
 #include "platform/OrvException.h"
 
@@ -103,7 +104,8 @@ QSize FittedPictureSize(QSize source, int64_t width, int64_t height)
     if (source.isEmpty())
         return {};
     const double ratio = std::min(double(height) / source.height(), double(width) / source.width());
-    const auto side = [](double v) { return int(std::clamp<int64_t>(SaturatedInteger(v), 1, 32767)); };
+    // Truncated to whole pixels, then kept within the sizes a picture can have.
+    const auto side = [](double v) { return int(std::clamp<double>(std::trunc(v), 1, 32767)); };
     return QSize(side(source.width() * ratio), side(source.height() * ratio));
 }
 
@@ -163,6 +165,25 @@ QString PlainNumber(double value)
 }
 
 QString PlainNumber(int64_t value) { return QString::number(value); }
+
+OutputBox OutputBoxOf(const View& view, double left, double top, double width, double height)
+{
+    const double x = std::floor(view.ViewXFromX(left));
+    const double y = std::floor(view.ViewYFromY(top));
+    const double right = std::ceil(view.ViewXFromX(left + width));
+    const double bottom = std::ceil(view.ViewYFromY(top + height));
+    // The edges are whole numbers, so their differences are exact; taken in
+    // doubles they cannot overflow for out-of-range coordinates either.
+    return OutputBox{SaturatedInteger(x), SaturatedInteger(y), SaturatedInteger(right - x), SaturatedInteger(bottom - y)};
+}
+
+int PictureSide(double size)
+{
+    const double magnitude = std::abs(size);
+    if (!(magnitude >= 1)) // NaN too
+        return 1;
+    return int(std::min(magnitude, 32767.0));
+}
 
 Variant ColorValue(FwColor color) { return QVariant::fromValue(color); }
 

@@ -133,6 +133,17 @@ QString ToUTF8(const QString& text);
 bool AlmostEqual(double a, double b);
 // Truncates toward zero into a 64-bit integer, saturating at its ends; NaN gives 0.
 int64_t SaturatedInteger(double value);
+// An item's box in whole output units: left and top rounded down, right and
+// bottom rounded up after the view's mapping, so it covers every unit the
+// item touches. Sizes are the differences of the rounded edges.
+struct OutputBox {
+    int64_t x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w == 0 || h == 0; }
+};
+OutputBox OutputBoxOf(const View& view, double left, double top, double width, double height);
+// A side of a picture made for an output size: its magnitude within 1 to 32767.
+int PictureSide(double size);
+
 // A number as plain decimal text without exponent: 50, 37.5, 0.0001.
 QString PlainNumber(double value);
 QString PlainNumber(int64_t value);

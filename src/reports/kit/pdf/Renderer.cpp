@@ -50,8 +50,6 @@ int alignment(const QString& word)
     return 0;
 }
 
-int pictureSide(double value) { return int(std::clamp<int64_t>(SaturatedInteger(value), 1, 32767)); }
-
 // The picture's transparency as the engine's mask: black opaque, white transparent.
 QImage maskOf(const QImage& picture)
 {
@@ -93,13 +91,7 @@ int Renderer::SetFontsPath(const FolderItem& folder, bool recursive)
 
 Renderer::Box Renderer::OutputBounds(const ViewPtr& view, const RKT_Doriza::Rect& r) const
 {
-    const View& v = *Required(view);
-    Box box;
-    box.x = SaturatedInteger(std::floor(v.ViewXFromX(r.Left() + m_dGroupX)));
-    box.y = SaturatedInteger(std::floor(v.ViewYFromY(r.Top() + m_dGroupY)));
-    box.w = SaturatedInteger(std::ceil(v.ViewXFromX(r.Left() + m_dGroupX + r.Width()))) - box.x;
-    box.h = SaturatedInteger(std::ceil(v.ViewYFromY(r.Top() + m_dGroupY + r.Height()))) - box.y;
-    return box;
+    return OutputBoxOf(*Required(view), r.Left() + m_dGroupX, r.Top() + m_dGroupY, r.Width(), r.Height());
 }
 
 Variant Renderer::lookup(const StyleSetPtr& style, const QString& key, const Variant& def) const
@@ -197,7 +189,7 @@ void Renderer::shape(const Item& item, const RKT_Doriza::Rect& bounds, const Vie
                      double cornerHeight)
 {
     const Box box = OutputBounds(view, bounds);
-    if (box.empty())
+    if (box.Empty())
         return;
     double rWidth = 0, rHeight = 0;
     if (kind == kRoundRectShape) {
@@ -250,8 +242,8 @@ QImage Renderer::PadImage(const QImage& picture, int64_t width, int64_t height)
         throw NilObjectException();
     if (double(picture.width()) / double(picture.height()) == double(width) / double(height))
         return picture;
-    const int w = pictureSide(double(width) * kPixelsPerPoint);
-    const int h = pictureSide(double(height) * kPixelsPerPoint);
+    const int w = PictureSide(double(width) * kPixelsPerPoint);
+    const int h = PictureSide(double(height) * kPixelsPerPoint);
     return padded(ScalePictureToFit(picture, w, h), w, h);
 }
 
@@ -260,8 +252,8 @@ QImage Renderer::PadImage(const FwPicture& picture, int64_t width, int64_t heigh
     const QSize own = PictureCache::Size(picture);
     if (own.isEmpty())
         throw NilObjectException();
-    const int w = pictureSide(double(width) * kPixelsPerPoint);
-    const int h = pictureSide(double(height) * kPixelsPerPoint);
+    const int w = PictureSide(double(width) * kPixelsPerPoint);
+    const int h = PictureSide(double(height) * kPixelsPerPoint);
     if (double(own.width()) / double(own.height()) == double(width) / double(height)) {
         // The picture itself, decoded no larger than the engine keeps it.
         return PictureCache::Decoded(picture, own.width() <= w ? own : FittedPictureSize(own, w, h));
@@ -272,7 +264,7 @@ QImage Renderer::PadImage(const FwPicture& picture, int64_t width, int64_t heigh
 void Renderer::Image(const ImageItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     const FwPicture picture = item->Image();
     if (picture.isNull())
@@ -283,8 +275,8 @@ void Renderer::Image(const ImageItemPtr& item, const ViewPtr& view)
     } else {
         // Stretched over the box: decoded at no more than the box at 300 pixels per inch.
         const QSize own = PictureCache::Size(picture);
-        const int w = std::min(own.width(), pictureSide(double(std::abs(box.w)) * kPixelsPerPoint));
-        const int h = std::min(own.height(), pictureSide(double(std::abs(box.h)) * kPixelsPerPoint));
+        const int w = std::min(own.width(), PictureSide(double(box.w) * kPixelsPerPoint));
+        const int h = std::min(own.height(), PictureSide(double(box.h) * kPixelsPerPoint));
         image = PictureCache::Decoded(picture, QSize(w, h));
     }
     if (image.isNull())
@@ -323,7 +315,7 @@ void Renderer::writeText(const StyleSetPtr& style, const ViewPtr& view, const Bo
 void Renderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     writeText(item->Style(), view, box, item->Text(), QString());
 }
@@ -331,7 +323,7 @@ void Renderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
 void Renderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
-    if (box.empty())
+    if (box.Empty())
         return;
     mBarcodeNotice->Note();
     ApplyLineStyle(view, *m_oPDF, item->Style());

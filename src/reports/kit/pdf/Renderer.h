@@ -64,10 +64,7 @@ public:
     static QImage PadImage(const FwPicture& picture, int64_t width, int64_t height);
 
 private:
-    struct Box {
-        int64_t x = 0, y = 0, w = 0, h = 0;
-        bool empty() const { return w == 0 || h == 0; }
-    };
+    using Box = RKT_Doriza::OutputBox;
     Box OutputBounds(const RKT_Doriza::ViewPtr& view, const RKT_Doriza::Rect& bounds) const;
     void ApplyLineStyle(const RKT_Doriza::ViewPtr& view, DynaPDFMBS& pdf, const RKT_Doriza::StyleSetPtr& style) const;
     RKT_Doriza::Variant lookup(const RKT_Doriza::StyleSetPtr& style, const QString& key, const RKT_Doriza::Variant& def) const;
