@@ -159,6 +159,23 @@ TEST_F(PdfFixture, ShapesAreFilledAndOutlinedInTheirStylesColoursAtGroupOffsets)
     EXPECT_LT(std::min(page.pixelColor(9, 30).value(), page.pixelColor(10, 30).value()), 160); // the black outline
 }
 
+TEST_F(PdfFixture, PicturesFitTheirBoxTopLeftOrStretchOverIt)
+{
+    QImage source(100, 50, QImage::Format_RGB32);
+    source.fill(QColor(0, 0, 255));
+    const FwPicture picture = FwPicture::fromImage(source, 95);
+    auto fitted = std::make_shared<ImageItem>(picture, 10, 10, 72, 72);
+    auto stretched = std::make_shared<ImageItem>(picture, 100, 10, 72, 72);
+    stretched->RetainAspectRatio(false);
+    write(documentOf({{200, 100}}, {fitted, stretched}));
+    const QImage page = firstPage();
+    ASSERT_FALSE(page.isNull());
+    const auto blue = [&](int x, int y) { return page.pixelColor(x, y).blue() > 200 && page.pixelColor(x, y).red() < 60; };
+    EXPECT_TRUE(blue(40, 20));
+    EXPECT_FALSE(blue(40, 70)); // below the fitted picture: the white pad
+    EXPECT_TRUE(blue(130, 70)); // stretched over the whole box
+}
+
 TEST_F(PdfFixture, TextIsWrittenPlainAndCutAtItsBoxAskingEveryTime)
 {
     prompts.answerDialog(Prompts::Button::Action);
