@@ -30,6 +30,8 @@ const std::vector<std::pair<QString, QString>>& Substitutions()
         {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("Monaco"), QStringLiteral("DejaVu Sans Mono")},
+        // The PDF output's fallback for fonts it cannot find: wide coverage.
+        {QStringLiteral("Arial Unicode MS"), QStringLiteral("DejaVu Sans")},
     };
     return table;
 }

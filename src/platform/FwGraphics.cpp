@@ -38,3 +38,13 @@ void FwGraphics::CopyStateFrom(const FwGraphics& other)
     mTextUnit = other.mTextUnit;
     mFontChanged = true;
 }
+
+QString FwGraphics::UnifyLineEnds(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}

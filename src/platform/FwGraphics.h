@@ -82,7 +82,8 @@ public:
     }
 
     // Text on one line with its baseline at y. A wrap width above 0 wraps the
-    // text at that width; condense shortens it with an ellipsis to fit.
+    // text at that width and starts a new line at every CR LF, CR or LF;
+    // condense shortens it with an ellipsis to fit.
     virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) = 0;
     virtual void FillRect(double x, double y, double width, double height) = 0;
     virtual void DrawRect(double x, double y, double width, double height) = 0;
@@ -101,7 +102,8 @@ public:
         = 0;
 
     virtual double TextWidth(const QString& text) = 0;
-    // Height of the text as DrawString lays it out wrapped at the width.
+    // Height of the text as DrawString lays it out wrapped at the width, line
+    // ends included.
     virtual double WrappedTextHeight(const QString& text, double wrapWidth) = 0;
     // A sub-context for the rectangle: its origin is the rectangle's top-left
     // corner, nothing drawn through it leaves the rectangle, and it starts with
@@ -112,6 +114,10 @@ public:
 
     // Back to a fresh context: black, pen 1, default font, no text style.
     void ResetState();
+
+    // The text with every CR LF and lone CR turned into LF, the one line end
+    // Qt's text layout breaks at.
+    static QString UnifyLineEnds(const QString& text);
 
 protected:
     void CopyStateFrom(const FwGraphics& other);

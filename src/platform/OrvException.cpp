@@ -13,6 +13,9 @@ QString OrvException::typeName() const
     case Kind::IO: return QStringLiteral("IOException");
     case Kind::Unsupported: return QStringLiteral("UnsupportedOperationException");
     case Kind::KeyNotFound: return QStringLiteral("KeyNotFoundException");
+    case Kind::TypeMismatch: return QStringLiteral("TypeMismatchException");
+    case Kind::IllegalCast: return QStringLiteral("IllegalCastException");
+    case Kind::Runtime:
     case Kind::Generic: break;
     }
     return QStringLiteral("RuntimeException");

@@ -9,7 +9,18 @@
 //     catch (OrvException& e) { e.setMessage("Module.Method - " + e.message()); throw; }
 class OrvException : public std::exception {
 public:
-    enum class Kind { Generic, NilObject, OutOfBounds, Database, IO, Unsupported, KeyNotFound };
+    enum class Kind {
+        Generic,
+        NilObject,
+        OutOfBounds,
+        Database,
+        IO,
+        Unsupported,
+        KeyNotFound,
+        Runtime,
+        TypeMismatch,
+        IllegalCast
+    };
 
     explicit OrvException(QString message = {}, int errorNumber = 0, Kind kind = Kind::Generic)
         : mMessage(std::move(message)), mErrorNumber(errorNumber), mKind(kind)
@@ -38,6 +49,26 @@ private:
     int mErrorNumber;
     Kind mKind;
     std::string mWhat;
+};
+
+// The framework's plain runtime error, raised with or without a message.
+class RuntimeException : public OrvException {
+public:
+    explicit RuntimeException(QString message = {}, int errorNumber = 0)
+        : OrvException(std::move(message), errorNumber, Kind::Runtime)
+    {}
+};
+
+// A value of a kind the operation does not take.
+class TypeMismatchException : public OrvException {
+public:
+    explicit TypeMismatchException(QString message = {}) : OrvException(std::move(message), 0, Kind::TypeMismatch) {}
+};
+
+// An object taken as an interface or class it does not have.
+class IllegalCastException : public OrvException {
+public:
+    explicit IllegalCastException(QString message = {}) : OrvException(std::move(message), 0, Kind::IllegalCast) {}
 };
 
 class NilObjectException : public OrvException {

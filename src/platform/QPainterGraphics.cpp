@@ -38,6 +38,7 @@ std::unique_ptr<FwGraphics> QPainterGraphics::Clip(double x, double y, double wi
     sub->SetSize(width, height);
     sub->CopyStateFrom(*this);
     sub->mTextCache = mTextCache;
+    sub->mMeasureOnDevice = mMeasureOnDevice;
     return sub;
 }
 
@@ -47,7 +48,7 @@ double QPainterGraphics::WrappedTextHeight(const QString& text, double wrapWidth
     const QFontMetricsF fm = metrics();
     if (wrapWidth <= 0)
         return fm.height();
-    return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, text).height();
+    return fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, UnifyLineEnds(text)).height();
 }
 
 void QPainterGraphics::SetArea(const QRectF& area)
@@ -123,7 +124,7 @@ double QPainterGraphics::deviceDpi() const
 QFontMetricsF QPainterGraphics::metrics() const
 {
     // Pixel sizes were converted at the device's resolution, so they are measured there too.
-    if (TextUnit() == kTextUnitPixel && mPainter.device())
+    if ((TextUnit() == kTextUnitPixel || mMeasureOnDevice) && mPainter.device())
         return QFontMetricsF(mFont, mPainter.device());
     return QFontMetricsF(mFont);
 }
@@ -161,7 +162,7 @@ void QPainterGraphics::DrawString(const QString& text, double x, double y, doubl
         const QRectF box(x, y - fm.ascent(), wrapWidth, 1e6);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        mPainter.drawText(box, text, option);
+        mPainter.drawText(box, UnifyLineEnds(text), option);
     } else if (mTextBucket) {
         mPainter.drawStaticText(QPointF(x, y - mAscent), mTextCache->Text(*mTextBucket, text));
     } else {

@@ -48,6 +48,11 @@ public:
     double TextHeight() override;
     double TextAscent() override;
 
+protected:
+    // Measures every text at the device's own resolution, point sizes too (a
+    // device that is no screen, whose points are not the screen's).
+    void SetMeasureOnDevice(bool onDevice) { mMeasureOnDevice = onDevice; }
+
 private:
     void ApplyFont();
     void UsePen();
@@ -71,4 +76,5 @@ private:
     bool mAppliedItalic = false;
     bool mAppliedUnderline = false;
     int mAppliedUnit = 0;
+    bool mMeasureOnDevice = false;
 };

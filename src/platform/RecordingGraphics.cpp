@@ -91,7 +91,10 @@ double RecordingGraphics::WrappedTextHeight(const QString& text, double wrapWidt
 {
     if (wrapWidth <= 0)
         return TextHeight();
-    return TextHeight() * std::max(1.0, std::ceil(TextWidth(text) / wrapWidth));
+    double lines = 0;
+    for (const QString& line : UnifyLineEnds(text).split(QLatin1Char('\n')))
+        lines += std::max(1.0, std::ceil(TextWidth(line) / wrapWidth));
+    return TextHeight() * lines;
 }
 
 std::unique_ptr<FwGraphics> RecordingGraphics::Clip(double x, double y, double width, double height)

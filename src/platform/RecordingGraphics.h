@@ -51,7 +51,8 @@ public:
     // so layouts are the same on every machine.
     double TextWidth(const QString& text) override { return 7.0 * text.size(); }
     double TextHeight() override { return 16; }
-    // One 16-pixel line per started wrap width of the fixed-advance text.
+    // One 16-pixel line per started wrap width of each line of the
+    // fixed-advance text; CR LF, CR and LF each end a line.
     double WrappedTextHeight(const QString& text, double wrapWidth) override;
     // Records into this context's list, each call marked with the clip rectangle.
     std::unique_ptr<FwGraphics> Clip(double x, double y, double width, double height) override;

@@ -34,14 +34,13 @@ TEST_P(AppFontsSubstitutionTest, NamedFontsAreDrawnWithTheirMetricCompatibleFont
     EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(GetParam().drawnWith));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, AppFontsSubstitutionTest,
-                         ::testing::Values(Substitution{"System", "Liberation Sans"}, Substitution{"Arial", "Liberation Sans"},
-                                           Substitution{"Helvetica", "Liberation Sans"},
-                                           Substitution{"Times", "Liberation Serif"},
-                                           Substitution{"Times New Roman", "Liberation Serif"},
-                                           Substitution{"Courier", "Liberation Mono"},
-                                           Substitution{"Courier New", "Liberation Mono"}, Substitution{"Verdana", "DejaVu Sans"},
-                                           Substitution{"Monaco", "DejaVu Sans Mono"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, AppFontsSubstitutionTest,
+    ::testing::Values(Substitution{"System", "Liberation Sans"}, Substitution{"Arial", "Liberation Sans"},
+                      Substitution{"Helvetica", "Liberation Sans"}, Substitution{"Times", "Liberation Serif"},
+                      Substitution{"Times New Roman", "Liberation Serif"}, Substitution{"Courier", "Liberation Mono"},
+                      Substitution{"Courier New", "Liberation Mono"}, Substitution{"Verdana", "DejaVu Sans"},
+                      Substitution{"Monaco", "DejaVu Sans Mono"}, Substitution{"Arial Unicode MS", "DejaVu Sans"}));
 
 TEST(AppFontsTest, InstallingAgainKeepsOneSubstituteForEachName)
 {

@@ -29,6 +29,10 @@ TEST(OrvException, TypeNamesAndMessages)
     EXPECT_EQ(NilObjectException().typeName(), QStringLiteral("NilObjectException"));
     EXPECT_EQ(OrvException().typeName(), QStringLiteral("RuntimeException"));
     EXPECT_EQ(KeyNotFoundException().typeName(), QStringLiteral("KeyNotFoundException"));
+    EXPECT_EQ(RuntimeException(QStringLiteral("Style cannot be Nil")).typeName(), QStringLiteral("RuntimeException"));
+    EXPECT_EQ(RuntimeException().kind(), OrvException::Kind::Runtime);
+    EXPECT_EQ(TypeMismatchException().typeName(), QStringLiteral("TypeMismatchException"));
+    EXPECT_EQ(IllegalCastException().typeName(), QStringLiteral("IllegalCastException"));
     EXPECT_EQ(ExceptionTypeName(OutOfBoundsException()), QStringLiteral("OutOfBoundsException"));
     EXPECT_EQ(ExceptionTypeName(std::invalid_argument("x")), QStringLiteral("std::invalid_argument"));
     const OrvException& asBase = IOException(QStringLiteral("é gone"));

@@ -1,5 +1,6 @@
 #include "platform/Appearance.h"
 #include "platform/ColorGroup.h"
+#include "platform/MeasureGraphics.h"
 #include "platform/QPainterGraphics.h"
 #include "platform/RecordingGraphics.h"
 
@@ -174,6 +175,72 @@ TEST(Appearance, JudgesThePaletteUnlessOverridden)
     Appearance::SetDarkModeOverride(std::nullopt);
     QApplication::setPalette(saved);
     EXPECT_FALSE(Appearance::IsDarkMode());
+}
+
+} // namespace
+
+namespace {
+
+TEST(QPainterGraphics, WrappedTextBreaksAtCrLfCrAndLfAlike)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    QPainter p(&image);
+    QPainterGraphics g(p);
+    g.TextFont(QStringLiteral("Liberation Sans"));
+    g.TextSize(12);
+    const double one = g.WrappedTextHeight(QStringLiteral("one"), 150);
+    for (const char* text : {"one\r\ntwo", "one\rtwo", "one\ntwo"})
+        EXPECT_NEAR(g.WrappedTextHeight(QString::fromLatin1(text), 150), 2 * one, 1.5) << text;
+    p.end();
+
+    // Drawn, the part after a lone CR stands on a line of its own.
+    const auto inkRows = [](const char* text) {
+        QImage canvas(200, 100, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        QPainterGraphics graphics(painter);
+        graphics.TextFont(QStringLiteral("Liberation Sans"));
+        graphics.TextSize(12);
+        graphics.DrawString(QString::fromLatin1(text), 0, 20, 180);
+        painter.end();
+        int last = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (canvas.pixelColor(x, y) != QColor(Qt::white))
+                    last = y;
+        return last;
+    };
+    EXPECT_GT(inkRows("aaa\rbbb"), inkRows("aaa bbb") + 8);
+    EXPECT_EQ(inkRows("aaa\rbbb"), inkRows("aaa\r\nbbb"));
+}
+
+TEST(RecordingGraphics, WrappedHeightsCountEveryLineEnd)
+{
+    RecordingGraphics g(100, 100);
+    EXPECT_EQ(g.WrappedTextHeight(QStringLiteral("ab\r\ncd\ref\ngh"), 70), 64);
+    EXPECT_EQ(g.WrappedTextHeight(QStringLiteral("abcdefghijk"), 70), 32);
+}
+
+TEST(MeasureGraphics, MeasuresInPointsWhateverTheUnitAndOnAnyThread)
+{
+    QFont reference(QStringLiteral("Liberation Sans"));
+    reference.setPixelSize(13);
+    const double expected = QFontMetricsF(reference).height();
+    const auto measure = [](int unit) {
+        MeasureGraphics g;
+        g.TextFont(QStringLiteral("Liberation Sans"));
+        g.TextUnit(unit);
+        g.TextSize(13);
+        return std::pair{g.TextHeight(), g.WrappedTextHeight(QStringLiteral("a b c d e f g h i j k l m"), 30)};
+    };
+    const auto points = measure(FwGraphics::kTextUnitDefault);
+    EXPECT_NEAR(points.first, expected, 0.5);
+    EXPECT_EQ(measure(FwGraphics::kTextUnitPixel), points);
+    EXPECT_GT(points.second, 2 * points.first);
+    std::pair<double, double> elsewhere;
+    std::thread worker([&] { elsewhere = measure(FwGraphics::kTextUnitDefault); });
+    worker.join();
+    EXPECT_EQ(elsewhere, points);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "reports/kit/document/BoxItem.h"
+
+#include "platform/OrvException.h"
+
+namespace RKT_Doriza {
+
+BoxItem::BoxItem(double left, double top, double width, double height, StyleSetPtr style) : Item(std::move(style))
+{
+    CheckSize(width, height);
+    m_dLeft = left;
+    m_dTop = top;
+    m_dWidth = width;
+    m_dHeight = height;
+}
+
+void BoxItem::CheckSize(double width, double height)
+{
+    if (width < 0 || height < 0)
+        throw RuntimeException();
+}
+
+bool BoxItem::LookupBox(const QString& name, Variant& value) const
+{
+    if (KeyIs(name, QLatin1String("left")))
+        value = m_dLeft;
+    else if (KeyIs(name, QLatin1String("top")))
+        value = m_dTop;
+    else if (KeyIs(name, QLatin1String("width")))
+        value = m_dWidth;
+    else if (KeyIs(name, QLatin1String("height")))
+        value = m_dHeight;
+    else
+        return false;
+    return true;
+}
+
+} // namespace RKT_Doriza

@@ -1,0 +1,47 @@
+#include "reports/kit/document/RectItem.h"
+
+#include "reports/kit/document/IRenderer.h"
+#include "reports/kit/document/StyleSet.h"
+
+namespace RKT_Doriza {
+
+RectItem::RectItem(double left, double top, double width, double height)
+    : RectItem(left, top, width, height, std::make_shared<StyleSet>())
+{}
+
+RectItem::RectItem(const std::shared_ptr<const RectItem>& other) : BoxItem(CopyOf{*Required(other)}, *other) {}
+
+ItemPtr RectItem::Clone() const
+{
+    return std::make_shared<RectItem>(std::static_pointer_cast<const RectItem>(shared_from_this()));
+}
+
+void RectItem::Render(IRenderer* renderer, const ViewPtr& view)
+{
+    Required(renderer)->Rect(std::static_pointer_cast<RectItem>(shared_from_this()), view);
+}
+
+QStringList RectItem::Keys() const
+{
+    static const QStringList keys
+        = {QStringLiteral("type"),   QStringLiteral("left"),     QStringLiteral("top"),  QStringLiteral("width"),
+           QStringLiteral("height"), QStringLiteral("metadata"), QStringLiteral("style")};
+    return keys;
+}
+
+bool RectItem::LookupProperty(const QString& name, Variant& value) const
+{
+    if (KeyIs(name, QLatin1String("type")))
+        value = QStringLiteral("rect");
+    else if (LookupBox(name, value))
+        return true;
+    else if (KeyIs(name, QLatin1String("metadata")))
+        value = MetadataValue();
+    else if (KeyIs(name, QLatin1String("style")))
+        value = StyleValue();
+    else
+        return false;
+    return true;
+}
+
+} // namespace RKT_Doriza

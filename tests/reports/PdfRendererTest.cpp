@@ -1,0 +1,292 @@
+#include "UnwritableFile.h"
+
+#include "reports/kit/document/BarcodeItem.h"
+#include "reports/kit/document/Document.h"
+#include "reports/kit/document/GroupItem.h"
+#include "reports/kit/document/ImageItem.h"
+#include "reports/kit/document/LineItem.h"
+#include "reports/kit/document/Page.h"
+#include "reports/kit/document/RectItem.h"
+#include "reports/kit/document/StyleSet.h"
+#include "reports/kit/document/TextItem.h"
+#include "reports/kit/document/View.h"
+#include "reports/kit/pdf/DynaPDF.h"
+#include "reports/kit/pdf/Renderer.h"
+#include "platform/DebugLog.h"
+#include "platform/FwPicture.h"
+#include "platform/OrvException.h"
+#include "platform/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace RKT_Doriza;
+using RKT_DorizaDynaPDF::DynaPDF;
+using RKT_DorizaDynaPDF::Renderer;
+
+namespace {
+
+ViewPtr pointView()
+{
+    auto view = std::make_shared<View>();
+    view->Scale = 1;
+    return view;
+}
+
+// Runs one of poppler's tools on a file and answers what it printed.
+QString poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(tool, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfFixture : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
+    QString file() const { return dir.filePath(QStringLiteral("report.pdf")); }
+
+    DocumentPtr documentOf(const std::vector<std::pair<double, double>>& sizes, const ItemList& firstPageItems = {})
+    {
+        auto document = std::make_shared<Document>();
+        for (const auto& [w, h] : sizes)
+            document->AppendPage(std::make_shared<Page>(w, h));
+        for (const ItemPtr& item : firstPageItems)
+            document->Page(0)->Append(item);
+        return document;
+    }
+    void write(const DocumentPtr& document)
+    {
+        Renderer renderer{FolderItem(file())};
+        document->Render(&renderer, pointView());
+    }
+    // The first page as pixels at 72 dots per inch: one pixel a point.
+    QImage firstPage()
+    {
+        const QString stem = dir.filePath(QStringLiteral("page"));
+        poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-singlefile"), file(), stem});
+        return QImage(stem + QStringLiteral(".png"));
+    }
+};
+
+TEST_F(PdfFixture, ADocumentBecomesOnePdfPageAPageInItsOwnSize)
+{
+    auto hello = std::make_shared<TextItem>(QStringLiteral("Hello"), 72, 72, 200, 20);
+    write(documentOf({{612, 792}, {612, 792}, {612, 792}}, {hello}));
+    QFile pdf(file());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    const QRegularExpression letter(QStringLiteral("/MediaBox \\[0 0 612(\\.0+)? 792(\\.0+)?\\]"));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(letter), 3);
+    EXPECT_TRUE(poppler(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")}).contains(QStringLiteral("Hello")));
+    const QString fonts = poppler(QStringLiteral("pdffonts"), {file()});
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("Liberation.*yes"))));
+
+    write(documentOf({{612, 792}, {792, 612}}));
+    const QString info = poppler(QStringLiteral("pdfinfo"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), file()});
+    const qsizetype first = info.indexOf(QStringLiteral("612 x 792 pts"));
+    const qsizetype second = info.indexOf(QStringLiteral("792 x 612 pts"));
+    EXPECT_GE(first, 0);
+    EXPECT_GT(second, first);
+}
+
+TEST_F(PdfFixture, WithoutAFileThePdfIsLeftInTheBuffer)
+{
+    Renderer renderer;
+    documentOf({{300, 300}})->Render(&renderer, pointView());
+    EXPECT_TRUE(renderer.m_sBuffer.startsWith("%PDF-"));
+    EXPECT_TRUE(renderer.m_sBuffer.trimmed().endsWith("%%EOF"));
+
+    Renderer toFile{FolderItem(file())};
+    documentOf({{300, 300}})->Render(&toFile, pointView());
+    EXPECT_TRUE(toFile.m_sBuffer.isEmpty());
+}
+
+TEST_F(PdfFixture, ATargetThatCannotBeWrittenRaisesAndKeepsTheOldFile)
+{
+    const FolderItem locked = UnwritableFile();
+    QFile before(locked.NativePath());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    Renderer renderer{locked};
+    EXPECT_THROW(documentOf({{612, 792}})->Render(&renderer, pointView()), IOException);
+    QFile after(locked.NativePath());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+
+    // A document without pages leaves an existing file alone too.
+    QFile existing(file());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    Renderer empty{FolderItem(file())};
+    try {
+        std::make_shared<Document>()->Render(&empty, pointView());
+        ADD_FAILURE() << "nothing was raised";
+    } catch (const RuntimeException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("The report has no pages."));
+    }
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("old"));
+}
+
+TEST_F(PdfFixture, ShapesAreFilledAndOutlinedInTheirStylesColoursAtGroupOffsets)
+{
+    auto red = std::make_shared<StyleSet>();
+    red->FillColor(FwColor(255, 0, 0));
+    red->LineColor(FwColor(255, 0, 0));
+    auto filled = std::make_shared<RectItem>(5, 5, 20, 20, red);
+    auto group = std::make_shared<GroupItem>(100, 50, ItemList{filled});
+    auto clear = std::make_shared<StyleSet>();
+    clear->FillColor(FwColor(0, 255, 0, 255));
+    auto outlined = std::make_shared<RectItem>(10, 10, 40, 40, clear);
+    write(documentOf({{200, 200}}, {group, outlined}));
+    const QImage page = firstPage();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.pixelColor(115, 65), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(30, 30), QColor(255, 255, 255)); // a fill without opacity is no fill
+    EXPECT_LT(std::min(page.pixelColor(9, 30).value(), page.pixelColor(10, 30).value()), 160); // the black outline
+}
+
+TEST_F(PdfFixture, PicturesFitTheirBoxTopLeftOrStretchOverIt)
+{
+    QImage source(100, 50, QImage::Format_RGB32);
+    source.fill(QColor(0, 0, 255));
+    const FwPicture picture = FwPicture::fromImage(source, 95);
+    auto fitted = std::make_shared<ImageItem>(picture, 10, 10, 72, 72);
+    auto stretched = std::make_shared<ImageItem>(picture, 100, 10, 72, 72);
+    stretched->RetainAspectRatio(false);
+    write(documentOf({{200, 100}}, {fitted, stretched}));
+    const QImage page = firstPage();
+    ASSERT_FALSE(page.isNull());
+    const auto blue = [&](int x, int y) { return page.pixelColor(x, y).blue() > 200 && page.pixelColor(x, y).red() < 60; };
+    EXPECT_TRUE(blue(40, 20));
+    EXPECT_FALSE(blue(40, 70)); // below the fitted picture: the white pad
+    EXPECT_TRUE(blue(130, 70)); // stretched over the whole box
+}
+
+TEST_F(PdfFixture, TextIsWrittenPlainAndCutAtItsBoxAskingEveryTime)
+{
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    prompts.answerDialog(Prompts::Button::Action);
+    ItemList items{std::make_shared<TextItem>(QStringLiteral("{\\b}Hello<b>"), 10, 10, 300, 20)};
+    for (int i = 0; i < 3; ++i)
+        items.push_back(std::make_shared<TextItem>(QStringLiteral("line one\nline two\nline three"), 10, 50 + 40 * i, 300, 16));
+    write(documentOf({{400, 400}}, items));
+    const QString text = poppler(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("{\\b}Hello<b>")));
+    EXPECT_EQ(text.count(QStringLiteral("line one")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("line two")), 0);
+    ASSERT_EQ(prompts.shown().size(), 3);
+    EXPECT_TRUE(prompts.lastDialog().explanation.startsWith(QStringLiteral("Warning. ErrorCode: 116\n")));
+}
+
+TEST_F(PdfFixture, AFontNobodyHasFallsBackAndIsLogged)
+{
+    DebugLog::Capture log;
+    auto style = std::make_shared<StyleSet>();
+    style->TextFont(QStringLiteral("No Such Font Family"));
+    write(documentOf({{300, 100}}, {std::make_shared<TextItem>(QStringLiteral("Fallback"), 10, 10, 200, 20, style)}));
+    EXPECT_EQ(log.lines(), QStringList({"DynaPDF Font Error Code: -1"}));
+    EXPECT_TRUE(poppler(QStringLiteral("pdffonts"), {file()}).contains(QStringLiteral("DejaVu")));
+}
+
+TEST_F(PdfFixture, BarcodesAreWrittenAsBoxAndTextAndLoggedOnce)
+{
+    DebugLog::Capture log;
+    auto first = std::make_shared<BarcodeItem>(10, 10, 150, 30);
+    first->Text(QStringLiteral("CODE1"));
+    auto second = std::make_shared<BarcodeItem>(10, 60, 150, 30);
+    second->Text(QStringLiteral("CODE2"));
+    EXPECT_NO_THROW(write(documentOf({{300, 300}}, {first, second})));
+    const QString text = poppler(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("CODE1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CODE2")));
+    EXPECT_EQ(log.lines(), QStringList({"Barcode items are shown as their text."}));
+}
+
+TEST_F(PdfFixture, AFontsFolderAddsItsFontsToTheEngine)
+{
+    const QString nested = dir.filePath(QStringLiteral("fonts/more"));
+    ASSERT_TRUE(QDir().mkpath(nested));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), nested + QStringLiteral("/Extra.ttf")));
+    Renderer renderer;
+    EXPECT_EQ(renderer.SetFontsPath(FolderItem(dir.filePath(QStringLiteral("fonts"))), false), 0);
+    EXPECT_EQ(renderer.SetFontsPath(FolderItem(dir.filePath(QStringLiteral("fonts"))), true), 1);
+    EXPECT_EQ(renderer.SetFontsPath(FolderItem(dir.filePath(QStringLiteral("none"))), true), -1);
+}
+
+TEST(PdfPictures, PadImageGivesTheBoxsProportionsWithThePictureTopLeft)
+{
+    QImage source(100, 50, QImage::Format_RGB32);
+    source.fill(QColor(0, 0, 200));
+    const QImage padded = Renderer::PadImage(source, 72, 72);
+    EXPECT_EQ(padded.size(), QSize(300, 300));
+    EXPECT_TRUE(padded.hasAlphaChannel());
+    EXPECT_EQ(padded.pixelColor(150, 50), QColor(0, 0, 200));
+    EXPECT_EQ(padded.pixelColor(150, 250), QColor(255, 255, 255));
+    EXPECT_EQ(Renderer::PadImage(source, 10, 10).size(), QSize(41, 41));
+    const QImage same = Renderer::PadImage(source, 200, 100);
+    EXPECT_EQ(same.cacheKey(), source.cacheKey()); // the picture itself
+}
+
+TEST(PdfEvents, ErrorsAreExplainedWithTheirKindsAndHints)
+{
+    const QString m = QStringLiteral("M");
+    EXPECT_EQ(
+        DynaPDF::ErrorExplanation(116, m, 0x02000000),
+        QStringLiteral("Warning. ErrorCode: 116\nM\nThis is most likely caused by the text being to long for the report text "
+                       "field. The text will be shortened to fit the report text field"));
+    EXPECT_EQ(DynaPDF::ErrorExplanation(12, m, 0x02000000), QStringLiteral("Warning. ErrorCode: 12\nM"));
+    EXPECT_EQ(DynaPDF::ErrorExplanation(7, m, 0x04000000 | 0x08000000),
+              QStringLiteral("Syntax Error. ErrorCode: 7\nM\nValue Error. ErrorCode: 7"));
+    EXPECT_EQ(DynaPDF::ErrorExplanation(-3, m, 0x20000000 | 0x40000000),
+              QStringLiteral("Fatal Error. ErrorCode: -3\nM\nFile Error. ErrorCode: -3"));
+    EXPECT_EQ(DynaPDF::ErrorExplanation(1, m, 0), QString());
+}
+
+TEST(PdfEvents, EachErrorAsksWhetherToGoOn)
+{
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    DynaPDF pdf;
+    prompts.answerDialog(Prompts::Button::Action);
+    EXPECT_EQ(pdf.Event_Error(300, QStringLiteral("M"), 0x02000000 | 0x10000000), 0);
+    const Prompts::Dialog asked = prompts.lastDialog();
+    EXPECT_EQ(asked.message, QStringLiteral("An error has occured generating the report\nDo you want to continue ?"));
+    EXPECT_EQ(
+        asked.explanation,
+        QStringLiteral("Warning. ErrorCode: 300\nM\nThis is most likely caused by a character supported not in the font. Invalid "
+                       "characters will appear in the report as empty square.\nFont Error. ErrorCode: 300"));
+    EXPECT_EQ(asked.actionCaption, QStringLiteral("Yes"));
+    EXPECT_TRUE(asked.cancelVisible);
+    EXPECT_EQ(asked.cancelCaption, QStringLiteral("No"));
+    EXPECT_FALSE(asked.alternateVisible);
+    EXPECT_EQ(asked.parent, nullptr);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    EXPECT_EQ(pdf.Event_Error(300, QStringLiteral("M"), 0x02000000), 1);
+    EXPECT_EQ(pdf.Event_Error(300, QStringLiteral("M"), 0x02000000), 1); // unscripted: the dialog closed is No
+    EXPECT_EQ(prompts.shown().size(), 3);
+
+    EXPECT_EQ(pdf.Event_PageBreak(1, 2, false), -1);
+    EXPECT_EQ(pdf.Event_PageBreak(1, 2, true), 0);
+    EXPECT_TRUE(pdf.IsEventImplemented(QStringLiteral("Error")));
+    EXPECT_TRUE(pdf.IsEventImplemented(QStringLiteral("PageBreak")));
+    EXPECT_FALSE(pdf.IsEventImplemented(QStringLiteral("Progress")));
+    EXPECT_FALSE(pdf.IsEventImplemented(QString()));
+}
+
+} // namespace
