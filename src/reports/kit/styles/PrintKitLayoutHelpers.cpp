@@ -2,7 +2,7 @@
 
 #include "platform/FwGraphics.h"
 #include "platform/FwText.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/MeasureGraphics.h"
 #include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintImage.h"
@@ -12,8 +12,6 @@
 #include "reports/kit/layout/PrintText.h"
 
 #include <QComboBox>
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -54,14 +52,8 @@ QStringList WrapTextLines(FwGraphics& graphics, const QString& text, int64_t wid
 QStringList WrapTextLines(const QString& font, double size, bool bold, bool italic, bool underline, const QString& text,
                           int64_t width, int64_t lineLimit)
 {
-    // A graphics of our own at 72 dots per inch, so a point measures one unit
-    // on any thread. To be replaced by the kit's shared measuring graphics
-    // (MeasureGraphics) once that exists.
-    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-    device.setDotsPerMeterX(2835);
-    device.setDotsPerMeterY(2835);
-    QPainter painter(&device);
-    QPainterGraphics graphics(painter);
+    // Measured at 72 dots per inch, where a point is one unit, on any thread.
+    MeasureGraphics graphics;
     graphics.TextFont(font);
     graphics.TextSize(size);
     graphics.Bold(bold);
