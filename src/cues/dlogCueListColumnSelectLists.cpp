@@ -68,16 +68,21 @@ void dlogCueListColumnSelect::Action_OK()
 {
     const auto keys = CueListColumnKeys::All();
     cntCueList& v = view("Action_OK");
-    for (const CueListColumnKeys::Key& key : keys)
-        v.SetCueListColumn(QString::fromLatin1(key.property), -1);
-    int64_t index = 0;
+    // The positions are worked out first, so the view never sees a gap: a key
+    // listed twice, or a tag that names no key, takes no position.
+    std::vector<int64_t> positions(keys.size(), -1);
+    int64_t next = 0;
     const int64_t n = mListDisplayedColumns->ListCount();
     for (int64_t i = 0; i < n; ++i) {
         const CueListColumnKeys::Key* key = CueListColumnKeys::Find(mListDisplayedColumns->RowTag(i).toString());
-        // A text that names no key takes no column, so no gap is left.
-        if (key)
-            v.SetCueListColumn(QString::fromLatin1(key->property), index++);
+        if (!key)
+            continue;
+        int64_t& position = positions[std::size_t(key - keys.data())];
+        if (position < 0)
+            position = next++;
     }
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        v.SetCueListColumn(QString::fromLatin1(keys[k].property), positions[k]);
     v.SetNumColumns(mChbxDefaultWidths->isChecked());
     v.UpdateCueList(v.mSelectedCueList);
     accept();
@@ -178,8 +183,24 @@ void dlogCueListColumnSelect::Action_MA2Columns() { ApplyConsolePreset(QStringLi
 void dlogCueListColumnSelect::Action_Vx76Columns() { ApplyConsolePreset(QStringLiteral("Vx76"), {}); }
 void dlogCueListColumnSelect::Action_Hog4Columns() { ApplyConsolePreset(QStringLiteral("HOG4"), {}); }
 
-void dlogCueListColumnSelect::Action_EOSColumns() { ApplyConsolePreset(QStringLiteral("EOS"), {}); }
-void dlogCueListColumnSelect::Action_MA3Columns() { ApplyConsolePreset(QStringLiteral("MA3"), {}); }
+void dlogCueListColumnSelect::Action_EOSColumns()
+{
+    static constexpr Rank kEosRanks[] = {{"Part", 3}, {"Name", 4}};
+    ApplyConsolePreset(QStringLiteral("EOS"), kEosRanks);
+}
+
+void dlogCueListColumnSelect::Action_MA3Columns()
+{
+    // The captions of a grandMA3 cue sheet, in its order.
+    static constexpr Rank kMA3Ranks[] = {
+        {"Part", 3},         {"Name", 4},         {"Release", 5},     {"Assert", 6},         {"Trigger", 7},
+        {"Trigger Time", 8}, {"Duration", 9},     {"Fade Time", 10},  {"Delay Time", 11},    {"Out Time", 12},
+        {"Out Delay", 13},   {"Snap Delay", 14},  {"Transition", 15}, {"Position Time", 16}, {"Position Delay", 17},
+        {"Color Time", 18},  {"Color Delay", 19}, {"Beam Time", 20},  {"Beam Delay", 21},    {"Cmd Delay", 22},
+        {"Cmd", 23},         {"MIB", 24},
+    };
+    ApplyConsolePreset(QStringLiteral("MA3"), kMA3Ranks);
+}
 
 void dlogCueListColumnSelect::SetListsFromString(const QString& keys)
 {
