@@ -28,7 +28,7 @@ namespace {
 // The displayed list hands its row comparison to the chooser while it sorts.
 class DisplayedColumnsList : public FwListBox {
 public:
-    DisplayedColumnsList(dlogCueListColumnSelect* chooser) : FwListBox(chooser), mChooser(chooser) {}
+    explicit DisplayedColumnsList(dlogCueListColumnSelect* chooser) : FwListBox(chooser), mChooser(chooser) {}
 
 protected:
     bool Event_CompareRows(int64_t row1, int64_t row2, int64_t column, int64_t& result) override
