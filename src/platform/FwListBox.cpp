@@ -1016,17 +1016,31 @@ void FwListBox::mouseMoveEvent(QMouseEvent* event)
         if (mEnableDrag && mDragRow >= 0 && mDragRow < ListCount()
             && (event->position().toPoint() - mPressPos).manhattanLength() >= QApplication::startDragDistance()) {
             const int64_t row = std::exchange(mDragRow, -1);
-            QString text;
-            if (Event_DragRow(row, text)) {
+            if (std::unique_ptr<QMimeData> data = DragData(row)) {
                 auto* drag = new QDrag(this);
-                auto* data = new QMimeData;
-                data->setText(text);
-                drag->setMimeData(data);
+                drag->setMimeData(data.release());
                 drag->exec(Qt::CopyAction);
             }
         }
     }
     event->accept();
+}
+
+std::unique_ptr<QMimeData> FwListBox::DragData(int64_t row)
+{
+    QString text;
+    if (!Event_DragRow(row, text))
+        return nullptr;
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    if (!mDragMimeType.isEmpty())
+        data->setData(mDragMimeType, text.toUtf8());
+    return data;
+}
+
+bool FwListBox::TakesDrop(const QMimeData* data) const
+{
+    return mAcceptTextDrop && data && data->hasText() && (mAcceptedDropType.isEmpty() || data->hasFormat(mAcceptedDropType));
 }
 
 void FwListBox::AcceptTextDrop(bool accept)
@@ -1048,7 +1062,7 @@ void FwListBox::Event_DropObject(int64_t x, int64_t y, const QString& text)
 
 void FwListBox::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (mAcceptTextDrop && event->mimeData()->hasText())
+    if (TakesDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -1056,7 +1070,7 @@ void FwListBox::dragEnterEvent(QDragEnterEvent* event)
 
 void FwListBox::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!mAcceptTextDrop || !event->mimeData()->hasText()) {
+    if (!TakesDrop(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -1069,7 +1083,7 @@ void FwListBox::dragMoveEvent(QDragMoveEvent* event)
 
 void FwListBox::dropEvent(QDropEvent* event)
 {
-    if (!mAcceptTextDrop || !event->mimeData()->hasText()) {
+    if (!TakesDrop(event->mimeData())) {
         event->ignore();
         return;
     }

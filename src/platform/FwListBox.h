@@ -16,6 +16,7 @@ class QDragMoveEvent;
 class QDropEvent;
 class QHeaderView;
 class QLineEdit;
+class QMimeData;
 
 // The framework's list box as its own widget: rows of texts with a per-cell
 // type, check state and tag, a header row, column widths given as pixels,
@@ -191,6 +192,17 @@ public:
     void AcceptTextDrop(bool accept);
     // A plain list box's handlers of the same events; unset: no drag starts,
     // no drop is refused and a drop does nothing.
+    // A drag's own kind. With a type set on the source, a row drag carries its
+    // text under that MIME type as well as as plain text; with a type set on
+    // the target, only drags carrying that type are taken (any text while
+    // empty), so a list can take its own dialog's drags alone.
+    QString DragMimeType() const { return mDragMimeType; }
+    void DragMimeType(const QString& type) { mDragMimeType = type; }
+    QString AcceptedDropType() const { return mAcceptedDropType; }
+    void AcceptedDropType(const QString& type) { mAcceptedDropType = type; }
+    // What a drag of `row` carries: Event_DragRow's text (and the drag type),
+    // or null when the hook lets no drag start.
+    std::unique_ptr<QMimeData> DragData(int64_t row);
     void SetDragRowHandler(std::function<bool(int64_t row, QString& text)> handler) { mDragRowHandler = std::move(handler); }
     void SetDragOverHandler(std::function<bool(int64_t x, int64_t y)> handler) { mDragOverHandler = std::move(handler); }
     void SetDropObjectHandler(std::function<void(int64_t x, int64_t y, const QString& text)> handler)
@@ -290,6 +302,8 @@ private:
     bool PressAt(QMouseEvent* event);
     void DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods);
     void CommitEditor(bool keep);
+    // Whether a drag's data may drop here, by AcceptTextDrop and AcceptedDropType.
+    bool TakesDrop(const QMimeData* data) const;
     int CheckBoxSide() const;
 
     std::vector<LbRow> mRows;
@@ -321,6 +335,8 @@ private:
     QPoint mPressPos;
     bool mEnableDrag = false;
     bool mAcceptTextDrop = false;
+    QString mDragMimeType;
+    QString mAcceptedDropType;
     std::function<bool(int64_t, QString&)> mDragRowHandler;
     std::function<bool(int64_t, int64_t)> mDragOverHandler;
     std::function<void(int64_t, int64_t, const QString&)> mDropObjectHandler;

@@ -322,6 +322,44 @@ TEST(FwListBoxDrag, ARowDragCarriesTheTextItsHandlerGives)
     EXPECT_EQ(text, QStringLiteral("0"));
 }
 
+TEST_F(FwListBoxFixture, AListTakingOneDragTypeRefusesEveryOtherDrag)
+{
+    const QString type = QStringLiteral("application/x-test-row");
+    FwListBox source;
+    source.AddRow({QStringLiteral("a")});
+    EXPECT_EQ(source.DragData(0), nullptr) << "no handler: no drag";
+    source.SetDragRowHandler([](int64_t row, QString& t) {
+        t = QString::number(row + 7);
+        return true;
+    });
+    EXPECT_FALSE(source.DragData(0)->hasFormat(type));
+    source.DragMimeType(type);
+    std::unique_ptr<QMimeData> own = source.DragData(0);
+    EXPECT_EQ(own->text(), QStringLiteral("7"));
+    EXPECT_EQ(own->data(type), QByteArray("7"));
+
+    QStringList dropped;
+    box.SetDropObjectHandler([&](int64_t, int64_t, const QString& text) { dropped << text; });
+    box.AcceptTextDrop(true);
+    box.AcceptedDropType(type);
+    auto send = [&](QMimeData& data) {
+        QDragEnterEvent enter(QPoint(10, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &enter);
+        QDropEvent drop(QPointF(10, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.viewport(), &drop);
+        return enter.isAccepted();
+    };
+    QMimeData plain;
+    plain.setText(QStringLiteral("3"));
+    EXPECT_FALSE(send(plain));
+    EXPECT_TRUE(send(*own));
+    EXPECT_EQ(dropped, QStringList{"7"});
+    // Without a type any text drops again.
+    box.AcceptedDropType(QString());
+    EXPECT_TRUE(send(plain));
+    EXPECT_EQ(dropped, (QStringList{"7", "3"}));
+}
+
 } // namespace
 
 namespace {
