@@ -466,8 +466,6 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         }
         first = false;
     }
-    if (collect && first)
-        collect->setColumns(entry.columns(mDb));
     if (rc != SQLITE_DONE) {
         // The message belongs to this step; reset afterwards so it is not lost.
         setSqliteError(rc);
@@ -481,6 +479,9 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         sqlite3_reset(stmt);
         return false;
     }
+    // Only now: reading the result layout after a failed step replaces the step's message.
+    if (collect && first)
+        collect->setColumns(entry.columns(mDb));
     if (!readOnly) {
         const int64_t rowAfter = sqlite3_last_insert_rowid(mDb);
         if (rowAfter != rowBefore)

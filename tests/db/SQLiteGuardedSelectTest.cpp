@@ -120,3 +120,18 @@ TEST(ReadOnlyConnect, RefusesWritesAndCreatesNoFile)
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_FALSE(SQLiteDatabase::create()->ConnectReadOnly());
 }
+
+TEST(SQLiteSelectErrors, AFailedSelectWithoutRowsKeepsTheMessageOfItsStep)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.sqlite");
+    auto db = SQLiteDatabase::create(path);
+    ASSERT_TRUE(db->CreateDatabase());
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE T (x INTEGER)"));
+    ASSERT_TRUE(db->SQLExecute("CREATE VIEW V AS SELECT x FROM T"));
+    ASSERT_TRUE(db->SQLExecute("DROP TABLE T"));
+    auto stmt = db->Prepare("SELECT name, type FROM pragma_table_info(?)");
+    ASSERT_TRUE(stmt);
+    EXPECT_FALSE(stmt->SQLSelect({"V"}));
+    EXPECT_EQ(db->ErrorMessage().toStdString(), "no such table: main.T");
+}
