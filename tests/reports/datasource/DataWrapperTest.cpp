@@ -244,3 +244,40 @@ TEST_F(DataSourceTest, ARunWorksOnItsOwnCopyOfTheSchema)
     EXPECT_EQ(run->oDBInfo->aroRelations.size(), 1u);
     EXPECT_TRUE(mPrompts.shown().isEmpty());
 }
+
+TEST_F(DataSourceTest, RunTimeConditionsAndTableListsAreFoundInTheirOrder)
+{
+    DBInfo schema;
+    EXPECT_FALSE(schema.IsSchemaLoaded());
+    EXPECT_EQ(schema.LookupTableView("x"), nullptr);
+    const auto make = [](bool runtime, bool optional) {
+        auto c = std::make_shared<QueryCondition>();
+        c->bIsRuntime = runtime;
+        c->bOptionalSelect = optional;
+        return c;
+    };
+    const auto a = make(true, true), b = make(true, false), c = make(false, true), d = make(true, true);
+    schema.aroQueryConditions = {a, b, c, d};
+    QueryConditionList found;
+    EXPECT_TRUE(schema.HaveDynamicOptionalPopup(found));
+    EXPECT_EQ(found, (QueryConditionList{a, d}));
+    EXPECT_TRUE(schema.HasDynamicVariables());
+    schema.aroQueryConditions = {c};
+    EXPECT_FALSE(schema.HasDynamicVariables());
+    QueryConditionList kept{b};
+    EXPECT_TRUE(schema.HaveDynamicOptionalPopup(kept));
+
+    schema.ConvertFromVersion_0(QJsonObject{{"View", QJsonObject{{"Orders", QJsonObject{}}, {"orders", QJsonObject{}}}}});
+    EXPECT_TRUE(schema.IsSchemaLoaded());
+    EXPECT_TRUE(schema.ListTables().empty());
+    EXPECT_EQ(schema.ListViews().size(), 2u);
+    EXPECT_EQ(schema.LookupTableView("ORDERS"), schema.ListViews()[0]);
+    auto fallback = std::make_shared<TableViewInfo>();
+    EXPECT_EQ(schema.LookupTableView("Nope", fallback), fallback);
+
+    // This system's databases have no server information schema: nothing is added.
+    auto wrapper = dstest::Connect(dstest::MakeDatabase(mDir, "t.sqlite", {"CREATE TABLE T (x)"}));
+    wrapper->ForeignKeysMySQL();
+    EXPECT_TRUE(wrapper->ForeignKeys()->empty());
+    EXPECT_THROW(DBWrapper("MySQL").ForeignKeysMySQL(), NilObjectException);
+}

@@ -20,6 +20,11 @@ namespace {
 
 const char* const kServerKinds[] = {"CubeSQL", "PostgreSQL", "MySQL", "Informix"};
 
+const QString kMySQLForeignKeysSql = QStringLiteral(
+    "SELECT CONCAT(table_name, '.', column_name, ' -> ', referenced_table_name, '.', referenced_column_name) AS list_of_fks "
+    "FROM INFORMATION_SCHEMA.KEY_COLUMN_USAGE WHERE REFERENCED_TABLE_SCHEMA = ? AND REFERENCED_TABLE_NAME IS NOT NULL "
+    "ORDER BY TABLE_NAME, COLUMN_NAME");
+
 } // namespace
 
 DBWrapper::DBWrapper(const QString& kind) : Type(kind), oDBInfo(std::make_shared<DBInfo>())
@@ -247,7 +252,7 @@ bool DBWrapper::LoadFromJSON(const QJsonObject& templateObject)
 {
     DBInfo& s = schema();
     const QJsonValue version = templateObject.value(QStringLiteral("FileVersion"));
-    if (int64_t(version.toDouble(0)) == 0)
+    if (JsonInteger(version) == 0)
         s.ConvertFromVersion_0(templateObject);
     const QJsonValue section = templateObject.value(QStringLiteral("DBInfo"));
     if (section.isUndefined() || section.isNull())
@@ -274,6 +279,18 @@ void DBWrapper::ForeignKeysAppend(std::shared_ptr<ForeignKey> key)
 {
     schema().aroForeignKeys->push_back(std::move(key));
     HasForeignKeys = true;
+}
+
+void DBWrapper::ForeignKeysMySQL()
+{
+    SQLiteDatabase& database = live();
+    auto stmt = database.Prepare(kMySQLForeignKeysSql);
+    const QString name = DatabaseName();
+    auto rows = stmt ? stmt->Select([&name](SQLiteBinder& b) { b.Text(0, name); }) : nullptr;
+    if (!rows)
+        return;
+    for (; !rows->AfterLastRow(); rows->MoveNext())
+        schema().aroForeignKeys->push_back(std::make_shared<ForeignKey>(rows->FieldText(QStringLiteral("list_of_fks")), false));
 }
 
 void DBWrapper::ForeignKeysClear()

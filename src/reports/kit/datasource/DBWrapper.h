@@ -116,6 +116,10 @@ public:
     std::shared_ptr<ForeignKeyList> ForeignKeys() const;
     void ForeignKeysAppend(std::shared_ptr<ForeignKey> key);
     void ForeignKeysClear();
+    // Appends the foreign keys that a MySQL server's information schema lists
+    // for the connection's database, read with the database name bound; a
+    // database without that schema (every one here) adds nothing.
+    void ForeignKeysMySQL();
 
     // Designer menus: trees of MenuItem; a field entry's name is its full name.
     MenuItem::Ptr BuildSchemaMenu() const;

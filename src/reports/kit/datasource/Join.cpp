@@ -9,7 +9,7 @@ Join::Join(const QJsonObject& stored)
     : Table(JsonText(stored.value(QStringLiteral("Table")))), Column(JsonText(stored.value(QStringLiteral("Column")))),
       ForeignTable(JsonText(stored.value(QStringLiteral("ForeignTable")))),
       ForeignColumn(JsonText(stored.value(QStringLiteral("ForeignColumn")))),
-      Type(int64_t(stored.value(QStringLiteral("Type")).toDouble(0)))
+      Type(JsonInteger(stored.value(QStringLiteral("Type"))))
 {}
 
 QString Join::GetJoin() const

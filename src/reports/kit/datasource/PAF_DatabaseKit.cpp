@@ -67,6 +67,23 @@ QString JsonText(const QJsonValue& value)
     }
 }
 
+int64_t JsonInteger(const QJsonValue& value, int64_t fallback)
+{
+    switch (value.type()) {
+    case QJsonValue::Double: {
+        const double d = value.toDouble();
+        return std::isfinite(d) && std::fabs(d) < 9.2e18 ? int64_t(d) : fallback;
+    }
+    case QJsonValue::String: {
+        bool ok = false;
+        const qlonglong n = value.toString().trimmed().toLongLong(&ok);
+        return ok ? n : fallback;
+    }
+    case QJsonValue::Bool: return value.toBool() ? 1 : 0;
+    default: return fallback;
+    }
+}
+
 QJsonArray JsonList(const QJsonValue& value, const QString& name)
 {
     if (value.isUndefined() || value.isNull())

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+
 class QComboBox;
 
 // The report kit's data-source model: a report's data connection (DBWrapper),
@@ -35,6 +37,9 @@ QString RuntimeValueText(const QVariant& value);
 // A JSON value as text: a string as it is, a number in decimal digits, true
 // and false as "True" and "False", anything else the empty text.
 QString JsonText(const QJsonValue& value);
+// A JSON value as an integer: a number without its fraction, a text read as
+// a decimal integer, true 1, anything else `fallback`.
+int64_t JsonInteger(const QJsonValue& value, int64_t fallback = 0);
 // A list member: a missing member, null and {} give no elements; an array its
 // elements; any other value raises an OrvException (type mismatch).
 QJsonArray JsonList(const QJsonValue& value, const QString& name);

@@ -54,8 +54,8 @@ QueryCondition::QueryCondition(const QJsonObject& stored)
     sUserLabel = text("userlabel");
     sMin = text("min");
     sMax = text("max");
-    Leading = int64_t(stored.value(QStringLiteral("leading")).toDouble(0));
-    Trailing = int64_t(stored.value(QStringLiteral("Trailing")).toDouble(0));
+    Leading = JsonInteger(stored.value(QStringLiteral("leading")));
+    Trailing = JsonInteger(stored.value(QStringLiteral("Trailing")));
     if (stored.contains(QStringLiteral("userlist"))) {
         for (const QJsonValue& element : JsonList(stored.value(QStringLiteral("userlist")), QStringLiteral("userlist"))) {
             const QJsonObject pair = JsonRecord(element, QStringLiteral("userlist"));

@@ -32,7 +32,7 @@ std::shared_ptr<RecordSet> readColumns(const std::shared_ptr<SQLiteDatabase>& db
 } // namespace
 
 TableViewInfo::TableViewInfo(const QJsonObject& stored)
-    : Name(JsonText(stored.value(QStringLiteral("Name")))), Type(eType(int64_t(stored.value(QStringLiteral("Type")).toDouble(0))))
+    : Name(JsonText(stored.value(QStringLiteral("Name")))), Type(eType(JsonInteger(stored.value(QStringLiteral("Type")))))
 {
     for (const QJsonValue& element : JsonList(stored.value(QStringLiteral("aroFields")), QStringLiteral("aroFields")))
         maroFields.push_back(std::make_shared<FieldInfo>(JsonRecord(element, QStringLiteral("aroFields"))));
