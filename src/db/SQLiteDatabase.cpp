@@ -30,6 +30,7 @@ const QString kTransactionVerbMessage
                      "nothing after them was run");
 const QString kStrayTransactionMessage
     = QStringLiteral("A statement opened a transaction outside BeginTransaction; it was rolled back");
+const QString kOnlyOneSelectMessage = QStringLiteral("Only one SELECT statement can be run.");
 
 // Thread ids are recycled by the system, so ownership and error states key on a
 // number handed out once per thread for the life of the program.
@@ -118,6 +119,33 @@ bool startsWithTransactionVerb(const char* p)
         if (std::strcmp(word, verb) == 0)
             return true;
     return false;
+}
+
+// Whether the text's first keyword is SELECT or WITH.
+bool startsWithSelect(const char* p)
+{
+    p = skipBlank(p);
+    char word[7] = {};
+    size_t n = 0;
+    for (; (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'); ++p) {
+        if (n == sizeof word - 1)
+            return false; // longer than either keyword
+        word[n++] = char(*p & ~0x20);
+    }
+    return std::strcmp(word, "SELECT") == 0 || std::strcmp(word, "WITH") == 0;
+}
+
+// The guard's authorizer: what a query that only reads needs, and nothing that
+// reaches outside the database (ATTACH, load_extension) or changes it.
+int guardAuthorizer(void*, int action, const char*, const char* function, const char*, const char*)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_RECURSIVE: return SQLITE_OK;
+    case SQLITE_FUNCTION: return function && sqlite3_stricmp(function, "load_extension") == 0 ? SQLITE_DENY : SQLITE_OK;
+    default: return SQLITE_DENY;
+    }
 }
 
 } // namespace
@@ -235,7 +263,7 @@ int64_t SQLiteDatabase::LastRowID() const
 
 // ---- opening and closing -------------------------------------------------------------
 
-bool SQLiteDatabase::openHandle(bool create)
+bool SQLiteDatabase::openHandle(bool create, bool readOnly)
 {
     // Allocation statistics cost a global mutex on every malloc; nothing here reads them.
     static std::once_flag configured;
@@ -254,7 +282,7 @@ bool SQLiteDatabase::openHandle(bool create)
         setError(SQLITE_CANTOPEN, QStringLiteral("The database file does not exist: ") + mFile);
         return false;
     }
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_FULLMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     const QByteArray name = inMemory ? QByteArray(":memory:") : QFile::encodeName(mFile);
@@ -263,6 +291,11 @@ bool SQLiteDatabase::openHandle(bool create)
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 0);
         sqlite3_busy_timeout(db, 5000);
+        if (readOnly) {
+            // A quoted name that matches no column stays an error instead of becoming a text.
+            sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        }
         // Reading the schema makes a file that is no database fail here, not later.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
@@ -279,6 +312,7 @@ bool SQLiteDatabase::openHandle(bool create)
     }
     mTxDepth = 0;
     mTxOwner = 0;
+    mReadOnly = readOnly;
     clearError();
     return true;
 }
@@ -286,6 +320,14 @@ bool SQLiteDatabase::openHandle(bool create)
 bool SQLiteDatabase::CreateDatabase() { return openHandle(true); }
 
 bool SQLiteDatabase::Connect() { return openHandle(false); }
+
+bool SQLiteDatabase::ConnectReadOnly() { return openHandle(false, true); }
+
+bool SQLiteDatabase::IsReadOnly() const
+{
+    std::lock_guard g(mMutex);
+    return mDb != nullptr && mReadOnly;
+}
 
 bool SQLiteDatabase::IsConnected() const
 {
@@ -424,8 +466,6 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         }
         first = false;
     }
-    if (collect && first)
-        collect->setColumns(entry.columns(mDb));
     if (rc != SQLITE_DONE) {
         // The message belongs to this step; reset afterwards so it is not lost.
         setSqliteError(rc);
@@ -439,6 +479,9 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         sqlite3_reset(stmt);
         return false;
     }
+    // Only now: reading the result layout after a failed step replaces the step's message.
+    if (collect && first)
+        collect->setColumns(entry.columns(mDb));
     if (!readOnly) {
         const int64_t rowAfter = sqlite3_last_insert_rowid(mDb);
         if (rowAfter != rowBefore)
@@ -607,6 +650,79 @@ RecordSetPtr SQLiteDatabase::SQLSelect(const QString& sql)
 
 bool SQLiteDatabase::SelectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each)
 {
+    return selectEach(sql, bind, each, false);
+}
+
+bool SQLiteDatabase::SelectEachGuarded(const QString& sql, const std::function<void(SQLiteBinder&)>& bind,
+                                       const RowCallback& each)
+{
+    return selectEach(sql, bind, each, true);
+}
+
+sqlite3_stmt* SQLiteDatabase::prepareGuarded(const QString& sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    if (!startsWithSelect(utf8.constData())) {
+        setError(SQLITE_AUTH, kOnlyOneSelectMessage);
+        return nullptr;
+    }
+    // A handed-over connection may take double-quoted texts; never while outside text compiles.
+    int quotedTexts = 0;
+    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DQS_DML, -1, &quotedTexts);
+    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_set_authorizer(mDb, guardAuthorizer, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(mDb, utf8.constData(), int(utf8.size()), &stmt, &tail);
+    sqlite3_set_authorizer(mDb, nullptr, nullptr);
+    sqlite3_db_config(mDb, SQLITE_DBCONFIG_DQS_DML, quotedTexts, nullptr);
+    if (rc != SQLITE_OK) {
+        setSqliteError(rc);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    if (!stmt || (tail && *skipBlank(tail)) || statementKind(stmt) != StatementKind::Read) {
+        sqlite3_finalize(stmt);
+        setError(SQLITE_AUTH, kOnlyOneSelectMessage);
+        return nullptr;
+    }
+    return stmt;
+}
+
+RecordSetPtr SQLiteDatabase::SelectGuarded(const QString& sql)
+{
+    std::lock_guard g(mMutex);
+    if (!mDb) {
+        setError(SQLITE_MISUSE, kClosedMessage);
+        return nullptr;
+    }
+    sqlite3_stmt* stmt = prepareGuarded(sql);
+    if (!stmt)
+        return nullptr;
+    SQLiteStatementEntry entry(stmt, sql);
+    auto rs = std::shared_ptr<RecordSet>(new RecordSet(weak_from_this()));
+    if (!runEntry(entry, nullptr, rs.get()))
+        return nullptr;
+    return rs;
+}
+
+SQLitePreparedStatementPtr SQLiteDatabase::PrepareGuarded(const QString& sql)
+{
+    std::lock_guard g(mMutex);
+    if (!mDb) {
+        setError(SQLITE_MISUSE, kClosedMessage);
+        return nullptr;
+    }
+    sqlite3_stmt* stmt = prepareGuarded(sql);
+    if (!stmt)
+        return nullptr;
+    clearError();
+    return std::make_shared<SQLitePreparedStatement>(weak_from_this(), std::make_shared<SQLiteStatementEntry>(stmt, sql));
+}
+
+bool SQLiteDatabase::selectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each,
+                                bool guarded)
+{
     sqlite3_stmt* stmt = nullptr;
     sqlite3* handle = nullptr;
     {
@@ -615,24 +731,30 @@ bool SQLiteDatabase::SelectEach(const QString& sql, const std::function<void(SQL
             setError(SQLITE_MISUSE, kClosedMessage);
             return false;
         }
-        // Its own statement, not the cached one: another thread running the same text
-        // between two steps would reset the walk.
-        const QByteArray utf8 = sql.toUtf8();
-        const char* tail = nullptr;
-        const int rc = sqlite3_prepare_v2(mDb, utf8.constData(), int(utf8.size()), &stmt, &tail);
-        if (rc != SQLITE_OK) {
-            setSqliteError(rc);
-            sqlite3_finalize(stmt);
-            return false;
-        }
-        if (!stmt) {
-            setError(SQLITE_MISUSE, QStringLiteral("The SQL text holds no statement"));
-            return false;
-        }
-        if (statementKind(stmt) != StatementKind::Read || (tail && *skipBlank(tail))) {
-            sqlite3_finalize(stmt);
-            setError(SQLITE_MISUSE, QStringLiteral("A walk runs one read-only statement"));
-            return false;
+        if (guarded) {
+            stmt = prepareGuarded(sql);
+            if (!stmt)
+                return false;
+        } else {
+            // Its own statement, not the cached one: another thread running the same text
+            // between two steps would reset the walk.
+            const QByteArray utf8 = sql.toUtf8();
+            const char* tail = nullptr;
+            const int rc = sqlite3_prepare_v2(mDb, utf8.constData(), int(utf8.size()), &stmt, &tail);
+            if (rc != SQLITE_OK) {
+                setSqliteError(rc);
+                sqlite3_finalize(stmt);
+                return false;
+            }
+            if (!stmt) {
+                setError(SQLITE_MISUSE, QStringLiteral("The SQL text holds no statement"));
+                return false;
+            }
+            if (statementKind(stmt) != StatementKind::Read || (tail && *skipBlank(tail))) {
+                sqlite3_finalize(stmt);
+                setError(SQLITE_MISUSE, QStringLiteral("A walk runs one read-only statement"));
+                return false;
+            }
         }
         if (bind) {
             SQLiteBinder binder(stmt);

@@ -67,7 +67,13 @@ public:
     // Connects to an existing database file. Fails without a file, when the file is
     // missing, or when it is not a SQLite database.
     bool Connect();
+    // Connects to an existing database file for reading only: SQLite refuses every
+    // write, no file is ever created, and a double-quoted word in SQL text is always
+    // a name, never taken for a text when no column has that name. Fails like Connect.
+    bool ConnectReadOnly();
     bool IsConnected() const;
+    // Whether the open connection was made by ConnectReadOnly.
+    bool IsReadOnly() const;
     // Rolls back an open transaction and closes. Later calls fail with an error.
     void Close();
 
@@ -97,6 +103,19 @@ public:
     // The row view and every pointer read from it are valid only inside `each`.
     using RowCallback = std::function<bool(const SQLiteRow&)>;
     bool SelectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each);
+
+    // The guarded forms, for SQL text that comes from outside the program (report
+    // templates and what users type into them). The text must be exactly one
+    // statement that begins with SELECT or WITH and changes nothing; anything else,
+    // or anything after it, is refused with "Only one SELECT statement can be run.".
+    // While the text compiles, only selects, reads of tables, recursive queries and
+    // functions other than load_extension are allowed, and a double-quoted word is
+    // always a name. A refusal sets the calling thread's error state and gives no
+    // rows (null, or false for the walk); otherwise they behave as SQLSelect,
+    // Prepare and SelectEach, on a statement of their own that is never cached.
+    RecordSetPtr SelectGuarded(const QString& sql);
+    SQLitePreparedStatementPtr PrepareGuarded(const QString& sql);
+    bool SelectEachGuarded(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each);
 
     // Makes the statements running on this connection now, from any thread, stop
     // with SQLITE_INTERRUPT (sqlite3_interrupt). Takes no lock, so it reaches a
@@ -161,7 +180,11 @@ private:
 
     enum class StatementKind { Read, Write, TransactionVerb };
 
-    bool openHandle(bool create);
+    bool openHandle(bool create, bool readOnly = false);
+    // Under mMutex with mDb open: compiles `sql` under the guard of SelectGuarded;
+    // null with the error set when it is refused or does not compile.
+    sqlite3_stmt* prepareGuarded(const QString& sql);
+    bool selectEach(const QString& sql, const std::function<void(SQLiteBinder&)>& bind, const RowCallback& each, bool guarded);
     ThreadState& state() const; // caller holds mStateMutex
     // A thread's end: its open transaction is rolled back; its error state goes too
     // when `forget` (the thread is exiting).
@@ -196,6 +219,7 @@ private:
     QHash<QString, std::shared_ptr<SQLiteStatementEntry>> mStatements;
     QHash<QByteArray, SQLitePreparedStatementPtr> mKeyedStatements;
     int mTxDepth = 0;
+    bool mReadOnly = false;
     uint64_t mTxOwner = 0;           // thread token; 0: none
     mutable std::mutex mHandleMutex; // mDb for Interrupt(); mDb changes under both
     int64_t mFileErrorCode = 0;

@@ -3,6 +3,7 @@
 #include "platform/FolderItem.h"
 
 #include <QString>
+#include <QVariant>
 
 // The report kit's folders. The report preferences folder is the program's
 // per-user data folder ($XDG_DATA_HOME/com.kelm.orvane), the same for the
@@ -21,5 +22,18 @@ FolderItem AppDataFolder();
 // The folder "Images" inside AppDataFolder, created when missing; a failure to
 // create it raises an IOException.
 FolderItem ImagesFolder();
+
+// The report designer's named, typed preferences, held in memory for the run.
+// Until the store holds a table (SetPref makes it) every preference reads as
+// nothing. Meant for the main thread; a worker is handed the values it needs.
+
+// The preference's value converted by its type name (letter case ignored):
+// "String" and "Array" as text, "Boolean" as a Boolean (the texts "True" and
+// "False" too), "Integer" as a 64-bit integer; nothing (an invalid variant)
+// for any other type, a name the store does not hold, or no table.
+QVariant GetPref(const QString& name);
+// Sets the value of the preference; a new name is added with the type given,
+// an existing one keeps its type.
+void SetPref(const QString& name, const QString& type, const QVariant& value);
 
 } // namespace PreferencesModule

@@ -29,3 +29,13 @@ int ShowMessageBoxEx(int kind, const QString& message, const QString& explanatio
     }
     return 0;
 }
+
+void ShowMessageBox(const QString& message, const QString& explanation, QWidget* parent)
+{
+    Prompts::Dialog d;
+    d.icon = Prompts::Icon::Note;
+    d.message = message;
+    d.explanation = explanation;
+    d.parent = parent;
+    Prompts::instance().ShowDialog(d);
+}

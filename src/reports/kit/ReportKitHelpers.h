@@ -14,3 +14,8 @@ class QWidget;
 // 3 for the alternate button, 0 for anything else.
 int ShowMessageBoxEx(int kind, const QString& message, const QString& explanation, const QString& actionCaption,
                      const QString& cancelCaption, const QString& alternateCaption, QWidget* parent = nullptr);
+
+// A modal message box through Prompts with the note icon, the message and its
+// explanation and a new dialog's buttons; within `parent` when given, else
+// application-modal. Returns when the user closes it.
+void ShowMessageBox(const QString& message, const QString& explanation, QWidget* parent = nullptr);

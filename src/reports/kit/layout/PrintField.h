@@ -9,6 +9,8 @@ class PrintField : public PrintText {
 public:
     // Table name, ".", field name.
     QString FieldName;
+    // The name under which the report's query or data array delivers the value.
+    QString Alias;
 };
 
 } // namespace PAF_PrintKit
