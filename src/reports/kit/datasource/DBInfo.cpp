@@ -27,7 +27,7 @@ std::optional<QJsonValue> versionZeroMember(const QJsonObject& templateObject, c
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isObject() && !value.isArray())
-        throw OrvException(QStringLiteral("Type mismatch: \"%1\" is neither an object nor an array.").arg(key));
+        throw TypeMismatchException(QStringLiteral("Type mismatch: \"%1\" is neither an object nor an array.").arg(key));
     return value;
 }
 
@@ -61,7 +61,7 @@ void DBInfo::FromJSON(const QJsonValue& section)
     if (section.isUndefined() || section.isNull())
         throw NilObjectException(QStringLiteral("PAF_DatabaseKit.DBInfo.FromJSON"));
     if (!section.isObject())
-        throw OrvException(QStringLiteral("Type mismatch: \"DBInfo\" is not an object."));
+        throw TypeMismatchException(QStringLiteral("Type mismatch: \"DBInfo\" is not an object."));
     const QJsonObject stored = section.toObject();
     for (const QJsonValue& element : JsonList(stored.value(QStringLiteral("aroTablesViews")), QStringLiteral("aroTablesViews")))
         maroTablesViews.push_back(std::make_shared<TableViewInfo>(JsonRecord(element, QStringLiteral("aroTablesViews"))));
@@ -152,7 +152,7 @@ void DBInfo::ConvertFromVersion_0(const QJsonObject& templateObject)
     const auto relations = versionZeroMember(templateObject, QStringLiteral("Relations"));
     const auto convert = [this](const QJsonValue& member, const QString& key, eType type) {
         if (!member.isObject())
-            throw OrvException(QStringLiteral("Type mismatch: \"%1\" is not an object.").arg(key));
+            throw TypeMismatchException(QStringLiteral("Type mismatch: \"%1\" is not an object.").arg(key));
         const QJsonObject entries = member.toObject();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             auto table = std::make_shared<TableViewInfo>();
@@ -161,11 +161,11 @@ void DBInfo::ConvertFromVersion_0(const QJsonObject& templateObject)
             if (it.value().isNull())
                 throw NilObjectException(QStringLiteral("PAF_DatabaseKit.DBInfo.ConvertFromVersion_0: \"%1\"").arg(it.key()));
             if (!it.value().isObject())
-                throw OrvException(QStringLiteral("Type mismatch: \"%1\" is not an object.").arg(it.key()));
+                throw TypeMismatchException(QStringLiteral("Type mismatch: \"%1\" is not an object.").arg(it.key()));
             const QJsonObject fields = it.value().toObject();
             for (auto f = fields.begin(); f != fields.end(); ++f) {
                 if (!f.value().isString())
-                    throw OrvException(
+                    throw TypeMismatchException(
                         QStringLiteral("Type mismatch: the type of \"%1.%2\" is not a text.").arg(it.key(), f.key()));
                 auto field = std::make_shared<FieldInfo>();
                 field->TableName = table->Name;

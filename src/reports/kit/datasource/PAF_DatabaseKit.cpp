@@ -92,13 +92,13 @@ QJsonArray JsonList(const QJsonValue& value, const QString& name)
         return value.toArray();
     if (value.isObject() && value.toObject().isEmpty())
         return {};
-    throw OrvException(QStringLiteral("Type mismatch: \"%1\" is not a list.").arg(name));
+    throw TypeMismatchException(QStringLiteral("Type mismatch: \"%1\" is not a list.").arg(name));
 }
 
 QJsonObject JsonRecord(const QJsonValue& value, const QString& name)
 {
     if (!value.isObject())
-        throw OrvException(QStringLiteral("Type mismatch: an element of \"%1\" is not an object.").arg(name));
+        throw TypeMismatchException(QStringLiteral("Type mismatch: an element of \"%1\" is not an object.").arg(name));
     return value.toObject();
 }
 
