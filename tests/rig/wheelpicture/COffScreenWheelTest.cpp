@@ -9,7 +9,9 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -309,6 +311,30 @@ TEST(COffScreenWheel, AnAnimationWheelWithAPictureCutsTheDiscToTheFittedWheel)
 
     wheel.mGoboPicture[0] = QImage();
     EXPECT_EQ(wheel.GetWheelAsPicture().pixelColor(750, 500), QColor(255, 255, 0));
+}
+
+TEST(COffScreenWheel, WorkersDrawWheelsSideBySide)
+{
+    auto make = [] {
+        COffScreenWheel wheel;
+        wheel.mNumberOfPositions = 12;
+        wheel.mOpenOrientation = 3;
+        wheel.mShowPositionNumbers = true;
+        wheel.mGoboPicture[0] = filled(80, 80, Qt::red);
+        return wheel.GetWheelAsPicture();
+    };
+    const QImage expected = make();
+    std::atomic<int> same{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t)
+        workers.emplace_back([&] {
+            for (int i = 0; i < 3; ++i)
+                if (make() == expected)
+                    ++same;
+        });
+    for (std::thread& w : workers)
+        w.join();
+    EXPECT_EQ(same, 9);
 }
 
 } // namespace
