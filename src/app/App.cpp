@@ -7,6 +7,7 @@
 #include "app/AppRemoteLinks.h"
 #include "app/AppScriptViewCommands.h"
 #include "app/AppScriptWindows.h"
+#include "app/AppUtilityWindows.h"
 #include "app/AppWindows.h"
 #include "app/dlogAbout.h"
 #include "app/dlogEULA.h"
@@ -493,6 +494,7 @@ void App::Install()
     };
     ScriptUICommandDispatcher::SetHost(std::move(scriptCommands));
     AppScriptWindows::Install(*this);
+    AppUtilityWindows::Install();
     CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     modCameraScriptTrigger::SetScriptRunner([this](const QString& name) { return RunCameraTriggerScript(name); });

@@ -85,6 +85,10 @@ public:
     // text at that width and starts a new line at every CR LF, CR or LF;
     // condense shortens it with an ellipsis to fit.
     virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) = 0;
+    // A one-line text (the framework's text shape) turned by `radians`
+    // (clockwise on the screen) about (x, y): the line starts at the point and,
+    // across the line, its bottom edge lies on it.
+    virtual void DrawRotatedString(const QString& text, double x, double y, double radians) = 0;
     virtual void FillRect(double x, double y, double width, double height) = 0;
     virtual void DrawRect(double x, double y, double width, double height) = 0;
     virtual void ClearRect(double x, double y, double width, double height) = 0;

@@ -8,6 +8,7 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <numbers>
 
 QPainterGraphics::QPainterGraphics(QPainter& painter, const QFont& defaultFont)
     : FwGraphics(painter.device() ? painter.device()->width() : 0, painter.device() ? painter.device()->height() : 0),
@@ -168,6 +169,19 @@ void QPainterGraphics::DrawString(const QString& text, double x, double y, doubl
     } else {
         mPainter.drawText(QPointF(x, y), text);
     }
+}
+
+void QPainterGraphics::DrawRotatedString(const QString& text, double x, double y, double radians)
+{
+    if (text.isEmpty())
+        return;
+    ApplyFont();
+    mPainter.save();
+    mPainter.setPen(DrawColor());
+    mPainter.translate(x, y);
+    mPainter.rotate(radians * 180.0 / std::numbers::pi);
+    mPainter.drawText(QPointF(0, -metrics().descent()), text);
+    mPainter.restore();
 }
 
 void QPainterGraphics::FillRect(double x, double y, double width, double height)

@@ -29,6 +29,7 @@ public:
     void SetTextCache(StaticTextCache* cache);
 
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
+    void DrawRotatedString(const QString& text, double x, double y, double radians) override;
     void FillRect(double x, double y, double width, double height) override;
     void DrawRect(double x, double y, double width, double height) override;
     void ClearRect(double x, double y, double width, double height) override;

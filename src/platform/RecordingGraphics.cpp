@@ -36,6 +36,11 @@ void RecordingGraphics::DrawString(const QString& text, double x, double y, doub
     Record(QStringLiteral("DrawString"), {x, y, wrapWidth, condense ? 1.0 : 0.0}).text = text;
 }
 
+void RecordingGraphics::DrawRotatedString(const QString& text, double x, double y, double radians)
+{
+    Record(QStringLiteral("DrawRotatedString"), {x, y, radians}).text = text;
+}
+
 void RecordingGraphics::FillRect(double x, double y, double width, double height)
 {
     Record(QStringLiteral("FillRect"), {x, y, width, height});

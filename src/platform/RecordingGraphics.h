@@ -35,6 +35,8 @@ public:
     QList<Op> OpsNamed(const QString& name) const;
 
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
+    // Recorded as "DrawRotatedString" with args x, y, radians.
+    void DrawRotatedString(const QString& text, double x, double y, double radians) override;
     void FillRect(double x, double y, double width, double height) override;
     void DrawRect(double x, double y, double width, double height) override;
     void ClearRect(double x, double y, double width, double height) override;

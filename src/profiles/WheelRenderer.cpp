@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -67,18 +68,35 @@ QImage WheelRenderer::maskGobo(const QImage& picture, bool fullField, bool isACo
     return out;
 }
 
-void WheelRenderer::paint(QPainter& painter, const QSize& size)
+bool WheelRenderer::paint(QPainter& painter, const QSize& size)
 {
     mRects.fill(QRect());
     if (size.width() < 1 || size.height() < 1)
-        return; // no scale can be taken from an area without pixels
-    if (description.isAnimationWheel) {
-        paintAnimation(painter, size);
-        return;
-    }
+        return false; // no scale can be taken from an area without pixels
+    if (description.isAnimationWheel)
+        return paintAnimation(painter, size);
     CreateDefaultWheelIfRequired();
-    paintSlotted(painter, size);
+    return paintSlotted(painter, size);
 }
+
+int WheelRenderer::positionCount() const
+{
+    return description.reportRules ? description.numberOfPositions
+                                   : std::min(description.numberOfPositions, WheelDescription::kMaxPositions);
+}
+
+WheelRenderer::DefaultGeometry WheelRenderer::DefaultWheelGeometry(int64_t positions)
+{
+    DefaultGeometry g;
+    if (positions <= 0)
+        return g;
+    g.distance = positions * 10 + 330;
+    g.gap = trunc64(80.0 / (double(positions) / 4.0));
+    g.hole = trunc64((2.0 * double(g.distance) * 3.14) / double(positions) - double(g.gap));
+    return g;
+}
+
+int WheelRenderer::NumberPointSize(double scale) { return std::max<int>(1, int(trunc64(kFontSize / scale))); }
 
 void WheelRenderer::ring(QPainter& p, const QRect& r) const
 {
@@ -101,12 +119,12 @@ bool WheelRenderer::HighlightPosition(int position)
 void WheelRenderer::CreateDefaultWheelIfRequired()
 {
     WheelDescription& d = description;
-    const int n = std::min(d.numberOfPositions, WheelDescription::kMaxPositions);
+    const int n = positionCount();
     if (!d.wheelPicture.isNull() || n <= 0)
         return;
-    const int64_t distance = int64_t(n) * 10 + 330;
-    const int64_t gap = trunc64(80.0 / (double(n) / 4.0));
-    const int64_t circle = trunc64((2.0 * double(distance) * 3.14) / n - double(gap));
+    const DefaultGeometry geometry = DefaultWheelGeometry(n);
+    const int64_t distance = geometry.distance;
+    const int64_t circle = geometry.hole;
     QImage wheel(1500, 1500, QImage::Format_RGB32);
     wheel.fill(Qt::white);
     QPainter p(&wheel);
@@ -181,7 +199,24 @@ QImage WheelRenderer::maskGoboAnimation(const QImage& picture, const QImage& mas
     return out;
 }
 
-void WheelRenderer::paintAnimation(QPainter& painter, const QSize& size)
+namespace {
+
+// White with a black disc touching all four edges.
+QImage discMask(int side)
+{
+    QImage disc(side, side, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    QPainter m(&disc);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(Qt::NoPen);
+    m.setBrush(Qt::black);
+    m.drawEllipse(QRectF(0, 0, side, side));
+    return disc;
+}
+
+} // namespace
+
+bool WheelRenderer::paintAnimation(QPainter& painter, const QSize& size)
 {
     const WheelDescription& d = description;
     const int width = size.width(), height = size.height();
@@ -192,26 +227,32 @@ void WheelRenderer::paintAnimation(QPainter& painter, const QSize& size)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     QImage disc;
     double centre = 0;
-    if (!d.wheelPicture.isNull()) {
+    double cx = 0, cy = 0;
+    const bool withWheel = !d.wheelPicture.isNull();
+    if (withWheel) {
         mScale = height > width ? double(d.wheelPicture.width()) / width : double(d.wheelPicture.height()) / height;
-        p.drawImage(0, 0, ListBoxGraphics::SizePicture(d.wheelPicture, width, height, true));
+        const QImage fitted = ListBoxGraphics::SizePicture(d.wheelPicture, width, height, true);
+        p.drawImage(0, 0, fitted);
+        if (d.reportRules) {
+            cx = fitted.width() / 2.0;
+            cy = fitted.height() / 2.0;
+            // The mask is in wheel pixels: the masking brings it back to drawn ones.
+            const int64_t side = std::llround(double(std::min(fitted.width(), fitted.height())) * mScale);
+            if (side >= 1 && side <= 32767)
+                disc = discMask(int(side));
+        }
     } else {
         const int side = height > width ? width : height;
         centre = side / 2.0;
-        disc = QImage(side, side, QImage::Format_RGB32);
-        disc.fill(Qt::white);
-        QPainter m(&disc);
-        m.setRenderHint(QPainter::Antialiasing);
-        m.setPen(Qt::NoPen);
-        m.setBrush(Qt::black);
-        m.drawEllipse(QRectF(0, 0, side, side));
+        cx = cy = centre;
+        disc = discMask(side);
     }
     const QImage shown = maskGoboAnimation(d.slots[0].picture, disc, d.slots[0].fullField);
     const QSize control = controlSize.isValid() ? controlSize : size;
     mRects[1] = QRect(QPoint(4, 4), QPoint(control.width() - 4, control.height() - 4));
     const bool ringed = highlightPosition >= 1 && highlightPosition <= WheelDescription::kMaxPositions;
     if (!shown.isNull()) {
-        p.drawImage(QPointF(centre - shown.width() / 2.0, centre - shown.height() / 2.0), shown);
+        p.drawImage(QPointF(cx - shown.width() / 2.0, cy - shown.height() / 2.0), shown);
         const int64_t half = std::max<int64_t>(5, shown.height() / 2);
         mRects[1] = QRect(QPoint(int(trunc64(centre - half)), int(trunc64(centre - half))),
                           QPoint(int(trunc64(centre + half)), int(trunc64(centre + half))));
@@ -221,29 +262,24 @@ void WheelRenderer::paintAnimation(QPainter& painter, const QSize& size)
         const int shorter = std::min(width, height);
         mRects[1] = QRect(QPoint(4, 4), QPoint(shorter - 4, shorter - 4));
         ring(p, mRects[1]);
-    } else {
-        return; // nothing to show
+    } else if (!(withWheel && d.reportRules)) {
+        return false; // nothing to show
     }
     p.end();
     painter.drawImage(0, 0, work);
+    return true;
 }
 
 QByteArray WheelRenderer::drawingKey(const QSize& size) const
 {
     const WheelDescription& d = description;
-    std::vector<qint64> numbers{size.width(),
-                                size.height(),
-                                controlSize.width(),
-                                controlSize.height(),
-                                d.wheelIsSideways,
-                                d.goboDistanceFromCentre,
-                                d.numberOfPositions,
-                                d.openOrientation,
-                                d.countClockwise,
-                                d.showPositionNumbers,
-                                d.countFromZero,
-                                d.openPositionNumber,
-                                d.wheelPicture.cacheKey(),
+    std::vector<qint64> numbers{size.width(),         size.height(),
+                                controlSize.width(),  controlSize.height(),
+                                d.wheelIsSideways,    d.goboDistanceFromCentre,
+                                d.numberOfPositions,  d.openOrientation,
+                                d.countClockwise,     d.showPositionNumbers,
+                                d.countFromZero,      d.openPositionNumber,
+                                d.reportRules,        d.wheelPicture.cacheKey(),
                                 d.goboMask.cacheKey()};
     qint64 scale = 0;
     static_assert(sizeof(scale) == sizeof(mScale));
@@ -257,11 +293,11 @@ QByteArray WheelRenderer::drawingKey(const QSize& size) const
     return key + d.positionOffsetAngles.toUtf8();
 }
 
-void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
+bool WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
 {
     const int width = size.width(), height = size.height();
     const WheelDescription& d = description;
-    const int n = std::min(d.numberOfPositions, WheelDescription::kMaxPositions);
+    const int n = positionCount();
     const int h = highlightPosition;
     const bool ringed = h > 0 && h != d.openPositionNumber && h <= WheelDescription::kMaxPositions;
 
@@ -275,7 +311,7 @@ void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
             ring(p, mRects[size_t(h)]);
         }
         painter.drawImage(0, 0, work);
-        return;
+        return true;
     }
 
     QImage work(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -333,7 +369,7 @@ void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
         };
         QFont font(QStringLiteral("Helvetica"));
         font.setBold(true);
-        font.setPointSize(std::max<int>(1, int(trunc64(kFontSize / mScale))));
+        font.setPointSize(NumberPointSize(mScale));
         for (int i = 1; i <= n; ++i) {
             if (i == d.openPositionNumber) {
                 a = openSlot;
@@ -341,8 +377,11 @@ void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
             }
             if (i == 1 && d.openPositionNumber > 1)
                 applyStep(1);
-            const WheelSlot& slot = d.slots[size_t(i - 1)];
-            const QImage shown = maskGobo(slot.picture, slot.fullField, slot.isAColour);
+            // Past the 32 slots (report rules only) a position has no picture.
+            const bool hasSlot = i <= WheelDescription::kMaxPositions;
+            const QImage shown = hasSlot ? maskGobo(d.slots[size_t(i - 1)].picture, d.slots[size_t(i - 1)].fullField,
+                                                    d.slots[size_t(i - 1)].isAColour)
+                                         : QImage();
             if (!shown.isNull()) {
                 p.save();
                 p.translate(a);
@@ -353,8 +392,9 @@ void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
             }
             if (half < 10)
                 half = 40;
-            mRects[size_t(i)] = QRect(QPoint(int(trunc64(a.x() - half)), int(trunc64(a.y() - half))),
-                                      QPoint(int(trunc64(a.x() + half)), int(trunc64(a.y() + half))));
+            if (hasSlot)
+                mRects[size_t(i)] = QRect(QPoint(int(trunc64(a.x() - half)), int(trunc64(a.y() - half))),
+                                          QPoint(int(trunc64(a.x() + half)), int(trunc64(a.y() + half))));
             if (d.showPositionNumbers && !d.wheelPicture.isNull()) {
                 const QString text = QString::number(d.countFromZero ? i - 1 : i);
                 p.setFont(font);
@@ -378,6 +418,7 @@ void WheelRenderer::paintSlotted(QPainter& painter, const QSize& size)
         ring(r, mRects[size_t(h)]);
     }
     painter.drawImage(0, 0, work);
+    return true;
 }
 
 QImage WheelRenderer::render(int side)

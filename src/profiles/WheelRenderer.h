@@ -33,6 +33,12 @@ struct WheelDescription {
     bool countFromZero = false;
     int openPositionNumber = 0;
     bool isAnimationWheel = false; // shows only position 1's item, cut to a disc
+    // The off-screen report picture's rules instead of the wheel canvas's: a slotted
+    // wheel places, steps and numbers every one of its positions, past 32 too (only
+    // positions 1 to 32 have pictures), and an animation wheel with a wheel picture
+    // shows the wheel with the disc over it, cut to the fitted wheel's shorter side and
+    // centred on the wheel.
+    bool reportRules = false;
     std::array<WheelSlot, kMaxPositions> slots;
 };
 
@@ -44,7 +50,8 @@ public:
 
     // Draws the wheel fitted into the top-left of an area of that size; a size below one
     // pixel draws nothing. A slotted wheel without a picture first gets the default one.
-    void paint(QPainter& painter, const QSize& size);
+    // False when nothing was drawn.
+    bool paint(QPainter& painter, const QSize& size);
     // The size of the control the wheel is shown in, where an animation wheel without an
     // item puts its position; none: the area drawn.
     QSize controlSize;
@@ -61,7 +68,20 @@ public:
     // Gives a slotted wheel without a picture a drawn outline with one circle per position
     // and, without a mask, a round one; nothing for a wheel without positions.
     void CreateDefaultWheelIfRequired();
+    // The default wheel's geometry for n positions: the distance of the circles from the
+    // centre, the gap between them and their diameter, in wheel-picture pixels.
+    struct DefaultGeometry {
+        int64_t distance = 0;
+        int64_t gap = 0;
+        int64_t hole = 0;
+    };
+    static DefaultGeometry DefaultWheelGeometry(int64_t positions);
+    // The point size of the position numbers at a scale factor (at least 1).
+    static int NumberPointSize(double scale);
     double scaleFactor() const { return mScale; }
+    // The wheel-picture pixels per drawn pixel that the masking uses until a drawing
+    // with a wheel picture sets its own.
+    void setScaleFactor(double scale) { mScale = scale; }
 
     // A position's picture turned for the wheel, scaled to the mask, cut to its shape and
     // brought to drawn pixels; null without a picture or a mask.
@@ -71,11 +91,15 @@ public:
     static QImage rotateGobo(const QImage& picture, double degrees, bool whiteBackground);
     // The picture mirrored top to bottom.
     static QImage flipGobo(const QImage& picture);
+    // An animation item fitted into the mask from its top-left corner, cut to the mask's
+    // shape and brought to drawn pixels; null without a picture or a mask.
+    QImage maskGoboAnimation(const QImage& picture, const QImage& mask, bool fullField) const;
 
 private:
-    void paintSlotted(QPainter& painter, const QSize& size);
-    void paintAnimation(QPainter& painter, const QSize& size);
-    QImage maskGoboAnimation(const QImage& picture, const QImage& mask, bool fullField) const;
+    bool paintSlotted(QPainter& painter, const QSize& size);
+    bool paintAnimation(QPainter& painter, const QSize& size);
+    // Positions a slotted drawing places: all of them under the report rules, else 32 at most.
+    int positionCount() const;
     void ring(QPainter& p, const QRect& r) const;
 
     // Everything a slotted drawing depends on but the ring, as bytes: equal keys draw alike.

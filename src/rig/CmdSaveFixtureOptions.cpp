@@ -3,6 +3,19 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
+#include "platform/OrvException.h"
+
+namespace {
+
+// Raised, not collected: the group's transaction then rolls every fixture back
+// and the history records nothing.
+[[noreturn]] void raiseDBError()
+{
+    throw DatabaseException(QStringLiteral("Unable to set fixture options - DB Error :")
+                            + ShowDBQuery::RequireShowDB()->ErrorMessage());
+}
+
+} // namespace
 
 CmdSaveFixtureOptions::CmdSaveFixtureOptions(int64_t rowID, const QString& newOptionString)
     : CommandBase(QStringLiteral("Change Fixture Options")), mDB_RowID(rowID), mNewOptionString(newOptionString)
@@ -12,7 +25,9 @@ bool CmdSaveFixtureOptions::readRow(QString& state)
 {
     std::shared_ptr<RecordSet> rs = ShowDBQuery::Select(QStringLiteral("SELECT FixtureOptionState FROM Fixtures WHERE rowID = ?"),
                                                         {QVariant::fromValue<qlonglong>(mDB_RowID)}, true);
-    if (!rs || rs->RecordCount() < 1) {
+    if (!rs)
+        raiseDBError();
+    if (rs->RecordCount() < 1) {
         ErrorMsg(QStringLiteral("Could not find the fixture record in the database - rowID : ") + QString::number(mDB_RowID));
         return false;
     }
@@ -23,9 +38,9 @@ bool CmdSaveFixtureOptions::readRow(QString& state)
 
 void CmdSaveFixtureOptions::write(const QString& state)
 {
-    if (!ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState = ? WHERE rowID = ?"),
+    if (!ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
                               {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
-        ErrorMsg(QStringLiteral("Unable to set fixture options - DB Error :") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+        raiseDBError();
 }
 
 void CmdSaveFixtureOptions::Execute()
@@ -37,7 +52,7 @@ void CmdSaveFixtureOptions::Execute()
         return;
     mOriginalOptionString = state;
     write(mNewOptionString);
-    mApplied = !DidErrorOccur();
+    mApplied = true;
 }
 
 void CmdSaveFixtureOptions::Unexecute()
@@ -50,6 +65,5 @@ void CmdSaveFixtureOptions::Unexecute()
     if (!mApplied)
         return;
     write(mOriginalOptionString);
-    if (!DidErrorOccur())
-        mApplied = false;
+    mApplied = false;
 }

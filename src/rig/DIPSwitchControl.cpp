@@ -1,52 +1,106 @@
 #include "rig/DIPSwitchControl.h"
-#include <QPainter>
-#include <algorithm>
 
-DIPSwitchControl::DIPSwitchControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+#include "platform/EventGuard.h"
+#include "platform/QPainterGraphics.h"
+#include "rig/dipswitch/DIPSwitchPainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+DIPSwitchControl::DIPSwitchControl(QWidget* parent) : QWidget(parent)
+{
+    // The background picture covers the whole bank, so Qt need not erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Event_Open();
+}
+
+void DIPSwitchControl::Event_Open() { ConfigureDIPSwitchControl(8, 8); }
+
+void DIPSwitchControl::requestRepaint()
+{
+    update();
+    if (mAddressChangePosted)
+        return;
+    mAddressChangePosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mAddressChangePosted = false;
+            EventGuard::Run(QStringLiteral("DIPSwitchControl.AddressChanged"), [this] { PostAddressChange(); });
+        },
+        Qt::QueuedConnection);
+}
 
 void DIPSwitchControl::ConfigureDIPSwitchControl(int64_t numSwitches, int64_t numAddressSwitches)
 {
-    mNumDIPSwitches = numSwitches;
-    mNumAddressDIPSwitches = numAddressSwitches;
-    update();
+    mBank.ConfigureDIPSwitchControl(numSwitches, numAddressSwitches);
+    requestRepaint();
 }
 
 void DIPSwitchControl::DisplayAddress(int64_t number)
 {
-    int64_t remaining = (mAllOffIsOne && number > 0) ? number - 1 : number;
-    for (int k = 10; k >= 1; --k) {
-        const bool decided = k <= 4 || (k == 10 ? mNumAddressDIPSwitches == 10 : mNumAddressDIPSwitches >= k);
-        const int64_t weight = int64_t(1) << (k - 1);
-        mSet[k] = decided && remaining >= weight;
-        if (mSet[k])
-            remaining -= weight;
-    }
-    update();
+    mBank.DisplayAddress(number);
+    requestRepaint();
 }
 
-bool DIPSwitchControl::IsSwitchDrawn(int k) const
+void DIPSwitchControl::PostAddressChange()
 {
-    if (k >= 1 && k <= 4)
+    const auto [address, overflow] = mBank.ReportedAddress();
+    Q_EMIT AddressChanged(address, overflow);
+}
+
+void DIPSwitchControl::ShowDipValues()
+{
+    mBank.ShowDIPValues(true);
+    requestRepaint();
+}
+
+void DIPSwitchControl::HideDIPValues()
+{
+    mBank.ShowDIPValues(false);
+    requestRepaint();
+}
+
+QImage DIPSwitchControl::GetCanvasAsPicture()
+{
+    QImage picture(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QPainterGraphics g(painter, font());
+    PaintToGraphics(g);
+    return picture;
+}
+
+void DIPSwitchControl::PaintToGraphics(FwGraphics& g) { DIPSwitchPainter::PaintToGraphics(g, mBank); }
+
+bool DIPSwitchControl::Event_MouseDown(int64_t x, int64_t y)
+{
+    if (!mInteractive)
         return true;
-    if (k >= 5 && k <= 9)
-        return mNumDIPSwitches >= k;
-    return k == 10 && mNumDIPSwitches == 10;
+    mBank.Press(x, y);
+    requestRepaint();
+    return true;
 }
 
-void DIPSwitchControl::paintEvent(QPaintEvent* event)
+void DIPSwitchControl::paintEvent(QPaintEvent*)
 {
-    (void)event;
-    QPainter p(this);
-    const int slot = 24;
-    const int knobHeight = std::max(8, height() / 2 - 8);
-    for (int k = 1; k <= 10; ++k) {
-        if (!IsSwitchDrawn(k))
-            continue;
-        const QRect body(4 + (k - 1) * slot, 4, slot - 6, height() - 8);
-        p.fillRect(body, Qt::darkGray);
-        const bool up = mSet[k] != mOffIsOn;
-        const QRect knob(body.left() + 2, up ? body.top() + 2 : body.bottom() - 1 - knobHeight, body.width() - 4, knobHeight);
-        p.fillRect(knob, k <= mNumAddressDIPSwitches || k <= 4 ? Qt::white : Qt::lightGray);
-        p.drawText(QRect(body.left(), body.bottom() - 14, body.width(), 14), Qt::AlignCenter, QString::number(k));
-    }
+    QPainter painter(this);
+    QPainterGraphics g(painter, font());
+    PaintToGraphics(g);
+}
+
+void DIPSwitchControl::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    EventGuard::Run(QStringLiteral("DIPSwitchControl.Event_MouseDown"), [&] { Event_MouseDown(p.x(), p.y()); });
+    event->accept();
+}
+
+void DIPSwitchControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    Q_EMIT MouseUp(p.x(), p.y());
+    event->accept();
 }

@@ -20,6 +20,7 @@
 #include "platform/Prompts.h"
 #include "records/ProfileCacheTools.h"
 #include "rig/RigPatchPoints.h"
+#include "rig/dipswitch/FixtureDIPPicture.h"
 #include "rig/dlogDisplayAddressDIP.h"
 #include "db/ProfileDBTools.h"
 #include <cmath>
@@ -254,12 +255,10 @@ void cntRigData::DisplayDIPAddressDialog()
         fixture->Close();
         return;
     }
-    // A fixture without slots has no fixture number to show: no switch is set
-    // rather than dividing by nothing.
-    int64_t fixtureNumber = 0;
-    const int64_t slots = integer(*fixture, "NumDMXChans");
-    if (isFixtureNumber && slots > 0)
-        fixtureNumber = int64_t(std::floor(double(integer(*fixture, "DMXAddress")) / double(slots) + 0.5));
+    // A fixture without slots shows number 0 rather than dividing by nothing,
+    // as the rig reports' DIP pictures do.
+    const int64_t fixtureNumber
+        = isFixtureNumber ? DIPFixtureNumber(integer(*fixture, "DMXAddress"), integer(*fixture, "NumDMXChans")) : 0;
 
     using namespace modRigDataLanguageStrings;
     const struct {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -15,7 +16,7 @@ QString setSwitches(const DIPSwitchControl& bank)
 {
     QStringList on;
     for (int k = 1; k <= 10; ++k)
-        if (bank.IsSwitchSet(k))
+        if (bank.GetSwitchState(k))
             on << QString::number(k);
     return on.join(',');
 }
@@ -54,11 +55,11 @@ TEST(DIPSwitchControl, DrawsOnlyTheSwitchesOfTheBank)
 {
     DIPSwitchControl bank;
     bank.ConfigureDIPSwitchControl(9, 6);
-    EXPECT_TRUE(bank.IsSwitchDrawn(4));
-    EXPECT_TRUE(bank.IsSwitchDrawn(9));
-    EXPECT_FALSE(bank.IsSwitchDrawn(10));
+    EXPECT_TRUE(bank.Bank().IsDrawnSwitch(4));
+    EXPECT_TRUE(bank.Bank().IsDrawnSwitch(9));
+    EXPECT_FALSE(bank.Bank().IsDrawnSwitch(10));
     bank.ConfigureDIPSwitchControl(10, 6);
-    EXPECT_TRUE(bank.IsSwitchDrawn(10));
+    EXPECT_TRUE(bank.Bank().IsDrawnSwitch(10));
 }
 
 DatabaseRecord dipProfile(const QString& selection, bool isFixtureNumber)
@@ -211,6 +212,43 @@ TEST_F(RigDIPDisplay, NothingShowsWithoutADIPSwitchProfile)
     grid().SelectNone();
     select("Address", {1});
     EXPECT_FALSE(display().opened);
+}
+
+// The dialog on its own: what DisplayDIPAddress shows, and that a press changes nothing.
+TEST(dlogDisplayAddressDIP, ShowsTheNumberOnADisplayOnlyBank)
+{
+    struct Seen {
+        QString switches, address, message;
+        bool optionKnobs = false;
+        bool afterPress = false;
+    };
+    auto show = [](int64_t number, int64_t switches, int64_t addressSwitches) {
+        Seen seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* dip = dynamic_cast<dlogDisplayAddressDIP*>(QApplication::activeModalWidget());
+            if (!dip)
+                return;
+            EXPECT_TRUE(CaptionsFit(dip));
+            EXPECT_EQ(dip->size(), QSize(587, 212));
+            seen.switches = setSwitches(*dip->dipControl);
+            seen.address = dip->textAddress->text();
+            seen.message = dip->textMessage->text();
+            seen.optionKnobs = !dip->dipControl->Bank().IsAddressSwitch(9) && dip->dipControl->Bank().IsDrawnSwitch(10);
+            QTest::mouseClick(dip->dipControl, Qt::LeftButton, {}, QPoint(45, 98));
+            seen.afterPress = setSwitches(*dip->dipControl) == seen.switches;
+            dip->pushClose->click();
+        });
+        dlogDisplayAddressDIP::ImplicitInstance()->DisplayDIPAddress(number, false, false, switches, addressSwitches, QString());
+        return seen;
+    };
+    Seen seen = show(300, 8, 8);
+    EXPECT_EQ(seen.switches, QStringLiteral("1,2,3,4,5,6,7,8"));
+    EXPECT_EQ(seen.address, QStringLiteral("300"));
+    EXPECT_EQ(seen.message, QString());
+    EXPECT_TRUE(seen.afterPress);
+    seen = show(1023, 10, 8);
+    EXPECT_EQ(seen.switches, QStringLiteral("1,2,3,4,5,6,7,8"));
+    EXPECT_TRUE(seen.optionKnobs);
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         RigShowTest::SetUp();
-        library = std::make_unique<OneProfileLibrary>(profile("Menu", "Option_Name;Speed\rOption_Choice1;Fast"));
+        library = std::make_unique<OneProfileLibrary>(profile("Menu", "Option_Name;Speed\tOption_Choice1;Fast"));
         for (const auto& p : {profile("Dip", "Option_Name;Mode\rOPTION_ISDIPSWITCH;true"), profile("Plain", "")})
             ASSERT_TRUE(library->db->InsertRecord("FixtureProfiles", p));
         ProfileCacheTools::CreateProfileCache();
@@ -92,6 +93,21 @@ protected:
     }
 };
 
+// Picks the first choice of the first option, as the list does, then Done.
+void pickFirstChoiceAndSave(QDialog* dialog)
+{
+    auto* menus = dynamic_cast<dlogSetOptionMenus*>(dialog);
+    QAction* item = menus ? menus->listOptions->CellMenu(0, 2)->actions().value(0) : nullptr;
+    if (!item || menus->listOptions_CellMenuChanged(menus->listOptions, 0, 2, item)) {
+        ADD_FAILURE() << "no plain first choice to pick";
+        dialog->reject();
+        return;
+    }
+    menus->listOptions->CellText(0, 2, item->text());
+    menus->listOptions_CellAction(menus->listOptions, 0, 2);
+    menus->pushDone->click();
+}
+
 TEST_F(RigFixtureOptions, TheProfileDecidesWhichDialogOpensOrWhyNone)
 {
     const QString lines = QStringLiteral("Multiple Fixture Types Selected.\nSelect only channels of the same fixture type.");
@@ -126,14 +142,11 @@ TEST_F(RigFixtureOptions, SavingWritesEveryFixtureAndTheColumnFollowsUndo)
     select({0, 1});
     optionsDialog([](QDialog* dialog) {
         EXPECT_TRUE(CaptionsFit(dialog));
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("editOptionState"));
-        ASSERT_TRUE(edit);
-        EXPECT_EQ(edit->text(), QString()); // the first fixture's state
-        edit->setText(QStringLiteral("[Speed]2"));
-        dialog->findChild<QPushButton*>(QStringLiteral("pushDone"))->click();
+        pickFirstChoiceAndSave(dialog);
     });
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Change Fixture Options"));
-    auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE FixtureOptionState = '[Speed]2'"));
+    auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE FixtureOptionState = '[Speed]1[/Speed]' || "
+                                              "char(13, 10)"));
     EXPECT_EQ(rs ? rs->RecordCount() : 0, 2);
     EXPECT_EQ(optionCells(), (QStringList{"Custom", "Custom", "Default", "Default", "Default"}));
     CommandHistory::UndoCommand();
@@ -146,7 +159,8 @@ TEST_F(RigFixtureOptions, SavingWritesEveryFixtureAndTheColumnFollowsUndo)
     // Cancel writes nothing.
     select({2});
     optionsDialog([](QDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("editOptionState"))->setText(QStringLiteral("[Mode]1"));
+        EXPECT_TRUE(CaptionsFit(dialog));
+        dialog->findChild<QPushButton*>(QStringLiteral("bevlDefaults"))->click();
         dialog->findChild<QPushButton*>(QStringLiteral("pushCancel"))->click();
     });
     EXPECT_EQ(cell(2, "Fixture Options"), QStringLiteral("Default"));
@@ -187,12 +201,9 @@ TEST_F(RigFixtureOptions, FifteenHundredSelectedFixturesGetTheirEditorsAndDialog
     ASSERT_TRUE(view().popmEditPopup()->isEnabled());
     ASSERT_EQ(view().popmEditPopup()->count(), 1);
     EXPECT_EQ(view().popmEditPopup()->itemText(0), QStringLiteral("Std"));
-    EXPECT_EQ(optionsDialog([&](QDialog* dialog) {
-                  dialog->findChild<QLineEdit*>(QStringLiteral("editOptionState"))->setText(QStringLiteral("[Speed]1"));
-                  dialog->findChild<QPushButton*>(QStringLiteral("pushDone"))->click();
-              }),
-              QStringLiteral("dlogSetOptionMenus"));
-    auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE FixtureOptionState = '[Speed]1'"));
+    EXPECT_EQ(optionsDialog([&](QDialog* dialog) { pickFirstChoiceAndSave(dialog); }), QStringLiteral("dlogSetOptionMenus"));
+    auto rs = show().SQLSelect(QStringLiteral("SELECT UUID FROM Fixtures WHERE FixtureOptionState = '[Speed]1[/Speed]' || "
+                                              "char(13, 10)"));
     EXPECT_EQ(rs ? rs->RecordCount() : 0, 1500);
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_FALSE(log.contains(QStringLiteral("ERROR"))) << log.lines().join('|').toStdString();

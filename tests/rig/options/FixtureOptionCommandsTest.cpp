@@ -1,0 +1,116 @@
+// The fixture option save commands: one state text into every fixture as one
+// step, each fixture's own text back on undo, a missing row reported while
+// the others are written, a refused write rolling everything back.
+
+#include "commands/CommandsTestSupport.h"
+
+#include "rig/CmdGrpSaveFixtureOptions.h"
+#include "rig/CmdSaveFixtureOptions.h"
+
+namespace {
+
+// The rig data view that says when its options column is rewritten.
+struct OptionsRigView : FakeRigView {
+    void UpdateFixtureOptionsColumn() override { calls << QStringLiteral("UpdateFixtureOptionsColumn"); }
+};
+struct OptionsWindow : FakeWindow {
+    OptionsRigView optionsRig;
+    IRigDataView* viewRigData() override { return &optionsRig; }
+};
+
+class FixtureOptionCommands : public CommandsTest {
+public:
+    std::vector<int64_t> rowIDs;
+    OptionsWindow optionsWindow;
+
+    void SetUp() override
+    {
+        CommandsTest::SetUp();
+        IDocumentWindow::SetCurrent(&optionsWindow);
+        for (const char* state : {"[A]1[/A]", "[B]2[/B]", ""}) {
+            show.exec(QStringLiteral("INSERT INTO Fixtures (UUID, FixtureOptionState) VALUES ('U%1', '%2')")
+                          .arg(rowIDs.size())
+                          .arg(QString::fromLatin1(state)));
+            rowIDs.push_back(show.db->LastRowID());
+        }
+    }
+    QStringList states()
+    {
+        QStringList out;
+        for (size_t i = 0; i < rowIDs.size(); ++i)
+            out << column(QStringLiteral("U%1").arg(i), QStringLiteral("FixtureOptionState"));
+        return out;
+    }
+    std::shared_ptr<CmdGrpSaveFixtureOptions> group(const std::vector<int64_t>& ids, const QString& state)
+    {
+        auto g = std::make_shared<CmdGrpSaveFixtureOptions>();
+        for (int64_t id : ids)
+            g->AppendCommand(std::make_shared<CmdSaveFixtureOptions>(id, state));
+        return g;
+    }
+};
+
+TEST_F(FixtureOptionCommands, EveryFixtureTakesTheTextAndUndoGivesEachItsOwn)
+{
+    const QString common = QStringLiteral("[C]3[/C]\r\n");
+    CommandHistory::ExecuteCommand(group(rowIDs, common));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("").toStdString();
+    EXPECT_EQ(states(), QStringList(3, common));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Change Fixture Options"));
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(states(), QStringList(3, common));
+    EXPECT_EQ(optionsWindow.optionsRig.calls,
+              (QStringList{"UpdateFixtureOptionsColumn", "UpdateFixtureOptionsColumn", "UpdateFixtureOptionsColumn"}));
+}
+
+TEST_F(FixtureOptionCommands, AMissingRowIsReportedAndTheOthersAreWritten)
+{
+    CommandHistory::ExecuteCommand(group({rowIDs[0], 42, rowIDs[2]}, QStringLiteral("[D]1[/D]")));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Could not find the fixture record in the database - rowID : 42\r\n")});
+    EXPECT_EQ(states(), (QStringList{"[D]1[/D]", "[B]2[/B]", "[D]1[/D]"}));
+    EXPECT_TRUE(CommandHistory::CanUndo());
+
+    errors.clear();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Could not find the fixture record in the database - rowID : 42\r\n")});
+    EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
+}
+
+TEST_F(FixtureOptionCommands, ARefusedWriteLeavesEveryFixtureAsItWasAndRecordsNothing)
+{
+    show.exec(QStringLiteral("CREATE TRIGGER refuse_one BEFORE UPDATE ON Fixtures WHEN OLD.UUID = 'U1' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CommandHistory::ExecuteCommand(group(rowIDs, QStringLiteral("[E]1[/E]")));
+    EXPECT_EQ(states(), (QStringList{"[A]1[/A]", "[B]2[/B]", ""}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Unable to set fixture options - DB Error :refused")))
+        << errors[0].toStdString();
+}
+
+TEST_F(FixtureOptionCommands, AnUndoAfterAnExecuteThatFoundNoRowWritesNothing)
+{
+    CmdSaveFixtureOptions command(42, QStringLiteral("[F]1[/F]"));
+    command.Execute();
+    EXPECT_TRUE(command.DidErrorOccur());
+    // The row appears meanwhile: undo has nothing of its own to put back.
+    show.exec(QStringLiteral("INSERT INTO Fixtures (rowID, UUID, FixtureOptionState) VALUES (42, 'X', '[G]1[/G]')"));
+    command.Unexecute();
+    EXPECT_FALSE(command.DidErrorOccur());
+    EXPECT_EQ(column(QStringLiteral("X"), QStringLiteral("FixtureOptionState")), QStringLiteral("[G]1[/G]"));
+}
+
+TEST_F(FixtureOptionCommands, NoRowsMakeNoGroup)
+{
+    auto rs = show.db->SQLSelect(QStringLiteral("SELECT rowID, * FROM Fixtures WHERE UUID = 'none'"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(CmdGrpSaveFixtureOptions::ForRows(rs.get(), QString()), nullptr);
+    rs = show.db->SQLSelect(QStringLiteral("SELECT rowID, * FROM Fixtures ORDER BY rowID"));
+    auto g = CmdGrpSaveFixtureOptions::ForRows(rs.get(), QString());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->CommandCount(), 3);
+}
+
+} // namespace
