@@ -1407,8 +1407,12 @@ void App::RebuildDocument(bool ask)
             setWaitCursor(false);
             return;
         }
-        windRebuildingShowDocument* notice = windRebuildingShowDocument::ImplicitInstance();
-        notice->show();
+        windRebuildingShowDocument::ShowPainted();
+        // Closed on every road out of the rebuild, after its message.
+        struct NoticeClose {
+            ~NoticeClose() { windRebuildingShowDocument::CloseInstance(); }
+        };
+        std::optional<NoticeClose> noticeClose(std::in_place);
 
         bool connected = false;
         auto db = SQLiteDatabase::create(path);
@@ -1428,7 +1432,7 @@ void App::RebuildDocument(bool ask)
         } else {
             Prompts::instance().MsgBox(QStringLiteral("Unable to Rebuild Show Document as could not connect to Database."));
         }
-        notice->close();
+        noticeClose.reset();
         setWaitCursor(false);
         busy.reset();
 
