@@ -106,6 +106,10 @@ void Install(App& app)
     });
     DebugMenuItem::SetAction(QStringLiteral("Web Server"), [] { (new dlogWebServer())->show(); });
     DebugMenuItem::SetAction(QStringLiteral("Database"), [] { (new windDbaseViewer())->show(); });
+    // The timecode display and the equipment count open through the window
+    // table, which says so in the debug log until their windows are there.
+    DebugMenuItem::SetAction(QStringLiteral("Timecode"), [] { AppWindows::Open(QStringLiteral("floatTimeCode")); });
+    DebugMenuItem::SetAction(QStringLiteral("Counting"), [] { AppWindows::Open(QStringLiteral("windCountOutput")); });
 }
 
 } // namespace AppDiagnostics

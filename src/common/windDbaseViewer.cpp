@@ -36,6 +36,7 @@ windDbaseViewer::windDbaseViewer(QWidget* parent)
     mList->SelectionType(0);
     mList->SystemBackgroundColors = true;
     mList->RowHeight(16);
+    mList->LazyRows(true);
     mList->RequestRowData
         = [this](ListSheet* list, ListRow& row, IListRowSource& source) { listDatabase_RequestRowData(list, row, source); };
     mList->Open = [this](ListSheet*) { listDatabase_Open(); };

@@ -1,5 +1,8 @@
 #include "AppTestFixture.h"
 
+#include "app/AppWindows.h"
+#include "platform/DebugLog.h"
+
 #include "common/CIPCCommand.h"
 #include "common/DebugMenuItem.h"
 #include "common/dlogDebugCueList.h"
@@ -132,6 +135,11 @@ TEST_F(DebugMenuEntriesTest, TheEntriesOpenTheirWindowsWithOrWithoutAShow)
     choose(QStringLiteral("Hog4..."));
     choose(QStringLiteral("Vx76 XML..."));
     EXPECT_TRUE(prompts.shown().isEmpty());
+    DebugLog::Capture log;
+    choose(QStringLiteral("Timecode..."));
+    choose(QStringLiteral("Counting..."));
+    EXPECT_EQ(log.lines(), (QStringList{AppWindows::NotAvailableLogLine(QStringLiteral("floatTimeCode")),
+                                        AppWindows::NotAvailableLogLine(QStringLiteral("windCountOutput"))}));
 }
 
 TEST_F(DebugMenuEntriesTest, TheTerminalHeldIsTheLastOneOpened)
