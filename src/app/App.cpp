@@ -6,6 +6,7 @@
 #include "app/ShowFileCheck.h"
 #include "app/AppRemoteLinks.h"
 #include "app/AppScriptViewCommands.h"
+#include "app/AppDiagnostics.h"
 #include "app/AppScriptWindows.h"
 #include "app/AppUtilityWindows.h"
 #include "app/AppWindows.h"
@@ -495,6 +496,7 @@ void App::Install()
     ScriptUICommandDispatcher::SetHost(std::move(scriptCommands));
     AppScriptWindows::Install(*this);
     AppUtilityWindows::Install();
+    AppDiagnostics::Install(*this);
     CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     modCameraScriptTrigger::SetScriptRunner([this](const QString& name) { return RunCameraTriggerScript(name); });
@@ -1420,8 +1422,12 @@ void App::RebuildDocument(bool ask)
             setWaitCursor(false);
             return;
         }
-        windRebuildingShowDocument* notice = windRebuildingShowDocument::ImplicitInstance();
-        notice->show();
+        windRebuildingShowDocument::ShowPainted();
+        // Closed on every road out of the rebuild, after its message.
+        struct NoticeClose {
+            ~NoticeClose() { windRebuildingShowDocument::CloseInstance(); }
+        };
+        std::optional<NoticeClose> noticeClose(std::in_place);
 
         bool connected = false;
         auto db = SQLiteDatabase::create(path);
@@ -1441,7 +1447,7 @@ void App::RebuildDocument(bool ask)
         } else {
             Prompts::instance().MsgBox(QStringLiteral("Unable to Rebuild Show Document as could not connect to Database."));
         }
-        notice->close();
+        noticeClose.reset();
         setWaitCursor(false);
         busy.reset();
 
@@ -1808,8 +1814,9 @@ void App::ManualCheckForUpdates()
 void App::BuildDebugMenu()
 {
     auto bar = MenuBar1::ImplicitInstance();
-    if (bar->FindItem(QStringLiteral("DebugMenu")))
-        return;
+    // Every call appends one more menu; its entries' handlers keep names of their own.
+    static int built = 0;
+    const QString suffix = ++built > 1 ? QLatin1Char('_') + QString::number(built) : QString();
     auto debug = MenuItem::Make(QStringLiteral("Debug"));
     debug->Name = QStringLiteral("DebugMenu");
     // Entry 12's tag equals its caption; the others drop the dots.
@@ -1817,7 +1824,7 @@ void App::BuildDebugMenu()
     for (int i = 0; i < tags.size(); ++i) {
         const QString caption = tags[i].endsWith(QLatin1String("...")) ? tags[i] : tags[i] + QStringLiteral("...");
         auto entry = std::make_shared<DebugMenuItem>(caption, tags[i]);
-        entry->Name = QStringLiteral("DebugMenuItem") + QString::number(i + 1);
+        entry->Name = QStringLiteral("DebugMenuItem") + QString::number(i + 1) + suffix;
         entry->AutoEnable = true;
         debug->Append(entry);
         std::weak_ptr<DebugMenuItem> weak = entry;

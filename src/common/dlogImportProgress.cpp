@@ -6,14 +6,29 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
-// The bars show nothing below 0: an empty list gives a maximum of -1.
-int barValue(int64_t v) { return int(std::clamp<int64_t>(v, 0, INT32_MAX)); }
+constexpr int kWidth = 458;
+constexpr int kHeight = 214;
+constexpr int kMargin = 20;
+constexpr int kRowStep = 32;
+
+dlogImportProgress::AbortFlagsQuery& abortFlagsQuery()
+{
+    static dlogImportProgress::AbortFlagsQuery query;
+    return query;
+}
+
+QPointer<dlogImportProgress>& openInstance()
+{
+    static QPointer<dlogImportProgress> instance;
+    return instance;
+}
 
 } // namespace
+
+void dlogImportProgress::SetSearchAbortFlagsQuery(AbortFlagsQuery query) { abortFlagsQuery() = std::move(query); }
 
 dlogImportProgress::dlogImportProgress(QWidget* parent)
     : QDialog(parent), mTextLine1(new QLabel(this)), mTextLine2(new QLabel(this)), mTextLine3(new QLabel(this)),
@@ -21,47 +36,57 @@ dlogImportProgress::dlogImportProgress(QWidget* parent)
       mPushCancel(new QPushButton(QStringLiteral("Cancel"), this)), mTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("dlogImportProgress"));
-    setWindowTitle(QStringLiteral("Progress"));
-    setFixedSize(440, 170);
+    setWindowTitle(QStringLiteral("Import Progess"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setFixedSize(kWidth, kHeight);
     setWindowModality(Qt::ApplicationModal);
+    // Closed is gone: the next accessor call makes a fresh dialog.
     setAttribute(Qt::WA_DeleteOnClose);
-    int top = 12;
+    const int width = kWidth - 2 * kMargin;
+    int top = 14;
     for (auto [label, name] : {std::pair{mTextLine1, "textLine1"}, {mTextLine2, "textLine2"}, {mTextLine3, "textLine3"}}) {
         label->setObjectName(QLatin1String(name));
-        label->setGeometry(20, top, 400, 20);
+        label->setGeometry(kMargin, top, width, 20);
         label->setAlignment(Qt::AlignCenter);
-        top += 22;
+        top += kRowStep;
     }
     mTotal->setObjectName(QStringLiteral("progTotalProgressBar"));
-    mTotal->setGeometry(20, 82, 400, 12);
+    mTotal->setGeometry(kMargin, top, width, 20);
+    top += kRowStep;
     mItem->setObjectName(QStringLiteral("progProgressBar"));
-    mItem->setGeometry(20, 102, 400, 12);
+    mItem->setGeometry(kMargin, top, width, 20);
+    top += kRowStep;
     mTotal->SetMaximum(100);
     mItem->SetMaximum(100);
     mPushCancel->setObjectName(QStringLiteral("pushCancel"));
-    mPushCancel->setGeometry(340, 132, 80, 24);
+    mPushCancel->setGeometry(kWidth - kMargin - 80, top, 80, 20);
     mPushCancel->setEnabled(false);
     mPushCancel->setAutoDefault(false);
+    mPushCancel->setDefault(false);
     mTimer->setObjectName(QStringLiteral("timrUIUpdate"));
     mTimer->setInterval(200);
-    connect(mTimer, &QTimer::timeout, this, [this] { UpdateDialogUI(); });
+    connect(mTimer, &QTimer::timeout, this, [this] { timrUIUpdate_Action(); });
     connect(mPushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
 }
 
 dlogImportProgress* dlogImportProgress::ImplicitInstance()
 {
-    static QPointer<dlogImportProgress> instance;
-    if (!instance)
-        instance = new dlogImportProgress;
+    QPointer<dlogImportProgress>& instance = openInstance();
+    // A closed dialog waits for its deletion; it is no longer the open one.
+    if (instance && instance->isVisible())
+        return instance;
+    instance = new dlogImportProgress;
+    instance->show();
     return instance;
 }
 
 void dlogImportProgress::UpdateDialogUI()
 {
-    mItem->SetMaximum(barValue(mState.ProgressMaximum()));
-    mItem->SetValue(barValue(mState.ProgressValue()));
-    mTotal->SetMaximum(barValue(mState.TotalProgressMaximum()));
-    mTotal->SetValue(barValue(mState.TotalProgressValue()));
+    mItem->SetMaximum(mState.ProgressMaximum());
+    mItem->SetValue(double(mState.ProgressValue()));
+    mTotal->SetMaximum(mState.TotalProgressMaximum());
+    mTotal->SetValue(double(mState.TotalProgressValue()));
     mTextLine1->setText(mState.Line1());
     mTextLine2->setText(mState.Line2());
     mTextLine3->setText(mState.Line3());
@@ -69,6 +94,10 @@ void dlogImportProgress::UpdateDialogUI()
 
 void dlogImportProgress::pushCancel_Action()
 {
-    if (mCancelAction)
-        mCancelAction();
+    const AbortFlagsQuery& query = abortFlagsQuery();
+    if (!query)
+        return;
+    for (const auto& flag : query())
+        if (flag)
+            flag->store(true);
 }

@@ -4,23 +4,37 @@
 
 #include <QDialog>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class FwProgressBar;
 class QLabel;
 class QPushButton;
 class QTimer;
 
-// The shared progress dialog of the imports and show analyses: three centred
-// lines, a total bar above an item bar, and Cancel. A worker's values reach
-// it through the setters (any thread), which store them for UpdateDialogUI;
-// the opener starts timrUIUpdate, whose ticks copy them to the controls on
-// the main thread. Cancel runs the opener's cancel action and leaves closing
-// to the work it stops. Application modal, fixed size.
+// The shared progress dialog of the Hog 2 cue list import and the show
+// analyses: three centred lines, a total bar above an item bar, and Cancel.
+// At most one is open; it is visible from its creation.
+//
+// Two ways to drive it: a job on the main thread sets the controls itself and
+// repaints; a job on a worker reports through the setters (any thread), which
+// only store into the guarded state, and the opener starts timrUIUpdate, whose
+// ticks copy the state to the controls (UpdateDialogUI, main thread only).
+// Cancel raises the abort flags of the current show's two searches and
+// leaves closing to the search it stops. Application modal, fixed size.
 class dlogImportProgress : public QDialog {
 public:
-    // The open dialog, else a new hidden one.
+    // The abort flags of the current show's unused-preset and redundant-moves
+    // searches (those it holds); none when no show is open.
+    using AbortFlags = std::vector<std::shared_ptr<std::atomic<bool>>>;
+    using AbortFlagsQuery = std::function<AbortFlags()>;
+    // Installed by the show window's analysis links; empty: Cancel does nothing.
+    static void SetSearchAbortFlagsQuery(AbortFlagsQuery query);
+
+    // The open dialog, else a new, visible one in its initial state.
     static dlogImportProgress* ImplicitInstance();
 
     void SetLine1(const QString& text) { mState.SetLine1(text); }
@@ -29,10 +43,12 @@ public:
     void SetProgressMaximum(int64_t maximum) { mState.SetProgressMaximum(maximum); }
     void SetTotalProgressMaximum(int64_t maximum) { mState.SetTotalProgressMaximum(maximum); }
     void SetProgressValue(int64_t value) { mState.SetProgressValue(value); }
+    // Not one of this dialog's setters in the family; kept for the analyses,
+    // which report their total value.
     void SetTotalProgressValue(int64_t value) { mState.SetTotalProgressValue(value); }
-    // Main thread: the stored values to the controls.
+    // Main thread: all seven stored values to the controls, changed or not.
     void UpdateDialogUI();
-    void SetCancelAction(std::function<void()> action) { mCancelAction = std::move(action); }
+    void timrUIUpdate_Action() { UpdateDialogUI(); }
     void pushCancel_Action();
 
     QLabel* textLine1() const { return mTextLine1; }
@@ -53,7 +69,6 @@ private:
     FwProgressBar* mItem;
     QPushButton* mPushCancel;
     QTimer* mTimer;
-    std::function<void()> mCancelAction;
 
     ImportProgressState mState; // what the setters stored, for the next tick
 };

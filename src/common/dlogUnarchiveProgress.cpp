@@ -5,37 +5,40 @@
 #include <QLabel>
 #include <QTimer>
 
-dlogUnarchiveProgress::dlogUnarchiveProgress(QWidget* parent) : QDialog(parent)
+dlogUnarchiveProgress::dlogUnarchiveProgress(QWidget* parent)
+    : QDialog(parent), mTextActionText(new QLabel(QStringLiteral("Decompressing..."), this)),
+      mProgProgressBar(new FwProgressBar(this)), mTimrUIUpdate(new QTimer(this))
 {
     setObjectName(QStringLiteral("dlogUnarchiveProgress"));
     setWindowTitle(QStringLiteral("Decompression Progress"));
-    setFixedSize(361, 86);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(361, 86);
     setWindowModality(Qt::ApplicationModal);
-    textActionText = new QLabel(QStringLiteral("Decompressing..."), this);
-    textActionText->setObjectName(QStringLiteral("textActionText"));
-    textActionText->setGeometry(20, 14, 321, 20);
-    textActionText->setWordWrap(true);
-    progProgressBar = new FwProgressBar(this);
-    progProgressBar->setObjectName(QStringLiteral("progProgressBar"));
-    progProgressBar->setGeometry(20, 46, 321, 20);
-    progProgressBar->SetMaximum(0);
-    progProgressBar->SetValue(0);
-    timrUIUpdate = new QTimer(this);
-    timrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
-    timrUIUpdate->setInterval(200);
-    connect(timrUIUpdate, &QTimer::timeout, this, &dlogUnarchiveProgress::timrUIUpdate_Action);
+    mTextActionText->setObjectName(QStringLiteral("textActionText"));
+    mTextActionText->setGeometry(20, 14, 321, 20);
+    mTextActionText->setAlignment(Qt::AlignCenter);
+    mTextActionText->setWordWrap(true);
+    mProgProgressBar->setObjectName(QStringLiteral("progProgressBar"));
+    mProgProgressBar->setGeometry(20, 46, 321, 20);
+    mProgProgressBar->SetMaximum(0);
+    mProgProgressBar->SetValue(0);
+    mTimrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
+    mTimrUIUpdate->setInterval(200);
+    connect(mTimrUIUpdate, &QTimer::timeout, this, &dlogUnarchiveProgress::timrUIUpdate_Action);
+    Event_Open();
 }
 
-void dlogUnarchiveProgress::showEvent(QShowEvent* event)
+void dlogUnarchiveProgress::Event_Open()
 {
-    QDialog::showEvent(event);
-    timrUIUpdate->start();
+    mTimrUIUpdate->setSingleShot(false);
+    mTimrUIUpdate->start();
 }
 
-void dlogUnarchiveProgress::timrUIUpdate_Action()
+void dlogUnarchiveProgress::timrUIUpdate_Action() { Timer_Action(); }
+
+void dlogUnarchiveProgress::Timer_Action()
 {
-    progProgressBar->SetMaximum(int(mProgressMaximum));
-    progProgressBar->SetValue(double(mProgress));
-    textActionText->setText(mActionText);
+    mProgProgressBar->SetMaximum(mProgressMaximum);
+    mProgProgressBar->SetValue(double(mProgress));
+    mTextActionText->setText(mActionText);
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/AnalysisLinks.h"
 
+#include "commands/IDocumentWindow.h"
 #include "common/dlogImportProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
@@ -43,8 +44,6 @@ void follow(windMain& window, std::shared_ptr<Job> job)
     auto* timer = new QTimer;
     QPointer<windMain> target(&window);
     QPointer<dlogImportProgress> dialog = dlogImportProgress::ImplicitInstance();
-    auto abort = job->Input().abortOperation;
-    dialog->SetCancelAction([abort] { abort->store(true); });
     dialog->pushCancel()->setEnabled(true);
     dialog->show();
     QObject::connect(timer, &QTimer::timeout, timer, [timer, target, dialog, job] {
@@ -126,6 +125,19 @@ void FollowSearch(windMain& window, std::shared_ptr<RedundentMovesThread> job) {
 
 void Install()
 {
+    // Cancel in the shared progress dialog stops whichever searches the
+    // current show holds.
+    dlogImportProgress::SetSearchAbortFlagsQuery([] {
+        dlogImportProgress::AbortFlags flags;
+        auto* window = dynamic_cast<windMain*>(IDocumentWindow::Current());
+        if (!window)
+            return flags;
+        if (auto job = std::dynamic_pointer_cast<UnusedPresetThread>(window->mainSearchRUnusedPresetProcessThread))
+            flags.push_back(job->Input().abortOperation);
+        if (auto job = std::dynamic_pointer_cast<RedundentMovesThread>(window->mainSearchRedundantMoveProcessThread))
+            flags.push_back(job->Input().abortOperation);
+        return flags;
+    });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogRedundantMoves"), [](windMain& window, const QVariantList&) {
         return showSelection<dlogRedundantMoves>(window, false);
     });

@@ -1,6 +1,7 @@
 #include "mainwindow/RigWindowLinks.h"
 
 #include "commands/IDocumentWindow.h"
+#include "common/windDeletingSeqData.h"
 #include "db/IShowDataDeleteObserver.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/MainWindowDialogs.h"
@@ -28,11 +29,16 @@ namespace RigWindowLinks {
 
 namespace {
 
-// The deletes run on the main thread; only the patch data has a notice window.
+// The deletes run on the main thread; the patch and sequence data have a
+// notice window.
 class DeleteObserver : public IShowDataDeleteObserver {
 public:
     void ShowNotice(Notice notice) override
     {
+        if (notice == Notice::SequenceData) {
+            windDeletingSeqData::ShowPainted();
+            return;
+        }
         if (notice != Notice::PatchData)
             return;
         windDeletingPatchData* window = windDeletingPatchData::ImplicitInstance();
@@ -41,6 +47,10 @@ public:
     }
     void CloseNotice(Notice notice) override
     {
+        if (notice == Notice::SequenceData) {
+            windDeletingSeqData::CloseInstance();
+            return;
+        }
         if (notice != Notice::PatchData)
             return;
         if (windDeletingPatchData* window = windDeletingPatchData::OpenInstance())

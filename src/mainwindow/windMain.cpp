@@ -43,6 +43,7 @@
 #include "mainwindow/StatusBarCameraMenuItem.h"
 #include "mainwindow/windMainCameraHost.h"
 #include "mainwindow/StatusBarModeMenuItem.h"
+#include "mainwindow/WindMainImportLog.h"
 #include "photos/CReferenceImage.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/windCuePhotoZoom.h"
@@ -315,6 +316,7 @@ windMain::~windMain()
     }
     if (registeredDocument() == this) {
         registeredDocument() = nullptr;
+        WindMainImportLog::Unregister(*this);
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
         ICueInfoView::SetCurrent(nullptr);
@@ -618,6 +620,7 @@ void windMain::MakeCurrentDocument()
     IApplication::Current().DocumentOpened(*this);
     registeredDocument() = this;
     IDocumentWindow::SetCurrent(this);
+    WindMainImportLog::Register(*this);
     IWheelLoadDocument::SetCurrent(this);
     IPhotoViewsRefresh::SetCurrent(this);
     ShowDBTools::SetShowDBProvider(this);
@@ -2467,6 +2470,7 @@ void windMain::Event_Close()
 
     if (registeredDocument() == this) {
         registeredDocument() = nullptr;
+        WindMainImportLog::Unregister(*this);
         IDocumentWindow::SetCurrent(nullptr);
         IWheelLoadDocument::SetCurrent(nullptr);
         ICueInfoView::SetCurrent(nullptr);

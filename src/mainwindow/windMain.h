@@ -475,8 +475,9 @@ public:
     // Appends a line to the import log; with `always` False it is dropped while
     // only import errors are logged. Any thread.
     void LogImportText(const QString& text, bool always) override;
-    QString ImportLogText() const override { return mLogText; }
-    void SetImportLogText(const QString& text) override { mLogText = text; }
+    // The log and its replacement, under the log's lock. Any thread.
+    QString ImportLogText() const override;
+    void SetImportLogText(const QString& text) override;
     void BuildRigCheckObjectArray();
     // Whether the show holds rig fixtures / an imported console patch.
     bool HasRigData() const;

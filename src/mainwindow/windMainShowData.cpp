@@ -169,6 +169,18 @@ void windMain::SetConsoleControlType(const QString& controlType)
 
 void windMain::LogImportText(const QString& text, bool always) { logImportLine(*this, text, always); }
 
+QString windMain::ImportLogText() const
+{
+    std::lock_guard guard(importLogMutex());
+    return mLogText;
+}
+
+void windMain::SetImportLogText(const QString& text)
+{
+    std::lock_guard guard(importLogMutex());
+    mLogText = text;
+}
+
 void windMain::SaveImportLog()
 {
     runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SaveImportLog(ctx, mLogText); });

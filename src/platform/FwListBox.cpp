@@ -110,13 +110,41 @@ void FwListBox::CheckRow(int64_t row, const char* where) const
 
 void FwListBox::AddRow(const QStringList& texts)
 {
-    LbRow r;
-    r.cells.reserve(size_t(std::max<int64_t>(mColumnCount, texts.size())));
-    for (const QString& t : texts)
-        r.cells.push_back(LbCell{t, 0, 0});
+    // A row without texts takes no memory until something is set in it.
+    std::unique_ptr<LbRow> r;
+    if (!texts.isEmpty()) {
+        r = std::make_unique<LbRow>();
+        r->cells.reserve(size_t(std::max<int64_t>(mColumnCount, texts.size())));
+        for (const QString& t : texts)
+            r->cells.push_back(LbCell{t, 0, 0});
+    }
     mRows.push_back(std::move(r));
     mLastIndex = ListCount() - 1;
     ScheduleScrollUpdate();
+}
+
+void FwListBox::AddEmptyRows(int64_t count)
+{
+    if (count <= 0)
+        return;
+    mRows.resize(mRows.size() + size_t(count));
+    mLastIndex = ListCount() - 1;
+    ScheduleScrollUpdate();
+}
+
+const FwListBox::LbRow& FwListBox::RowData(int64_t row) const
+{
+    static const LbRow empty;
+    const std::unique_ptr<LbRow>& r = mRows[size_t(row)];
+    return r ? *r : empty;
+}
+
+FwListBox::LbRow& FwListBox::RowDataToWrite(int64_t row)
+{
+    std::unique_ptr<LbRow>& r = mRows[size_t(row)];
+    if (!r)
+        r = std::make_unique<LbRow>();
+    return *r;
 }
 
 void FwListBox::InsertRow(int64_t index, const QString& text, int64_t indent)
@@ -124,9 +152,9 @@ void FwListBox::InsertRow(int64_t index, const QString& text, int64_t indent)
     Q_UNUSED(indent);
     if (index < 0 || index > ListCount())
         throw OutOfBoundsException(QStringLiteral("ListBox.InsertRow: row %1 is out of range").arg(index));
-    LbRow r;
-    r.cells.reserve(size_t(std::max<int64_t>(mColumnCount, 1)));
-    r.cells.push_back(LbCell{text, 0, 0});
+    auto r = std::make_unique<LbRow>();
+    r->cells.reserve(size_t(std::max<int64_t>(mColumnCount, 1)));
+    r->cells.push_back(LbCell{text, 0, 0});
     mRows.insert(mRows.begin() + index, std::move(r));
     mLastIndex = index;
     if (mEditor && mEditRow >= index)
@@ -310,7 +338,7 @@ FwListBox::LbCell& FwListBox::CellSlot(int64_t row, int64_t column)
     CheckRow(row, "ListBox.Cell");
     if (column < 0)
         throw OutOfBoundsException(QStringLiteral("ListBox.Cell: column %1 is out of range").arg(column));
-    auto& cells = mRows[size_t(row)].cells;
+    auto& cells = RowDataToWrite(row).cells;
     if (size_t(column) >= cells.size())
         cells.resize(size_t(column) + 1);
     return cells[size_t(column)];
@@ -319,7 +347,7 @@ FwListBox::LbCell& FwListBox::CellSlot(int64_t row, int64_t column)
 QString FwListBox::Cell(int64_t row, int64_t column) const
 {
     CheckRow(row, "ListBox.Cell");
-    const auto& cells = mRows[size_t(row)].cells;
+    const auto& cells = RowData(row).cells;
     if (column < 0 || size_t(column) >= cells.size())
         return {};
     return cells[size_t(column)].text;
@@ -334,7 +362,7 @@ void FwListBox::Cell(int64_t row, int64_t column, const QString& text)
 int64_t FwListBox::CellType(int64_t row, int64_t column) const
 {
     CheckRow(row, "ListBox.CellType");
-    const auto& cells = mRows[size_t(row)].cells;
+    const auto& cells = RowData(row).cells;
     if (column < 0 || size_t(column) >= cells.size())
         return TypeDefault;
     return cells[size_t(column)].type;
@@ -364,7 +392,7 @@ int64_t FwListBox::EffectiveCellType(int64_t row, int64_t column) const
 int64_t FwListBox::CellState(int64_t row, int64_t column) const
 {
     CheckRow(row, "ListBox.CellState");
-    const auto& cells = mRows[size_t(row)].cells;
+    const auto& cells = RowData(row).cells;
     if (column < 0 || size_t(column) >= cells.size())
         return Unchecked;
     return cells[size_t(column)].state;
@@ -379,7 +407,7 @@ void FwListBox::CellState(int64_t row, int64_t column, int64_t state)
 QVariant FwListBox::CellTag(int64_t row, int64_t column) const
 {
     CheckRow(row, "ListBox.CellTag");
-    const auto& tags = mRows[size_t(row)].tags;
+    const auto& tags = RowData(row).tags;
     if (column < 0 || size_t(column) >= tags.size())
         return {};
     return tags[size_t(column)];
@@ -390,7 +418,7 @@ void FwListBox::CellTag(int64_t row, int64_t column, const QVariant& tag)
     CheckRow(row, "ListBox.CellTag");
     if (column < 0)
         throw OutOfBoundsException(QStringLiteral("ListBox.CellTag: column %1 is out of range").arg(column));
-    auto& tags = mRows[size_t(row)].tags;
+    auto& tags = RowDataToWrite(row).tags;
     if (size_t(column) >= tags.size())
         tags.resize(size_t(column) + 1);
     tags[size_t(column)] = tag;
@@ -399,13 +427,13 @@ void FwListBox::CellTag(int64_t row, int64_t column, const QVariant& tag)
 QVariant FwListBox::RowTag(int64_t row) const
 {
     CheckRow(row, "ListBox.RowTag");
-    return mRows[size_t(row)].tag;
+    return RowData(row).tag;
 }
 
 void FwListBox::RowTag(int64_t row, const QVariant& tag)
 {
     CheckRow(row, "ListBox.RowTag");
-    mRows[size_t(row)].tag = tag;
+    RowDataToWrite(row).tag = tag;
 }
 
 // ---- selection ----
@@ -414,16 +442,15 @@ bool FwListBox::Selected(int64_t row) const
 {
     if (row < 0 || row >= ListCount())
         return false;
-    return mRows[size_t(row)].selected;
+    return RowData(row).selected;
 }
 
 void FwListBox::Selected(int64_t row, bool selected)
 {
     CheckRow(row, "ListBox.Selected");
-    auto& r = mRows[size_t(row)];
-    if (r.selected == selected)
+    if (RowData(row).selected == selected)
         return;
-    r.selected = selected;
+    RowDataToWrite(row).selected = selected;
     InvalidateCell(row, -1);
     Event_Change();
 }
@@ -433,9 +460,9 @@ void FwListBox::SetAllSelected(bool selected)
     int64_t first = -1;
     int64_t last = -1;
     for (size_t i = 0; i < mRows.size(); ++i) {
-        if (mRows[i].selected == selected)
+        if (RowData(int64_t(i)).selected == selected)
             continue;
-        mRows[i].selected = selected;
+        RowDataToWrite(int64_t(i)).selected = selected;
         if (first < 0)
             first = int64_t(i);
         last = int64_t(i);
@@ -450,7 +477,7 @@ void FwListBox::SetAllSelected(bool selected)
 int64_t FwListBox::ListIndex() const
 {
     for (int64_t i = 0; i < ListCount(); ++i)
-        if (mRows[size_t(i)].selected)
+        if (RowData(i).selected)
             return i;
     return -1;
 }
@@ -460,7 +487,7 @@ void FwListBox::ListIndex(int64_t row)
     if (row < -1 || row >= ListCount())
         throw OutOfBoundsException(QStringLiteral("ListBox.ListIndex: row %1 is out of range").arg(row));
     for (int64_t i = 0; i < ListCount(); ++i)
-        if (i != row && mRows[size_t(i)].selected)
+        if (i != row && RowData(i).selected)
             Selected(i, false);
     if (row >= 0)
         Selected(row, true);
@@ -863,7 +890,7 @@ void FwListBox::paintEvent(QPaintEvent* event)
             const bool handled = Event_CellBackgroundPaint(g, row, c);
             if (row >= ListCount())
                 continue;
-            const LbRow& r = mRows[size_t(row)];
+            const LbRow& r = RowData(row);
             if (!handled && r.selected) {
                 g.ForeColor(pal.color(QPalette::Highlight));
                 g.FillRect(0, 0, g.Width(), g.Height());
@@ -1118,7 +1145,7 @@ void FwListBox::MoveRow(int64_t from, int64_t to)
         return;
     if (mEditor)
         CloseActiveCell(true);
-    LbRow row = std::move(mRows[size_t(from)]);
+    std::unique_ptr<LbRow> row = std::move(mRows[size_t(from)]);
     mRows.erase(mRows.begin() + from);
     mRows.insert(mRows.begin() + to, std::move(row));
     ListIndex(to);
@@ -1147,10 +1174,10 @@ void FwListBox::Sort()
     std::stable_sort(order.begin(), order.end(), [&](int64_t a, int64_t b) {
         int64_t result = 0;
         if (!Event_CompareRows(a, b, mSortedColumn, result))
-            result = QString::compare(text(mRows[size_t(a)]), text(mRows[size_t(b)]), Qt::CaseInsensitive);
+            result = QString::compare(text(RowData(a)), text(RowData(b)), Qt::CaseInsensitive);
         return mSortDescending ? result > 0 : result < 0;
     });
-    std::vector<LbRow> sorted;
+    std::vector<std::unique_ptr<LbRow>> sorted;
     sorted.reserve(mRows.size());
     for (int64_t i : order)
         sorted.push_back(std::move(mRows[size_t(i)]));

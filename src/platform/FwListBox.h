@@ -50,6 +50,8 @@ public:
     // Index of the row added or inserted last; -1 before any.
     int64_t LastIndex() const { return mLastIndex; }
     void AddRow(const QStringList& texts = {});
+    // Appends rows with nothing in them, at no cost per row until one is set.
+    void AddEmptyRows(int64_t count);
     void InsertRow(int64_t index, const QString& text, int64_t indent = 0);
     void RemoveRow(int64_t index);
     void RemoveAllRows();
@@ -292,6 +294,9 @@ private:
     };
 
     void CheckRow(int64_t row, const char* where) const;
+    // A row's data; a row never written reads as an empty one.
+    const LbRow& RowData(int64_t row) const;
+    LbRow& RowDataToWrite(int64_t row);
     LbCell& CellSlot(int64_t row, int64_t column);
     void LayoutColumns() const;
     void MarkColumnsDirty();
@@ -306,7 +311,8 @@ private:
     bool TakesDrop(const QMimeData* data) const;
     int CheckBoxSide() const;
 
-    std::vector<LbRow> mRows;
+    // Rows by index; a null entry is a row with nothing set in it yet.
+    std::vector<std::unique_ptr<LbRow>> mRows;
     int64_t mLastIndex = -1;
     int64_t mColumnCount = 1;
     QString mColumnWidths;

@@ -1,6 +1,8 @@
 #include "platform/FwProgressBar.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 FwProgressBar::FwProgressBar(QWidget* parent) : QProgressBar(parent)
 {
@@ -8,7 +10,7 @@ FwProgressBar::FwProgressBar(QWidget* parent) : QProgressBar(parent)
     apply();
 }
 
-void FwProgressBar::SetMaximum(int maximum)
+void FwProgressBar::SetMaximum(int64_t maximum)
 {
     mMaximum = maximum;
     apply();
@@ -24,10 +26,15 @@ void FwProgressBar::Refresh() { repaint(); }
 
 void FwProgressBar::apply()
 {
-    const int max = std::max(0, mMaximum);
-    setRange(0, max);
-    if (max > 0)
-        setValue(int(std::clamp(mValue, 0.0, double(max))));
-    else
+    if (mMaximum <= 0) {
+        setRange(0, 0);
         setValue(0);
+        return;
+    }
+    // The widget counts in int: a larger job is drawn to scale.
+    const double scale = mMaximum > INT_MAX ? double(INT_MAX) / double(mMaximum) : 1.0;
+    const int max = mMaximum > INT_MAX ? INT_MAX : int(mMaximum);
+    const double drawn = std::isnan(mValue) ? 0.0 : std::clamp(mValue, 0.0, double(mMaximum)) * scale;
+    setRange(0, max);
+    setValue(std::clamp(int(drawn), 0, max));
 }

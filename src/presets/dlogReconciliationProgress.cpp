@@ -3,43 +3,76 @@
 #include "commands/IDocumentWindow.h"
 #include "platform/FwProgressBar.h"
 #include "platform/OrvException.h"
+#include "platform/PlacedWidget.h"
 #include "platform/Prompts.h"
+#include "presets/ReconciliationRun.h"
 #include "presets/modReconciliation.h"
 #include "presets/thrdReconciliation.h"
-#include "platform/PlacedWidget.h"
+#include "presets/windReconciliationLog.h"
 
-#include <QDialog>
+#include <QCloseEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
+
+namespace {
+
+dlogReconciliationProgress::WorkerFactory& workerFactory()
+{
+    static dlogReconciliationProgress::WorkerFactory factory;
+    return factory;
+}
+
+std::shared_ptr<WorkerThread> makeWorker(const std::shared_ptr<ReconciliationRun>& run, const CReconcileDialogState& options,
+                                         dlogReconciliationProgress::PresetList presets)
+{
+    if (workerFactory())
+        return workerFactory()(run, options, std::move(presets));
+    return std::make_shared<thrdReconciliation>(run, options, std::move(presets));
+}
+
+} // namespace
+
+void dlogReconciliationProgress::SetWorkerFactory(WorkerFactory factory) { workerFactory() = std::move(factory); }
 
 dlogReconciliationProgress::dlogReconciliationProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlogReconciliationProgress"));
     setWindowTitle(QStringLiteral("Reconciliation Progess"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setFixedSize(458, 214);
     setModal(true);
-    mTextLine1 = Placed(new QLabel(this), "textLine1", QRect(20, 20, 418, 20));
-    mTextLine2 = Placed(new QLabel(this), "textLine2", QRect(20, 52, 418, 20));
-    mTextLine3 = Placed(new QLabel(this), "textLine3", QRect(20, 84, 418, 20));
-    mProgress = Placed(new FwProgressBar(this), "progReconciliation", QRect(20, 124, 418, 20));
+    mTextLine1 = Placed(new QLabel(this), "textLine1", QRect(20, 14, 418, 20));
+    mTextLine2 = Placed(new QLabel(this), "textLine2", QRect(20, 46, 418, 20));
+    mTextLine3 = Placed(new QLabel(this), "textLine3", QRect(20, 78, 418, 20));
+    for (QLabel* line : {mTextLine1, mTextLine2, mTextLine3})
+        line->setAlignment(Qt::AlignCenter);
     // The steps never look at a cancel request while they run.
     mPushCancel = Placed(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", QRect(358, 174, 80, 20));
     mPushCancel->setEnabled(false);
+    mPushCancel->setAutoDefault(false);
+    mPushCancel->setDefault(false);
+    mTotal = Placed(new FwProgressBar(this), "progTotalProgressBar", QRect(20, 110, 418, 20));
+    mItem = Placed(new FwProgressBar(this), "progProgressBar", QRect(20, 142, 418, 20));
+    mTotal->SetMaximum(100);
+    mItem->SetMaximum(100);
     mTimrUIUpdate = new QTimer(this);
     mTimrUIUpdate->setObjectName(QStringLiteral("timrUIUpdate"));
     mTimrUIUpdate->setInterval(500);
-    connect(mTimrUIUpdate, &QTimer::timeout, this, [this] { CheckThread(); });
+    connect(mTimrUIUpdate, &QTimer::timeout, this, [this] { timrUIUpdate_Action(); });
+    connect(mPushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
 }
 
 dlogReconciliationProgress::~dlogReconciliationProgress()
 {
     if (mThread) {
-        mThread->CancelThread();
+        if (mRun)
+            mRun->Cancel();
         mThread->StopAndWait();
-        modReconciliation::DiscardReconciliation();
+        mThread.reset();
+        if (modReconciliation::CurrentRun() == mRun)
+            modReconciliation::DiscardReconciliation();
     }
 }
 
@@ -48,12 +81,15 @@ bool dlogReconciliationProgress::Start(const CReconcileDialogState& options, Pre
     try {
         if (!modReconciliation::BeginReconciliation(QStringLiteral("Reconcile Presets")))
             throw OrvException(QStringLiteral("a reconciliation is already running"));
-        mThread = std::make_shared<thrdReconciliation>(modReconciliation::CurrentRun(), options, std::move(presets));
-        if (!mThread->Start())
+        mRun = modReconciliation::CurrentRun();
+        mThread = makeWorker(mRun, options, std::move(presets));
+        if (!mThread || !mThread->Start())
             throw OrvException(QStringLiteral("the thread did not start"));
     } catch (const OrvException&) {
         mThread.reset();
-        modReconciliation::DiscardReconciliation();
+        if (mRun && modReconciliation::CurrentRun() == mRun)
+            modReconciliation::DiscardReconciliation();
+        mRun.reset();
         Prompts::instance().MsgBox(QStringLiteral("Unable to start reconciliation thread."));
         close();
         return false;
@@ -69,26 +105,64 @@ void dlogReconciliationProgress::RunReconciliation(const CReconcileDialogState& 
         exec();
 }
 
-void dlogReconciliationProgress::CheckThread()
+void dlogReconciliationProgress::UpdateDialogUI()
+{
+    mItem->SetMaximum(mState.ProgressMaximum());
+    mItem->SetValue(double(mState.ProgressValue()));
+    mTotal->SetMaximum(mState.TotalProgressMaximum());
+    mTotal->SetValue(double(mState.TotalProgressValue()));
+    mTextLine1->setText(mState.Line1());
+    mTextLine2->setText(mState.Line2());
+    mTextLine3->setText(mState.Line3());
+}
+
+void dlogReconciliationProgress::timrUIUpdate_Action()
+{
+    // The worker publishes its step and count; they reach the controls
+    // through the dialog's setters, as every progress dialog's reports do.
+    if (mThread) {
+        const auto progress = mThread->GetProgress();
+        SetLine1(progress.text);
+        SetProgressMaximum(progress.maximum);
+        SetProgressValue(progress.value);
+    }
+    UpdateDialogUI();
+    CheckThread();
+}
+
+void dlogReconciliationProgress::pushCancel_Action()
 {
     if (!mThread)
         return;
-    const auto progress = mThread->GetProgress();
-    mTextLine1->setText(progress.text);
-    mProgress->SetMaximum(int(progress.maximum));
-    mProgress->SetValue(double(progress.value));
-    if (!mThread->IsDone())
+    if (mRun)
+        mRun->Cancel();
+    mThread->Cancel();
+}
+
+bool dlogReconciliationProgress::workerRunning() const { return mThread && !mThread->IsDone(); }
+
+void dlogReconciliationProgress::CheckThread()
+{
+    if (!mThread || !mThread->IsDone())
         return;
     mTimrUIUpdate->stop();
-    const std::shared_ptr<thrdReconciliation> thread = std::move(mThread);
-    QString log = modReconciliation::GetReconciliationLog();
-    if (thread->IsThreadFinished()) {
-        if (IDocumentWindow* window = IDocumentWindow::Current())
-            window->MakeShowDocumentDirty();
-        modReconciliation::ExecuteReconciliationCommands();
+    const std::shared_ptr<WorkerThread> thread = std::move(mThread);
+    const std::shared_ptr<ReconciliationRun> run = std::move(mRun);
+    // The module's current run is this dialog's run: Begin refuses a second
+    // while a worker is busy with it.
+    const bool current = run && modReconciliation::CurrentRun() == run;
+    QString log = run ? run->LogText() : QString();
+    if (thread->GetState() == WorkerThread::State::Finished) {
+        if (current) {
+            if (IDocumentWindow* window = IDocumentWindow::Current())
+                window->MakeShowDocumentDirty();
+            modReconciliation::ExecuteReconciliationCommands();
+            log = modReconciliation::GetReconciliationLog();
+        }
     } else {
-        modReconciliation::DiscardReconciliation();
-        log += thread->GetState() == thrdReconciliation::State::Cancelled
+        if (current)
+            modReconciliation::DiscardReconciliation();
+        log += thread->GetState() == WorkerThread::State::Cancelled
                    ? QStringLiteral("Reconciliation cancelled: nothing was changed.\n")
                    : QStringLiteral("Reconciliation ended with an error, nothing was changed: ") + thread->ErrorMessage()
                          + QLatin1Char('\n');
@@ -97,21 +171,31 @@ void dlogReconciliationProgress::CheckThread()
     showLog(log);
 }
 
+void dlogReconciliationProgress::closeEvent(QCloseEvent* event)
+{
+    // The run's end needs the dialog: closing it now would leave the
+    // collected commands neither executed nor dropped.
+    if (workerRunning()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void dlogReconciliationProgress::reject()
+{
+    if (workerRunning())
+        return;
+    QDialog::reject();
+}
+
 void dlogReconciliationProgress::showLog(const QString& log)
 {
     if (mLogPresenter) {
         mLogPresenter(log);
         return;
     }
-    auto* window = new QDialog(parentWidget());
-    window->setObjectName(QStringLiteral("windReconciliationLog"));
-    window->setWindowTitle(QStringLiteral("Reconciliation Log"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(window);
-    auto* text = new QPlainTextEdit(log, window);
-    text->setObjectName(QStringLiteral("textLog"));
-    text->setReadOnly(true);
-    layout->addWidget(text);
-    window->resize(600, 400);
+    auto* window = new windReconciliationLog(log);
     window->show();
+    window->raise();
 }

@@ -8,6 +8,7 @@
 #include "platform/WorkerThread.h"
 #include "platform/OrvException.h"
 #include "presets/RedundentMovesThread.h"
+#include "presets/UnusedPresetThread.h"
 #include "presets/dlogAnalysisSelection.h"
 
 #include <QPushButton>
@@ -116,4 +117,23 @@ TEST_F(AnalysisLinksTest, ASearchThatFailsClosesTheProgressAndSaysWhy)
     QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("the search broke")), 10000);
     EXPECT_TRUE(!progress || !progress->isVisible());
     EXPECT_NE(window->CurrentPage(), 11);
+}
+
+TEST_F(AnalysisLinksTest, CancelInTheProgressDialogRaisesBothSearchesFlagsOfTheOpenShow)
+{
+    QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
+    progress->pushCancel_Action(); // no search yet: nothing to raise
+    auto unused = std::make_shared<UnusedPresetThread>(AnalysisJobInput{});
+    auto moves = std::make_shared<RedundentMovesThread>(AnalysisJobInput{});
+    // Without a show connection both end as they start; their flags stay.
+    ASSERT_TRUE(unused->Start() && moves->Start());
+    ASSERT_TRUE(unused->Wait(10000) && moves->Wait(10000));
+    window->mainSearchRUnusedPresetProcessThread = unused;
+    window->mainSearchRedundantMoveProcessThread = moves;
+    progress->pushCancel_Action();
+    EXPECT_TRUE(unused->Input().abortOperation->load());
+    EXPECT_TRUE(moves->Input().abortOperation->load());
+    EXPECT_TRUE(progress->isVisible());
+    progress->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

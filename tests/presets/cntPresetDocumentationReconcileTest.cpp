@@ -3,6 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "db/SQLiteDatabase.h"
 #include "presets/dlogReconcileWithConsoleData.h"
+#include "presets/windReconciliationLog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,12 +46,16 @@ public:
             QStringLiteral("SELECT COUNT(*) FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 AND PresetID = '%1'").arg(id));
         return rs ? rs->IdxField(1)->IntegerValue() : -1;
     }
+    // The text of the log window the run opened; the window is closed.
     QString shownLog()
     {
-        for (auto* log : view->findChildren<QDialog*>(QStringLiteral("windReconciliationLog")))
-            if (log->isVisible())
-                return log->findChild<QPlainTextEdit*>()->toPlainText();
-        return {};
+        QString text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* log = qobject_cast<windReconciliationLog*>(w); log && log->isVisible()) {
+                text = log->textOutput()->toPlainText();
+                log->close();
+            }
+        return text;
     }
 };
 

@@ -41,7 +41,7 @@ protected:
         clock.start();
         while (d.Thread() && clock.elapsed() < ms) {
             QTest::qWait(20);
-            d.CheckThread();
+            d.timrUIUpdate_Action();
         }
         return !d.Thread();
     }

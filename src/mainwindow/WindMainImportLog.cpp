@@ -1,0 +1,68 @@
+#include "mainwindow/WindMainImportLog.h"
+
+#include "common/IImportLogSource.h"
+#include "mainwindow/windMain.h"
+
+#include <mutex>
+
+namespace WindMainImportLog {
+
+namespace {
+
+class Source : public IImportLogSource {
+public:
+    explicit Source(windMain& window) : mWindow(&window) {}
+
+    QString Text() const override
+    {
+        std::lock_guard lock(mMutex);
+        return mWindow ? mWindow->ImportLogText() : QString();
+    }
+    void Append(const QString& text, bool always) override
+    {
+        std::lock_guard lock(mMutex);
+        if (mWindow)
+            mWindow->LogImportText(text, always);
+    }
+    void Clear() override
+    {
+        std::lock_guard lock(mMutex);
+        if (!mWindow)
+            return;
+        mWindow->SetImportLogText(QString());
+        // As the import log page does: the show's stored copy is replaced at
+        // the next save, so the old log does not come back with a reopen.
+        mWindow->MakeShowDocumentDirty();
+    }
+
+    bool Holds(const windMain& window) const
+    {
+        std::lock_guard lock(mMutex);
+        return mWindow == &window;
+    }
+    // Waits for a call in progress, then drops the window.
+    void Detach()
+    {
+        std::lock_guard lock(mMutex);
+        mWindow = nullptr;
+    }
+
+private:
+    mutable std::mutex mMutex;
+    windMain* mWindow; // guarded by mMutex
+};
+
+} // namespace
+
+void Register(windMain& window) { IImportLogSource::SetCurrent(std::make_shared<Source>(window)); }
+
+void Unregister(windMain& window)
+{
+    auto source = std::dynamic_pointer_cast<Source>(IImportLogSource::Current());
+    if (!source || !source->Holds(window))
+        return;
+    source->Detach();
+    IImportLogSource::SetCurrent(nullptr);
+}
+
+} // namespace WindMainImportLog
