@@ -2381,6 +2381,11 @@ void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& 
     if (!worker)
         return;
     worker->Cancel();
+    // A worker made but never started has no end to wait for.
+    if (worker->GetState() == WorkerThread::State::NotStarted) {
+        worker.reset();
+        return;
+    }
     const int timeout = workerStopTimeout();
     if (!worker->Wait(timeout)) {
         modAppGlobals::WriteDebugLog(QStringLiteral("windMain.Event_Close: ") + name + QStringLiteral(" did not stop within ")

@@ -211,6 +211,16 @@ TEST_F(Closing, WorkersStopBeforeTheDatabaseCloses)
     EXPECT_FALSE(db->IsConnected());
 }
 
+TEST_F(Closing, AWorkerThatNeverStartedDoesNotHoldTheClose)
+{
+    windMain::SetWorkerStopTimeoutMs(20);
+    window->mainSearchRUnusedPresetProcessThread = std::make_shared<EndlessWorker>();
+    auto db = window->showDB;
+    EXPECT_TRUE(window->close());
+    windMain::SetWorkerStopTimeoutMs(5000);
+    EXPECT_FALSE(db->IsConnected());
+}
+
 TEST_F(Closing, AWorkerThatDoesNotStopInTimeIsLogged)
 {
     windMain::SetWorkerStopTimeoutMs(20);
