@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <algorithm>
-
 const char* const dlogCueListColumnSelect::kDragMimeType = "application/x-orvane-cue-list-column";
 
 namespace {
@@ -46,16 +44,6 @@ T* Placed(T* control, const char* name, int x, int y, int w, int h)
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(x, y, w, h);
     return control;
-}
-
-// Whether `text` is a plain decimal row number (digits only, no sign or blank).
-bool ReadRowIndex(const QString& text, int64_t& row)
-{
-    if (text.isEmpty() || text.size() > 18
-        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
-        return false;
-    row = text.toLongLong();
-    return true;
 }
 
 } // namespace
@@ -286,10 +274,10 @@ void dlogCueListColumnSelect::listDisplayedColumns_Opening() { mListDisplayedCol
 
 void dlogCueListColumnSelect::listDisplayedColumns_DropObject(const QString& text)
 {
-    int64_t r = -1;
     // Only an available row's own index moves a column; anything else that
     // got this far changes neither list.
-    if (!ReadRowIndex(text, r) || r >= mListAvailableColumns->ListCount())
+    const int64_t r = FwListBox::RowFromDragText(text, mListAvailableColumns->ListCount());
+    if (r < 0)
         return;
     CopyRow(mListAvailableColumns, r, mListDisplayedColumns);
     mListAvailableColumns->RemoveRow(r);

@@ -1,5 +1,6 @@
 // The chooser's custom column selections: storing one and its menu.
 
+#include "common/preferences/CustomColumnSelectionMenu.h"
 #include "common/preferences/CustomColumnSelectionSlots.h"
 #include "cues/CueListColumnKeys.h"
 #include "cues/cntCueList.h"
@@ -7,7 +8,6 @@
 #include "platform/EventGuard.h"
 #include "platform/FwListBox.h"
 
-#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -18,17 +18,7 @@ CustomColumnSelectionSlots CueListSlots() { return CustomColumnSelectionSlots(QS
 
 void dlogCueListColumnSelect::BuildCustomColumnSelectionMenu()
 {
-    mCustomMenu->RemoveAll();
-    for (const QString& name : CueListSlots().names()) {
-        MenuItem::Ptr entry = MenuItem::Make(name);
-        // A name is shown as typed: "&" is no mnemonic.
-        entry->LiteralText = true;
-        mCustomMenu->Append(entry);
-    }
-    QMenu* menu = mBevlCustom->menu();
-    menu->clear();
-    mCustomMenu->FillMenu(menu, [this](const MenuItem::Ptr& chosen) {
-        const QString text = chosen ? chosen->Text : QString();
+    CustomColumnSelectionMenu::Fill(CueListSlots(), *mCustomMenu, mBevlCustom->menu(), [this](const QString& text) {
         EventGuard::Run(QStringLiteral("dlogCueListColumnSelect.bevlCustom_Action"), [&] { bevlCustom_Action(text); });
     });
 }

@@ -18,12 +18,15 @@
 #include "rig/dlogUniverses.h"
 #include "rig/windAddFixtures.h"
 #include "rig/dlogPatch.h"
+#include "rig/dlogRigDataColumnSelect.h"
 #include "rig/dlogUpdateFromPatch.h"
 #include "rig/dlogUpdateRigFromConsole.h"
 #include "rig/windDeletingPatchData.h"
 
 #include <QPointer>
 #include <QVariant>
+
+#include <memory>
 
 namespace RigWindowLinks {
 
@@ -122,6 +125,19 @@ void Install()
         dlogPatch* dialog = dlogPatch::ImplicitInstance();
         dialog->setParent(&window, dialog->windowFlags());
         dialog->exec();
+        return QVariant(true);
+    });
+    // One chooser at a time: "Set Columns" again while it is open (from a
+    // script or a remote input) brings the open one forward instead of
+    // nesting its modal loop.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogRigDataColumnSelect"), [](windMain& window, const QVariantList&) {
+        if (dlogRigDataColumnSelect* open = dlogRigDataColumnSelect::OpenInstance()) {
+            open->raise();
+            open->activateWindow();
+            return QVariant(true);
+        }
+        std::unique_ptr<dlogRigDataColumnSelect> dialog(dlogRigDataColumnSelect::ImplicitInstance());
+        dialog->ShowModalWithin(&window);
         return QVariant(true);
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogDuplicateFixtures"), [](windMain& window, const QVariantList&) {

@@ -4,8 +4,9 @@
 #include "rig/windAddFixtures.h"
 
 // The rig's windows as the show window reaches them: the entries of the
-// dialog table for adding fixtures, patching, the update from the console
-// patch and the systems, universes and positions dialogs, and the notice and import-log lines of the show-data deletes, for
+// dialog table for adding fixtures, patching, the rig data column chooser,
+// the update from the console patch and the systems, universes and positions
+// dialogs, and the notice and import-log lines of the show-data deletes, for
 // the show window that is current. Installed once for the program.
 
 class windMain;

@@ -1077,6 +1077,16 @@ void FwListBox::AcceptTextDrop(bool accept)
     viewport()->setAcceptDrops(accept);
 }
 
+int64_t FwListBox::RowFromDragText(const QString& text, int64_t rowCount)
+{
+    // 18 digits always fit an int64_t; a longer text names no row anyway.
+    if (text.isEmpty() || text.size() > 18
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }))
+        return -1;
+    const int64_t row = text.toLongLong();
+    return row < rowCount ? row : -1;
+}
+
 bool FwListBox::Event_DragRow(int64_t row, QString& text) { return mDragRowHandler && mDragRowHandler(row, text); }
 
 bool FwListBox::Event_DragOver(int64_t x, int64_t y) { return mDragOverHandler && mDragOverHandler(x, y); }

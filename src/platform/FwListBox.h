@@ -202,6 +202,10 @@ public:
     void DragMimeType(const QString& type) { mDragMimeType = type; }
     QString AcceptedDropType() const { return mAcceptedDropType; }
     void AcceptedDropType(const QString& type) { mAcceptedDropType = type; }
+    // The row a chooser's row drag names by its text, the row index as plain
+    // decimal digits (no sign, blank or fraction): -1 unless it is below
+    // `rowCount`.
+    static int64_t RowFromDragText(const QString& text, int64_t rowCount);
     // What a drag of `row` carries: Event_DragRow's text (and the drag type),
     // or null when the hook lets no drag start.
     std::unique_ptr<QMimeData> DragData(int64_t row);

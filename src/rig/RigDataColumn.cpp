@@ -122,6 +122,40 @@ bool readsCurrentText(const QString& key)
     return keys.contains(key);
 }
 
+// The chooser's base order, by key; its two variants each move a few keys in
+// front of another.
+const char* const kChooserTableOrder
+    = "Accessory,Address,BAddress,Baffle,Bay1Option,Bay2Option,CAddress,CaseColour,Channel,Circuit,ConsoleID,"
+      "ConsoleFixtureProfile,ConsolePatchLayer,DeviceType,ExternalID,Filter,FixtureType,FixtureID,FixtureNumber,"
+      "FixtureOptionState,FixturePower,Frost,GateGobo,GoboColourLoad,IAddress,InstrumentType,InternalLens,Lamp,"
+      "LampPower,Lens,LocationX,LocationY,LocationZ,Name,MatchFlag,Mounting,NumChans,Orientation,Position,Profile,"
+      "Purpose,Repeater,RepeaterPort,RotationX,RotationY,RotationZ,SerialNumber,SupplyAddress,System,SupplyMulti,"
+      "SupplyMultiWay,UnitNum,User1,User2,User3,User4,User5,User6,Weight";
+
+struct OrderMove {
+    const char* moved;  // the keys moved, in the order they end up in
+    const char* before; // the key they are put in front of
+};
+
+const OrderMove kOpeningMove{"SupplyMulti,SupplyMultiWay", "System"};
+const OrderMove kBlankMove{"Filter", "DeviceType"};
+
+std::vector<const RigDataColumn*> chooserOrder(const OrderMove* move)
+{
+    const QStringList moved = move ? QString::fromLatin1(move->moved).split(QLatin1Char(',')) : QStringList();
+    std::vector<const RigDataColumn*> order;
+    auto add = [&order](const QString& key) { order.push_back(&RigDataColumn::All()[size_t(RigDataColumn::IndexOfKey(key))]); };
+    for (const QString& key : QString::fromLatin1(kChooserTableOrder).split(QLatin1Char(','))) {
+        if (moved.contains(key))
+            continue;
+        if (move && key == QLatin1String(move->before))
+            for (const QString& m : moved)
+                add(m);
+        add(key);
+    }
+    return order;
+}
+
 } // namespace
 
 const std::vector<RigDataColumn>& RigDataColumn::All()
@@ -171,11 +205,35 @@ QString RigDataColumn::Heading() const
     return prefs ? prefs->UserColumnName(userField) : title;
 }
 
+QString RigDataColumn::ChooserTitle() const
+{
+    return (headingKind == HeadingKind::LanguageString && readsCurrentText(key)) ? languageString(QString()) : title;
+}
+
+const RigDataColumn* RigDataColumn::FindByTitle(const QString& title)
+{
+    for (const RigDataColumn& c : All())
+        if (title.compare(c.ChooserTitle(), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+const std::vector<const RigDataColumn*>& RigDataColumn::InChooserOrder(ChooserOrder order)
+{
+    static const std::vector<const RigDataColumn*> table = chooserOrder(nullptr);
+    static const std::vector<const RigDataColumn*> opening = chooserOrder(&kOpeningMove);
+    static const std::vector<const RigDataColumn*> blank = chooserOrder(&kBlankMove);
+    switch (order) {
+    case ChooserOrder::Opening: return opening;
+    case ChooserOrder::Blank: return blank;
+    case ChooserOrder::Table: break;
+    }
+    return table;
+}
+
 bool RigDataColumn::Matches(const QString& word) const
 {
-    const QString name
-        = (headingKind == HeadingKind::LanguageString && readsCurrentText(key)) ? languageString(QString()) : title;
-    if (word.compare(name, Qt::CaseInsensitive) == 0)
+    if (word.compare(ChooserTitle(), Qt::CaseInsensitive) == 0)
         return true;
     return key == QLatin1String("Profile") && word.compare(QLatin1String("DMX Profile"), Qt::CaseInsensitive) == 0;
 }

@@ -26,8 +26,19 @@ struct RigDataColumn {
     int resetWidth = 60;
     int defaultPosition = -1; // -1: hidden in the default set
 
+    // The orders in which the column chooser lists the columns.
+    enum class ChooserOrder {
+        Table,   // Add All, and Remove All keeping "Channel"
+        Opening, // the available list as the chooser opens: "Multicore" and "Multicore Way" before "System"
+        Blank,   // every column available, as a stored list is read: "Filter" after "Console Patch Layer"
+    };
+
     // The tag the grid column carries (a language string's current text).
     QString Tag() const;
+    // The column's word in the column chooser's lists and in a stored column
+    // list: the heading text in force for Label, Lamp Power, Repeater,
+    // Repeater Port and Weight, the fixed title for every other column.
+    QString ChooserTitle() const;
     // The heading shown for the column; user columns ask the open show.
     QString Heading() const;
     // Whether a word of a stored column list names this column: letter case
@@ -38,6 +49,11 @@ struct RigDataColumn {
     static const std::vector<RigDataColumn>& All();
     // The row index of a key (letter case ignored), -1 for no column.
     static int IndexOfKey(const QString& key);
+    // The column whose ChooserTitle is `title` as a whole, letter case
+    // ignored, in table order; null for any other text ("DMX Profile" too).
+    static const RigDataColumn* FindByTitle(const QString& title);
+    // All 59 columns in one of the chooser's orders.
+    static const std::vector<const RigDataColumn*>& InChooserOrder(ChooserOrder order);
     // The 13 default titles in grid order.
     static QStringList DefaultTitles();
 };

@@ -5,8 +5,14 @@
 
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
+#include "platform/FwListBox.h"
+#include "platform/ModalWorkGuard.h"
+#include "rig/RigDataColumn.h"
+#include "rig/dlogRigDataColumnSelect.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -47,6 +53,7 @@ TEST_F(RigWindowLinksTest, TheRigActionsOpenTheirWindows)
         {"Add Fixtures Restore Previous", "windAddFixtures"},
         {"Patch Fixtures", "dlogPatch"},
         {"Duplicate Fixtures", "dlogDuplicateFixtures"},
+        {"Set Columns", "dlogRigDataColumnSelect"},
     };
     for (const auto& [action, windowName] : actions)
         EXPECT_EQ(modalOf([&] { view().UserActionDispatch(QString::fromLatin1(action)); }), windowName) << action;
@@ -71,6 +78,64 @@ TEST_F(RigWindowLinksTest, APatchDeleteWritesToTheShowsImportLog)
     sql("DROP TRIGGER keep");
     EXPECT_TRUE(ShowDBTools::DeletePatchData("Dimmers"));
     EXPECT_EQ(window->mLogText.trimmed(), "ShowDBTools - Deleting Patch Data: Dimmers");
+}
+
+TEST_F(RigWindowLinksTest, SetColumnsShowsTheChooserModalToTheShowWindowHoldingTheShow)
+{
+    columns(QStringLiteral("Channel,Label,Address"));
+    const auto indices = [this] {
+        std::vector<int64_t> p;
+        for (const RigDataColumn& c : RigDataColumn::All())
+            p.push_back(view().MainColumn(c.key));
+        return p;
+    };
+    const std::vector<int64_t> before = indices();
+    QPointer<dlogRigDataColumnSelect> seen;
+    bool ran = false;
+    QTimer::singleShot(0, window, [&] {
+        ran = true;
+        auto* d = dynamic_cast<dlogRigDataColumnSelect*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = d;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Rig Data Columns"));
+        EXPECT_EQ(d->size(), QSize(705, 648));
+        EXPECT_EQ(d->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(d->parentWidget(), window.data());
+        EXPECT_EQ(d->pushOK()->x(), 500);
+        EXPECT_EQ(d->pushCancel()->x(), 605);
+        EXPECT_EQ(dlogRigDataColumnSelect::ImplicitInstance(), d);
+        QStringList shown;
+        for (int64_t r = 0; r < d->listDisplayedColumns()->ListCount(); ++r)
+            shown << d->listDisplayedColumns()->Cell(r, 0);
+        EXPECT_EQ(shown, (QStringList{"Channel", "Label", "Address"}));
+        EXPECT_EQ(d->listAvailableColumns()->ListCount(), 56);
+        EXPECT_TRUE(ModalWorkGuard::IsHeld());
+        // Set Columns again brings the open chooser forward, nesting nothing.
+        view().UserActionDispatch(QStringLiteral("Set Columns"));
+        EXPECT_EQ(QApplication::activeModalWidget(), d);
+        // Nothing takes the show away while the chooser works on it.
+        EXPECT_FALSE(window->close());
+        d->bevlAddAll()->click();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    view().UserActionDispatch(QStringLiteral("Set Columns"));
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+    EXPECT_FALSE(seen) << "the chooser is gone once closed";
+    EXPECT_EQ(indices(), before);
+    EXPECT_EQ(view().GetListColumnsAsString(), QStringLiteral("Channel,Label,Address"));
+
+    // OK applies the choice and the grid is rebuilt.
+    QTimer::singleShot(0, window, [&] {
+        auto* d = dynamic_cast<dlogRigDataColumnSelect*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->SetListsFromString(QStringLiteral("Address,Channel"));
+        d->pushOK()->click();
+    });
+    view().UserActionDispatch(QStringLiteral("Set Columns"));
+    EXPECT_EQ(view().GetListColumnsAsString(), QStringLiteral("Address,Channel"));
+    EXPECT_EQ(view().MainColumn(QStringLiteral("Name")), -1);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
 }
 
 } // namespace
