@@ -1,4 +1,7 @@
-// The show upgrade from version 3 to 4 as it runs while a show opens: a
+// The show upgrades from version 3 to 4 and from 4 to 5 as they run while a
+// show opens.
+//
+// 3 to 4: a
 // version-3 show of 200 profiles (4 DMX modes of 40 channels each, 32,000 rows
 // of the old parameter table, 2 option rows each) and 3,000 preset
 // documentation rows (1,000 preset entries with 2 channel entries each) that
@@ -8,7 +11,13 @@
 // under 20 s, peak memory growth under 400 MB. Needs about 7 GB of free disk
 // in the temporary folder (the show and its rollback journal); the argument is
 // the number of preset documentation rows.
+//
+// 4 to 5: a version-4 show of 300 profiles of the same shape (48,000 rows of
+// the old parameter table), 20,000 cues and 1,000 cue documentation rows that
+// hold a 1 MB photo each. Targets: under 5 s, peak memory growth under 300 MB.
+// The argument is the number of cue documentation rows.
 
+#include "common/KE_UUID.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsUpgrade.h"
@@ -135,6 +144,98 @@ void BM_ShowUpgradeFrom3To4(benchmark::State& state)
     DBUpgrade::SetUpgradeHost(nullptr);
 }
 BENCHMARK(BM_ShowUpgradeFrom3To4)->Arg(300)->Arg(3000)->Unit(benchmark::kSecond)->Iterations(1);
+
+constexpr int kProfiles5 = 300;
+constexpr int kCues = 20000;
+
+// A version-4 show: its cue documentation rows keyed, as the step from version
+// 3 leaves them.
+bool makeVersion4(SQLiteDatabase& db, int cueInfoRows)
+{
+    if (!OldShowDocument::Create(db, 4))
+        return false;
+    db.BeginTransaction();
+    auto profile = db.Prepare(QStringLiteral("INSERT INTO Profile_FixtureProfiles (Name, UUID, Control_DMXModeChans1, "
+                                             "Control_DMXModeChans2, Control_DMXModeChans3, Control_DMXModeChans4) "
+                                             "VALUES (?, ?, ?, ?, ?, ?)"));
+    auto parameter = db.Prepare(QStringLiteral("INSERT INTO Profile_Parameters (Parameters_ProfileID, Parameters_DMXMode, "
+                                               "Parameters_DMXChannel, Parameters_ParameterText) VALUES (?, ?, ?, ?)"));
+    for (int p = 1; p <= kProfiles5; ++p) {
+        profile->SQLExecute(
+            {QStringLiteral("Profile %1").arg(p), KE_UUID::GetUUID(), kChannels, kChannels, kChannels, kChannels});
+        const qint64 id = db.LastRowID();
+        for (int m = 1; m <= kModes; ++m)
+            for (int c = 1; c <= kChannels; ++c)
+                parameter->SQLExecute({id, m, c, QStringLiteral("Parameter %1.%2").arg(m).arg(c)});
+    }
+    auto cue = db.Prepare(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, CueNumberAsNumeric) VALUES ('1', ?, ?)"));
+    for (int c = 1; c <= kCues; ++c)
+        cue->SQLExecute({QString::number(c), double(c)});
+    QByteArray photo(kPhotoBytes, Qt::Uninitialized);
+    auto* words = reinterpret_cast<quint32*>(photo.data());
+    auto info = db.Prepare(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, UseImage1, Image1, UUID) "
+                                          "VALUES ('1', ?, 1, ?, ?)"));
+    for (int r = 1; r <= cueInfoRows; ++r) {
+        QRandomGenerator::global()->fillRange(words, kPhotoBytes / 4);
+        info->SQLExecute({QString::number(r), photo, KE_UUID::GetUUID()});
+    }
+    return db.Commit();
+}
+
+void BM_ShowUpgradeFrom4To5(benchmark::State& state)
+{
+    const int cueInfoRows = int(state.range(0));
+    QTemporaryDir dir;
+    const auto space = std::filesystem::space(dir.path().toStdString());
+    if (space.available < uintmax_t(cueInfoRows) * kPhotoBytes + (uintmax_t(2) << 30)) {
+        state.SkipWithError("not enough free disk for the show");
+        return;
+    }
+    UpgradeHost::Install();
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    Provider provider;
+    ShowDBTools::SetShowDBProvider(&provider);
+    ShowDBTools::RegisterUpgradeSteps();
+    ShowDBTools::SetUpgradeStep(5, [] {
+        return ShowDBTools::GetShowDB()->SQLExecute(QStringLiteral("UPDATE VersionInfo SET ShowDatabaseVersion = 13"));
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = dir.filePath(QStringLiteral("Show4.orv"));
+        {
+            auto build = SQLiteDatabase::create(path);
+            build->CreateDatabase();
+            if (!makeVersion4(*build, cueInfoRows)) {
+                state.SkipWithError("the version-4 show could not be made");
+                break;
+            }
+            build->Close();
+        }
+        provider.db = SQLiteDatabase::create(path);
+        provider.db->Connect();
+        provider.db->SQLExecute(QStringLiteral("PRAGMA cache_size = -800000"));
+        prompts.clear();
+        BenchMemory::ResetPeakResident();
+        const int64_t before = BenchMemory::ResidentBytes();
+        state.ResumeTiming();
+
+        const bool ok = ShowDBTools::UpdateShowDatabaseSchema();
+
+        state.PauseTiming();
+        state.counters["peak_growth_MB"] = double(BenchMemory::PeakResidentBytes() - before) / (1024.0 * 1024.0);
+        if (!ok || prompts.messages().size() != 2)
+            state.SkipWithError("the step did not reach version 5 cleanly");
+        provider.db->Close();
+        provider.db.reset();
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+    ShowDBTools::RegisterUpgradeSteps();
+    ShowDBTools::SetShowDBProvider(nullptr);
+    DBUpgrade::SetUpgradeHost(nullptr);
+}
+BENCHMARK(BM_ShowUpgradeFrom4To5)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -21,7 +21,7 @@ class ShowUpgradeDriverTest : public ShowUpgradeFixture {};
 TEST_F(ShowUpgradeDriverTest, AVersion1ShowGoesThroughEveryStepInOrderToTheCurrentLayout)
 {
     make(1);
-    OldShowDocument::StandInSteps later(4);
+    OldShowDocument::StandInSteps later(5);
     EXPECT_TRUE(ShowDBTools::UpdateShowDatabaseSchema());
 
     const QStringList shown = prompts.messages();
@@ -36,8 +36,9 @@ TEST_F(ShowUpgradeDriverTest, AVersion1ShowGoesThroughEveryStepInOrderToTheCurre
     EXPECT_EQ(versions(), (QList<int64_t>{13, 5, 3}));
     EXPECT_EQ(ShowSchemaComparison::Differences(db()), QStringList());
     EXPECT_EQ(db().TransactionDepth(), 0);
-    // The step from version 3 showed its window and closed it.
-    EXPECT_EQ(host.shownAndClosed(), (QStringList{"show:Updating Show Document", "close"}));
+    // The steps from versions 3 and 4 showed their windows and closed them.
+    EXPECT_EQ(host.shownAndClosed(),
+              (QStringList{"show:Updating Show Document", "close", "show:Updating Show Document", "close"}));
 }
 
 TEST_F(ShowUpgradeDriverTest, AFailedStepRollsTheWholeChainBackAndSaysSo)
@@ -200,7 +201,7 @@ TEST_P(HardEndTest, LeavesTheWorkingCopyAsItWasRead)
             _exit(2);
         OneConnection provider(db);
         ShowDBTools::SetShowDBProvider(&provider);
-        OldShowDocument::StandInSteps later(4);
+        OldShowDocument::StandInSteps later(5);
         try {
             ShowDBTools::UpdateShowDatabaseSchema();
         } catch (...) {

@@ -104,11 +104,12 @@ protected:
         return out;
     }
     bool hasColumn(const QString& table, const QString& name) { return DBUpgrade::MissingColumns(db(), table, {name}).isEmpty(); }
+    // Lower case: SQLite reports some declared types in upper case.
     QString declaredType(const QString& table, const QString& name)
     {
         for (const DBUpgrade::ColumnInfo& c : DBUpgrade::TableColumns(db(), table))
             if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-                return c.type;
+                return c.type.toLower();
         return {};
     }
     // The schema and every row of every table, as text.

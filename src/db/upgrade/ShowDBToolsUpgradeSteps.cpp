@@ -286,6 +286,7 @@ void RegisterUpgradeSteps()
     SetUpgradeStep(1, UpdateShowDBVersion_From_1_To_2);
     SetUpgradeStep(2, UpdateShowDBVersion_From_2_To_3);
     SetUpgradeStep(3, UpdateShowDBVersion_From_3_To_4);
+    SetUpgradeStep(4, UpdateShowDBVersion_From_4_To_5);
 }
 
 bool UpdateShowDBVersion_From_1_To_2()

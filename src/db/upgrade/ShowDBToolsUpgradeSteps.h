@@ -26,6 +26,10 @@ bool UpdateShowDBVersion_From_2_To_3();
 // 37 columns; the profiles converted to the packed layout; UUIDs for nine
 // tables; every channel entry given its preset entry's rowID, UUID and name.
 bool UpdateShowDBVersion_From_3_To_4();
+// Eleven columns; colour positions 21 to 32 of the show's and the profiles' wheel
+// loads (108 columns each); the profiles converted again; UUIDs for nine tables;
+// the Console_FixtureProfiles table.
+bool UpdateShowDBVersion_From_4_To_5();
 
 // Converts one profile of the show (rowID of Profile_FixtureProfiles) from the
 // old Profile_Parameters and Profile_ProfileOptions rows to the packed layout:
