@@ -279,6 +279,33 @@ QString ShowUpgradeStep::ConvertProfile(int64_t rowID)
     return conversion.ConvertOne(rowID);
 }
 
+ShowUpgradeStep::Batch::Batch(ShowUpgradeStep& step) : mStep(step), mBefore(step.DB().TransactionDepth())
+{
+    ShowDBTools::BeginShowDBTransaction();
+    mOpen = mStep.DB().TransactionDepth() == mBefore + 1;
+}
+
+ShowUpgradeStep::Batch::~Batch() { rollBack(); }
+
+void ShowUpgradeStep::Batch::rollBack()
+{
+    if (mOpen && mStep.DB().TransactionDepth() == mBefore + 1)
+        mStep.DB().Rollback();
+    mOpen = false;
+}
+
+bool ShowUpgradeStep::Batch::Commit(bool showError)
+{
+    if (!mOpen)
+        return false;
+    if (ShowDBTools::CommitShowDBTransaction(showError)) {
+        mOpen = false;
+        return true;
+    }
+    rollBack();
+    return false;
+}
+
 bool ShowUpgradeStep::WriteVersion(const QList<QPair<QString, QVariant>>& columns)
 {
     auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"));

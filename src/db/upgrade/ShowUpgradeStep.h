@@ -120,6 +120,27 @@ public:
     // One profile by those rules, on the open show (see UpdateProfile_From_2_To_3).
     static QString ConvertProfile(int64_t rowID);
 
+    // A batch of writes inside the step: a BeginShowDBTransaction /
+    // CommitShowDBTransaction pair, which inside the chain's transaction is a
+    // savepoint. Left without Commit (an exception among them), or when the
+    // commit fails, it is rolled back to where it began.
+    class Batch {
+    public:
+        explicit Batch(ShowUpgradeStep& step);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        bool Began() const { return mOpen; }
+        // CommitShowDBTransaction(showError); false when the batch is undone.
+        bool Commit(bool showError);
+
+    private:
+        void rollBack();
+        ShowUpgradeStep& mStep;
+        int mBefore;
+        bool mOpen = false;
+    };
+
     // --- the version record, row 1 of VersionInfo: the columns in order.
     // "Unable to update Show Database version." when the row cannot be selected,
     // "Show Document Database Update Error." + line end + message when the write
