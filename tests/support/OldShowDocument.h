@@ -286,6 +286,9 @@ inline bool Create(SQLiteDatabase& db, int version, QString* error = nullptr)
                       .arg(version)
                       .arg(ProfileVersionAt(version))
                       .arg(GoboVersionAt(version));
+    // The steps to versions 11 and 12 mark the show's cue data as tracking.
+    if (version == 11 || version == 12)
+        statements << QStringLiteral("UPDATE VersionInfo SET ConsoleDataControlType = 'tracking' WHERE rowID = 1");
     for (const QString& sql : statements)
         if (!db.SQLExecute(sql))
             return fail();
@@ -346,6 +349,9 @@ inline bool StandInUpgrade(SQLiteDatabase& db, int from)
         if (!db.SQLExecute(sql))
             return false;
     }
+    if ((to == 11 || to == 12)
+        && !db.SQLExecute(QStringLiteral("UPDATE VersionInfo SET ConsoleDataControlType = 'tracking' WHERE rowID = 1")))
+        return false;
     return db.SQLExecute(QStringLiteral("UPDATE VersionInfo SET ShowDatabaseVersion = %1, ProfileDatabaseVersion = %2, "
                                         "GoboDatabaseVersion = %3 WHERE rowID = 1")
                              .arg(to)
