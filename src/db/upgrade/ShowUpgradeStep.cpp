@@ -61,7 +61,7 @@ QString ShowUpgradeStep::ColumnFailureLog(const QString& table, const QString& c
            + QStringLiteral(". DB error : ");
 }
 
-ShowUpgradeStep::ShowUpgradeStep(int64_t from) : mFrom(from), mEol(fw::EndOfLine())
+ShowUpgradeStep::ShowUpgradeStep() : mEol(fw::EndOfLine())
 {
     mDb = ShowDBTools::GetShowDB();
     if (!mDb)
@@ -73,7 +73,7 @@ bool ShowUpgradeStep::Run(int64_t from, const QString& qualifiedName, const QLis
                           const Body& body)
 {
     try {
-        ShowUpgradeStep step(from);
+        ShowUpgradeStep step;
         step.Log(QStringLiteral("ShowDB - Updating ") + versions(from));
         try {
             body(step);

@@ -148,12 +148,11 @@ public:
     bool WriteVersion(const QList<QPair<QString, QVariant>>& columns);
 
 private:
-    explicit ShowUpgradeStep(int64_t from);
+    ShowUpgradeStep();
     bool exists(const Statement& s);
 
     std::shared_ptr<SQLiteDatabase> mDb;
     int mDepth = 0; // the chain's transaction level when the step began
-    int64_t mFrom = 0;
     QString mEol;
     bool mOk = true;
     std::optional<UpgradeProgressWindow> mProgress;
