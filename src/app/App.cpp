@@ -37,6 +37,7 @@
 #include "db/ShowDBToolsRepair.h"
 #include "db/ShowDBToolsSchema.h"
 #include "db/ShowDBToolsUpgrade.h"
+#include "db/upgrade/ShowDBToolsUpgradeSteps.h"
 #include "db/ShowDBSchema.h"
 #include "db/LibraryDBSchema.h"
 #include "devices/osc/COSCSocket.h"
@@ -482,6 +483,7 @@ void App::Install()
     CueListDialogs::Install();
     ProfileLibraryLinks::Install();
     UpgradeHost::Install(); // before Event_Open opens (and may upgrade) the libraries
+    ShowDBTools::RegisterUpgradeSteps();
     AnalysisLinks::Install();
     ProductionLinks::Install();
     PhotoWindowLinks::Install();
@@ -1299,7 +1301,21 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             window->mOriginalShowFile.reset();
         } else if (version < ShowDBSchema::kShowDatabaseVersion) {
             window->mOriginalShowFile.reset();
-            ShowDBTools::UpdateShowDatabaseSchema();
+            bool upgraded = false;
+            {
+                ModalWorkGuard hold;
+                upgraded = ShowDBTools::UpdateShowDatabaseSchema();
+            }
+            if (!upgraded) {
+                // The driver has said so and rolled the working copy back; a
+                // half-upgraded show would fail in every view.
+                modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - the show was not upgraded from version ")
+                                                 + QString::number(version) + QStringLiteral(", not opened: ")
+                                                 + QDir::fromNativeSeparators(showFile.NativePath()),
+                                             true);
+                abandon();
+                return;
+            }
             window->MakeShowDocumentDirty();
         } else if (QString error; !restoreMissingTables(*window, showFile, error)) {
             refuseDamagedShow(*window, showFile, fileIsWorkingCopy, error);

@@ -1,11 +1,16 @@
 #include "db/ShowDBToolsUpgrade.h"
 
+#include "common/modAppGlobals.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsSchema.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 namespace ShowDBTools {
@@ -19,6 +24,39 @@ QHash<int64_t, UpgradeStep>& steps()
 }
 
 constexpr int64_t kCurrentShowVersion = 13;
+
+void log(const QString& line) { modAppGlobals::WriteDebugLog(line, true); }
+
+// The open sequence gives a show a page cache of hundreds of megabytes. A chain
+// that rewrites every photo row in one transaction would fill it with changed
+// pages, so the chain works with a smaller one and the show gets its own back.
+class ChainPageCache {
+public:
+    explicit ChainPageCache(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db))
+    {
+        auto rs = mDb->SQLSelect(QStringLiteral("PRAGMA cache_size"));
+        if (!rs || rs->RecordCount() < 1)
+            return;
+        mBefore = rs->IdxField(1)->IntegerValue();
+        // Negative: KiB; positive: pages (of 4 KiB at most, for this estimate).
+        const int64_t kib = mBefore < 0 ? -mBefore : mBefore * 4;
+        if (kib > kChainCacheKiB && mDb->SQLExecute(QStringLiteral("PRAGMA cache_size = -%1").arg(kChainCacheKiB)))
+            mChanged = true;
+    }
+    ~ChainPageCache()
+    {
+        if (mChanged)
+            mDb->SQLExecute(QStringLiteral("PRAGMA cache_size = %1").arg(mBefore));
+    }
+    ChainPageCache(const ChainPageCache&) = delete;
+    ChainPageCache& operator=(const ChainPageCache&) = delete;
+
+private:
+    static constexpr int64_t kChainCacheKiB = 65536;
+    std::shared_ptr<SQLiteDatabase> mDb;
+    int64_t mBefore = 0;
+    bool mChanged = false;
+};
 
 } // namespace
 
@@ -35,19 +73,35 @@ bool UpdateShowDatabaseSchema()
     try {
         Prompts::instance().MsgBox(QStringLiteral("Show Document created with an earlier software version.") + fw::EndOfLine()
                                    + QStringLiteral("Document will be updated."));
-        bool ok = true;
-        int64_t version = GetShowDatabaseVersion();
+        // The whole chain is one transaction on the working copy: a show either
+        // reaches the current version or stays exactly as it was read.
+        ChainPageCache cache(ShowDBQuery::RequireShowDB());
+        SQLiteTransaction chain(ShowDBQuery::RequireShowDB());
+        bool ok = chain.Began();
+        if (!ok)
+            log(QStringLiteral("ShowDB - The update could not begin: ") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+        int64_t version = ok ? GetShowDatabaseVersion() : 0;
         while (ok && version < kCurrentShowVersion) {
             const auto step = steps().value(version);
             // A version without a step (below 1 included) cannot be brought up to
             // date; stopping here also keeps the loop from running forever.
             ok = step && step();
-            QCoreApplication::processEvents();
+            if (ok && !chain.IsOpen()) {
+                log(QStringLiteral("ShowDB - The update's transaction ended during the step from version ")
+                    + QString::number(version));
+                ok = false;
+            }
             const int64_t next = GetShowDatabaseVersion();
             if (ok && next <= version)
                 ok = false;
             version = next;
         }
+        if (ok && !chain.Commit()) {
+            log(QStringLiteral("ShowDB - The update could not be committed: ") + ShowDBQuery::RequireShowDB()->ErrorMessage());
+            ok = false;
+        }
+        if (!ok)
+            chain.Rollback();
         Prompts::instance().MsgBox(ok ? QStringLiteral("Show document updated to v1.2")
                                       : QStringLiteral("An error occured while attempting to upgrade the document."));
         return ok;

@@ -631,8 +631,13 @@ TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)
         ASSERT_TRUE(db->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 12 WHERE rowID = 1"));
         db->Close();
     }
+    // A show opens only when its upgrade reaches the current version.
+    ShowDBTools::SetUpgradeStep(12, [] {
+        return ShowDBTools::GetShowDB()->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 13 WHERE rowID = 1");
+    });
     prompts.clear();
     app.DoOpenDocument(FolderItem(path), false);
+    ShowDBTools::SetUpgradeStep(12, {});
     ASSERT_TRUE(app.mDocument);
     const QStringList shown = prompts.messages();
     ASSERT_GE(shown.size(), 2);

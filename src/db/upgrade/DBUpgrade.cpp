@@ -85,6 +85,10 @@ bool MentionsDuplicateColumn(const QString& errorText)
 UUIDScan RowsNeedingUUID(SQLiteDatabase& db, const QString& table, const QString& column)
 {
     UUIDScan scan;
+    // SQLite would read the quoted name of a missing column as a text, the same
+    // for every row.
+    if (!MissingColumns(db, table, {column}).isEmpty())
+        return scan;
     QSet<QString> seen;
     // The rows are only collected here; writing them while the walk runs could
     // make it miss or repeat a row.

@@ -227,7 +227,13 @@ QString ProfileLayoutConversion::convert(int64_t rowID, Key key, bool& saveFaile
     saveFailed = false;
     const double startedAt = DBUpgrade::TimeStampNow();
 
-    // The profile's row, the columns read here only.
+    // The profile's row, the columns read here only. SQLite reads a quoted name
+    // that is no column as a text, so a missing column is looked for first.
+    if (!mLoad && DBUpgrade::TableExists(*mDb, mRules.profileTable)) {
+        const QStringList missing = DBUpgrade::MissingColumns(*mDb, mRules.profileTable, profileColumns());
+        if (!missing.isEmpty())
+            throw NilObjectException(mRules.profileTable + QLatin1Char('.') + missing.first());
+    }
     if (!mLoad)
         mLoad = mDb->Prepare(QStringLiteral("SELECT ") + columnList(profileColumns()) + QStringLiteral(" FROM ")
                              + SQLiteDatabase::QuoteIdentifier(mRules.profileTable) + QStringLiteral(" WHERE rowID = ?"));

@@ -1,0 +1,333 @@
+#include "db/upgrade/ShowUpgradeStep.h"
+
+#include "common/KE_UUID.h"
+#include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteRow.h"
+#include "db/ShowDBQuery.h"
+#include "db/ShowDBTools.h"
+#include "db/upgrade/DBUpgrade.h"
+#include "db/upgrade/ProfileLayoutConversion.h"
+#include "db/upgrade/ShowRowPass.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+
+namespace {
+
+const QString kProgressTitle = QStringLiteral("Updating Show Document");
+
+QString versions(int64_t from)
+{
+    return QStringLiteral("version ") + QString::number(from) + QStringLiteral(" to version ") + QString::number(from + 1);
+}
+
+const QString kProfiles = QStringLiteral("Profile_FixtureProfiles");
+
+// The show keeps its profiles' old rows in tables of its own; a mode whose
+// channels have no rows there keeps the list it has.
+ProfileLayoutConversion::Rules profileRules()
+{
+    ProfileLayoutConversion::Rules r;
+    r.profileTable = kProfiles;
+    r.parameterTable = QStringLiteral("Profile_Parameters");
+    r.optionTable = QStringLiteral("Profile_ProfileOptions");
+    r.setTimeStamp = false;
+    r.keepListWithoutRows = true;
+    r.logFailures = false;
+    return r;
+}
+
+} // namespace
+
+ShowUpgradeStep::Statement ShowUpgradeStep::Column(const QString& table, const QString& column, const QString& type)
+{
+    Statement s;
+    s.kind = Statement::Kind::Column;
+    s.sql = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD ") + column + QLatin1Char(' ') + type;
+    s.table = table;
+    s.name = column;
+    s.duplicateLine = QStringLiteral("ShowDB - Duplicate column: ") + column;
+    s.boxTitle = QStringLiteral("Show Database Update Error.");
+    s.boxLine = QStringLiteral("Unable to add columns - ") + column + QLatin1Char('.');
+    return s;
+}
+
+QString ShowUpgradeStep::ColumnFailureLog(const QString& table, const QString& column)
+{
+    return QStringLiteral("showDB update error (") + table + QStringLiteral(") - Unable to add column ") + column
+           + QStringLiteral(". DB error : ");
+}
+
+ShowUpgradeStep::ShowUpgradeStep() : mEol(fw::EndOfLine())
+{
+    mDb = ShowDBTools::GetShowDB();
+    if (!mDb)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    mDepth = mDb->TransactionDepth();
+}
+
+bool ShowUpgradeStep::Run(int64_t from, const QString& qualifiedName, const QList<QPair<QString, QVariant>>& version,
+                          const Body& body)
+{
+    try {
+        ShowUpgradeStep step;
+        step.Log(QStringLiteral("ShowDB - Updating ") + versions(from));
+        try {
+            body(step);
+            if (step.mOk) {
+                const QStringList missing = step.MissingExpectedColumns();
+                for (const QString& column : missing)
+                    step.Log(QStringLiteral("ShowDB - Column missing after the update: ") + column);
+                if (!missing.isEmpty())
+                    step.Fail();
+            }
+            if (step.mOk)
+                step.WriteVersion(version);
+        } catch (const DBUpgrade::TransactionEndedException& e) {
+            // Nothing more may be written: it would land outside the chain's transaction.
+            step.Msg(QStringLiteral("Show Document Database Update Error.") + step.mEol + e.message());
+            step.Log(QStringLiteral("ShowDB - The update's transaction ended: ") + e.message());
+            step.Fail();
+        }
+        step.Log(QStringLiteral("ShowDB - Update ") + versions(from)
+                 + (step.mOk ? QStringLiteral(" COMPLETE") : QStringLiteral(" ENCOUNTERED ERRORS")));
+        if (step.mProgress)
+            step.mProgress->Close();
+        return step.mOk;
+    } catch (OrvException& e) {
+        e.setMessage(qualifiedName);
+        throw;
+    }
+}
+
+void ShowUpgradeStep::Msg(const QString& text) const { Prompts::instance().MsgBox(text); }
+
+void ShowUpgradeStep::Log(const QString& line) const { modAppGlobals::WriteDebugLog(line, true); }
+
+void ShowUpgradeStep::ShowProgress()
+{
+    if (!mProgress)
+        mProgress.emplace(kProgressTitle);
+}
+
+void ShowUpgradeStep::Repaint()
+{
+    if (mProgress)
+        mProgress->Repaint();
+}
+
+void ShowUpgradeStep::RequireTransaction() { DBUpgrade::RequireTransaction(*mDb, mDepth); }
+
+bool ShowUpgradeStep::Execute(const QString& sql, QString& message)
+{
+    if (mDb->SQLExecute(sql))
+        return true;
+    message = mDb->ErrorMessage();
+    RequireTransaction();
+    return false;
+}
+
+bool ShowUpgradeStep::exists(const Statement& s)
+{
+    switch (s.kind) {
+    case Statement::Kind::Column: return DBUpgrade::MissingColumns(*mDb, s.table, {s.name}).isEmpty();
+    case Statement::Kind::Table:
+        return DBUpgrade::TableExists(*mDb, s.name) && DBUpgrade::MissingColumns(*mDb, s.name, s.needed).isEmpty();
+    case Statement::Kind::Index: {
+        bool found = false;
+        mDb->SelectEach(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"),
+            [&](SQLiteBinder& b) { b.Text(0, s.name); },
+            [&](const SQLiteRow&) {
+                found = true;
+                return false;
+            });
+        return found;
+    }
+    }
+    return false;
+}
+
+ShowUpgradeStep::Outcome ShowUpgradeStep::Run(const Statement& s)
+{
+    if (s.kind == Statement::Kind::Column)
+        ExpectColumns(s.table, {s.name});
+    QString message;
+    if (Execute(s.sql, message))
+        return Outcome::Done;
+    // Only what is really there excuses a failure: a message that merely
+    // mentions a duplicate column proves nothing about this one.
+    if (exists(s)) {
+        if (!s.duplicateLine.isEmpty())
+            Log(s.duplicateLine);
+        return Outcome::Existed;
+    }
+    Msg(s.boxTitle + mEol + s.boxLine + mEol + message);
+    if (!s.failureLogStart.isEmpty())
+        Log(s.failureLogStart + message);
+    Fail();
+    return Outcome::Failed;
+}
+
+void ShowUpgradeStep::Run(const QList<Statement>& statements)
+{
+    for (const Statement& s : statements)
+        Run(s);
+}
+
+void ShowUpgradeStep::ExpectColumns(const QString& table, const QStringList& columns)
+{
+    for (const QString& c : columns) {
+        const QPair<QString, QString> key(table, c);
+        if (!mExpected.contains(key))
+            mExpected.append(key);
+    }
+}
+
+QStringList ShowUpgradeStep::MissingExpectedColumns()
+{
+    QStringList missing;
+    QStringList tables;
+    for (const auto& [table, column] : mExpected)
+        if (!tables.contains(table))
+            tables << table;
+    for (const QString& table : tables) {
+        QStringList columns;
+        for (const auto& [t, column] : mExpected)
+            if (t == table)
+                columns << column;
+        for (const QString& c : DBUpgrade::MissingColumns(*mDb, table, columns))
+            missing << table + QLatin1Char('.') + c;
+    }
+    return missing;
+}
+
+bool ShowUpgradeStep::ExplainFailedSelect(const QString& sql, const QString& table, const QStringList& columns)
+{
+    const QString line = ShowDBQuery::SelectErrorLine(*mDb, sql);
+    if (!DBUpgrade::TableExists(*mDb, table)) {
+        Log(line);
+        return false;
+    }
+    const QStringList missing = DBUpgrade::MissingColumns(*mDb, table, columns);
+    if (!missing.isEmpty()) {
+        if (DBUpgrade::TableHasRows(*mDb, table))
+            throw NilObjectException(table + QLatin1Char('.') + missing.first());
+        return false;
+    }
+    Log(line);
+    return false;
+}
+
+bool ShowUpgradeStep::UUIDPass(const QString& table, const QString& boxTitle, const QString& logStart)
+{
+    ShowRowPass pass(*this, table, {QStringLiteral("UUID")});
+    if (!DBUpgrade::TableExists(*mDb, table) || !DBUpgrade::MissingColumns(*mDb, table, {QStringLiteral("UUID")}).isEmpty()) {
+        pass.Walk([](const SQLiteRow&) {}); // fails, and says why
+        return true;
+    }
+    const DBUpgrade::UUIDScan scan = DBUpgrade::RowsNeedingUUID(*mDb, table);
+    if (!scan.read) {
+        ExplainFailedSelect(pass.SelectSQL(), table, {QStringLiteral("UUID")});
+        return true;
+    }
+    QString text;
+    for (int64_t id : scan.rowIDs) {
+        if (mDb->UpdateRowColumns(table, {QStringLiteral("UUID")}, {KE_UUID::GetUUID()}, id))
+            continue;
+        text += mDb->ErrorMessage() + mEol;
+        RequireTransaction();
+    }
+    if (text.isEmpty())
+        return true;
+    Msg(boxTitle + mEol + text);
+    Log(logStart + text);
+    Fail();
+    return false;
+}
+
+void ShowUpgradeStep::ProfilePass()
+{
+    if (!DBUpgrade::TableExists(*mDb, kProfiles)) {
+        const QString sql = QStringLiteral("SELECT rowID FROM ") + kProfiles + QStringLiteral(" ORDER BY rowID");
+        mDb->SelectEach(sql, {}, [](const SQLiteRow&) { return false; });
+        ExplainFailedSelect(sql, kProfiles, {});
+        return;
+    }
+    ProfileLayoutConversion conversion(mDb, profileRules());
+    const ProfileLayoutConversion::Outcome outcome = conversion.ConvertAll([&] { Repaint(); });
+    if (!outcome.problems.isEmpty()) {
+        QString text;
+        for (const QString& p : outcome.problems)
+            text += p + mEol;
+        Msg(QStringLiteral("Error ") + text);
+        Log(QStringLiteral("Profile_FixtureProfiles Update error : ") + text);
+    }
+    if (outcome.saveFailed)
+        Fail();
+}
+
+QString ShowUpgradeStep::ConvertProfile(int64_t rowID)
+{
+    auto db = ShowDBTools::GetShowDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("The show document holds no database connection"));
+    ProfileLayoutConversion conversion(db, profileRules());
+    return conversion.ConvertOne(rowID);
+}
+
+ShowUpgradeStep::Batch::Batch(ShowUpgradeStep& step) : mStep(step), mBefore(step.DB().TransactionDepth())
+{
+    ShowDBTools::BeginShowDBTransaction();
+    mOpen = mStep.DB().TransactionDepth() == mBefore + 1;
+}
+
+ShowUpgradeStep::Batch::~Batch() { rollBack(); }
+
+void ShowUpgradeStep::Batch::rollBack()
+{
+    if (mOpen && mStep.DB().TransactionDepth() == mBefore + 1)
+        mStep.DB().Rollback();
+    mOpen = false;
+}
+
+bool ShowUpgradeStep::Batch::Commit(bool showError)
+{
+    if (!mOpen)
+        return false;
+    if (ShowDBTools::CommitShowDBTransaction(showError)) {
+        mOpen = false;
+        return true;
+    }
+    rollBack();
+    return false;
+}
+
+bool ShowUpgradeStep::WriteVersion(const QList<QPair<QString, QVariant>>& columns)
+{
+    auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"));
+    const bool found = rs && rs->RecordCount() > 0;
+    if (rs)
+        rs->Close();
+    if (!found) {
+        Msg(QStringLiteral("Unable to update Show Database version."));
+        Fail();
+        return false;
+    }
+    QStringList names;
+    std::vector<QVariant> values;
+    for (const auto& [name, value] : columns) {
+        names << name;
+        values.push_back(value);
+    }
+    if (mDb->UpdateRowColumns(QStringLiteral("VersionInfo"), names, values, 1))
+        return true;
+    const QString message = mDb->ErrorMessage();
+    RequireTransaction();
+    Msg(QStringLiteral("Show Document Database Update Error.") + mEol + message);
+    Fail();
+    return false;
+}

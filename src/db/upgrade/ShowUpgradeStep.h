@@ -1,0 +1,160 @@
+#pragma once
+
+#include "db/upgrade/UpgradeProgressWindow.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SQLiteDatabase;
+class SQLiteRow;
+
+// The frame and the tools of one upgrade step of the show database (version n
+// to n + 1), which every step from version 1 to 13 is built from:
+//
+// - the context: the show's connection, taken once from ShowDBTools::GetShowDB
+//   when the step starts; the prompt service for its boxes; debug lines written
+//   whatever the debug switch says; the platform's line end;
+// - the statement runner: a schema statement described as data (what it adds,
+//   the duplicate line, the box, the failure log form). Whatever a statement's
+//   message says, it counts as done only when what it adds exists afterwards
+//   (PRAGMA table_info, sqlite_master);
+// - row passes over a table (ShowRowPass) and the UUID pass of DBUpgrade's rule;
+// - the version writer, and the progress window, closed on every way out.
+//
+// Run() is the frame: start line, the step's body, then, while the step
+// result is still True, the check that every column the step added exists and
+// the version write, then the end line. A step never commits: the driver runs
+// the whole chain inside one transaction on the working copy. When SQLite ends
+// that transaction by itself (an I/O error, a full disk), the step fails at the
+// next failed statement instead of writing on outside it. An OrvException gets
+// the step's qualified name as its message and is raised again; the progress
+// window is closed on that path too. Main thread only.
+class ShowUpgradeStep {
+public:
+    // One schema statement and its texts.
+    struct Statement {
+        enum class Kind { Column, Table, Index };
+        Kind kind = Kind::Column;
+        QString sql;
+        QString table;           // the table altered or created, or indexed
+        QString name;            // the column, table or index it adds
+        QStringList needed;      // Table: the columns an existing table must hold to count as done
+        QString duplicateLine;   // logged when what it adds is there already
+        QString boxTitle;        // first line of the failure box
+        QString boxLine;         // second line; the database's message follows
+        QString failureLogStart; // the failure log line, the message following it; empty: none
+    };
+    // "ALTER TABLE <table> ADD <column> <type>" with the usual texts:
+    // "ShowDB - Duplicate column: <column>", "Unable to add columns - <column>."
+    // under "Show Database Update Error.", no failure log line.
+    static Statement Column(const QString& table, const QString& column, const QString& type);
+    // The failure log line "showDB update error (<table>) - Unable to add column <column>. DB error : ".
+    static QString ColumnFailureLog(const QString& table, const QString& column);
+
+    enum class Outcome { Done, Existed, Failed };
+
+    // Runs one step from `from` to from + 1. `qualifiedName` is the step's full
+    // name ("ShowDBTools.UpdateShowDBVersion_From_3_To_4"); `version` the version
+    // record columns it writes, in order. Answers the step result.
+    using Body = std::function<void(ShowUpgradeStep&)>;
+    static bool Run(int64_t from, const QString& qualifiedName, const QList<QPair<QString, QVariant>>& version, const Body& body);
+
+    ShowUpgradeStep(const ShowUpgradeStep&) = delete;
+    ShowUpgradeStep& operator=(const ShowUpgradeStep&) = delete;
+
+    // --- context
+    SQLiteDatabase& DB() { return *mDb; }
+    const std::shared_ptr<SQLiteDatabase>& Connection() const { return mDb; }
+    const QString& EOL() const { return mEol; }
+    void Msg(const QString& text) const;
+    void Log(const QString& line) const;
+    bool Ok() const { return mOk; }
+    // Clears the step result; nothing sets it back.
+    void Fail() { mOk = false; }
+
+    // --- progress: the window "Updating Show Document", closed when the step ends
+    void ShowProgress();
+    void Repaint();
+
+    // --- statements
+    // Runs one statement; false with the database's message. A failure that
+    // ended the chain's transaction ends the step.
+    bool Execute(const QString& sql, QString& message);
+    // Ends the step (DBUpgrade::TransactionEndedException) when the chain's
+    // transaction is no longer open; every writer calls it after a failure.
+    void RequireTransaction();
+    // Runs a described statement: done, there already (its duplicate line), or
+    // failed (its box, its log line, the step result cleared).
+    Outcome Run(const Statement& statement);
+    void Run(const QList<Statement>& statements);
+    // Columns the version check looks for besides those the step's statements add.
+    void ExpectColumns(const QString& table, const QStringList& columns);
+    // Those of the expected columns that do not exist, as "table.column".
+    QStringList MissingExpectedColumns();
+
+    // --- passes
+    // A failed select of a pass: the select's log line when the table is missing
+    // (false); the nil-object exception when the table has rows but lacks one of
+    // `columns` (a field the pass must read or write cannot be had); false and
+    // nothing else for an empty table without them.
+    bool ExplainFailedSelect(const QString& sql, const QString& table, const QStringList& columns);
+    // Gives new UUIDs by DBUpgrade's rule (NULL, empty or a lower rowID's key) to
+    // the rows of `table`, one write each. Failed writes: one box (`boxTitle`,
+    // line end, each message and a line end), one log line (`logStart` and the
+    // same messages), the step result cleared. False when a write failed.
+    bool UUIDPass(const QString& table, const QString& boxTitle, const QString& logStart);
+
+    // Converts every profile of Profile_FixtureProfiles from the old tables by
+    // the rules of ShowDBTools::UpdateProfile_From_2_To_3, repainting after each.
+    // Problems: one box "Error " + each problem and a line end, one log line
+    // "Profile_FixtureProfiles Update error : " + the same; a failed write clears
+    // the step result.
+    void ProfilePass();
+    // One profile by those rules, on the open show (see UpdateProfile_From_2_To_3).
+    static QString ConvertProfile(int64_t rowID);
+
+    // A batch of writes inside the step: a BeginShowDBTransaction /
+    // CommitShowDBTransaction pair, which inside the chain's transaction is a
+    // savepoint. Left without Commit (an exception among them), or when the
+    // commit fails, it is rolled back to where it began.
+    class Batch {
+    public:
+        explicit Batch(ShowUpgradeStep& step);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        bool Began() const { return mOpen; }
+        // CommitShowDBTransaction(showError); false when the batch is undone.
+        bool Commit(bool showError);
+
+    private:
+        void rollBack();
+        ShowUpgradeStep& mStep;
+        int mBefore;
+        bool mOpen = false;
+    };
+
+    // --- the version record, row 1 of VersionInfo: the columns in order.
+    // "Unable to update Show Database version." when the row cannot be selected,
+    // "Show Document Database Update Error." + line end + message when the write
+    // fails; either clears the step result.
+    bool WriteVersion(const QList<QPair<QString, QVariant>>& columns);
+
+private:
+    ShowUpgradeStep();
+    bool exists(const Statement& s);
+
+    std::shared_ptr<SQLiteDatabase> mDb;
+    int mDepth = 0; // the chain's transaction level when the step began
+    QString mEol;
+    bool mOk = true;
+    std::optional<UpgradeProgressWindow> mProgress;
+    QList<QPair<QString, QString>> mExpected; // (table, column) the step adds
+};
