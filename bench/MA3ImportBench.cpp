@@ -10,6 +10,9 @@
 #include "imports/ma3/thrdImportMA3.h"
 #include "platform/DebugLog.h"
 
+#include "BenchBaseline.h"
+#include "BenchMemory.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -75,16 +78,25 @@ void BM_MA3ImportSequence20MB(benchmark::State& state)
     int64_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = benchShow(dir.filePath(QStringLiteral("show%1").arg(state.iterations())), 0);
+        const QString showPath = dir.filePath(QStringLiteral("show%1").arg(state.iterations()));
+        auto db = benchShow(showPath, 0);
+        BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         thrdImportMA3 thread(context(db));
         thread.ProcessFile(path);
         thread.Wait();
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         if (thread.Error())
             state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
         rows = count(*db, QStringLiteral("CueList"));
         db->Close();
+        const auto baseline
+            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
+                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base")); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }
     DebugLog::setSink({});
@@ -112,16 +124,25 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
     int64_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = benchShow(dir.filePath(QStringLiteral("show%1").arg(state.iterations())), kFixtures);
+        const QString showPath = dir.filePath(QStringLiteral("show%1").arg(state.iterations()));
+        auto db = benchShow(showPath, kFixtures);
+        BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (const QString& file : files) {
             thrdImportMA3 thread(context(db));
             thread.ProcessFile(file);
             thread.Wait();
         }
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         rows = count(*db, QStringLiteral("PresetData"));
         db->Close();
+        const auto baseline
+            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass(files); },
+                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base")); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }
     state.counters["preset_rows"] = double(rows);

@@ -13,6 +13,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBSchema.h"
 
+#include "BenchBaseline.h"
 #include "BenchMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -92,8 +93,28 @@ void TrackingPass(benchmark::State& state)
         pass->Wait(600000);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         controller.ReleaseEndedPass();
+        const int64_t growth = BenchMemory::PeakResidentBytes() - before;
         state.counters["pass_s"] = seconds;
-        state.counters["peak_growth_MB"] = double(BenchMemory::PeakResidentBytes() - before) / 1e6;
+        state.counters["peak_growth_MB"] = double(growth) / 1e6;
+
+        // The baseline: every cue data row read once in the pass's order, and the
+        // pass's rows inserted as they stand into a new in-memory database.
+        const int64_t baseBefore = BenchMemory::ResidentBytes();
+        auto baseline = BenchBaseline::Measure(
+            [&] {
+                int64_t values = 0;
+                show->SelectEach(
+                    QStringLiteral("SELECT * FROM CueData ORDER BY Channel, Fixture, SequenceID, CueNumberAsNumeric"), {},
+                    [&](const SQLiteRow& row) {
+                        for (int c = 0; c < row.ColumnCount(); ++c)
+                            values += row.Text(c).size();
+                        return true;
+                    });
+                return values;
+            },
+            [&] { return BenchBaseline::RawInsert(controller.Database()->Handle(), QString()); });
+        baseline.peakBytes -= baseBefore; // a growth, as the pass's figure is
+        BenchBaseline::Report(state, seconds, growth, baseline);
 
         const QString columns = controller.ColumnsForTrackedChannelFixture(1, 0);
         int rows = 0;

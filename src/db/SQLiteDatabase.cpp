@@ -402,7 +402,6 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
     if (!statementAllowed(stmt))
         return false;
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     if (bind && *bind) {
         SQLiteBinder binder(stmt);
         (*bind)(binder);
@@ -411,6 +410,11 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
             sqlite3_clear_bindings(stmt);
             return false;
         }
+        // Only what this run left unbound is cleared: clearing every parameter first
+        // would also give back the buffers SQLite keeps for each one between runs.
+        binder.NullUnbound();
+    } else {
+        sqlite3_clear_bindings(stmt);
     }
     const bool readOnly = sqlite3_stmt_readonly(stmt) != 0;
     const int64_t rowBefore = readOnly ? 0 : sqlite3_last_insert_rowid(mDb);
