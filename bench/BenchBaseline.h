@@ -83,21 +83,65 @@ inline std::string quoted(const std::string& name) { return '"' + name + '"'; }
 } // namespace detail
 
 // The rows of every table of `source` inserted into `target` (an empty database on
-// which `source`'s schema is laid first, indexes included) in one transaction. Each
-// row is stepped out of `source` and only its non-NULL values are bound, through one
-// prepared insert per table and set of columns used, as a hand-written loop would:
-// the least a job that stores those rows must do. Returns the number of rows, -1 on
-// an error.
-inline int64_t RawInsert(sqlite3* source, sqlite3* target)
+// which `source`'s schema is laid first, indexes included) in one transaction. Only a
+// row's non-NULL values are bound, through one prepared insert per table and set of
+// columns used, as a hand-written loop would: the least a job that stores those rows
+// must do. The rows are read out of `source` a batch at a time, untimed, and
+// `seconds` gets the time of the inserts alone (the schema, the transaction and its
+// commit included). Returns the number of rows, -1 on an error.
+inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
 {
+    using Clock = std::chrono::steady_clock;
+    seconds = 0;
+    auto start = Clock::now();
     for (const std::string& sql :
          detail::column(source, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
                                 "ORDER BY type = 'table' DESC, rowid"))
         if (sqlite3_exec(target, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             return -1;
     int64_t rows = 0;
-    bool failed = false;
-    sqlite3_exec(target, "BEGIN", nullptr, nullptr, nullptr);
+    bool failed = sqlite3_exec(target, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK;
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+
+    // A batch of rows as a hand-written loop would hold them: values packed side by
+    // side, text and blobs in one block, bound without a copy.
+    struct Value {
+        int column, type;
+        int64_t i;
+        double d;
+        size_t offset, size;
+    };
+    struct Row {
+        sqlite3_stmt* insert;
+        size_t first, count; // into values
+    };
+    constexpr size_t kBatch = 2000;
+    std::vector<Row> batch;
+    std::vector<Value> values;
+    std::string bytes;
+    auto flush = [&] {
+        start = Clock::now();
+        for (const Row& row : batch) {
+            for (size_t k = 0; k < row.count; ++k) {
+                const Value& v = values[row.first + k];
+                const int at = int(k) + 1;
+                switch (v.type) {
+                case SQLITE_INTEGER: sqlite3_bind_int64(row.insert, at, v.i); break;
+                case SQLITE_FLOAT: sqlite3_bind_double(row.insert, at, v.d); break;
+                case SQLITE_TEXT: sqlite3_bind_text(row.insert, at, bytes.data() + v.offset, int(v.size), SQLITE_STATIC); break;
+                default: sqlite3_bind_blob(row.insert, at, bytes.data() + v.offset, int(v.size), SQLITE_STATIC); break;
+                }
+            }
+            if (sqlite3_step(row.insert) != SQLITE_DONE)
+                failed = true;
+            sqlite3_reset(row.insert);
+        }
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        batch.clear();
+        values.clear();
+        bytes.clear();
+    };
+    std::vector<sqlite3_stmt*> statements;
     for (const std::string& table :
          detail::column(source, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
         sqlite3_stmt* select = nullptr;
@@ -108,7 +152,7 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target)
         std::map<std::string, sqlite3_stmt*> inserts; // by the columns a row uses
         std::string used;
         std::vector<int> columns;
-        while (sqlite3_step(select) == SQLITE_ROW) {
+        while (!failed && sqlite3_step(select) == SQLITE_ROW) {
             used.assign(size_t(n), '0');
             columns.clear();
             for (int i = 0; i < n; ++i)
@@ -130,48 +174,70 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target)
                     failed = true;
                     break;
                 }
+                statements.push_back(insert);
             }
-            for (size_t k = 0; k < columns.size(); ++k)
-                sqlite3_bind_value(insert, int(k) + 1, sqlite3_column_value(select, columns[k]));
-            if (sqlite3_step(insert) != SQLITE_DONE)
-                failed = true;
-            sqlite3_reset(insert);
+            batch.push_back({insert, values.size(), columns.size()});
+            for (int c : columns) {
+                Value v{c, sqlite3_column_type(select, c), 0, 0, 0, 0};
+                if (v.type == SQLITE_INTEGER) {
+                    v.i = sqlite3_column_int64(select, c);
+                } else if (v.type == SQLITE_FLOAT) {
+                    v.d = sqlite3_column_double(select, c);
+                } else {
+                    const char* p = v.type == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(select, c))
+                                                          : static_cast<const char*>(sqlite3_column_blob(select, c));
+                    v.size = size_t(sqlite3_column_bytes(select, c));
+                    v.offset = bytes.size();
+                    bytes.append(p ? p : "", v.size);
+                    if (v.type != SQLITE_TEXT)
+                        v.type = SQLITE_BLOB;
+                }
+                values.push_back(v);
+            }
             ++rows;
+            if (batch.size() == kBatch)
+                flush();
         }
-        for (auto& [key, insert] : inserts)
-            sqlite3_finalize(insert);
+        flush(); // a table's rows go in before the next table's
         sqlite3_finalize(select);
     }
+    start = Clock::now();
     if (sqlite3_exec(target, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         failed = true;
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    for (sqlite3_stmt* st : statements)
+        sqlite3_finalize(st);
     return failed ? -1 : rows;
 }
 
 // The same into a new database file at `targetPath` (or in memory for an empty path).
-inline int64_t RawInsert(sqlite3* source, const QString& targetPath)
+inline int64_t RawInsert(sqlite3* source, const QString& targetPath, double& seconds)
 {
     sqlite3* target = nullptr;
     const QByteArray name = targetPath.isEmpty() ? QByteArray(":memory:") : QFile::encodeName(targetPath);
-    QFile::remove(targetPath);
-    if (sqlite3_open(name.constData(), &target) != SQLITE_OK) {
+    if (!targetPath.isEmpty())
+        QFile::remove(targetPath);
+    if (sqlite3_open_v2(name.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
         sqlite3_close(target);
         return -1;
     }
-    const int64_t rows = RawInsert(source, target);
+    const int64_t rows = RawInsert(source, target, seconds);
     sqlite3_close(target);
     if (!targetPath.isEmpty())
         QFile::remove(targetPath);
     return rows;
 }
 
-inline int64_t RawInsertFromFile(const QString& sourcePath, const QString& targetPath)
+inline int64_t RawInsertFromFile(const QString& sourcePath, const QString& targetPath, double& seconds)
 {
     sqlite3* source = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
         sqlite3_close(source);
         return -1;
     }
-    const int64_t rows = RawInsert(source, targetPath);
+    const int64_t rows = RawInsert(source, targetPath, seconds);
     sqlite3_close(source);
     return rows;
 }
@@ -182,19 +248,19 @@ struct Figures {
     double Seconds() const { return passSeconds + insertSeconds; }
 };
 
-// Runs `pass` and then `insert`, timing each, with the peak resident memory of both.
+// Runs `pass`, timed, then `insert`, which reports the time of its inserts itself,
+// with the peak resident memory of both (growth over the memory in use before, which
+// the job's figure gets in the same way where the benchmark holds much before it runs).
 template <class Pass, class Insert>
 Figures Measure(Pass&& pass, Insert&& insert)
 {
     Figures f;
     BenchMemory::ResetPeakResident();
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     if (pass() < 0)
         f.rows = -1;
     f.passSeconds = BenchBaseline::Seconds(start);
-    start = std::chrono::steady_clock::now();
-    const int64_t rows = insert();
-    f.insertSeconds = BenchBaseline::Seconds(start);
+    const int64_t rows = insert(f.insertSeconds);
     f.peakBytes = BenchMemory::PeakResidentBytes();
     if (f.rows == 0)
         f.rows = rows;

@@ -60,9 +60,11 @@ void BM_CueListTextImport(benchmark::State& state)
             state.SkipWithError("cues not stored");
         CommandHistory::ClearCommandHistory();
         show->Close();
-        const auto baseline = BenchBaseline::Measure(
-            [&] { return BenchBaseline::LinePass({path}, ','); },
-            [&] { return BenchBaseline::RawInsertFromFile(dir.filePath(QStringLiteral("show.db")), dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::LinePass({path}, ','); },
+                                                     [&](double& s) {
+                                                         return BenchBaseline::RawInsertFromFile(
+                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
+                                                     });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }

@@ -66,9 +66,11 @@ void BM_ImportHog2CueList(benchmark::State& state)
         const double seconds = BenchBaseline::Seconds(start);
         const int64_t peak = BenchMemory::PeakResidentBytes();
         show->Close();
-        const auto baseline = BenchBaseline::Measure(
-            [&] { return BenchBaseline::LinePass({path}, ','); },
-            [&] { return BenchBaseline::RawInsertFromFile(dir.filePath(QStringLiteral("show.db")), dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::LinePass({path}, ','); },
+                                                     [&](double& s) {
+                                                         return BenchBaseline::RawInsertFromFile(
+                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
+                                                     });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }

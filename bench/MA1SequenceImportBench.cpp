@@ -86,9 +86,9 @@ void BM_MA1SequenceImport(benchmark::State& state)
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         cueRows = rs ? rs->IdxField(1)->IntegerValue() : -1;
         db->Close();
-        const auto baseline
-            = BenchBaseline::Measure([&] { return BenchBaseline::LinePass({path}, ';'); },
-                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::LinePass({path}, ';'); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }

@@ -88,7 +88,7 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
             file.write(data);
         }
         const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({dir.filePath("bench.xml")}); },
-                                                     [] { return int64_t(0); });
+                                                     [](double&) { return int64_t(0); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }
@@ -131,9 +131,9 @@ void BM_MA2SaveSequence100k(benchmark::State& state)
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         rows = rs ? rs->IdxField(1)->IntegerValue() : -1;
         db->Close();
-        const auto baseline
-            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
-                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::XmlPass({path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }
@@ -177,9 +177,9 @@ void BM_MA2ImportSequence200MB(benchmark::State& state)
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         rows = rs ? rs->IdxField(1)->IntegerValue() : -1;
         db->Close();
-        const auto baseline
-            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
-                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::XmlPass({path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }

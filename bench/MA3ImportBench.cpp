@@ -7,6 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
 #include "imports/ma3/MA3ImportContext.h"
+#include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/thrdImportMA3.h"
 #include "platform/DebugLog.h"
 
@@ -15,6 +16,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -44,6 +46,33 @@ int64_t count(SQLiteDatabase& db, const QString& table)
 {
     auto rs = db.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM ") + table);
     return rs ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+// The raw pass over grandMA3 exports: their attribute names that start with a digit
+// are renamed as the import renames them, since no XML reader takes them as they are.
+int64_t rawPass(const QStringList& paths)
+{
+    int64_t tokens = 0;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        QXmlStreamReader reader;
+        MA3_XML::ChunkRewriter rewriter;
+        while (!file.atEnd()) {
+            const QByteArray chunk = file.read(MA3_XML::kChunkBytes);
+            const bool last = file.atEnd();
+            reader.addData(rewriter.Feed(chunk, last));
+            while (!reader.atEnd()) {
+                if (reader.readNext() == QXmlStreamReader::StartElement)
+                    tokens += reader.attributes().size();
+                ++tokens;
+            }
+            if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                return -1;
+        }
+    }
+    return tokens;
 }
 
 MA3ImportContext context(const std::shared_ptr<SQLiteDatabase>& db)
@@ -93,9 +122,9 @@ void BM_MA3ImportSequence20MB(benchmark::State& state)
             state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
         rows = count(*db, QStringLiteral("CueList"));
         db->Close();
-        const auto baseline
-            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
-                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return rawPass({path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }
@@ -139,9 +168,9 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
         const int64_t peak = BenchMemory::PeakResidentBytes();
         rows = count(*db, QStringLiteral("PresetData"));
         db->Close();
-        const auto baseline
-            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass(files); },
-                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return rawPass(files); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }

@@ -112,7 +112,7 @@ void TrackingPass(benchmark::State& state)
                     });
                 return values;
             },
-            [&] { return BenchBaseline::RawInsert(controller.Database()->Handle(), QString()); });
+            [&](double& s) { return BenchBaseline::RawInsert(controller.Database()->Handle(), QString(), s); });
         baseline.peakBytes -= baseBefore; // a growth, as the pass's figure is
         BenchBaseline::Report(state, seconds, growth, baseline);
 

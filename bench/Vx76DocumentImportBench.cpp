@@ -101,9 +101,11 @@ void BM_ImportVx76Document(benchmark::State& state)
         const double seconds = BenchBaseline::Seconds(start);
         const int64_t peak = BenchMemory::PeakResidentBytes();
         show->Close();
-        const auto baseline = BenchBaseline::Measure(
-            [&] { return BenchBaseline::XmlPass({path}); },
-            [&] { return BenchBaseline::RawInsertFromFile(dir.filePath(QStringLiteral("show.db")), dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
+                                                     [&](double& s) {
+                                                         return BenchBaseline::RawInsertFromFile(
+                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
+                                                     });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }

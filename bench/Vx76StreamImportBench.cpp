@@ -92,7 +92,8 @@ void BM_Vx76Analysis200MB(benchmark::State& state)
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
         const int64_t peak = BenchMemory::PeakResidentBytes();
-        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({e.path}); }, [] { return int64_t(0); });
+        const auto baseline
+            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({e.path}); }, [](double&) { return int64_t(0); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }
@@ -135,9 +136,9 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
             state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
         rows = count(*db, QStringLiteral("CueData"));
         db->Close();
-        const auto baseline
-            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({e.path}); },
-                                     [&] { return BenchBaseline::RawInsertFromFile(showPath, e.dir.filePath("base")); });
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::XmlPass({e.path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, e.dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
         state.ResumeTiming();
     }
