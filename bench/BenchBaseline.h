@@ -210,15 +210,20 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
     return failed ? -1 : rows;
 }
 
-// The same into a new database file at `targetPath` (or in memory for an empty path).
-inline int64_t RawInsert(sqlite3* source, const QString& targetPath, double& seconds)
+// The same into a new database file at `targetPath` (SQLite's private temporary
+// database for an empty path), set up first by `settings` when given.
+inline int64_t RawInsert(sqlite3* source, const QString& targetPath, double& seconds, const char* settings = nullptr)
 {
     sqlite3* target = nullptr;
-    const QByteArray name = targetPath.isEmpty() ? QByteArray(":memory:") : QFile::encodeName(targetPath);
+    const QByteArray name = targetPath.isEmpty() ? QByteArray() : QFile::encodeName(targetPath);
     if (!targetPath.isEmpty())
         QFile::remove(targetPath);
     if (sqlite3_open_v2(name.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
+        sqlite3_close(target);
+        return -1;
+    }
+    if (settings && sqlite3_exec(target, settings, nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(target);
         return -1;
     }

@@ -94,11 +94,19 @@ void TrackingPass(benchmark::State& state)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         controller.ReleaseEndedPass();
         const int64_t growth = BenchMemory::PeakResidentBytes() - before;
+        // What the tracked rows themselves take in the in-memory database.
+        controller.Database()->SelectEach(
+            QStringLiteral("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size"), {},
+            [&](const SQLiteRow& row) {
+                state.counters["tracked_db_MB"] = double(row.Integer(0)) / 1e6;
+                return false;
+            });
         state.counters["pass_s"] = seconds;
         state.counters["peak_growth_MB"] = double(growth) / 1e6;
 
         // The baseline: every cue data row read once in the pass's order, and the
-        // pass's rows inserted as they stand into a new in-memory database.
+        // pass's rows inserted as they stand into a new database of the tracked
+        // data's kind and settings.
         const int64_t baseBefore = BenchMemory::ResidentBytes();
         auto baseline = BenchBaseline::Measure(
             [&] {
@@ -112,7 +120,10 @@ void TrackingPass(benchmark::State& state)
                     });
                 return values;
             },
-            [&](double& s) { return BenchBaseline::RawInsert(controller.Database()->Handle(), QString(), s); });
+            [&](double& s) {
+                return BenchBaseline::RawInsert(controller.Database()->Handle(), QString(), s,
+                                                "PRAGMA synchronous = 0; PRAGMA cache_size = 40000");
+            });
         baseline.peakBytes -= baseBefore; // a growth, as the pass's figure is
         BenchBaseline::Report(state, seconds, growth, baseline);
 

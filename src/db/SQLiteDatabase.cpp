@@ -143,6 +143,13 @@ std::shared_ptr<SQLiteDatabase> SQLiteDatabase::create(const QString& databaseFi
     return std::make_shared<SQLiteDatabase>(databaseFile);
 }
 
+std::shared_ptr<SQLiteDatabase> SQLiteDatabase::createTemporary()
+{
+    auto db = std::make_shared<SQLiteDatabase>();
+    db->mTemporary = true;
+    return db;
+}
+
 QString SQLiteDatabase::DatabaseFile() const
 {
     std::lock_guard g(mMutex);
@@ -257,7 +264,8 @@ bool SQLiteDatabase::openHandle(bool create)
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
-    const QByteArray name = inMemory ? QByteArray(":memory:") : QFile::encodeName(mFile);
+    // SQLite takes an empty name for its private temporary database.
+    const QByteArray name = inMemory ? QByteArray(mTemporary ? "" : ":memory:") : QFile::encodeName(mFile);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
