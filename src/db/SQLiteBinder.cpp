@@ -127,6 +127,10 @@ void SQLiteBinder::Variant(int index, const QVariant& value, Type as)
     case Type::Boolean: Integer(index, value.toBool() ? 1 : 0); return;
     case Type::Double: Double(index, value.toDouble()); return;
     case Type::Text: {
+        if (value.typeId() == QMetaType::QString) {
+            Text(index, value.toString());
+            return;
+        }
         const QByteArray utf8 = value.toString().toUtf8();
         check(index, sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return;
@@ -162,6 +166,7 @@ void SQLiteBinder::Variant(int index, const QVariant& value, Type as)
         check(index, sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return;
     }
+    case QMetaType::QString: Text(index, value.toString()); return;
     default: {
         const QByteArray utf8 = value.toString().toUtf8();
         check(index, sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
