@@ -592,6 +592,29 @@ TEST(SQLiteDatabase, TemporaryTextAndBlobValuesAreCopiedWhenBound)
     }
 }
 
+// A temporary database has no file name, holds what is written to it beyond its
+// cache, and is gone with its connection.
+TEST(SQLiteDatabase, ATemporaryDatabaseKeepsWhatOutgrowsItsCache)
+{
+    auto db = SQLiteDatabase::createTemporary();
+    ASSERT_TRUE(db->CreateDatabase());
+    EXPECT_TRUE(db->DatabaseFile().isEmpty());
+    ASSERT_TRUE(db->SQLExecute("PRAGMA cache_size = 10"));
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE T (rowID integer PRIMARY KEY, Name varchar)"));
+    ASSERT_TRUE(db->BeginTransaction());
+    auto insert = db->Prepare("INSERT INTO T (Name) VALUES (?)");
+    const QString name(500, QLatin1Char('n'));
+    for (int i = 0; i < 2000; ++i) // about a megabyte: far past ten pages
+        ASSERT_TRUE(insert->Execute([&](SQLiteBinder& b) { b.Text(0, name + QString::number(i)); }));
+    ASSERT_TRUE(db->Commit());
+    auto rs = db->SQLSelect("SELECT count(*), max(Name) FROM T");
+    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 2000);
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), name + QStringLiteral("999"));
+    db->Close();
+    ASSERT_TRUE(db->CreateDatabase());
+    EXPECT_FALSE(db->SQLSelect("SELECT count(*) FROM T")); // a new, empty one
+}
+
 // A run of a cached statement that leaves a parameter unbound writes NULL there,
 // never the value of the run before; text of every kind reads back as it was bound.
 TEST(SQLiteDatabase, ReusedStatementsBindOnlyThisRunsValues)
