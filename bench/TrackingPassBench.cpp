@@ -144,6 +144,19 @@ void TrackingPass(benchmark::State& state)
         state.counters["cue_select_ms"]
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - selectStart).count();
         state.counters["cue_rows"] = rows;
+        // Then twenty cues across the list, as a view stepping through the show reads them.
+        const auto spreadStart = std::chrono::steady_clock::now();
+        for (int c = 25; c <= kCues; c += kCues / 20)
+            controller.Database()->SelectEach(
+                QStringLiteral("SELECT ") + columns
+                    + QStringLiteral(" FROM ChannelData WHERE SequenceID = ? AND CueNumberAsNumeric = ? ORDER BY Channel"),
+                [c](SQLiteBinder& b) {
+                    b.Text(0, QStringLiteral("1"));
+                    b.Double(1, c);
+                },
+                [&](const SQLiteRow&) { return true; });
+        state.counters["cue_select_avg_ms"]
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - spreadStart).count() / 20.0;
     }
 }
 BENCHMARK(TrackingPass)->Iterations(1)->Unit(benchmark::kSecond);
