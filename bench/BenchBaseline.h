@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <sqlite3.h>
 #include <string>
@@ -283,8 +284,10 @@ inline void Report(benchmark::State& state, double jobSeconds, int64_t jobPeakBy
     state.counters["base_peak_MB"] = MB(baseline.peakBytes);
     state.counters["base_rows"] = double(baseline.rows);
     state.counters["ratio"] = baseline.Seconds() > 0 ? jobSeconds / baseline.Seconds() : 0;
-    if (baseline.rows < 0)
+    if (baseline.rows < 0) {
+        std::fprintf(stderr, "the baseline failed\n");
         state.SkipWithError("the baseline failed");
+    }
 }
 
 } // namespace BenchBaseline

@@ -66,7 +66,8 @@ void BM_CueListTextImport(benchmark::State& state)
                                                              dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
                                                      });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["apply_s"] = applySeconds;
     state.counters["cues"] = kCues;

@@ -84,7 +84,8 @@ void BM_EosCsvImport(benchmark::State& state)
             [&] { return BenchBaseline::LinePass({path}, ','); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["cue_rows"] = double(cueRows);
 }

@@ -72,7 +72,8 @@ void BM_ImportHog2CueList(benchmark::State& state)
                                                              dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
                                                      });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["rows"] = double(kChannels) * kCues;
 }

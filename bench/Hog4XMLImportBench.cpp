@@ -75,7 +75,8 @@ void BM_ImportHog4XML(benchmark::State& state)
                                                              dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
                                                      });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["file_MB"] = megabytes;
 }

@@ -90,7 +90,8 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
         const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({dir.filePath("bench.xml")}); },
                                                      [](double&) { return int64_t(0); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["export_MB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["cue_data_records"] = double(records);
@@ -135,7 +136,8 @@ void BM_MA2SaveSequence100k(benchmark::State& state)
             [&] { return BenchBaseline::XmlPass({path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["cue_data_rows"] = double(rows);
 }
@@ -181,7 +183,8 @@ void BM_MA2ImportSequence200MB(benchmark::State& state)
             [&] { return BenchBaseline::XmlPass({path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["export_MB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
     state.counters["cue_data_rows"] = double(rows);

@@ -126,7 +126,8 @@ void BM_MA3ImportSequence20MB(benchmark::State& state)
             [&] { return rawPass({path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     DebugLog::setSink({});
     state.counters["export_MB"] = double(data.size()) / (1024.0 * 1024.0);
@@ -172,7 +173,8 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
             [&] { return rawPass(files); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["preset_rows"] = double(rows);
 }

@@ -95,7 +95,8 @@ void BM_Vx76Analysis200MB(benchmark::State& state)
         const auto baseline
             = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({e.path}); }, [](double&) { return int64_t(0); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["export_MB"] = double(e.bytes) / (1024.0 * 1024.0);
     state.counters["stacks"] = double(stacks);
@@ -132,15 +133,18 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
         peak = BenchMemory::PeakResidentBytes();
-        if (thread.Error())
+        if (thread.Error()) {
+            std::fprintf(stderr, "%s\n", qPrintable(thread.ErrorMessage()));
             state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
+        }
         rows = count(*db, QStringLiteral("CueData"));
         db->Close();
         const auto baseline = BenchBaseline::Measure(
             [&] { return BenchBaseline::XmlPass({e.path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, e.dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline);
-        state.ResumeTiming();
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     DebugLog::setSink({});
     state.counters["export_MB"] = double(e.bytes) / (1024.0 * 1024.0);
