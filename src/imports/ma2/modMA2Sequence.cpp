@@ -98,10 +98,16 @@ void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, cons
                         const QString& sequenceIndex);
 
 // The walk over a text already checked to be well-formed, `count` root children long.
-ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t count)
+// Read from a file (`file`), whose rows are saved while it is read, the progress
+// follows the bytes read, cue by cue, rather than the root's few children.
+ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t count, const QIODevice* file = nullptr)
 {
-    session.MA2_SetProgressMaximum(count);
+    session.MA2_SetProgressMaximum(file ? file->size() : count);
     session.MA2_SetProgressValue(0);
+    auto step = [&](int64_t& position) {
+        session.MA2_SetProgressValue(file ? file->pos() : position);
+        ++position;
+    };
     XmlDoc::PrepareReader(reader);
     XmlDoc::ToDocumentElement(reader);
     int64_t position = 0;
@@ -113,7 +119,7 @@ ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int
         if (token == QXmlStreamReader::Characters) {
             // A text child of the root counts for the progress as the tree would have it.
             if (!inText && !reader.isWhitespace())
-                session.MA2_SetProgressValue(position++);
+                step(position);
             inText = true;
             continue;
         }
@@ -138,12 +144,14 @@ ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int
                 if (inner != QXmlStreamReader::StartElement)
                     continue;
                 processCueStreamed(session, reader, label, index);
+                if (file)
+                    session.MA2_SetProgressValue(file->pos());
                 session.Checkpoint();
             }
         } else {
             reader.skipCurrentElement();
         }
-        session.MA2_SetProgressValue(position++);
+        step(position);
     }
     return ParseStatus::Parsed;
 }
@@ -207,7 +215,7 @@ ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& pat
     }
     file.seek(0);
     QXmlStreamReader reader(&file);
-    return readSequence(session, reader, count);
+    return readSequence(session, reader, count, &file);
 }
 
 namespace {
