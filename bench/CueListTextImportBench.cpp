@@ -1,6 +1,7 @@
 // A cue list text import of 5,000 new cues: the worker's run over the file,
 // then the group of 5,000 adds executed as one undo step in one commit, into
 // a show database file.
+#include "BenchBaseline.h"
 #include "BenchShowFile.h"
 #include "commands/CommandHistory.h"
 #include "db/DatabaseField.h"
@@ -40,7 +41,9 @@ void BM_CueListTextImport(benchmark::State& state)
         QFile::remove(dir.filePath(QStringLiteral("show.db")));
         auto show = CreateBenchShowFile(dir.filePath(QStringLiteral("show.db")));
         CommandHistory::ClearCommandHistory();
+        BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         thrdImportCueListCSV thread;
         thread.ProcessFile(path, options, show);
         thread.Wait();
@@ -50,12 +53,21 @@ void BM_CueListTextImport(benchmark::State& state)
             state.SkipWithError("import did not finish");
         applySeconds = double(apply.elapsed()) / 1000.0;
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         auto rs = show->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueList"));
         if (!rs || rs->IdxField(1)->IntegerValue() != kCues)
             state.SkipWithError("cues not stored");
         CommandHistory::ClearCommandHistory();
         show->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::LinePass({path}, ','); },
+                                                     [&](double& s) {
+                                                         return BenchBaseline::RawInsertFromFile(
+                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
+                                                     });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["apply_s"] = applySeconds;
     state.counters["cues"] = kCues;

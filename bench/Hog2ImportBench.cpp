@@ -1,5 +1,6 @@
 // A large Whole Hog 2 cue list import: 300 channels of 10 parameters over 500
 // cues, into a show database file in one transaction.
+#include "BenchBaseline.h"
 #include "BenchShowFile.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/DocContext.h"
@@ -55,13 +56,24 @@ void BM_ImportHog2CueList(benchmark::State& state)
                 QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (%1, %1, 'Spot')").arg(ch));
         DocContext ctx;
         ctx.db = show;
+        BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         Hog2CueListImporter importer(ctx);
         if (importer.Import(path) != Hog2CueListImporter::Outcome::Stored)
             state.SkipWithError("import not stored");
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         show->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::LinePass({path}, ','); },
+                                                     [&](double& s) {
+                                                         return BenchBaseline::RawInsertFromFile(
+                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
+                                                     });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["rows"] = double(kChannels) * kCues;
 }

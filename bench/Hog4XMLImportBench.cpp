@@ -1,6 +1,7 @@
 // A Hog 4 XML show export of about 100 MB (5,000 cues, each with its cue
 // data, and 3,000 fixtures) imported in replace mode into a show database
 // file; reports the time and the peak resident memory.
+#include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 #include "db/SQLiteDatabase.h"
@@ -61,12 +62,21 @@ void BM_ImportHog4XML(benchmark::State& state)
         ctx.replace = true;
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         if (modImportHog4XML::ImportHog4XMLFile(ctx, path) != modImportHog4XML::Outcome::Stored)
             state.SkipWithError("import not stored");
         state.PauseTiming();
-        state.counters["peak_rss_MB"] = double(BenchMemory::PeakResidentBytes()) / (1024.0 * 1024.0);
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         show->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
+                                                     [&](double& s) {
+                                                         return BenchBaseline::RawInsertFromFile(
+                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
+                                                     });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["file_MB"] = megabytes;
 }

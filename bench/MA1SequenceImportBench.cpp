@@ -9,6 +9,7 @@
 #include "common/ImportProgressState.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 
+#include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 
@@ -64,25 +65,33 @@ void BM_MA1SequenceImport(benchmark::State& state)
     int64_t cueRows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = CreateBenchShowFile(dir.filePath(QStringLiteral("Show%1").arg(state.iterations())), true);
+        const QString showPath = dir.filePath(QStringLiteral("Show%1").arg(state.iterations()));
+        auto db = CreateBenchShowFile(showPath, true);
         DocContext ctx;
         ctx.db = db;
         ImportProgressState progress;
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
 
         thrdImportMA1Sequence thread(&progress);
         thread.ProcessFile(path, ctx);
         thread.Wait();
 
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         if (!thread.Stored())
             state.SkipWithError("import not stored");
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         cueRows = rs ? rs->IdxField(1)->IntegerValue() : -1;
-        state.counters["peak_MB"] = double(BenchMemory::PeakResidentBytes()) / (1024.0 * 1024.0);
         db->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::LinePass({path}, ';'); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["cue_rows"] = double(cueRows);
 }

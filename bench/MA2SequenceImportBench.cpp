@@ -12,6 +12,7 @@
 #include "imports/ma2/thrdImportMA2Sequence.h"
 #include "platform/XmlDoc.h"
 
+#include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 
@@ -68,6 +69,7 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         modMA2::MA2ImportProgress progress;
         modMA2::MA2ParseSession session(db, &progress);
         session.MA2_ModuleInitilse(&progress);
@@ -78,8 +80,18 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
         records = int64_t(session.mCueDataItems.size());
 
         state.PauseTiming();
-        state.counters["peak_MB"] = double(BenchMemory::PeakResidentBytes()) / (1024.0 * 1024.0);
-        state.ResumeTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
+        {
+            QFile file(dir.filePath("bench.xml"));
+            file.open(QIODevice::WriteOnly);
+            file.write(data);
+        }
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({dir.filePath("bench.xml")}); },
+                                                     [](double&) { return int64_t(0); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["export_MB"] = double(bytes) / (1024.0 * 1024.0);
     state.counters["cue_data_records"] = double(records);
@@ -99,7 +111,8 @@ void BM_MA2SaveSequence100k(benchmark::State& state)
     int64_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = benchShow(dir.filePath(QStringLiteral("show%1").arg(state.iterations())), kFixtures);
+        const QString showPath = dir.filePath(QStringLiteral("show%1").arg(state.iterations()));
+        auto db = benchShow(showPath, kFixtures);
         DocContext ctx;
         ctx.db = db;
         modMA2::MA2ImportProgress progress;
@@ -107,21 +120,76 @@ void BM_MA2SaveSequence100k(benchmark::State& state)
         session.MA2_ModuleInitilse(&progress);
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
 
         thrdImportMA2Sequence thread(session, ctx, &progress);
         thread.ProcessFile(path);
         thread.Wait();
 
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         rows = rs ? rs->IdxField(1)->IntegerValue() : -1;
-        state.counters["peak_MB"] = double(BenchMemory::PeakResidentBytes()) / (1024.0 * 1024.0);
         db->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::XmlPass({path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["cue_data_rows"] = double(rows);
 }
 BENCHMARK(BM_MA2SaveSequence100k)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The import thread over a generated 200 MB export read from its file: what a user's
+// import of a big sequence costs, against its baseline.
+void BM_MA2ImportSequence200MB(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    constexpr int kFixtures = 200;
+    const QString path = dir.filePath("seq.xml");
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(sequenceExport(1350, kFixtures));
+    }
+    int64_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString showPath = dir.filePath(QStringLiteral("show%1").arg(state.iterations()));
+        auto db = benchShow(showPath, kFixtures);
+        DocContext ctx;
+        ctx.db = db;
+        modMA2::MA2ImportProgress progress;
+        modMA2::MA2ParseSession session(db, &progress);
+        session.MA2_ModuleInitilse(&progress);
+        BenchMemory::ResetPeakResident();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+
+        thrdImportMA2Sequence thread(session, ctx, &progress);
+        thread.ProcessFile(path);
+        thread.Wait();
+
+        state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
+        auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
+        rows = rs ? rs->IdxField(1)->IntegerValue() : -1;
+        db->Close();
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::XmlPass({path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
+    }
+    state.counters["export_MB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    state.counters["cue_data_rows"] = double(rows);
+}
+BENCHMARK(BM_MA2ImportSequence200MB)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

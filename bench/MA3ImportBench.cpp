@@ -7,11 +7,16 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
 #include "imports/ma3/MA3ImportContext.h"
+#include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/thrdImportMA3.h"
 #include "platform/DebugLog.h"
 
+#include "BenchBaseline.h"
+#include "BenchMemory.h"
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,6 +46,33 @@ int64_t count(SQLiteDatabase& db, const QString& table)
 {
     auto rs = db.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM ") + table);
     return rs ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+// The raw pass over grandMA3 exports: their attribute names that start with a digit
+// are renamed as the import renames them, since no XML reader takes them as they are.
+int64_t rawPass(const QStringList& paths)
+{
+    int64_t tokens = 0;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        QXmlStreamReader reader;
+        MA3_XML::ChunkRewriter rewriter;
+        while (!file.atEnd()) {
+            const QByteArray chunk = file.read(MA3_XML::kChunkBytes);
+            const bool last = file.atEnd();
+            reader.addData(rewriter.Feed(chunk, last));
+            while (!reader.atEnd()) {
+                if (reader.readNext() == QXmlStreamReader::StartElement)
+                    tokens += reader.attributes().size();
+                ++tokens;
+            }
+            if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                return -1;
+        }
+    }
+    return tokens;
 }
 
 MA3ImportContext context(const std::shared_ptr<SQLiteDatabase>& db)
@@ -75,17 +107,27 @@ void BM_MA3ImportSequence20MB(benchmark::State& state)
     int64_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = benchShow(dir.filePath(QStringLiteral("show%1").arg(state.iterations())), 0);
+        const QString showPath = dir.filePath(QStringLiteral("show%1").arg(state.iterations()));
+        auto db = benchShow(showPath, 0);
+        BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         thrdImportMA3 thread(context(db));
         thread.ProcessFile(path);
         thread.Wait();
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         if (thread.Error())
             state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
         rows = count(*db, QStringLiteral("CueList"));
         db->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return rawPass({path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     DebugLog::setSink({});
     state.counters["export_MB"] = double(data.size()) / (1024.0 * 1024.0);
@@ -112,17 +154,27 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
     int64_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = benchShow(dir.filePath(QStringLiteral("show%1").arg(state.iterations())), kFixtures);
+        const QString showPath = dir.filePath(QStringLiteral("show%1").arg(state.iterations()));
+        auto db = benchShow(showPath, kFixtures);
+        BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (const QString& file : files) {
             thrdImportMA3 thread(context(db));
             thread.ProcessFile(file);
             thread.Wait();
         }
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         rows = count(*db, QStringLiteral("PresetData"));
         db->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return rawPass(files); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["preset_rows"] = double(rows);
 }

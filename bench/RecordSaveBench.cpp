@@ -12,6 +12,8 @@
 #include "BenchMemory.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -117,87 +119,132 @@ void fillRecord(CBenchCueData& r, int i, int usedSlots)
     }
 }
 
-void BM_RecordBaseSave(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dir;
-        auto db = openDatabase(dir, "base.orv");
-        state.ResumeTiming();
-        db->BeginTransaction();
-        for (int i = 0; i < kRows; ++i) {
-            CBenchCueData r(db, QStringLiteral("CueData"));
-            fillRecord(r, i, 20);
-            r.Save();
-            if (r.Error())
-                state.SkipWithError(r.ErrorMessage().toUtf8().constData());
-        }
-        db->Commit();
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
-}
-
 // The same rows through one statement prepared by hand and bound column by column.
-void BM_HandWrittenInsert(benchmark::State& state)
+class HandWrittenInsert {
+public:
+    explicit HandWrittenInsert(const std::shared_ptr<SQLiteDatabase>& db) : mDb(db)
+    {
+        QString columns, marks;
+        int n = 0;
+        auto add = [&](const QString& c) {
+            columns += (n ? QStringLiteral(",") : QString()) + c;
+            marks += (n++ ? QStringLiteral(",?") : QStringLiteral("?"));
+        };
+        for (const char* c :
+             {"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID", "CueNumber", "CueNumberAsNumeric", "Part",
+              "SequenceID", "SequenceIndex", "NumParameters", "DimmerParameterNumber", "DimmerLevelTracked", "UUID"})
+            add(QString::fromLatin1(c));
+        for (int s = 1; s <= 20; ++s)
+            for (const char* c : {"ParameterName", "ParameterPreset", "ParameterPresetID", "ParameterEffect", "ParameterEffectID",
+                                  "ParameterEffectData", "ParameterValue", "ParameterTime"})
+                add(QString::fromLatin1(c) + QString::number(s));
+        const QByteArray sql = ("INSERT INTO CueData (" + columns + ") VALUES (" + marks + ")").toUtf8();
+        sqlite3_prepare_v2(db->Handle(), sql.constData(), int(sql.size()), &mStmt, nullptr);
+    }
+    ~HandWrittenInsert() { sqlite3_finalize(mStmt); }
+
+    bool Insert(const CBenchCueData& r)
+    {
+        sqlite3_stmt* st = mStmt;
+        auto text = [st](int i, const QString& v) { sqlite3_bind_text16(st, i, v.utf16(), int(v.size() * 2), SQLITE_STATIC); };
+        sqlite3_bind_int64(st, 1, r.Channel);
+        sqlite3_bind_int64(st, 2, r.Fixture);
+        text(3, r.FixtureName);
+        text(4, r.FixtureType);
+        text(5, r.ConsoleFixtureID);
+        text(6, r.CueNumber);
+        sqlite3_bind_double(st, 7, r.CueNumberAsNumeric);
+        text(8, r.Part);
+        text(9, r.SequenceID);
+        sqlite3_bind_int64(st, 10, r.SequenceIndex);
+        sqlite3_bind_int64(st, 11, r.NumParameters);
+        sqlite3_bind_int64(st, 12, r.DimmerParameterNumber);
+        sqlite3_bind_double(st, 13, r.DimmerLevelTracked);
+        text(14, r.UUID);
+        int p = 15;
+        for (const auto& [slot, s] : r.Slots.Slots()) {
+            for (const QString* v : {&s.Name, &s.Preset, &s.PresetID, &s.Effect, &s.EffectID, &s.EffectData, &s.Value, &s.Time})
+                text(p++, *v);
+        }
+        const bool ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        return ok;
+    }
+    const char* Error() const { return sqlite3_errmsg(mDb->Handle()); }
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
+    sqlite3_stmt* mStmt = nullptr;
+};
+
+// The record base against the hand-written loop on the same rows, batch by batch:
+// each batch of rows goes through both, back to back (which goes first alternates),
+// each into its own show file, so a change in the machine's load reaches both cases
+// alike. Reports both rates and the ratio of the two times: over the whole run, and
+// the median and spread (10th to 90th percentile) of the ratio per batch.
+void BM_RecordBaseVsHandWritten(benchmark::State& state)
 {
-    QString columns, marks;
-    int n = 0;
-    auto add = [&](const QString& c) {
-        columns += (n ? QStringLiteral(",") : QString()) + c;
-        marks += (n++ ? QStringLiteral(",?") : QStringLiteral("?"));
-    };
-    for (const char* c :
-         {"Channel", "Fixture", "FixtureName", "FixtureType", "ConsoleFixtureID", "CueNumber", "CueNumberAsNumeric", "Part",
-          "SequenceID", "SequenceIndex", "NumParameters", "DimmerParameterNumber", "DimmerLevelTracked", "UUID"})
-        add(QString::fromLatin1(c));
-    for (int s = 1; s <= 20; ++s)
-        for (const char* c : {"ParameterName", "ParameterPreset", "ParameterPresetID", "ParameterEffect", "ParameterEffectID",
-                              "ParameterEffectData", "ParameterValue", "ParameterTime"})
-            add(QString::fromLatin1(c) + QString::number(s));
-    const QByteArray sql = ("INSERT INTO CueData (" + columns + ") VALUES (" + marks + ")").toUtf8();
-    auto text = [](sqlite3_stmt* st, int i, const QString& v) {
-        sqlite3_bind_text16(st, i, v.utf16(), int(v.size() * 2), SQLITE_STATIC);
-    };
+    constexpr int kBatch = 1000;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        auto db = openDatabase(dir, "hand.orv");
-        state.ResumeTiming();
-        sqlite3* h = db->Handle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr);
-        for (int i = 0; i < kRows; ++i) {
-            CBenchCueData r(db, QStringLiteral("CueData"));
-            fillRecord(r, i, 20);
-            sqlite3_bind_int64(st, 1, r.Channel);
-            sqlite3_bind_int64(st, 2, r.Fixture);
-            text(st, 3, r.FixtureName);
-            text(st, 4, r.FixtureType);
-            text(st, 5, r.ConsoleFixtureID);
-            text(st, 6, r.CueNumber);
-            sqlite3_bind_double(st, 7, r.CueNumberAsNumeric);
-            text(st, 8, r.Part);
-            text(st, 9, r.SequenceID);
-            sqlite3_bind_int64(st, 10, r.SequenceIndex);
-            sqlite3_bind_int64(st, 11, r.NumParameters);
-            sqlite3_bind_int64(st, 12, r.DimmerParameterNumber);
-            sqlite3_bind_double(st, 13, r.DimmerLevelTracked);
-            text(st, 14, r.UUID);
-            int p = 15;
-            for (const auto& [slot, s] : r.Slots.Slots()) {
-                for (const QString* v :
-                     {&s.Name, &s.Preset, &s.PresetID, &s.Effect, &s.EffectID, &s.EffectData, &s.Value, &s.Time})
-                    text(st, p++, *v);
+        auto baseDb = openDatabase(dir, "base.orv");
+        auto handDb = openDatabase(dir, "hand.orv");
+        HandWrittenInsert hand(handDb);
+        std::vector<double> ratios;
+        double baseSeconds = 0, handSeconds = 0;
+        baseDb->BeginTransaction();
+        sqlite3_exec(handDb->Handle(), "BEGIN", nullptr, nullptr, nullptr);
+        auto runBase = [&](int from) {
+            const auto start = Clock::now();
+            for (int i = from; i < from + kBatch; ++i) {
+                CBenchCueData r(baseDb, QStringLiteral("CueData"));
+                fillRecord(r, i, 20);
+                r.Save();
+                if (r.Error())
+                    state.SkipWithError(r.ErrorMessage().toUtf8().constData());
             }
-            if (sqlite3_step(st) != SQLITE_DONE)
-                state.SkipWithError(sqlite3_errmsg(h));
-            sqlite3_reset(st);
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        auto runHand = [&](int from) {
+            const auto start = Clock::now();
+            for (int i = from; i < from + kBatch; ++i) {
+                CBenchCueData r(handDb, QStringLiteral("CueData"));
+                fillRecord(r, i, 20);
+                if (!hand.Insert(r))
+                    state.SkipWithError(hand.Error());
+            }
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        state.ResumeTiming();
+        for (int from = 0, b = 0; from < kRows; from += kBatch, ++b) {
+            double tb, th;
+            if (b % 2 == 0) {
+                tb = runBase(from);
+                th = runHand(from);
+            } else {
+                th = runHand(from);
+                tb = runBase(from);
+            }
+            baseSeconds += tb;
+            handSeconds += th;
+            ratios.push_back(tb / th);
         }
-        sqlite3_finalize(st);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        baseDb->Commit();
+        sqlite3_exec(handDb->Handle(), "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        std::sort(ratios.begin(), ratios.end());
+        auto at = [&](double q) { return ratios[size_t(q * double(ratios.size() - 1) + 0.5)]; };
+        state.counters["base_rows_s"] = double(kRows) / baseSeconds;
+        state.counters["hand_rows_s"] = double(kRows) / handSeconds;
+        state.counters["ratio"] = baseSeconds / handSeconds;
+        state.counters["ratio_median"] = at(0.5);
+        state.counters["ratio_p10"] = at(0.1);
+        state.counters["ratio_p90"] = at(0.9);
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRows * 2);
 }
 
 // Heap held by 100,000 loaded records that use `range(0)` slots each.
@@ -264,8 +311,7 @@ void BM_RecordSetMemory(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RecordBaseSave)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HandWrittenInsert)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordBaseVsHandWritten)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadedRecordMemory)->Arg(0)->Arg(4)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordSetMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBSchema.h"
 
+#include "BenchBaseline.h"
 #include "BenchMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -92,8 +93,39 @@ void TrackingPass(benchmark::State& state)
         pass->Wait(600000);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         controller.ReleaseEndedPass();
+        const int64_t growth = BenchMemory::PeakResidentBytes() - before;
+        // What the tracked rows themselves take in the in-memory database.
+        controller.Database()->SelectEach(
+            QStringLiteral("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size"), {},
+            [&](const SQLiteRow& row) {
+                state.counters["tracked_db_MB"] = double(row.Integer(0)) / 1e6;
+                return false;
+            });
         state.counters["pass_s"] = seconds;
-        state.counters["peak_growth_MB"] = double(BenchMemory::PeakResidentBytes() - before) / 1e6;
+        state.counters["peak_growth_MB"] = double(growth) / 1e6;
+
+        // The baseline: every cue data row read once in the pass's order, and the
+        // pass's rows inserted as they stand into a new database of the tracked
+        // data's kind and settings.
+        const int64_t baseBefore = BenchMemory::ResidentBytes();
+        auto baseline = BenchBaseline::Measure(
+            [&] {
+                int64_t values = 0;
+                show->SelectEach(
+                    QStringLiteral("SELECT * FROM CueData ORDER BY Channel, Fixture, SequenceID, CueNumberAsNumeric"), {},
+                    [&](const SQLiteRow& row) {
+                        for (int c = 0; c < row.ColumnCount(); ++c)
+                            values += row.Text(c).size();
+                        return true;
+                    });
+                return values;
+            },
+            [&](double& s) {
+                return BenchBaseline::RawInsert(controller.Database()->Handle(), QString(), s,
+                                                "PRAGMA synchronous = 0; PRAGMA cache_size = 40000");
+            });
+        baseline.peakBytes -= baseBefore; // a growth, as the pass's figure is
+        BenchBaseline::Report(state, seconds, growth, baseline);
 
         const QString columns = controller.ColumnsForTrackedChannelFixture(1, 0);
         int rows = 0;
@@ -112,6 +144,19 @@ void TrackingPass(benchmark::State& state)
         state.counters["cue_select_ms"]
             = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - selectStart).count();
         state.counters["cue_rows"] = rows;
+        // Then twenty cues across the list, as a view stepping through the show reads them.
+        const auto spreadStart = std::chrono::steady_clock::now();
+        for (int c = 25; c <= kCues; c += kCues / 20)
+            controller.Database()->SelectEach(
+                QStringLiteral("SELECT ") + columns
+                    + QStringLiteral(" FROM ChannelData WHERE SequenceID = ? AND CueNumberAsNumeric = ? ORDER BY Channel"),
+                [c](SQLiteBinder& b) {
+                    b.Text(0, QStringLiteral("1"));
+                    b.Double(1, c);
+                },
+                [&](const SQLiteRow&) { return true; });
+        state.counters["cue_select_avg_ms"]
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - spreadStart).count() / 20.0;
     }
 }
 BENCHMARK(TrackingPass)->Iterations(1)->Unit(benchmark::kSecond);

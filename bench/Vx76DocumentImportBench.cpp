@@ -1,6 +1,7 @@
 // A Vx76 XML export of about 100 MB (3,000 devices, presets, palettes, groups
 // and 2,250 cues of 150 fixtures each) imported whole in replace mode into a
 // show database file; reports the time and the peak resident memory.
+#include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 #include "common/ImportProgressState.h"
@@ -93,12 +94,21 @@ void BM_ImportVx76Document(benchmark::State& state)
             = true;
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         if (modVx76DocumentImport::ImportVx76XMLFile(ctx, path) != modVx76DocumentImport::Outcome::Stored)
             state.SkipWithError("import not stored");
         state.PauseTiming();
-        state.counters["peak_rss_MB"] = double(BenchMemory::PeakResidentBytes()) / (1024.0 * 1024.0);
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
         show->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
+                                                     [&](double& s) {
+                                                         return BenchBaseline::RawInsertFromFile(
+                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
+                                                     });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     state.counters["file_MB"] = megabytes;
 }

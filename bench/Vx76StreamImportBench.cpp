@@ -2,6 +2,7 @@
 // analysed, then imported by the import thread into a show file (targets:
 // analysis under 30 s, import under 3 min and 300 MB resident).
 
+#include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 #include "db/DatabaseField.h"
@@ -84,8 +85,19 @@ void BM_Vx76Analysis200MB(benchmark::State& state)
 {
     Export& e = sharedExport();
     size_t stacks = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        BenchMemory::ResetPeakResident();
+        const auto start = std::chrono::steady_clock::now();
         stacks = analyse(e.path).AnalysisStacks.size();
+        state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
+        const int64_t peak = BenchMemory::PeakResidentBytes();
+        const auto baseline
+            = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({e.path}); }, [](double&) { return int64_t(0); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
+    }
     state.counters["export_MB"] = double(e.bytes) / (1024.0 * 1024.0);
     state.counters["stacks"] = double(stacks);
 }
@@ -101,7 +113,8 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
     int64_t peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto db = CreateBenchShowFile(e.dir.filePath(QStringLiteral("show%1").arg(state.iterations())));
+        const QString showPath = e.dir.filePath(QStringLiteral("show%1").arg(state.iterations()));
+        auto db = CreateBenchShowFile(showPath);
         Vx76ImportContext ctx;
         ctx.doc.db = db;
         ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
@@ -113,16 +126,25 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
             options.StackNumberArray << stack.Number;
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         thrdVx76XMLReader thread(ctx);
         thread.ProcessFile(e.path, options);
         thread.Wait();
         state.PauseTiming();
+        const double seconds = BenchBaseline::Seconds(start);
         peak = BenchMemory::PeakResidentBytes();
-        if (thread.Error())
+        if (thread.Error()) {
+            std::fprintf(stderr, "%s\n", qPrintable(thread.ErrorMessage()));
             state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
+        }
         rows = count(*db, QStringLiteral("CueData"));
         db->Close();
-        state.ResumeTiming();
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::XmlPass({e.path}); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, e.dir.filePath("base"), s); });
+        BenchBaseline::Report(state, seconds, peak, baseline);
+        if (!state.error_occurred()) // a skipped run must not resume
+            state.ResumeTiming();
     }
     DebugLog::setSink({});
     state.counters["export_MB"] = double(e.bytes) / (1024.0 * 1024.0);

@@ -22,7 +22,7 @@ QString DatabaseField::StringValue() const
     switch (c->type) {
     case SQLITE_INTEGER: return QString::number(c->i);
     case SQLITE_FLOAT: return QString::number(c->d, 'g', QLocale::FloatingPointShortest);
-    case SQLITE_TEXT:
+    case SQLITE_TEXT: return mOwner->textValue(*c, mColumn);
     case SQLITE_BLOB: return QString::fromUtf8(mOwner->mArena.data() + c->offset, qsizetype(c->size));
     default: return {};
     }

@@ -100,6 +100,9 @@ void RecordSet::Close()
     mNonNull.shrink_to_fit();
     mArena.clear();
     mArena.shrink_to_fit();
+    mTextPools.clear();
+    mTextPools.shrink_to_fit();
+    mPooledTexts = 0;
     mRowCount = mRow = 0;
     mPending.clear();
     mEditing = mDeletePending = false;
@@ -151,6 +154,35 @@ const RecordSet::Cell* RecordSet::cell(int column) const
     for (size_t i = 0; i < w; ++i)
         rank += size_t(std::popcount(words[i]));
     return &mCells[mRows[mRow].cellStart + rank];
+}
+
+namespace {
+
+// Repeated values are what make up most of a show's rows (fixture types, parts,
+// sequence ids, cue numbers, parameter names, presets, levels): short ones are
+// kept once per set. The bounds keep the pool's own memory small beside the rows.
+constexpr uint32_t kPooledTextBytes = 48;
+constexpr size_t kPooledTextsPerSet = 16384;
+
+} // namespace
+
+QString RecordSet::textValue(const Cell& c, int column) const
+{
+    const char* bytes = mArena.data() + c.offset;
+    if (c.size == 0 || c.size > kPooledTextBytes || column < 0)
+        return QString::fromUtf8(bytes, qsizetype(c.size));
+    if (mTextPools.size() <= size_t(column))
+        mTextPools.resize(size_t(column) + 1);
+    QHash<QByteArray, QString>& pool = mTextPools[size_t(column)];
+    const auto it = pool.constFind(QByteArray::fromRawData(bytes, qsizetype(c.size)));
+    if (it != pool.constEnd())
+        return it.value();
+    QString text = QString::fromUtf8(bytes, qsizetype(c.size));
+    if (mPooledTexts < kPooledTextsPerSet) {
+        pool.insert(QByteArray(bytes, qsizetype(c.size)), text);
+        ++mPooledTexts;
+    }
+    return text;
 }
 
 QVariant RecordSet::cellValue(const Cell& c) const

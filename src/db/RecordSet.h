@@ -2,6 +2,7 @@
 
 #include "db/DatabaseField.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -70,6 +71,9 @@ private:
     void appendRow(sqlite3_stmt* stmt);
     const Cell* cell(int column) const;
     QVariant cellValue(const Cell& c) const;
+    // A text cell of that column as a string; short values met before in the set come
+    // back as the same shared string, so records loaded from it share them too.
+    QString textValue(const Cell& c, int column) const;
     void setCell(Cell& c, const QVariant& v);
     void rewriteCurrentRow(const std::vector<std::pair<int, QVariant>>& changes);
     void setPending(int column, const QVariant& v);
@@ -93,4 +97,7 @@ private:
     bool mEditing = false;
     bool mDeletePending = false;
     std::vector<std::pair<int, QVariant>> mPending;
+    // Short texts already read, by column (keys are copies of the stored bytes).
+    mutable std::vector<QHash<QByteArray, QString>> mTextPools;
+    mutable size_t mPooledTexts = 0;
 };

@@ -2,21 +2,93 @@
 
 #include <QDateTime>
 #include <sqlite3.h>
+#include <vector>
 
-void SQLiteBinder::Null(int index) { check(sqlite3_bind_null(mStmt, index + 1)); }
+namespace {
 
-void SQLiteBinder::Integer(int index, int64_t value) { check(sqlite3_bind_int64(mStmt, index + 1, value)); }
+// The text as UTF-8, in a buffer of the calling thread that the next call reuses; a
+// lone surrogate becomes U+FFFD, as it reads back from SQLite's own conversion.
+// Converting here rather than in SQLite spares a heap block per bound text: SQLite
+// copies UTF-8 into the parameter's buffer, kept from one run to the next.
+const char* utf8Of(const QString& value, int& length)
+{
+    thread_local std::vector<char> buffer(256);
+    const qsizetype n = value.size();
+    if (buffer.size() < size_t(n) * 3 + 1)
+        buffer.resize(size_t(n) * 3 + 1);
+    const char16_t* in = reinterpret_cast<const char16_t*>(value.constData());
+    char* out = buffer.data();
+    qsizetype i = 0;
+    for (; i < n && in[i] < 0x80; ++i)
+        out[i] = char(in[i]);
+    char* o = out + i;
+    for (; i < n; ++i) {
+        uint32_t c = in[i];
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else {
+            if (c >= 0xD800 && c < 0xE000) {
+                if (c < 0xDC00 && i + 1 < n && in[i + 1] >= 0xDC00 && in[i + 1] < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (uint32_t(in[++i]) - 0xDC00);
+                    *o++ = char(0xF0 | (c >> 18));
+                    *o++ = char(0x80 | ((c >> 12) & 0x3F));
+                    *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                    *o++ = char(0x80 | (c & 0x3F));
+                    continue;
+                }
+                c = 0xFFFD;
+            }
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    length = int(o - out);
+    return out;
+}
 
-void SQLiteBinder::Double(int index, double value) { check(sqlite3_bind_double(mStmt, index + 1, value)); }
+} // namespace
+
+void SQLiteBinder::Null(int index) { check(index, sqlite3_bind_null(mStmt, index + 1)); }
+
+void SQLiteBinder::Integer(int index, int64_t value) { check(index, sqlite3_bind_int64(mStmt, index + 1, value)); }
+
+void SQLiteBinder::Double(int index, double value) { check(index, sqlite3_bind_double(mStmt, index + 1, value)); }
 
 void SQLiteBinder::Text(int index, const QString& value)
 {
-    check(sqlite3_bind_text16(mStmt, index + 1, value.utf16(), int(value.size() * 2), SQLITE_STATIC));
+    int length = 0;
+    const char* utf8 = utf8Of(value, length);
+    check(index, sqlite3_bind_text(mStmt, index + 1, utf8, length, SQLITE_TRANSIENT));
 }
 
-void SQLiteBinder::Text(int index, QString&& value)
+void SQLiteBinder::Text(int index, QString&& value) { Text(index, static_cast<const QString&>(value)); }
+
+void SQLiteBinder::markWide(size_t word, int index)
 {
-    check(sqlite3_bind_text16(mStmt, index + 1, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT));
+    if (mBoundWide.size() <= word - kInlineWords)
+        mBoundWide.resize(word - kInlineWords + 1, 0);
+    mBoundWide[word - kInlineWords] |= uint64_t(1) << (index % 64);
+}
+
+bool SQLiteBinder::bound(int index) const
+{
+    const size_t word = size_t(index) / 64;
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    if (word < kInlineWords)
+        return mBound[word] & bit;
+    return word - kInlineWords < mBoundWide.size() && (mBoundWide[word - kInlineWords] & bit);
+}
+
+void SQLiteBinder::NullUnbound()
+{
+    const int n = sqlite3_bind_parameter_count(mStmt);
+    for (int i = 0; i < n; ++i)
+        if (!bound(i))
+            sqlite3_bind_null(mStmt, i + 1);
 }
 
 namespace {
@@ -28,21 +100,21 @@ const char kEmptyBlob = 0;
 
 void SQLiteBinder::Blob(int index, const QByteArray& value)
 {
-    check(
-        sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()), SQLITE_STATIC));
+    check(index, sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()),
+                                   SQLITE_STATIC));
 }
 
 void SQLiteBinder::Blob(int index, QByteArray&& value)
 {
-    check(sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()),
-                            SQLITE_TRANSIENT));
+    check(index, sqlite3_bind_blob(mStmt, index + 1, value.isEmpty() ? &kEmptyBlob : value.constData(), int(value.size()),
+                                   SQLITE_TRANSIENT));
 }
 
 void SQLiteBinder::Variant(int index, const QVariant& value, Type as)
 {
     if (!value.isValid() || value.isNull()) {
         if (value.typeId() == QMetaType::QString && as != Type::Blob) {
-            check(sqlite3_bind_text(mStmt, index + 1, "", 0, SQLITE_STATIC));
+            check(index, sqlite3_bind_text(mStmt, index + 1, "", 0, SQLITE_STATIC));
             return;
         }
         if (value.typeId() != QMetaType::QByteArray || as != Type::Blob) {
@@ -55,13 +127,17 @@ void SQLiteBinder::Variant(int index, const QVariant& value, Type as)
     case Type::Boolean: Integer(index, value.toBool() ? 1 : 0); return;
     case Type::Double: Double(index, value.toDouble()); return;
     case Type::Text: {
+        if (value.typeId() == QMetaType::QString) {
+            Text(index, value.toString());
+            return;
+        }
         const QByteArray utf8 = value.toString().toUtf8();
-        check(sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+        check(index, sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return;
     }
     case Type::Blob: {
         const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
-        check(sqlite3_bind_blob(mStmt, index + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT));
+        check(index, sqlite3_bind_blob(mStmt, index + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT));
         return;
     }
     case Type::Unset: break;
@@ -81,18 +157,19 @@ void SQLiteBinder::Variant(int index, const QVariant& value, Type as)
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         static const char empty = 0;
-        check(sqlite3_bind_blob(mStmt, index + 1, bytes.isEmpty() ? &empty : bytes.constData(), int(bytes.size()),
-                                SQLITE_TRANSIENT));
+        check(index, sqlite3_bind_blob(mStmt, index + 1, bytes.isEmpty() ? &empty : bytes.constData(), int(bytes.size()),
+                                       SQLITE_TRANSIENT));
         return;
     }
     case QMetaType::QDateTime: {
         const QByteArray utf8 = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-        check(sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+        check(index, sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return;
     }
+    case QMetaType::QString: Text(index, value.toString()); return;
     default: {
         const QByteArray utf8 = value.toString().toUtf8();
-        check(sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+        check(index, sqlite3_bind_text(mStmt, index + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return;
     }
     }

@@ -4,13 +4,16 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <vector>
 
 struct sqlite3_stmt;
 
 // Binds values to the parameters of a statement about to run (positions count from 0).
-// Text and blob bound from a named value (an lvalue) are not copied: that value must
-// stay alive, unchanged, until the statement has run. A temporary is copied by
-// SQLite, since it is gone before the statement runs. Values never become SQL text.
+// A blob bound from a named value (an lvalue) is not copied: that value must stay
+// alive, unchanged, until the statement has run. A temporary is copied by SQLite,
+// since it is gone before the statement runs. Text is handed to SQLite as UTF-8,
+// which SQLite copies into the parameter's own buffer (reused from run to run).
+// Values never become SQL text.
 class SQLiteBinder {
 public:
     enum class Type { Unset, Integer, Double, Text, Blob, Boolean };
@@ -33,13 +36,33 @@ public:
     int ParameterCount() const;
     // First SQLite result code that was not OK, 0 when every bind worked.
     int Result() const { return mRc; }
+    // Binds NULL to every parameter this binder has not bound, so nothing from the
+    // statement's previous run reaches this one.
+    void NullUnbound();
 
 private:
-    void check(int rc)
+    void check(int index, int rc)
     {
         if (rc != 0 && mRc == 0)
             mRc = rc;
+        mark(index);
     }
+    void mark(int index)
+    {
+        if (index < 0)
+            return;
+        const size_t word = size_t(index) / 64;
+        if (word < kInlineWords)
+            mBound[word] |= uint64_t(1) << (index % 64);
+        else
+            markWide(word, index);
+    }
+    void markWide(size_t word, int index);
+    bool bound(int index) const;
+
+    static constexpr size_t kInlineWords = 16; // 1,024 parameters without a heap block
     sqlite3_stmt* mStmt;
     int mRc = 0;
+    uint64_t mBound[kInlineWords] = {};
+    std::vector<uint64_t> mBoundWide; // words from kInlineWords on
 };

@@ -171,6 +171,13 @@ std::shared_ptr<SQLiteDatabase> SQLiteDatabase::create(const QString& databaseFi
     return std::make_shared<SQLiteDatabase>(databaseFile);
 }
 
+std::shared_ptr<SQLiteDatabase> SQLiteDatabase::createTemporary()
+{
+    auto db = std::make_shared<SQLiteDatabase>();
+    db->mTemporary = true;
+    return db;
+}
+
 QString SQLiteDatabase::DatabaseFile() const
 {
     std::lock_guard g(mMutex);
@@ -285,7 +292,8 @@ bool SQLiteDatabase::openHandle(bool create, bool readOnly)
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_FULLMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
-    const QByteArray name = inMemory ? QByteArray(":memory:") : QFile::encodeName(mFile);
+    // SQLite takes an empty name for its private temporary database.
+    const QByteArray name = inMemory ? QByteArray(mTemporary ? "" : ":memory:") : QFile::encodeName(mFile);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
@@ -444,7 +452,6 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
     if (!statementAllowed(stmt))
         return false;
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     if (bind && *bind) {
         SQLiteBinder binder(stmt);
         (*bind)(binder);
@@ -453,6 +460,11 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
             sqlite3_clear_bindings(stmt);
             return false;
         }
+        // Only what this run left unbound is cleared: clearing every parameter first
+        // would also give back the buffers SQLite keeps for each one between runs.
+        binder.NullUnbound();
+    } else {
+        sqlite3_clear_bindings(stmt);
     }
     const bool readOnly = sqlite3_stmt_readonly(stmt) != 0;
     const int64_t rowBefore = readOnly ? 0 : sqlite3_last_insert_rowid(mDb);

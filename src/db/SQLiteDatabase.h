@@ -55,6 +55,11 @@ public:
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
 
     static std::shared_ptr<SQLiteDatabase> create(const QString& databaseFile = {});
+    // A private database without a file name, like an in-memory one, whose pages
+    // beyond the connection's cache (PRAGMA cache_size) SQLite moves to an unnamed
+    // temporary file of its own, deleted when the connection closes: for data that
+    // may outgrow the memory it should take.
+    static std::shared_ptr<SQLiteDatabase> createTemporary();
 
     // The file reference; empty for an in-memory database. Set it before connecting.
     QString DatabaseFile() const;
@@ -211,6 +216,7 @@ private:
     int transactionCommand(const QString& sql) const;
 
     QString mFile;
+    bool mTemporary = false; // no file name: SQLite's private temporary database
     sqlite3* mDb = nullptr;
     mutable std::recursive_mutex mMutex;
     mutable std::mutex mStateMutex;

@@ -1,5 +1,6 @@
 #include "platform/XmlDoc.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -160,13 +161,9 @@ bool readToEnd(QXmlStreamReader& reader)
 
 namespace {
 
-template <class Source>
-XmlDoc::Status scanSource(const Source& text, int64_t* rootChildCount, QString* error)
+XmlDoc::Status scanReader(QXmlStreamReader& reader, int64_t* rootChildCount, QString* error)
 {
     using Status = XmlDoc::Status;
-    if (text.isEmpty())
-        return Status::Empty;
-    QXmlStreamReader reader(text);
     XmlDoc::PrepareReader(reader);
     int64_t count = 0;
     bool ok = XmlDoc::ToDocumentElement(reader);
@@ -214,6 +211,15 @@ XmlDoc::Status scanSource(const Source& text, int64_t* rootChildCount, QString* 
     return Status::Ok;
 }
 
+template <class Source>
+XmlDoc::Status scanSource(const Source& text, int64_t* rootChildCount, QString* error)
+{
+    if (text.isEmpty())
+        return XmlDoc::Status::Empty;
+    QXmlStreamReader reader(text);
+    return scanReader(reader, rootChildCount, error);
+}
+
 } // namespace
 
 XmlDoc::Status XmlDoc::Scan(const QString& text, int64_t* rootChildCount, QString* error)
@@ -224,6 +230,14 @@ XmlDoc::Status XmlDoc::Scan(const QString& text, int64_t* rootChildCount, QStrin
 XmlDoc::Status XmlDoc::Scan(const QByteArray& bytes, int64_t* rootChildCount, QString* error)
 {
     return scanSource(bytes, rootChildCount, error);
+}
+
+XmlDoc::Status XmlDoc::Scan(QIODevice* device, int64_t* rootChildCount, QString* error)
+{
+    if (!device || device->atEnd())
+        return Status::Empty;
+    QXmlStreamReader reader(device);
+    return scanReader(reader, rootChildCount, error);
 }
 
 bool XmlDoc::IsUtf8(const QByteArray& bytes)

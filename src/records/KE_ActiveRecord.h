@@ -3,6 +3,8 @@
 #include "platform/OrvException.h"
 #include "records/KE_FieldHost.h"
 #include "records/KE_FieldTable.h"
+#include "records/KE_Sparse.h"
+#include "records/KE_TableName.h"
 
 #include <QString>
 #include <cstdint>
@@ -35,7 +37,7 @@ public:
     // Deletes the record's row; only a delete that happened makes the record new again.
     virtual void Delete();
     virtual bool Error() const { return mBaseError; }
-    virtual QString ErrorMessage() const { return mBaseErrorMessage; }
+    virtual QString ErrorMessage() const { return mBaseErrorMessage.get(); }
     virtual int64_t GetRowID() const { return mBaseRowID; }
     virtual void MakeNew();
     virtual bool IsNew() const { return mBaseIsNewRecord; }
@@ -85,11 +87,11 @@ protected:
     bool hasStoredKey() const;
 
     int64_t mBaseRowID = -1;
-    QString mBaseDatabaseTable;
+    KE_TableName mBaseDatabaseTable;
     std::shared_ptr<SQLiteDatabase> mBaseDatabase;
     bool mBaseIsNewRecord = true;
     bool mBaseError = false;
-    QString mBaseErrorMessage;
+    KE_Sparse<QString> mBaseErrorMessage;
     QString mBaseUUID;
 
 private:

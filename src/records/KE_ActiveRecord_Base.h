@@ -66,12 +66,12 @@ protected:
     bool insertAllowed() override;
     const OptimisePropertiesDelegate* insertDelegate() const override
     {
-        return mBaseOptimisePropertyDelegate ? &mBaseOptimisePropertyDelegate : nullptr;
+        return mBaseOptimisePropertyDelegate ? &mBaseOptimisePropertyDelegate.get() : nullptr;
     }
     // A delegate serves one save.
     void saveDone() override { mBaseOptimisePropertyDelegate = nullptr; }
 
-    OptimisePropertiesDelegate mBaseOptimisePropertyDelegate;
+    KE_Sparse<OptimisePropertiesDelegate> mBaseOptimisePropertyDelegate;
 
 private:
     void SetUUIDFromClass();

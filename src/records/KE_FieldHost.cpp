@@ -147,12 +147,13 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
     }
     thread_local std::vector<BoundField> fields;
     fields.clear();
-    QByteArray key;
-    key.reserve(96);
+    // Reused from save to save, so a hit in the statement cache allocates nothing.
+    thread_local QByteArray key;
+    key.resize(0);
     key.append('I');
     appendPointer(key, &t);
-    key.append(table.toUtf8());
-    key.append('\0');
+    key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
+    key.append("\0\0", 2);
 
     if (delegate && *delegate) {
         for (const KE_FieldInfo* f : trimmed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,35 +20,63 @@ public:
 };
 
 // A numbered family of slot structures (parameter slots 1-100, wheel positions) held
-// sparsely: only the slots that hold something take memory, kept in slot order.
+// sparsely: only the slots that hold something take memory, kept in slot order. A
+// family with no slot costs one pointer beside the interface's: records are loaded by
+// the hundred thousand, many of them without a slot in use. Copies copy the slots.
 template <class Slot>
 class KE_SlotFamily final : public KE_SlotFamilyBase {
+    using Entries = std::vector<std::pair<int, Slot>>;
+
 public:
+    KE_SlotFamily() = default;
+    KE_SlotFamily(const KE_SlotFamily& o)
+        : mSlots(o.mSlots && !o.mSlots->empty() ? std::make_unique<Entries>(*o.mSlots) : nullptr)
+    {}
+    KE_SlotFamily(KE_SlotFamily&&) noexcept = default;
+    KE_SlotFamily& operator=(const KE_SlotFamily& o)
+    {
+        if (this != &o)
+            mSlots = o.mSlots && !o.mSlots->empty() ? std::make_unique<Entries>(*o.mSlots) : nullptr;
+        return *this;
+    }
+    KE_SlotFamily& operator=(KE_SlotFamily&&) noexcept = default;
+
     const Slot* Find(int slot) const
     {
-        auto it = lower(slot);
-        return it != mSlots.end() && it->first == slot ? &it->second : nullptr;
+        if (!mSlots)
+            return nullptr;
+        auto it = lower(*mSlots, slot);
+        return it != mSlots->end() && it->first == slot ? &it->second : nullptr;
     }
     // The slot, created with empty values when absent.
     Slot& operator[](int slot)
     {
-        if (mSlots.empty() || mSlots.back().first < slot) {
-            mSlots.emplace_back(slot, Slot{});
-            return mSlots.back().second;
+        if (!mSlots)
+            mSlots = std::make_unique<Entries>();
+        Entries& e = *mSlots;
+        if (e.empty() || e.back().first < slot) {
+            e.emplace_back(slot, Slot{});
+            return e.back().second;
         }
-        auto it = lower(slot);
-        if (it != mSlots.end() && it->first == slot)
+        auto it = lower(e, slot);
+        if (it != e.end() && it->first == slot)
             return it->second;
-        return mSlots.emplace(it, slot, Slot{})->second;
+        return e.emplace(it, slot, Slot{})->second;
     }
     bool Has(int slot) const { return Find(slot) != nullptr; }
     void Remove(int slot)
     {
-        auto it = lower(slot);
-        if (it != mSlots.end() && it->first == slot)
-            mSlots.erase(it);
+        if (!mSlots)
+            return;
+        auto it = lower(*mSlots, slot);
+        if (it != mSlots->end() && it->first == slot)
+            mSlots->erase(it);
     }
-    const std::vector<std::pair<int, Slot>>& Slots() const { return mSlots; }
+    const Entries& Slots() const
+    {
+        static const Entries none;
+        return mSlots ? *mSlots : none;
+    }
 
     const void* findData(int slot) const override { return Find(slot); }
     void* obtainData(int slot) override { return &(*this)[slot]; }
@@ -56,24 +85,26 @@ public:
         static const Slot empty{};
         return &empty;
     }
-    int SlotCount() const override { return int(mSlots.size()); }
-    int SlotAt(int i) const override { return mSlots[size_t(i)].first; }
-    const void* DataAt(int i) const override { return &mSlots[size_t(i)].second; }
-    void Clear() override { mSlots.clear(); }
-    void Compact() override { mSlots.shrink_to_fit(); }
+    int SlotCount() const override { return mSlots ? int(mSlots->size()) : 0; }
+    int SlotAt(int i) const override { return (*mSlots)[size_t(i)].first; }
+    const void* DataAt(int i) const override { return &(*mSlots)[size_t(i)].second; }
+    void Clear() override { mSlots.reset(); }
+    void Compact() override
+    {
+        if (mSlots && mSlots->empty())
+            mSlots.reset();
+        else if (mSlots)
+            mSlots->shrink_to_fit();
+    }
 
-    bool operator==(const KE_SlotFamily& o) const { return mSlots == o.mSlots; }
+    bool operator==(const KE_SlotFamily& o) const { return Slots() == o.Slots(); }
 
 private:
-    auto lower(int slot) const
+    template <class E>
+    static auto lower(E& entries, int slot)
     {
-        return std::lower_bound(mSlots.begin(), mSlots.end(), slot,
+        return std::lower_bound(entries.begin(), entries.end(), slot,
                                 [](const std::pair<int, Slot>& e, int s) { return e.first < s; });
     }
-    auto lower(int slot)
-    {
-        return std::lower_bound(mSlots.begin(), mSlots.end(), slot,
-                                [](const std::pair<int, Slot>& e, int s) { return e.first < s; });
-    }
-    std::vector<std::pair<int, Slot>> mSlots;
+    std::unique_ptr<Entries> mSlots; // null while no slot is held
 };

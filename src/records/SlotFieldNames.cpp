@@ -2,6 +2,9 @@
 
 #include "records/KE_FieldInfo.h"
 
+#include <QHash>
+#include <QPair>
+
 int64_t SlotNumberInFieldName(const QString& fieldName, std::span<const char* const> words)
 {
     for (const char* word : words) {
@@ -26,12 +29,18 @@ int64_t SlotNumberInFieldName(const QString& fieldName, std::span<const char* co
 
 void TrimSlotFields(std::vector<const KE_FieldInfo*>& fields, int64_t limit, std::span<const char* const> words)
 {
-    for (size_t i = fields.size(); i-- > 0;) {
-        const KE_FieldInfo* f = fields[i];
+    // Field tables live as long as the program: a plain field's number by its name
+    // is read once per field and word list, not on every save.
+    thread_local QHash<QPair<const void*, const void*>, int64_t> plainNumbers;
+    std::erase_if(fields, [&](const KE_FieldInfo* f) {
         // A slot field's number is the one its name ends in (the field table
         // makes both from one pattern); only other names need the word test.
-        const int64_t slot = f->isSlot() ? f->slot : SlotNumberInFieldName(f->name, words);
-        if (slot > limit)
-            fields.erase(fields.begin() + std::ptrdiff_t(i));
-    }
+        if (f->isSlot())
+            return f->slot > limit;
+        const QPair<const void*, const void*> key(f, words.data());
+        auto it = plainNumbers.constFind(key);
+        if (it == plainNumbers.constEnd())
+            it = plainNumbers.insert(key, SlotNumberInFieldName(f->name, words));
+        return it.value() > limit;
+    });
 }

@@ -612,6 +612,64 @@ TEST(SQLiteDatabase, TemporaryTextAndBlobValuesAreCopiedWhenBound)
     }
 }
 
+// A temporary database has no file name, holds what is written to it beyond its
+// cache, and is gone with its connection.
+TEST(SQLiteDatabase, ATemporaryDatabaseKeepsWhatOutgrowsItsCache)
+{
+    auto db = SQLiteDatabase::createTemporary();
+    ASSERT_TRUE(db->CreateDatabase());
+    EXPECT_TRUE(db->DatabaseFile().isEmpty());
+    ASSERT_TRUE(db->SQLExecute("PRAGMA cache_size = 10"));
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE T (rowID integer PRIMARY KEY, Name varchar)"));
+    ASSERT_TRUE(db->BeginTransaction());
+    auto insert = db->Prepare("INSERT INTO T (Name) VALUES (?)");
+    const QString name(500, QLatin1Char('n'));
+    for (int i = 0; i < 2000; ++i) // about a megabyte: far past ten pages
+        ASSERT_TRUE(insert->Execute([&](SQLiteBinder& b) { b.Text(0, name + QString::number(i)); }));
+    ASSERT_TRUE(db->Commit());
+    auto rs = db->SQLSelect("SELECT count(*), max(Name) FROM T");
+    EXPECT_EQ(rs->IdxField(1)->IntegerValue(), 2000);
+    EXPECT_EQ(rs->IdxField(2)->StringValue(), name + QStringLiteral("999"));
+    db->Close();
+    ASSERT_TRUE(db->CreateDatabase());
+    EXPECT_FALSE(db->SQLSelect("SELECT count(*) FROM T")); // a new, empty one
+}
+
+// A run of a cached statement that leaves a parameter unbound writes NULL there,
+// never the value of the run before; text of every kind reads back as it was bound.
+TEST(SQLiteDatabase, ReusedStatementsBindOnlyThisRunsValues)
+{
+    auto db = memoryDb();
+    auto insert = db->Prepare("INSERT INTO T (Name, Num, Pic) VALUES (?, ?, ?)");
+    ASSERT_TRUE(insert);
+    // A lone surrogate cannot be stored: it reads back as the replacement character.
+    const std::pair<QString, QString> texts[]
+        = {{QStringLiteral("plain"), QStringLiteral("plain")},
+           {QString(), QString()},
+           {QStringLiteral("Gr\u00fcn \u00e9t\u00e9 \u4e2d\u6587"), QStringLiteral("Gr\u00fcn \u00e9t\u00e9 \u4e2d\u6587")},
+           {QString::fromUtf16(u"pair \U0001F3AD end"), QString::fromUtf16(u"pair \U0001F3AD end")},
+           {QString(QChar(0xD800)) + QStringLiteral("lone"), QString(QChar(0xFFFD)) + QStringLiteral("lone")}};
+    ASSERT_TRUE(insert->Execute([&](SQLiteBinder& b) {
+        b.Text(0, QStringLiteral("first"));
+        b.Integer(1, 7);
+        b.Blob(2, QByteArray("bytes"));
+    }));
+    for (const auto& text : texts)
+        ASSERT_TRUE(insert->Execute([&](SQLiteBinder& b) { b.Text(0, text.first); }));
+    auto rs = db->SQLSelect("SELECT Name, Num, Pic FROM T ORDER BY rowID");
+    ASSERT_EQ(rs->RecordCount(), 6);
+    EXPECT_EQ(rs->Field("Num")->IntegerValue(), 7);
+    rs->MoveNext();
+    for (const auto& [bound, expected] : texts) {
+        SCOPED_TRACE(expected.toStdString());
+        EXPECT_TRUE(rs->Field("Num")->IsNull());
+        EXPECT_TRUE(rs->Field("Pic")->IsNull());
+        EXPECT_FALSE(rs->Field("Name")->IsNull()); // an empty text stays text
+        EXPECT_EQ(rs->Field("Name")->StringValue(), expected);
+        rs->MoveNext();
+    }
+}
+
 // Only the named columns of the one row change; a column name is quoted, so a
 // name that would end the statement is taken as a (missing) column.
 TEST(SQLiteDatabase, UpdateRowColumnsWritesOnlyTheNamedColumnsOfOneRow)

@@ -182,6 +182,51 @@ TEST_F(MA2ImportThread, ASequenceReplacesTheAgreedSequenceOnly)
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Channel, DimmerLevelTracked FROM CueData"), QStringList{"(1) Main|1|1|50"});
 }
 
+// A sequence's cue data is saved while the file is read: a file that turns out
+// unreadable, or a row refused after others went in, still leaves the replaced
+// sequence and everything else as it was; a cue's number written after its data
+// still reaches the data.
+TEST_F(MA2ImportThread, ASequenceSavedWhileItIsReadIsAllOrNothing)
+{
+    sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");
+    sql("INSERT INTO CueData (SequenceID, CueNumber) VALUES ('(1) Main', '9')");
+    const QStringList before = snapshot();
+    auto replacing = [](thrdImportMA2Sequence& t) { t.SetSequencesToReplace({QStringLiteral("(1) Main")}); };
+    auto cueData = [](int channel) {
+        return QStringLiteral("<CueData value_multipart_index=\"0\"><Channel channel_id=\"%1\" fixture_id=\"0\" "
+                              "attribute_name=\"DIM\"/><Value>50</Value></CueData>")
+            .arg(channel);
+    };
+    const QString body = QStringLiteral("<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><CuePart index=\"0\"/><CueDatas>")
+                         + cueData(1) + cueData(2) + cueData(3)
+                         + QStringLiteral("</CueDatas><Number number=\"4\" sub_number=\"0\"/></Cue></Sequ>");
+
+    // Well-formed up to its last cue only.
+    QStringList log = run<thrdImportMA2Sequence>(
+        writeFile(QStringLiteral("broken.xml"), ("<?xml version=\"1.0\"?><MA>" + body + "<Sequ index=\"1\">").toUtf8()), false,
+        replacing);
+    EXPECT_EQ(errorLines(), QStringList{"broken.xml could not be read as XML."});
+    EXPECT_EQ(log.last(), "Channel Cues Added : 0");
+    EXPECT_EQ(snapshot(), before);
+
+    // The third row is refused after two went in.
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON CueData WHEN NEW.Channel = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    log = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), body), false, replacing);
+    // The unpatched channels are told as the rows are made, the refusal once.
+    EXPECT_EQ(errorLines().filter(QStringLiteral("Could not get fixture type")).size(), 3);
+    EXPECT_EQ(errorLines().last(), QStringLiteral("Cue Data Save Object Error: refused"));
+    EXPECT_EQ(log.last(), "Channel Cues Added : 0");
+    EXPECT_EQ(snapshot(), before);
+    expectConnectionFree();
+    sql("DROP TRIGGER refuse");
+
+    log = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), body), false, replacing);
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 1", "Channel Cues Added : 3"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber, Channel FROM CueData ORDER BY Channel"),
+              (QStringList{"(1) Main|4|1", "(1) Main|4|2", "(1) Main|4|3"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList{"(1) Main|4"});
+}
+
 TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");

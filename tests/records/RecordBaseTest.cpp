@@ -348,6 +348,44 @@ TEST(RecordBase, LoadFromRecordSetCopiesTheCurrentRow)
     EXPECT_TRUE(detached.IsNew());
 }
 
+// Records loaded from one set hold a repeated short text once, yet each changes
+// alone; a copy of a record holds its own slots.
+TEST(RecordBase, LoadedRecordsShareRepeatedTextsButChangeAlone)
+{
+    auto db = MakeTestDatabase();
+    const QString longTitle(60, QLatin1Char('x')); // too long to be kept once per set
+    for (const QString& t : {QStringLiteral("Spot"), QStringLiteral("Wash"), QStringLiteral("Spot"), longTitle, longTitle}) {
+        CTestRecord r(db, "Items");
+        r.Title = t;
+        r.Slots[1].Name = "Pan";
+        r.Save();
+    }
+    auto rs = db->SQLSelect("SELECT * FROM Items ORDER BY rowID");
+    std::vector<CTestRecord> loaded;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        loaded.emplace_back(db, "Items");
+        loaded.back().LoadFromRecordSet(rs.get());
+    }
+    ASSERT_EQ(loaded.size(), 5u);
+    EXPECT_EQ(loaded[0].Title.constData(), loaded[2].Title.constData()); // one copy of "Spot"
+    EXPECT_EQ(loaded[1].Title, "Wash");
+    EXPECT_EQ(loaded[3].Title, longTitle);
+    EXPECT_EQ(loaded[4].Title, longTitle);
+    loaded[0].Title += "light";
+    loaded[0].Slots[1].Name = "Tilt";
+    EXPECT_EQ(loaded[0].Title, "Spotlight");
+    EXPECT_EQ(loaded[2].Title, "Spot");
+    EXPECT_EQ(loaded[2].Slots.Find(1)->Name, "Pan");
+
+    CTestRecord copy(loaded[2]);
+    copy.Slots[1].Name = "Zoom";
+    copy.Slots[4].Name = "Iris";
+    EXPECT_EQ(loaded[2].Slots.Find(1)->Name, "Pan");
+    EXPECT_FALSE(loaded[2].Slots.Has(4));
+    EXPECT_EQ(loaded[2].DatabaseTable(), "Items");
+    EXPECT_EQ(copy.DatabaseTable(), "Items");
+}
+
 TEST(RecordBase, DelegateTrimsOneInsertAndCloneDoesNotCarryIt)
 {
     auto db = MakeTestDatabase();

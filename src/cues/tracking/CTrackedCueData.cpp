@@ -107,7 +107,10 @@ int64_t trackedGroupCount(const std::shared_ptr<SQLiteDatabase>& tracked, int64_
 std::shared_ptr<CTrackedCueData> CTrackedCueData::Create()
 {
     auto data = std::shared_ptr<CTrackedCueData>(new CTrackedCueData());
-    data->mDatabase = SQLiteDatabase::create();
+    // Without a file name, as an in-memory database; a big show's tracked rows
+    // (each takes a byte per column of the table's thousand, used or not) go past
+    // the cache set below into SQLite's own unnamed temporary file instead of memory.
+    data->mDatabase = SQLiteDatabase::createTemporary();
     SQLiteDatabase* db = data->mDatabase.get();
     if (!db->CreateDatabase()) {
         Prompts::instance().MsgBox(QStringLiteral("Unable to connect to Tracked Cue Data database"));

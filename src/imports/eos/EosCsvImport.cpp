@@ -1020,7 +1020,7 @@ void EosCsvImport::RebuildTrackIntensity()
         preset += QStringLiteral(" END");
         value += QStringLiteral(" END");
         auto rs = mCtx.db->SQLSelect(QStringLiteral("SELECT rowid, Channel, SequenceID, ") + preset + QStringLiteral(", ") + value
-                                     + QStringLiteral(" FROM CueData WHERE DimmerParameterNumber >= 1 AND "
+                                     + QStringLiteral(", DimmerLevelTracked FROM CueData WHERE DimmerParameterNumber >= 1 AND "
                                                       "DimmerParameterNumber <= 100 ORDER BY Channel, SequenceID, "
                                                       "CueNumberAsNumeric, CAST(Part AS TEXT)"));
         if (!rs)
@@ -1058,7 +1058,12 @@ void EosCsvImport::RebuildTrackIntensity()
                 } else if (!text.isEmpty()) {
                     level = fw::Val(text);
                 }
-                if (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())})) {
+                // A row that already holds its level (as the import's own order gave
+                // it) is left alone: rewriting a row of a thousand columns costs.
+                const DatabaseField* stored = rs->IdxField(6);
+                const bool holdsLevel = stored && !stored->IsNull() && stored->DoubleValue() == level;
+                if (!holdsLevel
+                    && (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())})))
                     modAppGlobals::WriteDebugLog(QStringLiteral("RebuildTrackIntensity - Error : ") + mCtx.db->ErrorMessage(),
                                                  true);
                     writeRefused(*mCtx.db, QString());

@@ -41,6 +41,9 @@ QString MA2_NumberAt(const XmlNode* node, int position);
 ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text);
 // The same from a file's bytes, decoded by their declaration (UTF-8 without one).
 ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& bytes);
+// The same over the export file at `path`, read piece by piece and never held whole
+// (an unusual one, not UTF-8 or with control characters to remove, is read whole).
+ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path);
 void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex);
 void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node);
 void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabel, const QString& sequenceIndex,

@@ -13,6 +13,7 @@
 #include "records/CCueData.h"
 #include "records/CFixtureType.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -93,28 +94,20 @@ QString stripped(const QString& text) { return StripControlCharacters(text); }
 
 QByteArray stripped(const QByteArray& bytes) { return stripControlBytes(bytes); }
 
-template <class Source>
-ParseStatus processSequence(MA2ParseSession& session, const Source& text)
-{
-    if (text.isEmpty())
-        return ParseStatus::EmptyText;
-    // The whole text is checked before anything is read, so an unreadable file
-    // adds nothing; the check also counts the root's children for the progress bar.
-    int64_t count = 0;
-    Source cleaned;
-    const Source* source = &text;
-    if (XmlDoc::Scan(text, &count) != XmlDoc::Status::Ok) {
-        cleaned = stripped(text);
-        if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok) {
-            session.MA2_LogText(session.CurrentFileName() + QStringLiteral(" could not be read as XML."), true);
-            return ParseStatus::Unreadable;
-        }
-        source = &cleaned;
-    }
-    session.MA2_SetProgressMaximum(count);
-    session.MA2_SetProgressValue(0);
+void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, const QString& sequenceLabel,
+                        const QString& sequenceIndex);
 
-    QXmlStreamReader reader(*source);
+// The walk over a text already checked to be well-formed, `count` root children long.
+// Read from a file (`file`), whose rows are saved while it is read, the progress
+// follows the bytes read, cue by cue, rather than the root's few children.
+ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t count, const QIODevice* file = nullptr)
+{
+    session.MA2_SetProgressMaximum(file ? file->size() : count);
+    session.MA2_SetProgressValue(0);
+    auto step = [&](int64_t& position) {
+        session.MA2_SetProgressValue(file ? file->pos() : position);
+        ++position;
+    };
     XmlDoc::PrepareReader(reader);
     XmlDoc::ToDocumentElement(reader);
     int64_t position = 0;
@@ -126,7 +119,7 @@ ParseStatus processSequence(MA2ParseSession& session, const Source& text)
         if (token == QXmlStreamReader::Characters) {
             // A text child of the root counts for the progress as the tree would have it.
             if (!inText && !reader.isWhitespace())
-                session.MA2_SetProgressValue(position++);
+                step(position);
             inText = true;
             continue;
         }
@@ -142,23 +135,52 @@ ParseStatus processSequence(MA2ParseSession& session, const Source& text)
             const QString label = QLatin1Char('(') + fw::Str(fw::Val(index) + 1.0) + QStringLiteral(") ")
                                   + reader.attributes().value(QLatin1String("name")).toString();
             session.mTrackedIntensityObject = std::make_shared<CMA2TrackedIntensity>();
-            // One cue's tree at a time: a sequence export may be hundreds of megabytes.
+            // One cue at a time, and of a cue one CueData element at a time: a
+            // sequence export may be hundreds of megabytes.
             while (!reader.atEnd()) {
                 const auto inner = reader.readNext();
                 if (inner == QXmlStreamReader::EndElement)
                     break;
                 if (inner != QXmlStreamReader::StartElement)
                     continue;
-                auto cue = XmlDoc::ReadElement(reader);
-                MA2_ProcessCue(session, cue.get(), label, index);
+                processCueStreamed(session, reader, label, index);
+                if (file)
+                    session.MA2_SetProgressValue(file->pos());
                 session.Checkpoint();
             }
         } else {
             reader.skipCurrentElement();
         }
-        session.MA2_SetProgressValue(position++);
+        step(position);
     }
     return ParseStatus::Parsed;
+}
+
+void logUnreadable(MA2ParseSession& session)
+{
+    session.MA2_LogText(session.CurrentFileName() + QStringLiteral(" could not be read as XML."), true);
+}
+
+template <class Source>
+ParseStatus processSequence(MA2ParseSession& session, const Source& text)
+{
+    if (text.isEmpty())
+        return ParseStatus::EmptyText;
+    // The whole text is checked before anything is read, so an unreadable file
+    // adds nothing; the check also counts the root's children for the progress bar.
+    int64_t count = 0;
+    Source cleaned;
+    const Source* source = &text;
+    if (XmlDoc::Scan(text, &count) != XmlDoc::Status::Ok) {
+        cleaned = stripped(text);
+        if (XmlDoc::Scan(cleaned, &count) != XmlDoc::Status::Ok) {
+            logUnreadable(session);
+            return ParseStatus::Unreadable;
+        }
+        source = &cleaned;
+    }
+    QXmlStreamReader reader(*source);
+    return readSequence(session, reader, count);
 }
 
 } // namespace
@@ -173,27 +195,150 @@ ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& byte
     return processSequence(session, bytes);
 }
 
-void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex)
+ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path)
 {
-    if (!is(node, "Cue"))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logUnreadable(session);
+        return ParseStatus::Unreadable;
+    }
+    if (file.size() == 0)
+        return ParseStatus::EmptyText;
+    // The mark and the declaration stand at the start.
+    if (!XmlDoc::IsUtf8(file.peek(4096)))
+        return MA2_ProcessSequence(session, file.readAll());
+    int64_t count = 0;
+    if (XmlDoc::Scan(&file, &count) != XmlDoc::Status::Ok) {
+        // A file the reader refuses as it stands is read whole, as the bytes' road does.
+        file.seek(0);
+        return MA2_ProcessSequence(session, file.readAll());
+    }
+    file.seek(0);
+    QXmlStreamReader reader(&file);
+    return readSequence(session, reader, count, &file);
+}
+
+namespace {
+
+// What one CueDatas element's walk carries from one CueData to the next.
+struct CueDataWalk {
+    QString lastKey, channelText, fixtureText, attributeName;
+    std::shared_ptr<CMA2CueItem> current;
+};
+
+// One CueData element into the session's cue items.
+void addCueData(MA2ParseSession& session, const XmlNode* cueData, CueDataWalk& walk)
+{
+    if (!is(cueData, "CueData"))
         return;
-    const QString cueIndex = attr(node, "index");
-    const bool isNil = fw::TextEquals(attr(node, "xsi:nil"), kTrue);
-    const QString cueMode = attr(node, "cue_mode");
-    const QString loopCount = attr(node, "loop_count");
-    const QString loopTime = attr(node, "loop_time");
+    QString value, presetReference, presetName, effectID;
+    std::shared_ptr<CMA2EffectCue> effect;
+    const QString valuePart = attr(cueData, "value_multipart_index");
+    const QString effectPart = attr(cueData, "effect_multipart_index");
+    for (int c = 0; c < cueData->ChildCount(); ++c) {
+        const XmlNode* child = cueData->Child(c);
+        if (!child->IsElement())
+            continue;
+        const bool filled = child->ChildCount() > 0;
+        if (is(child, "Channel")) {
+            walk.fixtureText = attr(child, "fixture_id");
+            walk.channelText = attr(child, "channel_id");
+            walk.attributeName = attr(child, "attribute_name");
+        } else if (is(child, "Value")) {
+            if (filled)
+                value = child->Text();
+        } else if (is(child, "Preset")) {
+            presetName = attr(child, "name");
+            if (filled)
+                presetReference = MA2_NumberedReference(child);
+        } else if (is(child, "Effect")) {
+            const QString effectName = attr(child, "name");
+            if (filled)
+                effectID = MA2_NumberAt(child, 1);
+            effect = std::make_shared<CMA2EffectCue>();
+            effect->EffectID = effectID;
+            effect->EffectName = effectName;
+        } else if (is(child, "EffectFlags")) {
+            const QString form = attr(child, "form_index");
+            const QString subForm = attr(child, "sub_form_index");
+            bool mark = false;
+            if (fw::TextEquals(form, QStringLiteral("0")) && fw::TextEquals(subForm, QStringLiteral("0"))) {
+                effectID = QStringLiteral("Stomp");
+                mark = true;
+            } else if (fw::TextEquals(form, QStringLiteral("1")) && fw::TextEquals(subForm, QStringLiteral("0"))) {
+                effectID = QStringLiteral("Release");
+                mark = true;
+            } else if (effectID.isEmpty()) {
+                effectID = QStringLiteral("Cue");
+            }
+            if (!effect)
+                effect = std::make_shared<CMA2EffectCue>();
+            effect->EffectID = effectID;
+            if (mark)
+                effect->EffectName.clear();
+            effect->Effect_Flag_Form = fw::Str(fw::Val(form) + 1.0);
+            effect->Effect_Flag_SubForm = fw::Str(fw::Val(subForm) + 1.0);
+        } else if (is(child, "EffectLowPreset") || is(child, "EffectHighPreset")) {
+            const QString name = attr(child, "name");
+            const QString first = MA2_NumberAt(child, 1);
+            const QString second = MA2_NumberAt(child, 2);
+            if (effect) {
+                const bool low = is(child, "EffectLowPreset");
+                if (!first.isEmpty() && !second.isEmpty())
+                    (low ? effect->Effect_Low_PresetID : effect->Effect_High_PresetID) = first + QLatin1Char('.') + second;
+                (low ? effect->Effect_Low_PresetName : effect->Effect_High_PresetName) = name;
+            }
+        } else if (filled && effect) {
+            if (is(child, "EffectRate"))
+                effect->Effect_Rate = child->Text();
+            else if (is(child, "EffectLow"))
+                effect->Effect_Low_Value = child->Text();
+            else if (is(child, "EffectHigh"))
+                effect->Effect_High_Value = child->Text();
+            else if (is(child, "EffectPhase"))
+                effect->Effect_Phase = child->Text();
+            else if (is(child, "EffectWidth"))
+                effect->Effect_Width = child->Text();
+        }
+    }
+    const QString key = walk.channelText + QLatin1Char('/') + walk.fixtureText;
+    if (!fw::TextEquals(key, walk.lastKey) || !walk.current) {
+        walk.current = std::make_shared<CMA2CueItem>();
+        session.mMA2CueItems.push_back(walk.current);
+        walk.current->Channel = fw::ValInt(walk.channelText);
+        walk.current->Fixture = fw::ValInt(walk.fixtureText);
+    }
+    const QString& part = effectID.isEmpty() ? valuePart : effectPart;
+    if (!walk.current->AddParameterData(walk.attributeName, value, presetReference, presetName, effect, part)) {
+        session.MA2_LogText(QStringLiteral("CUE DATA - Channel/Fixture: ") + walk.channelText + QLatin1Char('/')
+                            + walk.fixtureText + QStringLiteral(" Exceeded maximum allowed parameters."));
+        return;
+    }
+    walk.lastKey = key;
+}
+
+} // namespace
+
+namespace {
+
+// What a cue's elements other than its cue data say, as the cue's list records need it.
+struct CueFields {
+    QString cueIndex, cueMode, loopCount, loopTime;
+    bool isNil = false;
     QString cueNumber, loopDestination, triggerType, triggerData, cueInfo, mibCue;
     std::vector<CMA2CuePart> parts;
 
-    const int n = node->ChildCount();
-    // The number first, so cue data written before it still gets the cue's number.
-    for (int i = 0; i < n; ++i)
-        if (const XmlNode* child = node->Child(i); is(child, "Number"))
-            cueNumber = MA2_CueNumberText(attr(child, "number"), attr(child, "sub_number"));
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* child = node->Child(i);
-        if (!child->IsElement() || is(child, "Number"))
-            continue;
+    void readAttributes(const std::function<QString(const char*)>& attribute)
+    {
+        cueIndex = attribute("index");
+        isNil = fw::TextEquals(attribute("xsi:nil"), kTrue);
+        cueMode = attribute("cue_mode");
+        loopCount = attribute("loop_count");
+        loopTime = attribute("loop_time");
+    }
+    // One child element of the cue other than "Number" and "CueDatas".
+    void readChild(const XmlNode* child)
+    {
         if (is(child, "LoopDestination")) {
             loopDestination = MA2_CueNumberText(attr(child, "number"), attr(child, "sub_number"));
         } else if (is(child, "Trigger")) {
@@ -203,29 +348,27 @@ void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString
             infoText(child, cueInfo);
         } else if (is(child, "MibCue")) {
             mibCue = MA2_CueNumberText(attr(child, "number"), attr(child, "sub_number"));
-        } else if (is(child, "CueDatas")) {
-            // A nil cue is an empty slot of the sequence: its data would belong to no cue.
-            if (isNil)
-                continue;
-            MA2_ProcessCueDataElements(session, child);
-            MA2_BuildCueDataItems(session, sequenceLabel, sequenceIndex, cueNumber);
         } else if (is(child, "CuePart")) {
             parts.push_back(readCuePart(child));
         }
     }
+};
 
-    if (isNil)
+// The cue list records of a cue's parts.
+void addCueListItems(MA2ParseSession& session, const CueFields& cue, const QString& sequenceLabel, const QString& sequenceIndex)
+{
+    if (cue.isNil)
         return;
     const int64_t sequenceNumber = int64_t(std::trunc(fw::Val(sequenceIndex) + 1.0));
-    for (const CMA2CuePart& part : parts) {
+    for (const CMA2CuePart& part : cue.parts) {
         if (part.Part_Index.isEmpty())
             continue;
         auto record = std::make_shared<CCueList_Cue>();
         record->SequenceID = sequenceLabel;
         record->SequenceIndex = sequenceNumber;
-        record->CueNumber = cueNumber;
-        record->CueNumberAsNumeric = fw::Val(cueNumber);
-        record->CueIndex = fw::ValInt(cueIndex);
+        record->CueNumber = cue.cueNumber;
+        record->CueNumberAsNumeric = fw::Val(cue.cueNumber);
+        record->CueIndex = fw::ValInt(cue.cueIndex);
         record->Part = part.Part_Index;
         record->Name = part.Part_Name;
         record->FadeTime = part.Part_BasicFade;
@@ -238,122 +381,131 @@ void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString
         record->InfoText = part.Part_Info;
         record->Link = part.Part_Cmd;
         if (fw::Val(part.Part_Index) == 0) {
-            record->Trigger = triggerType.isEmpty() ? QStringLiteral("Go") : triggerType;
-            QString time = triggerData;
+            record->Trigger = cue.triggerType.isEmpty() ? QStringLiteral("Go") : cue.triggerType;
+            QString time = cue.triggerData;
             if (!time.isEmpty()) {
-                if (fw::TextEquals(triggerType, QStringLiteral("Timecode")))
+                if (fw::TextEquals(cue.triggerType, QStringLiteral("Timecode")))
                     record->Timecode = modTextTimeUtils::SecondsToTimecodeText(time, QStringLiteral("100"));
                 time = MA2_NormalisedNumberText(time);
             }
             record->TriggerTime = time;
-            record->Mode = cueMode;
-            record->LoopDestination = loopDestination;
-            record->LoopCount = loopCount;
-            record->LoopTime = loopTime;
-            record->MIB = mibCue;
-            record->InfoText = cueInfo;
+            record->Mode = cue.cueMode;
+            record->LoopDestination = cue.loopDestination;
+            record->LoopCount = cue.loopCount;
+            record->LoopTime = cue.loopTime;
+            record->MIB = cue.mibCue;
+            record->InfoText = cue.cueInfo;
         }
         session.mCueListItems.push_back(std::move(record));
     }
 }
+
+} // namespace
+
+void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex)
+{
+    if (!is(node, "Cue"))
+        return;
+    CueFields cue;
+    cue.readAttributes([node](const char* name) { return attr(node, name); });
+
+    const int n = node->ChildCount();
+    // The number first, so cue data written before it still gets the cue's number.
+    for (int i = 0; i < n; ++i)
+        if (const XmlNode* child = node->Child(i); is(child, "Number"))
+            cue.cueNumber = MA2_CueNumberText(attr(child, "number"), attr(child, "sub_number"));
+    for (int i = 0; i < n; ++i) {
+        const XmlNode* child = node->Child(i);
+        if (!child->IsElement() || is(child, "Number"))
+            continue;
+        if (is(child, "CueDatas")) {
+            // A nil cue is an empty slot of the sequence: its data would belong to no cue.
+            if (cue.isNil)
+                continue;
+            MA2_ProcessCueDataElements(session, child);
+            MA2_BuildCueDataItems(session, sequenceLabel, sequenceIndex, cue.cueNumber);
+        } else {
+            cue.readChild(child);
+        }
+    }
+    addCueListItems(session, cue, sequenceLabel, sequenceIndex);
+}
+
+namespace {
+
+bool nameIs(const QXmlStreamReader& reader, const char* name)
+{
+    return reader.qualifiedName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// A cue read from the reader standing on its start, as MA2_ProcessCue reads its tree,
+// with the same records and log lines; only one CueData element is held as a tree at
+// a time. The cue's data is built into records at the cue's end, once its number is
+// known (an export may write the number after the data).
+void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, const QString& sequenceLabel,
+                        const QString& sequenceIndex)
+{
+    if (!nameIs(reader, "Cue")) {
+        reader.skipCurrentElement();
+        return;
+    }
+    CueFields cue;
+    {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        cue.readAttributes([&attributes](const char* name) { return attributes.value(QLatin1String(name)).toString(); });
+    }
+    std::vector<std::vector<std::shared_ptr<CMA2CueItem>>> data; // one list per CueDatas element
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            break; // the cue's end
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (nameIs(reader, "CueDatas")) {
+            if (cue.isNil) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            session.mMA2CueItems.clear();
+            CueDataWalk walk;
+            while (!reader.atEnd()) {
+                const auto inner = reader.readNext();
+                if (inner == QXmlStreamReader::EndElement)
+                    break;
+                if (inner != QXmlStreamReader::StartElement)
+                    continue;
+                auto cueData = XmlDoc::ReadElement(reader);
+                addCueData(session, cueData.get(), walk);
+            }
+            data.push_back(std::move(session.mMA2CueItems));
+            session.mMA2CueItems.clear();
+            continue;
+        }
+        auto child = XmlDoc::ReadElement(reader);
+        if (is(child.get(), "Number"))
+            cue.cueNumber = MA2_CueNumberText(attr(child.get(), "number"), attr(child.get(), "sub_number"));
+        else if (child)
+            cue.readChild(child.get());
+    }
+    for (auto& items : data) {
+        session.mMA2CueItems = std::move(items);
+        MA2_BuildCueDataItems(session, sequenceLabel, sequenceIndex, cue.cueNumber);
+    }
+    session.mMA2CueItems.clear();
+    addCueListItems(session, cue, sequenceLabel, sequenceIndex);
+}
+
+} // namespace
 
 void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node)
 {
     session.mMA2CueItems.clear();
     if (!node)
         return;
-    QString lastKey, channelText, fixtureText, attributeName;
-    std::shared_ptr<CMA2CueItem> current;
+    CueDataWalk walk;
     const int n = node->ChildCount();
-    for (int i = 0; i < n; ++i) {
-        const XmlNode* cueData = node->Child(i);
-        if (!is(cueData, "CueData"))
-            continue;
-        QString value, presetReference, presetName, effectID;
-        std::shared_ptr<CMA2EffectCue> effect;
-        const QString valuePart = attr(cueData, "value_multipart_index");
-        const QString effectPart = attr(cueData, "effect_multipart_index");
-        for (int c = 0; c < cueData->ChildCount(); ++c) {
-            const XmlNode* child = cueData->Child(c);
-            if (!child->IsElement())
-                continue;
-            const bool filled = child->ChildCount() > 0;
-            if (is(child, "Channel")) {
-                fixtureText = attr(child, "fixture_id");
-                channelText = attr(child, "channel_id");
-                attributeName = attr(child, "attribute_name");
-            } else if (is(child, "Value")) {
-                if (filled)
-                    value = child->Text();
-            } else if (is(child, "Preset")) {
-                presetName = attr(child, "name");
-                if (filled)
-                    presetReference = MA2_NumberedReference(child);
-            } else if (is(child, "Effect")) {
-                const QString effectName = attr(child, "name");
-                if (filled)
-                    effectID = MA2_NumberAt(child, 1);
-                effect = std::make_shared<CMA2EffectCue>();
-                effect->EffectID = effectID;
-                effect->EffectName = effectName;
-            } else if (is(child, "EffectFlags")) {
-                const QString form = attr(child, "form_index");
-                const QString subForm = attr(child, "sub_form_index");
-                bool mark = false;
-                if (fw::TextEquals(form, QStringLiteral("0")) && fw::TextEquals(subForm, QStringLiteral("0"))) {
-                    effectID = QStringLiteral("Stomp");
-                    mark = true;
-                } else if (fw::TextEquals(form, QStringLiteral("1")) && fw::TextEquals(subForm, QStringLiteral("0"))) {
-                    effectID = QStringLiteral("Release");
-                    mark = true;
-                } else if (effectID.isEmpty()) {
-                    effectID = QStringLiteral("Cue");
-                }
-                if (!effect)
-                    effect = std::make_shared<CMA2EffectCue>();
-                effect->EffectID = effectID;
-                if (mark)
-                    effect->EffectName.clear();
-                effect->Effect_Flag_Form = fw::Str(fw::Val(form) + 1.0);
-                effect->Effect_Flag_SubForm = fw::Str(fw::Val(subForm) + 1.0);
-            } else if (is(child, "EffectLowPreset") || is(child, "EffectHighPreset")) {
-                const QString name = attr(child, "name");
-                const QString first = MA2_NumberAt(child, 1);
-                const QString second = MA2_NumberAt(child, 2);
-                if (effect) {
-                    const bool low = is(child, "EffectLowPreset");
-                    if (!first.isEmpty() && !second.isEmpty())
-                        (low ? effect->Effect_Low_PresetID : effect->Effect_High_PresetID) = first + QLatin1Char('.') + second;
-                    (low ? effect->Effect_Low_PresetName : effect->Effect_High_PresetName) = name;
-                }
-            } else if (filled && effect) {
-                if (is(child, "EffectRate"))
-                    effect->Effect_Rate = child->Text();
-                else if (is(child, "EffectLow"))
-                    effect->Effect_Low_Value = child->Text();
-                else if (is(child, "EffectHigh"))
-                    effect->Effect_High_Value = child->Text();
-                else if (is(child, "EffectPhase"))
-                    effect->Effect_Phase = child->Text();
-                else if (is(child, "EffectWidth"))
-                    effect->Effect_Width = child->Text();
-            }
-        }
-        const QString key = channelText + QLatin1Char('/') + fixtureText;
-        if (!fw::TextEquals(key, lastKey) || !current) {
-            current = std::make_shared<CMA2CueItem>();
-            session.mMA2CueItems.push_back(current);
-            current->Channel = fw::ValInt(channelText);
-            current->Fixture = fw::ValInt(fixtureText);
-        }
-        const QString& part = effectID.isEmpty() ? valuePart : effectPart;
-        if (!current->AddParameterData(attributeName, value, presetReference, presetName, effect, part)) {
-            session.MA2_LogText(QStringLiteral("CUE DATA - Channel/Fixture: ") + channelText + QLatin1Char('/') + fixtureText
-                                + QStringLiteral(" Exceeded maximum allowed parameters."));
-            continue;
-        }
-        lastKey = key;
-    }
+    for (int i = 0; i < n; ++i)
+        addCueData(session, node->Child(i), walk);
 }
 
 void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabel, const QString& sequenceIndex,
@@ -410,7 +562,10 @@ void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabe
             if (session.mTrackedIntensityObject)
                 record->DimmerLevelTracked
                     = double(session.mTrackedIntensityObject->GetTrackedIntensity(record->Channel, record->Fixture));
-            session.mCueDataItems.push_back(std::move(record));
+            if (session.mCueDataSink)
+                session.mCueDataSink(std::move(record));
+            else
+                session.mCueDataItems.push_back(std::move(record));
         }
     }
 }

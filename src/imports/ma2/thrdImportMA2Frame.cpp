@@ -115,13 +115,31 @@ void thrdImportMA2Frame::Run()
         QFile file(mFile);
         if (!QFileInfo(mFile).isFile() || !file.open(QIODevice::ReadOnly))
             throw IOException(QStringLiteral("Could not open ") + mFile);
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = StreamsFile() ? QByteArray() : file.readAll();
         file.close();
         mSession.BeginParse(name);
         mSession.SetDeferProductionInfo(true);
         int64_t count = 0;
         bool saved = false;
-        if (ParseFile(bytes) != modMA2::ParseStatus::Unreadable) {
+        if (StreamsFile()) {
+            try {
+                SQLiteTransaction transaction(mCtx.db);
+                if (!transaction.Began())
+                    throw DatabaseException(QStringLiteral("ERROR - Could not begin the import: ") + mCtx.db->ErrorMessage());
+                if (ParseFileStreamed(mFile) != modMA2::ParseStatus::Unreadable) {
+                    mSession.FlushProductionInfo();
+                    count = Save();
+                    if (!transaction.Commit())
+                        throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ")
+                                                + mCtx.db->ErrorMessage());
+                    saved = true;
+                }
+            } catch (const DatabaseException& e) {
+                // The guard has rolled the file's writes back: the old rows stand.
+                LogText(e.message(), true);
+                count = 0;
+            }
+        } else if (ParseFile(bytes) != modMA2::ParseStatus::Unreadable) {
             try {
                 SQLiteTransaction transaction(mCtx.db);
                 if (!transaction.Began())

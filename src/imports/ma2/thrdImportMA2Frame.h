@@ -56,6 +56,17 @@ protected:
     // The file's bytes; decoded by their declaration and handed to Parse unless a
     // class reads the bytes itself.
     virtual modMA2::ParseStatus ParseFile(const QByteArray& bytes);
+    // A class that streams reads the file itself, inside the run's transaction, and
+    // saves its rows as the parse makes them, so neither the file nor its rows are
+    // ever held whole: ParseFileStreamed removes what the file replaces, then parses
+    // (a refused write raises a DatabaseException); Save adds what is left. An
+    // unreadable file leaves the show as it was, as on the other road.
+    virtual bool StreamsFile() const { return false; }
+    virtual modMA2::ParseStatus ParseFileStreamed(const QString& path)
+    {
+        (void)path;
+        return modMA2::ParseStatus::Unreadable;
+    }
     // Inside the run's transaction: the removal of what the file replaces and the
     // inserts. Answers the count of rows saved; a refused write raises a
     // DatabaseException whose message is the error line (the guard rolls back).

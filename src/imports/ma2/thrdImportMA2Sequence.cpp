@@ -23,7 +23,7 @@ modMA2::ParseStatus thrdImportMA2Sequence::ParseFile(const QByteArray& bytes)
     return modMA2::MA2_ProcessSequence(mSession, bytes);
 }
 
-int64_t thrdImportMA2Sequence::Save()
+void thrdImportMA2Sequence::removeReplaced()
 {
     for (const QString& label : mReplace) {
         for (const char* table : {"CueList", "CueData"}) {
@@ -34,6 +34,37 @@ int64_t thrdImportMA2Sequence::Save()
                                         + mCtx.db->ErrorMessage());
         }
     }
+}
+
+void thrdImportMA2Sequence::saveCueData(CCueData& record)
+{
+    record.ChangeDatabase(mCtx.db, QStringLiteral("CueData"));
+    record.OptimiseProperties();
+    saveRecord(record, QStringLiteral("Cue Data Save Object Error: "));
+}
+
+modMA2::ParseStatus thrdImportMA2Sequence::ParseFileStreamed(const QString& path)
+{
+    SetProgressTextLine2(QStringLiteral("Importing..."));
+    // The replaced rows go first, so the rows saved during the parse stay.
+    removeReplaced();
+    mStreamed = true;
+    mStreamedRows = 0;
+    mSession.mCueDataSink = [this](std::shared_ptr<CCueData> record) {
+        saveCueData(*record);
+        ++mStreamedRows;
+    };
+    struct Unhook {
+        modMA2::MA2ParseSession& session;
+        ~Unhook() { session.mCueDataSink = nullptr; }
+    } unhook{mSession};
+    return modMA2::MA2_ProcessSequenceFile(mSession, path);
+}
+
+int64_t thrdImportMA2Sequence::Save()
+{
+    if (!mStreamed)
+        removeReplaced();
     mCueListCount = 0;
     int64_t cues = 0;
     if (!mSession.mCueListItems.empty())
@@ -44,16 +75,14 @@ int64_t thrdImportMA2Sequence::Save()
         ++cues;
     }
     const auto& data = mSession.mCueDataItems;
-    int64_t count = 0;
+    int64_t count = mStreamed ? mStreamedRows : 0;
     if (!data.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
         SetProgressMaximum(int64_t(data.size()) - 1);
         SetProgressValue(0);
     }
     for (size_t i = 0; i < data.size(); ++i) {
-        data[i]->ChangeDatabase(mCtx.db, QStringLiteral("CueData"));
-        data[i]->OptimiseProperties();
-        saveRecord(*data[i], QStringLiteral("Cue Data Save Object Error: "));
+        saveCueData(*data[i]);
         ++count;
         SetProgressValue(int64_t(i));
     }
@@ -74,6 +103,8 @@ QString thrdImportMA2Sequence::CountLine(int64_t count) const
 
 void thrdImportMA2Sequence::Clear()
 {
+    mStreamed = false;
+    mStreamedRows = 0;
     mSession.MA2_ClearCueListItems();
     mSession.MA2_ClearCueDataItems();
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class CCueData;
+
 // Imports a sequence export: its cue-list and cue data rows are added; the rows
 // of the sequences the user agreed to replace are deleted in the same guard.
 class thrdImportMA2Sequence : public thrdImportMA2Frame {
@@ -19,6 +21,9 @@ protected:
     QString ImportingLine(const QString& displayName) const override;
     modMA2::ParseStatus Parse(const QString& text) override;
     modMA2::ParseStatus ParseFile(const QByteArray& bytes) override;
+    // A sequence export may be hundreds of megabytes, of a record per channel and cue.
+    bool StreamsFile() const override { return true; }
+    modMA2::ParseStatus ParseFileStreamed(const QString& path) override;
     int64_t Save() override;
     QString CountLine(int64_t count) const override;
     void Clear() override;
@@ -26,6 +31,11 @@ protected:
     QString FailureLine() const override { return QStringLiteral("An Exception occured during the Cue List/Data Import."); }
 
 private:
+    void removeReplaced();
+    void saveCueData(CCueData& record);
+
     QStringList mReplace;
     int64_t mCueListCount = 0;
+    bool mStreamed = false;    // this run's rows went in during the parse
+    int64_t mStreamedRows = 0; // cue data rows saved so far
 };

@@ -27,6 +27,7 @@ struct MA3ImportContext {
     // The patch's fixture type by fixture number (nothing: not patched), read
     // once per file by the preset saver.
     QHash<int64_t, std::optional<QString>> fixtureTypeCache;
+    bool fixtureTypesRead = false; // the cache holds every patched fixture
 
     void SetLine2(const QString& text) const
     {

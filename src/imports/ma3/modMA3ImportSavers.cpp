@@ -1,6 +1,7 @@
 #include "cues/CCueList_Cue.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLiteRow.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ma3/CMA3Preset.h"
@@ -13,6 +14,7 @@
 #include "records/CConsolePatch.h"
 #include "records/CPresetData.h"
 
+#include <limits>
 #include <optional>
 
 namespace modMA3Import {
@@ -194,25 +196,39 @@ namespace {
 
 // The patch's type of channel 0 and that fixture, or nothing when the patch
 // lacks the pair; the grandMA consoles match both columns, others the channel.
+// The patch is read once per file: a preset names hundreds of fixtures.
 std::optional<QString> patchedType(MA3ImportContext& ctx, int64_t fixture)
 {
-    const auto cached = ctx.fixtureTypeCache.constFind(fixture);
-    if (cached != ctx.fixtureTypeCache.constEnd())
-        return *cached;
+    if (!ctx.fixtureTypesRead) {
+        const int64_t format = ctx.doc.consoleDataFormat;
+        const bool byFixture = format == 1 || format == 4 || format == 7;
+        // Each fixture's first row, as a lookup of the pair with LIMIT 1 finds it; a
+        // fixture number that is no whole number matches no bound fixture.
+        const QString sql = byFixture ? QStringLiteral("SELECT CAST(Fixture AS INTEGER), Type FROM Patch WHERE Channel = 0 "
+                                                       "AND typeof(Fixture) IN ('integer', 'real') "
+                                                       "AND Fixture = CAST(Fixture AS INTEGER)")
+                                      : QStringLiteral("SELECT Type FROM Patch WHERE Channel = 0 LIMIT 1");
+        std::optional<QString> channelType;
+        const bool read = ctx.doc.db->SelectEach(sql, {}, [&](const SQLiteRow& row) {
+            if (!byFixture) {
+                channelType = row.Text(0);
+                return false;
+            }
+            const int64_t number = row.Integer(0);
+            if (!ctx.fixtureTypeCache.contains(number))
+                ctx.fixtureTypeCache.insert(number, row.Text(1));
+            return true;
+        });
+        if (!read)
+            throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
+        ctx.fixtureTypesRead = true;
+        if (!byFixture)
+            ctx.fixtureTypeCache.insert(std::numeric_limits<int64_t>::min(), channelType);
+    }
     const int64_t format = ctx.doc.consoleDataFormat;
     const bool byFixture = format == 1 || format == 4 || format == 7;
-    auto statement
-        = ctx.doc.db->Prepare(byFixture ? QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? AND Fixture = ? LIMIT 1")
-                                        : QStringLiteral("SELECT Type FROM Patch WHERE Channel = ? LIMIT 1"));
-    if (!statement)
-        throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
-    const QVariantList values = byFixture ? QVariantList{qint64(0), qint64(fixture)} : QVariantList{qint64(0)};
-    const auto rs = statement->SQLSelect(values);
-    std::optional<QString> type;
-    if (rs && rs->RecordCount() > 0)
-        type = rs->IdxField(1)->StringValue();
-    ctx.fixtureTypeCache.insert(fixture, type);
-    return type;
+    const auto cached = ctx.fixtureTypeCache.constFind(byFixture ? fixture : std::numeric_limits<int64_t>::min());
+    return cached != ctx.fixtureTypeCache.constEnd() ? *cached : std::nullopt;
 }
 
 } // namespace

@@ -312,14 +312,27 @@ void openRoot(QXmlStreamReader& reader, const QByteArray& bytes)
     XmlDoc::ToDocumentElement(reader);
 }
 
-// Calls fn with the tree of each root child element of that name, one at a
-// time, so only one section is ever held whole.
-template <class Fn>
-void eachRootSection(Vx76ImportContext& ctx, const QByteArray& bytes, const char* name, Fn&& fn)
+// How many root children of that name the listing found.
+int64_t sectionCount(const Listing& listing, const char* name)
 {
+    int64_t n = 0;
+    for (const QString& child : listing.children)
+        if (isName(child, name))
+            ++n;
+    return n;
+}
+
+// Calls fn with the tree of each root child element of that name, one at a
+// time, so only one section is ever held whole. The read stops after the last
+// of them (the listing has already read the whole file), so a section near the
+// start never costs a walk through the cue data behind it.
+template <class Fn>
+void eachRootSection(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listing, const char* name, Fn&& fn)
+{
+    int64_t remaining = sectionCount(listing, name);
     QXmlStreamReader reader;
     openRoot(reader, bytes);
-    while (!reader.atEnd()) {
+    while (remaining > 0 && !reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::EndElement)
             return; // the root's end
@@ -333,6 +346,7 @@ void eachRootSection(Vx76ImportContext& ctx, const QByteArray& bytes, const char
         const std::unique_ptr<XmlNode> section = XmlDoc::ReadElement(reader);
         if (!section)
             throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
+        --remaining;
         fn(*section);
     }
 }
@@ -416,7 +430,7 @@ void walk(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listin
     ctx.LogText(kSeparator);
     bool patchTaken = false;
     if (options.ImportPatch && has("patch"))
-        eachRootSection(ctx, bytes, "patch", [&](const XmlNode& patch) {
+        eachRootSection(ctx, bytes, listing, "patch", [&](const XmlNode& patch) {
             ctx.LogText(QStringLiteral("Processing Patch."));
             setLine(ctx, 2, QStringLiteral("Importing Patch..."));
             ImportPatchList(ctx, &patch);
@@ -424,7 +438,7 @@ void walk(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listin
         });
     ctx.LogText(kSeparator);
     if (has("referenced_data"))
-        eachRootSection(ctx, bytes, "referenced_data", [&](const XmlNode& data) {
+        eachRootSection(ctx, bytes, listing, "referenced_data", [&](const XmlNode& data) {
             ctx.LogText(QStringLiteral("Processing Referenced Data."));
             ImportReferencedData(ctx, data);
         });
