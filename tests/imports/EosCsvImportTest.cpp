@@ -779,6 +779,12 @@ TEST_F(EosImport, EveryRefusedWriteLeavesTheShowAsItWasAndEndsWithItsError)
     big += "END_CHANNELS\n";
     const QString whole = writeFile("show.csv", kWholeShow);
     const QString large = writeFile("large.csv", big);
+    // Cue 3 comes before the cue it tracks from, so the tracked levels the rows
+    // were written with must be put right afterwards: the update really runs.
+    QByteArray unordered = kWholeShow;
+    unordered.replace("1,1,2,Close,5\n", "1,1,2,Close,5\n1,1,3,Later,5\n");
+    unordered.replace("1,1,1,1,1,Intens,75\n", "1,1,3,1,1,Pan,20\n1,1,1,1,1,Intens,75\n");
+    const QString tracking = writeFile("tracking.csv", unordered);
     auto trigger = [](const char* when, const char* table) {
         return QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON \"%2\" BEGIN SELECT RAISE(ABORT, 'refused by the show'); END")
             .arg(QLatin1String(when), QLatin1String(table));
@@ -802,7 +808,7 @@ TEST_F(EosImport, EveryRefusedWriteLeavesTheShowAsItWasAndEndsWithItsError)
         cases.push_back(
             {QStringLiteral("merge: delete from ") + table, trigger("DELETE", table), whole, false, "refused by the show"});
     for (const char* table : {"CueList", "CueData"})
-        cases.push_back({QStringLiteral("update of ") + table, trigger("UPDATE", table), whole, true, "refused by the show"});
+        cases.push_back({QStringLiteral("update of ") + table, trigger("UPDATE", table), tracking, true, "refused by the show"});
     for (const bool replace : {true, false})
         cases.push_back({"full disk", "", large, replace, "full"});
 

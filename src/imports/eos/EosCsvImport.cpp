@@ -1063,7 +1063,8 @@ void EosCsvImport::RebuildTrackIntensity()
                 const DatabaseField* stored = rs->IdxField(6);
                 const bool holdsLevel = stored && !stored->IsNull() && stored->DoubleValue() == level;
                 if (!holdsLevel
-                    && (!update || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())})))
+                    && (!update
+                        || !update->SQLExecute({level, QVariant::fromValue<qlonglong>(rs->IdxField(1)->IntegerValue())}))) {
                     modAppGlobals::WriteDebugLog(QStringLiteral("RebuildTrackIntensity - Error : ") + mCtx.db->ErrorMessage(),
                                                  true);
                     writeRefused(*mCtx.db, QString());
