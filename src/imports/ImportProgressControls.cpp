@@ -44,9 +44,9 @@ ImportProgressControls ImportProgressControls::Create(QDialog& dialog, int timer
 
 void ImportProgressControls::Show(const ImportProgressState& state) const
 {
-    progProgressBar->SetMaximum(int(state.ProgressMaximum()));
+    progProgressBar->SetMaximum(state.ProgressMaximum());
     progProgressBar->SetValue(double(state.ProgressValue()));
-    progTotalProgressBar->SetMaximum(int(state.TotalProgressMaximum()));
+    progTotalProgressBar->SetMaximum(state.TotalProgressMaximum());
     progTotalProgressBar->SetValue(double(state.TotalProgressValue()));
     textLine1->setText(state.Line1());
     textLine2->setText(state.Line2());
