@@ -312,6 +312,15 @@ void SetUserColumnNameSource(UserColumnNameSource source)
     gUserColumnNames = std::move(source);
 }
 
+std::vector<RigDisplayName> RigDisplayNames()
+{
+    std::vector<RigDisplayName> names;
+    names.reserve(std::size(kDisplayNames));
+    for (const DisplayName& d : kDisplayNames)
+        names.push_back({d.text(), QString::fromLatin1(d.column)});
+    return names;
+}
+
 QString GetRigColumnForDisplayName(const QString& displayName)
 {
     for (const DisplayName& d : kDisplayNames)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <memory>
 
 class RecordSet;
@@ -65,5 +66,14 @@ void SetUserColumnNameSource(UserColumnNameSource source);
 // The Fixtures column shown under a display name (letter case ignored), or the empty
 // text. The result is always one of the fixed column names, never the text given.
 QString GetRigColumnForDisplayName(const QString& displayName);
+
+// The rig fields known by a display name, in the order the pickers list them:
+// the label in the current language and its Fixtures column. The six user
+// columns are not among them.
+struct RigDisplayName {
+    QString label;
+    QString column;
+};
+std::vector<RigDisplayName> RigDisplayNames();
 
 } // namespace ShowDBTools

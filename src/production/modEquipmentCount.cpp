@@ -1,10 +1,10 @@
 #include "production/modEquipmentCount.h"
 
-#include "common/modRigDataLanguageStrings.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
+#include "db/ShowDBToolsRig.h"
 #include "platform/FwText.h"
 #include "records/ProfileCacheTools.h"
 
@@ -14,68 +14,16 @@ namespace modEquipmentCount {
 
 namespace {
 
-namespace lang = modRigDataLanguageStrings;
-
-struct Field {
-    const char* fixed;                       // the label when it is not a heading
-    QString (*heading)(const QString& lang); // the label in the current language
-    const char* column;
-};
-
-// The rig fields in popup order.
-const Field kFields[] = {
-    {"Accessory", nullptr, "Accessory"},
-    {nullptr, &lang::kRigDataColumnHeading_Address, "DMXAddress"},
-    {"Baffle", nullptr, "Baffle"},
-    {"Case Colour", nullptr, "CaseColour"},
-    {"Channel", nullptr, "Channel"},
-    {"Circuit", nullptr, "SupplyCircuit"},
-    {nullptr, &lang::kRigDataColumnHeading_ColourAddress, "ColourDMXAddress"},
-    {"Filter", nullptr, "ColourFilter"},
-    {"Console Fixture Profile", nullptr, "ConsoleFixtureProfile"},
-    {"Console ID", nullptr, "ConsoleID"},
-    {"Console Patch Layer", nullptr, "ConsolePatchLayer"},
-    {"Device Type", nullptr, "DeviceType"},
-    {"DMX Mode", nullptr, "DMXProfile"},
-    {"System", nullptr, "DMXSystem"},
-    {"External ID", nullptr, "ExternalID"},
-    {"Fixture ID", nullptr, "FixtureID"},
-    {"Fixture Number", nullptr, "FixtureNumber"},
-    {"Fixture Options", nullptr, "FixtureOptionState"},
-    {"Fixture Type", nullptr, "FixtureType"},
-    {"Frost", nullptr, "FrostInstalled"},
-    {"Gate Gobo", nullptr, "GateGobo"},
-    {"Gobo/Colour Load", nullptr, "WheelLoad"},
-    {"Instrument Type", nullptr, "InstrumentType"},
-    {nullptr, &lang::kRigDataColumnHeading_InternalLens, "InternalLens"},
-    {nullptr, &lang::kRigDataColumnHeading_Lamp, "Lamp"},
-    {nullptr, &lang::kRigDataColumnHeading_Lens, "FrontLens"},
-    {"Location X", nullptr, "LocationX"},
-    {"Location Y", nullptr, "LocationY"},
-    {"Location Z", nullptr, "LocationZ"},
-    {"Match Flag", nullptr, "MatchFlag"},
-    {"Mounting", nullptr, "Mounting"},
-    {nullptr, &lang::kRigDataColumnHeading_Name, "Name"},
-    {"DMX Slots", nullptr, "NumDMXChans"},
-    {nullptr, &lang::kRigDataColumnHeading_OptionBay1, "Bay1Option"},
-    {nullptr, &lang::kRigDataColumnHeading_OptionBay2, "Bay2Option"},
-    {"Orientation", nullptr, "Orientation"},
-    {nullptr, &lang::kRigDataColumnHeading_Position, "Position"},
-    {nullptr, &lang::kRigDataColumnHeading_Purpose, "Purpose"},
-    {nullptr, &lang::kRigDataColumnHeading_Repeater, "Repeater"},
-    {nullptr, &lang::kRigDataColumnHeading_RepeaterPort, "RepeaterPort"},
-    {"Rotation X", nullptr, "RotationX"},
-    {"Rotation Y", nullptr, "RotationY"},
-    {"Rotation Z", nullptr, "RotationZ"},
-    {"Serial Number", nullptr, "SerialNumber"},
-    {nullptr, &lang::kRigDataColumnHeading_SupplyAddress, "SupplyDMXAddress"},
-    {"Multicore", nullptr, "SupplyMulti"},
-    {"Multicore Way", nullptr, "SupplyMultiWay"},
-    {nullptr, &lang::kRigDataColumnHeading_UnitNumber, "UnitNumber"},
-};
-
-// Known to the label lookup without a row of their own.
+// Address columns the label lookup knows that the count's pickers leave out.
 const char* const kHiddenColumns[] = {"BeamDMXAddress", "IntensityDMXAddress"};
+
+bool isHidden(const QString& column)
+{
+    for (const char* hidden : kHiddenColumns)
+        if (column == QLatin1String(hidden))
+            return true;
+    return false;
+}
 
 const QString kSlotsColumn = QStringLiteral("NumDMXChans");
 const QString kFixtureTypeColumn = QStringLiteral("FixtureType");
@@ -243,8 +191,9 @@ QString BuildCountOutput()
 QStringList FieldLabels(const QStringList& userColumnNames)
 {
     QStringList labels;
-    for (const Field& f : kFields)
-        labels << (f.heading ? f.heading(QString()) : QString::fromLatin1(f.fixed));
+    for (const ShowDBTools::RigDisplayName& name : ShowDBTools::RigDisplayNames())
+        if (!isHidden(name.column))
+            labels << name.label;
     for (int n = 0; n < 6; ++n)
         labels << userColumnNames.value(n);
     return labels;
@@ -252,11 +201,8 @@ QStringList FieldLabels(const QStringList& userColumnNames)
 
 bool IsRigFieldColumn(const QString& column)
 {
-    for (const Field& f : kFields)
-        if (column == QLatin1String(f.column))
-            return true;
-    for (const char* hidden : kHiddenColumns)
-        if (column == QLatin1String(hidden))
+    for (const ShowDBTools::RigDisplayName& name : ShowDBTools::RigDisplayNames())
+        if (column == name.column)
             return true;
     for (int n = 1; n <= 6; ++n)
         if (column == QStringLiteral("UserField") + QString::number(n))
