@@ -139,12 +139,8 @@ bool GroupItem::LookupProperty(const QString& name, Variant& value) const
         value = m_dTop;
     else if (KeyIs(name, QLatin1String("items")))
         value = QVariant::fromValue(m_aroItem);
-    else if (KeyIs(name, QLatin1String("metadata")))
-        value = MetadataValue();
-    else if (KeyIs(name, QLatin1String("style")))
-        value = StyleValue();
     else
-        return false;
+        return LookupShared(name, value);
     return true;
 }
 

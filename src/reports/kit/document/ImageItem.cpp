@@ -76,12 +76,8 @@ bool ImageItem::LookupProperty(const QString& name, Variant& value) const
         return true;
     else if (KeyIs(name, QLatin1String("image")))
         value = m_pict.isNull() ? Variant() : QVariant::fromValue(m_pict);
-    else if (KeyIs(name, QLatin1String("metadata")))
-        value = MetadataValue();
-    else if (KeyIs(name, QLatin1String("style")))
-        value = StyleValue();
     else
-        return false;
+        return LookupShared(name, value);
     return true;
 }
 

@@ -89,9 +89,16 @@ Variant Item::Value(const QString& name) const
     return value;
 }
 
-Variant Item::MetadataValue() const { return mMetadata ? QVariant::fromValue(mMetadata) : Variant(); }
-
-Variant Item::StyleValue() const { return m_oStyle ? QVariant::fromValue(m_oStyle) : Variant(); }
+bool Item::LookupShared(const QString& name, Variant& value) const
+{
+    if (KeyIs(name, QLatin1String("metadata")))
+        value = mMetadata ? QVariant::fromValue(mMetadata) : Variant();
+    else if (KeyIs(name, QLatin1String("style")))
+        value = m_oStyle ? QVariant::fromValue(m_oStyle) : Variant();
+    else
+        return false;
+    return true;
+}
 
 void Item::AssignDouble(double& field, double value)
 {

@@ -65,9 +65,9 @@ protected:
         return false;
     }
     static bool KeyIs(const QString& name, QLatin1String key) { return name.compare(key, Qt::CaseInsensitive) == 0; }
-    // The answers every kind gives for "metadata" and "style".
-    Variant MetadataValue() const;
-    Variant StyleValue() const;
+    // The answers every kind gives for "metadata" and "style"; false for
+    // any other name.
+    bool LookupShared(const QString& name, Variant& value) const;
 
     // Stores a Double property unless the value is the stored one within one
     // unit in the last place, then calls ItemChanged with the item itself.

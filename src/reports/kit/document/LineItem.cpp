@@ -74,12 +74,8 @@ bool LineItem::LookupProperty(const QString& name, Variant& value) const
         value = m_dX2;
     else if (KeyIs(name, QLatin1String("y2")))
         value = m_dY2;
-    else if (KeyIs(name, QLatin1String("metadata")))
-        value = MetadataValue();
-    else if (KeyIs(name, QLatin1String("style")))
-        value = StyleValue();
     else
-        return false;
+        return LookupShared(name, value);
     return true;
 }
 

@@ -35,12 +35,8 @@ bool OvalItem::LookupProperty(const QString& name, Variant& value) const
         value = QStringLiteral("oval");
     else if (LookupBox(name, value))
         return true;
-    else if (KeyIs(name, QLatin1String("metadata")))
-        value = MetadataValue();
-    else if (KeyIs(name, QLatin1String("style")))
-        value = StyleValue();
     else
-        return false;
+        return LookupShared(name, value);
     return true;
 }
 

@@ -46,12 +46,8 @@ bool RoundRectItem::LookupProperty(const QString& name, Variant& value) const
         value = m_dCornerWidth;
     else if (KeyIs(name, QLatin1String("corner-height")))
         value = m_dCornerHeight;
-    else if (KeyIs(name, QLatin1String("metadata")))
-        value = MetadataValue();
-    else if (KeyIs(name, QLatin1String("style")))
-        value = StyleValue();
     else
-        return false;
+        return LookupShared(name, value);
     return true;
 }
 

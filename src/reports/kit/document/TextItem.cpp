@@ -124,12 +124,8 @@ bool TextItem::LookupProperty(const QString& name, Variant& value) const
         value = m_sText;
     else if (LookupBox(name, value))
         return true;
-    else if (KeyIs(name, QLatin1String("metadata")))
-        value = MetadataValue();
-    else if (KeyIs(name, QLatin1String("style")))
-        value = StyleValue();
     else
-        return false;
+        return LookupShared(name, value);
     return true;
 }
 
