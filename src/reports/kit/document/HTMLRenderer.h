@@ -69,6 +69,8 @@ private:
     QString registerRule(const QStringList& declarations, bool isPage);
     Variant lookup(const StyleSetPtr& style, const QString& key, const Variant& defaultValue) const;
     void popStyle();
+    // Fills a box element's position, size, fill, border width and border colour.
+    void fillBoxElement(QString& element, const Box& box, const StyleSetPtr& style, const View& view) const;
     // Replaces the first occurrence of the placeholder, letter case ignored.
     static void replaceFirst(QString& text, const QString& placeholder, const QString& value);
     static void replaceAll(QString& text, const QString& placeholder, const QString& value);

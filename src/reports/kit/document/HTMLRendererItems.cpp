@@ -55,6 +55,21 @@ QByteArray pngBytes(const QImage& image)
 
 } // namespace
 
+void HTMLRenderer::fillBoxElement(QString& element, const Box& box, const StyleSetPtr& style, const View& view) const
+{
+    replaceFirst(element, QStringLiteral("^X"), PlainNumber(box.x));
+    replaceFirst(element, QStringLiteral("^Y"), PlainNumber(box.y));
+    replaceFirst(element, QStringLiteral("^W"), PlainNumber(box.w));
+    replaceFirst(element, QStringLiteral("^H"), PlainNumber(box.h));
+    // The fill before the border width: "^B" would also match "^BC".
+    replaceFirst(element, QStringLiteral("^BC"),
+                 cssColor(ToColor(lookup(style, QStringLiteral("FillColor"), ColorValue(kTransparent)))));
+    const double lineWidth = ToDouble(lookup(style, QStringLiteral("LineWidth"), qlonglong(1)));
+    replaceFirst(element, QStringLiteral("^B"), PlainNumber(SaturatedInteger(std::ceil(view.Scale * lineWidth))));
+    replaceFirst(element, QStringLiteral("^FC"),
+                 cssColor(ToColor(lookup(style, QStringLiteral("LineColor"), ColorValue(kTransparent)))));
+}
+
 void HTMLRenderer::Rect(const RectItemPtr& item, const ViewPtr& view)
 {
     const Box box = OutputBounds(view, Required(item)->Bounds());
@@ -62,16 +77,7 @@ void HTMLRenderer::Rect(const RectItemPtr& item, const ViewPtr& view)
         return;
     QString element = QStringLiteral("<div style=\"position: absolute; top:^Ypt; left:^Xpt; background-color:^BC; width:^Wpt; "
                                      "height:^Hpt; border:^Bpt; border-style: solid; color:^FC\"></div>");
-    replaceFirst(element, QStringLiteral("^X"), PlainNumber(box.x));
-    replaceFirst(element, QStringLiteral("^Y"), PlainNumber(box.y));
-    replaceFirst(element, QStringLiteral("^W"), PlainNumber(box.w));
-    replaceFirst(element, QStringLiteral("^H"), PlainNumber(box.h));
-    replaceFirst(element, QStringLiteral("^BC"),
-                 cssColor(ToColor(lookup(item->Style(), QStringLiteral("FillColor"), ColorValue(kTransparent)))));
-    const double lineWidth = ToDouble(lookup(item->Style(), QStringLiteral("LineWidth"), qlonglong(1)));
-    replaceFirst(element, QStringLiteral("^B"), PlainNumber(SaturatedInteger(std::ceil(view->Scale * lineWidth))));
-    replaceFirst(element, QStringLiteral("^FC"),
-                 cssColor(ToColor(lookup(item->Style(), QStringLiteral("LineColor"), ColorValue(kTransparent)))));
+    fillBoxElement(element, box, item->Style(), *view);
     m_arsHTML.append(element);
 }
 
@@ -83,16 +89,7 @@ void HTMLRenderer::RoundRect(const RoundRectItemPtr& item, const ViewPtr& view)
     QString element = QStringLiteral("<div style=\"position: absolute; top:^Ypt; left:^Xpt; background-color:^BC; width:^Wpt; "
                                      "height:^Hpt; border:^Bpt; border-style: solid; color:^FC; -moz-border-radius: ^Rpt; "
                                      "border-radius: ^Rpt;\"></div>");
-    replaceFirst(element, QStringLiteral("^X"), PlainNumber(box.x));
-    replaceFirst(element, QStringLiteral("^Y"), PlainNumber(box.y));
-    replaceFirst(element, QStringLiteral("^W"), PlainNumber(box.w));
-    replaceFirst(element, QStringLiteral("^H"), PlainNumber(box.h));
-    replaceFirst(element, QStringLiteral("^BC"),
-                 cssColor(ToColor(lookup(item->Style(), QStringLiteral("FillColor"), ColorValue(kTransparent)))));
-    const double lineWidth = ToDouble(lookup(item->Style(), QStringLiteral("LineWidth"), qlonglong(1)));
-    replaceFirst(element, QStringLiteral("^B"), PlainNumber(SaturatedInteger(std::ceil(view->Scale * lineWidth))));
-    replaceFirst(element, QStringLiteral("^FC"),
-                 cssColor(ToColor(lookup(item->Style(), QStringLiteral("LineColor"), ColorValue(kTransparent)))));
+    fillBoxElement(element, box, item->Style(), *view);
     replaceAll(element, QStringLiteral("^R"), PlainNumber(item->CornerWidth()));
     m_arsHTML.append(element);
 }
@@ -105,16 +102,7 @@ void HTMLRenderer::Oval(const OvalItemPtr& item, const ViewPtr& view)
     QString element = QStringLiteral("<div style=\"position: absolute; top:^Ypt; left:^Xpt; background-color:^BC; width:^Wpt; "
                                      "height:^Hpt; border:^Bpt; border-style: solid; color:^FC; -moz-border-radius: ^R1pt / "
                                      "^R2pt; border-radius: ^R1pt / ^R2pt; ;\"></div>");
-    replaceFirst(element, QStringLiteral("^X"), PlainNumber(box.x));
-    replaceFirst(element, QStringLiteral("^Y"), PlainNumber(box.y));
-    replaceFirst(element, QStringLiteral("^W"), PlainNumber(box.w));
-    replaceFirst(element, QStringLiteral("^H"), PlainNumber(box.h));
-    replaceFirst(element, QStringLiteral("^BC"),
-                 cssColor(ToColor(lookup(item->Style(), QStringLiteral("FillColor"), ColorValue(kTransparent)))));
-    const double lineWidth = ToDouble(lookup(item->Style(), QStringLiteral("LineWidth"), qlonglong(1)));
-    replaceFirst(element, QStringLiteral("^B"), PlainNumber(SaturatedInteger(std::ceil(view->Scale * lineWidth))));
-    replaceFirst(element, QStringLiteral("^FC"),
-                 cssColor(ToColor(lookup(item->Style(), QStringLiteral("LineColor"), ColorValue(kTransparent)))));
+    fillBoxElement(element, box, item->Style(), *view);
     replaceAll(element, QStringLiteral("^R1"), PlainNumber(item->Width() / 2));
     replaceAll(element, QStringLiteral("^R2"), PlainNumber(item->Height() / 2));
     m_arsHTML.append(element);
