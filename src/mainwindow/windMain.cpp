@@ -2373,6 +2373,17 @@ void windMain::closeEvent(QCloseEvent* event)
 int windMain::WorkerStopTimeoutMs() { return workerStopTimeout(); }
 void windMain::SetWorkerStopTimeoutMs(int ms) { workerStopTimeout() = ms; }
 
+bool windMain::StopShowWorkers()
+{
+    const bool tracking = IsTrackedCueDataThreadRunning();
+    mTimrTrackedCueData->stop();
+    auto pass = mTrackedCueDataController->TakePass();
+    stopWorker(pass, QStringLiteral("CTrackedCueDataThread"));
+    stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
+    stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    return tracking;
+}
+
 void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name)
 {
     if (!worker)
