@@ -69,23 +69,36 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"AllRowsKeepTheirKeys", "", "", "RigCheck", "importDB", "", kCopied},
         CopyCase{"NoTableNameDoesNothing", "", "", "", "importDB", "", {}},
         CopyCase{"NoSchemaDoesNothing", "", "", "RigCheck", "", "", {}},
-        CopyCase{"ATableTheShowLacksHasNoFieldSchema", "", "", "NoSuchTable", "importDB",
-                 "Enable to get table field schema.", {}},
+        CopyCase{
+            "ATableTheShowLacksHasNoFieldSchema", "", "", "NoSuchTable", "importDB", "Enable to get table field schema.", {}},
         CopyCase{"AKeyTheShowHoldsRefusesTheWholeTable",
-                 "INSERT INTO RigCheck (rowID, SequenceID, FromCue, ToCue, UUID) VALUES (2, '9', 0, 0, 'MINE')", "",
-                 "RigCheck", "importDB", "UNIQUE constraint failed: RigCheck.rowID", {"2|9|0|0|MINE"}},
+                 "INSERT INTO RigCheck (rowID, SequenceID, FromCue, ToCue, UUID) VALUES (2, '9', 0, 0, 'MINE')",
+                 "",
+                 "RigCheck",
+                 "importDB",
+                 "UNIQUE constraint failed: RigCheck.rowID",
+                 {"2|9|0|0|MINE"}},
         CopyCase{"ColumnsInAnotherOrderLandInTheirOwnColumns", "",
                  "DROP TABLE importDB.RigCheck; CREATE TABLE importDB.RigCheck (UUID varchar, ToCue double, rowID "
                  "integer PRIMARY KEY, SequenceID varchar, FromCue double); INSERT INTO importDB.RigCheck VALUES "
                  "('A', 5, 1, '1', 1), ('B', 9, 2, '1', 6)",
                  "RigCheck", "importDB", "", kCopied},
-        CopyCase{"AColumnTheSourceLacksRefusesTheTable", "", "ALTER TABLE importDB.RigCheck DROP COLUMN ToCue",
-                 "RigCheck", "importDB", "no such column: source.ToCue", {}},
-        CopyCase{"AColumnOnlyTheSourceHasIsLeftOut", "", "ALTER TABLE importDB.RigCheck ADD COLUMN Extra varchar",
-                 "RigCheck", "importDB", "", kCopied},
-        CopyCase{"AViewNamedLikeTheTableIsNotRead", "",
+        CopyCase{"AColumnTheSourceLacksRefusesTheTable",
+                 "",
+                 "ALTER TABLE importDB.RigCheck DROP COLUMN ToCue",
+                 "RigCheck",
+                 "importDB",
+                 "no such column: source.ToCue",
+                 {}},
+        CopyCase{"AColumnOnlyTheSourceHasIsLeftOut", "", "ALTER TABLE importDB.RigCheck ADD COLUMN Extra varchar", "RigCheck",
+                 "importDB", "", kCopied},
+        CopyCase{"AViewNamedLikeTheTableIsNotRead",
+                 "",
                  "ALTER TABLE importDB.RigCheck RENAME TO Hidden; CREATE VIEW importDB.RigCheck AS SELECT * FROM Hidden",
-                 "RigCheck", "importDB", "no such table: importDB.RigCheck", {}}),
+                 "RigCheck",
+                 "importDB",
+                 "no such table: importDB.RigCheck",
+                 {}}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
 TEST(ORVCopyTable, NoConnectionDoesNothing) { EXPECT_EQ(CopyTable(nullptr, "RigCheck", "importDB"), QString()); }
@@ -199,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProbeCase{"ProductionInfo", "INSERT INTO ProductionInfo (rowID) VALUES (1)",
                                 &ImportSession::mDocHasProductionInfo},
                       // A view is not a table: it counts as empty.
-                      ProbeCase{"AViewNamedLikeATable",
-                                "DROP TABLE Groups; CREATE VIEW Groups AS SELECT 1 AS rowID",
+                      ProbeCase{"AViewNamedLikeATable", "DROP TABLE Groups; CREATE VIEW Groups AS SELECT 1 AS rowID",
                                 static_cast<bool ImportSession::*>(nullptr)}),
     [](const ::testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
 

@@ -56,6 +56,15 @@ inline QStringList TableRows(SQLiteDatabase& db, const QString& table)
     return Rows(db, QStringLiteral("SELECT * FROM \"") + table + QStringLiteral("\" ORDER BY rowID"));
 }
 
+// Every row of every table of a show database.
+inline QStringList Snapshot(SQLiteDatabase& db)
+{
+    QStringList out;
+    for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
+        out << table.name + QStringLiteral(": ") + TableRows(db, table.name).join(QStringLiteral(" / "));
+    return out;
+}
+
 inline QByteArray FileHash(const QString& path)
 {
     QFile f(path);
@@ -100,14 +109,6 @@ protected:
         QStringList lines = ctx.log->Text().split(QLatin1Char('\n'));
         lines.removeAll(QString());
         return lines;
-    }
-    // Every row of every table of a database.
-    static QStringList Snapshot(SQLiteDatabase& db)
-    {
-        QStringList out;
-        for (const ShowDBSchema::Table& table : ShowDBSchema::Tables())
-            out << table.name + QStringLiteral(": ") + TableRows(db, table.name).join(QStringLiteral(" / "));
-        return out;
     }
     QStringList attachedSchemas() { return Rows(*show, QStringLiteral("SELECT name FROM pragma_database_list")); }
 };

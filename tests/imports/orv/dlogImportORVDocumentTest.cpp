@@ -15,9 +15,9 @@ namespace {
 
 using modORVImport::ImportSession;
 
-const char* const kSectionBoxes[] = {"ckbxRigData",         "ckbxWheelLoads",         "ckbxPresetDocumentation",
-                                     "ckbxCueListInfo",     "ckbxConsoleFixtureProfiles", "ckbxProductionInfo",
-                                     "ckbxReportTemplates", "ckbxPreferences",        "ckbxConsoleData"};
+const char* const kSectionBoxes[]
+    = {"ckbxRigData",        "ckbxWheelLoads",      "ckbxPresetDocumentation", "ckbxCueListInfo", "ckbxConsoleFixtureProfiles",
+       "ckbxProductionInfo", "ckbxReportTemplates", "ckbxPreferences",         "ckbxConsoleData"};
 
 class ImportChoiceDialog : public ::testing::Test {
 protected:
@@ -70,8 +70,8 @@ TEST_F(ImportChoiceDialog, OffersOnlyTheConsoleDataOfAPatchOnlyDocumentAndNamesT
 TEST_F(ImportChoiceDialog, NamesOnlyTheConsolesItKnows)
 {
     session.mDocHasConsoleData = true;
-    const std::pair<int, const char*> cases[] = {{1, "(GrandMA 1)"}, {2, "(Hog 2)"}, {4, "(GrandMA 2)"}, {6, "(Vx76)"},
-                                                 {5, ""},            {7, ""},        {0, ""}};
+    const std::pair<int, const char*> cases[]
+        = {{1, "(GrandMA 1)"}, {2, "(Hog 2)"}, {4, "(GrandMA 2)"}, {6, "(Vx76)"}, {5, ""}, {7, ""}, {0, ""}};
     for (const auto& [format, text] : cases) {
         session.mImportConsoleDataFormat = format;
         show([&](dlogImportORVDocument& d) {
