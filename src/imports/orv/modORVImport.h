@@ -110,8 +110,10 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
 // of that name, every column of the target table; empty on success (or when
 // there is nothing to do), else what went wrong.
 QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName);
-// The statement CopyTable runs for these target columns.
-QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName);
+// The statement CopyTable runs for these target columns; `sameColumns` when
+// the source has exactly these columns in this order.
+QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName,
+                           bool sameColumns = false);
 
 // Adds the attached document's preset documentation to the show's under new
 // UUIDs and renumbers the show's preset order; empty unless a save failed

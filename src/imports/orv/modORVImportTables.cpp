@@ -15,6 +15,7 @@
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace modORVImport {
 
@@ -92,6 +93,45 @@ private:
     bool mWasTrusted = false;
 };
 
+// A larger page cache for the show while the import writes: the copies go
+// into one transaction, and with the default cache its pages (the rows and
+// the indexes they update) are written out and read back over and over. The
+// show's own setting is put back afterwards.
+class ImportCache {
+public:
+    explicit ImportCache(SQLiteDatabase& db) : mDb(db)
+    {
+        auto rs = db.SQLSelect(QStringLiteral("PRAGMA main.cache_size"));
+        if (!rs || rs->RecordCount() < 1)
+            return;
+        mPrevious = rs->IdxField(1)->IntegerValue();
+        // Negative sizes count KiB, positive ones pages.
+        const int64_t previousKiB = mPrevious < 0 ? -mPrevious : mPrevious * pageKiB(db);
+        if (previousKiB >= kImportCacheKiB)
+            return;
+        mChanged = db.SQLExecute(QStringLiteral("PRAGMA main.cache_size = -%1").arg(kImportCacheKiB));
+    }
+    ~ImportCache()
+    {
+        if (mChanged)
+            mDb.SQLExecute(QStringLiteral("PRAGMA main.cache_size = %1").arg(mPrevious));
+    }
+    ImportCache(const ImportCache&) = delete;
+    ImportCache& operator=(const ImportCache&) = delete;
+
+private:
+    static constexpr int64_t kImportCacheKiB = 64 * 1024;
+    static int64_t pageKiB(SQLiteDatabase& db)
+    {
+        auto rs = db.SQLSelect(QStringLiteral("PRAGMA main.page_size"));
+        return rs && rs->RecordCount() > 0 ? std::max<int64_t>(1, rs->IdxField(1)->IntegerValue() / 1024) : 4;
+    }
+
+    SQLiteDatabase& mDb;
+    int64_t mPrevious = 0;
+    bool mChanged = false;
+};
+
 // Detaches the import document on every road once it is attached; SQLite
 // refuses that inside a transaction, so this outlives the transaction guard.
 class Attachment {
@@ -124,6 +164,19 @@ bool sourceIsTable(SQLiteDatabase& db, const QString& schema, const QString& tab
 QString qualified(const QString& schema, const QString& table)
 {
     return SQLiteDatabase::QuoteIdentifier(schema) + QLatin1Char('.') + SQLiteDatabase::QuoteIdentifier(table);
+}
+
+// The table's columns in their order; empty when it cannot be read.
+QStringList columnNames(SQLiteDatabase& db, const QString& schema, const QString& table)
+{
+    QStringList names;
+    auto rs = db.SQLSelect(QStringLiteral("PRAGMA ") + SQLiteDatabase::QuoteIdentifier(schema) + QStringLiteral(".table_info(")
+                           + SQLiteDatabase::QuoteIdentifier(table) + QLatin1Char(')'));
+    if (!rs)
+        return names;
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        names << rs->FieldText(QStringLiteral("name"));
+    return names;
 }
 
 } // namespace
@@ -193,6 +246,7 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     }
 
     UntrustedSchema untrusted(*db);
+    ImportCache cache(*db);
     auto attach = db->Prepare(QStringLiteral("ATTACH DATABASE ?1 AS ") + SQLiteDatabase::QuoteIdentifier(kImportSchema));
     if (!attach || !attach->SQLExecute({session.mImportTempFile})) {
         logError(log, QStringLiteral("Failed to attach import database to the show database."),
@@ -282,8 +336,14 @@ bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
     return error;
 }
 
-QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName)
+QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName, bool sameColumns)
 {
+    const QString into = QStringLiteral("INSERT INTO ") + qualified(QStringLiteral("main"), tableName);
+    const QString from = QStringLiteral(" FROM ") + qualified(schemaName, tableName);
+    // The same columns in the same order: the plain form names the same
+    // columns, and SQLite moves its rows without taking them apart.
+    if (sameColumns)
+        return into + QStringLiteral(" SELECT *") + from;
     // The source's columns are named through its alias: SQLite would read a
     // lone quoted name that the source lacks as a text constant and copy that.
     const QString alias = SQLiteDatabase::QuoteIdentifier(QStringLiteral("source"));
@@ -295,9 +355,8 @@ QString CopyTableStatement(const QStringList& columns, const QString& tableName,
         targets << SQLiteDatabase::QuoteIdentifier(column);
         sources << alias + QLatin1Char('.') + SQLiteDatabase::QuoteIdentifier(column);
     }
-    return QStringLiteral("INSERT INTO ") + qualified(QStringLiteral("main"), tableName) + QLatin1Char('(')
-           + targets.join(QLatin1Char(',')) + QStringLiteral(") SELECT ") + sources.join(QLatin1Char(','))
-           + QStringLiteral(" FROM ") + qualified(schemaName, tableName) + QStringLiteral(" AS ") + alias;
+    return into + QLatin1Char('(') + targets.join(QLatin1Char(',')) + QStringLiteral(") SELECT ") + sources.join(QLatin1Char(','))
+           + from + QStringLiteral(" AS ") + alias;
 }
 
 QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName)
@@ -305,17 +364,16 @@ QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString
     if (!targetDB || tableName.isEmpty() || schemaName.isEmpty())
         return {};
     // The target table's columns, as the show itself has them.
-    auto rs = targetDB->SQLSelect(QStringLiteral("PRAGMA main.table_info(") + SQLiteDatabase::QuoteIdentifier(tableName)
-                                  + QLatin1Char(')'));
-    if (!rs || rs->RecordCount() < 1)
+    const QStringList columns = columnNames(*targetDB, QStringLiteral("main"), tableName);
+    if (columns.isEmpty())
         return QStringLiteral("Enable to get table field schema.");
-    QStringList columns;
-    for (; !rs->AfterLastRow(); rs->MoveNext())
-        columns << rs->FieldText(QStringLiteral("name"));
-    rs->Close();
     if (!sourceIsTable(*targetDB, schemaName, tableName))
         return QStringLiteral("no such table: ") + schemaName + QLatin1Char('.') + tableName;
-    auto statement = targetDB->Prepare(CopyTableStatement(columns, tableName, schemaName));
+    const QStringList sourceColumns = columnNames(*targetDB, schemaName, tableName);
+    const bool sameColumns
+        = std::equal(columns.begin(), columns.end(), sourceColumns.begin(), sourceColumns.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; });
+    auto statement = targetDB->Prepare(CopyTableStatement(columns, tableName, schemaName, sameColumns));
     if (!statement || !statement->SQLExecute())
         return targetDB->ErrorMessage();
     return {};
@@ -334,15 +392,31 @@ QString MergePresetData_PresetInfo(const std::shared_ptr<SQLiteDatabase>& db, co
                 throw DatabaseException(db->ErrorMessage());
             return rs;
         };
-        // An entry of the other document, its photos read as they are stored.
+        // A document whose table lacks a column of the entries is refused as
+        // a failed copy is, before anything is written.
+        if (!sourceIsTable(*db, schemaName, table))
+            return QStringLiteral("no such table: ") + schemaName + QLatin1Char('.') + table;
+        const QStringList sourceColumns = columnNames(*db, schemaName, table);
+        for (const KE_FieldInfo& field : CPresetData_PresetInfo::Fields().Fields())
+            if (field.stored && !sourceColumns.contains(field.name, Qt::CaseInsensitive))
+                return QStringLiteral("no such column: ") + schemaName + QLatin1Char('.') + table + QLatin1Char('.') + field.name;
+
+        // An entry of the other document, read in one go with its photos as
+        // they are stored (a photo is never decoded or re-encoded here).
+        const QString source = qualified(schemaName, table);
+        auto entryQuery = db->Prepare(QStringLiteral("SELECT * FROM ") + source + QStringLiteral(" WHERE \"UUID\" = ?"));
+        if (!entryQuery)
+            throw DatabaseException(db->ErrorMessage());
         auto loadSource = [&](CPresetData_PresetInfo& entry, const QString& uuid) {
             entry.ChangeDatabase(db, schemaName, table);
             entry.SetUUID(uuid);
-            entry.Load();
-            if (!entry.GetUUID().isEmpty())
-                entry.ReadAllImages();
+            if (uuid.isEmpty())
+                return;
+            auto rs = entryQuery->SQLSelect({uuid});
+            if (!rs)
+                throw DatabaseException(db->ErrorMessage());
+            entry.LoadFromRecordSet(rs.get());
         };
-        const QString source = qualified(schemaName, table);
         QString result;
         bool presetSaved = false;
         auto presets = select(QStringLiteral("SELECT UUID FROM ") + source + QStringLiteral(" WHERE IsChannelEntry = 0"), {});

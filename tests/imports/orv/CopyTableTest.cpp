@@ -14,6 +14,9 @@ TEST(ORVCopyTableStatement, NamesEveryColumnQuotedOnBothSides)
               "INSERT INTO \"main\".\"RigCheck\"(\"rowID\",\"SequenceID\",\"FromCue\",\"ToCue\",\"UUID\") SELECT "
               "\"source\".\"rowID\",\"source\".\"SequenceID\",\"source\".\"FromCue\",\"source\".\"ToCue\","
               "\"source\".\"UUID\" FROM \"importDB\".\"RigCheck\" AS \"source\"");
+    // The same columns on both sides: SQLite then moves whole rows.
+    EXPECT_EQ(modORVImport::CopyTableStatement({"rowID", "UUID"}, "RigCheck", "importDB", true),
+              "INSERT INTO \"main\".\"RigCheck\" SELECT * FROM \"importDB\".\"RigCheck\"");
     EXPECT_EQ(modORVImport::CopyTableStatement({"a\"b"}, "T", "s"),
               "INSERT INTO \"main\".\"T\"(\"a\"\"b\") SELECT \"source\".\"a\"\"b\" FROM \"s\".\"T\" AS \"source\"");
 }

@@ -413,6 +413,21 @@ TEST_F(PresetMerge, AFailedPresetSaveRollsTheImportBackWithTheMergesText)
     EXPECT_EQ(Snapshot(*show), before);
 }
 
+TEST_F(PresetMerge, ADocumentWhoseEntriesLackAColumnIsRefusedBeforeAnythingIsWritten)
+{
+    preset(*show, "SHOWA", 1, 1, 5);
+    preset(*source, "SRC1", 2, 1, 1);
+    Exec(*source, "ALTER TABLE PresetData_PresetInfo DROP COLUMN Notes");
+    const QStringList before = Snapshot(*show);
+    session.mImportPresetDocumentation = true;
+    session.mImportPresetDocumentationMerge = true;
+
+    EXPECT_TRUE(run());
+    EXPECT_EQ(logLines(), QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): no such "
+                                      "column: importDB.PresetData_PresetInfo.Notes"});
+    EXPECT_EQ(Snapshot(*show), before);
+}
+
 TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts)
 {
     preset(*show, "SHOWA", 1, 1, 5);
