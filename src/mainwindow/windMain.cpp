@@ -60,6 +60,7 @@
 #include "platform/QuitMenuItem.h"
 #include "platform/RibbonCanvas.h"
 #include "platform/StatusBar.h"
+#include "platform/Task.h"
 #include "platform/UserTrash.h"
 #include "platform/WorkerThread.h"
 #include "presets/dlogAddUserSort.h"
@@ -2381,6 +2382,10 @@ bool windMain::StopShowWorkers()
     stopWorker(pass, QStringLiteral("CTrackedCueDataThread"));
     stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
     stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    // The preset data view's list run reads the show too; the view stays open
+    // and builds its list again on the next pick.
+    if (Task* listRun = mViewPresetData->taskViewUpdate(); listRun && listRun->IsRunning())
+        listRun->KillAndWait();
     return tracking;
 }
 

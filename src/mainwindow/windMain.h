@@ -452,7 +452,8 @@ public:
     void StartStatusCheck();
     void StopStatusCheck();
     // Stops and joins the workers that use the show's connection (the tracking
-    // pass and the analyses), as closing does, and leaves the window open;
+    // pass, the analyses and the preset data view's list run), as closing
+    // does, and leaves the window open;
     // true when a tracking pass was running.
     bool StopShowWorkers();
     void BuildContextMenuStatusBarMode();

@@ -5,6 +5,7 @@
 
 #include "imports/orv/ORVImportFixture.h"
 #include "imports/orv/dlogImportORVDocument.h"
+#include "mainwindow/MainWindowDialogs.h"
 #include "platform/ModalWorkGuard.h"
 #include "platform/WorkerThread.h"
 #include "support/TestFiles.h"
@@ -105,6 +106,22 @@ TEST_F(ORVImportFlow, UnsavedChangesAreRefusedWithOneMessageAndNothingWritten)
     EXPECT_EQ(prompts.messages(), QStringList{"You must save your document before you can import from another show document."});
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(QDir(workingFolder()).entryList(QDir::Files), before);
+}
+
+TEST_F(ORVImportFlow, TheApplicationInstallsTheMainWindowsImportEntry)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    const QString entry = QStringLiteral("modORVImport.ImportORVDocument");
+    EXPECT_TRUE(MainWindowDialogs::DialogClasses().contains(entry));
+    EXPECT_TRUE(MainWindowDialogs::HasFactory(entry));
+    DebugLog::Capture log;
+    window->Menu_FileImportShow();
+    EXPECT_FALSE(log.contains(MainWindowDialogs::NotAvailableLogLine(entry))) << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("not available yet")));
+    // The entry reached the import itself: its file choice was asked.
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::OpenFile);
 }
 
 TEST_F(ORVImportFlow, ACancelledFileChoiceCreatesNothing)
