@@ -5,6 +5,7 @@
 #include "app/HelpMenuItem.h"
 #include "app/ShowFileCheck.h"
 #include "app/AppRemoteLinks.h"
+#include "app/AppShowImportLinks.h"
 #include "app/AppScriptViewCommands.h"
 #include "app/AppDiagnostics.h"
 #include "app/AppScriptWindows.h"
@@ -489,6 +490,7 @@ void App::Install()
     PhotoWindowLinks::Install();
     CameraWindowLinks::Install();
     AppRemoteLinks::Install(*this);
+    AppShowImportLinks::Install(*this);
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };

@@ -51,16 +51,17 @@ bool hasVersionRow(const std::shared_ptr<SQLiteDatabase>& db)
     return rs && rs->RecordCount() > 0;
 }
 
-// Writes one column of the version record. Without a connection only the
-// context's copy changed (there is no show to write into).
-void writeVersionColumn(const DocContext& ctx, const QString& column, const QVariant& value, const QString& where,
+// Writes one column of the version record: false when the show holds no
+// version row or refused the write. Without a connection only the context's
+// copy changed (there is no show to write into), which counts as done.
+bool writeVersionColumn(const DocContext& ctx, const QString& column, const QVariant& value, const QString& where,
                         const QString& failure)
 {
     if (!connected(ctx.db))
-        return;
+        return true;
     if (!hasVersionRow(ctx.db)) {
         tellUser(ctx, kVersionRowMissing);
-        return;
+        return false;
     }
     if (!execute(ctx.db,
                  QStringLiteral("UPDATE VersionInfo SET ") + SQLiteDatabase::QuoteIdentifier(column)
@@ -68,7 +69,9 @@ void writeVersionColumn(const DocContext& ctx, const QString& column, const QVar
                  {value})) {
         modAppGlobals::WriteDebugLog(where + QStringLiteral(": ") + ctx.db->ErrorMessage(), true);
         tellUser(ctx, failure);
+        return false;
     }
+    return true;
 }
 
 // A table and the words of its log lines: "Deleted all <words>." or
@@ -106,19 +109,20 @@ namespace ConsoleDataOps {
 
 void TellUser(const DocContext& ctx, const QString& text) { tellUser(ctx, text); }
 
-void SetConsoleDataFormat(DocContext& ctx, int64_t format)
+bool SetConsoleDataFormat(DocContext& ctx, int64_t format)
 {
     ctx.consoleDataFormat = format;
-    writeVersionColumn(ctx, QStringLiteral("ConsoleDataFormat"), QVariant(qint64(format)),
-                       QStringLiteral("windMain.SetConsoleDataFormat"), QStringLiteral("Unable to change console format."));
+    return writeVersionColumn(ctx, QStringLiteral("ConsoleDataFormat"), QVariant(qint64(format)),
+                              QStringLiteral("windMain.SetConsoleDataFormat"),
+                              QStringLiteral("Unable to change console format."));
 }
 
-void SetConsoleControlType(DocContext& ctx, const QString& controlType)
+bool SetConsoleControlType(DocContext& ctx, const QString& controlType)
 {
     ctx.consoleControlType = controlType;
-    writeVersionColumn(ctx, QStringLiteral("ConsoleDataControlType"), QVariant(controlType),
-                       QStringLiteral("windMain.SetConsoleControlType"),
-                       QStringLiteral("Unable to change console control type."));
+    return writeVersionColumn(ctx, QStringLiteral("ConsoleDataControlType"), QVariant(controlType),
+                              QStringLiteral("windMain.SetConsoleControlType"),
+                              QStringLiteral("Unable to change console control type."));
 }
 
 void SaveImportLog(DocContext& ctx, const QString& logText)
@@ -212,10 +216,10 @@ bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error)
                             {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}}, &error);
 }
 
-void DeleteAllConsoleCueData(DocContext& ctx)
+bool DeleteAllConsoleCueData(DocContext& ctx)
 {
     QString error;
-    DeleteAllConsoleCueDataChecked(ctx, error);
+    return DeleteAllConsoleCueDataChecked(ctx, error);
 }
 
 bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error)
@@ -223,10 +227,10 @@ bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error)
     return deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData", {{"PresetData", "console Preset data"}}, &error);
 }
 
-void DeleteAllConsolePresetData(DocContext& ctx)
+bool DeleteAllConsolePresetData(DocContext& ctx)
 {
     QString error;
-    DeleteAllConsolePresetDataChecked(ctx, error);
+    return DeleteAllConsolePresetDataChecked(ctx, error);
 }
 
 bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error)
@@ -234,63 +238,63 @@ bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error)
     return deleteTableGroup(ctx, "windMain.DeleteAllConsolePatchData", {{"Patch", "console Patch data"}}, &error);
 }
 
-void DeleteAllConsolePatchData(DocContext& ctx)
+bool DeleteAllConsolePatchData(DocContext& ctx)
 {
     QString error;
-    DeleteAllConsolePatchDataChecked(ctx, error);
+    return DeleteAllConsolePatchDataChecked(ctx, error);
 }
 
-void DeleteAllRigData(DocContext& ctx) { deleteTableGroup(ctx, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}}); }
+bool DeleteAllRigData(DocContext& ctx) { return deleteTableGroup(ctx, "windMain.DeleteAllRigData", {{"Fixtures", "Rig data"}}); }
 
-void DeleteAllWheelLoads(DocContext& ctx)
+bool DeleteAllWheelLoads(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllWheelLoads",
-                     {{"WheelLoad", "Wheel Loads"}, {"Gobo_GoboLib", "document  gobos/colours"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllWheelLoads",
+                            {{"WheelLoad", "Wheel Loads"}, {"Gobo_GoboLib", "document  gobos/colours"}});
 }
 
-void DeleteAllPresetDocumentation(DocContext& ctx)
+bool DeleteAllPresetDocumentation(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllPresetDocumentation",
-                     {{"PresetData_PresetInfo", "Preset Documentation (PresetData_PresetInfo)"},
-                      {"PresetOrder", "Preset Documentation (PresetOrder)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllPresetDocumentation",
+                            {{"PresetData_PresetInfo", "Preset Documentation (PresetData_PresetInfo)"},
+                             {"PresetOrder", "Preset Documentation (PresetOrder)"}});
 }
 
-void DeleteAllCueListInfo(DocContext& ctx)
+bool DeleteAllCueListInfo(DocContext& ctx)
 {
-    deleteTableGroup(
+    return deleteTableGroup(
         ctx, "windMain.DeleteAllCueListInfo",
         {{"CueList_CueInfo", "Cue List Info (CueList_CueInfo)"}, {"CueList_AutoPhoto", "Cue List Info (CueList_AutoPhoto)"}});
 }
 
-void DeleteAllDocumentReportTemplates(DocContext& ctx)
+bool DeleteAllDocumentReportTemplates(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllDocumentReportTemplates",
-                     {{"ReportTemplates", "Document Report Templates (ReportTemplates)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllDocumentReportTemplates",
+                            {{"ReportTemplates", "Document Report Templates (ReportTemplates)"}});
 }
 
-void DeleteAllDocumentPreferences(DocContext& ctx)
+bool DeleteAllDocumentPreferences(DocContext& ctx)
 {
     // The table only: the loaded preferences stay as they are.
-    deleteTableGroup(ctx, "windMain.DeleteAllDocumentPreferences",
-                     {{"ShowPreferences", "Document Preferences (ShowPreferences)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllDocumentPreferences",
+                            {{"ShowPreferences", "Document Preferences (ShowPreferences)"}});
 }
 
-void DeleteAllConsoleFixtureProfiles(DocContext& ctx)
+bool DeleteAllConsoleFixtureProfiles(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureProfiles",
-                     {{"Console_FixtureProfiles", "Console Fixture Profiles (Console_FixtureProfiles)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureProfiles",
+                            {{"Console_FixtureProfiles", "Console Fixture Profiles (Console_FixtureProfiles)"}});
 }
 
-void DeleteAllProductionInfo(DocContext& ctx)
+bool DeleteAllProductionInfo(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllProductionInfo", {{"ProductionInfo", "production info (ProductionInfo)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllProductionInfo", {{"ProductionInfo", "production info (ProductionInfo)"}});
 }
 
-void DeleteAllProfileData(DocContext& ctx)
+bool DeleteAllProfileData(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllProfileData",
-                     {{"Profile_FixtureProfiles", "document fixture profiles"},
-                      {"Profile_WheelLoad", "document fixture profile wheel loads"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllProfileData",
+                            {{"Profile_FixtureProfiles", "document fixture profiles"},
+                             {"Profile_WheelLoad", "document fixture profile wheel loads"}});
 }
 
 bool DeleteAllConsoleGroupsChecked(DocContext& ctx, QString& error)
@@ -298,35 +302,41 @@ bool DeleteAllConsoleGroupsChecked(DocContext& ctx, QString& error)
     return deleteTableGroup(ctx, "windMain.DeleteAllConsoleGroups", {{"Groups", "console Group data"}}, &error);
 }
 
-void DeleteAllConsoleGroups(DocContext& ctx)
+bool DeleteAllConsoleGroups(DocContext& ctx)
 {
     QString error;
-    DeleteAllConsoleGroupsChecked(ctx, error);
+    return DeleteAllConsoleGroupsChecked(ctx, error);
 }
 
-void DeleteAllConsolePresetData_LastImport(DocContext& ctx)
+bool DeleteAllConsolePresetData_LastImport(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData_LastImport",
-                     {{"PresetData_LastImport", "Preset Last Import data (PresetData_LastImport)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsolePresetData_LastImport",
+                            {{"PresetData_LastImport", "Preset Last Import data (PresetData_LastImport)"}});
 }
 
-void DeleteAllRigCheckData(DocContext& ctx)
+bool DeleteAllRigCheckData(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllRigCheckData", {{"RigCheck", "Rig Check data (RigCheck)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllRigCheckData", {{"RigCheck", "Rig Check data (RigCheck)"}});
 }
 
-void DeleteAllConsoleEffectData(DocContext& ctx)
+bool DeleteAllConsoleEffectData(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsoleEffectData",
-                     {{"MA2_Effect", "MA2 Effect Data (MA2_Effect)"},
-                      {"MA2_EffectData", "MA2 Effect Data (MA2_EffectData)"},
-                      {"MA2_EffectLine", "MA2 Effect Data (MA2_EffectLine)"},
-                      {"MA2_Form", "MA2 Effect Data (MA2_Form)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleEffectData",
+                            {{"MA2_Effect", "MA2 Effect Data (MA2_Effect)"},
+                             {"MA2_EffectData", "MA2 Effect Data (MA2_EffectData)"},
+                             {"MA2_EffectLine", "MA2 Effect Data (MA2_EffectLine)"},
+                             {"MA2_Form", "MA2 Effect Data (MA2_Form)"}});
 }
 
-void DeleteAllConsoleFixtureTypes(DocContext& ctx)
+bool DeleteAllConsoleFixtureTypes(DocContext& ctx)
 {
-    deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureTypes", {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleFixtureTypes",
+                            {{"FixtureTypes", "Console Fixture Types (FixtureTypes)"}});
+}
+
+bool DeleteAllTimecodeLists(DocContext& ctx)
+{
+    return deleteTableGroup(ctx, "windMain.DeleteAllTimecodeLists", {{"TimecodeList", "Timecode Lists (TimecodeList)"}});
 }
 
 void DeleteAllConsolePresetData1(DocContext& ctx)

@@ -23,8 +23,10 @@ namespace ConsoleDataOps {
 void TellUser(const DocContext& ctx, const QString& text);
 
 // The context's copy changes first and stays so, whatever the write does.
-void SetConsoleDataFormat(DocContext& ctx, int64_t format);
-void SetConsoleControlType(DocContext& ctx, const QString& controlType);
+// False when the version record could not be read or written (the user has
+// been told).
+bool SetConsoleDataFormat(DocContext& ctx, int64_t format);
+bool SetConsoleControlType(DocContext& ctx, const QString& controlType);
 // Replaces the stored import log with `logText`. Without a connection: nothing.
 void SaveImportLog(DocContext& ctx, const QString& logText);
 // Into the first ProductionInfo row, or a new row when there is none.
@@ -34,10 +36,10 @@ bool HasConsolePatchData(const DocContext& ctx);
 
 // Each empties its tables in order, one log line per table: "Deleted all ..."
 // (dropped while only errors are logged) or "ERROR Deleting ... - " and the
-// reason (always kept).
-void DeleteAllConsoleCueData(DocContext& ctx);
-void DeleteAllConsolePresetData(DocContext& ctx);
-void DeleteAllConsolePatchData(DocContext& ctx);
+// reason (always kept). True when every table was emptied.
+bool DeleteAllConsoleCueData(DocContext& ctx);
+bool DeleteAllConsolePresetData(DocContext& ctx);
+bool DeleteAllConsolePatchData(DocContext& ctx);
 // The same, answering whether every table was emptied, with the first
 // failure's reason in `error`: an import stops before it writes over rows it
 // could not remove.
@@ -45,20 +47,22 @@ bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error);
 bool DeleteAllConsolePresetDataChecked(DocContext& ctx, QString& error);
 bool DeleteAllConsolePatchDataChecked(DocContext& ctx, QString& error);
 bool DeleteAllConsoleGroupsChecked(DocContext& ctx, QString& error);
-void DeleteAllRigData(DocContext& ctx);
-void DeleteAllWheelLoads(DocContext& ctx);
-void DeleteAllPresetDocumentation(DocContext& ctx);
-void DeleteAllCueListInfo(DocContext& ctx);
-void DeleteAllDocumentReportTemplates(DocContext& ctx);
-void DeleteAllDocumentPreferences(DocContext& ctx);
-void DeleteAllConsoleFixtureProfiles(DocContext& ctx);
-void DeleteAllProductionInfo(DocContext& ctx);
-void DeleteAllProfileData(DocContext& ctx);
-void DeleteAllConsoleGroups(DocContext& ctx);
-void DeleteAllConsolePresetData_LastImport(DocContext& ctx);
-void DeleteAllRigCheckData(DocContext& ctx);
-void DeleteAllConsoleEffectData(DocContext& ctx);
-void DeleteAllConsoleFixtureTypes(DocContext& ctx);
+bool DeleteAllRigData(DocContext& ctx);
+bool DeleteAllWheelLoads(DocContext& ctx);
+bool DeleteAllPresetDocumentation(DocContext& ctx);
+bool DeleteAllCueListInfo(DocContext& ctx);
+bool DeleteAllDocumentReportTemplates(DocContext& ctx);
+bool DeleteAllDocumentPreferences(DocContext& ctx);
+bool DeleteAllConsoleFixtureProfiles(DocContext& ctx);
+bool DeleteAllProductionInfo(DocContext& ctx);
+bool DeleteAllProfileData(DocContext& ctx);
+bool DeleteAllConsoleGroups(DocContext& ctx);
+bool DeleteAllConsolePresetData_LastImport(DocContext& ctx);
+bool DeleteAllRigCheckData(DocContext& ctx);
+bool DeleteAllConsoleEffectData(DocContext& ctx);
+bool DeleteAllConsoleFixtureTypes(DocContext& ctx);
+// TimecodeList: "Deleted all Timecode Lists (TimecodeList)." and its error line.
+bool DeleteAllTimecodeLists(DocContext& ctx);
 // Empties PresetData in a transaction (a savepoint inside an open one): one
 // line, or none when the table holds no rows; "No console Preset data to
 // delete." when it cannot be read.

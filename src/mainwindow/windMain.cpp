@@ -61,6 +61,7 @@
 #include "platform/QuitMenuItem.h"
 #include "platform/RibbonCanvas.h"
 #include "platform/StatusBar.h"
+#include "platform/Task.h"
 #include "platform/UserTrash.h"
 #include "platform/WorkerThread.h"
 #include "presets/dlogAddUserSort.h"
@@ -2375,6 +2376,21 @@ void windMain::closeEvent(QCloseEvent* event)
 
 int windMain::WorkerStopTimeoutMs() { return workerStopTimeout(); }
 void windMain::SetWorkerStopTimeoutMs(int ms) { workerStopTimeout() = ms; }
+
+bool windMain::StopShowWorkers()
+{
+    const bool tracking = IsTrackedCueDataThreadRunning();
+    mTimrTrackedCueData->stop();
+    auto pass = mTrackedCueDataController->TakePass();
+    stopWorker(pass, QStringLiteral("CTrackedCueDataThread"));
+    stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
+    stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
+    // The preset data view's list run reads the show too; the view stays open
+    // and builds its list again on the next pick.
+    if (Task* listRun = mViewPresetData->taskViewUpdate(); listRun && listRun->IsRunning())
+        listRun->KillAndWait();
+    return tracking;
+}
 
 void windMain::stopWorker(std::shared_ptr<WorkerThread>& worker, const QString& name)
 {

@@ -451,6 +451,11 @@ public:
     void Action_TimerStatusCheck();
     void StartStatusCheck();
     void StopStatusCheck();
+    // Stops and joins the workers that use the show's connection (the tracking
+    // pass, the analyses and the preset data view's list run), as closing
+    // does, and leaves the window open;
+    // true when a tracking pass was running.
+    bool StopShowWorkers();
     void BuildContextMenuStatusBarMode();
     void BuildContextMenuStatusBarCamera();
     // The picture name of a progress percentage; empty for none.

@@ -51,8 +51,7 @@ void CPresetData_PresetInfo::Load()
         if (!mBaseDatabase || GetUUID().isEmpty())
             return;
         auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT ") + columnsWithoutPhotos() + QStringLiteral(" FROM ")
-                                           + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable)
-                                           + QStringLiteral(" WHERE \"UUID\" = ?"));
+                                           + quotedTable() + QStringLiteral(" WHERE \"UUID\" = ?"));
         auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
         if (rs && rs->RecordCount() > 0) {
             loadStoredFields(*rs);
@@ -82,8 +81,7 @@ const FwPicture& CPresetData_PresetInfo::ReadImage(int n)
     // A picture given before the photo was read is the caller's: it stands.
     if (picture.isNull() && mBaseDatabase) {
         const QString column = SQLiteDatabase::QuoteIdentifier(QStringLiteral("Image%1").arg(n));
-        auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ")
-                                           + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable)
+        auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + quotedTable()
                                            + QStringLiteral(" WHERE \"UUID\" = ?"));
         auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, GetUUID()); }) : nullptr;
         if (!rs) {
@@ -117,7 +115,8 @@ void CPresetData_PresetInfo::Save()
     bool partial = false;
     for (int n = 1; n <= 4; ++n)
         partial = partial || !ImageNeedsWrite(n);
-    if (mBaseIsNewRecord || !mBaseDatabase || !partial) {
+    // A record on an attached database goes to the base, which refuses the write.
+    if (mBaseIsNewRecord || !mBaseDatabase || !partial || !mBaseDatabaseSchema.name().isEmpty()) {
         KE_ActiveRecord_Base::Save();
         if (!mBaseError)
             markAllRead();

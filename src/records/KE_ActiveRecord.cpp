@@ -35,6 +35,7 @@ void KE_ActiveRecord<Key>::CopyIdentityFrom(const KE_ActiveRecord& other)
 {
     mBaseDatabase = other.mBaseDatabase;
     mBaseDatabaseTable = other.mBaseDatabaseTable;
+    mBaseDatabaseSchema = other.mBaseDatabaseSchema;
     mBaseIsNewRecord = other.mBaseIsNewRecord;
     mBaseRowID = other.mBaseRowID;
     mBaseUUID = other.mBaseUUID;
@@ -59,7 +60,33 @@ void KE_ActiveRecord<Key>::ChangeDatabase(std::shared_ptr<SQLiteDatabase> databa
 {
     mBaseDatabase = std::move(database);
     mBaseDatabaseTable = table;
+    mBaseDatabaseSchema = QString();
     MakeNew();
+}
+
+template <KE_RecordKey Key>
+void KE_ActiveRecord<Key>::ChangeDatabase(std::shared_ptr<SQLiteDatabase> database, const QString& schema, const QString& table)
+{
+    ChangeDatabase(std::move(database), table);
+    mBaseDatabaseSchema = schema;
+}
+
+template <KE_RecordKey Key>
+QString KE_ActiveRecord<Key>::quotedTable() const
+{
+    const QString table = SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable);
+    return mBaseDatabaseSchema.name().isEmpty() ? table
+                                                : SQLiteDatabase::QuoteIdentifier(mBaseDatabaseSchema) + QLatin1Char('.') + table;
+}
+
+template <KE_RecordKey Key>
+bool KE_ActiveRecord<Key>::writable(const char* op)
+{
+    if (mBaseDatabaseSchema.name().isEmpty())
+        return true;
+    setOwnError(QStringLiteral("KE_ActiveRecord_Base.") + QString::fromLatin1(op)
+                + QStringLiteral(" - the record reads the attached database ") + mBaseDatabaseSchema.name());
+    return false;
 }
 
 template <KE_RecordKey Key>
@@ -91,8 +118,7 @@ template <KE_RecordKey Key>
 std::shared_ptr<RecordSet> KE_ActiveRecord<Key>::selectByKey()
 {
     const QString where = byUUID(Key) ? QStringLiteral(" WHERE \"UUID\" = ?") : QStringLiteral(" WHERE rowID = ?");
-    auto stmt
-        = mBaseDatabase->Prepare(QStringLiteral("SELECT * FROM ") + SQLiteDatabase::QuoteIdentifier(mBaseDatabaseTable) + where);
+    auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT * FROM ") + quotedTable() + where);
     if (!stmt)
         return nullptr;
     return stmt->Select([this](SQLiteBinder& b) {
@@ -132,6 +158,8 @@ void KE_ActiveRecord<Key>::Save()
             setOwnError(QStringLiteral("KE_ActiveRecord_Base.Save - the record has no database"));
             return;
         }
+        if (!writable("Save"))
+            return;
         if (mBaseIsNewRecord)
             InsertRecord();
         else
@@ -213,7 +241,7 @@ template <KE_RecordKey Key>
 void KE_ActiveRecord<Key>::Delete()
 {
     renamed("Delete", [&] {
-        if (!hasStoredKey())
+        if (!hasStoredKey() || !writable("Delete"))
             return;
         auto rs = selectByKey();
         if (!rs || rs->RecordCount() < 1)

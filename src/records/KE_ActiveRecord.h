@@ -43,9 +43,15 @@ public:
     virtual bool IsNew() const { return mBaseIsNewRecord; }
     virtual void SetRowID(int64_t rowID);
     virtual void ChangeDatabase(std::shared_ptr<SQLiteDatabase> database, const QString& table);
+    // The same for a table of a database attached to the connection as `schema`
+    // (empty: the main one). Such a record only reads: Save and Delete set an
+    // error instead, because a row written back would land in the main
+    // database's table of that name.
+    void ChangeDatabase(std::shared_ptr<SQLiteDatabase> database, const QString& schema, const QString& table);
 
     const std::shared_ptr<SQLiteDatabase>& Database() const { return mBaseDatabase; }
     const QString& DatabaseTable() const { return mBaseDatabaseTable; }
+    const QString& DatabaseSchema() const { return mBaseDatabaseSchema; }
 
 protected:
     KE_ActiveRecord() = default;
@@ -85,9 +91,14 @@ protected:
     void setOwnError(const QString& message);
     // A database, and a key to find the row by.
     bool hasStoredKey() const;
+    // The table as statements name it: quoted, and after its quoted schema when it has one.
+    QString quotedTable() const;
+    // False (with the error set) for a record that reads an attached database.
+    bool writable(const char* op);
 
     int64_t mBaseRowID = -1;
     KE_TableName mBaseDatabaseTable;
+    KE_TableName mBaseDatabaseSchema; // empty: the main database
     std::shared_ptr<SQLiteDatabase> mBaseDatabase;
     bool mBaseIsNewRecord = true;
     bool mBaseError = false;

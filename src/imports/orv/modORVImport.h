@@ -1,0 +1,141 @@
+#pragma once
+
+#include "imports/DocContext.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class SQLiteDatabase;
+
+// The import from another show document: the user picks a show file, the
+// program checks a private byte copy of it ("IMPORT_TEMP_FILE_155424" in the
+// working folder), offers the sections it holds and copies the chosen ones into
+// the open show through that copy, attached to the show's connection as
+// "importDB".
+//
+// The copy (ImportTables) is all or nothing: the chosen sections are emptied
+// and refilled inside one transaction, and any refused statement rolls all of
+// it back. It needs no window and is tested on temporary files;
+// ImportORVDocument is the main-thread shell around it (file choice, check,
+// choice dialog, messages, the import log and the rebuild). Main thread only.
+// The other document is outside input: it is only ever read, only its tables
+// (never a view) are copied, and every name in a statement is quoted.
+namespace modORVImport {
+
+// The state of one import, from the file choice to the clean-up.
+struct ImportSession {
+    QString mImportTempFile;                   // empty once deleted
+    std::shared_ptr<SQLiteDatabase> mImportDB; // the read-only connection to the copy
+    int64_t mImportConsoleDataFormat = 0;
+    QString mImportConsoleDataControlType;
+
+    // What the other document holds (the document check).
+    bool mDocHasRigData = false;
+    bool mDocHasWheelLoads = false;
+    bool mDocHasPresetDocumentation = false;
+    bool mDocHasCueListInfo = false;
+    bool mDocHasReportTemplates = false;
+    bool mDocHasPreferences = false;
+    bool mDocHasConsoleFixtureProfiles = false;
+    bool mDocHasProductionInfo = false;
+    bool mDocHasConsoleData = false;
+
+    // What the user chose (the choice dialog's OK).
+    bool mImportRigData = false;
+    bool mImportWheelLoads = false;
+    bool mImportPresetDocumentation = false;
+    bool mImportPresetDocumentationMerge = false;
+    bool mImportCueListInfo = false;
+    bool mImportReportTemplates = false;
+    bool mImportPreferences = false;
+    bool mImportConsoleFixtureProfiles = false;
+    bool mImportProductionInfo = false;
+    bool mImportConsoleData = false;
+};
+
+// What the shell needs of the show window above it; every member may be empty.
+struct ImportHost {
+    QWidget* parent = nullptr; // the choice dialog's parent
+    // The window's document context (its connection and a log sink).
+    std::function<DocContext()> makeContext;
+    // Stops and joins the show's workers (tracking, analyses) before the copy.
+    std::function<void()> stopWorkers;
+    // Moves a sink's lines to the end of the window's import log.
+    std::function<void(ImportLogSink&)> takeLog;
+    // The window's whole import log text, as it is stored.
+    std::function<QString()> logText;
+    // The show's PresetDoc_PriorityReverse preference.
+    std::function<bool()> priorityReverse;
+    // Rebuilds and reopens the show, asking nothing; runs after the import
+    // has let go of the show.
+    std::function<void()> rebuild;
+};
+
+enum class Outcome {
+    NotRun,  // no file, or the file was refused or could not be copied or opened
+    Refused, // the document check refused the document
+    Cancelled,
+    Failed, // the copy failed and was rolled back
+    Imported,
+};
+
+inline const QString kImportTempFileName = QStringLiteral("IMPORT_TEMP_FILE_155424");
+inline const QString kImportSchema = QStringLiteral("importDB");
+
+// The whole command, holding the program's modal work hold until the rebuild.
+Outcome ImportORVDocument(ImportHost& host);
+
+// Copies the source to kImportTempFileName in the working folder (a leftover
+// is deleted first); the copy's path, or empty after telling the user why.
+QString CopyToTempFile(const QString& source);
+// Deletes the session's temporary file and empties its name.
+void DeleteImportTempFile(ImportSession& session);
+
+// Reads the version record and the section probes of the connected copy.
+// False after telling the user why; the connection is then closed and the
+// temporary file deleted.
+bool CheckImportDocument(ImportSession& session);
+
+// Copies the chosen sections into the context's show; true when a step FAILED
+// (everything is then rolled back). False also when nothing was chosen or
+// there is no file or show to work on.
+bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse);
+
+// Copies every row of `schemaName`.`tableName` into the main database's table
+// of that name, every column of the target table; empty on success (or when
+// there is nothing to do), else what went wrong.
+QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName);
+// The statement CopyTable runs for these target columns; `sameColumns` when
+// the source has exactly these columns in this order.
+QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName,
+                           bool sameColumns = false);
+
+// Adds the attached document's preset documentation to the show's under new
+// UUIDs and renumbers the show's preset order; empty unless a save failed
+// (then the last failure's text). Other failures raise with the message
+// "modORVImport.MergePresetData_PresetInfo".
+QString MergePresetData_PresetInfo(const std::shared_ptr<SQLiteDatabase>& db, const QString& schemaName, bool priorityReverse);
+
+// One table step of the copy and its texts; the texts are followed directly by
+// the failure's reason.
+struct TableStep {
+    enum class Kind { Copy, Merge };
+    // The preset documentation runs in one form, chosen by the merge flag.
+    enum class Form { Any, CopyForm, MergeForm };
+    bool ImportSession::*choice;
+    QString table;
+    QString debugText;   // system debug log, on failure
+    QString errorText;   // import log error line, on failure
+    QString successText; // import log line, on success
+    Kind kind = Kind::Copy;
+    Form form = Form::Any;
+};
+// Every step, in the order the copy runs them.
+const std::vector<TableStep>& TableSteps();
+
+} // namespace modORVImport

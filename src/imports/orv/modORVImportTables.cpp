@@ -1,0 +1,494 @@
+// The import's copy: the attach, the one transaction around the removals and
+// the copies, the table copy statement and the preset documentation merge.
+
+#include "imports/orv/modORVImport.h"
+
+#include "common/modAppGlobals.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/ConsoleDataOps.h"
+#include "platform/DebugLog.h"
+#include "platform/OrvException.h"
+#include "records/CPresetData_PresetInfo.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace modORVImport {
+
+namespace {
+
+constexpr int64_t kLastConsoleDataFormat = 7;
+
+using DeleteOp = bool (*)(DocContext&);
+
+// A section, the removals that empty it before its copies, and whether it is
+// the preset documentation (emptied only for the copy, never for the merge).
+struct Section {
+    bool ImportSession::*choice;
+    std::vector<DeleteOp> deletions;
+    bool presetDocumentation = false;
+};
+
+const std::vector<Section>& sections()
+{
+    using namespace ConsoleDataOps;
+    static const std::vector<Section> list{
+        {&ImportSession::mImportRigData, {DeleteAllRigData, DeleteAllProfileData}},
+        {&ImportSession::mImportWheelLoads, {DeleteAllWheelLoads}},
+        {&ImportSession::mImportPresetDocumentation, {DeleteAllPresetDocumentation}, true},
+        {&ImportSession::mImportCueListInfo, {DeleteAllCueListInfo}},
+        {&ImportSession::mImportReportTemplates, {DeleteAllDocumentReportTemplates}},
+        {&ImportSession::mImportPreferences, {DeleteAllDocumentPreferences}},
+        {&ImportSession::mImportConsoleFixtureProfiles, {DeleteAllConsoleFixtureProfiles}},
+        {&ImportSession::mImportProductionInfo, {DeleteAllProductionInfo}},
+        // The rig checks and timecode lists go too: their copied rows keep
+        // their keys, which the show's own rows would otherwise refuse.
+        {&ImportSession::mImportConsoleData,
+         {DeleteAllConsoleCueData, DeleteAllConsoleEffectData, DeleteAllConsoleFixtureTypes, DeleteAllConsoleGroups,
+          DeleteAllConsolePatchData, DeleteAllConsolePresetData, DeleteAllConsolePresetData_LastImport, DeleteAllRigCheckData,
+          DeleteAllTimecodeLists}},
+    };
+    return list;
+}
+
+bool anyChosen(const ImportSession& s)
+{
+    // The merge flag is a form of the preset documentation, not a section.
+    return s.mImportRigData || s.mImportWheelLoads || s.mImportPresetDocumentation || s.mImportCueListInfo
+           || s.mImportReportTemplates || s.mImportPreferences || s.mImportConsoleFixtureProfiles || s.mImportProductionInfo
+           || s.mImportConsoleData;
+}
+
+void logError(ImportLogSink& log, const QString& debugText, const QString& logText)
+{
+    DebugLog::write(debugText);
+    log.LogText(logText, true);
+}
+
+// Functions the other document's schema names (in defaults, say) run only when
+// they are harmless while it is attached; the setting is put back afterwards.
+class UntrustedSchema {
+public:
+    explicit UntrustedSchema(SQLiteDatabase& db) : mDb(db)
+    {
+        auto rs = db.SQLSelect(QStringLiteral("PRAGMA trusted_schema"));
+        mWasTrusted = rs && rs->RecordCount() > 0 && rs->IdxField(1)->IntegerValue() != 0;
+        if (mWasTrusted)
+            db.SQLExecute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    }
+    ~UntrustedSchema()
+    {
+        if (mWasTrusted)
+            mDb.SQLExecute(QStringLiteral("PRAGMA trusted_schema = ON"));
+    }
+    UntrustedSchema(const UntrustedSchema&) = delete;
+    UntrustedSchema& operator=(const UntrustedSchema&) = delete;
+
+private:
+    SQLiteDatabase& mDb;
+    bool mWasTrusted = false;
+};
+
+// A larger page cache for the show while the import writes: the copies go
+// into one transaction, and with the default cache its pages (the rows and
+// the indexes they update) are written out and read back over and over. The
+// show's own setting is put back afterwards.
+class ImportCache {
+public:
+    explicit ImportCache(SQLiteDatabase& db) : mDb(db)
+    {
+        auto rs = db.SQLSelect(QStringLiteral("PRAGMA main.cache_size"));
+        if (!rs || rs->RecordCount() < 1)
+            return;
+        mPrevious = rs->IdxField(1)->IntegerValue();
+        // Negative sizes count KiB, positive ones pages.
+        const int64_t previousKiB = mPrevious < 0 ? -mPrevious : mPrevious * pageKiB(db);
+        if (previousKiB >= kImportCacheKiB)
+            return;
+        mChanged = db.SQLExecute(QStringLiteral("PRAGMA main.cache_size = -%1").arg(kImportCacheKiB));
+    }
+    ~ImportCache()
+    {
+        if (mChanged)
+            mDb.SQLExecute(QStringLiteral("PRAGMA main.cache_size = %1").arg(mPrevious));
+    }
+    ImportCache(const ImportCache&) = delete;
+    ImportCache& operator=(const ImportCache&) = delete;
+
+private:
+    static constexpr int64_t kImportCacheKiB = 64 * 1024;
+    static int64_t pageKiB(SQLiteDatabase& db)
+    {
+        auto rs = db.SQLSelect(QStringLiteral("PRAGMA main.page_size"));
+        return rs && rs->RecordCount() > 0 ? std::max<int64_t>(1, rs->IdxField(1)->IntegerValue() / 1024) : 4;
+    }
+
+    SQLiteDatabase& mDb;
+    int64_t mPrevious = 0;
+    bool mChanged = false;
+};
+
+// Detaches the import document on every road once it is attached; SQLite
+// refuses that inside a transaction, so this outlives the transaction guard.
+class Attachment {
+public:
+    Attachment(std::shared_ptr<SQLiteDatabase> db, ImportLogSink& log) : mDb(std::move(db)), mLog(log) {}
+    ~Attachment()
+    {
+        if (!mDb->SQLExecute(QStringLiteral("DETACH DATABASE ") + SQLiteDatabase::QuoteIdentifier(kImportSchema)))
+            logError(mLog, QStringLiteral("Failed to detach import database from the show database."),
+                     QStringLiteral("Failed to detach import database from the show database: ") + mDb->ErrorMessage());
+    }
+    Attachment(const Attachment&) = delete;
+    Attachment& operator=(const Attachment&) = delete;
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
+    ImportLogSink& mLog;
+};
+
+// Whether the other document holds a table of that name: a view of that name
+// would compute its rows, so it is never read.
+bool sourceIsTable(SQLiteDatabase& db, const QString& schema, const QString& table)
+{
+    auto stmt = db.Prepare(QStringLiteral("SELECT 1 FROM ") + SQLiteDatabase::QuoteIdentifier(schema)
+                           + QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    auto rs = stmt ? stmt->SQLSelect({table}) : nullptr;
+    return rs && rs->RecordCount() > 0;
+}
+
+QString qualified(const QString& schema, const QString& table)
+{
+    return SQLiteDatabase::QuoteIdentifier(schema) + QLatin1Char('.') + SQLiteDatabase::QuoteIdentifier(table);
+}
+
+// The table's columns in their order; empty when it cannot be read.
+QStringList columnNames(SQLiteDatabase& db, const QString& schema, const QString& table)
+{
+    QStringList names;
+    auto rs = db.SQLSelect(QStringLiteral("PRAGMA ") + SQLiteDatabase::QuoteIdentifier(schema) + QStringLiteral(".table_info(")
+                           + SQLiteDatabase::QuoteIdentifier(table) + QLatin1Char(')'));
+    if (!rs)
+        return names;
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        names << rs->FieldText(QStringLiteral("name"));
+    return names;
+}
+
+} // namespace
+
+const std::vector<TableStep>& TableSteps()
+{
+    static const std::vector<TableStep> steps = [] {
+        using S = ImportSession;
+        std::vector<TableStep> out;
+        // "<label> (<table>)" in all three texts; the success line ends with a
+        // full stop in the later sections only.
+        auto add = [&out](bool S::*choice, const QString& table, const QString& label, bool fullStop,
+                          TableStep::Form form = TableStep::Form::Any) {
+            const QString what = label + QStringLiteral(" (") + table + QStringLiteral("): ");
+            out.push_back({choice, table, QStringLiteral("Failed to copy ") + what,
+                           QStringLiteral("Import Show - ERROR Failed to copy ") + what,
+                           QStringLiteral("Import Show - Imported ") + label + QStringLiteral(" (") + table
+                               + (fullStop ? QStringLiteral(").") : QStringLiteral(")")),
+                           TableStep::Kind::Copy, form});
+        };
+        add(&S::mImportRigData, QStringLiteral("Fixtures"), QStringLiteral("Rig Data"), false);
+        add(&S::mImportRigData, QStringLiteral("Profile_FixtureProfiles"), QStringLiteral("Rig Data"), false);
+        add(&S::mImportRigData, QStringLiteral("Profile_WheelLoad"), QStringLiteral("Rig Data"), false);
+        add(&S::mImportWheelLoads, QStringLiteral("WheelLoad"), QStringLiteral("Wheel Loads"), false);
+        add(&S::mImportWheelLoads, QStringLiteral("Gobo_GoboLib"), QStringLiteral("Wheel Loads"), false);
+        add(&S::mImportPresetDocumentation, QStringLiteral("PresetData_PresetInfo"), QStringLiteral("Preset Documentation Data"),
+            false, TableStep::Form::CopyForm);
+        out.push_back({&S::mImportPresetDocumentation, QStringLiteral("PresetData_PresetInfo"),
+                       QStringLiteral("Failed to merge Preset Documentation Data (PresetData_PresetInfo): "),
+                       QStringLiteral("ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): "),
+                       QStringLiteral("Import Show - Imported (Merge) Preset Documentation Data (PresetData_PresetInfo)"),
+                       TableStep::Kind::Merge, TableStep::Form::MergeForm});
+        add(&S::mImportPresetDocumentation, QStringLiteral("PresetOrder"), QStringLiteral("Preset Documentation Data"), false,
+            TableStep::Form::CopyForm);
+        add(&S::mImportCueListInfo, QStringLiteral("CueList_CueInfo"), QStringLiteral("Cue List Info"), true);
+        out.back().errorText = QStringLiteral("Import Show - ERROR Failed to copyCue List Info (CueList_CueInfo): ");
+        add(&S::mImportReportTemplates, QStringLiteral("ReportTemplates"), QStringLiteral("Document Report Templates"), true);
+        add(&S::mImportPreferences, QStringLiteral("ShowPreferences"), QStringLiteral("Document Preferences"), true);
+        add(&S::mImportConsoleFixtureProfiles, QStringLiteral("Console_FixtureProfiles"),
+            QStringLiteral("Console Fixture Profiles"), true);
+        add(&S::mImportProductionInfo, QStringLiteral("ProductionInfo"), QStringLiteral("Production Information"), true);
+        for (const char* table : {"CueData", "CueList", "PresetData", "Patch", "Groups", "RigCheck", "MA2_Effect",
+                                  "MA2_EffectData", "MA2_EffectLine", "MA2_Form", "TimecodeList", "FixtureTypes"})
+            add(&S::mImportConsoleData, QString::fromLatin1(table), QStringLiteral("Console Data"), true);
+        return out;
+    }();
+    return steps;
+}
+
+bool ImportTables(ImportSession& session, DocContext& ctx, bool priorityReverse)
+{
+    if (!anyChosen(session))
+        return false;
+    const std::shared_ptr<SQLiteDatabase> db = ctx.db;
+    if (session.mImportTempFile.isEmpty() || !QFileInfo::exists(session.mImportTempFile) || !db || !db->IsConnected())
+        return false;
+    if (!ctx.log)
+        throw NilObjectException(QStringLiteral("modORVImport.ImportTables - the document has no import log"));
+    ImportLogSink& log = *ctx.log;
+
+    // Another transaction's rollback would take the import with it, and its
+    // commit would keep half of it.
+    if (db->TransactionDepth() > 0) {
+        logError(log, QStringLiteral("Import refused: another transaction is open on the show database."),
+                 QStringLiteral("Import Show - ERROR Another transaction is open on the show database."));
+        return true;
+    }
+
+    UntrustedSchema untrusted(*db);
+    ImportCache cache(*db);
+    auto attach = db->Prepare(QStringLiteral("ATTACH DATABASE ?1 AS ") + SQLiteDatabase::QuoteIdentifier(kImportSchema));
+    if (!attach || !attach->SQLExecute({session.mImportTempFile})) {
+        logError(log, QStringLiteral("Failed to attach import database to the show database."),
+                 QStringLiteral("Failed to attach import database to the show database: ") + db->ErrorMessage());
+        return true;
+    }
+    Attachment attachment(db, log);
+
+    bool error = false;
+    SQLiteTransaction guard(db);
+    if (!guard.Began()) {
+        logError(log, QStringLiteral("Failed to begin Import: ") + db->ErrorMessage(),
+                 QStringLiteral("Import Show - ERROR Failed to begin Import: ") + db->ErrorMessage());
+        return true;
+    }
+    // A step that went through while SQLite ended the transaction by itself
+    // (a full disk) must not be followed by writes outside it.
+    auto stillOpen = [&] {
+        if (error)
+            return;
+        try {
+            ConsoleDataOps::RequireTransaction(guard, ctx, QStringLiteral("Import Show - ERROR "));
+        } catch (const DatabaseException& e) {
+            logError(log, e.message(), e.message());
+            error = true;
+        }
+    };
+
+    // The removals belong to the transaction: a failure anywhere restores them.
+    for (const Section& section : sections()) {
+        if (error)
+            break;
+        if (!(session.*section.choice) || (section.presetDocumentation && session.mImportPresetDocumentationMerge))
+            continue;
+        for (DeleteOp deletion : section.deletions)
+            if (!deletion(ctx)) {
+                error = true;
+                break;
+            }
+        stillOpen();
+    }
+
+    for (const TableStep& step : TableSteps()) {
+        if (error)
+            break;
+        if (!(session.*step.choice))
+            continue;
+        if ((step.form == TableStep::Form::CopyForm && session.mImportPresetDocumentationMerge)
+            || (step.form == TableStep::Form::MergeForm && !session.mImportPresetDocumentationMerge))
+            continue;
+        const QString failure = step.kind == TableStep::Kind::Merge
+                                    ? MergePresetData_PresetInfo(db, kImportSchema, priorityReverse)
+                                    : CopyTable(db, step.table, kImportSchema);
+        if (failure.isEmpty()) {
+            log.LogText(step.successText, false);
+        } else {
+            logError(log, step.debugText + failure, step.errorText + failure);
+            error = true;
+        }
+        stillOpen();
+    }
+
+    if (!error && session.mImportConsoleData) {
+        // Another console's data is never committed under a wrong label.
+        const int64_t format = session.mImportConsoleDataFormat;
+        if (format < 0 || format > kLastConsoleDataFormat) {
+            const QString text = QStringLiteral("Import Show - ERROR Unknown console data format : ") + QString::number(format);
+            logError(log, text, text);
+            error = true;
+        } else {
+            error = !ConsoleDataOps::SetConsoleDataFormat(ctx, format)
+                    || !ConsoleDataOps::SetConsoleControlType(ctx, session.mImportConsoleDataControlType);
+        }
+        stillOpen();
+    }
+
+    if (error) {
+        guard.Rollback();
+    } else if (!guard.Commit()) {
+        const QString reason = db->ErrorMessage();
+        logError(log, QStringLiteral("Failed to commit Import: ") + reason,
+                 QStringLiteral("Import Show - ERROR Failed to commit Import: ") + reason);
+        // A refused commit may leave the transaction open: nothing of it stays.
+        guard.Rollback();
+        error = true;
+    }
+    return error;
+}
+
+QString CopyTableStatement(const QStringList& columns, const QString& tableName, const QString& schemaName, bool sameColumns)
+{
+    const QString into = QStringLiteral("INSERT INTO ") + qualified(QStringLiteral("main"), tableName);
+    const QString from = QStringLiteral(" FROM ") + qualified(schemaName, tableName);
+    // The same columns in the same order: the plain form names the same
+    // columns, and SQLite moves its rows without taking them apart.
+    if (sameColumns)
+        return into + QStringLiteral(" SELECT *") + from;
+    // The source's columns are named through its alias: SQLite would read a
+    // lone quoted name that the source lacks as a text constant and copy that.
+    const QString alias = SQLiteDatabase::QuoteIdentifier(QStringLiteral("source"));
+    QStringList targets;
+    QStringList sources;
+    targets.reserve(columns.size());
+    sources.reserve(columns.size());
+    for (const QString& column : columns) {
+        targets << SQLiteDatabase::QuoteIdentifier(column);
+        sources << alias + QLatin1Char('.') + SQLiteDatabase::QuoteIdentifier(column);
+    }
+    return into + QLatin1Char('(') + targets.join(QLatin1Char(',')) + QStringLiteral(") SELECT ") + sources.join(QLatin1Char(','))
+           + from + QStringLiteral(" AS ") + alias;
+}
+
+QString CopyTable(const std::shared_ptr<SQLiteDatabase>& targetDB, const QString& tableName, const QString& schemaName)
+{
+    if (!targetDB || tableName.isEmpty() || schemaName.isEmpty())
+        return {};
+    // The target table's columns, as the show itself has them.
+    const QStringList columns = columnNames(*targetDB, QStringLiteral("main"), tableName);
+    if (columns.isEmpty())
+        return QStringLiteral("Enable to get table field schema.");
+    if (!sourceIsTable(*targetDB, schemaName, tableName))
+        return QStringLiteral("no such table: ") + schemaName + QLatin1Char('.') + tableName;
+    const QStringList sourceColumns = columnNames(*targetDB, schemaName, tableName);
+    const bool sameColumns
+        = std::equal(columns.begin(), columns.end(), sourceColumns.begin(), sourceColumns.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; });
+    auto statement = targetDB->Prepare(CopyTableStatement(columns, tableName, schemaName, sameColumns));
+    if (!statement || !statement->SQLExecute())
+        return targetDB->ErrorMessage();
+    return {};
+}
+
+QString MergePresetData_PresetInfo(const std::shared_ptr<SQLiteDatabase>& db, const QString& schemaName, bool priorityReverse)
+{
+    if (!db || schemaName.isEmpty())
+        return {};
+    const QString table = CPresetData_PresetInfo::kTableName;
+    try {
+        auto select = [&](const QString& sql, const QVariantList& values) {
+            auto stmt = db->Prepare(sql);
+            auto rs = stmt ? stmt->SQLSelect(values) : nullptr;
+            if (!rs)
+                throw DatabaseException(db->ErrorMessage());
+            return rs;
+        };
+        // A document whose table lacks a column of the entries is refused as
+        // a failed copy is, before anything is written.
+        if (!sourceIsTable(*db, schemaName, table))
+            return QStringLiteral("no such table: ") + schemaName + QLatin1Char('.') + table;
+        const QStringList sourceColumns = columnNames(*db, schemaName, table);
+        for (const KE_FieldInfo& field : CPresetData_PresetInfo::Fields().Fields())
+            if (field.stored && !sourceColumns.contains(field.name, Qt::CaseInsensitive))
+                return QStringLiteral("no such column: ") + schemaName + QLatin1Char('.') + table + QLatin1Char('.') + field.name;
+
+        // An entry of the other document, read in one go with its photos as
+        // they are stored (a photo is never decoded or re-encoded here).
+        const QString source = qualified(schemaName, table);
+        auto entryQuery = db->Prepare(QStringLiteral("SELECT * FROM ") + source + QStringLiteral(" WHERE \"UUID\" = ?"));
+        if (!entryQuery)
+            throw DatabaseException(db->ErrorMessage());
+        auto loadSource = [&](CPresetData_PresetInfo& entry, const QString& uuid) {
+            entry.ChangeDatabase(db, schemaName, table);
+            entry.SetUUID(uuid);
+            if (uuid.isEmpty())
+                return;
+            auto rs = entryQuery->SQLSelect({uuid});
+            if (!rs)
+                throw DatabaseException(db->ErrorMessage());
+            entry.LoadFromRecordSet(rs.get());
+        };
+        QString result;
+        bool presetSaved = false;
+        auto presets = select(QStringLiteral("SELECT UUID FROM ") + source + QStringLiteral(" WHERE IsChannelEntry = 0"), {});
+        for (; !presets->AfterLastRow(); presets->MoveNext()) {
+            CPresetData_PresetInfo preset;
+            loadSource(preset, presets->IdxField(1)->StringValue());
+            const QString sourceUUID = preset.GetUUID();
+            if (sourceUUID.isEmpty()) {
+                modAppGlobals::WriteDebugLog(
+                    QStringLiteral("modORVImport.MergePresetData_PresetInfo - sourcePresetUUID was empty"), true);
+                continue;
+            }
+            preset.ChangeDatabase(db, table); // new, under a new UUID
+            preset.Save();
+            if (preset.Error()) {
+                modAppGlobals::WriteDebugLog(
+                    QStringLiteral("modORVImport.MergePresetData_PresetInfo presetObject.Save() error - ")
+                        + preset.ErrorMessage(),
+                    true);
+                result = QStringLiteral("Saving preset error -") + preset.ErrorMessage();
+            } else {
+                presetSaved = true;
+            }
+            auto channels = select(QStringLiteral("SELECT UUID FROM ") + source
+                                       + QStringLiteral(" WHERE IsChannelEntry = 1 AND PresetUUID = ?"),
+                                   {sourceUUID});
+            for (; !channels->AfterLastRow(); channels->MoveNext()) {
+                CPresetData_PresetInfo channel;
+                loadSource(channel, channels->IdxField(1)->StringValue());
+                channel.ChangeDatabase(db, table);
+                channel.PresetUUID = preset.GetUUID();
+                channel.Save();
+                if (channel.Error()) {
+                    modAppGlobals::WriteDebugLog(
+                        QStringLiteral("modORVImport.MergePresetData_PresetInfo channelObject.Save() error - ")
+                            + channel.ErrorMessage(),
+                        true);
+                    result = QStringLiteral("Saving channel error -") + channel.ErrorMessage();
+                }
+            }
+        }
+        presets->Close();
+        if (!presetSaved)
+            return result;
+
+        // The order column alone is written: the entries' photos stay where they are.
+        auto entries = select(QStringLiteral("SELECT UUID FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 ORDER BY "
+                                             "PresetIDAsNumeric, PresetType, Priority")
+                                  + (priorityReverse ? QString() : QStringLiteral(" DESC")),
+                              {});
+        auto update = db->Prepare(QStringLiteral("UPDATE PresetData_PresetInfo SET PresetOrder=? WHERE UUID=?"));
+        if (!update)
+            throw DatabaseException(db->ErrorMessage());
+        qint64 counter = 1;
+        for (; !entries->AfterLastRow(); entries->MoveNext()) {
+            const QString uuid = entries->IdxField(1)->StringValue();
+            if (uuid.isEmpty())
+                continue;
+            if (!update->SQLExecute({counter, uuid})) {
+                modAppGlobals::WriteDebugLog(
+                    QStringLiteral("modORVImport.MergePresetData_PresetInfo Sort presetSortObject.Save() error - ")
+                        + db->ErrorMessage(),
+                    true);
+                result = QStringLiteral("Sort saving preset error -") + db->ErrorMessage();
+            }
+            ++counter;
+        }
+        return result;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modORVImport.MergePresetData_PresetInfo"));
+        throw;
+    }
+}
+
+} // namespace modORVImport

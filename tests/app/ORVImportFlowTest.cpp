@@ -1,0 +1,272 @@
+// The import from another show document as the user runs it from the main
+// window: file choice, check, choice dialog, copy, import log and rebuild.
+
+#include "AppTestFixture.h"
+
+#include "imports/orv/ORVImportFixture.h"
+#include "imports/orv/dlogImportORVDocument.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "platform/ModalWorkGuard.h"
+#include "platform/WorkerThread.h"
+#include "support/TestFiles.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString kTempName = QStringLiteral("IMPORT_TEMP_FILE_155424");
+
+// A tracking pass that runs until it is asked to stop.
+class HeldPass : public WorkerThread {
+public:
+    ~HeldPass() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        while (!ShouldStop())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
+
+class ORVImportFlow : public AppTestFixture {
+protected:
+    void SetUp() override
+    {
+        AppTestFixture::SetUp();
+        // A folder name that would break an SQL text the path were pasted into.
+        qputenv("XDG_DATA_HOME", (home.path() + "/o'brien/data").toUtf8());
+        WorkingFolder::ResetForTests();
+        QDir().mkpath(home.path() + "/others");
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppTestFixture::TearDown();
+    }
+
+    windMain* openShow(const QString& name)
+    {
+        start();
+        const QString path = makeSavedShow(name);
+        if (windLaunch* l = launchWindow())
+            l->close();
+        app.DoOpenDocument(FolderItem(path), false);
+        EXPECT_TRUE(app.mDocument);
+        prompts.clear();
+        return app.mDocument;
+    }
+    // Another show document in the user's folders, its connection closed.
+    QString makeSource(const QString& name, const QStringList& statements)
+    {
+        const QString path = home.path() + "/others/" + name;
+        auto db = MakeShowFile(path);
+        for (const QString& sql : statements)
+            Exec(*db, sql);
+        db->Close();
+        return path;
+    }
+    QString tempFile() const { return workingFolder() + "/" + kTempName; }
+
+    // Runs `step` on the import's choice dialog once it is up; fails when none comes.
+    void whenChoiceDialog(std::function<void(dlogImportORVDocument&)> step)
+    {
+        auto tries = std::make_shared<int>(0);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [=] {
+            if (auto* d = qobject_cast<dlogImportORVDocument*>(QApplication::activeModalWidget())) {
+                step(*d);
+                return;
+            }
+            if (++*tries < 400)
+                QTimer::singleShot(5, *poll);
+        };
+        QTimer::singleShot(0, *poll);
+    }
+    static void choose(dlogImportORVDocument& d, std::initializer_list<const char*> boxes)
+    {
+        for (const char* name : boxes)
+            d.findChild<QCheckBox*>(name)->setChecked(true);
+        d.findChild<QPushButton*>("pushOK")->click();
+    }
+    static QStringList fixtures(SQLiteDatabase& db) { return TableRows(db, QStringLiteral("Fixtures")); }
+};
+
+TEST_F(ORVImportFlow, UnsavedChangesAreRefusedWithOneMessageAndNothingWritten)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    const QStringList before = QDir(workingFolder()).entryList(QDir::Files);
+    window->SetContentsChanged(true);
+    window->Menu_FileImportShow();
+    EXPECT_EQ(prompts.messages(), QStringList{"You must save your document before you can import from another show document."});
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(QDir(workingFolder()).entryList(QDir::Files), before);
+}
+
+TEST_F(ORVImportFlow, TheApplicationInstallsTheMainWindowsImportEntry)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    const QString entry = QStringLiteral("modORVImport.ImportORVDocument");
+    EXPECT_TRUE(MainWindowDialogs::DialogClasses().contains(entry));
+    EXPECT_TRUE(MainWindowDialogs::HasFactory(entry));
+    DebugLog::Capture log;
+    window->Menu_FileImportShow();
+    EXPECT_FALSE(log.contains(MainWindowDialogs::NotAvailableLogLine(entry))) << log.lines().join('\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("not available yet")));
+    // The entry reached the import itself: its file choice was asked.
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::OpenFile);
+}
+
+TEST_F(ORVImportFlow, ACancelledFileChoiceCreatesNothing)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    const QStringList before = QDir(workingFolder()).entryList(QDir::Files);
+    window->Menu_FileImportShow();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().kind, ScriptedPrompts::Shown::Kind::OpenFile);
+    EXPECT_EQ(prompts.shown().first().text, "Select a Show Document to Import From");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(QDir(workingFolder()).entryList(QDir::Files), before);
+}
+
+TEST_F(ORVImportFlow, ARefusedDocumentOpensNoDialogAndLeavesNoCopy)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    prompts.answerFile(makeSource("Old.orv", {"UPDATE VersionInfo SET ShowDatabaseVersion = 12"}));
+    bool dialogShown = false;
+    whenChoiceDialog([&](dlogImportORVDocument& d) {
+        dialogShown = true;
+        d.reject();
+    });
+    window->Menu_FileImportShow();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(prompts.messages(), QStringList{"It is not possible to import from the show document as it needs to "
+                                              "upgraded to the current ORV version first."});
+    EXPECT_FALSE(QFileInfo::exists(tempFile()));
+    EXPECT_EQ(app.mDocument, window);
+}
+
+TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStoredAndRebuilt)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    const QString workingCopy = window->showDB->DatabaseFile();
+    ASSERT_EQ(QFileInfo(workingCopy).fileName(), "Show.orv");
+    ASSERT_TRUE(workingCopy.contains("/o'brien/"));
+    Exec(*window->showDB, "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
+    const QString source
+        = makeSource("Show.orv", {"INSERT INTO Fixtures (rowID, Channel, Name) VALUES (3, 3, 'theirs'), (8, 8, 'too')",
+                                  "INSERT INTO Profile_FixtureProfiles (rowID, Name) VALUES (5, 'Spot')"});
+    const QByteArray sourceHash = FileHash(source);
+    const QByteArray workingBefore = TestFiles::Bytes(workingCopy);
+    prompts.answerFile(source);
+    bool checked = false;
+    whenChoiceDialog([&](dlogImportORVDocument& d) {
+        // The copy went to the fixed name; the working copy of the same name is untouched.
+        EXPECT_EQ(TestFiles::Bytes(workingCopy), workingBefore);
+        EXPECT_EQ(FileHash(tempFile()), sourceHash);
+        EXPECT_TRUE(ModalWorkGuard::IsHeld());
+        checked = true;
+        choose(d, {"ckbxRigData"});
+    });
+
+    window->Menu_FileImportShow();
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_FALSE(ModalWorkGuard::IsHeld());
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_NE(app.mDocument, window) << "the show was rebuilt and reopened";
+    windMain* reopened = app.mDocument;
+    EXPECT_TRUE(reopened->ContentsChanged());
+    EXPECT_EQ(reopened->showDB->DatabaseFile(), workingCopy);
+    auto copy = SQLiteDatabase::create(source);
+    ASSERT_TRUE(copy->Connect());
+    EXPECT_EQ(fixtures(*reopened->showDB), fixtures(*copy));
+    EXPECT_EQ(TableRows(*reopened->showDB, "Profile_FixtureProfiles"), TableRows(*copy, "Profile_FixtureProfiles"));
+    copy->Close();
+    const QStringList stored = Rows(*reopened->showDB, "SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowID = 1");
+    ASSERT_EQ(stored.size(), 1);
+    for (const char* line :
+         {"Deleted all Rig data.", "Deleted all document fixture profiles.", "Deleted all document fixture profile wheel loads.",
+          "Import Show - Imported Rig Data (Fixtures)", "Import Show - Imported Rig Data (Profile_FixtureProfiles)",
+          "Import Show - Imported Rig Data (Profile_WheelLoad)"})
+        EXPECT_TRUE(stored.first().contains(QString::fromLatin1(line))) << line;
+    EXPECT_FALSE(QFileInfo::exists(tempFile()));
+    EXPECT_EQ(FileHash(source), sourceHash);
+}
+
+TEST_F(ORVImportFlow, AFailedCopyIsToldOnceAndKeepsTheShowWithoutARebuild)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    Exec(*window->showDB, "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
+    Exec(*window->showDB, "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')");
+    const QStringList before = Snapshot(*window->showDB);
+    const QString source = makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)",
+                                                    "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (2, 'x')",
+                                                    "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name"});
+    prompts.answerFile(source);
+    auto pass = std::make_shared<HeldPass>();
+    window->StartTrackedCueDataThread(pass);
+    whenChoiceDialog([&](dlogImportORVDocument& d) {
+        EXPECT_FALSE(pass->IsDone()) << "nothing stops before the user confirms";
+        choose(d, {"ckbxRigData", "ckbxWheelLoads"});
+    });
+
+    window->Menu_FileImportShow();
+    // The pass stopped for the copy; the show, left as it was, is tracked again.
+    EXPECT_TRUE(pass->IsDone());
+    EXPECT_TRUE(window->IsTrackedCueDataThreadRunning());
+    EXPECT_EQ(prompts.messages(), QStringList{"Import failed due to an error. It is advisable to close this document "
+                                              "and open the version you saved before."});
+    EXPECT_EQ(app.mDocument, window);
+    EXPECT_FALSE(window->ContentsChanged());
+    EXPECT_EQ(Snapshot(*window->showDB), before);
+    EXPECT_TRUE(window->ImportLogText().contains(
+        "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: source.WheelLoad_Name"));
+    EXPECT_EQ(Rows(*window->showDB, "SELECT name FROM pragma_database_list"), QStringList{"main"});
+    EXPECT_FALSE(QFileInfo::exists(tempFile()));
+}
+
+TEST_F(ORVImportFlow, AWorkingCopyIsNoSourceAndIsLeftWhole)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    const QString stray = workingFolder() + "/Other.orv";
+    ASSERT_TRUE(QFile::copy(makeSource("Other.orv", {}), stray));
+    const QByteArray bytes = TestFiles::Bytes(stray);
+    prompts.answerFile(stray);
+    window->Menu_FileImportShow();
+    EXPECT_EQ(prompts.messages(), QStringList{"Choose a saved show document: this file is one of the program's working copies."});
+    EXPECT_EQ(TestFiles::Bytes(stray), bytes);
+    EXPECT_FALSE(QFileInfo::exists(tempFile()));
+}
+
+TEST_F(ORVImportFlow, ACancelledChoiceCopiesNothingAndRemovesTheCopy)
+{
+    windMain* window = openShow("Show.orv");
+    ASSERT_TRUE(window);
+    const QStringList before = Snapshot(*window->showDB);
+    // A copy an earlier run left behind goes first.
+    TestFiles::Write(tempFile(), "left over");
+    prompts.answerFile(makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)"}));
+    whenChoiceDialog([](dlogImportORVDocument& d) { d.findChild<QPushButton*>("pushCancel")->click(); });
+    DebugLog::Capture log;
+    window->Menu_FileImportShow();
+    EXPECT_TRUE(log.contains("Temporary import file found and deleted."));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(app.mDocument, window);
+    EXPECT_EQ(Snapshot(*window->showDB), before);
+    EXPECT_FALSE(QFileInfo::exists(tempFile()));
+}
+
+} // namespace

@@ -1,0 +1,448 @@
+#include "ORVImportFixture.h"
+
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "imports/orv/modORVImport.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+using modORVImport::ImportSession;
+using modORVImport::TableStep;
+
+QString choiceName(bool ImportSession::*choice)
+{
+    const std::pair<bool ImportSession::*, const char*> names[] = {
+        {&ImportSession::mImportRigData, "RigData"},
+        {&ImportSession::mImportWheelLoads, "WheelLoads"},
+        {&ImportSession::mImportPresetDocumentation, "PresetDocumentation"},
+        {&ImportSession::mImportCueListInfo, "CueListInfo"},
+        {&ImportSession::mImportReportTemplates, "ReportTemplates"},
+        {&ImportSession::mImportPreferences, "Preferences"},
+        {&ImportSession::mImportConsoleFixtureProfiles, "ConsoleFixtureProfiles"},
+        {&ImportSession::mImportProductionInfo, "ProductionInfo"},
+        {&ImportSession::mImportConsoleData, "ConsoleData"},
+    };
+    for (const auto& [member, name] : names)
+        if (member == choice)
+            return QString::fromLatin1(name);
+    return QStringLiteral("?");
+}
+
+TEST(ORVImportSteps, EveryTableStepHasItsSectionFormAndTexts)
+{
+    QStringList actual;
+    for (const TableStep& step : modORVImport::TableSteps()) {
+        const char* form = step.form == TableStep::Form::Any ? "any" : step.form == TableStep::Form::CopyForm ? "copy" : "merge";
+        actual << QStringLiteral("%1 %2 %3 %4 | %5 | %6 | %7")
+                      .arg(choiceName(step.choice), step.table,
+                           step.kind == TableStep::Kind::Merge ? QStringLiteral("merge") : QStringLiteral("copy"),
+                           QString::fromLatin1(form), step.debugText, step.errorText, step.successText);
+    }
+    QStringList expected{
+        "RigData Fixtures copy any | Failed to copy Rig Data (Fixtures): | Import Show - ERROR Failed to copy Rig Data "
+        "(Fixtures): | Import Show - Imported Rig Data (Fixtures)",
+        "RigData Profile_FixtureProfiles copy any | Failed to copy Rig Data (Profile_FixtureProfiles): | Import Show - "
+        "ERROR Failed to copy Rig Data (Profile_FixtureProfiles): | Import Show - Imported Rig Data "
+        "(Profile_FixtureProfiles)",
+        "RigData Profile_WheelLoad copy any | Failed to copy Rig Data (Profile_WheelLoad): | Import Show - ERROR Failed "
+        "to copy Rig Data (Profile_WheelLoad): | Import Show - Imported Rig Data (Profile_WheelLoad)",
+        "WheelLoads WheelLoad copy any | Failed to copy Wheel Loads (WheelLoad): | Import Show - ERROR Failed to copy "
+        "Wheel Loads (WheelLoad): | Import Show - Imported Wheel Loads (WheelLoad)",
+        "WheelLoads Gobo_GoboLib copy any | Failed to copy Wheel Loads (Gobo_GoboLib): | Import Show - ERROR Failed to "
+        "copy Wheel Loads (Gobo_GoboLib): | Import Show - Imported Wheel Loads (Gobo_GoboLib)",
+        "PresetDocumentation PresetData_PresetInfo copy copy | Failed to copy Preset Documentation Data "
+        "(PresetData_PresetInfo): | Import Show - ERROR Failed to copy Preset Documentation Data "
+        "(PresetData_PresetInfo): | Import Show - Imported Preset Documentation Data (PresetData_PresetInfo)",
+        "PresetDocumentation PresetData_PresetInfo merge merge | Failed to merge Preset Documentation Data "
+        "(PresetData_PresetInfo): | ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): | Import "
+        "Show - Imported (Merge) Preset Documentation Data (PresetData_PresetInfo)",
+        "PresetDocumentation PresetOrder copy copy | Failed to copy Preset Documentation Data (PresetOrder): | Import "
+        "Show - ERROR Failed to copy Preset Documentation Data (PresetOrder): | Import Show - Imported Preset "
+        "Documentation Data (PresetOrder)",
+        "CueListInfo CueList_CueInfo copy any | Failed to copy Cue List Info (CueList_CueInfo): | Import Show - ERROR "
+        "Failed to copyCue List Info (CueList_CueInfo): | Import Show - Imported Cue List Info (CueList_CueInfo).",
+        "ReportTemplates ReportTemplates copy any | Failed to copy Document Report Templates (ReportTemplates): | Import "
+        "Show - ERROR Failed to copy Document Report Templates (ReportTemplates): | Import Show - Imported Document "
+        "Report Templates (ReportTemplates).",
+        "Preferences ShowPreferences copy any | Failed to copy Document Preferences (ShowPreferences): | Import Show - "
+        "ERROR Failed to copy Document Preferences (ShowPreferences): | Import Show - Imported Document Preferences "
+        "(ShowPreferences).",
+        "ConsoleFixtureProfiles Console_FixtureProfiles copy any | Failed to copy Console Fixture Profiles "
+        "(Console_FixtureProfiles): | Import Show - ERROR Failed to copy Console Fixture Profiles "
+        "(Console_FixtureProfiles): | Import Show - Imported Console Fixture Profiles (Console_FixtureProfiles).",
+        "ProductionInfo ProductionInfo copy any | Failed to copy Production Information (ProductionInfo): | Import Show "
+        "- ERROR Failed to copy Production Information (ProductionInfo): | Import Show - Imported Production "
+        "Information (ProductionInfo).",
+    };
+    for (const char* table : {"CueData", "CueList", "PresetData", "Patch", "Groups", "RigCheck", "MA2_Effect", "MA2_EffectData",
+                              "MA2_EffectLine", "MA2_Form", "TimecodeList", "FixtureTypes"})
+        expected << QStringLiteral("ConsoleData %1 copy any | Failed to copy Console Data (%1): | Import Show - ERROR "
+                                   "Failed to copy Console Data (%1): | Import Show - Imported Console Data (%1).")
+                        .arg(QString::fromLatin1(table));
+    // The texts end with the blank after the colon; the comparison above joins with " | ".
+    for (const TableStep& step : modORVImport::TableSteps()) {
+        EXPECT_TRUE(step.debugText.endsWith(QStringLiteral(": "))) << step.debugText.toStdString();
+        EXPECT_TRUE(step.errorText.endsWith(QStringLiteral(": "))) << step.errorText.toStdString();
+    }
+    for (QString& line : actual)
+        line.replace(QStringLiteral(":  |"), QStringLiteral(": |"));
+    EXPECT_EQ(actual, expected);
+}
+
+QByteArray jpeg(Qt::GlobalColor colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+class ImportTables : public ORVImportTest {
+protected:
+    void fillRigData(SQLiteDatabase& db, const QString& tag, std::initializer_list<int> rowIDs)
+    {
+        for (int id : rowIDs)
+            Exec(db, QStringLiteral("INSERT INTO Fixtures (rowID, Channel, Name, UUID) VALUES (%1, %1, '%2', '%2%1')")
+                         .arg(id)
+                         .arg(tag));
+        Exec(db, QStringLiteral("INSERT INTO Profile_FixtureProfiles (rowID, Name) VALUES (5, '%1 Spot')").arg(tag));
+        Exec(db, QStringLiteral("INSERT INTO Profile_WheelLoad (rowID, WheelLoad_Name) VALUES (2, '%1 default')").arg(tag));
+        Exec(db, QStringLiteral("INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (4, '%1 load')").arg(tag));
+    }
+};
+
+TEST_F(ImportTables, RigDataReplacesTheRigAndTheShowsProfilesKeysIncludedAndNothingElse)
+{
+    fillRigData(*source, QStringLiteral("SRC"), {3, 8});
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    Exec(*show, QStringLiteral("INSERT INTO Positions (PositionName, UUID) VALUES ('FOH', 'POS1')"));
+    Exec(*show, QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = 2, ConsoleDataControlType = 'intensity'"));
+    Exec(*source, QStringLiteral("UPDATE VersionInfo SET ConsoleDataFormat = 3, ConsoleDataControlType = 'tracking'"));
+    session.mImportConsoleDataFormat = 3;
+    session.mImportConsoleDataControlType = QStringLiteral("tracking");
+    const QStringList positions = TableRows(*show, QStringLiteral("Positions"));
+    const QStringList wheelLoads = TableRows(*show, QStringLiteral("WheelLoad"));
+    session.mImportRigData = true;
+
+    EXPECT_FALSE(run());
+    EXPECT_EQ(logLines(),
+              (QStringList{"Deleted all Rig data.", "Deleted all document fixture profiles.",
+                           "Deleted all document fixture profile wheel loads.", "Import Show - Imported Rig Data (Fixtures)",
+                           "Import Show - Imported Rig Data (Profile_FixtureProfiles)",
+                           "Import Show - Imported Rig Data (Profile_WheelLoad)"}));
+    for (const char* table : {"Fixtures", "Profile_FixtureProfiles", "Profile_WheelLoad"})
+        EXPECT_EQ(TableRows(*show, QString::fromLatin1(table)), TableRows(*source, QString::fromLatin1(table))) << table;
+    EXPECT_EQ(Rows(*show, "SELECT rowID FROM Fixtures ORDER BY rowID"), (QStringList{"3", "8"}));
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Positions")), positions);
+    EXPECT_EQ(TableRows(*show, QStringLiteral("WheelLoad")), wheelLoads);
+    EXPECT_EQ(Rows(*show, "SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"2|intensity"});
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+TEST_F(ImportTables, ConsoleDataReplacesTheTwelveTablesUnderTheirKeysAndTakesTheDocumentsFormat)
+{
+    Exec(*source, "INSERT INTO CueData (rowID, Channel, CueNumber) VALUES (57, 1, '10'), (58, 2, '10')");
+    Exec(*source, "INSERT INTO CueList (rowID, SequenceID, CueNumber) VALUES (3, '1', '10')");
+    Exec(*source, "INSERT INTO Patch (rowID, Channel) VALUES (9, 101)");
+    Exec(*source, "INSERT INTO RigCheck (rowID, SequenceID, FromCue, ToCue, UUID) VALUES (1, '1', 1, 5, 'RCSRC')");
+    Exec(*source, "INSERT INTO TimecodeList (rowID, TCName) VALUES (1, 'Act 1')");
+    Exec(*source, "INSERT INTO MA2_Effect (rowID) VALUES (4)");
+    Exec(*show, "INSERT INTO CueData (rowID, Channel, CueNumber) VALUES (1, 7, '1')");
+    Exec(*show, "INSERT INTO PresetData_LastImport (rowID) VALUES (1)");
+    // Both shows hold rig check and timecode list rows under key 1.
+    Exec(*show, "INSERT INTO RigCheck (rowID, SequenceID, FromCue, ToCue, UUID) VALUES (1, '2', 3, 4, 'RCSHOW')");
+    Exec(*show, "INSERT INTO TimecodeList (rowID, TCName) VALUES (1, 'Old')");
+    Exec(*show, "UPDATE VersionInfo SET ConsoleDataFormat = 2, ConsoleDataControlType = 'intensity'");
+    session.mImportConsoleDataFormat = 4;
+    session.mImportConsoleDataControlType = QStringLiteral("tracking");
+    session.mImportConsoleData = true;
+
+    EXPECT_FALSE(run());
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 13 + 12) << lines.join('\n').toStdString();
+    for (const QString& line : lines.mid(0, 13))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Deleted all "))) << line.toStdString();
+    EXPECT_EQ(lines.at(11), "Deleted all Rig Check data (RigCheck).");
+    EXPECT_EQ(lines.at(12), "Deleted all Timecode Lists (TimecodeList).");
+    QStringList copied;
+    const QStringList tables{"CueData",    "CueList",        "PresetData",     "Patch",    "Groups",       "RigCheck",
+                             "MA2_Effect", "MA2_EffectData", "MA2_EffectLine", "MA2_Form", "TimecodeList", "FixtureTypes"};
+    for (const QString& table : tables)
+        copied << QStringLiteral("Import Show - Imported Console Data (") + table + QStringLiteral(").");
+    EXPECT_EQ(lines.mid(13), copied);
+    for (const QString& table : tables)
+        EXPECT_EQ(TableRows(*show, table), TableRows(*source, table)) << table.toStdString();
+    EXPECT_EQ(Rows(*show, "SELECT rowID FROM CueData WHERE Channel = 1"), QStringList{"57"});
+    EXPECT_TRUE(TableRows(*show, QStringLiteral("PresetData_LastImport")).isEmpty());
+    EXPECT_EQ(Rows(*show, "SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
+    EXPECT_EQ(ctx.consoleDataFormat, 4);
+    EXPECT_EQ(ctx.consoleControlType, "tracking");
+}
+
+TEST_F(ImportTables, ALaterTableThatFailsRollsBackEveryRemovalAndCopy)
+{
+    fillRigData(*source, QStringLiteral("SRC"), {3});
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    Exec(*source, "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name");
+    const QStringList before = Snapshot(*show);
+    session.mImportRigData = true;
+    session.mImportWheelLoads = true;
+
+    EXPECT_TRUE(run());
+    const QString reason = QStringLiteral("no such column: source.WheelLoad_Name");
+    EXPECT_EQ(logLines().last(), "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): " + reason);
+    EXPECT_TRUE(debug.lines().contains("Failed to copy Wheel Loads (WheelLoad): " + reason))
+        << debug.lines().join('\n').toStdString();
+    EXPECT_FALSE(logLines().contains("Import Show - Imported Wheel Loads (Gobo_GoboLib)"));
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+TEST_F(ImportTables, ARefusedRemovalEndsTheRunAndKeepsTheShow)
+{
+    fillRigData(*source, QStringLiteral("SRC"), {3});
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    Exec(*show, "CREATE TRIGGER keep_rig BEFORE DELETE ON Fixtures BEGIN SELECT RAISE(ABORT, 'rig is locked'); END");
+    const QStringList before = Snapshot(*show);
+    session.mImportWheelLoads = true;
+    session.mImportRigData = true;
+
+    EXPECT_TRUE(run());
+    ASSERT_EQ(logLines().size(), 1) << logLines().join('\n').toStdString();
+    EXPECT_TRUE(logLines().first().startsWith("ERROR Deleting Rig data - ERROR - DELETE FROM Fixtures Code: "));
+    EXPECT_TRUE(logLines().first().endsWith("rig is locked"));
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+}
+
+TEST_F(ImportTables, AFailedCommitIsLoggedRolledBackAndTheNextImportAttachesAgain)
+{
+    fillRigData(*source, QStringLiteral("SRC"), {3});
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    // A deferred constraint that the copy breaks makes the commit fail.
+    Exec(*show, "PRAGMA foreign_keys = ON");
+    Exec(*show, "CREATE TABLE test_parent (id integer PRIMARY KEY)");
+    Exec(*show, "CREATE TABLE test_child (parent integer REFERENCES test_parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    Exec(*show, "CREATE TRIGGER break_commit AFTER INSERT ON Fixtures BEGIN INSERT INTO test_child VALUES (42); END");
+    const QStringList before = Snapshot(*show);
+    session.mImportRigData = true;
+
+    EXPECT_TRUE(run());
+    const QString reason = QStringLiteral("FOREIGN KEY constraint failed");
+    EXPECT_EQ(logLines().last(), "Import Show - ERROR Failed to commit Import: " + reason);
+    EXPECT_TRUE(debug.lines().contains("Failed to commit Import: " + reason));
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+
+    Exec(*show, "DROP TRIGGER break_commit");
+    ctx.log->TakeText();
+    EXPECT_FALSE(run());
+    EXPECT_EQ(TableRows(*show, QStringLiteral("Fixtures")), TableRows(*source, QStringLiteral("Fixtures")));
+}
+
+TEST_F(ImportTables, NothingChosenOrNothingToWorkOnDoesNothing)
+{
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    const QStringList before = Snapshot(*show);
+    // The merge option alone chooses no section.
+    session.mImportPresetDocumentationMerge = true;
+    EXPECT_FALSE(run());
+    session.mImportRigData = true;
+    session.mImportTempFile = dir.filePath(QStringLiteral("missing.orv"));
+    EXPECT_FALSE(run());
+    session.mImportTempFile = source->DatabaseFile();
+    ctx.db = nullptr;
+    EXPECT_FALSE(run());
+    ctx.db = show;
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+}
+
+TEST_F(ImportTables, AFailedAttachOrAnOpenTransactionStopsBeforeAnythingIsRemoved)
+{
+    fillRigData(*show, QStringLiteral("SHOW"), {1});
+    const QStringList before = Snapshot(*show);
+    session.mImportRigData = true;
+    {
+        SQLiteTransaction other(show);
+        ASSERT_TRUE(other.Began());
+        EXPECT_TRUE(run());
+        EXPECT_EQ(logLines(), QStringList{"Import Show - ERROR Another transaction is open on the show database."});
+    }
+    ctx.log->TakeText();
+    QFile notADatabase(dir.filePath(QStringLiteral("notes.orv")));
+    ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
+    notADatabase.write(QByteArray(4096, 'x'));
+    notADatabase.close();
+    session.mImportTempFile = notADatabase.fileName();
+    EXPECT_TRUE(run());
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_TRUE(logLines().first().startsWith("Failed to attach import database to the show database: "));
+    EXPECT_TRUE(debug.lines().contains("Failed to attach import database to the show database."));
+    EXPECT_EQ(Snapshot(*show), before);
+    EXPECT_EQ(attachedSchemas(), QStringList{"main"});
+}
+
+TEST_F(ImportTables, AnUnknownConsoleFormatIsRefusedAndNothingIsKept)
+{
+    Exec(*source, "INSERT INTO CueData (rowID, Channel) VALUES (57, 1)");
+    Exec(*show, "INSERT INTO CueData (rowID, Channel) VALUES (1, 7)");
+    const QStringList before = Snapshot(*show);
+    session.mImportConsoleData = true;
+    session.mImportConsoleDataFormat = 9;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(logLines().last(), "Import Show - ERROR Unknown console data format : 9");
+    EXPECT_EQ(Snapshot(*show), before);
+}
+
+// ---- the preset documentation merge ----
+
+struct MergeCase {
+    const char* name;
+    bool priorityReverse;
+    // The show's preset entries by PresetOrder after the merge, source entries
+    // named "new <source UUID>".
+    QStringList order;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class PresetMerge : public ImportTables, public ::testing::WithParamInterface<MergeCase> {
+protected:
+    void preset(SQLiteDatabase& db, const QString& uuid, double number, int priority, int order, const QByteArray& photo = {})
+    {
+        auto stmt = db.Prepare(QStringLiteral(
+            "INSERT INTO PresetData_PresetInfo (IsChannelEntry, PresetID, PresetIDAsNumeric, PresetType, Priority, "
+            "PresetOrder, PresetName, Image1, UUID) VALUES (0, ?, ?, 'Color', ?, ?, ?, ?, ?)"));
+        ASSERT_TRUE(
+            stmt
+            && stmt->SQLExecute({QString::number(number), number, priority, order, uuid,
+                                 photo.isEmpty() ? QVariant() : QVariant(photo), uuid.isEmpty() ? QVariant() : QVariant(uuid)}))
+            << db.ErrorMessage().toStdString();
+    }
+    void channel(SQLiteDatabase& db, const QString& uuid, const QString& presetUUID, int number)
+    {
+        Exec(db, QStringLiteral("INSERT INTO PresetData_PresetInfo (IsChannelEntry, ChannelNumber, PresetUUID, UUID) "
+                                "VALUES (1, %1, '%2', '%3')")
+                     .arg(number)
+                     .arg(presetUUID, uuid));
+    }
+};
+
+TEST_P(PresetMerge, AddsTheDocumentsPresetsUnderNewKeysAndRenumbersTheShowsOrder)
+{
+    const MergeCase& c = GetParam();
+    const QByteArray photo = jpeg(Qt::red);
+    preset(*show, "SHOWA", 1, 1, 5);
+    preset(*show, "SHOWB", 3, 0, 9);
+    channel(*show, "SHOWA1", "SHOWA", 11);
+    Exec(*show, "INSERT INTO PresetOrder (Name, PresetList, UUID) VALUES ('Mine', 'SHOWB,SHOWA', 'ORDER1')");
+    preset(*source, "SRC1", 2, 1, 1, photo);
+    preset(*source, "SRC2", 1, 2, 2);
+    preset(*source, QString(), 4, 0, 3); // no UUID: skipped
+    channel(*source, "SRC1C1", "SRC1", 21);
+    channel(*source, "SRC1C2", "SRC1", 22);
+    channel(*source, "SRC2C1", "SRC2", 23);
+    Exec(*source, "INSERT INTO PresetOrder (Name, UUID) VALUES ('Theirs', 'ORDER2')");
+    const QStringList presetOrder = TableRows(*show, QStringLiteral("PresetOrder"));
+    session.mImportPresetDocumentation = true;
+    session.mImportPresetDocumentationMerge = true;
+
+    EXPECT_FALSE(run(c.priorityReverse));
+    EXPECT_EQ(logLines(), QStringList{"Import Show - Imported (Merge) Preset Documentation Data (PresetData_PresetInfo)"});
+    EXPECT_TRUE(debug.lines().contains("modORVImport.MergePresetData_PresetInfo - sourcePresetUUID was empty"));
+
+    // The added entries are told apart by their names (a copied column) and their numbers.
+    QStringList order;
+    for (const QString& row :
+         Rows(*show, "SELECT PresetName, UUID, PresetOrder FROM PresetData_PresetInfo WHERE IsChannelEntry = 0 "
+                     "ORDER BY PresetOrder")) {
+        const QStringList f = row.split('|');
+        order << (f[0] == f[1] ? f[0] : QStringLiteral("new ") + f[0]) + QStringLiteral("=") + f[2];
+    }
+    EXPECT_EQ(order, c.order);
+    const QStringList sourceUUIDs = Rows(*source, "SELECT UUID FROM PresetData_PresetInfo WHERE UUID IS NOT NULL");
+    for (const QString& uuid : Rows(*show, "SELECT UUID FROM PresetData_PresetInfo WHERE PresetName LIKE 'SRC%' OR "
+                                           "ChannelNumber > 20"))
+        EXPECT_FALSE(sourceUUIDs.contains(uuid)) << uuid.toStdString();
+    // New channel entries follow their new preset; the show's own keeps its preset.
+    EXPECT_EQ(Rows(*show, "SELECT c.ChannelNumber, p.PresetName FROM PresetData_PresetInfo c JOIN PresetData_PresetInfo p "
+                          "ON p.UUID = c.PresetUUID AND p.IsChannelEntry = 0 WHERE c.IsChannelEntry = 1 "
+                          "ORDER BY c.ChannelNumber"),
+              (QStringList{"11|SHOWA", "21|SRC1", "22|SRC1", "23|SRC2"}));
+    EXPECT_EQ(Rows(*show, "SELECT COUNT(*) FROM PresetData_PresetInfo"), QStringList{"8"});
+    auto rs = show->SQLSelect("SELECT Image1 FROM PresetData_PresetInfo WHERE PresetName = 'SRC1'");
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_EQ(rs->IdxField(1)->BlobValue(), photo);
+    EXPECT_EQ(TableRows(*show, QStringLiteral("PresetOrder")), presetOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByPriorityDirection, PresetMerge,
+    ::testing::Values(MergeCase{"LowerPriorityFirst", true, {"SHOWA=1", "new SRC2=2", "new SRC1=3", "SHOWB=4"}},
+                      MergeCase{"HigherPriorityFirst", false, {"new SRC2=1", "SHOWA=2", "new SRC1=3", "SHOWB=4"}}),
+    [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PresetMerge, AFailedPresetSaveRollsTheImportBackWithTheMergesText)
+{
+    preset(*show, "SHOWA", 1, 1, 5);
+    preset(*source, "SRC1", 2, 1, 1);
+    channel(*source, "SRC1C1", "SRC1", 21);
+    Exec(*show, "CREATE TRIGGER no_presets BEFORE INSERT ON PresetData_PresetInfo WHEN NEW.IsChannelEntry = 0 "
+                "BEGIN SELECT RAISE(ABORT, 'no new presets'); END");
+    const QStringList before = Snapshot(*show);
+    session.mImportPresetDocumentation = true;
+    session.mImportPresetDocumentationMerge = true;
+
+    EXPECT_TRUE(run());
+    EXPECT_EQ(logLines(), QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): "
+                                      "Saving preset error -no new presets"});
+    EXPECT_TRUE(debug.lines().contains("modORVImport.MergePresetData_PresetInfo presetObject.Save() error - no new presets"));
+    EXPECT_TRUE(debug.lines().contains(
+        "Failed to merge Preset Documentation Data (PresetData_PresetInfo): Saving preset error -no new presets"));
+    EXPECT_EQ(Snapshot(*show), before);
+}
+
+TEST_F(PresetMerge, ADocumentWhoseEntriesLackAColumnIsRefusedBeforeAnythingIsWritten)
+{
+    preset(*show, "SHOWA", 1, 1, 5);
+    preset(*source, "SRC1", 2, 1, 1);
+    Exec(*source, "ALTER TABLE PresetData_PresetInfo DROP COLUMN Notes");
+    const QStringList before = Snapshot(*show);
+    session.mImportPresetDocumentation = true;
+    session.mImportPresetDocumentationMerge = true;
+
+    EXPECT_TRUE(run());
+    EXPECT_EQ(logLines(), QStringList{"ERROR Failed to merge Preset Documentation Data (PresetData_PresetInfo): no such "
+                                      "column: importDB.PresetData_PresetInfo.Notes"});
+    EXPECT_EQ(Snapshot(*show), before);
+}
+
+TEST_F(PresetMerge, WithoutMergeThePresetDocumentationIsReplacedWithItsUserSorts)
+{
+    preset(*show, "SHOWA", 1, 1, 5);
+    Exec(*show, "INSERT INTO PresetOrder (Name, UUID) VALUES ('Mine', 'ORDER1')");
+    preset(*source, "SRC1", 2, 1, 7, jpeg(Qt::blue));
+    Exec(*source, "INSERT INTO PresetOrder (rowID, Name, PresetList, UUID) VALUES (6, 'Theirs', 'SRC1', 'ORDER2')");
+    session.mImportPresetDocumentation = true;
+
+    EXPECT_FALSE(run());
+    EXPECT_EQ(logLines(), (QStringList{"Deleted all Preset Documentation (PresetData_PresetInfo).",
+                                       "Deleted all Preset Documentation (PresetOrder).",
+                                       "Import Show - Imported Preset Documentation Data (PresetData_PresetInfo)",
+                                       "Import Show - Imported Preset Documentation Data (PresetOrder)"}));
+    for (const char* table : {"PresetData_PresetInfo", "PresetOrder"})
+        EXPECT_EQ(TableRows(*show, QString::fromLatin1(table)), TableRows(*source, QString::fromLatin1(table))) << table;
+}
+
+} // namespace
