@@ -476,6 +476,17 @@ void App::Install()
     mInstalled = true;
     EventGuard::SetUnhandledExceptionHandler(
         [this](const EventGuard::UnhandledError& error) { return Event_UnhandledException(error); });
+    BugReporter::SetApplication([this] {
+        BugReporter::ApplicationFacts facts;
+        facts.executablePath = QCoreApplication::applicationFilePath();
+        facts.majorVersion = MajorVersion;
+        facts.minorVersion = MinorVersion;
+        facts.bugVersion = BugVersion;
+        facts.nonReleaseVersion = NonReleaseVersion;
+        facts.shortVersion = Version;
+        facts.longVersion = Version + QStringLiteral(" \u00a9 2024\u20132026 Kelm Lighting Software");
+        return std::optional(facts);
+    });
     RegisterMenuHandlers();
     CommandHistory::SetErrorPresenter(&dlogCommandError::Present);
     ConsoleLibraryLinks::Install();
@@ -918,6 +929,8 @@ bool App::Event_Close()
     }
     if (mFloatEOSWindow)
         mFloatEOSWindow->close();
+    // A clean end leaves no crash file for the next start.
+    BugReporter::Close();
     // The next program to start owns the working folder and its recovery.
     WorkingFolder::instance().Release();
     mClosed = true;

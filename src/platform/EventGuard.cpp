@@ -44,6 +44,8 @@ UnhandledError DescribeCurrentException(const QString& where)
     UnhandledError error;
     error.where = where;
     error.exception = std::current_exception();
+    const QCoreApplication* app = QCoreApplication::instance();
+    error.raisedOnMainThread = !app || QThread::currentThread() == app->thread();
     try {
         throw;
     } catch (const OrvException& e) {

@@ -17,6 +17,9 @@ struct UnhandledError {
     QString message;
     int errorNumber = 0;
     std::exception_ptr exception;
+    // False for an error raised on another thread than the main thread, also
+    // once it has been handed over to the main thread.
+    bool raisedOnMainThread = true;
 };
 
 // Answers true when the error was handled and the program runs on; false lets

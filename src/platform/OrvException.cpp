@@ -2,7 +2,45 @@
 
 #include <cxxabi.h>
 #include <cstdlib>
+#include <execinfo.h>
 #include <typeinfo>
+
+namespace {
+
+// "prog(_ZN3Foo3barEv+0x1f) [0x55]" with the mangled name made readable.
+QString readableFrame(const char* symbol)
+{
+    QString line = QString::fromLocal8Bit(symbol);
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    const qsizetype plus = line.indexOf(QLatin1Char('+'), open + 1);
+    if (open < 0 || plus <= open + 1)
+        return line;
+    const QByteArray mangled = line.mid(open + 1, plus - open - 1).toLocal8Bit();
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled.constData(), nullptr, nullptr, &status);
+    if (status == 0 && name)
+        line.replace(open + 1, plus - open - 1, QString::fromLocal8Bit(name));
+    std::free(name);
+    return line;
+}
+
+} // namespace
+
+void OrvException::captureStack() noexcept { mFrameCount = backtrace(mFrames.data(), kMaxFrames); }
+
+QStringList OrvException::Stack() const
+{
+    QStringList lines;
+    // The first frame is captureStack's own.
+    const int skip = mFrameCount > 1 ? 1 : 0;
+    char** symbols = backtrace_symbols(mFrames.data() + skip, mFrameCount - skip);
+    if (!symbols)
+        return lines;
+    for (int i = 0; i < mFrameCount - skip; ++i)
+        lines.append(readableFrame(symbols[i]));
+    std::free(symbols);
+    return lines;
+}
 
 QString OrvException::typeName() const
 {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <exception>
 #include <string>
 
 // The program's one exception hierarchy. Module functions catch a failure,
 // replace its message with their own context and raise it again:
 //     catch (OrvException& e) { e.setMessage("Module.Method - " + e.message()); throw; }
+// Each exception keeps the call stack of the place that made it (return
+// addresses only: naming them is left to the bug report that shows them).
 class OrvException : public std::exception {
 public:
     enum class Kind {
@@ -26,6 +30,7 @@ public:
         : mMessage(std::move(message)), mErrorNumber(errorNumber), mKind(kind)
     {
         refreshWhat();
+        captureStack();
     }
 
     const QString& message() const noexcept { return mMessage; }
@@ -42,13 +47,23 @@ public:
 
     const char* what() const noexcept override { return mWhat.c_str(); }
 
+    // The call stack where the exception was made, innermost first, one line
+    // per frame ("program(Function+0x1f) [0x55d0c3]"; names need the program
+    // linked with its symbols exported).
+    QStringList Stack() const;
+
 private:
     void refreshWhat() { mWhat = mMessage.toStdString(); }
+    void captureStack() noexcept;
+
+    static constexpr int kMaxFrames = 48;
 
     QString mMessage;
     int mErrorNumber;
     Kind mKind;
     std::string mWhat;
+    std::array<void*, kMaxFrames> mFrames{};
+    int mFrameCount = 0;
 };
 
 // The framework's plain runtime error, raised with or without a message.

@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The program's object started in a private home: XDG folders, a program
@@ -37,6 +40,11 @@ protected:
         app.SetProgramFolder(home.path() + "/program");
         app.SetQuitHandler([this] { ++quits; });
         BugReporter::SetExitHandler([this](int code) { exitCodes << code; });
+        // A report window is cancelled at once.
+        BugReporter::SetModalHook([this](BugReporter& report) {
+            ++reportsShown;
+            report.CancelButton()->click();
+        });
     }
 
     void TearDown() override
@@ -46,11 +54,25 @@ protected:
         app.SetLibraryFolder({});
         app.SetProgramFolder({});
         BugReporter::SetExitHandler({});
+        BugReporter::SetModalHook({});
+        BugReporter::Close();
         WorkingFolder::ResetForTests();
         modPreferences::ResetToDefaults();
         // Windows a test closed are deleted later; a later test must not find them
         // (a dialog still counting as the active modal one).
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearQuitRequest();
+    }
+
+    // A fatal exception whose recorded exit returned asks the application to
+    // quit, after which every later dialog's exec() returns at once. The
+    // application's own loop, run for one turn, clears that request; its
+    // aboutToQuit would close the program object, so it is held back.
+    static void clearQuitRequest()
+    {
+        const QSignalBlocker quiet(QCoreApplication::instance());
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     QString libraryFolder() const { return home.path() + "/Library Files"; }
@@ -98,4 +120,5 @@ protected:
     App& app = App::instance();
     int quits = 0;
     QList<int> exitCodes;
+    int reportsShown = 0;
 };

@@ -4,6 +4,7 @@
 #include "db/GoboDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "platform/CrashFile.h"
 #include "platform/DebugLog.h"
 #include "platform/FwText.h"
 #include "support/TestFiles.h"
@@ -66,7 +67,10 @@ protected:
     QString workingPath(const QString& name) const { return workingFolder() + "/" + name; }
     QStringList leftInWorkingFolder() const
     {
-        return QDir(workingFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList left = QDir(workingFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        // This run's crash file is there from start-up on.
+        left.removeAll(QFileInfo(CrashFile::Path()).fileName());
+        return left;
     }
     DebugLog::Capture log;
 };
