@@ -16,6 +16,7 @@
 #include "reports/kit/layout/PrintItemJSON.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace RKT_Doriza;
 
@@ -134,7 +135,7 @@ void GroupItemPF::GetGroupHeight(double offset, ItemList* laidOut)
     ItemList own;
     ItemList& done = laidOut ? *laidOut : own;
     while (Ubound() >= 0) {
-        double rowTop = 10000.0;
+        double rowTop = std::numeric_limits<double>::infinity();
         for (const ItemPtr& item : Items())
             rowTop = std::min(rowTop, Required(item)->Bounds().Top());
         double shift = 0;
