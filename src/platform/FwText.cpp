@@ -280,7 +280,7 @@ QString fixedDigits(double a, int decimals)
 
 // `negativeSection`: the pattern is the section for negative numbers, given
 // the magnitude; it shows a sign only where it has one.
-QString formatSection(double value, const QString& pattern, bool negativeSection)
+QString formatSection(double value, const QString& pattern, bool negativeSection, QChar decimalPoint, QChar groupSeparator)
 {
     bool percent = false;
     bool thousands = false;
@@ -341,13 +341,13 @@ QString formatSection(double value, const QString& pattern, bool negativeSection
         for (qsizetype i = intPart.size() - 1; i >= 0; --i) {
             grouped.prepend(intPart[i]);
             if (++n % 3 == 0 && i > 0)
-                grouped.prepend(QLatin1Char(','));
+                grouped.prepend(groupSeparator);
         }
         intPart = grouped;
     }
     QString number = intPart;
     if (inFraction)
-        number += QLatin1Char('.') + fracPart;
+        number += decimalPoint + fracPart;
     const bool minus = negativeSection || (negative && !isZero);
     QString out = prefix + number + suffix;
     if (hasSignToken) {
@@ -358,16 +358,28 @@ QString formatSection(double value, const QString& pattern, bool negativeSection
     return minus && !negativeSection ? QStringLiteral("-") + out : out;
 }
 
-} // namespace
-
-QString Format(double value, const QString& pattern)
+QString formatNumber(double value, const QString& pattern, QChar decimalPoint, QChar groupSeparator)
 {
     const QStringList sections = pattern.split(QLatin1Char(';'));
     if (sections.size() >= 3 && value == 0)
-        return formatSection(0, sections[2], false);
+        return formatSection(0, sections[2], false, decimalPoint, groupSeparator);
     if (sections.size() >= 2 && value < 0)
-        return formatSection(-value, sections[1], true);
-    return formatSection(value, sections[0], false);
+        return formatSection(-value, sections[1], true, decimalPoint, groupSeparator);
+    return formatSection(value, sections[0], false, decimalPoint, groupSeparator);
+}
+
+} // namespace
+
+QString Format(double value, const QString& pattern) { return formatNumber(value, pattern, QLatin1Char('.'), QLatin1Char(',')); }
+
+QString FormatLocale(double value, const QString& pattern, const QLocale& locale)
+{
+    // A locale whose separators are longer than one character keeps the
+    // pattern's own, rather than half of its mark.
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    return formatNumber(value, pattern, point.size() == 1 ? point[0] : QLatin1Char('.'),
+                        group.size() == 1 ? group[0] : QLatin1Char(','));
 }
 
 bool TextEquals(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -57,6 +57,9 @@ inline QString Str(int value) { return Str(int64_t(value)); }
 // sections (the negative section is given the magnitude). Exact halves round
 // away from zero. Period and comma are used whatever the locale.
 QString Format(double value, const QString& pattern);
+// The same pattern language with the decimal point and group separator of the
+// locale (the user's one by default): what reports print for their numbers.
+QString FormatLocale(double value, const QString& pattern, const QLocale& locale = QLocale());
 
 // The framework's text equality and ordering: letter case ignored.
 bool TextEquals(const QString& a, const QString& b);

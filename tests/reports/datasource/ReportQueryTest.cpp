@@ -76,13 +76,14 @@ TEST_F(ReportQueryTest, BandsGiveTheFieldsSortLimitAndJoinsFromTheFirstFieldsTab
     auto group = Band("Break", {});
     group->GroupBy = "Lists.Name";
     const auto rows = run({body, group});
-    EXPECT_EQ(mSql.toStdString(), "SELECT\n"
-                                  "\"Cues\".\"Label\" AS \"Cues.Label\", \n"
-                                  "\"Lists\".\"Name\" AS \"Lists.Name\"\n"
-                                  "FROM \"Cues\" LEFT JOIN \"Lists\" ON \"Cues\".\"ListID\" = \"Lists\".\"ID\"\n"
-                                  "ORDER BY \n"
-                                  "\"Cues\".\"Number\" DESC, \"Lists\".\"Name\"\n"
-                                  "LIMIT 10;");
+    EXPECT_EQ(mSql.toStdString(),
+              "SELECT\r\n"
+              "\"Cues\".\"Label\" AS \"Cues.Label\", \r\n"
+              "\"Lists\".\"Name\" AS \"Lists.Name\"\r\n"
+              "FROM \"Cues\" LEFT JOIN \"Lists\" ON \"Cues\".\"ListID\" = \"Lists\".\"ID\"\r\n"
+              "ORDER BY \r\n"
+              "\"Cues\".\"Number\"+0 DESC, \"Cues\".\"Number\" DESC, \"Lists\".\"Name\"+0, \"Lists\".\"Name\"\r\n"
+              "LIMIT 10;");
     EXPECT_EQ(column(rows, "Cues.Label").toStdString(), "Out|Dim|Red|Blue|Open");
     EXPECT_EQ(column(rows, "Lists.Name").toStdString(), "Main|Spare|Main|Main|Spare");
     ASSERT_EQ(mWrapper->oDBInfo->aroRelations.size(), 1u);
@@ -92,7 +93,7 @@ TEST_F(ReportQueryTest, BandsGiveTheFieldsSortLimitAndJoinsFromTheFirstFieldsTab
 TEST_F(ReportQueryTest, ATableReachedOnlyThroughAnotherIsJoinedAlongTheChain)
 {
     const auto rows = run({Band("Body", {"Parts.Label", "Lists.Name"})});
-    EXPECT_TRUE(mSql.contains("FROM \"Parts\" LEFT JOIN \"Cues\" ON \"Parts\".\"CueID\" = \"Cues\".\"ID\"\n"
+    EXPECT_TRUE(mSql.contains("FROM \"Parts\" LEFT JOIN \"Cues\" ON \"Parts\".\"CueID\" = \"Cues\".\"ID\"\r\n"
                               "LEFT JOIN \"Lists\" ON \"Cues\".\"ListID\" = \"Lists\".\"ID\""))
         << mSql.toStdString();
     ASSERT_TRUE(rows) << mWrapper->ErrorMessage().toStdString();
@@ -115,14 +116,16 @@ TEST_F(ReportQueryTest, SortItemsGroupColumnsAndLimitsComeFromBandsWithFields)
     sorted->OrderBy("Cues.Name");
     sorted->Limit = 5;
     run({first, empty, group, sorted});
-    EXPECT_TRUE(mSql.endsWith("ORDER BY \n\"Cues\".\"Number\" DESC, \"Cues\".\"Label\", \"Cues\".\"ListID\", \"Cues\".\"Name\"\n"
-                              "LIMIT 5;"))
+    EXPECT_TRUE(
+        mSql.endsWith("ORDER BY \r\n\"Cues\".\"Number\"+0 DESC, \"Cues\".\"Number\" DESC, \"Cues\".\"Label\"+0, "
+                      "\"Cues\".\"Label\", \"Cues\".\"ListID\"+0, \"Cues\".\"ListID\", \"Cues\".\"Name\"+0, \"Cues\".\"Name\"\r\n"
+                      "LIMIT 5;"))
         << mSql.toStdString();
 
     // No band with fields: only the where terms.
     mWrapper->oDBInfo->aroQueryConditions.push_back(where("Cues.Name", "Is Null", "", ""));
     run({empty});
-    EXPECT_EQ(mSql.toStdString(), "SELECT\n*\nFROM \nWHERE \"Cues\".\"Name\" IS NULL;");
+    EXPECT_EQ(mSql.toStdString(), "SELECT\r\n*\r\nFROM \r\nWHERE \"Cues\".\"Name\" IS NULL;");
 }
 
 TEST_F(ReportQueryTest, WhereTermsKeepTheFiltersBracketsAndCompareAsItsOperatorsSay)
@@ -134,7 +137,7 @@ TEST_F(ReportQueryTest, WhereTermsKeepTheFiltersBracketsAndCompareAsItsOperators
                   where("Cues.ListID", "=", "1", "AND")};
     EXPECT_EQ(column(run({body}), "Cues.ID").toStdString(), "2") << mSql.toStdString();
     EXPECT_TRUE(
-        mSql.contains("WHERE (\"Cues\".\"Number\" = '1'\nOR (\"Cues\".\"Number\" = '2'))\nAND (\"Cues\".\"ListID\" = '1')"))
+        mSql.contains("WHERE (\"Cues\".\"Number\" = '1'\r\nOR (\"Cues\".\"Number\" = '2'))\r\nAND (\"Cues\".\"ListID\" = '1')"))
         << mSql.toStdString();
 
     const std::pair<std::shared_ptr<QueryCondition>, const char*> cases[] = {

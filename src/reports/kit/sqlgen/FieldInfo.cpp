@@ -2,6 +2,7 @@
 
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
+#include "reports/kit/sqlgen/cInvalidValueException.h"
 
 #include <QRegularExpression>
 
@@ -63,16 +64,17 @@ QString FieldInfo::MakeWhere(bool parenthesised)
         for (const QVariant& v : InValues)
             literals << ValueLiteral(v, DatabaseType);
         value = QLatin1Char('(') + literals.join(QStringLiteral(", ")) + QLatin1Char(')');
-    } else if (Clause != eClauseOp::IsNull && Clause != eClauseOp::IsNotNull) {
+    } else {
         if (!Value.isValid())
-            throw OrvException(QStringLiteral("Invalid value type. Expected a type that can be converted to a string."));
+            throw cInvalidValueException();
         if (Clause == eClauseOp::Contains)
             Value = QVariant(QLatin1Char('%') + Value.toString() + QLatin1Char('%'));
         else if (Clause == eClauseOp::StartsWith)
             Value = QVariant(Value.toString() + QLatin1Char('%'));
         else if (Clause == eClauseOp::EndsWith)
             Value = QVariant(QLatin1Char('%') + Value.toString());
-        value = ValueLiteral(Value, DatabaseType);
+        if (Clause != eClauseOp::IsNull && Clause != eClauseOp::IsNotNull)
+            value = ValueLiteral(Value, DatabaseType);
     }
     QStringList words;
     if (parenthesised)

@@ -45,8 +45,9 @@ public:
     // "AND", "OR", or empty for any other logic.
     QString GetLogicOp() const;
     // The where term's text, without its brackets; wrapped in "( " and " )"
-    // when `parenthesised`. A value without a text form (also none, except for
-    // the pattern comparisons) raises an OrvException.
+    // when `parenthesised`. No value (whatever the comparison, except the
+    // pattern comparisons, which take it as an empty text) or a value without
+    // a text form raises cInvalidValueException.
     QString MakeWhere(bool parenthesised);
     // 0 when table, field, alias and SQL function equal the other's (letter
     // case ignored); -1 otherwise, also for none.

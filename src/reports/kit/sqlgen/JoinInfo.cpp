@@ -34,7 +34,12 @@ QString JoinInfo::MakeJoin(bool first)
         Field2->EngineFieldEncasement.clear();
     }
     const QString on = Field1->FullName() + QStringLiteral(" = ") + Field2->FullName();
-    QString text = joinKeyword(JoinType) + QLatin1Char(' ') + QuoteName(Field2->TableName) + QStringLiteral(" ON ") + on;
+    // A table joined a second time is named by its alias in the condition, so
+    // the join declares that alias.
+    QString joined = QuoteName(Field2->TableName);
+    if (!Field2->TableAlias.isEmpty())
+        joined += QStringLiteral(" AS ") + QuoteName(Field2->TableAlias);
+    QString text = joinKeyword(JoinType) + QLatin1Char(' ') + joined + QStringLiteral(" ON ") + on;
     if (first)
         text = QuoteName(Field1->TableName) + QLatin1Char(' ') + text;
     return text;

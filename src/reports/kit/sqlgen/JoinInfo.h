@@ -19,7 +19,8 @@ public:
     eJoinType JoinType = eJoinType::InnerJoin;
 
     // The join text; the first join of a statement names the table it starts
-    // from before its keyword. Gives both fields the join's DatabaseType (and,
+    // from before its keyword, and a joined table with an alias (Field2's
+    // TableAlias) is declared "AS" that alias. Gives both fields the join's DatabaseType (and,
     // for the generic kind, an empty encasement). A join without both fields
     // raises the nil-object exception.
     QString MakeJoin(bool first);

@@ -1,6 +1,6 @@
 #include "reports/kit/sqlgen/SQLGeneratorRKT.h"
 
-#include "platform/OrvException.h"
+#include "reports/kit/sqlgen/cInvalidValueException.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,8 +11,6 @@
 namespace SQLGeneratorRKT {
 
 namespace {
-
-const QString kInvalidValue = QStringLiteral("Invalid value type. Expected a type that can be converted to a string.");
 
 QString quoted(const QString& text, eDatabaseType kind)
 {
@@ -50,13 +48,13 @@ QString QuoteName(const QString& name)
 QString ValueLiteral(const QVariant& value, eDatabaseType kind)
 {
     if (!value.isValid() || value.isNull())
-        throw OrvException(kInvalidValue);
+        throw cInvalidValueException();
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
         if (!std::isfinite(d))
-            throw OrvException(kInvalidValue);
+            throw cInvalidValueException();
         if (std::trunc(d) == d && std::fabs(d) < 9.2e18)
             return QString::number(qint64(d));
         return value.toString();
@@ -76,7 +74,7 @@ QString ValueLiteral(const QVariant& value, eDatabaseType kind)
     case QMetaType::QString: return quoted(value.toString(), kind);
     default:
         if (!value.canConvert<QString>())
-            throw OrvException(kInvalidValue);
+            throw cInvalidValueException();
         return quoted(value.toString(), kind);
     }
 }

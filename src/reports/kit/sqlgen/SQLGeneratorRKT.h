@@ -37,6 +37,12 @@ enum class eClauseOp : int64_t {
 // How a where term is linked to the terms before it.
 enum class eWhereClauseLogic : int64_t { LogicAnd = 0, LogicOr = 1 };
 
+// The kind of statement a generator writes; SELECT is the only one.
+enum class eStatementType : int64_t { Select = 0 };
+
+// The line end of the statements: CR LF, one clause a line.
+inline const QString kLineEnd = QStringLiteral("\r\n");
+
 // The text escaped for a single-quoted literal of the kind: EscapeMySQL for
 // MySQL, EscapeStandard for every other kind.
 QString EscapeString(const QString& text, eDatabaseType kind);
@@ -51,7 +57,7 @@ QString QuoteName(const QString& name);
 // The SQL literal of a value: numbers bare (a whole double without its
 // fraction), Booleans as 1 or 0, dates as 'yyyy-MM-dd HH:mm:ss', every other
 // value as its text escaped for `kind` between single quotes. A value without
-// a text form (none, or a type that has none) raises an OrvException.
+// a text form (none, or a type that has none) raises cInvalidValueException.
 QString ValueLiteral(const QVariant& value, eDatabaseType kind);
 
 } // namespace SQLGeneratorRKT

@@ -1,0 +1,300 @@
+// ReportRKT: the engine object, its template loading and run set-up, styles
+// and messages.
+#include "reports/kit/engine/ReportRKT.h"
+
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "reports/kit/ReportRunCancelled.h"
+#include "reports/kit/bandscript/ScriptMaster.h"
+#include "reports/kit/datasource/DBWrapper.h"
+#include "reports/kit/datasource/PAF_DatabaseKit.h"
+#include "reports/kit/document/StyleSet.h"
+#include "reports/kit/engine/AggregateRKT.h"
+#include "reports/kit/engine/IReportThread.h"
+#include "reports/kit/layout/PrintField.h"
+#include "reports/kit/layout/PrintItemJSON.h"
+#include "reports/kit/strings/mStrings.h"
+
+#include <QRegularExpression>
+
+using namespace PAF_PrintKit;
+using RKT_Doriza::StyleSet;
+using RKT_Doriza::TextAlignment;
+
+namespace {
+
+// The number a "DorizaVersion" text begins with ("2.0.9" reads 2.0); 0 for none.
+double leadingVersion(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?\\d+(\\.\\d+)?)"));
+    const QRegularExpressionMatch m = number.match(value.toString());
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
+
+} // namespace
+
+ReportRKT::ReportRKT(std::shared_ptr<PAF_DatabaseKit::DBWrapper> dataSource, const QJsonObject& reportTemplate)
+    : oDBWrapper(std::move(dataSource)), oReportJSON(reportTemplate)
+{
+    LoadReportBands(oReportJSON.value(QLatin1String("Bands")));
+    if (!oDBWrapper)
+        return;
+    if (!oDBWrapper->oDBInfo)
+        throw NilObjectException(QStringLiteral("ReportRKT.Constructor"));
+    if (oDBWrapper->oDBInfo->aroQueryConditions.empty())
+        LoadReportWhereConditions(oReportJSON.value(QLatin1String("WhereConditions")));
+}
+
+ReportRKT::~ReportRKT() = default;
+
+bool ReportRKT::HasDynamicVariables() const
+{
+    if (!oDBWrapper || !oDBWrapper->oDBInfo)
+        throw NilObjectException(QStringLiteral("ReportRKT.HasDynamicVariables"));
+    return oDBWrapper->oDBInfo->HasDynamicVariables();
+}
+
+bool ReportRKT::ReportCanRun() const
+{
+    for (const auto& band : aroBands) {
+        if (!band
+            || !(fw::TextEquals(band->BandType, QStringLiteral("Body"))
+                 || fw::TextEquals(band->BandType, QStringLiteral("Break"))))
+            continue;
+        if (const ItemList* items = band->Items())
+            for (const auto& item : *items)
+                if (std::dynamic_pointer_cast<PrintField>(item))
+                    return true;
+    }
+    return false;
+}
+
+BandList ReportRKT::AllBands() const
+{
+    BandList all = aroBands;
+    for (const BandPtr& band : {oPageHeader, oPageFooter, oReportHeader, oReportFooter})
+        if (band)
+            all.push_back(band);
+    return all;
+}
+
+void ReportRKT::ClearBandReferences()
+{
+    for (const auto& band : aroBands) {
+        if (!band)
+            continue;
+        band->oTrailingBand.reset();
+        band->oHeaderBand.reset();
+    }
+}
+
+void ReportRKT::Reset()
+{
+    aroBands.clear();
+    aroPage.clear();
+    arsScriptError.clear();
+    dtReport = QDateTime::currentDateTime();
+    oScriptRunner = std::make_shared<ScriptMaster>();
+    oScriptRunner->StopCheck = [this] { Checkpoint(); };
+    // A second run on the same engine starts from nothing, so it never shows
+    // the rows, totals or errors of the first.
+    aroRows.clear();
+    dictEvenOddCounter.clear();
+    aroReportHeaderFooterAggregates.clear();
+    oReportHeaderRow.reset();
+    oReportFooterGroup.reset();
+    iLastGroupChange = 0;
+    mbGroupHadNoData = false;
+    sLastError.clear();
+    mGroupValues.clear();
+    mBreakRows.clear();
+    mConsumed = mConsumedAtPassStart = mIdlePasses = 0;
+}
+
+void ReportRKT::LoadReportBands(const QJsonValue& bands)
+{
+    for (const QJsonValue& entry : PAF_DatabaseKit::JsonList(bands, QStringLiteral("Bands"))) {
+        auto band = std::make_shared<PrintBand>(entry);
+        if (band->Visible)
+            aroBands.push_back(std::move(band));
+    }
+}
+
+void ReportRKT::LoadReportWhereConditions(const QJsonValue& conditions)
+{
+    if (!oDBWrapper || !oDBWrapper->oDBInfo)
+        throw NilObjectException(QStringLiteral("ReportRKT.LoadReportWhereConditions"));
+    for (const QJsonValue& entry : PAF_DatabaseKit::JsonList(conditions, QStringLiteral("WhereConditions")))
+        oDBWrapper->oDBInfo->aroQueryConditions.push_back(std::make_shared<PAF_DatabaseKit::QueryCondition>(
+            PAF_DatabaseKit::JsonRecord(entry, QStringLiteral("WhereConditions"))));
+}
+
+void ReportRKT::ExtractBandInfo(const QJsonArray& bands)
+{
+    // Read as the designer reads them: items of templates older than 2.0 were
+    // measured from the paper's edge, and print where the designer shows them.
+    Dictionary details;
+    details.SetValue(QStringLiteral("DorizaVersion"), leadingVersion(oReportJSON.value(QLatin1String("DorizaVersion"))));
+    details.SetValue(QStringLiteral("OldLeftMargin"), dLeftMarginPt);
+    for (const QJsonValue& entry : bands) {
+        auto band = std::make_shared<PrintBand>(entry, &details);
+        const QString type = band->BandType;
+        if (fw::TextEquals(type, QStringLiteral("Header")))
+            oPageHeader = band;
+        else if (fw::TextEquals(type, QStringLiteral("Footer")))
+            oPageFooter = band;
+        else if (fw::TextEquals(type, QStringLiteral("ReportHeader")))
+            oReportHeader = band;
+        else if (fw::TextEquals(type, QStringLiteral("ReportFooter"))
+                 || fw::TextEquals(type, QStringLiteral("Grand Summary Trailing")))
+            oReportFooter = band;
+        else
+            aroBands.push_back(band);
+    }
+    for (const auto& band : aroBands) {
+        if (!fw::TextEquals(band->BandType, QStringLiteral("Break")))
+            continue;
+        // A Break band without a Trailing band runs unlinked.
+        const auto trailing = PrintBand::GetTrailingBand(aroBands, *band);
+        if (!trailing || !trailing->Visible || !trailing->HasAggregates())
+            continue;
+        band->oTrailingBand = trailing;
+        if (band->Visible && band->HasAggregates())
+            trailing->oHeaderBand = band;
+    }
+    PrintBand::SortBandsByTop(aroBands);
+}
+
+void ReportRKT::LoadReportLayout(const QJsonValue& value)
+{
+    if (value.isUndefined() || value.isNull())
+        return;
+    using PrintItemJSON::Number;
+    const QJsonObject layout = value.toObject();
+    dPageWidthPt = Number(layout, "PageWidth");
+    dPageHeightPt = Number(layout, "PageHeight");
+    dLeftMarginPt = Number(layout, "PageLeftMargin");
+    dRightMarginPt = Number(layout, "PageRightMargin");
+    dTopMarginPt = Number(layout, "PageTopMargin");
+    dBottomMarginPt = Number(layout, "PageBottomMargin");
+    const bool noMargins = dLeftMarginPt == 0 && dRightMarginPt == 0 && dTopMarginPt == 0 && dBottomMarginPt == 0;
+    const double leftRight = Number(layout, "PageLeftRightMargin");
+    const double topBottom = Number(layout, "PageTopBottomMargin");
+    if (noMargins) {
+        // The combined keys hold both margins together, as the designer reads them.
+        dLeftMarginPt = dRightMarginPt = leftRight / 2;
+        dTopMarginPt = dBottomMarginPt = topBottom / 2;
+    }
+}
+
+void ReportRKT::ScrubSQLArray(QStringList& lines, const PAF_DatabaseKit::QueryCondition& condition) const
+{
+    const QString column = condition.Field.section(QLatin1Char('.'), -1);
+    static const QRegularExpression term(QStringLiteral("\\(?([a-zA-Z0-9\\.'`_]*\\s=\\s\\'?\\?\\'?)\\)?"));
+    for (QString& element : lines) {
+        QStringList parts = element.split(QStringLiteral("\r\n"));
+        for (QString& line : parts) {
+            if (!line.contains(QLatin1Char('?')) || !line.contains(column, Qt::CaseInsensitive))
+                continue;
+            const QRegularExpressionMatch m = term.match(line);
+            if (m.hasMatch())
+                line.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("(1 = 1)"));
+        }
+        element = parts.join(QStringLiteral("\r\n"));
+    }
+}
+
+QString ReportRKT::GetQueryParameters() const
+{
+    if (!oDBWrapper || !oDBWrapper->oDBInfo)
+        throw NilObjectException(QStringLiteral("ReportRKT.GetQueryParameters"));
+    QStringList texts;
+    for (const auto& condition : oDBWrapper->oDBInfo->aroQueryConditions)
+        if (condition && condition->bIsRuntime)
+            texts << condition->sUserLabel + QStringLiteral(": ")
+                         + PAF_DatabaseKit::RuntimeValueText(condition->TagHumanReadable);
+    return texts.join(QStringLiteral(", "));
+}
+
+void ReportRKT::SetupDorizaStyles(const QJsonArray& styles)
+{
+    using namespace PrintItemJSON;
+    if (!dictDorizaStyles)
+        dictDorizaStyles = std::make_shared<StyleTable>();
+    for (const QJsonValue& entry : styles) {
+        const QJsonObject record = Object(entry, QStringLiteral("style"));
+        auto set = std::make_shared<StyleSet>();
+        set->TextFont(Text(record, "TextFont", QStringLiteral("Arial")));
+        set->TextColor(Color(record, "TextColor", FwColor(0, 0, 0)));
+        set->TextSize(double(Whole(record, "TextSize", 12)));
+        set->TextBold(Boolean(record, "Bold"));
+        set->TextItalic(Boolean(record, "Italic"));
+        set->TextUnderline(Boolean(record, "Underline"));
+        const QString align = Text(record, "TextAlign", mStrings::Left());
+        static const std::pair<const char*, TextAlignment> words[] = {
+            {"Left", TextAlignment::Left},
+            {"Center", TextAlignment::Center},
+            {"Right", TextAlignment::Right},
+            {"Justify", TextAlignment::Justify},
+        };
+        for (const auto& [word, alignment] : words)
+            if (fw::TextEquals(align, QLatin1String(word)))
+                set->TextAlign(int(alignment));
+        set->LineColor(Color(record, "LineColor", FwColor(0, 0, 0)));
+        set->FillColor(Color(record, "FillColor", FwColor::FromInteger(0xFFFFFFFFu)));
+        set->LineWidth(Number(record, "LineWidth", 1.0));
+        QString name = QStringLiteral("DefaultStyle");
+        if (record.contains(QLatin1String("Name")))
+            name = Text(record, "Name");
+        else if (record.contains(QLatin1String("name")))
+            name = Text(record, "name");
+        dictDorizaStyles->insert(name.toCaseFolded(), set);
+    }
+    if (!dictDorizaStyles->contains(QStringLiteral("defaultstyle"))) {
+        auto set = std::make_shared<StyleSet>();
+        set->TextFont(QStringLiteral("Arial"));
+        set->TextColor(FwColor(0, 0, 0));
+        set->TextSize(12.0);
+        set->TextBold(false);
+        set->TextItalic(false);
+        set->TextUnderline(false);
+        set->TextAlign(int(TextAlignment::Left));
+        set->LineColor(FwColor(0, 0, 0));
+        set->FillColor(FwColor::FromInteger(0xFFFFFFFFu));
+        set->LineWidth(1.0);
+        dictDorizaStyles->insert(QStringLiteral("defaultstyle"), set);
+    }
+}
+
+RKT_Doriza::StyleSetPtr ReportRKT::defaultStyle() const
+{
+    if (!dictDorizaStyles)
+        throw NilObjectException(QStringLiteral("ReportRKT.dictDorizaStyles"));
+    const auto it = dictDorizaStyles->constFind(QStringLiteral("defaultstyle"));
+    if (it == dictDorizaStyles->constEnd())
+        throw KeyNotFoundException(QStringLiteral("DefaultStyle"));
+    return *it;
+}
+
+RKT_Doriza::StyleSetPtr ReportRKT::style(const QString& name) const
+{
+    const RKT_Doriza::StyleSetPtr fallback = defaultStyle();
+    return dictDorizaStyles->value(name.toCaseFolded(), fallback);
+}
+
+void ReportRKT::UpdateUI(const QString& key, const QString& value) const
+{
+    if (!moReportThread)
+        return;
+    Dictionary update;
+    update.SetValue(key, value);
+    moReportThread->UpdateUI(update);
+}
+
+void ReportRKT::Checkpoint() const
+{
+    if (moReportThread && moReportThread->StopRequested())
+        throw ReportRunCancelled();
+}

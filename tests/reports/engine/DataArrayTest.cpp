@@ -1,0 +1,103 @@
+#include "EngineFixture.h"
+
+#include "platform/OrvException.h"
+
+using namespace enginetest;
+
+TEST(DataArrayTest, ThePositionDecidesBofEofAndTheCurrentRecord)
+{
+    DataArrayRKT empty;
+    EXPECT_TRUE(empty.BOF());
+    EXPECT_TRUE(empty.IsEOF());
+    EXPECT_EQ(empty.RecordCount(), 0u);
+    EXPECT_FALSE(empty.CurrentRecord());
+    empty.Append(Row({"A"}, {1}));
+    EXPECT_FALSE(empty.BOF());
+    EXPECT_FALSE(empty.IsEOF());
+    EXPECT_EQ(empty.CurrentRecord()->Value("a").toInt(), 1);
+
+    DataArrayRKT fromNone(std::make_shared<DataArrayRKT::Rows>());
+    EXPECT_FALSE(fromNone.BOF());
+    EXPECT_TRUE(fromNone.IsEOF());
+    fromNone.MoveLast();
+    EXPECT_TRUE(fromNone.BOF());
+    EXPECT_TRUE(fromNone.IsEOF());
+    fromNone.MoveFirst();
+    EXPECT_FALSE(fromNone.BOF());
+    EXPECT_TRUE(fromNone.IsEOF());
+
+    const auto data = Array({"A"}, {{1}, {2}});
+    // Past the end, and back: two steps out need one step back to stay out.
+    data->MoveNext();
+    data->MoveNext();
+    EXPECT_TRUE(data->IsEOF());
+    EXPECT_FALSE(data->CurrentRecord());
+    EXPECT_THROW(data->Field("A"), NilObjectException);
+    data->MoveNext();
+    data->MovePrevious();
+    EXPECT_TRUE(data->IsEOF());
+    // Before the first: -1 is BOF and EOF, -2 neither, and reads fail out of bounds.
+    data->MoveFirst();
+    data->MovePrevious();
+    EXPECT_TRUE(data->BOF());
+    EXPECT_TRUE(data->IsEOF());
+    data->MovePrevious();
+    EXPECT_FALSE(data->BOF());
+    EXPECT_FALSE(data->IsEOF());
+    EXPECT_THROW(data->CurrentRecord(), OutOfBoundsException);
+    EXPECT_THROW(data->DeleteRecord(), OutOfBoundsException);
+}
+
+TEST(DataArrayTest, TheRowsAreTheCallersArrayAndFieldsAreDetachedCopies)
+{
+    auto first = std::make_shared<DataArrayRKT::Rows>(DataArrayRKT::Rows{Row({"A", "B"}, {1, "x"}), Row({"C"}, {3})});
+    DataArrayRKT data(first);
+    first->push_back(Row({"A"}, {9}));
+    EXPECT_EQ(data.RecordCount(), 3u);
+
+    DataArrayRKT::Rows caller = {};
+    auto second = std::make_shared<DataArrayRKT::Rows>(DataArrayRKT::Rows{Row({"A"}, {5})});
+    data.SetDataSource(second);
+    // The array handed over first is its caller's and stays as it was.
+    EXPECT_EQ(first->size(), 3u);
+    EXPECT_EQ(data.RecordCount(), 1u);
+    EXPECT_EQ(data.Position(), 0);
+    data.SetDataSource(second);
+    EXPECT_EQ(second->size(), 1u);
+
+    data.SetDataSource(first);
+    DataArrayFieldRKT field = data.Field("b");
+    EXPECT_EQ(field.Name().toStdString(), "b");
+    EXPECT_EQ(field.StringValue().toStdString(), "x");
+    field.StringValue("changed");
+    EXPECT_EQ(data.Field("B").StringValue().toStdString(), "x");
+    EXPECT_FALSE(data.Field("missing").Value().isValid());
+    EXPECT_EQ(data.FieldCount(), 2u);
+    EXPECT_EQ(data.IdxField(0)->Name().toStdString(), "A");
+    EXPECT_THROW(data.IdxField(2), OutOfBoundsException);
+    EXPECT_EQ(data.ColumnType(99), 0);
+    data.MoveNext();
+    EXPECT_EQ(data.FieldCount(), 1u);
+
+    // Deleting moves the next row into the place; deleting the last leaves the end.
+    data.DeleteRecord();
+    EXPECT_EQ(data.CurrentRecord()->Value("A").toInt(), 9);
+    data.DeleteRecord();
+    EXPECT_TRUE(data.IsEOF());
+    EXPECT_EQ(first->size(), 1u);
+
+    DataArrayRKT broken(nullptr);
+    EXPECT_TRUE(broken.BOF() == false);
+    EXPECT_THROW(broken.IsEOF(), NilObjectException);
+    EXPECT_THROW(broken.RecordCount(), NilObjectException);
+    EXPECT_THROW(broken.Append(Row({"A"}, {1})), NilObjectException);
+}
+
+TEST(DataArrayTest, AnEmptyArrayRunsNoReport)
+{
+    RecordingThread thread;
+    Report report(nullptr, Template({Band("Body", 0, {Field("a", "A")})}));
+    EXPECT_FALSE(report.CreateReport(std::make_shared<DataArrayRKT>(), &thread));
+    EXPECT_TRUE(thread.updates.isEmpty());
+    EXPECT_THROW(report.CreateReport(std::shared_ptr<DataArrayRKT>(), &thread), NilObjectException);
+}
