@@ -20,6 +20,7 @@
 #include "BenchWindowMain.h"
 
 #include <QBuffer>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -68,6 +69,11 @@ void BM_ImportAndCommit(benchmark::State& state)
     QStringList fields{QString()};
     fields << RigTextFields::LightwrightFieldList().split(QLatin1Char(','));
     int64_t commands = 0;
+    static int errors = 0;
+    CommandHistory::SetErrorPresenter([](const QString& text) {
+        if (!errors++)
+            fprintf(stderr, "%s\n", qPrintable(text.left(300)));
+    });
     for (auto _ : state) {
         RigImportContext context;
         context.db = show.db;
@@ -87,6 +93,7 @@ void BM_ImportAndCommit(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["commands"] = double(commands);
+    state.counters["errors"] = errors;
 }
 BENCHMARK(BM_ImportAndCommit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
