@@ -84,7 +84,7 @@ QString number(int64_t v) { return QString::number(v); }
 
 // One run over one file: the record texts, the keys of the show and the
 // fixtures the run holds.
-struct RigTextImporter::Run {
+struct RigTextImporter::Pass {
     const RigImportContext& ctx;
     const Options& options;
     OpenShowPreferences format;
@@ -112,7 +112,7 @@ struct RigTextImporter::Run {
     std::shared_ptr<CFixture> previous;
     QString previousMatchedUUID; // empty when the previous fixture is new
 
-    Run(const RigImportContext& c, const Options& o) : ctx(c), options(o), format(c.addressFormat)
+    Pass(const RigImportContext& c, const Options& o) : ctx(c), options(o), format(c.addressFormat)
     {
         // The exchange file writes patch points as "universe/address" in
         // numbers whatever the show shows, so it reads them back that way.
@@ -518,9 +518,9 @@ RigTextImporter::RigTextImporter(RigImportContext context) : mContext(std::move(
 std::shared_ptr<CmdGrpModifyFixturesTable> RigTextImporter::Run(const QByteArray& bytes, const QStringList& fieldNames,
                                                                 const Options& options)
 {
-    struct Run run(mContext, options);
-    run.go(bytes, fieldNames);
-    return run.group;
+    Pass pass(mContext, options);
+    pass.go(bytes, fieldNames);
+    return pass.group;
 }
 
 QString RigTextImporter::DecodeText(const QByteArray& bytes)

@@ -62,6 +62,6 @@ public:
     static double ReadCoordinate(const QString& text);
 
 private:
-    struct Run;
+    struct Pass;
     RigImportContext mContext;
 };
