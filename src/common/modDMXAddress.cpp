@@ -53,7 +53,9 @@ int64_t universeFromText(const QString& text, const std::function<bool()>& start
 {
     if (modTextTimeUtils::IsNumericText(text)) {
         int64_t universe = numberOf(text);
-        if (startAtZero())
+        // A number past the last universe names none either way; not
+        // counting it on keeps a huge one from overflowing.
+        if (startAtZero() && universe <= kMaxUniverse)
             ++universe;
         // No universe lies below 1: a negative text names none, as one past ZZ does.
         return universe < 1 || universe > kMaxUniverse ? 0 : universe;

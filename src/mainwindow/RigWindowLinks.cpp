@@ -1,17 +1,29 @@
 #include "mainwindow/RigWindowLinks.h"
 
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
+#include "common/FileTypes.h"
+#include "common/dlogGenericProgress.h"
 #include "common/windDeletingSeqData.h"
 #include "db/IShowDataDeleteObserver.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "platform/FwProgressBar.h"
+#include "platform/ModalWorkGuard.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "records/ProfileCacheTools.h"
+#include "rig/RigTextFieldCatalogue.h"
 #include "rig/cntRigData.h"
 #include "rig/dlogChangeFixtureType.h"
 #include "rig/dlogDuplicateFixtures.h"
+#include "rig/dlogImportRigCSV.h"
+#include "rig/dlogRigTextExport.h"
 #include "rig/dlogManagePositions.h"
 #include "rig/dlogNameSystem.h"
 #include "rig/dlogSystems.h"
@@ -23,6 +35,9 @@
 #include "rig/dlogUpdateRigFromConsole.h"
 #include "rig/windDeletingPatchData.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QVariant>
 
@@ -106,6 +121,113 @@ RigUpdateContext RigUpdateContextFor(windMain& window)
             w->AddProfileToShow(profile);
     };
     return context;
+}
+
+RigImportContext RigImportContextFor(windMain& window)
+{
+    RigImportContext context;
+    context.db = window.showDB;
+    context.systemNames = window.mDMXSystemArray();
+    if (CDocumentPreferencesPtr prefs = window.mDocumentPreferences()) {
+        context.addressFormat.UniverseFormat = prefs->UniverseFormat;
+        context.addressFormat.UniverseSeparator = prefs->UniverseSeparator;
+        context.addressFormat.DMXFormat3Digit = prefs->DMXFormat3Digit;
+        context.addressFormat.UniverseStartAtZero = prefs->UniverseStartAtZero;
+    }
+    QPointer<windMain> w(&window);
+    context.log = [w](const QString& line) {
+        if (w)
+            w->LogImportText(line, true);
+    };
+    return context;
+}
+
+void RunRigTextImport(windMain& window, const QString& path, const QString& delimiter, bool ignoreFirstRecord,
+                      bool lightwrightMode)
+{
+    ShowDBQuery::Renamed("windMain.ImportRigTextFile", [&] {
+        // The progress dialog's first paint turns the event loop: the show
+        // must not be closed underneath the run.
+        ModalWorkGuard hold;
+        std::unique_ptr<dlogGenericProgress> progress(new dlogGenericProgress(&window));
+        progress->ShowDialog(lightwrightMode ? QStringLiteral("Lightwright Import Progress")
+                                             : QStringLiteral("Text Import Progress"));
+        window.LogImportText((lightwrightMode ? QStringLiteral("Importing Lightwright Text File : ")
+                                              : QStringLiteral("Importing Rig Text File : "))
+                                 + FolderItem(path).Name(),
+                             true);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw IOException(QStringLiteral("The rig text file could not be opened: ") + file.errorString());
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw IOException(QStringLiteral("The rig text file could not be read: ") + file.errorString());
+        file.close();
+
+        RigImportContext context = RigImportContextFor(window);
+        FwProgressBar* bar = progress->progProgressBar();
+        QElapsedTimer sincePaint;
+        sincePaint.start();
+        // The run holds the main thread: the bar is painted directly, at most
+        // ten times a second, so a long file is not slowed by its own display.
+        context.progress = [bar, &sincePaint](int64_t lines) {
+            bar->SetValue(double(lines));
+            if (sincePaint.elapsed() >= 100) {
+                bar->Refresh();
+                sincePaint.restart();
+            }
+        };
+        RigTextImporter::Options options;
+        options.delimiter = delimiter;
+        options.ignoreFirstRecord = ignoreFirstRecord;
+        options.lightwrightMode = lightwrightMode;
+        const std::shared_ptr<CmdGrpModifyFixturesTable> group
+            = RigTextImporter(std::move(context)).Run(bytes, window.mImportFieldsArray, options);
+        progress.reset();
+        CommandHistory::ExecuteCommand(group);
+    });
+    window.FinishRigTextImport();
+}
+
+RigTextExportSource RigTextExportSourceFor(windMain& window)
+{
+    RigTextExportSource source;
+    source.db = window.showDB;
+    source.systemNames = window.mDMXSystemArray();
+    bool metric = false;
+    if (CDocumentPreferencesPtr prefs = window.mDocumentPreferences()) {
+        source.addressFormat.UniverseFormat = prefs->UniverseFormat;
+        source.addressFormat.UniverseSeparator = prefs->UniverseSeparator;
+        source.addressFormat.DMXFormat3Digit = prefs->DMXFormat3Digit;
+        source.addressFormat.UniverseStartAtZero = prefs->UniverseStartAtZero;
+        metric = prefs->UnitsAreMeters;
+    }
+    source.fieldKey = [](const QString& name) { return RigTextFieldCatalogue::GetDBFieldNameForUserFieldName(name); };
+    source.fixturePower = [](const QString& type) { return ProfileCacheTools::GetProfileFixturePowerText(type); };
+    source.lampPower = [](const QString& type, const QString& lamp) { return ProfileCacheTools::GetLampPowerText(type, lamp); };
+    source.weight = [metric](const QString& type) { return ProfileCacheTools::GetProfileWeightText(type, metric); };
+    return source;
+}
+
+void RunRigTextExport(windMain& window, const RigTextExportOptions& options)
+{
+    if (!FileTypesText::TextPlain())
+        FileTypesText::Create();
+    const bool csv = options.separator == QLatin1String(",");
+    const FileTypePtr type = csv ? FileTypesText::CommaSeperatedValues() : FileTypesText::TextFile();
+    const QString extension = csv ? QStringLiteral("*.csv") : QStringLiteral("*.txt");
+    const QString path = Prompts::instance().SaveFile(
+        QStringLiteral("Text Export"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        RigTextExportWriter::SuggestedFileName(window.windowTitle(), options.separator),
+        {{type ? type->Name : QStringLiteral("Text"), {extension}}});
+    if (path.isEmpty())
+        return;
+    const QString refused = QStringLiteral("Export Text File - Overwrite File error :");
+    ShowDBQuery::Renamed("windMain.ExportRigTextFile", [&] {
+        const QFileDevice::FileError error = RigTextExportWriter::WriteFile(path, RigTextExportSourceFor(window), options);
+        if (error != QFileDevice::NoError)
+            Prompts::instance().MsgBox(refused + QString::number(int(error)));
+    });
 }
 
 void Install()
@@ -204,6 +326,52 @@ void Install()
     MainWindowDialogs::SetFactory(QStringLiteral("dlogSystems"), [](windMain& window, const QVariantList&) {
         dlogSystems dialog(&window);
         dialog.ShowSystemsDialog(&window);
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportRigTextFile"), [](windMain& window, const QVariantList& args) {
+        if (args.size() < 4)
+            return QVariant();
+        RunRigTextImport(window, args[0].toString(), args[1].toString(), args[2].toBool(), args[3].toBool());
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("ExportRigTextFile"), [](windMain& window, const QVariantList& args) {
+        if (args.size() < 5)
+            return QVariant();
+        RigTextExportOptions options;
+        options.separator = args[0].toString();
+        options.fieldList = args[1].toString();
+        options.includeFieldNames = args[2].toBool();
+        options.lightwrightFormatting = args[3].toBool();
+        options.windowsLineEndings = args[4].toBool();
+        RunRigTextExport(window, options);
+        return QVariant(true);
+    });
+    // The import dialog is one shared sheet of the window: it stays open
+    // after this returns and runs the import from its own button.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogImportRigCSV"), [](windMain& window, const QVariantList& args) {
+        if (args.isEmpty())
+            return QVariant();
+        dlogImportRigCSV* dialog = dlogImportRigCSV::ImplicitInstance();
+        QPointer<windMain> w(&window);
+        dialog->SetImporter([w](const QStringList& mapping, const QString& file, const QString& delimiter, bool ignoreFirstRecord,
+                                bool lightwrightMode) {
+            if (!w)
+                return;
+            w->mImportFieldsArray = mapping;
+            w->ImportRigTextFile(FolderItem(file), delimiter, ignoreFirstRecord, lightwrightMode);
+        });
+        dialog->ProcessTextFile(args.first().toString(), &window);
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogRigTextExport"), [](windMain& window, const QVariantList&) {
+        dlogRigTextExport dialog(&window);
+        QPointer<windMain> w(&window);
+        dialog.SetExporter(
+            [w](const QString& separator, const QString& fields, bool header, bool lightwright, bool windowsLineEndings) {
+                if (w)
+                    w->ExportRigTextFile(separator, fields, header, lightwright, windowsLineEndings);
+            });
+        dialog.ShowRigTextExportDialog(&window);
         return QVariant(true);
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogNameSystem"), [](windMain& window, const QVariantList&) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "rig/CRigUpdateFromPatch.h"
+#include "rig/RigTextExportWriter.h"
+#include "rig/RigTextImporter.h"
 #include "rig/windAddFixtures.h"
 
 // The rig's windows as the show window reaches them: the entries of the
@@ -21,6 +23,29 @@ windAddFixtures::ShowServices AddFixturesServices(windMain& window);
 // show, console format and universe numbering, the library's channel counts
 // and the copying of a profile into the show (nothing once the window is gone).
 RigUpdateContext RigUpdateContextFor(windMain& window);
+
+// What a rig text import needs of the show window: its show, DMX system
+// names and patch-point format, and its import log. No progress sink.
+RigImportContext RigImportContextFor(windMain& window);
+
+// The file branch of the window's rig text import: the progress dialog, the
+// opening log line, the run over the file's records and the one "Text
+// Import" step through the undo history, then the closing steps. A failure
+// raises with the message "windMain.ImportRigTextFile" and leaves the show
+// as it was; the progress dialog is gone on every road.
+void RunRigTextImport(windMain& window, const QString& path, const QString& delimiter, bool ignoreFirstRecord,
+                      bool lightwrightMode);
+
+// What a rig text export reads of the show window: its show, patch-point
+// format, DMX system names, the field catalogue and the profile values.
+RigTextExportSource RigTextExportSourceFor(windMain& window);
+
+// The window's rig text export: the save dialog, then the file written
+// through a temporary file that replaces the old one only when complete. A
+// target that cannot be replaced shows "Export Text File - Overwrite File
+// error :" and the error number; a failure while writing raises with the
+// message "windMain.ExportRigTextFile" and leaves the old file as it was.
+void RunRigTextExport(windMain& window, const RigTextExportOptions& options);
 
 // Installs the dialog entries and the observer of the show-data deletes
 // (again: the same once more).

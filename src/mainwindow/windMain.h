@@ -509,6 +509,9 @@ public:
     // Imports a delimited rig text file into Fixtures under the field mapping
     // of mImportFieldsArray.
     void ImportRigTextFile(const FolderItem& file, const QString& delimiter, bool ignoreFirstRecord, bool lightwrightFormatting);
+    // The closing steps of every rig text import, the failed ones excepted:
+    // the patch occupancy and the rig view reloaded, the show marked changed.
+    void FinishRigTextImport();
     // The Fixtures column of a rig text field name (see RigTextFieldCatalogue).
     QString GetDBFieldNameForUserFieldName(const QString& fieldName) const;
 

@@ -520,14 +520,24 @@ void windMain::UpdateRigDataFromConsolePatchEOSOLD(bool updateOnlyDMXAddress, bo
 void windMain::ImportRigTextFile(const FolderItem& file, const QString& delimiter, bool ignoreFirstRecord,
                                  bool lightwrightFormatting)
 {
+    logImportLine(*this, QString(34, QLatin1Char('-')), true);
     if (!file.IsValid() || !file.Exists()) {
         logImportLine(*this, QStringLiteral("Importing Rig Text File FAIL - No File"), true);
-        MakeShowDocumentDirty();
+        FinishRigTextImport();
         return;
     }
-    // The import run arrives with the rig text subsystem.
     MainWindowDialogs::Open(QStringLiteral("ImportRigTextFile"), *this,
                             {file.NativePath(), delimiter, ignoreFirstRecord, lightwrightFormatting});
+}
+
+void windMain::FinishRigTextImport()
+{
+    LoadPatchedUniverseArray();
+    if (mViewRigData) {
+        mViewRigData->UpdateFixtureList();
+        mViewRigData->UpdateDMXAddressColumn();
+    }
+    MakeShowDocumentDirty();
 }
 
 QString windMain::GetDBFieldNameForUserFieldName(const QString& fieldName) const

@@ -524,7 +524,7 @@ TEST_F(WindMainShowData, RigTextImportWithoutAFileLogsAndChangesNoFixture)
     window->mLogText.clear();
     window->SetContentsChanged(false);
     window->ImportRigTextFile(FolderItem(QStringLiteral("/nonexistent/rig.txt")), QStringLiteral("\t"), true, true);
-    EXPECT_EQ(window->mLogText, QStringLiteral("Importing Rig Text File FAIL - No File\n"));
+    EXPECT_EQ(window->mLogText, QStringLiteral("----------------------------------\nImporting Rig Text File FAIL - No File\n"));
     EXPECT_EQ(count(QStringLiteral("Fixtures")), 0);
     EXPECT_TRUE(window->ContentsChanged());
 }

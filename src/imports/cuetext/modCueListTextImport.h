@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ImportFieldMarker.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -19,8 +21,7 @@ namespace modCueListTextImport {
 
 using LogFn = std::function<void(const QString&)>;
 
-// What a record value holds when the file does not supply its column.
-inline const QString kUnusedField = QStringLiteral("1234UNUSED IMPORT FIELD4321");
+using ::kUnusedField;
 inline constexpr int kColumnCount = 50;
 
 // One text per mappable CueList column, each the mapped field's text or the

@@ -1,0 +1,139 @@
+// The rig text export: one line per fixture in channel order, the fields of
+// the list by the catalogue, written whole or not at all.
+
+#include "RigShowFixture.h"
+
+#include "db/ShowDBToolsCueData.h"
+#include "mainwindow/RigWindowLinks.h"
+#include "platform/OrvException.h"
+#include "rig/RigTextExportWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kLightwrightFields = QStringLiteral("Lightwright ID,Channel,Position,Unit Number,Fixture Type,Purpose,DMX "
+                                                  "Universe/Address Formatted,Accessory,Multicore,Multicore Way,System,Device "
+                                                  "Type");
+
+class RigTextExportTest : public RigShowTest {
+protected:
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        RigShowTest::SetUp();
+        RigWindowLinks::Install();
+    }
+    void TearDown() override
+    {
+        ShowDBTools::SetShowDataDeleteObserver(nullptr);
+        RigShowTest::TearDown();
+    }
+
+    QByteArray exported(const RigTextExportOptions& options)
+    {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        RigTextExportWriter::write(out, RigWindowLinks::RigTextExportSourceFor(*window), options);
+        return out.data();
+    }
+    static RigTextExportOptions options(const QString& separator, const QString& fields, bool header = false,
+                                        bool lightwright = false, bool windows = false)
+    {
+        RigTextExportOptions o;
+        o.separator = separator;
+        o.fieldList = fields;
+        o.includeFieldNames = header;
+        o.lightwrightFormatting = lightwright;
+        o.windowsLineEndings = windows;
+        return o;
+    }
+    QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+    QString oldFile()
+    {
+        const QString path = folder.filePath(QStringLiteral("rig.txt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old bytes");
+        return path;
+    }
+};
+
+TEST_F(RigTextExportTest, TheLightwrightLayoutWritesItsHeaderAndTheWorkedExample)
+{
+    fixture({"UUID", "LightwrightID", "Channel", "Position", "UnitNumber", "FixtureType", "Purpose", "DMXUniverse", "DMXAddress",
+             "SupplyMulti", "SupplyMultiWay", "DMXSystem", "DeviceType"},
+            {"A1", "12", 101, "Truss 1", "3", "Spot 700", "Key", 2, 17, "M1", "2", 1, "Mover"});
+    window->mDocumentPreferences()->UniverseSeparator = QStringLiteral(".");
+    const QByteArray text = exported(options(QString(QChar(9)), kLightwrightFields, true, true, false));
+    EXPECT_EQ(text, QByteArray("Lightwright ID\tChannel\tPosition\tUnit Number\tFixture Type\tPurpose\tDMX Universe/Address "
+                               "Formatted\tAccessory\tMulticore\tMulticore Way\tSystem\tDevice Type\r\n"
+                               "12\t101\tTruss 1\t3\tSpot 700\tKey\t2/17\t\tM1\t2\tA\tMover\n"));
+    EXPECT_EQ(window->mDocumentPreferences()->UniverseFormat, 1);
+    EXPECT_EQ(window->mDocumentPreferences()->UniverseSeparator, QStringLiteral("."));
+}
+
+TEST_F(RigTextExportTest, ValuesAreWrittenByTheirColumnsKind)
+{
+    fixture({"UUID", "Channel", "Name", "LocationX", "DMXSystem", "Baffle"}, {"A1", 0, "a\nb", 1.25, 7, QVariant()});
+    fixture({"UUID", "Channel", "Name", "LocationX", "DMXSystem", "Baffle"}, {"A2", 4, "c\r\nd", 0.1, 2, 1});
+    EXPECT_EQ(exported(options(QStringLiteral(";"), QStringLiteral("Channel,Label,Location X,Baffle,Dimmer Rack,DMX Address"),
+                               true, false, true)),
+              QByteArray("Channel;Label;Location X;Baffle;Dimmer Rack;DMX Address\r\n"
+                         ";a b;1.25;False;;0\r\n"
+                         "4;c d;0.1;True;;0\r\n"));
+    // Systems: letters with Lightwright formatting, else the show's names.
+    EXPECT_EQ(exported(options(QStringLiteral(","), QStringLiteral("System"), false, true)),
+              QByteArray("Out of range system\nB\n"));
+    EXPECT_EQ(exported(options(QStringLiteral(","), QString(), true)), QByteArray());
+}
+
+TEST_F(RigTextExportTest, TheSuggestedNameFollowsTheSeparator)
+{
+    EXPECT_EQ(RigTextExportWriter::SuggestedFileName(QStringLiteral("Show.orv"), QStringLiteral(",")),
+              QStringLiteral("Show.csv"));
+    EXPECT_EQ(RigTextExportWriter::SuggestedFileName(QStringLiteral("Show.orv"), QStringLiteral(";")),
+              QStringLiteral("Show.txt"));
+    EXPECT_EQ(RigTextExportWriter::SuggestedFileName(QStringLiteral("Show"), QString()), QStringLiteral("Show.txt"));
+}
+
+TEST_F(RigTextExportTest, ACancelledSaveOrAFailedWriteLeavesTheOldFileAsItWas)
+{
+    fixture({"UUID", "Channel", "FixtureType"}, {"A1", 1, "Spot"});
+    const QString path = oldFile();
+    RigWindowLinks::RunRigTextExport(*window, options(QStringLiteral(","), QStringLiteral("Channel")));
+    EXPECT_EQ(read(path), QByteArray("old bytes"));
+    ASSERT_FALSE(prompts.savesAsked().isEmpty());
+    EXPECT_TRUE(prompts.savesAsked().last().suggestedName.endsWith(QStringLiteral(".csv")));
+
+    RigTextExportSource source = RigWindowLinks::RigTextExportSourceFor(*window);
+    source.fixturePower = [](const QString&) -> QString { throw DatabaseException(QStringLiteral("gone")); };
+    EXPECT_THROW(
+        RigTextExportWriter::WriteFile(path, source, options(QStringLiteral(","), QStringLiteral("Channel,Fixture Power"))),
+        DatabaseException);
+    EXPECT_EQ(read(path), QByteArray("old bytes"));
+
+    prompts.answerFile(path);
+    RigWindowLinks::RunRigTextExport(*window, options(QStringLiteral(","), QStringLiteral("Channel")));
+    EXPECT_EQ(read(path), QByteArray("1\n"));
+}
+
+TEST_F(RigTextExportTest, ATargetThatCannotBeReplacedIsReported)
+{
+    const QString path = folder.filePath(QStringLiteral("missing/rig.txt"));
+    prompts.answerFile(path);
+    window->ExportRigTextFile(QStringLiteral(","), QStringLiteral("Channel"), false, false, false);
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_TRUE(prompts.shown().last().text.startsWith(QStringLiteral("Export Text File - Overwrite File error :")))
+        << prompts.shown().last().text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
