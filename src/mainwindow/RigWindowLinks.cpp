@@ -21,8 +21,10 @@
 #include "rig/RigTextFieldCatalogue.h"
 #include "rig/cntRigData.h"
 #include "rig/dlogChangeFixtureType.h"
+#include "rig/dlogConvertLocation.h"
 #include "rig/dlogDuplicateFixtures.h"
 #include "rig/dlogImportRigCSV.h"
+#include "rig/dlogManageFixtureTypes.h"
 #include "rig/dlogRigTextExport.h"
 #include "rig/dlogManagePositions.h"
 #include "rig/dlogNameSystem.h"
@@ -272,14 +274,28 @@ void Install()
         dlogChangeFixtureType dialog(&window);
         QPointer<windMain> w(&window);
         dialog.SetApply([w](const QString& manufacturer, const QString& fixtureType, const QString& mode) {
-            if (w && w->viewRigData())
-                w->viewRigData()->SetSelectionToFixtureType(manufacturer, fixtureType, mode);
+            return w && w->viewRigData() && w->viewRigData()->SetSelectionToFixtureType(manufacturer, fixtureType, mode);
         });
         dialog.SetCopyProfile([w](const QString& name) {
             if (w)
                 w->CopyProfileToShow(name);
         });
         return QVariant(dialog.ShowDialog());
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogConvertLocation"), [](windMain& window, const QVariantList&) {
+        dlogConvertLocation dialog(&window);
+        dialog.ShowDialog(&window);
+        return QVariant(true);
+    });
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogManageFixtureTypes"), [](windMain& window, const QVariantList&) {
+        dlogManageFixtureTypes dialog(&window);
+        QPointer<windMain> w(&window);
+        dialog.SetAddProfileToShow([w](const QString& name) {
+            if (w)
+                w->AddProfileToShow(name);
+        });
+        dialog.ShowDialog(&window);
+        return QVariant(true);
     });
     // The direct update saves at once; its failures are shown together and
     // then nothing of it was kept.

@@ -140,8 +140,9 @@ public:
     // Gives every selected fixture the library profile of that maker and name
     // with the mode of that name: its slot count (0 for none of the name), the
     // profile's device type, default lamp and lenses and bay items, and no
-    // options set; one undo entry "Change Fixture Type".
-    virtual void SetSelectionToFixtureType(const QString& manufacturer, const QString& fixtureType, const QString& mode);
+    // options set; one undo entry "Change Fixture Type". True when at least
+    // one fixture was changed.
+    virtual bool SetSelectionToFixtureType(const QString& manufacturer, const QString& fixtureType, const QString& mode);
     // A pick in the popup cell editor, written into the selected column.
     virtual void Action_EditByPopupMenu();
     // Follows a change of the system's light or dark appearance.

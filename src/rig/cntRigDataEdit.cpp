@@ -28,6 +28,7 @@
 #include "platform/Prompts.h"
 #include "records/CFixture.h"
 #include "rig/CmdEditDoubleField.h"
+#include "rig/LocationConversionSettings.h"
 #include "rig/RigEditEntry.h"
 
 #include <QJsonArray>
@@ -184,13 +185,8 @@ void cntRigData::ProcessEditTextString(const QString& text, const QString& field
 
 // ---- Rotation ----
 
-double cntRigData::RotatedAngle(double stored, double angle)
-{
-    const double sum = stored + angle;
-    if (sum <= 360.0)
-        return sum;
-    return double(int64_t(std::trunc(sum)) % 360);
-}
+// The same wrap as the location conversion's turn.
+double cntRigData::RotatedAngle(double stored, double angle) { return RotateByAngle(stored, angle); }
 
 void cntRigData::RotateSelectionByValue(double angle)
 {

@@ -30,6 +30,7 @@
 #include "rig/CmdChangeDMXMode.h"
 #include "rig/CmdChangeFixtureType.h"
 
+#include <algorithm>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -426,12 +427,12 @@ QString defaultEntry(const CFixtureProfile& profile, const QString& namePrefix, 
 
 } // namespace
 
-void cntRigData::SetSelectionToFixtureType(const QString& manufacturer, const QString& fixtureType, const QString& mode)
+bool cntRigData::SetSelectionToFixtureType(const QString& manufacturer, const QString& fixtureType, const QString& mode)
 {
     std::shared_ptr<const CFixtureProfile> profile = ProfileCacheTools::GetProfileForManufacturerName(manufacturer, fixtureType);
     if (!profile) {
         Prompts::instance().MsgBox(QStringLiteral("DEBUG - currentSelection = nil"));
-        return;
+        return false;
     }
     // The values follow from the profile alone, so they are worked out once.
     int64_t slots = 0;
@@ -455,11 +456,14 @@ void cntRigData::SetSelectionToFixtureType(const QString& manufacturer, const QS
         {QStringLiteral("Bay2Option"), profile->Bay_HasBay2 ? profile->Bay_DefaultItem2 : QString()},
         {QStringLiteral("FixtureOptionState"), QString()},
     };
+    std::vector<std::shared_ptr<CmdChangeFixtureType>> changes;
     editSelection([](const ListSelection&) { return QStringLiteral("Change Fixture Type"); }, false, true, false,
                   [&](int64_t, const QString& uuid) -> std::shared_ptr<Command> {
                       auto fixture = std::make_unique<CFixture>(uuid, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
                       for (const auto& [field, value] : values)
                           fixture->SetField(field, value, kChangedByUser);
-                      return std::make_shared<CmdChangeFixtureType>(std::move(fixture));
+                      changes.push_back(std::make_shared<CmdChangeFixtureType>(std::move(fixture)));
+                      return changes.back();
                   });
+    return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return !change->DidErrorOccur(); });
 }

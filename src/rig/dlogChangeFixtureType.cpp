@@ -2,6 +2,7 @@
 
 #include "common/KEPopupMenu.h"
 #include "common/modMessages.h"
+#include "platform/ModalWorkGuard.h"
 #include "platform/Prompts.h"
 #include "profiles/ProfilePopups.h"
 #include "records/CFixtureProfile.h"
@@ -72,6 +73,7 @@ void dlogChangeFixtureType::Event_Open() { SwapButtonPositions(pushOK, pushCance
 
 bool dlogChangeFixtureType::ShowDialog()
 {
+    ModalWorkGuard hold;
     ProfilePopups::FillManufacturerPopup(popmManufacturer, QString());
     exec();
     return mUserConfirmed;
@@ -115,9 +117,7 @@ void dlogChangeFixtureType::ChangeFixtureType(const QString& manufacturer, const
 {
     if (manufacturer.isEmpty() || fixtureType.isEmpty() || mode.isEmpty())
         return;
-    if (mApply)
-        mApply(manufacturer, fixtureType, mode);
-    if (mCopyProfile)
+    if (mApply && mApply(manufacturer, fixtureType, mode) && mCopyProfile)
         mCopyProfile(fixtureType);
 }
 

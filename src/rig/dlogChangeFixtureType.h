@@ -8,14 +8,18 @@ class QLabel;
 class QPushButton;
 
 // Picks a manufacturer, one of its library profiles and one of that
-// profile's DMX modes in three cascading popups; OK hands the three names to
-// the rig data view's SetSelectionToFixtureType and then has the show take
-// the library's copy of the profile. A choice with an empty part changes
-// nothing, yet OK still confirms. One dialog per use; main thread only.
+// profile's DMX modes in three cascading popups; OK hands the three names, as
+// stored, to the rig data view's SetSelectionToFixtureType and, once that has
+// changed at least one fixture, has the show take the library's copy of the
+// profile (so an empty selection or a failed lookup leaves the show's own
+// copy and its wheel loads alone). A choice with an empty part changes
+// nothing, yet OK still confirms. One dialog per use, window-modal on its
+// parent, holding the ModalWorkGuard while shown; main thread only.
 class dlogChangeFixtureType : public QDialog {
 public:
-    // Applies a complete choice (manufacturer, fixture type, mode).
-    using Apply = std::function<void(const QString&, const QString&, const QString&)>;
+    // Applies a complete choice (manufacturer, fixture type, mode); true when
+    // it changed at least one fixture.
+    using Apply = std::function<bool(const QString&, const QString&, const QString&)>;
     // Copies the library profile of that name into the show.
     using CopyProfile = std::function<void(const QString&)>;
 
