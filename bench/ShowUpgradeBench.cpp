@@ -16,6 +16,11 @@
 // the old parameter table), 20,000 cues and 1,000 cue documentation rows that
 // hold a 1 MB photo each. Targets: under 5 s, peak memory growth under 300 MB.
 // The argument is the number of cue documentation rows.
+//
+// 9 to 10: a version-9 show of 2,000 console patch rows, 20,000 preset data rows
+// and 300,000 cue data rows (ten parameter slots each), every row keyed by the
+// step, one debug line per row written to a file. Targets: under 30 s, peak
+// memory growth under 500 MB. The argument is the number of cue data rows.
 
 #include "common/KE_UUID.h"
 #include "db/SQLiteDatabase.h"
@@ -26,6 +31,7 @@
 #include "db/ShowDBToolsSchema.h"
 #include "db/upgrade/DBUpgrade.h"
 #include "db/upgrade/ShowDBToolsUpgradeSteps.h"
+#include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 #include "profiles/UpgradeHost.h"
 
@@ -236,6 +242,111 @@ void BM_ShowUpgradeFrom4To5(benchmark::State& state)
     DBUpgrade::SetUpgradeHost(nullptr);
 }
 BENCHMARK(BM_ShowUpgradeFrom4To5)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+
+constexpr int kPatchRows = 2000;
+constexpr int kPresetDataRows = 20000;
+
+bool makeVersion9(SQLiteDatabase& db, int cueDataRows)
+{
+    if (!OldShowDocument::Create(db, 9))
+        return false;
+    db.BeginTransaction();
+    auto patch = db.Prepare(QStringLiteral("INSERT INTO Patch (Channel, Fixture, Type, DMXAddress) VALUES (?, ?, 'Spot', ?)"));
+    for (int p = 1; p <= kPatchRows; ++p)
+        patch->SQLExecute({p, p, QString::number(p * 20)});
+    QString presetSQL = QStringLiteral("INSERT INTO PresetData (Channel, PresetType, PresetID, PresetName");
+    QString cueSQL = QStringLiteral("INSERT INTO CueData (Channel, Fixture, CueNumber, CueNumberAsNumeric, SequenceID");
+    QString slots;
+    for (int n = 1; n <= 10; ++n)
+        slots += QStringLiteral(", ParameterName%1, ParameterValue%1").arg(n);
+    QString marks;
+    for (int n = 1; n <= 20; ++n)
+        marks += QStringLiteral(", ?");
+    auto preset = db.Prepare(presetSQL + slots + QStringLiteral(") VALUES (?, 'Focus', ?, ?") + marks + QLatin1Char(')'));
+    auto cue = db.Prepare(cueSQL + slots + QStringLiteral(") VALUES (?, ?, ?, ?, '1'") + marks + QLatin1Char(')'));
+    std::vector<QVariant> values;
+    auto fillSlots = [&](int seed) {
+        for (int n = 1; n <= 10; ++n) {
+            values.push_back(QStringLiteral("Parameter %1").arg(n));
+            values.push_back(QString::number((seed * 7 + n) % 256));
+        }
+    };
+    for (int r = 0; r < kPresetDataRows; ++r) {
+        values = {r % kPatchRows + 1, QString::number(r / kPatchRows + 1), QStringLiteral("Preset %1").arg(r / kPatchRows + 1)};
+        fillSlots(r);
+        preset->SQLExecute(values);
+    }
+    for (int r = 0; r < cueDataRows; ++r) {
+        const int cueNumber = r / kPatchRows + 1;
+        values = {r % kPatchRows + 1, r % kPatchRows + 1, QString::number(cueNumber), double(cueNumber)};
+        fillSlots(r);
+        cue->SQLExecute(values);
+    }
+    return db.Commit();
+}
+
+void BM_ShowUpgradeFrom9To10(benchmark::State& state)
+{
+    const int cueDataRows = int(state.range(0));
+    QTemporaryDir dir;
+    UpgradeHost::Install();
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    Provider provider;
+    ShowDBTools::SetShowDBProvider(&provider);
+    ShowDBTools::RegisterUpgradeSteps();
+    ShowDBTools::SetUpgradeStep(10, [] {
+        return ShowDBTools::GetShowDB()->SQLExecute(QStringLiteral("UPDATE VersionInfo SET ShowDatabaseVersion = 13"));
+    });
+    // The per-row lines go to a file, as a debug log on disk would take them.
+    QFile logFile(dir.filePath(QStringLiteral("debug.log")));
+    logFile.open(QIODevice::WriteOnly);
+    int64_t lines = 0;
+    const DebugLog::Sink previous = DebugLog::setSink([&](const QString& line) {
+        logFile.write(line.toUtf8());
+        logFile.write("\n", 1);
+        ++lines;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = dir.filePath(QStringLiteral("Show9.orv"));
+        {
+            auto build = SQLiteDatabase::create(path);
+            build->CreateDatabase();
+            if (!makeVersion9(*build, cueDataRows)) {
+                state.SkipWithError("the version-9 show could not be made");
+                break;
+            }
+            build->Close();
+        }
+        provider.db = SQLiteDatabase::create(path);
+        provider.db->Connect();
+        provider.db->SQLExecute(QStringLiteral("PRAGMA cache_size = -800000"));
+        prompts.clear();
+        lines = 0;
+        BenchMemory::ResetPeakResident();
+        const int64_t before = BenchMemory::ResidentBytes();
+        state.ResumeTiming();
+
+        const bool ok = ShowDBTools::UpdateShowDatabaseSchema();
+
+        state.PauseTiming();
+        logFile.flush();
+        state.counters["peak_growth_MB"] = double(BenchMemory::PeakResidentBytes() - before) / (1024.0 * 1024.0);
+        state.counters["log_lines"] = double(lines);
+        if (!ok || prompts.messages().size() != 2 || lines < kPatchRows + kPresetDataRows + cueDataRows)
+            state.SkipWithError("the step did not reach version 10 cleanly");
+        provider.db->Close();
+        provider.db.reset();
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+    DebugLog::setSink(previous);
+    ShowDBTools::RegisterUpgradeSteps();
+    ShowDBTools::SetShowDBProvider(nullptr);
+    DBUpgrade::SetUpgradeHost(nullptr);
+}
+BENCHMARK(BM_ShowUpgradeFrom9To10)->Arg(300000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
