@@ -43,6 +43,21 @@ bool UpdateShowDBVersion_From_8_To_9();
 // UUID fills of Patch, PresetData and CueData (each only while nothing failed),
 // and the six console data tables; an existing table fails the step.
 bool UpdateShowDBVersion_From_9_To_10();
+// ConsoleDataControlType and 733 console, slot, cue, priority, reconciliation
+// and group columns; the PresetOrder, PresetData_LastImport and TimecodeList
+// tables and the last-import index (any of them already there fails the step);
+// the show's cue data marked "tracking".
+bool UpdateShowDBVersion_From_10_To_11();
+// 275 columns: effect wheel 3 of both wheel-load tables, profile modes, lenses
+// and lamps 11 to 20, position DMX values, animation flags, wheel 3 and source
+// columns of the profiles, priority colours, sub-fixture and focus list columns;
+// then every animation wheel of the loads and profiles moved into effect wheel 3
+// (a row that cannot be moved fails the step); "tracking" again.
+bool UpdateShowDBVersion_From_11_To_12();
+// Effect wheel 3 of the profile wheel loads (there already after 11 to 12),
+// Console_UID of fourteen console-data tables, and the loop value of every cue
+// copied into LoopDestination (grandMA1) or LoopCount (Eos).
+bool UpdateShowDBVersion_From_12_To_13();
 
 // The UUID fills of the step to version 10: every row of Patch, PresetData or
 // CueData whose UUID is NULL, empty or held by an earlier row (by rowID) gets a
