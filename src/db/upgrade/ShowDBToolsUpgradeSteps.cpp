@@ -287,6 +287,14 @@ void RegisterUpgradeSteps()
     SetUpgradeStep(2, UpdateShowDBVersion_From_2_To_3);
     SetUpgradeStep(3, UpdateShowDBVersion_From_3_To_4);
     SetUpgradeStep(4, UpdateShowDBVersion_From_4_To_5);
+    SetUpgradeStep(5, UpdateShowDBVersion_From_5_To_6);
+    SetUpgradeStep(6, UpdateShowDBVersion_From_6_To_7);
+    SetUpgradeStep(7, UpdateShowDBVersion_From_7_To_8);
+    SetUpgradeStep(8, UpdateShowDBVersion_From_8_To_9);
+    SetUpgradeStep(9, UpdateShowDBVersion_From_9_To_10);
+    SetUpgradeStep(10, UpdateShowDBVersion_From_10_To_11);
+    SetUpgradeStep(11, UpdateShowDBVersion_From_11_To_12);
+    SetUpgradeStep(12, UpdateShowDBVersion_From_12_To_13);
 }
 
 bool UpdateShowDBVersion_From_1_To_2()

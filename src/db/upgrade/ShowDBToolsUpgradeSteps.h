@@ -30,6 +30,46 @@ bool UpdateShowDBVersion_From_3_To_4();
 // loads (108 columns each); the profiles converted again; UUIDs for nine tables;
 // the Console_FixtureProfiles table.
 bool UpdateShowDBVersion_From_4_To_5();
+// CueIsChannelSpecific, the RigCheck table and five indexes (an index that
+// cannot be made shows its box and fails nothing).
+bool UpdateShowDBVersion_From_5_To_6();
+// Console_MainShowSequence of the show preferences.
+bool UpdateShowDBVersion_From_6_To_7();
+// 15 cue list, 8 cue documentation and 1 production information columns.
+bool UpdateShowDBVersion_From_7_To_8();
+// Fixtures.GateGobo, the CueList_AutoPhoto table and its index.
+bool UpdateShowDBVersion_From_8_To_9();
+// 594 columns of Patch, PresetData, CueList, CueData and ShowPreferences, the
+// UUID fills of Patch, PresetData and CueData (each only while nothing failed),
+// and the six console data tables; an existing table fails the step.
+bool UpdateShowDBVersion_From_9_To_10();
+// ConsoleDataControlType and 733 console, slot, cue, priority, reconciliation
+// and group columns; the PresetOrder, PresetData_LastImport and TimecodeList
+// tables and the last-import index (any of them already there fails the step);
+// the show's cue data marked "tracking".
+bool UpdateShowDBVersion_From_10_To_11();
+// 275 columns: effect wheel 3 of both wheel-load tables, profile modes, lenses
+// and lamps 11 to 20, position DMX values, animation flags, wheel 3 and source
+// columns of the profiles, priority colours, sub-fixture and focus list columns;
+// then every animation wheel of the loads and profiles moved into effect wheel 3
+// (a row that cannot be moved fails the step); "tracking" again.
+bool UpdateShowDBVersion_From_11_To_12();
+// Effect wheel 3 of the profile wheel loads (there already after 11 to 12),
+// Console_UID of fourteen console-data tables, and the loop value of every cue
+// copied into LoopDestination (grandMA1) or LoopCount (Eos).
+bool UpdateShowDBVersion_From_12_To_13();
+
+// The UUID fills of the step to version 10: every row of Patch, PresetData or
+// CueData whose UUID is NULL, empty or held by an earlier row (by rowID) gets a
+// new one, with the line "Patch Channel: <n> UUID Updated." (PresetData Preset:,
+// CueData Cue:) before its write, all inside one savepoint. Failed writes and a
+// failed commit are shown in one box ("Patch Update Error !" and the messages)
+// and one log line ("Patch Update error : " and the same), and answer false. An
+// exception undoes the savepoint and is raised again with the fill's qualified
+// name ("ShowDBTools.UpdatePatchUUID"). On the open show.
+bool UpdatePatchUUID();
+bool UpdatePresetDataUUID();
+bool UpdateCueDataUUID();
 
 // Converts one profile of the show (rowID of Profile_FixtureProfiles) from the
 // old Profile_Parameters and Profile_ProfileOptions rows to the packed layout:

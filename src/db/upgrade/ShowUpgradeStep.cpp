@@ -61,6 +61,33 @@ QString ShowUpgradeStep::ColumnFailureLog(const QString& table, const QString& c
            + QStringLiteral(". DB error : ");
 }
 
+ShowUpgradeStep::Statement ShowUpgradeStep::Column(const QString& table, const QString& column, const QString& type, Label label,
+                                                   LogForm form)
+{
+    Statement s = Column(table, column, type);
+    const QString named = label == Label::Name ? column : column + QStringLiteral(" (") + table + QLatin1Char(')');
+    s.duplicateLine = QStringLiteral("ShowDB - Duplicate column: ") + named;
+    s.boxLine = QStringLiteral("Unable to add columns - ") + named + QLatin1Char('.');
+    s.failureLogStart = form == LogForm::FullStop
+                            ? ColumnFailureLog(table, column)
+                            : QStringLiteral("showDB update error (") + table + QStringLiteral(") - Unable to add column ")
+                                  + column + QStringLiteral(" DB error : ");
+    return s;
+}
+
+ShowUpgradeStep::Statement ShowUpgradeStep::NewTable(const QString& table, const QString& sql, const QString& failureLogStart)
+{
+    Statement s;
+    s.kind = Statement::Kind::Table;
+    s.sql = sql;
+    s.table = s.name = table;
+    s.boxTitle = QStringLiteral("Show Database Update Error.");
+    s.boxLine = QStringLiteral("Unable to add table - ") + table + QLatin1Char('.');
+    s.failureLogStart = failureLogStart;
+    s.existingExcuses = false;
+    return s;
+}
+
 ShowUpgradeStep::ShowUpgradeStep() : mEol(fw::EndOfLine())
 {
     mDb = ShowDBTools::GetShowDB();
@@ -160,15 +187,16 @@ ShowUpgradeStep::Outcome ShowUpgradeStep::Run(const Statement& s)
         return Outcome::Done;
     // Only what is really there excuses a failure: a message that merely
     // mentions a duplicate column proves nothing about this one.
-    if (exists(s)) {
+    if (s.existingExcuses && exists(s)) {
         if (!s.duplicateLine.isEmpty())
             Log(s.duplicateLine);
         return Outcome::Existed;
     }
-    Msg(s.boxTitle + mEol + s.boxLine + mEol + message);
+    Msg(s.boxTitle + mEol + (s.boxLine.isEmpty() ? QString() : s.boxLine + mEol) + message);
     if (!s.failureLogStart.isEmpty())
         Log(s.failureLogStart + message);
-    Fail();
+    if (s.failureFails)
+        Fail();
     return Outcome::Failed;
 }
 
@@ -279,18 +307,20 @@ QString ShowUpgradeStep::ConvertProfile(int64_t rowID)
     return conversion.ConvertOne(rowID);
 }
 
-ShowUpgradeStep::Batch::Batch(ShowUpgradeStep& step) : mStep(step), mBefore(step.DB().TransactionDepth())
+ShowUpgradeStep::Batch::Batch(ShowUpgradeStep& step) : Batch(step.DB()) {}
+
+ShowUpgradeStep::Batch::Batch(SQLiteDatabase& db) : mDb(db), mBefore(db.TransactionDepth())
 {
     ShowDBTools::BeginShowDBTransaction();
-    mOpen = mStep.DB().TransactionDepth() == mBefore + 1;
+    mOpen = mDb.TransactionDepth() == mBefore + 1;
 }
 
 ShowUpgradeStep::Batch::~Batch() { rollBack(); }
 
 void ShowUpgradeStep::Batch::rollBack()
 {
-    if (mOpen && mStep.DB().TransactionDepth() == mBefore + 1)
-        mStep.DB().Rollback();
+    if (mOpen && mDb.TransactionDepth() == mBefore + 1)
+        mDb.Rollback();
     mOpen = false;
 }
 
@@ -302,6 +332,7 @@ bool ShowUpgradeStep::Batch::Commit(bool showError)
         mOpen = false;
         return true;
     }
+    mCommitError = mDb.ErrorMessage();
     rollBack();
     return false;
 }

@@ -24,7 +24,8 @@ class SQLiteRow;
 // - the statement runner: a schema statement described as data (what it adds,
 //   the duplicate line, the box, the failure log form). Whatever a statement's
 //   message says, it counts as done only when what it adds exists afterwards
-//   (PRAGMA table_info, sqlite_master);
+//   (PRAGMA table_info, sqlite_master) and the statement lets an existing one
+//   excuse it; some failures only show their box;
 // - row passes over a table (ShowRowPass) and the UUID pass of DBUpgrade's rule;
 // - the version writer, and the progress window, closed on every way out.
 //
@@ -50,6 +51,11 @@ public:
         QString boxTitle;        // first line of the failure box
         QString boxLine;         // second line; the database's message follows
         QString failureLogStart; // the failure log line, the message following it; empty: none
+        // Whether what it adds being there already excuses a failure. Tables and
+        // indexes whose creation must fail when they exist say no.
+        bool existingExcuses = true;
+        // Whether a failure clears the step result (some indexes only show their box).
+        bool failureFails = true;
     };
     // "ALTER TABLE <table> ADD <column> <type>" with the usual texts:
     // "ShowDB - Duplicate column: <column>", "Unable to add columns - <column>."
@@ -57,6 +63,16 @@ public:
     static Statement Column(const QString& table, const QString& column, const QString& type);
     // The failure log line "showDB update error (<table>) - Unable to add column <column>. DB error : ".
     static QString ColumnFailureLog(const QString& table, const QString& column);
+    // The column statements of the later steps, which always log a failure: the
+    // label names the column in the duplicate line and the box ("C" or "C (T)"),
+    // and the failure log line has a full stop after the column name or none
+    // ("...column C. DB error : " or "...column C DB error : ").
+    enum class Label { Name, NameAndTable };
+    enum class LogForm { FullStop, NoFullStop };
+    static Statement Column(const QString& table, const QString& column, const QString& type, Label label, LogForm form);
+    // A CREATE TABLE that fails when the table exists: the box "Show Database
+    // Update Error." + "Unable to add table - <table>." and the failure log line.
+    static Statement NewTable(const QString& table, const QString& sql, const QString& failureLogStart);
 
     enum class Outcome { Done, Existed, Failed };
 
@@ -123,22 +139,27 @@ public:
     // A batch of writes inside the step: a BeginShowDBTransaction /
     // CommitShowDBTransaction pair, which inside the chain's transaction is a
     // savepoint. Left without Commit (an exception among them), or when the
-    // commit fails, it is rolled back to where it began.
+    // commit fails, it is rolled back to where it began. `db` is the open show's
+    // connection (the one those two functions reach).
     class Batch {
     public:
         explicit Batch(ShowUpgradeStep& step);
+        explicit Batch(SQLiteDatabase& db);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         bool Began() const { return mOpen; }
         // CommitShowDBTransaction(showError); false when the batch is undone.
         bool Commit(bool showError);
+        // The database's message of a failed commit (the undo clears the connection's).
+        const QString& CommitError() const { return mCommitError; }
 
     private:
         void rollBack();
-        ShowUpgradeStep& mStep;
+        SQLiteDatabase& mDb;
         int mBefore;
         bool mOpen = false;
+        QString mCommitError;
     };
 
     // --- the version record, row 1 of VersionInfo: the columns in order.
