@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds every test binary with AddressSanitizer and UndefinedBehaviorSanitizer, and every
-# binary whose code runs worker threads with ThreadSanitizer, runs them headless, counts the
-# sanitizer reports in their logs and exits non-zero when a test failed or anything was
-# reported. Run on demand: ./test.sh does not call it.
+# Builds every test binary with AddressSanitizer and UndefinedBehaviorSanitizer, and again
+# with ThreadSanitizer, runs them headless, counts the sanitizer reports in their logs and
+# exits non-zero when a test failed or anything was reported. Run on demand: ./test.sh does
+# not call it.
 #   ./scripts/sanitize.sh                  both runs over their binaries
 #   ./scripts/sanitize.sh asan|tsan        one of them
 #   ./scripts/sanitize.sh tsan test_cues   one run over the binaries named
@@ -23,11 +23,11 @@ for dir in tests/*/; do
     ALL_TARGETS+=("test_$name")
   fi
 done
-# The binaries whose code starts worker threads: imports, tracking and cue work, preset and
-# photo runs, device links, scripts, the connection shared between threads, the platform's
-# workers and the main window's background passes.
-TSAN_TARGETS=(test_app test_commands test_cues test_db test_devices test_imports test_mainwindow
-  test_photos test_platform test_presets test_records test_scripting)
+# ThreadSanitizer runs every binary as well: all of them link the one library, whose imports,
+# tracking and cue work, preset and photo runs, device links, scripts and shared connection
+# start worker threads, and most test folders also call their code from a thread of their own
+# (text measuring, schema loads, wheel pictures). A shorter list would fall behind the suite.
+TSAN_TARGETS=("${ALL_TARGETS[@]}")
 
 kinds=()
 chosen=()
@@ -71,6 +71,7 @@ run_tests() {
   local dir=$1 kind=$2
   shift 2
   local logs="$dir/logs" status=0 t
+  local binaries=0 tests=0 failures=0 findings=0
   rm -rf "$logs" && mkdir -p "$logs"
   local running=0
   for t in "$@"; do
@@ -104,10 +105,10 @@ run_tests() {
     fi
     local failed=$((ran - passed))
     printf '%-18s %6d %6d %7d %s\n' "$t" "$ran" "$failed" "$reports" "$rc" >&2
-    total_binaries=$((total_binaries + 1))
-    total_tests=$((total_tests + ran))
-    total_failed=$((total_failed + failed))
-    total_findings=$((total_findings + reports))
+    binaries=$((binaries + 1))
+    tests=$((tests + ran))
+    failures=$((failures + failed))
+    findings=$((findings + reports))
     if [ "$rc" != 0 ] || [ "$failed" -ne 0 ] || [ "$reports" -ne 0 ]; then
       status=1
     fi
@@ -116,6 +117,11 @@ run_tests() {
         "$log" | sort | uniq -c | sort -rn | head -20 >&2
     fi
   done
+  echo "sanitize: $kind: $binaries binaries, $tests tests, $failures failed, $findings sanitizer reports"
+  total_binaries=$((total_binaries + binaries))
+  total_tests=$((total_tests + tests))
+  total_failed=$((total_failed + failures))
+  total_findings=$((total_findings + findings))
   return $status
 }
 
@@ -159,5 +165,5 @@ for kind in "${kinds[@]}"; do
   esac
 done
 
-echo "sanitize: ${kinds[*]}: $total_binaries binaries, $total_tests tests, $total_failed failed, $total_findings sanitizer reports"
+echo "sanitize: all: $total_binaries binaries, $total_tests tests, $total_failed failed, $total_findings sanitizer reports"
 exit $overall
