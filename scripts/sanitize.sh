@@ -72,7 +72,11 @@ run_tests() {
   shift 2
   local logs="$dir/logs" status=0 t
   local binaries=0 tests=0 failures=0 findings=0
-  rm -rf "$logs" && mkdir -p "$logs"
+  # Only the logs of the binaries run now go: a run over some binaries keeps the others' logs.
+  mkdir -p "$logs"
+  for t in "$@"; do
+    rm -f "$logs/$t.log" "$logs/$t.rc"
+  done
   local running=0
   for t in "$@"; do
     if [ $running -ge "$JOBS" ]; then
