@@ -63,6 +63,30 @@ count() { grep -Ec "$1" "$2" 2>/dev/null || true; }
 
 total_binaries=0 total_tests=0 total_failed=0 total_findings=0
 
+# Runs one binary a test suite at a time, each suite in a process of its own, all into one
+# log; the worst exit code is its answer. ctest gives every test a process of its own, so a
+# suite may leave the process in a state that a later suite of the same binary does not
+# expect (a registry reset, a window left open): that is not what the sanitizers are run
+# for. A process per suite also keeps a suite that forks a helper process (QProcess, the
+# file-permission child) apart from the threads the suites before it left running.
+run_suites() {
+  local binary=$1 log=$2 suite worst=0 rc
+  local suites
+  suites=$(QT_QPA_PLATFORM=offscreen "./$binary" --gtest_list_tests 2>/dev/null | grep -E '^[^ ]' | awk '{print $1}')
+  if [ -z "$suites" ]; then
+    echo "sanitize: $binary listed no test suite" >>"$log"
+    return 1
+  fi
+  for suite in $suites; do
+    QT_QPA_PLATFORM=offscreen "./$binary" "--gtest_filter=${suite}*" >>"$log" 2>&1
+    rc=$?
+    if [ $rc -ne 0 ] && [ $worst -eq 0 ]; then
+      worst=$rc
+    fi
+  done
+  return $worst
+}
+
 # Runs the binaries of one build, at most JOBS at a time, each with a log of its own so a
 # report can be read with the test that raised it, then counts what each log holds. The
 # exit code alone is not trusted: a report that did not end the process (a leak summary, a
@@ -84,7 +108,8 @@ run_tests() {
       running=$((running - 1))
     fi
     (
-      cd "$dir/tests" && QT_QPA_PLATFORM=offscreen "./$t" >"$root/$logs/$t.log" 2>&1
+      cd "$dir/tests" || exit
+      run_suites "$t" "$root/$logs/$t.log"
       echo $? >"$root/$logs/$t.rc"
     ) &
     running=$((running + 1))
