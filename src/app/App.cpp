@@ -513,6 +513,8 @@ void App::Install()
     AppUtilityWindows::Install();
     AppDiagnostics::Install(*this);
     CScriptRuntime::SetHostAPIRegistrar([](LuaScript& lua) { modScriptHostAPI::RegisterScriptHostAPI(&lua); });
+    // `require` finds the modules beside the scripts.
+    CScriptRuntime::SetScriptsFolderProvider([this] { return ScriptsFolder(); });
     MainWindowServices::Current().StopScriptByIndex = [this](int index) { StopScriptByIndex(index); };
     modCameraScriptTrigger::SetScriptRunner([this](const QString& name) { return RunCameraTriggerScript(name); });
     modCameraScriptTrigger::SetScriptNames([this] {

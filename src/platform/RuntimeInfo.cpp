@@ -6,6 +6,12 @@
 #include <functional>
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitizer's allocator replaces glibc's, whose figures then stay at zero;
+// it keeps its own count (its runtime exports it, no header declares it here).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 RuntimeInfo*& installed()
@@ -38,9 +44,13 @@ double RuntimeInfo::AvailableRAM() const { return systemMemInfo("MemAvailable").
 
 uint64_t RuntimeInfo::BytesInUse() const
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return uint64_t(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 m = mallinfo2();
     // The large blocks glibc maps on their own count as well.
     return uint64_t(m.uordblks) + uint64_t(m.hblkhd);
+#endif
 }
 
 QStringList RuntimeInfo::LiveObjectClassNames() const

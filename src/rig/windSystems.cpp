@@ -5,6 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/FwListBox.h"
 #include "platform/FwText.h"
@@ -126,8 +127,9 @@ void windSystems::bevlDelete_Action()
     bool refused = false;
     {
         SQLiteTransaction transaction(db);
-        auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems WHERE System_Number = '") + number
-                                            + QStringLiteral("'"));
+        // The number is bound as the text the list shows, so the column's
+        // affinity compares it as the quoted text did.
+        auto rs = ShowDBQuery::Select(QStringLiteral("SELECT * FROM Systems WHERE System_Number = ?"), {number}, true);
         if (SystemUsage::FixtureCount(number.toLongLong()) > 0) {
             refused = true;
         } else if (rs && rs->RecordCount() >= 1) {

@@ -48,6 +48,36 @@ ScriptRuntimeRegistry*& installedRegistry()
     return r;
 }
 
+std::function<QString()>& scriptsFolderProvider()
+{
+    static std::function<QString()> p;
+    return p;
+}
+
+std::size_t& memoryLimit()
+{
+    static std::size_t limit = [] {
+        bool ok = false;
+        const int megabytes = qEnvironmentVariableIntValue("ORVANE_SCRIPT_MEMORY_MB", &ok);
+        return ok && megabytes > 0 ? std::size_t(megabytes) * 1024 * 1024 : LuaScript::kDefaultMemoryLimit;
+    }();
+    return limit;
+}
+
+std::chrono::milliseconds& stopGrace()
+{
+    static std::chrono::milliseconds grace = ScriptRuntimeRegistry::kDefaultStopGrace;
+    return grace;
+}
+
+// Never destroyed, not even at exit: an abandoned thread may still reach its
+// runtime (and so its interpreter and output buffer) at any time. Main thread only.
+QList<std::shared_ptr<CScriptRuntime>>& abandonedRuntimes()
+{
+    static auto* runtimes = new QList<std::shared_ptr<CScriptRuntime>>();
+    return *runtimes;
+}
+
 std::atomic<uint64_t> nextSerial{1};
 
 } // namespace
@@ -55,6 +85,17 @@ std::atomic<uint64_t> nextSerial{1};
 void CScriptRuntime::SetDispatcher(Dispatcher d) { dispatcher() = std::move(d); }
 
 void CScriptRuntime::SetHostAPIRegistrar(HostAPIRegistrar r) { registrar() = std::move(r); }
+
+void CScriptRuntime::SetScriptsFolderProvider(std::function<QString()> provider)
+{
+    scriptsFolderProvider() = std::move(provider);
+}
+
+void CScriptRuntime::SetMemoryLimit(std::size_t bytes) { memoryLimit() = bytes; }
+
+std::size_t CScriptRuntime::MemoryLimit() { return memoryLimit(); }
+
+QString CScriptRuntime::AbandonedText() { return QStringLiteral("The script did not stop and was abandoned."); }
 
 QStringList CScriptRuntime::ScriptVariables()
 {
@@ -85,6 +126,9 @@ CScriptRuntime::CScriptRuntime(const QString& scriptText, QWidget* document, QPl
     connect(mScriptMonitorTimer, &QTimer::timeout, this, [this] { Handler_ScriptMonitorTimer_Action(); });
 
     mLuaScript = std::make_unique<LuaScript>();
+    mLuaScript->SetMemoryLimit(MemoryLimit());
+    if (scriptsFolderProvider())
+        mLuaScript->SetModuleFolder(scriptsFolderProvider()());
     mLuaScript->SetOutputHandler([this](const QString& text) { Handler_LUA_ConsoleOutput(text); });
     mLuaScript->SetHostObject(this);
     // The host functions find their runtime through this global.
@@ -123,7 +167,8 @@ void CScriptRuntime::RunScript()
     registry.add(shared_from_this());
     QPointer<ScriptRuntimeRegistry> target(&registry);
     const uint64_t serial = mSerial;
-    mThread = std::thread([this, target, serial] {
+    mThreadEnd = std::make_shared<ThreadEnd>();
+    mThread = std::thread([this, target, serial, end = mThreadEnd] {
         Event_Run();
         // Read no member after this: the main thread may free the runtime.
         QMetaObject::invokeMethod(
@@ -133,6 +178,11 @@ void CScriptRuntime::RunScript()
                     target->threadEnded(serial);
             },
             Qt::QueuedConnection);
+        {
+            std::lock_guard lock(end->mutex);
+            end->ended = true;
+        }
+        end->condition.notify_all();
     });
 }
 
@@ -190,13 +240,45 @@ void CScriptRuntime::KillThread()
     wakeWaiter();
 }
 
-void CScriptRuntime::StopAndJoin()
+bool CScriptRuntime::StopAndJoin(std::chrono::steady_clock::time_point deadline)
 {
     StopScriptMonitorTimer();
     KillThread();
-    if (mThread.joinable() && mThread.get_id() != std::this_thread::get_id())
+    if (mThread.joinable() && mThread.get_id() != std::this_thread::get_id()) {
+        if (const std::shared_ptr<ThreadEnd> end = mThreadEnd) {
+            std::unique_lock lock(end->mutex);
+            if (!end->condition.wait_until(lock, deadline, [&end] { return end->ended; }))
+                return false;
+        }
         mThread.join();
+    }
     mScriptFinished.store(true, std::memory_order_release);
+    return true;
+}
+
+void CScriptRuntime::abandon()
+{
+    mAbandoned = true;
+    // Its script counts as ended and may start again with a new runtime.
+    mScriptFinished.store(true, std::memory_order_release);
+    if (!mOutputTextArea)
+        return;
+    // What the run printed before is shown first; a thread that holds the
+    // buffer just now is not waited for.
+    QStringList texts;
+    if (mConsoleOutputSemaphore.try_lock()) {
+        texts.swap(mOutputTextBuffer);
+        mConsoleOutputSemaphore.unlock();
+    }
+    QString shown = texts.join(QString());
+    const QString before = mOutputTextArea->toPlainText() + shown;
+    if (!before.isEmpty() && !before.endsWith(QLatin1Char('\n')))
+        shown += QLatin1Char('\n');
+    shown += AbandonedText() + QLatin1Char('\n');
+    QTextCursor cursor = mOutputTextArea->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shown);
+    mOutputTextArea->verticalScrollBar()->setValue(mOutputTextArea->verticalScrollBar()->maximum());
 }
 
 void CScriptRuntime::StartScriptMonitorTimer()
@@ -368,6 +450,12 @@ ScriptRuntimeRegistry& ScriptRuntimeRegistry::Current()
 
 void ScriptRuntimeRegistry::Install(ScriptRuntimeRegistry* registry) { installedRegistry() = registry; }
 
+void ScriptRuntimeRegistry::SetStopGrace(std::chrono::milliseconds grace) { stopGrace() = grace; }
+
+std::chrono::milliseconds ScriptRuntimeRegistry::StopGrace() { return stopGrace(); }
+
+qsizetype ScriptRuntimeRegistry::AbandonedCount() { return abandonedRuntimes().size(); }
+
 void ScriptRuntimeRegistry::add(std::shared_ptr<CScriptRuntime> runtime) { mRuntimes << std::move(runtime); }
 
 void ScriptRuntimeRegistry::threadEnded(uint64_t serial)
@@ -379,11 +467,33 @@ void ScriptRuntimeRegistry::threadEnded(uint64_t serial)
                 runtime->mThread.join();
             return;
         }
+    // An abandoned run that ended after all is freed now.
+    QList<std::shared_ptr<CScriptRuntime>>& abandoned = abandonedRuntimes();
+    for (qsizetype i = 0; i < abandoned.size(); ++i)
+        if (abandoned.at(i)->mSerial == serial) {
+            const std::shared_ptr<CScriptRuntime> runtime = abandoned.takeAt(i);
+            if (runtime->mThread.joinable())
+                runtime->mThread.join();
+            return;
+        }
 }
 
 void ScriptRuntimeRegistry::StopAndJoinAll()
 {
     const QList<std::shared_ptr<CScriptRuntime>> runtimes = std::exchange(mRuntimes, {});
-    for (const std::shared_ptr<CScriptRuntime>& runtime : runtimes)
-        runtime->StopAndJoin();
+    // Every run is asked first, so that all of them stop within one grace.
+    for (const std::shared_ptr<CScriptRuntime>& runtime : runtimes) {
+        runtime->StopScriptMonitorTimer();
+        runtime->KillThread();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + StopGrace();
+    for (const std::shared_ptr<CScriptRuntime>& runtime : runtimes) {
+        if (runtime->StopAndJoin(deadline))
+            continue;
+        DebugLog::write(
+            QStringLiteral("ScriptRuntimeRegistry.StopAndJoinAll - a script did not stop within %1 ms and was abandoned")
+                .arg(StopGrace().count()));
+        runtime->abandon();
+        abandonedRuntimes() << runtime;
+    }
 }

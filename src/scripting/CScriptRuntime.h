@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,6 +37,14 @@ public:
     // The program's dispatcher (ScriptUICommandDispatcher) unless replaced.
     static void SetDispatcher(Dispatcher dispatcher);
     static void SetHostAPIRegistrar(HostAPIRegistrar registrar);
+    // The folder `require` finds modules in (the application's scripts
+    // folder); asked once per run, on the main thread. None by default.
+    static void SetScriptsFolderProvider(std::function<QString()> provider);
+    // The memory a run's interpreter may hold, program-wide: 256 MB unless
+    // the environment variable ORVANE_SCRIPT_MEMORY_MB or this setter says
+    // otherwise. Main thread; runs made afterwards get it.
+    static void SetMemoryLimit(std::size_t bytes);
+    static std::size_t MemoryLimit();
 
     // Inert (never runs) when the text is empty or there is no document.
     CScriptRuntime(const QString& scriptText, QWidget* document, QPlainTextEdit* outputArea);
@@ -45,6 +55,11 @@ public:
     void StopScript();
     bool IsScriptFinished() const { return mScriptFinished.load(std::memory_order_acquire); }
     bool IsInitialised() const { return mInitilised; }
+    // The run did not stop within the grace a close gives and is no longer
+    // waited for (see ScriptRuntimeRegistry::StopAndJoinAll).
+    bool IsAbandoned() const { return mAbandoned; }
+    // The line the output window gets when its run is abandoned.
+    static QString AbandonedText();
 
     // Script thread: hands the command to the main thread and waits for it;
     // false when the run was stopped meanwhile (the caller then unwinds).
@@ -63,10 +78,19 @@ public:
     static QStringList ScriptVariables();
     static void SetScriptVariables(const QStringList& values);
 
-    // Stops the thread at once and waits for it to end (show close).
-    void StopAndJoin();
+    // Stops the thread at once and waits for it to end, until the deadline
+    // at most (show close); false when it was still running then.
+    bool StopAndJoin(std::chrono::steady_clock::time_point deadline);
 
 private:
+    // Set by the script thread as its last step, so a stop can wait for it
+    // a bounded time; shared with the thread, which holds no runtime.
+    struct ThreadEnd {
+        std::mutex mutex;
+        std::condition_variable condition;
+        bool ended = false;
+    };
+
     void Event_Run();
     void Handler_LUA_ConsoleOutput(const QString& text);
     void Handler_UICommandTimer_Action();
@@ -75,6 +99,7 @@ private:
     void StopScriptMonitorTimer();
     void KillThread();
     void wakeWaiter();
+    void abandon();
 
     QString mScriptText;
     QPointer<QWidget> mDocument;
@@ -84,10 +109,12 @@ private:
     bool mInitilised = false;
     uint64_t mSerial = 0;
     bool mKillScript = false;
+    bool mAbandoned = false;
 
     std::mutex mLuaMutex;
     std::unique_ptr<LuaScript> mLuaScript;
     std::thread mThread;
+    std::shared_ptr<ThreadEnd> mThreadEnd;
 
     std::atomic<bool> mScriptFinished{false};
     std::atomic<bool> mKilled{false};
@@ -108,16 +135,33 @@ private:
 // The live runtimes of the application (owned by the application object),
 // so that closing a show can stop and join every running script. A runtime
 // joins it when its thread starts and leaves it, joined, when the thread ends.
+//
+// A stop the count hook cannot deliver (a loop in a finaliser, which Lua runs
+// with hooks off, or one long library call such as a pattern match) never
+// holds the program: StopAndJoinAll waits the grace at most, then abandons
+// what still runs. An abandoned runtime is kept, with everything its thread
+// may still touch, in a list that is never freed (threads are never killed);
+// should its thread end after all, the runtime is freed then.
 class ScriptRuntimeRegistry : public QObject {
 public:
+    static constexpr std::chrono::milliseconds kDefaultStopGrace{3000};
+
     ScriptRuntimeRegistry();
     ~ScriptRuntimeRegistry() override;
     // The registry in use: the installed one, else a process-wide one.
     static ScriptRuntimeRegistry& Current();
     static void Install(ScriptRuntimeRegistry* registry);
+    // How long StopAndJoinAll waits for the runs, all together (main thread).
+    static void SetStopGrace(std::chrono::milliseconds grace);
+    static std::chrono::milliseconds StopGrace();
 
+    // Asks every run to stop and waits for them within the grace; a run
+    // still going on then is abandoned with a log line, and its output
+    // window says so.
     void StopAndJoinAll();
     qsizetype Count() const { return mRuntimes.size(); }
+    // Abandoned runs whose threads have not ended (process-wide).
+    static qsizetype AbandonedCount();
 
 private:
     friend class CScriptRuntime;

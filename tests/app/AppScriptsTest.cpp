@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QFile>
 #include <QPointer>
@@ -434,6 +435,45 @@ TEST_F(AppScripts, ClosingTheShowStopsAndJoinsARunningScript)
     EXPECT_TRUE(script->IsScriptFinished());
     EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
     EXPECT_TRUE(runtime.expired());
+}
+
+// A finaliser runs with hooks off: the stop cannot reach it, and the close
+// goes on after the grace.
+TEST_F(AppScripts, ClosingTheShowAbandonsARunThatDoesNotStop)
+{
+    QTemporaryDir dir;
+    const QString release = dir.filePath(QStringLiteral("release"));
+    ScriptRuntimeRegistry::SetStopGrace(std::chrono::milliseconds(200));
+    window = app.CreateNewDocument();
+    ASSERT_TRUE(window);
+    auto script = std::make_shared<CScript>();
+    script->Name = QStringLiteral("finaliser");
+    script->ScriptText = QStringLiteral("setmetatable({}, {__gc = function() local n = 0 while true do n = n + 1 "
+                                        "if n % 100000 == 0 and io.open([[%1]]) then return end end end}) collectgarbage()")
+                             .arg(release);
+    app.mScriptArray = {script};
+    app.RunScriptByIndex(0, false);
+    std::weak_ptr<CScriptRuntime> runtime = script->ScriptRuntime();
+    QTest::qWait(100);
+    const auto previous = MainWindowServices::Current().StopAllScripts;
+    MainWindowServices::Current().StopAllScripts = [this] { app.StopAllScripts(); };
+    DebugLog::Capture log;
+    QElapsedTimer clock;
+    clock.start();
+    window->show();
+    window->SetContentsChanged(false);
+    window->close();
+    MainWindowServices::Current().StopAllScripts = previous;
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_TRUE(script->IsScriptFinished());
+    EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("a script did not stop within 200 ms and was abandoned")));
+    EXPECT_FALSE(runtime.expired());
+
+    QFile(release).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.expired(); }, 60000));
+    ScriptRuntimeRegistry::SetStopGrace(ScriptRuntimeRegistry::kDefaultStopGrace);
 }
 
 } // namespace

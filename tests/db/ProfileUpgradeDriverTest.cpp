@@ -5,12 +5,12 @@
 #include "db/upgrade/ProfileDBToolsUpgrade.h"
 #include "db/upgrade/UpgradeProgressWindow.h"
 #include "platform/FwText.h"
+#include "support/FilePermissions.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSet>
 #include <QWidget>
-#include <unistd.h>
 
 namespace {
 
@@ -144,20 +144,24 @@ TEST_F(ProfileUpgradeDriverTest, ALibraryThatCannotBeCopiedIsNotTouched)
 
 TEST_F(ProfileUpgradeDriverTest, ALibraryInAReadOnlyFolderIsNotTouched)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
     make(2);
     profile("Spot");
     const QByteArray bytes = fileBytes();
     const QFile::Permissions was = QFile::permissions(dir.path());
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    ProfileDBTools::UpdateProfileDatabaseSchema();
+    const QString seen = WithFilePermissionsBinding([&] {
+        ProfileDBTools::UpdateProfileDatabaseSchema();
+        const QStringList shown = prompts->messages();
+        return QStringLiteral("%1 messages, reason given %2, last \"%3\", %4 steps, file kept %5")
+            .arg(shown.size())
+            .arg(int(!shown.value(1).isEmpty()))
+            .arg(shown.value(shown.size() - 1))
+            .arg(stepLines().size())
+            .arg(int(fileBytes() == bytes));
+    });
     QFile::setPermissions(dir.path(), was);
-    const QStringList shown = prompts->messages();
-    ASSERT_EQ(shown.size(), 3);
-    EXPECT_FALSE(shown[1].isEmpty());
-    EXPECT_EQ(shown[2], kFailed);
-    EXPECT_TRUE(stepLines().isEmpty());
+    EXPECT_EQ(seen.toStdString(),
+              QStringLiteral("3 messages, reason given 1, last \"%1\", 0 steps, file kept 1").arg(kFailed).toStdString());
     EXPECT_EQ(fileBytes(), bytes);
 }
 

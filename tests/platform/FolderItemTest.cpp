@@ -1,11 +1,11 @@
 #include "platform/FolderItem.h"
+#include "support/FilePermissions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -154,16 +154,19 @@ TEST_F(FolderItemTest, RemoveFilesAndEmptyFoldersOnly)
 
 TEST_F(FolderItemTest, AccessDeniedInAReadOnlyFolder)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     FolderItem locked = root().Child(QStringLiteral("locked"));
     ASSERT_TRUE(locked.CreateFolder());
     QFile::setPermissions(locked.NativePath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     FolderItem source = writeFile(QStringLiteral("a.txt"), "data");
-    EXPECT_FALSE(source.CopyFileTo(locked));
-    EXPECT_EQ(source.LastErrorCode(), FolderItem::AccessDenied);
-    EXPECT_FALSE(locked.IsWriteable());
+    const QString seen = WithFilePermissionsBinding([&] {
+        const bool copied = source.CopyFileTo(locked);
+        return QStringLiteral("copied %1, error %2, writeable %3")
+            .arg(int(copied))
+            .arg(source.LastErrorCode())
+            .arg(int(locked.IsWriteable()));
+    });
     QFile::setPermissions(locked.NativePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(seen.toStdString(), QStringLiteral("copied 0, error %1, writeable 0").arg(FolderItem::AccessDenied).toStdString());
 }
 
 } // namespace

@@ -52,28 +52,32 @@ TEST(ScriptedPrompts, ScopeEndRestoresTheInteractiveService)
     EXPECT_NE(dynamic_cast<QtPrompts*>(&Prompts::instance()), nullptr);
 }
 
+// Looks for the modal box until it is shown, then presses the button of that
+// caption (or closes the box). Each retry is a new timer with a copy of the
+// arguments, so nothing is left behind once the box was answered.
+void pressWhenShownNow(const QString& caption, QString* seenText, QString* seenInfo)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        QTimer::singleShot(5, [=] { pressWhenShownNow(caption, seenText, seenInfo); });
+        return;
+    }
+    if (seenText)
+        *seenText = box->text();
+    if (seenInfo)
+        *seenInfo = box->informativeText();
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == caption) {
+            b->click();
+            return;
+        }
+    box->reject();
+}
+
 // Presses the button captioned `caption` in the modal box once it is up.
 void pressWhenShown(const QString& caption, QString* seenText = nullptr, QString* seenInfo = nullptr)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(5, *poll);
-            return;
-        }
-        if (seenText)
-            *seenText = box->text();
-        if (seenInfo)
-            *seenInfo = box->informativeText();
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == caption) {
-                b->click();
-                return;
-            }
-        box->reject();
-    };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [=] { pressWhenShownNow(caption, seenText, seenInfo); });
 }
 
 struct ButtonCase {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,19 +70,21 @@ TEST(TextPromptTest, TheWarningRefusesABlankFieldAndThePromptStaysOpen)
 namespace {
 
 // Runs `step` on the modal window once it is up, and again until it answers
-// true. The next look is booked before the step, which may open a nested modal box.
+// true. The next look is booked before the step, which may open a nested modal
+// box; each look is a new timer with a copy of what it needs, so no closure
+// holds itself and nothing is left behind once the step is done.
+void lookForModal(const std::function<bool(QWidget*)>& step, const std::shared_ptr<bool>& finished)
+{
+    if (*finished)
+        return;
+    QTimer::singleShot(5, [step, finished] { lookForModal(step, finished); });
+    if (QWidget* modal = QApplication::activeModalWidget())
+        *finished = step(modal);
+}
+
 void whenModal(std::function<bool(QWidget*)> step)
 {
-    auto finished = std::make_shared<bool>(false);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
-        if (*finished)
-            return;
-        QTimer::singleShot(5, *poll);
-        if (QWidget* modal = QApplication::activeModalWidget())
-            *finished = step(modal);
-    };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [step = std::move(step), finished = std::make_shared<bool>(false)] { lookForModal(step, finished); });
 }
 
 QPushButton* button(QWidget* window, const QString& caption)

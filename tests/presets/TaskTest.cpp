@@ -99,7 +99,8 @@ TEST(Task, KillStopsAtTheNextCheckpointAndStartsAgainAfterwards)
 TEST(Task, TheEndHandlerMayStartTheNextRun)
 {
     Task task;
-    int runs = 0;
+    // Counted on the run's thread and read here while a run may go on.
+    std::atomic<int> runs{0};
     task.SetRunHandler([&](Task&) { ++runs; });
     task.SetFinishedHandler([&] {
         if (runs < 3) {

@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         ReconciliationFixture::SetUp();
+        // A reconciliation run by an earlier test of this process may have left its log open.
+        closeLogWindows();
         IDocumentWindow::SetCurrent(&counting);
         qputenv("HOME", home.path().toUtf8());
         QStandardPaths::setTestModeEnabled(true);
@@ -66,10 +68,7 @@ protected:
     void TearDown() override
     {
         dlogReconciliationProgress::SetWorkerFactory({});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<windReconciliationLog*>(w))
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeLogWindows();
         QStandardPaths::setTestModeEnabled(false);
         ReconciliationFixture::TearDown();
     }
@@ -83,6 +82,13 @@ protected:
             made = worker;
             return worker;
         });
+    }
+    static void closeLogWindows()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<windReconciliationLog*>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QList<windReconciliationLog*> logWindows()
     {

@@ -182,7 +182,9 @@ TEST_F(ProductionInfoRecordTest, DatesGoBackAsTheyWereTyped)
 
 TEST_F(ProductionInfoRecordTest, LogosAreBlobsAndAClearedOneStaysAnEmptyValue)
 {
-    const QByteArray bytes("\xFF\xD8\xFF\x00 not decoded here", 23);
+    // The length is given: the bytes hold a zero.
+    static constexpr char kLogo[] = "\xFF\xD8\xFF\x00 not decoded here";
+    const QByteArray bytes(kLogo, sizeof kLogo - 1);
     Record record = loaded();
     record.SetLogo("ProductionLogoImage", bytes);
     ASSERT_EQ(record.Save(show.db, kNow), std::nullopt);

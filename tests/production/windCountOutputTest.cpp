@@ -8,6 +8,7 @@
 #include "production/modEquipmentCount.h"
 #include "production/windCountOutput.h"
 #include "support/CaptionFit.h"
+#include "support/FilePermissions.h"
 #include "support/FileSizeLimit.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace {
 
@@ -196,15 +196,14 @@ TEST_F(CountWindowTest, AFileThatCannotBeReplacedKeepsItsContent)
     const QString path = folder + "/count.txt";
     writeFile(path, "old");
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (::geteuid() == 0) {
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "permissions do not bind root";
-    }
-    prompts.answerFile(path);
-    count->SaveOutput("new");
+    const QString seen = WithFilePermissionsBinding([&] {
+        prompts.answerFile(path);
+        count->SaveOutput("new");
+        return prompts.messages().join('|');
+    });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages().first().startsWith("Save Text File - Overwrite File error :"));
+    EXPECT_TRUE(seen.startsWith("Save Text File - Overwrite File error :")) << seen.toStdString();
+    EXPECT_FALSE(seen.contains('|')) << seen.toStdString();
     EXPECT_EQ(contents(path), "old");
 }
 

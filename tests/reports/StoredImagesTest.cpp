@@ -4,6 +4,7 @@
 #include "reports/kit/styles/PrintKitStoredImages.h"
 
 #include "ReportKitFolders.h"
+#include "support/FilePermissions.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
@@ -14,7 +15,6 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace PAF_PrintKit;
 
@@ -217,13 +217,20 @@ TEST_F(StoredImagesTest, AFailedReplaceKeepsTheOldImageAndRaises)
     const QString jpeg = Dropped("logo.jpg", "x");
 
     mPrompts.answerDialog(Prompts::Button::Action);
-    if (::geteuid() != 0) {
-        QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_THROW(StoreDroppedImage(FolderItem(jpeg), noise), IOException);
-        QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(TestFiles::Bytes(Images() + "/logo.png"), old);
+    QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Answered inside: as root the check runs in a child, which uses up only its own copy.
+    const QString seen = WithFilePermissionsBinding([&] {
         mPrompts.answerDialog(Prompts::Button::Action);
-    }
+        try {
+            StoreDroppedImage(FolderItem(jpeg), noise);
+        } catch (const IOException&) {
+            return QStringLiteral("raised");
+        }
+        return QStringLiteral("stored");
+    });
+    QFile::setPermissions(Images(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(seen, "raised");
+    EXPECT_EQ(TestFiles::Bytes(Images() + "/logo.png"), old);
     // A write that fails part-way (the disk is full) leaves the old image too.
     {
         FileSizeLimit limit(1024);

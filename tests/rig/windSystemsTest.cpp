@@ -103,6 +103,22 @@ TEST_F(SystemsWindow, OnlyASystemWithoutFixturesIsDeleted)
     EXPECT_EQ(prompts.messages().size(), 2);
 }
 
+// The number from the list is bound, never pasted into the SQL: a cell
+// holding quotes finds the row stored with that very text and no other.
+TEST_F(SystemsWindow, TheDeleteBindsTheSystemNumber)
+{
+    sql("INSERT INTO Systems (System_Number, System_Name) VALUES ('x'' OR ''1''=''1', 'Odd')");
+    systems->DisplaySystems();
+    ASSERT_EQ(rows().size(), 4);
+    FwListBox* list = systems->listSystems();
+    ASSERT_EQ(list->Cell(3, 1), QStringLiteral("Odd"));
+    list->ListIndex(3);
+    list->Cell(3, 0, QStringLiteral("x' OR '1'='1"));
+    systems->bevlDelete_Action();
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1", "7|Far|N/A||0|0"}));
+}
+
 TEST_F(SystemsWindow, AddNamesANewSystemUntilTenExist)
 {
     QStringList opened;

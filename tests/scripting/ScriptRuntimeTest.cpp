@@ -7,7 +7,9 @@
 #include "scripting/ScriptUICommandDispatcher.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -62,6 +64,8 @@ protected:
     void TearDown() override
     {
         ScriptRuntimeRegistry::Current().StopAndJoinAll();
+        ScriptRuntimeRegistry::SetStopGrace(ScriptRuntimeRegistry::kDefaultStopGrace);
+        CScriptRuntime::SetMemoryLimit(LuaScript::kDefaultMemoryLimit);
         CScriptRuntime::SetDispatcher(&ScriptUICommandDispatcher::Dispatch);
         CScriptRuntime::SetHostAPIRegistrar({});
     }
@@ -207,6 +211,73 @@ TEST_F(ScriptRuntime, StopAndJoinAllEndsEveryRunAndFreesIt)
     QTest::qWait(150);
     EXPECT_TRUE(busy.expired());
     EXPECT_TRUE(waiting.expired());
+}
+
+struct UnstoppableCase {
+    const char* name;
+    // Prints "set" once it holds the thread; %1 is a file whose making lets
+    // it end (the pattern match ends by itself).
+    const char* script;
+};
+
+// Lua runs finalisers with hooks off, and a library call gets no count, so
+// the stop reaches neither; closing waits the grace, then lets the run go.
+TEST_F(ScriptRuntime, ARunTheHookCannotStopIsAbandonedAfterTheGraceAndFreedWhenItEnds)
+{
+    const UnstoppableCase cases[] = {
+        {"a loop in a finaliser",
+         "setmetatable({}, {__gc = function() local n = 0 while true do n = n + 1 "
+         "if n % 100000 == 0 and io.open([[%1]]) then return end end end}) print('set') collectgarbage()"},
+        {"a long pattern match", "print('set') local s = ('a'):rep(60) s:find('.-.-.-.-.-b')"},
+    };
+    ScriptRuntimeRegistry::SetStopGrace(std::chrono::milliseconds(300));
+    for (const UnstoppableCase& c : cases) {
+        QTemporaryDir dir;
+        const QString release = dir.filePath(QStringLiteral("release"));
+        output.clear();
+        DebugLog::Capture log;
+        std::weak_ptr<CScriptRuntime> kept;
+        {
+            auto runtime = start(QString::fromLatin1(c.script).replace(QLatin1String("%1"), release));
+            kept = runtime;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return output.toPlainText() == QLatin1String("set\n"); }, 3000)) << c.name;
+            QElapsedTimer clock;
+            clock.start();
+            ScriptRuntimeRegistry::Current().StopAndJoinAll();
+            EXPECT_GE(clock.elapsed(), 290) << c.name;
+            EXPECT_LT(clock.elapsed(), 1500) << c.name;
+            EXPECT_TRUE(runtime->IsAbandoned()) << c.name;
+            EXPECT_TRUE(runtime->IsScriptFinished()) << c.name;
+        }
+        EXPECT_EQ(ScriptRuntimeRegistry::Current().Count(), 0) << c.name;
+        EXPECT_EQ(ScriptRuntimeRegistry::AbandonedCount(), 1) << c.name;
+        // Nothing the thread may still reach is freed while it runs.
+        EXPECT_FALSE(kept.expired()) << c.name;
+        EXPECT_TRUE(log.contains(
+            QStringLiteral("ScriptRuntimeRegistry.StopAndJoinAll - a script did not stop within 300 ms and was abandoned")))
+            << c.name;
+        EXPECT_EQ(output.toPlainText(), QStringLiteral("set\nThe script did not stop and was abandoned.\n")) << c.name;
+
+        QFile(release).open(QIODevice::WriteOnly);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept.expired(); }, 60000)) << c.name;
+        EXPECT_EQ(ScriptRuntimeRegistry::AbandonedCount(), 0) << c.name;
+        EXPECT_TRUE(log.contains(QStringLiteral("CScriptRuntime.ThreadEndException"))) << c.name;
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(ScriptRuntime, ARunPastTheMemoryLimitEndsWithLuasMessageAndTheNextRunWorks)
+{
+    if (qEnvironmentVariableIsEmpty("ORVANE_SCRIPT_MEMORY_MB")) {
+        EXPECT_EQ(CScriptRuntime::MemoryLimit(), std::size_t(256) * 1024 * 1024);
+    }
+    CScriptRuntime::SetMemoryLimit(std::size_t(32) * 1024 * 1024);
+    auto greedy = start(QStringLiteral("local t = {} for i = 1, 1e9 do t[i] = string.rep('y', 1e6) .. i end"));
+    ASSERT_TRUE(finish(greedy, 10000));
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("not enough memory")});
+    auto next = start(QStringLiteral("print(#string.rep('z', 1e6))"));
+    ASSERT_TRUE(finish(next));
+    EXPECT_EQ(output.toPlainText(), QStringLiteral("1000000\n"));
 }
 
 // ---- A script's runs ----

@@ -1,7 +1,15 @@
 #include "platform/lua/LuaScript.h"
 
+#include "platform/DebugLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <lua.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -9,6 +17,38 @@ namespace {
 // Instructions between two looks at the stop flag: small enough that a busy
 // loop stops well within a monitor tick, large enough to cost nothing.
 constexpr int kHookCount = 1000;
+
+// Raised from C frames that hold no C++ object, so it is a plain literal.
+constexpr char kStopMessage[] = "The script was stopped.";
+
+// Sets the allocator's ceiling for a host function's own pushes and puts the
+// script's back when the host function is done.
+class HostCeiling {
+public:
+    HostCeiling(std::size_t& ceiling, std::size_t limit) : mCeiling(ceiling), mSaved(ceiling)
+    {
+        mCeiling = std::max(mSaved, limit + limit / 4);
+    }
+    ~HostCeiling() { mCeiling = mSaved; }
+    HostCeiling(const HostCeiling&) = delete;
+    HostCeiling& operator=(const HostCeiling&) = delete;
+
+private:
+    std::size_t& mCeiling;
+    std::size_t mSaved;
+};
+
+// "a.b" names "a/b.lua"; every part is letters, digits, '_' or '-', so a
+// name never leaves the folder.
+bool moduleFileName(const char* name, QString& relative)
+{
+    static const QRegularExpression kName(QStringLiteral("^[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)*$"));
+    const QString text = QString::fromUtf8(name);
+    if (!kName.match(text).hasMatch())
+        return false;
+    relative = QString(text).replace(QLatin1Char('.'), QLatin1Char('/')) + QStringLiteral(".lua");
+    return true;
+}
 
 void pushQString(lua_State* L, const QString& text)
 {
@@ -119,11 +159,41 @@ bool LuaScript::Call::GlobalIsHostObject(const QString& name) const
     return same;
 }
 
-QString LuaScript::StopMessage() { return QStringLiteral("The script was stopped."); }
+QString LuaScript::StopMessage() { return QString::fromLatin1(kStopMessage); }
+
+void* LuaScript::allocate(void* ud, void* block, std::size_t oldSize, std::size_t newSize)
+{
+    auto* me = static_cast<LuaScript*>(ud);
+    // Without a block, oldSize tells the kind of object to be made, not a size.
+    const std::size_t held = block ? oldSize : 0;
+    const std::size_t others = me->mMemoryInUse - held;
+    if (newSize == 0) {
+        std::free(block);
+        me->mMemoryInUse = others;
+        return nullptr;
+    }
+    // Shrinking is never refused: Lua counts on it succeeding.
+    if (newSize > held && (others > me->mCeiling || newSize > me->mCeiling - others))
+        return nullptr;
+    void* grown = std::realloc(block, newSize);
+    if (!grown)
+        return nullptr;
+    me->mMemoryInUse = others + newSize;
+    return grown;
+}
+
+int LuaScript::panic(lua_State* L)
+{
+    const char* message = lua_tostring(L, -1);
+    DebugLog::write(QStringLiteral("LuaScript: unprotected error: ")
+                    + QString::fromUtf8(message ? message : "(error object is not a string)"));
+    return 0;
+}
 
 LuaScript::LuaScript()
 {
-    L = luaL_newstate();
+    L = lua_newstate(&LuaScript::allocate, this);
+    lua_atpanic(L, &LuaScript::panic);
     *static_cast<LuaScript**>(lua_getextraspace(L)) = this;
     static const luaL_Reg libraries[] = {
         {LUA_GNAME, luaopen_base},        {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
@@ -143,6 +213,7 @@ LuaScript::LuaScript()
     removeField(LUA_OSLIBNAME, "exit");
     removeField(LUA_OSLIBNAME, "execute");
     removeField(LUA_IOLIBNAME, "popen");
+    restrictPackageLibrary();
     lua_register(L, "print", &LuaScript::print);
     // Chunks loaded by the script are text too. pcall, xpcall and
     // coroutine.resume pass a stop on when they caught it: a script that
@@ -188,10 +259,68 @@ LuaScript::~LuaScript()
 
 LuaScript* LuaScript::self(lua_State* L) { return *static_cast<LuaScript**>(lua_getextraspace(L)); }
 
+// Native code could do anything the program can: loadlib and the C searchers
+// go, and the searcher of Lua files is replaced by one that reads text files
+// of the module folder only (package.path, which a script may set, is not used).
+void LuaScript::restrictPackageLibrary()
+{
+    lua_getglobal(L, LUA_LOADLIBNAME);
+    lua_pushnil(L);
+    lua_setfield(L, -2, "loadlib");
+    lua_pushnil(L);
+    lua_setfield(L, -2, "cpath");
+    lua_pushliteral(L, "");
+    lua_setfield(L, -2, "path");
+    lua_createtable(L, 2, 0);
+    lua_getfield(L, -2, "searchers");
+    // The first searcher reads package.preload, which holds only what a script put there.
+    lua_rawgeti(L, -1, 1);
+    lua_rawseti(L, -3, 1);
+    lua_pop(L, 1);
+    lua_pushcfunction(L, &LuaScript::searchModuleFolder);
+    lua_rawseti(L, -2, 2);
+    lua_setfield(L, -2, "searchers");
+    lua_pop(L, 1);
+}
+
+int LuaScript::searchModuleFolder(lua_State* L)
+{
+    const char* name = luaL_checkstring(L, 1);
+    LuaScript* me = self(L);
+    bool found = false;
+    {
+        // The Qt objects end before any Lua error below can be raised.
+        const HostCeiling host(me->mCeiling, me->mMemoryLimit);
+        QString relative;
+        if (!moduleFileName(name, relative)) {
+            lua_pushfstring(L, "no module file for the name '%s'", name);
+        } else if (me->mModuleFolder.isEmpty()) {
+            lua_pushliteral(L, "no scripts folder");
+        } else {
+            const QString path = QDir(me->mModuleFolder).filePath(relative);
+            const QByteArray native = QFile::encodeName(QDir::toNativeSeparators(path));
+            found = QFileInfo(path).isFile();
+            if (found)
+                lua_pushlstring(L, native.constData(), size_t(native.size()));
+            else
+                lua_pushfstring(L, "no file '%s'", native.constData());
+        }
+    }
+    if (!found)
+        return 1;
+    const char* path = lua_tostring(L, -1);
+    // Text only, as every other chunk: a precompiled chunk can crash the interpreter.
+    if (luaL_loadfilex(L, path, "t") != LUA_OK)
+        return luaL_error(L, "error loading module '%s' from file '%s':\n\t%s", name, path, lua_tostring(L, -1));
+    // The chunk, then the file name it gets as its second argument.
+    lua_insert(L, -2);
+    return 2;
+}
+
 void LuaScript::hook(lua_State* L, lua_Debug*)
 {
     if (self(L)->StopRequested()) {
-        pushQString(L, StopMessage());
+        lua_pushstring(L, kStopMessage);
         lua_error(L);
     }
 }
@@ -199,7 +328,7 @@ void LuaScript::hook(lua_State* L, lua_Debug*)
 int LuaScript::stopCheck(lua_State* L)
 {
     if (self(L)->StopRequested()) {
-        pushQString(L, StopMessage());
+        lua_pushstring(L, kStopMessage);
         return lua_error(L);
     }
     return 0;
@@ -233,11 +362,13 @@ int LuaScript::trampoline(lua_State* L)
     bool failed = false;
     int results = 0;
     if (me->StopRequested()) {
-        pushQString(L, StopMessage());
+        lua_pushstring(L, kStopMessage);
         failed = true;
     } else {
         // The message is pushed inside the handler; lua_error below jumps
-        // over no C++ frame that still owns anything.
+        // over no C++ frame that still owns anything, and the host's pushes
+        // may pass the limit so that none of them raises a memory error.
+        const HostCeiling host(me->mCeiling, me->mMemoryLimit);
         try {
             Call call(L);
             results = (*function)(call);
@@ -245,7 +376,7 @@ int LuaScript::trampoline(lua_State* L)
             pushQString(L, e.message);
             failed = true;
         } catch (const Stopped&) {
-            pushQString(L, StopMessage());
+            lua_pushstring(L, kStopMessage);
             failed = true;
         } catch (const std::exception& e) {
             lua_pushstring(L, e.what());
@@ -337,9 +468,12 @@ bool LuaScript::LoadScript(const QString& text)
     mLastError.clear();
     const QByteArray source = text.toUtf8();
     // Text chunks only: a precompiled chunk can crash the interpreter.
+    mCeiling = mMemoryLimit;
     int status = luaL_loadbufferx(L, source.constData(), size_t(source.size()), "=script", "t");
     if (status == LUA_OK)
         status = lua_pcall(L, 0, 0, 0);
+    // The limit binds the script, not the host reading its results afterwards.
+    mCeiling = SIZE_MAX;
     if (StopRequested()) {
         mLastError = StopMessage();
         lua_settop(L, 0);

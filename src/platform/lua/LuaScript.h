@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +21,17 @@ struct lua_State;
 // every count, so the script unwinds to LoadScript whatever it catches.
 // os.exit, os.execute, io.popen and the debug library are not offered: a
 // script could end the program, start programs or switch the hook off.
+//
+// Native code never gets in: there is no package.loadlib, no C searcher and
+// no package.cpath, and every chunk is loaded as text (load, loadfile,
+// dofile, require). `require` finds only "<name>.lua" files below the module
+// folder (dots in the name separate subfolders); package.path is not used.
+//
+// What the script allocates is counted against a memory limit: past it an
+// allocation is refused and the script ends with Lua's "not enough memory"
+// (a pcall may catch it, but never gets the memory). The host's own pushes
+// inside a host function are let through, so no Lua error jumps over C++
+// frames.
 class LuaScript {
 public:
     // The arguments and results of one host function call. A host function
@@ -58,6 +71,8 @@ public:
     // Returns the number of results pushed.
     using HostFunction = std::function<int(Call&)>;
 
+    static constexpr std::size_t kDefaultMemoryLimit = std::size_t(256) * 1024 * 1024;
+
     LuaScript();
     ~LuaScript();
     LuaScript(const LuaScript&) = delete;
@@ -77,6 +92,12 @@ public:
     void* HostObject() const { return mHostObject; }
     // Receives print's text (its arguments, tab-separated, with a line end).
     void SetOutputHandler(std::function<void(const QString&)> handler) { mOutput = std::move(handler); }
+    // The folder `require` looks in; none (the default) finds no module file.
+    void SetModuleFolder(const QString& folder) { mModuleFolder = folder; }
+    // Bytes the script may hold at once (kDefaultMemoryLimit unless set).
+    // Set before LoadScript; the interpreter's own set-up counts too.
+    void SetMemoryLimit(std::size_t bytes) { mMemoryLimit = bytes; }
+    std::size_t MemoryInUse() const { return mMemoryInUse; }
 
     // Compiles and runs the text as one chunk; false when compiling or
     // running failed or the run was stopped.
@@ -99,9 +120,23 @@ private:
     static int trampoline(lua_State* L);
     static int print(lua_State* L);
     static int stopCheck(lua_State* L);
+    static int searchModuleFolder(lua_State* L);
+    static int loadModule(lua_State* L);
     static void hook(lua_State* L, struct lua_Debug* ar);
+    static void* allocate(void* ud, void* block, std::size_t oldSize, std::size_t newSize);
+    static int panic(lua_State* L);
     static LuaScript* self(lua_State* L);
+    void restrictPackageLibrary();
 
+    // Counted by the allocator on whichever thread runs the state (one at a
+    // time: the constructor's, then LoadScript's).
+    std::size_t mMemoryInUse = 0;
+    std::size_t mMemoryLimit = kDefaultMemoryLimit;
+    // What the allocator grants at most: unbounded outside a run (the host's
+    // set-up and reads), the limit while a chunk runs, a quarter more inside a
+    // host function (the script's next allocation then fails).
+    std::size_t mCeiling = SIZE_MAX;
+    QString mModuleFolder;
     lua_State* L = nullptr;
     std::vector<std::unique_ptr<HostFunction>> mFunctions;
     std::function<void(const QString&)> mOutput;

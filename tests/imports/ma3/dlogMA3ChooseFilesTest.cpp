@@ -5,6 +5,7 @@
 #include "platform/DebugLog.h"
 #include "platform/FwListBox.h"
 #include "support/CaptionFit.h"
+#include "support/FilePermissions.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,13 +96,15 @@ TEST_F(MA3ChooseFiles, AnUnreadableSubfolderIsSkippedWithALogLine)
     writeFile("g/locked/x.xml", "<GMA3/>");
     writeFile("g/y.xml", "<GMA3/>");
     QFile::setPermissions(dir.filePath("g/locked"), QFileDevice::WriteOwner);
-    if (QDir(dir.filePath("g/locked")).isReadable())
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    DebugLog::Capture log;
-    choose(dir.filePath("g"));
+    const QString seen = WithFilePermissionsBinding([&] {
+        DebugLog::Capture log;
+        choose(dir.filePath("g"));
+        return rowsOf(list("listAvailableFiles")).join(',')
+               + (log.contains("dlogMA3ChooseFiles - Folder could not be read: ") ? QStringLiteral(" logged")
+                                                                                  : QStringLiteral(" not logged"));
+    });
     QFile::setPermissions(dir.filePath("g/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(rowsOf(list("listAvailableFiles")), QStringList{"y.xml|g"});
-    EXPECT_TRUE(log.contains("dlogMA3ChooseFiles - Folder could not be read: "));
+    EXPECT_EQ(seen.toStdString(), "y.xml|g logged");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ BarcodeItem::BarcodeItem(double left, double top, double width, double height, S
 {}
 
 BarcodeItem::BarcodeItem(const std::shared_ptr<const BarcodeItem>& other)
-    : BoxItem(CopyOf{*Required(other)}, *other), m_iBarcodeFormat(other->m_iBarcodeFormat), m_sText(other->m_sText)
+    : BoxItem(CopyOf{*Required(other)}, *Required(other)), m_iBarcodeFormat(other->m_iBarcodeFormat), m_sText(other->m_sText)
 {}
 
 void BarcodeItem::BarcodeFormat(int64_t code)

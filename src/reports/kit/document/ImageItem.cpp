@@ -39,7 +39,8 @@ ImageItem::ImageItem(const FwPicture& picture, double left, double top, double w
 {}
 
 ImageItem::ImageItem(const std::shared_ptr<const ImageItem>& other)
-    : BoxItem(CopyOf{*Required(other)}, *other), m_pict(other->m_pict), m_bRetainAspectRatio(other->m_bRetainAspectRatio)
+    : BoxItem(CopyOf{*Required(other)}, *Required(other)), m_pict(other->m_pict),
+      m_bRetainAspectRatio(other->m_bRetainAspectRatio)
 {}
 
 void ImageItem::Image(const FwPicture& picture)

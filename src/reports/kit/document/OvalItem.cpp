@@ -9,7 +9,7 @@ OvalItem::OvalItem(double left, double top, double width, double height)
     : OvalItem(left, top, width, height, std::make_shared<StyleSet>())
 {}
 
-OvalItem::OvalItem(const std::shared_ptr<const OvalItem>& other) : BoxItem(CopyOf{*Required(other)}, *other) {}
+OvalItem::OvalItem(const std::shared_ptr<const OvalItem>& other) : BoxItem(CopyOf{*Required(other)}, *Required(other)) {}
 
 ItemPtr OvalItem::Clone() const
 {

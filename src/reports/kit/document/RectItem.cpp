@@ -9,7 +9,7 @@ RectItem::RectItem(double left, double top, double width, double height)
     : RectItem(left, top, width, height, std::make_shared<StyleSet>())
 {}
 
-RectItem::RectItem(const std::shared_ptr<const RectItem>& other) : BoxItem(CopyOf{*Required(other)}, *other) {}
+RectItem::RectItem(const std::shared_ptr<const RectItem>& other) : BoxItem(CopyOf{*Required(other)}, *Required(other)) {}
 
 ItemPtr RectItem::Clone() const
 {

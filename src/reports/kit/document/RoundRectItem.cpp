@@ -15,7 +15,8 @@ RoundRectItem::RoundRectItem(double left, double top, double width, double heigh
 {}
 
 RoundRectItem::RoundRectItem(const std::shared_ptr<const RoundRectItem>& other)
-    : BoxItem(CopyOf{*Required(other)}, *other), m_dCornerHeight(other->m_dCornerHeight), m_dCornerWidth(other->m_dCornerWidth)
+    : BoxItem(CopyOf{*Required(other)}, *Required(other)), m_dCornerHeight(other->m_dCornerHeight),
+      m_dCornerWidth(other->m_dCornerWidth)
 {}
 
 ItemPtr RoundRectItem::Clone() const

@@ -6,6 +6,7 @@
 #include "platform/MeasureGraphics.h"
 
 #include <QCoreApplication>
+#include <atomic>
 
 namespace RKT_Doriza {
 
@@ -19,8 +20,13 @@ struct MeasureSlot {
     MeasureGraphics* graphics = nullptr;
     ~MeasureSlot()
     {
-        if (QCoreApplication::instance())
+        if (QCoreApplication::instance()) {
             delete graphics;
+            return;
+        }
+        // Kept where a leak checker still finds it: the thread's own storage is gone.
+        static std::atomic<MeasureGraphics*> keptAtExit{nullptr};
+        keptAtExit.store(graphics);
     }
 };
 
@@ -42,7 +48,7 @@ TextItem::TextItem(const QString& text, double left, double top, double width, d
 {}
 
 TextItem::TextItem(const std::shared_ptr<const TextItem>& other)
-    : BoxItem(CopyOf{*Required(other)}, *other), m_sText(other->m_sText), m_WrapLines(other->m_WrapLines),
+    : BoxItem(CopyOf{*Required(other)}, *Required(other)), m_sText(other->m_sText), m_WrapLines(other->m_WrapLines),
       m_AutoAdjustHeight(other->m_AutoAdjustHeight)
 {
     FieldName(other->FieldName());

@@ -165,9 +165,18 @@ bool storePicture(const QString& name, const QImage& picture)
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         failStore(name, out.errorString());
-    QImageWriter writer(&out, "png");
+    // Encoded in memory first: Qt's PNG writer leaks its row table when the
+    // device refuses a write (a full disk), and the file's error is the clearer one.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(picture)) {
-        const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : writer.errorString();
+        out.cancelWriting();
+        failStore(name, writer.errorString());
+    }
+    if (out.write(encoded) != encoded.size()) {
+        const QString reason = out.errorString();
         out.cancelWriting();
         failStore(name, reason);
     }
