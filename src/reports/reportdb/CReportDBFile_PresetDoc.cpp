@@ -9,7 +9,11 @@
 #include "db/SQLiteTransaction.h"
 #include "reports/reportdb/ReportDBPictures.h"
 
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace ORV_ReportDB {
@@ -72,6 +76,7 @@ void BindBytes(SQLiteBinder& b, int index, const QByteArray& bytes)
 struct RowWriter {
     QStringList columns;
     std::vector<std::function<void(SQLiteBinder&, int)>> binders;
+    std::vector<std::shared_future<QByteArray>> drawing;
 
     void text(const QString& c, QString v)
     {
@@ -98,6 +103,13 @@ struct RowWriter {
         columns << c;
         binders.push_back([v = std::move(v)](SQLiteBinder& b, int i) { BindBytes(b, i, v); });
     }
+    // A picture still being drawn on a thread of its own.
+    void drawn(const QString& c, std::shared_future<QByteArray> v)
+    {
+        columns << c;
+        drawing.push_back(v);
+        binders.push_back([v = std::move(v)](SQLiteBinder& b, int i) { BindBytes(b, i, v.get()); });
+    }
 
     // The four photo slots of a source row: the use flag, the stored photo,
     // the photo with its annotation, caption and file name.
@@ -107,11 +119,16 @@ struct RowWriter {
             const QString slot = QStringLiteral("Image") + QString::number(n);
             boolean(QStringLiteral("Use") + slot, Boolean(rs, QStringLiteral("Use") + slot));
             const DatabaseField* photo = rs.Field(slot);
-            const QByteArray stored = photo ? photo->BlobValue() : QByteArray();
-            bytes(slot, ReportDBPictures::StoredPictureBytes(stored));
-            bytes(slot + QStringLiteral("WithAnnotations"),
-                  ReportDBPictures::AnnotatedPhotoBytes(stored, Text(rs, slot + QStringLiteral("VectorData")),
-                                                        ReportDBPictures::Encoding::JPEG));
+            const QByteArray stored = ReportDBPictures::StoredPictureBytes(photo ? photo->BlobValue() : QByteArray());
+            const QString drawing = Text(rs, slot + QStringLiteral("VectorData"));
+            bytes(slot, stored);
+            if (stored.isEmpty() || drawing.isEmpty())
+                bytes(slot + QStringLiteral("WithAnnotations"), stored);
+            else
+                drawn(slot + QStringLiteral("WithAnnotations"),
+                      std::async(std::launch::async, [stored, drawing] {
+                          return ReportDBPictures::AnnotatedPhotoBytes(stored, drawing, ReportDBPictures::Encoding::JPEG);
+                      }).share());
             text(slot + QStringLiteral("Caption"), Text(rs, slot + QStringLiteral("Caption")));
             text(slot + QStringLiteral("FileName"), Text(rs, slot + QStringLiteral("FileName")));
         }
@@ -119,6 +136,9 @@ struct RowWriter {
 
     bool insert(SQLiteDatabase& db, const QString& table) const
     {
+        // A drawing that failed raises here, before the statement runs.
+        for (const std::shared_future<QByteArray>& d : drawing)
+            d.get();
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?");
@@ -173,13 +193,48 @@ void CReportDBFile_PresetDoc::PreparePresetDocReportDB()
     presets.reset();
 
     const QString selectRow = QStringLiteral("SELECT * FROM PresetData_PresetInfo WHERE rowID = ?");
+    // A preset read with its channel entries; their annotated photos are drawn
+    // on threads of their own while the presets before it are written.
+    struct PendingPreset {
+        RowWriter preset;
+        std::vector<std::pair<RowWriter, QString>> channels; // with the line its insert logs
+        size_t drawings = 0;
+    };
+    std::deque<PendingPreset> pending;
+    size_t drawings = 0;
+    const size_t drawLimit = std::max<size_t>(2, std::thread::hardware_concurrency());
+    // Read photos wait in memory only for so many presets.
+    constexpr size_t kMostAhead = 16;
+
     SQLiteTransaction tx(mDatabase);
+    auto writeFirst = [&] {
+        PendingPreset p = std::move(pending.front());
+        pending.pop_front();
+        drawings -= p.drawings;
+        int64_t presetRowID = -1;
+        if (p.preset.insert(*mDatabase, QStringLiteral("PresetDoc_Preset")))
+            presetRowID = mDatabase->LastRowID();
+        else
+            WriteLog(QStringLiteral("CReportDBFile_PresetDoc.PreparePresetFocReportDB - AddRow PresetDoc_Preset Error: ")
+                     + mDatabase->ErrorMessage());
+        for (auto& [channel, line] : p.channels) {
+            channel.integer(QStringLiteral("fk_Preset_ID"), presetRowID);
+            if (channel.insert(*mDatabase, QStringLiteral("PresetDoc_Channel")))
+                WriteLog(line);
+            else
+                WriteLog(QStringLiteral("CReportDBFile_PresetDoc.PreparePresetFocReportDB - AddRow PresetDoc_Channel Error: ")
+                         + mDatabase->ErrorMessage());
+        }
+        YieldPoint();
+    };
+
     for (int64_t presetID : presetIDs) {
         RecordSetPtr row = RequireOnShow(selectRow, {qint64(presetID)});
         if (row->RecordCount() == 0)
             continue; // removed since the list was read
         RecordSet& p = *row;
-        RowWriter preset;
+        PendingPreset entry;
+        RowWriter& preset = entry.preset;
         preset.text(QStringLiteral("PresetID"), Text(p, QStringLiteral("PresetID")));
         preset.text(QStringLiteral("PresetType"), Text(p, QStringLiteral("PresetType")));
         preset.text(QStringLiteral("PresetName"), Text(p, QStringLiteral("PresetName")));
@@ -196,14 +251,7 @@ void CReportDBFile_PresetDoc::PreparePresetDocReportDB()
         preset.photos(p);
         const QString uuid = Text(p, QStringLiteral("UUID"));
         preset.text(QStringLiteral("ChannelFixtureList"), BuildPresetChannelString(uuid));
-        row.reset(); // the photos go before the channel rows come
-
-        int64_t presetRowID = -1;
-        if (preset.insert(*mDatabase, QStringLiteral("PresetDoc_Preset")))
-            presetRowID = mDatabase->LastRowID();
-        else
-            WriteLog(QStringLiteral("CReportDBFile_PresetDoc.PreparePresetFocReportDB - AddRow PresetDoc_Preset Error: ")
-                     + mDatabase->ErrorMessage());
+        row.reset(); // only the photos the row writer keeps stay in memory
 
         RecordSetPtr channels = RequireOnShow(
             QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE COALESCE(IsChannelEntry,0)<>0 AND PresetUUID = ?"),
@@ -229,17 +277,21 @@ void CReportDBFile_PresetDoc::PreparePresetDocReportDB()
             channel.real(QStringLiteral("CueAsNumeric"), Double(c, QStringLiteral("CueAsNumeric")));
             channel.text(QStringLiteral("SequenceID"), Text(c, QStringLiteral("SequenceID")));
             channel.boolean(QStringLiteral("IsFocused"), Boolean(c, QStringLiteral("IsFocused")));
-            channel.integer(QStringLiteral("fk_Preset_ID"), presetRowID);
             channel.photos(c);
-            channelRow.reset();
-            if (channel.insert(*mDatabase, QStringLiteral("PresetDoc_Channel")))
-                WriteLog(QStringLiteral("Preset: ") + presetText + QStringLiteral(" Channel: ") + QString::number(channelNumber));
-            else
-                WriteLog(QStringLiteral("CReportDBFile_PresetDoc.PreparePresetFocReportDB - AddRow PresetDoc_Channel Error: ")
-                         + mDatabase->ErrorMessage());
+            entry.channels.emplace_back(std::move(channel), QStringLiteral("Preset: ") + presetText + QStringLiteral(" Channel: ")
+                                                                + QString::number(channelNumber));
         }
+        entry.drawings = entry.preset.drawing.size();
+        for (const auto& channel : entry.channels)
+            entry.drawings += channel.first.drawing.size();
+        drawings += entry.drawings;
+        pending.push_back(std::move(entry));
+        while (!pending.empty() && (drawings >= drawLimit || pending.size() >= kMostAhead))
+            writeFirst();
         YieldPoint();
     }
+    while (!pending.empty())
+        writeFirst();
     if (!tx.Commit())
         WriteLog(where + QStringLiteral(" - Committing changes Error: ") + mDatabase->ErrorMessage());
 }

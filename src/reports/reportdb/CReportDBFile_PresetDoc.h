@@ -12,8 +12,10 @@ namespace ORV_ReportDB {
 // preset entry in use, in preset order, and PresetDoc_Channel, its channel
 // entries right after it, tied by fk_Preset_ID. Each photo column holds the
 // show's stored bytes unchanged; an annotated photo is drawn only where the
-// photo carries an annotation. Show rows are read one at a time, so a show
-// with many photos never sits in memory at once; all rows land in one commit.
+// photo carries an annotation, on threads of their own for the presets read
+// ahead of the one being written. Show rows are read one at a time and only a
+// few presets ahead, so a show with many photos never sits in memory at once;
+// all rows land in one commit.
 class CReportDBFile_PresetDoc : public CReportDBFile {
 public:
     explicit CReportDBFile_PresetDoc(ReportDBContext context, bool forDesigner = false);

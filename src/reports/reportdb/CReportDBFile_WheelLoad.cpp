@@ -19,7 +19,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <deque>
 #include <future>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -156,9 +158,13 @@ void CReportDBFile_WheelLoad::PrepareWheelLoadReportDB()
     if (!mSourceDatabase)
         return;
 
-    RecordSetPtr loads = RequireOnShow(QStringLiteral("SELECT * FROM WheelLoad"));
+    RecordSetPtr loads = RequireOnShow(QStringLiteral("SELECT rowID FROM WheelLoad"));
     if (loads->RecordCount() == 0)
         return;
+    std::vector<int64_t> loadIDs;
+    for (loads->MoveFirst(); !loads->AfterLastRow(); loads->MoveNext())
+        loadIDs.push_back(loads->IdxField(1)->IntegerValue());
+    loads.reset();
 
     SQLitePreparedStatementPtr insertLoad = mDatabase->Prepare(
         QStringLiteral("INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName, WheelLoad_ChannelCount, "
@@ -175,8 +181,30 @@ void CReportDBFile_WheelLoad::PrepareWheelLoadReportDB()
         return mDatabase->LastRowID();
     };
 
-    for (loads->MoveFirst(); !loads->AfterLastRow(); loads->MoveNext()) {
-        const CWheelLoad load(loads->FieldText(QStringLiteral("UUID")), mSourceDatabase, QStringLiteral("WheelLoad"));
+    struct Wheel {
+        const WheelKind* kind;
+        int64_t number;
+        int64_t positions;
+        std::future<QByteArray> picture; // PNG
+    };
+    // One load whose wheels are being drawn: its own row set, so the wheels
+    // of the loads ahead can be drawn while an earlier load is written.
+    struct PendingLoad {
+        RecordSetPtr row;
+        std::unique_ptr<CWheelLoad> load;
+        std::vector<Wheel> wheels;
+    };
+    std::deque<PendingLoad> pending;
+    size_t drawing = 0;
+    const size_t drawLimit = std::max<size_t>(3, std::thread::hardware_concurrency());
+
+    // Rows are written in the show's order, each load when its wheels are drawn;
+    // a failure still leaves the loads and wheels before it written.
+    auto writeFirst = [&] {
+        PendingLoad p = std::move(pending.front());
+        pending.pop_front();
+        drawing -= p.wheels.size();
+        const CWheelLoad& load = *p.load;
         const QString name = load.WheelLoad_Name;
         const QString profileName = load.WheelLoad_ProfileName;
         const ProfileCacheTools::CachedProfile profile = ProfileCacheTools::GetCachedProfile(profileName);
@@ -190,27 +218,7 @@ void CReportDBFile_WheelLoad::PrepareWheelLoadReportDB()
             b.Integer(4, ShowDBTools::CountFixtureNumbersForLoad(mSourceDatabase, name, profileName));
             b.Text(5, ShowDBTools::GetFixtureNumberListForLoad(mSourceDatabase, name, profileName));
         });
-
-        struct Wheel {
-            const WheelKind* kind;
-            int64_t number;
-            int64_t positions;
-            std::future<QImage> picture;
-        };
-        std::vector<Wheel> wheels;
-        for (const WheelKind& kind : kKinds)
-            for (int64_t n = 1; n <= 3; ++n) {
-                const int64_t positions = load.*(kind.positions[n - 1]);
-                if (positions >= 1)
-                    wheels.push_back({&kind, n, positions, {}});
-            }
-        // The wheels of a load are drawn at once; each is stored in its turn,
-        // so a failure still leaves the wheels before it written.
-        RecordSet* row = loads.get();
-        for (Wheel& w : wheels)
-            w.picture = std::async(std::launch::async, [this, row, &w] { return GetWheelImage(w.kind->type, w.number, row); });
-
-        for (Wheel& w : wheels) {
+        for (Wheel& w : p.wheels) {
             const WheelKind& kind = *w.kind;
             QString typeName = QString::fromLatin1(kind.typeName);
             if (kind.type == 3 && w.number == 1 && profile && profile->Effect_IsAnimationWheel1)
@@ -218,7 +226,7 @@ void CReportDBFile_WheelLoad::PrepareWheelLoadReportDB()
             std::optional<QString> viewNote;
             if (profile)
                 viewNote = (*profile).*(kind.viewNote[w.number - 1]);
-            const QByteArray picture = ReportDBPictures::PNGBytes(w.picture.get());
+            const QByteArray picture = w.picture.get();
             const int64_t wheelRowID = run(insertWheel, [&](SQLiteBinder& b) {
                 b.Integer(0, loadRowID);
                 b.Integer(1, w.number);
@@ -231,25 +239,56 @@ void CReportDBFile_WheelLoad::PrepareWheelLoadReportDB()
                 else
                     b.Blob(6, picture);
             });
-            for (int64_t p = 1; p <= w.positions; ++p) {
-                const QString man = (load.*kind.man)(p, w.number);
-                const QString id = (load.*kind.id)(p, w.number);
+            for (int64_t pos = 1; pos <= w.positions; ++pos) {
+                const QString man = (load.*kind.man)(pos, w.number);
+                const QString id = (load.*kind.id)(pos, w.number);
                 std::optional<QString> state;
                 if (profile)
                     state = DefaultStateText(ProfileWheelLoads::GetLoadPositionDefaultState(&load, defaultLoad.get(), kind.type,
-                                                                                            w.number, p, man, id));
+                                                                                            w.number, pos, man, id));
                 run(insertSlot, [&](SQLiteBinder& b) {
                     b.Integer(0, wheelRowID);
-                    b.Integer(1, p);
+                    b.Integer(1, pos);
                     b.Text(2, man);
                     b.Text(3, id);
-                    b.Text(4, (load.*kind.title)(p, w.number));
+                    b.Text(4, (load.*kind.title)(pos, w.number));
                     BindText(b, 5, state);
                 });
             }
         }
         YieldPoint();
+    };
+
+    for (int64_t loadID : loadIDs) {
+        PendingLoad p;
+        p.row = RequireOnShow(QStringLiteral("SELECT * FROM WheelLoad WHERE rowID = ?"), {qint64(loadID)});
+        if (p.row->RecordCount() == 0)
+            continue; // removed since the list was read
+        p.load = std::make_unique<CWheelLoad>(p.row->FieldText(QStringLiteral("UUID")), mSourceDatabase,
+                                              QStringLiteral("WheelLoad"));
+        for (const WheelKind& kind : kKinds)
+            for (int64_t n = 1; n <= 3; ++n) {
+                const int64_t positions = (*p.load).*(kind.positions[n - 1]);
+                if (positions >= 1)
+                    p.wheels.push_back({&kind, n, positions, {}});
+            }
+        // Each wheel is drawn and encoded on a thread of its own.
+        RecordSet* row = p.row.get();
+        for (Wheel& w : p.wheels) {
+            const WheelKind* kind = w.kind;
+            const int64_t number = w.number;
+            w.picture = std::async(std::launch::async, [this, row, kind, number] {
+                return ReportDBPictures::PNGBytes(GetWheelImage(kind->type, number, row));
+            });
+        }
+        drawing += p.wheels.size();
+        pending.push_back(std::move(p));
+        while (!pending.empty() && drawing >= drawLimit)
+            writeFirst();
+        YieldPoint();
     }
+    while (!pending.empty())
+        writeFirst();
 }
 
 QString CReportDBFile_WheelLoad::GetWheelSize(const QString& profileName, int64_t wheelType, int64_t wheelNumber)

@@ -17,7 +17,8 @@ namespace ORV_ReportDB {
 // positions, with the drawn wheel (PNG); WheelLoad_Slot, one row per position
 // with its item and its state against the profile's default load. The wheel
 // layouts come from the profile library, the position pictures from the gobo
-// library (none without one); the wheels of one load are drawn side by side.
+// library (none without one). Wheels are drawn and encoded on threads of
+// their own, a few loads ahead of the one being written.
 class CReportDBFile_WheelLoad : public CReportDBFile {
 public:
     explicit CReportDBFile_WheelLoad(ReportDBContext context, bool forDesigner = false);
