@@ -202,9 +202,10 @@ void CReportDBFile_PresetDoc::PreparePresetDocReportDB()
     };
     std::deque<PendingPreset> pending;
     size_t drawings = 0;
-    const size_t drawLimit = std::max<size_t>(2, std::thread::hardware_concurrency());
-    // Read photos wait in memory only for so many presets.
-    constexpr size_t kMostAhead = 16;
+    // A drawing holds about three full-size copies of its photo, so only a
+    // few run at once; read photos wait in memory only for so many presets.
+    const size_t drawLimit = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 8);
+    constexpr size_t kMostAhead = 10;
 
     SQLiteTransaction tx(mDatabase);
     auto writeFirst = [&] {
