@@ -34,7 +34,7 @@ app         7
 # Includes allowed between two folders of the same layer, as "from>to" separated
 # by spaces. A pair and its reverse are never both
 # allowed: folders of one layer form no cycle.
-SAME_LAYER_ALLOWED='rig>profiles presets>cues presets>imports presets>photos cues>photos imports>cues reports>rig reports>profiles'
+SAME_LAYER_ALLOWED='rig>profiles presets>cues presets>imports presets>photos cues>photos imports>cues reports>rig reports>profiles reports>cues reports>photos'
 
 # Folders whose code runs without a window.
 NO_WIDGETS='db records commands'

@@ -46,6 +46,9 @@ void WorkingFolder::ensure()
         mPrivateLock->setStaleLockTime(0);
         mPrivateLock->tryLock(0);
     }
+    // Only this program reaches its own folder, so no report it still shows
+    // can lie there yet.
+    QDir(mPath + QLatin1Char('/') + ReportsFolderName()).removeRecursively();
 }
 
 void WorkingFolder::Release()

@@ -5,6 +5,7 @@
 
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/FwText.h"
@@ -60,11 +61,24 @@ std::shared_ptr<RecordSet> SelectPatchType(int64_t channel, int64_t fixture, int
 }
 
 // The rows of the fixtures that carry one wheel load of one profile (not logged).
+QString LoadFixturesSQL(const char* column)
+{
+    return QStringLiteral("SELECT ") + QString::fromLatin1(column)
+           + QStringLiteral(" FROM Fixtures WHERE WheelLoad = ? AND FixtureType = ?");
+}
+
 std::shared_ptr<RecordSet> SelectLoadFixtures(const char* column, const QString& wheelLoad, const QString& profile)
 {
-    return Select(QStringLiteral("SELECT ") + QString::fromLatin1(column)
-                      + QStringLiteral(" FROM Fixtures WHERE WheelLoad = ? AND FixtureType = ?"),
-                  {wheelLoad, profile}, false);
+    return Select(LoadFixturesSQL(column), {wheelLoad, profile}, false);
+}
+
+std::shared_ptr<RecordSet> SelectLoadFixtures(const std::shared_ptr<SQLiteDatabase>& db, const char* column,
+                                              const QString& wheelLoad, const QString& profile)
+{
+    if (!db)
+        return nullptr;
+    auto stmt = db->Prepare(LoadFixturesSQL(column));
+    return stmt ? stmt->SQLSelect({wheelLoad, profile}) : nullptr;
 }
 
 QList<int64_t> ColumnValues(const std::shared_ptr<RecordSet>& rs, const char* column)
@@ -303,6 +317,28 @@ int64_t CountChannelsForLoad(const QString& wheelLoad, const QString& profile)
 int64_t CountFixtureNumbersForLoad(const QString& wheelLoad, const QString& profile)
 {
     auto rs = SelectLoadFixtures("FixtureNumber", wheelLoad, profile);
+    return rs ? rs->RecordCount() : 0;
+}
+
+QString GetChannelListForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile)
+{
+    return CompressToRanges(ColumnValues(SelectLoadFixtures(db, "Channel", wheelLoad, profile), "Channel"));
+}
+
+QString GetFixtureNumberListForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile)
+{
+    return JoinNumbers(ColumnValues(SelectLoadFixtures(db, "FixtureNumber", wheelLoad, profile), "FixtureNumber"));
+}
+
+int64_t CountChannelsForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile)
+{
+    auto rs = SelectLoadFixtures(db, "Channel", wheelLoad, profile);
+    return rs ? rs->RecordCount() : 0;
+}
+
+int64_t CountFixtureNumbersForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile)
+{
+    auto rs = SelectLoadFixtures(db, "FixtureNumber", wheelLoad, profile);
     return rs ? rs->RecordCount() : 0;
 }
 

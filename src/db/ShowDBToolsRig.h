@@ -8,6 +8,7 @@
 #include <memory>
 
 class RecordSet;
+class SQLiteDatabase;
 
 // Lookups on the open show's rig, console patch, console fixture types, wheel loads
 // and profile copies, and the rig field display names (part of the ShowDBTools
@@ -57,6 +58,12 @@ QString GetChannelListForLoad(const QString& wheelLoad, const QString& profile);
 QString GetFixtureNumberListForLoad(const QString& wheelLoad, const QString& profile);
 int64_t CountChannelsForLoad(const QString& wheelLoad, const QString& profile);
 int64_t CountFixtureNumbersForLoad(const QString& wheelLoad, const QString& profile);
+// The same on a connection the caller holds (a worker's, which never reaches the
+// open show); a null connection answers as no fixture.
+QString GetChannelListForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile);
+QString GetFixtureNumberListForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile);
+int64_t CountChannelsForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile);
+int64_t CountFixtureNumbersForLoad(const std::shared_ptr<SQLiteDatabase>& db, const QString& wheelLoad, const QString& profile);
 
 // The names of the open show's six user columns (its document preferences), 1 to 6.
 // The show document registers it; unset means no show is open.

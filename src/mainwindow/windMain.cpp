@@ -80,6 +80,7 @@
 #include "presets/modReconciliation.h"
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
+#include "reports/reportdb/ReportDBContext.h"
 #include "rig/cntConsolePatch.h"
 #include "rig/windSystems.h"
 #include "rig/CPatchUpdateDlogState.h"
@@ -324,6 +325,7 @@ windMain::~windMain()
         IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         ShowDBTools::SetUserColumnNameSource({});
+        ORV_ReportDB::SetChannelUsageSource({});
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }
@@ -649,6 +651,21 @@ void windMain::MakeCurrentDocument()
         const QString* names[] = {&prefs->User1ColumnName, &prefs->User2ColumnName, &prefs->User3ColumnName,
                                   &prefs->User4ColumnName, &prefs->User5ColumnName, &prefs->User6ColumnName};
         return column >= 1 && column <= 6 ? *names[column - 1] : QString();
+    });
+    // The channel usage reports print what the view showed when they started.
+    ORV_ReportDB::SetChannelUsageSource([self] {
+        ORV_ReportDB::ChannelUsageSnapshot snapshot;
+        if (cntChannelUsage* view = self ? self->viewChannelUsage() : nullptr) {
+            cntChannelUsage::ReportSnapshot taken = view->TakeReportSnapshot();
+            snapshot.rows = std::move(taken.rows);
+            snapshot.sequence = taken.sequence;
+            snapshot.fromCue = taken.fromCue;
+            snapshot.toCue = taken.toCue;
+            snapshot.act = taken.act;
+            snapshot.scene = taken.scene;
+            snapshot.sceneName = taken.sceneName;
+        }
+        return snapshot;
     });
     CommandHistory::SetMakeDocumentDirtyHandler([self] {
         if (!self)
@@ -2498,6 +2515,7 @@ void windMain::Event_Close()
         IPhotoViewsRefresh::SetCurrent(nullptr);
         ShowDBTools::SetShowDBProvider(nullptr);
         ShowDBTools::SetUserColumnNameSource({});
+        ORV_ReportDB::SetChannelUsageSource({});
         OpenShowPreferences::SetProvider({});
         CommandHistory::SetMakeDocumentDirtyHandler({});
     }

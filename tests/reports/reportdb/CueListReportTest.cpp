@@ -1,0 +1,131 @@
+#include "ReportDBTestSupport.h"
+
+#include "platform/OrvException.h"
+#include "reports/reportdb/CReportDBFile_CueList.h"
+
+using namespace ORV_ReportDB;
+
+namespace {
+
+class CueListReportTest : public ReportDBTest {
+protected:
+    void AddCue(int rowID, const ColumnValues& values)
+    {
+        ColumnValues all{{"rowID", rowID}, {"SequenceID", "1"}, {"CueNumber", QString::number(rowID)}, {"Part", ""}};
+        all.append(values);
+        Insert(show, "CueList", all);
+    }
+};
+
+} // namespace
+
+TEST_F(CueListReportTest, TheTimeTextsJoinDelayAndTimeAsTheConsolesShowThem)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* eos;
+        const char* vx76;
+    };
+    for (const Case& c : {Case{"2", "5", "2 5", "2/5"}, Case{"0", "5", "5", "0/5"}, Case{"", "3", " 3", "/3"},
+                          Case{"0.0", "3", "0.0 3", "0.0/3"}, Case{"1", "", "1 ", "1"}}) {
+        EXPECT_EQ(CReportDBFile_CueList::EosTimeText(c.first, c.second), c.eos) << c.first << "|" << c.second;
+        EXPECT_EQ(CReportDBFile_CueList::Vx76CueTimeText(c.first, c.second), c.vx76) << c.first << "|" << c.second;
+    }
+}
+
+TEST_F(CueListReportTest, TheCueListIsCopiedWithItsRowIDsAndTheSixTimeColumns)
+{
+    AddCue(1, {{"FocusDelay", "2"}, {"FocusTime", "5"}, {"FadeTime", "3"}});
+    AddCue(2, {{"ColourTime", "3"}, {"FadeTime", "3"}, {"DownTime", "5"}, {"TimecodeRaw", 17}});
+    AddCue(7, {{"OutdelayTime", "0"}, {"DownTime", "4"}, {"UpDelayTime", "1"}, {"UpTime", "2"}, {"DelayTime", "9"}});
+    CReportDBFile_CueList report(context);
+    report.PrepareReportDB();
+    const auto db = report.GetDatabase();
+    EXPECT_EQ(Columns(db, "CueList").size(), 64);
+    EXPECT_EQ(Rows(db, "SELECT rowID, EOSFocusTime, EOSColorTime, EOSBeamTime, EOSUpTime, EOSDownTime, Vx76CueTime, "
+                       "TimecodeRaw FROM CueList ORDER BY rowID"),
+              (QList<QVariantList>{{1, "2 5", " ", " ", " ", " ", "3", QVariant()},
+                                   {2, " ", " 3", " ", " ", " 5", "3/5", 17},
+                                   {7, " ", " ", " ", "1 2", "4", "/4", QVariant()}}));
+}
+
+TEST_F(CueListReportTest, AnEmptyCueListGivesBothTablesAndNoCommitLine)
+{
+    CReportDBFile_CueList report(context);
+    report.PrepareReportDB();
+    EXPECT_EQ(Columns(report.GetDatabase(), "CueList").size(), 64);
+    EXPECT_EQ(Columns(report.GetDatabase(), "CueList_CueInfo").size(), 40);
+    EXPECT_TRUE(log.lines().filter("CReportDBFile_CueList").isEmpty());
+}
+
+TEST_F(CueListReportTest, EachDocumentedCueGetsItsFirstInfoRowWithThePhotosAsStored)
+{
+    const QByteArray one = Jpeg(64, 48, Qt::red);
+    const QByteArray three = Jpeg(40, 30, Qt::blue);
+    AddCue(1, {{"Part", ""}});
+    AddCue(2, {{"Part", ""}});
+    AddCue(3, {{"Part", ""}});
+    Insert(show, "CueList_CueInfo",
+           {{"SequenceID", "1"},
+            {"CueNumber", "1"},
+            {"Part", ""},
+            {"Notes", "first"},
+            {"CueNumberAsNumeric", 1.0},
+            {"UseImage1", true},
+            {"Image1", one},
+            {"Image1UseReference", 1},
+            {"Image2UseReference", 1},
+            {"Image2Caption", "none here"},
+            {"Image3", three},
+            {"Image3VectorData", "1\n40,30\n0,0,1"},
+            {"UUID", "I1"}});
+    Insert(show, "CueList_CueInfo", {{"SequenceID", "1"}, {"CueNumber", "1"}, {"Part", ""}, {"Notes", "second"}});
+    // "0" is no match for the empty part, and a NULL part matches nothing.
+    Insert(show, "CueList_CueInfo", {{"SequenceID", "1"}, {"CueNumber", "2"}, {"Part", "0"}});
+    Insert(show, "CueList_CueInfo", {{"SequenceID", "1"}, {"CueNumber", "3"}, {"Part", QVariant()}});
+    CReportDBFile_CueList report(context);
+    report.PrepareReportDB();
+    const auto db = report.GetDatabase();
+
+    const auto rows = Rows(db, "SELECT fk_CueListID, Notes, Image1, Image1WithAnnotation, Image2, Image2WithAnnotation, Image3, "
+                               "Image3WithAnnotation, Image4, Image4WithAnnotation, typeof(Image1UseReference), "
+                               "typeof(Image2UseReference), Image2Caption, UUID, UseImage1 FROM CueList_CueInfo");
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantList& r = rows[0];
+    EXPECT_EQ(r[0].toLongLong(), 1);
+    EXPECT_EQ(r[1].toString(), "first");
+    EXPECT_EQ(r[2].toByteArray(), one);
+    EXPECT_EQ(r[3].toByteArray(), one); // no annotation: the photo itself
+    EXPECT_TRUE(r[4].isNull());
+    EXPECT_TRUE(r[5].isNull());
+    EXPECT_EQ(r[6].toByteArray(), three);
+    EXPECT_TRUE(r[7].toByteArray().startsWith("\x89PNG"));
+    EXPECT_EQ(Decoded(r[7]).size(), QSize(40, 30));
+    EXPECT_TRUE(r[8].isNull());
+    EXPECT_TRUE(r[9].isNull());
+    EXPECT_EQ(r[10].toString(), "text");
+    EXPECT_EQ(r[11].toString(), "integer");
+    EXPECT_EQ(r[12].toString(), "none here");
+    EXPECT_TRUE(r[13].isNull());
+    EXPECT_EQ(r[14].toLongLong(), 1);
+    EXPECT_EQ(
+        log.lines().filter("CReportDBFile_CueList.PrepareCueListReportDB - Getting CueList_CueInfo recordset was Nil").size(), 2);
+}
+
+TEST_F(CueListReportTest, AFailingCueListCopyRaisesWithItsLoggedLine)
+{
+    AddCue(1, {});
+    ASSERT_TRUE(show->SQLExecute("ALTER TABLE CueList RENAME COLUMN Macro TO Macros"));
+    CReportDBFile_CueList report(context);
+    try {
+        report.PrepareReportDB();
+        FAIL() << "no error raised";
+    } catch (const DatabaseException& e) {
+        EXPECT_TRUE(e.message().startsWith(
+            "CReportDBFile_CueList.PrepareCueListReportDB - INSERT INTO destinationDB.CueList from CueList Error: "));
+        EXPECT_TRUE(log.contains(e.message()));
+    }
+    EXPECT_EQ(Columns(report.GetDatabase(), "CueList").size(), 64);
+    EXPECT_EQ(Value(report.GetDatabase(), "SELECT COUNT(*) FROM CueList").toLongLong(), 0);
+}
