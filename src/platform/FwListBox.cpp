@@ -578,6 +578,17 @@ int64_t FwListBox::RowFromXY(int64_t x, int64_t y) const
     return row < ListCount() ? row : -1;
 }
 
+void FwListBox::SelectRowUnderDrag(int64_t x, int64_t y)
+{
+    const int64_t row = RowFromXY(x, y);
+    if (row < 0)
+        return;
+    if (!Selected(row))
+        for (int64_t i = 0; i < ListCount(); ++i)
+            Selected(i, i == row);
+    Refresh(false);
+}
+
 int64_t FwListBox::ColumnFromXY(int64_t x, int64_t y) const
 {
     const int64_t vy = y - HeaderHeight();

@@ -120,6 +120,10 @@ public:
     void HasVerticalScrollbar(bool show);
     int64_t RowFromXY(int64_t x, int64_t y) const;
     int64_t ColumnFromXY(int64_t x, int64_t y) const;
+    // While a drag passes over the list: the row under the pointer becomes the
+    // only selected one (a row already selected keeps the selection as it is)
+    // and the list repaints. Off the rows nothing changes.
+    void SelectRowUnderDrag(int64_t x, int64_t y);
     // Where the last press (or the second press of a double click) was, in the
     // control's own coordinates as RowFromXY takes them; -1 before any.
     int64_t MouseX() const { return mMouseX; }

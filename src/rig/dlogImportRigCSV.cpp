@@ -212,14 +212,7 @@ void dlogImportRigCSV::listImportFields_Open() { mListImportFields->AcceptTextDr
 
 bool dlogImportRigCSV::listImportFields_DragOver(int64_t x, int64_t y)
 {
-    FwListBox* list = mListImportFields;
-    const int64_t row = list->RowFromXY(x, y);
-    if (row >= 0) {
-        if (!list->Selected(row))
-            for (int64_t i = 0; i < list->ListCount(); ++i)
-                list->Selected(i, i == row);
-        list->Refresh(false);
-    }
+    mListImportFields->SelectRowUnderDrag(x, y);
     return false;
 }
 

@@ -204,14 +204,7 @@ void dlogRigDataColumnSelect::listDisplayedColumns_Open() { mListDisplayedColumn
 
 bool dlogRigDataColumnSelect::listDisplayedColumns_DragOver(int64_t x, int64_t y)
 {
-    FwListBox* list = mListDisplayedColumns;
-    const int64_t row = list->RowFromXY(x, y);
-    if (row >= 0 && list->ListCount() > 0) {
-        if (!list->Selected(row))
-            for (int64_t i = 0; i < list->ListCount(); ++i)
-                list->Selected(i, i == row);
-        list->Refresh(false);
-    }
+    mListDisplayedColumns->SelectRowUnderDrag(x, y);
     // The displayed list takes the drop wherever the pointer is.
     return false;
 }

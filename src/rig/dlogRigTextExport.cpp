@@ -168,14 +168,7 @@ void dlogRigTextExport::listExportFields_Open() { mListExportFields->AcceptTextD
 
 bool dlogRigTextExport::listExportFields_DragOver(int64_t x, int64_t y)
 {
-    FwListBox* list = mListExportFields;
-    const int64_t row = list->RowFromXY(x, y);
-    if (row >= 0) {
-        if (!list->Selected(row))
-            for (int64_t i = 0; i < list->ListCount(); ++i)
-                list->Selected(i, i == row);
-        list->Refresh(false);
-    }
+    mListExportFields->SelectRowUnderDrag(x, y);
     return false;
 }
 
