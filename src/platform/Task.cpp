@@ -136,6 +136,11 @@ void Task::DeliverNotices()
             notice = std::move(mQueue.front());
             mQueue.pop_front();
         }
+        // The worker posts its end last and then leaves: joining it here, before
+        // the end handler runs, leaves no finished thread behind an owner that
+        // lives on. A run started since (running again) is not waited for.
+        if (notice.kind != Kind::Begin && notice.kind != Kind::Update && !IsRunning())
+            join();
         switch (notice.kind) {
         case Kind::Begin:
             if (mBegin)
