@@ -1,5 +1,7 @@
+#include "platform/DebugLog.h"
 #include "platform/ScriptedPrompts.h"
 #include "reports/kit/PreferencesModule.h"
+#include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/dialogs/winInput.h"
 
@@ -86,4 +88,19 @@ TEST_F(ReportKitFolders, FoldersLieInThePerUserDataFolderAndAreCreated)
     EXPECT_TRUE(images.IsFolder());
     EXPECT_FALSE(PreferencesModule::AppName().isEmpty());
     EXPECT_FALSE(PreferencesModule::AppName().endsWith(".debug"));
+}
+
+TEST(ReportKitDialogsTest, MissingEntryLogsAndCancelsInstalledEntryAnswers)
+{
+    ReportKitDialogs::ResetAll();
+    DebugLog::Capture log;
+    EXPECT_FALSE(ReportKitDialogs::Open(QStringLiteral("winDBConnection")).isValid());
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("ReportKit: winDBConnection is not available yet")});
+
+    ReportKitDialogs::SetFactory(QStringLiteral("winDBConnection"),
+                                 [](QWidget*, const QVariantList& args) { return QVariant(args.value(0).toInt() + 1); });
+    EXPECT_TRUE(ReportKitDialogs::HasFactory(QStringLiteral("winDBConnection")));
+    EXPECT_EQ(ReportKitDialogs::Open(QStringLiteral("winDBConnection"), nullptr, {41}).toInt(), 42);
+    ReportKitDialogs::SetFactory(QStringLiteral("winDBConnection"), {});
+    EXPECT_FALSE(ReportKitDialogs::HasFactory(QStringLiteral("winDBConnection")));
 }
