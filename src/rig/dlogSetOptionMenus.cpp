@@ -1,16 +1,13 @@
 #include "rig/dlogSetOptionMenus.h"
 
-#include "commands/CommandHistory.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "platform/EventGuard.h"
-#include "platform/ModalWorkGuard.h"
 #include "platform/Prompts.h"
 #include "records/CFixtureProfile.h"
-#include "rig/CmdGrpSaveFixtureOptions.h"
 #include "rig/options/FixtureOptionState.h"
 
 #include <QAction>
@@ -52,7 +49,7 @@ std::shared_ptr<QMenu> optionMenu(const CProfileOption& option)
 
 } // namespace
 
-dlogSetOptionMenus::dlogSetOptionMenus(QWidget* parent) : QDialog(parent)
+dlogSetOptionMenus::dlogSetOptionMenus(QWidget* parent) : FixtureOptionsDialog(parent)
 {
     setObjectName(QStringLiteral("dlogSetOptionMenus"));
     setWindowTitle(QStringLiteral("Configure Fixture Options"));
@@ -125,39 +122,15 @@ void dlogSetOptionMenus::Event_Open() { SwapButtonPositions(pushDone, pushCancel
 
 void dlogSetOptionMenus::ShowFixtureOptionsDialog(QWidget* parent, const CFixtureProfile* profile, RecordSet* fixtures)
 {
-    mProfileObject = profile;
-    mChannelRS = fixtures;
-    if (!mProfileObject || !mChannelRS)
-        return;
-    if (parent && parent != parentWidget())
-        setParent(parent, windowFlags());
-    BuildOptionArray();
-    DisplayOptionData();
-    // Closing or replacing the show under the open dialog would pull its rows away.
-    ModalWorkGuard hold;
-    exec();
-}
-
-void dlogSetOptionMenus::BuildProfileOptionsArray()
-{
-    if (!mProfileObject)
-        return;
-    for (CProfileOption& option : FixtureOptionState::BuildProfileOptionsArray(mProfileObject->Options_ProfileOptions))
-        mOptionArray.push_back(std::move(option));
+    ShowFor(parent, profile, fixtures);
 }
 
 void dlogSetOptionMenus::BuildOptionArray()
 {
-    QString state;
-    if (mChannelRS && mChannelRS->RecordCount() > 0)
-        state = mChannelRS->FieldText(QStringLiteral("FixtureOptionState"));
-    BuildProfileOptionsArray();
+    FixtureOptionsDialog::BuildOptionArray();
     for (const CProfileOption& option : mOptionArray)
         mMenuArray.push_back(optionMenu(option));
-    FixtureOptionState::SetUpFromState(mOptionArray, state);
 }
-
-QString dlogSetOptionMenus::BuildOptionString() const { return FixtureOptionState::BuildOptionString(mOptionArray); }
 
 std::shared_ptr<ListStyle> dlogSetOptionMenus::changedStyle() const
 {
@@ -196,11 +169,7 @@ void dlogSetOptionMenus::DisplayOptionData()
     listOptions->LockDrawing(false);
 }
 
-void dlogSetOptionMenus::ResetToDefaults()
-{
-    FixtureOptionState::ResetToDefaults(mOptionArray, false);
-    DisplayOptionData();
-}
+void dlogSetOptionMenus::ResetToDefaults() { ResetOptionsToDefaults(false); }
 
 bool dlogSetOptionMenus::listOptions_CellMenuChanged(ListSheet*, int64_t row, int64_t column, QAction* item)
 {
@@ -263,29 +232,6 @@ void dlogSetOptionMenus::listOptions_CellAction(ListSheet*, int64_t row, int64_t
     }
     listOptions->InvalidateRow(row);
 }
-
-void dlogSetOptionMenus::Action_SaveFixtureOptions()
-{
-    const QString state = BuildOptionString();
-    if (auto group = CmdGrpSaveFixtureOptions::ForRows(mChannelRS, state))
-        CommandHistory::ExecuteCommand(group);
-}
-
-void dlogSetOptionMenus::UserActionDispatch(const QString& action)
-{
-    if (action == QLatin1String("User Committed")) {
-        Action_SaveFixtureOptions();
-        accept();
-    } else if (action == QLatin1String("User Cancelled")) {
-        reject();
-    } else if (action == QLatin1String("Reset To Defaults")) {
-        ResetToDefaults();
-    }
-}
-
-void dlogSetOptionMenus::pushDone_Action() { UserActionDispatch(QStringLiteral("User Committed")); }
-void dlogSetOptionMenus::pushCancel_Action() { UserActionDispatch(QStringLiteral("User Cancelled")); }
-void dlogSetOptionMenus::bevlDefaults_Action() { UserActionDispatch(QStringLiteral("Reset To Defaults")); }
 
 void dlogSetOptionMenus::Event_Close()
 {

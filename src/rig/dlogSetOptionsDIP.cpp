@@ -1,15 +1,12 @@
 #include "rig/dlogSetOptionsDIP.h"
 
-#include "commands/CommandHistory.h"
 #include "common/modGeometry.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
-#include "platform/ModalWorkGuard.h"
 #include "platform/QPainterGraphics.h"
 #include "records/CFixtureProfile.h"
-#include "rig/CmdGrpSaveFixtureOptions.h"
 #include "rig/DIPSwitchControl.h"
 #include "rig/options/FixtureOptionState.h"
 
@@ -66,7 +63,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 
 } // namespace
 
-dlogSetOptionsDIP::dlogSetOptionsDIP(QWidget* parent) : QDialog(parent)
+dlogSetOptionsDIP::dlogSetOptionsDIP(QWidget* parent) : FixtureOptionsDialog(parent)
 {
     setObjectName(QStringLiteral("dlogSetOptionsDIP"));
     setWindowTitle(QStringLiteral("Configure Fixture Options"));
@@ -106,45 +103,17 @@ void dlogSetOptionsDIP::Event_Open() { SwapButtonPositions(pushDone, pushCancel)
 
 void dlogSetOptionsDIP::ShowFixtureDIPOptionsDialog(QWidget* parent, const CFixtureProfile* profile, RecordSet* fixtures)
 {
-    mProfileObject = profile;
-    mChannelRS = fixtures;
-    if (!mProfileObject || !mChannelRS)
-        return;
-    if (parent && parent != parentWidget())
-        setParent(parent, windowFlags());
-    BuildOptionArray();
-    DisplayOptionData();
-    // Closing or replacing the show under the open dialog would pull its rows away.
-    ModalWorkGuard hold;
-    exec();
-}
-
-void dlogSetOptionsDIP::BuildProfileOptionsArray()
-{
-    if (!mProfileObject)
-        return;
-    for (CProfileOption& option : FixtureOptionState::BuildProfileOptionsArray(mProfileObject->Options_ProfileOptions))
-        mOptionArray.push_back(std::move(option));
+    ShowFor(parent, profile, fixtures);
 }
 
 void dlogSetOptionsDIP::BuildOptionArray()
 {
-    QString state;
-    if (mChannelRS && mChannelRS->RecordCount() > 0)
-        state = mChannelRS->FieldText(QStringLiteral("FixtureOptionState"));
-    BuildProfileOptionsArray();
-    FixtureOptionState::SetUpFromState(mOptionArray, state);
+    FixtureOptionsDialog::BuildOptionArray();
     mNumDIPSwitches = mProfileObject ? fw::ValInt(mProfileObject->Options_NumberOfDIPSwitches) : 0;
 }
 
-void dlogSetOptionsDIP::ResetToDefaults()
-{
-    // Typed values stay: only the choices go back.
-    FixtureOptionState::ResetToDefaults(mOptionArray, true);
-    DisplayOptionData();
-}
-
-QString dlogSetOptionsDIP::BuildOptionString() const { return FixtureOptionState::BuildOptionString(mOptionArray); }
+// Typed values stay: only the choices go back.
+void dlogSetOptionsDIP::ResetToDefaults() { ResetOptionsToDefaults(true); }
 
 int64_t dlogSetOptionsDIP::BankSwitch(const CProfileOption& option) const
 {
@@ -208,28 +177,12 @@ void dlogSetOptionsDIP::DrawTextForSwitchNum(FwGraphics& g, int64_t switchNumber
     g.DrawRotatedString(description, column + 58, kTextBaseY, turn);
 }
 
-void dlogSetOptionsDIP::Action_SaveFixtureOptions()
-{
-    const QString state = BuildOptionString();
-    if (auto group = CmdGrpSaveFixtureOptions::ForRows(mChannelRS, state))
-        CommandHistory::ExecuteCommand(group);
-}
-
 void dlogSetOptionsDIP::UserActionDispatch(const QString& action)
 {
-    if (action == QLatin1String("User Committed")) {
-        Action_SaveFixtureOptions();
-        accept();
-    } else if (action == QLatin1String("User Cancelled")) {
-        reject();
-    } else if (action == QLatin1String("Reset To Defaults")) {
-        ResetToDefaults();
-    } else if (action == QLatin1String("DIP Changed")) {
+    if (action == QLatin1String("DIP Changed"))
         UpdateFromDIPSwitch();
-    }
+    else
+        FixtureOptionsDialog::UserActionDispatch(action);
 }
 
-void dlogSetOptionsDIP::pushDone_Action() { UserActionDispatch(QStringLiteral("User Committed")); }
-void dlogSetOptionsDIP::pushCancel_Action() { UserActionDispatch(QStringLiteral("User Cancelled")); }
-void dlogSetOptionsDIP::bevlDefaults_Action() { UserActionDispatch(QStringLiteral("Reset To Defaults")); }
 void dlogSetOptionsDIP::dipControl_MouseUp() { UserActionDispatch(QStringLiteral("DIP Changed")); }
