@@ -11,6 +11,7 @@
 #include "platform/FwText.h"
 #include "platform/ModalWorkGuard.h"
 #include "platform/OrvException.h"
+#include "platform/PlacedButtons.h"
 #include "platform/Prompts.h"
 
 #include <QCheckBox>
@@ -38,14 +39,6 @@ private:
     dlogCueListColumnSelect* mChooser;
 };
 
-template <class T>
-T* Placed(T* control, const char* name, int x, int y, int w, int h)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(x, y, w, h);
-    return control;
-}
-
 } // namespace
 
 dlogCueListColumnSelect::dlogCueListColumnSelect(cntCueList* view, QWidget* parent)
@@ -68,34 +61,14 @@ void dlogCueListColumnSelect::createControls()
     setMaximumSize(32000, 32000);
 
     auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = Placed(new QLabel(QString::fromLatin1(text), this), name, x, y, w, 20);
-        l->setAlignment(Qt::AlignCenter);
-        return l;
+        return PlacedLabel(this, name, QString::fromLatin1(text), Qt::AlignHCenter, QRect(x, y, w, 20));
     };
-    // Return always reaches OK: no other push button becomes the default on focus.
     auto push
         = [this](const char* name, const char* text, int x, int y, int w, int h, void (dlogCueListColumnSelect::*handler)()) {
-              auto* b = Placed(new QPushButton(QString::fromLatin1(text), this), name, x, y, w, h);
-              b->setAutoDefault(false);
-              const QString where = QStringLiteral("dlogCueListColumnSelect.%1_Action").arg(QLatin1String(name));
-              connect(b, &QPushButton::clicked, this, EventGuard::Guarded(where, [this, handler] { (this->*handler)(); }));
-              return b;
+              return PlacedPushButton(this, name, QString::fromLatin1(text), QRect(x, y, w, h), handler);
           };
-    auto bevel = [this](const char* name, const char* text, const char* tip, int x, int y, int w, int h) {
-        auto* b = Placed(new QToolButton(this), name, x, y, w, h);
-        b->setText(QString::fromLatin1(text));
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    auto boldBevel = [&](const char* name, const char* text, const char* tip, int x, int y) {
-        QToolButton* b = bevel(name, text, tip, x, y, 20, 16);
-        QFont f = b->font();
-        f.setBold(true);
-        f.setPointSize(9);
-        b->setFont(f);
-        return b;
+    auto bevel = [this](const char* name, const char* text, const char* tip, int x, int y, int w, int h, bool bold = false) {
+        return PlacedBevelButton(this, name, QString::fromLatin1(text), QString::fromLatin1(tip), QRect(x, y, w, h), bold);
     };
 
     // Created in the table's order, which is also the tab order.
@@ -115,8 +88,9 @@ void dlogCueListColumnSelect::createControls()
     mBevlEos = push("bevlEos", "EOS", 299, 369, 107, 22, &dlogCueListColumnSelect::bevlEos_Action);
     mBevlGrandMA = push("bevlGrandMA", "GrandMA 1", 299, 267, 107, 22, &dlogCueListColumnSelect::bevlGrandMA_Action);
     mBevlHog2 = push("bevlHog2", "Whole Hog 2", 299, 403, 107, 22, &dlogCueListColumnSelect::bevlHog2_Action);
-    mBevlAddCustom = boldBevel("bevlAddCustom", "+", "Saves the current column selection as a custom selection.", 386, 564);
-    mBevlRemoveCustom = boldBevel("bevlRemoveCustom", "-", "Removes the current custom column selection.", 386, 580);
+    mBevlAddCustom
+        = bevel("bevlAddCustom", "+", "Saves the current column selection as a custom selection.", 386, 564, 20, 16, true);
+    mBevlRemoveCustom = bevel("bevlRemoveCustom", "-", "Removes the current custom column selection.", 386, 580, 20, 16, true);
     mBevlCustom = bevel("bevlCustom", "Custom", "Select a custom column selection.", 299, 564, 85, 32);
     mBevlGrandMA2 = push("bevlGrandMA2", "grandMA2", 299, 301, 107, 22, &dlogCueListColumnSelect::bevlGrandMA2_Action);
     mBevlVx76 = push("bevlVx76", "Vx76", 299, 471, 107, 22, &dlogCueListColumnSelect::bevlVx76_Action);

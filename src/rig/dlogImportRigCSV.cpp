@@ -6,7 +6,7 @@
 #include "platform/FwText.h"
 #include "platform/ModalWorkGuard.h"
 #include "platform/OrvException.h"
-#include "platform/PlacedWidget.h"
+#include "platform/PlacedButtons.h"
 #include "rig/RigTextDrag.h"
 #include "rig/RigTextFields.h"
 #include "rig/RigTextImporter.h"
@@ -55,16 +55,10 @@ void dlogImportRigCSV::createControls()
     setFixedSize(772, 366);
 
     auto label = [this](const char* name, const char* text, int x, int y, int w, Qt::Alignment align) {
-        auto* l = Placed(new QLabel(QString::fromLatin1(text), this), name, x, y, w, 20);
-        l->setAlignment(align | Qt::AlignVCenter);
-        return l;
+        return PlacedLabel(this, name, QString::fromLatin1(text), align, QRect(x, y, w, 20));
     };
     auto push = [this](const char* name, const char* text, int x, int y, int w, int h, void (dlogImportRigCSV::*handler)()) {
-        auto* b = Placed(new QPushButton(QString::fromLatin1(text), this), name, x, y, w, h);
-        b->setAutoDefault(false);
-        const QString where = QStringLiteral("dlogImportRigCSV.%1_Action").arg(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, EventGuard::Guarded(where, [this, handler] { (this->*handler)(); }));
-        return b;
+        return PlacedPushButton(this, name, QString::fromLatin1(text), QRect(x, y, w, h), handler);
     };
     auto check = [this](const char* name, const char* text, int x, int y, int w) {
         return Placed(new QCheckBox(QString::fromLatin1(text), this), name, x, y, w, 20);

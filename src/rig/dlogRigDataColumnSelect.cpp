@@ -7,7 +7,7 @@
 #include "platform/FwListBox.h"
 #include "platform/ModalWorkGuard.h"
 #include "platform/OrvException.h"
-#include "platform/PlacedWidget.h"
+#include "platform/PlacedButtons.h"
 #include "rig/RigDataColumn.h"
 #include "rig/cntRigData.h"
 
@@ -67,39 +67,18 @@ void dlogRigDataColumnSelect::createControls()
     setMaximumSize(32000, 32000);
 
     auto label = [this](const char* name, const char* text, int x, int y, int w) {
-        auto* l = Placed(new QLabel(QString::fromLatin1(text), this), name, x, y, w, 20);
-        l->setAlignment(Qt::AlignCenter);
-        return l;
+        return PlacedLabel(this, name, QString::fromLatin1(text), Qt::AlignHCenter, QRect(x, y, w, 20));
     };
-    // Return always reaches OK: no other push button becomes the default on focus.
     auto push
         = [this](const char* name, const char* text, int x, int y, int w, int h, void (dlogRigDataColumnSelect::*handler)()) {
-              auto* b = Placed(new QPushButton(QString::fromLatin1(text), this), name, x, y, w, h);
-              b->setAutoDefault(false);
-              const QString where = QStringLiteral("dlogRigDataColumnSelect.%1_Action").arg(QLatin1String(name));
-              connect(b, &QPushButton::clicked, this, EventGuard::Guarded(where, [this, handler] { (this->*handler)(); }));
-              return b;
+              return PlacedPushButton(this, name, QString::fromLatin1(text), QRect(x, y, w, h), handler);
           };
-    auto bevel = [this](const char* name, const char* text, const char* tip, int x, int y, int w, int h,
-                        void (dlogRigDataColumnSelect::*handler)()) {
-        auto* b = Placed(new QToolButton(this), name, x, y, w, h);
-        b->setText(QString::fromLatin1(text));
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        if (handler) {
-            const QString where = QStringLiteral("dlogRigDataColumnSelect.%1_Action").arg(QLatin1String(name));
-            connect(b, &QToolButton::clicked, this, EventGuard::Guarded(where, [this, handler] { (this->*handler)(); }));
-        }
-        return b;
-    };
     auto boldBevel
-        = [&](const char* name, const char* text, const char* tip, int x, int y, void (dlogRigDataColumnSelect::*handler)()) {
-              QToolButton* b = bevel(name, text, tip, x, y, 20, 16, handler);
-              QFont f = b->font();
-              f.setBold(true);
-              f.setPointSize(9);
-              b->setFont(f);
+        = [this](const char* name, const char* text, const char* tip, int x, int y, void (dlogRigDataColumnSelect::*handler)()) {
+              QToolButton* b
+                  = PlacedBevelButton(this, name, QString::fromLatin1(text), QString::fromLatin1(tip), QRect(x, y, 20, 16), true);
+              const QString where = QStringLiteral("dlogRigDataColumnSelect.%1_Action").arg(QLatin1String(name));
+              connect(b, &QToolButton::clicked, this, EventGuard::Guarded(where, [this, handler] { (this->*handler)(); }));
               return b;
           };
 
@@ -121,7 +100,8 @@ void dlogRigDataColumnSelect::createControls()
                                &dlogRigDataColumnSelect::bevlAddCustom_Action);
     mBevlRemoveCustom = boldBevel("bevlRemoveCustom", "-", "Removes the current custom column selection.", 386, 580,
                                   &dlogRigDataColumnSelect::bevlRemoveCustom_Action);
-    mBevlCustom = bevel("bevlCustom", "Custom", "Select a custom column selection.", 299, 564, 85, 32, nullptr);
+    mBevlCustom = PlacedBevelButton(this, "bevlCustom", QStringLiteral("Custom"),
+                                    QStringLiteral("Select a custom column selection."), QRect(299, 564, 85, 32));
     // The menu opens as the button is pressed; its entries come from the custom menu tree.
     mBevlCustom->setMenu(new QMenu(mBevlCustom));
     mBevlCustom->setPopupMode(QToolButton::InstantPopup);
