@@ -34,4 +34,23 @@ bool BoxItem::LookupBox(const QString& name, Variant& value) const
     return true;
 }
 
+const QStringList& BoxItem::PlainBoxKeys()
+{
+    static const QStringList keys
+        = {QStringLiteral("type"),   QStringLiteral("left"),     QStringLiteral("top"),  QStringLiteral("width"),
+           QStringLiteral("height"), QStringLiteral("metadata"), QStringLiteral("style")};
+    return keys;
+}
+
+bool BoxItem::LookupPlainBox(const QString& name, Variant& value, const QString& type) const
+{
+    if (KeyIs(name, QLatin1String("type")))
+        value = type;
+    else if (LookupBox(name, value))
+        return true;
+    else
+        return LookupShared(name, value);
+    return true;
+}
+
 } // namespace RKT_Doriza

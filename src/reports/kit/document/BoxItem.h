@@ -36,6 +36,10 @@ protected:
     static void CheckSize(double width, double height);
     // The answers for "left", "top", "width" and "height".
     bool LookupBox(const QString& name, Variant& value) const;
+    // The keys and answers of a kind that is nothing but a box and a style
+    // (rectangles, ovals): "type" answers `type`.
+    static const QStringList& PlainBoxKeys();
+    bool LookupPlainBox(const QString& name, Variant& value, const QString& type) const;
 
     double m_dLeft = 0;
     double m_dTop = 0;

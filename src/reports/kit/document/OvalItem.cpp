@@ -21,23 +21,11 @@ void OvalItem::Render(IRenderer* renderer, const ViewPtr& view)
     Required(renderer)->Oval(std::static_pointer_cast<OvalItem>(shared_from_this()), view);
 }
 
-QStringList OvalItem::Keys() const
-{
-    static const QStringList keys
-        = {QStringLiteral("type"),   QStringLiteral("left"),     QStringLiteral("top"),  QStringLiteral("width"),
-           QStringLiteral("height"), QStringLiteral("metadata"), QStringLiteral("style")};
-    return keys;
-}
+QStringList OvalItem::Keys() const { return PlainBoxKeys(); }
 
 bool OvalItem::LookupProperty(const QString& name, Variant& value) const
 {
-    if (KeyIs(name, QLatin1String("type")))
-        value = QStringLiteral("oval");
-    else if (LookupBox(name, value))
-        return true;
-    else
-        return LookupShared(name, value);
-    return true;
+    return LookupPlainBox(name, value, QStringLiteral("oval"));
 }
 
 } // namespace RKT_Doriza

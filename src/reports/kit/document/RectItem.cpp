@@ -21,23 +21,11 @@ void RectItem::Render(IRenderer* renderer, const ViewPtr& view)
     Required(renderer)->Rect(std::static_pointer_cast<RectItem>(shared_from_this()), view);
 }
 
-QStringList RectItem::Keys() const
-{
-    static const QStringList keys
-        = {QStringLiteral("type"),   QStringLiteral("left"),     QStringLiteral("top"),  QStringLiteral("width"),
-           QStringLiteral("height"), QStringLiteral("metadata"), QStringLiteral("style")};
-    return keys;
-}
+QStringList RectItem::Keys() const { return PlainBoxKeys(); }
 
 bool RectItem::LookupProperty(const QString& name, Variant& value) const
 {
-    if (KeyIs(name, QLatin1String("type")))
-        value = QStringLiteral("rect");
-    else if (LookupBox(name, value))
-        return true;
-    else
-        return LookupShared(name, value);
-    return true;
+    return LookupPlainBox(name, value, QStringLiteral("rect"));
 }
 
 } // namespace RKT_Doriza
