@@ -77,15 +77,18 @@ protected:
     {
         auto tries = std::make_shared<int>(0);
         auto poll = std::make_shared<std::function<void()>>();
+        // The poll holds itself weakly, so it goes once it stops asking again.
+        const std::weak_ptr<std::function<void()>> self = poll;
         *poll = [=] {
             if (auto* d = qobject_cast<dlogImportORVDocument*>(QApplication::activeModalWidget())) {
                 step(*d);
                 return;
             }
             if (++*tries < 400)
-                QTimer::singleShot(5, *poll);
+                if (auto again = self.lock())
+                    QTimer::singleShot(5, [again] { (*again)(); });
         };
-        QTimer::singleShot(0, *poll);
+        QTimer::singleShot(0, [poll] { (*poll)(); });
     }
     static void choose(dlogImportORVDocument& d, std::initializer_list<const char*> boxes)
     {

@@ -350,7 +350,13 @@ QImage CReportDBFile_WheelLoad::GetWheelImage(int64_t wheelType, int64_t wheelNu
         return {};
     if (!mContext.profileDB)
         throw NilObjectException(QStringLiteral("CReportDBFile_WheelLoad.GetWheelImage"));
-    const QString profileName = loadRow->FieldText(QStringLiteral("WheelLoad_ProfileName"));
+    // The wheels of one load are drawn on threads of their own from the one
+    // row, and a record set keeps what it has read: they take turns reading it.
+    auto loadText = [this, loadRow](const QString& name) {
+        const std::lock_guard<std::mutex> lock(mLoadRowReads);
+        return loadRow->FieldText(name);
+    };
+    const QString profileName = loadText(QStringLiteral("WheelLoad_ProfileName"));
     SQLitePreparedStatementPtr select
         = mContext.profileDB->Prepare(QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"));
     RecordSetPtr profile = select ? select->SQLSelect({profileName}) : nullptr;
@@ -389,8 +395,8 @@ QImage CReportDBFile_WheelLoad::GetWheelImage(int64_t wheelType, int64_t wheelNu
     }
     for (int64_t p = 1; p <= readable; ++p) {
         const QString item = QString::fromLatin1(kind->loadPrefix) + numberText + QStringLiteral("_Pos") + QString::number(p);
-        const QString manufacturer = loadRow->FieldText(item + QStringLiteral("_Man"));
-        const QString reference = loadRow->FieldText(item + QStringLiteral("_ID"));
+        const QString manufacturer = loadText(item + QStringLiteral("_Man"));
+        const QString reference = loadText(item + QStringLiteral("_ID"));
         if (reference.isEmpty() || !lookup)
             continue;
         QVariantList values{manufacturer, reference};

@@ -48,6 +48,7 @@ private:
 
     std::mutex mLogMutex;
     QSet<QString> mLoggedColumns; // per run, under mLogMutex
+    std::mutex mLoadRowReads;
 };
 
 } // namespace ORV_ReportDB
