@@ -74,9 +74,11 @@ TEST_F(ModalWorkRefusal, OpeningAndRebuildingWaitForTheDialog)
     // Not even the file chooser came up.
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(app.mDocument, window);
+    // A marked window, not its address: a new window may be made where the old one was.
+    window->setProperty("orvTestOldWindow", true);
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    EXPECT_NE(app.mDocument, window);
+    EXPECT_FALSE(app.mDocument->property("orvTestOldWindow").toBool());
     window = app.mDocument;
 }
 

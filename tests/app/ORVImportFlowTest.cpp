@@ -162,6 +162,8 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
+    // A marked window, not its address: a new window may be made where the old one was.
+    window->setProperty("orvTestOldWindow", true);
     const QString workingCopy = window->showDB->DatabaseFile();
     ASSERT_EQ(QFileInfo(workingCopy).fileName(), "Show.orv");
     ASSERT_TRUE(workingCopy.contains("/o'brien/"));
@@ -187,7 +189,7 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_FALSE(ModalWorkGuard::IsHeld());
     ASSERT_TRUE(app.mDocument);
-    EXPECT_NE(app.mDocument, window) << "the show was rebuilt and reopened";
+    EXPECT_FALSE(app.mDocument->property("orvTestOldWindow").toBool()) << "the show was rebuilt and reopened";
     windMain* reopened = app.mDocument;
     EXPECT_TRUE(reopened->ContentsChanged());
     EXPECT_EQ(reopened->showDB->DatabaseFile(), workingCopy);

@@ -130,6 +130,8 @@ TEST_F(PresetDataWindowTest, ShowInPresetDocumentationBringsTheDocumentationPage
     view->taskViewUpdate()->KillAndWait();
     view->taskViewUpdate()->DeliverNotices();
     ListSheet* grid = view->listPresetChannel();
+    // Only the row below: the update may or may not have filled the grid before it was stopped.
+    grid->DeleteAllRows();
     grid->Cols(3);
     auto row = std::make_shared<ListRow>(grid);
     row->CellText(1, "12");
