@@ -36,4 +36,28 @@ QVariant GetPref(const QString& name);
 // an existing one keeps its type.
 void SetPref(const QString& name, const QString& type, const QVariant& value);
 
+// The preferences file: AppName followed by " Preferences.json", in AppDataFolder.
+FolderItem PrefsFile();
+// Makes the table and fills it from the preferences file, one entry per
+// element of its JSON array ("name", "type", "data", the value kept as its
+// text). A missing file, or one that holds no such array, gives an empty
+// table; of two elements with one name the later wins.
+void LoadPrefs();
+// Whether the table exists (LoadPrefs or a SetPref made it).
+bool PrefsLoaded();
+// Writes the whole table to the preferences file in one step (the old file
+// stays whole when the write fails, which raises IOException). The mail server
+// password never goes into it: a "ServerPassword" entry (files written before
+// held it as Base64) moves into the credential store under ServerPasswordKey,
+// in clear there; only when the store refuses it and the entry is still the
+// one the file held does it stay in the file, as it was.
+void SavePrefs();
+
+// The credential store's key of the mail server password.
+QString ServerPasswordKey();
+// The mail server password in clear: the credential store's, else the
+// Base64 "ServerPassword" entry of an older preferences file decoded; empty
+// when neither holds one (or the old entry is not Base64).
+QString ServerPassword();
+
 } // namespace PreferencesModule

@@ -1,0 +1,120 @@
+#include "platform/DebugLog.h"
+#include "platform/MemoryCredentialStore.h"
+#include "reports/kit/PreferencesModule.h"
+
+#include "ReportKitFolders.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PreferencesStoreTest : public ReportKitFolders {
+protected:
+    void SetUp() override
+    {
+        ReportKitFolders::SetUp();
+        PreferencesModule::LoadPrefs();
+    }
+    QByteArray fileText() const
+    {
+        QFile file(PreferencesModule::PrefsFile().NativePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeFile(const QByteArray& text) const
+    {
+        QFile file(PreferencesModule::PrefsFile().NativePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    // The element of `name` in the file, or an empty object.
+    QJsonObject element(const QString& name) const
+    {
+        for (const QJsonValue& v : QJsonDocument::fromJson(fileText()).array())
+            if (v.toObject().value("name").toString() == name)
+                return v.toObject();
+        return {};
+    }
+
+    MemoryCredentialStore credentials;
+    ScopedCredentialStore scopedCredentials{credentials};
+};
+
+} // namespace
+
+TEST_F(PreferencesStoreTest, TheFileKeepsEachEntrysTypeAndValueAcrossARun)
+{
+    EXPECT_TRUE(PreferencesModule::PrefsFile().NativePath().endsWith(PreferencesModule::AppName() + " Preferences.json"));
+    PreferencesModule::SetPref("EMailSecureConnection", "boolean", true);
+    PreferencesModule::SetPref("ConnectionType", "Integer", 4);
+    PreferencesModule::SetPref("ServerPort", "String", "587");
+    PreferencesModule::SetPref("ConnectionFavorites", "Array", "a||b||");
+    PreferencesModule::SetPref("Flag", "String", "x");
+    PreferencesModule::SetPref("Flag", "Boolean", true); // keeps its type "String"
+    PreferencesModule::SetPref("Odd", "Colour", "red");
+    PreferencesModule::SavePrefs();
+
+    EXPECT_EQ(element("EMailSecureConnection").value("data"), QJsonValue(true));
+    EXPECT_EQ(element("ConnectionType").value("data"), QJsonValue(4));
+    EXPECT_EQ(element("Flag").value("type").toString(), "String");
+
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(PreferencesModule::GetPref("EMailSecureConnection"), QVariant(true));
+    EXPECT_EQ(PreferencesModule::GetPref("ConnectionType"), QVariant(qint64(4)));
+    EXPECT_EQ(PreferencesModule::GetPref("ServerPort"), QVariant("587"));
+    EXPECT_EQ(PreferencesModule::GetPref("ConnectionFavorites"), QVariant("a||b||"));
+    EXPECT_EQ(PreferencesModule::GetPref("Flag"), QVariant("True"));
+    EXPECT_FALSE(PreferencesModule::GetPref("Odd").isValid());
+    EXPECT_FALSE(PreferencesModule::GetPref("Missing").isValid());
+
+    // Read and not set again: written back as its text.
+    PreferencesModule::SavePrefs();
+    EXPECT_EQ(element("EMailSecureConnection").value("data"), QJsonValue("True"));
+    EXPECT_EQ(element("Odd").value("type").toString(), "Colour");
+}
+
+TEST_F(PreferencesStoreTest, AnEmptyTableIsSavedAsAnEmptyObjectAndABrokenFileReadsAsEmpty)
+{
+    PreferencesModule::SavePrefs();
+    EXPECT_EQ(fileText(), "{}");
+    PreferencesModule::LoadPrefs();
+    EXPECT_TRUE(PreferencesModule::PrefsLoaded());
+
+    writeFile("[{\"name\": \"ServerAddress\", ");
+    DebugLog::Capture log;
+    PreferencesModule::LoadPrefs();
+    EXPECT_FALSE(PreferencesModule::GetPref("ServerAddress").isValid());
+    EXPECT_EQ(log.lines().size(), 1);
+}
+
+TEST_F(PreferencesStoreTest, TheMailPasswordMovesFromTheFileIntoTheCredentialStore)
+{
+    writeFile(R"([{"name": "ServerPassword", "type": "String", "data": "c2VjcmV0"},
+                  {"name": "ServerAddress", "type": "String", "data": "mail.example.org"}])");
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(PreferencesModule::ServerPassword(), "secret"); // the old Base64 form still reads
+
+    PreferencesModule::SavePrefs();
+    EXPECT_FALSE(fileText().contains("ServerPassword"));
+    EXPECT_FALSE(fileText().contains("c2VjcmV0"));
+    EXPECT_EQ(credentials.value(PreferencesModule::ServerPasswordKey()), "secret");
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(PreferencesModule::ServerPassword(), "secret");
+    EXPECT_EQ(PreferencesModule::GetPref("ServerAddress"), QVariant("mail.example.org"));
+}
+
+TEST_F(PreferencesStoreTest, WithoutACredentialStoreTheOldPasswordStaysAsItWasAndANewOneIsNotWritten)
+{
+    credentials.setAvailable(false);
+    writeFile(R"([{"name": "ServerPassword", "type": "String", "data": "c2VjcmV0"}])");
+    PreferencesModule::LoadPrefs();
+    PreferencesModule::SavePrefs();
+    EXPECT_EQ(element("ServerPassword").value("data").toString(), "c2VjcmV0");
+
+    PreferencesModule::SetPref("ServerPassword", "String", QString::fromLatin1(QByteArray("typed").toBase64()));
+    PreferencesModule::SavePrefs();
+    EXPECT_FALSE(fileText().contains("ServerPassword"));
+}
