@@ -18,6 +18,7 @@
 #include <map>
 #include <sqlite3.h>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace BenchBaseline {
@@ -28,6 +29,25 @@ inline double Seconds(std::chrono::steady_clock::time_point start)
 }
 
 inline double MB(int64_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+// The processor time of the whole process (every thread) so far. On a machine other
+// work loads, a job's time on the processor against the baseline's is the steadier
+// comparison; the wall-clock one also holds the waits (a commit's disk flushes).
+inline double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+namespace detail {
+// The processor time of the timed inserts of the last RawInsert calls (see Measure).
+inline double& insertCpuSeconds()
+{
+    static double seconds = 0;
+    return seconds;
+}
+} // namespace detail
 
 // Every token of the XML files, each start element's attributes read once.
 inline int64_t XmlPass(const QStringList& paths)
@@ -95,6 +115,7 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
     using Clock = std::chrono::steady_clock;
     seconds = 0;
     auto start = Clock::now();
+    double cpuStart = CpuSeconds();
     for (const std::string& sql :
          detail::column(source, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
                                 "ORDER BY type = 'table' DESC, rowid"))
@@ -103,6 +124,7 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
     int64_t rows = 0;
     bool failed = sqlite3_exec(target, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK;
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    detail::insertCpuSeconds() += CpuSeconds() - cpuStart;
 
     // A batch of rows as a hand-written loop would hold them: values packed side by
     // side, text and blobs in one block, bound without a copy.
@@ -122,6 +144,7 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
     std::string bytes;
     auto flush = [&] {
         start = Clock::now();
+        cpuStart = CpuSeconds();
         for (const Row& row : batch) {
             for (size_t k = 0; k < row.count; ++k) {
                 const Value& v = values[row.first + k];
@@ -138,6 +161,7 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
             sqlite3_reset(row.insert);
         }
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        detail::insertCpuSeconds() += CpuSeconds() - cpuStart;
         batch.clear();
         values.clear();
         bytes.clear();
@@ -203,9 +227,11 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
         sqlite3_finalize(select);
     }
     start = Clock::now();
+    cpuStart = CpuSeconds();
     if (sqlite3_exec(target, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         failed = true;
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    detail::insertCpuSeconds() += CpuSeconds() - cpuStart;
     for (sqlite3_stmt* st : statements)
         sqlite3_finalize(st);
     return failed ? -1 : rows;
@@ -250,8 +276,10 @@ inline int64_t RawInsertFromFile(const QString& sourcePath, const QString& targe
 
 struct Figures {
     double passSeconds = 0, insertSeconds = 0;
+    double passCpuSeconds = 0, insertCpuSeconds = 0;
     int64_t peakBytes = 0, rows = 0;
     double Seconds() const { return passSeconds + insertSeconds; }
+    double CpuSeconds() const { return passCpuSeconds + insertCpuSeconds; }
 };
 
 // Runs `pass`, timed, then `insert`, which reports the time of its inserts itself,
@@ -263,19 +291,30 @@ Figures Measure(Pass&& pass, Insert&& insert)
     Figures f;
     BenchMemory::ResetPeakResident();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = BenchBaseline::CpuSeconds();
     if (pass() < 0)
         f.rows = -1;
     f.passSeconds = BenchBaseline::Seconds(start);
+    f.passCpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
+    detail::insertCpuSeconds() = 0;
     const int64_t rows = insert(f.insertSeconds);
+    f.insertCpuSeconds = detail::insertCpuSeconds();
     f.peakBytes = BenchMemory::PeakResidentBytes();
     if (f.rows == 0)
         f.rows = rows;
     return f;
 }
 
-// The job's and the baseline's figures, side by side in the benchmark's counters.
-inline void Report(benchmark::State& state, double jobSeconds, int64_t jobPeakBytes, const Figures& baseline)
+// The job's and the baseline's figures, side by side in the benchmark's counters;
+// with the job's processor time (from CpuSeconds, when given) also that ratio.
+inline void Report(benchmark::State& state, double jobSeconds, int64_t jobPeakBytes, const Figures& baseline,
+                   double jobCpuSeconds = -1)
 {
+    if (jobCpuSeconds >= 0) {
+        state.counters["job_cpu_s"] = jobCpuSeconds;
+        state.counters["base_cpu_s"] = baseline.CpuSeconds();
+        state.counters["cpu_ratio"] = baseline.CpuSeconds() > 0 ? jobCpuSeconds / baseline.CpuSeconds() : 0;
+    }
     state.counters["job_s"] = jobSeconds;
     state.counters["job_peak_MB"] = MB(jobPeakBytes);
     state.counters["base_pass_s"] = baseline.passSeconds;

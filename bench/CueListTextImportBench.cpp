@@ -44,6 +44,7 @@ void BM_CueListTextImport(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         thrdImportCueListCSV thread;
         thread.ProcessFile(path, options, show);
         thread.Wait();
@@ -54,6 +55,7 @@ void BM_CueListTextImport(benchmark::State& state)
         applySeconds = double(apply.elapsed()) / 1000.0;
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         auto rs = show->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueList"));
         if (!rs || rs->IdxField(1)->IntegerValue() != kCues)
@@ -65,7 +67,7 @@ void BM_CueListTextImport(benchmark::State& state)
                                                          return BenchBaseline::RawInsertFromFile(
                                                              dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
                                                      });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

@@ -70,6 +70,7 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         modMA2::MA2ImportProgress progress;
         modMA2::MA2ParseSession session(db, &progress);
         session.MA2_ModuleInitilse(&progress);
@@ -81,6 +82,7 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
 
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         {
             QFile file(dir.filePath("bench.xml"));
@@ -89,7 +91,7 @@ void BM_MA2ParseSequence200MB(benchmark::State& state)
         }
         const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({dir.filePath("bench.xml")}); },
                                                      [](double&) { return int64_t(0); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }
@@ -121,6 +123,7 @@ void BM_MA2SaveSequence100k(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
 
         thrdImportMA2Sequence thread(session, ctx, &progress);
         thread.ProcessFile(path);
@@ -128,6 +131,7 @@ void BM_MA2SaveSequence100k(benchmark::State& state)
 
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         rows = rs ? rs->IdxField(1)->IntegerValue() : -1;
@@ -135,7 +139,7 @@ void BM_MA2SaveSequence100k(benchmark::State& state)
         const auto baseline = BenchBaseline::Measure(
             [&] { return BenchBaseline::XmlPass({path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }
@@ -168,6 +172,7 @@ void BM_MA2ImportSequence200MB(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
 
         thrdImportMA2Sequence thread(session, ctx, &progress);
         thread.ProcessFile(path);
@@ -175,6 +180,7 @@ void BM_MA2ImportSequence200MB(benchmark::State& state)
 
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         rows = rs ? rs->IdxField(1)->IntegerValue() : -1;
@@ -182,7 +188,7 @@ void BM_MA2ImportSequence200MB(benchmark::State& state)
         const auto baseline = BenchBaseline::Measure(
             [&] { return BenchBaseline::XmlPass({path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

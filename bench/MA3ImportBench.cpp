@@ -112,11 +112,13 @@ void BM_MA3ImportSequence20MB(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         thrdImportMA3 thread(context(db));
         thread.ProcessFile(path);
         thread.Wait();
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         if (thread.Error())
             state.SkipWithError(thread.ErrorMessage().toStdString().c_str());
@@ -125,7 +127,7 @@ void BM_MA3ImportSequence20MB(benchmark::State& state)
         const auto baseline = BenchBaseline::Measure(
             [&] { return rawPass({path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }
@@ -159,6 +161,7 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         for (const QString& file : files) {
             thrdImportMA3 thread(context(db));
             thread.ProcessFile(file);
@@ -166,13 +169,14 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
         }
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         rows = count(*db, QStringLiteral("PresetData"));
         db->Close();
         const auto baseline = BenchBaseline::Measure(
             [&] { return rawPass(files); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

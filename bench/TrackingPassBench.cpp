@@ -87,11 +87,13 @@ void TrackingPass(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         const int64_t before = BenchMemory::ResidentBytes();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         auto pass = controller.MakePass(show, 4, QStringLiteral("tracking"));
         controller.RegisterPass(pass);
         controller.StartPass();
         pass->Wait(600000);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         controller.ReleaseEndedPass();
         const int64_t growth = BenchMemory::PeakResidentBytes() - before;
         // What the tracked rows themselves take in the in-memory database.
@@ -125,7 +127,7 @@ void TrackingPass(benchmark::State& state)
                                                 "PRAGMA synchronous = 0; PRAGMA cache_size = 40000");
             });
         baseline.peakBytes -= baseBefore; // a growth, as the pass's figure is
-        BenchBaseline::Report(state, seconds, growth, baseline);
+        BenchBaseline::Report(state, seconds, growth, baseline, cpuSeconds);
 
         const QString columns = controller.ColumnsForTrackedChannelFixture(1, 0);
         int rows = 0;

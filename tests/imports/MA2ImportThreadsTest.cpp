@@ -227,6 +227,60 @@ TEST_F(MA2ImportThread, ASequenceSavedWhileItIsReadIsAllOrNothing)
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList"), QStringList{"(1) Main|4"});
 }
 
+// A sequence file is checked as it is read: one the reader refuses only near its end,
+// after rows went in, is read again whole without its control characters, and its
+// rows and log lines come out once, as from a file sound from the start.
+TEST_F(MA2ImportThread, ASequenceRefusedPartWayIsReadAgainAndSavedOnce)
+{
+    auto cueData = [](int channel) {
+        return QStringLiteral("<CueData value_multipart_index=\"0\"><Channel channel_id=\"%1\" fixture_id=\"0\" "
+                              "attribute_name=\"DIM\"/><Value>50</Value></CueData>")
+            .arg(channel);
+    };
+    const QString cues = QStringLiteral("<Cue index=\"1\"><Number number=\"4\" sub_number=\"0\"/><CuePart index=\"0\"/>"
+                                        "<CueDatas>")
+                         + cueData(1) + cueData(2) + cueData(3) + QStringLiteral("</CueDatas></Cue>");
+    const std::vector<std::pair<const char*, QString>> cases{
+        {"sound", QStringLiteral("<Cue index=\"2\"><Number number=\"5\" sub_number=\"0\"/><CuePart index=\"0\" "
+                                 "name=\"AB\"/></Cue>")},
+        {"control character", QStringLiteral("<Cue index=\"2\"><Number number=\"5\" sub_number=\"0\"/><CuePart "
+                                             "index=\"0\" name=\"A\u0001B\"/></Cue>")},
+    };
+    std::vector<QStringList> logs;
+    for (const auto& [name, last] : cases) {
+        SCOPED_TRACE(name);
+        sql("DELETE FROM CueList");
+        sql("DELETE FROM CueData");
+        const QStringList log
+            = run<thrdImportMA2Sequence>(xml(QStringLiteral("seq.xml"), QStringLiteral("<Sequ index=\"0\" name=\"Main\">") + cues
+                                                                            + last + QStringLiteral("</Sequ>")));
+        EXPECT_EQ(errorLines().filter(QStringLiteral("Could not get fixture type")).size(), 3);
+        EXPECT_TRUE(errorLines().filter(QStringLiteral("could not be read")).isEmpty());
+        EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Cues Added : 2", "Channel Cues Added : 3"}));
+        EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY Channel"), (QStringList{"4|1", "4|2", "4|3"}));
+        EXPECT_EQ(rows("SELECT CueNumber, Name FROM CueList ORDER BY CueNumber"), (QStringList{"4|", "5|AB"}));
+        logs.push_back(log);
+        expectConnectionFree();
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
+// An entity the reader cannot expand refuses the file wherever it stands, even in an
+// element the sequence read passes over, as the check of the whole text did.
+TEST_F(MA2ImportThread, ASequenceWithAnUnexpandableEntityAddsNothing)
+{
+    const QStringList before = snapshot();
+    const QString path
+        = writeFile(QStringLiteral("entity.xml"),
+                    "<?xml version=\"1.0\"?><!DOCTYPE MA SYSTEM \"ma.dtd\"><MA><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\">"
+                    "<Number number=\"1\" sub_number=\"0\"/><CuePart index=\"0\"/></Cue></Sequ><Other>&outside;</Other></MA>");
+    const QStringList log = run<thrdImportMA2Sequence>(path);
+    EXPECT_EQ(errorLines(), QStringList{"entity.xml could not be read as XML."});
+    EXPECT_EQ(log.last(), "Channel Cues Added : 0");
+    EXPECT_EQ(snapshot(), before);
+    expectConnectionFree();
+}
+
 TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
 {
     sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");

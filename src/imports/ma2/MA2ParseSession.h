@@ -90,6 +90,11 @@ public:
     void MA2_SetProgressMaximum(int64_t maximum);
     void MA2_SetProgressValue(int64_t value);
     void MA2_LogText(const QString& text, bool isError = false);
+    // While held, log lines wait, in order, until ReleaseLog writes them or DropLog
+    // forgets them: a read that may have to start again says nothing twice.
+    void HoldLog() { mHoldingLog = true; }
+    void ReleaseLog();
+    void DropLog();
     // The production-info write of an "Info" element; nothing without a writer.
     // While deferred, only the last name is kept, for FlushProductionInfo, so an
     // import thread can write it inside its transaction with the file's rows.
@@ -150,6 +155,8 @@ private:
     std::shared_ptr<ProductionInfoWriter> mProductionInfo;
     QString mFileName;
     bool mDeferProductionInfo = false;
+    bool mHoldingLog = false;
+    std::vector<std::pair<QString, bool>> mHeldLines; // text, is an error
     std::optional<QString> mPendingShowFile;
     QHash<std::pair<int64_t, int64_t>, int64_t> mPatchTypeIDs; // one parse's patch rows read so far
     QSet<QString> mLoggedOnce;

@@ -43,7 +43,10 @@ ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QString& text);
 ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& bytes);
 // The same over the export file at `path`, read piece by piece and never held whole
 // (an unusual one, not UTF-8 or with control characters to remove, is read whole).
-ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path);
+// The file is checked as it is read; when it proves unsound part way, what the read
+// added to the session is taken back, `undo` is called to take back what the
+// session's cue data sink stored, and the file is read again whole.
+ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path, const std::function<void()>& undo = {});
 void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString& sequenceLabel, const QString& sequenceIndex);
 void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node);
 void MA2_BuildCueDataItems(MA2ParseSession& session, const QString& sequenceLabel, const QString& sequenceIndex,

@@ -97,10 +97,35 @@ QByteArray stripped(const QByteArray& bytes) { return stripControlBytes(bytes); 
 void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, const QString& sequenceLabel,
                         const QString& sequenceIndex);
 
-// The walk over a text already checked to be well-formed, `count` root children long.
-// Read from a file (`file`), whose rows are saved while it is read, the progress
-// follows the bytes read, cue by cue, rather than the root's few children.
-ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t count, const QIODevice* file = nullptr)
+// The next token of a text read without a check beforehand: a reference to an
+// entity the reader cannot expand ends the read, as the whole-text check refuses it.
+QXmlStreamReader::TokenType nextToken(QXmlStreamReader& reader)
+{
+    const auto token = reader.readNext();
+    if (token != QXmlStreamReader::EntityReference)
+        return token;
+    reader.raiseError(QStringLiteral("Unresolved entity reference: ") + reader.name().toString());
+    return QXmlStreamReader::Invalid;
+}
+
+// Past the end of the element the reader stands on, through nextToken.
+void skipElement(QXmlStreamReader& reader)
+{
+    for (int depth = 1; depth > 0 && !reader.atEnd();) {
+        const auto token = nextToken(reader);
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+}
+
+// The walk over a text, `count` root children long when it was checked to be
+// well-formed beforehand. Read from a file (`file`), whose rows are saved while it
+// is read, the progress follows the bytes read, cue by cue, rather than the root's
+// few children, and the text is checked as it is read: false when it turns out not
+// to be well-formed (what was read of it is then the caller's to undo).
+bool readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int64_t count, const QIODevice* file = nullptr)
 {
     session.MA2_SetProgressMaximum(file ? file->size() : count);
     session.MA2_SetProgressValue(0);
@@ -109,11 +134,11 @@ ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int
         ++position;
     };
     XmlDoc::PrepareReader(reader);
-    XmlDoc::ToDocumentElement(reader);
+    bool closed = XmlDoc::ToDocumentElement(reader);
     int64_t position = 0;
     bool inText = false;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
+    while (closed && !reader.atEnd()) {
+        const auto token = nextToken(reader);
         if (token == QXmlStreamReader::EndElement)
             break; // the document element's end
         if (token == QXmlStreamReader::Characters) {
@@ -138,7 +163,7 @@ ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int
             // One cue at a time, and of a cue one CueData element at a time: a
             // sequence export may be hundreds of megabytes.
             while (!reader.atEnd()) {
-                const auto inner = reader.readNext();
+                const auto inner = nextToken(reader);
                 if (inner == QXmlStreamReader::EndElement)
                     break;
                 if (inner != QXmlStreamReader::StartElement)
@@ -149,11 +174,16 @@ ParseStatus readSequence(MA2ParseSession& session, QXmlStreamReader& reader, int
                 session.Checkpoint();
             }
         } else {
-            reader.skipCurrentElement();
+            skipElement(reader);
         }
         step(position);
     }
-    return ParseStatus::Parsed;
+    if (!closed || reader.atEnd())
+        return false; // no document element, or its end never came
+    // After the document element only comments, instructions and blanks may follow.
+    while (!reader.atEnd())
+        nextToken(reader);
+    return !reader.hasError();
 }
 
 void logUnreadable(MA2ParseSession& session)
@@ -180,7 +210,8 @@ ParseStatus processSequence(MA2ParseSession& session, const Source& text)
         source = &cleaned;
     }
     QXmlStreamReader reader(*source);
-    return readSequence(session, reader, count);
+    readSequence(session, reader, count);
+    return ParseStatus::Parsed;
 }
 
 } // namespace
@@ -195,7 +226,7 @@ ParseStatus MA2_ProcessSequence(MA2ParseSession& session, const QByteArray& byte
     return processSequence(session, bytes);
 }
 
-ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path)
+ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& path, const std::function<void()>& undo)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -207,15 +238,36 @@ ParseStatus MA2_ProcessSequenceFile(MA2ParseSession& session, const QString& pat
     // The mark and the declaration stand at the start.
     if (!XmlDoc::IsUtf8(file.peek(4096)))
         return MA2_ProcessSequence(session, file.readAll());
-    int64_t count = 0;
-    if (XmlDoc::Scan(&file, &count) != XmlDoc::Status::Ok) {
-        // A file the reader refuses as it stands is read whole, as the bytes' road does.
-        file.seek(0);
-        return MA2_ProcessSequence(session, file.readAll());
+    // One pass that checks the text as it reads it, rather than a check of the whole
+    // file before the read: a file is almost always sound, and a second pass over
+    // hundreds of megabytes costs as much as the read. What the read makes is taken
+    // back when the file turns out not to be sound, and its log lines wait until
+    // then, so the road for such a file adds and says only what it always did.
+    const size_t cues = session.mCueListItems.size();
+    const size_t rows = session.mCueDataItems.size();
+    session.HoldLog();
+    struct Release {
+        MA2ParseSession& session;
+        ~Release() { session.ReleaseLog(); } // also when the read raises: its lines come first
+    } release{session};
+    bool sound = false;
+    {
+        QXmlStreamReader reader(&file);
+        sound = readSequence(session, reader, 0, &file);
     }
+    if (sound)
+        return ParseStatus::Parsed;
+    session.DropLog();
+    session.mCueListItems.resize(cues);
+    session.mCueDataItems.resize(rows);
+    session.mMA2CueItems.clear();
+    session.mTrackedIntensityObject.reset();
+    session.BeginParse(session.CurrentFileName());
+    if (undo)
+        undo();
+    // A file the reader refuses as it stands is read whole, as the bytes' road does.
     file.seek(0);
-    QXmlStreamReader reader(&file);
-    return readSequence(session, reader, count, &file);
+    return MA2_ProcessSequence(session, file.readAll());
 }
 
 namespace {
@@ -446,7 +498,7 @@ void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, cons
                         const QString& sequenceIndex)
 {
     if (!nameIs(reader, "Cue")) {
-        reader.skipCurrentElement();
+        skipElement(reader);
         return;
     }
     CueFields cue;
@@ -456,20 +508,20 @@ void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, cons
     }
     std::vector<std::vector<std::shared_ptr<CMA2CueItem>>> data; // one list per CueDatas element
     while (!reader.atEnd()) {
-        const auto token = reader.readNext();
+        const auto token = nextToken(reader);
         if (token == QXmlStreamReader::EndElement)
             break; // the cue's end
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (nameIs(reader, "CueDatas")) {
             if (cue.isNil) {
-                reader.skipCurrentElement();
+                skipElement(reader);
                 continue;
             }
             session.mMA2CueItems.clear();
             CueDataWalk walk;
             while (!reader.atEnd()) {
-                const auto inner = reader.readNext();
+                const auto inner = nextToken(reader);
                 if (inner == QXmlStreamReader::EndElement)
                     break;
                 if (inner != QXmlStreamReader::StartElement)

@@ -3,6 +3,7 @@
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/CCueData.h"
 
@@ -58,7 +59,22 @@ modMA2::ParseStatus thrdImportMA2Sequence::ParseFileStreamed(const QString& path
         modMA2::MA2ParseSession& session;
         ~Unhook() { session.mCueDataSink = nullptr; }
     } unhook{mSession};
-    return modMA2::MA2_ProcessSequenceFile(mSession, path);
+    // The rows saved while the file is read, in a level of their own inside the
+    // import's transaction, so a file that proves unsound part way can be read again
+    // from nothing; the replaced rows stay removed.
+    SQLiteTransaction streamed(mCtx.db);
+    if (!streamed.Began())
+        throw DatabaseException(QStringLiteral("ERROR - Could not begin the import: ") + mCtx.db->ErrorMessage());
+    bool undone = false;
+    const modMA2::ParseStatus status = modMA2::MA2_ProcessSequenceFile(mSession, path, [this, &streamed, &undone] {
+        undone = true;
+        if (!streamed.Rollback())
+            throw DatabaseException(QStringLiteral("ERROR - Could not take back the rows read: ") + mCtx.db->ErrorMessage());
+        mStreamedRows = 0;
+    });
+    if (!undone && !streamed.Commit())
+        throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ") + mCtx.db->ErrorMessage());
+    return status;
 }
 
 int64_t thrdImportMA2Sequence::Save()
