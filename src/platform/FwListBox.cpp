@@ -16,12 +16,19 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
+
+namespace {
+// Pixels per folder level in column 0 of a hierarchical list.
+constexpr int64_t kTreeIndent = 16;
+} // namespace
 
 // Supplies the header's section count and captions; the list holds no data here.
 class FwListBox::HeaderModel : public QAbstractTableModel {
@@ -110,18 +117,141 @@ void FwListBox::CheckRow(int64_t row, const char* where) const
 
 void FwListBox::AddRow(const QStringList& texts)
 {
-    // A row without texts takes no memory until something is set in it.
+    // A row without texts takes no memory until something is set in it,
+    // unless it goes under a folder and must remember its depth.
     std::unique_ptr<LbRow> r;
-    if (!texts.isEmpty()) {
+    if (!texts.isEmpty() || mExpandParent >= 0) {
         r = std::make_unique<LbRow>();
         r->cells.reserve(size_t(std::max<int64_t>(mColumnCount, texts.size())));
         for (const QString& t : texts)
             r->cells.push_back(LbCell{t, 0, 0});
     }
-    mRows.push_back(std::move(r));
-    mLastIndex = ListCount() - 1;
+    PlaceRow(std::move(r));
+}
+
+void FwListBox::PlaceRow(std::unique_ptr<LbRow> r)
+{
+    if (mExpandParent >= 0 && mExpandInsertAt >= 0 && mExpandInsertAt <= ListCount()) {
+        r->depth = mExpandDepth;
+        if (mEditor && mEditRow >= mExpandInsertAt)
+            ++mEditRow;
+        mRows.insert(mRows.begin() + mExpandInsertAt, std::move(r));
+        mLastIndex = mExpandInsertAt++;
+    } else {
+        mRows.push_back(std::move(r));
+        mLastIndex = ListCount() - 1;
+    }
     ScheduleScrollUpdate();
 }
+
+void FwListBox::AddFolder(const QString& text)
+{
+    auto r = std::make_unique<LbRow>();
+    r->cells.push_back(LbCell{text, 0, 0});
+    r->folder = true;
+    PlaceRow(std::move(r));
+}
+
+bool FwListBox::RowIsFolder(int64_t row) const
+{
+    CheckRow(row, "ListBox.RowIsFolder");
+    return RowData(row).folder;
+}
+
+void FwListBox::RowIsFolder(int64_t row, bool folder)
+{
+    CheckRow(row, "ListBox.RowIsFolder");
+    if (!folder && Expanded(row))
+        Expanded(row, false);
+    RowDataToWrite(row).folder = folder;
+    InvalidateCell(row, 0);
+}
+
+bool FwListBox::Expanded(int64_t row) const
+{
+    CheckRow(row, "ListBox.Expanded");
+    return RowData(row).expanded;
+}
+
+void FwListBox::Expanded(int64_t row, bool expanded)
+{
+    CheckRow(row, "ListBox.Expanded");
+    LbRow& r = RowDataToWrite(row);
+    if (!r.folder || r.expanded == expanded)
+        return;
+    r.expanded = expanded;
+    if (expanded) {
+        // Nested expansions (a handler opening a child folder) each keep their own insertion point.
+        const int64_t savedParent = mExpandParent, savedAt = mExpandInsertAt;
+        const int32_t savedDepth = mExpandDepth;
+        mExpandParent = row;
+        mExpandInsertAt = row + 1;
+        mExpandDepth = r.depth + 1;
+        struct Restore {
+            FwListBox& list;
+            int64_t parent, at;
+            int32_t depth;
+            ~Restore()
+            {
+                list.mExpandParent = parent;
+                list.mExpandInsertAt = parent >= 0 ? std::max(at, list.mExpandInsertAt) : at;
+                list.mExpandDepth = depth;
+            }
+        } restore{*this, savedParent, savedAt, savedDepth};
+        Event_ExpandRow(row);
+    } else {
+        const int32_t depth = r.depth;
+        int64_t end = row + 1;
+        while (end < ListCount() && RowData(end).depth > depth)
+            ++end;
+        if (end > row + 1) {
+            if (mEditor && mEditRow > row && mEditRow < end)
+                CloseActiveCell(false);
+            mRows.erase(mRows.begin() + (row + 1), mRows.begin() + end);
+            if (mEditor && mEditRow >= end)
+                mEditRow -= end - (row + 1);
+            mLastIndex = std::min(mLastIndex, ListCount() - 1);
+            if (mAnchorRow >= ListCount())
+                mAnchorRow = -1;
+        }
+    }
+    ScheduleScrollUpdate();
+    viewport()->update();
+}
+
+int64_t FwListBox::RowDepth(int64_t row) const
+{
+    CheckRow(row, "ListBox.RowDepth");
+    return RowData(row).depth;
+}
+
+void FwListBox::Hierarchical(bool on)
+{
+    mHierarchical = on;
+    viewport()->update();
+}
+
+QImage FwListBox::RowPicture(int64_t row) const
+{
+    CheckRow(row, "ListBox.RowPicture");
+    return RowData(row).picture;
+}
+
+void FwListBox::RowPicture(int64_t row, const QImage& picture)
+{
+    CheckRow(row, "ListBox.RowPicture");
+    RowDataToWrite(row).picture = picture;
+    InvalidateCell(row, 0);
+}
+
+int64_t FwListBox::TreeIndent(int64_t row) const
+{
+    if (!mHierarchical || row < 0 || row >= ListCount())
+        return 0;
+    return (RowData(row).depth + 1) * kTreeIndent;
+}
+
+void FwListBox::Event_ExpandRow(int64_t row) { Q_EMIT expandRow(row); }
 
 void FwListBox::AddEmptyRows(int64_t count)
 {
@@ -909,6 +1039,35 @@ void FwListBox::paintEvent(QPaintEvent* event)
             const LbCell* cell = size_t(c) < r.cells.size() ? &r.cells[size_t(c)] : nullptr;
             const int64_t type = (cell && cell->type != TypeDefault) ? int64_t(cell->type) : columnType;
             int64_t textX = 2;
+            if (c == 0 && mHierarchical) {
+                const int64_t indent = TreeIndent(row);
+                if (r.folder) {
+                    // The disclosure triangle in the last indent step: right when closed, down when open.
+                    painter.setClipRect(cellRect, Qt::ReplaceClip);
+                    painter.resetTransform();
+                    const double cx = double(x + indent - kTreeIndent / 2), cy = double(i * rh) + double(rh) / 2;
+                    QPolygonF tri;
+                    if (r.expanded)
+                        tri << QPointF(cx - 4, cy - 2) << QPointF(cx + 4, cy - 2) << QPointF(cx, cy + 3);
+                    else
+                        tri << QPointF(cx - 2, cy - 4) << QPointF(cx + 3, cy) << QPointF(cx - 2, cy + 4);
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(pal.color(r.selected ? QPalette::HighlightedText : QPalette::Text));
+                    painter.drawPolygon(tri);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    g.SetArea(cellRect);
+                }
+                textX += indent;
+            }
+            if (c == 0 && !r.picture.isNull()) {
+                painter.setClipRect(cellRect, Qt::ReplaceClip);
+                painter.resetTransform();
+                const int side = int(std::min<int64_t>(rh - 2, 16));
+                painter.drawImage(QRect(int(x + textX), int(i * rh + (rh - side) / 2), side, side), r.picture);
+                g.SetArea(cellRect);
+                textX += side + 4;
+            }
             if (type == TypeCheckbox) {
                 painter.setClipRect(cellRect, Qt::ReplaceClip);
                 painter.resetTransform();
@@ -991,6 +1150,14 @@ void FwListBox::DefaultPress(int64_t x, int64_t y, Qt::KeyboardModifiers mods)
     const int64_t column = ColumnFromXY(x, y);
     if (row < 0)
         return;
+    if (mHierarchical && column == 0 && RowData(row).folder) {
+        const int64_t indent = TreeIndent(row);
+        const int64_t left = ColumnLeft(0) - ScrollPositionX();
+        if (x >= left + indent - kTreeIndent && x < left + indent) {
+            Expanded(row, !RowData(row).expanded);
+            return;
+        }
+    }
     mDragRow = row;
     if (mSelectionType == 1 && (mods & Qt::ControlModifier)) {
         Selected(row, !Selected(row));
@@ -1054,9 +1221,12 @@ void FwListBox::mouseMoveEvent(QMouseEvent* event)
         if (mEnableDrag && mDragRow >= 0 && mDragRow < ListCount()
             && (event->position().toPoint() - mPressPos).manhattanLength() >= QApplication::startDragDistance()) {
             const int64_t row = std::exchange(mDragRow, -1);
-            if (std::unique_ptr<QMimeData> data = DragData(row)) {
+            FwDragItem item;
+            if (MakeDragItem(row, item)) {
                 auto* drag = new QDrag(this);
-                drag->setMimeData(data.release());
+                if (!item.DragPicture.isNull())
+                    drag->setPixmap(QPixmap::fromImage(item.DragPicture));
+                drag->setMimeData(MimeDataOf(item).release());
                 drag->exec(Qt::CopyAction);
             }
         }
@@ -1066,15 +1236,33 @@ void FwListBox::mouseMoveEvent(QMouseEvent* event)
 
 std::unique_ptr<QMimeData> FwListBox::DragData(int64_t row)
 {
-    QString text;
-    if (!Event_DragRow(row, text))
+    FwDragItem item;
+    if (!MakeDragItem(row, item))
         return nullptr;
+    return MimeDataOf(item);
+}
+
+bool FwListBox::MakeDragItem(int64_t row, FwDragItem& item)
+{
+    item.DropLeft = mMouseX;
+    item.DropTop = mMouseY;
+    return Event_DragRowItem(row, item);
+}
+
+std::unique_ptr<QMimeData> FwListBox::MimeDataOf(const FwDragItem& item) const
+{
     auto data = std::make_unique<QMimeData>();
-    data->setText(text);
+    data->setText(item.Text);
     if (!mDragMimeType.isEmpty())
-        data->setData(mDragMimeType, text.toUtf8());
+        data->setData(mDragMimeType, item.Text.toUtf8());
+    if (!item.DragPicture.isNull())
+        data->setImageData(item.DragPicture);
+    for (const auto& [type, bytes] : item.Data)
+        data->setData(type, bytes);
     return data;
 }
+
+bool FwListBox::Event_DragRowItem(int64_t row, FwDragItem& item) { return Event_DragRow(row, item.Text); }
 
 bool FwListBox::TakesDrop(const QMimeData* data) const
 {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +20,19 @@ class QDropEvent;
 class QHeaderView;
 class QLineEdit;
 class QMimeData;
+
+// What a row drag carries: its text, an optional picture shown while dragging,
+// further data under MIME types of the caller's own, and where the drag
+// rectangle starts (the press point in the list's own coordinates until a
+// handler moves it).
+struct FwDragItem {
+    QString Text;
+    QImage DragPicture;
+    int64_t DropLeft = 0;
+    int64_t DropTop = 0;
+    QList<std::pair<QString, QByteArray>> Data;
+    void AddData(const QString& mimeType, const QByteArray& bytes) { Data.append({mimeType, bytes}); }
+};
 
 // The framework's list box as its own widget: rows of texts with a per-cell
 // type, check state and tag, a header row, column widths given as pixels,
@@ -49,6 +65,9 @@ public:
     int64_t ListCount() const { return int64_t(mRows.size()); }
     // Index of the row added or inserted last; -1 before any.
     int64_t LastIndex() const { return mLastIndex; }
+    // While a folder row expands (Event_ExpandRow), AddRow and AddFolder put
+    // the new row below the rows already added for that folder, one level
+    // deeper; otherwise they append at the top level.
     void AddRow(const QStringList& texts = {});
     // Appends rows with nothing in them, at no cost per row until one is set.
     void AddEmptyRows(int64_t count);
@@ -56,6 +75,25 @@ public:
     void RemoveRow(int64_t index);
     void RemoveAllRows();
     virtual void DeleteAllRows();
+
+    // Folder rows (the framework's hierarchical list). A folder row can be
+    // expanded: Expanded(row, true) marks it open and raises Event_ExpandRow,
+    // whose handler adds the children; Expanded(row, false) marks it closed
+    // and removes every row below it that lies deeper (children are not kept).
+    // With Hierarchical on, column 0 is indented by depth and folder rows show
+    // a disclosure triangle that a click toggles.
+    void AddFolder(const QString& text);
+    bool RowIsFolder(int64_t row) const;
+    void RowIsFolder(int64_t row, bool folder);
+    bool Expanded(int64_t row) const;
+    void Expanded(int64_t row, bool expanded);
+    // 0 for top-level rows, one more per folder level.
+    int64_t RowDepth(int64_t row) const;
+    bool Hierarchical() const { return mHierarchical; }
+    void Hierarchical(bool on);
+    // The picture drawn before the text of column 0; a null image for none.
+    QImage RowPicture(int64_t row) const;
+    void RowPicture(int64_t row, const QImage& picture);
 
     // Columns.
     int64_t ColumnCount() const { return mColumnCount; }
@@ -213,6 +251,12 @@ public:
     // What a drag of `row` carries: Event_DragRow's text (and the drag type),
     // or null when the hook lets no drag start.
     std::unique_ptr<QMimeData> DragData(int64_t row);
+    // The whole drag item of `row` as Event_DragRowItem fills it; False when no
+    // drag may start. `item` starts with the press point as DropLeft/DropTop.
+    bool MakeDragItem(int64_t row, FwDragItem& item);
+    // The MIME data of a drag item: its text as plain text (and under
+    // DragMimeType when set), its picture as image data, its extra data.
+    std::unique_ptr<QMimeData> MimeDataOf(const FwDragItem& item) const;
     void SetDragRowHandler(std::function<bool(int64_t row, QString& text)> handler) { mDragRowHandler = std::move(handler); }
     void SetDragOverHandler(std::function<bool(int64_t x, int64_t y)> handler) { mDragOverHandler = std::move(handler); }
     void SetDropObjectHandler(std::function<void(int64_t x, int64_t y, const QString& text)> handler)
@@ -229,6 +273,7 @@ Q_SIGNALS:
     void changed();
     void opened();
     void rowsReordered(qint64 newPosition);
+    void expandRow(qint64 row);
 
 protected:
     // The framework's hooks. Paint hooks get a context covering exactly the
@@ -258,6 +303,11 @@ protected:
     // parent row is -1 (the list has no hierarchy). True: the handler moved it.
     virtual bool Event_DragReorderRows(int64_t newPosition, int64_t parentRow);
     virtual bool Event_DragRow(int64_t row, QString& text);
+    // The full drag hook: may set a picture and extra data besides the text.
+    // The default asks Event_DragRow for the text alone.
+    virtual bool Event_DragRowItem(int64_t row, FwDragItem& item);
+    // A folder row was marked open; add its children here. The default emits expandRow.
+    virtual void Event_ExpandRow(int64_t row);
     virtual bool Event_DragOver(int64_t x, int64_t y);
     virtual void Event_DropObject(int64_t x, int64_t y, const QString& text);
     // Asked for each pair of rows while the list sorts by `column`: True when
@@ -299,9 +349,17 @@ private:
         std::vector<QVariant> tags;
         QVariant tag;
         bool selected = false;
+        bool folder = false;
+        bool expanded = false;
+        int32_t depth = 0;
+        QImage picture;
     };
 
     void CheckRow(int64_t row, const char* where) const;
+    // Appends the row, or places it under the folder being expanded.
+    void PlaceRow(std::unique_ptr<LbRow> row);
+    // Pixels column 0's content starts right of the cell's left edge for `row`.
+    int64_t TreeIndent(int64_t row) const;
     // A row's data; a row never written reads as an empty one.
     const LbRow& RowData(int64_t row) const;
     LbRow& RowDataToWrite(int64_t row);
@@ -354,6 +412,11 @@ private:
     std::function<bool(int64_t, QString&)> mDragRowHandler;
     std::function<bool(int64_t, int64_t)> mDragOverHandler;
     std::function<void(int64_t, int64_t, const QString&)> mDropObjectHandler;
+    bool mHierarchical = false;
+    // The folder whose children are being added, where the next one goes and its depth.
+    int64_t mExpandParent = -1;
+    int64_t mExpandInsertAt = -1;
+    int32_t mExpandDepth = 0;
     int64_t mMouseX = -1;
     int64_t mMouseY = -1;
     int mEventDepth = 0;

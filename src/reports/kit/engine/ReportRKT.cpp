@@ -14,26 +14,13 @@
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/strings/mStrings.h"
+#include "reports/kit/template/ReportTemplateJSON.h"
 
 #include <QRegularExpression>
 
 using namespace PAF_PrintKit;
 using RKT_Doriza::StyleSet;
 using RKT_Doriza::TextAlignment;
-
-namespace {
-
-// The number a "DorizaVersion" text begins with ("2.0.9" reads 2.0); 0 for none.
-double leadingVersion(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?\\d+(\\.\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(value.toString());
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
-}
-
-} // namespace
 
 ReportRKT::ReportRKT(std::shared_ptr<PAF_DatabaseKit::DBWrapper> dataSource, const QJsonObject& reportTemplate)
     : oDBWrapper(std::move(dataSource)), oReportJSON(reportTemplate)
@@ -136,7 +123,8 @@ void ReportRKT::ExtractBandInfo(const QJsonArray& bands)
     // Read as the designer reads them: items of templates older than 2.0 were
     // measured from the paper's edge, and print where the designer shows them.
     Dictionary details;
-    details.SetValue(QStringLiteral("DorizaVersion"), leadingVersion(oReportJSON.value(QLatin1String("DorizaVersion"))));
+    details.SetValue(QStringLiteral("DorizaVersion"),
+                     ReportTemplateJSON::DorizaVersion(oReportJSON.value(QLatin1String("DorizaVersion"))));
     details.SetValue(QStringLiteral("OldLeftMargin"), dLeftMarginPt);
     for (const QJsonValue& entry : bands) {
         auto band = std::make_shared<PrintBand>(entry, &details);
@@ -171,22 +159,14 @@ void ReportRKT::LoadReportLayout(const QJsonValue& value)
 {
     if (value.isUndefined() || value.isNull())
         return;
-    using PrintItemJSON::Number;
-    const QJsonObject layout = value.toObject();
-    dPageWidthPt = Number(layout, "PageWidth");
-    dPageHeightPt = Number(layout, "PageHeight");
-    dLeftMarginPt = Number(layout, "PageLeftMargin");
-    dRightMarginPt = Number(layout, "PageRightMargin");
-    dTopMarginPt = Number(layout, "PageTopMargin");
-    dBottomMarginPt = Number(layout, "PageBottomMargin");
-    const bool noMargins = dLeftMarginPt == 0 && dRightMarginPt == 0 && dTopMarginPt == 0 && dBottomMarginPt == 0;
-    const double leftRight = Number(layout, "PageLeftRightMargin");
-    const double topBottom = Number(layout, "PageTopBottomMargin");
-    if (noMargins) {
-        // The combined keys hold both margins together, as the designer reads them.
-        dLeftMarginPt = dRightMarginPt = leftRight / 2;
-        dTopMarginPt = dBottomMarginPt = topBottom / 2;
-    }
+    // One reader with the designer, so a template prints on the page it was designed on.
+    const ReportTemplateJSON::PageLayout page = ReportTemplateJSON::ReadPageLayout(value.toObject());
+    dPageWidthPt = page.PageWidth;
+    dPageHeightPt = page.PageHeight;
+    dLeftMarginPt = page.LeftMargin;
+    dRightMarginPt = page.RightMargin;
+    dTopMarginPt = page.TopMargin;
+    dBottomMarginPt = page.BottomMargin;
 }
 
 void ReportRKT::ScrubSQLArray(QStringList& lines, const PAF_DatabaseKit::QueryCondition& condition) const

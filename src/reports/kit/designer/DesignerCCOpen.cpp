@@ -1,0 +1,314 @@
+// DesignerCC: opening templates and the data connection with its dialogs.
+#include "reports/kit/designer/DesignerCC.h"
+
+#include "db/SQLiteDatabase.h"
+#include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/Prompts.h"
+#include "reports/datasource/winDBConnection.h"
+#include "reports/datasource/winDBFilter.h"
+#include "reports/datasource/winDBRelations.h"
+#include "reports/kit/ReportKitHelpers.h"
+#include "reports/kit/canvas/DesignCanvas.h"
+#include "reports/kit/datasource/DBWrapper.h"
+#include "reports/kit/datasource/PAF_DatabaseKit.h"
+#include "reports/kit/designer/ccPAF_Scroller.h"
+#include "reports/kit/dialogs/winConstants.h"
+#include "reports/kit/strings/mDesignerStrings.h"
+#include "reports/kit/strings/mStrings.h"
+#include "reports/kit/styles/PrintKitLayoutHelpers.h"
+#include "reports/kit/template/ReportTemplateJSON.h"
+#include "reports/reportdb/IReportDBFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using PAF_DatabaseKit::DBWrapper;
+using PAF_PrintKit::DesignCanvas;
+
+namespace {
+
+enum class Kind { None, Server, ODBC, SQLiteFile };
+
+Kind kindOf(const QString& db)
+{
+    for (const char* server : {"CubeSQL", "PostgreSQL", "MySQL"})
+        if (fw::TextEquals(db, QLatin1String(server)))
+            return Kind::Server;
+    if (fw::TextEquals(db, QStringLiteral("odbc")) || fw::TextEquals(db, QStringLiteral("informix")))
+        return Kind::ODBC;
+    if (fw::TextEquals(db, QStringLiteral("sqlite")))
+        return Kind::SQLiteFile;
+    return Kind::None;
+}
+
+// A required key of the connection, as text (a number in its decimal form).
+QString requiredText(const QJsonObject& section, const char* key)
+{
+    const QJsonValue value = section.value(QLatin1String(key));
+    if (value.isUndefined())
+        throw KeyNotFoundException(QStringLiteral("The key \"") + QLatin1String(key) + QStringLiteral("\" does not exist."));
+    return PAF_DatabaseKit::JsonText(value);
+}
+
+} // namespace
+
+// ---- file references -------------------------------------------------------------
+
+QString DesignerCC::FileReference(const FolderItem& file)
+{
+    const QString path = QFileInfo(file.NativePath()).absoluteFilePath();
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString relative = programFolder.relativeFilePath(path);
+    if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative))
+        return relative;
+    return path;
+}
+
+FolderItem DesignerCC::ResolveFileReference(const QString& reference)
+{
+    if (reference.isEmpty())
+        return FolderItem();
+    const QString path
+        = QDir::isAbsolutePath(reference) ? reference : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(reference);
+    // A file can be written while its folder is there.
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return FolderItem();
+    return FolderItem(QDir::cleanPath(path));
+}
+
+// ---- opening ---------------------------------------------------------------------
+
+bool DesignerCC::OpenReport(const FolderItem& file) { return OpenReport(file, nullptr); }
+
+bool DesignerCC::OpenReport(const FolderItem& file, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB)
+{
+    if (!file.IsValid() || !file.Exists())
+        return false;
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(in.readAll());
+    in.close();
+    const bool opened = OpenTemplate(text, reportDB, &file);
+    RaiseToolbar();
+    return opened;
+}
+
+bool DesignerCC::OpenReportText(const QString& text) { return OpenReportText(text, nullptr); }
+
+bool DesignerCC::OpenReportText(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB)
+{
+    return OpenTemplate(text, reportDB, nullptr);
+}
+
+bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_ReportDB::IReportDBFile>& reportDB,
+                              const FolderItem* file)
+{
+    // Everything that can refuse the template is checked before the design is
+    // replaced, so a template that cannot open never costs the user the
+    // layout being edited.
+    bool notAnObject = false;
+    std::optional<QJsonObject> parsed = ReportTemplateJSON::ParseTemplate(text, &notAnObject);
+    if (!parsed) {
+        if (!notAnObject)
+            ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."));
+        return false;
+    }
+    QJsonObject reportTemplate = *parsed;
+    const QJsonValue connectionValue = reportTemplate.value(QLatin1String("Connection"));
+    if (connectionValue.isUndefined() || connectionValue.isNull() || !connectionValue.isObject())
+        return false;
+    const QJsonObject connection = connectionValue.toObject();
+    const QString db = PAF_DatabaseKit::JsonText(connection.value(QLatin1String("db")));
+    const Kind kind = kindOf(db);
+    // The fields the kind needs, read before anything changes.
+    QString connectionText;
+    if (kind == Kind::Server)
+        connectionText = db + QLatin1Char(',') + requiredText(connection, "host") + QLatin1Char(',')
+                         + requiredText(connection, "port") + QLatin1Char(',') + requiredText(connection, "name")
+                         + QLatin1Char(',') + requiredText(connection, "user");
+    else if (kind == Kind::ODBC)
+        connectionText
+            = db + QLatin1Char(',') + requiredText(connection, "dsn") + QLatin1Char(',') + requiredText(connection, "user");
+    FolderItem databaseFile;
+    if (kind == Kind::SQLiteFile) {
+        if (reportDB)
+            databaseFile = reportDB->GetDatabaseFile();
+        else
+            databaseFile = ResolveFileReference(
+                QString::fromUtf8(ReportTemplateJSON::DecodeBase64Lines(requiredText(connection, "dbFile"))));
+    }
+
+    Init();
+    DesignCanvas* canvas = GetDesigner();
+    if (file) {
+        canvas->ReportPath = FileReference(*file);
+        canvas->ReportName = file->Name();
+    }
+    switch (kind) {
+    case Kind::Server:
+    case Kind::ODBC:
+        wDBConnect = std::make_shared<winDBConnection>(window());
+        oDBWrapper = wDBConnect->Connect(connectionText);
+        break;
+    case Kind::SQLiteFile: ConnectSQLite(databaseFile); break;
+    case Kind::None: {
+        oDBWrapper = std::make_shared<DBWrapper>(QStringLiteral("SQLite"));
+        oDBWrapper->SQLExecute(QStringLiteral("PRAGMA cache_size = 10000"));
+        if (oDBWrapper->oDBInfo)
+            oDBWrapper->oDBInfo->SchemaLoad(oDBWrapper->GetDB(), false);
+        break;
+    }
+    }
+    ReportHeaderFix(reportTemplate);
+    if (!oDBWrapper) {
+        canvas->ReportName.clear();
+        canvas->ReportPath.clear();
+        ShowMessageBoxEx(2, mStrings::connection_error(), mDesignerStrings::Couldnt_connect_to_db(), QStringLiteral("OK"),
+                         QString(), QString(), nullptr);
+        return false;
+    }
+    oDBWrapper->LoadSchema(DesignerLink(), false);
+    canvas->oDBWrapper = oDBWrapper;
+    mScroller->LoadObjectList();
+    LoadReport(reportTemplate, false);
+    return true;
+}
+
+// ---- connection ------------------------------------------------------------------
+
+void DesignerCC::ConnectSQLite(const FolderItem& file)
+{
+    oDBWrapper = std::make_shared<DBWrapper>(QStringLiteral("sqlite"));
+    oDBWrapper->Type = QStringLiteral("sqlite");
+    // The designer and the canvas share the new wrapper from here on, connected or not.
+    GetDesigner()->oDBWrapper = oDBWrapper;
+    const auto opens = [this](const FolderItem& candidate) {
+        if (!candidate.IsValid() || !candidate.Exists())
+            return false;
+        oDBWrapper->SQLiteDatabaseFile(candidate);
+        return oDBWrapper->Connect();
+    };
+    FolderItem chosen = file;
+    if (!opens(chosen)) {
+        // The chooser has a title only; "Select SQLite Database" was its prompt.
+        const QString path = Prompts::instance().OpenFile(mStrings::Open_Database(), QString(), {});
+        if (path.isEmpty())
+            return;
+        chosen = FolderItem(path);
+        if (!opens(chosen)) {
+            // No codec is built in, so an encrypted file cannot open with any key: it
+            // gets the same message as any other file that does not open.
+            QString reason = chosen.NativePath();
+            if (!oDBWrapper->ErrorMessage().isEmpty())
+                reason += fw::EndOfLine() + oDBWrapper->ErrorMessage();
+            ShowMessageBox(mStrings::connection_error(), reason);
+            return;
+        }
+    }
+    ConnectSQLite(oDBWrapper->GetDB());
+}
+
+void DesignerCC::ConnectSQLite(const std::shared_ptr<SQLiteDatabase>& database)
+{
+    if (!oDBWrapper)
+        throw NilObjectException(QStringLiteral("DesignerCC.ConnectSQLite"));
+    oDBWrapper->SQLiteDB(database);
+    GetDesigner()->oDBWrapper = oDBWrapper;
+}
+
+void DesignerCC::NewConnection(const QString& connectionText)
+{
+    wDBConnect = std::make_shared<winDBConnection>(window());
+    const auto wrapper = wDBConnect->Connect(connectionText);
+    if (!wrapper)
+        return;
+    NewConnection(wrapper);
+}
+
+void DesignerCC::NewConnection(const std::shared_ptr<DBWrapper>& wrapper)
+{
+    if (!wrapper)
+        return;
+    if (oDBWrapper && oDBWrapper != wrapper && oDBWrapper->GetDB())
+        oDBWrapper->Close();
+    oDBWrapper = wrapper;
+    GetDesigner()->oDBWrapper = wrapper;
+    oDBWrapper->LoadSchema(DesignerLink(), false);
+    mScroller->LoadObjectList();
+    UpdateWindowTitle(QString());
+    Init();
+}
+
+void DesignerCC::RescanSchema(bool keepManualRelationships)
+{
+    if (!oDBWrapper)
+        return;
+    bool keep = keepManualRelationships;
+    if (!keep && oDBWrapper->oDBInfo && oDBWrapper->oDBInfo->HasManualForeignKeys()) {
+        const int answer = ShowMessageBoxEx(
+            2, QStringLiteral("Save Manual Relationship?"),
+            QStringLiteral(
+                "You are rescanning the database schema.  Do you want to save any manual relationships you have created?"),
+            QStringLiteral("Save Manual Relationships"), QStringLiteral("Discard"), QStringLiteral("Cancel"), window());
+        if (answer == 3)
+            return;
+        keep = answer == 1;
+    }
+    LoadSchemaKeepingReportData(keep);
+    mScroller->LoadObjectList();
+}
+
+QString DesignerCC::UpdateSQL() const { return GetDesigner()->UpdateSQL(); }
+
+bool DesignerCC::FieldAddIsOkay(const QString& table, const QString& field)
+{
+    return FieldAddCheck && FieldAddCheck(table, field);
+}
+
+bool DesignerCC::TableViewAddIsOkay(const QString& table) { return TableViewAddCheck && TableViewAddCheck(table); }
+
+bool DesignerCC::RequireConnection()
+{
+    if (oDBWrapper)
+        return true;
+    Prompts::instance().MsgBox(mStrings::You_are_not_connected_to());
+    return false;
+}
+
+void DesignerCC::EditBands() { GetDesigner()->ShowBandEditor(); }
+
+void DesignerCC::EditConstants()
+{
+    if (!RequireConnection())
+        return;
+    if (auto edited = winConstants::Display(oDBWrapper->Constants(), window()))
+        oDBWrapper->Constants(edited);
+}
+
+void DesignerCC::EditDataFilter()
+{
+    if (!RequireConnection())
+        return;
+    DesignCanvas* canvas = GetDesigner();
+    const auto& wrapper = canvas->oDBWrapper ? canvas->oDBWrapper : oDBWrapper;
+    winDBFilter filter;
+    filter.winParent = window();
+    auto conditions = filter.Display(oDBWrapper, wrapper->oDBInfo->aroQueryConditions, canvas->ReportFields());
+    if (!conditions)
+        return;
+    canvas->UndoAdd(mStrings::Change_Data_Filter());
+    wrapper->oDBInfo->aroQueryConditions = *conditions;
+}
+
+void DesignerCC::EditRelations()
+{
+    if (!RequireConnection())
+        return;
+    winDBRelations relations;
+    relations.winParent = window();
+    relations.Display(oDBWrapper, PAF_PrintKit::TablesUsedByBands(&GetDesigner()->aroBands));
+}
