@@ -36,6 +36,7 @@ void FwGraphics::CopyStateFrom(const FwGraphics& other)
     mItalic = other.mItalic;
     mUnderline = other.mUnderline;
     mTextUnit = other.mTextUnit;
+    mScaleY = other.mScaleY;
     mFontChanged = true;
 }
 

@@ -24,6 +24,10 @@ public:
 
     double Width() const { return mWidth; }
     double Height() const { return mHeight; }
+    // The context's vertical scale factor (device pixels per unit; 1 on an
+    // ordinary screen or picture). A clipped context keeps its parent's.
+    double ScaleY() const { return mScaleY; }
+    void ScaleY(double factor) { mScaleY = factor; }
 
     QColor ForeColor() const { return mForeColor; }
     void ForeColor(const QColor& c) { mForeColor = c; }
@@ -141,6 +145,7 @@ protected:
 private:
     double mWidth;
     double mHeight;
+    double mScaleY = 1;
     QColor mForeColor{0, 0, 0};
     double mTransparency = 0;
     double mPenSize = 1;

@@ -108,5 +108,6 @@ std::unique_ptr<FwGraphics> RecordingGraphics::Clip(double x, double y, double w
     sub->CopyStateFrom(*this);
     sub->mRoot = mRoot;
     sub->mClip = QRectF(mClip.x() + x, mClip.y() + y, width, height);
+    sub->SetMetrics(mAdvance, mLineHeight, mAscent);
     return sub;
 }

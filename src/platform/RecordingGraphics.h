@@ -49,16 +49,23 @@ public:
     void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight) override;
     void DrawPicture(const QImage& picture, double x, double y, double destWidth = -1, double destHeight = -1, double sourceX = 0,
                      double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1) override;
-    // Measures with a fixed 7-pixel advance per character and a 16-pixel line,
-    // so layouts are the same on every machine.
-    double TextWidth(const QString& text) override { return 7.0 * text.size(); }
-    double TextHeight() override { return 16; }
+    // Measures with a fixed advance per character and a fixed line (7 and 16
+    // pixels, ascent 12, unless a test sets others), so layouts are the same
+    // on every machine. Clipped contexts measure as their parent.
+    void SetMetrics(double advance, double lineHeight, double ascent)
+    {
+        mAdvance = advance;
+        mLineHeight = lineHeight;
+        mAscent = ascent;
+    }
+    double TextWidth(const QString& text) override { return mAdvance * double(text.size()); }
+    double TextHeight() override { return mLineHeight; }
     // One 16-pixel line per started wrap width of each line of the
     // fixed-advance text; CR LF, CR and LF each end a line.
     double WrappedTextHeight(const QString& text, double wrapWidth) override;
     // Records into this context's list, each call marked with the clip rectangle.
     std::unique_ptr<FwGraphics> Clip(double x, double y, double width, double height) override;
-    double TextAscent() override { return 12; }
+    double TextAscent() override { return mAscent; }
 
 private:
     Op& Record(const QString& name, QList<double> args);
@@ -66,4 +73,7 @@ private:
     QList<Op> mOps;
     RecordingGraphics* mRoot = this;
     QRectF mClip;
+    double mAdvance = 7;
+    double mLineHeight = 16;
+    double mAscent = 12;
 };

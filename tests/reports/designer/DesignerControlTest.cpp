@@ -60,7 +60,7 @@ TEST_F(DesignerControl, ANewReportWithDataSourceGetsTitleDateAndPageItems)
     const auto* title = dynamic_cast<PrintText*>(header[0].get());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->Data, "Report Title");
-    EXPECT_EQ(title->UID, "Text1");
+    EXPECT_EQ(title->UID(), "Text1");
     EXPECT_TRUE(title->Bold);
     EXPECT_EQ(title->TextSize, 16);
     EXPECT_EQ(title->Alignment, 2);
@@ -70,9 +70,9 @@ TEST_F(DesignerControl, ANewReportWithDataSourceGetsTitleDateAndPageItems)
     ASSERT_TRUE(printed && pages);
     EXPECT_EQ(printed->Data, "Printed: //");
     EXPECT_EQ(printed->Format, "TS_DorizAhort");
-    EXPECT_EQ(printed->UID, "Text2");
+    EXPECT_EQ(printed->UID(), "Text2");
     EXPECT_EQ(pages->Data, "Page #### of %%%%");
-    EXPECT_EQ(pages->UID, "Text3");
+    EXPECT_EQ(pages->UID(), "Text3");
     EXPECT_EQ(pages->Alignment, 3);
     EXPECT_EQ(pages->Left + pages->Width, 539);
     EXPECT_GT(printed->Height, 0);

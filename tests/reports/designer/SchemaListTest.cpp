@@ -72,7 +72,7 @@ TEST_F(SchemaList, OpeningFoldersListsObjectsConstantsFieldsBandsAndItems)
     Open("Tables");
     Open("Fixtures");
     Open("Report");
-    const QString uid = Canvas().FindBand("Body")->Items()->front()->UID;
+    const QString uid = Canvas().FindBand("Body")->Items()->front()->UID();
     Open("Body {Band}");
     EXPECT_EQ(Rows(), (QStringList{"Objects",
                                    "Text",
@@ -125,7 +125,7 @@ TEST_F(SchemaList, ItemRowsNameTheirKind)
                  {std::make_shared<PAF_PrintKit::PrintRect>(), "U {Rectangle}"},
                  {std::make_shared<PAF_PrintKit::PrintBarcode>(), "U"}};
     for (const auto& c : cases) {
-        c.item->UID = "U";
+        c.item->SetUIDUnchecked("U");
         EXPECT_EQ(ccPAF_Scroller::ItemCaption(*c.item), c.caption);
     }
 }
@@ -134,7 +134,7 @@ TEST_F(SchemaList, DoubleClickingBarcodeAddsTheNextBarcodeToTheBody)
 {
     ConnectShow();
     Canvas().AddBarcode();
-    ASSERT_EQ(Canvas().FindBand("Body")->Items()->back()->UID, "Barcode1");
+    ASSERT_EQ(Canvas().FindBand("Body")->Items()->back()->UID(), "Barcode1");
     Open("Objects");
     List().ListIndex(RowOf("Barcode"));
     Scroller().lbSchema_DoubleClick();
@@ -142,7 +142,7 @@ TEST_F(SchemaList, DoubleClickingBarcodeAddsTheNextBarcodeToTheBody)
     ASSERT_EQ(body->Items()->size(), 2u);
     const auto* barcode = dynamic_cast<PAF_PrintKit::PrintBarcode*>(body->Items()->back().get());
     ASSERT_TRUE(barcode);
-    EXPECT_EQ(barcode->UID, "Barcode2");
+    EXPECT_EQ(barcode->UID(), "Barcode2");
     EXPECT_EQ(barcode->BarcodeText, "123456");
     EXPECT_EQ(QRectF(barcode->Left, barcode->Top, barcode->Width, barcode->Height), QRectF(5, 5, 85, 40));
     EXPECT_EQ(designer->UndoText(designer->UndoCount()), "Add Barcode");
@@ -230,7 +230,7 @@ TEST_F(SchemaList, DropsAddConstantsObjectsAndFieldsIntoTheBandUnderThePoint)
     const auto* constant = dynamic_cast<PAF_PrintKit::PrintConstant*>(header->Items()->back().get());
     ASSERT_TRUE(constant);
     EXPECT_EQ(constant->ConstantKey, "Venue");
-    EXPECT_EQ(constant->UID, "ConstantsVenue1");
+    EXPECT_EQ(constant->UID(), "ConstantsVenue1");
     EXPECT_EQ(designer->UndoText(designer->UndoCount()), "Add Constant");
 
     const int64_t steps = designer->UndoCount();
@@ -301,7 +301,7 @@ TEST_F(SchemaList, DeleteOnAnItemRowRemovesThatItemOnly)
     EXPECT_TRUE(List().KeyDownEvent(QString(QChar(127))));
     const auto& items = *Canvas().FindBand("Body")->Items();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0]->UID, "Oval1");
+    EXPECT_EQ(items[0]->UID(), "Oval1");
     // The band's open row shows what is left.
     EXPECT_FALSE(Rows().contains("Rect1 {Rectangle}"));
     // Over a row that is no item, the list gets the key.
@@ -324,7 +324,7 @@ TEST_F(SchemaList, APropertyChangeRebuildsOpenBandsAndReselectsByWhatRowsStandFo
     List().Selected(RowOf("Oval1 {Oval}"), true);
     // An item added to an earlier band shifts the rows below it.
     Canvas().aroBands[1]->Items()->push_back(std::make_shared<PAF_PrintKit::PrintRect>());
-    oval->UID = "Renamed";
+    oval->SetUIDUnchecked("Renamed");
     designer->PList_PropertyChanged("UID");
     EXPECT_TRUE(List().Selected(RowOf("Renamed {Oval}")));
 }

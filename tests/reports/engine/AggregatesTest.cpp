@@ -1,5 +1,8 @@
 #include "EngineFixture.h"
 
+#include "reports/kit/layout/ItemStyles.h"
+#include "reports/kit/styles/StyleDictionary.h"
+
 #include "reports/kit/engine/AggregateRKT.h"
 #include "reports/kit/layout/PrintBand.h"
 
@@ -47,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AggregateValues,
 
 TEST(AggregatesTest, OneAggregatePerKindAndFieldWhateverTheLetterCase)
 {
+    // Built as a report run builds them, with the styles it installs.
+    const PAF_PrintKit::ScopedStyleSnapshot styles(std::make_shared<PAF_PrintKit::StyleDictionary>());
     const QJsonObject sum = With(Field("s1", "Qty"), {{"Aggregate", "Sum"}});
     const PAF_PrintKit::PrintBand band(
         Band("Trailing", 0,

@@ -1,4 +1,7 @@
 #include "EngineFixture.h"
+
+#include "reports/kit/layout/ItemStyles.h"
+#include "reports/kit/styles/StyleDictionary.h"
 #include "ScriptEngineFake.h"
 
 #include "platform/DebugLog.h"
@@ -99,6 +102,8 @@ TEST_F(BandScriptTest, RunTimeFailuresAndEndlessScriptsStayInTheLog)
 
 TEST_F(BandScriptTest, TheContextReachesItemsByUidAndFieldsByFieldName)
 {
+    // Built as a report run builds them, with the styles it installs.
+    const PAF_PrintKit::ScopedStyleSnapshot styles(std::make_shared<PAF_PrintKit::StyleDictionary>());
     auto band = std::make_shared<PAF_PrintKit::PrintBand>(Band(
         "Body", 0,
         {With(Field("F", "Cue.Number"), {{"Alias", "Number"}}), Text("same", "first"), Text("SAME", "second"),

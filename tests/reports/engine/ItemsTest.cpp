@@ -1,5 +1,8 @@
 #include "EngineFixture.h"
 
+#include "reports/kit/layout/ItemStyles.h"
+#include "reports/kit/styles/StyleDictionary.h"
+
 #include "platform/OrvException.h"
 #include "reports/kit/document/BarcodeItem.h"
 #include "reports/kit/document/IMetadata.h"
@@ -122,6 +125,8 @@ TEST(ItemsTest, DatesFollowTheirFormatNames)
 
 TEST(ItemsTest, FieldValuesTakeTheFieldsKindAndFormat)
 {
+    // Built as a report run builds them, with the styles it installs.
+    const PAF_PrintKit::ScopedStyleSnapshot styles(std::make_shared<PAF_PrintKit::StyleDictionary>());
     ScopedLocale locale("en_US");
     auto report = styledReport();
     const PrintBand band;
@@ -188,6 +193,8 @@ TEST(ItemsTest, FieldValuesTakeTheFieldsKindAndFormat)
 
 TEST(ItemsTest, StaticItemsTakeTheirStyleBackgroundAndConstant)
 {
+    // Built as a report run builds them, with the styles it installs.
+    const PAF_PrintKit::ScopedStyleSnapshot styles(std::make_shared<PAF_PrintKit::StyleDictionary>());
     auto report = styledReport({QJsonObject{{"Name", "Shaded"}, {"FillColor", "&hFF000000"}},
                                 QJsonObject{{"Name", "Plain"}, {"FillColor", "&h00FFFFFF"}}});
     const PrintBand band;
@@ -241,6 +248,8 @@ TEST(ItemsTest, StaticItemsTakeTheirStyleBackgroundAndConstant)
 
 TEST(ItemsTest, ARowHoldsSpacersItemsAndBordersWithTheirMarks)
 {
+    // Built as a report run builds them, with the styles it installs.
+    const PAF_PrintKit::ScopedStyleSnapshot styles(std::make_shared<PAF_PrintKit::StyleDictionary>());
     auto report = styledReport();
     const auto band = std::make_shared<PrintBand>(
         Band("Body", 0,

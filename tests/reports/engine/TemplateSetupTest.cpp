@@ -4,10 +4,12 @@
 #include "platform/ScriptedPrompts.h"
 #include "reports/kit/datasource/QueryCondition.h"
 #include "reports/kit/document/StyleSet.h"
+#include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/layout/PrintBand.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintLine.h"
 #include "reports/kit/layout/PrintSelectionRect.h"
+#include "reports/kit/styles/StyleDictionary.h"
 
 using namespace enginetest;
 using PAF_PrintKit::PrintBand;
@@ -133,6 +135,8 @@ TEST(TemplateSetupTest, ScrubbingReplacesTheFirstPlaceholderTermOfLinesNamingThe
 
 TEST(TemplateSetupTest, BandsReadFromTheTemplateAsTheDesignerReadsThem)
 {
+    // Built as a report run builds them, with the styles it installs.
+    const PAF_PrintKit::ScopedStyleSnapshot styles(std::make_shared<PAF_PrintKit::StyleDictionary>());
     const QJsonObject band
         = Band("Body", 12.75,
                {Text("t", "x", 50, 0, 10, 10), QJsonObject{{"type", "line"}, {"position", QJsonArray{40, 0, 100, 0}}},
@@ -149,15 +153,17 @@ TEST(TemplateSetupTest, BandsReadFromTheTemplateAsTheDesignerReadsThem)
     Dictionary details;
     details.SetValue("DorizaVersion", 1.9);
     details.SetValue("OldLeftMargin", 36);
-    const PrintBand old(band, &details);
+    const PrintBand old(band, nullptr, &details);
     EXPECT_EQ(old.Items()->at(0)->Left, 14);
     const auto line = std::static_pointer_cast<PAF_PrintKit::PrintLine>(old.Items()->at(1));
     EXPECT_EQ(line->Left, 4);
     EXPECT_EQ(line->X2, 64);
 
+    // A band that is no object raises; one without "Items" has none, and an
+    // item of an unknown type is passed over.
     EXPECT_THROW(PrintBand(QJsonValue("band")), TypeMismatchException);
-    EXPECT_THROW(PrintBand(QJsonObject{{"type", "Body"}}), TypeMismatchException);
-    EXPECT_THROW(PrintBand(Band("Body", 0, {QJsonObject{{"type", "sparkle"}}})), TypeMismatchException);
+    EXPECT_TRUE(PrintBand(QJsonObject{{"type", "Body"}}).Items()->empty());
+    EXPECT_TRUE(PrintBand(Band("Body", 0, {QJsonObject{{"type", "sparkle"}}})).Items()->empty());
 
     // A copy's items can change without touching the template band; an
     // object of another kind is left out with a message.

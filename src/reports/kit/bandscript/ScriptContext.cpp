@@ -16,8 +16,8 @@ ScriptContext::ScriptContext(std::shared_ptr<PrintBand> band, Dictionary fields,
     if (!mBand || !mBand->Items())
         return;
     for (const auto& entry : *mBand->Items())
-        if (entry && !entry->UID.isEmpty())
-            DictItems.insert(entry->UID.toCaseFolded(), entry);
+        if (entry && !entry->UID().isEmpty())
+            DictItems.insert(entry->UID().toCaseFolded(), entry);
 }
 
 std::shared_ptr<PrintItem> ScriptContext::item(const QString& uid) const { return DictItems.value(uid.toCaseFolded()); }

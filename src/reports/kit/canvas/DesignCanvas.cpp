@@ -200,7 +200,7 @@ bool DesignCanvas::IsUniqueName(const PrintItem* item, const QString& name) cons
         if (!band || !band->Items())
             continue;
         for (const auto& other : *band->Items())
-            if (other && other.get() != item && fw::TextEquals(other->UID, name))
+            if (other && other.get() != item && fw::TextEquals(other->UID(), name))
                 return false;
     }
     return true;
@@ -422,8 +422,8 @@ std::shared_ptr<PrintItem> DesignCanvas::MakePicture() const
 std::shared_ptr<PrintItem> DesignCanvas::MakeLine() const
 {
     auto line = std::make_shared<PrintLine>();
-    line->Width = 50;
-    line->Height = 0;
+    line->PrintItem::Width = 50;
+    line->PrintItem::Height = 0;
     return line;
 }
 
@@ -491,7 +491,7 @@ void DesignCanvas::Insert(const std::shared_ptr<PrintItem>& item, const Placemen
         line->X2 = place.left + width;
         line->Y2 = place.top + height;
     }
-    item->UID = GetUniqueName(item.get(), baseName);
+    item->SetUIDUnchecked(GetUniqueName(item.get(), baseName));
     if (!place.band->Items())
         place.band->SetItems(std::make_shared<ItemList>());
     place.band->Items()->push_back(item);
@@ -582,7 +582,7 @@ void DesignCanvas::AddHTMLLinks()
         auto link = std::make_shared<PrintText>();
         ApplyDefaultStyle(*link);
         link->Data = QString::fromLatin1(data);
-        link->UID = GetUniqueName(link.get(), QStringLiteral("Text"));
+        link->SetUIDUnchecked(GetUniqueName(link.get(), QStringLiteral("Text")));
         link->Left = left;
         link->Top = top;
         link->Width = 65;

@@ -206,7 +206,7 @@ void DesignerCC::Init()
         title->Bold = true;
         title->Alignment = 2;
         title->Data = QStringLiteral("Report Title");
-        title->UID = canvas->GetUniqueName(title.get(), QStringLiteral("Text"));
+        title->SetUIDUnchecked(canvas->GetUniqueName(title.get(), QStringLiteral("Text")));
         title->Left = 0;
         title->Width = kDefaultBandWidth;
         title->Height = 18;
@@ -216,7 +216,7 @@ void DesignerCC::Init()
         canvas->ApplyDefaultStyle(*printed);
         printed->Data = QStringLiteral("Printed: //");
         printed->Format = QStringLiteral("TS_DorizAhort");
-        printed->UID = canvas->GetUniqueName(printed.get(), QStringLiteral("Text"));
+        printed->SetUIDUnchecked(canvas->GetUniqueName(printed.get(), QStringLiteral("Text")));
         const auto [printedHeight, printedWidth] = measure(*printed);
         printed->Height = printedHeight;
         printed->Width = printedWidth + 200;
@@ -228,7 +228,7 @@ void DesignerCC::Init()
         canvas->ApplyDefaultStyle(*pages);
         pages->Alignment = 3;
         pages->Data = QStringLiteral("Page #### of %%%%");
-        pages->UID = canvas->GetUniqueName(pages.get(), QStringLiteral("Text"));
+        pages->SetUIDUnchecked(canvas->GetUniqueName(pages.get(), QStringLiteral("Text")));
         const auto [pagesHeight, pagesWidth] = measure(*pages);
         pages->Height = pagesHeight;
         pages->Width = pagesWidth + 100;

@@ -227,12 +227,12 @@ void DesignerCC::LoadReportBands(const QJsonValue& value, const std::shared_ptr<
         QJsonObject object = requiredObject(bands.at(i), QStringLiteral("Bands"));
         object.insert(QStringLiteral("width"), printableWidth);
         bands.replace(i, object);
-        auto band = std::make_shared<PrintBand>(QJsonValue(object), details.get());
+        auto band = std::make_shared<PrintBand>(QJsonValue(object), nullptr, details.get());
         // Names already taken on the canvas get new ones, as pasted items do.
         if (band->Items())
             for (const auto& item : *band->Items())
-                if (item && !canvas->IsUniqueName(item.get(), item->UID))
-                    item->UID = canvas->GetUniqueName(item.get(), item->UID);
+                if (item && !canvas->IsUniqueName(item.get(), item->UID()))
+                    item->SetUIDUnchecked(canvas->GetUniqueName(item.get(), item->UID()));
         canvas->aroBands.push_back(band);
     }
 

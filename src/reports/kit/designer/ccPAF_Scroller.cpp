@@ -200,18 +200,18 @@ std::shared_ptr<TableViewInfo> ccPAF_Scroller::RowTableView(int64_t row) const
 QString ccPAF_Scroller::ItemCaption(const PrintItem& item)
 {
     if (const auto* field = dynamic_cast<const PAF_PrintKit::PrintField*>(&item))
-        return item.UID + QStringLiteral(" {Field: ") + field->Data + QLatin1Char('}');
+        return item.UID() + QStringLiteral(" {Field: ") + field->Data + QLatin1Char('}');
     if (const auto* text = dynamic_cast<const PAF_PrintKit::PrintText*>(&item))
-        return item.UID + QStringLiteral(" {") + text->Data + QLatin1Char('}');
+        return item.UID() + QStringLiteral(" {") + text->Data + QLatin1Char('}');
     if (dynamic_cast<const PAF_PrintKit::PrintImage*>(&item))
-        return item.UID + QStringLiteral(" {Image}");
+        return item.UID() + QStringLiteral(" {Image}");
     if (dynamic_cast<const PAF_PrintKit::PrintOval*>(&item))
-        return item.UID + QStringLiteral(" {Oval}");
+        return item.UID() + QStringLiteral(" {Oval}");
     if (dynamic_cast<const PAF_PrintKit::PrintRect*>(&item))
-        return item.UID + QStringLiteral(" {Rectangle}");
+        return item.UID() + QStringLiteral(" {Rectangle}");
     if (dynamic_cast<const PAF_PrintKit::PrintLine*>(&item))
-        return item.UID + QStringLiteral(" {Line}");
-    return item.UID;
+        return item.UID() + QStringLiteral(" {Line}");
+    return item.UID();
 }
 
 QImage ccPAF_Scroller::RowIcon(const QString& name)
@@ -556,14 +556,14 @@ void ccPAF_Scroller::SelectObjectsInSchema(const ItemList& items)
         if (const auto* band = dynamic_cast<const PrintBand*>(item.get()))
             bands.push_back(band);
         else if (item)
-            names << item->UID;
+            names << item->UID();
     }
     const int64_t count = mSchema->ListCount();
     for (int64_t row = 0; row < count; ++row) {
         const QString kind = RowKind(row);
         if (kind == kItem) {
             const auto item = RowItem(row);
-            mSchema->Selected(row, item && names.contains(item->UID));
+            mSchema->Selected(row, item && names.contains(item->UID()));
         }
         if (fw::TextEquals(kind, mStrings::Bands())) {
             const auto band = RowBand(row);

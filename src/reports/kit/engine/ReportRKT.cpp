@@ -11,9 +11,11 @@
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/engine/AggregateRKT.h"
 #include "reports/kit/engine/IReportThread.h"
+#include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/strings/mStrings.h"
+#include "reports/kit/styles/StyleDictionary.h"
 #include "reports/kit/template/ReportTemplateJSON.h"
 
 #include <QRegularExpression>
@@ -21,6 +23,20 @@
 using namespace PAF_PrintKit;
 using RKT_Doriza::StyleSet;
 using RKT_Doriza::TextAlignment;
+
+namespace {
+
+// The styles the run's items are built with: the snapshot its caller
+// installed, else the template's own "Styles" (never the live dictionary,
+// which belongs to the main thread).
+std::shared_ptr<const PAF_PrintKit::StyleDictionary> runStyles(const QJsonObject& reportTemplate)
+{
+    if (PAF_PrintKit::ScopedStyleSnapshot::Installed())
+        return nullptr;
+    return PAF_PrintKit::TemplateStyleSnapshot(reportTemplate.value(QLatin1String("Styles")));
+}
+
+} // namespace
 
 ReportRKT::ReportRKT(std::shared_ptr<PAF_DatabaseKit::DBWrapper> dataSource, const QJsonObject& reportTemplate)
     : oDBWrapper(std::move(dataSource)), oReportJSON(reportTemplate)
@@ -102,6 +118,7 @@ void ReportRKT::Reset()
 
 void ReportRKT::LoadReportBands(const QJsonValue& bands)
 {
+    const ScopedStyleSnapshot styles(runStyles(oReportJSON));
     for (const QJsonValue& entry : PAF_DatabaseKit::JsonList(bands, QStringLiteral("Bands"))) {
         auto band = std::make_shared<PrintBand>(entry);
         if (band->Visible)
@@ -126,8 +143,9 @@ void ReportRKT::ExtractBandInfo(const QJsonArray& bands)
     details.SetValue(QStringLiteral("DorizaVersion"),
                      ReportTemplateJSON::DorizaVersion(oReportJSON.value(QLatin1String("DorizaVersion"))));
     details.SetValue(QStringLiteral("OldLeftMargin"), dLeftMarginPt);
+    const ScopedStyleSnapshot styles(runStyles(oReportJSON));
     for (const QJsonValue& entry : bands) {
-        auto band = std::make_shared<PrintBand>(entry, &details);
+        auto band = std::make_shared<PrintBand>(entry, nullptr, &details);
         const QString type = band->BandType;
         if (fw::TextEquals(type, QStringLiteral("Header")))
             oPageHeader = band;

@@ -133,9 +133,9 @@ GroupItemPFPtr ReportRKT::createRow(const Record& record, BandPtr band, bool eve
             const auto* text = dynamic_cast<const PrintText*>(item.get());
             const IMetadataPtr metadata = text && !text->Format.isEmpty() ? formatMetadata(text->Format) : nullptr;
             if (typeid(*item) == typeid(PrintField) && static_cast<const PrintField&>(*item).SuppressDuplicates)
-                row->SuppressDuplicateUIDs.insert(item->UID);
+                row->SuppressDuplicateUIDs.insert(item->UID());
             for (const auto& part : made) {
-                part->Tag(item->UID);
+                part->Tag(item->UID());
                 if (metadata)
                     part->Metadata(metadata);
                 if (item->Visible) {

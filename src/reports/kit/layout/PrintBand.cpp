@@ -1,22 +1,28 @@
 #include "reports/kit/layout/PrintBand.h"
 
+#include "platform/DebugLog.h"
 #include "platform/Dictionary.h"
+#include "platform/FwGraphics.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "reports/kit/layout/IDesignCanvas.h"
 #include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintConstant.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintImage.h"
 #include "reports/kit/layout/PrintItemJSON.h"
+#include "reports/kit/layout/PrintItemProperties.h"
 #include "reports/kit/layout/PrintLine.h"
 #include "reports/kit/layout/PrintOval.h"
 #include "reports/kit/layout/PrintRect.h"
+#include "reports/kit/strings/mStrings.h"
 
-#include <QJsonArray>
+#include <QRegularExpression>
 
 #include <algorithm>
-#include <typeinfo>
+#include <cmath>
+#include <numeric>
 
 namespace PAF_PrintKit {
 
@@ -24,130 +30,424 @@ namespace {
 
 using namespace PrintItemJSON;
 
+constexpr uint32_t kOpaqueWhite = 0x00FFFFFFu;
+constexpr uint32_t kClearWhite = 0xFFFFFFFFu;
+
 void appendFieldItems(const PrintBand& band, FieldList& fields)
 {
-    if (const ItemList* items = band.Items())
-        for (const std::shared_ptr<PrintItem>& item : *items)
-            if (auto field = std::dynamic_pointer_cast<PrintField>(item))
-                fields.push_back(field);
+    for (const std::shared_ptr<PrintItem>& item : *band.Items())
+        if (item && item->kind() == ItemKind::Field)
+            fields.push_back(std::static_pointer_cast<PrintField>(item));
 }
 
-std::shared_ptr<PrintItem> readItem(const QJsonValue& value)
+// The item of a "type" word, in the template reader's order of kinds; null
+// for a word that names none.
+std::shared_ptr<PrintItem> makeItem(const QString& type, const QJsonObject& item, IDesignCanvas* canvas)
 {
-    const QJsonObject item = Object(value, QStringLiteral("band item"));
-    const QString type = Text(item, "type");
-    auto is = [&type](const char* kind) { return fw::TextEquals(type, QLatin1String(kind)); };
-    if (is("text"))
-        return std::make_shared<PrintText>(item);
+    auto is = [&type](const char* word) { return fw::TextEquals(type, QLatin1String(word)); };
     if (is("field"))
-        return std::make_shared<PrintField>(item);
-    if (is("constant"))
-        return std::make_shared<PrintConstant>(item);
+        return std::make_shared<PrintField>(item, canvas);
+    if (is("text"))
+        return std::make_shared<PrintText>(item, canvas);
     if (is("image"))
-        return std::make_shared<PrintImage>(item);
+        return std::make_shared<PrintImage>(item, canvas);
     if (is("rect"))
-        return std::make_shared<PrintRect>(item);
+        return std::make_shared<PrintRect>(item, canvas);
     if (is("oval"))
-        return std::make_shared<PrintOval>(item);
+        return std::make_shared<PrintOval>(item, canvas);
     if (is("line"))
-        return std::make_shared<PrintLine>(item);
+        return std::make_shared<PrintLine>(item, canvas);
+    if (is("constant"))
+        return std::make_shared<PrintConstant>(item, canvas);
     if (is("barcode"))
-        return std::make_shared<PrintBarcode>(item);
-    throw TypeMismatchException(QStringLiteral("The report template holds an item of the unknown type \"%1\".").arg(type));
+        return std::make_shared<PrintBarcode>(item, canvas);
+    return nullptr;
 }
 
-// A copy of the item by its exact kind; null for any other kind.
-template <class T>
-std::shared_ptr<PrintItem> copyAs(const PrintItem& item)
-{
-    return typeid(item) == typeid(T) ? std::make_shared<T>(static_cast<const T&>(item)) : nullptr;
-}
-
+// A copy of the item by its kind, tested in the copying constructor's order.
+// The copy starts bare and takes everything from the source through its
+// Clone, which is what the designer constructor followed by Clone gives,
+// without a style lookup per item (a report run clones a band per row).
 std::shared_ptr<PrintItem> copyItem(const PrintItem& item)
 {
-    for (auto copy : {copyAs<PrintBarcode>, copyAs<PrintConstant>, copyAs<PrintLine>, copyAs<PrintRect>, copyAs<PrintImage>,
-                      copyAs<PrintField>, copyAs<PrintText>, copyAs<PrintOval>})
-        if (auto made = copy(item))
-            return made;
-    return nullptr;
+    std::shared_ptr<PrintItem> copy;
+    switch (item.kind()) {
+    case ItemKind::Constant: copy = std::make_shared<PrintConstant>(); break;
+    case ItemKind::Field: copy = std::make_shared<PrintField>(); break;
+    case ItemKind::Text: copy = std::make_shared<PrintText>(); break;
+    case ItemKind::Image: copy = std::make_shared<PrintImage>(); break;
+    case ItemKind::Rect: copy = std::make_shared<PrintRect>(); break;
+    case ItemKind::Oval: copy = std::make_shared<PrintOval>(); break;
+    case ItemKind::Line: copy = std::make_shared<PrintLine>(); break;
+    case ItemKind::Barcode: copy = std::make_shared<PrintBarcode>(); break;
+    default: return nullptr;
+    }
+    copy->Clone(item);
+    return copy;
+}
+
+bool isGroupBand(const QString& type)
+{
+    return fw::TextEquals(type, QStringLiteral("Break")) || fw::TextEquals(type, QStringLiteral("Trailing"));
+}
+
+// Whether a field's pieces may go into a select-list term: the terms are SQL
+// text, and a template is outside input.
+bool safeTermParts(const PrintField& field)
+{
+    static const QRegularExpression qualified(QStringLiteral("^\\w+\\.\\w+$"));
+    static const QStringList aggregates{QStringLiteral("avg"), QStringLiteral("count"), QStringLiteral("max"),
+                                        QStringLiteral("min"), QStringLiteral("sum")};
+    if (!qualified.match(field.FieldName).hasMatch())
+        return false;
+    if (!field.Aggregate.isEmpty() && !aggregates.contains(field.Aggregate, Qt::CaseInsensitive))
+        return false;
+    for (const QChar c : field.Alias)
+        if (c == QLatin1Char('"') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+QString selectTerm(const PrintField& field, bool imageAsFile, bool unquotedAliases)
+{
+    const QString quote = QStringLiteral("\"");
+    if (!field.Aggregate.isEmpty())
+        return field.Aggregate + QLatin1Char('(') + field.FieldName + QStringLiteral(") ") + quote + field.Alias + quote;
+    if (imageAsFile && field.IsImage)
+        return QStringLiteral("GetAs(") + field.FieldName + QStringLiteral(", 'FILE') ") + quote + field.Alias + quote;
+    if (unquotedAliases)
+        return field.FieldName + QLatin1Char(' ') + field.Alias;
+    return field.FieldName + QLatin1Char(' ') + quote + field.Alias + quote;
 }
 
 } // namespace
 
-PrintBand::PrintBand(const QJsonValue& value, const Dictionary* details)
+PrintBand::PrintBand(const QJsonValue& value, IDesignCanvas* canvas, const Dictionary* details) : PrintItem(canvas)
 {
     const QJsonObject band = Object(value, QStringLiteral("band"));
     BandType = Text(band, "type");
-    Index = Whole(band, "index", -1);
     Left = double(Whole(band, "left"));
     Top = double(Whole(band, "top"));
     Width = double(Whole(band, "width", 100));
     Height = double(Whole(band, "height", 40));
     BorderTop = Boolean(band, "borderTop");
     BorderBottom = Boolean(band, "borderBottom");
-    FillColor = Color(band, "fillcolor", FwColor::FromInteger(0xFFFFFFFFu));
+    FillColor = Color(band, "fillcolor", FwColor::FromInteger(kClearWhite));
     Alternate = Boolean(band, "alternate");
-    AlternateColor = Color(band, "alternateColor", FwColor::FromInteger(0xFFFFFFFFu));
+    AlternateColor = Color(band, "alternateColor", FwColor::FromInteger(kClearWhite));
     GroupBy = Text(band, "groupBy");
-    mOrderBy = Text(band, "orderBy");
+    OrderBy(Text(band, "orderBy"));
     Locked = Boolean(band, "Locked");
     Visible = Boolean(band, "visible", true);
     PageBreak = Boolean(band, "pageBreak");
     RepeatEachPage = Boolean(band, "repeatEachPage");
-    mScript = Text(band, "script");
+    Index = Whole(band, "index", -1);
+    Script(Text(band, "script"));
     Limit = Whole(band, "limit");
-    const QJsonValue items = band.value(QLatin1String("Items"));
-    if (!items.isArray())
-        throw TypeMismatchException(QStringLiteral("A band of the report template has no \"Items\"."));
 
-    double version = 2.0;
-    double oldLeftMargin = 0;
-    if (details) {
-        if (details->HasKey(QStringLiteral("DorizaVersion")))
-            version = details->Value(QStringLiteral("DorizaVersion")).toDouble();
-        oldLeftMargin = details->Lookup(QStringLiteral("OldLeftMargin"), 0.0).toDouble();
-    }
-    for (const QJsonValue& entry : items.toArray()) {
-        auto item = readItem(entry);
-        if (version < 2.0) {
-            item->Left -= oldLeftMargin;
-            if (auto line = std::dynamic_pointer_cast<PrintLine>(item))
-                line->X2 -= oldLeftMargin;
-        }
-        maroItems->push_back(std::move(item));
-    }
+    const QJsonValue items = band.value(QLatin1String("Items"));
+    if (items.isArray())
+        readItems(items.toArray(), canvas, 0, false, details);
+    else if (!items.isUndefined() && !items.isNull() && !(items.isObject() && items.toObject().isEmpty()))
+        throw TypeMismatchException(
+            QStringLiteral("The \"Items\" of the %1 band of the report template are not an array.").arg(BandType));
 }
 
-std::shared_ptr<PrintBand> PrintBand::Clone() const
+PrintBand::PrintBand(const PrintBand& source) : PrintItem()
 {
-    auto band = std::make_shared<PrintBand>();
-    static_cast<PrintItem&>(*band) = static_cast<const PrintItem&>(*this);
-    band->BandType = BandType;
-    band->GroupBy = GroupBy;
-    band->Limit = Limit;
-    band->Index = Index;
-    band->PageBreak = PageBreak;
-    band->RepeatEachPage = RepeatEachPage;
-    band->BorderTop = BorderTop;
-    band->BorderBottom = BorderBottom;
-    band->Alternate = Alternate;
-    band->AlternateColor = AlternateColor;
-    band->mOrderBy = mOrderBy;
-    band->mScript = mScript;
-    if (!maroItems) {
-        band->maroItems.reset();
-        return band;
-    }
-    band->maroItems->reserve(maroItems->size());
-    for (const auto& item : *maroItems) {
+    PrintItem::Clone(source);
+    Designer = source.Designer;
+    AlternateColor = source.AlternateColor;
+    Alternate = source.Alternate;
+    BandType = source.BandType;
+    BorderBottom = source.BorderBottom;
+    BorderTop = source.BorderTop;
+    PageBreak = source.PageBreak;
+    RepeatEachPage = source.RepeatEachPage;
+    GroupBy = source.GroupBy;
+    OrderBy(source.OrderBy());
+    Index = source.Index;
+    MinimumHeight = source.MinimumHeight;
+    Script(source.Script());
+    Limit = source.Limit;
+    Locked = source.Locked;
+    maroItems->reserve(source.maroItems->size());
+    for (const auto& item : *source.maroItems) {
         auto copy = item ? copyItem(*item) : nullptr;
         if (!copy) {
             Prompts::instance().MsgBox(QStringLiteral("Unknown object PAF_PrintKit.PrintBand.Constructor"));
             continue;
         }
-        band->maroItems->push_back(std::move(copy));
+        AppendItem(copy);
     }
-    return band;
+}
+
+void PrintBand::Script(const QString& script)
+{
+    QString cleaned = script.trimmed();
+    cleaned.replace(QChar(0x201C), QLatin1Char('"'));
+    cleaned.replace(QChar(0x201D), QLatin1Char('"'));
+    mScript = cleaned;
+}
+
+int64_t PrintBand::PaddingTop() const
+{
+    double top = 10000.0;
+    for (const auto& item : *maroItems)
+        top = std::min(top, item->Top);
+    return int64_t(std::trunc(top));
+}
+
+int64_t PrintBand::PaddingBottom() const { return int64_t(std::trunc(Height)); }
+
+void PrintBand::SetItems(std::shared_ptr<ItemList> items) { maroItems = items ? std::move(items) : std::make_shared<ItemList>(); }
+
+std::shared_ptr<PrintItem> PrintBand::ItemAtIndex(int64_t index) const
+{
+    if (index < 0 || index >= int64_t(maroItems->size()))
+        throw OutOfBoundsException(QStringLiteral("PAF_PrintKit.PrintBand.ItemAtIndex"));
+    return (*maroItems)[size_t(index)];
+}
+
+void PrintBand::AppendItem(const std::shared_ptr<PrintItem>& item)
+{
+    if (!item)
+        throw NilObjectException(QStringLiteral("PAF_PrintKit.PrintBand.AppendItem"));
+    maroItems->push_back(item);
+    item->Band = this;
+}
+
+bool PrintBand::RemoveItem(const PrintItem* item)
+{
+    const auto it = std::find_if(maroItems->begin(), maroItems->end(), [item](const auto& p) { return p.get() == item; });
+    if (it == maroItems->end())
+        return false;
+    maroItems->erase(it);
+    return true;
+}
+
+bool PrintBand::AliasExists(const QString& alias, const FieldList* fields)
+{
+    if (!fields)
+        return false;
+    for (const auto& field : *fields) {
+        if (!field)
+            throw NilObjectException(QStringLiteral("PAF_PrintKit.PrintBand.AliasExists"));
+        if (fw::TextEquals(field->Alias, alias))
+            return true;
+    }
+    return false;
+}
+
+void PrintBand::DeserializeItems(const QJsonArray& items, IDesignCanvas* canvas, int64_t offset, bool select)
+{
+    readItems(items, canvas, offset, select, nullptr);
+}
+
+void PrintBand::readItems(const QJsonArray& items, IDesignCanvas* canvas, int64_t offset, bool select, const Dictionary* details)
+{
+    for (const QJsonValue& element : items) {
+        if (!element.isObject())
+            throw TypeMismatchException(
+                QStringLiteral("An element of the \"Items\" of the %1 band of the report template is not a JSON object.")
+                    .arg(BandType));
+        const QJsonObject object = element.toObject();
+        const QString type = Text(object, "type");
+        const std::shared_ptr<PrintItem> item = makeItem(type, object, Designer);
+        if (!item) {
+            DebugLog::write(QStringLiteral("PAF_PrintKit.PrintBand.DeserializeItems - Unknown item type: ") + type);
+            continue;
+        }
+        item->Band = this;
+        auto* line = item->kind() == ItemKind::Line ? static_cast<PrintLine*>(item.get()) : nullptr;
+        if (offset > 0) {
+            item->Top += double(offset);
+            item->Left += double(offset);
+            if (line) {
+                line->X2 += double(offset);
+                line->Y2 += double(offset);
+            }
+        }
+        item->Selected = select;
+        if (canvas && !canvas->IsUniqueName(item.get(), item->UID()))
+            item->UID(canvas->GetUniqueName(item.get(), item->UID()));
+        if (details && details->Lookup(QStringLiteral("DorizaVersion"), 2.0).toDouble() < 2.0) {
+            const double margin = details->Value(QStringLiteral("OldLeftMargin")).toDouble();
+            item->Left -= margin;
+            if (line)
+                line->X2 -= margin;
+        }
+        AppendItem(item);
+    }
+}
+
+std::shared_ptr<PrintBand> PrintBand::Clone() const { return std::make_shared<PrintBand>(*this); }
+
+void PrintBand::CalcHeight(FwGraphics& g)
+{
+    if (maroItems->empty())
+        return;
+    Top = 100000;
+    double bottom = 0;
+    for (const auto& item : *maroItems) {
+        if (IsTextKind(item->kind()))
+            item->Height = double(static_cast<PrintText&>(*item).CalcHeight(g));
+        Top = std::min(Top, item->Top);
+        Left = std::min(Left, item->Left);
+        bottom = std::max(bottom, std::trunc(item->Top + item->Height));
+    }
+    Height = bottom - Top;
+}
+
+void PrintBand::CalcWidth()
+{
+    if (maroItems->empty())
+        return;
+    Left = 10000;
+    double right = 0;
+    for (const auto& item : *maroItems) {
+        Left = std::min(item->Left, Left);
+        right = std::max(right, std::trunc(item->Left + item->Width));
+    }
+    Width = right - Left;
+}
+
+QString PrintBand::CheckGroupByFields() const
+{
+    QStringList fields{GroupBy};
+    for (const auto& item : *maroItems) {
+        if (item->kind() != ItemKind::Field)
+            continue;
+        const auto& field = static_cast<const PrintField&>(*item);
+        if (field.Aggregate.isEmpty() && !fields.contains(field.FieldName, Qt::CaseInsensitive))
+            fields << field.FieldName;
+    }
+    return fields.join(QLatin1Char(','));
+}
+
+std::unique_ptr<FwGraphics> PrintBand::passClip(FwGraphics& g, bool notFirst) const
+{
+    const double offset = notFirst ? double(Index) * 10 : 0;
+    return g.Clip(Left, Top + offset, Width, Height + 10);
+}
+
+void PrintBand::DrawPass1(FwGraphics& g, double scale, bool notFirst)
+{
+    PrintItem::Draw(g, scale);
+    if (!Designer)
+        throw NilObjectException(QStringLiteral("PAF_PrintKit.PrintBand.DrawPass1"));
+    Left = Designer->dLeftMargin();
+    Width = Designer->GetWidth() - Designer->dLeftMargin() - Designer->dRightMargin();
+    const std::unique_ptr<FwGraphics> c = passClip(g, notFirst);
+    const double area = c->Height() - 10;
+    if (Visible) {
+        const uint32_t fill = FillColor.ToInteger();
+        if (Selected) {
+            c->ForeColor(QColor(0xEF, 0xED, 0xFF));
+            c->FillRect(0, 0, c->Width(), area);
+        } else if (fill != kClearWhite && fill != kOpaqueWhite) {
+            c->ForeColor(FillColor.ToQColor());
+            c->FillRect(0, 0, c->Width(), area);
+        }
+        return;
+    }
+    c->ForeColor(QColor(0xD0, 0xD7, 0xFF));
+    for (double x = 0; x <= c->Width(); x += 20)
+        c->DrawLine(x, 0, x + 20, area);
+    for (double x = 20; x <= c->Width() + 20; x += 20)
+        c->DrawLine(x, 0, x - 20, area);
+}
+
+void PrintBand::DrawPass2(FwGraphics& g, double scale, bool notFirst)
+{
+    PrintItem::Draw(g, scale);
+    const std::unique_ptr<FwGraphics> c = passClip(g, notFirst);
+    const double areaWidth = c->Width(), areaHeight = c->Height();
+    const QColor black(0, 0, 0);
+    if (BorderTop) {
+        c->ForeColor(black);
+        c->DrawLine(0, 0, areaWidth, 0);
+    }
+    c->TextSize(10);
+    c->TextFont(QStringLiteral("System"));
+    c->Bold(false);
+    c->Underline(false);
+    c->Italic(false);
+    c->ForeColor(QColor(0xD2, 0xB4, 0x8C));
+    c->FillRect(0, Height, areaWidth, 10);
+    c->ForeColor(black);
+    const double baseline = areaHeight - g.ScaleY();
+    const QString label = isGroupBand(BandType) ? BandType + QStringLiteral(" (") + GroupBy + QLatin1Char(')') : BandType;
+    c->DrawString(label, 4, baseline);
+    if (!mScript.isEmpty()) {
+        c->ForeColor(black);
+        const QString marker = QLatin1Char('(') + mStrings::Band_Script().toLower() + QLatin1Char(')');
+        const double w = std::trunc(g.TextWidth(marker));
+        c->DrawString(marker, areaWidth - w, baseline);
+    }
+    if (BorderBottom) {
+        c->ForeColor(black);
+        c->DrawLine(0, Height - 1, areaWidth, Height - 1);
+    }
+    for (const auto& item : *maroItems) {
+        if (!item->Visible) {
+            if (!Designer)
+                throw NilObjectException(QStringLiteral("PAF_PrintKit.PrintBand.DrawPass2"));
+            if (!Designer->ShowInvisibleItems())
+                continue;
+        }
+        item->Draw(*c, scale);
+    }
+}
+
+QStringList PrintBand::ExtractFieldNamesFromBand(bool imageAsFile, bool unquotedAliases, QStringList* names) const
+{
+    QStringList own;
+    QStringList& target = names ? *names : own;
+    for (const auto& item : *maroItems) {
+        if (item->kind() != ItemKind::Field)
+            continue;
+        const auto& field = static_cast<const PrintField&>(*item);
+        if (!safeTermParts(field)) {
+            DebugLog::write(QStringLiteral("PAF_PrintKit.PrintBand.ExtractFieldNamesFromBand - Field left out of the select "
+                                           "list: ")
+                            + field.FieldName);
+            continue;
+        }
+        const QString term = selectTerm(field, imageAsFile, unquotedAliases);
+        if (!target.contains(term, Qt::CaseInsensitive))
+            target << term;
+    }
+    if (isGroupBand(BandType) && !target.contains(GroupBy, Qt::CaseInsensitive))
+        target.prepend(GroupBy);
+    return target;
+}
+
+QStringList PrintBand::ExtractFieldNamesFromBand(const QString& connectionKind, QStringList* names) const
+{
+    return ExtractFieldNamesFromBand(fw::TextEquals(connectionKind, QStringLiteral("ODBC")),
+                                     fw::TextEquals(connectionKind, QStringLiteral("Informix")), names);
+}
+
+FieldList PrintBand::ExtractPrintFields(const BandList& bands) const
+{
+    FieldList fields;
+    appendFieldItems(*this, fields);
+    if (!fw::TextEquals(BandType, QStringLiteral("Break")))
+        return fields;
+    if (!GroupBy.isEmpty()) {
+        const bool shown = std::any_of(fields.begin(), fields.end(),
+                                       [this](const auto& field) { return fw::TextEquals(field->FieldName, GroupBy); });
+        if (!shown) {
+            auto group = std::make_shared<PrintField>();
+            group->FieldName = GroupBy;
+            group->Alias = GroupBy.section(QLatin1Char('.'), 1, 1);
+            fields.push_back(group);
+        }
+    }
+    if (auto trailing = GetTrailingBand(bands, *this))
+        appendFieldItems(*trailing, fields);
+    return fields;
 }
 
 FieldList PrintBand::GetAggregateFields() const
@@ -161,26 +461,79 @@ FieldList PrintBand::GetAggregateFields() const
     return fields;
 }
 
-FieldList PrintBand::ExtractPrintFields(const BandList& bands) const
+bool PrintBand::IsHeaderFooter() const
 {
-    FieldList fields;
-    appendFieldItems(*this, fields);
-    if (!fw::TextEquals(BandType, QStringLiteral("Break")))
-        return fields;
-    if (!GroupBy.isEmpty()) {
-        bool shown = false;
-        for (const auto& field : fields)
-            shown = shown || fw::TextEquals(field->FieldName, GroupBy);
-        if (!shown) {
-            auto group = std::make_shared<PrintField>();
-            group->FieldName = GroupBy;
-            group->Alias = GroupBy.section(QLatin1Char('.'), 1, 1);
-            fields.push_back(group);
+    for (const char* type : {"Header", "ReportHeader", "Footer", "ReportFooter"})
+        if (fw::TextEquals(BandType, QLatin1String(type)))
+            return true;
+    return false;
+}
+
+int64_t PrintBand::Operator_Compare(const PrintBand* other) const
+{
+    if (!other)
+        return -1;
+    if (!fw::TextEquals(BandType, other->BandType) || !fw::TextEquals(GroupBy, other->GroupBy)
+        || !fw::TextEquals(OrderBy(), other->OrderBy()))
+        return -1;
+    return 0;
+}
+
+OrderedJsonObject PrintBand::SerializeJSON() const
+{
+    OrderedJsonObject o;
+    o.insert(QStringLiteral("type"), BandType);
+    o.insert(QStringLiteral("index"), qint64(Index));
+    o.insert(QStringLiteral("left"), Left);
+    o.insert(QStringLiteral("top"), Top);
+    o.insert(QStringLiteral("height"), Height);
+    o.insert(QStringLiteral("borderTop"), BorderTop);
+    o.insert(QStringLiteral("borderBottom"), BorderBottom);
+    o.insert(QStringLiteral("fillcolor"), ColorText(FillColor));
+    o.insert(QStringLiteral("alternate"), Alternate);
+    o.insert(QStringLiteral("alternateColor"), ColorText(AlternateColor));
+    o.insert(QStringLiteral("groupBy"), GroupBy);
+    o.insert(QStringLiteral("orderBy"), OrderBy());
+    o.insert(QStringLiteral("Locked"), Locked);
+    o.insert(QStringLiteral("visible"), Visible && !maroItems->empty());
+    o.insert(QStringLiteral("pageBreak"), PageBreak);
+    o.insert(QStringLiteral("repeatEachPage"), RepeatEachPage);
+    o.insert(QStringLiteral("script"), Script());
+    o.insert(QStringLiteral("limit"), qint64(Limit));
+    OrderedJsonArray items;
+    for (const auto& item : *maroItems)
+        items.append(item->SerializeJSON());
+    o.insert(QStringLiteral("Items"), items);
+    return o;
+}
+
+void PrintBand::UpdateMinimumHeight()
+{
+    MinimumHeight = 10.0;
+    for (const auto& item : *maroItems)
+        MinimumHeight = std::max(MinimumHeight, std::trunc(item->Top + item->Height));
+}
+
+QStringList PrintBand::ExtractTablesFromBand(const QStringList& names, const QString& excludeName, const QString& extraText)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(\\w*)\\."), QRegularExpression::CaseInsensitiveOption
+                                                                             | QRegularExpression::InvertedGreedinessOption
+                                                                             | QRegularExpression::MultilineOption);
+    QStringList tables;
+    auto scan = [&](const QString& text) {
+        QRegularExpressionMatchIterator it = word.globalMatch(text);
+        while (it.hasNext()) {
+            const QString name = it.next().captured(1);
+            if (name.isEmpty() || fw::TextEquals(name, excludeName))
+                continue;
+            if (!tables.contains(name, Qt::CaseInsensitive))
+                tables << name;
         }
-    }
-    if (auto trailing = GetTrailingBand(bands, *this))
-        appendFieldItems(*trailing, fields);
-    return fields;
+    };
+    for (const QString& text : names)
+        scan(text);
+    scan(extraText);
+    return tables;
 }
 
 std::shared_ptr<PrintBand> PrintBand::GetTrailingBand(const BandList& bands, const PrintBand& band)
@@ -194,11 +547,41 @@ std::shared_ptr<PrintBand> PrintBand::GetTrailingBand(const BandList& bands, con
 
 void PrintBand::SortBandsByTop(BandList& bands)
 {
-    std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) {
-        if (!a || !b)
+    for (const auto& band : bands)
+        if (!band)
             throw NilObjectException(QStringLiteral("PAF_PrintKit.PrintBand.SortBandsByTop"));
-        return a->Top < b->Top;
-    });
+    std::stable_sort(bands.begin(), bands.end(),
+                     [](const auto& a, const auto& b) { return std::trunc(a->Top) < std::trunc(b->Top); });
+}
+
+const PropertyTable& PrintBand::Properties() const
+{
+    using namespace ItemProperties;
+    static const PropertyTable table = [] {
+        PropertyTable t = Extend(
+            BaseProperties(), {Member("Alternate", &PrintBand::Alternate), Member("AlternateColor", &PrintBand::AlternateColor),
+                               Member("BandType", &PrintBand::BandType), Member("BorderBottom", &PrintBand::BorderBottom),
+                               Member("BorderTop", &PrintBand::BorderTop), Member("GroupBy", &PrintBand::GroupBy),
+                               Member("Index", &PrintBand::Index), Member("Limit", &PrintBand::Limit),
+                               Member("MinimumHeight", &PrintBand::MinimumHeight), Member("PageBreak", &PrintBand::PageBreak),
+                               Member("RepeatEachPage", &PrintBand::RepeatEachPage)});
+        t.push_back({QStringLiteral("OrderBy"), PropertyKind::Text,
+                     [](const PrintItem& i) -> QVariant { return static_cast<const PrintBand&>(i).OrderBy(); },
+                     [](PrintItem& i, const QVariant& v) { static_cast<PrintBand&>(i).OrderBy(v.toString()); }});
+        t.push_back({QStringLiteral("Script"), PropertyKind::Text,
+                     [](const PrintItem& i) -> QVariant { return static_cast<const PrintBand&>(i).Script(); },
+                     [](PrintItem& i, const QVariant& v) { static_cast<PrintBand&>(i).Script(v.toString()); }});
+        t.push_back({QStringLiteral("PaddingTop"),
+                     PropertyKind::Integer,
+                     [](const PrintItem& i) -> QVariant { return qlonglong(static_cast<const PrintBand&>(i).PaddingTop()); },
+                     {}});
+        t.push_back({QStringLiteral("PaddingBottom"),
+                     PropertyKind::Integer,
+                     [](const PrintItem& i) -> QVariant { return qlonglong(static_cast<const PrintBand&>(i).PaddingBottom()); },
+                     {}});
+        return t;
+    }();
+    return table;
 }
 
 } // namespace PAF_PrintKit

@@ -3,14 +3,18 @@
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 
+#include <QJsonArray>
+
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace PAF_PrintKit::PrintItemJSON {
 
 namespace {
 
 bool present(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
+
+double held(double d) { return std::clamp(d, -kNumberLimit, kNumberLimit); }
 
 } // namespace
 
@@ -30,14 +34,14 @@ double Number(const QJsonObject& object, const char* name, double fallback)
 {
     const QJsonValue v = object.value(QLatin1String(name));
     if (v.isDouble())
-        return std::isfinite(v.toDouble()) ? v.toDouble() : fallback;
+        return std::isfinite(v.toDouble()) ? held(v.toDouble()) : fallback;
     if (v.isBool())
         return v.toBool() ? 1 : 0;
     if (v.isString()) {
         const QString text = v.toString().trimmed();
         bool ok = false;
         const double d = text.toDouble(&ok);
-        return ok && std::isfinite(d) ? d : fallback;
+        return ok && std::isfinite(d) ? held(d) : fallback;
     }
     return fallback;
 }
@@ -46,12 +50,7 @@ int64_t Whole(const QJsonObject& object, const char* name, int64_t fallback)
 {
     if (!present(object.value(QLatin1String(name))))
         return fallback;
-    const double d = Number(object, name, double(fallback));
-    if (d >= 9.2e18)
-        return std::numeric_limits<int64_t>::max();
-    if (d <= -9.2e18)
-        return std::numeric_limits<int64_t>::min();
-    return int64_t(std::trunc(d));
+    return int64_t(std::trunc(Number(object, name, double(fallback))));
 }
 
 bool Boolean(const QJsonObject& object, const char* name, bool fallback)
@@ -88,6 +87,35 @@ QJsonObject Object(const QJsonValue& value, const QString& what)
     if (!value.isObject())
         throw TypeMismatchException(QStringLiteral("A %1 of the report template is not a JSON object.").arg(what));
     return value.toObject();
+}
+
+QString Describe(const QJsonObject& object)
+{
+    const QString type = Text(object, "type");
+    const QString uid = Text(object, "uid");
+    QString text = type.isEmpty() ? QStringLiteral("item") : QStringLiteral("%1 item").arg(type);
+    if (!uid.isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(uid);
+    return text;
+}
+
+std::optional<std::array<double, 4>> Position(const QJsonObject& object, const QString& item)
+{
+    const QJsonValue v = object.value(QLatin1String("position"));
+    if (!present(v))
+        return std::nullopt;
+    if (!v.isArray())
+        throw TypeMismatchException(QStringLiteral("The \"position\" of the %1 is not an array.").arg(item));
+    const QJsonArray a = v.toArray();
+    if (a.size() < 4)
+        throw OutOfBoundsException(QStringLiteral("The \"position\" of the %1 holds fewer than 4 numbers.").arg(item));
+    std::array<double, 4> out{};
+    for (int i = 0; i < 4; ++i) {
+        if (!a[i].isDouble() || !std::isfinite(a[i].toDouble()))
+            throw TypeMismatchException(QStringLiteral("The \"position\" of the %1 holds a value that is no number.").arg(item));
+        out[size_t(i)] = held(a[i].toDouble());
+    }
+    return out;
 }
 
 } // namespace PAF_PrintKit::PrintItemJSON

@@ -1,6 +1,15 @@
 #include "reports/kit/layout/PrintStyle.h"
 
+#include "platform/Dictionary.h"
+#include "platform/FwGraphics.h"
 #include "platform/FwText.h"
+#include "platform/OrvException.h"
+#include "platform/QPainterGraphics.h"
+#include "reports/kit/document/StyleSet.h"
+#include "reports/kit/layout/PrintItemProperties.h"
+#include "reports/kit/styles/PrintKitMeasureGraphics.h"
+
+#include <QPainter>
 
 #include <QLocale>
 
@@ -95,6 +104,91 @@ PrintStyle::PrintStyle(const QJsonObject& record)
     member("Type", [&](const QJsonValue&, const QString& t) { Type = t; });
     member("Underline", [&](const QJsonValue& v, const QString& t) { Underline = readBool(v, t); });
     member("name", [&](const QJsonValue&, const QString& t) { Name = t; });
+}
+
+PrintStyle::PrintStyle(const Dictionary& values)
+{
+    using ItemProperties::FromVariant;
+    auto take = [&values](const char* key, auto& field) {
+        if (values.HasKey(QLatin1String(key)))
+            FromVariant(values.Value(QLatin1String(key)), field);
+    };
+    take("Bold", Bold);
+    take("CornerHeight", CornerHeight);
+    take("CornerWidth", CornerWidth);
+    take("FillColor", FillColor);
+    take("Italic", Italic);
+    take("LineColor", LineColor);
+    take("LineWidth", LineWidth);
+    // The dictionary's own keys ignore letter case, so "Name" and "name" are
+    // one key there: the value under it is the name.
+    take("Name", Name);
+    take("TextAlign", TextAlign);
+    take("TextColor", TextColor);
+    take("TextFont", TextFont);
+    take("TextSize", TextSize);
+    take("Underline", Underline);
+    take("Type", Type);
+}
+
+QImage PrintStyle::Draw() const
+{
+    FwGraphics* measure = KitMeasureGraphics();
+    if (!measure)
+        throw NilObjectException(QStringLiteral("PAF_PrintKit.MeasureGraphics"));
+    auto setUp = [this](FwGraphics& g) {
+        g.Bold(Bold);
+        g.Italic(Italic);
+        g.ForeColor(TextColor.ToQColor());
+        g.TextFont(TextFont);
+        g.TextSize(double(TextSize));
+        g.Underline(Underline);
+    };
+    setUp(*measure);
+    const double width = measure->TextWidth(Name);
+    const double height = measure->WrappedTextHeight(Name, 1000);
+    // A sample beyond a menu icon's reach (a huge "TextSize") is no picture:
+    // it would be a picture past the image limits, or past memory.
+    constexpr double kLargestSample = 4096;
+    if (!(width > 0 && height > 0) || width > kLargestSample || height > kLargestSample || double(TextSize) > kLargestSample)
+        return {};
+    QImage picture(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return {};
+    // One point per pixel, as on the measuring graphics.
+    picture.setDotsPerMeterX(2835);
+    picture.setDotsPerMeterY(2835);
+    picture.fill(Qt::transparent);
+    const double ascent = measure->TextAscent();
+    QPainter painter(&picture);
+    QPainterGraphics g(painter);
+    const uint32_t fill = FillColor.ToInteger();
+    if (fill != 0x00FFFFFFu && fill != 0xFFFFFFFFu) {
+        g.ForeColor(FillColor.ToQColor());
+        g.FillRect(0, 0, picture.width(), picture.height());
+    }
+    setUp(g);
+    g.DrawString(Name, 0, ascent);
+    painter.end();
+    return picture;
+}
+
+std::shared_ptr<RKT_Doriza::StyleSet> PrintStyle::DorizaStyleSet() const
+{
+    auto set = std::make_shared<RKT_Doriza::StyleSet>();
+    set->TextBold(Bold);
+    set->TextColor(TextColor);
+    set->TextFont(TextFont);
+    set->TextItalic(Italic);
+    set->TextSize(double(TextSize));
+    set->TextUnderline(Underline);
+    static const char* const words[] = {"Default", "Left", "Center", "Right", "Justify"};
+    for (int i = 0; i < 5; ++i)
+        if (fw::TextEquals(TextAlign, QLatin1String(words[i]))) {
+            set->TextAlign(i);
+            break;
+        }
+    return set;
 }
 
 OrderedJsonObject PrintStyle::SerializeJSON(const PrintStyle& style)

@@ -3,11 +3,18 @@
 #include "common/OrderedJsonObject.h"
 #include "platform/FwColor.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+
+class Dictionary;
+
+namespace RKT_Doriza {
+class StyleSet;
+}
 
 namespace PAF_PrintKit {
 
@@ -29,6 +36,9 @@ public:
     // "name" member replaces Name. Member names match exactly. A colour text
     // that does not read leaves the field's default.
     explicit PrintStyle(const QJsonObject& record);
+    // The dictionary form: every field from its key by the framework's value
+    // conversion, else its default; "Name" (even empty) before "name".
+    explicit PrintStyle(const Dictionary& values);
 
     // The style record: all fourteen fields in table order, each a JSON string
     // ("True"/"False", decimal numbers without a fraction for whole values,
@@ -38,6 +48,19 @@ public:
     // True when every field but Name is equal: numbers and colours exactly,
     // the three texts (TextAlign, TextFont, Type) without regard to letter case.
     bool CompareAllButName(const PrintStyle& other) const;
+
+    // The style's sample for the designer's style menus: Name in the style's
+    // text attributes on a transparent picture of the name's measured size,
+    // filled unless the fill is white (opaque or fully transparent). A null
+    // image for a name that measures nothing, or more than 4096 pixels either
+    // way. Needs the kit's measuring graphics (NilObjectException before a
+    // design canvas opened), whose text attributes it leaves set. Main thread.
+    QImage Draw() const;
+    // A new document style record: bold, text colour, font, italic, size,
+    // underline, and the alignment of the TextAlign word ("Default", "Left",
+    // "Center", "Right", "Justify", letter case ignored; another word sets
+    // none). No fill, line or name.
+    std::shared_ptr<RKT_Doriza::StyleSet> DorizaStyleSet() const;
 
     bool Bold = false;
     double CornerHeight = 0;

@@ -23,7 +23,7 @@ ListItems propertiesOf(const PAF_PrintKit::PrintItem& item)
         rows.push_back({QStringLiteral("Visible"), band->Visible ? QStringLiteral("True") : QStringLiteral("False")});
         return rows;
     }
-    rows.push_back({QStringLiteral("UID"), item.UID});
+    rows.push_back({QStringLiteral("UID"), item.UID()});
     rows.push_back({QStringLiteral("Left"), number(item.Left)});
     rows.push_back({QStringLiteral("Top"), number(item.Top)});
     rows.push_back({QStringLiteral("Width"), number(item.Width)});
