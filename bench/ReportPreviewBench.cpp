@@ -98,7 +98,7 @@ QJsonObject RigTemplate()
                           {"top", 20},
                           {"height", 20},
                           {"index", 1},
-                          {"GroupBy", "Fixtures.Position"},
+                          {"groupBy", "Fixtures.Position"},
                           {"Items", QJsonArray{Field("p", "Fixtures.Position", 0, 200)}}};
     const QJsonObject body{
         {"type", "Body"},
@@ -284,7 +284,7 @@ void BM_SaveAsPDF300TextPages(benchmark::State& state)
                                                            .arg(line % 20)
                                                            .arg(p % 8 + 1)
                                                            .arg(line * 16 + 1),
-                                                       36, 36 + line * 16, 540, 14));
+                                                       36, 36 + line * 16, 540, 16));
         document->AppendPage(page);
     }
     SaveDocument(state, document);
