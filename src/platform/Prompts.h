@@ -41,6 +41,11 @@ public:
     // Plain message box with one OK button.
     virtual void MsgBox(const QString& text) = 0;
     virtual Button ShowDialog(const Dialog& dialog) = 0;
+    // The same dialog, but Escape and the close box press no button (not even a
+    // visible cancel button): none then. For questions whose cancel-place button
+    // must never be answered by a dismissal. A service that cannot tell a
+    // dismissal answers as ShowDialog.
+    virtual std::optional<Button> ShowDialogOrDismiss(const Dialog& dialog) { return ShowDialog(dialog); }
     // File choosers answer an empty text when the user cancels.
     virtual QString OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters) = 0;
     virtual QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,

@@ -187,6 +187,29 @@ Prompts::Button QtPrompts::ShowDialog(const Dialog& d)
     return Button::Action;
 }
 
+std::optional<Prompts::Button> QtPrompts::ShowDialogOrDismiss(const Dialog& d)
+{
+    if (!onGuiThread())
+        return ShowDialog(d);
+    QMessageBox box(d.parent ? d.parent : parentWindow());
+    box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
+    const BoxButtons b = fillBox(box, d);
+    // Escape presses a button nobody sees, so a dismissal never counts as the
+    // button in the cancel place.
+    QPushButton* dismiss = box.addButton(QString(), QMessageBox::RejectRole);
+    dismiss->hide();
+    box.setEscapeButton(dismiss);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == b.action)
+        return Button::Action;
+    if (b.cancel && clicked == b.cancel)
+        return Button::Cancel;
+    if (b.alternate && clicked == b.alternate)
+        return Button::Alternate;
+    return std::nullopt;
+}
+
 QString QtPrompts::OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters)
 {
     if (!onGuiThread()) {

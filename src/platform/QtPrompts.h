@@ -13,6 +13,7 @@ class QtPrompts : public Prompts {
 public:
     void MsgBox(const QString& text) override;
     Button ShowDialog(const Dialog& dialog) override;
+    std::optional<Button> ShowDialogOrDismiss(const Dialog& dialog) override;
     QString OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters) override;
     QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                      const QList<FileFilter>& filters) override;

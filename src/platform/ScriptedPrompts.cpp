@@ -18,10 +18,18 @@ void ScriptedPrompts::MsgBox(const QString& text)
 
 Prompts::Button ScriptedPrompts::ShowDialog(const Dialog& dialog)
 {
+    const std::optional<Button> b = ShowDialogOrDismiss(dialog);
+    if (b)
+        return *b;
+    return dialog.cancelVisible ? Button::Cancel : Button::Action;
+}
+
+std::optional<Prompts::Button> ScriptedPrompts::ShowDialogOrDismiss(const Dialog& dialog)
+{
     std::lock_guard g(mMutex);
     mShown.append({Shown::Kind::Dialog, dialog.message, dialog});
     if (!mDialogAnswers.empty()) {
-        const Button b = mDialogAnswers.front();
+        const std::optional<Button> b = mDialogAnswers.front();
         mDialogAnswers.pop_front();
         return b;
     }

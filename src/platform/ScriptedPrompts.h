@@ -22,6 +22,13 @@ public:
         std::lock_guard g(mMutex);
         mDialogAnswers.push_back(b);
     }
+    // The next dialog is closed by Escape: ShowDialogOrDismiss answers none,
+    // ShowDialog the button Escape presses there (cancel when visible, else action).
+    void answerDismissed()
+    {
+        std::lock_guard g(mMutex);
+        mDialogAnswers.push_back(std::nullopt);
+    }
     // The next colour chooser's answer; none: cancelled (also when unscripted).
     void answerColor(std::optional<QColor> colour)
     {
@@ -95,6 +102,7 @@ public:
 
     void MsgBox(const QString& text) override;
     Button ShowDialog(const Dialog& dialog) override;
+    std::optional<Button> ShowDialogOrDismiss(const Dialog& dialog) override;
     QString OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters) override;
     QString SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
                      const QList<FileFilter>& filters) override;
@@ -113,7 +121,7 @@ private:
 
     mutable std::mutex mMutex;
     QList<Shown> mShown;
-    std::deque<Button> mDialogAnswers;
+    std::deque<std::optional<Button>> mDialogAnswers;
     std::deque<QString> mFileAnswers;
     std::deque<std::optional<QColor>> mColorAnswers;
     // Given (false: cancelled) and the secret.

@@ -2,8 +2,15 @@
 
 #include "platform/Prompts.h"
 
+#include <QAction>
+#include <QToolBar>
+
+#include <cstdlib>
+#include <cxxabi.h>
+
 int ShowMessageBoxEx(int kind, const QString& message, const QString& explanation, const QString& actionCaption,
-                     const QString& cancelCaption, const QString& alternateCaption, QWidget* parent)
+                     const QString& cancelCaption, const QString& alternateCaption, QWidget* parent,
+                     std::optional<int> escapeAnswer)
 {
     Prompts::Dialog d;
     switch (kind) {
@@ -22,7 +29,14 @@ int ShowMessageBoxEx(int kind, const QString& message, const QString& explanatio
     d.alternateCaption = alternateCaption;
     d.alternateVisible = !alternateCaption.isEmpty();
     d.parent = parent;
-    switch (Prompts::instance().ShowDialog(d)) {
+    std::optional<Prompts::Button> pressed;
+    if (escapeAnswer)
+        pressed = Prompts::instance().ShowDialogOrDismiss(d);
+    else
+        pressed = Prompts::instance().ShowDialog(d);
+    if (!pressed)
+        return *escapeAnswer;
+    switch (*pressed) {
     case Prompts::Button::Action: return 1;
     case Prompts::Button::Cancel: return 2;
     case Prompts::Button::Alternate: return 3;
@@ -38,4 +52,25 @@ void ShowMessageBox(const QString& message, const QString& explanation, QWidget*
     d.explanation = explanation;
     d.parent = parent;
     Prompts::instance().ShowDialog(d);
+}
+
+QAction* FindToolItemByName(const QToolBar* toolbar, const QString& name)
+{
+    if (!toolbar)
+        return nullptr;
+    for (QAction* item : toolbar->actions())
+        if (item->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return item;
+    return nullptr;
+}
+
+QString ClassNameOfType(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    QString name = (status == 0 && demangled) ? QString::fromUtf8(demangled) : QString::fromUtf8(type.name());
+    std::free(demangled);
+    // The kit's names are module paths: "A::B" reads "A.B".
+    name.replace(QLatin1String("::"), QLatin1String("."));
+    return name;
 }

@@ -69,3 +69,19 @@ std::optional<DataArrayFieldRKT> DataArrayRKT::IdxField(uint32_t index) const
         return std::nullopt;
     return Field(key);
 }
+
+std::shared_ptr<DataArrayRKT> DataArrayRKT::CopyForRun() const
+{
+    auto copy = std::make_shared<DataArrayRKT>();
+    if (mardictRecords) {
+        auto rows = std::make_shared<Rows>();
+        rows->reserve(mardictRecords->size());
+        for (const auto& row : *mardictRecords)
+            rows->push_back(row ? std::make_shared<Dictionary>(*row) : nullptr);
+        copy->mardictRecords = std::move(rows);
+    } else {
+        copy->mardictRecords = nullptr;
+    }
+    copy->miCurrentDictionary = miCurrentDictionary;
+    return copy;
+}

@@ -30,6 +30,11 @@ public:
     explicit DataArrayRKT(std::shared_ptr<Rows> rows);
     virtual ~DataArrayRKT() = default;
 
+    // A copy for a report run: a new array of copies of the rows, at the same
+    // position, so a caller that goes on changing its rows never races the run.
+    // A null array copies as a null array.
+    std::shared_ptr<DataArrayRKT> CopyForRun() const;
+
     // Holds the given array (the caller's, not a copy) and moves to position
     // 0, also for an empty array. The array held before is left as it is: it
     // belongs to its caller.
