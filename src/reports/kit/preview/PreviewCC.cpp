@@ -8,6 +8,7 @@
 #include "platform/SystemLinks.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/ReportKitHelpers.h"
+#include "reports/kit/preview/ReportMailer.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/document/Document.h"
@@ -598,10 +599,13 @@ void PreviewCC::rptThreadNoDatabase_UIUpdate(const std::shared_ptr<Dictionary>& 
 
 // ---- exports ------------------------------------------------------------------------
 
-void PreviewCC::EMailPDF()
+void PreviewCC::EMailPDF() { Mailer().EMailPDF(this, ctlViewer ? ctlViewer->Document() : nullptr); }
+
+ReportMailer& PreviewCC::Mailer()
 {
-    // The report mailer fills this in: it renders the shown document to PDF
-    // and sends it as "report.pdf".
+    if (!mMailer)
+        mMailer = std::make_unique<ReportMailer>();
+    return *mMailer;
 }
 
 void PreviewCC::saveFailed(const QString& reason)

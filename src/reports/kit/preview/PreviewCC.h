@@ -21,6 +21,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 class ReportRKT;
+class ReportMailer;
 class RKT_DorizaViewer;
 class RKT_Thread;
 class SQLiteDatabase;
@@ -63,10 +64,14 @@ public:
 
     // The engine of the current or last run; none before the first.
     std::shared_ptr<ReportRKT> oReport;
-    bool bMailSent = false;
 
-    // Filled by the report mailer.
+    // Asks for an address and mails the shown document as "report.pdf"
+    // through the report designer's mail server settings; the sending goes on
+    // after it returns.
     virtual void EMailPDF();
+    // The mail link of EMailPDF, made on first use (whether the last message
+    // was sent, its socket).
+    ReportMailer& Mailer();
     // Stops the database run when it is running; raises nothing.
     virtual void KillThread();
     // A template of none raises ReportError "Report JSON was nil". The
@@ -112,6 +117,7 @@ public:
     QPushButton* pbPrev = nullptr;
     QPushButton* pbNext = nullptr;
     std::unique_ptr<RKT_Thread> rptThreadNoDatabase;
+    std::unique_ptr<ReportMailer> mMailer;
 
     // Control handlers (public so tests and subclasses drive them as events do).
     void pmSize_Open();
