@@ -561,3 +561,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddTableFieldCases,
                                            FieldsCase{"", {}}));
 
 } // namespace
+
+TEST_F(DesignerControl, SavingWritesTheTemplateClearsTheHistoriesAndReadsBackTheSameBands)
+{
+    ConnectTo(MakeShowData());
+    designer->GetDesigner()->UndoAdd(QStringLiteral("Add Text"));
+    ASSERT_TRUE(designer->HasUnsavedEdits());
+    const QString target = dir.filePath("saved.json");
+    int asked = 0;
+    designer->AskSaveFileName = [&](const QString&) {
+        ++asked;
+        return FolderItem(target);
+    };
+    ASSERT_TRUE(designer->SaveReport());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(designer->UndoCount(), -1);
+    EXPECT_EQ(designer->RedoCount(), -1);
+    EXPECT_FALSE(designer->HasUnsavedEdits());
+
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    EXPECT_EQ(saved.value("FileVersion").toInt(), 2);
+    EXPECT_EQ(saved.value("DorizaVersion").toString(), "2.0.9");
+    const QJsonArray bands = saved.value("Bands").toArray();
+    ASSERT_EQ(bands.size(), qsizetype(Bands().size()));
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        const QJsonObject band = bands[i].toObject();
+        EXPECT_EQ(band.value("type").toString(), Bands()[size_t(i)]->BandType);
+        EXPECT_FALSE(band.contains("width"));
+        EXPECT_EQ(band.value("Items").toArray().size(), qsizetype(Bands()[size_t(i)]->Items()->size()));
+    }
+
+    // A second save goes to the same file without asking.
+    ASSERT_TRUE(designer->SaveReport());
+    EXPECT_EQ(asked, 1);
+
+    // Read back in place; the empty body was written hidden.
+    ASSERT_TRUE(designer->OpenReport(FolderItem(target)));
+    EXPECT_EQ(typesAndTops(Bands()),
+              (QStringList{"ReportHeader 18 hidden", "Header 48", "Body 128 hidden", "Footer 158", "ReportFooter 188 hidden"}));
+}

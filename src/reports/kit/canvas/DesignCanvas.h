@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/kit/canvas/ReportUndo.h"
+#include "reports/kit/layout/IDesignCanvas.h"
 #include "reports/kit/layout/PrintBand.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ class PrintText;
 // Main thread only. Its events are plain callbacks: one handler each, and an
 // event without a handler is not raised. Operations that need a band of type
 // "Body" raise the nil-object exception without one.
-class DesignCanvas : public QWidget {
+class DesignCanvas : public QWidget, public IDesignCanvas {
 public:
     explicit DesignCanvas(QWidget* parent = nullptr);
     ~DesignCanvas() override;
@@ -46,16 +47,16 @@ public:
     QString ReportName;
     QString ReportPath;
     // Display switches, both on at design time.
-    bool ShowBoundaries() const { return mbShowBoundaries; }
+    bool ShowBoundaries() const override { return mbShowBoundaries; }
     void ShowBoundaries(bool show) { mbShowBoundaries = show; }
-    bool ShowInvisibleItems() const { return mbShowInvisibleItems; }
+    bool ShowInvisibleItems() const override { return mbShowInvisibleItems; }
     void ShowInvisibleItems(bool show) { mbShowInvisibleItems = show; }
     // Page size and margins in points; set through Reset, SetNewPageSize and SetMargins.
     double dPageWidth() const { return mdPageWidth; }
     double dPageHeight() const { return mdPageHeight; }
-    double dLeftMargin() const { return mdLeftMargin; }
-    double dRightMargin() const { return mdRightMargin; }
-    double dTopMargin() const { return mdTopMargin; }
+    double dLeftMargin() const override { return mdLeftMargin; }
+    double dRightMargin() const override { return mdRightMargin; }
+    double dTopMargin() const override { return mdTopMargin; }
     double dBottomMargin() const { return mdBottomMargin; }
     // Set once the canvas has been shown (its measuring context is made with it).
     bool Initialized = false;
@@ -81,7 +82,7 @@ public:
     // The kit's shared measuring context (72 dots per inch: pixels are points).
     MeasureGraphics& Measure();
 
-    double GetWidth() const { return mdPageWidth; }
+    double GetWidth() const override { return mdPageWidth; }
     double GetHeight() const { return mdPageHeight; }
     double GetLeftMargin() const { return mdLeftMargin; }
     double GetRightMargin() const { return mdRightMargin; }
@@ -100,8 +101,8 @@ public:
     void Invalidate(bool eraseBackground = true);
 
     // Names.
-    QString GetUniqueName(const PrintItem* item, const QString& baseName) const;
-    bool IsUniqueName(const PrintItem* item, const QString& name) const;
+    QString GetUniqueName(const PrintItem* item, const QString& baseName) const override;
+    bool IsUniqueName(const PrintItem* item, const QString& name) const override;
 
     // History. UndoAdd(action) records an edit: the state before it under
     // the edit's name, and, since a new edit starts a new line of history,

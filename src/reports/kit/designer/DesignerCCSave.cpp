@@ -260,5 +260,10 @@ QString DesignerCC::SaveReportText()
 
 OrderedJsonArray DesignerCC::BuildReportBands() const
 {
-    throw UnsupportedOperationException(QStringLiteral("DesignerCC.BuildReportBands: the band writer is not built yet"));
+    // In list order, hidden bands too: the list order is the designer's own.
+    OrderedJsonArray bands;
+    for (const std::shared_ptr<PAF_PrintKit::PrintBand>& band : GetDesigner()->aroBands)
+        if (band)
+            bands.append(band->SerializeJSON());
+    return bands;
 }
