@@ -194,9 +194,10 @@ TEST(ItemsTest, FieldValuesTakeTheFieldsKindAndFormat)
 TEST(ItemsTest, StaticItemsTakeTheirStyleBackgroundAndConstant)
 {
     // Built as a report run builds them, with the styles it installs.
-    const PAF_PrintKit::ScopedStyleSnapshot styles(std::make_shared<PAF_PrintKit::StyleDictionary>());
-    auto report = styledReport({QJsonObject{{"Name", "Shaded"}, {"FillColor", "&hFF000000"}},
-                                QJsonObject{{"Name", "Plain"}, {"FillColor", "&h00FFFFFF"}}});
+    const QJsonArray styleList{QJsonObject{{"Name", "Shaded"}, {"FillColor", "&hFF000000"}},
+                               QJsonObject{{"Name", "Plain"}, {"FillColor", "&h00FFFFFF"}}};
+    const PAF_PrintKit::ScopedStyleSnapshot styles(PAF_PrintKit::TemplateStyleSnapshot(styleList));
+    auto report = styledReport(styleList);
     const PrintBand band;
     auto textOf = [&](const QJsonObject& object) { return report->CreateItems(PAF_PrintKit::PrintText(object), band); };
 
