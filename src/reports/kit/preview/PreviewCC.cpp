@@ -507,13 +507,15 @@ void PreviewCC::rptThread_HandleEvent(const QString& message)
     }
 }
 
-void PreviewCC::rptThread_UIUpdate(const std::shared_ptr<Dictionary>& data)
+void PreviewCC::rptThread_UIUpdate(const std::shared_ptr<Dictionary>& data) { applyRunUpdate(data, tmrReportDone); }
+
+void PreviewCC::applyRunUpdate(const std::shared_ptr<Dictionary>& data, QTimer* doneTimer)
 {
     if (!data)
         return;
     if (data->HasKey(ReportPreview::ErrorKey())) {
         ctlViewer->Document(nullptr);
-        tmrReportDone->start();
+        doneTimer->start();
         raiseReportError(data->Value(ReportPreview::ErrorKey()).toString());
         return;
     }
@@ -521,17 +523,22 @@ void PreviewCC::rptThread_UIUpdate(const std::shared_ptr<Dictionary>& data)
         lblMsg->setText(data->Value(ReportPreview::MessageKey()).toString());
     if (data->HasKey(ReportPreview::DocumentKey())) {
         ctlViewer->Document(data->Value(ReportPreview::DocumentKey()).value<RKT_Doriza::DocumentPtr>());
-        tmrReportDone->start();
+        doneTimer->start();
     }
 }
 
 void PreviewCC::tmrReportDone_Action()
 {
-    tmrReportDone->stop();
+    finishRun(tmrReportDone, [this] { DisplayPage(); });
+}
+
+void PreviewCC::finishRun(QTimer* doneTimer, const std::function<void()>& displayPage)
+{
+    doneTimer->stop();
     ctlViewer->show();
     cvsMessage->hide();
     ProgressWheel1->hide();
-    DisplayPage();
+    displayPage();
     raiseReportFinished();
 }
 

@@ -135,6 +135,13 @@ protected:
     void selectDefaultZoom();
     void raiseReportError(const QString& message);
     void raiseReportFinished();
+    // What a run's worker hands over: an error clears the viewer and is
+    // raised, a message is shown, a document is shown; an error or a document
+    // starts `doneTimer`.
+    void applyRunUpdate(const std::shared_ptr<Dictionary>& data, QTimer* doneTimer);
+    // The end of a run: the viewer comes up with its page (`displayPage`)
+    // and ReportFinished is raised.
+    void finishRun(QTimer* doneTimer, const std::function<void()>& displayPage);
     void resizeEvent(QResizeEvent* event) override;
 
 private:

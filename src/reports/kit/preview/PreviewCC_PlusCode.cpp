@@ -144,30 +144,12 @@ void PreviewCC_PlusCode::Handler_Run_CodeThread(RKT_Thread& thread)
 
 void PreviewCC_PlusCode::Handler_UIUpdate_CodeThread(const std::shared_ptr<Dictionary>& data)
 {
-    if (!data)
-        return;
-    if (data->HasKey(ReportPreview::ErrorKey())) {
-        ctlViewer->Document(nullptr);
-        tmrCodeReportDone->start();
-        raiseReportError(data->Value(ReportPreview::ErrorKey()).toString());
-        return;
-    }
-    if (data->HasKey(ReportPreview::MessageKey()))
-        lblMsg->setText(data->Value(ReportPreview::MessageKey()).toString());
-    if (data->HasKey(ReportPreview::DocumentKey())) {
-        ctlViewer->Document(data->Value(ReportPreview::DocumentKey()).value<RKT_Doriza::DocumentPtr>());
-        tmrCodeReportDone->start();
-    }
+    applyRunUpdate(data, tmrCodeReportDone);
 }
 
 void PreviewCC_PlusCode::Handler_Action_CodeReportDone()
 {
-    tmrCodeReportDone->stop();
-    ctlViewer->show();
-    cvsMessage->hide();
-    ProgressWheel1->hide();
-    DisplayCodePage();
-    raiseReportFinished();
+    finishRun(tmrCodeReportDone, [this] { DisplayCodePage(); });
 }
 
 void PreviewCC_PlusCode::DisplayCodePage()
