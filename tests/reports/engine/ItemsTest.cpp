@@ -193,11 +193,11 @@ TEST(ItemsTest, FieldValuesTakeTheFieldsKindAndFormat)
 
 TEST(ItemsTest, StaticItemsTakeTheirStyleBackgroundAndConstant)
 {
-    // Built as a report run builds them, with the styles it installs.
-    const QJsonArray styleList{QJsonObject{{"Name", "Shaded"}, {"FillColor", "&hFF000000"}},
-                               QJsonObject{{"Name", "Plain"}, {"FillColor", "&h00FFFFFF"}}};
-    const PAF_PrintKit::ScopedStyleSnapshot styles(PAF_PrintKit::TemplateStyleSnapshot(styleList));
-    auto report = styledReport(styleList);
+    const QJsonObject shadedStyle{{"Name", "Shaded"}, {"FillColor", "&hFF000000"}};
+    const QJsonObject plainStyle{{"Name", "Plain"}, {"FillColor", "&h00FFFFFF"}};
+    // Built as a report run builds them, with the template's styles it installs.
+    const PAF_PrintKit::ScopedStyleSnapshot styles(PAF_PrintKit::TemplateStyleSnapshot(QJsonArray{shadedStyle, plainStyle}));
+    auto report = styledReport({shadedStyle, plainStyle});
     const PrintBand band;
     auto textOf = [&](const QJsonObject& object) { return report->CreateItems(PAF_PrintKit::PrintText(object), band); };
 
