@@ -32,6 +32,7 @@
 #include "db/LibraryFiles.h"
 #include "db/ProfileDBTools.h"
 #include "records/ProfileCacheTools.h"
+#include "reports/ReportKitEntries.h"
 #include "db/RecordSet.h"
 #include "db/DatabaseField.h"
 #include "db/ShowDBTools.h"
@@ -502,6 +503,7 @@ void App::Install()
     CameraWindowLinks::Install();
     AppRemoteLinks::Install(*this);
     AppShowImportLinks::Install(*this);
+    ReportKitEntries::InstallAll();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };
     ScriptUICommandDispatcher::Host scriptCommands;
     scriptCommands.FindScript = [this](const QString& name) { return FindScriptByName(name); };

@@ -1,0 +1,7 @@
+#include "reports/ReportKitEntries.h"
+
+namespace ReportKitEntries {
+
+void InstallAll() {}
+
+} // namespace ReportKitEntries
