@@ -1405,7 +1405,9 @@ QString FwListBox::KeyText(const QKeyEvent& event)
     case Qt::Key_Down: return QString(QChar(31));
     case Qt::Key_Return:
     case Qt::Key_Enter: return QString(QChar(13));
-    case Qt::Key_Tab: return QString(QChar(9));
+    // Shift+Tab is the Tab text; a handler tells the two apart by CurrentModifiers.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QString(QChar(9));
     case Qt::Key_Backspace: return QString(QChar(8));
     case Qt::Key_Delete: return QString(QChar(127));
     case Qt::Key_Escape: return QString(QChar(27));
@@ -1445,6 +1447,7 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == mEditor) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            EventScope scope(mEventDepth, mEventModifiers, key->modifiers());
             const QString text = KeyText(*key);
             if (!text.isEmpty() && Event_CellKeyDown(mEditRow, mEditColumn, text))
                 return true;
@@ -1454,7 +1457,7 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
                 CommitEditor(false);
                 return true;
             }
-            if (key->key() == Qt::Key_Tab) {
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
                 CommitEditor(true);
                 return true;
             }

@@ -1,7 +1,9 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/kit/dialogs/SmallDialogEntries.h"
+
 namespace ReportKitEntries {
 
-void InstallAll() {}
+void InstallAll() { InstallSmallDialogs(); }
 
 } // namespace ReportKitEntries

@@ -113,6 +113,7 @@ TEST_F(ReportMailerTest, MailsTheShownReportAsOnePdfAttachmentToTheTypedAddress)
     EXPECT_EQ(asked.cancelCaption, "Cancel");
     EXPECT_TRUE(asked.emptyValueWarning.endsWith("An email address is required to send the message."));
     EXPECT_FALSE(asked.masked);
+    EXPECT_EQ(asked.initialText, ""); // no address sent to before
 
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(" | ").toStdString();
     EXPECT_TRUE(mailer.bMailSent);
@@ -263,6 +264,9 @@ TEST_F(ReportMailerTest, AnInvalidOrCancelledAddressSendsNothingAndKeepsTheLastO
         mailer.EMailPDF(nullptr, onePageReport());
         EXPECT_EQ(prompts.messages(), QStringList{kMailError}) << address.toStdString();
         EXPECT_EQ(prompts.lastDialog().explanation, "The email address is not valid.");
+        // The last address the report went to is offered again.
+        ASSERT_FALSE(prompts.textsAsked().isEmpty());
+        EXPECT_EQ(prompts.textsAsked().last().initialText, "old@example.org");
     }
     prompts.clear();
     prompts.answerText("new@example.org", true);

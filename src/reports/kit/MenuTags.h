@@ -15,5 +15,7 @@ class QComboBox;
 void AddMenuWithTag(const MenuItem::Ptr& menu, const QString& text, const QVariant& tag);
 // Appends a row and tags only that row.
 void AddRowWithTag(QComboBox* popup, const QString& text, const QVariant& tag);
-// Selects the first row whose tag equals the value; no match clears the selection.
+// Selects the first row whose tag equals the value; no match clears the
+// selection. Two numbers compare by value, anything else by its text ignoring
+// letter case (the integer 5 finds the tags 5, 5.0 and "5").
 void SelectRowByTag(QComboBox* popup, const QVariant& value);

@@ -21,6 +21,36 @@ TEST(MenuTags, SelectRowByTagFindsTheFirstEqualTagOrClears)
     EXPECT_EQ(popup.currentIndex(), -1);
 }
 
+TEST(MenuTags, SelectRowByTagComparesNumbersByValueAndTextIgnoringCase)
+{
+    struct Case {
+        QVariant tag;
+        QVariant value;
+        bool found;
+    };
+    const Case cases[] = {
+        {5, 5, true},
+        {5, QStringLiteral("5"), true},
+        {QStringLiteral("5"), 5, true},
+        {5, 5.0, true},
+        {qlonglong(5), 5, true},
+        {5, 6, false},
+        {5.5, 5, false},
+        {QStringLiteral("Multi Line"), QStringLiteral("multi line"), true},
+        {QStringLiteral("Multi"), QStringLiteral("Multi "), false},
+        {QVariant(), QStringLiteral(""), false},
+        {QStringLiteral(""), QVariant(), false},
+    };
+    for (const Case& c : cases) {
+        QComboBox popup;
+        AddRowWithTag(&popup, QStringLiteral("Other"), QStringLiteral("other"));
+        AddRowWithTag(&popup, QStringLiteral("Row"), c.tag);
+        SelectRowByTag(&popup, c.value);
+        EXPECT_EQ(popup.currentIndex(), c.found ? 1 : -1)
+            << c.tag.toString().toStdString() << " / " << c.value.toString().toStdString();
+    }
+}
+
 TEST(MenuTags, AddRowWithTagTagsOnlyTheNewRow)
 {
     QComboBox popup;

@@ -1,19 +1,155 @@
 #include "reports/kit/dialogs/winInput.h"
 
+#include "platform/AppResources.h"
 #include "platform/Prompts.h"
+#include "platform/QPainterGraphics.h"
+#include "platform/QtPrompts.h"
+#include "reports/kit/dialogs/ccOKCancel.h"
 #include "reports/kit/strings/mStrings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+std::optional<bool> gOwnWindow;
+
+// The canvas of the icon, painted by its window's handler.
+class IconCanvas : public QWidget {
+public:
+    IconCanvas(winInput* owner) : QWidget(owner), mOwner(owner)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPainterGraphics g(painter, font());
+        mOwner->iconCvs_Paint(g);
+    }
+
+private:
+    winInput* mOwner;
+};
+
+QString validationText(const QString& warning) { return mStrings::Validation_Error() + QStringLiteral("\n\n") + warning; }
+
+} // namespace
+
+winInput::winInput(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("winInput"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(458, 147);
+    setModal(true);
+
+    mIcon = new IconCanvas(this);
+    mIcon->setObjectName(QStringLiteral("iconCvs"));
+    mIcon->setGeometry(14, 14, 64, 64);
+
+    mPrompt = new QLabel(this);
+    mPrompt->setObjectName(QStringLiteral("lblPrompt"));
+    // Two bold lines of 12 points need 37 high at the program's font, not the layout's 32.
+    mPrompt->setGeometry(93, 14, 345, 37);
+    mPrompt->setTextFormat(Qt::PlainText);
+    mPrompt->setWordWrap(true);
+    mPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = mPrompt->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    mPrompt->setFont(bold);
+
+    mInput = new QLineEdit(this);
+    mInput->setObjectName(QStringLiteral("txtInput"));
+    mInput->setGeometry(93, 56, 345, 22);
+
+    mButtons = new ccOKCancel(this);
+    mButtons->setObjectName(QStringLiteral("ccOKCancelInstance"));
+    mButtons->move(266, 100);
+
+    connect(mInput, &QLineEdit::textChanged, this, [this] { txtInput_TextChange(); });
+    connect(mButtons, &ccOKCancel::OKClicked, this, [this] { ccOKCancelInstance_OKClicked(); });
+    connect(mButtons, &ccOKCancel::CancelClicked, this, [this] { ccOKCancelInstance_CancelClicked(); });
+    mButtons->OpenStep();
+    setTabOrder(mInput, mButtons->pbLeft());
+    setTabOrder(mButtons->pbLeft(), mButtons->pbRight());
+}
+
+void winInput::UseOwnWindow(std::optional<bool> own) { gOwnWindow = own; }
+
+bool winInput::showsOwnWindow() const
+{
+    if (gOwnWindow)
+        return *gOwnWindow;
+    return dynamic_cast<QtPrompts*>(&Prompts::instance()) != nullptr;
+}
 
 QString winInput::GetInput(const QString& prompt, const QString& defaultCaption, const QString& cancelCaption,
                            const QString& noValueWarning, bool masked)
 {
+    mPrompt->setText(prompt);
+    mButtons->SetDefaultButtonCaption(defaultCaption);
+    mButtons->SetCancelButtonCaption(cancelCaption);
+    msNoValueWarning = noValueWarning;
+    mInput->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    mInput->setFocus();
+
+    if (showsOwnWindow()) {
+        exec();
+        return msReturnValue;
+    }
     Prompts::TextRequest request;
     request.prompt = prompt;
     request.actionCaption = defaultCaption;
     request.cancelCaption = cancelCaption;
+    request.initialText = mInput->text();
     if (!noValueWarning.isEmpty())
-        request.emptyValueWarning = mStrings::Validation_Error() + QStringLiteral("\n\n") + noValueWarning;
+        request.emptyValueWarning = validationText(noValueWarning);
     request.masked = masked;
     const Prompts::TextAnswer answer = Prompts::instance().AskText(request);
+    mInput->setText(answer.text);
     bCancelled = answer.cancelled;
-    return answer.text;
+    return msReturnValue;
+}
+
+void winInput::txtInput_TextChange() { msReturnValue = mInput->text(); }
+
+void winInput::ccOKCancelInstance_OKClicked()
+{
+    if (mInput->text().trimmed().isEmpty() && !msNoValueWarning.isEmpty()) {
+        Prompts::instance().MsgBox(validationText(msNoValueWarning));
+        return;
+    }
+    bCancelled = false;
+    done(QDialog::Accepted);
+}
+
+void winInput::ccOKCancelInstance_CancelClicked()
+{
+    bCancelled = true;
+    done(QDialog::Rejected);
+}
+
+void winInput::reject()
+{
+    bCancelled = true;
+    QDialog::reject();
+}
+
+void winInput::iconCvs_Paint(FwGraphics& g)
+{
+    const QImage appIcon = AppResources::Picture(QStringLiteral("picAppIcon64.png"), false);
+    if (!appIcon.isNull())
+        g.DrawPicture(appIcon, 0, 0);
+    const QImage note = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32).toImage();
+    if (!note.isNull())
+        g.DrawPicture(note, mIcon->width() / 2, mIcon->height() / 2);
 }

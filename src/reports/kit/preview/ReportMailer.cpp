@@ -12,6 +12,8 @@
 #include "reports/kit/pdf/Renderer.h"
 #include "reports/kit/strings/mStrings.h"
 
+#include <QLineEdit>
+
 namespace {
 
 QString textPref(const char* name) { return PreferencesModule::GetPref(QString::fromLatin1(name)).toString(); }
@@ -64,8 +66,9 @@ void ReportMailer::EMailPDF(QWidget* parent, const RKT_Doriza::DocumentPtr& docu
     }
 
     winInput input;
-    // The last address ("LastEMailAddress") is not offered yet: winInput has
-    // no entry field that a caller can fill before asking.
+    // The last address is offered again.
+    if (const QString last = textPref("LastEMailAddress"); !last.isEmpty())
+        input.txtInput()->setText(last);
     const QString address = input.GetInput(mStrings::Input_the_Email_address(), mStrings::OK(), mStrings::Cancel(),
                                            mStrings::Email_Required(), false);
     if (input.bCancelled)

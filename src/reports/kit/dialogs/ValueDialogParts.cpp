@@ -1,0 +1,53 @@
+#include "reports/kit/dialogs/ValueDialogParts.h"
+
+#include "platform/FwText.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace ValueDialogParts {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& r, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(r);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+        label->setWordWrap(true);
+    }
+    return label;
+}
+
+QLineEdit* MakeField(QWidget* parent, const char* name, const QRect& r)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(r);
+    return field;
+}
+
+QString Shown(double value) { return fw::Format(value, QStringLiteral("####0.0")); }
+
+double Read(const QLineEdit* field) { return fw::Val(field->text()); }
+
+bool IsBlank(const QLineEdit* field) { return field->text().trimmed().isEmpty(); }
+
+void Frame(QDialog* dialog, const QString& title, int width, int height)
+{
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(width, height);
+    dialog->setModal(true);
+    if (!dialog->parentWidget())
+        if (const QWidget* front = QApplication::activeWindow())
+            dialog->move(front->geometry().center() - QPoint(width / 2, height / 2));
+}
+
+} // namespace ValueDialogParts
