@@ -32,7 +32,9 @@ class CanvasFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A fresh dictionary, as the designer holds once a template's styles are loaded.
         DiscardStyles();
+        EnsureStyles();
         ReportKitDialogs::ResetAll();
         SystemAlert::ResetCount();
         KeyboardState::SetShiftDown(false);

@@ -18,6 +18,7 @@
 #include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/kit/styles/PrintKitStoredImages.h"
+#include "reports/kit/styles/PrintKitStyles.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -73,6 +74,7 @@ void DesignCanvas::SizeText(PrintText& item)
 
 std::shared_ptr<PrintItem> DesignCanvas::MakeText()
 {
+    EnsureStyles();
     auto text = std::make_shared<PrintText>(this);
     text->Data = QStringLiteral("New Text Item");
     SizeText(*text);
@@ -81,6 +83,7 @@ std::shared_ptr<PrintItem> DesignCanvas::MakeText()
 
 std::shared_ptr<PrintItem> DesignCanvas::MakeField(const QString& fullName)
 {
+    EnsureStyles();
     auto field = std::make_shared<PrintField>(this);
     field->FieldName = fullName;
     field->Alias = fullName;
@@ -93,6 +96,7 @@ std::shared_ptr<PrintItem> DesignCanvas::MakeField(const QString& fullName)
 
 std::shared_ptr<PrintItem> DesignCanvas::MakeConstant(const QString& key)
 {
+    EnsureStyles();
     auto constant = std::make_shared<PrintConstant>(this);
     constant->ConstantKey = key;
     SizeText(*constant);
@@ -226,6 +230,8 @@ void DesignCanvas::AddConstant(int64_t x, int64_t y, const QString& key)
 
 void DesignCanvas::AddLabelsLeft()
 {
+    // New text items take the kit's "DefaultStyle", which must exist by then.
+    EnsureStyles();
     UndoAdd(mStrings::Label_s_Left());
     for (const auto& entry : SelectedItems()) {
         if (entry->kind() != ItemKind::Field || !entry->Band)
@@ -246,6 +252,7 @@ void DesignCanvas::AddLabelsLeft()
 
 void DesignCanvas::AddLabelsAbove()
 {
+    EnsureStyles();
     ItemList labels;
     for (const auto& entry : SelectedItems()) {
         if (entry->kind() == ItemKind::Field && entry->Band) {
@@ -273,6 +280,7 @@ void DesignCanvas::AddLabelsToHeader()
     const auto header = GetBandByType(QStringLiteral("Header"));
     if (!header)
         return;
+    EnsureStyles();
     UndoAdd(mStrings::Header_Label_s());
     ItemList labels;
     for (const auto& entry : SelectedItems()) {
@@ -298,6 +306,7 @@ void DesignCanvas::AddLabelsToHeader()
 
 void DesignCanvas::AddHTMLLinks()
 {
+    EnsureStyles();
     const auto header = GetBandByType(QStringLiteral("Header"));
     if (!header)
         return;
@@ -520,6 +529,7 @@ QString DesignCanvas::EnquoteOrderBy(const QString& orderBy)
 
 void DesignCanvas::DuplicateItems()
 {
+    EnsureStyles();
     const ItemList selected = SelectedItems();
     UndoAdd(mStrings::Duplicate());
     for (const auto& source : selected) {
@@ -564,6 +574,7 @@ void DesignCanvas::DuplicateItems()
 
 void DesignCanvas::DuplicateRight(const std::shared_ptr<PrintItem>& item)
 {
+    EnsureStyles();
     if (!item || item->kind() != ItemKind::Field)
         return;
     const auto band = BandOf(item.get());

@@ -286,6 +286,8 @@ void DesignCanvas::HandleEditPaste()
             return;
         }
     }
+    // Text, shape and line items read their named style from the kit's dictionary.
+    EnsureStyles();
     try {
         PrintBand scratch;
         scratch.DeserializeItems(array, nullptr, 5, true);
