@@ -3,7 +3,9 @@
 #include "platform/OrvException.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QPoint>
 
 namespace {
@@ -84,6 +86,8 @@ void MenuItem::FillMenu(QMenu* menu, const std::function<void(const Ptr&)>& chos
         QAction* a = menu->addAction(c->LiteralText ? LiteralAmpersands(c->Text) : c->Text);
         a->setObjectName(c->Name);
         a->setEnabled(c->Enabled);
+        if (!c->Icon.isNull())
+            a->setIcon(QIcon(QPixmap::fromImage(c->Icon)));
         if (c->Checked) {
             a->setCheckable(true);
             a->setChecked(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QKeySequence>
 #include <QString>
 #include <QVariant>
@@ -35,6 +36,8 @@ public:
     // is shown as written, never as a mnemonic.
     bool LiteralText = false;
     QKeySequence Shortcut;
+    // Shown beside (or, without a caption, instead of) the caption; none when null.
+    QImage Icon;
 
     bool IsSeparator() const { return Text == QLatin1String("-"); }
 

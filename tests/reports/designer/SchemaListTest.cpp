@@ -226,7 +226,9 @@ TEST_F(SchemaList, DropsAddConstantsObjectsAndFieldsIntoTheBandUnderThePoint)
     EXPECT_EQ(body->Items()->front()->Left, 30);
     EXPECT_EQ(body->Items()->front()->Top, 12);
 
-    canvas.DropText(40, 48 + 20 + 10 + 5, "Venue: Hall");
+    // The first band whose rows hold the point takes the drop: below the hidden
+    // ReportHeader's rows (18 to 78, its band not yet laid out).
+    canvas.DropText(40, 48 + 20 + 10 + 25, "Venue: Hall");
     const auto* constant = dynamic_cast<PAF_PrintKit::PrintConstant*>(header->Items()->back().get());
     ASSERT_TRUE(constant);
     EXPECT_EQ(constant->ConstantKey, "Venue");

@@ -6,30 +6,21 @@
 #include "platform/Prompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/datasource/DBWrapper.h"
-#include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintConstant.h"
 #include "reports/kit/layout/PrintField.h"
-#include "reports/kit/layout/PrintImage.h"
 #include "reports/kit/layout/PrintLine.h"
 #include "reports/kit/layout/PrintOval.h"
 #include "reports/kit/layout/PrintRect.h"
 #include "reports/kit/layout/PrintStyle.h"
 #include "reports/kit/layout/PrintText.h"
-#include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
+#include "reports/kit/styles/PrintKitMeasureGraphics.h"
 #include "reports/kit/styles/PrintKitStyles.h"
 #include "reports/kit/styles/StyleDictionary.h"
 
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QFileInfo>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -38,23 +29,10 @@ namespace PAF_PrintKit {
 
 namespace {
 
-// Bands are drawn this far apart on the canvas.
-constexpr double kBandGap = 10;
 // The histories keep this many entries; one more is dropped from the front.
 constexpr size_t kHistoryEntries = 26;
-
-int64_t alignmentCode(const QString& align)
-{
-    if (fw::TextEquals(align, QStringLiteral("Left")))
-        return 1;
-    if (fw::TextEquals(align, QStringLiteral("Center")))
-        return 2;
-    if (fw::TextEquals(align, QStringLiteral("Right")))
-        return 3;
-    if (fw::TextEquals(align, QStringLiteral("Justify")))
-        return 4;
-    return 0;
-}
+// Each band is followed by a caption strip (its resize bar) this high.
+constexpr int64_t kStrip = 10;
 
 void appendBounded(ReportUndoList& list, std::shared_ptr<ReportUndo> entry)
 {
@@ -63,33 +41,90 @@ void appendBounded(ReportUndoList& list, std::shared_ptr<ReportUndo> entry)
     list.push_back(std::move(entry));
 }
 
-QString stripTrailingDigits(QString base)
-{
-    while (!base.isEmpty() && base.back().isDigit())
-        base.chop(1);
-    return base;
-}
+bool shown(const PrintItem& item, bool showInvisible) { return item.Visible || showInvisible; }
 
 } // namespace
 
-DesignCanvas::DesignCanvas(QWidget* parent) : QWidget(parent), mMeasure(std::make_unique<MeasureGraphics>())
+DesignCanvas::DesignCanvas(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Designer"));
-    setAcceptDrops(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    mSelectionTimer = new QTimer(this);
-    mSelectionTimer->setSingleShot(true);
-    mSelectionTimer->setInterval(0);
-    connect(mSelectionTimer, &QTimer::timeout, this, [this] {
-        if (!maroSelected.empty())
-            RaiseSelectionChanged();
-    });
+    mTimerSelectionChanged = new QTimer(this);
+    mTimerSelectionChanged->setInterval(10);
+    connect(mTimerSelectionChanged, &QTimer::timeout, this, [this] { SelectionChangedTimerAction(); });
 }
 
-DesignCanvas::~DesignCanvas() = default;
+DesignCanvas::~DesignCanvas()
+{
+    if (mTimerSelectionChanged)
+        mTimerSelectionChanged->disconnect(this);
+}
 
-MeasureGraphics& DesignCanvas::Measure() { return *mMeasure; }
+MeasureGraphics& DesignCanvas::Measure()
+{
+    if (!KitMeasureGraphics())
+        OpenMeasureGraphics();
+    // The kit's measuring context is always a MeasureGraphics (OpenMeasureGraphics makes one).
+    return static_cast<MeasureGraphics&>(*KitMeasureGraphics());
+}
+
+FwGraphics& DesignCanvas::MeasureContext()
+{
+    if (mMeasureOverride)
+        return *mMeasureOverride;
+    return Measure();
+}
+
+// ---- lifecycle -------------------------------------------------------------------
+
+void DesignCanvas::Event_Open()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    OpenMeasureGraphics();
+    setAcceptDrops(true);
+    if (Open)
+        Open();
+    Initialized = true;
+}
+
+void DesignCanvas::Event_Close()
+{
+    if (mTimerSelectionChanged)
+        mTimerSelectionChanged->disconnect(this);
+}
+
+void DesignCanvas::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!Initialized)
+        Event_Open();
+}
+
+void DesignCanvas::closeEvent(QCloseEvent* event)
+{
+    Event_Close();
+    QWidget::closeEvent(event);
+}
+
+// ---- scrolling -------------------------------------------------------------------
+
+void DesignCanvas::ScrollTo(int64_t x, int64_t y)
+{
+    x = std::max<int64_t>(0, std::min<int64_t>(x, extentWidth - width()));
+    y = std::max<int64_t>(0, std::min<int64_t>(y, extentHeight - height()));
+    xOrigin = -x;
+    yOrigin = -y;
+    Invalidate(false);
+}
+
+void DesignCanvas::SetExtent(int64_t width, int64_t height)
+{
+    extentWidth = width;
+    extentHeight = height;
+    ScrollTo(-xOrigin, -yOrigin);
+}
 
 void DesignCanvas::ScrollbarValueChanged()
 {
@@ -97,15 +132,7 @@ void DesignCanvas::ScrollbarValueChanged()
         const QScrollBar* bar = name.isEmpty() ? nullptr : window()->findChild<QScrollBar*>(name);
         return bar ? int64_t(bar->value()) : int64_t(0);
     };
-    iPageXOffset = -value(HScrollBarName);
-    yOrigin = -value(VScrollBarName);
-    Invalidate(false);
-}
-
-void DesignCanvas::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    Initialized = true;
+    ScrollTo(value(HScrollBarName), value(VScrollBarName));
 }
 
 // ---- page ------------------------------------------------------------------------
@@ -118,7 +145,7 @@ void DesignCanvas::Reset(double pageWidth, double pageHeight, double left, doubl
     mdRightMargin = right;
     mdTopMargin = top;
     mdBottomMargin = bottom;
-    FollowPageChange();
+    ApplyPage();
 }
 
 void DesignCanvas::SetNewPageSize(double width, double height, bool noUndo)
@@ -127,7 +154,7 @@ void DesignCanvas::SetNewPageSize(double width, double height, bool noUndo)
         UndoAdd(mStrings::Page_Size());
     mdPageWidth = width;
     mdPageHeight = height;
-    FollowPageChange();
+    ApplyPage();
 }
 
 void DesignCanvas::SetMargins(double left, double right, double top, double bottom, bool noUndo)
@@ -138,82 +165,184 @@ void DesignCanvas::SetMargins(double left, double right, double top, double bott
     mdRightMargin = right;
     mdTopMargin = top;
     mdBottomMargin = bottom;
-    FollowPageChange();
+    ApplyPage();
 }
 
-void DesignCanvas::FollowPageChange()
+void DesignCanvas::ApplyPage()
 {
+    SetExtent(int64_t(std::trunc(mdPageWidth)), int64_t(std::trunc(mdPageHeight)));
     for (const auto& band : aroBands)
-        if (band)
-            band->Width = mdPageWidth;
+        band->Width = mdPageWidth;
     FindOrphanedItems(mStrings::Items_have_been_moved_to());
     RaiseSelectionChanged();
-    Invalidate(false);
-}
-
-bool DesignCanvas::FindOrphanedItems(const QString& message)
-{
-    bool moved = false;
-    for (const auto& band : aroBands) {
-        if (!band || !band->Items())
-            continue;
-        for (const auto& item : *band->Items()) {
-            if (!item)
-                continue;
-            if (auto* line = dynamic_cast<PrintLine*>(item.get())) {
-                // A line is held by its two end points.
-                for (double* x : {&line->Left, &line->X2}) {
-                    const double fixed = std::clamp(*x, 0.0, std::max(0.0, band->Width));
-                    moved |= fixed != *x;
-                    *x = fixed;
-                }
-                for (double* y : {&line->Top, &line->Y2}) {
-                    const double fixed = std::clamp(*y, 0.0, std::max(0.0, band->Height));
-                    moved |= fixed != *y;
-                    *y = fixed;
-                }
-                continue;
-            }
-            const double left = std::max(0.0, std::min(item->Left, band->Width - item->Width));
-            const double top = std::max(0.0, std::min(item->Top, band->Height - item->Height));
-            if (left != item->Left || top != item->Top) {
-                item->Left = left;
-                item->Top = top;
-                moved = true;
-            }
-        }
-    }
-    if (moved) {
-        Prompts::instance().MsgBox(message);
-        Invalidate(false);
-    }
-    return moved;
 }
 
 void DesignCanvas::Invalidate(bool) { update(); }
+
+// ---- bands -----------------------------------------------------------------------
+
+void DesignCanvas::AdjustBands()
+{
+    if (aroBands.empty())
+        return;
+    PrintBand::SortBandsByTop(aroBands);
+    double row = std::trunc(mdTopMargin);
+    int64_t counter = 0;
+    for (const auto& band : aroBands) {
+        if (!shown(*band, mbShowInvisibleItems))
+            continue;
+        band->Top = row;
+        band->Index = counter++;
+        row = std::trunc(row + band->Height);
+    }
+}
+
+std::shared_ptr<PrintBand> DesignCanvas::GetBandByType(const QString& bandType) const
+{
+    for (const auto& band : aroBands)
+        if (fw::TextEquals(band->BandType, bandType))
+            return band;
+    return nullptr;
+}
+
+std::shared_ptr<PrintBand> DesignCanvas::BandOf(const PrintItem* item) const
+{
+    for (const auto& band : aroBands)
+        for (const auto& other : *band->Items())
+            if (other.get() == item)
+                return band;
+    return nullptr;
+}
+
+int64_t DesignCanvas::OnHandle(int64_t y) const
+{
+    for (size_t b = 0; b < aroBands.size(); ++b) {
+        const double bar = aroBands[b]->Bottom() + double(kStrip) * double(b);
+        if (bar - 1 <= double(y) && double(y) <= bar + double(kStrip))
+            return int64_t(b);
+    }
+    return -1;
+}
+
+std::shared_ptr<PrintBand> DesignCanvas::InBand(int64_t y) const
+{
+    for (const auto& band : aroBands) {
+        if (double(y) >= band->Top && double(y) <= band->Bottom() + double(kStrip) * double(band->Index + 1)
+            && shown(*band, mbShowInvisibleItems))
+            return band;
+    }
+    return nullptr;
+}
+
+int64_t DesignCanvas::InBandIndex(int64_t y) const
+{
+    for (size_t b = 0; b < aroBands.size(); ++b) {
+        const double row = double(y) - double(kStrip) * double(b);
+        if (aroBands[b]->Top <= row && row <= aroBands[b]->Bottom())
+            return int64_t(b);
+    }
+    return -1;
+}
+
+std::shared_ptr<PrintItem> DesignCanvas::InItem(int64_t x, int64_t y)
+{
+    if (!oMouseInBand)
+        return nullptr;
+    const auto band = oMouseInBand;
+    const int64_t bx = int64_t(std::trunc(double(x) - band->Left));
+    const int64_t by = int64_t(std::trunc(double(y) - band->Top - double(kStrip) * double(band->Index)));
+    if (BandCoordinates)
+        BandCoordinates(band->BandType, bx, by);
+    const ItemList& items = *band->Items();
+    const double px = double(bx), py = double(by);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const auto& item = *it;
+        bool hit;
+        if (item->kind() == ItemKind::Line)
+            hit = static_cast<const PrintLine&>(*item).InItem(bx, by);
+        else if (item->Selected)
+            hit = item->Left - 3 <= px && px <= item->Right() + 3 && item->Top - 3 <= py && py <= item->Bottom() + 3;
+        else
+            hit = item->Left <= px && px <= item->Right() && item->Top <= py && py <= item->Bottom();
+        if (hit && shown(*item, mbShowInvisibleItems))
+            return item;
+    }
+    return nullptr;
+}
+
+void DesignCanvas::AdoptBands()
+{
+    for (const auto& band : aroBands) {
+        if (!band->Designer)
+            band->Designer = this;
+        for (const auto& item : *band->Items()) {
+            if (!item->Designer)
+                item->Designer = this;
+            item->Band = band.get();
+        }
+    }
+}
+
+void DesignCanvas::ReplaceBands(BandList bands)
+{
+    aroBands = std::move(bands);
+    aroBands.erase(std::remove(aroBands.begin(), aroBands.end(), nullptr), aroBands.end());
+    // The pointer state named objects of the layout just replaced.
+    oHoverOverItem.reset();
+    oMouseInBand.reset();
+    mMenuBand.reset();
+    SelectionRectItem.reset();
+    moDragUndo.reset();
+    mbDidDrag = false;
+    mbGesture = false;
+    DragType.clear();
+    DragConstrain.clear();
+    DraggingBand = -1;
+    AdoptBands();
+    RefreshPList();
+    Invalidate(false);
+}
 
 // ---- names -----------------------------------------------------------------------
 
 bool DesignCanvas::IsUniqueName(const PrintItem* item, const QString& name) const
 {
-    for (const auto& band : aroBands) {
-        if (!band || !band->Items())
-            continue;
+    for (const auto& band : aroBands)
         for (const auto& other : *band->Items())
-            if (other && other.get() != item && fw::TextEquals(other->UID(), name))
+            if (other.get() != item && !other->UID().isEmpty() && fw::TextEquals(other->UID(), name))
                 return false;
-    }
     return true;
 }
 
 QString DesignCanvas::GetUniqueName(const PrintItem* item, const QString& baseName) const
 {
-    const QString base = stripTrailingDigits(baseName);
+    static const QRegularExpression digits(QStringLiteral("^(.+?)\\d+$"));
+    const QRegularExpressionMatch match = digits.match(baseName);
+    const QString stem = match.hasMatch() ? match.captured(1) : baseName;
     for (int64_t n = 1;; ++n) {
-        const QString name = base + QString::number(n);
+        const QString name = stem + QString::number(n);
         if (IsUniqueName(item, name))
             return name;
     }
+}
+
+int64_t DesignCanvas::GetStringWidth(PrintText& item)
+{
+    FwGraphics& g = MeasureContext();
+    g.TextFont(item.TextFont);
+    g.TextSize(double(item.TextSize));
+    g.Bold(item.Bold);
+    g.Italic(item.Italic);
+    const QString text = item.kind() == ItemKind::Constant ? static_cast<PrintConstant&>(item).ConstantKey : item.Data;
+    return int64_t(std::trunc(g.TextWidth(text)));
+}
+
+int64_t DesignCanvas::GetTextHeight(PrintText& item)
+{
+    FwGraphics& g = MeasureContext();
+    g.TextFont(item.TextFont);
+    g.TextSize(double(item.TextSize));
+    return int64_t(std::trunc(g.TextHeight()));
 }
 
 // ---- history ---------------------------------------------------------------------
@@ -221,9 +350,9 @@ QString DesignCanvas::GetUniqueName(const PrintItem* item, const QString& baseNa
 std::shared_ptr<ReportUndo> DesignCanvas::UndoSetup() const
 {
     auto entry = std::make_shared<ReportUndo>();
+    entry->Bands.reserve(aroBands.size());
     for (const auto& band : aroBands)
-        if (band)
-            entry->Bands.push_back(band->Clone());
+        entry->Bands.push_back(band->Clone());
     if (oDBWrapper && oDBWrapper->oDBInfo)
         for (const auto& condition : oDBWrapper->oDBInfo->aroQueryConditions)
             if (condition)
@@ -258,14 +387,19 @@ void DesignCanvas::RedoAdd(std::shared_ptr<ReportUndo> entry)
     RaiseUndoChanged();
 }
 
+void DesignCanvas::ClearUndoHistory()
+{
+    aroUndo.clear();
+    aroRedo.clear();
+}
+
 void DesignCanvas::RestoreUndo(const ReportUndo& entry)
 {
-    aroBands.clear();
+    BandList bands;
+    bands.reserve(entry.Bands.size());
     for (const auto& band : entry.Bands)
         if (band)
-            aroBands.push_back(band->Clone());
-    // The selection named objects of the layout just replaced.
-    maroSelected.clear();
+            bands.push_back(band->Clone());
     if (oDBWrapper && oDBWrapper->oDBInfo) {
         auto& conditions = oDBWrapper->oDBInfo->aroQueryConditions;
         conditions.clear();
@@ -273,6 +407,7 @@ void DesignCanvas::RestoreUndo(const ReportUndo& entry)
             if (condition)
                 conditions.push_back(condition->Clone());
     }
+    ReplaceBands(std::move(bands));
     SetNewPageSize(entry.PageWidth, entry.PageHeight, true);
     SetMargins(entry.LeftMargin, entry.RightMargin, entry.TopMargin, entry.BottomMargin, true);
     Invalidate(false);
@@ -286,94 +421,164 @@ void DesignCanvas::RaiseUndoChanged()
 
 // ---- selection -------------------------------------------------------------------
 
-bool DesignCanvas::IsSelected(const PrintItem* item) const
+ItemList DesignCanvas::SelectedItems() const
 {
-    return std::any_of(maroSelected.begin(), maroSelected.end(), [item](const auto& s) { return s.get() == item; });
+    ItemList selected;
+    for (const auto& band : aroBands) {
+        if (band->Selected)
+            selected.push_back(band);
+        for (const auto& item : *band->Items())
+            if (item->Selected)
+                selected.push_back(item);
+    }
+    return selected;
+}
+
+bool DesignCanvas::SelectionIsOnlyBand() const
+{
+    for (const auto& item : SelectedItems())
+        if (item->kind() != ItemKind::Band)
+            return false;
+    return true;
+}
+
+bool DesignCanvas::SelectionIncludesPrintField() const
+{
+    for (const auto& item : SelectedItems())
+        if (item->kind() == ItemKind::Field)
+            return true;
+    return false;
+}
+
+QRectF DesignCanvas::SelectionBounds() const
+{
+    double minLeft = 100000, minTop = 100000, maxRight = 0, maxBottom = 0;
+    for (const auto& item : SelectedItems()) {
+        if (item->kind() == ItemKind::Band)
+            continue;
+        minLeft = std::min(minLeft, item->Left);
+        minTop = std::min(minTop, item->Top);
+        maxRight = std::max(maxRight, item->Right());
+        maxBottom = std::max(maxBottom, item->Bottom());
+    }
+    return QRectF(minLeft, minTop, maxRight - minLeft, maxBottom - minTop);
+}
+
+QRectF DesignCanvas::VisibleBounds() const
+{
+    return QRectF(double(std::abs(xOrigin)), double(std::abs(yOrigin)), double(width()), double(height()));
+}
+
+void DesignCanvas::ToggleItemSelection(PrintItem& item)
+{
+    item.Selected = !item.Selected;
+    if (item.kind() == ItemKind::Band)
+        item.Locked = item.Selected;
+}
+
+void DesignCanvas::SelectBand(const std::shared_ptr<PrintBand>& band)
+{
+    DeselectAnyBands();
+    if (band)
+        band->Selected = true;
+    RaiseSelectionChanged();
+}
+
+void DesignCanvas::SelectItem(const std::shared_ptr<PrintItem>& item)
+{
+    DeselectAnyBands();
+    DeselectAllItems();
+    if (item)
+        item->Selected = true;
+    RaiseSelectionChanged();
 }
 
 void DesignCanvas::SelectItems(const ItemList& items)
 {
-    maroSelected.clear();
+    DeselectAnyBands();
+    DeselectAllItems();
     for (const auto& item : items)
-        if (item && !IsSelected(item.get()))
-            maroSelected.push_back(item);
+        if (item)
+            item->Selected = true;
     RaiseSelectionChanged();
     Invalidate(false);
+}
+
+void DesignCanvas::ClearSelections()
+{
+    for (const auto& item : SelectedItems())
+        item->Selected = false;
+    Invalidate(false);
+}
+
+void DesignCanvas::DeselectAllItems()
+{
+    for (const auto& band : aroBands)
+        for (const auto& item : *band->Items())
+            item->Selected = false;
+}
+
+void DesignCanvas::DeselectAnyBands()
+{
+    for (const auto& band : aroBands)
+        band->Selected = false;
+}
+
+void DesignCanvas::UpdateSelectionRectangle(int64_t dx, int64_t dy)
+{
+    if (!SelectionRectItem)
+        return;
+    if (dx != 0)
+        SelectionRectItem->Width += double(dx);
+    if (dy != 0)
+        SelectionRectItem->Height += double(dy);
+}
+
+void DesignCanvas::HandleSelection(int64_t, int64_t, int64_t dx, int64_t dy, const QString& direction)
+{
+    if (!SelectionRectItem)
+        return;
+    UpdateSelectionRectangle(dx, dy);
+    const PrintItem& r = *SelectionRectItem;
+    const QRectF area(std::min(r.Left, r.Right()), std::min(r.Top, r.Bottom()), std::abs(r.Width),
+                      std::min(std::abs(r.Height), mdPageHeight - double(std::abs(DownY))));
+    ScrollAdjust(dx, dy, direction, area);
+    DeselectAllItems();
+    for (const auto& band : aroBands) {
+        const double bx = std::trunc(area.left() - band->Left);
+        const double by = std::trunc(area.top() - band->Top - double(kStrip) * double(band->Index));
+        const QRectF local(bx, by, area.width(), area.height());
+        for (const auto& item : *band->Items())
+            if (item->InSelection(local) && shown(*item, mbShowInvisibleItems))
+                item->Selected = true;
+    }
+}
+
+void DesignCanvas::SetupSelectionChangedTimer()
+{
+    mTimerSelectionChanged->setSingleShot(true);
+    mTimerSelectionChanged->start();
+}
+
+void DesignCanvas::SelectionChangedTimerAction()
+{
+    mTimerSelectionChanged->stop();
+    const ItemList selected = SelectedItems();
+    if (!selected.empty() && SelectionChanged)
+        SelectionChanged(selected);
 }
 
 void DesignCanvas::RaiseSelectionChanged()
 {
-    if (SelectionChanged) {
-        const ItemList selected = maroSelected;
-        SelectionChanged(selected);
-    }
+    if (SelectionChanged)
+        SelectionChanged(SelectedItems());
 }
 
 void DesignCanvas::RefreshPList() { RaiseSelectionChanged(); }
 
-void DesignCanvas::PListChanged() { mSelectionTimer->start(); }
+void DesignCanvas::PListChanged() { SetupSelectionChangedTimer(); }
 
-void DesignCanvas::DeleteSelection()
-{
-    std::shared_ptr<PrintBand> lastBand;
-    for (const auto& item : maroSelected) {
-        if (!item || dynamic_cast<PrintBand*>(item.get()))
-            continue;
-        const auto band = BandOf(item.get());
-        if (!band)
-            continue;
-        ItemList& items = *band->Items();
-        items.erase(std::remove(items.begin(), items.end(), item), items.end());
-        lastBand = band;
-    }
-    maroSelected.erase(std::remove_if(maroSelected.begin(), maroSelected.end(),
-                                      [](const auto& item) { return !dynamic_cast<PrintBand*>(item.get()); }),
-                       maroSelected.end());
-    RaiseSelectionChanged();
-    if (lastBand && BandObjectsUpdated)
-        BandObjectsUpdated(lastBand);
-    Invalidate(false);
-}
-
-// ---- bands -----------------------------------------------------------------------
-
-std::shared_ptr<PrintBand> DesignCanvas::FindBand(const QString& bandType) const
-{
-    for (const auto& band : aroBands)
-        if (band && fw::TextEquals(band->BandType, bandType))
-            return band;
-    return nullptr;
-}
-
-std::shared_ptr<PrintBand> DesignCanvas::BandOf(const PrintItem* item) const
-{
-    for (const auto& band : aroBands) {
-        if (!band || !band->Items())
-            continue;
-        for (const auto& other : *band->Items())
-            if (other.get() == item)
-                return band;
-    }
-    return nullptr;
-}
-
-int64_t DesignCanvas::InBandIndex(int64_t y) const
-{
-    // The band under y is the last one that starts above it, so a hidden band
-    // that reaches into the next never takes that band's drops.
-    int64_t index = -1;
-    for (size_t i = 0; i < aroBands.size(); ++i)
-        if (aroBands[i] && double(y) >= aroBands[i]->Top + kBandGap * double(i))
-            index = int64_t(i);
-    if (index < 0)
-        return -1;
-    const auto& band = aroBands[size_t(index)];
-    if (size_t(index) == aroBands.size() - 1 && double(y) >= band->Top + kBandGap * double(index) + band->Height + kBandGap)
-        return -1;
-    return index;
-}
-
-// ---- new items -------------------------------------------------------------------
+// ---- data ------------------------------------------------------------------------
 
 void DesignCanvas::ApplyDefaultStyle(PrintText& item) const
 {
@@ -381,250 +586,8 @@ void DesignCanvas::ApplyDefaultStyle(PrintText& item) const
     std::shared_ptr<PrintStyle> style = styles ? styles->Value(QStringLiteral("DefaultStyle")) : nullptr;
     if (!style)
         style = NewDefaultStyle();
-    item.TextFont = style->TextFont;
-    item.TextSize = style->TextSize;
-    item.Bold = style->Bold;
-    item.Italic = style->Italic;
-    item.Underline = style->Underline;
-    item.Alignment = alignmentCode(style->TextAlign);
-    item.ForeColor = style->TextColor;
-    item.FillColor = style->FillColor;
-    item.DorizaStyle = style->Name.isEmpty() ? QStringLiteral("DefaultStyle") : style->Name;
+    item.ApplyStyle(*style);
 }
-
-void DesignCanvas::SizeTextItem(PrintText& item)
-{
-    MeasureGraphics& g = Measure();
-    g.TextFont(item.TextFont);
-    g.TextSize(double(item.TextSize));
-    g.Bold(item.Bold);
-    g.Italic(item.Italic);
-    item.Width = std::floor(g.TextWidth(item.Data)) + 6;
-    item.Height = std::ceil(g.TextHeight());
-}
-
-std::shared_ptr<PrintItem> DesignCanvas::MakeText() const
-{
-    auto text = std::make_shared<PrintText>();
-    ApplyDefaultStyle(*text);
-    text->Data = QStringLiteral("New Text Item");
-    return text;
-}
-
-std::shared_ptr<PrintItem> DesignCanvas::MakePicture() const
-{
-    auto image = std::make_shared<PrintImage>();
-    image->Width = 50;
-    image->Height = 25;
-    return image;
-}
-
-std::shared_ptr<PrintItem> DesignCanvas::MakeLine() const
-{
-    auto line = std::make_shared<PrintLine>();
-    line->PrintItem::Width = 50;
-    line->PrintItem::Height = 0;
-    return line;
-}
-
-std::shared_ptr<PrintItem> DesignCanvas::MakeRect() const
-{
-    auto rect = std::make_shared<PrintRect>();
-    rect->Width = rect->Height = 16;
-    return rect;
-}
-
-std::shared_ptr<PrintItem> DesignCanvas::MakeOval() const
-{
-    auto oval = std::make_shared<PrintOval>();
-    oval->Width = oval->Height = 16;
-    return oval;
-}
-
-std::shared_ptr<PrintItem> DesignCanvas::MakeBarcode() const
-{
-    auto barcode = std::make_shared<PrintBarcode>();
-    barcode->BarcodeText = QStringLiteral("123456");
-    barcode->Width = 85;
-    barcode->Height = 40;
-    return barcode;
-}
-
-std::shared_ptr<PrintItem> DesignCanvas::MakeField(const QString& fullName) const
-{
-    auto field = std::make_shared<PrintField>();
-    ApplyDefaultStyle(*field);
-    field->FieldName = fullName;
-    field->Data = fullName;
-    if (oDBWrapper && fw::TextEquals(oDBWrapper->GetDBMSDataType(fullName), QStringLiteral("BOOLEAN")))
-        field->Type = PrintField::FieldType::Checkbox;
-    return field;
-}
-
-std::optional<DesignCanvas::Placement> DesignCanvas::DefaultPlace() const
-{
-    auto body = FindBand(QStringLiteral("Body"));
-    if (!body)
-        throw NilObjectException(QStringLiteral("PAF_PrintKit.DesignCanvas: the layout has no Body band"));
-    return Placement{body, 5, 5, false};
-}
-
-std::optional<DesignCanvas::Placement> DesignCanvas::PlaceAt(int64_t x, int64_t y, bool keepSelection) const
-{
-    const int64_t index = InBandIndex(y);
-    if (index < 0)
-        return std::nullopt;
-    const auto& band = aroBands[size_t(index)];
-    return Placement{band, double(x) - band->Left, double(y) - band->Top - kBandGap * double(index), keepSelection};
-}
-
-void DesignCanvas::Insert(const std::shared_ptr<PrintItem>& item, const Placement& place, const QString& action,
-                          const QString& baseName)
-{
-    UndoAdd(action);
-    if (auto* text = dynamic_cast<PrintText*>(item.get()))
-        SizeTextItem(*text);
-    const double width = item->Width, height = item->Height;
-    item->Left = place.left;
-    item->Top = place.top;
-    if (auto* line = dynamic_cast<PrintLine*>(item.get())) {
-        line->X2 = place.left + width;
-        line->Y2 = place.top + height;
-    }
-    item->SetUIDUnchecked(GetUniqueName(item.get(), baseName));
-    if (!place.band->Items())
-        place.band->SetItems(std::make_shared<ItemList>());
-    place.band->Items()->push_back(item);
-    if (!place.keepSelection)
-        maroSelected.clear();
-    maroSelected.push_back(item);
-    const QString message = mStrings::Item_extended_beyond_the() + QLatin1Char('\n') + mStrings::It_has_been_confined_to();
-    FindOrphanedItems(message);
-    RaiseSelectionChanged();
-    if (BandObjectsUpdated)
-        BandObjectsUpdated(place.band);
-    Invalidate(false);
-}
-
-void DesignCanvas::AddText() { Insert(MakeText(), *DefaultPlace(), mStrings::Add_Text(), QStringLiteral("Text")); }
-void DesignCanvas::AddPicture() { Insert(MakePicture(), *DefaultPlace(), mStrings::Add_Picture(), QStringLiteral("Image")); }
-void DesignCanvas::AddLine() { Insert(MakeLine(), *DefaultPlace(), mStrings::Add_Line(), QStringLiteral("Line")); }
-void DesignCanvas::AddRect() { Insert(MakeRect(), *DefaultPlace(), mStrings::Add_Rect(), QStringLiteral("Rect")); }
-void DesignCanvas::AddOval() { Insert(MakeOval(), *DefaultPlace(), mStrings::Add_Oval(), QStringLiteral("Oval")); }
-void DesignCanvas::AddBarcode()
-{
-    Insert(MakeBarcode(), *DefaultPlace(), mDesignerStrings::Add_Barcode(), QStringLiteral("Barcode"));
-}
-void DesignCanvas::AddField(const QString& fullName)
-{
-    Insert(MakeField(fullName), *DefaultPlace(), mStrings::Add_Field(), fullName);
-}
-
-void DesignCanvas::AddText(int64_t x, int64_t y)
-{
-    if (const auto place = PlaceAt(x, y, true))
-        Insert(MakeText(), *place, mStrings::Add_Text(), QStringLiteral("Text"));
-}
-void DesignCanvas::AddPicture(int64_t x, int64_t y)
-{
-    if (const auto place = PlaceAt(x, y, false))
-        Insert(MakePicture(), *place, mStrings::Add_Picture(), QStringLiteral("Image"));
-}
-void DesignCanvas::AddLine(int64_t x, int64_t y)
-{
-    if (const auto place = PlaceAt(x, y, true))
-        Insert(MakeLine(), *place, mStrings::Add_Line(), QStringLiteral("Line"));
-}
-void DesignCanvas::AddRect(int64_t x, int64_t y)
-{
-    if (const auto place = PlaceAt(x, y, true))
-        Insert(MakeRect(), *place, mStrings::Add_Rect(), QStringLiteral("Rect"));
-}
-void DesignCanvas::AddOval(int64_t x, int64_t y)
-{
-    if (const auto place = PlaceAt(x, y, true))
-        Insert(MakeOval(), *place, mStrings::Add_Oval(), QStringLiteral("Oval"));
-}
-void DesignCanvas::AddBarcode(int64_t x, int64_t y)
-{
-    if (const auto place = PlaceAt(x, y, true))
-        Insert(MakeBarcode(), *place, mDesignerStrings::Add_Barcode(), QStringLiteral("Barcode"));
-}
-void DesignCanvas::AddField(int64_t x, int64_t y, const QString& fullName)
-{
-    if (const auto place = PlaceAt(x, y, false))
-        Insert(MakeField(fullName), *place, mStrings::Add_Field(), fullName);
-}
-
-void DesignCanvas::AddConstant(int64_t x, int64_t y, const QString& constantName)
-{
-    const auto place = PlaceAt(x, y, false);
-    if (!place)
-        return;
-    auto constant = std::make_shared<PrintConstant>();
-    ApplyDefaultStyle(*constant);
-    constant->ConstantKey = constantName;
-    constant->Data = constantName;
-    Insert(constant, *place, mStrings::Add_Constant(), mStrings::Constants() + constantName);
-}
-
-void DesignCanvas::AddHTMLLinks()
-{
-    const auto header = FindBand(QStringLiteral("Header"));
-    if (!header)
-        return;
-    maroSelected.clear();
-    if (!header->Items())
-        header->SetItems(std::make_shared<ItemList>());
-    double left = header->Width - 140;
-    double top = 0;
-    for (const char* data : {"LINK_Prev", "LINK_Next"}) {
-        auto link = std::make_shared<PrintText>();
-        ApplyDefaultStyle(*link);
-        link->Data = QString::fromLatin1(data);
-        link->SetUIDUnchecked(GetUniqueName(link.get(), QStringLiteral("Text")));
-        link->Left = left;
-        link->Top = top;
-        link->Width = 65;
-        link->Height = 14;
-        header->Items()->push_back(link);
-        maroSelected.push_back(link);
-        left += 65 + 10;
-    }
-    Invalidate(false);
-}
-
-void DesignCanvas::DropText(int64_t dropLeft, int64_t dropTop, const QString& text)
-{
-    const int64_t x = dropLeft - iPageXOffset;
-    const int64_t y = int64_t(double(dropTop) - 20 + std::abs(double(yOrigin)));
-    maroSelected.clear();
-    if (text.isEmpty())
-        return;
-    if (text.contains(QStringLiteral(": "))) {
-        const QStringList parts = text.split(QStringLiteral(": "));
-        if (parts.size() != 2)
-            return;
-        AddConstant(x, y, parts[0]);
-    } else if (fw::TextEquals(text, mStrings::New_Text()))
-        AddText(x, y);
-    else if (fw::TextEquals(text, mStrings::New_Image()))
-        AddPicture(x, y);
-    else if (fw::TextEquals(text, mStrings::New_Rect()))
-        AddRect(x, y);
-    else if (fw::TextEquals(text, mStrings::New_Oval()))
-        AddOval(x, y);
-    else if (fw::TextEquals(text, mStrings::New_Line()))
-        AddLine(x, y);
-    else if (fw::TextEquals(text, mDesignerStrings::New_Barcode()))
-        AddBarcode(x, y);
-    else
-        AddField(x, y, text);
-    setFocus(Qt::OtherFocusReason);
-    RaiseSelectionChanged();
-}
-
-// ---- data ------------------------------------------------------------------------
 
 void DesignCanvas::UpdateStyles()
 {
@@ -634,26 +597,19 @@ void DesignCanvas::UpdateStyles()
         fallback = NewDefaultStyle();
     const auto known = [styles](const QString& name) { return styles && styles->HasKey(name); };
     for (const auto& band : aroBands) {
-        if (!band || !band->Items())
-            continue;
         for (const auto& item : *band->Items()) {
-            if (auto* text = dynamic_cast<PrintText*>(item.get())) {
-                if (!known(text->DorizaStyle))
-                    ApplyDefaultStyle(*text);
-            } else if (auto* rect = dynamic_cast<PrintRect*>(item.get())) {
-                if (!known(rect->DorizaStyle)) {
-                    rect->DorizaStyle = QStringLiteral("DefaultStyle");
-                    rect->FillColor = fallback->FillColor;
-                    rect->LineColor = fallback->LineColor;
-                    rect->LineWidth = fallback->LineWidth;
-                }
-            } else if (auto* oval = dynamic_cast<PrintOval*>(item.get())) {
-                if (!known(oval->DorizaStyle)) {
-                    oval->DorizaStyle = QStringLiteral("DefaultStyle");
-                    oval->FillColor = fallback->FillColor;
-                    oval->LineColor = fallback->LineColor;
-                    oval->LineWidth = fallback->LineWidth;
-                }
+            if (IsTextKind(item->kind())) {
+                auto& text = static_cast<PrintText&>(*item);
+                if (!known(text.DorizaStyle))
+                    text.ApplyStyle(*fallback);
+            } else if (item->kind() == ItemKind::Rect) {
+                auto& rect = static_cast<PrintRect&>(*item);
+                if (!known(rect.DorizaStyle))
+                    rect.ApplyStyle(*fallback);
+            } else if (item->kind() == ItemKind::Oval) {
+                auto& oval = static_cast<PrintOval&>(*item);
+                if (!known(oval.DorizaStyle))
+                    oval.ApplyStyle(*fallback);
             }
         }
     }
@@ -670,13 +626,13 @@ QString DesignCanvas::UpdateSQL() const
 QStringList DesignCanvas::ReportFields() const
 {
     QStringList fields;
-    for (const auto& band : aroBands) {
-        if (!band || !band->Items())
-            continue;
+    for (const auto& band : aroBands)
         for (const auto& item : *band->Items())
-            if (const auto* field = dynamic_cast<const PrintField*>(item.get()))
-                fields << field->FieldName;
-    }
+            if (item->kind() == ItemKind::Field) {
+                const QString& name = static_cast<const PrintField&>(*item).FieldName;
+                if (!fields.contains(name, Qt::CaseInsensitive))
+                    fields << name;
+            }
     return fields;
 }
 
@@ -687,92 +643,16 @@ void DesignCanvas::ShowBandEditor()
     if (BandEditor) {
         answer = BandEditor(aroBands);
     } else {
-        QVariantList args;
+        const QVariantList args{QVariant::fromValue(oDBWrapper), QVariant::fromValue(aroBands)};
         const QVariant result = ReportKitDialogs::Open(QStringLiteral("winBandEditor"), window(), args);
-        if (result.canConvert<BandList>())
+        if (result.isValid() && result.canConvert<BandList>())
             answer = result.value<BandList>();
     }
     if (!answer)
         return;
     UndoAdd(mStrings::Add_Bands());
-    aroBands = *answer;
+    ReplaceBands(*answer);
     Invalidate(false);
-}
-
-// ---- Qt --------------------------------------------------------------------------
-
-void DesignCanvas::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    p.translate(double(iPageXOffset), -double(std::abs(yOrigin)));
-    for (size_t i = 0; i < aroBands.size(); ++i) {
-        const auto& band = aroBands[i];
-        if (!band || (!band->Visible && !mbShowInvisibleItems))
-            continue;
-        const QRectF area(band->Left, band->Top + kBandGap * double(i), band->Width, band->Height);
-        p.fillRect(area, Qt::white);
-        p.setPen(QPen(Qt::gray, 0, Qt::DashLine));
-        p.drawRect(area);
-        p.setPen(Qt::darkGray);
-        p.drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom, band->BandType);
-        if (!band->Items())
-            continue;
-        for (const auto& item : *band->Items()) {
-            if (!item || (!item->Visible && !mbShowInvisibleItems))
-                continue;
-            const QRectF box(area.left() + item->Left, area.top() + item->Top, item->Width, item->Height);
-            p.setPen(IsSelected(item.get()) ? QPen(Qt::blue, 1) : QPen(Qt::lightGray, 0, Qt::DotLine));
-            if (mbShowBoundaries || IsSelected(item.get()))
-                p.drawRect(box);
-            p.setPen(Qt::black);
-            if (const auto* text = dynamic_cast<const PrintText*>(item.get()))
-                p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text->Data);
-        }
-    }
-}
-
-void DesignCanvas::mouseMoveEvent(QMouseEvent* event)
-{
-    const int64_t x = int64_t(event->position().x()) - iPageXOffset;
-    const int64_t y = int64_t(event->position().y()) + std::abs(yOrigin);
-    if (MouseCoordinates)
-        MouseCoordinates(x, y);
-    const int64_t index = InBandIndex(y);
-    if (index >= 0 && BandCoordinates) {
-        const auto& band = aroBands[size_t(index)];
-        BandCoordinates(band->BandType, x - int64_t(band->Left), y - int64_t(band->Top) - int64_t(kBandGap) * index);
-    }
-}
-
-void DesignCanvas::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasText() || event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-}
-
-void DesignCanvas::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
-
-void DesignCanvas::dropEvent(QDropEvent* event)
-{
-    const int64_t left = int64_t(event->position().x());
-    const int64_t top = int64_t(event->position().y());
-    const QMimeData* data = event->mimeData();
-    if (data->hasText()) {
-        DropText(left, top, data->text());
-    } else if (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile()) {
-        // A picture file: an image item named after the file.
-        const QString path = data->urls().first().toLocalFile();
-        const auto place = PlaceAt(left - iPageXOffset, int64_t(double(top) - 20 + std::abs(double(yOrigin))), false);
-        if (place) {
-            auto image = std::make_shared<PrintImage>();
-            image->Width = 50;
-            image->Height = 25;
-            image->Name = QFileInfo(path).completeBaseName();
-            Insert(image, *place, mStrings::Add_Picture(), QStringLiteral("Image"));
-        }
-    }
-    event->acceptProposedAction();
 }
 
 } // namespace PAF_PrintKit

@@ -143,19 +143,14 @@ void DesignerCC::RaiseToolbar()
 void DesignerCC::Reset()
 {
     DesignCanvas* canvas = GetDesigner();
-    canvas->aroBands.clear();
+    canvas->ReplaceBands({});
     ClearHistories();
-    canvas->ClearSelection();
     canvas->Reset(kDefaultPageWidth, kDefaultPageHeight, kDefaultLeftMargin, kDefaultRightMargin, kDefaultTopMargin,
                   kDefaultBottomMargin);
     canvas->Invalidate(false);
 }
 
-void DesignerCC::ClearHistories()
-{
-    GetDesigner()->aroUndo.clear();
-    GetDesigner()->aroRedo.clear();
-}
+void DesignerCC::ClearHistories() { GetDesigner()->ClearUndoHistory(); }
 
 void DesignerCC::Init()
 {

@@ -227,13 +227,9 @@ void DesignerCC::LoadReportBands(const QJsonValue& value, const std::shared_ptr<
         QJsonObject object = requiredObject(bands.at(i), QStringLiteral("Bands"));
         object.insert(QStringLiteral("width"), printableWidth);
         bands.replace(i, object);
-        auto band = std::make_shared<PrintBand>(QJsonValue(object), nullptr, details.get());
-        // Names already taken on the canvas get new ones, as pasted items do.
-        if (band->Items())
-            for (const auto& item : *band->Items())
-                if (item && !canvas->IsUniqueName(item.get(), item->UID()))
-                    item->SetUIDUnchecked(canvas->GetUniqueName(item.get(), item->UID()));
-        canvas->aroBands.push_back(band);
+        // Read with the canvas, the band gives items whose names are already
+        // taken on it (by the bands read before) new ones, as pasted items get.
+        canvas->aroBands.push_back(std::make_shared<PrintBand>(QJsonValue(object), canvas, details.get()));
     }
 
     std::shared_ptr<PrintBand> header, footer;
@@ -267,6 +263,7 @@ void DesignerCC::LoadReportBands(const QJsonValue& value, const std::shared_ptr<
         footerTop = std::floor(std::max(footerTop, canvas->aroBands[i]->Top + canvas->aroBands[i]->Height));
     if (!footer)
         canvas->aroBands.push_back(addedBand("ReportFooter", footerTop, 27));
+    canvas->ReplaceBands(canvas->aroBands);
 }
 
 void DesignerCC::ReportHeaderFix(QJsonObject& reportTemplate)

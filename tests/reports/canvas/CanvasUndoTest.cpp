@@ -1,0 +1,173 @@
+#include "CanvasFixture.h"
+
+#include "reports/kit/datasource/DBInfo.h"
+#include "reports/kit/datasource/QueryCondition.h"
+
+namespace canvastest {
+namespace {
+
+class CanvasUndoTest : public CanvasFixture {
+protected:
+    // The designer's Undo and Redo, as DesignerCC performs them.
+    void Undo()
+    {
+        auto entry = canvas->aroUndo.back();
+        canvas->aroUndo.pop_back();
+        auto current = canvas->UndoSetup();
+        current->Action = entry->Action;
+        canvas->RedoAdd(current);
+        canvas->RestoreUndo(*entry);
+    }
+    void Redo()
+    {
+        auto entry = canvas->aroRedo.back();
+        canvas->aroRedo.pop_back();
+        auto current = canvas->UndoSetup();
+        current->Action = entry->Action;
+        canvas->UndoAdd(current);
+        canvas->RestoreUndo(*entry);
+    }
+};
+
+TEST_F(CanvasUndoTest, TheHistoryKeepsTheNewestTwentySixSteps)
+{
+    AddBand("Body", 100);
+    for (int i = 1; i <= 27; ++i)
+        canvas->UndoAdd(QStringLiteral("Step %1").arg(i));
+    ASSERT_EQ(canvas->aroUndo.size(), 26u);
+    EXPECT_EQ(canvas->aroUndo.front()->Action, "Step 2");
+    EXPECT_EQ(canvas->aroUndo.back()->Action, "Step 27");
+    EXPECT_EQ(undoChanges, 27);
+}
+
+TEST_F(CanvasUndoTest, UndoAndRedoRestoreBandsItemsPageMarginsAndConditions)
+{
+    Connect();
+    auto& conditions = canvas->oDBWrapper->oDBInfo->aroQueryConditions;
+    conditions.push_back(std::make_shared<PAF_DatabaseKit::QueryCondition>());
+    auto band = AddBand("Body", 100);
+    auto rect = Put<PrintRect>(band, 10, 10, 20, 20, "Rect1");
+
+    canvas->UndoAdd(QStringLiteral("Edit"));
+    rect->Left = 50;
+    canvas->SetNewPageSize(792, 612, true);
+    canvas->SetMargins(10, 10, 10, 10, true);
+    conditions.clear();
+
+    Undo();
+    ASSERT_EQ(canvas->aroBands.size(), 1u);
+    const auto restored = canvas->aroBands[0]->Items()->at(0);
+    EXPECT_NE(restored, rect) << "the snapshot's copy, never the live item";
+    EXPECT_EQ(restored->Left, 10);
+    EXPECT_EQ(canvas->dPageWidth(), 612);
+    EXPECT_EQ(canvas->dTopMargin(), 72);
+    EXPECT_EQ(conditions.size(), 1u);
+    ASSERT_EQ(canvas->aroRedo.size(), 1u);
+    EXPECT_EQ(canvas->aroRedo.back()->Action, "Edit");
+    EXPECT_TRUE(canvas->aroUndo.empty()) << "restoring records no Page Size or Margins step";
+
+    Redo();
+    EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 50);
+    EXPECT_EQ(canvas->dPageWidth(), 792);
+    EXPECT_EQ(canvas->dTopMargin(), 10);
+    EXPECT_TRUE(conditions.empty());
+    ASSERT_EQ(canvas->aroUndo.size(), 1u);
+    EXPECT_EQ(canvas->aroUndo.back()->Action, "Edit");
+}
+
+TEST_F(CanvasUndoTest, ANewStepAfterUndoEmptiesRedoAndTheRestoredLayoutIsTheOneEdited)
+{
+    auto band = AddBand("Body", 100);
+    auto rect = Put<PrintRect>(band, 10, 10, 20, 20, "Rect1");
+    canvas->UndoAdd(QStringLiteral("Edit"));
+    rect->Selected = true;
+    Undo();
+    ASSERT_EQ(canvas->aroRedo.size(), 1u);
+
+    // The property list edits the objects of the current selection: they are the restored ones.
+    canvas->SelectItem(canvas->aroBands[0]->Items()->at(0));
+    const ItemList selected = canvas->SelectedItems();
+    ASSERT_EQ(selected.size(), 1u);
+    canvas->UndoAdd(QStringLiteral("Left"));
+    selected[0]->Left = 77;
+    EXPECT_EQ(canvas->aroBands[0]->Items()->at(0)->Left, 77);
+    EXPECT_TRUE(canvas->aroRedo.empty());
+}
+
+TEST_F(CanvasUndoTest, AClickRecordsNoStepAndAOnePixelDragRecordsOneMove)
+{
+    canvas->SetMargins(0, 0, 0, 0, true);
+    auto band = AddBand("Body", 100);
+    auto rect = Put<PrintRect>(band, 10, 10, 40, 20, "Rect1");
+    rect->Selected = true;
+    canvas->Event_MouseMove(20, 20);
+    ASSERT_EQ(canvas->oHoverOverItem, rect);
+    selections.clear();
+    canvas->Event_MouseDown(20, 20);
+    canvas->Event_MouseUp(20, 20);
+    EXPECT_TRUE(canvas->aroUndo.empty());
+    EXPECT_EQ(selections.size(), 1u);
+
+    canvas->Event_MouseMove(20, 20);
+    canvas->Event_MouseDown(20, 20);
+    canvas->Event_MouseDrag(21, 20);
+    canvas->Event_MouseUp(21, 20);
+    EXPECT_EQ(UndoActions(), QStringList{"Move Item(s)"});
+    EXPECT_EQ(rect->Left, 11);
+    EXPECT_EQ(canvas->aroUndo.back()->Bands[0]->Items()->at(0)->Left, 10);
+}
+
+TEST_F(CanvasUndoTest, PageOperationsRecordTheirStepWidenEveryBandAndConfineItems)
+{
+    auto header = AddBand("Header", 50);
+    auto body = AddBand("Body", 100);
+    canvas->SetNewPageSize(792, 612, false);
+    EXPECT_EQ(UndoActions(), QStringList{"Page Size"});
+    EXPECT_EQ(canvas->aroUndo.back()->PageWidth, 612);
+    EXPECT_EQ(canvas->aroUndo.back()->PageHeight, 792);
+    EXPECT_EQ(header->Width, 792);
+    EXPECT_EQ(body->Width, 792);
+    EXPECT_TRUE(canvas->IsLandscape());
+    EXPECT_EQ(canvas->extentWidth, 792);
+
+    auto wide = Put<PrintRect>(body, 700, 10, 60, 20, "Rect1");
+    canvas->SetNewPageSize(612, 792, true);
+    EXPECT_EQ(wide->Left, 612 - 60);
+    EXPECT_EQ(prompts.messages(), QStringList{"Items have been moved to fit the new orientation"});
+    EXPECT_EQ(UndoActions(), QStringList{"Page Size"});
+
+    canvas->SetMargins(20, 20, 20, 20, false);
+    EXPECT_EQ(UndoActions(), (QStringList{"Page Size", "Margins"}));
+    canvas->Reset(595.3, 841.9, 36, 36, 72, 36);
+    EXPECT_EQ(canvas->aroUndo.size(), 2u);
+    EXPECT_EQ(canvas->extentWidth, 595);
+    EXPECT_FALSE(canvas->IsLandscape());
+}
+
+TEST_F(CanvasUndoTest, TheBandEditorRecordsOneStepWhenConfirmedAndNoneWhenCancelled)
+{
+    AddBand("Body", 100);
+    std::optional<BandList> answer;
+    canvas->BandEditor = [&](const BandList&) { return answer; };
+    canvas->ShowBandEditor();
+    EXPECT_TRUE(canvas->aroUndo.empty());
+
+    answer = BandList{std::make_shared<PrintBand>(), std::make_shared<PrintBand>()};
+    canvas->ShowBandEditor();
+    EXPECT_EQ(UndoActions(), QStringList{"Add Band(s)"});
+    EXPECT_EQ(canvas->aroBands.size(), 2u);
+    EXPECT_EQ(canvas->aroBands[0]->Designer, canvas.get()) << "new bands belong to the canvas";
+}
+
+TEST_F(CanvasUndoTest, ReportFieldsListEachFieldOnceInItsFirstLetterCase)
+{
+    auto header = AddBand("Header", 50);
+    auto body = AddBand("Body", 100);
+    Put<PrintField>(header, 0, 0, 10, 10, "F1")->FieldName = "Name";
+    Put<PrintField>(body, 0, 0, 10, 10, "F2")->FieldName = "NAME";
+    Put<PrintField>(body, 0, 0, 10, 10, "F3")->FieldName = "Title";
+    EXPECT_EQ(canvas->ReportFields(), (QStringList{"Name", "Title"}));
+}
+
+} // namespace
+} // namespace canvastest
