@@ -1,7 +1,9 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/kit/dialogs/BandScriptDialogs.h"
+
 namespace ReportKitEntries {
 
-void InstallAll() {}
+void InstallAll() { InstallBandScriptDialogs(); }
 
 } // namespace ReportKitEntries
