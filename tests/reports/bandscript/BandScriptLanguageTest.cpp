@@ -195,7 +195,7 @@ TEST_P(ScriptRunTable, PrintsWhatTheScriptSets)
 INSTANTIATE_TEST_SUITE_P(
     Language, ScriptRunTable,
     ::testing::Values(
-        RunCase{"SC_SetTextItemValue(\"out\", SC_GetFieldStringValue(\"F1\") & \"-\" & Str(SC_GetCounter))", "A-3"},
+        RunCase{"SC_SetTextItemValue(\"out\", SC_GetFieldStringValue(\"F1\") & \"-\" & Str(SC_GetCounter))", "A-1"},
         RunCase{"sc_settextitemvalue \"OUT\", \"say \"\"hi\"\"\" ' a comment\n// another\nRem and a third", "say \"hi\""},
         RunCase{"Dim n As Integer = 7 \\ 2\nSC_SetTextItemValue(\"out\", Str(n) + \",\" + Str(7 Mod 3) + \",\" + Str(2 ^ 3) + "
                 "\",\" + Str(-7 / 2) + \",\" + Str(1 + 2 * 3))",

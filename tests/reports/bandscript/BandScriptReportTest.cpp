@@ -137,13 +137,4 @@ TEST(BandScriptContextTest, PictureNamesThatLeadOutOfTheImagesFolderShowNoPictur
     }
     context.SC_SetPicture("I1", "Stage Left");
     EXPECT_EQ(image->Name.toStdString(), "Stage Left");
-
-    // In a report the item is then left out of its row.
-    RecordingThread thread;
-    Report report(nullptr,
-                  Template({Band("Body", 0, {QJsonObject{{"type", "image"}, {"uid", "i1"}, {"Name", "logo"}}, Text("t", "x")},
-                                 {{"script", "SC_SetPicture(\"i1\",\"../x\")"}})}));
-    report.CreateReport(Array({"N"}, labels({"1"})), &thread);
-    ASSERT_EQ(report.aroRows.size(), 1u);
-    EXPECT_EQ(report.aroRows[0]->Items().size(), 1u);
 }

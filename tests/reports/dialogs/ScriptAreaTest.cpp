@@ -112,8 +112,8 @@ TEST_F(ScriptAreaTest, TheWordPickTakesDottedNamesAndPlaceholdersWhole)
     // Just after a word, the word before.
     EXPECT_EQ(area.GetWord(1).toStdString(), "n");
     // "é" and "-" end words.
-    EXPECT_EQ(area.GetWord(text.indexOf("-y") + 1).toStdString(), "");
-    EXPECT_EQ(area.GetWord(text.indexOf("y")).toStdString(), "y");
+    EXPECT_EQ(area.GetWord(text.indexOf("-y")).toStdString(), "");
+    EXPECT_EQ(area.GetWord(text.lastIndexOf("y")).toStdString(), "y");
 
     // First position of a line and its line break: nothing, the selection kept.
     area.SetSelection(2, 1);
