@@ -237,30 +237,30 @@ TEST_F(CanvasFixture, ASwatchKeepsItsColourWhenThePickerIsCancelledAndStillTells
 {
     ColorCanvas swatch;
     swatch.resize(20, 20);
-    swatch.cColor = QColor(10, 20, 30);
+    swatch.cColor = FwColor(10, 20, 30);
     int downs = 0;
-    swatch.MouseDown = [&](int64_t, int64_t) {
+    swatch.MouseDown = [&](int, int) {
         ++downs;
         return false;
     };
     prompts.answerColor(std::nullopt);
-    swatch.Event_MouseDown(3, 3);
-    EXPECT_EQ(swatch.cColor, QColor(10, 20, 30));
+    swatch.Press(3, 3);
+    EXPECT_EQ(swatch.cColor, FwColor(10, 20, 30));
     EXPECT_EQ(downs, 1);
 
     prompts.answerColor(QColor(200, 0, 0));
-    swatch.Event_MouseDown(3, 3);
-    EXPECT_EQ(swatch.cColor, QColor(200, 0, 0));
+    swatch.Press(3, 3);
+    EXPECT_EQ(swatch.cColor, FwColor(200, 0, 0));
     EXPECT_EQ(swatch.grab().toImage().pixelColor(19, 19), QColor(200, 0, 0));
     EXPECT_TRUE(CaptionsFit(&swatch));
 
     ShapeCanvas sample;
     sample.resize(30, 30);
     EXPECT_EQ(sample.grab().toImage().pixelColor(15, 15), QColor(Qt::white));
-    auto shape = std::make_shared<RectShape>();
-    shape->Width = 10;
-    shape->Height = 10;
-    shape->FillColor = FwColor(0, 0, 255);
+    RoundRectShape shape;
+    shape.Width = 10;
+    shape.Height = 10;
+    shape.FillColor = FwColor(0, 0, 255);
     sample.oSample = shape;
     EXPECT_EQ(sample.grab().toImage().pixelColor(15, 15), QColor(0, 0, 255));
     EXPECT_EQ(sample.grab().toImage().pixelColor(2, 2), QColor(Qt::white));

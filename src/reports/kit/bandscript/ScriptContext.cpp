@@ -10,6 +10,22 @@
 
 using namespace PAF_PrintKit;
 
+namespace {
+
+// A script's picture name stays a name: anything that could lead out of the
+// stored-images folder is taken as a name without a stored image.
+bool safeImageName(const QString& name)
+{
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+} // namespace
+
 ScriptContext::ScriptContext(std::shared_ptr<PrintBand> band, Dictionary fields, int64_t counter)
     : Counter(counter), DictFields(std::move(fields)), mBand(std::move(band))
 {
@@ -37,7 +53,7 @@ QString ScriptContext::SC_GetFieldStringValue(const QString& uid) const { return
 void ScriptContext::SC_SetPicture(const QString& uid, const QString& name)
 {
     if (auto image = std::dynamic_pointer_cast<PrintImage>(item(uid)))
-        image->Name = name;
+        image->Name = safeImageName(name) ? name : QString();
 }
 
 void ScriptContext::SC_SetStyle(const QString& uid, const QString& styleName)

@@ -29,7 +29,8 @@ public:
     int64_t SC_GetFieldIntegerValue(const QString& uid) const;
     QString SC_GetFieldRecordsetName(const QString& uid) const { return SC_GetFieldStringValue(uid); }
     QString SC_GetFieldStringValue(const QString& uid) const;
-    // An image item's stored picture name.
+    // An image item's stored picture name; a name holding "/", "\\", ".." or a
+    // control character leaves the item without a picture (out of the row).
     void SC_SetPicture(const QString& uid, const QString& name);
     // A text (field, constant), rectangle or oval item's style name.
     void SC_SetStyle(const QString& uid, const QString& styleName);

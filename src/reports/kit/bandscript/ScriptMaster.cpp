@@ -3,6 +3,7 @@
 #include "platform/DebugLog.h"
 #include "platform/OrvException.h"
 #include "reports/kit/ReportRunCancelled.h"
+#include "reports/kit/bandscript/BandScriptEngine.h"
 #include "reports/kit/bandscript/ScriptContext.h"
 #include "reports/kit/strings/mStrings.h"
 
@@ -23,6 +24,8 @@ ScriptMaster::EngineFactory& factory()
 }
 
 const QString kNoEngine = QStringLiteral("ScriptMaster is not available yet");
+const QString kStepLimit = QStringLiteral("Script step limit reached.");
+const QString kStopped = QStringLiteral("Script stopped.");
 
 // The step budget's end, raised from the step test and turned into a run-time failure.
 struct BudgetSpent {};
@@ -32,8 +35,7 @@ struct BudgetSpent {};
 ScriptMaster::ScriptMaster()
 {
     std::lock_guard lock(factoryMutex());
-    if (factory())
-        mEngine = factory()();
+    mEngine = factory() ? factory()() : std::make_shared<BandScriptEngine>();
 }
 
 ScriptMaster::ScriptMaster(std::shared_ptr<IBandScriptEngine> engine) : mEngine(std::move(engine)) {}
@@ -57,16 +59,17 @@ bool ScriptMaster::Precompile(int64_t optimisationLevel)
     }
     auto known = mCompiled.constFind(Source);
     if (known == mCompiled.constEnd()) {
-        std::vector<IBandScriptEngine::CompilerError> errors;
         Compiled compiled;
-        compiled.program = mEngine->Compile(Source, errors);
-        for (const auto& error : errors)
-            Event_CompilerError(error.line, error.code);
-        compiled.error = LastError;
+        compiled.program = mEngine->Compile(Source, compiled.errors);
+        // A failure always names itself, so LastError never shows an earlier band's message.
+        if (!compiled.program && compiled.errors.empty())
+            compiled.errors.push_back({1, 1});
         known = mCompiled.insert(Source, compiled);
     }
     if (!known->program) {
-        LastError = known->error;
+        // Every row compiles its band's script again, as far as the log and LastError can tell.
+        for (const auto& error : known->errors)
+            Event_CompilerError(error.line, error.code);
         return false;
     }
     mProgram = known->program;
@@ -88,10 +91,11 @@ void ScriptMaster::Run()
     try {
         mProgram->Run(*Context, step);
     } catch (const BudgetSpent&) {
-        Event_RuntimeError(QStringLiteral("The band script was stopped after %1 steps.").arg(budget));
+        Event_RuntimeError(kStepLimit);
     } catch (const BandScriptRuntimeError& e) {
         Event_RuntimeError(e.reason);
     } catch (const ReportRunCancelled&) {
+        Event_RuntimeError(kStopped);
         throw;
     } catch (const std::exception& e) {
         Event_RuntimeError(ExceptionMessage(e));
@@ -103,11 +107,18 @@ QString ScriptMaster::ErrorCodeToString(int64_t code) const
     return mStrings::CompilerMessage(code < INT32_MIN || code > INT32_MAX ? 0 : int(code));
 }
 
-void ScriptMaster::Event_CompilerError(int64_t line, int64_t code)
+bool ScriptMaster::Event_CompilerError(int64_t line, int64_t code)
 {
     const QString message = ErrorCodeToString(code) + QStringLiteral(" Line (") + QString::number(line) + QLatin1Char(')');
     DebugLog::write(QStringLiteral("Error: ") + message);
     LastError = message;
+    return false;
+}
+
+void ScriptMaster::Event_CompilerWarning(int64_t line, int64_t code)
+{
+    (void)line;
+    (void)code;
 }
 
 void ScriptMaster::Event_RuntimeError(const QString& reason)

@@ -9,27 +9,27 @@ namespace PAF_PrintKit {
 
 ColorCanvas::ColorCanvas(QWidget* parent) : QWidget(parent) {}
 
-bool ColorCanvas::Event_MouseDown(int64_t x, int64_t y)
+bool ColorCanvas::Press(int x, int y)
 {
-    if (const auto chosen = Prompts::instance().chooseColour(QStringLiteral("Select a Color"), cColor))
-        cColor = *chosen;
+    if (!isEnabled())
+        return false;
+    const auto chosen = Prompts::instance().SelectColor(QStringLiteral("Select a Color"), cColor.ToQColor(), false);
+    if (chosen)
+        cColor = FwColor::FromQColor(*chosen);
     update();
     return MouseDown ? MouseDown(x, y) : false;
 }
 
 void ColorCanvas::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), cColor);
+    QPainter p(this);
+    p.fillRect(rect(), cColor.ToQColor());
 }
 
 void ColorCanvas::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    if (Event_MouseDown(p.x(), p.y()))
-        event->accept();
-    else
-        event->ignore();
+    event->accept();
+    Press(int(event->position().x()), int(event->position().y()));
 }
 
 } // namespace PAF_PrintKit

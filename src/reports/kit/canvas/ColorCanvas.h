@@ -1,26 +1,27 @@
 #pragma once
 
-#include <QColor>
-#include <QWidget>
+#include "platform/FwColor.h"
 
-#include <cstdint>
+#include <QWidget>
 #include <functional>
 
 namespace PAF_PrintKit {
 
-// A colour swatch of the style editor: paints its whole area in cColor, and a
-// press opens the colour picker ("Select a Color", through Prompts) before it
-// tells the host through MouseDown, whose answer is the swatch's own (false
-// without a handler). A cancelled picker keeps the colour. Main thread only.
+// A colour swatch: paints its whole area in cColor. A press opens the colour
+// chooser (through Prompts) with the prompt "Select a Color" on cColor; a
+// chosen colour replaces it, a cancelled chooser leaves it; either way the
+// swatch repaints and then raises MouseDown with the press position, whose
+// answer it returns. A disabled swatch ignores presses. Main thread only.
 class ColorCanvas : public QWidget {
+    Q_OBJECT
 public:
     explicit ColorCanvas(QWidget* parent = nullptr);
 
-    QColor cColor = QColor(0, 0, 0);
-    std::function<bool(int64_t x, int64_t y)> MouseDown;
+    FwColor cColor = FwColor(0, 0, 0);
+    std::function<bool(int x, int y)> MouseDown;
 
-    // The press: picker, repaint, then MouseDown.
-    bool Event_MouseDown(int64_t x, int64_t y);
+    // The press as the framework raises it (tests drive it directly).
+    bool Press(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
