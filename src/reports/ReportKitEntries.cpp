@@ -1,7 +1,9 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/kit/propertylist/PropertyListDialogs.h"
+
 namespace ReportKitEntries {
 
-void InstallAll() {}
+void InstallAll() { InstallPropertyListDialogs(); }
 
 } // namespace ReportKitEntries
