@@ -2,6 +2,7 @@
 
 #include "reports/kit/dialogs/BandScriptDialogs.h"
 #include "reports/kit/dialogs/SmallDialogEntries.h"
+#include "reports/kit/propertylist/PropertyListDialogs.h"
 
 namespace ReportKitEntries {
 
@@ -9,6 +10,7 @@ void InstallAll()
 {
     InstallSmallDialogs();
     InstallBandScriptDialogs();
+    InstallPropertyListDialogs();
 }
 
 } // namespace ReportKitEntries

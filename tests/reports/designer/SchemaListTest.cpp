@@ -272,8 +272,8 @@ TEST_F(SchemaList, SelectionFollowsBetweenCanvasAndListWithoutFeedback)
     EXPECT_TRUE(List().Selected(RowOf("Rect1 {Rectangle}")));
     EXPECT_TRUE(List().Selected(RowOf("Oval1 {Oval}")));
     EXPECT_GT(changes, 0);
-    EXPECT_EQ(canvasReports, 1); // the list's changes were not sent back
-    EXPECT_EQ(designer->PList()->Rows().front().Name, "UID");
+    EXPECT_EQ(canvasReports, 1);                                       // the list's changes were not sent back
+    EXPECT_EQ(designer->PList()->Rows().front()->Caption, "Position"); // two items: the several-items rows
 
     // The other way: a band row with items below it selects the band and those items.
     List().SetAllSelected(false);
