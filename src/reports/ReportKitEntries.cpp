@@ -1,7 +1,9 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/kit/designer/DesignerWindows.h"
+
 namespace ReportKitEntries {
 
-void InstallAll() {}
+void InstallAll() { InstallDesignerWindows(); }
 
 } // namespace ReportKitEntries
