@@ -31,6 +31,8 @@ struct Pref {
     QVariant Value;
     // Read from the file and not set since.
     bool FromFile = false;
+    // Read from the credential store and not set since.
+    bool FromStore = false;
 };
 
 const QString kServerPassword = QStringLiteral("ServerPassword");
@@ -161,8 +163,9 @@ void SetPref(const QString& name, const QString& type, const QVariant& value)
     if (it != gPrefs->end()) {
         it->Value = value;
         it->FromFile = false;
+        it->FromStore = false;
     } else {
-        gPrefs->insert(name.toCaseFolded(), Pref{name, type, value, false});
+        gPrefs->insert(name.toCaseFolded(), Pref{name, type, value, false, false});
     }
 }
 
@@ -191,7 +194,7 @@ void LoadPrefs()
                     text = data.toString();
                 const QString name = o.value(QStringLiteral("name")).toString();
                 if (!name.isEmpty())
-                    table.insert(name.toCaseFolded(), Pref{name, o.value(QStringLiteral("type")).toString(), text, true});
+                    table.insert(name.toCaseFolded(), Pref{name, o.value(QStringLiteral("type")).toString(), text, true, false});
             }
         }
     }
@@ -202,7 +205,7 @@ void LoadPrefs()
     bool rewrite = false;
     if (inStore) {
         rewrite = table.contains(passwordKey);
-        table.insert(passwordKey, Pref{kServerPassword, QStringLiteral("String"), encodePassword(stored), false});
+        table.insert(passwordKey, Pref{kServerPassword, QStringLiteral("String"), encodePassword(stored), false, true});
     } else if (table.contains(passwordKey)) {
         // A file written before the credential store kept the password in
         // clear Base64: move it now, so it does not wait in the file for the
@@ -280,7 +283,17 @@ QString ServerPassword()
     QString password;
     if (CredentialStore::instance().Read(ServerPasswordKey(), password) == CredentialStore::Result::Ok && !password.isEmpty())
         return password;
-    return decodePassword(GetPref(kServerPassword).toString()).value_or(QString());
+    // The entry in memory counts only as an older file's or a typed one: the
+    // store's own copy from the last load is no second opinion.
+    {
+        std::lock_guard g(gPrefsMutex);
+        if (!gPrefs)
+            return {};
+        const auto it = gPrefs->constFind(kServerPassword.toCaseFolded());
+        if (it == gPrefs->constEnd() || it->FromStore)
+            return {};
+        return decodePassword(it->Value.toString()).value_or(QString());
+    }
 }
 
 } // namespace PreferencesModule

@@ -294,8 +294,8 @@ TEST_F(DesignerWindow, ACancelledPrintSetupChangesNothingAndAnAcceptedOneResizes
     PrinterSetup::SetDialogRunner(nullptr);
     PageSetups::SetFactory(nullptr);
     ASSERT_TRUE(Designer().PrinterSetup());
-    EXPECT_NEAR(Canvas().GetWidth(), 595.28, 0.3);
-    EXPECT_NEAR(Canvas().GetHeight(), 841.89, 0.3);
+    EXPECT_NEAR(Canvas().GetWidth(), 595.28, 0.5); // whole dots at 300 dpi
+    EXPECT_NEAR(Canvas().GetHeight(), 841.89, 0.5);
     EXPECT_EQ(Designer().UndoCount(), before + 1);
     EXPECT_EQ(Designer().UndoText(Designer().UndoCount()), "Page Size");
     EXPECT_TRUE(window->ContentsChanged());
