@@ -150,6 +150,20 @@ void GetXMLFileType()
 
 FileTypePtr XMLFileType() { return FileTypesXML::gXML; }
 
+namespace FileTypesReportDesigner {
+namespace {
+// The template type's codes are "YYYY" and "XXXX" in this order: not swapped.
+const std::array<Row, 2> kRows{{
+    {"DorizaDesigner", ".doriza_report", "YYYY", "XXXX", ""},
+    {"text/plain", ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "TEXT", "????", ""},
+}};
+std::array<FileTypePtr, 2> gEntries;
+} // namespace
+void Setup() { createSet(kRows, gEntries, false); }
+FileTypePtr DorizaDesigner() { return gEntries[0]; }
+FileTypePtr TextPlain() { return gEntries[1]; }
+} // namespace FileTypesReportDesigner
+
 namespace FileTypes {
 void CreateAll()
 {
@@ -159,6 +173,7 @@ void CreateAll()
     FileTypesText::Create();
     FileTypesDocument::Create();
     FileTypesPDF::Create();
+    FileTypesReportDesigner::Setup();
 }
 } // namespace FileTypes
 

@@ -66,7 +66,14 @@ QList<FileTypePtr> Types();
 void GetXMLFileType();
 FileTypePtr XMLFileType();
 
+// The report designer's templates and the plain texts it names.
+namespace FileTypesReportDesigner {
+void Setup();
+FileTypePtr DorizaDesigner();
+FileTypePtr TextPlain();
+} // namespace FileTypesReportDesigner
+
 namespace FileTypes {
-// Creates the six sets in start-up order.
+// Creates the seven sets in start-up order.
 void CreateAll();
 } // namespace FileTypes

@@ -1,5 +1,6 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/kit/designer/DesignerWindows.h"
 #include "reports/kit/dialogs/BandScriptDialogs.h"
 #include "reports/kit/dialogs/SmallDialogEntries.h"
 #include "reports/kit/propertylist/PropertyListDialogs.h"
@@ -11,6 +12,7 @@ void InstallAll()
     InstallSmallDialogs();
     InstallBandScriptDialogs();
     InstallPropertyListDialogs();
+    InstallDesignerWindows();
 }
 
 } // namespace ReportKitEntries

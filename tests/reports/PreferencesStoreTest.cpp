@@ -1,5 +1,6 @@
 #include "platform/DebugLog.h"
 #include "platform/MemoryCredentialStore.h"
+#include "platform/ScriptedPrompts.h"
 #include "reports/kit/PreferencesModule.h"
 
 #include "ReportKitFolders.h"
@@ -41,6 +42,8 @@ protected:
 
     MemoryCredentialStore credentials;
     ScopedCredentialStore scopedCredentials{credentials};
+    ScriptedPrompts prompts;
+    ScopedPrompts scopedPrompts{prompts};
 };
 
 } // namespace

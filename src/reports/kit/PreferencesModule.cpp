@@ -5,6 +5,7 @@
 #include "platform/DebugLog.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
+#include "platform/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace PreferencesModule {
 
@@ -29,6 +31,8 @@ struct Pref {
     QVariant Value;
     // Read from the file and not set since.
     bool FromFile = false;
+    // Read from the credential store and not set since.
+    bool FromStore = false;
 };
 
 const QString kServerPassword = QStringLiteral("ServerPassword");
@@ -37,22 +41,75 @@ std::mutex gPrefsMutex;
 // Absent until the store holds a table; keyed by the folded name.
 std::optional<QHash<QString, Pref>> gPrefs;
 
-QString computeAppName()
+std::mutex gAppNameMutex;
+QString gAppName;
+
+// The password as the preferences window hands it over: Base64 of its UTF-8
+// text. Line ends are ignored, as the window breaks the text into lines.
+std::optional<QString> decodePassword(const QString& base64)
 {
-    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    name = fw::ReplaceAll(name, QStringLiteral(".exe"), QString());
+    QByteArray bytes = base64.toLatin1();
+    bytes.replace('\r', QByteArray()).replace('\n', QByteArray());
+    const auto decoded = QByteArray::fromBase64Encoding(bytes, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return QString::fromUtf8(*decoded);
+}
+
+QString encodePassword(const QString& clear) { return QString::fromLatin1(clear.toUtf8().toBase64()); }
+
+QJsonValue dataOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return value.toLongLong();
+    default: return value.toString();
+    }
+}
+
+QJsonObject elementOf(const Pref& pref)
+{
+    return QJsonObject{
+        {QStringLiteral("name"), pref.Name}, {QStringLiteral("type"), pref.Type}, {QStringLiteral("data"), dataOf(pref.Value)}};
+}
+
+// Replaces the preferences file in one step; raises IOException on failure.
+void writePrefsFile(const QJsonArray& entries)
+{
+    const QByteArray text = entries.isEmpty() ? QByteArray("{}") : QJsonDocument(entries).toJson(QJsonDocument::Indented);
+    const FolderItem target = PrefsFile();
+    QSaveFile file(target.NativePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw IOException(QStringLiteral("PreferencesModule.SavePrefs - the file \"%1\" could not be written: %2")
+                              .arg(target.NativePath(), file.errorString()));
+}
+
+} // namespace
+
+QString AppNameFromFile(const QString& fileName)
+{
+    QString name = fw::ReplaceAll(fileName, QStringLiteral(".exe"), QString());
     name = fw::ReplaceAll(name, QStringLiteral(".debug"), QString());
     if (fw::TextEquals(fw::Left(name, 5), QStringLiteral("Debug")))
         name = fw::Mid(name, 6);
     return name;
 }
 
-} // namespace
-
 QString AppName()
 {
-    static const QString name = computeAppName();
-    return name;
+    std::lock_guard g(gAppNameMutex);
+    if (gAppName.isEmpty())
+        gAppName = AppNameFromFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    return gAppName;
+}
+
+void SetAppName(const QString& name)
+{
+    std::lock_guard g(gAppNameMutex);
+    gAppName = name;
 }
 
 FolderItem AppDataFolder()
@@ -106,8 +163,9 @@ void SetPref(const QString& name, const QString& type, const QVariant& value)
     if (it != gPrefs->end()) {
         it->Value = value;
         it->FromFile = false;
+        it->FromStore = false;
     } else {
-        gPrefs->insert(name.toCaseFolded(), Pref{name, type, value, false});
+        gPrefs->insert(name.toCaseFolded(), Pref{name, type, value, false, false});
     }
 }
 
@@ -136,12 +194,45 @@ void LoadPrefs()
                     text = data.toString();
                 const QString name = o.value(QStringLiteral("name")).toString();
                 if (!name.isEmpty())
-                    table.insert(name.toCaseFolded(), Pref{name, o.value(QStringLiteral("type")).toString(), text, true});
+                    table.insert(name.toCaseFolded(), Pref{name, o.value(QStringLiteral("type")).toString(), text, true, false});
             }
         }
     }
-    std::lock_guard g(gPrefsMutex);
-    gPrefs = std::move(table);
+    const QString passwordKey = kServerPassword.toCaseFolded();
+    QString stored;
+    const bool inStore
+        = CredentialStore::instance().Read(ServerPasswordKey(), stored) == CredentialStore::Result::Ok && !stored.isEmpty();
+    bool rewrite = false;
+    if (inStore) {
+        rewrite = table.contains(passwordKey);
+        table.insert(passwordKey, Pref{kServerPassword, QStringLiteral("String"), encodePassword(stored), false, true});
+    } else if (table.contains(passwordKey)) {
+        // A file written before the credential store kept the password in
+        // clear Base64: move it now, so it does not wait in the file for the
+        // next save. When the store refuses, the file stays as it was.
+        Pref& legacy = table[passwordKey];
+        const auto clear = decodePassword(legacy.Value.toString());
+        if (clear && CredentialStore::instance().Write(ServerPasswordKey(), *clear) == CredentialStore::Result::Ok) {
+            legacy.FromFile = false;
+            rewrite = true;
+        }
+    }
+    QJsonArray entries;
+    if (rewrite)
+        for (const Pref& pref : std::as_const(table))
+            if (!fw::TextEquals(pref.Name, kServerPassword))
+                entries.append(elementOf(pref));
+    {
+        std::lock_guard g(gPrefsMutex);
+        gPrefs = std::move(table);
+    }
+    if (rewrite) {
+        try {
+            writePrefsFile(entries);
+        } catch (const IOException& e) {
+            DebugLog::write(QStringLiteral("PreferencesModule: ") + e.message());
+        }
+    }
 }
 
 bool PrefsLoaded()
@@ -158,41 +249,31 @@ void SavePrefs()
         std::lock_guard g(gPrefsMutex);
         if (!gPrefs)
             gPrefs.emplace();
-        for (const Pref& pref : *gPrefs) {
-            if (fw::TextEquals(pref.Name, kServerPassword)) {
+        for (const Pref& pref : std::as_const(*gPrefs)) {
+            if (fw::TextEquals(pref.Name, kServerPassword))
                 password = pref;
-                continue;
-            }
-            QJsonValue data;
-            switch (pref.Value.typeId()) {
-            case QMetaType::Bool: data = pref.Value.toBool(); break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong: data = pref.Value.toLongLong(); break;
-            default: data = pref.Value.toString(); break;
-            }
-            entries.append(QJsonObject{
-                {QStringLiteral("name"), pref.Name}, {QStringLiteral("type"), pref.Type}, {QStringLiteral("data"), data}});
+            else
+                entries.append(elementOf(pref));
         }
     }
+    // The password reaches the credential store before the file is written,
+    // and never the file itself.
     if (password) {
-        const auto decoded
-            = QByteArray::fromBase64Encoding(password->Value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        const bool stored = decoded
-                            && CredentialStore::instance().Write(ServerPasswordKey(), QString::fromUtf8(*decoded))
-                                   == CredentialStore::Result::Ok;
-        if (!stored && password->FromFile)
-            entries.append(QJsonObject{{QStringLiteral("name"), password->Name},
-                                       {QStringLiteral("type"), password->Type},
-                                       {QStringLiteral("data"), password->Value.toString()}});
+        const auto clear = decodePassword(password->Value.toString());
+        const bool stored
+            = clear && CredentialStore::instance().Write(ServerPasswordKey(), *clear) == CredentialStore::Result::Ok;
+        if (!stored) {
+            if (password->FromFile) {
+                // The old file's entry could not be moved: it stays as it was
+                // rather than being lost.
+                entries.append(elementOf(*password));
+            } else {
+                Prompts::instance().MsgBox(QStringLiteral(
+                    "The mail server password could not be kept in the system's credential storage. It was not saved."));
+            }
+        }
     }
-    const QByteArray text = entries.isEmpty() ? QByteArray("{}") : QJsonDocument(entries).toJson(QJsonDocument::Indented);
-    const FolderItem target = PrefsFile();
-    QSaveFile file(target.NativePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw IOException(QStringLiteral("PreferencesModule.SavePrefs - the file \"%1\" could not be written: %2")
-                              .arg(target.NativePath(), file.errorString()));
+    writePrefsFile(entries);
 }
 
 QString ServerPasswordKey() { return QStringLiteral("ReportDesigner/ServerPassword"); }
@@ -202,9 +283,17 @@ QString ServerPassword()
     QString password;
     if (CredentialStore::instance().Read(ServerPasswordKey(), password) == CredentialStore::Result::Ok && !password.isEmpty())
         return password;
-    const QByteArray old = GetPref(kServerPassword).toString().toLatin1();
-    const auto decoded = QByteArray::fromBase64Encoding(old, QByteArray::AbortOnBase64DecodingErrors);
-    return decoded ? QString::fromUtf8(*decoded) : QString();
+    // The entry in memory counts only as an older file's or a typed one: the
+    // store's own copy from the last load is no second opinion.
+    {
+        std::lock_guard g(gPrefsMutex);
+        if (!gPrefs)
+            return {};
+        const auto it = gPrefs->constFind(kServerPassword.toCaseFolded());
+        if (it == gPrefs->constEnd() || it->FromStore)
+            return {};
+        return decodePassword(it->Value.toString()).value_or(QString());
+    }
 }
 
 } // namespace PreferencesModule

@@ -14,6 +14,10 @@ namespace PreferencesModule {
 // The program's name, taken once from the executable's file name (".exe" and
 // ".debug" removed, a leading "Debug" dropped) and kept for the run.
 QString AppName();
+// The name AppName takes from an executable's file name.
+QString AppNameFromFile(const QString& fileName);
+// Replaces the name for the rest of the run (tests; "orvane" is the program's).
+void SetAppName(const QString& name);
 
 // The report preferences folder, created when it does not exist (a failure to
 // create it is not reported: whoever uses the folder then fails).
@@ -41,16 +45,19 @@ FolderItem PrefsFile();
 // Makes the table and fills it from the preferences file, one entry per
 // element of its JSON array ("name", "type", "data", the value kept as its
 // text). A missing file, or one that holds no such array, gives an empty
-// table; of two elements with one name the later wins.
+// table; of two elements with one name the later wins. The password in the
+// credential store becomes the "ServerPassword" entry (Base64, as the
+// preferences window hands it over); an older file's own "ServerPassword"
+// moves into the store at once and the file is rewritten without it.
 void LoadPrefs();
 // Whether the table exists (LoadPrefs or a SetPref made it).
 bool PrefsLoaded();
 // Writes the whole table to the preferences file in one step (the old file
 // stays whole when the write fails, which raises IOException). The mail server
-// password never goes into it: a "ServerPassword" entry (files written before
-// held it as Base64) moves into the credential store under ServerPasswordKey,
-// in clear there; only when the store refuses it and the entry is still the
-// one the file held does it stay in the file, as it was.
+// password never goes into it: a "ServerPassword" entry (Base64) goes into the
+// credential store under ServerPasswordKey, in clear there, before the file is
+// written; a store that refuses a new password is told to the user, and only
+// an entry still as an older file held it stays in the file, as it was.
 void SavePrefs();
 
 // The credential store's key of the mail server password.

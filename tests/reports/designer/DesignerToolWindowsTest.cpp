@@ -1,0 +1,257 @@
+#include "../ReportKitFolders.h"
+#include "platform/ImageWell.h"
+#include "platform/MemoryCredentialStore.h"
+#include "platform/ScriptedPrompts.h"
+#include "reports/kit/PreferencesModule.h"
+#include "reports/kit/designer/winImageViewer.h"
+#include "reports/kit/designer/winPreferences.h"
+#include "reports/kit/dialogs/AlternatingList.h"
+#include "reports/kit/dialogs/ccOKCancel.h"
+#include "support/CaptionFit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class DesignerToolWindows : public ReportKitFolders {
+protected:
+    void SetUp() override
+    {
+        ReportKitFolders::SetUp();
+        PreferencesModule::SetAppName("orvane");
+        PreferencesModule::LoadPrefs();
+    }
+    QString PrefsPath() const { return DataFolder() + "/orvane Preferences.json"; }
+    QByteArray PrefsText() const
+    {
+        QFile f(PrefsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList PrefNames() const
+    {
+        QStringList names;
+        for (const QJsonValue& v : QJsonDocument::fromJson(PrefsText()).array())
+            names << v.toObject().value("name").toString();
+        names.sort();
+        return names;
+    }
+    QJsonValue Data(const QString& name) const
+    {
+        for (const QJsonValue& v : QJsonDocument::fromJson(PrefsText()).array())
+            if (v.toObject().value("name").toString() == name)
+                return v.toObject().value("data");
+        return {};
+    }
+
+    ScriptedPrompts prompts;
+    ScopedPrompts scopedPrompts{prompts};
+    MemoryCredentialStore credentials;
+    ScopedCredentialStore scopedCredentials{credentials};
+};
+
+} // namespace
+
+// ---- the preference store ----------------------------------------------------------------
+
+TEST_F(DesignerToolWindows, TheStoreWritesItsFileInTheDataFolderAndKeepsEachValuesKind)
+{
+    EXPECT_EQ(PreferencesModule::PrefsFile().NativePath(), PrefsPath());
+    PreferencesModule::SetPref("A", "boolean", true);
+    PreferencesModule::SetPref("Favourites", "Array", "a||b");
+    PreferencesModule::SavePrefs();
+    EXPECT_EQ(Data("A"), QJsonValue(true));
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(PreferencesModule::GetPref("A"), QVariant(true));
+    EXPECT_EQ(PreferencesModule::GetPref("Favourites"), QVariant("a||b"));
+    PreferencesModule::SavePrefs();
+    EXPECT_EQ(Data("A"), QJsonValue("True"));
+}
+
+TEST_F(DesignerToolWindows, TheApplicationNameDropsDebugAndExecutableEndings)
+{
+    const std::pair<const char*, const char*> cases[]
+        = {{"Debugorvane.exe", "orvane"}, {"orvane.debug.exe", "orvane"}, {"or.exevane", "orvane"}, {"orvane", "orvane"}};
+    for (const auto& [file, name] : cases)
+        EXPECT_EQ(PreferencesModule::AppNameFromFile(file), name) << file;
+}
+
+TEST_F(DesignerToolWindows, TheMailPasswordLivesOnlyInTheCredentialStore)
+{
+    PreferencesModule::SetPref("ServerPassword", "String", winPreferences::EncodePassword("s3cret"));
+    PreferencesModule::SavePrefs();
+    EXPECT_FALSE(PrefsText().contains("ServerPassword"));
+    EXPECT_EQ(credentials.value(PreferencesModule::ServerPasswordKey()), "s3cret");
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(winPreferences::DecodePassword(PreferencesModule::GetPref("ServerPassword").toString()), "s3cret");
+}
+
+TEST_F(DesignerToolWindows, ALegacyPasswordMovesIntoTheStoreWhenTheFileIsLoaded)
+{
+    QFile f(PrefsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"([{"name": "ServerPassword", "type": "String", "data": "c2VjcmV0"},
+                {"name": "ServerAddress", "type": "String", "data": "mail.example.org"}])");
+    f.close();
+    PreferencesModule::LoadPrefs();
+    EXPECT_EQ(credentials.value(PreferencesModule::ServerPasswordKey()), "secret");
+    EXPECT_FALSE(PrefsText().contains("ServerPassword"));
+    EXPECT_FALSE(PrefsText().contains("c2VjcmV0"));
+    EXPECT_EQ(PrefNames(), QStringList{"ServerAddress"});
+}
+
+TEST_F(DesignerToolWindows, AFailingCredentialStoreIsToldAndThePasswordStaysOutOfTheFile)
+{
+    credentials.setAvailable(false);
+    PreferencesModule::SetPref("ServerPassword", "String", winPreferences::EncodePassword("typed"));
+    PreferencesModule::SavePrefs();
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_FALSE(PrefsText().contains("ServerPassword"));
+    EXPECT_EQ(PrefsText(), "{}");
+}
+
+TEST_F(DesignerToolWindows, PasswordsRoundTripThroughTheirBase64Lines)
+{
+    const QString longOne(100, QLatin1Char('x'));
+    const QString encoded = winPreferences::EncodePassword(longOne);
+    EXPECT_TRUE(encoded.contains('\n'));
+    EXPECT_LE(encoded.section('\n', 0, 0).size(), 76);
+    EXPECT_EQ(winPreferences::DecodePassword(encoded), longOne);
+    EXPECT_EQ(winPreferences::DecodePassword(QString::fromUtf8("zwölf").toUtf8().toBase64()), "zwölf");
+    EXPECT_EQ(winPreferences::DecodePassword("not base64!"), "");
+}
+
+// ---- the preferences window -------------------------------------------------------------
+
+TEST_F(DesignerToolWindows, AnEmptyStoreShowsDefaultsAndOKStoresOnlyWhatTheWindowSet)
+{
+    winPreferences window;
+    EXPECT_EQ(window.txtServerAddress->text(), "");
+    EXPECT_EQ(window.txtServerPassword->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(window.chkUseSecureConnection->isChecked());
+    EXPECT_FALSE(window.pmConnectionType->isEnabled());
+    EXPECT_EQ(window.pmConnectionType->currentText(), "TLS v1.2");
+    EXPECT_TRUE(window.chkSortDBColumns->isChecked());
+    window.show();
+    EXPECT_TRUE(CaptionsFit(&window));
+
+    window.ccOKCancelInstance->pbLeft()->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(PrefNames(), (QStringList{"ConnectionType", "DontSortFieldnames"}));
+    EXPECT_EQ(Data("ConnectionType"), QJsonValue(5));
+    EXPECT_EQ(Data("DontSortFieldnames"), QJsonValue(false));
+}
+
+TEST_F(DesignerToolWindows, StoredValuesAreShownAndEditsReachTheStoreOnlyOnOK)
+{
+    PreferencesModule::SetPref("ConnectionType", "Integer", 3);
+    PreferencesModule::SetPref("EMailSecureConnection", "boolean", true);
+    PreferencesModule::SetPref("ServerAddress", "String", "mail.example.org");
+    PreferencesModule::SetPref("ServerPassword", "String", winPreferences::EncodePassword("pw"));
+    PreferencesModule::SavePrefs();
+    const QByteArray saved = PrefsText();
+    {
+        winPreferences window;
+        EXPECT_EQ(window.pmConnectionType->currentText(), "TLS v1");
+        EXPECT_TRUE(window.pmConnectionType->isEnabled());
+        EXPECT_EQ(window.txtServerPassword->text(), "pw");
+        window.txtServerAddress->setText("other.example.org");
+        window.chkUseSecureConnection->setChecked(false);
+        EXPECT_FALSE(window.pmConnectionType->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(PreferencesModule::GetPref("ServerAddress"), QVariant("mail.example.org"));
+    EXPECT_EQ(PrefsText(), saved);
+
+    winPreferences window;
+    window.txtServerPort->setText("abc");
+    window.txtServerPassword->setText("new");
+    window.ccOKCancelInstance->pbLeft()->click();
+    EXPECT_EQ(Data("ServerPort"), QJsonValue("abc"));
+    EXPECT_EQ(Data("ConnectionType"), QJsonValue(3));
+    EXPECT_EQ(credentials.value(PreferencesModule::ServerPasswordKey()), "new");
+}
+
+TEST_F(DesignerToolWindows, AnUnlistedConnectionTypeShowsTheLastRow)
+{
+    for (const int stored : {2, 0, 9}) {
+        PreferencesModule::SetPref("ConnectionType", "Integer", stored);
+        winPreferences window;
+        EXPECT_EQ(window.pmConnectionType->currentText(), "TLS v1.2") << stored;
+    }
+}
+
+// ---- the stored images window -----------------------------------------------------------------
+
+class StoredImagesWindow : public DesignerToolWindows {
+protected:
+    QString Images() const { return PreferencesModule::ImagesFolder().NativePath(); }
+    void Picture(const QString& name) const
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(Images() + "/" + name, "PNG"));
+    }
+};
+
+TEST_F(StoredImagesWindow, ListsOnlyPNGFilesAndSelectsTheFirst)
+{
+    Picture("a.PNG");
+    Picture("b.jpg");
+    winImageViewer window;
+    ASSERT_EQ(window.lst->ListCount(), 1);
+    EXPECT_EQ(window.lst->Cell(0, 0), "a.PNG");
+    EXPECT_EQ(window.lst->ListIndex(), 0);
+    EXPECT_TRUE(window.imgDisplay->HasImage());
+    window.show();
+    EXPECT_TRUE(CaptionsFit(&window));
+}
+
+TEST_F(StoredImagesWindow, DeleteRemovesTheFileAndEscapeOrCancelRemoveNothing)
+{
+    Picture("a.png");
+    winImageViewer window;
+    prompts.answerDismissed();
+    window.segAddEditDelete1_Action(1);
+    EXPECT_TRUE(QFile::exists(Images() + "/a.png"));
+    EXPECT_EQ(prompts.lastDialog().cancelCaption, "Delete");
+
+    prompts.answerDialog(Prompts::Button::Action); // "Cancel"
+    window.segAddEditDelete1_Action(1);
+    EXPECT_TRUE(QFile::exists(Images() + "/a.png"));
+
+    prompts.answerDialog(Prompts::Button::Cancel); // "Delete"
+    window.segAddEditDelete1_Action(1);
+    EXPECT_FALSE(QFile::exists(Images() + "/a.png"));
+    EXPECT_EQ(window.lst->ListCount(), 0);
+    // With nothing selected, delete asks nothing.
+    const auto asked = prompts.shown().size();
+    window.segAddEditDelete1_Action(1);
+    EXPECT_EQ(prompts.shown().size(), asked);
+}
+
+TEST_F(StoredImagesWindow, AFolderNamedLikeAPictureIsNotRemovedAndTheFailureIsShown)
+{
+    QDir().mkpath(Images() + "/x.png");
+    QFile inside(Images() + "/x.png/keep.txt");
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    winImageViewer window;
+    ASSERT_EQ(window.lst->ListCount(), 1);
+    prompts.answerDialog(Prompts::Button::Cancel);
+    window.segAddEditDelete1_Action(1);
+    EXPECT_TRUE(QFile::exists(Images() + "/x.png/keep.txt"));
+    EXPECT_TRUE(prompts.messages().contains("The image could not be deleted."));
+    EXPECT_EQ(window.lst->ListCount(), 1);
+}
