@@ -1,7 +1,9 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/datasource/winDBConnection.h"
+
 namespace ReportKitEntries {
 
-void InstallAll() {}
+void InstallAll() { InstallDataSourceDialogs(); }
 
 } // namespace ReportKitEntries
