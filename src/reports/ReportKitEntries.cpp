@@ -1,6 +1,6 @@
 #include "reports/ReportKitEntries.h"
 
-#include "reports/datasource/winDBConnection.h"
+#include "reports/datasource/DataSourceDialogs.h"
 
 namespace ReportKitEntries {
 

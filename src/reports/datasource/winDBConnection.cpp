@@ -597,11 +597,3 @@ std::shared_ptr<DBWrapper> RequestConnection(QWidget* parent, const QString& con
         return answer.value<std::shared_ptr<DBWrapper>>();
     return nullptr;
 }
-
-void InstallDataSourceDialogs()
-{
-    ReportKitDialogs::SetFactory(QStringLiteral("winDBConnection"), [](QWidget* parent, const QVariantList& args) {
-        winDBConnection window(parent);
-        return QVariant::fromValue(window.Connect(args.value(0).toString()));
-    });
-}

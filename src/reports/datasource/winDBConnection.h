@@ -113,6 +113,3 @@ private:
 // Asks for a connection through the dialog table entry "winDBConnection":
 // the connected wrapper, or nothing when cancelled.
 std::shared_ptr<PAF_DatabaseKit::DBWrapper> RequestConnection(QWidget* parent, const QString& connectionText);
-
-// Installs the dialog table entries of the data-source dialogs.
-void InstallDataSourceDialogs();

@@ -3,6 +3,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "reports/datasource/ccPAF_ConnectPanels.h"
+#include "reports/datasource/DataSourceDialogs.h"
 #include "reports/datasource/winDBConnection.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitDialogs.h"

@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "platform/OrvException.h"
+#include "reports/datasource/DataSourceDialogs.h"
 #include "reports/datasource/winDBConnection.h"
 #include "reports/kit/datasource/ForeignKey.h"
 #include "reports/kit/designer/IPageSetup.h"

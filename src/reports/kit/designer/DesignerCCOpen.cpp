@@ -304,7 +304,5 @@ void DesignerCC::EditRelations()
 {
     if (!RequireConnection())
         return;
-    winDBRelations relations;
-    relations.winParent = window();
-    relations.Display(oDBWrapper, PAF_PrintKit::TablesUsedByBands(&GetDesigner()->aroBands));
+    RequestRelations(window(), oDBWrapper, PAF_PrintKit::TablesUsedByBands(&GetDesigner()->aroBands));
 }
