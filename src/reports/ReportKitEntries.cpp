@@ -1,5 +1,6 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/datasource/DataSourceDialogs.h"
 #include "reports/kit/designer/DesignerWindows.h"
 #include "reports/kit/dialogs/BandScriptDialogs.h"
 #include "reports/kit/dialogs/SmallDialogEntries.h"
@@ -13,6 +14,7 @@ void InstallAll()
     InstallBandScriptDialogs();
     InstallPropertyListDialogs();
     InstallDesignerWindows();
+    InstallDataSourceDialogs();
 }
 
 } // namespace ReportKitEntries

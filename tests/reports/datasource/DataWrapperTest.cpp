@@ -72,7 +72,7 @@ TEST_F(DataSourceTest, AnSQLiteConnectionDescribesItsFileAndIgnoresServerSetting
     EXPECT_EQ(wrapper->DatabaseName().toStdString(), "Show Data.sqlite");
     const QString described = wrapper->ConnectionString();
     ASSERT_TRUE(described.startsWith("SQLite,"));
-    EXPECT_EQ(QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(described.mid(7))).canonicalFilePath(),
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(QByteArray::fromBase64(described.mid(7).toLatin1()))).canonicalFilePath(),
               QFileInfo(path).canonicalFilePath());
     EXPECT_TRUE(wrapper->GetDB()->IsReadOnly());
 

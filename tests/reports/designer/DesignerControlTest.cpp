@@ -1,6 +1,8 @@
 #include "DesignerFixture.h"
 
 #include "platform/OrvException.h"
+#include "reports/datasource/DataSourceDialogs.h"
+#include "reports/datasource/winDBConnection.h"
 #include "reports/kit/datasource/ForeignKey.h"
 #include "reports/kit/designer/IPageSetup.h"
 #include "reports/kit/layout/PrintText.h"
@@ -511,10 +513,15 @@ TEST_F(DesignerControl, ACancelledConnectionDialogKeepsEverything)
     Canvas().AddText();
     const auto wrapper = designer->oDBWrapper;
     const auto bands = Bands();
+    int asked = 0;
+    ReportKitDialogs::SetFactory("winDBConnection", [&asked](QWidget*, const QVariantList&) {
+        ++asked;
+        return QVariant(); // cancelled
+    });
     designer->NewConnection(QString());
     EXPECT_EQ(designer->oDBWrapper, wrapper);
     EXPECT_EQ(Bands(), bands);
-    ASSERT_TRUE(designer->wDBConnect);
+    EXPECT_EQ(asked, 1);
     // A null wrapper does nothing at all.
     designer->NewConnection(std::shared_ptr<PAF_DatabaseKit::DBWrapper>());
     EXPECT_EQ(designer->oDBWrapper, wrapper);
@@ -523,6 +530,7 @@ TEST_F(DesignerControl, ACancelledConnectionDialogKeepsEverything)
 TEST_F(DesignerControl, AnSQLiteConnectionTextConnectsWithoutAskingAndStartsANewReport)
 {
     Canvas().AddText();
+    InstallDataSourceDialogs();
     designer->NewConnection("SQLite," + Base64(MakeShowData()));
     ASSERT_TRUE(designer->oDBWrapper);
     EXPECT_EQ(designer->oDBWrapper->ListTables().size(), 1u);

@@ -144,10 +144,12 @@ QString DBWrapper::ConnectionString() const
 
 QString DBWrapper::SQLiteDataSource() const
 {
+    // The Base64 of the file's absolute path, which the connection window's
+    // reader decodes back to the same file.
     QString text = QStringLiteral("SQLite,");
     const FolderItem file = SQLiteDatabaseFile();
     if (file.IsValid())
-        text += QDir(QCoreApplication::applicationDirPath()).relativeFilePath(file.NativePath());
+        text += QString::fromLatin1(QFileInfo(file.NativePath()).absoluteFilePath().toUtf8().toBase64());
     return text;
 }
 

@@ -21,7 +21,6 @@ class SQLiteDatabase;
 class imSplitter;
 class PAF_PropertyListCC;
 class ccPAF_Scroller;
-class winDBConnection;
 
 namespace ORV_ReportDB {
 class IReportDBFile;
@@ -62,7 +61,6 @@ public:
 
     // State.
     std::shared_ptr<PAF_DatabaseKit::DBWrapper> oDBWrapper;
-    std::shared_ptr<winDBConnection> wDBConnect;
     std::shared_ptr<IPageSetup> PrinterSetup() const { return mPrinterSetup; }
     // Stores the page setup (none allowed) and sizes the page from it.
     void PrinterSetup(std::shared_ptr<IPageSetup> setup);

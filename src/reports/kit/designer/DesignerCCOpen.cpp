@@ -150,10 +150,7 @@ bool DesignerCC::OpenTemplate(const QString& text, const std::shared_ptr<ORV_Rep
     }
     switch (kind) {
     case Kind::Server:
-    case Kind::ODBC:
-        wDBConnect = std::make_shared<winDBConnection>(window());
-        oDBWrapper = wDBConnect->Connect(connectionText);
-        break;
+    case Kind::ODBC: oDBWrapper = RequestConnection(window(), connectionText); break;
     case Kind::SQLiteFile: ConnectSQLite(databaseFile); break;
     case Kind::None: {
         oDBWrapper = std::make_shared<DBWrapper>(QStringLiteral("SQLite"));
@@ -222,8 +219,7 @@ void DesignerCC::ConnectSQLite(const std::shared_ptr<SQLiteDatabase>& database)
 
 void DesignerCC::NewConnection(const QString& connectionText)
 {
-    wDBConnect = std::make_shared<winDBConnection>(window());
-    const auto wrapper = wDBConnect->Connect(connectionText);
+    const auto wrapper = RequestConnection(window(), connectionText);
     if (!wrapper)
         return;
     NewConnection(wrapper);
@@ -308,7 +304,5 @@ void DesignerCC::EditRelations()
 {
     if (!RequireConnection())
         return;
-    winDBRelations relations;
-    relations.winParent = window();
-    relations.Display(oDBWrapper, PAF_PrintKit::TablesUsedByBands(&GetDesigner()->aroBands));
+    RequestRelations(window(), oDBWrapper, PAF_PrintKit::TablesUsedByBands(&GetDesigner()->aroBands));
 }

@@ -1,0 +1,27 @@
+#include "reports/datasource/DataSourceDialogs.h"
+
+#include "reports/datasource/winDBConnection.h"
+#include "reports/datasource/winDBRelations.h"
+#include "reports/kit/ReportKitDialogs.h"
+#include "reports/kit/datasource/DBWrapper.h"
+
+#include <QVariant>
+
+using PAF_DatabaseKit::DBWrapper;
+
+void InstallDataSourceDialogs()
+{
+    ReportKitDialogs::SetFactory(QStringLiteral("winDBConnection"), [](QWidget* parent, const QVariantList& args) {
+        winDBConnection window(parent);
+        return QVariant::fromValue(window.Connect(args.value(0).toString()));
+    });
+    ReportKitDialogs::SetFactory(QStringLiteral("winDBRelations"), [](QWidget* parent, const QVariantList& args) {
+        const auto dataSource = args.value(0).value<std::shared_ptr<DBWrapper>>();
+        if (!dataSource)
+            return QVariant();
+        winDBRelations window;
+        window.winParent = parent;
+        window.Display(dataSource, args.value(1).toStringList());
+        return QVariant(window.Saved);
+    });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs the dialog table entries of the data-source dialogs
+// ("winDBConnection", "winDBRelations").
+void InstallDataSourceDialogs();
