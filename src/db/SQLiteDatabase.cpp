@@ -449,6 +449,16 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         setError(SQLITE_MISUSE, QStringLiteral("The statement belongs to a closed connection"));
         return false;
     }
+    // The connection's own lock, held over the whole run: each bind and step then
+    // enters it again on this thread, which costs far less than taking it afresh
+    // (a row of a bulk import binds dozens of values).
+    struct ConnectionLock {
+        sqlite3_mutex* mutex;
+        explicit ConnectionLock(sqlite3_mutex* m) : mutex(m) { sqlite3_mutex_enter(mutex); }
+        ~ConnectionLock() { sqlite3_mutex_leave(mutex); }
+        ConnectionLock(const ConnectionLock&) = delete;
+        ConnectionLock& operator=(const ConnectionLock&) = delete;
+    } connectionLock(sqlite3_db_mutex(mDb));
     if (!statementAllowed(stmt))
         return false;
     sqlite3_reset(stmt);

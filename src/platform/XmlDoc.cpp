@@ -72,17 +72,40 @@ QString XmlDoc::DecodeBytes(const QByteArray& bytes)
 
 void XmlDoc::PrepareReader(QXmlStreamReader& reader) { reader.setNamespaceProcessing(false); }
 
+namespace {
+
+// The text of a name, or of a short value, shared with the last equal one met on this
+// thread: a big document repeats a few names and small values millions of times, and a
+// shared text costs no heap block. A direct-mapped table; a miss just makes the text.
+QString sharedText(QStringView text)
+{
+    constexpr size_t kSlots = 256;
+    constexpr qsizetype kLongest = 16;
+    if (text.isEmpty() || text.size() > kLongest)
+        return text.toString();
+    thread_local QString known[kSlots];
+    const size_t slot = (size_t(text.size()) * 131 + size_t(text.front().unicode()) * 31 + size_t(text.back().unicode())
+                         + size_t(text[text.size() / 2].unicode()) * 7)
+                        % kSlots;
+    QString& entry = known[slot];
+    if (entry != text)
+        entry = text.toString();
+    return entry;
+}
+
+} // namespace
+
 std::unique_ptr<XmlNode> XmlDoc::ReadElement(QXmlStreamReader& reader)
 {
     if (!reader.isStartElement())
         return nullptr;
     auto makeElement = [&reader] {
         auto node = std::make_unique<XmlNode>();
-        node->mName = reader.qualifiedName().toString();
+        node->mName = sharedText(reader.qualifiedName());
         const QXmlStreamAttributes attributes = reader.attributes();
         node->mAttributes.reserve(size_t(attributes.size()));
         for (const QXmlStreamAttribute& a : attributes)
-            node->mAttributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
+            node->mAttributes.emplace_back(sharedText(a.qualifiedName()), sharedText(a.value()));
         return node;
     };
     auto root = makeElement();

@@ -22,6 +22,8 @@ public:
     bool IsElement() const { return mElement; }
     const QString& Name() const { return mName; }
     bool NameIs(const QString& name) const;
+    // The same for a literal name, without making a text of it.
+    bool NameIs(QLatin1String name) const { return mElement && mName.compare(name, Qt::CaseInsensitive) == 0; }
     // The text of a text node; empty for an element.
     const QString& Value() const { return mValue; }
     int ChildCount() const { return int(mChildren.size()); }
@@ -34,6 +36,13 @@ public:
     int AttributeCount() const { return int(mAttributes.size()); }
     // The attribute of exactly that name; empty text when it is missing.
     QString GetAttribute(const QString& name) const;
+    QString GetAttribute(QLatin1String name) const
+    {
+        for (const auto& [key, value] : mAttributes)
+            if (key == name)
+                return value;
+        return {};
+    }
 
 private:
     friend class XmlDoc;

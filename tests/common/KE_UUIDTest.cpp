@@ -21,6 +21,15 @@ TEST(KE_UUID, ThirtyTwoUpperCaseHexDigits)
     }
 }
 
+TEST(KE_UUID, RandomValuesAreVersionFourOfTheStandardVariant)
+{
+    for (int i = 0; i < 50; ++i) {
+        const QString key = KE_UUID::GetUUID();
+        EXPECT_EQ(key.at(12), QLatin1Char('4')) << key.toStdString();
+        EXPECT_TRUE(QStringLiteral("89AB").contains(key.at(16))) << key.toStdString();
+    }
+}
+
 TEST(KE_UUID, EveryCallDiffersAlsoAcrossThreads)
 {
     std::mutex mutex;

@@ -8,7 +8,7 @@ namespace {
 
 bool isOneOf3(const QString& name)
 {
-    return fw::TextEquals(name, "Sequence") || fw::TextEquals(name, "Stage") || fw::TextEquals(name, "Preset");
+    return modMA3Import::NameIs(name, "Sequence") || modMA3Import::NameIs(name, "Stage") || modMA3Import::NameIs(name, "Preset");
 }
 
 } // namespace
@@ -18,15 +18,15 @@ void MA3XML_AnalysisDataTypeHandler::StartElement(const QString& name, const XML
     if (!mInfoObject || !mInfoObject->FirstNodeDataType.isEmpty())
         return;
     CMA3XMLAnalysisInfo& info = *mInfoObject;
-    if (fw::TextEquals(name, "Sequence") || fw::TextEquals(name, "Preset")) {
-        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.StartElement - " + name);
-        info.FirstNodeDataType = fw::TextEquals(name, "Sequence") ? QStringLiteral("Sequence") : QStringLiteral("Preset");
+    if (modMA3Import::NameIs(name, "Sequence") || modMA3Import::NameIs(name, "Preset")) {
+        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.StartElement - ", name);
+        info.FirstNodeDataType = modMA3Import::NameIs(name, "Sequence") ? QStringLiteral("Sequence") : QStringLiteral("Preset");
         info.FirstNodeDataName = attributes.Value("Name");
         info.FirstNodeDataGUID = attributes.Value("Guid");
         info.FirstNodeDataNumber = attributes.Value("Number");
         info.ImportSupported = true;
-    } else if (fw::TextEquals(name, "Stage")) {
-        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.StartElement - " + name);
+    } else if (modMA3Import::NameIs(name, "Stage")) {
+        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.StartElement - ", name);
         info.FirstNodeDataType = QStringLiteral("Stage");
         info.FirstNodeDataName = attributes.Value("Name");
         if (info.FirstNodeDataName.isEmpty()) {
@@ -36,7 +36,7 @@ void MA3XML_AnalysisDataTypeHandler::StartElement(const QString& name, const XML
         }
         info.ImportSupported = true;
     } else {
-        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.StartElement - Unhandled Node - " + name);
+        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.StartElement - Unhandled Node - ", name);
         info.FirstNodeDataType = name;
         info.ImportSupported = false;
     }
@@ -45,7 +45,7 @@ void MA3XML_AnalysisDataTypeHandler::StartElement(const QString& name, const XML
 void MA3XML_AnalysisDataTypeHandler::EndElement(const QString& name)
 {
     if (isOneOf3(name))
-        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.EndElement - " + name);
+        modMA3Import::Log("MA3XML_AnalysisDataTypeHandler.EndElement - ", name);
 }
 
 void MA3XML_AnalysisDataTypeHandler::Characters(const QString& text)
@@ -56,8 +56,8 @@ void MA3XML_AnalysisDataTypeHandler::Characters(const QString& text)
 
 void MA3XML_AnalysisDefaultHandler::StartElement(const QString& name, const XMLAttributeList& attributes)
 {
-    if (fw::TextEquals(name, "GMA3")) {
-        modMA3Import::Log("MA3XML_AnalysisDefaultHandler.StartElement - " + name);
+    if (modMA3Import::NameIs(name, "GMA3")) {
+        modMA3Import::Log("MA3XML_AnalysisDefaultHandler.StartElement - ", name);
         const QString version = attributes.Value("DataVersion");
         modMA3Import::Log("grandMA3 DataVersion: " + version);
         if (mInfoObject) {
@@ -75,8 +75,8 @@ void MA3XML_AnalysisDefaultHandler::StartElement(const QString& name, const XMLA
 
 void MA3XML_AnalysisDefaultHandler::EndElement(const QString& name)
 {
-    if (fw::TextEquals(name, "GMA3")) {
-        modMA3Import::Log("MA3XML_AnalysisDefaultHandler.EndElement - " + name);
+    if (modMA3Import::NameIs(name, "GMA3")) {
+        modMA3Import::Log("MA3XML_AnalysisDefaultHandler.EndElement - ", name);
         NextHandler.reset();
         return;
     }

@@ -10,7 +10,7 @@ using modMA3Import::TextToBoolean;
 
 void MA3XML_CueHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
-    if (!fw::TextEquals(name, "Cue")) {
+    if (!modMA3Import::NameIs(name, "Cue")) {
         passStart(name, a);
         return;
     }
@@ -35,7 +35,7 @@ void MA3XML_CueHandler::StartElement(const QString& name, const XMLAttributeList
 
 void MA3XML_CueHandler::EndElement(const QString& name)
 {
-    if (!fw::TextEquals(name, "Cue")) {
+    if (!modMA3Import::NameIs(name, "Cue")) {
         passEnd(name);
         return;
     }

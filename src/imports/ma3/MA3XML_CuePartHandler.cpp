@@ -11,29 +11,29 @@ namespace {
 using Setter = void (*)(CMA3CuePart&, const QString&);
 
 struct PartAttribute {
-    const char* name;
+    QLatin1String name;
     Setter set;
 };
 
 // In the order the names are compared.
 const PartAttribute kPartAttributes[] = {
-    {"Cmd", [](CMA3CuePart& p, const QString& v) { p.Cmd = v; }},
-    {"CmdDelay", [](CMA3CuePart& p, const QString& v) { p.CmdDelay = v; }},
-    {"CueInDelay", [](CMA3CuePart& p, const QString& v) { p.CueInDelay = v; }},
-    {"CueInFade", [](CMA3CuePart& p, const QString& v) { p.CueInFade = v; }},
-    {"CueOutDelay", [](CMA3CuePart& p, const QString& v) { p.CueOutDelay = v; }},
-    {"CueOutFade", [](CMA3CuePart& p, const QString& v) { p.CueOutFade = v; }},
-    {"Guid", [](CMA3CuePart& p, const QString& v) { p.GUID = v; }},
-    {"MAgic", [](CMA3CuePart& p, const QString& v) { p.MAgic = modMA3Import::TextToBoolean(v); }},
-    {"MIBMode", [](CMA3CuePart& p, const QString& v) { p.MIBMode = v; }},
-    {"Mode", [](CMA3CuePart& p, const QString& v) { p.Mode = v; }},
-    {"Morph", [](CMA3CuePart& p, const QString& v) { p.Morph = v; }},
-    {"Name", [](CMA3CuePart& p, const QString& v) { p.Name = v; }},
-    {"Part", [](CMA3CuePart& p, const QString& v) { p.Part = v; }},
-    {"SnapDelay", [](CMA3CuePart& p, const QString& v) { p.SnapDelay = v; }},
-    {"Sync", [](CMA3CuePart& p, const QString& v) { p.Sync = v; }},
-    {"TrackingDistance", [](CMA3CuePart& p, const QString& v) { p.TrackingDistance = v; }},
-    {"Transition", [](CMA3CuePart& p, const QString& v) { p.Transition = v; }},
+    {QLatin1String("Cmd"), [](CMA3CuePart& p, const QString& v) { p.Cmd = v; }},
+    {QLatin1String("CmdDelay"), [](CMA3CuePart& p, const QString& v) { p.CmdDelay = v; }},
+    {QLatin1String("CueInDelay"), [](CMA3CuePart& p, const QString& v) { p.CueInDelay = v; }},
+    {QLatin1String("CueInFade"), [](CMA3CuePart& p, const QString& v) { p.CueInFade = v; }},
+    {QLatin1String("CueOutDelay"), [](CMA3CuePart& p, const QString& v) { p.CueOutDelay = v; }},
+    {QLatin1String("CueOutFade"), [](CMA3CuePart& p, const QString& v) { p.CueOutFade = v; }},
+    {QLatin1String("Guid"), [](CMA3CuePart& p, const QString& v) { p.GUID = v; }},
+    {QLatin1String("MAgic"), [](CMA3CuePart& p, const QString& v) { p.MAgic = modMA3Import::TextToBoolean(v); }},
+    {QLatin1String("MIBMode"), [](CMA3CuePart& p, const QString& v) { p.MIBMode = v; }},
+    {QLatin1String("Mode"), [](CMA3CuePart& p, const QString& v) { p.Mode = v; }},
+    {QLatin1String("Morph"), [](CMA3CuePart& p, const QString& v) { p.Morph = v; }},
+    {QLatin1String("Name"), [](CMA3CuePart& p, const QString& v) { p.Name = v; }},
+    {QLatin1String("Part"), [](CMA3CuePart& p, const QString& v) { p.Part = v; }},
+    {QLatin1String("SnapDelay"), [](CMA3CuePart& p, const QString& v) { p.SnapDelay = v; }},
+    {QLatin1String("Sync"), [](CMA3CuePart& p, const QString& v) { p.Sync = v; }},
+    {QLatin1String("TrackingDistance"), [](CMA3CuePart& p, const QString& v) { p.TrackingDistance = v; }},
+    {QLatin1String("Transition"), [](CMA3CuePart& p, const QString& v) { p.Transition = v; }},
 };
 
 QString removeFirst(QString text, const QString& find)
@@ -48,7 +48,7 @@ QString removeFirst(QString text, const QString& find)
 
 void MA3XML_CuePartHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
-    if (!fw::TextEquals(name, "Part")) {
+    if (!modMA3Import::NameIs(name, "Part")) {
         passStart(name, a);
         return;
     }
@@ -59,23 +59,29 @@ void MA3XML_CuePartHandler::StartElement(const QString& name, const XMLAttribute
     MA3XML_DefaultHandler::Log("MA3XML_CuePartHandler.StartElement - Part");
     PartObject = std::make_shared<CMA3CuePart>();
     CMA3CuePart& part = *PartObject;
+    // Every part of every cue passes here: names are compared in place, and a text is
+    // made only of what is kept or logged.
     for (int i = 0; i < a.Count(); ++i) {
-        const QString key = a.NameAt(i);
-        const QString value = a.ValueAt(i);
-        bool taken = false;
+        const QStringView keyView = a.NameViewAt(i);
+        const PartAttribute* taken = nullptr;
         for (const PartAttribute& attribute : kPartAttributes) {
-            if (fw::TextEquals(key, QLatin1String(attribute.name))) {
-                attribute.set(part, value);
-                taken = true;
+            if (keyView.size() == attribute.name.size() && keyView.compare(attribute.name, Qt::CaseInsensitive) == 0) {
+                taken = &attribute;
                 break;
             }
         }
-        if (taken)
-            continue;
-        if (!key.contains(QLatin1String("Preset"), Qt::CaseInsensitive)) {
-            MA3XML_DefaultHandler::Log("Unhandled Attribute Index:" + QString::number(i) + " Key:" + key + " Value:" + value);
+        if (taken) {
+            taken->set(part, a.ValueAt(i));
             continue;
         }
+        if (!keyView.contains(QLatin1String("Preset"), Qt::CaseInsensitive)) {
+            if (modMA3Import::HandlerLogging())
+                MA3XML_DefaultHandler::Log("Unhandled Attribute Index:" + QString::number(i) + " Key:" + keyView.toString()
+                                           + " Value:" + a.ValueAt(i));
+            continue;
+        }
+        const QString key = keyView.toString();
+        const QString value = a.ValueAt(i);
         const QString rest = removeFirst(key, "Preset");
         if (key.contains(QLatin1String("Delay"), Qt::CaseInsensitive))
             part.SetPresetDelay(removeFirst(rest, "Delay").toLongLong(), value);
@@ -86,7 +92,7 @@ void MA3XML_CuePartHandler::StartElement(const QString& name, const XMLAttribute
 
 void MA3XML_CuePartHandler::EndElement(const QString& name)
 {
-    if (!fw::TextEquals(name, "Part")) {
+    if (!modMA3Import::NameIs(name, "Part")) {
         passEnd(name);
         return;
     }

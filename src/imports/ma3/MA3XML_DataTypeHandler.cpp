@@ -16,7 +16,7 @@ namespace {
 // The last data version whose "Number" attributes do not count.
 const QString kLastVersionWithoutNumbers = QStringLiteral("1.7.2.2");
 
-bool is(const QString& name, const char* literal) { return fw::TextEquals(name, QLatin1String(literal)); }
+bool is(const QString& name, const char* literal) { return modMA3Import::NameIs(name, literal); }
 
 } // namespace
 
@@ -33,7 +33,7 @@ bool MA3XML_DataTypeHandler::closesTakenElement() const { return mParse && mPars
 
 void MA3XML_DataTypeHandler::StartElement(const QString& name, const XMLAttributeList& attributes)
 {
-    MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.StartElement=" + name);
+    MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.StartElement=", name);
     if (is(name, "Sequence") || is(name, "Presets") || is(name, "Preset") || is(name, "Stage")) {
         if (!mXMLImportType.isEmpty())
             return;
@@ -145,7 +145,7 @@ void MA3XML_DataTypeHandler::takeStage(const XMLAttributeList& a)
 
 void MA3XML_DataTypeHandler::EndElement(const QString& name)
 {
-    MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement=" + name);
+    MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement=", name);
     MA3ImportContext* import = mParse ? mParse->import : nullptr;
     if (is(name, "Sequence")) {
         if (mXMLImportType == QLatin1String("Sequence") && closesTakenElement()) {

@@ -13,14 +13,18 @@ MA3XML_DefaultHandler::MA3XML_DefaultHandler(const QString& fileName, MA3ImportC
 
 void MA3XML_DefaultHandler::Log(const QString& text) { modMA3Import::Log(text); }
 
+void MA3XML_DefaultHandler::Log(const char* text) { modMA3Import::Log(text); }
+
+void MA3XML_DefaultHandler::Log(const char* prefix, const QString& rest) { modMA3Import::Log(prefix, rest); }
+
 void MA3XML_DefaultHandler::StartElement(const QString& name, const XMLAttributeList& attributes)
 {
     mParse.path.Push(name);
-    if (!fw::TextEquals(name, "GMA3")) {
+    if (!modMA3Import::NameIs(name, "GMA3")) {
         passStart(name, attributes);
         return;
     }
-    Log("MA3XML_DefaultHandler.StartElement - " + name);
+    Log("MA3XML_DefaultHandler.StartElement - ", name);
     InfoObject = std::make_shared<CMA3Info>();
     InfoObject->DataVersion = attributes.Value("DataVersion");
     InfoObject->DataVersionAsInteger = MA3_XML::DataVersionToInteger(InfoObject->DataVersion);
@@ -31,8 +35,8 @@ void MA3XML_DefaultHandler::StartElement(const QString& name, const XMLAttribute
 
 void MA3XML_DefaultHandler::EndElement(const QString& name)
 {
-    if (fw::TextEquals(name, "GMA3")) {
-        Log("MA3XML_DefaultHandler.EndElement - " + name);
+    if (modMA3Import::NameIs(name, "GMA3")) {
+        Log("MA3XML_DefaultHandler.EndElement - ", name);
         InfoObject.reset();
         NextHandler.reset();
     } else {

@@ -21,6 +21,8 @@ public:
 
     // A handler's trace line, written only while handler logging is on.
     static void Log(const QString& text);
+    static void Log(const char* text);
+    static void Log(const char* prefix, const QString& rest);
 
     std::shared_ptr<CMA3Info> InfoObject;
     QString FileName;

@@ -1,13 +1,14 @@
 #include "imports/ma3/MA3XML_FixturesHandler.h"
 
 #include "imports/ma3/MA3XML_DefaultHandler.h"
+#include "imports/ma3/modMA3Import.h"
 #include "imports/ma3/MA3XML_FixtureHandler.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 
 void MA3XML_FixturesHandler::StartElement(const QString& name, const XMLAttributeList& attributes)
 {
-    if (!fw::TextEquals(name, "Fixtures")) {
+    if (!modMA3Import::NameIs(name, "Fixtures")) {
         passStart(name, attributes);
         return;
     }
@@ -17,7 +18,7 @@ void MA3XML_FixturesHandler::StartElement(const QString& name, const XMLAttribut
 
 void MA3XML_FixturesHandler::EndElement(const QString& name)
 {
-    if (!fw::TextEquals(name, "Fixtures")) {
+    if (!modMA3Import::NameIs(name, "Fixtures")) {
         passEnd(name);
         return;
     }
@@ -27,7 +28,7 @@ void MA3XML_FixturesHandler::EndElement(const QString& name)
 
 void MA3XML_FixtureHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
-    if (!fw::TextEquals(name, "Fixture")) {
+    if (!modMA3Import::NameIs(name, "Fixture")) {
         passStart(name, a);
         return;
     }
@@ -60,7 +61,7 @@ void MA3XML_FixtureHandler::StartElement(const QString& name, const XMLAttribute
 
 void MA3XML_FixtureHandler::EndElement(const QString& name)
 {
-    if (!fw::TextEquals(name, "Fixture")) {
+    if (!modMA3Import::NameIs(name, "Fixture")) {
         passEnd(name);
         return;
     }

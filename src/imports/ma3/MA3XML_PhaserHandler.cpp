@@ -1,17 +1,18 @@
 #include "imports/ma3/MA3XML_PhaserHandler.h"
 
 #include "imports/ma3/MA3XML_DefaultHandler.h"
+#include "imports/ma3/modMA3Import.h"
 #include "imports/ma3/MA3XML_StepHandler.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 
 void MA3XML_PhaserHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
-    if (!fw::TextEquals(name, "Phaser")) {
+    if (!modMA3Import::NameIs(name, "Phaser")) {
         passStart(name, a);
         return;
     }
-    MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.StartElement - " + name);
+    MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.StartElement - ", name);
     PhaserObject = std::make_shared<CMA3Phaser>();
     PhaserObject->Attribute = a.Value("Attribute");
     PhaserObject->ID = a.Value("ID");
@@ -22,11 +23,11 @@ void MA3XML_PhaserHandler::StartElement(const QString& name, const XMLAttributeL
 
 void MA3XML_PhaserHandler::EndElement(const QString& name)
 {
-    if (!fw::TextEquals(name, "Phaser")) {
+    if (!modMA3Import::NameIs(name, "Phaser")) {
         passEnd(name);
         return;
     }
-    MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.EndElement - " + name);
+    MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.EndElement - ", name);
     if (!PresetObject)
         throw NilObjectException(QStringLiteral("MA3XML_PhaserHandler.EndElement"));
     if (PhaserObject)

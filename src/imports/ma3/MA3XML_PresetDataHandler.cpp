@@ -2,13 +2,14 @@
 
 #include "imports/ma3/MA3ParseContext.h"
 #include "imports/ma3/MA3XML_DefaultHandler.h"
+#include "imports/ma3/modMA3Import.h"
 #include "imports/ma3/MA3XML_PhaserHandler.h"
 #include "platform/FwText.h"
 
 void MA3XML_PresetDataHandler::StartElement(const QString& name, const XMLAttributeList& attributes)
 {
-    MA3XML_DefaultHandler::Log("MA3XML_PresetDataHandler.StartElement=" + name);
-    if (!fw::TextEquals(name, "PresetData")) {
+    MA3XML_DefaultHandler::Log("MA3XML_PresetDataHandler.StartElement=", name);
+    if (!modMA3Import::NameIs(name, "PresetData")) {
         passStart(name, attributes);
         return;
     }
@@ -21,8 +22,8 @@ void MA3XML_PresetDataHandler::StartElement(const QString& name, const XMLAttrib
 
 void MA3XML_PresetDataHandler::EndElement(const QString& name)
 {
-    MA3XML_DefaultHandler::Log("MA3XML_PresetDataHandler.EndElement=" + name);
-    if (!fw::TextEquals(name, "PresetData")) {
+    MA3XML_DefaultHandler::Log("MA3XML_PresetDataHandler.EndElement=", name);
+    if (!modMA3Import::NameIs(name, "PresetData")) {
         passEnd(name);
         return;
     }

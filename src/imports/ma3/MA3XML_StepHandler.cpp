@@ -1,15 +1,16 @@
 #include "imports/ma3/MA3XML_StepHandler.h"
 
 #include "imports/ma3/MA3XML_DefaultHandler.h"
+#include "imports/ma3/modMA3Import.h"
 #include "platform/FwText.h"
 
 void MA3XML_StepHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
-    if (!fw::TextEquals(name, "Step")) {
+    if (!modMA3Import::NameIs(name, "Step")) {
         passStart(name, a);
         return;
     }
-    MA3XML_DefaultHandler::Log("MA3XML_StepHandler.StartElement - " + name);
+    MA3XML_DefaultHandler::Log("MA3XML_StepHandler.StartElement - ", name);
     StepObject = std::make_shared<CMA3Step>();
     StepObject->Absolute = a.Value("Absolute");
     StepObject->AbsolutePhys = a.Value("AbsolutePhys");
@@ -18,11 +19,11 @@ void MA3XML_StepHandler::StartElement(const QString& name, const XMLAttributeLis
 
 void MA3XML_StepHandler::EndElement(const QString& name)
 {
-    if (!fw::TextEquals(name, "Step")) {
+    if (!modMA3Import::NameIs(name, "Step")) {
         passEnd(name);
         return;
     }
-    MA3XML_DefaultHandler::Log("MA3XML_StepHandler.EndElement - " + name);
+    MA3XML_DefaultHandler::Log("MA3XML_StepHandler.EndElement - ", name);
     if (StepObject && PhaserObject)
         PhaserObject->Steps.push_back(StepObject);
     StepObject.reset();

@@ -20,6 +20,18 @@ void Log(const QString& text)
         modAppGlobals::WriteDebugLog(text, true);
 }
 
+void Log(const char* text)
+{
+    if (gHandlerLogging.load())
+        modAppGlobals::WriteDebugLog(QString::fromUtf8(text), true);
+}
+
+void Log(const char* prefix, const QString& rest)
+{
+    if (gHandlerLogging.load())
+        modAppGlobals::WriteDebugLog(QString::fromUtf8(prefix) + rest, true);
+}
+
 bool TextToBoolean(const QString& text)
 {
     const QString lower = text.toLower();

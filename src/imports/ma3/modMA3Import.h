@@ -14,8 +14,18 @@ namespace modMA3Import {
 // Whether the element handlers write their trace lines; off from start-up.
 bool HandlerLogging();
 void SetHandlerLogging(bool on);
-// A handler's trace line: to the debug log while handler logging is on.
+// A handler's trace line: to the debug log while handler logging is on. The forms
+// taking a literal build no text while it is off: they run for every element.
 void Log(const QString& text);
+void Log(const char* text);
+void Log(const char* prefix, const QString& rest);
+
+// Whether an element or attribute name is the literal, ignoring letter case, without
+// making a text of the literal.
+inline bool NameIs(QStringView name, const char* literal)
+{
+    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
+}
 
 // "yes" or "true" in any letter case; every other text is false.
 bool TextToBoolean(const QString& text);

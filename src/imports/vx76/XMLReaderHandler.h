@@ -10,9 +10,16 @@ class XMLAttributeList {
 public:
     explicit XMLAttributeList(const QXmlStreamAttributes& attributes) : mAttributes(attributes) {}
     QString Value(const QString& name) const;
+    // The same for a name given as a literal, without making a text of it.
+    QString Value(const char* name) const;
     int Count() const { return int(mAttributes.size()); }
     QString NameAt(int index) const;
     QString ValueAt(int index) const;
+    // The name at the index without a copy (empty out of range); valid while the event runs.
+    QStringView NameViewAt(int index) const
+    {
+        return index >= 0 && index < Count() ? mAttributes.at(index).qualifiedName() : QStringView();
+    }
 
 private:
     const QXmlStreamAttributes& mAttributes;

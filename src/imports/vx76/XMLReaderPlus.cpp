@@ -11,6 +11,16 @@ QString XMLAttributeList::Value(const QString& name) const
     return {};
 }
 
+QString XMLAttributeList::Value(const char* name) const
+{
+    const QLatin1String wanted(name);
+    for (const QXmlStreamAttribute& a : mAttributes) {
+        if (a.qualifiedName() == wanted)
+            return a.value().toString();
+    }
+    return {};
+}
+
 QString XMLAttributeList::NameAt(int index) const
 {
     return index >= 0 && index < Count() ? mAttributes.at(index).qualifiedName().toString() : QString();
@@ -23,10 +33,22 @@ QString XMLAttributeList::ValueAt(int index) const
 
 XMLReaderPlus::XMLReaderPlus() { XmlDoc::PrepareReader(mReader); }
 
-QString XMLReaderPlus::elementName() const
+QString XMLReaderPlus::elementName()
 {
-    QString name = mReader.qualifiedName().toString();
-    return LowerCaseNames ? std::move(name).toLower() : name;
+    if (mNamesLowered != LowerCaseNames) {
+        for (Name& known : mNames)
+            known = Name();
+        mNamesLowered = LowerCaseNames;
+    }
+    const QStringView read = mReader.qualifiedName();
+    for (const Name& known : mNames)
+        if (!known.read.isNull() && known.read == read)
+            return known.shown;
+    Name& slot = mNames[mNextName];
+    mNextName = (mNextName + 1) % kNames;
+    slot.read = read.toString();
+    slot.shown = LowerCaseNames ? slot.read.toLower() : slot.read;
+    return slot.shown;
 }
 
 void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)

@@ -43,8 +43,17 @@ public:
     int64_t CurrentLineNumber() const { return mReader.lineNumber(); }
 
 private:
-    QString elementName() const;
+    QString elementName();
 
     QXmlStreamReader mReader;
     bool mEnded = false;
+    // The names met last, as read and as handed on: a document repeats a few element
+    // names millions of times, and a text shared is no heap block per event.
+    struct Name {
+        QString read, shown;
+    };
+    static constexpr int kNames = 8;
+    Name mNames[kNames];
+    int mNextName = 0;
+    bool mNamesLowered = false; // LowerCaseNames when they were kept
 };

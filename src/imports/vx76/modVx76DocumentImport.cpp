@@ -245,7 +245,7 @@ bool list(const QByteArray& bytes, Listing& out)
                     out.children << QStringLiteral("#text");
             }
             if (token == QXmlStreamReader::EndElement) {
-                const Open closed = open.back();
+                const Open closed = std::move(open.back());
                 open.pop_back();
                 if (open.empty())
                     break;
@@ -257,7 +257,9 @@ bool list(const QByteArray& bytes, Listing& out)
                 continue;
             }
             ++open.back().count;
-            const QString name = reader.name().toString();
+            // Only the root's children and theirs are ever asked for by name: the
+            // millions of elements below them make no text.
+            const QString name = open.size() <= 2 ? reader.name().toString() : QString();
             if (open.size() == 1) {
                 out.children << name;
                 if (isName(name, "showfile_info"))
