@@ -5,6 +5,7 @@
 #include "app/HelpMenuItem.h"
 #include "app/ShowFileCheck.h"
 #include "app/AppRemoteLinks.h"
+#include "app/AppReportLinks.h"
 #include "app/AppShowImportLinks.h"
 #include "app/AppScriptViewCommands.h"
 #include "app/AppDiagnostics.h"
@@ -53,6 +54,7 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "mainwindow/PhotoWindowLinks.h"
+#include "mainwindow/ReportWindowLinks.h"
 #include "mainwindow/AnalysisLinks.h"
 #include "mainwindow/ProductionLinks.h"
 #include "mainwindow/ConsoleImportLinks.h"
@@ -500,8 +502,10 @@ void App::Install()
     AnalysisLinks::Install();
     ProductionLinks::Install();
     PhotoWindowLinks::Install();
+    ReportWindowLinks::Install();
     CameraWindowLinks::Install();
     AppRemoteLinks::Install(*this);
+    AppReportLinks::Install();
     AppShowImportLinks::Install(*this);
     ReportKitEntries::InstallAll();
     MainWindowServices::Current().StopAllScripts = [this] { StopAllScripts(); };

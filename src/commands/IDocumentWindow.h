@@ -140,6 +140,14 @@ public:
     virtual void StatusBar_SetGeneralStatus(const QString& text) { (void)text; }
     virtual void StatusBar_SetModeStatus(const QString& text, bool blink) { (void)text, (void)blink; }
 
+    // The report page's ribbon buttons "ReportPrint", "ReportSavePDF",
+    // "ReportRefresh" and "ReportTemplateEditor" (whose menu holds the template
+    // commands); a window without a ribbon has nothing to switch.
+    virtual void SetReportPrintEnable(bool enable) { (void)enable; }
+    virtual void SetReportSaveAsPDFEnable(bool enable) { (void)enable; }
+    virtual void SetReportRefreshEnable(bool enable) { (void)enable; }
+    virtual void SetReportEditTemplateEnable(bool enable) { (void)enable; }
+
     // Shows a dialog or window of the show by class name, modal within this
     // window, and answers what it hands back (invalid: nothing shown).
     virtual QVariant OpenDialog(const QString& dialogClass, const QVariantList& args = {})

@@ -49,6 +49,7 @@ QStringList DialogClasses()
             QStringLiteral("dlogSetupMSC"),
             QStringLiteral("dlogOSCSetup"),
             QStringLiteral("PageSetupDialog"),
+            QStringLiteral("dlogNameCopiedReportTemplate"),
             QStringLiteral("dlogSetupCameraHighSierra"),
             QStringLiteral("modORVImport.ImportORVDocument"),
             QStringLiteral("modVx76Commands.IsVx76ApplicationRunning"),

@@ -315,6 +315,7 @@ windMain::~windMain()
         stopWorker(mainSearchRedundantMoveProcessThread, QStringLiteral("RedundentMovesThread"));
         stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
         mViewPresetData->CloseView();
+        mViewReportPreview->StopPreparation();
     }
     if (registeredDocument() == this) {
         registeredDocument() = nullptr;
@@ -2447,6 +2448,8 @@ void windMain::Event_Close()
     stopWorker(mainSearchRUnusedPresetProcessThread, QStringLiteral("UnusedPresetThread"));
     // The preset data view's list task reads the show too.
     mViewPresetData->CloseView();
+    // So does the report page's preparation of a template's data.
+    mViewReportPreview->StopPreparation();
     if (MainWindowServices::Current().StopCurrentScript)
         MainWindowServices::Current().StopCurrentScript();
     if (MainWindowServices::Current().StopAllScripts)

@@ -433,10 +433,10 @@ public:
     void SetConsoleDataToolbar(int64_t state);
     void SetCueListToolbar(int64_t state) { (void)state; }
     void SetReportPreviewToolbar();
-    void SetReportPrintEnable(bool enable);
-    void SetReportSaveAsPDFEnable(bool enable);
-    void SetReportEditTemplateEnable(bool enable);
-    void SetReportRefreshEnable(bool enable);
+    void SetReportPrintEnable(bool enable) override;
+    void SetReportSaveAsPDFEnable(bool enable) override;
+    void SetReportEditTemplateEnable(bool enable) override;
+    void SetReportRefreshEnable(bool enable) override;
     void AppearanceChanged();
     void BuildTouchBar() {}
 

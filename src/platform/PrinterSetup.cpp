@@ -1,9 +1,13 @@
 #include "platform/PrinterSetup.h"
 
+#include "platform/QPainterGraphics.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPageSetupDialog>
 #include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include <cmath>
@@ -16,6 +20,56 @@ PrinterSetup::DialogRunner& runner()
 {
     static PrinterSetup::DialogRunner r;
     return r;
+}
+
+PrinterSetup::PrintDialogRunner& printRunner()
+{
+    static PrinterSetup::PrintDialogRunner r;
+    return r;
+}
+
+// The printer and its painter live as long as the surface; ending the painter
+// sends the job.
+class QtPrinterGraphics : public PrinterGraphics {
+public:
+    QtPrinterGraphics(std::unique_ptr<QPrinter> printer, int first, int last, int copies)
+        : mPrinter(std::move(printer)), mFirst(first), mLast(last), mCopies(copies)
+    {
+        mPainter.begin(mPrinter.get());
+        mGraphics = std::make_unique<QPainterGraphics>(mPainter);
+    }
+    ~QtPrinterGraphics() override
+    {
+        mGraphics.reset();
+        if (mPainter.isActive())
+            mPainter.end();
+    }
+    FwGraphics& Graphics() override { return *mGraphics; }
+    int FirstPage() const override { return mFirst; }
+    int LastPage() const override { return mLast; }
+    int Copies() const override { return mCopies; }
+    void NextPage() override { mPrinter->newPage(); }
+
+private:
+    std::unique_ptr<QPrinter> mPrinter;
+    QPainter mPainter;
+    std::unique_ptr<QPainterGraphics> mGraphics;
+    int mFirst, mLast, mCopies;
+};
+
+// The paper in inches from the units it is defined in, unrounded.
+QSizeF paperInches(const QPageSize& size)
+{
+    const QSizeF d = size.definitionSize();
+    switch (size.definitionUnits()) {
+    case QPageSize::Millimeter: return d / 25.4;
+    case QPageSize::Inch: return d;
+    case QPageSize::Point: return d / 72.0;
+    case QPageSize::Pica: return d / 6.0;
+    case QPageSize::Didot: return d * (0.376065 / 25.4);
+    case QPageSize::Cicero: return d * (4.51278 / 25.4);
+    }
+    return size.size(QPageSize::Inch);
 }
 
 } // namespace
@@ -38,19 +92,27 @@ void PrinterSetup::SetResolution(int horizontal, int vertical)
     mVerticalDpi = std::max(1, vertical);
 }
 
-int64_t PrinterSetup::dots(double points, int dpi) const { return int64_t(std::llround(points * dpi / 72.0)); }
+// The paper comes from its own definition (millimetres for A4), not from its
+// size rounded to whole points, so A4 at 300 dpi is 2480 wide.
+int64_t PrinterSetup::PageWidth() const
+{
+    const QSizeF paper = paperInches(mLayout.pageSize());
+    return std::llround((Landscape() ? paper.height() : paper.width()) * mHorizontalDpi);
+}
 
-int64_t PrinterSetup::PageWidth() const { return dots(mLayout.fullRect(QPageLayout::Point).width(), mHorizontalDpi); }
+int64_t PrinterSetup::PageHeight() const
+{
+    const QSizeF paper = paperInches(mLayout.pageSize());
+    return std::llround((Landscape() ? paper.width() : paper.height()) * mVerticalDpi);
+}
 
-int64_t PrinterSetup::PageHeight() const { return dots(mLayout.fullRect(QPageLayout::Point).height(), mVerticalDpi); }
+int64_t PrinterSetup::PageLeft() const { return -int64_t(mLayout.paintRectPixels(mHorizontalDpi).left()); }
 
-int64_t PrinterSetup::PageLeft() const { return -dots(mLayout.margins(QPageLayout::Point).left(), mHorizontalDpi); }
+int64_t PrinterSetup::PageTop() const { return -int64_t(mLayout.paintRectPixels(mVerticalDpi).top()); }
 
-int64_t PrinterSetup::PageTop() const { return -dots(mLayout.margins(QPageLayout::Point).top(), mVerticalDpi); }
+int64_t PrinterSetup::Width() const { return mLayout.paintRectPixels(mHorizontalDpi).width(); }
 
-int64_t PrinterSetup::Width() const { return dots(mLayout.paintRect(QPageLayout::Point).width(), mHorizontalDpi); }
-
-int64_t PrinterSetup::Height() const { return dots(mLayout.paintRect(QPageLayout::Point).height(), mVerticalDpi); }
+int64_t PrinterSetup::Height() const { return mLayout.paintRectPixels(mVerticalDpi).height(); }
 
 void PrinterSetup::Landscape(bool landscape)
 {
@@ -119,5 +181,35 @@ bool PrinterSetup::PageSetupDialog(QWidget* parent)
 }
 
 void PrinterSetup::SetDialogRunner(DialogRunner r) { runner() = std::move(r); }
+
+std::unique_ptr<PrinterGraphics> PrinterSetup::ShowPrinterDialog(QWidget* parent, int pageCount)
+{
+    pageCount = std::max(1, pageCount);
+    if (printRunner())
+        return printRunner()(*this, parent, pageCount);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(mLayout);
+    int dpi = printer->resolution();
+    const int cap = std::min(mMaxHorizontalDpi > 0 ? mMaxHorizontalDpi : dpi, mMaxVerticalDpi > 0 ? mMaxVerticalDpi : dpi);
+    if (cap < dpi)
+        printer->setResolution(cap);
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setMinMax(1, pageCount);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    SetPageLayout(printer->pageLayout());
+    dpi = printer->resolution();
+    SetResolution(dpi, dpi);
+    // Qt answers "all pages" with 0 for both ends.
+    const int first = printer->fromPage() > 0 ? printer->fromPage() : 1;
+    const int last = printer->fromPage() > 0 ? printer->toPage() : pageCount;
+    // The caller prints every copy itself, collated; the printer prints one.
+    const int copies = std::max(1, printer->copyCount());
+    printer->setCopyCount(1);
+    return std::make_unique<QtPrinterGraphics>(std::move(printer), first, last, copies);
+}
+
+void PrinterSetup::SetPrintDialogRunner(PrintDialogRunner r) { printRunner() = std::move(r); }
 
 bool operator==(const PrinterSetup& a, const PrinterSetup& b) { return a.SetupString() == b.SetupString(); }

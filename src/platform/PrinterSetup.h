@@ -4,9 +4,31 @@
 #include <QPageLayout>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <memory>
 
+class FwGraphics;
 class QWidget;
+
+// The drawing surface a print dialog gives: draws on the printer's pages in
+// its device pixels (origin at the printable area's corner), with the range
+// and copies the user chose. The printout goes to the printer when the surface
+// is destroyed. Main thread only.
+class PrinterGraphics {
+public:
+    virtual ~PrinterGraphics() = default;
+    virtual FwGraphics& Graphics() = 0;
+    // The chosen range, counted from 1; "all pages" is 1 to the page count the
+    // dialog was shown with.
+    virtual int FirstPage() const = 0;
+    virtual int LastPage() const = 0;
+    // At least 1; the printer itself prints each page once, so the caller
+    // loops over the copies.
+    virtual int Copies() const = 0;
+    // Ends the page and starts the next one.
+    virtual void NextPage() = 0;
+};
 
 // The framework's printer page setup: a page layout (paper, orientation,
 // margins) and a resolution, with every size in dots at that resolution.
@@ -27,8 +49,11 @@ public:
 
     int HorizontalResolution() const { return mHorizontalDpi; }
     int VerticalResolution() const { return mVerticalDpi; }
-    int MaxHorizontalResolution() const { return mHorizontalDpi; }
-    int MaxVerticalResolution() const { return mVerticalDpi; }
+    // The most dots per inch a printer surface may have (0: the printer's own).
+    int MaxHorizontalResolution() const { return mMaxHorizontalDpi; }
+    int MaxVerticalResolution() const { return mMaxVerticalDpi; }
+    void MaxHorizontalResolution(int dpi) { mMaxHorizontalDpi = std::max(0, dpi); }
+    void MaxVerticalResolution(int dpi) { mMaxVerticalDpi = std::max(0, dpi); }
     // Both at least 1 dot per inch.
     void SetResolution(int horizontal, int vertical);
 
@@ -56,12 +81,22 @@ public:
     using DialogRunner = std::function<bool(PrinterSetup& setup, QWidget* parent)>;
     static void SetDialogRunner(DialogRunner runner);
 
+    // The platform's print dialog for this setup, offering pages 1 to
+    // `pageCount`; none when the user cancelled. On acceptance the setup holds
+    // the printer's paper, margins and resolution (at most the maximum
+    // resolution), so PageWidth .. PageTop describe the surface.
+    std::unique_ptr<PrinterGraphics> ShowPrinterDialog(QWidget* parent = nullptr, int pageCount = 1);
+    // Replaces the print dialog (tests); an empty function restores it.
+    using PrintDialogRunner
+        = std::function<std::unique_ptr<PrinterGraphics>(PrinterSetup& setup, QWidget* parent, int pageCount)>;
+    static void SetPrintDialogRunner(PrintDialogRunner runner);
+
     friend bool operator==(const PrinterSetup& a, const PrinterSetup& b);
 
 private:
-    int64_t dots(double points, int dpi) const;
-
     QPageLayout mLayout;
     int mHorizontalDpi = 72;
     int mVerticalDpi = 72;
+    int mMaxHorizontalDpi = 0;
+    int mMaxVerticalDpi = 0;
 };

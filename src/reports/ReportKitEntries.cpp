@@ -1,5 +1,6 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/ReportPageEntries.h"
 #include "reports/datasource/DataSourceDialogs.h"
 #include "reports/kit/designer/DesignerWindows.h"
 #include "reports/kit/dialogs/BandScriptDialogs.h"
@@ -15,6 +16,7 @@ void InstallAll()
     InstallPropertyListDialogs();
     InstallDesignerWindows();
     InstallDataSourceDialogs();
+    InstallReportPageEntries();
 }
 
 } // namespace ReportKitEntries

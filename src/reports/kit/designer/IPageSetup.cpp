@@ -21,6 +21,16 @@ PageSetups::Factory gFactory;
 
 } // namespace
 
+QByteArray PrinterPageSetup::SetupString() const { return mForeignSettings.isEmpty() ? mSetup.SetupString() : mForeignSettings; }
+
+void PrinterPageSetup::SetupString(const QByteArray& settings)
+{
+    if (mSetup.SetupString(settings))
+        mForeignSettings.clear();
+    else
+        mForeignSettings = settings;
+}
+
 namespace PageSetups {
 
 std::shared_ptr<IPageSetup> NewPageSetup()
@@ -37,6 +47,11 @@ void SetFactory(Factory factory)
 {
     std::lock_guard g(gMutex);
     gFactory = std::move(factory);
+}
+
+void InstallPrinterSetups()
+{
+    SetFactory([] { return std::make_shared<PrinterPageSetup>(); });
 }
 
 } // namespace PageSetups

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrinterSetup.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -20,6 +22,26 @@ public:
     virtual void SetupString(const QByteArray& settings) = 0;
 };
 
+// The designer's page setup over the platform's printer setup. A settings
+// text in another system's form is kept and given back unchanged (the setup
+// itself stays as it was), so opening and saving a template never loses it;
+// once the setup takes a text of its own form, that form is given back.
+class PrinterPageSetup : public IPageSetup {
+public:
+    double HorizontalResolution() const override { return mSetup.HorizontalResolution(); }
+    double PageWidth() const override { return double(mSetup.PageWidth()); }
+    double PageHeight() const override { return double(mSetup.PageHeight()); }
+    QByteArray SetupString() const override;
+    void SetupString(const QByteArray& settings) override;
+
+    PrinterSetup& Setup() { return mSetup; }
+    const PrinterSetup& Setup() const { return mSetup; }
+
+private:
+    PrinterSetup mSetup;
+    QByteArray mForeignSettings;
+};
+
 namespace PageSetups {
 
 using Factory = std::function<std::shared_ptr<IPageSetup>()>;
@@ -28,5 +50,7 @@ using Factory = std::function<std::shared_ptr<IPageSetup>()>;
 std::shared_ptr<IPageSetup> NewPageSetup();
 // Installs the factory; an empty one restores the default.
 void SetFactory(Factory factory);
+// Installs the factory of PrinterPageSetup (start-up).
+void InstallPrinterSetups();
 
 } // namespace PageSetups

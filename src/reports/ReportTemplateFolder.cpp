@@ -1,0 +1,80 @@
+#include "reports/ReportTemplateFolder.h"
+
+#include "reports/ReportTemplateFileType.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <mutex>
+
+namespace ReportTemplateFolder {
+
+namespace {
+
+const QString kFolderName = QStringLiteral("Report Layout Templates");
+
+std::mutex gMutex;
+QString gProgramFolder;
+
+void addFolder(const QString& path, QList<FolderItem>& files)
+{
+    const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) {
+            if (!entry.isSymLink())
+                addFolder(entry.filePath(), files);
+        } else if (entry.isFile() && IsReportTemplateFileName(entry.fileName())) {
+            files.append(FolderItem(QDir::toNativeSeparators(entry.filePath())));
+        }
+    }
+}
+
+} // namespace
+
+QString FolderFor(const QString& programFolder)
+{
+    if (!programFolder.isEmpty()) {
+        // Permission bits do not tell the whole truth (read-only mounts): try it.
+        QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral(".orvane-write-test-XXXXXX")));
+        if (probe.open())
+            return QDir(programFolder).filePath(kFolderName);
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/com.kelm.orvane/")
+           + kFolderName;
+}
+
+QString Folder()
+{
+    QString program;
+    {
+        std::lock_guard g(gMutex);
+        program = gProgramFolder;
+    }
+    return FolderFor(program.isEmpty() ? QCoreApplication::applicationDirPath() : program);
+}
+
+void SetProgramFolder(const QString& programFolder)
+{
+    std::lock_guard g(gMutex);
+    gProgramFolder = programFolder;
+}
+
+QList<FolderItem> FindTemplateFiles(const QString& folder)
+{
+    QList<FolderItem> files;
+    if (QFileInfo(folder).isDir())
+        addFolder(folder, files);
+    std::stable_sort(files.begin(), files.end(), [](const FolderItem& a, const FolderItem& b) {
+        const int byName = a.Name().compare(b.Name(), Qt::CaseInsensitive);
+        if (byName != 0)
+            return byName < 0;
+        return a.NativePath() < b.NativePath();
+    });
+    return files;
+}
+
+} // namespace ReportTemplateFolder

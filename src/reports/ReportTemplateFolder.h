@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/FolderItem.h"
+
+#include <QList>
+#include <QString>
+
+// The folder "Report Layout Templates" and the template files in it. The
+// folder lies beside the program when the program's folder can be written,
+// else under the per-user data folder, as the program's other folders do.
+namespace ReportTemplateFolder {
+
+QString FolderFor(const QString& programFolder);
+// The folder for the program folder in force: the program's own unless a
+// test (or the application) set another.
+QString Folder();
+// An empty text goes back to the program's own folder.
+void SetProgramFolder(const QString& programFolder);
+
+// The template files (".orv_report" in any letter case) in the folder and all
+// its sub-folders, ordered by file name ignoring letter case, then by path.
+// Folders are never entries, whatever their names; a folder reached through a
+// symbolic link is not entered, so a link back up cannot loop.
+QList<FolderItem> FindTemplateFiles(const QString& folder);
+
+} // namespace ReportTemplateFolder

@@ -1,0 +1,75 @@
+#include "reports/dlogReportOptions_CueMoves.h"
+
+#include "common/modMessages.h"
+#include "reports/ReportOptionValues.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+QString gCueMovesSequence;
+
+dlogReportOptions_CueMoves::dlogReportOptions_CueMoves(const QStringList& sequenceIDs, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlogReportOptions_CueMoves"));
+    setWindowTitle(QStringLiteral("Cue Moves Report Options"));
+    setFixedSize(389, 87);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    Label1 = new QLabel(QStringLiteral("Cue List/Sequence :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(20, 20, 132, 20);
+
+    popmSequence = new QComboBox(this);
+    popmSequence->setObjectName(QStringLiteral("popmSequence"));
+    popmSequence->setGeometry(164, 19, 205, 20);
+
+    pushOK = new QPushButton(QStringLiteral("OK"), this);
+    pushOK->setObjectName(QStringLiteral("pushOK"));
+    pushOK->setGeometry(289, 52, 80, 20);
+    pushOK->setDefault(true);
+
+    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pushCancel->setObjectName(QStringLiteral("pushCancel"));
+    pushCancel->setGeometry(197, 52, 80, 20);
+    pushCancel->setAutoDefault(false);
+
+    connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
+    connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
+    Event_Open(sequenceIDs);
+}
+
+void dlogReportOptions_CueMoves::Event_Open(const QStringList& sequenceIDs)
+{
+    modMessages::SwapButtonPositions(pushOK, pushCancel);
+    popmSequence->clear();
+    popmSequence->addItems(sequenceIDs);
+}
+
+bool dlogReportOptions_CueMoves::ShowDialog()
+{
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    exec();
+    QGuiApplication::restoreOverrideCursor();
+    return mClickedOK;
+}
+
+void dlogReportOptions_CueMoves::SetOptions()
+{
+    gCueMovesSequence = popmSequence->currentIndex() < 0 ? QString() : popmSequence->currentText();
+}
+
+void dlogReportOptions_CueMoves::pushOK_Action()
+{
+    mClickedOK = true;
+    SetOptions();
+    accept();
+}
+
+void dlogReportOptions_CueMoves::pushCancel_Action()
+{
+    mClickedOK = false;
+    reject();
+}

@@ -1,0 +1,169 @@
+#include "PageSupport.h"
+
+#include "reports/engine/EngineFixture.h"
+#include "reports/reportdb/CReportDBFile.h"
+
+namespace {
+
+using previewtest::WaitFor;
+
+class Preparation : public ReportPageTest {
+protected:
+    // A rig data template whose body prints the show's title.
+    static QByteArray RunnableTemplate()
+    {
+        return TemplateJSON(
+            "rig_data", enginetest::Template({enginetest::Band("Body", 0, {enginetest::Field("t", "ProductionInfo.Title")})}));
+    }
+    int IndexOfLine(const QString& prefix) const
+    {
+        const QStringList lines = log.lines();
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith(prefix))
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(Preparation, ATemplateWithoutOrvDataIsHandedToThePreviewWithoutAReportDatabase)
+{
+    const QString path = WriteFile("Plain.orv_report", TemplateJSON(QString(), QJsonObject{{"Bands", QJsonArray()}}));
+    page->InitView();
+    document->switches.clear();
+    Choose("File - Plain");
+
+    EXPECT_EQ(document->switches, (QStringList{"Print off", "PDF off", "Refresh off", "Editor off"}));
+    EXPECT_FALSE(page->popmReport->isEnabled());
+    EXPECT_TRUE(page->canvReportPrepProgress->isVisibleTo(page.get()));
+    EXPECT_EQ(page->canvReportPrepProgress->pos(), QPoint(331, 163));
+    EXPECT_FALSE(page->ReportInDesigner());
+
+    ASSERT_TRUE(WaitForPreparation());
+    EXPECT_FALSE(page->CurrentORVReport);
+    EXPECT_FALSE(page->ORVReportBeingPrepared());
+    EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
+    const int started = IndexOfLine("Report Preparation Started: ");
+    const int ended = IndexOfLine("Report Preparation Ended: ");
+    EXPECT_GE(started, 0);
+    EXPECT_GT(ended, started);
+    (void)path;
+}
+
+TEST_F(Preparation, AShowTemplateRunsInThePreviewOnItsFilledReportDatabase)
+{
+    AddShowTemplate("Rig", "UUIDR", QString::fromUtf8(RunnableTemplate()));
+    page->InitView();
+    Choose("Show - Rig");
+    ASSERT_TRUE(WaitFor([&] { return log.lines().contains("ReportFinished"); }));
+
+    ASSERT_TRUE(page->CurrentORVReport);
+    EXPECT_EQ(page->CurrentORVReport->GetReportType(), "rig_data");
+    EXPECT_EQ(IndexOfLine("Report Preparation Started: "), -1);
+    EXPECT_GE(IndexOfLine("Report Preparation Ended: "), 0);
+    EXPECT_TRUE(AllEnabled());
+    EXPECT_EQ(document->switches.mid(4), (QStringList{"Print on", "PDF on", "Editor on", "Refresh on"}));
+    ASSERT_TRUE(page->prevPreview->ctlViewer->Document());
+
+    // A new choice releases the report database and deletes its file.
+    const QString file = page->CurrentORVReport->GetDatabaseFile().NativePath();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    Choose("No Report");
+    EXPECT_FALSE(page->CurrentORVReport);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(page->prevPreview->ctlViewer->Document());
+}
+
+TEST_F(Preparation, TextThatIsNotJSONIsRefusedAndThePageStaysUsable)
+{
+    WriteFile("Broken.orv_report", "{ not json");
+    AddShowTemplate("Broken", "UUIDB", "also not json");
+    page->InitView();
+    for (const char* entry : {"File - Broken", "Show - Broken"}) {
+        prompts.clear();
+        Choose(entry);
+        ASSERT_EQ(prompts.messages(), QStringList{"Invalid File"}) << entry;
+        EXPECT_EQ(prompts.lastDialog().explanation, "The data passed in is not a valid JSON string.");
+        EXPECT_FALSE(page->IsPreparing());
+        EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
+        EXPECT_TRUE(AllEnabled()) << entry;
+    }
+}
+
+TEST_F(Preparation, AFailedPreparationSaysSoAndLeavesThePageUsable)
+{
+    // The rig data report's first table reads Fixtures.
+    ASSERT_TRUE(show->SQLExecute("DROP TABLE Fixtures"));
+    WriteFile("Rig.orv_report", RunnableTemplate());
+    page->InitView();
+    Choose("File - Rig");
+    ASSERT_TRUE(WaitForPreparation());
+    ASSERT_EQ(prompts.messages(), QStringList{"The report data could not be prepared."});
+    EXPECT_FALSE(prompts.lastDialog().explanation.isEmpty());
+    EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->CurrentORVReport);
+    EXPECT_TRUE(AllEnabled());
+}
+
+TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)
+{
+    page->InitView();
+    for (int run = 0; run < 2; ++run) {
+        document->SetReportPrintEnable(false);
+        page->popmReport->setEnabled(false);
+        if (run == 0)
+            page->prevPreview->ReportError("Report JSON was nil");
+        else
+            page->prevPreview->ReportCancelled();
+        EXPECT_TRUE(AllEnabled()) << run;
+    }
+    EXPECT_FALSE(log.lines().contains("ReportFinished"));
+}
+
+TEST_F(Preparation, WhileItRunsRefreshChoicesAndTemplateCommandsDoNothing)
+{
+    WriteFile("Rig.orv_report", RunnableTemplate());
+    page->InitView();
+    Choose("File - Rig");
+    ASSERT_TRUE(page->IsPreparing());
+    const QStringList before = ListTexts();
+    WriteFile("Later.orv_report", RunnableTemplate());
+    page->RefreshReportList();
+    page->UserActionDispatch("Toolbutton ReportRefresh");
+    page->UserActionDispatch("Toolbutton ReportEditTemplate");
+    page->UserActionDispatch("Toolbutton ReportNewTemplate");
+    EXPECT_EQ(ListTexts(), before);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(page->ORVReportBeingPrepared());
+    ASSERT_TRUE(WaitForPreparation());
+}
+
+TEST_F(Preparation, StoppingJoinsTheWorkerAndDropsItsResult)
+{
+    WriteFile("Rig.orv_report", RunnableTemplate());
+    page->InitView();
+    Choose("File - Rig");
+    page->StopPreparation();
+    EXPECT_FALSE(page->IsPreparing());
+    previewtest::Serve(100);
+    EXPECT_EQ(IndexOfLine("Report Preparation Ended: "), -1);
+    EXPECT_FALSE(page->CurrentORVReport);
+    EXPECT_TRUE(AllEnabled());
+    // Closing the page mid-preparation joins its worker too.
+    Choose("No Report");
+    Choose("File - Rig");
+    page.reset();
+}
+
+TEST_F(Preparation, TheWorkerGetsTheConsoleFormatOfTheShowWindow)
+{
+    document->consoleFormat = 7;
+    WriteFile("Rig.orv_report", RunnableTemplate());
+    page->InitView();
+    Choose("File - Rig");
+    auto* prepared = dynamic_cast<ORV_ReportDB::CReportDBFile*>(page->ORVReportBeingPrepared().get());
+    ASSERT_TRUE(prepared);
+    ASSERT_TRUE(WaitForPreparation());
+    EXPECT_EQ(prepared->ConsoleDataFormat(), 7);
+}
+
+} // namespace

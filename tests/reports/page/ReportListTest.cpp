@@ -1,0 +1,113 @@
+#include "PageSupport.h"
+
+#include "support/CaptionFit.h"
+
+#include <QLabel>
+#include <QStandardPaths>
+
+namespace {
+
+const QStringList kHead{"No Report",
+                        "separator",
+                        "Code - Preset Documentation",
+                        "Code - QHV Format",
+                        "Code - QHV Intensity Cue Moves",
+                        "Code - QHV Colour Moves"};
+
+class ReportList : public ReportPageTest {};
+
+TEST_F(ReportList, ListsShowTemplatesByNameThenTemplateFilesFromEverySubFolderByName)
+{
+    WriteFile("b.orv_report", TemplateJSON("rig_data"));
+    WriteFile("Venue/a.orv_report", TemplateJSON("rig_data"));
+    WriteFile("x.orv_report/c.ORV_REPORT", TemplateJSON("rig_data"));
+    WriteFile("notes.txt", "not a template");
+    AddShowTemplate("Zeta", "UUIDZ");
+    AddShowTemplate("Alpha", "UUIDA");
+
+    page->InitView();
+
+    EXPECT_EQ(ListTexts(), (kHead + QStringList{"Show - Alpha", "Show - Zeta", "separator", "File - a", "File - b", "File - c"}));
+    EXPECT_EQ(page->popmReport->itemData(0).toString(), "BlankPage");
+    EXPECT_EQ(page->popmReport->itemData(6).toString(), "UUIDA");
+    EXPECT_EQ(page->popmReport->itemData(9).toString(), QDir::toNativeSeparators(templates + "/Venue/a.orv_report"));
+    EXPECT_EQ(page->popmReport->currentText(), "No Report");
+}
+
+TEST_F(ReportList, WithoutShowTemplatesTheFilesFollowTheCodeEntriesAndAMissingFolderIsLogged)
+{
+    page->InitView();
+    EXPECT_EQ(ListTexts(), kHead);
+    EXPECT_TRUE(log.lines().contains("Report Layout Templates"));
+
+    WriteFile("Rig.orv_report", TemplateJSON("rig_data"));
+    page->RefreshReportList();
+    EXPECT_EQ(ListTexts(), (kHead + QStringList{"File - Rig"}));
+
+    AddShowTemplate("Only", "U1");
+    QDir(templates).removeRecursively();
+    page->RefreshReportList();
+    EXPECT_EQ(ListTexts(), (kHead + QStringList{"Show - Only", "separator"}));
+}
+
+TEST_F(ReportList, RefreshLeavesNoEntryChosenAndThePreviewAsItWas)
+{
+    page->InitView();
+    auto document = std::make_shared<RKT_Doriza::Document>();
+    page->prevPreview->ctlViewer->Document(document);
+    AddShowTemplate("New", "U2");
+
+    page->RefreshReportList();
+
+    EXPECT_EQ(page->popmReport->currentIndex(), -1);
+    EXPECT_TRUE(ListTexts().contains("Show - New"));
+    EXPECT_EQ(page->prevPreview->ctlViewer->Document(), document);
+}
+
+TEST_F(ReportList, AFolderLinkBackUpIsNotEnteredSoTheWalkEnds)
+{
+    WriteFile("Venue/a.orv_report", TemplateJSON("rig_data"));
+    ASSERT_TRUE(QFile::link(templates, templates + "/Venue/loop"));
+    const QList<FolderItem> files = ReportTemplateFolder::FindTemplateFiles(templates);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].Name(), "a.orv_report");
+}
+
+TEST_F(ReportList, TheFolderLiesBesideAWritableProgramElseInTheUserDataFolder)
+{
+    EXPECT_EQ(ReportTemplateFolder::FolderFor(programFolder), QDir(programFolder).filePath("Report Layout Templates"));
+    const QString userData
+        = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/com.kelm.orvane/Report Layout Templates";
+    EXPECT_EQ(ReportTemplateFolder::FolderFor(dir.filePath("does-not-exist")), userData);
+    EXPECT_EQ(ReportTemplateFolder::FolderFor(QString()), userData);
+}
+
+TEST_F(ReportList, ThePageHasItsDesignLayoutAndGrowsOnlyItsPreview)
+{
+    page->InitView();
+    page->show();
+    EXPECT_EQ(page->prevPreview->geometry(), QRect(20, 53, 859, 362));
+    EXPECT_EQ(page->popmReport->geometry(), QRect(82, 19, 250, 20));
+    EXPECT_FALSE(page->canvReportPrepProgress->isVisibleTo(page.get()));
+    EXPECT_EQ(page->lablPreparingReport->text(), "Preparing Report...");
+    EXPECT_TRUE(CaptionsFit(page.get()));
+    page->resize(1329, 611);
+    EXPECT_EQ(page->prevPreview->geometry(), QRect(20, 53, 1289, 538));
+    EXPECT_EQ(page->popmReport->geometry(), QRect(82, 19, 250, 20));
+}
+
+TEST_F(ReportList, ChoosingNoReportEmptiesThePreviewAndLeavesTheButtons)
+{
+    page->InitView();
+    page->prevPreview->ctlViewer->Document(std::make_shared<RKT_Doriza::Document>());
+    Choose("No Report");
+    page->UserActionDispatch("Toolbutton ReportRefresh");
+    EXPECT_FALSE(page->prevPreview->ctlViewer->Document());
+    EXPECT_TRUE(document->switches.isEmpty());
+    for (const char* action : {"Toolbutton ReportPrintCurrent", "Toolbutton ReportNext", "anything"})
+        page->UserActionDispatch(action);
+    EXPECT_TRUE(document->switches.isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+} // namespace
