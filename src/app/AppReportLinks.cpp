@@ -1,8 +1,10 @@
 #include "app/AppReportLinks.h"
 
+#include "app/dlogAbout.h"
 #include "app/dlogNameCopiedReportTemplate.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
+#include "reports/kit/ReportKitDialogs.h"
 
 #include <QVariant>
 
@@ -14,6 +16,11 @@ void Install()
         dlogNameCopiedReportTemplate dialog(&window);
         const QString name = dialog.ShowDialog(args.value(0).toString());
         return QVariant(QVariantList{name, dlogNameCopiedReportTemplate::IsAcceptableTemplateName(name)});
+    });
+    // The report designer's Help > About shows the program's own about box.
+    ReportKitDialogs::SetFactory(QStringLiteral("dlogAbout"), [](QWidget*, const QVariantList&) {
+        dlogAbout::ImplicitInstance()->exec();
+        return QVariant();
     });
 }
 

@@ -52,6 +52,15 @@ void winReportDesigner::InstallMenuHandlers()
     h.insert(QStringLiteral("FileSchemaZapper"), [this] { HandleSchemaZapper(); });
     h.insert(QStringLiteral("FilePrint"), [this] { HandlePrint(); });
     h.insert(QStringLiteral("FilePageSetup"), [this] { HandlePrintSetup(); });
+    const auto onCanvas = [this](void (PAF_PrintKit::DesignCanvas::*command)()) {
+        return [this, command] {
+            if (PAF_PrintKit::DesignCanvas* canvas = mctlDesigner->GetDesigner())
+                (canvas->*command)();
+        };
+    };
+    h.insert(QStringLiteral("EditCut"), onCanvas(&PAF_PrintKit::DesignCanvas::HandleEditCut));
+    h.insert(QStringLiteral("EditCopy"), onCanvas(&PAF_PrintKit::DesignCanvas::HandleEditCopy));
+    h.insert(QStringLiteral("EditPaste"), onCanvas(&PAF_PrintKit::DesignCanvas::HandleEditPaste));
     h.insert(QStringLiteral("EditUndo"), [this] { HandleUndo(); });
     h.insert(QStringLiteral("EditRedo"), [this] { HandleRedo(); });
     h.insert(QStringLiteral("ToolsPreferences"), [this] { ReportKitDialogs::Open(QStringLiteral("winPreferences"), this); });
@@ -140,10 +149,11 @@ void winReportDesigner::EnableMenuItems()
     if (const MenuItem::Ptr item = MenuItemNamed(QStringLiteral("ViewInvisibleItems")))
         item->Checked = mctlDesigner->ShowInvisibleItems();
 
-    // Copying, cutting and pasting wait for the design canvas's own
-    // clipboard support; until then they are offered nowhere.
-    for (const char* name : {"EditCopy", "EditCut", "EditPaste"})
-        set(name, false);
+    // The design canvas decides copying, cutting and pasting from its selection
+    // and the clipboard.
+    if (PAF_PrintKit::DesignCanvas* canvas = mctlDesigner->GetDesigner())
+        canvas->CopyCutPasteState(MenuItemNamed(QStringLiteral("EditCopy")).get(), MenuItemNamed(QStringLiteral("EditCut")).get(),
+                                  MenuItemNamed(QStringLiteral("EditPaste")).get());
 
     // The newest undo entry is a real step whenever it is not the "Initial
     // State" snapshot: the first edit after a save can be undone too.
