@@ -1,7 +1,9 @@
 #include "reports/ReportKitEntries.h"
 
+#include "reports/coded/dlogReportOptionsTimecode.h"
+
 namespace ReportKitEntries {
 
-void InstallAll() {}
+void InstallAll() { InstallCodedReportDialogs(); }
 
 } // namespace ReportKitEntries
