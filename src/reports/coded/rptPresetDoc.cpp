@@ -181,9 +181,10 @@ FwPicture rptPresetDoc::annotatedPhoto(RecordSet* row)
     if (bytes.isEmpty())
         return {};
     COffscreenPhoto photo(bytes, drawing->StringValue(), true);
-    // Kept encoded: a document of a thousand live 633 × 475 pictures would
-    // hold more than a gigabyte.
-    return FwPicture::fromImage(photo.GetPhotoPicture(), kPhotoQuality);
+    // Kept as its JPEG bytes alone, without the picture it was encoded from:
+    // a document of a thousand live 633 × 475 pictures holds more than a
+    // gigabyte. The viewer decodes each at the size it draws it.
+    return FwPicture::fromBytes(FwPicture::fromImage(photo.GetPhotoPicture(), kPhotoQuality).bytes());
 }
 
 RKT_Doriza::GroupItemPtr rptPresetDoc::CreateChannelItem(RecordSet* row)
