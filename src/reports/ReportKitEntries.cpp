@@ -1,6 +1,7 @@
 #include "reports/ReportKitEntries.h"
 
 #include "reports/ReportPageEntries.h"
+#include "reports/coded/dlogReportOptionsTimecode.h"
 #include "reports/datasource/DataSourceDialogs.h"
 #include "reports/kit/designer/DesignerWindows.h"
 #include "reports/kit/dialogs/BandScriptDialogs.h"
@@ -17,6 +18,7 @@ void InstallAll()
     InstallDesignerWindows();
     InstallDataSourceDialogs();
     InstallReportPageEntries();
+    InstallCodedReportDialogs();
 }
 
 } // namespace ReportKitEntries
