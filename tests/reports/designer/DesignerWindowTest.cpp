@@ -47,16 +47,6 @@ void WriteAll(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-// A page setup over the platform's printer setup, as the program makes them.
-struct PrinterPageSetup : IPageSetup {
-    PrinterSetup setup;
-    double HorizontalResolution() const override { return setup.HorizontalResolution(); }
-    double PageWidth() const override { return double(setup.PageWidth()); }
-    double PageHeight() const override { return double(setup.PageHeight()); }
-    QByteArray SetupString() const override { return setup.SetupString(); }
-    void SetupString(const QByteArray& s) override { setup.SetupString(s); }
-};
-
 // A print job that records its sheets.
 struct RecordingJob : IPrintJob {
     int first = 0, last = 0, copies = 1;
