@@ -99,3 +99,26 @@ RKT_Doriza::GroupItemPtr CodeReportFrame::MakeCueCaption(RecordSet* row, const R
 }
 
 QString CodeReportFrame::TodayText() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+RKT_Doriza::GroupItemPtr CodeReportFrame::MakeMovesPageHeader(const QString& title, const QString& cueList,
+                                                              const MovesHeaderStyles& styles) const
+{
+    const double W = double(GetPrintableWidth());
+    auto group = std::make_shared<RKT_Doriza::GroupItem>();
+    group->FieldName(QStringLiteral("PageHeader"));
+    group->Append(MakeRect(0, 0, 210, 29, styles.titleRect));
+    group->Append(MakeText(styles.titleText, title, 0, 3, 210, 29));
+    group->Append(MakeRect(0, 28, W, 16, styles.headerRect));
+    group->Append(MakeText(styles.infoBold, QStringLiteral("Show Name"), 2, 30, 70, 12));
+    group->Append(MakeLine(75, 28, 75, 42));
+    group->Append(MakeText(styles.info, RKT_Doriza::Required(mProductionInfo)->Title, 77, 30, 203, 12));
+    group->Append(MakeRect(0, 43, W, 16, styles.headerRect));
+    group->Append(MakeText(styles.infoBold, QStringLiteral("Cue List"), 2, 45, 70, 12));
+    group->Append(MakeLine(75, 43, 75, 57));
+    group->Append(MakeText(styles.info, cueList, 77, 45, 193, 12));
+    group->Append(MakeLine(270, 43, 270, 57));
+    group->Append(MakeText(styles.infoBold, QStringLiteral("Date Printed"), 272, 45, 90, 12));
+    group->Append(MakeLine(360, 43, 360, 57));
+    group->Append(MakeText(styles.info, TodayText(), 362, 45, 100, 12));
+    return group;
+}

@@ -71,6 +71,14 @@ protected:
     // Today's date in the system locale's short form, without a time.
     static QString TodayText();
 
+    // The page header of the move reports: the title box, then the show's
+    // name, the cue list and the date printed across the printable width.
+    struct MovesHeaderStyles {
+        RKT_Doriza::StyleSetPtr titleRect, titleText, headerRect, info, infoBold;
+    };
+    RKT_Doriza::GroupItemPtr MakeMovesPageHeader(const QString& title, const QString& cueList,
+                                                 const MovesHeaderStyles& styles) const;
+
     std::shared_ptr<CShowDatabase> mDatabase;
     CodeReportInput mInput;
     std::shared_ptr<CProductionInfo> mProductionInfo;

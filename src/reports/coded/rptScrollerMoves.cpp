@@ -309,24 +309,8 @@ RKT_Doriza::PagePtr rptScrollerMoves::CreatePage(int64_t top, int64_t left, doub
 
 RKT_Doriza::GroupItemPtr rptScrollerMoves::CreatePageHeader()
 {
-    const double W = double(GetPrintableWidth());
-    auto group = std::make_shared<RKT_Doriza::GroupItem>();
-    group->FieldName(QStringLiteral("PageHeader"));
-    group->Append(MakeRect(0, 0, 210, 29, oStyleTitleRect));
-    group->Append(MakeText(oStyleTitleText, QStringLiteral("Colour Moves"), 0, 3, 210, 29));
-    group->Append(MakeRect(0, 28, W, 16, oStyleHeaderRect));
-    group->Append(MakeText(oStyleInfoBold, QStringLiteral("Show Name"), 2, 30, 70, 12));
-    group->Append(MakeLine(75, 28, 75, 42));
-    group->Append(MakeText(oStyleInfo, RKT_Doriza::Required(mProductionInfo)->Title, 77, 30, 203, 12));
-    group->Append(MakeRect(0, 43, W, 16, oStyleHeaderRect));
-    group->Append(MakeText(oStyleInfoBold, QStringLiteral("Cue List"), 2, 45, 70, 12));
-    group->Append(MakeLine(75, 43, 75, 57));
-    group->Append(MakeText(oStyleInfo, mInput.scrollerMoveCueList, 77, 45, 193, 12));
-    group->Append(MakeLine(270, 43, 270, 57));
-    group->Append(MakeText(oStyleInfoBold, QStringLiteral("Date Printed"), 272, 45, 90, 12));
-    group->Append(MakeLine(360, 43, 360, 57));
-    group->Append(MakeText(oStyleInfo, TodayText(), 362, 45, 100, 12));
-    return group;
+    return MakeMovesPageHeader(QStringLiteral("Colour Moves"), mInput.scrollerMoveCueList,
+                               {oStyleTitleRect, oStyleTitleText, oStyleHeaderRect, oStyleInfo, oStyleInfoBold});
 }
 
 RKT_Doriza::GroupItemPtr rptScrollerMoves::CreateFooter(int64_t pageNumber, int64_t pageCount)
