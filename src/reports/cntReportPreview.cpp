@@ -36,13 +36,6 @@
 #include "reports/kit/strings/mStrings.h"
 #include "reports/kit/styles/PrintKitStyles.h"
 #include "reports/reportdb/CReportDBFile.h"
-#include "reports/reportdb/CReportDBFile_ChannelUsage.h"
-#include "reports/reportdb/CReportDBFile_CueList.h"
-#include "reports/reportdb/CReportDBFile_Positions.h"
-#include "reports/reportdb/CReportDBFile_PresetDoc.h"
-#include "reports/reportdb/CReportDBFile_RigData.h"
-#include "reports/reportdb/CReportDBFile_Timecode.h"
-#include "reports/reportdb/CReportDBFile_WheelLoad.h"
 #include "reports/reportdb/ORV_ReportDB.h"
 #include "reports/reportdb/ReportDBCancelled.h"
 #include "reports/winReportDesignerORV.h"
@@ -92,33 +85,6 @@ bool isCodeEntry(const QString& text)
 }
 
 bool contains(const QString& text, const QString& what) { return text.contains(what, Qt::CaseInsensitive); }
-
-template <class T>
-ORV_ReportDB::IReportDBFilePtr makeReportDB(const QString& type, bool forDesigner)
-{
-    return std::make_shared<T>(ORV_ReportDB::ReportDBContext::ForOpenShow(type), forDesigner);
-}
-
-// The report database class of a report type key; none for any other text.
-ORV_ReportDB::IReportDBFilePtr newReportDB(const QString& type, bool forDesigner)
-{
-    using namespace ORV_ReportDB;
-    if (type == QLatin1String("rig_data"))
-        return makeReportDB<CReportDBFile_RigData>(type, forDesigner);
-    if (type == QLatin1String("positions"))
-        return makeReportDB<CReportDBFile_Positions>(type, forDesigner);
-    if (type == QLatin1String("wheel_load"))
-        return makeReportDB<CReportDBFile_WheelLoad>(type, forDesigner);
-    if (type == QLatin1String("cue_list"))
-        return makeReportDB<CReportDBFile_CueList>(type, forDesigner);
-    if (type == QLatin1String("preset_doc"))
-        return makeReportDB<CReportDBFile_PresetDoc>(type, forDesigner);
-    if (type == QLatin1String("channel_usage"))
-        return makeReportDB<CReportDBFile_ChannelUsage>(type, forDesigner);
-    if (type == QLatin1String("timecode"))
-        return makeReportDB<CReportDBFile_Timecode>(type, forDesigner);
-    return nullptr;
-}
 
 // The preparation: fills the report database it was handed with the console
 // format it was handed, then posts its end to the page. It never reads the
@@ -676,7 +642,7 @@ void cntReportPreview::Action_NewTemplate()
     if (type.isEmpty())
         return;
     mORVTemplateFile = FolderItem();
-    ORV_ReportDB::IReportDBFilePtr reportDB = newReportDB(type, true);
+    ORV_ReportDB::IReportDBFilePtr reportDB = ORV_ReportDB::NewReportDB(type, true);
     if (!reportDB) {
         modMessages::ShowMessageDialog(QStringLiteral("An error occured trying to create the report."), QString(), nullptr);
         return;

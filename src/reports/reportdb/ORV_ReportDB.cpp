@@ -79,6 +79,14 @@ void Log(const QString& line) { modAppGlobals::WriteDebugLog(line, true); }
 
 } // namespace
 
+IReportDBFilePtr NewReportDB(const QString& type, bool forDesigner)
+{
+    for (const ReportTypeEntry& e : kReportTypes)
+        if (type == QLatin1String(e.key))
+            return e.make(ReportDBContext::ForOpenShow(type), forDesigner);
+    return nullptr;
+}
+
 IReportDBFilePtr ORV_LoadReportJSON(const QJsonObject& templateJson, bool forDesigner)
 {
     IReportDBFilePtr object;

@@ -28,6 +28,9 @@ namespace ORV_ReportDB {
 // the registered options asker fills the report options first, and the
 // object keeps them. `forDesigner` chooses the designer's file name.
 IReportDBFilePtr ORV_LoadReportJSON(const QJsonObject& templateJson, bool forDesigner);
+// A new report database object of a report type key ("rig_data", "timecode" …,
+// exactly as the types are written), for the open show; null for any other text.
+IReportDBFilePtr NewReportDB(const QString& type, bool forDesigner);
 // The same from a template file, read whole as UTF-8; an invalid item, a
 // missing or unreadable file and text that is no JSON object give null.
 IReportDBFilePtr ORV_LoadReportJSON(const FolderItem& templateFile, bool forDesigner);
