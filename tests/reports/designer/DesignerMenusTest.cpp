@@ -302,3 +302,30 @@ TEST_F(DesignerToolbar, ItemNamesAreMatchedWithoutRegardToCase)
     window->SetToolbarItem(QStringList{"NoSuchItem", "run"}, false);
     EXPECT_FALSE(window->tbMain1()->Run->isEnabled());
 }
+
+TEST_F(DesignerMenus, CutCopyAndPasteFollowTheCanvasSelectionAndClipboard)
+{
+    Connect();
+    window->RefreshMenus();
+    EXPECT_FALSE(Enabled("EditCopy"));
+    EXPECT_FALSE(Enabled("EditCut"));
+
+    // The new report's own title item, made by the designer, is copied like any other.
+    std::shared_ptr<PAF_PrintKit::PrintBand> body;
+    for (const auto& band : Canvas().aroBands)
+        if (!band->Items()->empty() && !body)
+            body = band;
+    ASSERT_TRUE(body);
+    Canvas().SelectItem(body->Items()->front());
+    window->RefreshMenus();
+    EXPECT_TRUE(Enabled("EditCopy"));
+    EXPECT_TRUE(Enabled("EditCut"));
+
+    // Copy puts the item on the clipboard, so Paste is offered and adds a second one.
+    const size_t items = body->Items()->size();
+    ASSERT_TRUE(window->ChooseMenuItem("EditCopy"));
+    window->RefreshMenus();
+    EXPECT_TRUE(Enabled("EditPaste"));
+    ASSERT_TRUE(window->ChooseMenuItem("EditPaste"));
+    EXPECT_EQ(body->Items()->size(), items + 1);
+}

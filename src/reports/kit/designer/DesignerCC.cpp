@@ -205,7 +205,7 @@ void DesignerCC::Init()
         title->Left = 0;
         title->Width = kDefaultBandWidth;
         title->Height = 18;
-        header->Items()->push_back(title);
+        header->AppendItem(title);
 
         auto printed = std::make_shared<PrintText>();
         canvas->ApplyDefaultStyle(*printed);
@@ -217,7 +217,7 @@ void DesignerCC::Init()
         printed->Width = printedWidth + 200;
         printed->Left = 0;
         printed->Top = 0;
-        footer->Items()->push_back(printed);
+        footer->AppendItem(printed);
 
         auto pages = std::make_shared<PrintText>();
         canvas->ApplyDefaultStyle(*pages);
@@ -229,7 +229,7 @@ void DesignerCC::Init()
         pages->Width = pagesWidth + 100;
         pages->Left = footer->Width - pages->Width - 1;
         pages->Top = 0;
-        footer->Items()->push_back(pages);
+        footer->AppendItem(pages);
     }
     canvas->Invalidate(false);
     canvas->UndoAdd(QStringLiteral("Initial State"));
