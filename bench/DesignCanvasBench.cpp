@@ -5,6 +5,7 @@
 //   build-test/bench/bench_DesignCanvasBench
 
 #include "platform/QPainterGraphics.h"
+#include "platform/ScriptedPrompts.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/layout/PrintBand.h"
 #include "reports/kit/layout/PrintField.h"
@@ -63,6 +64,10 @@ std::shared_ptr<PrintItem> makeItem(DesignCanvas& canvas, int i)
 }
 
 struct BenchCanvas {
+    // A restored page checks for items outside every band and says so; no one
+    // is there to answer a box during a measurement.
+    ScriptedPrompts prompts;
+    ScopedPrompts scoped{prompts};
     DesignCanvas canvas;
     BenchCanvas()
     {
@@ -137,7 +142,8 @@ void BM_26UndosAnd26Redos(benchmark::State& state)
         for (int i = 0; i < 26; ++i)
             canvas.UndoAdd(QStringLiteral("Step %1").arg(i));
         state.ResumeTiming();
-        for (int i = 0; i < 26; ++i) {
+        // The history keeps at most 26 entries; every one is undone, then redone.
+        while (!canvas.aroUndo.empty()) {
             auto entry = canvas.aroUndo.back();
             canvas.aroUndo.pop_back();
             auto current = canvas.UndoSetup();
@@ -145,7 +151,7 @@ void BM_26UndosAnd26Redos(benchmark::State& state)
             canvas.RedoAdd(current);
             canvas.RestoreUndo(*entry);
         }
-        for (int i = 0; i < 26; ++i) {
+        while (!canvas.aroRedo.empty()) {
             auto entry = canvas.aroRedo.back();
             canvas.aroRedo.pop_back();
             auto current = canvas.UndoSetup();
