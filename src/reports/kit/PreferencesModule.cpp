@@ -1,6 +1,7 @@
 #include "reports/kit/PreferencesModule.h"
 
 #include "common/WorkingFolder.h"
+#include "platform/AppResources.h"
 #include "platform/CredentialStore.h"
 #include "platform/DebugLog.h"
 #include "platform/FwText.h"
@@ -118,6 +119,12 @@ FolderItem AppDataFolder()
     if (!QFileInfo(path).isDir())
         QDir().mkpath(path);
     return FolderItem(path);
+}
+
+QImage AppIcon()
+{
+    static const QImage icon = AppResources::Picture(QStringLiteral("picAppIcon64.png"), false);
+    return icon;
 }
 
 FolderItem ImagesFolder()

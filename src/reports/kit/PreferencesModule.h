@@ -2,6 +2,7 @@
 
 #include "platform/FolderItem.h"
 
+#include <QImage>
 #include <QString>
 #include <QVariant>
 
@@ -22,6 +23,10 @@ void SetAppName(const QString& name);
 // The report preferences folder, created when it does not exist (a failure to
 // create it is not reported: whoever uses the folder then fails).
 FolderItem AppDataFolder();
+
+// The 64-pixel application icon ("picAppIcon64.png"), loaded by name on the
+// first call and kept; a null picture when the program ships none. Main thread.
+QImage AppIcon();
 
 // The folder "Images" inside AppDataFolder, created when missing; a failure to
 // create it raises an IOException.

@@ -1,9 +1,9 @@
 #include "reports/kit/dialogs/winInput.h"
 
-#include "platform/AppResources.h"
 #include "platform/Prompts.h"
 #include "platform/QPainterGraphics.h"
 #include "platform/QtPrompts.h"
+#include "reports/kit/PreferencesModule.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
 #include "reports/kit/strings/mStrings.h"
 
@@ -146,7 +146,7 @@ void winInput::reject()
 
 void winInput::iconCvs_Paint(FwGraphics& g)
 {
-    const QImage appIcon = AppResources::Picture(QStringLiteral("picAppIcon64.png"), false);
+    const QImage appIcon = PreferencesModule::AppIcon();
     if (!appIcon.isNull())
         g.DrawPicture(appIcon, 0, 0);
     const QImage note = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32).toImage();
