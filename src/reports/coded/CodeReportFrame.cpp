@@ -9,6 +9,7 @@
 #include "reports/kit/document/GroupItem.h"
 #include "reports/kit/document/LineItem.h"
 #include "reports/kit/document/RectItem.h"
+#include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
 
 #include <QDate>
@@ -99,6 +100,34 @@ RKT_Doriza::GroupItemPtr CodeReportFrame::MakeCueCaption(RecordSet* row, const R
 }
 
 QString CodeReportFrame::TodayText() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+CodeReportFrame::MovesHeaderStyles CodeReportFrame::MakeMovesHeaderStyles()
+{
+    const FwColor black(0, 0, 0);
+    const auto arial12 = [] {
+        auto style = std::make_shared<RKT_Doriza::StyleSet>();
+        style->TextFont(QStringLiteral("Arial"));
+        style->TextSize(12);
+        return style;
+    };
+    MovesHeaderStyles styles;
+    styles.info = arial12();
+    styles.infoBold = arial12();
+    styles.infoBold->TextBold(true);
+    styles.titleText = std::make_shared<RKT_Doriza::StyleSet>();
+    styles.titleText->TextSize(20);
+    styles.titleText->TextBold(true);
+    styles.titleText->TextColor(FwColor(0xFF, 0xFF, 0xFF));
+    styles.titleText->TextAlign(int(RKT_Doriza::TextAlignment::Center));
+    styles.titleRect = std::make_shared<RKT_Doriza::StyleSet>();
+    styles.titleRect->FillColor(black);
+    styles.titleRect->LineColor(black);
+    styles.titleRect->LineWidth(1);
+    styles.headerRect = std::make_shared<RKT_Doriza::StyleSet>();
+    styles.headerRect->LineColor(black);
+    styles.headerRect->LineWidth(1);
+    return styles;
+}
 
 RKT_Doriza::GroupItemPtr CodeReportFrame::MakeMovesPageHeader(const QString& title, const QString& cueList,
                                                               const MovesHeaderStyles& styles) const

@@ -76,6 +76,9 @@ protected:
     struct MovesHeaderStyles {
         RKT_Doriza::StyleSetPtr titleRect, titleText, headerRect, info, infoBold;
     };
+    // The five styles of that header: Arial 12 (plain and bold), a white bold
+    // 20-point centred title on a black box, black 1-point header boxes.
+    static MovesHeaderStyles MakeMovesHeaderStyles();
     RKT_Doriza::GroupItemPtr MakeMovesPageHeader(const QString& title, const QString& cueList,
                                                  const MovesHeaderStyles& styles) const;
 

@@ -75,24 +75,15 @@ rptIntenCueMoves::rptIntenCueMoves(RKT_Doriza::StyleSetPtr style, std::shared_pt
 
 void rptIntenCueMoves::CreateStyles()
 {
+    const MovesHeaderStyles header = MakeMovesHeaderStyles();
+    oStyleInfo = header.info;
+    oStyleInfoBold = header.infoBold;
+    oStyleTitleText = header.titleText;
+    oStyleTitleRect = header.titleRect;
+    oStyleHeaderRect = header.headerRect;
     oStyleDefault = arial(12);
-    oStyleInfo = arial(12);
-    oStyleInfoBold = arial(12);
-    oStyleInfoBold->TextBold(true);
     oStyleDefaultItalic = arial(12);
     oStyleDefaultItalic->TextItalic(true);
-    oStyleTitleText = newStyle();
-    oStyleTitleText->TextSize(20);
-    oStyleTitleText->TextBold(true);
-    oStyleTitleText->TextColor(FwColor(0xFF, 0xFF, 0xFF));
-    oStyleTitleText->TextAlign(kCentre);
-    oStyleTitleRect = newStyle();
-    oStyleTitleRect->FillColor(FwColor(0, 0, 0));
-    oStyleTitleRect->LineColor(FwColor(0, 0, 0));
-    oStyleTitleRect->LineWidth(1);
-    oStyleHeaderRect = newStyle();
-    oStyleHeaderRect->LineColor(FwColor(0, 0, 0));
-    oStyleHeaderRect->LineWidth(1);
     oStyleUpChan = tokenStyle(FwColor(0, 0, 0xFF));
     oStyleDownChan = tokenStyle(FwColor(0, 0xFF, 0));
     oStyleTrackChan = tokenStyle(FwColor(0xFF, 0, 0xFF));

@@ -61,21 +61,15 @@ rptScrollerMoves::rptScrollerMoves(RKT_Doriza::StyleSetPtr style, std::shared_pt
 
 void rptScrollerMoves::CreateStyles()
 {
+    const MovesHeaderStyles header = MakeMovesHeaderStyles();
+    oStyleInfo = header.info;
+    oStyleInfoBold = header.infoBold;
+    oStyleTitleText = header.titleText;
+    oStyleTitleRect = header.titleRect;
+    oStyleHeaderRect = header.headerRect;
     oStyleDefault = arial(12);
-    oStyleInfo = arial(12);
-    oStyleInfoBold = arial(12);
-    oStyleInfoBold->TextBold(true);
     oStyleDefaultItalic = arial(12);
     oStyleDefaultItalic->TextItalic(true);
-    oStyleTitleText = std::make_shared<RKT_Doriza::StyleSet>();
-    oStyleTitleText->TextSize(20);
-    oStyleTitleText->TextBold(true);
-    oStyleTitleText->TextColor(FwColor(0xFF, 0xFF, 0xFF));
-    oStyleTitleText->TextAlign(kCentre);
-    oStyleTitleRect = std::make_shared<RKT_Doriza::StyleSet>();
-    oStyleTitleRect->FillColor(kBlack);
-    oStyleTitleRect->LineColor(kBlack);
-    oStyleTitleRect->LineWidth(1);
     oStyleChanHeaderText = arial(12);
     oStyleChanHeaderText->TextBold(true);
     oStyleChanHeaderText->TextAlign(kCentre);
@@ -83,9 +77,6 @@ void rptScrollerMoves::CreateStyles()
     oStyleGroupHeaderText = arial(10);
     oStyleGroupHeaderText->TextBold(false);
     oStyleGroupHeaderText->TextAlign(kCentre);
-    oStyleHeaderRect = std::make_shared<RKT_Doriza::StyleSet>();
-    oStyleHeaderRect->LineColor(kBlack);
-    oStyleHeaderRect->LineWidth(1);
     oStyleColourNormal = cellText(kBlack);
     oStyleColourLiveMove = cellText(kBlack);
     oStyleColourLiveMove->FillColor(FwColor(0xFF, 0xFF, 0));
