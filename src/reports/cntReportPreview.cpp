@@ -15,7 +15,7 @@
 #include "cues/IConsoleDataViewDocument.h"
 #include "records/CShowDatabase.h"
 #include "reports/CReportTemplate.h"
-#include "reports/ReportOptionValues.h"
+#include "reports/modReportOptions.h"
 #include "reports/coded/CodedReports.h"
 #include "reports/ORV_DesignerCC.h"
 #include "reports/ReportTemplateFileType.h"
@@ -390,9 +390,9 @@ std::shared_ptr<IRKTCodeReport> cntReportPreview::createCodeReport(const QString
     if (const auto* console = dynamic_cast<const IConsoleDataViewDocument*>(document))
         input.trackedCueData = console->TrackedCueDataDB();
     input.channelUsage = ORV_ReportDB::CurrentChannelUsage();
-    input.cueMovesSequence = gCueMovesSequence;
+    input.cueMovesSequence = modReportOptions::mCueMovesSequenceID;
     input.scrollerMoveCueList = gScrollerMoveCueList;
-    input.scrollerMoveGroups = gScrollerMoveGroups;
+    input.scrollerMoveGroups = gScrollerMoveGroupUUIDs;
     auto database = std::make_shared<CShowDatabase>();
     database->ConnectToDatabase(ShowDBTools::GetShowDB());
     if (codeReportMaker())

@@ -1,14 +1,12 @@
 #include "reports/dlogReportOptions_CueMoves.h"
 
 #include "common/modMessages.h"
-#include "reports/ReportOptionValues.h"
+#include "reports/modReportOptions.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-
-QString gCueMovesSequence;
 
 dlogReportOptions_CueMoves::dlogReportOptions_CueMoves(const QStringList& sequenceIDs, QWidget* parent) : QDialog(parent)
 {
@@ -58,7 +56,7 @@ bool dlogReportOptions_CueMoves::ShowDialog()
 
 void dlogReportOptions_CueMoves::SetOptions()
 {
-    gCueMovesSequence = popmSequence->currentIndex() < 0 ? QString() : popmSequence->currentText();
+    modReportOptions::mCueMovesSequenceID = popmSequence->currentIndex() < 0 ? QString() : popmSequence->currentText();
 }
 
 void dlogReportOptions_CueMoves::pushOK_Action()

@@ -8,7 +8,7 @@ class QLabel;
 class QPushButton;
 
 // Asks which cue list the intensity cue moves report covers. OK stores the
-// chosen SequenceID (empty when none is chosen) in gCueMovesSequence; Cancel
+// chosen SequenceID (empty when none is chosen) in modReportOptions::mCueMovesSequenceID; Cancel
 // and Escape store nothing. The rows are the show's sequence IDs in the
 // show's sequence order.
 class dlogReportOptions_CueMoves : public QDialog {

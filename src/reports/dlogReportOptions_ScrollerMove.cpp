@@ -4,7 +4,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
-#include "reports/ReportOptionValues.h"
+#include "reports/modReportOptions.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,9 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-
-QString gScrollerMoveCueList;
-QStringList gScrollerMoveGroups;
 
 dlogReportOptions_ScrollerMove::dlogReportOptions_ScrollerMove(const QStringList& sequenceIDs, QWidget* parent) : QDialog(parent)
 {
@@ -103,12 +100,12 @@ bool dlogReportOptions_ScrollerMove::ShowDialog()
 
 void dlogReportOptions_ScrollerMove::SetOptions()
 {
-    gScrollerMoveGroups.clear();
+    gScrollerMoveGroupUUIDs.clear();
     for (int i = 0; i < listGroups->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = listGroups->topLevelItem(i);
         const QString uuid = row->data(0, Qt::UserRole).toString();
         if (row->checkState(0) == Qt::Checked && !uuid.isEmpty())
-            gScrollerMoveGroups << uuid;
+            gScrollerMoveGroupUUIDs << uuid;
     }
     gScrollerMoveCueList = popmCueList->currentIndex() < 0 ? QString() : popmCueList->currentText();
 }

@@ -11,7 +11,7 @@ class QTreeWidget;
 // Asks which cue list and which channel groups the colour moves report
 // covers. OK stores the chosen cue list (empty when none) in
 // gScrollerMoveCueList and the UUIDs of the ticked groups, in list order and
-// empty ones skipped, in gScrollerMoveGroups; Cancel stores nothing. The cue
+// empty ones skipped, in gScrollerMoveGroupUUIDs; Cancel stores nothing. The cue
 // list remembered from the last OK is preselected (letter case ignored, the
 // last equal row wins); no group starts ticked.
 class dlogReportOptions_ScrollerMove : public QDialog {

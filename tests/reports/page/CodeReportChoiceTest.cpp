@@ -1,7 +1,7 @@
 #include "PageSupport.h"
 
 #include "records/CShowDatabase.h"
-#include "reports/ReportOptionValues.h"
+#include "reports/modReportOptions.h"
 #include "reports/coded/CodeReportInput.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/preview/IRKTCodeReport.h"
@@ -42,7 +42,7 @@ protected:
         ReportKitDialogs::SetFactory("dlogReportOptions_CueMoves", [this](QWidget*, const QVariantList&) {
             dialogs << "cue moves";
             if (!cancelOptions)
-                gCueMovesSequence = "7";
+                modReportOptions::mCueMovesSequenceID = "7";
             return QVariant(!cancelOptions);
         });
         ReportKitDialogs::SetFactory("dlogReportOptions_ScrollerMove", [this](QWidget*, const QVariantList&) {
@@ -53,9 +53,9 @@ protected:
     void TearDown() override
     {
         cntReportPreview::SetCodeReportMaker({});
-        gCueMovesSequence.clear();
+        modReportOptions::mCueMovesSequenceID.clear();
         gScrollerMoveCueList.clear();
-        gScrollerMoveGroups.clear();
+        gScrollerMoveGroupUUIDs.clear();
         ReportPageTest::TearDown();
     }
     bool Finished(int count)
@@ -108,7 +108,7 @@ TEST_F(CodeReportChoice, MoveReportsAskTheirOptionsAndRunAfterCancelWithTheEarli
     EXPECT_EQ(inputs.back().cueMovesSequence, "7") << "Cancel keeps the options stored before";
 
     gScrollerMoveCueList = "2";
-    gScrollerMoveGroups = QStringList{"G1", "G2"};
+    gScrollerMoveGroupUUIDs = QStringList{"G1", "G2"};
     Choose("Code - QHV Colour Moves");
     ASSERT_TRUE(Finished(3));
     EXPECT_EQ(inputs.back().scrollerMoveCueList, "2");

@@ -1,4 +1,4 @@
-#include "reports/ReportOptionValues.h"
+#include "reports/modReportOptions.h"
 #include "reports/dlogReportOptions_CueMoves.h"
 #include "reports/kit/designer/IPageSetup.h"
 #include "support/CaptionFit.h"
@@ -43,7 +43,7 @@ TEST(PrinterPageSetup, AnswersThePrinterSetupsPaperAndKeepsAForeignSettingsText)
 
 class CueMovesOptions : public ::testing::Test {
 protected:
-    void TearDown() override { gCueMovesSequence.clear(); }
+    void TearDown() override { modReportOptions::mCueMovesSequenceID.clear(); }
     // Shows the dialog, picks the row and presses the button.
     bool Run(const QStringList& sequences, int row, bool ok, bool* arrowWhileShown = nullptr)
     {
@@ -70,13 +70,13 @@ TEST_F(CueMovesOptions, OKStoresTheChosenSequenceAndCancelKeepsTheEarlierOne)
     ASSERT_TRUE(QGuiApplication::overrideCursor());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
-    EXPECT_EQ(gCueMovesSequence, "10");
+    EXPECT_EQ(modReportOptions::mCueMovesSequenceID, "10");
 
     EXPECT_FALSE(Run({"1", "2"}, 0, false));
-    EXPECT_EQ(gCueMovesSequence, "10");
+    EXPECT_EQ(modReportOptions::mCueMovesSequenceID, "10");
 
     EXPECT_TRUE(Run({}, -1, true)) << "a show without cue lists";
-    EXPECT_EQ(gCueMovesSequence, "");
+    EXPECT_EQ(modReportOptions::mCueMovesSequenceID, "");
 }
 
 } // namespace

@@ -7,10 +7,14 @@
 // (never saved, kept when shows change): written by the options dialogs' OK on
 // the main thread and handed to a report as values when it is made, so no
 // report thread reads them.
+namespace modReportOptions {
 
 // The SequenceID chosen for the intensity cue moves report; empty until chosen.
-extern QString gCueMovesSequence;
+extern QString mCueMovesSequenceID;
+
+} // namespace modReportOptions
+
 // The cue list and the UUIDs of the channel groups chosen for the colour
 // moves report, in the dialog's order.
 extern QString gScrollerMoveCueList;
-extern QStringList gScrollerMoveGroups;
+extern QStringList gScrollerMoveGroupUUIDs;
