@@ -4,6 +4,7 @@
 #include "reports/kit/dialogs/ccOKCancel.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/parameters/ccDynamicBoolean.h"
+#include "reports/parameters/ccDynamicDateTime.h"
 #include "reports/parameters/ccDynamicList.h"
 #include "reports/parameters/ccDynamicNumeric.h"
 #include "reports/parameters/ccDynamicQueryList.h"
@@ -88,6 +89,8 @@ itrDynamicRows* dlgParameterAskUser::MakeRow(const PAF_DatabaseKit::QueryConditi
             return new ccDynamicStrings;
         if (is(type, "Boolean") || is(type, "Byte"))
             return new ccDynamicBoolean;
+        if (is(type, "Date") || is(type, "DateTime") || is(type, "Timestamp") || is(type, "Time"))
+            return new ccDynamicDateTime;
         return nullptr;
     }
     if (is(kind, "Query"))
