@@ -62,7 +62,7 @@ const char* const kInterfaceNames
       "This_report_uses_a_table which_does_not_exist which_is_not_present_in You_have_a_script_refere "
       "Add_Bands Add_Constant Add_Line Change_Data_Filter Delete_Items Header_Label_s Label_s_Left "
       "Nudge_Down Nudge_Left Nudge_Right Nudge_Up Page_Size New_Image New_Line New_Oval New_Rect New_Text "
-      "Bottom Right_2 Top ";
+      "Bottom Right_2 Top The_value_entered_is_greater_than_the_maximum_value ";
 
 const char* const kDesignerNames
     = "About_Doriza_Designer Add_Barcode Connection_string_malformed Constants_Editor Couldnt_connect_to_db "
@@ -81,13 +81,13 @@ TEST_F(StringsTest, NamesArePinnedModuleByModule)
     EXPECT_EQ(mDesignerStrings::ConstantNames(), words(kDesignerNames));
     EXPECT_EQ(mDesignerStrings::ConstantNames().size(), 17);
     EXPECT_EQ(mStrings::InterfaceConstantNames(), words(kInterfaceNames));
-    EXPECT_EQ(mStrings::InterfaceConstantNames().size(), 285);
+    EXPECT_EQ(mStrings::InterfaceConstantNames().size(), 286);
     const QStringList compiler = mStrings::CompilerConstantNames();
     EXPECT_EQ(compiler.size(), 154);
     EXPECT_EQ(compiler.last(), "Unknown_Script_Error");
     QStringList all = mStrings::InterfaceConstantNames() + compiler;
     all.removeDuplicates();
-    EXPECT_EQ(all.size(), 285 + 154) << "a name is taken twice";
+    EXPECT_EQ(all.size(), 286 + 154) << "a name is taken twice";
 }
 
 TEST_F(StringsTest, DefaultTextsKeepEveryCharacter)

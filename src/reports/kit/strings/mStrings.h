@@ -305,6 +305,7 @@
     TEXT(Bottom, "Bottom") \
     SAME(Right_2, Right) \
     TEXT(Top, "Top") \
+    TEXT(The_value_entered_is_greater_than_the_maximum_value, "The value entered is greater than the maximum value (%1)") \
     COMPILER(Syntax_does_not_make_sen, "Syntax does not make sense.") \
     COMPILER(Type_mismatch, "Type mismatch.") \
     COMPILER(The_parsers_internal_st, "The parser's internal stack has overflowed.") \
