@@ -1,5 +1,5 @@
 #pragma once
 
 // Installs the dialog table entries of the data-source dialogs
-// ("winDBConnection", "winDBRelations").
+// ("winDBConnection", "winDBRelations", "winDBFilter").
 void InstallDataSourceDialogs();

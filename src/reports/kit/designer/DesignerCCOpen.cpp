@@ -291,9 +291,7 @@ void DesignerCC::EditDataFilter()
         return;
     DesignCanvas* canvas = GetDesigner();
     const auto& wrapper = canvas->oDBWrapper ? canvas->oDBWrapper : oDBWrapper;
-    winDBFilter filter;
-    filter.winParent = window();
-    auto conditions = filter.Display(oDBWrapper, wrapper->oDBInfo->aroQueryConditions, canvas->ReportFields());
+    auto conditions = RequestDataFilter(window(), oDBWrapper, wrapper->oDBInfo->aroQueryConditions, canvas->ReportFields());
     if (!conditions)
         return;
     canvas->UndoAdd(mStrings::Change_Data_Filter());
