@@ -1,6 +1,7 @@
 #include "reports/ReportKitEntries.h"
 
 #include "reports/ReportPageEntries.h"
+#include "reports/ScrollerMoveEntries.h"
 #include "reports/coded/dlogReportOptionsTimecode.h"
 #include "reports/datasource/DataSourceDialogs.h"
 #include "reports/kit/designer/DesignerWindows.h"
@@ -19,6 +20,7 @@ void InstallAll()
     InstallDataSourceDialogs();
     InstallReportPageEntries();
     InstallCodedReportDialogs();
+    InstallScrollerMoveData();
 }
 
 } // namespace ReportKitEntries
