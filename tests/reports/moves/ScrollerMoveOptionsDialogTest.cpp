@@ -50,10 +50,7 @@ protected:
         gScrollerMoveGroupUUIDs.clear();
     }
     static QTreeWidget* groups(dlogReportOptions_ScrollerMove& d) { return d.findChild<QTreeWidget*>("listGroups"); }
-    static void check(dlogReportOptions_ScrollerMove& d, int row)
-    {
-        groups(d)->topLevelItem(row)->setCheckState(0, Qt::Checked);
-    }
+    static void check(dlogReportOptions_ScrollerMove& d, int row) { groups(d)->topLevelItem(row)->setCheckState(0, Qt::Checked); }
 };
 
 TEST_F(ScrollerMoveOptionsTest, ShowsItsControlsWithOKLeftOfCancel)
