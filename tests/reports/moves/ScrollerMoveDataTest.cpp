@@ -6,6 +6,7 @@
 #include "db/TestShowDocument.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "platform/OrvException.h"
+#include "reports/ScrollerMoveEntries.h"
 #include "reports/coded/CodeReportInput.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +393,37 @@ TEST_F(ScrollerMoveDataTest, ABuildOnAWorkerReadsOnlyItsInput)
     ShowDBTools::SetShowDBProvider(&show);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetCueChannelParameterData(1, 1), "Red");
+}
+
+TEST_F(ScrollerMoveDataTest, TheTrackedDataHasAnIndexForOneChannelOfOneCueListInCueOrder)
+{
+    QStringList plan;
+    ASSERT_TRUE(tracked->SelectEach("EXPLAIN QUERY PLAN SELECT rowID, CueNumber, ParameterName1 FROM ChannelData "
+                                    "WHERE SequenceID = ? AND Channel = ? ORDER BY CueNumberAsNumeric",
+                                    {}, [&](const SQLiteRow& r) {
+                                        plan << r.Text(r.ColumnCount() - 1);
+                                        return true;
+                                    }));
+    ASSERT_EQ(plan.size(), 1) << plan.join('|').toStdString();
+    EXPECT_TRUE(plan[0].contains("SequenceID=? AND Channel=?")) << plan[0].toStdString();
+}
+
+TEST_F(ScrollerMoveDataTest, TheColourMovesReportIsGivenThisDataSetAtStartUp)
+{
+    const IScrollerMoveData::Maker previous = IScrollerMoveData::SetMaker({});
+    InstallScrollerMoveData();
+    const IScrollerMoveData::Maker maker = IScrollerMoveData::CurrentMaker();
+    IScrollerMoveData::SetMaker(previous);
+    ASSERT_TRUE(maker);
+    row(7, "3", 100, {{"Scroller", "F2"}});
+    CodeReportInput input;
+    input.scrollerMoveCueList = "S1";
+    input.scrollerMoveGroups = {group("1", "A", {"C7"})};
+    input.trackedCueData = tracked;
+    const auto data = maker(show.db, input);
+    ASSERT_TRUE(dynamic_cast<CScrollerMove_Data*>(data.get()));
+    EXPECT_EQ(data->GetCueNumber(1), "3");
+    EXPECT_EQ(data->GetCueChannelParameterData(1, 1), "F2");
 }
 
 // ---- Queries ----
