@@ -171,9 +171,8 @@ public:
 void BM_ColourMoves(benchmark::State& state)
 {
     Show show;
-    auto previous
-        = IScrollerMoveData::SetMaker([](const std::shared_ptr<SQLiteDatabase>&, const std::shared_ptr<SQLiteDatabase>&,
-                                         const QString&, const QStringList&) { return std::make_shared<BenchMoveData>(); });
+    auto previous = IScrollerMoveData::SetMaker(
+        [](const std::shared_ptr<SQLiteDatabase>&, const CodeReportInput&) { return std::make_shared<BenchMoveData>(); });
     CodeReportInput input;
     input.scrollerMoveCueList = QStringLiteral("1");
     input.scrollerMoveGroups = {QStringLiteral("G")};

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppWindows.h"
+#include "app/floatTimeCode.h"
 #include "common/DebugMenuItem.h"
 #include "common/IDiagnosticsHost.h"
 #include "common/dlogDebugCueList.h"
@@ -106,9 +107,10 @@ void Install(App& app)
     });
     DebugMenuItem::SetAction(QStringLiteral("Web Server"), [] { (new dlogWebServer())->show(); });
     DebugMenuItem::SetAction(QStringLiteral("Database"), [] { (new windDbaseViewer())->show(); });
-    // The timecode display and the equipment count open through the window
-    // table, which says so in the debug log until their windows are there.
-    DebugMenuItem::SetAction(QStringLiteral("Timecode"), [] { AppWindows::Open(QStringLiteral("floatTimeCode")); });
+    // Every choice opens one more timecode window; none is looked for or kept.
+    DebugMenuItem::SetAction(QStringLiteral("Timecode"), [] { (new floatTimeCode())->ShowDialog(); });
+    // The equipment count opens through the window table, which says so in the
+    // debug log until its window is there.
     DebugMenuItem::SetAction(QStringLiteral("Counting"), [] { AppWindows::Open(QStringLiteral("windCountOutput")); });
 }
 

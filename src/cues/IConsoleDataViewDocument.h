@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class SQLiteDatabase;
@@ -35,6 +36,11 @@ public:
     virtual QString GetEOSLabel(const QString& key) const = 0;
     // The in-memory tracked cue data; null while none is built.
     virtual std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const { return nullptr; }
+    // The largest number of parameter slots its rows use; 100 without rows.
+    virtual int64_t TrackedCueDataSlotCount() const { return 100; }
+    // GetEOSLabel for another thread: the lookup holds the cache itself, so it
+    // outlives a show that closes; empty when there is no cache.
+    virtual std::function<QString(const QString&)> EOSLabelLookup() const { return {}; }
 
     // The current document window as this interface; null when no show is
     // open (or the window has no console data views).

@@ -2842,3 +2842,10 @@ void windMain::UpdateShowDatabaseFromVersion_2()
 }
 
 QString windMain::GetEOSLabel(const QString& key) const { return mEOSLabelCache ? mEOSLabelCache->GetLabel(key) : key; }
+
+std::function<QString(const QString&)> windMain::EOSLabelLookup() const
+{
+    if (!mEOSLabelCache)
+        return {};
+    return [cache = mEOSLabelCache](const QString& key) { return cache->GetLabel(key); };
+}

@@ -277,6 +277,8 @@ public:
     bool HasEOSLabelCache() const override { return mEOSLabelCache != nullptr; }
     QString GetEOSLabel(const QString& key) const override;
     std::shared_ptr<SQLiteDatabase> TrackedCueDataDB() const override { return mTrackedCueData(); }
+    int64_t TrackedCueDataSlotCount() const override { return GetSQLMaxParametersForTrackedCueData(); }
+    std::function<QString(const QString&)> EOSLabelLookup() const override;
 
     // Makes this window the current document of the program: App.mDocument,
     // the commands' document window, the show database provider and the

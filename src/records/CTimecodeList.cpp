@@ -1,9 +1,9 @@
 #include "records/CTimecodeList.h"
 
+#include "common/modTextTimeUtils.h"
 #include "platform/FwText.h"
 
 #include <QStringList>
-#include <cmath>
 
 KE_FIELD_TABLE(CTimecodeList)
 {
@@ -32,13 +32,26 @@ QString singleSpaced(const QString& action)
     return text;
 }
 
+// The format has no escape for its own delimiters, so a TAB, CR or LF inside a
+// value would change the entry's field count and readers would drop it whole.
+QString flatValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')))
+        return value;
+    QString text = value;
+    for (QChar& c : text)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return text;
+}
+
 } // namespace
 
 void CTimecodeList::addEntry(const QString& tag, const QStringList& fields)
 {
     QString entry = tag;
     for (const QString& field : fields)
-        entry += FieldDelimiter() + field;
+        entry += FieldDelimiter() + flatValue(field);
     TCEventList += entry + EntryDelimiter();
 }
 
@@ -63,17 +76,11 @@ void CTimecodeList::AddEventList_EOS_Macro(const QString& targetID, const QStrin
 
 QString CTimecodeList::FormatTimecodeMA2(const QString& time) const
 {
-    int rate = 100;
+    double rate = 100;
     for (int r : {24, 25, 30})
         if (fw::TextEquals(TCFPS, QString::number(r) + QStringLiteral(" FPS")))
             rate = r;
-    const int64_t v = fw::ValInt(time);
-    const int64_t seconds = v / 30;
-    const int64_t hours = seconds / 3600;
-    const int64_t minutes = (seconds % 3600) / 60;
-    const int64_t frames = int64_t(std::llround(double(v % 30) / 30.0 * rate));
-    auto two = [](int64_t n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return two(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') + two(seconds % 60) + QLatin1Char(':') + two(frames);
+    return modTextTimeUtils::FormatMA2Timecode(modTextTimeUtils::WholePart(modTextTimeUtils::NumberValue(time)), rate);
 }
 
 void CTimecodeList::AddEventList_MA2_Track(const QString& name, const QString& trackIndex, const QString& active,
@@ -96,8 +103,8 @@ void CTimecodeList::AddEventList_MA2_Cue(const QString& subTrackIndex, const QSt
 void CTimecodeList::AddEventList_MA2_Fader(const QString& subTrackIndex, const QString& eventIndex, const QString& time,
                                            const QString& faderCommand, const QString& faderLevel)
 {
-    addEntry(QStringLiteral("[FADER]"),
-             {subTrackIndex, eventIndex, FormatTimecodeMA2(time), faderCommand, fw::Str(fw::Val(faderLevel) * 100.0)});
+    addEntry(QStringLiteral("[FADER]"), {subTrackIndex, eventIndex, FormatTimecodeMA2(time), faderCommand,
+                                         modTextTimeUtils::DefaultNumberText(modTextTimeUtils::NumberValue(faderLevel) * 100.0)});
 }
 
 void CTimecodeList::AddEventList_MA2_Action(const QString& subTrackIndex, const QString& eventIndex, const QString& time,

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 // One show control (timecode) list: its events are held as one text of
-// entries, each a tag and tab-separated fields ended by CR LF.
+// entries, each a tag and tab-separated fields ended by CR LF. The appends only
+// ever add to that text; a TAB, CR or LF inside a value is written as a blank,
+// so no value can split its entry. Numbers in texts read as their leading
+// number (0 without one). One thread at a time.
 class CTimecodeList : public KE_ActiveRecord_Base {
     KE_RECORD(CTimecodeList)
 public:

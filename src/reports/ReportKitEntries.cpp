@@ -1,6 +1,7 @@
 #include "reports/ReportKitEntries.h"
 
 #include "reports/ReportPageEntries.h"
+#include "reports/ScrollerMoveEntries.h"
 #include "reports/coded/dlogReportOptionsTimecode.h"
 #include "reports/datasource/DataSourceDialogs.h"
 #include "reports/kit/designer/DesignerWindows.h"
@@ -21,6 +22,7 @@ void InstallAll()
     InstallReportPageEntries();
     InstallCodedReportDialogs();
     InstallParameterPrompt();
+    InstallScrollerMoveData();
 }
 
 } // namespace ReportKitEntries

@@ -387,8 +387,11 @@ std::shared_ptr<IRKTCodeReport> cntReportPreview::createCodeReport(const QString
     IDocumentWindow* document = IDocumentWindow::Current();
     if (document)
         input.consoleDataFormat = document->GetConsoleDataFormat();
-    if (const auto* console = dynamic_cast<const IConsoleDataViewDocument*>(document))
+    if (const auto* console = dynamic_cast<const IConsoleDataViewDocument*>(document)) {
         input.trackedCueData = console->TrackedCueDataDB();
+        input.trackedSlotCount = console->TrackedCueDataSlotCount();
+        input.eosLabel = console->EOSLabelLookup();
+    }
     input.channelUsage = ORV_ReportDB::CurrentChannelUsage();
     input.cueMovesSequence = modReportOptions::mCueMovesSequenceID;
     input.scrollerMoveCueList = gScrollerMoveCueList;

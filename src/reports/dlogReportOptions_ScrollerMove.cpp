@@ -4,6 +4,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
+#include "platform/ModalWorkGuard.h"
 #include "reports/modReportOptions.h"
 
 #include <QComboBox>
@@ -73,7 +74,7 @@ void dlogReportOptions_ScrollerMove::PopulateGroupList()
 {
     listGroups->clear();
     const std::shared_ptr<RecordSet> rs
-        = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Groups ORDER BY GroupIDAsNumeric"));
+        = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT UUID, GroupID, GroupName FROM Groups ORDER BY GroupIDAsNumeric"));
     if (!rs)
         return;
     auto text = [&](const char* column) {
@@ -91,6 +92,8 @@ void dlogReportOptions_ScrollerMove::PopulateGroupList()
 
 bool dlogReportOptions_ScrollerMove::ShowDialog()
 {
+    // The dialog reads the show while it is up: the show must not close under it.
+    ModalWorkGuard hold;
     PopulateGroupList();
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     exec();

@@ -1,6 +1,7 @@
 #include "AppTestFixture.h"
 
 #include "app/AppWindows.h"
+#include "app/floatTimeCode.h"
 #include "platform/DebugLog.h"
 
 #include "common/CIPCCommand.h"
@@ -137,9 +138,12 @@ TEST_F(DebugMenuEntriesTest, TheEntriesOpenTheirWindowsWithOrWithoutAShow)
     EXPECT_TRUE(prompts.shown().isEmpty());
     DebugLog::Capture log;
     choose(QStringLiteral("Timecode..."));
+    choose(QStringLiteral("Timecode..."));
+    EXPECT_EQ(open<floatTimeCode>().size(), 2);
+    for (floatTimeCode* window : open<floatTimeCode>())
+        window->close();
     choose(QStringLiteral("Counting..."));
-    EXPECT_EQ(log.lines(), (QStringList{AppWindows::NotAvailableLogLine(QStringLiteral("floatTimeCode")),
-                                        AppWindows::NotAvailableLogLine(QStringLiteral("windCountOutput"))}));
+    EXPECT_EQ(log.lines(), (QStringList{AppWindows::NotAvailableLogLine(QStringLiteral("windCountOutput"))}));
 }
 
 TEST_F(DebugMenuEntriesTest, TheTerminalHeldIsTheLastOneOpened)

@@ -129,6 +129,12 @@ std::shared_ptr<CTrackedCueData> CTrackedCueData::Create()
             QStringLiteral("CREATE INDEX TrackedData_SequenceCue_Index ON ChannelData (SequenceID,CueNumberAsNumeric)")))
         Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
                                    + db->ErrorMessage());
+    // The colour moves data reads one channel of one sequence in cue order; without
+    // this SQLite takes the sequence index and walks every channel's rows.
+    if (!db->SQLExecute(QStringLiteral(
+            "CREATE INDEX TrackedData_SequenceChannel_Index ON ChannelData (SequenceID,Channel,CueNumberAsNumeric)")))
+        Prompts::instance().MsgBox(QStringLiteral("Tracked Cue Data Index Database Error") + QLatin1Char('\n')
+                                   + db->ErrorMessage());
     return data;
 }
 

@@ -17,9 +17,16 @@ int64_t thrdImportMA2Timecode::Save()
         deleteAllRows(QStringLiteral("TimecodeList"));
     }
     int64_t count = 0;
+    if (mSession.mTimecodeLists.empty())
+        return count;
+    SetProgressTextLine2(QStringLiteral("Saving Timecode Lists..."));
     for (const auto& list : mSession.mTimecodeLists) {
+        if (!list)
+            continue;
         list->ChangeDatabase(mCtx.db, QStringLiteral("TimecodeList"));
-        saveRecord(*list, QStringLiteral("Timecode Save Object Error: "));
+        // A refused list raises, and the run's guard rolls the whole file back.
+        saveRecord(*list, QStringLiteral("Timecode List Save Object Error: "));
+        LogText(QStringLiteral("Timecode List : (ID: ") + QString::number(list->TCNumber) + QStringLiteral(") ") + list->TCName);
         ++count;
     }
     return count;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class SQLiteDatabase;
@@ -24,6 +25,13 @@ struct CodeReportInput {
     // The show window's in-memory tracked cue data (table ChannelData); null
     // until it has been built. Only read.
     std::shared_ptr<SQLiteDatabase> trackedCueData;
+    // The largest number of parameter slots a row of that data uses; 100
+    // without data or rows.
+    int64_t trackedSlotCount = 100;
+    // The Eos label of a preset or palette reference (the reference itself when
+    // the show's cache has none); empty when the show window holds no cache.
+    // It holds the cache and locks it, so the report's worker may call it.
+    std::function<QString(const QString&)> eosLabel;
     // The intensity cue moves options: the sequence to report.
     QString cueMovesSequence;
     // The colour moves options: the cue list text as its dialog shows it and

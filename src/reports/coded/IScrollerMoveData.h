@@ -7,6 +7,7 @@
 #include <memory>
 
 class SQLiteDatabase;
+struct CodeReportInput;
 
 // What the colour moves report reads of its move data: for one cue list and
 // the chosen channel groups, the channel columns (group after group), the
@@ -33,11 +34,11 @@ public:
     // "G", the group's number, ": " and its name.
     virtual QString GetGroupName(int64_t group) const = 0;
 
-    // Builds the move data of a cue list and groups from the show's connection
-    // and the tracked cue data (null when not built), on the report's worker.
+    // Builds the move data of the input's cue list and groups from the show's
+    // connection and what the input took of the show window (the tracked cue
+    // data, its slot count, the console and its labels), on the report's worker.
     using Maker = std::function<std::shared_ptr<IScrollerMoveData>(const std::shared_ptr<SQLiteDatabase>& show,
-                                                                   const std::shared_ptr<SQLiteDatabase>& tracked,
-                                                                   const QString& cueList, const QStringList& groups)>;
+                                                                   const CodeReportInput& input)>;
     // The subsystem that owns the move data installs its maker at start-up
     // (main thread); an empty one removes it. Returns the previous maker.
     static Maker SetMaker(Maker maker);

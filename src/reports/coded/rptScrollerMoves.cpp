@@ -110,7 +110,7 @@ void rptScrollerMoves::CreateReport()
         DebugLog::write(QStringLiteral("CScrollerMove_Data is not available yet"));
         return;
     }
-    mGroupData = RKT_Doriza::Required(maker(RKT_Doriza::Required(mDatabase)->Database(), mInput.trackedCueData, cueList, groups));
+    mGroupData = RKT_Doriza::Required(maker(RKT_Doriza::Required(mDatabase)->Database(), mInput));
     const int64_t N = mGroupData->GetChannelCount();
     const int64_t C = mGroupData->GetCueCount();
 

@@ -62,13 +62,12 @@ protected:
     {
         CodeReportTest::SetUp();
         data = std::make_shared<FakeMoveData>();
-        previous = IScrollerMoveData::SetMaker([this](const std::shared_ptr<SQLiteDatabase>& showDB,
-                                                      const std::shared_ptr<SQLiteDatabase>&, const QString& cueList,
-                                                      const QStringList& groups) {
-            madeWith = {cueList, groups.join(',')};
-            EXPECT_EQ(showDB, show);
-            return data;
-        });
+        previous
+            = IScrollerMoveData::SetMaker([this](const std::shared_ptr<SQLiteDatabase>& showDB, const CodeReportInput& made) {
+                  madeWith = {made.scrollerMoveCueList, made.scrollerMoveGroups.join(',')};
+                  EXPECT_EQ(showDB, show);
+                  return data;
+              });
         input.scrollerMoveCueList = "1";
         input.scrollerMoveGroups = {"uuid-a"};
     }

@@ -1,0 +1,5 @@
+#include "reports/ScrollerMoveEntries.h"
+
+#include "reports/CScrollerMove_Data.h"
+
+void InstallScrollerMoveData() { IScrollerMoveData::SetMaker(CScrollerMove_Data::ReportMaker()); }
