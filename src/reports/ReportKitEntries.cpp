@@ -7,6 +7,7 @@
 #include "reports/kit/dialogs/BandScriptDialogs.h"
 #include "reports/kit/dialogs/SmallDialogEntries.h"
 #include "reports/kit/propertylist/PropertyListDialogs.h"
+#include "reports/parameters/ParameterSetupDialogs.h"
 
 namespace ReportKitEntries {
 
@@ -19,6 +20,7 @@ void InstallAll()
     InstallDataSourceDialogs();
     InstallReportPageEntries();
     InstallCodedReportDialogs();
+    InstallParameterSetupDialog();
 }
 
 } // namespace ReportKitEntries
