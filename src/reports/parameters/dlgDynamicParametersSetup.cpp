@@ -223,7 +223,15 @@ dlgDynamicParametersSetup::dlgDynamicParametersSetup(QWidget* parent) : QDialog(
         const bool handled = lstUserValues_CellKeyDown(row, column, key);
         // A Tab that moved the edit is done: the list's own Tab handling would
         // close the cell just opened.
-        return handled || mUserValues->ActiveCell() != before;
+        if (handled || mUserValues->ActiveCell() != before)
+            return true;
+        // Return ends the edit with its text, as the list would, and goes no
+        // further: passed on, it would press OK and close the dialog as well.
+        if (key == QString(QChar(13))) {
+            mUserValues->CloseActiveCell(true);
+            return true;
+        }
+        return false;
     };
 
     mOKCancel->OpenStep();
@@ -240,8 +248,9 @@ void dlgDynamicParametersSetup::Display(const std::shared_ptr<QueryCondition>& c
     moQueryCondition = condition;
     mSaved = false;
     Load();
-    if (parentWidget())
-        move(parentWidget()->window()->geometry().center() - rect().center());
+    const QWidget* over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (over && over != this)
+        move(over->geometry().center() - rect().center());
     exec();
 }
 

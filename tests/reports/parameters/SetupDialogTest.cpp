@@ -75,6 +75,37 @@ TEST_F(SetupDialogTest, IsBuiltWithItsControlsInPlaceAndNoPanelShown)
     EXPECT_TRUE(CaptionsFit(&d));
 }
 
+TEST_F(SetupDialogTest, TabGoesFromTheButtonsThroughTheShownFieldsOfTheGroupAndPage)
+{
+    auto c = condition("sqlite|Integer", "Default");
+    dlgDynamicParametersSetup d;
+    QStringList order;
+    RunModal(
+        d,
+        [&] {
+            auto tabOrder = [&] {
+                QStringList names;
+                QWidget* w = d.ccOKCancel1()->pbLeft();
+                do {
+                    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+                        names << w->objectName();
+                    w = w->nextInFocusChain();
+                } while (w != d.ccOKCancel1()->pbLeft());
+                return names;
+            };
+            EXPECT_EQ(tabOrder(),
+                      (QStringList{"pbLeft", "pbRight", "txtUserLabel", "txtMinValue", "txtMaxValue", "pmInterfaceType"}));
+            chooseType(d, "User");
+            EXPECT_EQ(tabOrder(),
+                      (QStringList{"pbLeft", "pbRight", "txtUserLabel", "pmInterfaceType", "lstUserValues", "btnAdd"}));
+            chooseType(d, "Query");
+            EXPECT_EQ(tabOrder(),
+                      (QStringList{"pbLeft", "pbRight", "txtUserLabel", "pmInterfaceType", "txtQuery", "chkOptionalSelect"}));
+            clickCancel(d);
+        },
+        [&] { d.Display(c); });
+}
+
 TEST_F(SetupDialogTest, ADateConditionOpensOnItsBoundsAndOKStoresThemAsTyped)
 {
     auto c = condition("sqlite|Date", "default");
@@ -201,6 +232,16 @@ TEST_F(SetupDialogTest, UserListRowsAreAddedEditedWithTabAndSavedInOrder)
             list->ActiveCell()->setText("b");
             QTest::keyClick(list->ActiveCell(), Qt::Key_Return);
             EXPECT_EQ(editing(list), std::make_pair(int64_t(-1), int64_t(-1)));
+            // Return ends the edit only; it does not press OK as well.
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(d.WasSaved());
+            // Escape drops the edit and leaves the dialog open too.
+            list->EditCell(0, 1);
+            list->ActiveCell()->setText("dropped");
+            QTest::keyClick(list->ActiveCell(), Qt::Key_Escape);
+            EXPECT_EQ(editing(list), std::make_pair(int64_t(-1), int64_t(-1)));
+            EXPECT_EQ(list->Cell(0, 1), "New User Tag");
+            EXPECT_TRUE(d.isVisible());
             list->Cell(0, 0, "A");
             list->Cell(0, 1, "a");
             list->Cell(1, 0, "B");
