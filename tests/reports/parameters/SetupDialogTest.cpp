@@ -1,5 +1,6 @@
 #include "SetupDialogSupport.h"
 
+#include "platform/OrvException.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/parameters/ParameterSetupDialogs.h"
 #include "support/CaptionFit.h"
@@ -387,4 +388,8 @@ TEST_F(SetupDialogTest, ANewConditionOpensWithNoTypeAndTheTableEntryAnswersWheth
         ReportKitDialogs::Open("dlgDynamicParametersSetup", nullptr, {QVariant::fromValue(std::shared_ptr<QueryCondition>())}),
         QVariant(false));
     ReportKitDialogs::SetFactory("dlgDynamicParametersSetup", {});
+
+    dlgDynamicParametersSetup direct;
+    EXPECT_THROW(direct.Display(nullptr), NilObjectException);
+    EXPECT_FALSE(direct.isVisible());
 }
