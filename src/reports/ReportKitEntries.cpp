@@ -9,6 +9,7 @@
 #include "reports/kit/dialogs/SmallDialogEntries.h"
 #include "reports/kit/propertylist/PropertyListDialogs.h"
 #include "reports/parameters/ParameterPrompt.h"
+#include "reports/parameters/ParameterSetupDialogs.h"
 
 namespace ReportKitEntries {
 
@@ -23,6 +24,7 @@ void InstallAll()
     InstallCodedReportDialogs();
     InstallParameterPrompt();
     InstallScrollerMoveData();
+    InstallParameterSetupDialog();
 }
 
 } // namespace ReportKitEntries

@@ -219,6 +219,13 @@ void ccDate::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, mBackdrop);
 }
 
+void ccDate::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (mDate)
+        mDate->resize(width(), mDate->height());
+}
+
 void ccDate::setShownMonth(int v) { mScrollBar->setValue(CalendarPicker::HeldMonthIndex(v)); }
 
 void ccDate::DidShow()

@@ -119,6 +119,8 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The date line alone follows the picker's width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Open();

@@ -187,6 +187,13 @@ TEST(DatePicker, IsLaidOutAsDesignedWithTheWeekdayNamesAndTheirColours)
     for (QWidget* w : picker.findChildren<QWidget*>())
         EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
     EXPECT_TRUE(ccDate::getPicture(QStringLiteral("not a picture")).isNull());
+    // Wider: the date line alone grows; taller moves nothing.
+    picker.show();
+    picker.resize(300, 260);
+    EXPECT_EQ(picker.lblDate()->geometry(), QRect(0, 177, 300, 24));
+    EXPECT_EQ(picker.lblMonth()->geometry(), QRect(108, 8, 102, 18));
+    EXPECT_EQ(picker.LC(41)->geometry(), QRect(182, 149, 30, 22));
+    picker.resize(222, 201);
     EXPECT_TRUE(CaptionsFit(&picker));
     // The longest heading of the range fits its label too.
     picker.OpenDate = std::make_shared<QDateTime>(QDate(2088, 9, 1), QTime(0, 0));
