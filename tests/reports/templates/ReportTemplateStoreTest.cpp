@@ -162,6 +162,21 @@ TEST_F(StoreTest, TheShowListIsInTheDatabasesTextOrderAndKnowsEachRowsUUID)
     EXPECT_TRUE(ReportTemplateStore(nullptr, folder, {}).ShowTemplates().isEmpty()) << "no show, no rows";
 }
 
+TEST_F(StoreTest, AFailedShowQueryIsLoggedAndCountsAsNoRows)
+{
+    ASSERT_TRUE(show->SQLExecute("DROP TABLE ReportTemplates"));
+    ReportTemplateStore store = Store();
+    EXPECT_TRUE(store.ShowTemplates().isEmpty());
+    EXPECT_FALSE(store.DoesDBReportExist("Rig"));
+    const QStringList lines = log.lines().filter("ERROR SQLSelect : ");
+    ASSERT_EQ(lines.size(), 2) << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(lines[0].startsWith("ERROR SQLSelect : SELECT rowID, Template_Name FROM ReportTemplates ORDER BY "
+                                    "Template_Name ErrorCode : 1 Message: no such table"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("WHERE Template_Name = ?")) << lines[1].toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 TEST_F(StoreTest, TheFolderWalkIsDepthFirstAndLeavesFolderLinksAlone)
 {
     WriteFile("b.orv_report", "{}");
