@@ -196,6 +196,9 @@ public:
     // "Help" beside the program when its folder is writable, else in the
     // per-user data folder, like the scripts.
     QString HelpFolder() const;
+    // "Report Layout Templates" beside the program when its folder is
+    // writable, else in the per-user data folder, like the scripts.
+    QString ReportTemplatesFolder() const;
     // Asks every loaded script to stop; waits for none.
     void StopAllScripts();
     // Asks the script at that index to stop; nothing outside the list.

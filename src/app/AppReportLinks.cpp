@@ -1,12 +1,19 @@
 #include "app/AppReportLinks.h"
 
+#include "app/App.h"
 #include "app/dlogAbout.h"
 #include "app/dlogNameCopiedReportTemplate.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
+#include "reports/ReportTemplateFolder.h"
+#include "reports/cntReportPreview.h"
+#include "reports/dlogManageReports.h"
 #include "reports/kit/ReportKitDialogs.h"
 
+#include <QPointer>
 #include <QVariant>
+
+QString App::ReportTemplatesFolder() const { return ReportTemplateFolder::FolderFor(ProgramFolder()); }
 
 namespace AppReportLinks {
 
@@ -16,6 +23,26 @@ void Install()
         dlogNameCopiedReportTemplate dialog(&window);
         const QString name = dialog.ShowDialog(args.value(0).toString());
         return QVariant(QVariantList{name, dlogNameCopiedReportTemplate::IsAcceptableTemplateName(name)});
+    });
+    // The template manager works on the window's show and the program's
+    // template folder; afterwards the reports view lists the show's templates
+    // anew, so a template deleted there is never offered.
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogManageReports"), [](windMain& window, const QVariantList&) {
+        QPointer<windMain> show(&window);
+        {
+            dlogManageReports dialog(
+                window.showDB, App::instance().ReportTemplatesFolder(),
+                [show] {
+                    if (show)
+                        show->MakeShowDocumentDirty();
+                },
+                &window);
+            dialog.ShowDialog();
+        }
+        if (show)
+            if (cntReportPreview* view = show->viewReportPreview())
+                view->RefreshReportList();
+        return QVariant();
     });
     // The report designer's Help > About shows the program's own about box.
     ReportKitDialogs::SetFactory(QStringLiteral("dlogAbout"), [](QWidget*, const QVariantList&) {

@@ -1,12 +1,28 @@
 #include "reports/dlogReportOptions_CueMoves.h"
 
 #include "common/modMessages.h"
+#include "cues/IConsoleDataViewDocument.h"
+#include "platform/ModalWorkGuard.h"
 #include "reports/modReportOptions.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+QStringList currentShowSequences()
+{
+    const IConsoleDataViewDocument* document = IConsoleDataViewDocument::Current();
+    return document ? document->ConsoleDataSequences() : QStringList();
+}
+
+} // namespace
+
+dlogReportOptions_CueMoves::dlogReportOptions_CueMoves(QWidget* parent)
+    : dlogReportOptions_CueMoves(currentShowSequences(), parent)
+{}
 
 dlogReportOptions_CueMoves::dlogReportOptions_CueMoves(const QStringList& sequenceIDs, QWidget* parent) : QDialog(parent)
 {
@@ -34,6 +50,8 @@ dlogReportOptions_CueMoves::dlogReportOptions_CueMoves(const QStringList& sequen
     pushCancel->setGeometry(197, 52, 80, 20);
     pushCancel->setAutoDefault(false);
 
+    setTabOrder(popmSequence, pushOK);
+    setTabOrder(pushOK, pushCancel);
     connect(pushOK, &QPushButton::clicked, this, [this] { pushOK_Action(); });
     connect(pushCancel, &QPushButton::clicked, this, [this] { pushCancel_Action(); });
     Event_Open(sequenceIDs);
@@ -44,10 +62,13 @@ void dlogReportOptions_CueMoves::Event_Open(const QStringList& sequenceIDs)
     modMessages::SwapButtonPositions(pushOK, pushCancel);
     popmSequence->clear();
     popmSequence->addItems(sequenceIDs);
+    // A combo box chooses its first row as it is filled; the dialog chooses none.
+    popmSequence->setCurrentIndex(-1);
 }
 
 bool dlogReportOptions_CueMoves::ShowDialog()
 {
+    ModalWorkGuard hold;
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     exec();
     QGuiApplication::restoreOverrideCursor();

@@ -1,0 +1,336 @@
+#include "reports/ReportTemplateStore.h"
+
+#include "common/modAppGlobals.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLiteRow.h"
+#include "db/ShowDBQuery.h"
+#include "platform/DragData.h"
+#include "platform/FwText.h"
+#include "platform/Prompts.h"
+#include "reports/CReportTemplate.h"
+#include "reports/ReportTemplateFileType.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kTable = QStringLiteral("ReportTemplates");
+const QString kUnableToWrite = QStringLiteral("Unable to write file.");
+
+void addFolder(const QString& path, QList<ReportTemplateStore::FolderTemplate>& files)
+{
+    const QFileInfoList entries
+        = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) {
+            // A link to a folder may lead back up the tree: it is not entered.
+            if (!entry.isSymLink())
+                addFolder(entry.filePath(), files);
+        } else if (entry.isFile() && IsReportTemplateFileName(entry.fileName())) {
+            files.append({entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath())});
+        }
+    }
+}
+
+// The file name a template is written under, or empty when its name leaves
+// nothing to name a file by.
+QString fileNameFor(const QString& templateName)
+{
+    if (templateName.trimmed().isEmpty())
+        return QString();
+    const QString clean = DragData::CleanFileName(templateName);
+    // The cleaner answers "-" for a name it emptied.
+    if (clean.trimmed().isEmpty() || (clean == QLatin1String("-") && !templateName.contains(QLatin1Char('-'))))
+        return QString();
+    return clean + ReportTemplateFileType()->Extensions;
+}
+
+} // namespace
+
+ReportTemplateStore::ReportTemplateStore(std::shared_ptr<SQLiteDatabase> show, QString folder,
+                                         std::function<void()> markShowChanged, Prompts* prompts)
+    : mShow(std::move(show)), mFolder(std::move(folder)), mMarkShowChanged(std::move(markShowChanged)), mPrompts(prompts)
+{}
+
+Prompts& ReportTemplateStore::prompts() const { return mPrompts ? *mPrompts : Prompts::instance(); }
+
+void ReportTemplateStore::markChanged() const
+{
+    if (mMarkShowChanged)
+        mMarkShowChanged();
+}
+
+QString ReportTemplateStore::DuplicateNameMessage()
+{
+    return QStringLiteral("A Report Template already exists in the show with that name.");
+}
+
+QString ReportTemplateStore::DeleteQuestion(const QString& name)
+{
+    return QStringLiteral("Are you sure you want to Delete from the show the Report Template ? ") + fw::EndOfLine() + name;
+}
+
+// ===================================================================
+// Lists
+// ===================================================================
+
+QList<ReportTemplateStore::ShowTemplate> ReportTemplateStore::ShowTemplates() const
+{
+    QList<ShowTemplate> rows;
+    if (!mShow)
+        return rows;
+    const QString sql = QStringLiteral("SELECT rowID, Template_Name FROM ReportTemplates ORDER BY Template_Name");
+    const bool ok = mShow->SelectEach(sql, {}, [&rows](const SQLiteRow& row) {
+        rows.append({row.Integer(0), row.Text(1)});
+        return true;
+    });
+    if (!ok) {
+        ShowDBQuery::LogSelectError(*mShow, sql);
+        rows.clear();
+    }
+    return rows;
+}
+
+QString ReportTemplateStore::UUIDOfRow(int64_t rowID) const
+{
+    QString uuid;
+    if (!mShow)
+        return uuid;
+    const QString sql = QStringLiteral("SELECT UUID FROM ReportTemplates WHERE rowID = ?");
+    const bool ok = mShow->SelectEach(
+        sql, [rowID](SQLiteBinder& b) { b.Integer(0, rowID); },
+        [&uuid](const SQLiteRow& row) {
+            uuid = row.Text(0);
+            return false;
+        });
+    if (!ok)
+        ShowDBQuery::LogSelectError(*mShow, sql);
+    return uuid;
+}
+
+QList<ReportTemplateStore::FolderTemplate> ReportTemplateStore::FolderTemplates() const
+{
+    const QFileInfo folder(mFolder);
+    if (!folder.isDir()) {
+        modAppGlobals::WriteDebugLog(folder.fileName());
+        return {};
+    }
+    return TemplatesUnder(folder.absoluteFilePath());
+}
+
+QList<ReportTemplateStore::FolderTemplate> ReportTemplateStore::TemplatesUnder(const QString& folder)
+{
+    QList<FolderTemplate> files;
+    if (QFileInfo(folder).isDir())
+        addFolder(folder, files);
+    return files;
+}
+
+QString ReportTemplateStore::TemplateNameOfFile(const QString& displayName)
+{
+    const QString& extension = ReportTemplateFileType()->Extensions;
+    QString name = displayName;
+    const qsizetype at = name.indexOf(extension, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        name.remove(at, extension.size());
+    return name;
+}
+
+bool ReportTemplateStore::DoesDBReportExist(const QString& name) const
+{
+    if (!mShow)
+        return false;
+    bool found = false;
+    const QString sql = QStringLiteral("SELECT rowID FROM ReportTemplates WHERE Template_Name = ?");
+    const bool ok = mShow->SelectEach(
+        sql, [&name](SQLiteBinder& b) { b.Text(0, name); },
+        [&found](const SQLiteRow&) {
+            found = true;
+            return false;
+        });
+    if (!ok) {
+        ShowDBQuery::LogSelectError(*mShow, sql);
+        return false;
+    }
+    return found;
+}
+
+// ===================================================================
+// File to show
+// ===================================================================
+
+bool ReportTemplateStore::MoveToShow(const QString& displayName, const QString& path)
+{
+    const QString name = TemplateNameOfFile(displayName);
+    if (DoesDBReportExist(name)) {
+        prompts().MsgBox(DuplicateNameMessage());
+        return false;
+    }
+    FileToDB(name, path);
+    return true;
+}
+
+bool ReportTemplateStore::FileToDB(const QString& name, const QString& path)
+{
+    if (!mShow)
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompts().MsgBox(QStringLiteral("Unable to read file."));
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed) {
+        prompts().MsgBox(QStringLiteral("Unable to read file."));
+        return false;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (bytes.isEmpty())
+        return false;
+
+    CReportTemplate record(mShow, kTable);
+    record.Template_Name = name;
+    record.Template_Data = QString::fromUtf8(bytes);
+    record.Save();
+    if (record.Error()) {
+        prompts().MsgBox(QStringLiteral("Error adding report to DB.") + fw::EndOfLine() + record.ErrorMessage());
+        return false;
+    }
+    markChanged();
+    return true;
+}
+
+// ===================================================================
+// Show templates
+// ===================================================================
+
+std::shared_ptr<CReportTemplate> ReportTemplateStore::loadTemplate(const QString& uuid) const
+{
+    auto record = std::make_shared<CReportTemplate>(uuid, mShow, kTable);
+    record->Load();
+    return record;
+}
+
+bool ReportTemplateStore::DeleteTemplate(const QString& uuid, const QString& name)
+{
+    if (uuid.isEmpty() || !mShow)
+        return false;
+    Prompts::Dialog question;
+    question.icon = Prompts::Icon::Caution;
+    question.actionCaption = QStringLiteral("Delete");
+    question.cancelVisible = true;
+    question.alternateVisible = false;
+    question.message = DeleteQuestion(name);
+    question.explanation = QStringLiteral("You will not be unable to undo this action. ");
+    if (prompts().ShowDialog(question) != Prompts::Button::Action)
+        return false;
+
+    const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
+    if (record->Error()) {
+        prompts().MsgBox(record->ErrorMessage());
+        return true;
+    }
+    // Gone already: there is nothing to delete, only a list to bring up to date.
+    if (record->IsNew())
+        return true;
+    record->Delete();
+    if (record->Error()) {
+        prompts().MsgBox(record->ErrorMessage());
+        return true;
+    }
+    markChanged();
+    return true;
+}
+
+bool ReportTemplateStore::RenameTemplate(const QString& uuid, const QString& name, const NameAsker& askName)
+{
+    if (uuid.isEmpty() || !mShow || !askName)
+        return false;
+    const QString newName = askName(name + QStringLiteral("_copy"));
+    if (newName.isEmpty())
+        return false;
+    if (DoesDBReportExist(newName)) {
+        prompts().MsgBox(DuplicateNameMessage());
+        return false;
+    }
+    const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
+    if (record->Error()) {
+        prompts().MsgBox(record->ErrorMessage());
+        return true;
+    }
+    // A save of a record whose row is gone would insert a template without its
+    // text; the list is only brought up to date instead.
+    if (record->IsNew())
+        return true;
+    record->Template_Name = newName;
+    record->Save();
+    if (record->Error()) {
+        prompts().MsgBox(record->ErrorMessage());
+        return true;
+    }
+    markChanged();
+    return true;
+}
+
+// ===================================================================
+// Show to file
+// ===================================================================
+
+bool ReportTemplateStore::CopyToFile(const QString& uuid)
+{
+    if (uuid.isEmpty() || !mShow)
+        return false;
+    const std::shared_ptr<CReportTemplate> record = loadTemplate(uuid);
+    if (record->IsNew())
+        return false;
+    return DBToFile(*record);
+}
+
+bool ReportTemplateStore::DBToFile(const CReportTemplate& reportTemplate)
+{
+    const QString fileName = fileNameFor(reportTemplate.Template_Name);
+    const QDir folder(mFolder);
+    const QString path = QDir::cleanPath(folder.absoluteFilePath(fileName));
+    if (fileName.isEmpty() || QFileInfo(path).absolutePath() != QDir::cleanPath(folder.absolutePath())) {
+        prompts().MsgBox(kUnableToWrite);
+        return true;
+    }
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink()) {
+        prompts().MsgBox(QStringLiteral("File with that name already exists."));
+        return false;
+    }
+
+    // Written beside the target and renamed into place, so the name never shows
+    // a half-written file; the rename refuses to replace a file that appeared
+    // meanwhile. The folder is never made here: without it the write fails.
+    const QByteArray bytes = reportTemplate.Template_Data.toUtf8();
+    QTemporaryFile temporary(folder.filePath(QStringLiteral(".orvane-template-XXXXXX")));
+    bool written = temporary.open() && temporary.write(bytes) == bytes.size() && temporary.flush()
+                   && ::fsync(temporary.handle()) == 0
+                   && temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                               | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // QTemporaryFile's own rename (while open) has no copy fallback that could
+    // overwrite; afterwards the file is the template and must stay.
+    if (written && temporary.rename(path))
+        temporary.setAutoRemove(false);
+    else
+        written = false;
+    if (!written) {
+        prompts().MsgBox(QFileInfo::exists(path) ? QStringLiteral("File with that name already exists.") : kUnableToWrite);
+        return true;
+    }
+    return true;
+}
