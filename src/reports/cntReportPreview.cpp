@@ -276,7 +276,7 @@ void cntReportPreview::BuildReportList()
         popmReport->addItem(entry);
 
     const std::shared_ptr<RecordSet> rs
-        = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM ReportTemplates ORDER BY Template_Name"));
+        = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT Template_Name, UUID FROM ReportTemplates ORDER BY Template_Name"));
     if (rs && rs->RecordCount() > 0) {
         auto text = [&](const char* column) {
             const DatabaseField* f = rs->Field(QString::fromLatin1(column));
