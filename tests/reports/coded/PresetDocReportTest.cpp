@@ -4,13 +4,10 @@
 #include "db/CProductionInfo.h"
 #include "db/RecordSet.h"
 #include "reports/coded/rptPresetDoc.h"
-#include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/thread/RKT_Thread.h"
 
 #include <QElapsedTimer>
 #include <QThread>
-
-#include <atomic>
 
 namespace {
 
@@ -316,24 +313,13 @@ TEST_F(PresetDocTest, AStopWhilePhotosAreBeingMadeEndsTheRunWithoutAnErrorAndThe
             AddChannel(uuid, c, 0, {{"Image1", photos[size_t(c)]}});
     }
     RKT_Thread thread;
-    std::atomic<bool> cancelled{false};
-    std::atomic<bool> otherError{false};
+    RunOutcome outcome;
     std::shared_ptr<rptPresetDoc> report;
-    thread.Run = [&](RKT_Thread&) {
-        try {
-            report->CreateReport();
-        } catch (const ReportRunCancelled&) {
-            cancelled = true;
-            throw;
-        } catch (...) {
-            otherError = true;
-            throw;
-        }
-    };
+    thread.Run = [&](RKT_Thread&) { outcome.Watch([&] { report->CreateReport(); }); };
     const auto start = [&] {
         report = std::make_shared<rptPresetDoc>(database);
         report->SetPrinterSetup(setup);
-        cancelled = otherError = false;
+        outcome.Reset();
         thread.Start();
     };
 
@@ -342,20 +328,20 @@ TEST_F(PresetDocTest, AStopWhilePhotosAreBeingMadeEndsTheRunWithoutAnErrorAndThe
     start();
     ASSERT_TRUE(thread.Wait(120000));
     const qint64 full = whole.elapsed();
-    EXPECT_FALSE(cancelled.load());
-    EXPECT_FALSE(otherError.load());
+    EXPECT_FALSE(outcome.cancelled.load());
+    EXPECT_FALSE(outcome.otherError.load());
     ASSERT_EQ(report->GetDocument()->PageCount(), 40);
 
     start();
     QThread::msleep(std::max<qint64>(1, full / 4));
     thread.Kill();
     ASSERT_TRUE(thread.Wait(120000));
-    EXPECT_TRUE(cancelled.load());
-    EXPECT_FALSE(otherError.load());
+    EXPECT_TRUE(outcome.cancelled.load());
+    EXPECT_FALSE(outcome.otherError.load());
     EXPECT_LT(report->GetDocument()->PageCount(), 40) << "stopped midway, after " << full / 4 << " of " << full << " ms";
 
     start();
     ASSERT_TRUE(thread.Wait(120000));
-    EXPECT_FALSE(otherError.load());
+    EXPECT_FALSE(outcome.otherError.load());
     EXPECT_EQ(report->GetDocument()->PageCount(), 40);
 }
