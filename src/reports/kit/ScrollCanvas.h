@@ -19,10 +19,10 @@ class SCScrollBar;
 // The canvas opens once: when its holder calls Event_Open after building its
 // controls, or else at its first show. Opening binds the bars, sets them and
 // then raises the canvas's own open event (HandleOpen), where a subclass does
-// its own set-up; the subclass is then free to name an event of its own Open.
-// The wheel always scrolls: a subclass does not handle it itself. Nothing here reports
-// an error: out-of-range positions are clamped, unbound axes scroll by code
-// and wheel alone. The bar links are links between controls of one window;
+// its own set-up (the name leaves Open free for a subclass's event to its
+// host). The wheel always scrolls. Nothing here reports an error:
+// out-of-range positions are clamped, unbound axes scroll by code and wheel
+// alone. The bar links are links between controls of one window;
 // neither side owns the other, and each drops the link when the other goes.
 // Main thread only.
 class ScrollCanvas : public QWidget {
