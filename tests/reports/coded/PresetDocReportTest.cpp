@@ -333,12 +333,12 @@ TEST_F(PresetDocTest, AStopWhilePhotosAreBeingMadeEndsTheRunWithoutAnErrorAndThe
     ASSERT_EQ(report->GetDocument()->PageCount(), 40);
 
     start();
-    QThread::msleep(std::max<qint64>(1, full / 4));
+    QThread::msleep(std::max<qint64>(1, full / 8));
     thread.Kill();
     ASSERT_TRUE(thread.Wait(120000));
     EXPECT_TRUE(outcome.cancelled.load());
     EXPECT_FALSE(outcome.otherError.load());
-    EXPECT_LT(report->GetDocument()->PageCount(), 40) << "stopped midway, after " << full / 4 << " of " << full << " ms";
+    EXPECT_LT(report->GetDocument()->PageCount(), 40) << "stopped midway, after " << full / 8 << " of " << full << " ms";
 
     start();
     ASSERT_TRUE(thread.Wait(120000));
