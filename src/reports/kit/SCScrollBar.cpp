@@ -16,6 +16,10 @@ SCScrollBar::SCScrollBar(Qt::Orientation orientation, QWidget* parent) : QScroll
     connect(this, &QScrollBar::valueChanged, this, [this] { Event_ValueChanged(); });
 }
 
+ScrollCanvas* SCScrollBar::client() const { return mClient.data(); }
+
+void SCScrollBar::setClient(ScrollCanvas* canvas) { mClient = canvas; }
+
 void SCScrollBar::SetValues(int64_t value, int64_t maximum)
 {
     noReportChange = true;

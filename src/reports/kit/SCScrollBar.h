@@ -18,8 +18,8 @@ public:
     explicit SCScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
     // The canvas told of value changes; set by the canvas that binds the bar.
-    ScrollCanvas* client() const { return mClient.data(); }
-    void setClient(ScrollCanvas* canvas) { mClient = canvas; }
+    ScrollCanvas* client() const;
+    void setClient(ScrollCanvas* canvas);
 
     // While true, value changes are not reported to the client.
     bool noReportChange = false;

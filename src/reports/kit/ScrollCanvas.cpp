@@ -28,6 +28,10 @@ ScrollCanvas::~ScrollCanvas()
     VScrollBarName.clear();
 }
 
+SCScrollBar* ScrollCanvas::hScrollBar() const { return mHScrollBar.data(); }
+
+SCScrollBar* ScrollCanvas::vScrollBar() const { return mVScrollBar.data(); }
+
 void ScrollCanvas::SetExtent(int64_t width, int64_t height)
 {
     extentWidth = width;
@@ -68,7 +72,7 @@ void ScrollCanvas::Event_Open()
         mVScrollBar = bind(VScrollBarName);
     }
     UpdateScrollBars();
-    Open();
+    HandleOpen();
 }
 
 SCScrollBar* ScrollCanvas::bind(const QString& name)

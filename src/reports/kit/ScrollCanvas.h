@@ -18,9 +18,11 @@ class SCScrollBar;
 //
 // The canvas opens once: when its holder calls Event_Open after building its
 // controls, or else at its first show. Opening binds the bars, sets them and
-// then calls Open, where a subclass does its own set-up. Nothing here reports
-// an error: out-of-range positions are clamped, unbound axes scroll by code
-// and wheel alone. The bar links are links between controls of one window;
+// then raises the canvas's own open event (HandleOpen), where a subclass does
+// its own set-up (the name leaves Open free for a subclass's event to its
+// host). The wheel always scrolls. Nothing here reports an error:
+// out-of-range positions are clamped, unbound axes scroll by code and wheel
+// alone. The bar links are links between controls of one window;
 // neither side owns the other, and each drops the link when the other goes.
 // Main thread only.
 class ScrollCanvas : public QWidget {
@@ -52,8 +54,9 @@ public:
     virtual bool Event_MouseWheel(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY);
 
 protected:
-    // Raised once, at the end of the open step, with the bars bound and set.
-    virtual void Open() {}
+    // The canvas's own open event: raised once, at the end of the open step,
+    // with the bars bound and set.
+    virtual void HandleOpen() {}
     // Sets the bound bars to the position and the scrollable range, and redraws them.
     virtual void UpdateScrollBars();
     // The first control of the window, in index order, whose name equals the
@@ -66,8 +69,9 @@ protected:
     virtual void ScrollPixels(int64_t dx, int64_t dy);
     virtual void InvalidateAll();
 
-    SCScrollBar* hScrollBar() const { return mHScrollBar.data(); }
-    SCScrollBar* vScrollBar() const { return mVScrollBar.data(); }
+    // Out of line, so that a subclass's users need not see the bar class.
+    SCScrollBar* hScrollBar() const;
+    SCScrollBar* vScrollBar() const;
 
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -3,7 +3,6 @@
 #include "../preview/PreviewSupport.h"
 #include "cues/tracking/CChannelUsageRow.h"
 #include "platform/OrvException.h"
-#include "reports/kit/ReportRunCancelled.h"
 #include "reports/coded/CodedReports.h"
 #include "reports/coded/rptChannelUsage.h"
 #include "reports/coded/rptIntenCueMoves.h"
@@ -84,8 +83,7 @@ TEST_F(FrameTest, AStoppedRunEndsWithoutAnErrorAndTheNextReportRuns)
 {
     RKT_Thread thread;
     QStringList events;
-    std::atomic<bool> cancelled{false};
-    std::atomic<bool> otherError{false};
+    RunOutcome outcome;
     std::shared_ptr<IRKTCodeReport> report = std::make_shared<rptChannelUsage>(database, UsageRows(5000));
     report->SetPrinterSetup(setup);
     bool stopFirst = true;
@@ -93,21 +91,13 @@ TEST_F(FrameTest, AStoppedRunEndsWithoutAnErrorAndTheNextReportRuns)
     thread.Run = [&](RKT_Thread& t) {
         if (stopFirst)
             t.Kill(); // asked to stop before its first row: it ends at that checkpoint
-        try {
-            report->CreateReport();
-        } catch (const ReportRunCancelled&) {
-            cancelled = true;
-            throw;
-        } catch (...) {
-            otherError = true;
-            throw;
-        }
+        outcome.Watch([&] { report->CreateReport(); });
     };
     thread.Start();
     ASSERT_TRUE(thread.Wait(10000));
     ASSERT_TRUE(previewtest::WaitFor([&] { return events.contains("Killed"); }));
-    EXPECT_TRUE(cancelled.load());
-    EXPECT_FALSE(otherError.load());
+    EXPECT_TRUE(outcome.cancelled.load());
+    EXPECT_FALSE(outcome.otherError.load());
     ASSERT_TRUE(report->GetDocument());
     EXPECT_EQ(report->GetDocument()->PageCount(), 0) << "stopped before its first page was finished";
 

@@ -17,10 +17,13 @@
 #include "reports/kit/document/RectItem.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
+#include "reports/kit/ReportRunCancelled.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <optional>
 
 // One item as drawn: its kind, box in page coordinates, text and style.
@@ -96,6 +99,27 @@ inline std::optional<PlacedItem> FindText(const RKT_Doriza::PagePtr& page, const
             return p;
     return std::nullopt;
 }
+
+// How a report run on a report thread ended: stopped, or with another error.
+struct RunOutcome {
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> otherError{false};
+
+    void Reset() { cancelled = otherError = false; }
+    // Runs `create`, noting how it ended; the exception goes on to the thread.
+    void Watch(const std::function<void()>& create)
+    {
+        try {
+            create();
+        } catch (const ReportRunCancelled&) {
+            cancelled = true;
+            throw;
+        } catch (...) {
+            otherError = true;
+            throw;
+        }
+    }
+};
 
 class CodeReportTest : public ReportDBTest {
 protected:

@@ -1,7 +1,13 @@
 #include "CodeReportTestSupport.h"
 
+#include "../preview/PreviewSupport.h"
 #include "db/CProductionInfo.h"
+#include "db/RecordSet.h"
 #include "reports/coded/rptPresetDoc.h"
+#include "reports/kit/thread/RKT_Thread.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace {
 
@@ -244,4 +250,98 @@ TEST_F(PresetDocTest, TheLogoOfTheProductionHeadsEveryPreset)
     EXPECT_FALSE(logo->Image().isNull());
     EXPECT_EQ(logo->Bounds().Width(), 150);
     EXPECT_EQ(logo->Bounds().Height(), 48);
+}
+
+TEST_F(PresetDocTest, PhotosMadeTogetherLandOnTheirOwnItemsExactlyAsIfMadeOneByOne)
+{
+    // Three presets of six entries (two pages each, the header repeated), every
+    // photo of its own colour; one preset and one entry without a photo.
+    int colour = 0;
+    const auto photo = [&colour] { return Jpeg(640, 480, QColor::fromHsv((colour++ * 37) % 360, 220, 200)); };
+    for (int p = 1; p <= 3; ++p) {
+        const QString uuid = QString("P%1").arg(p);
+        AddPreset(uuid, p, p == 2 ? ColumnValues{} : ColumnValues{{"Image1", photo()}, {"Image1VectorData", ""}});
+        for (int c = 1; c <= 6; ++c)
+            AddChannel(uuid, c, 0, p == 3 && c == 2 ? ColumnValues{} : ColumnValues{{"Image1", photo()}});
+    }
+    const auto document = Run<rptPresetDoc>()->GetDocument();
+    ASSERT_EQ(document->PageCount(), 6);
+
+    // What each picture must be: that row's photo, made on its own.
+    const auto reference = Run<rptPresetDoc>();
+    const auto row = [&](const QString& uuid) {
+        return database->SQLSelect("SELECT * FROM PresetData_PresetInfo WHERE UUID = '" + uuid + "'");
+    };
+    const auto pictureOf = [](const RKT_Doriza::GroupItemPtr& group, size_t index) {
+        std::vector<FwPicture> pictures;
+        for (const RKT_Doriza::ItemPtr& item : group->Items())
+            if (auto image = std::dynamic_pointer_cast<RKT_Doriza::ImageItem>(item))
+                pictures.push_back(image->Image());
+        return index < pictures.size() ? pictures[index].bytes() : QByteArray("missing");
+    };
+    // The channel rows' uids, in row order: C2 .. C7 for P1, C9 .. C14 for P2, C16 .. C21 for P3.
+    for (int p = 1; p <= 3; ++p) {
+        const auto preset = row(QString("P%1").arg(p));
+        // The header's pictures: the logo, then the preset's photo.
+        const QByteArray header = pictureOf(reference->CreatePresetHeader(preset.get(), 0), 1);
+        EXPECT_EQ(header.isEmpty(), p == 2);
+        for (int page = 0; page < 2; ++page) {
+            SCOPED_TRACE(QString("preset %1, page %2").arg(p).arg(page + 1).toStdString());
+            const auto drawn = document->Page(2 * (p - 1) + page);
+            EXPECT_EQ(pictureOf(std::dynamic_pointer_cast<RKT_Doriza::GroupItem>(drawn->Item(0)), 1), header);
+            const auto entries = Entries(drawn);
+            ASSERT_EQ(entries.size(), page == 0 ? 4u : 2u);
+            for (size_t e = 0; e < entries.size(); ++e) {
+                const int uid = 7 * (p - 1) + 2 + page * 4 + int(e);
+                const QByteArray expected = pictureOf(reference->CreateChannelItem(row(QString("C%1").arg(uid)).get()), 0);
+                EXPECT_EQ(expected.isEmpty(), p == 3 && uid == 16 + 1) << uid;
+                EXPECT_EQ(pictureOf(std::dynamic_pointer_cast<RKT_Doriza::GroupItem>(entries[e].item), 0), expected) << uid;
+            }
+        }
+    }
+}
+
+TEST_F(PresetDocTest, AStopWhilePhotosAreBeingMadeEndsTheRunWithoutAnErrorAndTheNextRuns)
+{
+    std::vector<QByteArray> photos;
+    for (int c = 0; c < 5; ++c)
+        photos.push_back(Jpeg(1600, 1200, QColor::fromHsv(c * 60, 200, 200)));
+    for (int p = 1; p <= 40; ++p) {
+        const QString uuid = QString("P%1").arg(p);
+        AddPreset(uuid, p, {{"Image1", photos[0]}, {"Image1VectorData", ""}});
+        for (int c = 1; c <= 4; ++c)
+            AddChannel(uuid, c, 0, {{"Image1", photos[size_t(c)]}});
+    }
+    RKT_Thread thread;
+    RunOutcome outcome;
+    std::shared_ptr<rptPresetDoc> report;
+    thread.Run = [&](RKT_Thread&) { outcome.Watch([&] { report->CreateReport(); }); };
+    const auto start = [&] {
+        report = std::make_shared<rptPresetDoc>(database);
+        report->SetPrinterSetup(setup);
+        outcome.Reset();
+        thread.Start();
+    };
+
+    QElapsedTimer whole;
+    whole.start();
+    start();
+    ASSERT_TRUE(thread.Wait(120000));
+    const qint64 full = whole.elapsed();
+    EXPECT_FALSE(outcome.cancelled.load());
+    EXPECT_FALSE(outcome.otherError.load());
+    ASSERT_EQ(report->GetDocument()->PageCount(), 40);
+
+    start();
+    QThread::msleep(std::max<qint64>(1, full / 8));
+    thread.Kill();
+    ASSERT_TRUE(thread.Wait(120000));
+    EXPECT_TRUE(outcome.cancelled.load());
+    EXPECT_FALSE(outcome.otherError.load());
+    EXPECT_LT(report->GetDocument()->PageCount(), 40) << "stopped midway, after " << full / 8 << " of " << full << " ms";
+
+    start();
+    ASSERT_TRUE(thread.Wait(120000));
+    EXPECT_FALSE(outcome.otherError.load());
+    EXPECT_EQ(report->GetDocument()->PageCount(), 40);
 }

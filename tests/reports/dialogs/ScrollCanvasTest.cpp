@@ -36,7 +36,7 @@ public:
     }
 
 protected:
-    void Open() override
+    void HandleOpen() override
     {
         ++opens;
         if (hScrollBar())

@@ -147,7 +147,7 @@ TEST_F(ItemBaseTest, TheBoundaryShowsOnlyWhenTheCanvasAsksOrForTheSelectionRecta
     oval.PrintItem::Draw(mG, 1);
     EXPECT_TRUE(mG.Ops().isEmpty());
     PrintSelectionRect rubber(&mCanvas);
-    rubber.Draw(mG, 1);
+    rubber.PrintItem::Draw(mG, 1);
     mCanvas.showBoundaries = true;
     oval.PrintItem::Draw(mG, 1);
     PrintRect rect(&mCanvas);

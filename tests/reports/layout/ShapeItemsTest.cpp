@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QJsonArray>
 
+#include <tuple>
+
 using namespace PAF_PrintKit;
 
 namespace {
@@ -116,6 +118,65 @@ TEST_F(ShapeItemsTest, ARectangleDrawsOverItsScaledFrameWithUnscaledCorners)
     rect.Draw(mG, 1);
     EXPECT_EQ(mG.OpsNamed("DrawRoundRect").size(), 1);
     EXPECT_TRUE(mG.OpsNamed("DrawRect").isEmpty()) << "a rectangle never gets the grey boundary";
+}
+
+// The outline as one value: line colour, line width, style name, fill colour.
+template <class Shape>
+std::tuple<uint32_t, double, QString, uint32_t> outlineOf(const PrintItem& item)
+{
+    const auto& shape = dynamic_cast<const Shape&>(item);
+    return {shape.LineColor.ToInteger(), shape.LineWidth, shape.DorizaStyle, shape.FillColor.ToInteger()};
+}
+
+template <class Shape>
+void checkOutline(FakeCanvas& canvas, RecordingGraphics& g, const PrintStyle& style, const char* fill, const char* outline)
+{
+    auto item = std::make_shared<Shape>(10, 20, 30, 40, &canvas);
+    item->ApplyStyle(style);
+    EXPECT_EQ(outlineOf<Shape>(*item), std::make_tuple(0x00112233u, 4.0, QString("Thick"), 0x00445566u));
+
+    g.Clear();
+    g.ForeColor(QColor(1, 2, 3));
+    g.PenSize(2);
+    g.Transparency(50);
+    item->Draw(g, 1);
+    const auto filled = g.OpsNamed(fill);
+    const auto outlined = g.OpsNamed(outline);
+    ASSERT_EQ(filled.size(), 1);
+    ASSERT_EQ(outlined.size(), 1);
+    EXPECT_EQ(filled[0].color, QColor(0x44, 0x55, 0x66));
+    EXPECT_EQ(outlined[0].color, QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(outlined[0].penSize, 4);
+    EXPECT_EQ(filled[0].transparency, 0);
+    EXPECT_EQ(outlined[0].transparency, 0);
+    EXPECT_EQ(g.ForeColor(), QColor(1, 2, 3));
+    EXPECT_EQ(g.PenSize(), 2);
+    EXPECT_EQ(g.Transparency(), 50);
+
+    // The object ends with the outline's keys, and reading it back or copying keeps the outline.
+    const QStringList keys = item->SerializeJSON().keys();
+    EXPECT_EQ(keys.mid(keys.size() - 4), (QStringList{"style", "LineWidth", "FillColor", "LineColor"}));
+    const PrintBand band(QJsonObject{{"Items", QJsonArray{item->SerializeJSON().toJsonObject()}}}, &canvas);
+    EXPECT_EQ(outlineOf<Shape>(*band.ItemAtIndex(0)), outlineOf<Shape>(*item));
+    Shape copy(&canvas);
+    copy.Clone(*item);
+    EXPECT_EQ(outlineOf<Shape>(copy), outlineOf<Shape>(*item));
+}
+
+TEST_F(ShapeItemsTest, BothOutlinedShapesFillThenOutlineOpaqueAndKeepTheirOutlineThroughObjectsAndCopies)
+{
+    auto style = AddStyle("Thick");
+    style->LineColor = FwColor(0x11, 0x22, 0x33);
+    style->LineWidth = 4;
+    style->FillColor = FwColor(0x44, 0x55, 0x66);
+    {
+        SCOPED_TRACE("rect");
+        checkOutline<PrintRect>(mCanvas, mG, *style, "FillRect", "DrawRect");
+    }
+    {
+        SCOPED_TRACE("oval");
+        checkOutline<PrintOval>(mCanvas, mG, *style, "FillOval", "DrawOval");
+    }
 }
 
 TEST_F(ShapeItemsTest, ALineKeepsItsOrientationThroughItsObject)

@@ -19,7 +19,6 @@
 #include "reports/kit/styles/StyleDictionary.h"
 
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,7 +44,7 @@ bool shown(const PrintItem& item, bool showInvisible) { return item.Visible || s
 
 } // namespace
 
-DesignCanvas::DesignCanvas(QWidget* parent) : QWidget(parent)
+DesignCanvas::DesignCanvas(QWidget* parent) : ScrollCanvas(parent)
 {
     setObjectName(QStringLiteral("Designer"));
     setMouseTracking(true);
@@ -78,7 +77,7 @@ FwGraphics& DesignCanvas::MeasureContext()
 
 // ---- lifecycle -------------------------------------------------------------------
 
-void DesignCanvas::Event_Open()
+void DesignCanvas::HandleOpen()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -95,44 +94,10 @@ void DesignCanvas::Event_Close()
         mTimerSelectionChanged->disconnect(this);
 }
 
-void DesignCanvas::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!Initialized)
-        Event_Open();
-}
-
 void DesignCanvas::closeEvent(QCloseEvent* event)
 {
     Event_Close();
-    QWidget::closeEvent(event);
-}
-
-// ---- scrolling -------------------------------------------------------------------
-
-void DesignCanvas::ScrollTo(int64_t x, int64_t y)
-{
-    x = std::max<int64_t>(0, std::min<int64_t>(x, extentWidth - width()));
-    y = std::max<int64_t>(0, std::min<int64_t>(y, extentHeight - height()));
-    xOrigin = -x;
-    yOrigin = -y;
-    Invalidate(false);
-}
-
-void DesignCanvas::SetExtent(int64_t width, int64_t height)
-{
-    extentWidth = width;
-    extentHeight = height;
-    ScrollTo(-xOrigin, -yOrigin);
-}
-
-void DesignCanvas::ScrollbarValueChanged()
-{
-    const auto value = [this](const QString& name) {
-        const QScrollBar* bar = name.isEmpty() ? nullptr : window()->findChild<QScrollBar*>(name);
-        return bar ? int64_t(bar->value()) : int64_t(0);
-    };
-    ScrollTo(value(HScrollBarName), value(VScrollBarName));
+    ScrollCanvas::closeEvent(event);
 }
 
 // ---- page ------------------------------------------------------------------------

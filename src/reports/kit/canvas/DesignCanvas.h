@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MenuItem.h"
+#include "reports/kit/ScrollCanvas.h"
 #include "reports/kit/canvas/ReportUndo.h"
 #include "reports/kit/layout/IDesignCanvas.h"
 #include "reports/kit/layout/PrintBand.h"
@@ -9,7 +10,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,8 @@ class PrintText;
 // redo histories of whole-layout snapshots, and every editing operation the
 // pointer, the keys, the context menu, drops and the Edit menu reach.
 //
-// Geometry: one canvas pixel per point. The page stands at (xOrigin +
+// Geometry: one canvas pixel per point. The scroll base keeps the origin and
+// the extent (the page size) and the two bars. The page stands at (xOrigin +
 // iPageXOffset, yOrigin + iPageYOffset) of the canvas; the shown bands are
 // stacked from the top margin, band i (its Index) drawn 10 × i rows below its
 // Top and followed by a 10-row caption strip that is also its resize bar.
@@ -47,7 +48,7 @@ class PrintText;
 // and record no undo step; a refused edit is told through Prompts or the
 // system alert. The edits are plain functions over bands, page and margins,
 // so tests drive them without showing the window.
-class DesignCanvas : public QWidget, public IDesignCanvas {
+class DesignCanvas : public ScrollCanvas, public IDesignCanvas {
 public:
     explicit DesignCanvas(QWidget* parent = nullptr);
     ~DesignCanvas() override;
@@ -88,20 +89,6 @@ public:
     int64_t iPageXOffset = 0;
     int64_t iPageYOffset = 0;
 
-    // The scroll origin (zero or negative) and the scrollable extent. These
-    // stand for the scrolling base until the kit's scroll canvas takes them.
-    int64_t xOrigin = 0;
-    int64_t yOrigin = 0;
-    int64_t extentWidth = 0;
-    int64_t extentHeight = 0;
-    QString HScrollBarName;
-    QString VScrollBarName;
-    void ScrollTo(int64_t x, int64_t y);
-    void ScrollBy(int64_t dx, int64_t dy) { ScrollTo(dx - xOrigin, dy - yOrigin); }
-    void SetExtent(int64_t width, int64_t height);
-    // Scrolls to the current values of the two bars (0 for a missing one).
-    void ScrollbarValueChanged();
-
     // ---- events ----
     std::function<void()> Open;
     std::function<void(const ItemList& selected)> SelectionChanged;
@@ -128,8 +115,8 @@ public:
     void MeasureWith(FwGraphics* graphics) { mMeasureOverride = graphics; }
 
     // ---- lifecycle ----
-    // The opening steps: the kit's measuring graphics, drop targets, Open, Initialized.
-    void Event_Open();
+    // Opening is the scroll base's Event_Open (at the first show, or called
+    // by the holder): it binds the bars, then hands over to HandleOpen.
     void Event_Close();
 
     // ---- drawing ----
@@ -301,8 +288,9 @@ public:
     const QSet<int>& HeldKeys() const { return mHeldKeys; }
 
 protected:
+    // The opening steps: the kit's measuring graphics, drop targets, Open, Initialized.
+    void HandleOpen() override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -312,7 +300,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

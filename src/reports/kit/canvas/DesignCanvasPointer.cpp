@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -81,10 +80,8 @@ void DesignCanvas::Draw(FwGraphics& g)
         band->DrawPass2(g, QualityScale(), later);
         later = true;
     }
-    if (SelectionRectItem) {
-        g.ForeColor(Qt::black);
+    if (SelectionRectItem)
         SelectionRectItem->Draw(g, QualityScale());
-    }
 }
 
 // ---- pointer ---------------------------------------------------------------------
@@ -539,7 +536,7 @@ void DesignCanvas::focusOutEvent(QFocusEvent* event)
 {
     // Releases are not delivered once the focus has gone.
     mHeldKeys.clear();
-    QWidget::focusOutEvent(event);
+    ScrollCanvas::focusOutEvent(event);
 }
 
 // ---- Qt mouse --------------------------------------------------------------------
@@ -572,14 +569,7 @@ void DesignCanvas::mouseReleaseEvent(QMouseEvent* event)
 void DesignCanvas::leaveEvent(QEvent* event)
 {
     Event_MouseExit();
-    QWidget::leaveEvent(event);
-}
-
-void DesignCanvas::wheelEvent(QWheelEvent* event)
-{
-    const QPoint step = event->pixelDelta().isNull() ? event->angleDelta() / 8 : event->pixelDelta();
-    ScrollBy(-step.x(), -step.y());
-    event->ignore();
+    ScrollCanvas::leaveEvent(event);
 }
 
 void DesignCanvas::contextMenuEvent(QContextMenuEvent* event)

@@ -4,6 +4,7 @@
 #include "platform/FwText.h"
 #include "platform/MeasureGraphics.h"
 #include "platform/OrvException.h"
+#include "reports/kit/SCScrollBar.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/FieldInfo.h"
@@ -22,7 +23,6 @@
 
 #include <QHash>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <cmath>
 
@@ -89,13 +89,13 @@ ccPAF_Scroller::ccPAF_Scroller(QWidget* parent) : QWidget(parent)
 
     for (auto [bar, name, orientation] :
          {std::tuple{&mVScroll, "VScroll", Qt::Vertical}, std::tuple{&mHScroll, "HScroll", Qt::Horizontal}}) {
-        *bar = new QScrollBar(orientation, this);
+        // The canvas binds the bars by name when it opens; they tell it of their moves themselves.
+        *bar = new SCScrollBar(orientation, this);
         (*bar)->setObjectName(QLatin1String(name));
         (*bar)->setRange(0, 100);
         (*bar)->setSingleStep(1);
         (*bar)->setPageStep(20);
         (*bar)->setTracking(true);
-        connect(*bar, &QScrollBar::valueChanged, mDesigner, [this] { mDesigner->ScrollbarValueChanged(); });
     }
     mVScroll->setGeometry(552, 0, 16, 284);
     mHScroll->setGeometry(241, 284, 311, 16);

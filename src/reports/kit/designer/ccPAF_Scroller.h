@@ -14,7 +14,7 @@ class AlternatingList;
 struct FwDragItem;
 class FwGraphics;
 class PAF_PropertyListCC;
-class QScrollBar;
+class SCScrollBar;
 class imSplitter;
 
 namespace PAF_DatabaseKit {
@@ -44,8 +44,8 @@ public:
     ~ccPAF_Scroller() override;
 
     PAF_PrintKit::DesignCanvas* Designer() const { return mDesigner; }
-    QScrollBar* VScroll() const { return mVScroll; }
-    QScrollBar* HScroll() const { return mHScroll; }
+    SCScrollBar* VScroll() const { return mVScroll; }
+    SCScrollBar* HScroll() const { return mHScroll; }
     AlternatingList* lbSchema() const { return mSchema; }
     imSplitter* imSplitter1() const { return mSplitter; }
 
@@ -108,8 +108,8 @@ private:
     void LayoutChildren();
 
     PAF_PrintKit::DesignCanvas* mDesigner = nullptr;
-    QScrollBar* mVScroll = nullptr;
-    QScrollBar* mHScroll = nullptr;
+    SCScrollBar* mVScroll = nullptr;
+    SCScrollBar* mHScroll = nullptr;
     AlternatingList* mSchema = nullptr;
     imSplitter* mSplitter = nullptr;
 };

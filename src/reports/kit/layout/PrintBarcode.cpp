@@ -17,12 +17,7 @@ PrintBarcode::PrintBarcode(const QJsonObject& item, IDesignCanvas* canvas) : Pri
     Locked = Boolean(item, "Locked");
     Visible = Boolean(item, "visible", true);
     UID(Text(item, "uid"));
-    if (const auto p = Position(item, Describe(item))) {
-        Left = (*p)[0];
-        Top = (*p)[1];
-        Width = (*p)[2];
-        Height = (*p)[3];
-    }
+    ReadFrame(*this, item);
 }
 
 void PrintBarcode::Clone(const PrintItem& source)

@@ -24,12 +24,7 @@ PrintConstant::PrintConstant(const QJsonObject& item, IDesignCanvas* canvas) : P
     CanGrow = Boolean(item, "canGrow");
     UID(Text(item, "uid"));
     ApplyNamedStyle(Text(item, "style", QStringLiteral("DefaultStyle")));
-    if (const auto p = Position(item, Describe(item))) {
-        Left = (*p)[0];
-        Top = (*p)[1];
-        Width = (*p)[2];
-        Height = (*p)[3];
-    }
+    ReadFrame(*this, item);
 }
 
 void PrintConstant::Clone(const PrintItem& source)

@@ -32,12 +32,7 @@ PrintImage::PrintImage(const QJsonObject& item, IDesignCanvas* canvas) : PrintIt
     Visible = Boolean(item, "visible", true);
     RetainAspectRatio = Boolean(item, "RetainAspectRatio", true);
     UID(Text(item, "uid"));
-    if (const auto p = Position(item, Describe(item))) {
-        Left = (*p)[0];
-        Top = (*p)[1];
-        Width = (*p)[2];
-        Height = (*p)[3];
-    }
+    ReadFrame(*this, item);
 }
 
 void PrintImage::Clone(const PrintItem& source)

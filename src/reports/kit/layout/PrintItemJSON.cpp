@@ -2,6 +2,7 @@
 
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
+#include "reports/kit/layout/PrintItem.h"
 
 #include <QJsonArray>
 
@@ -116,6 +117,16 @@ std::optional<std::array<double, 4>> Position(const QJsonObject& object, const Q
         out[size_t(i)] = held(a[i].toDouble());
     }
     return out;
+}
+
+void ReadFrame(PrintItem& item, const QJsonObject& object)
+{
+    if (const auto p = Position(object, Describe(object))) {
+        item.Left = (*p)[0];
+        item.Top = (*p)[1];
+        item.Width = (*p)[2];
+        item.Height = (*p)[3];
+    }
 }
 
 } // namespace PAF_PrintKit::PrintItemJSON

@@ -45,6 +45,9 @@ QJsonObject Object(const QJsonValue& value, const QString& what);
 std::optional<std::array<double, 4>> Position(const QJsonObject& object, const QString& item);
 // How an item object is named in those messages: its "type" and "uid".
 QString Describe(const QJsonObject& object);
+// The item's Left, Top, Width and Height from "position" (with the checks of
+// Position); nothing changes when the member is missing or null.
+void ReadFrame(PrintItem& item, const QJsonObject& object);
 
 // The colour text every writer uses: "&h" and eight upper-case digits AARRGGBB.
 inline QString ColorText(FwColor color) { return color.ToHexText(); }

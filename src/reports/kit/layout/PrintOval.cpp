@@ -4,6 +4,7 @@
 #include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/layout/PrintItemProperties.h"
+#include "reports/kit/layout/ShapeOutline.h"
 
 #include <QJsonArray>
 
@@ -26,52 +27,26 @@ PrintOval::PrintOval(const QJsonObject& item, IDesignCanvas* canvas) : PrintItem
     Visible = Boolean(item, "visible", true);
     UID(Text(item, "uid"));
     ApplyStyle(*ItemStyleOrDefault(Text(item, "style", QStringLiteral("DefaultStyle"))));
-    if (const auto p = Position(item, Describe(item))) {
-        Left = (*p)[0];
-        Top = (*p)[1];
-        Width = (*p)[2];
-        Height = (*p)[3];
-    }
-    LineWidth = Number(item, "LineWidth", 1);
-    FillColor = Color(item, "FillColor", FwColor(0xFF, 0xFF, 0xFF));
-    LineColor = Color(item, "LineColor", FwColor(0, 0, 0));
+    ReadFrame(*this, item);
+    ShapeOutline::Read(*this, item);
 }
 
-void PrintOval::ApplyStyle(const PrintStyle& style)
-{
-    LineColor = style.LineColor;
-    LineWidth = style.LineWidth;
-    FillColor = style.FillColor;
-    DorizaStyle = style.Name;
-}
+void PrintOval::ApplyStyle(const PrintStyle& style) { ShapeOutline::TakeStyle(*this, style); }
 
 void PrintOval::Clone(const PrintItem& source)
 {
     PrintItem::Clone(source);
     if (source.kind() != ItemKind::Oval)
         refuseSource("PAF_PrintKit.PrintOval");
-    const auto& s = static_cast<const PrintOval&>(source);
-    DorizaStyle = s.DorizaStyle;
-    LineColor = s.LineColor;
-    LineWidth = s.LineWidth;
+    ShapeOutline::Copy(*this, static_cast<const PrintOval&>(source));
 }
 
 void PrintOval::Draw(FwGraphics& g, double scale)
 {
-    const QColor color = g.ForeColor();
-    const double pen = g.PenSize();
-    const double transparency = g.Transparency();
     const double x = (Left + Width / 2) * scale - Width / 2;
     const double y = (Top + Height / 2) * scale - Height / 2;
-    g.Transparency(0);
-    g.ForeColor(FillColor.ToQColor());
-    g.FillOval(x, y, Width, Height);
-    g.ForeColor(LineColor.ToQColor());
-    g.PenSize(LineWidth);
-    g.DrawOval(x, y, Width, Height);
-    g.ForeColor(color);
-    g.PenSize(pen);
-    g.Transparency(transparency);
+    ShapeOutline::Paint(
+        g, FillColor, LineColor, LineWidth, [&] { g.FillOval(x, y, Width, Height); }, [&] { g.DrawOval(x, y, Width, Height); });
     PrintItem::Draw(g, scale);
 }
 
@@ -83,10 +58,7 @@ OrderedJsonObject PrintOval::SerializeJSON() const
     o.insert(QStringLiteral("visible"), Visible);
     o.insert(QStringLiteral("uid"), UID());
     o.insert(QStringLiteral("position"), QJsonArray{Left, Top, Width, Height});
-    o.insert(QStringLiteral("style"), DorizaStyle);
-    o.insert(QStringLiteral("LineWidth"), LineWidth);
-    o.insert(QStringLiteral("FillColor"), ColorText(FillColor));
-    o.insert(QStringLiteral("LineColor"), ColorText(LineColor));
+    ShapeOutline::Write(*this, o);
     return o;
 }
 

@@ -4,6 +4,7 @@
 #include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/layout/PrintItemProperties.h"
+#include "reports/kit/layout/ShapeOutline.h"
 
 #include <QJsonArray>
 
@@ -27,27 +28,17 @@ PrintRect::PrintRect(const QJsonObject& item, IDesignCanvas* canvas) : PrintItem
     Visible = Boolean(item, "visible", true);
     UID(Text(item, "uid"));
     ApplyStyle(*ItemStyleOrDefault(Text(item, "style", QStringLiteral("DefaultStyle"))));
-    if (const auto p = Position(item, Describe(item))) {
-        Left = (*p)[0];
-        Top = (*p)[1];
-        Width = (*p)[2];
-        Height = (*p)[3];
-    }
+    ReadFrame(*this, item);
     CornerWidth = Number(item, "cornerwidth");
     CornerHeight = Number(item, "cornerheight");
-    LineWidth = Number(item, "LineWidth", 1);
-    FillColor = Color(item, "FillColor", FwColor(0xFF, 0xFF, 0xFF));
-    LineColor = Color(item, "LineColor", FwColor(0, 0, 0));
+    ShapeOutline::Read(*this, item);
 }
 
 void PrintRect::ApplyStyle(const PrintStyle& style)
 {
     CornerWidth = style.CornerWidth;
     CornerHeight = style.CornerHeight;
-    LineColor = style.LineColor;
-    LineWidth = style.LineWidth;
-    FillColor = style.FillColor;
-    DorizaStyle = style.Name;
+    ShapeOutline::TakeStyle(*this, style);
 }
 
 void PrintRect::Clone(const PrintItem& source)
@@ -56,32 +47,29 @@ void PrintRect::Clone(const PrintItem& source)
     if (source.kind() != ItemKind::Rect)
         refuseSource("PAF_PrintKit.PrintRect");
     const auto& s = static_cast<const PrintRect&>(source);
-    DorizaStyle = s.DorizaStyle;
+    ShapeOutline::Copy(*this, s);
     CornerWidth = s.CornerWidth;
     CornerHeight = s.CornerHeight;
-    LineColor = s.LineColor;
-    LineWidth = s.LineWidth;
 }
 
 void PrintRect::Draw(FwGraphics& g, double scale)
 {
-    const QColor color = g.ForeColor();
-    const double pen = g.PenSize();
     const double x = Left * scale, y = Top * scale, w = Width * scale, h = Height * scale;
     const bool square = CornerWidth == 0 && CornerHeight == 0;
-    g.ForeColor(FillColor.ToQColor());
-    if (square)
-        g.FillRect(x, y, w, h);
-    else
-        g.FillRoundRect(x, y, w, h, CornerWidth, CornerHeight);
-    g.ForeColor(LineColor.ToQColor());
-    g.PenSize(LineWidth);
-    if (square)
-        g.DrawRect(x, y, w, h);
-    else
-        g.DrawRoundRect(x, y, w, h, CornerWidth, CornerHeight);
-    g.ForeColor(color);
-    g.PenSize(pen);
+    ShapeOutline::Paint(
+        g, FillColor, LineColor, LineWidth,
+        [&] {
+            if (square)
+                g.FillRect(x, y, w, h);
+            else
+                g.FillRoundRect(x, y, w, h, CornerWidth, CornerHeight);
+        },
+        [&] {
+            if (square)
+                g.DrawRect(x, y, w, h);
+            else
+                g.DrawRoundRect(x, y, w, h, CornerWidth, CornerHeight);
+        });
     PrintItem::Draw(g, scale);
 }
 
@@ -95,10 +83,7 @@ OrderedJsonObject PrintRect::SerializeJSON() const
     o.insert(QStringLiteral("cornerwidth"), CornerWidth);
     o.insert(QStringLiteral("cornerheight"), CornerHeight);
     o.insert(QStringLiteral("position"), QJsonArray{Left, Top, Width, Height});
-    o.insert(QStringLiteral("style"), DorizaStyle);
-    o.insert(QStringLiteral("LineWidth"), LineWidth);
-    o.insert(QStringLiteral("FillColor"), ColorText(FillColor));
-    o.insert(QStringLiteral("LineColor"), ColorText(LineColor));
+    ShapeOutline::Write(*this, o);
     return o;
 }
 

@@ -41,8 +41,9 @@ public:
     // source of another kind raises IllegalCastException after the base part.
     void Clone(const PrintItem& source) override;
     // The (rounded) rectangle over the scaled frame, corners and pen unscaled
-    // (a corner size is the rounding's diameter), then the base marks (a
-    // rectangle gets handles only, never a frame).
+    // (a corner size is the rounding's diameter), fill and outline opaque,
+    // then the base marks (a rectangle gets handles only, never a frame); the
+    // context's colour, pen and transparency are left as they were.
     void Draw(FwGraphics& g, double scale) override;
     // "type", "Locked", "visible", "uid", "cornerwidth", "cornerheight",
     // "position", "style", "LineWidth", "FillColor", "LineColor", in this order.

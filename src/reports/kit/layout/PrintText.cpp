@@ -61,12 +61,7 @@ PrintText::PrintText(const QJsonObject& item, IDesignCanvas* canvas) : PrintItem
     BorderDouble = Boolean(item, "BorderDouble");
     BorderType = Whole(item, "BorderType");
     BorderWeight = Whole(item, "BorderWeight", 1);
-    if (const auto p = Position(item, Describe(item))) {
-        Left = (*p)[0];
-        Top = (*p)[1];
-        Width = (*p)[2];
-        Height = (*p)[3];
-    }
+    ReadFrame(*this, item);
 }
 
 void PrintText::ApplyNamedStyle(const QString& name) { ApplyStyle(*ItemStyleOrDefault(name)); }

@@ -1,0 +1,13 @@
+#include "reports/kit/layout/PrintSelectionRect.h"
+
+#include "platform/FwGraphics.h"
+
+namespace PAF_PrintKit {
+
+void PrintSelectionRect::Draw(FwGraphics& g, double scale)
+{
+    g.ForeColor(QColor(0, 0, 0));
+    g.DrawRect(Left * scale, Top * scale, Width * scale, Height * scale);
+}
+
+} // namespace PAF_PrintKit
