@@ -15,7 +15,7 @@ using namespace orvdesignertest;
 
 namespace {
 
-using Menus = OrvDesignerTest;
+using OrvMenus = OrvDesignerTest;
 
 QStringList ChildNames(const MenuItem::Ptr& menu)
 {
@@ -38,7 +38,7 @@ QStringList Disabled(winReportDesignerORV* w, const QStringList& names)
 
 } // namespace
 
-TEST_F(Menus, TheBarIsBuiltOnceAndSharedWithItsSevenMenusInOrder)
+TEST_F(OrvMenus, TheBarIsBuiltOnceAndSharedWithItsSevenMenusInOrder)
 {
     mbReportDesignerORV::ResetImplicitInstance();
     const int before = mbReportDesignerORV::BuildCount();
@@ -52,7 +52,7 @@ TEST_F(Menus, TheBarIsBuiltOnceAndSharedWithItsSevenMenusInOrder)
     delete second;
 }
 
-TEST_F(Menus, FileHasTwoAdjacentSeparatorsEditEndsWithOneAndHelpShowsOnlyTheHelpItem)
+TEST_F(OrvMenus, FileHasTwoAdjacentSeparatorsEditEndsWithOneAndHelpShowsOnlyTheHelpItem)
 {
     auto* w = new winReportDesignerORV();
     EXPECT_EQ(ChildNames(w->FileMenu()),
@@ -81,7 +81,7 @@ TEST_F(Menus, FileHasTwoAdjacentSeparatorsEditEndsWithOneAndHelpShowsOnlyTheHelp
     delete w;
 }
 
-TEST_F(Menus, CtrlRIsShownOnRunAndRescanButOnlyRunTakesTheKey)
+TEST_F(OrvMenus, CtrlRIsShownOnRunAndRescanButOnlyRunTakesTheKey)
 {
     auto* w = new winReportDesignerORV();
     w->RefreshMenus();
@@ -93,7 +93,7 @@ TEST_F(Menus, CtrlRIsShownOnRunAndRescanButOnlyRunTakesTheKey)
     delete w;
 }
 
-TEST_F(Menus, WithoutAConnectionTheSchemaCommandsAreDisabled)
+TEST_F(OrvMenus, WithoutAConnectionTheSchemaCommandsAreDisabled)
 {
     auto* w = new winReportDesignerORV();
     const QStringList off{"FileNew",
@@ -113,7 +113,7 @@ TEST_F(Menus, WithoutAConnectionTheSchemaCommandsAreDisabled)
     delete w;
 }
 
-TEST_F(Menus, UndoFollowsTheEditsAfterAnOpenAndAfterASave)
+TEST_F(OrvMenus, UndoFollowsTheEditsAfterAnOpenAndAfterASave)
 {
     winReportDesignerORV* w = Open(WriteTemplate("Rig.orv_report", ChannelTemplate()));
     EXPECT_EQ(Disabled(w, {"EditUndo", "EditRedo", "FileSave", "FileSaveAs", "ReportRun"}),
@@ -139,7 +139,7 @@ TEST_F(Menus, UndoFollowsTheEditsAfterAnOpenAndAfterASave)
     EXPECT_EQ(w->EditUndo()->Text, "Undo Resize Band");
 }
 
-TEST_F(Menus, NewAndNewWindowOpenAKitDesignerAndLeaveThisWindowAsItWas)
+TEST_F(OrvMenus, NewAndNewWindowOpenAKitDesignerAndLeaveThisWindowAsItWas)
 {
     winReportDesignerORV* w = Open();
     const auto before = w->CurrentORVReport;
@@ -152,7 +152,7 @@ TEST_F(Menus, NewAndNewWindowOpenAKitDesignerAndLeaveThisWindowAsItWas)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(Menus, TextBordersChosenTwiceEndsAsItBegan)
+TEST_F(OrvMenus, TextBordersChosenTwiceEndsAsItBegan)
 {
     auto* w = new winReportDesignerORV();
     w->show();
@@ -167,7 +167,7 @@ TEST_F(Menus, TextBordersChosenTwiceEndsAsItBegan)
     delete w;
 }
 
-TEST_F(Menus, WindowCommandsAndAboutHaveNoHandlerHere)
+TEST_F(OrvMenus, WindowCommandsAndAboutHaveNoHandlerHere)
 {
     auto* w = new winReportDesignerORV();
     for (const char* item :
@@ -180,9 +180,9 @@ TEST_F(Menus, WindowCommandsAndAboutHaveNoHandlerHere)
 
 // ---- toolbar -----------------------------------------------------------------------------
 
-using Toolbar = OrvDesignerTest;
+using OrvToolbar = OrvDesignerTest;
 
-TEST_F(Toolbar, ThirteenItemsInOrderWithTheirKindsCaptionsAndPictures)
+TEST_F(OrvToolbar, ThirteenItemsInOrderWithTheirKindsCaptionsAndPictures)
 {
     auto* w = new winReportDesignerORV();
     tbMainORV* bar = w->tbMain1();
@@ -226,7 +226,7 @@ TEST_F(Toolbar, ThirteenItemsInOrderWithTheirKindsCaptionsAndPictures)
     delete w;
 }
 
-TEST_F(Toolbar, AfterOpeningPrintAndSaveAreOffAndAnUnconnectedUpdateTurnsTheConnectionButtonsOff)
+TEST_F(OrvToolbar, AfterOpeningPrintAndSaveAreOffAndAnUnconnectedUpdateTurnsTheConnectionButtonsOff)
 {
     auto* w = new winReportDesignerORV();
     const auto enabled = [w](const char* name) { return FindToolItemByName(w->tbMain1(), name)->isEnabled(); };
@@ -242,7 +242,7 @@ TEST_F(Toolbar, AfterOpeningPrintAndSaveAreOffAndAnUnconnectedUpdateTurnsTheConn
     delete w;
 }
 
-TEST_F(Toolbar, ButtonNamesIgnoreCaseAndSeparatorsSpaceAndPageSetupRunNothing)
+TEST_F(OrvToolbar, ButtonNamesIgnoreCaseAndSeparatorsSpaceAndPageSetupRunNothing)
 {
     auto* w = new winReportDesignerORV();
     for (const char* name : {"ToolItem2", "FlexSpaceDesign", "PageSetup", "Nothing"})
@@ -257,7 +257,7 @@ TEST_F(Toolbar, ButtonNamesIgnoreCaseAndSeparatorsSpaceAndPageSetupRunNothing)
 
 // ---- page size and orientation -----------------------------------------------------------
 
-using Pages = OrvDesignerTest;
+using OrvPages = OrvDesignerTest;
 
 namespace {
 
@@ -277,7 +277,7 @@ MenuItem::Ptr Entry(winReportDesignerORV* w, const QString& text)
 
 } // namespace
 
-TEST_F(Pages, TheSizeMarksFollowThePage)
+TEST_F(OrvPages, TheSizeMarksFollowThePage)
 {
     struct Case {
         double width, height;
@@ -298,7 +298,7 @@ TEST_F(Pages, TheSizeMarksFollowThePage)
     EXPECT_FALSE(Entry(w, "Landscape")->Icon.isNull());
 }
 
-TEST_F(Pages, LandscapeTurnsThePageAndRecordsOneStepEachTime)
+TEST_F(OrvPages, LandscapeTurnsThePageAndRecordsOneStepEachTime)
 {
     winReportDesignerORV* w = Open();
     w->HandleChangePaperSize(612, 792);
@@ -314,7 +314,7 @@ TEST_F(Pages, LandscapeTurnsThePageAndRecordsOneStepEachTime)
     EXPECT_TRUE(Entry(w, "Landscape")->Checked);
 }
 
-TEST_F(Pages, PaperSizesKeepTheOrientationAndOtherTakesTheTypedSize)
+TEST_F(OrvPages, PaperSizesKeepTheOrientationAndOtherTakesTheTypedSize)
 {
     winReportDesignerORV* w = Open();
     struct Case {
@@ -351,7 +351,7 @@ TEST_F(Pages, PaperSizesKeepTheOrientationAndOtherTakesTheTypedSize)
     w->tbMain1_DropDownMenuAction(nullptr);
 }
 
-TEST_F(Pages, TurningThePageWithoutAConnectionClearsTheChangedFlag)
+TEST_F(OrvPages, TurningThePageWithoutAConnectionClearsTheChangedFlag)
 {
     auto* w = new winReportDesignerORV();
     w->ContentsChanged(true);
@@ -360,7 +360,7 @@ TEST_F(Pages, TurningThePageWithoutAConnectionClearsTheChangedFlag)
     delete w;
 }
 
-TEST_F(Pages, TheWindowsCaptionsFit)
+TEST_F(OrvPages, TheWindowsCaptionsFit)
 {
     winReportDesignerORV* w = Open();
     EXPECT_TRUE(CaptionsFit(w));
