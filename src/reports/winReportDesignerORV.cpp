@@ -3,6 +3,7 @@
 #include "commands/IDocumentWindow.h"
 #include "common/modMessages.h"
 #include "platform/MenuBarMirror.h"
+#include "platform/ModalWorkGuard.h"
 #include "platform/OrvException.h"
 #include "platform/Prompts.h"
 #include "platform/SystemLinks.h"
@@ -72,6 +73,17 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
     // here, and the window commands are the platform's.
     for (const char* name : {"FileConnect", "FileSchemaZapper", "ToolsPreferences", "WindowMinimize", "WindowZoom", "HelpAbout"})
         RemoveMenuHandler(QString::fromLatin1(name));
+    // Exit quits the program as the show window's Exit does: every window
+    // makes its own closing check, and one that stays open stops the quit.
+    SetMenuHandler(QStringLiteral("FileQuit"), [] {
+        if (ModalWorkGuard::Refuses(QStringLiteral("winReportDesignerORV.FileQuit")))
+            return;
+        QApplication::closeAllWindows();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() == Qt::Window)
+                return;
+        QCoreApplication::quit();
+    });
     // The orientation entries show their pictures.
     if (QAction* pageSetup = FindToolItemByName(tbMain1(), QStringLiteral("PageSetup")))
         if (const MenuItem::Ptr menu = tbMain1()->DropDownMenu(pageSetup))

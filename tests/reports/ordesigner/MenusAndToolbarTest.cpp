@@ -170,8 +170,7 @@ TEST_F(OrvMenus, TextBordersChosenTwiceEndsAsItBegan)
 TEST_F(OrvMenus, WindowCommandsAndAboutHaveNoHandlerHere)
 {
     auto* w = new winReportDesignerORV();
-    for (const char* item :
-         {"WindowMinimize", "WindowZoom", "HelpAbout", "EditClear", "EditSelectAll", "FileQuit", "FileConnect"})
+    for (const char* item : {"WindowMinimize", "WindowZoom", "HelpAbout", "EditClear", "EditSelectAll", "FileConnect"})
         EXPECT_FALSE(w->ChooseMenuItem(item)) << item;
     EXPECT_TRUE(w->ChooseMenuItem("HelpReportDesignerHelp"));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(winReportDesigner::HelpAddress())});

@@ -89,6 +89,17 @@ TEST_F(OrvWindow, AChangedTemplateAsksBeforeClosingAndOnlyARealSaveOrDontSaveClo
     EXPECT_FALSE(alive);
 }
 
+TEST_F(OrvWindow, ExitAsksAboutTheChangedTemplateAndACancelKeepsTheWindow)
+{
+    winReportDesignerORV* w = Open(WriteTemplate("Rig.orv_report", ChannelTemplate()));
+    w->HandleChangeToLandscape();
+    prompts.answerDialog(Prompts::Button::Cancel);
+    EXPECT_TRUE(w->ChooseMenuItem("FileQuit"));
+    EXPECT_EQ(prompts.lastDialog().message, "Do you want to save changes to Rig.orv_report before closing?");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->CurrentORVReport);
+}
+
 TEST_F(OrvWindow, SaveWithACancelledFileChoiceKeepsANewTemplateOpen)
 {
     winReportDesignerORV* w = Open();

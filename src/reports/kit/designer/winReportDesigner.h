@@ -169,6 +169,7 @@ protected:
     winReportDesigner(QWidget* parent, const Controls& controls);
     // Unbinds a menu item name (a derived window without that command).
     void RemoveMenuHandler(const QString& name) { mMenuHandlers.remove(name); }
+    void SetMenuHandler(const QString& name, std::function<void()> handler) { mMenuHandlers.insert(name, std::move(handler)); }
     bool HasMenuHandler(const QString& name) const { return mMenuHandlers.contains(name); }
 
     void closeEvent(QCloseEvent* event) override;
