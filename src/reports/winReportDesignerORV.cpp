@@ -184,6 +184,8 @@ bool winReportDesignerORV::prepare(const ORV_ReportDB::IReportDBFilePtr& reportD
 {
     const IDocumentWindow* document = IDocumentWindow::Current();
     PrepareForOpen worker(reportDb, document ? document->GetConsoleDataFormat() : 0);
+    // The show the database is filled from stays open meanwhile.
+    ModalWorkGuard hold;
     mPreparing = true;
     pwStatus()->show();
     lblLoadStatus()->setText(QStringLiteral("Preparing report data..."));

@@ -229,6 +229,21 @@ TEST_F(OrvDocuments, AFileThatIsNoTemplateIsRefusedAndThePreviousDesignStillRuns
     EXPECT_TRUE(Squeezed(Bytes(path)).endsWith(kLastMember));
 }
 
+TEST_F(OrvDocuments, AFileWhoseDataCannotBePreparedKeepsTheWindowOnItsDatabase)
+{
+    const QString path = WriteTemplate("Rig.orv_report", ChannelTemplate());
+    winReportDesignerORV* w = Open(path);
+    const auto database = w->CurrentORVReport;
+    ASSERT_TRUE(show->SQLExecute("DROP TABLE Fixtures"));
+    prompts.answerFile(WriteTemplate("Other.orv_report", ChannelTemplate()));
+    w->HandleOpen();
+    EXPECT_EQ(prompts.messages(), QStringList{"The report data could not be prepared."});
+    EXPECT_EQ(w->CurrentORVReport, database);
+    EXPECT_EQ(w->DocumentFile().NativePath(), QDir::toNativeSeparators(path));
+    EXPECT_FALSE(w->pwStatus()->isVisible());
+    EXPECT_TRUE(w->ctlDesigner()->oDBWrapper);
+}
+
 TEST_F(OrvDocuments, ACancelledOpenChangesNothingAndTheDialogsOfferOnlyTemplates)
 {
     winReportDesignerORV* w = Open();
