@@ -30,6 +30,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -141,6 +142,10 @@ ORV_DESIGNER_MENU_ITEMS(ORV_DESIGNER_MENU_ACCESSOR)
 
 void winReportDesignerORV::Show()
 {
+    // Centred on the screen of the window it was opened from.
+    const QWidget* from = QApplication::activeWindow();
+    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen(); screen && !isVisible())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
     raise();
 }
