@@ -20,6 +20,7 @@
 #include "reports/kit/document/View.h"
 #include "reports/kit/preview/PreviewCC.h"
 #include "reports/kit/strings/mStrings.h"
+#include "reports/kit/styles/PrintKitStyles.h"
 #include "reports/kit/thread/RKT_Thread.h"
 #include "reports/reportdb/ORV_ReportDB.h"
 #include "reports/tbMainORV.h"
@@ -69,6 +70,12 @@ winReportDesignerORV::winReportDesignerORV(QWidget* parent)
 {
     setObjectName(QStringLiteral("winReportDesignerORV"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The saved styles come before any template's, as the window opens; a
+    // broken styles file leaves the styles held as they were.
+    try {
+        PAF_PrintKit::LoadStyles();
+    } catch (const std::exception&) {
+    }
     // This window edits its own template on its own report database: the
     // kit's connect, schema zapper and preferences commands have no item
     // here, and the window commands are the platform's.
