@@ -8,6 +8,7 @@
 #include "reports/ReportTemplateFileType.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/tbMainORV.h"
+#include "reports/kit/styles/PrintKitStyles.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -363,6 +364,21 @@ TEST_F(OrvRun, GoingBackToDesignDuringARunStopsItAndHidesTheWheel)
     w->lblLoadStatus()->setText("kept");
     w->HandleDesign();
     EXPECT_EQ(w->lblLoadStatus()->text(), "kept");
+}
+
+TEST_F(OrvRun, StylesGoesBackToTheDesignAndOpensTheStyleEditorOnTheGatheredStyles)
+{
+    winReportDesignerORV* w = Open(WriteTemplate("Rig.orv_report", ChannelTemplate()));
+    QStringList editors;
+    ReportKitDialogs::SetFactory("winStyleEditor", [&](QWidget* parent, const QVariantList&) {
+        editors << (parent ? "parented" : "free");
+        return QVariant(true);
+    });
+    w->SwitchView(1);
+    w->tbMain1_Action("Styles");
+    EXPECT_EQ(w->ppView()->currentIndex(), 0);
+    EXPECT_EQ(editors, QStringList{"free"});
+    EXPECT_TRUE(PAF_PrintKit::EnsureStyles().HasKey("DefaultStyle"));
 }
 
 // ---- HTML export -------------------------------------------------------------------------
