@@ -167,10 +167,10 @@ protected:
         std::function<std::shared_ptr<MenuItem>()> menuBar;
     };
     winReportDesigner(QWidget* parent, const Controls& controls);
-    // Unbinds a menu item name (a derived window without that command).
+    // Unbinds or binds a menu item name (a derived window without that
+    // command, or with one of its own).
     void RemoveMenuHandler(const QString& name) { mMenuHandlers.remove(name); }
     void SetMenuHandler(const QString& name, std::function<void()> handler) { mMenuHandlers.insert(name, std::move(handler)); }
-    bool HasMenuHandler(const QString& name) const { return mMenuHandlers.contains(name); }
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
