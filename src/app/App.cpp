@@ -34,6 +34,7 @@
 #include "db/ProfileDBTools.h"
 #include "records/ProfileCacheTools.h"
 #include "reports/ReportKitEntries.h"
+#include "reports/kit/designer/winReportDesigner.h"
 #include "db/RecordSet.h"
 #include "db/DatabaseField.h"
 #include "db/ShowDBTools.h"
@@ -914,6 +915,15 @@ bool App::Event_Close()
 {
     if (mClosed)
         return true;
+    // Each report designer window asks about its own unsaved template first:
+    // one that stays open keeps the program running.
+    QList<QPointer<QWidget>> designers;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && dynamic_cast<winReportDesigner*>(w))
+            designers << w;
+    for (const QPointer<QWidget>& w : designers)
+        if (w && !w->close())
+            return false;
     // The show window goes first: its save question may keep it, and then
     // nothing else is closed.
     if (!closeShowWindow())

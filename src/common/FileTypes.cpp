@@ -164,6 +164,28 @@ FileTypePtr DorizaDesigner() { return gEntries[0]; }
 FileTypePtr TextPlain() { return gEntries[1]; }
 } // namespace FileTypesReportDesigner
 
+namespace FileTypesReportTemplate {
+namespace {
+FileTypePtr gReportTemplate;
+} // namespace
+void Create()
+{
+    // Fields in the order the platform registers them; only name and
+    // extension mean anything here.
+    auto t = std::make_shared<FileType>();
+    t->Name = QStringLiteral("ReportTemplate");
+    t->Extensions = QStringLiteral(".orv_report");
+    t->MacType = QStringLiteral("YYYY");
+    t->MacCreator = QString();
+    t->MimeType = QString();
+    t->Imported = true;
+    t->ConformsTo = QString();
+    gReportTemplate = t;
+    gReportTemplate->toString();
+}
+FileTypePtr ReportTemplate() { return gReportTemplate; }
+} // namespace FileTypesReportTemplate
+
 namespace FileTypes {
 void CreateAll()
 {
@@ -174,6 +196,7 @@ void CreateAll()
     FileTypesDocument::Create();
     FileTypesPDF::Create();
     FileTypesReportDesigner::Setup();
+    FileTypesReportTemplate::Create();
 }
 } // namespace FileTypes
 

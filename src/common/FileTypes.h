@@ -73,7 +73,14 @@ FileTypePtr DorizaDesigner();
 FileTypePtr TextPlain();
 } // namespace FileTypesReportDesigner
 
+// Report templates of the program's designer (".orv_report"). Created last
+// at start-up; ReportTemplate() answers null before that.
+namespace FileTypesReportTemplate {
+void Create();
+FileTypePtr ReportTemplate();
+} // namespace FileTypesReportTemplate
+
 namespace FileTypes {
-// Creates the seven sets in start-up order.
+// Creates the eight sets in start-up order.
 void CreateAll();
 } // namespace FileTypes

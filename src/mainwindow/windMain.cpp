@@ -80,6 +80,7 @@
 #include "presets/modReconciliation.h"
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
+#include "reports/kit/designer/winReportDesigner.h"
 #include "reports/reportdb/ReportDBContext.h"
 #include "rig/cntConsolePatch.h"
 #include "rig/windSystems.h"
@@ -897,7 +898,7 @@ bool windMain::ChooseMenuItem(const QString& itemName)
         QApplication::closeAllWindows();
         bool anyLeft = false;
         for (QWidget* w : QApplication::topLevelWidgets())
-            anyLeft = anyLeft || (w->isVisible() && dynamic_cast<windMain*>(w));
+            anyLeft = anyLeft || (w->isVisible() && (dynamic_cast<windMain*>(w) || dynamic_cast<winReportDesigner*>(w)));
         if (!anyLeft)
             QCoreApplication::quit();
         return true;

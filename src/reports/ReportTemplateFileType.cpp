@@ -1,19 +1,22 @@
 #include "reports/ReportTemplateFileType.h"
 
+#include "common/FileTypes.h"
+
 FileTypePtr ReportTemplateFileType()
 {
-    static const FileTypePtr type = [] {
-        auto t = std::make_shared<FileType>();
-        t->Name = QStringLiteral("ReportTemplate");
-        t->Extensions = QStringLiteral(".orv_report");
-        t->toString();
-        return t;
-    }();
-    return type;
+    if (!FileTypesReportTemplate::ReportTemplate())
+        FileTypesReportTemplate::Create();
+    return FileTypesReportTemplate::ReportTemplate();
 }
 
 bool IsReportTemplateFileName(const QString& fileName)
 {
     return fileName.endsWith(ReportTemplateFileType()->Extensions, Qt::CaseInsensitive)
            && fileName.size() > ReportTemplateFileType()->Extensions.size();
+}
+
+QList<Prompts::FileFilter> ReportTemplateFileFilter()
+{
+    const FileTypePtr type = ReportTemplateFileType();
+    return {{type->Name, {QStringLiteral("*") + type->Extensions}}};
 }

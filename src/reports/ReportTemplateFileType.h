@@ -2,9 +2,18 @@
 
 #include "platform/FileType.h"
 
+#include <QList>
+
+#include "platform/Prompts.h"
+
 // The program's file type of report template files: name "ReportTemplate",
-// extension ".orv_report". Made (and registered) once, on first use.
+// extension ".orv_report", the one member of FileTypesReportTemplate. Made at
+// start-up (FileTypes::CreateAll); a caller that comes first (a test) has the
+// set created then, so it never answers null.
 FileTypePtr ReportTemplateFileType();
 
 // Whether a file name carries the template extension, in any letter case.
 bool IsReportTemplateFileName(const QString& fileName);
+
+// The filter of every open and save dialog for templates.
+QList<Prompts::FileFilter> ReportTemplateFileFilter();

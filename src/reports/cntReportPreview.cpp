@@ -782,17 +782,8 @@ void cntReportPreview::DoOpenTemplate_DBLoaded()
         enableAll();
         return;
     }
-    auto* designer = new winReportDesignerORV();
-    auto wrapper = std::make_shared<PAF_DatabaseKit::DBWrapper>(QStringLiteral("sqlite"));
-    wrapper->SQLiteDB(mORVReportBeingPrepared->GetDatabase());
-    if (!wrapper->oDBInfo->dictConstants)
-        wrapper->oDBInfo->dictConstants = std::make_shared<Dictionary>();
-    designer->ctlDesigner()->NewConnection(wrapper);
-    designer->CurrentORVReport = mORVReportBeingPrepared;
-    designer->ctlDesigner()->ORVReportType = mORVReportBeingPrepared->GetReportType();
-    if (mORVTemplateFile.IsValid())
-        designer->OpenDocument(mORVTemplateFile);
-    designer->Show();
+    // The window becomes the database's only holder.
+    winReportDesignerORV::openDesigner(std::move(mORVReportBeingPrepared), mORVTemplateFile);
     mORVReportBeingPrepared = nullptr;
     enableAll();
 }

@@ -1,66 +1,339 @@
 #include "reports/winReportDesignerORV.h"
 
+#include "commands/IDocumentWindow.h"
+#include "common/modMessages.h"
+#include "platform/MenuBarMirror.h"
+#include "platform/ModalWorkGuard.h"
+#include "platform/OrvException.h"
 #include "platform/Prompts.h"
+#include "platform/SystemLinks.h"
+#include "platform/WorkerThread.h"
 #include "reports/ORV_DesignerCC.h"
 #include "reports/ReportTemplateFileType.h"
+#include "reports/kit/ReportKitHelpers.h"
+#include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"
+#include "reports/kit/document/Document.h"
+#include "reports/kit/document/HTMLRenderer.h"
+#include "reports/kit/document/Page.h"
+#include "reports/kit/document/RKT_DorizaViewer.h"
+#include "reports/kit/document/View.h"
+#include "reports/kit/preview/PreviewCC.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/kit/styles/PrintKitStyles.h"
+#include "reports/kit/thread/RKT_Thread.h"
+#include "reports/reportdb/ORV_ReportDB.h"
+#include "reports/tbMainORV.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
 
-winReportDesignerORV::winReportDesignerORV(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+// Prepares a report database away from the main thread; the database object
+// carries the show context it was made with.
+class PrepareForOpen : public WorkerThread {
+public:
+    PrepareForOpen(ORV_ReportDB::IReportDBFilePtr reportDb, int64_t consoleFormat)
+        : mReportDb(std::move(reportDb)), mConsoleFormat(consoleFormat)
+    {}
+    ~PrepareForOpen() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        mReportDb->SetConsoleDataFormat(mConsoleFormat);
+        mReportDb->PrepareReportDB();
+    }
+    QString WorkerName() const override { return QStringLiteral("thrdPrepareReportDB"); }
+
+private:
+    ORV_ReportDB::IReportDBFilePtr mReportDb;
+    int64_t mConsoleFormat;
+};
+
+const QString kNotATemplate = QStringLiteral("File does not appear to be an ORV report template.");
+
+} // namespace
+
+winReportDesignerORV::winReportDesignerORV(QWidget* parent)
+    : winReportDesigner(parent, Controls{[](QWidget* page) -> DesignerCC* { return new ORV_DesignerCC(page); },
+                                         [](QWidget* owner) -> tbMain* { return new tbMainORV(owner); },
+                                         [] { return std::shared_ptr<MenuItem>(mbReportDesignerORV::ImplicitInstance()); }})
 {
     setObjectName(QStringLiteral("winReportDesignerORV"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Report Designer"));
-    resize(1024, 768);
-    mDesigner = new ORV_DesignerCC(this);
-    mDesigner->setObjectName(QStringLiteral("ctlDesigner"));
-    setCentralWidget(mDesigner);
-    // Styles the user saved since the program started are offered too; a
+    // The saved styles come before any template's, as the window opens; a
     // broken styles file leaves the styles held as they were.
     try {
         PAF_PrintKit::LoadStyles();
     } catch (const std::exception&) {
     }
+    // This window edits its own template on its own report database: the
+    // kit's connect, schema zapper and preferences commands have no item
+    // here, and the window commands are the platform's.
+    for (const char* name : {"FileConnect", "FileSchemaZapper", "ToolsPreferences", "WindowMinimize", "WindowZoom", "HelpAbout"})
+        RemoveMenuHandler(QString::fromLatin1(name));
+    // Exit quits the program as the show window's Exit does: every window
+    // makes its own closing check, and one that stays open stops the quit.
+    SetMenuHandler(QStringLiteral("FileQuit"), [] {
+        if (ModalWorkGuard::Refuses(QStringLiteral("winReportDesignerORV.FileQuit")))
+            return;
+        QApplication::closeAllWindows();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() == Qt::Window)
+                return;
+        QCoreApplication::quit();
+    });
+    // The orientation entries show their pictures.
+    if (QAction* pageSetup = FindToolItemByName(tbMain1(), QStringLiteral("PageSetup")))
+        if (const MenuItem::Ptr menu = tbMain1()->DropDownMenu(pageSetup))
+            for (const MenuItem::Ptr& top : menu->Children())
+                for (const MenuItem::Ptr& child : top->Children()) {
+                    if (child->Text.compare(mStrings::Landscape(), Qt::CaseInsensitive) == 0)
+                        child->Icon = tbMainORV::Picture(QStringLiteral("picLandscape.png")).pixmap(16, 16).toImage();
+                    else if (child->Text.compare(mStrings::Portrait(), Qt::CaseInsensitive) == 0)
+                        child->Icon = tbMainORV::Picture(QStringLiteral("PicPortrait.png")).pixmap(16, 16).toImage();
+                }
 }
 
 winReportDesignerORV::~winReportDesignerORV() { releaseData(); }
+
+winReportDesignerORV* winReportDesignerORV::openDesigner(ORV_ReportDB::IReportDBFilePtr reportDb, const FolderItem& file)
+{
+    if (!reportDb || !reportDb->GetDatabase())
+        return nullptr;
+    auto* window = new winReportDesignerORV();
+    window->ctlDesigner()->NewConnection(ConnectionFor(reportDb));
+    window->CurrentORVReport = std::move(reportDb);
+    window->ctlDesigner()->ORVReportType = window->CurrentORVReport->GetReportType();
+    if (file.IsValid())
+        window->OpenDocument(file);
+    window->Show();
+    return window;
+}
+
+std::shared_ptr<PAF_DatabaseKit::DBWrapper> winReportDesignerORV::ConnectionFor(const ORV_ReportDB::IReportDBFilePtr& reportDb)
+{
+    auto wrapper = std::make_shared<PAF_DatabaseKit::DBWrapper>(QStringLiteral("sqlite"));
+    wrapper->SQLiteDB(reportDb->GetDatabase());
+    if (!wrapper->oDBInfo->dictConstants)
+        wrapper->oDBInfo->dictConstants = std::make_shared<Dictionary>();
+    return wrapper;
+}
+
+ORV_DesignerCC* winReportDesignerORV::ctlDesigner() const
+{
+    return static_cast<ORV_DesignerCC*>(winReportDesigner::ctlDesigner());
+}
+tbMainORV* winReportDesignerORV::tbMain1() const { return static_cast<tbMainORV*>(winReportDesigner::tbMain1()); }
+
+MenuItem::Ptr winReportDesignerORV::menuItem(const char* name) const
+{
+    if (!Menus() || !Menus()->Root())
+        throw NilObjectException(QStringLiteral("winReportDesignerORV: no menu bar"));
+    return Menus()->Root()->FindItem(QString::fromLatin1(name));
+}
+
+#define ORV_DESIGNER_MENU_ACCESSOR(name) \
+    MenuItem::Ptr winReportDesignerORV::name() const { return menuItem(#name); }
+ORV_DESIGNER_MENU_ITEMS(ORV_DESIGNER_MENU_ACCESSOR)
+#undef ORV_DESIGNER_MENU_ACCESSOR
+
+void winReportDesignerORV::Show()
+{
+    // Centred on the screen of the window it was opened from.
+    const QWidget* from = QApplication::activeWindow();
+    if (QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen(); screen && !isVisible())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+}
+
+// ---- files -----------------------------------------------------------------------------
+
+void winReportDesignerORV::HandleNewWindow()
+{
+    // Always the kit's own window: it is tied to no report database.
+    auto* window = new winReportDesigner();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void winReportDesignerORV::HandleOpen()
+{
+    const QString path = Prompts::instance().OpenFile(mStrings::Load_Report(), QString(), ReportTemplateFileFilter());
+    if (path.isEmpty())
+        return;
+    const FolderItem file(path);
+    // The new file's database is made and filled first: a refused or failed
+    // file leaves the design shown, its connection and its database as they
+    // were.
+    ORV_ReportDB::IReportDBFilePtr reportDb = ORV_ReportDB::ORV_LoadReportJSON(file, false);
+    if (!reportDb || !reportDb->GetDatabase()) {
+        ShowMessageDialog(kNotATemplate, QString(), nullptr);
+        return;
+    }
+    if (!prepare(reportDb))
+        return;
+    ctlPreview()->KillThread();
+    if (ctlPreview()->rptThread)
+        ctlPreview()->rptThread->Wait();
+    ctlDesigner()->NewConnection(ConnectionFor(reportDb));
+    CurrentORVReport = std::move(reportDb);
+    ctlDesigner()->ORVReportType = CurrentORVReport->GetReportType();
+    OpenDocument(file);
+}
+
+bool winReportDesignerORV::prepare(const ORV_ReportDB::IReportDBFilePtr& reportDb)
+{
+    const IDocumentWindow* document = IDocumentWindow::Current();
+    PrepareForOpen worker(reportDb, document ? document->GetConsoleDataFormat() : 0);
+    // The show the database is filled from stays open meanwhile.
+    ModalWorkGuard hold;
+    mPreparing = true;
+    pwStatus()->show();
+    lblLoadStatus()->setText(QStringLiteral("Preparing report data..."));
+    worker.Start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (worker.IsDone())
+            loop.quit();
+    });
+    poll.start(20);
+    if (!worker.IsDone())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.Wait();
+    mPreparing = false;
+    pwStatus()->hide();
+    lblLoadStatus()->setText(QString());
+    if (worker.GetState() == WorkerThread::State::Finished)
+        return true;
+    ShowMessageDialog(QStringLiteral("The report data could not be prepared."), worker.ErrorMessage(), nullptr);
+    return false;
+}
 
 void winReportDesignerORV::OpenDocument(const FolderItem& file)
 {
     FolderItem chosen = file;
     if (!chosen.IsValid() || !chosen.Exists()) {
-        const QString path = Prompts::instance().OpenFile(
-            mStrings::Load_Report(), QString(),
-            {{ReportTemplateFileType()->Name, {QStringLiteral("*") + ReportTemplateFileType()->Extensions}}});
+        const QString path = Prompts::instance().OpenFile(mStrings::Load_Report(), QString(), ReportTemplateFileFilter());
         if (path.isEmpty())
             return;
         chosen = FolderItem(path);
     }
     mDocumentFile = chosen;
-    mDesigner->OpenReport(chosen, CurrentORVReport);
-    setWindowModified(false);
+    ctlDesigner()->OpenReport(chosen, CurrentORVReport);
+    // The last template's run-time answers are no answers for this one.
+    mdictWheres.reset();
+    SwitchView(0);
+    ContentsChanged(false);
 }
 
-void winReportDesignerORV::Show()
+void winReportDesignerORV::HandleSaveAs()
 {
-    show();
-    raise();
+    // The document needs the connection; without one there is nothing to save.
+    if (!ctlDesigner()->oDBWrapper)
+        return;
+    winReportDesigner::HandleSaveAs();
 }
+
+FolderItem winReportDesignerORV::ctlDesigner_AskSaveFileName(const QString& suggestedName)
+{
+    const QString path
+        = Prompts::instance().SaveFile(mStrings::Save_Report(), QString(), suggestedName, ReportTemplateFileFilter());
+    return path.isEmpty() ? FolderItem() : FolderItem(path);
+}
+
+// ---- views and export ---------------------------------------------------------------------
+
+void winReportDesignerORV::SwitchView(int view)
+{
+    // A run stopped by going back ends without an event: the wheel goes too.
+    const bool stopsRun = view == 0 && View() != 0 && pwStatus()->isVisible();
+    winReportDesigner::SwitchView(view);
+    if (stopsRun)
+        pwStatus()->hide();
+}
+
+bool winReportDesignerORV::WriteHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder)
+{
+    const int64_t count = document->PageCount();
+    const int digits = int(QString::number(count).size());
+    for (int64_t i = 0; i < count; ++i) {
+        const RKT_Doriza::PagePtr page = document->Page(i);
+        auto view = std::make_shared<RKT_Doriza::View>();
+        view->Scale = 1.0;
+        view->ViewWidth = int64_t(page->Width());
+        view->ViewHeight = int64_t(page->Height());
+        const QString name
+            = QStringLiteral("page_") + QStringLiteral("%1").arg(i + 1, digits, 10, QLatin1Char('0')) + QStringLiteral(".html");
+        const FolderItem item = folder.Child(name);
+        if (!item.IsValid())
+            continue;
+        // Each page is written whole to a temporary file and renamed over
+        // any older page of that name, so a failed page leaves no half file.
+        try {
+            RKT_Doriza::HTMLRenderer renderer(item);
+            page->Render(&renderer, view);
+        } catch (const IOException&) {
+            Prompts::instance().MsgBox(QStringLiteral("Unable to write file."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void winReportDesignerORV::HandleExportHTML()
+{
+    const RKT_Doriza::DocumentPtr document = ctlPreview()->ctlViewer->Document();
+    if (!document)
+        return;
+    const QString path = Prompts::instance().SelectFolder(QStringLiteral("Select a folder to export the HTML report"), QString());
+    if (path.isEmpty())
+        return;
+    const FolderItem folder(path);
+    if (!folder.Exists() || !folder.IsFolder())
+        return;
+    if (document->PageCount() < 1)
+        return;
+    if (WriteHTMLPages(document, folder))
+        SystemLinks::ShowURL(QUrl::fromLocalFile(folder.NativePath()));
+}
+
+// ---- closing ---------------------------------------------------------------------------------
 
 void winReportDesignerORV::closeEvent(QCloseEvent* event)
 {
+    // The open command is filling a database this window will take.
+    if (mPreparing || CancelClose(false)) {
+        event->ignore();
+        return;
+    }
     releaseData();
-    QMainWindow::closeEvent(event);
+    event->accept();
 }
 
 void winReportDesignerORV::releaseData()
 {
-    if (mDesigner && mDesigner->oDBWrapper) {
-        mDesigner->oDBWrapper->Close();
-        mDesigner->oDBWrapper.reset();
+    // The run reads the designer's connection: it ends before the connection goes.
+    if (PreviewCC* preview = ctlPreview()) {
+        if (preview->rptThread)
+            preview->rptThread->KillAndWait();
+        if (preview->rptThreadNoDatabase)
+            preview->rptThreadNoDatabase->KillAndWait();
+    }
+    if (ORV_DesignerCC* designer = ctlDesigner(); designer && designer->oDBWrapper) {
+        designer->oDBWrapper->Close();
+        designer->oDBWrapper.reset();
     }
     CurrentORVReport.reset();
 }

@@ -12,11 +12,15 @@ namespace {
 const char* const kKindProperty = "tbMainKind";
 }
 
-tbMain::tbMain(QWidget* parent) : QToolBar(parent)
+tbMain::tbMain(QWidget* parent, NoItems) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("tbMain1"));
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
+
+tbMain::tbMain(QWidget* parent) : tbMain(parent, NoItems{})
+{
     Connect = append(QStringLiteral("Connect"), Kind::PushButton, mStrings::Connect());
     ToolItem5 = append(QStringLiteral("ToolItem5"), Kind::Separator, QStringLiteral("Untitled"));
     NewReport = append(QStringLiteral("NewReport"), Kind::PushButton, mStrings::New_Report());

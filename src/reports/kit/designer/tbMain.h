@@ -55,8 +55,12 @@ public:
     QAction* FilterData = nullptr;
     QAction* Run = nullptr;
 
-private:
+protected:
+    // A toolbar without items, for a derived toolbar that appends its own.
+    struct NoItems {};
+    tbMain(QWidget* parent, NoItems);
     QAction* append(const QString& name, Kind kind, const QString& caption);
 
+private:
     MenuItem::Ptr mPageSetupMenu;
 };

@@ -62,12 +62,14 @@ private:
     winReportDesigner& mOwner;
 };
 
-winReportDesigner::winReportDesigner(QWidget* parent) : QMainWindow(parent)
+winReportDesigner::winReportDesigner(QWidget* parent) : winReportDesigner(parent, Controls{}) {}
+
+winReportDesigner::winReportDesigner(QWidget* parent, const Controls& controls) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("winReportDesigner"));
     setWindowTitle(mStrings::Doriza_Report_Designer());
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    CreateControls();
+    CreateControls(controls);
     // The sizes are the content area's; the menu bar and the toolbar come on top.
     const int chrome = menuBar()->sizeHint().height() + mtbMain1->sizeHint().height();
     resize(kWidth, kHeight + chrome);
@@ -96,7 +98,7 @@ winReportDesigner::~winReportDesigner()
     d->AskSaveFileName = nullptr;
 }
 
-void winReportDesigner::CreateControls()
+void winReportDesigner::CreateControls(const Controls& controls)
 {
     mContent = new Content(*this, this);
     mContent->setObjectName(QStringLiteral("Content"));
@@ -112,12 +114,12 @@ void winReportDesigner::CreateControls()
     mctlPreview = new PreviewCC(previewPage);
     mctlPreview->setObjectName(QStringLiteral("ctlPreview"));
     mctlPreview->setFocusPolicy(Qt::NoFocus);
-    mctlDesigner = new DesignerCC(designPage);
+    mctlDesigner = controls.designer ? controls.designer(designPage) : new DesignerCC(designPage);
     mctlDesigner->setObjectName(QStringLiteral("ctlDesigner"));
     mctlDesigner->setFocusPolicy(Qt::NoFocus);
     mppView->setCurrentIndex(0);
 
-    mtbMain1 = new tbMain(this);
+    mtbMain1 = controls.toolbar ? controls.toolbar(this) : new tbMain(this);
     addToolBar(mtbMain1);
 
     mlblLoadStatus = new QLabel(mContent);
@@ -152,7 +154,7 @@ void winReportDesigner::CreateControls()
     mtbMain1->Action = [this](QAction* item) { tbMain1_Action(item->objectName()); };
     mtbMain1->DropDownMenuAction = [this](QAction*, const MenuItem::Ptr& chosen) { tbMain1_DropDownMenuAction(chosen); };
 
-    mMenuBar = mbReportDesigner::ImplicitInstance();
+    mMenuBar = controls.menuBar ? controls.menuBar() : mbReportDesigner::ImplicitInstance();
     mMenus = std::make_unique<MenuBarMirror>(
         menuBar(), mMenuBar, [this](const QString& name) { ChooseMenuItem(name); }, [this] { RefreshMenus(); },
         mbReportDesigner::Submenus());

@@ -85,7 +85,7 @@ public:
     void ctlDesigner_PerformUpdateToolbar();
     void ctlDesigner_TitleChange(const QString& title);
     void ctlDesigner_WindowSuggestion(const QRect& rect);
-    FolderItem ctlDesigner_AskSaveFileName(const QString& suggestedName);
+    virtual FolderItem ctlDesigner_AskSaveFileName(const QString& suggestedName);
 
     // Menus.
     virtual void EnableMenuItems();
@@ -135,7 +135,7 @@ public:
     void HandleExportPDF();
     void HandleExportCSV();
     void HandleExportEMailPDF();
-    void HandleExportHTML();
+    virtual void HandleExportHTML();
     // Writes one HTML file per page into the folder, numbered with as many
     // digits as the page count has; the folder's other files stay.
     static void ExportHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder);
@@ -158,6 +158,20 @@ public:
     static void SetWindowFactory(WindowFactory factory);
 
 protected:
+    // The controls a derived window brings in place of the kit's: its designer
+    // control, its toolbar and its shared menu bar. An empty entry keeps the
+    // kit's own.
+    struct Controls {
+        std::function<DesignerCC*(QWidget* parent)> designer;
+        std::function<tbMain*(QWidget* parent)> toolbar;
+        std::function<std::shared_ptr<MenuItem>()> menuBar;
+    };
+    winReportDesigner(QWidget* parent, const Controls& controls);
+    // Unbinds or binds a menu item name (a derived window without that
+    // command, or with one of its own).
+    void RemoveMenuHandler(const QString& name) { mMenuHandlers.remove(name); }
+    void SetMenuHandler(const QString& name, std::function<void()> handler) { mMenuHandlers.insert(name, std::move(handler)); }
+
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,7 +181,7 @@ protected:
 
 private:
     class Content;
-    void CreateControls();
+    void CreateControls(const Controls& controls);
     void InstallMenuHandlers();
     void LayoutStatusLine();
     void ApplyChangedFlagRule();
