@@ -13,8 +13,13 @@
 namespace CommandHistory {
 namespace {
 
-std::vector<CommandPtr> mUndoStack;
-std::vector<CommandPtr> mRedoStack;
+// The two stacks of the one history the program keeps; newest command last.
+struct Stacks {
+    std::vector<CommandPtr> Undo;
+    std::vector<CommandPtr> Redo;
+};
+
+Stacks gStacks;
 std::function<void()> gMakeDirty;
 std::function<void(const QString&)> gPresenter;
 
@@ -116,8 +121,8 @@ void ExecuteCommand(const CommandPtr& command)
     }
     // A new edit makes the undone ones stale: replaying them later would
     // write old snapshots over this newer work.
-    mRedoStack.clear();
-    mUndoStack.push_back(command);
+    gStacks.Redo.clear();
+    gStacks.Undo.push_back(command);
     if (command->DidErrorOccur()) {
         busy.release();
         showErrors(command->GetErrorMsg());
@@ -125,36 +130,36 @@ void ExecuteCommand(const CommandPtr& command)
     makeDirty();
 }
 
-void UndoCommand() { step(mUndoStack, mRedoStack, false); }
-void RedoCommand() { step(mRedoStack, mUndoStack, true); }
+void UndoCommand() { step(gStacks.Undo, gStacks.Redo, false); }
+void RedoCommand() { step(gStacks.Redo, gStacks.Undo, true); }
 
-bool CanUndo() { return !mUndoStack.empty(); }
-bool CanRedo() { return !mRedoStack.empty(); }
+bool CanUndo() { return !gStacks.Undo.empty(); }
+bool CanRedo() { return !gStacks.Redo.empty(); }
 
 QString UndoMenuText()
 {
-    if (mUndoStack.empty())
+    if (gStacks.Undo.empty())
         return QStringLiteral("Undo");
-    return QStringLiteral("Undo ") + mUndoStack.back()->GetCommandActionString();
+    return QStringLiteral("Undo ") + gStacks.Undo.back()->GetCommandActionString();
 }
 
 QString RedoMenuText()
 {
-    if (mRedoStack.empty())
+    if (gStacks.Redo.empty())
         return QStringLiteral("Redo");
-    return QStringLiteral("Redo ") + mRedoStack.back()->GetCommandActionString();
+    return QStringLiteral("Redo ") + gStacks.Redo.back()->GetCommandActionString();
 }
 
 void ClearCommandHistory()
 {
-    while (!mUndoStack.empty())
-        mUndoStack.pop_back();
-    while (!mRedoStack.empty())
-        mRedoStack.pop_back();
+    while (!gStacks.Undo.empty())
+        gStacks.Undo.pop_back();
+    while (!gStacks.Redo.empty())
+        gStacks.Redo.pop_back();
 }
 
-void PushUndoCommand(const CommandPtr& command) { mUndoStack.push_back(command); }
-void PushRedoCommand(const CommandPtr& command) { mRedoStack.push_back(command); }
+void PushUndoCommand(const CommandPtr& command) { gStacks.Undo.push_back(command); }
+void PushRedoCommand(const CommandPtr& command) { gStacks.Redo.push_back(command); }
 
 void SetMakeDocumentDirtyHandler(std::function<void()> handler) { gMakeDirty = std::move(handler); }
 void SetErrorPresenter(std::function<void(const QString&)> presenter) { gPresenter = std::move(presenter); }

@@ -6,6 +6,7 @@
 #include "cues/CChannelDataBuilder.h"
 #include "cues/ChannelDataSimpleBuild.h"
 #include "cues/ConsoleDataViewTools.h"
+#include "cues/ConsoleDataViewWiring.h"
 #include "cues/IConsoleDataViewDocument.h"
 #include "common/modAppGlobals.h"
 #include "cues/RecordSetRowSource.h"
@@ -14,7 +15,6 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/AppCursor.h"
 #include "platform/DebugLog.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
@@ -33,7 +33,7 @@
 #include <QToolButton>
 #include <cmath>
 
-using ConsoleDataViewTools::PlaceInView;
+using namespace ConsoleDataViewTools;
 
 namespace {
 
@@ -46,19 +46,10 @@ void guarded(const QString& handler, const std::function<void()>& work)
 
 constexpr int64_t kEos = 3;
 constexpr int64_t kGrandMA2 = 4;
-constexpr int kDesignWidth = 973;
-constexpr int kDesignHeight = 587;
-constexpr int kColumnWidth = 80;
 
-const QColor kGrey(100, 100, 100);
-const QColor kRed(255, 0, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kMagenta(255, 0, 255);
 const QColor kPink(255, 0, 127);
 
 QString number(int64_t n) { return QString::number(n); }
-
-bool contains(int64_t flags, int64_t bit) { return (flags & bit) == bit; }
 
 } // namespace
 
@@ -76,24 +67,7 @@ cntChannelData::~cntChannelData() { Event_Close(); }
 
 void cntChannelData::createControls()
 {
-    auto checkBox = [this](QWidget* box, const char* name, const char* caption, int l, int t, int w, int h) {
-        auto* c = new QCheckBox(QString::fromUtf8(caption), box ? box : this);
-        c->setObjectName(QLatin1String(name));
-        PlaceInView(c, box, l, t, w, h);
-        return c;
-    };
-    auto bevel = [this](QWidget* box, const char* name, const char* caption, int l, int t, int w, int h) {
-        auto* b = new QToolButton(box ? box : this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(QString::fromUtf8(caption));
-        b->setFocusPolicy(Qt::NoFocus);
-        PlaceInView(b, box, l, t, w, h);
-        return b;
-    };
-
-    mEditChannel = new QLineEdit(this);
-    mEditChannel->setObjectName(QStringLiteral("editChannel"));
-    PlaceInView(mEditChannel, nullptr, 20, 15, 98, 32);
+    mEditChannel = MakeEdit(this, nullptr, "editChannel", 20, 15, 98, 32);
     QFont big = mEditChannel->font();
     big.setPointSize(20);
     big.setBold(true);
@@ -101,174 +75,97 @@ void cntChannelData::createControls()
     mEditChannel->setAlignment(Qt::AlignCenter);
     mEditChannel->installEventFilter(this);
 
-    mPopmSequence = new QComboBox(this);
-    mPopmSequence->setObjectName(QStringLiteral("popmSequence"));
-    PlaceInView(mPopmSequence, nullptr, 150, 20, 190, 20);
-
-    mLablSequence = new QLabel(QStringLiteral("Sequence"), this);
-    mLablSequence->setObjectName(QStringLiteral("lablSequence"));
-    mLablSequence->setAlignment(Qt::AlignCenter);
-    PlaceInView(mLablSequence, nullptr, 211, -1, 69, 20);
+    const SequenceControls sequence = MakeSequenceControls(this);
+    mPopmSequence = sequence.popup;
+    mLablSequence = sequence.caption;
 
     QFont nine = font();
     nine.setPointSize(9);
-    mBevlChannel = bevel(nullptr, "bevlChannel", "Channel", 20, 49, 50, 16);
-    mBevlFixture = bevel(nullptr, "bevlFixture", "Fixture", 68, 49, 50, 16);
+    mBevlChannel = MakeBevel(this, nullptr, "bevlChannel", "Channel", 20, 49, 50, 16);
+    mBevlFixture = MakeBevel(this, nullptr, "bevlFixture", "Fixture", 68, 49, 50, 16);
     for (QToolButton* b : {mBevlChannel, mBevlFixture}) {
         b->setCheckable(true);
         b->setFont(nine);
     }
     mBevlChannel->setChecked(true);
 
-    mGroupBox1 = new QGroupBox(QStringLiteral("Filter"), this);
-    mGroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    PlaceInView(mGroupBox1, nullptr, 612, 1, 349, 100);
-    mPopmFilterType = new QComboBox(mGroupBox1);
-    mPopmFilterType->setObjectName(QStringLiteral("popmFilterType"));
-    PlaceInView(mPopmFilterType, mGroupBox1, 621, 31, 218, 20);
-    mPopmFilterData = new QComboBox(mGroupBox1);
-    mPopmFilterData->setObjectName(QStringLiteral("popmFilterData"));
-    PlaceInView(mPopmFilterData, mGroupBox1, 621, 63, 218, 20);
-    mBevlApply = bevel(mGroupBox1, "bevlApply", "Apply", 872, 63, 60, 22);
-    mBevlClear = bevel(mGroupBox1, "bevlClear", "Clear", 872, 31, 60, 22);
-    for (QWidget* w : std::initializer_list<QWidget*>{mPopmFilterType, mPopmFilterData, mBevlApply, mBevlClear}) {
-        w->setEnabled(false);
-        w->setVisible(false);
-    }
-    mGroupBox1->setVisible(false);
+    const FilterControls filter = MakeFilterBox(this, 612);
+    mGroupBox1 = filter.box;
+    mPopmFilterType = filter.type;
+    mPopmFilterData = filter.data;
+    mBevlApply = filter.apply;
+    mBevlClear = filter.clear;
 
-    mChbxShowAllCues = checkBox(nullptr, "chbxShowAllCues", "Show all cues", 150, 54, 124, 20);
-    mChbxDisplayPresetValues = checkBox(nullptr, "chbxDisplayPresetValues", "Preset Values", 150, 83, 124, 20);
+    mChbxShowAllCues = MakeCheckBox(this, nullptr, "chbxShowAllCues", "Show all cues", 150, 54, 124, 20);
+    mChbxDisplayPresetValues = MakeCheckBox(this, nullptr, "chbxDisplayPresetValues", "Preset Values", 150, 83, 124, 20);
 
-    mArrwChannel = new FwUpDownArrows(this);
-    mArrwChannel->setObjectName(QStringLiteral("arrwChannel"));
-    PlaceInView(mArrwChannel, nullptr, 125, 20, 13, 23);
+    mArrwChannel = MakeArrows(this);
 
-    mTextProfileName = new QLabel(QStringLiteral("-"), this);
-    mTextProfileName->setObjectName(QStringLiteral("textProfileName"));
-    QFont profile = font();
-    profile.setPointSize(12);
-    profile.setBold(true);
-    profile.setItalic(true);
-    mTextProfileName->setFont(profile);
+    mTextProfileName = MakeTitle(this, "textProfileName", 20, 69, 118, 20);
     mTextProfileName->setAutoFillBackground(true);
-    PlaceInView(mTextProfileName, nullptr, 20, 69, 118, 20);
 
-    mEditSearch = new QLineEdit(this);
-    mEditSearch->setObjectName(QStringLiteral("editSearch"));
-    PlaceInView(mEditSearch, nullptr, 751, 108, 109, 22);
-    mBevlSearch = bevel(nullptr, "bevlSearch", "Search", 872, 110, 60, 22);
-    for (QWidget* w : std::initializer_list<QWidget*>{mEditSearch, mBevlSearch}) {
-        w->setEnabled(false);
-        w->setVisible(false);
-    }
+    const SearchControls search = MakeSearch(this, QRect(751, 108, 109, 22), QRect(872, 110, 60, 22));
+    mEditSearch = search.edit;
+    mBevlSearch = search.button;
 
-    mGroupBox2 = new QGroupBox(QStringLiteral("Highlight"), this);
-    mGroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    PlaceInView(mGroupBox2, nullptr, 370, 1, 207, 158);
-    mChbxAbsoluteValues = checkBox(mGroupBox2, "chbxAbsoluteValues", "Absolute Values", 382, 26, 149, 20);
-    mChbxLiveMoves = checkBox(mGroupBox2, "chbxLiveMoves", "Live Moves", 382, 77, 149, 20);
-    mChbxRedundantMoves = checkBox(mGroupBox2, "chbxRedundantMoves", "Redundant Moves", 382, 102, 149, 20);
-    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText2", kRed), mGroupBox2, 543, 26, 17, 20);
-    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText3", kRed), mGroupBox2, 543, 52, 17, 20);
-    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText4", kCyan), mGroupBox2, 543, 77, 17, 20);
-    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText5", kMagenta), mGroupBox2, 543, 102, 17, 20);
-    mChbxAbsoluteIntensity = checkBox(mGroupBox2, "chbxAbsoluteIntensity", "Absolute Intensity", 400, 49, 146, 20);
-    mChbxAbsoluteIntensity->setEnabled(false);
-    mChbxHighlightEfects = checkBox(mGroupBox2, "chbxHighlightEfects", "Effects (MA2)", 382, 127, 149, 20);
+    const HighlightControls highlight = MakeHighlightBox(this, 370, 158, 49);
+    mGroupBox2 = highlight.box;
+    mChbxAbsoluteValues = highlight.absoluteValues;
+    mChbxLiveMoves = highlight.liveMoves;
+    mChbxRedundantMoves = highlight.redundantMoves;
+    mChbxAbsoluteIntensity = highlight.absoluteIntensity;
+    mChbxHighlightEfects = MakeCheckBox(this, mGroupBox2, "chbxHighlightEfects", "Effects (MA2)", 382, 127, 149, 20);
     mChbxHighlightEfects->setEnabled(false);
-    PlaceInView(ConsoleDataViewTools::MakeBullet(mGroupBox2, "StaticText51", kPink), mGroupBox2, 543, 127, 17, 20);
+    PlaceInView(MakeBullet(mGroupBox2, "StaticText51", kPink), mGroupBox2, 543, 127, 17, 20);
 
-    mScrlGrid = new QScrollBar(Qt::Horizontal, this);
-    mScrlGrid->setObjectName(QStringLiteral("scrlGrid"));
-    mScrlGrid->setRange(1, 1);
-    mScrlGrid->setValue(1);
-    mScrlGrid->setSingleStep(1);
-    mScrlGrid->setPageStep(20);
-    mScrlGrid->setTracking(true);
+    mScrlGrid = MakeGridScrollBar(this);
     mScrlGrid->setFocusPolicy(Qt::StrongFocus);
 
-    mChbxShowLabels = checkBox(nullptr, "chbxShowLabels", "Show Labels (EOS)", 150, 111, 136, 20);
-    mChbxShowEffects = checkBox(nullptr, "chbxShowEffects", "Show Effects (MA2)", 150, 139, 165, 20);
+    mChbxShowLabels = MakeCheckBox(this, nullptr, "chbxShowLabels", "Show Labels (EOS)", 150, 111, 136, 20);
+    mChbxShowEffects = MakeCheckBox(this, nullptr, "chbxShowEffects", "Show Effects (MA2)", 150, 139, 165, 20);
     for (QCheckBox* c : {mChbxShowLabels, mChbxShowEffects}) {
         c->setChecked(true);
         c->setEnabled(false);
     }
 
-    mListChanView = new ListSheet(this);
-    mListChanView->setObjectName(QStringLiteral("listChanView"));
-    mListChanView->Cols(1);
-    mListChanView->HasHeading(true);
+    mListChanView = MakeGrid(this);
     mListChanView->AllowCellSelection = false;
     mListChanView->BorderColor = QColor(0, 0, 0);
     mListChanView->HasBackColor = false;
-    mListChanView->SystemBackgroundColors = true;
-    mListChanView->EvenBackColor = QColor(255, 255, 255);
-    mListChanView->OddBackColor = QColor(222, 224, 244);
-    mListChanView->OutOfBoundsColor = QColor(180, 180, 180);
-    mListChanView->SelectionColor = QColor(235, 181, 98);
-    mListChanView->RequestRowData = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) {
-        guarded(QStringLiteral("listChanView_RequestRowData"), [&] { listChanView_RequestRowData(sheet, &row, &rs); });
-    };
     resizeEvent(nullptr);
 
-    // Wiring.
-    connect(mPopmSequence, &QComboBox::currentIndexChanged, this,
-            [this] { guarded(QStringLiteral("popmSequence_Change"), [this] { popmSequence_Change(mPopmSequence); }); });
+    ConsoleDataViewWiring::Connect<cntChannelData>(
+        this, QStringLiteral("cntChannelData"),
+        {
+            {mChbxShowAllCues, &cntChannelData::chbxShowAllCues_Action},
+            {mChbxDisplayPresetValues, &cntChannelData::chbxDisplayPresetValues_Action},
+            {mChbxAbsoluteValues, &cntChannelData::chbxAbsoluteValues_Action},
+            {mChbxLiveMoves, &cntChannelData::chbxLiveMoves_Action},
+            {mChbxRedundantMoves, &cntChannelData::chbxRedundantMoves_Action},
+            {mChbxAbsoluteIntensity, &cntChannelData::chbxAbsoluteIntensity_Action},
+            {mChbxHighlightEfects, &cntChannelData::chbxHighlightEfects_Action},
+            {mChbxShowLabels, &cntChannelData::chbxShowLabels_Action},
+            {mChbxShowEffects, &cntChannelData::chbxShowEffects_Action},
+        });
+
+    // The buttons only this view has.
     connect(mBevlChannel, &QToolButton::clicked, this,
             [this] { guarded(QStringLiteral("bevlChannel_Action"), [this] { bevlChannel_Action(mBevlChannel); }); });
     connect(mBevlFixture, &QToolButton::clicked, this,
             [this] { guarded(QStringLiteral("bevlFixture_Action"), [this] { bevlFixture_Action(mBevlFixture); }); });
-    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this,
-            [this] { guarded(QStringLiteral("popmFilterType_Change"), [this] { popmFilterType_Change(mPopmFilterType); }); });
-    connect(mBevlApply, &QToolButton::clicked, this,
-            [this] { guarded(QStringLiteral("bevlApply_Action"), [this] { bevlApply_Action(mBevlApply); }); });
-    connect(mArrwChannel, &FwUpDownArrows::Up, this,
-            [this] { guarded(QStringLiteral("arrwChannel_Up"), [this] { arrwChannel_Up(mArrwChannel); }); });
-    connect(mArrwChannel, &FwUpDownArrows::Down, this,
-            [this] { guarded(QStringLiteral("arrwChannel_Down"), [this] { arrwChannel_Down(mArrwChannel); }); });
-    const std::pair<QCheckBox*, void (cntChannelData::*)(QCheckBox*)> boxes[] = {
-        {mChbxShowAllCues, &cntChannelData::chbxShowAllCues_Action},
-        {mChbxDisplayPresetValues, &cntChannelData::chbxDisplayPresetValues_Action},
-        {mChbxAbsoluteValues, &cntChannelData::chbxAbsoluteValues_Action},
-        {mChbxLiveMoves, &cntChannelData::chbxLiveMoves_Action},
-        {mChbxRedundantMoves, &cntChannelData::chbxRedundantMoves_Action},
-        {mChbxAbsoluteIntensity, &cntChannelData::chbxAbsoluteIntensity_Action},
-        {mChbxHighlightEfects, &cntChannelData::chbxHighlightEfects_Action},
-        {mChbxShowLabels, &cntChannelData::chbxShowLabels_Action},
-        {mChbxShowEffects, &cntChannelData::chbxShowEffects_Action},
-    };
-    for (const auto& [box, handler] : boxes)
-        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] {
-            guarded(box->objectName() + QStringLiteral("_Action"), [=, this] { (this->*handler)(box); });
-        });
-    connect(mScrlGrid, &QScrollBar::valueChanged, this,
-            [this] { guarded(QStringLiteral("scrlGrid_ValueChanged"), [this] { scrlGrid_ValueChanged(mScrlGrid); }); });
 }
 
 void cntChannelData::resizeEvent(QResizeEvent* event)
 {
     if (event)
         QWidget::resizeEvent(event);
-    // The grid stretches both ways; the bar keeps to the bottom edge and
-    // reaches a pixel past either side.
-    const int dw = width() - kDesignWidth;
-    const int dh = height() - kDesignHeight;
-    if (mScrlGrid)
-        mScrlGrid->setGeometry(-1, 571 + dh, 975 + dw, 16);
-    if (mListChanView)
-        mListChanView->setGeometry(0, 171, kDesignWidth + dw, 396 + dh);
+    LayOutGrid(this, mScrlGrid, mListChanView, 171);
 }
 
 bool cntChannelData::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mEditChannel && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        QString k = key->text();
-        if (key->key() == Qt::Key_Return)
-            k = QString(QChar(13));
-        else if (key->key() == Qt::Key_Enter)
-            k = QString(QChar(3));
+        const QString k = KeyText(*static_cast<QKeyEvent*>(event));
         bool used = false;
         guarded(QStringLiteral("editChannel_KeyDown"), [&] { used = editChannel_KeyDown(mEditChannel, k); });
         return used;
@@ -302,35 +199,14 @@ void cntChannelData::Event_Close()
 void cntChannelData::DisplayStatus(const QString& text)
 {
     const int64_t a = mShowAbsoluteIntensity ? mCounter_AbsoluteValues + mCounter_AbsoluteIntensity : mCounter_AbsoluteValues;
-    const QString l = number(mCounter_LiveMoves);
-    const QString r = number(mCounter_RedundantMoves);
-    const QString as = number(a);
     if (!text.isEmpty()) {
         mGeneralStatusText = text;
     } else {
-        const int key = (mShowAbsoluteValues ? 4 : 0) | (mShowLiveMoves ? 2 : 0) | (mShowRedundantMoves ? 1 : 0);
-        switch (key) {
-        case 4: mGeneralStatusText = as + QStringLiteral(" Absolute parameters for this channel."); break;
-        case 2: mGeneralStatusText = l + QStringLiteral(" Live moving parameters for this channel."); break;
-        case 1: mGeneralStatusText = r + QStringLiteral(" Redundant moving parameters for this channel."); break;
-        case 6:
-            mGeneralStatusText
-                = as + QStringLiteral(" Absolute, ") + l + QStringLiteral("  Live moving parameters for this channel.");
-            break;
-        case 5:
-            mGeneralStatusText
-                = as + QStringLiteral(" Absolute, ") + r + QStringLiteral("  Redundant moving parameters for this channel.");
-            break;
-        case 3:
-            mGeneralStatusText
-                = l + QStringLiteral(" Live moving, ") + r + QStringLiteral("  Redundant moving parameters for this channel.");
-            break;
-        case 7:
-            mGeneralStatusText = as + QStringLiteral(" Absolute, ") + l + QStringLiteral(" Live moving, ") + r
-                                 + QStringLiteral("  Redundant moving parameters for this channel.");
-            break;
-        default: mGeneralStatusText = number(mListChanView->Rows()) + QStringLiteral(" Cues for this channel."); break;
-        }
+        mGeneralStatusText
+            = HighlightStatusText(mShowAbsoluteValues, mShowLiveMoves, mShowRedundantMoves, number(a), number(mCounter_LiveMoves),
+                                  number(mCounter_RedundantMoves), QStringLiteral("channel"));
+        if (mGeneralStatusText.isEmpty())
+            mGeneralStatusText = number(mListChanView->Rows()) + QStringLiteral(" Cues for this channel.");
     }
     IConsoleDataViewDocument::Require(QStringLiteral("cntChannelData.DisplayStatus"))
         .StatusBar_SetGeneralStatus(mGeneralStatusText);
@@ -434,22 +310,11 @@ void cntChannelData::UpdateChannelDataGrid(const std::shared_ptr<RecordSet>& sou
 void cntChannelData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row, IListRowSource* records)
 {
     (void)sheet;
-    auto style = [this](bool font, const QColor& colour) {
-        auto s = mListChanView->CreateStyle();
-        if (font) {
-            s->HasFontColor = true;
-            s->FontColor = colour;
-        } else {
-            s->HasBackColor = true;
-            s->BackColor = colour;
-        }
-        return s;
-    };
-    const auto grey = style(true, kGrey);
-    const auto red = style(false, kRed);
-    const auto cyan = style(false, kCyan);
-    const auto magenta = style(false, kMagenta);
-    const auto pink = style(false, kPink);
+    const auto grey = MakeStyle(mListChanView, true, kGrey);
+    const auto red = MakeStyle(mListChanView, false, kRed);
+    const auto cyan = MakeStyle(mListChanView, false, kCyan);
+    const auto magenta = MakeStyle(mListChanView, false, kMagenta);
+    const auto pink = MakeStyle(mListChanView, false, kPink);
 
     auto* source = dynamic_cast<RecordSetRowSource*>(records);
     RecordSet* rs = source ? source->Records() : nullptr;
@@ -503,15 +368,15 @@ void cntChannelData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row,
             row->CellStyle(c, grey);
         } else {
             row->CellStyle(c, nullptr);
-            if (mShowAbsoluteValues && contains(flags, CChannelDataBuilder::kParameterFlagAbsoluteValue))
+            if (mShowAbsoluteValues && HasFlag(flags, CChannelDataBuilder::kParameterFlagAbsoluteValue))
                 row->CellStyle(c, red);
-            else if (mHighlightEffects && contains(flags, CChannelDataBuilder::kParameterFlagEffect))
+            else if (mHighlightEffects && HasFlag(flags, CChannelDataBuilder::kParameterFlagEffect))
                 row->CellStyle(c, pink);
-            else if (mShowLiveMoves && contains(flags, CChannelDataBuilder::kParameterFlagLiveMove))
+            else if (mShowLiveMoves && HasFlag(flags, CChannelDataBuilder::kParameterFlagLiveMove))
                 row->CellStyle(c, cyan);
-            else if (mShowRedundantMoves && contains(flags, CChannelDataBuilder::kParameterFlagRedundantMove))
+            else if (mShowRedundantMoves && HasFlag(flags, CChannelDataBuilder::kParameterFlagRedundantMove))
                 row->CellStyle(c, magenta);
-            else if (mShowAbsoluteIntensity && contains(flags, CChannelDataBuilder::kParameterFlagAbsoluteIntensity))
+            else if (mShowAbsoluteIntensity && HasFlag(flags, CChannelDataBuilder::kParameterFlagAbsoluteIntensity))
                 row->CellStyle(c, red);
         }
         row->CellText(c, text);
@@ -615,12 +480,7 @@ void cntChannelData::Debug_ActiveCueCount()
                                                                ChannelDataSimpleBuild::ActiveCueCount(rows)));
 }
 
-void cntChannelData::scrlGrid_ValueChanged(QScrollBar* bar)
-{
-    for (int i = bar->minimum(); i <= bar->maximum(); ++i)
-        mListChanView->ColumnWidth(i, i < bar->value() ? 0 : kColumnWidth);
-    mListChanView->Refresh(true);
-}
+void cntChannelData::scrlGrid_ValueChanged(QScrollBar* bar) { ShowColumnsFrom(mListChanView, bar); }
 
 void cntChannelData::redrawGrid() { mListChanView->Invalidate(true); }
 
@@ -705,12 +565,6 @@ void cntChannelData::arrwChannel_Down(FwUpDownArrows* arrows)
 }
 
 namespace {
-
-// Shows the wait cursor for one load, whichever way it ends.
-struct WaitCursor {
-    WaitCursor() { AppCursor::Set(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { AppCursor::SetStandard(); }
-};
 
 std::shared_ptr<RecordSet> selectUnit(IConsoleDataViewDocument& doc, const QString& columns, const char* unitColumn, int64_t unit,
                                       const QString& sequence)
@@ -798,29 +652,11 @@ void cntChannelData::UpdateSequencePopup()
 
 void cntChannelData::UpdateFilterTypePopup()
 {
-    const QStringList types = IConsoleDataViewDocument::Require(QStringLiteral("App.mDocument")).ConsoleDataPresetTypes();
-    const QSignalBlocker quiet(mPopmFilterType);
-    mPopmFilterType->clear();
-    mPopmFilterType->addItems(types);
-    mPopmFilterType->setCurrentIndex(-1);
+    ConsoleDataViewTools::UpdateFilterTypePopup(
+        mPopmFilterType, IConsoleDataViewDocument::Require(QStringLiteral("App.mDocument")).ConsoleDataPresetTypes());
 }
 
-void cntChannelData::popmFilterType_Change(QComboBox* popup)
-{
-    mPopmFilterData->clear();
-    auto db = IConsoleDataViewDocument::Require(QStringLiteral("App.mDocument")).ShowDB();
-    if (!db)
-        throw NilObjectException(QStringLiteral("windMain.showDB"));
-    auto stmt = db->Prepare(QStringLiteral("SELECT DISTINCT PresetName FROM PresetData WHERE PresetType = ?"));
-    if (!stmt)
-        return;
-    const QString type = popup->currentText();
-    auto rs = stmt->Select([&](SQLiteBinder& b) { b.Text(0, type); });
-    if (!rs)
-        return;
-    for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
-        mPopmFilterData->addItem(rs->IdxField(1)->StringValue());
-}
+void cntChannelData::popmFilterType_Change(QComboBox* popup) { FillFilterData(mPopmFilterData, popup->currentText()); }
 
 void cntChannelData::bevlApply_Action(QToolButton* button)
 {
@@ -873,9 +709,7 @@ void cntChannelData::chbxShowEffects_Action(QCheckBox* box)
 void cntChannelData::chbxAbsoluteValues_Action(QCheckBox* box)
 {
     mShowAbsoluteValues = box->isChecked();
-    mChbxAbsoluteIntensity->setEnabled(mShowAbsoluteValues);
-    if (!mShowAbsoluteValues)
-        mChbxAbsoluteIntensity->setChecked(false); // its own handler follows
+    FollowAbsoluteValues(mChbxAbsoluteIntensity, mShowAbsoluteValues);
     redrawGrid();
     DisplayStatus(QString());
 }

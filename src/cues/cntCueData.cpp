@@ -5,6 +5,7 @@
 #include "common/listsheet/ListStyle.h"
 #include "common/modAppGlobals.h"
 #include "cues/ConsoleDataViewTools.h"
+#include "cues/ConsoleDataViewWiring.h"
 #include "cues/IConsoleDataViewDocument.h"
 #include "cues/RecordSetRowSource.h"
 #include "db/DatabaseField.h"
@@ -13,7 +14,6 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/AppCursor.h"
 #include "platform/EventGuard.h"
 #include "platform/FwText.h"
 #include "platform/FwUpDownArrows.h"
@@ -32,8 +32,7 @@
 #include <QToolButton>
 #include <cmath>
 
-using ConsoleDataViewTools::MakeBullet;
-using ConsoleDataViewTools::PlaceInView;
+using namespace ConsoleDataViewTools;
 
 namespace {
 
@@ -47,18 +46,8 @@ void guarded(const QString& handler, const std::function<void()>& work)
 constexpr int64_t kGrandMA1 = 1;
 constexpr int64_t kEos = 3;
 constexpr int64_t kGrandMA2 = 4;
-constexpr int kDesignWidth = 973;
-constexpr int kDesignHeight = 587;
-constexpr int kColumnWidth = 80;
 // The tracked table has 100 parameter slots.
 constexpr int64_t kSlots = 100;
-
-const QColor kGrey(100, 100, 100);
-const QColor kRed(255, 0, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kMagenta(255, 0, 255);
-
-bool contains(int64_t flags, int64_t bit) { return (flags & bit) == bit; }
 
 bool same(const QString& a, const QString& b) { return fw::TextEquals(a, b); }
 
@@ -69,12 +58,6 @@ int64_t integerField(RecordSet& rs, const QString& name)
 }
 
 IConsoleDataViewDocument& document() { return IConsoleDataViewDocument::Require(QStringLiteral("App.mDocument")); }
-
-// Shows the wait cursor for one load, whichever way it ends.
-struct WaitCursor {
-    WaitCursor() { AppCursor::Set(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { AppCursor::SetStandard(); }
-};
 
 } // namespace
 
@@ -97,28 +80,7 @@ cntCueData::~cntCueData()
 
 void cntCueData::createControls()
 {
-    auto checkBox = [this](QWidget* box, const char* name, const char* caption, int l, int t, int w, int h) {
-        auto* c = new QCheckBox(QString::fromUtf8(caption), box ? box : this);
-        c->setObjectName(QLatin1String(name));
-        PlaceInView(c, box, l, t, w, h);
-        return c;
-    };
-    auto bevel = [this](QWidget* box, const char* name, const char* caption, int l, int t, int w, int h) {
-        auto* b = new QToolButton(box ? box : this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(QString::fromUtf8(caption));
-        b->setFocusPolicy(Qt::NoFocus);
-        PlaceInView(b, box, l, t, w, h);
-        return b;
-    };
-    auto edit = [this](QWidget* box, const char* name, int l, int t, int w, int h) {
-        auto* e = new QLineEdit(box ? box : this);
-        e->setObjectName(QLatin1String(name));
-        PlaceInView(e, box, l, t, w, h);
-        return e;
-    };
-
-    mEditCue = edit(nullptr, "editCue", 20, 15, 98, 32);
+    mEditCue = MakeEdit(this, nullptr, "editCue", 20, 15, 98, 32);
     QFont big = mEditCue->font();
     big.setPointSize(20);
     big.setBold(true);
@@ -126,65 +88,34 @@ void cntCueData::createControls()
     mEditCue->setAlignment(Qt::AlignCenter);
     mEditCue->installEventFilter(this);
 
-    mPopmSequence = new QComboBox(this);
-    mPopmSequence->setObjectName(QStringLiteral("popmSequence"));
-    PlaceInView(mPopmSequence, nullptr, 150, 20, 190, 20);
-    mLablSequence = new QLabel(QStringLiteral("Sequence"), this);
-    mLablSequence->setObjectName(QStringLiteral("lablSequence"));
-    mLablSequence->setAlignment(Qt::AlignCenter);
-    PlaceInView(mLablSequence, nullptr, 211, -1, 69, 20);
+    const SequenceControls sequence = MakeSequenceControls(this);
+    mPopmSequence = sequence.popup;
+    mLablSequence = sequence.caption;
 
-    mGroupBox1 = new QGroupBox(QStringLiteral("Filter"), this);
-    mGroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    PlaceInView(mGroupBox1, nullptr, 580, 1, 349, 100);
-    mPopmFilterType = new QComboBox(mGroupBox1);
-    mPopmFilterType->setObjectName(QStringLiteral("popmFilterType"));
-    PlaceInView(mPopmFilterType, mGroupBox1, 589, 31, 218, 20);
-    mPopmFilterData = new QComboBox(mGroupBox1);
-    mPopmFilterData->setObjectName(QStringLiteral("popmFilterData"));
-    PlaceInView(mPopmFilterData, mGroupBox1, 589, 63, 218, 20);
-    mBevlApply = bevel(mGroupBox1, "bevlApply", "Apply", 840, 63, 60, 22);
-    mBevlClear = bevel(mGroupBox1, "bevlClear", "Clear", 840, 31, 60, 22);
-    for (QWidget* w : std::initializer_list<QWidget*>{mPopmFilterType, mPopmFilterData, mBevlApply, mBevlClear}) {
-        w->setEnabled(false);
-        w->setVisible(false);
-    }
-    mGroupBox1->setVisible(false);
+    const FilterControls filter = MakeFilterBox(this, 580);
+    mGroupBox1 = filter.box;
+    mPopmFilterType = filter.type;
+    mPopmFilterData = filter.data;
+    mBevlApply = filter.apply;
+    mBevlClear = filter.clear;
 
-    mArrwChannel = new FwUpDownArrows(this);
-    mArrwChannel->setObjectName(QStringLiteral("arrwChannel"));
-    PlaceInView(mArrwChannel, nullptr, 125, 20, 13, 23);
+    mArrwChannel = MakeArrows(this);
 
-    mTextCueName = new QLabel(QStringLiteral("-"), this);
-    mTextCueName->setObjectName(QStringLiteral("textCueName"));
-    QFont title = font();
-    title.setPointSize(12);
-    title.setBold(true);
-    title.setItalic(true);
-    mTextCueName->setFont(title);
+    mTextCueName = MakeTitle(this, "textCueName", 20, 51, 173, 20);
     mTextCueName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceInView(mTextCueName, nullptr, 20, 51, 173, 20);
 
-    mEditSearch = edit(nullptr, "editSearch", 621, 114, 109, 22);
-    mBevlSearch = bevel(nullptr, "bevlSearch", "Search", 742, 114, 60, 22);
-    for (QWidget* w : std::initializer_list<QWidget*>{mEditSearch, mBevlSearch}) {
-        w->setEnabled(false);
-        w->setVisible(false);
-    }
+    const SearchControls search = MakeSearch(this, QRect(621, 114, 109, 22), QRect(742, 114, 60, 22));
+    mEditSearch = search.edit;
+    mBevlSearch = search.button;
 
-    mGroupBox2 = new QGroupBox(QStringLiteral("Highlight"), this);
-    mGroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    PlaceInView(mGroupBox2, nullptr, 361, 1, 207, 131);
-    mChbxAbsoluteValues = checkBox(mGroupBox2, "chbxAbsoluteValues", "Absolute Values", 373, 26, 149, 20);
-    mChbxLiveMoves = checkBox(mGroupBox2, "chbxLiveMoves", "Live Moves", 373, 77, 149, 20);
-    mChbxRedundantMoves = checkBox(mGroupBox2, "chbxRedundantMoves", "Redundant Moves", 373, 102, 149, 20);
-    PlaceInView(MakeBullet(mGroupBox2, "StaticText2", kRed), mGroupBox2, 534, 26, 17, 20);
-    PlaceInView(MakeBullet(mGroupBox2, "StaticText3", kRed), mGroupBox2, 534, 52, 17, 20);
-    PlaceInView(MakeBullet(mGroupBox2, "StaticText4", kCyan), mGroupBox2, 534, 77, 17, 20);
-    PlaceInView(MakeBullet(mGroupBox2, "StaticText5", kMagenta), mGroupBox2, 534, 102, 17, 20);
-    mChbxAbsoluteIntensity = checkBox(mGroupBox2, "chbxAbsoluteIntensity", "Absolute Intensity", 391, 50, 146, 20);
+    const HighlightControls highlight = MakeHighlightBox(this, 361, 131, 50);
+    mGroupBox2 = highlight.box;
+    mChbxAbsoluteValues = highlight.absoluteValues;
+    mChbxLiveMoves = highlight.liveMoves;
+    mChbxRedundantMoves = highlight.redundantMoves;
+    mChbxAbsoluteIntensity = highlight.absoluteIntensity;
     // The tracked data carry no move flags, so these stay off here.
-    for (QCheckBox* c : {mChbxLiveMoves, mChbxRedundantMoves, mChbxAbsoluteIntensity})
+    for (QCheckBox* c : {mChbxLiveMoves, mChbxRedundantMoves})
         c->setEnabled(false);
 
     mGroupBox3 = new QGroupBox(QStringLiteral("Channel/Fixture Range"), this);
@@ -197,8 +128,8 @@ void cntCueData::createControls()
     mRadoRangeFixture = new QRadioButton(QStringLiteral("Fixture"), mGroupBox3);
     mRadoRangeFixture->setObjectName(QStringLiteral("radoRangeFixture"));
     PlaceInView(mRadoRangeFixture, mGroupBox3, 26, 110, 76, 20);
-    mEditRangeFrom = edit(mGroupBox3, "editRangeFrom", 108, 100, 55, 22);
-    mEditRangeTo = edit(mGroupBox3, "editRangeTo", 205, 101, 55, 22);
+    mEditRangeFrom = MakeEdit(this, mGroupBox3, "editRangeFrom", 108, 100, 55, 22);
+    mEditRangeTo = MakeEdit(this, mGroupBox3, "editRangeTo", 205, 101, 55, 22);
     auto* to = new QLabel(QStringLiteral("To"), mGroupBox3);
     to->setObjectName(QStringLiteral("StaticText6"));
     to->setAlignment(Qt::AlignCenter);
@@ -207,82 +138,41 @@ void cntCueData::createControls()
     mBevlRangeApply->setObjectName(QStringLiteral("bevlRangeApply"));
     PlaceInView(mBevlRangeApply, mGroupBox3, 272, 100, 60, 22);
 
-    mScrlGrid = new QScrollBar(Qt::Horizontal, this);
-    mScrlGrid->setObjectName(QStringLiteral("scrlGrid"));
-    mScrlGrid->setRange(1, 1);
-    mScrlGrid->setValue(1);
-    mScrlGrid->setSingleStep(1);
-    mScrlGrid->setPageStep(20);
-    mScrlGrid->setTracking(true);
+    mScrlGrid = MakeGridScrollBar(this);
 
-    mChbxShowLabels = checkBox(nullptr, "chbxShowLabels", "Show Labels (EOS)", 205, 50, 144, 20);
+    mChbxShowLabels = MakeCheckBox(this, nullptr, "chbxShowLabels", "Show Labels (EOS)", 205, 50, 144, 20);
     mChbxShowLabels->setChecked(true);
     mChbxShowLabels->setEnabled(false);
 
-    mListChanView = new ListSheet(this);
-    mListChanView->setObjectName(QStringLiteral("listChanView"));
-    mListChanView->Cols(1);
-    mListChanView->HasHeading(true);
+    mListChanView = MakeGrid(this);
     mListChanView->AllowCellSelection = true;
-    mListChanView->EvenBackColor = QColor(255, 255, 255);
-    mListChanView->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
-    mListChanView->SelectionColor = QColor(0xEB, 0xB5, 0x62);
     mListChanView->BorderColor = QColor(0xCC, 0xCC, 0xCC);
-    mListChanView->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
-    mListChanView->SystemBackgroundColors = true;
-    mListChanView->RequestRowData = [this](ListSheet* sheet, ListRow& row, IListRowSource& rs) {
-        guarded(QStringLiteral("listChanView_RequestRowData"), [&] { listChanView_RequestRowData(sheet, &row, &rs); });
-    };
     resizeEvent(nullptr);
 
-    connect(mPopmSequence, &QComboBox::currentIndexChanged, this,
-            [this] { guarded(QStringLiteral("popmSequence_Change"), [this] { popmSequence_Change(mPopmSequence); }); });
-    connect(mPopmFilterType, &QComboBox::currentIndexChanged, this,
-            [this] { guarded(QStringLiteral("popmFilterType_Change"), [this] { popmFilterType_Change(mPopmFilterType); }); });
-    connect(mBevlApply, &QToolButton::clicked, this,
-            [this] { guarded(QStringLiteral("bevlApply_Action"), [this] { bevlApply_Action(mBevlApply); }); });
-    connect(mArrwChannel, &FwUpDownArrows::Up, this,
-            [this] { guarded(QStringLiteral("arrwChannel_Up"), [this] { arrwChannel_Up(mArrwChannel); }); });
-    connect(mArrwChannel, &FwUpDownArrows::Down, this,
-            [this] { guarded(QStringLiteral("arrwChannel_Down"), [this] { arrwChannel_Down(mArrwChannel); }); });
-    const std::pair<QCheckBox*, void (cntCueData::*)(QCheckBox*)> boxes[] = {
-        {mChbxAbsoluteValues, &cntCueData::chbxAbsoluteValues_Action},
-        {mChbxLiveMoves, &cntCueData::chbxLiveMoves_Action},
-        {mChbxRedundantMoves, &cntCueData::chbxRedundantMoves_Action},
-        {mChbxAbsoluteIntensity, &cntCueData::chbxAbsoluteIntensity_Action},
-        {mChbxShowLabels, &cntCueData::chbxShowLabels_Action},
-    };
-    for (const auto& [box, handler] : boxes)
-        connect(box, &QCheckBox::toggled, this, [this, box = box, handler = handler] {
-            guarded(box->objectName() + QStringLiteral("_Action"), [=, this] { (this->*handler)(box); });
-        });
+    ConsoleDataViewWiring::Connect<cntCueData>(this, QStringLiteral("cntCueData"),
+                                               {
+                                                   {mChbxAbsoluteValues, &cntCueData::chbxAbsoluteValues_Action},
+                                                   {mChbxLiveMoves, &cntCueData::chbxLiveMoves_Action},
+                                                   {mChbxRedundantMoves, &cntCueData::chbxRedundantMoves_Action},
+                                                   {mChbxAbsoluteIntensity, &cntCueData::chbxAbsoluteIntensity_Action},
+                                                   {mChbxShowLabels, &cntCueData::chbxShowLabels_Action},
+                                               });
+
     connect(mBevlRangeApply, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("bevlRangeApply_Action"), [this] { bevlRangeApply_Action(mBevlRangeApply); }); });
-    connect(mScrlGrid, &QScrollBar::valueChanged, this,
-            [this] { guarded(QStringLiteral("scrlGrid_ValueChanged"), [this] { scrlGrid_ValueChanged(mScrlGrid); }); });
 }
 
 void cntCueData::resizeEvent(QResizeEvent* event)
 {
     if (event)
         QWidget::resizeEvent(event);
-    const int dw = width() - kDesignWidth;
-    const int dh = height() - kDesignHeight;
-    if (mScrlGrid)
-        mScrlGrid->setGeometry(-1, 571 + dh, 975 + dw, 16);
-    if (mListChanView)
-        mListChanView->setGeometry(0, 148, kDesignWidth + dw, 419 + dh);
+    LayOutGrid(this, mScrlGrid, mListChanView, 148);
 }
 
 bool cntCueData::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mEditCue && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        QString k = key->text();
-        if (key->key() == Qt::Key_Return)
-            k = QString(QChar(13));
-        else if (key->key() == Qt::Key_Enter)
-            k = QString(QChar(3));
+        const QString k = KeyText(*static_cast<QKeyEvent*>(event));
         bool used = false;
         guarded(QStringLiteral("editCue_KeyDown"), [&] { used = editCue_KeyDown(mEditCue, k); });
         return used;
@@ -336,11 +226,7 @@ void cntCueData::UpdateSequencePopup()
 
 void cntCueData::UpdateFilterTypePopup()
 {
-    const QStringList types = document().ConsoleDataPresetTypes();
-    const QSignalBlocker quiet(mPopmFilterType);
-    mPopmFilterType->clear();
-    mPopmFilterType->addItems(types);
-    mPopmFilterType->setCurrentIndex(-1);
+    ConsoleDataViewTools::UpdateFilterTypePopup(mPopmFilterType, document().ConsoleDataPresetTypes());
 }
 
 void cntCueData::BuildCueNumberArray()
@@ -467,13 +353,13 @@ void cntCueData::GetFlagCounts(RecordSet* rs)
         for (int64_t k = 1; k <= n; ++k) {
             DatabaseField* f = columns[size_t(k)] ? rs->IdxField(columns[size_t(k)]) : nullptr;
             const int64_t flags = f ? f->IntegerValue() : 0;
-            if (contains(flags, 1))
+            if (HasFlag(flags, 1))
                 ++mCounter_AbsoluteValues;
-            else if (contains(flags, 2))
+            else if (HasFlag(flags, 2))
                 ++mCounter_LiveMoves;
-            else if (contains(flags, 4))
+            else if (HasFlag(flags, 4))
                 ++mCounter_RedundantMoves;
-            else if (contains(flags, 8))
+            else if (HasFlag(flags, 8))
                 ++mCounter_AbsoluteIntensity;
         }
     }
@@ -485,32 +371,12 @@ void cntCueData::DisplayStatus(const QString& text)
     if (!text.isEmpty()) {
         mGeneralStatusText = text;
     } else {
-        const QString a = QString::number(mShowAbsoluteIntensity ? mCounter_AbsoluteValues + mCounter_AbsoluteIntensity
-                                                                 : mCounter_AbsoluteValues);
-        const QString l = QString::number(mCounter_LiveMoves);
-        const QString r = QString::number(mCounter_RedundantMoves);
-        const int key = (mShowAbsoluteValues ? 4 : 0) | (mShowLiveMoves ? 2 : 0) | (mShowRedundantMoves ? 1 : 0);
-        switch (key) {
-        case 4: mGeneralStatusText = a + QStringLiteral(" Absolute parameters for this cue."); break;
-        case 2: mGeneralStatusText = l + QStringLiteral(" Live moving parameters for this cue."); break;
-        case 1: mGeneralStatusText = r + QStringLiteral(" Redundant moving parameters for this cue."); break;
-        case 6:
-            mGeneralStatusText = a + QStringLiteral(" Absolute, ") + l + QStringLiteral("  Live moving parameters for this cue.");
-            break;
-        case 5:
-            mGeneralStatusText
-                = a + QStringLiteral(" Absolute, ") + r + QStringLiteral("  Redundant moving parameters for this cue.");
-            break;
-        case 3:
-            mGeneralStatusText
-                = l + QStringLiteral(" Live moving, ") + r + QStringLiteral("  Redundant moving parameters for this cue.");
-            break;
-        case 7:
-            mGeneralStatusText = a + QStringLiteral(" Absolute, ") + l + QStringLiteral(" Live moving, ") + r
-                                 + QStringLiteral("  Redundant moving parameters for this cue.");
-            break;
-        default: mGeneralStatusText = QString::number(mListChanView->Rows()) + QStringLiteral(" Channels for this cue."); break;
-        }
+        const int64_t a = mShowAbsoluteIntensity ? mCounter_AbsoluteValues + mCounter_AbsoluteIntensity : mCounter_AbsoluteValues;
+        mGeneralStatusText = HighlightStatusText(mShowAbsoluteValues, mShowLiveMoves, mShowRedundantMoves, QString::number(a),
+                                                 QString::number(mCounter_LiveMoves), QString::number(mCounter_RedundantMoves),
+                                                 QStringLiteral("cue"));
+        if (mGeneralStatusText.isEmpty())
+            mGeneralStatusText = QString::number(mListChanView->Rows()) + QStringLiteral(" Channels for this cue.");
     }
     document().StatusBar_SetGeneralStatus(mGeneralStatusText);
 }
@@ -586,21 +452,10 @@ void cntCueData::UpdateChannelDataGrid()
 void cntCueData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row, IListRowSource* records)
 {
     (void)sheet;
-    auto style = [this](bool font, const QColor& colour) {
-        auto s = mListChanView->CreateStyle();
-        if (font) {
-            s->HasFontColor = true;
-            s->FontColor = colour;
-        } else {
-            s->HasBackColor = true;
-            s->BackColor = colour;
-        }
-        return s;
-    };
-    const auto tracked = style(true, kGrey);
-    const auto absolute = style(false, kRed);
-    const auto live = style(false, kCyan);
-    const auto redundant = style(false, kMagenta);
+    const auto tracked = MakeStyle(mListChanView, true, kGrey);
+    const auto absolute = MakeStyle(mListChanView, false, kRed);
+    const auto live = MakeStyle(mListChanView, false, kCyan);
+    const auto redundant = MakeStyle(mListChanView, false, kMagenta);
 
     auto* source = dynamic_cast<RecordSetRowSource*>(records);
     RecordSet* rs = source ? source->Records() : nullptr;
@@ -662,13 +517,13 @@ void cntCueData::listChanView_RequestRowData(ListSheet* sheet, ListRow* row, ILi
         if (s == dimmer && round && text == value)
             text = QString::number(int64_t(std::round(fw::Val(value))));
         auto highlight = [&] {
-            if (mShowAbsoluteValues && contains(flags, 1))
+            if (mShowAbsoluteValues && HasFlag(flags, 1))
                 return absolute;
-            if (mShowLiveMoves && contains(flags, 2))
+            if (mShowLiveMoves && HasFlag(flags, 2))
                 return live;
-            if (mShowRedundantMoves && contains(flags, 4))
+            if (mShowRedundantMoves && HasFlag(flags, 4))
                 return redundant;
-            if (mShowAbsoluteIntensity && contains(flags, 8))
+            if (mShowAbsoluteIntensity && HasFlag(flags, 8))
                 return absolute;
             return std::shared_ptr<ListStyle>();
         };
@@ -740,9 +595,7 @@ void cntCueData::arrwChannel_Down(FwUpDownArrows* arrows)
 void cntCueData::chbxAbsoluteValues_Action(QCheckBox* box)
 {
     mShowAbsoluteValues = box->isChecked();
-    mChbxAbsoluteIntensity->setEnabled(mShowAbsoluteValues);
-    if (!mShowAbsoluteValues)
-        mChbxAbsoluteIntensity->setChecked(false); // its own handler follows
+    FollowAbsoluteValues(mChbxAbsoluteIntensity, mShowAbsoluteValues);
     mListChanView->Invalidate(true);
     DisplayStatus(QString());
 }
@@ -785,29 +638,9 @@ void cntCueData::bevlRangeApply_Action(QPushButton* button)
     UpdateChannelDataGrid();
 }
 
-void cntCueData::scrlGrid_ValueChanged(QScrollBar* bar)
-{
-    for (int i = bar->minimum(); i <= bar->maximum(); ++i)
-        mListChanView->ColumnWidth(i, i < bar->value() ? 0 : kColumnWidth);
-    mListChanView->Refresh(true);
-}
+void cntCueData::scrlGrid_ValueChanged(QScrollBar* bar) { ShowColumnsFrom(mListChanView, bar); }
 
-void cntCueData::popmFilterType_Change(QComboBox* popup)
-{
-    mPopmFilterData->clear();
-    auto db = document().ShowDB();
-    if (!db)
-        throw NilObjectException(QStringLiteral("windMain.showDB"));
-    auto stmt = db->Prepare(QStringLiteral("SELECT DISTINCT PresetName FROM PresetData WHERE PresetType = ?"));
-    if (!stmt)
-        return;
-    const QString type = popup->currentText();
-    auto rs = stmt->Select([&](SQLiteBinder& b) { b.Text(0, type); });
-    if (!rs)
-        return;
-    for (rs->MoveFirst(); !rs->AfterLastRow(); rs->MoveNext())
-        mPopmFilterData->addItem(rs->IdxField(1)->StringValue());
-}
+void cntCueData::popmFilterType_Change(QComboBox* popup) { FillFilterData(mPopmFilterData, popup->currentText()); }
 
 void cntCueData::bevlApply_Action(QToolButton* button)
 {

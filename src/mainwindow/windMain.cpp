@@ -1703,6 +1703,14 @@ void windMain::UserActionDispatch(const QString& action, const QString& paramete
 // Ribbon
 // ===================================================================
 
+QStringList windMain::IconNames()
+{
+    QStringList names;
+    for (const IconEntry& e : kIcons)
+        names << QString::fromLatin1(e.name);
+    return names;
+}
+
 QImage windMain::Ico(const QString& name)
 {
     static QHash<QString, QImage> kept;

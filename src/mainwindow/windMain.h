@@ -431,6 +431,8 @@ public:
     // ---- Dispatcher and ribbon ----
     void UserActionDispatch(const QString& action, const QString& parameter = QString());
     static QImage Ico(const QString& name);
+    // Every name `Ico` knows, in its table's order.
+    static QStringList IconNames();
     void SetPresetDocToolbar(int64_t state);
     void SetConsoleDataToolbar(int64_t state);
     void SetCueListToolbar(int64_t state) { (void)state; }

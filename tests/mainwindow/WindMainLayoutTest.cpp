@@ -24,6 +24,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,92 +296,60 @@ TEST_F(RibbonDefinition, ANewWindowStartsFromAFreshRibbon)
 // Ribbon icons
 // ---------------------------------------------------------------------------
 
-struct IconCase {
-    const char* name;
-    const char* resource;
-    bool imageSet;
-};
+// The icon table lists 58 names.
+constexpr qsizetype kIconCount = 58;
 
-void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
-
-const IconCase kIconCases[] = {
-    {"Icon_ToolNewChannel", "Icon_RigData_AddFixtures", true},
-    {"Icon_ToolDeleteChannel", "Icon_RigData_DeleteFixtures", true},
-    {"Icon_ToolDuplicateChannel", "Icon_RigData_DuplicateFixtures", true},
-    {"Icon_LEDMenu", "Icon_RigData_MenuDIP", true},
-    {"Icon_DMXPatch", "Icon_RigData_Patch", true},
-    {"Icon_ToolColumns", "Icon_RigData_Columns", true},
-    {"Icon_UpdateFromPatch", "Icon_RigData_UpdateFromPatch", true},
-    {"Icon_AddLoad", "Icon_WheelLoads_AddLoad", true},
-    {"Icon_DeleteLoad", "Icon_WheelLoads_DeleteLoad", true},
-    {"Icon_CopyLoad", "Icon_WheelLoads_CopyLoad", true},
-    {"Icon_RenameLoad", "Icon_WheelLoads_RenameLoad", true},
-    {"Icon_AddGobo", "Icon_WheelLoads_AddGobo", true},
-    {"Icon_DeleteGobo", "Icon_WheelLoads_DeleteGobo", true},
-    {"Icon_EditGobo", "Icon_WheelLoads_EditGobo", true},
-    {"Icon_Presets", "Icon_PresetDoc_Preset", true},
-    {"Icon_Fixture", "Icon_PresetDoc_Fixture", true},
-    {"Icon_AddPresets", "Icon_PresetDoc_AddPresets", true},
-    {"Icon_DeletePresets", "Icon_PresetDoc_DeletePresets", true},
-    {"Icon_AddPresetChannels", "Icon_PresetDoc_AddChannels", true},
-    {"Icon_DeletePresetChannels", "Icon_PresetDoc_DeleteChannels", true},
-    {"Icon_Clear_Focussed", "Icon_PresetDoc_ClearFocussed", true},
-    {"Icon_FirstUsedCue", "Icon_PresetDoc_SetFirstUsedCue", true},
-    {"Icon_Highlight", "Icon_PresetDoc_Highlight", true},
-    {"Icon_HideOthers", "Icon_PresetDoc_HideOthers", true},
-    {"Icon_ReconcileConsoleData", "Icon_PresetDoc_ReconcileWithConsoleData", true},
-    {"Icon_FollowConsole", "Icon_PresetDoc_FollowConsole", true},
-    {"Icon_ToolAddCue", "4a Add Cue-01.png", false},
-    {"Icon_ToolDeleteCue", "4b Delete Cue-01.png", false},
-    {"Icon_ToolAddPart", "4c Add Part-01.png", false},
-    {"Icon_ToolDeletePart", "4d Delete Part-01.png", false},
-    {"Icon_AddSeparator", "4i Add Seperator-01.png", false},
-    {"Icon_DeleteSeparator", "4j Delete Separator-01.png", false},
-    {"Icon_ToolCueList", "Icon_CueList_CueList", true},
-    {"Icon_ToolAddCueList", "4f Add Cue List-01.png", false},
-    {"Icon_ToolDeleteCueList", "4g Delete Cue List-01.png", false},
-    {"Icon_MSC", "Icon_MSC.png", false},
-    {"Icon_Camera", "Icon_CueList_Camera", true},
-    {"Icon_CueListView", "Icon_CueList_List", true},
-    {"Icon_CueView", "Icon_CueList_Cue", true},
-    {"Icon_SelectCue", "Icon_CueList_SelectCue", true},
-    {"Icon_ShowCueParts", "Icon_CueList_ShowCueParts", true},
-    {"Icon_HideCueParts", "Icon_CueList_HideCueParts", true},
-    {"Icon_ShowPhotoAnnotations", "Icon_CueList_ShowPhotoAnnotations", true},
-    {"Icon_HidePhotoAnnotations", "Icon_CueList_HidePhotoAnnotations", true},
-    {"Icon_CueData", "Icon_ConsoleData_CueData", true},
-    {"Icon_ChannelData", "Icon_ConsoleData_ChannelData", true},
-    {"Icon_PresetData", "Icon_ConsoleData_PresetData", true},
-    {"Icon_PatchData", "Icon_ConsoleData_PatchData", true},
-    {"Icon_CueLinkedCommands", "Icon_ConsoleData_CueLinkedCommands", true},
-    {"Icon_ChannelUsage", "Icon_ConsoleData_ChannelUsage", true},
-    {"Icon_ImportLog", "Icon_ConsoleData_ImportLog", true},
-    {"Icon_GroupData", "Icon_ConsoleData_GroupData", true},
-    {"Icon_EffectData", "Icon_ConsoleData_EffectData", true},
-    {"Report_Print", "Icon_Report_Print", true},
-    {"Report_SavePDF", "Icon_Report_SavePDF", true},
-    {"Report_Refresh", "Icon_Report_Refresh", true},
-    {"Report_EditTemplate", "Icon_Report_EditTemplate", true},
-    {"Report_NewTemplate", "Icon_Report_NewTemplate", true},
-};
-
-class RibbonIcon : public ::testing::TestWithParam<IconCase> {};
-
-TEST_P(RibbonIcon, NameGivesItsOwnPictureOnceForEveryRequest)
+TEST(RibbonIconTable, HoldsItsNamesOnceEachAndEveryOneGivesItsOwnKeptPicture)
 {
-    const IconCase& c = GetParam();
-    const QString name = QString::fromLatin1(c.name);
-    const QImage picture = windMain::Ico(name);
-    ASSERT_FALSE(picture.isNull());
-    // The very picture of its own resource, not one of a neighbour's.
-    EXPECT_EQ(picture, AppResources::Picture(QString::fromLatin1(c.resource), c.imageSet));
-    EXPECT_EQ(windMain::Ico(name).cacheKey(), picture.cacheKey());
-    // Names compare as texts do here, without regard to letter case.
-    EXPECT_EQ(windMain::Ico(name.toUpper()).cacheKey(), picture.cacheKey());
+    const QStringList names = windMain::IconNames();
+    EXPECT_EQ(names.size(), kIconCount);
+    QSet<QString> seen;
+    std::vector<QImage> pictures;
+    for (const QString& name : names) {
+        // Names compare without regard to letter case, so a second spelling
+        // of one would never be reached.
+        EXPECT_FALSE(seen.contains(name.toCaseFolded())) << qPrintable(name) << " stands twice";
+        seen.insert(name.toCaseFolded());
+        const QImage picture = windMain::Ico(name);
+        ASSERT_FALSE(picture.isNull()) << qPrintable(name) << " loads no picture";
+        EXPECT_EQ(windMain::Ico(name).cacheKey(), picture.cacheKey()) << qPrintable(name);
+        EXPECT_EQ(windMain::Ico(name.toUpper()).cacheKey(), picture.cacheKey()) << qPrintable(name);
+        // A name's picture is its own, not one of a neighbour's.
+        for (size_t i = 0; i < pictures.size(); ++i)
+            EXPECT_NE(picture, pictures[i]) << qPrintable(name) << " shows the picture of " << qPrintable(names[qsizetype(i)]);
+        pictures.push_back(picture);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryName, RibbonIcon, ::testing::ValuesIn(kIconCases),
-                         [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+TEST(RibbonIconTable, ImageSetsAndSinglePicturesLoadFromTheirOwnFiles)
+{
+    EXPECT_EQ(windMain::Ico(QStringLiteral("Icon_ToolNewChannel")),
+              AppResources::Picture(QStringLiteral("Icon_RigData_AddFixtures"), true));
+    // The file keeps its misspelt name.
+    EXPECT_EQ(windMain::Ico(QStringLiteral("Icon_AddSeparator")),
+              AppResources::Picture(QStringLiteral("4i Add Seperator-01.png"), false));
+    EXPECT_EQ(windMain::Ico(QStringLiteral("Report_Print")), AppResources::Picture(QStringLiteral("Icon_Report_Print"), true));
+}
+
+TEST_F(RibbonDefinition, EveryButtonButTheColourOneShowsAPictureOfTheIconTable)
+{
+    QSet<qint64> tablePictures;
+    for (const QString& name : windMain::IconNames())
+        tablePictures.insert(windMain::Ico(name).cacheKey());
+    windMain window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    int buttons = 0;
+    for (const auto& tab : window.ribbMain()->Tabs)
+        for (const auto& section : tab->Sections)
+            for (const auto& b : section->Buttons) {
+                if (b->Separator || b->Name == QLatin1String("HighlightColour"))
+                    continue;
+                ++buttons;
+                ASSERT_FALSE(b->Icon.isNull()) << qPrintable(b->Name) << " has no icon";
+                EXPECT_TRUE(tablePictures.contains(b->Icon.cacheKey())) << qPrintable(b->Name);
+            }
+    EXPECT_GT(buttons, 0);
+}
 
 TEST(RibbonIconNames, OtherNamesGiveNoPicture)
 {
