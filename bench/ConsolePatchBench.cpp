@@ -7,7 +7,7 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "rig/cntConsolePatch.h"
 
 #include "BenchWindowMain.h"

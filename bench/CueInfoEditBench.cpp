@@ -13,7 +13,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"

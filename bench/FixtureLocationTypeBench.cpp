@@ -14,7 +14,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "rig/FixtureTypeAssignmentRow.h"
 #include "rig/cntRigData.h"
 #include "rig/dlogConvertLocation.h"

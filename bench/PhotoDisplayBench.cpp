@@ -5,7 +5,7 @@
 #include "photos/BoxClass.h"
 #include "photos/COffscreenPhoto.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include "BenchWindowMain.h"
 

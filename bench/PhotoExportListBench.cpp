@@ -13,7 +13,7 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "photos/dlogExportPhotos.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include "BenchMemory.h"

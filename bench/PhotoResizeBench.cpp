@@ -12,8 +12,8 @@
 #include "db/IShowDBProvider.h"
 #include "photos/CmdResizeCuePhoto.h"
 #include "photos/ResizePasses.h"
-#include "platform/FwPicture.h"
-#include "platform/Task.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/Task.h"
 #include "records/CCueList_CueInfo.h"
 
 #include "BenchMemory.h"

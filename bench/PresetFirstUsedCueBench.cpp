@@ -17,7 +17,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/PresetDocEdits.h"
 #include "presets/cntPresetDocumentation.h"
 #include "presets/cntPresetDocumentationHost.h"

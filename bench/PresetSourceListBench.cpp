@@ -8,7 +8,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "platform/FGSourceList.h"
+#include "platform/widgets/FGSourceList.h"
 #include "presets/IPresetDataDocument.h"
 #include "presets/cntPresetData.h"
 

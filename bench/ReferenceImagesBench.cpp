@@ -7,7 +7,7 @@
 #include "commands/CommandHistory.h"
 #include "photos/CmdReferenceImage.h"
 #include "photos/windReferenceImages.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 
 #include "BenchMemory.h"
 #include "BenchShowWindow.h"

@@ -17,7 +17,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBSchema.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "records/ProfileCacheTools.h"
 #include "reports/reportdb/CReportDBFile_CueList.h"
 #include "reports/reportdb/CReportDBFile_PresetDoc.h"

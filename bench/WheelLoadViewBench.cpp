@@ -11,7 +11,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "platform/FGSourceList.h"
+#include "platform/widgets/FGSourceList.h"
 #include "profiles/WheelCanvas.h"
 #include "profiles/cntWheelLoad.h"
 #include "records/CWheelLoad.h"

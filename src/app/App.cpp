@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "platform/Appearance.h"
+#include "platform/graphics/Appearance.h"
 
 #include "app/HelpMenuItem.h"
 #include "app/ShowFileCheck.h"
@@ -67,10 +67,10 @@
 #include "mainwindow/MenuBar1.h"
 #include "common/CWindowsColors.h"
 #include "common/modWindowsOSColors.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/MenuHandlerTable.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/menus/MenuHandlerTable.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "production/BugReporter.h"
 #include "presets/cntChannelUsage.h"
 #include "presets/cntCueLinkCommands.h"
@@ -86,14 +86,14 @@
 #include "scripting/CScriptRuntime.h"
 #include "scripting/host/modScriptHostAPI.h"
 #include "common/FileTypes.h"
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/UserTrash.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/files/UserTrash.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -19,7 +19,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "presets/cntPresetDocumentation.h"
 #include "scripting/CScript.h"
 

@@ -16,7 +16,7 @@
 #include "db/ShowDBTools.h"
 #include "mainwindow/windMain.h"
 #include "records/CCueData.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "presets/cntPresetDocumentation.h"
 #include "presets/cntSwapOut.h"
 #include "records/CFixture.h"

@@ -7,7 +7,7 @@
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/CFixture.h"
 
 namespace {

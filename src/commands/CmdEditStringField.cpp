@@ -8,8 +8,8 @@
 #include "common/modRigDataLanguageStrings.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "platform/AppResources.h"
-#include "platform/FwText.h"
+#include "platform/files/AppResources.h"
+#include "platform/text/FwText.h"
 #include "records/CFixture.h"
 #include "records/ProfileCacheTools.h"
 

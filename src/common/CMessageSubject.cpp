@@ -1,7 +1,7 @@
 #include "common/CMessageSubject.h"
 
 #include "common/IMessageObserver.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorGroup.h"
+#include "platform/graphics/ColorGroup.h"
 
 // The system colour groups the lists paint with, each a light and a dark
 // colour that reads as the colour of the current appearance.

@@ -1,6 +1,6 @@
 #include "common/DebugCommandWindow.h"
 
-#include "platform/EventGuard.h"
+#include "platform/runtime/EventGuard.h"
 
 #include <QLabel>
 #include <QLineEdit>

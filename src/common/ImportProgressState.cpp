@@ -1,6 +1,6 @@
 #include "common/ImportProgressState.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 void ImportProgressState::SetLine1(const QString& text)
 {

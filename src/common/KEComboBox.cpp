@@ -1,7 +1,7 @@
 #include "common/KEComboBox.h"
 
 #include "common/QuietScope.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "common/KEPopupMenu.h"
 
 #include "common/QuietScope.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 KEPopupMenu::KEPopupMenu(QWidget* parent) : QComboBox(parent)
 {

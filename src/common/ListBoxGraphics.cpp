@@ -1,9 +1,9 @@
 #include "common/ListBoxGraphics.h"
 
 #include "common/OpenShowPreferences.h"
-#include "platform/OrvException.h"
-#include "platform/RawJpegExporter.h"
-#include "platform/RawJpegImporter.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/RawJpegExporter.h"
+#include "platform/graphics/RawJpegImporter.h"
 
 #include <QImage>
 #include <QPainter>

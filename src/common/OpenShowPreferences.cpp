@@ -1,6 +1,6 @@
 #include "common/OpenShowPreferences.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "common/dlogGenericProgress.h"
 
-#include "platform/FwDelay.h"
-#include "platform/FwProgressBar.h"
+#include "platform/runtime/FwDelay.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "common/dlogImportProgress.h"
 
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "common/dlogUnarchiveProgress.h"
 
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
 #include <QTimer>

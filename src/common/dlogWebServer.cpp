@@ -2,7 +2,7 @@
 
 #include "common/CIPCCommand.h"
 #include "common/IDiagnosticsHost.h"
-#include "platform/EventGuard.h"
+#include "platform/runtime/EventGuard.h"
 
 #include <QPushButton>
 #include <QTextEdit>

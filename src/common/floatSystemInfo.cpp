@@ -1,7 +1,7 @@
 #include "common/floatSystemInfo.h"
 
-#include "platform/FwText.h"
-#include "platform/RuntimeInfo.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/RuntimeInfo.h"
 
 #include <QLabel>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "common/modCopyrightNotices.h"
 
-#include "platform/LocalizedStrings.h"
+#include "platform/text/LocalizedStrings.h"
 
 namespace modCopyrightNotices {
 

@@ -2,7 +2,7 @@
 
 #include "common/OpenShowPreferences.h"
 #include "common/modTextTimeUtils.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "common/modGlobalLanguageStrings.h"
 
-#include "platform/LocalizedStrings.h"
+#include "platform/text/LocalizedStrings.h"
 
 namespace modGlobalLanguageStrings {
 

@@ -1,6 +1,6 @@
 #include "common/modMenuLanguageStrings.h"
 
-#include "platform/LocalizedStrings.h"
+#include "platform/text/LocalizedStrings.h"
 
 namespace modMenuLanguageStrings {
 

@@ -1,6 +1,6 @@
 #include "common/modTextMeasure.h"
 
-#include "platform/StringShape.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -2,8 +2,8 @@
 
 #include "common/modAppGlobals.h"
 #include "common/modTextTimeUtils.h"
-#include "platform/CSVLineSplitter.h"
-#include "platform/FwText.h"
+#include "platform/files/CSVLineSplitter.h"
+#include "platform/text/FwText.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "common/modTextTimeUtils.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "common/modVx76Commands.h"
 
-#include "platform/OrvException.h"
-#include "platform/Vx76Link.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/network/Vx76Link.h"
 
 #include <QStringList>
 #include <cmath>

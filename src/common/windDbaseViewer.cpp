@@ -4,8 +4,8 @@
 #include "common/IDiagnosticsHost.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MenuHandlerTable.h"
+#include "platform/menus/MenuHandlerTable.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "common/windImportLog.h"
 
 #include "common/IImportLogSource.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

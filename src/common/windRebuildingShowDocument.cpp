@@ -1,6 +1,6 @@
 #include "common/windRebuildingShowDocument.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

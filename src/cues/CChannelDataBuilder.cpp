@@ -6,8 +6,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "cues/CCueList_Cue.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CFixture.h"
 
 KE_FIELD_TABLE(CCueList_Cue)

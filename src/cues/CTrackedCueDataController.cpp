@@ -10,8 +10,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteRow.h"
-#include "platform/OrvException.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QHash>
 #include <QVariant>

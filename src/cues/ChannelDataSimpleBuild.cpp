@@ -1,8 +1,8 @@
 #include "cues/ChannelDataSimpleBuild.h"
 
 #include "cues/CChannelDataBuilder.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "cues/CCueList_Cue.h"
 #include "cues/ICueInfoView.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QCoreApplication>
 #include <QThread>

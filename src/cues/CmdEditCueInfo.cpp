@@ -7,7 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QSet>
 

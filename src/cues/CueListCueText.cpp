@@ -1,7 +1,7 @@
 #include "cues/CueListCueText.h"
 
 #include "common/modVx76Commands.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace CueListCueText {
 

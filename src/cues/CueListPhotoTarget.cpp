@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "cues/CmdEditCueInfo.h"
 #include "cues/cntCueList.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CuePhotoSlots.h"
 

@@ -1,7 +1,7 @@
 #include "cues/CuePhotoDisplay.h"
 
 #include "common/ListBoxGraphics.h"
-#include "platform/AppResources.h"
+#include "platform/files/AppResources.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #include "cues/IConsoleDataViewDocument.h"
 
 #include "commands/IDocumentWindow.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 IConsoleDataViewDocument* IConsoleDataViewDocument::Current()
 {

@@ -13,11 +13,11 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/AppCursor.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/FwUpDownArrows.h"
-#include "platform/OrvException.h"
+#include "platform/desktop/AppCursor.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QCheckBox>
 #include <QComboBox>

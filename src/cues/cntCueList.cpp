@@ -6,13 +6,13 @@
 #include "cues/ICueListHost.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
-#include "platform/EventGuard.h"
-#include "platform/WindowSplitter.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/WindowSplitter.h"
 #include "common/KEComboBox.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -8,8 +8,8 @@
 #include "common/ListBoxGraphics.h"
 #include "db/ShowDBTools.h"
 #include "photos/dlogPhotoEdit.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -12,10 +12,10 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/FwTicks.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/text/FwTicks.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include "common/KEComboBox.h"
 

@@ -10,9 +10,9 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
-#include "platform/AppResources.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/files/AppResources.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <QImage>

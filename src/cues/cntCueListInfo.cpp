@@ -7,7 +7,7 @@
 
 #include "commands/CommandHistory.h"
 #include "common/KEComboBox.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

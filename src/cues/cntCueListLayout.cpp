@@ -5,10 +5,10 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/AppResources.h"
-#include "platform/EventGuard.h"
-#include "platform/OrvException.h"
-#include "platform/WindowSplitter.h"
+#include "platform/files/AppResources.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/widgets/WindowSplitter.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -7,9 +7,9 @@
 #include "commands/CommandHistory.h"
 #include "common/ListBoxGraphics.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -11,8 +11,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "db/ShowDBTools.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QGroupBox>
 #include <QLabel>

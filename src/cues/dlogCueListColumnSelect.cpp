@@ -6,13 +6,13 @@
 #include "cues/dlogNameCustomColumnSelection.h"
 #include "cues/dlogRemoveCustomColumnSelection.h"
 #include "common/listsheet/ListSheet.h"
-#include "platform/EventGuard.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/ModalWorkGuard.h"
-#include "platform/OrvException.h"
-#include "platform/PlacedButtons.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/widgets/PlacedButtons.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 #include <QLabel>

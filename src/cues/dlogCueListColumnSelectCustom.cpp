@@ -5,8 +5,8 @@
 #include "cues/CueListColumnKeys.h"
 #include "cues/cntCueList.h"
 #include "cues/dlogCueListColumnSelect.h"
-#include "platform/EventGuard.h"
-#include "platform/FwListBox.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QToolButton>
 

@@ -3,8 +3,8 @@
 #include "cues/CueListColumnKeys.h"
 #include "cues/cntCueList.h"
 #include "cues/dlogCueListColumnSelect.h"
-#include "platform/FwListBox.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 

@@ -4,7 +4,7 @@
 #include "cues/cntCueList.h"
 
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QLabel>
 #include <QPushButton>

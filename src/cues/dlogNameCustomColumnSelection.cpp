@@ -1,8 +1,8 @@
 #include "cues/dlogNameCustomColumnSelection.h"
 
 #include "cues/dlogCueListColumnSelect.h"
-#include "platform/EventGuard.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "common/preferences/CustomColumnSelectionSlots.h"
 #include "cues/dlogCueListColumnSelect.h"
-#include "platform/EventGuard.h"
-#include "platform/FwListBox.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "common/dlogImportProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "presets/RedundentMovesThread.h"
 #include "presets/UnusedPresetThread.h"
 #include "presets/dlogAnalysisSelection.h"

@@ -26,9 +26,9 @@
 #include "imports/vx76/push/dlogVx76AEProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/RibbonCanvas.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/widgets/RibbonCanvas.h"
 #include "rig/cntRigData.h"
 
 #include <QFileInfo>

@@ -14,9 +14,9 @@
 #include "db/IShowDBProvider.h"
 #include "photos/IPhotoViewsRefresh.h"
 #include "photos/dlogCopyReferencePhoto.h"
-#include "platform/FolderItem.h"
-#include "platform/MenuHandlerTable.h"
-#include "platform/MenuItem.h"
+#include "platform/files/FolderItem.h"
+#include "platform/menus/MenuHandlerTable.h"
+#include "platform/menus/MenuItem.h"
 // The covariant overrides of viewRigData, viewPresetDocumentation and
 // viewSwapOut need their views whole.
 #include "presets/IConsoleViewsDocument.h"

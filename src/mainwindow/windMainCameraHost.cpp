@@ -13,7 +13,7 @@
 #include "mainwindow/windMain.h"
 #include "photos/IDownloadedImageViews.h"
 #include "photos/windDownloadedImage.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

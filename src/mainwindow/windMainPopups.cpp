@@ -7,8 +7,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
-#include "platform/FwTicks.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwTicks.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CPosition.h"
 
 #include <QSignalBlocker>

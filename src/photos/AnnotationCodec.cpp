@@ -1,7 +1,7 @@
 #include "photos/AnnotationCodec.h"
 
-#include "platform/FwText.h"
-#include "platform/StringShape.h"
+#include "platform/text/FwText.h"
+#include "platform/graphics/StringShape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "photos/GraphicObjectAttributes.h"
-#include "platform/Vector2D.h"
+#include "platform/graphics/Vector2D.h"
 
 #include <QSizeF>
 #include <QString>

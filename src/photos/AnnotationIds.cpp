@@ -1,7 +1,7 @@
 #include "photos/AnnotationIds.h"
 
 #include "photos/AnnotationCodec.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "photos/AnnotationModel.h"
 
 #include "common/modTextMeasure.h"
-#include "platform/StringShape.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QPainter>
 #include <algorithm>

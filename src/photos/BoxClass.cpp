@@ -2,8 +2,8 @@
 
 #include "common/modTextMeasure.h"
 #include "photos/modPhotoEffects.h"
-#include "platform/FwPicture.h"
-#include "platform/StringShape.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QBitmap>
 #include <QBuffer>

@@ -4,7 +4,7 @@
 #include "common/modAppGlobals.h"
 #include "photos/BoxClass.h"
 #include "photos/modPhotoEffects.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QPainter>
 #include <cmath>

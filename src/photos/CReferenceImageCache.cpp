@@ -5,7 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "photos/IPhotoViewsRefresh.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

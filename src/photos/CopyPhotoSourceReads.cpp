@@ -3,7 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "records/CueNumberSteps.h"

@@ -3,7 +3,7 @@
 #include "photos/AnnotationCodec.h"
 #include "photos/AnnotationHighlight.h"
 #include "photos/CReferenceImage.h"
-#include "platform/FwColor.h"
+#include "platform/graphics/FwColor.h"
 
 #include <QImage>
 #include <QString>

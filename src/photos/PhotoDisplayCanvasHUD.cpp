@@ -1,7 +1,7 @@
 #include "photos/PhotoDisplayCanvasHUD.h"
 
 #include "photos/modPhotoEffects.h"
-#include "platform/AppResources.h"
+#include "platform/files/AppResources.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 #include "photos/AnnotationCodec.h"
 #include "photos/AnnotationHighlight.h"
 #include "photos/CHUDPhotoZoomInfo.h"
-#include "platform/FwColor.h"
+#include "platform/graphics/FwColor.h"
 
 #include <QImage>
 #include <QPoint>

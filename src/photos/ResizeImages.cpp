@@ -4,7 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 

@@ -5,8 +5,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "photos/CmdResizeCuePhoto.h"
-#include "platform/OrvException.h"
-#include "platform/Task.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/Task.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 

@@ -2,9 +2,9 @@
 
 #include "photos/BoxClass.h"
 #include "photos/dlogPhotoEdit.h"
-#include "platform/AppCursor.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
+#include "platform/desktop/AppCursor.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
 
 #include <QCheckBox>
 #include <QIntValidator>

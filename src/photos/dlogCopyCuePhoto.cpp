@@ -1,8 +1,8 @@
 #include "photos/dlogCopyCuePhoto.h"
 
 #include "photos/ICuePhotoTarget.h"
-#include "platform/FwUpDownArrows.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "platform/prompts/Prompts.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CuePhotoSlots.h"
 

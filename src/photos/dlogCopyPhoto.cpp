@@ -4,9 +4,9 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteRow.h"
 #include "photos/IPresetPhotoTarget.h"
-#include "platform/FwUpDownArrows.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "records/PresetPhotosHeld.h"
 

@@ -7,11 +7,11 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/AppResources.h"
-#include "platform/FwText.h"
-#include "platform/FwUpDownArrows.h"
+#include "platform/files/AppResources.h"
+#include "platform/text/FwText.h"
+#include "platform/widgets/FwUpDownArrows.h"
 #include "records/CCueList_CueInfo.h"
-#include "platform/PlacedWidget.h"
+#include "platform/widgets/PlacedWidget.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -10,10 +10,10 @@
 #include "db/SQLitePreparedStatement.h"
 #include "photos/COffscreenPhoto.h"
 #include "photos/PhotoExportNames.h"
-#include "platform/FwGraphics.h"
-#include "platform/FwProgressBar.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "photos/BoxClass.h"
 #include "photos/CmdReferenceImage.h"
 #include "photos/dlogAddChannelsToImage.h"
-#include "platform/AppResources.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/files/AppResources.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "photos/CReferenceImage.h"
 #include "photos/CReferenceImageCache.h"
-#include "platform/MenuHandlerTable.h"
+#include "platform/menus/MenuHandlerTable.h"
 
 #include <QDialog>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "common/ListBoxGraphics.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

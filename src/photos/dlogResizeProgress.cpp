@@ -3,8 +3,8 @@
 #include "commands/CmdGrpResizePhotoPresetInfo.h"
 #include "commands/CommandHistory.h"
 #include "photos/CmdResizeCuePhoto.h"
-#include "platform/Prompts.h"
-#include "platform/Task.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/runtime/Task.h"
 
 #include <QLabel>
 #include <QProgressBar>

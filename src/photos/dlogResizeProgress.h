@@ -2,7 +2,7 @@
 
 #include "photos/ResizeImages.h"
 #include "photos/ResizePasses.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QDialog>
 #include <QPointer>

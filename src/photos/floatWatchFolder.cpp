@@ -2,9 +2,9 @@
 
 #include "common/FileTypes.h"
 #include "common/modAppGlobals.h"
-#include "platform/FolderWatcher.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/files/FolderWatcher.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

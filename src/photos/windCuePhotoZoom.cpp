@@ -1,8 +1,8 @@
 #include "photos/windCuePhotoZoom.h"
 
 #include "photos/PhotoDisplayCanvasHUD.h"
-#include "platform/AppResources.h"
-#include "platform/OrvException.h"
+#include "platform/files/AppResources.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>

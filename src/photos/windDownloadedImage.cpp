@@ -2,8 +2,8 @@
 
 #include "common/ListBoxGraphics.h"
 #include "photos/IDownloadedImageViews.h"
-#include "platform/ImageWell.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/ImageWell.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QLabel>
 #include <QPushButton>

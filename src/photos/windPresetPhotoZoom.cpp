@@ -8,10 +8,10 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/AppResources.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/WindowSplitter.h"
+#include "platform/files/AppResources.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/widgets/WindowSplitter.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "common/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/dlogCopyReferencePhoto.h"
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 
 #include <QHash>
 #include <QImage>

@@ -10,9 +10,9 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/CPresetUseQueries.h"
 
 #include <algorithm>

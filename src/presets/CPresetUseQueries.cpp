@@ -8,9 +8,9 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "imports/CMA2EffectCue.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Task.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/Task.h"
 
 #include <QHash>
 #include <utility>

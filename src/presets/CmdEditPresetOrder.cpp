@@ -1,6 +1,6 @@
 #include "presets/CmdEditPresetOrder.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CPresetData_PresetInfo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "presets/CmdEditUserPresetOrder.h"
 
 #include "db/ShowDBTools.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CPresetOrder.h"
 
 CmdEditUserPresetOrder::CmdEditUserPresetOrder(const std::shared_ptr<CPresetOrder>& order)

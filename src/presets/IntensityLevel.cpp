@@ -1,6 +1,6 @@
 #include "presets/IntensityLevel.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QRegularExpression>
 #include <cmath>

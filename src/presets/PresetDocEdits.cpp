@@ -5,7 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "presets/CmdEditPresetChannel.h"
 #include "presets/CmdEditPresetFocusCue.h"
 #include "presets/CmdEditPresetNote.h"

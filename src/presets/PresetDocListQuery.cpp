@@ -1,7 +1,7 @@
 #include "presets/PresetDocListQuery.h"
 
 #include "db/SQLiteBinder.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace PresetDocListQuery {
 

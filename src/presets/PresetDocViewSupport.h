@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/listsheet/ListSheet.h"
-#include "platform/AppCursor.h"
-#include "platform/OrvException.h"
+#include "platform/desktop/AppCursor.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QCursor>
 #include <QString>

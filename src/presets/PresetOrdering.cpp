@@ -3,7 +3,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "presets/CmdEditPresetOrder.h"
 #include "presets/CmdGrpEditPresetOrder.h"
 #include "presets/PresetFocus.h"

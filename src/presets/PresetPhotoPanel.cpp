@@ -1,7 +1,7 @@
 #include "presets/PresetPhotoPanel.h"
 
 #include "common/ListBoxGraphics.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QBuffer>

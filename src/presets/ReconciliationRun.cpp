@@ -11,7 +11,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/CPresetUseQueries.h"
 #include "presets/CmdDeletePresetInfo.h"
 #include "presets/CmdEditPresetChannel.h"

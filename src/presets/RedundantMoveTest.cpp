@@ -1,6 +1,6 @@
 #include "presets/RedundantMoveTest.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "presets/IntensityLevel.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 #include "presets/AnalysisJobInput.h"
 
 // The redundant moves search: for every chosen sequence, every channel and

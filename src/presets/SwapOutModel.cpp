@@ -4,8 +4,8 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBQuery.h"
 #include "photos/AnnotationIds.h"
-#include "platform/DebugLog.h"
-#include "platform/FwPicture.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <algorithm>
 #include <cmath>

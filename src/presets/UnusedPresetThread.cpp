@@ -3,9 +3,9 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QElapsedTimer>
 #include <vector>

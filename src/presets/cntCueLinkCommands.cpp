@@ -6,7 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "presets/ViewAnchors.h"
 #include "presets/cntCueLinkCommandsScan.h"
 

@@ -1,6 +1,6 @@
 #include "presets/cntCueLinkCommandsScan.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QStringList>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
 #include "imports/CMA2_EffectLine.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "presets/IConsoleViewsDocument.h"
 #include "presets/ViewAnchors.h"
 #include "presets/cntEffectDataText.h"

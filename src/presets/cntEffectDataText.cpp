@@ -1,7 +1,7 @@
 #include "presets/cntEffectDataText.h"
 
 #include "imports/CMA2_EffectLine.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

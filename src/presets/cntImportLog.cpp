@@ -1,7 +1,7 @@
 #include "presets/cntImportLog.h"
 
 #include "commands/IDocumentWindow.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "presets/IConsoleViewsDocument.h"
 #include "presets/ViewAnchors.h"
 

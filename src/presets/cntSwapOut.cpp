@@ -16,16 +16,16 @@
 #include "db/ShowDBQuery.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogPresetDocFixturePhotoZoom.h"
-#include "platform/Prompts.h"
-#include "platform/WindowSplitter.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/widgets/WindowSplitter.h"
 #include "presets/cntPresetDocumentation.h"
 #include "presets/CmdEditPresetChannel.h"
 #include "presets/CmdGrpEditPresetInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "presets/PresetDocViewSupport.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "presets/CmdGrpAddPresetInfoChannels.h"
 #include "presets/PresetDocAdding.h"
 

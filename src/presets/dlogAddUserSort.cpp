@@ -6,13 +6,13 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "presets/CmdAddUserPresetOrder.h"
 #include "presets/CmdEditUserPresetOrder.h"
 #include "records/CPresetOrder.h"
-#include "platform/PlacedWidget.h"
+#include "platform/widgets/PlacedWidget.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "cues/IConsoleDataViewDocument.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
-#include "platform/FwListBox.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFont>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "commands/CommandGroupBase.h"
 #include "common/modMessages.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QPushButton>
 #include <QResizeEvent>

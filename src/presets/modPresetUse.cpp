@@ -7,7 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/ReconciliationRun.h"
 #include "presets/modReconciliation.h"
 #include "records/CPresetData_PresetInfo.h"

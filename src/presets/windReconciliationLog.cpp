@@ -1,9 +1,9 @@
 #include "presets/windReconciliationLog.h"
 
 #include "common/FileTypes.h"
-#include "platform/FileType.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/files/FileType.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/ProfileCacheTools.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "profiles/CmdEditGobo.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "records/CGobo.h"
 

@@ -6,7 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "profiles/IProfileLibraryView.h"
 #include "records/ProfileCacheTools.h"
 

@@ -1,6 +1,6 @@
 #include "profiles/CmdRenameLoad.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "records/CWheelLoad.h"
 

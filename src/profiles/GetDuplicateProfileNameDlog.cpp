@@ -2,7 +2,7 @@
 
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "common/ListBoxGraphics.h"
 #include "db/RecordSet.h"
-#include "platform/ImageWell.h"
+#include "platform/widgets/ImageWell.h"
 #include "profiles/LibraryTimeStamp.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "profiles/GoboLibraryExchange.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "common/dlogGenericProgress.h"
 #include "db/upgrade/DBUpgrade.h"
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "records/CProfileOption.h"
 
 #include <QCoreApplication>

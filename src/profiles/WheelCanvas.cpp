@@ -1,6 +1,6 @@
 #include "profiles/WheelCanvas.h"
 
-#include "platform/DragData.h"
+#include "platform/widgets/DragData.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

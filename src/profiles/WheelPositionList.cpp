@@ -1,6 +1,6 @@
 #include "profiles/WheelPositionList.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 WheelPositionList::WheelPositionList(QWidget* parent) : ListBoxAltRows(parent) {}
 

@@ -2,7 +2,7 @@
 
 #include "common/ListBoxGraphics.h"
 #include "common/modGeometry.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "profiles/dlogNameCopyLoad.h"
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "profiles/ProfilePopups.h"
 #include "profiles/cntWheelLoad.h"

@@ -1,9 +1,9 @@
 #include "profiles/dlogRenameDefaultLoad.h"
 
 #include "common/modMessages.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/windDefaultWheelLoad.h"
 
 #include <QLabel>

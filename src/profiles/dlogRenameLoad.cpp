@@ -1,6 +1,6 @@
 #include "profiles/dlogRenameLoad.h"
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "profiles/cntWheelLoad.h"
 

@@ -2,11 +2,11 @@
 
 #include "common/ListBoxGraphics.h"
 #include "common/modMessages.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/ImageWell.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/widgets/ImageWell.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/windProfileEdit.h"
 
 #include <QBuffer>

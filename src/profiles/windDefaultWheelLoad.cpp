@@ -2,9 +2,9 @@
 
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/ProfileDBTools.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/dlogRenameDefaultLoad.h"
 #include "profiles/windProfileEdit.h"
 #include "profiles/windProfileWheelLoad.h"

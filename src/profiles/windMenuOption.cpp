@@ -1,7 +1,7 @@
 #include "profiles/windMenuOption.h"
 
 #include "common/modMessages.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "profiles/windProfileEdit.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/modMessages.h"
 #include "db/ProfileDBTools.h"
-#include "platform/EventGuard.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/prompts/Prompts.h"
 #include "records/CFixtureProfile.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "profiles/windProfileWheelLoad.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/windDefaultWheelLoad.h"
 #include "profiles/windProfileEdit.h"
 #include "records/CWheelLoad.h"

@@ -1,6 +1,6 @@
 #include "records/CEOS_Effect.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <cmath>
 #include <limits>

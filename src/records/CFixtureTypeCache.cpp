@@ -1,6 +1,6 @@
 #include "records/CFixtureTypeCache.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

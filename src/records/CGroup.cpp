@@ -1,8 +1,8 @@
 #include "records/CGroup.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "records/CPosition.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 KE_FIELD_TABLE(CPosition)
 {

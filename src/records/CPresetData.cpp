@@ -4,7 +4,7 @@
 
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsCueData.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/KE_FieldInfo.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "records/CPresetOrder.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

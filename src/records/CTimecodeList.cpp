@@ -1,7 +1,7 @@
 #include "records/CTimecodeList.h"
 
 #include "common/modTextTimeUtils.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "records/CWheelLoad.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/CGobo.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "records/ConsolePatchNotation.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "records/CConsolePatch.h"
 
 namespace ConsolePatchNotation {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QString>
 #include <cstdint>

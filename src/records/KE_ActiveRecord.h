@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/KE_FieldHost.h"
 #include "records/KE_FieldTable.h"
 #include "records/KE_Sparse.h"

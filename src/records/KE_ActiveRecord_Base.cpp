@@ -4,7 +4,7 @@
 
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QXmlStreamReader>
 

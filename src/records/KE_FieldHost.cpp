@@ -5,8 +5,8 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwPicture.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/OrvException.h"
 #include "records/KE_FieldTable.h"
 
 namespace {

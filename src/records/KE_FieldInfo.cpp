@@ -2,7 +2,7 @@
 
 #include "db/DatabaseField.h"
 #include "db/SQLiteBinder.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 #include "records/KE_FieldHost.h"
 #include "records/KE_SlotFamily.h"
 

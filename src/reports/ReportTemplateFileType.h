@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 
 // The program's file type of report template files: name "ReportTemplate",
 // extension ".orv_report". Made (and registered) once, on first use.

@@ -2,7 +2,7 @@
 
 #include "common/modMessages.h"
 #include "cues/IConsoleDataViewDocument.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/modReportOptions.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "reports/winReportDesignerORV.h"
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/ORV_DesignerCC.h"
 #include "reports/ReportTemplateFileType.h"
 #include "reports/kit/datasource/DBWrapper.h"

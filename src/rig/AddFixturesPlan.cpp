@@ -1,7 +1,7 @@
 #include "rig/AddFixturesPlan.h"
 
 #include "common/modDMXAddress.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace AddFixturesPlan {
 

@@ -5,7 +5,7 @@
 #include "commands/IPatchCache.h"
 #include "commands/IPatchSystem.h"
 #include "db/ShowDBTools.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CFixture.h"
 
 namespace {

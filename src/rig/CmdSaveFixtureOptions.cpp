@@ -3,7 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "rig/DIPSwitchControl.h"
 
-#include "platform/EventGuard.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "rig/dipswitch/DIPSwitchPainter.h"
 
 #include <QMouseEvent>

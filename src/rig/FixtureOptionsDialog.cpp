@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "db/RecordSet.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "records/CFixtureProfile.h"
 #include "rig/CmdGrpSaveFixtureOptions.h"
 #include "rig/options/FixtureOptionState.h"

@@ -6,7 +6,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

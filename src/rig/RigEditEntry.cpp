@@ -1,6 +1,6 @@
 #include "rig/RigEditEntry.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace RigEditEntry {
 

@@ -1,7 +1,7 @@
 #include "rig/RigTextFieldCatalogue.h"
 
 #include "common/modRigDataLanguageStrings.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace RigTextFieldCatalogue {
 

@@ -1,8 +1,8 @@
 #include "rig/RigTextFields.h"
 
 #include "common/modRigDataLanguageStrings.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "rig/RigTextImportGroup.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 RigTextImportGroup::RigTextImportGroup() : CmdGrpModifyFixturesTable(QStringLiteral("Text Import"), true) {}
 

@@ -1,6 +1,6 @@
 #include "rig/RigTextListTips.h"
 
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QHelpEvent>
 #include <QObject>

@@ -8,10 +8,10 @@
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/AppCursor.h"
+#include "platform/desktop/AppCursor.h"
 #include "records/CFixture.h"
-#include "platform/FwListBox.h"
-#include "platform/OrvException.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/OrvException.h"
 #include "rig/RigDataColumn.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "common/KEPopupMenu.h"
 #include "common/modMessages.h"
-#include "platform/ModalWorkGuard.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/ProfilePopups.h"
 #include "records/CFixtureProfile.h"
 #include "records/ProfileCacheTools.h"

@@ -1,6 +1,6 @@
 #include "rig/dlogDisplayAddressDIP.h"
 
-#include "platform/EventGuard.h"
+#include "platform/runtime/EventGuard.h"
 #include "rig/DIPSwitchControl.h"
 
 #include <QLabel>

@@ -17,12 +17,12 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "records/CFixture.h"
 #include "rig/cntRigData.h"
-#include "platform/PlacedWidget.h"
+#include "platform/widgets/PlacedWidget.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

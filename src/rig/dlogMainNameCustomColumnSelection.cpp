@@ -1,8 +1,8 @@
 #include "rig/dlogMainNameCustomColumnSelection.h"
 
 #include "common/modMessages.h"
-#include "platform/EventGuard.h"
-#include "platform/PlacedWidget.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/PlacedWidget.h"
 #include "rig/dlogRigDataColumnSelect.h"
 
 #include <QLabel>

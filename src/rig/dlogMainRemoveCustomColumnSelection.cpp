@@ -2,9 +2,9 @@
 
 #include "common/modMessages.h"
 #include "common/preferences/CustomColumnSelectionSlots.h"
-#include "platform/EventGuard.h"
-#include "platform/FwListBox.h"
-#include "platform/PlacedWidget.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/widgets/PlacedWidget.h"
 #include "rig/dlogRigDataColumnSelect.h"
 
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "common/modDMXAddress.h"
 #include "common/modMessages.h"
 #include "common/modRigDataLanguageStrings.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "rig/cntRigData.h"
 
 #include <QButtonGroup>

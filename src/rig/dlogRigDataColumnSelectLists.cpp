@@ -2,9 +2,9 @@
 
 #include "common/preferences/CustomColumnSelectionMenu.h"
 #include "common/preferences/CustomColumnSelectionSlots.h"
-#include "platform/EventGuard.h"
-#include "platform/FwListBox.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/Prompts.h"
 #include "rig/RigDataColumn.h"
 #include "rig/cntRigData.h"
 #include "rig/dlogMainNameCustomColumnSelection.h"

@@ -5,8 +5,8 @@
 #include "common/listsheet/ListStyle.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
-#include "platform/EventGuard.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/prompts/Prompts.h"
 #include "records/CFixtureProfile.h"
 #include "rig/options/FixtureOptionState.h"
 

@@ -7,7 +7,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "records/CUniverse.h"
 #include "rig/dlogUniverses.h"
 

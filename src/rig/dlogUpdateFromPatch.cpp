@@ -1,7 +1,7 @@
 #include "rig/dlogUpdateFromPatch.h"
 
 #include "common/modMessages.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

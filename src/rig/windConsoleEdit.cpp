@@ -5,8 +5,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "rig/windConsoleProfiles.h"
 
 #include <QCheckBox>

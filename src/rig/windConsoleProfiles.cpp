@@ -5,7 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "profiles/GetDuplicateProfileNameDlog.h"
 #include "rig/windConsoleEdit.h"
 

@@ -7,9 +7,9 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "rig/SystemUsage.h"
 
 #include <QPushButton>

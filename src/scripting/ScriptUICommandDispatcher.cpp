@@ -2,7 +2,7 @@
 
 #include "common/modAppleEvents.h"
 #include "common/modTextTimeUtils.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"

@@ -12,8 +12,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
 

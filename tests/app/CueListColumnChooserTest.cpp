@@ -5,8 +5,8 @@
 #include "cues/cntCueList.h"
 #include "cues/dlogCueListColumnSelect.h"
 #include "cues/dlogNameCustomColumnSelection.h"
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
 
 #include <QFile>
 #include <QLineEdit>

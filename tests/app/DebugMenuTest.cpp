@@ -2,7 +2,7 @@
 
 #include "app/AppWindows.h"
 #include "app/floatTimeCode.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include "common/CIPCCommand.h"
 #include "common/DebugMenuItem.h"
@@ -12,7 +12,7 @@
 #include "common/windDbaseViewer.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/floatGrandMA2Telnet.h"
-#include "platform/MenuHandlerTable.h"
+#include "platform/menus/MenuHandlerTable.h"
 #include "scripting/dlogScriptEditor.h"
 
 #include <QComboBox>

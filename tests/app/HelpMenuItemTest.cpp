@@ -3,9 +3,9 @@
 #include "app/windLaunch.h"
 #include "common/DebugMenuItem.h"
 #include "mainwindow/MenuBar1.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/SystemLinks.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/desktop/SystemLinks.h"
 
 #include <QFile>
 #include <QLabel>

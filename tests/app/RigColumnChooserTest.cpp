@@ -3,7 +3,7 @@
 
 #include "AppTestFixture.h"
 
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "rig/cntRigData.h"
 #include "rig/dlogMainNameCustomColumnSelection.h"
 #include "rig/dlogRigDataColumnSelect.h"

@@ -20,7 +20,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CFixture.h"
 #include "records/CPresetData_PresetInfo.h"
 

@@ -3,7 +3,7 @@
 #include "common/modWindMainLanguageStrings.h"
 #include "common/modGlobalLanguageStrings.h"
 #include "common/modRigDataLanguageStrings.h"
-#include "platform/LocalizedStrings.h"
+#include "platform/text/LocalizedStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/FwTicks.h"
+#include "platform/text/FwTicks.h"
 
 #include <QAction>
 #include <QApplication>

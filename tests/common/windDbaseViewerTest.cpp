@@ -3,7 +3,7 @@
 #include "common/DbaseViewerSource.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/windDbaseViewer.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>

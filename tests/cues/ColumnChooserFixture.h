@@ -5,8 +5,8 @@
 #include "common/preferences/modPreferences.h"
 #include "cues/CueListColumnKeys.h"
 #include "cues/dlogCueListColumnSelect.h"
-#include "platform/FwListBox.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

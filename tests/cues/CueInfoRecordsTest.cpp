@@ -3,7 +3,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CueRecordsTestSupport.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/dlogCopyCuePhoto.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/CCueList_CueInfo.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "cues/tracking/dlogLoadingTrackingThreaded.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -8,9 +8,9 @@
 #include "common/listsheet/ListStyle.h"
 #include "cues/cntCueData.h"
 #include "cues/tracking/CTrackedCueData.h"
-#include "platform/FwUpDownArrows.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogPhotoEdit.h"
 #include "photos/windCuePhotoZoom.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

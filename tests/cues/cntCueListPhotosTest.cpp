@@ -7,7 +7,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/FwTicks.h"
+#include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
 
 #include <QGroupBox>

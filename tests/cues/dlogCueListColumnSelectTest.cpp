@@ -4,7 +4,7 @@
 
 #include "cues/dlogNameCustomColumnSelection.h"
 #include "cues/dlogRemoveCustomColumnSelection.h"
-#include "platform/EventGuard.h"
+#include "platform/runtime/EventGuard.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

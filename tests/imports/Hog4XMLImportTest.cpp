@@ -5,7 +5,7 @@
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "imports/hog/modImportHog4XML.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>

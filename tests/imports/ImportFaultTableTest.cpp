@@ -21,7 +21,7 @@
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/thrdImportVx76XML.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/PresetLastImport.h"
 
 #include <functional>

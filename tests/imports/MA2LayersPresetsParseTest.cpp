@@ -3,7 +3,7 @@
 #include "imports/ma2/CMA2PatchItem.h"
 #include "imports/ma2/CMA2PresetItem.h"
 #include "imports/ma2/modMA2.h"
-#include "platform/XmlDoc.h"
+#include "platform/files/XmlDoc.h"
 #include "records/CPresetData.h"
 
 using namespace modMA2;

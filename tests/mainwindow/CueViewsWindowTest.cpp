@@ -9,7 +9,7 @@
 #include "mainwindow/windMain.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/windCuePhotoZoom.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/modVx76DocumentImport.h"
 #include "mainwindow/ConsoleImportLinks.h"
-#include "platform/Vx76Link.h"
+#include "platform/network/Vx76Link.h"
 
 #include <QApplication>
 #include <QDialog>

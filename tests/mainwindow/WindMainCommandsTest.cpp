@@ -6,8 +6,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
-#include "platform/MenuItem.h"
-#include "platform/StatusBar.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/widgets/StatusBar.h"
 #include "presets/modReconciliation.h"
 #include "records/CPresetData_PresetInfo.h"
 

@@ -13,9 +13,9 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/DebugLog.h"
-#include "platform/RibbonCanvas.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 
 #include <QApplication>

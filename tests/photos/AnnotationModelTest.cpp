@@ -1,5 +1,5 @@
 #include "photos/AnnotationModel.h"
-#include "platform/StringShape.h"
+#include "platform/graphics/StringShape.h"
 
 #include <ostream>
 

@@ -4,7 +4,7 @@
 #include "db/ShowDBSchema.h"
 #include "db/TestShowDocument.h"
 #include "photos/CReferenceImageCache.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QImage>
 #include <QSet>

@@ -2,7 +2,7 @@
 #include "db/TestShowDocument.h"
 #include "photos/CmdResizeCuePhoto.h"
 #include "photos/ResizePasses.h"
-#include "platform/Task.h"
+#include "platform/runtime/Task.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "db/TestShowDocument.h"
 #include "photos/IPresetPhotoTarget.h"
 #include "photos/dlogCopyPhoto.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "support/RecordingPhotoSlots.h"
 #include "support/CaptionFit.h"

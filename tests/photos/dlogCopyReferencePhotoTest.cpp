@@ -1,7 +1,7 @@
 #include "db/TestShowDocument.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogCopyReferencePhoto.h"
-#include "platform/FwUpDownArrows.h"
+#include "platform/widgets/FwUpDownArrows.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "records/CueNumberSteps.h"

@@ -1,7 +1,7 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/TestShowDocument.h"
 #include "photos/dlogExportPhotos.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"

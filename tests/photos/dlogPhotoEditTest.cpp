@@ -6,9 +6,9 @@
 #include "photos/CmdReferenceImage.h"
 #include "photos/dlogAddChannelsToImage.h"
 #include "photos/dlogPhotoEdit.h"
-#include "platform/FwListBox.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/StringShape.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/graphics/StringShape.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/WindowSplitter.h"
+#include "platform/widgets/WindowSplitter.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "photos/CmdReferenceImage.h"
 #include "photos/dlogPhotoEdit.h"
 #include "photos/windReferenceImages.h"
-#include "platform/FwListBox.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>
@@ -361,8 +361,8 @@ TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
 
 } // namespace
 
-#include "platform/MenuHandlerTable.h"
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuHandlerTable.h"
+#include "platform/menus/MenuItem.h"
 
 #include <QAction>
 #include <QMenuBar>

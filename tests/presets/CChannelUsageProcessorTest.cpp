@@ -2,8 +2,8 @@
 
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/ProgressReport.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/CChannelUsageProcessor.h"
 
 #include <tuple>

@@ -9,7 +9,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "presets/IConsoleViewsDocument.h"
 
 #include <gtest/gtest.h>

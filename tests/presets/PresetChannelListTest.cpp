@@ -4,8 +4,8 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/FGSourceList.h"
-#include "platform/Task.h"
+#include "platform/widgets/FGSourceList.h"
+#include "platform/runtime/Task.h"
 #include "presets/IPresetDataDocument.h"
 #include "presets/cntPresetData.h"
 

@@ -6,7 +6,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
 #include "photos/PhotoDisplayCanvas.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/cntPresetDocumentation.h"
 #include "presets/cntPresetDocumentationHost.h"
 

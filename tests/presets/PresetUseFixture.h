@@ -5,7 +5,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
 #include "presets/CPresetUseQueries.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

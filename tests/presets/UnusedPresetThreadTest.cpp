@@ -1,7 +1,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/UnusedPresetThread.h"
 
 #include <gtest/gtest.h>

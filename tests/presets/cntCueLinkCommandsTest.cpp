@@ -1,6 +1,6 @@
 #include "ConsoleViewsFixture.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/cntCueLinkCommands.h"
 #include "support/CaptionFit.h"
 

@@ -1,6 +1,6 @@
 #include "ConsoleViewsFixture.h"
 #include "common/listsheet/ListSheet.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "presets/cntEffectData.h"
 #include "support/CaptionFit.h"
 

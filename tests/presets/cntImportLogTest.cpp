@@ -1,6 +1,6 @@
 #include "ConsoleViewsFixture.h"
 #include "db/RecordSet.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/cntImportLog.h"
 #include "support/CaptionFit.h"
 

@@ -4,7 +4,7 @@
 #include "common/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/WindowSplitter.h"
+#include "platform/widgets/WindowSplitter.h"
 #include "presets/PresetDocAdding.h"
 #include "support/CaptionFit.h"
 

@@ -1,6 +1,6 @@
 #include "commands/PresetCommandsTestSupport.h"
 
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/dlogAddChannels.h"
 #include "support/CaptionFit.h"
 

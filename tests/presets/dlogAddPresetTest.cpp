@@ -2,10 +2,10 @@
 
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "presets/CPresetUseQueries.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/dlogAddPreset.h"
 #include "support/CaptionFit.h"
 

@@ -1,6 +1,6 @@
 #include "ConsoleViewsFixture.h"
-#include "platform/FwListBox.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/dlogAnalysisSelection.h"
 #include "support/CaptionFit.h"
 

@@ -1,6 +1,6 @@
 #include "ReconciliationFixture.h"
 
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "presets/dlogPresetManualSort.h"
 #include "support/CaptionFit.h"
 

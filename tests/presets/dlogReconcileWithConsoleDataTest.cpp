@@ -1,6 +1,6 @@
 #include "commands/CommandsTestSupport.h"
 
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "presets/CReconcileDialogState.h"
 #include "presets/dlogReconcileWithConsoleData.h"
 #include "support/CaptionFit.h"

@@ -1,7 +1,7 @@
 #include "ReconciliationFixture.h"
 
-#include "platform/FwProgressBar.h"
-#include "platform/WorkerThread.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/runtime/WorkerThread.h"
 #include "presets/ReconciliationRun.h"
 #include "presets/dlogReconciliationProgress.h"
 #include "presets/windReconciliationLog.h"

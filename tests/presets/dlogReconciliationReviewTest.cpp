@@ -1,6 +1,6 @@
 #include "commands/CmdGrpAddPresetInfo.h"
 #include "commands/CommandBase.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "presets/dlogReconciliationReview.h"
 #include "support/CaptionFit.h"
 

@@ -1,7 +1,7 @@
 #include "ReconciliationFixture.h"
 
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "presets/PresetLastImport.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "LibraryTestSupport.h"
 
 #include "db/SQLitePreparedStatement.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "profiles/GoboLibLookup.h"
 #include "profiles/GoboLibraryExchange.h"
 

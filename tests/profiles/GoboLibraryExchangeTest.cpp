@@ -1,6 +1,6 @@
 #include "LibraryTestSupport.h"
 #include "db/LibraryDBSchema.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "profiles/GoboLibraryExchange.h"
 #include "profiles/dlogGoboLibraryConflict.h"
 #include "records/CWheelLoad.h"

@@ -7,7 +7,7 @@
 #include "profiles/dlogImportGoboLibraryConflict.h"
 #include "profiles/dlogProfileLibraryConflict.h"
 #include "profiles/GoboConflictSide.h"
-#include "platform/ImageWell.h"
+#include "platform/widgets/ImageWell.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

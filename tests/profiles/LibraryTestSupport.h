@@ -8,7 +8,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/TestShowDocument.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/ILibraryConflictDialogs.h"
 
 #include <QTemporaryDir>

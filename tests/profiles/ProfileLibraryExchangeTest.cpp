@@ -1,5 +1,5 @@
 #include "LibraryTestSupport.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "profiles/ProfileLibraryExchange.h"
 #include "records/CFixtureProfile.h"
 #include "records/ProfileCacheTools.h"

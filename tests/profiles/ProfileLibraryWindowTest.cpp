@@ -5,7 +5,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/ProfileLibraryLinks.h"
-#include "platform/MenuHandlerTable.h"
+#include "platform/menus/MenuHandlerTable.h"
 #include "profiles/CmdAddProfile.h"
 #include "profiles/CmdEditProfile.h"
 #include "profiles/GetDuplicateProfileNameDlog.h"

@@ -1,7 +1,7 @@
 #include "LibraryTestSupport.h"
 
 #include "commands/CommandHistory.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "profiles/CmdAddGobo.h"
 #include "profiles/CmdAddLoad.h"
 #include "profiles/CmdDeleteLoad.h"

@@ -291,7 +291,7 @@ TEST(WheelRenderer, AWheelWithoutAPictureGetsTheDefaultOne)
 
 } // namespace
 
-#include "platform/DragData.h"
+#include "platform/widgets/DragData.h"
 #include "profiles/WheelCanvas.h"
 
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "db/TestShowDocument.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "profiles/cntWheelLoad.h"
 #include "profiles/dlogRenameLoad.h"

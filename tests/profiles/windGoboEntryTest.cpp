@@ -2,8 +2,8 @@
 
 #include "commands/CommandHistory.h"
 #include "common/ListBoxGraphics.h"
-#include "platform/DragData.h"
-#include "platform/ImageWell.h"
+#include "platform/widgets/DragData.h"
+#include "platform/widgets/ImageWell.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "profiles/cntGoboLibrary.h"
 #include "profiles/cntWheelLoad.h"

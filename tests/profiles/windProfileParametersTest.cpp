@@ -1,5 +1,5 @@
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/windProfileParameters.h"
 #include "records/CFixtureProfile.h"
 #include "support/CaptionFit.h"

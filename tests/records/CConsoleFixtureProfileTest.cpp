@@ -4,7 +4,7 @@
 
 #include "RigRecordRoundTrip.h"
 #include "db/ShowDBSchema.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

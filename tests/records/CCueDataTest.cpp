@@ -1,8 +1,8 @@
 #include "records/CCueData.h"
 
 #include "imports/CMA2EffectCue.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CFixtureType.h"
 #include "records/CueDataConsoleContext.h"
 

@@ -1,6 +1,6 @@
 #include "records/CFixtureTypeCache.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CFixtureType.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "db/DatabaseField.h"
 #include "db/TestShowDocument.h"
 #include "db/ShowDBSchema.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QImage>

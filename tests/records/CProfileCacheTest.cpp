@@ -2,7 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CFixtureProfile.h"
 
 #include <gtest/gtest.h>

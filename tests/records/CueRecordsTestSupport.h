@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/ShowDBSchema.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 #include "records/KE_FieldHost.h"
 #include "records/KE_FieldInfo.h"
 #include "records/KE_FieldTable.h"

@@ -1,7 +1,7 @@
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/CFixtureProfile.h"
 #include "records/ProfileCacheTools.h"
 #include "support/ProfileLibraryFixture.h"

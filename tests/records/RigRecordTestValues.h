@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 #include "records/KE_FieldHost.h"
 #include "records/KE_FieldTable.h"
 

@@ -1,4 +1,4 @@
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "rig/AddFixturesPlan.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/CPosition.h"
 #include "rig/CPatchCache.h"
 #include "rig/CPatchSystem.h"

@@ -4,7 +4,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "records/CFixture.h"
 #include "rig/CDMXPatchEntry.h"
 #include "rig/CPatchCache.h"

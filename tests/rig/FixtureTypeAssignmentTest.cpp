@@ -5,7 +5,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "rig/FixtureTypeAssignmentRow.h"
 #include "rig/dlogManageFixtureTypes.h"
 #include "support/CaptionFit.h"

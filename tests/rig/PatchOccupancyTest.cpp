@@ -3,7 +3,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/CFixture.h"
 #include "rig/CDMXPatchEntry.h"
 #include "rig/CPatchCache.h"

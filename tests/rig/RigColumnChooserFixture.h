@@ -4,8 +4,8 @@
 
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
-#include "platform/FwListBox.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "rig/RigDataColumn.h"
 #include "rig/dlogRigDataColumnSelect.h"
 

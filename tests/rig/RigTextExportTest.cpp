@@ -5,7 +5,7 @@
 
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "rig/RigTextExportWriter.h"
 
 #include <QBuffer>

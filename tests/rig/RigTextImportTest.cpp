@@ -12,8 +12,8 @@
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "mainwindow/dlogCommandError.h"
-#include "platform/FolderItem.h"
-#include "platform/OrvException.h"
+#include "platform/files/FolderItem.h"
+#include "platform/runtime/OrvException.h"
 #include "rig/RigTextExportWriter.h"
 #include "rig/RigTextImporter.h"
 

@@ -2,7 +2,7 @@
 
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "records/CFixture.h"
 #include "rig/CPatchUpdateDlogState.h"
 #include "rig/CRigUpdateFromPatch.h"

@@ -5,8 +5,8 @@
 
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "rig/RigDataColumn.h"
 #include "rig/dlogRigDataColumnSelect.h"
 

@@ -3,8 +3,8 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CConsoleFixtureProfile.h"
 #include "rig/ConsolePatchColumnSets.h"
 

@@ -3,8 +3,8 @@
 
 #include "common/KEPopupMenu.h"
 #include "common/listsheet/ListSheet.h"
-#include "platform/AppCursor.h"
-#include "platform/DebugLog.h"
+#include "platform/desktop/AppCursor.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "common/KEPopupMenu.h"
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "rig/dlogSetOptionMenus.h"
 #include "rig/dlogSetOptionsDIP.h"
 #include "support/CaptionFit.h"

@@ -1,7 +1,7 @@
 #include "RigShowFixture.h"
 
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "records/CFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "records/CPosition.h"
 #include "rig/CmdAddPositionToArray.h"
 #include "rig/CmdGrpEditPositions.h"

@@ -4,7 +4,7 @@
 #include "RigViewWindow.h"
 
 #include "common/OpenShowPreferences.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "rig/dlogPatch.h"
 #include "support/CaptionFit.h"
 

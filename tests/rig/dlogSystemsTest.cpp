@@ -3,7 +3,7 @@
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "records/CSystem.h"
 #include "rig/CmdAddSystem.h"
 #include "rig/CmdDeleteSystem.h"

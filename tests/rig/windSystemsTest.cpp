@@ -3,7 +3,7 @@
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "rig/dlogNameSystem.h"
 #include "rig/windSystems.h"
 

@@ -7,11 +7,11 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/modWindowsOSColors.h"
-#include "platform/Appearance.h"
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
-#include "platform/FwTicks.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
+#include "platform/text/FwTicks.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "common/modDMXAddress.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

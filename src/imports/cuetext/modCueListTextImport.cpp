@@ -7,8 +7,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/CInqScribeComment.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/TextLineReader.h"
 #include "imports/cuetext/modCueListTextImport.h"
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
 

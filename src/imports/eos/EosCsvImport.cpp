@@ -13,9 +13,9 @@
 #include "common/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
-#include "platform/CSVLineSplitter.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/files/CSVLineSplitter.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -9,8 +9,8 @@
 #include "imports/ConsoleDataOps.h"
 #include "common/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CConsolePatch.h"
 
 #include <QElapsedTimer>

@@ -11,10 +11,10 @@
 #include "imports/ImportPrompts.h"
 #include "imports/ma1/MA1Text.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
 
 #include <QFile>
 #include <QFileInfo>

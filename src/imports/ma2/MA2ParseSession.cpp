@@ -7,7 +7,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CCueData.h"
 #include "records/CFixtureType.h"
 #include "records/CFixtureTypeCache.h"

@@ -8,8 +8,8 @@
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
 #include "records/CCueData.h"
 #include "records/CFixtureType.h"
 

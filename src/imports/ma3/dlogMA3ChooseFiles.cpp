@@ -6,10 +6,10 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QDateTime>
 #include <QDir>

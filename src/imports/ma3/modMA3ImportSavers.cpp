@@ -9,8 +9,8 @@
 #include "imports/ma3/CMA3Stage.h"
 #include "imports/ma3/MA3ImportContext.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CConsolePatch.h"
 #include "records/CPresetData.h"
 

@@ -6,9 +6,9 @@
 #include "db/SQLitePreparedStatement.h"
 #include "photos/COffscreenPhoto.h"
 #include "photos/hud/IHUDPhotoSource.h"
-#include "platform/AppResources.h"
-#include "platform/OrvException.h"
-#include "platform/RawJpegImporter.h"
+#include "platform/files/AppResources.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/RawJpegImporter.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 

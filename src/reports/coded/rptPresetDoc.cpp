@@ -5,7 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"
 #include "photos/COffscreenPhoto.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CShowDatabase.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/GroupItem.h"

@@ -3,8 +3,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/Dictionary.h"
-#include "platform/FwText.h"
+#include "platform/text/Dictionary.h"
+#include "platform/text/FwText.h"
 #include "records/CTimecodeList.h"
 
 namespace ORV_ReportDB {

@@ -7,7 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsRig.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "profiles/ProfileWheelLoads.h"
 #include "records/CFixtureProfile.h"
 #include "records/CWheelLoad.h"

@@ -6,8 +6,8 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CPosition.h"
 
 #include <mutex>

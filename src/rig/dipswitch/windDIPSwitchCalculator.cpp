@@ -1,7 +1,7 @@
 #include "rig/dipswitch/windDIPSwitchCalculator.h"
 
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
 #include "rig/DIPSwitchControl.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "rig/wheelpicture/COffScreenWheel.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 #include "profiles/WheelRenderer.h"
 
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
 #include "imports/ma1/dlogImportGrandMA.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 #include "imports/ShowFixture.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/modVx76DocumentImport.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "platform/XmlDoc.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/files/XmlDoc.h"
 #include "presets/PresetLastImport.h"
 
 #include <QElapsedTimer>

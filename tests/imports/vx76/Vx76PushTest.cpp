@@ -3,7 +3,7 @@
 #include "imports/ShowFixture.h"
 #include "imports/vx76/push/dlogVx76.h"
 #include "imports/vx76/push/dlogVx76AEProgress.h"
-#include "platform/Vx76Link.h"
+#include "platform/network/Vx76Link.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

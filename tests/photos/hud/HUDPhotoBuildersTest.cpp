@@ -1,7 +1,7 @@
 #include "db/TestShowDocument.h"
 #include "photos/hud/HUDPhotoBuilders.h"
 #include "photos/hud/IHUDPhotoSource.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 

@@ -4,8 +4,8 @@
 #include "photos/hud/IHUDPhotoSource.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 

@@ -16,7 +16,7 @@
 #include "db/IShowDBProvider.h"
 #include "db/ShowDBSchema.h"
 #include "db/ShowDBTools.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "records/CPosition.h"
 #include "records/ProfileCacheTools.h"
 #include "reports/reportdb/ReportDBContext.h"

@@ -1,6 +1,6 @@
 #include "ReportDBTestSupport.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CProfileOption.h"
 #include "reports/reportdb/CReportDBFile_RigData.h"
 #include "reports/reportdb/ORV_ReportDB.h"

@@ -5,7 +5,7 @@
 
 #include "common/listsheet/ListStyle.h"
 #include "db/RecordSet.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "rig/dlogSetOptionMenus.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"

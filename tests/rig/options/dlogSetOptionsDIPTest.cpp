@@ -6,8 +6,8 @@
 
 #include "common/modGeometry.h"
 #include "db/RecordSet.h"
-#include "platform/ModalWorkGuard.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "rig/DIPSwitchControl.h"
 #include "rig/dlogSetOptionsDIP.h"
 #include "support/CaptionFit.h"

@@ -2,8 +2,8 @@
 // position pictures, the slotted and the animation drawing.
 
 #include "common/modGeometry.h"
-#include "platform/QPainterGraphics.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "profiles/WheelRenderer.h"
 #include "rig/wheelpicture/COffScreenWheel.h"
 

@@ -8,9 +8,9 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwProgressBar.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
