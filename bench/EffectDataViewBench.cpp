@@ -13,8 +13,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "presets/IConsoleViewsDocument.h"
-#include "presets/cntEffectData.h"
+#include "presets/consoleviews/IConsoleViewsDocument.h"
+#include "presets/consoleviews/cntEffectData.h"
 
 #include "BenchWindowMain.h"
 

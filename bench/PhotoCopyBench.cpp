@@ -17,8 +17,8 @@
 #include "photos/ICuePhotoTarget.h"
 #include "photos/dlogCopyCuePhoto.h"
 #include "photos/dlogCopyPhoto.h"
-#include "presets/CmdEditPresetChannel.h"
-#include "presets/CmdGrpEditPresetInfo.h"
+#include "presets/commands/CmdEditPresetChannel.h"
+#include "presets/commands/CmdGrpEditPresetInfo.h"
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 

@@ -18,9 +18,9 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "presets/PresetDocEdits.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntPresetDocumentationHost.h"
+#include "presets/documentation/PresetDocEdits.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentationHost.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include "BenchOpenShow.h"

@@ -14,7 +14,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include "BenchOpenShow.h"

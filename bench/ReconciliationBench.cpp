@@ -14,7 +14,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
-#include "presets/modReconciliation.h"
+#include "presets/reconciliation/modReconciliation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <benchmark/benchmark.h>

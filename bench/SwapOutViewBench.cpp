@@ -7,7 +7,7 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLiteTransaction.h"
-#include "presets/cntSwapOut.h"
+#include "presets/swapout/cntSwapOut.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include "BenchMemory.h"

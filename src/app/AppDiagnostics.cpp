@@ -15,7 +15,7 @@
 #include "db/DiagnosticsDatabase.h"
 #include "devices/floatGrandMA2Telnet.h"
 #include "mainwindow/windMain.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 
 namespace AppDiagnostics {
 

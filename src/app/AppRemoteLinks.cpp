@@ -20,7 +20,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/Prompts.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "scripting/CScript.h"
 
 // ===================================================================

@@ -5,9 +5,9 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/Prompts.h"
-#include "presets/RedundentMovesThread.h"
-#include "presets/UnusedPresetThread.h"
-#include "presets/dlogAnalysisSelection.h"
+#include "presets/analysis/RedundentMovesThread.h"
+#include "presets/analysis/UnusedPresetThread.h"
+#include "presets/analysis/dlogAnalysisSelection.h"
 
 #include <QPointer>
 #include <QPushButton>

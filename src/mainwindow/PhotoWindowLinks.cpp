@@ -18,7 +18,7 @@
 #include "records/CCueList_CueInfo.h"
 #include "records/CPresetData_PresetInfo.h"
 #include "photos/floatWatchFolder.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "cues/CTrackedCueDataController.h"
 #include "mainwindow/windMain.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 
 int64_t PresetDataDocument::GetConsoleDataFormat() const { return mWindow->GetConsoleDataFormat(); }
 

@@ -15,8 +15,8 @@
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/RibbonCanvas.h"
-#include "presets/PresetDocumentationPhotoTarget.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/PresetDocumentationPhotoTarget.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QPointer>

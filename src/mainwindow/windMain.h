@@ -19,9 +19,9 @@
 #include "platform/menus/MenuItem.h"
 // The covariant overrides of viewRigData, viewPresetDocumentation and
 // viewSwapOut need their views whole.
-#include "presets/IConsoleViewsDocument.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntSwapOut.h"
+#include "presets/consoleviews/IConsoleViewsDocument.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
 #include "profiles/IWheelLoadDocument.h"
 #include "rig/cntRigData.h"
 

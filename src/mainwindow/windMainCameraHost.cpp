@@ -3,7 +3,7 @@
 #include "common/ListBoxGraphics.h"
 #include "common/OpenShowPreferences.h"
 #include "common/modAppGlobals.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "cues/cntCueList.h"
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"

@@ -15,8 +15,8 @@
 #include "platform/widgets/RibbonCanvas.h"
 #include "platform/widgets/StatusBar.h"
 #include "platform/runtime/WorkerThread.h"
-#include "presets/cntChannelUsage.h"
-#include "presets/cntPresetData.h"
+#include "presets/usage/cntChannelUsage.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "commands/CmdGrpSplitPresetInfo.h"
 #include "commands/CmdModifyFixtures.h"
 #include "commands/CmdResizePhotoPresetInfo.h"
-#include "presets/CmdEditPresetChannel.h"
+#include "presets/commands/CmdEditPresetChannel.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QBuffer>

@@ -4,7 +4,7 @@
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EosCsvImport.h"
 #include "imports/eos/thrdImportEOSCSV.h"
-#include "presets/PresetLastImport.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <atomic>
 #include <ostream>

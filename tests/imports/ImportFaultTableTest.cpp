@@ -22,7 +22,7 @@
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/thrdImportVx76XML.h"
 #include "platform/runtime/OrvException.h"
-#include "presets/PresetLastImport.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <functional>
 #include <ostream>

@@ -7,9 +7,9 @@
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/WorkerThread.h"
 #include "platform/runtime/OrvException.h"
-#include "presets/RedundentMovesThread.h"
-#include "presets/UnusedPresetThread.h"
-#include "presets/dlogAnalysisSelection.h"
+#include "presets/analysis/RedundentMovesThread.h"
+#include "presets/analysis/UnusedPresetThread.h"
+#include "presets/analysis/dlogAnalysisSelection.h"
 
 #include <QPushButton>
 #include <QTest>

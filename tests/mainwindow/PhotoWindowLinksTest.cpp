@@ -10,7 +10,7 @@
 #include "photos/dlogPhotoEdit.h"
 #include "photos/dlogResizeProgress.h"
 #include "photos/floatWatchFolder.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QBuffer>

@@ -7,7 +7,7 @@
 #include "platform/widgets/FGSourceList.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/runtime/Task.h"
-#include "presets/cntPresetData.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogPhotoEdit.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
-#include "presets/IPresetPhotoServices.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/IPresetPhotoServices.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QLineEdit>

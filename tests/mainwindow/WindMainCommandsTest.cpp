@@ -8,7 +8,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/widgets/StatusBar.h"
-#include "presets/modReconciliation.h"
+#include "presets/reconciliation/modReconciliation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QAction>

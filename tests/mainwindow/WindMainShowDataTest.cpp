@@ -13,9 +13,9 @@
 #include "platform/files/FolderItem.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "presets/cntCueLinkCommands.h"
-#include "presets/cntGroupData.h"
-#include "presets/cntPresetData.h"
+#include "presets/consoleviews/cntCueLinkCommands.h"
+#include "presets/consoleviews/cntGroupData.h"
+#include "presets/data/cntPresetData.h"
 #include "rig/cntConsolePatch.h"
 
 #include <QPointer>

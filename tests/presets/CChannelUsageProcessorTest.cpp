@@ -4,7 +4,7 @@
 #include "cues/tracking/ProgressReport.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
-#include "presets/CChannelUsageProcessor.h"
+#include "presets/usage/CChannelUsageProcessor.h"
 
 #include <tuple>
 

@@ -10,7 +10,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
 #include "platform/text/FwText.h"
-#include "presets/IConsoleViewsDocument.h"
+#include "presets/consoleviews/IConsoleViewsDocument.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -6,8 +6,8 @@
 #include "common/listsheet/ListStyle.h"
 #include "platform/widgets/FGSourceList.h"
 #include "platform/runtime/Task.h"
-#include "presets/IPresetDataDocument.h"
-#include "presets/cntPresetData.h"
+#include "presets/data/IPresetDataDocument.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

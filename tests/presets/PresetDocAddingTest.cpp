@@ -2,7 +2,7 @@
 
 #include "commands/CommandGroupBase.h"
 #include "commands/CmdAddPresetInfo.h"
-#include "presets/PresetDocAdding.h"
+#include "presets/documentation/PresetDocAdding.h"
 #include "records/CPresetData_PresetInfo.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "common/preferences/modPreferences.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntPresetDocumentationHost.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentationHost.h"
 
 #include <QLabel>
 

@@ -7,8 +7,8 @@
 #include "platform/widgets/FGSourceList.h"
 #include "platform/runtime/Task.h"
 #include "imports/CMA2_EffectLine.h"
-#include "presets/IPresetDataDocument.h"
-#include "presets/cntPresetData.h"
+#include "presets/data/IPresetDataDocument.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QRadioButton>
 

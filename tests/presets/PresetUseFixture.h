@@ -4,7 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "presets/CPresetUseQueries.h"
+#include "presets/usage/CPresetUseQueries.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QStringList>

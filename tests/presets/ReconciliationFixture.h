@@ -6,7 +6,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"
-#include "presets/modReconciliation.h"
+#include "presets/reconciliation/modReconciliation.h"
 #include "records/CPresetData_PresetInfo.h"
 
 #include <QStringList>

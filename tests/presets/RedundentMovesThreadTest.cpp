@@ -3,7 +3,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "presets/RedundentMovesThread.h"
+#include "presets/analysis/RedundentMovesThread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "commands/PresetCommandsTestSupport.h"
 
-#include "presets/SwapOutModel.h"
+#include "presets/swapout/SwapOutModel.h"
 #include "records/CCueList_CueInfo.h"
 
 #include <gtest/gtest.h>

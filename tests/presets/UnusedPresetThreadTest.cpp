@@ -2,7 +2,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "presets/UnusedPresetThread.h"
+#include "presets/analysis/UnusedPresetThread.h"
 
 #include <gtest/gtest.h>
 

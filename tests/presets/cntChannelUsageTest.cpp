@@ -10,9 +10,9 @@
 #include "cues/tracking/dlogChannelUsageProgressThreaded.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/OrvException.h"
-#include "presets/CChannelUsageProcessor.h"
-#include "presets/IChannelUsageDocument.h"
-#include "presets/cntChannelUsage.h"
+#include "presets/usage/CChannelUsageProcessor.h"
+#include "presets/usage/IChannelUsageDocument.h"
+#include "presets/usage/cntChannelUsage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ConsoleViewsFixture.h"
 #include "common/listsheet/ListSheet.h"
 #include "platform/runtime/DebugLog.h"
-#include "presets/cntGroupData.h"
-#include "presets/cntGroupDataText.h"
+#include "presets/consoleviews/cntGroupData.h"
+#include "presets/consoleviews/cntGroupDataText.h"
 #include "records/CGroup.h"
 #include "support/CaptionFit.h"
 

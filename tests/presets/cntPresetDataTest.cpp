@@ -12,8 +12,8 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
 #include "platform/widgets/WindowSplitter.h"
-#include "presets/IPresetDataDocument.h"
-#include "presets/cntPresetData.h"
+#include "presets/data/IPresetDataDocument.h"
+#include "presets/data/cntPresetData.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

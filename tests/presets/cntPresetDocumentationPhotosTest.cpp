@@ -11,9 +11,9 @@
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "presets/IPresetPhotoServices.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntPresetDocumentationHost.h"
+#include "presets/documentation/IPresetPhotoServices.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentationHost.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
 #include "platform/widgets/WindowSplitter.h"
-#include "presets/PresetDocAdding.h"
+#include "presets/documentation/PresetDocAdding.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

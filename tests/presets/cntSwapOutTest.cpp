@@ -15,7 +15,7 @@
 #include "db/ShowDBTools.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/WindowSplitter.h"
-#include "presets/cntSwapOut.h"
+#include "presets/swapout/cntSwapOut.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/widgets/FwListBox.h"
-#include "presets/CPresetUseQueries.h"
+#include "presets/usage/CPresetUseQueries.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "presets/dlogAddPreset.h"
+#include "presets/documentation/dlogAddPreset.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

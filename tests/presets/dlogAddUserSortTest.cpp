@@ -1,6 +1,6 @@
 #include "ReconciliationFixture.h"
 
-#include "presets/dlogAddUserSort.h"
+#include "presets/documentation/dlogAddUserSort.h"
 #include "records/CPresetOrder.h"
 #include "support/CaptionFit.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/WorkerThread.h"
-#include "presets/ReconciliationRun.h"
-#include "presets/dlogReconciliationProgress.h"
-#include "presets/windReconciliationLog.h"
+#include "presets/reconciliation/ReconciliationRun.h"
+#include "presets/reconciliation/dlogReconciliationProgress.h"
+#include "presets/reconciliation/windReconciliationLog.h"
 #include "support/CaptionFit.h"
 #include "support/FileSizeLimit.h"
 

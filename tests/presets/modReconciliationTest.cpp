@@ -2,7 +2,7 @@
 
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
-#include "presets/PresetLastImport.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <QRegularExpression>
 

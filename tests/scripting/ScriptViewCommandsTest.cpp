@@ -18,8 +18,8 @@
 #include "scripting/host/modScriptHostAPI.h"
 #include "platform/lua/LuaScript.h"
 
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntSwapOut.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/files/XmlDoc.h"
-#include "presets/PresetLastImport.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
