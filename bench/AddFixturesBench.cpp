@@ -17,8 +17,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "rig/cntRigData.h"
-#include "rig/windAddFixtures.h"
+#include "rig/view/cntRigData.h"
+#include "rig/adding/windAddFixtures.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

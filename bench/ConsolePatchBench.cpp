@@ -8,7 +8,7 @@
 #include "db/ShowDBToolsSchema.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "rig/cntConsolePatch.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include "BenchWindowMain.h"
 

@@ -15,9 +15,9 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/prompts/Prompts.h"
-#include "rig/FixtureTypeAssignmentRow.h"
-#include "rig/cntRigData.h"
-#include "rig/dlogConvertLocation.h"
+#include "rig/fixturetypes/FixtureTypeAssignmentRow.h"
+#include "rig/view/cntRigData.h"
+#include "rig/positions/dlogConvertLocation.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

@@ -16,7 +16,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

@@ -10,7 +10,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "rig/dlogUniverses.h"
+#include "rig/systems/dlogUniverses.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

@@ -79,7 +79,7 @@
 #include "presets/data/cntPresetData.h"
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
-#include "rig/cntConsolePatch.h"
+#include "rig/console/cntConsolePatch.h"
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
 #include "scripting/ScriptUICommandDispatcher.h"

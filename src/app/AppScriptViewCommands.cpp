@@ -21,7 +21,7 @@
 #include "presets/swapout/cntSwapOut.h"
 #include "records/CFixture.h"
 #include "records/CPresetData.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptRecordSnapshot.h"

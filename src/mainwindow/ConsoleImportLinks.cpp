@@ -29,7 +29,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/RibbonCanvas.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include <QFileInfo>
 #include <QVariant>

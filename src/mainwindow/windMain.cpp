@@ -81,10 +81,10 @@
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "reports/reportdb/ReportDBContext.h"
-#include "rig/cntConsolePatch.h"
-#include "rig/windSystems.h"
-#include "rig/CPatchUpdateDlogState.h"
-#include "rig/CRigPatchController.h"
+#include "rig/console/cntConsolePatch.h"
+#include "rig/systems/windSystems.h"
+#include "rig/console/CPatchUpdateDlogState.h"
+#include "rig/patch/CRigPatchController.h"
 #include "scripting/ScriptKeys.h"
 
 #include <QAction>

@@ -23,7 +23,7 @@
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "profiles/IWheelLoadDocument.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include <QHash>
 #include <QMainWindow>

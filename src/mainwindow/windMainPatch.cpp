@@ -5,9 +5,9 @@
 
 #include "db/ShowDBQuery.h"
 #include "records/CPosition.h"
-#include "rig/CPatchCache.h"
-#include "rig/CPatchSystem.h"
-#include "rig/CRigPatchController.h"
+#include "rig/patch/CPatchCache.h"
+#include "rig/patch/CPatchSystem.h"
+#include "rig/patch/CRigPatchController.h"
 
 // ---- Forwarders ---------------------------------------------------------------------
 

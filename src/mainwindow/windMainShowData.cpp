@@ -32,10 +32,10 @@
 #include "presets/consoleviews/cntEffectData.h"
 #include "presets/consoleviews/cntGroupData.h"
 #include "presets/data/cntPresetData.h"
-#include "rig/CPatchUpdateDlogState.h"
-#include "rig/CRigUpdateFromPatch.h"
-#include "rig/RigTextFieldCatalogue.h"
-#include "rig/cntConsolePatch.h"
+#include "rig/console/CPatchUpdateDlogState.h"
+#include "rig/console/CRigUpdateFromPatch.h"
+#include "rig/textfiles/RigTextFieldCatalogue.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

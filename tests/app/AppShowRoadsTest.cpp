@@ -28,8 +28,8 @@
 #include "production/BugReporter.h"
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
-#include "rig/cntConsolePatch.h"
-#include "rig/cntRigData.h"
+#include "rig/console/cntConsolePatch.h"
+#include "rig/view/cntRigData.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "AppTestFixture.h"
 
 #include "platform/widgets/FwListBox.h"
-#include "rig/cntRigData.h"
-#include "rig/dlogMainNameCustomColumnSelection.h"
-#include "rig/dlogRigDataColumnSelect.h"
+#include "rig/view/cntRigData.h"
+#include "rig/view/dlogMainNameCustomColumnSelection.h"
+#include "rig/view/dlogRigDataColumnSelect.h"
 
 #include <QFile>
 #include <QLineEdit>

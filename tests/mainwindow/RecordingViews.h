@@ -10,7 +10,7 @@
 #include "presets/swapout/cntSwapOut.h"
 #include "profiles/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/RibbonCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/StatusBar.h"
-#include "rig/CPatchUpdateDlogState.h"
+#include "rig/console/CPatchUpdateDlogState.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
-#include "rig/windSystems.h"
+#include "rig/systems/windSystems.h"
 #include "photos/windReferenceImages.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/DebugLog.h"

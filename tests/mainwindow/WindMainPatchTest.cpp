@@ -17,9 +17,9 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "records/CPosition.h"
 #include "records/ProfileCacheTools.h"
-#include "rig/CPatchCache.h"
-#include "rig/CPatchSystem.h"
-#include "rig/DMXPatchEntry.h"
+#include "rig/patch/CPatchCache.h"
+#include "rig/patch/CPatchSystem.h"
+#include "rig/patch/DMXPatchEntry.h"
 
 #include <QPointer>
 #include <QSignalBlocker>

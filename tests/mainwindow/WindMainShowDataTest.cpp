@@ -16,7 +16,7 @@
 #include "presets/consoleviews/cntCueLinkCommands.h"
 #include "presets/consoleviews/cntGroupData.h"
 #include "presets/data/cntPresetData.h"
-#include "rig/cntConsolePatch.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "platform/text/FwText.h"
-#include "rig/AddFixturesPlan.h"
+#include "rig/adding/AddFixturesPlan.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -10,7 +10,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "rig/windAddFixtures.h"
+#include "rig/adding/windAddFixtures.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

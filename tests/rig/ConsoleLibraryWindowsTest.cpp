@@ -1,5 +1,5 @@
-#include "rig/windConsoleEdit.h"
-#include "rig/windConsoleProfiles.h"
+#include "rig/console/windConsoleEdit.h"
+#include "rig/console/windConsoleProfiles.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/ControlDBTools.h"

@@ -6,7 +6,7 @@
 #include "common/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "rig/dlogDuplicateFixtures.h"
+#include "rig/adding/dlogDuplicateFixtures.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/runtime/ModalWorkGuard.h"
-#include "rig/FixtureTypeAssignmentRow.h"
-#include "rig/dlogManageFixtureTypes.h"
+#include "rig/fixturetypes/FixtureTypeAssignmentRow.h"
+#include "rig/fixturetypes/dlogManageFixtureTypes.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

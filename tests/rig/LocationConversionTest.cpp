@@ -5,8 +5,8 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "records/CFixture.h"
-#include "rig/LocationConversionSettings.h"
-#include "rig/dlogConvertLocation.h"
+#include "rig/positions/LocationConversionSettings.h"
+#include "rig/positions/dlogConvertLocation.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

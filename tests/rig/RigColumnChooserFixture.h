@@ -6,8 +6,8 @@
 #include "common/preferences/modPreferences.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "rig/RigDataColumn.h"
-#include "rig/dlogRigDataColumnSelect.h"
+#include "rig/view/RigDataColumn.h"
+#include "rig/view/dlogRigDataColumnSelect.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

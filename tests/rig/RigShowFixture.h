@@ -11,7 +11,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include <QComboBox>
 #include <QPushButton>

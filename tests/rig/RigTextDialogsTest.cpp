@@ -8,10 +8,10 @@
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/ModalWorkGuard.h"
-#include "rig/RigTextFields.h"
-#include "rig/RigTextListTips.h"
-#include "rig/dlogImportRigCSV.h"
-#include "rig/dlogRigTextExport.h"
+#include "rig/textfiles/RigTextFields.h"
+#include "rig/textfiles/RigTextListTips.h"
+#include "rig/textfiles/dlogImportRigCSV.h"
+#include "rig/textfiles/dlogRigTextExport.h"
 
 #include <QCheckBox>
 #include <QFile>

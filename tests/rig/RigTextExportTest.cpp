@@ -6,7 +6,7 @@
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/runtime/OrvException.h"
-#include "rig/RigTextExportWriter.h"
+#include "rig/textfiles/RigTextExportWriter.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -14,8 +14,8 @@
 #include "mainwindow/dlogCommandError.h"
 #include "platform/files/FolderItem.h"
 #include "platform/runtime/OrvException.h"
-#include "rig/RigTextExportWriter.h"
-#include "rig/RigTextImporter.h"
+#include "rig/textfiles/RigTextExportWriter.h"
+#include "rig/textfiles/RigTextImporter.h"
 
 #include <QBuffer>
 #include <QFile>

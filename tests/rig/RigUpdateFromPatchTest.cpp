@@ -4,8 +4,8 @@
 #include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
 #include "records/CFixture.h"
-#include "rig/CPatchUpdateDlogState.h"
-#include "rig/CRigUpdateFromPatch.h"
+#include "rig/console/CPatchUpdateDlogState.h"
+#include "rig/console/CRigUpdateFromPatch.h"
 #include "support/OneProfileLibrary.h"
 
 #include <QSet>

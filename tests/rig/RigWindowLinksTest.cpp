@@ -7,8 +7,8 @@
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/ModalWorkGuard.h"
-#include "rig/RigDataColumn.h"
-#include "rig/dlogRigDataColumnSelect.h"
+#include "rig/view/RigDataColumn.h"
+#include "rig/view/dlogRigDataColumnSelect.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "rig/cntConsolePatch.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
@@ -6,7 +6,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "records/CConsoleFixtureProfile.h"
-#include "rig/ConsolePatchColumnSets.h"
+#include "rig/console/ConsolePatchColumnSets.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "records/CFixture.h"
-#include "rig/RigEditEntry.h"
+#include "rig/view/RigEditEntry.h"
 
 #include <QLineEdit>
 

@@ -3,8 +3,8 @@
 #include "common/KEPopupMenu.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
-#include "rig/dlogSetOptionMenus.h"
-#include "rig/dlogSetOptionsDIP.h"
+#include "rig/options/dlogSetOptionMenus.h"
+#include "rig/options/dlogSetOptionsDIP.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -5,8 +5,8 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "records/CFixture.h"
-#include "rig/CmdChangeFixtureType.h"
-#include "rig/dlogChangeFixtureType.h"
+#include "rig/fixturetypes/CmdChangeFixtureType.h"
+#include "rig/fixturetypes/dlogChangeFixtureType.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -1,4 +1,4 @@
-#include "rig/dlogConsoleFixtureProfile.h"
+#include "rig/console/dlogConsoleFixtureProfile.h"
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListBoxAltRows.h"
@@ -6,7 +6,7 @@
 #include "db/TestShowDocument.h"
 #include "records/CConsoleFixtureProfile.h"
 #include "records/ProfileCacheTools.h"
-#include "rig/cntConsolePatch.h"
+#include "rig/console/cntConsolePatch.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/OpenShowPreferences.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "rig/dlogPatch.h"
+#include "rig/patch/dlogPatch.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

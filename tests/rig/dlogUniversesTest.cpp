@@ -8,9 +8,9 @@
 #include "common/KEPopupMenu.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "rig/DMXSlotMap.h"
-#include "rig/dlogUniverseEdit.h"
-#include "rig/dlogUniverses.h"
+#include "rig/patch/DMXSlotMap.h"
+#include "rig/systems/dlogUniverseEdit.h"
+#include "rig/systems/dlogUniverses.h"
 
 #include <QHeaderView>
 #include <QLabel>

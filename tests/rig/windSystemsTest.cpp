@@ -4,8 +4,8 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
-#include "rig/dlogNameSystem.h"
-#include "rig/windSystems.h"
+#include "rig/systems/dlogNameSystem.h"
+#include "rig/systems/windSystems.h"
 
 #include <QLineEdit>
 #include <QTimer>

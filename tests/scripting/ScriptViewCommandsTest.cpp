@@ -10,7 +10,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptRecordSnapshot.h"

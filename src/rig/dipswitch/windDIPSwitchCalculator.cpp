@@ -2,7 +2,7 @@
 
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
-#include "rig/DIPSwitchControl.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // the off-screen picture and the fixture picture of the rig reports.
 
 #include "platform/graphics/RecordingGraphics.h"
-#include "rig/DIPSwitchControl.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
 #include "rig/dipswitch/COffScreenDIPSwitch.h"
 #include "rig/dipswitch/DIPSwitchImages.h"
 #include "rig/dipswitch/FixtureDIPPicture.h"

@@ -6,7 +6,7 @@
 #include "common/listsheet/ListStyle.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/ModalWorkGuard.h"
-#include "rig/dlogSetOptionMenus.h"
+#include "rig/options/dlogSetOptionMenus.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -8,8 +8,8 @@
 #include "db/RecordSet.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/graphics/RecordingGraphics.h"
-#include "rig/DIPSwitchControl.h"
-#include "rig/dlogSetOptionsDIP.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
+#include "rig/options/dlogSetOptionsDIP.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 
