@@ -6,7 +6,7 @@
 
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListSheet.h"
 #include "db/DatabaseField.h"
 #include "db/DatabaseRecord.h"

@@ -6,7 +6,7 @@
 //   build-test/bench/bench_CueDataViewBench
 
 #include "commands/IDocumentWindow.h"
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "cues/IConsoleDataViewDocument.h"

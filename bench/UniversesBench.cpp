@@ -3,7 +3,7 @@
 // one pass over the fixtures serves every row (target < 300 ms).
 
 #include "commands/IDocumentWindow.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/IShowDBProvider.h"
 #include "db/SQLiteDatabase.h"

@@ -1,6 +1,6 @@
 #include "cues/CueListCueText.h"
 
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "platform/text/FwText.h"
 
 namespace CueListCueText {

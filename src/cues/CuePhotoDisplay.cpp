@@ -1,6 +1,6 @@
 #include "cues/CuePhotoDisplay.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "platform/files/AppResources.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "cues/CueRunningTime.h"
 
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "platform/text/FwText.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 
 #include <memory>
 

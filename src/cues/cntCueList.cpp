@@ -8,7 +8,7 @@
 #include "common/preferences/modPreferences.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/WindowSplitter.h"
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 #include "cues/cntCueList.h"
 
 #include "commands/CommandHistory.h"
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "db/ShowDBTools.h"
 #include "photos/dlogPhotoEdit.h"
 #include "platform/runtime/OrvException.h"

@@ -17,7 +17,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 
 #include <QGroupBox>
 #include <QLabel>

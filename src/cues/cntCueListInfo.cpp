@@ -6,7 +6,7 @@
 #include "cues/cntCueList.h"
 
 #include "commands/CommandHistory.h"
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "cues/cntCueList.h"
 
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"

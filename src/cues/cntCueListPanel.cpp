@@ -6,7 +6,7 @@
 #include "cues/cntCueList.h"
 #include "cues/cntCueView.h"
 
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"

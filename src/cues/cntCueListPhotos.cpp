@@ -5,7 +5,7 @@
 #include "cues/cntCueList.h"
 
 #include "commands/CommandHistory.h"
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"

@@ -4,7 +4,7 @@
 #include "cues/cntCueList.h"
 
 #include "common/listsheet/ListRow.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "db/SQLiteDatabase.h"

@@ -1,7 +1,7 @@
 #include "db/ShowDBToolsRig.h"
 
-#include "common/modRigDataLanguageStrings.h"
-#include "common/modTextTimeUtils.h"
+#include "common/strings/modRigDataLanguageStrings.h"
+#include "common/text/modTextTimeUtils.h"
 
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

@@ -1,8 +1,8 @@
 #include "devices/CRemoteLinksController.h"
 
-#include "common/CIPCCommand.h"
+#include "common/webserver/CIPCCommand.h"
 #include "common/modAppGlobals.h"
-#include "common/modWebServer.h"
+#include "common/webserver/modWebServer.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/DebugLog.h"

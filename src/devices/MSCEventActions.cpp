@@ -1,6 +1,6 @@
 #include "devices/MSCEventActions.h"
 
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "platform/text/FwText.h"
 
 namespace MSCEventActions {

@@ -1,6 +1,6 @@
 #include "imports/ImportProgressControls.h"
 
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QDialog>

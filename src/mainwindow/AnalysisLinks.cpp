@@ -1,7 +1,7 @@
 #include "mainwindow/AnalysisLinks.h"
 
 #include "commands/IDocumentWindow.h"
-#include "common/dlogImportProgress.h"
+#include "common/progress/dlogImportProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/Prompts.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/MenuBar1.h"
 
-#include "common/modMenuLanguageStrings.h"
+#include "common/strings/modMenuLanguageStrings.h"
 #include "platform/menus/AppleMenuItem.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/menus/PrefsMenuItem.h"

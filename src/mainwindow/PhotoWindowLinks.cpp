@@ -3,7 +3,7 @@
 #include "commands/IDocumentWindow.h"
 #include "cues/CueListPhotoTarget.h"
 #include "cues/cntCueList.h"
-#include "common/DebugMenuItem.h"
+#include "common/diagnostics/DebugMenuItem.h"
 #include "devices/camera/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"

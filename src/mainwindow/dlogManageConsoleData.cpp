@@ -1,7 +1,7 @@
 #include "mainwindow/dlogManageConsoleData.h"
 
 #include "common/modMessages.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "cues/CRigCheck.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

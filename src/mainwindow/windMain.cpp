@@ -1,7 +1,7 @@
 #include "mainwindow/windMain.h"
 
 #include "common/modMessages.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 
 #include "commands/CmdSavePreferences.h"
 #include "commands/CommandHistory.h"
@@ -9,8 +9,8 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
-#include "common/modMenuLanguageStrings.h"
-#include "common/modWindMainLanguageStrings.h"
+#include "common/strings/modMenuLanguageStrings.h"
+#include "common/strings/modWindMainLanguageStrings.h"
 #include "common/preferences/modPreferences.h"
 #include "common/preferences/windPreferences.h"
 #include "cues/CTrackedCueDataController.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/windMainCameraHost.h"
 
-#include "common/ListBoxGraphics.h"
-#include "common/OpenShowPreferences.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/modAppGlobals.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "cues/cntCueList.h"

@@ -6,10 +6,10 @@
 
 #include "imports/ImportPrompts.h"
 
-#include "common/CIPCCommand.h"
+#include "common/webserver/CIPCCommand.h"
 #include "mainwindow/IApplication.h"
 #include "common/FileTypes.h"
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

@@ -2,7 +2,7 @@
 // the fixture dialogs.
 #include "mainwindow/windMain.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

@@ -5,7 +5,7 @@
 
 #include "db/ConsolePatchTools.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CommandHistory.h"
 #include "common/modAppGlobals.h"

@@ -1,6 +1,6 @@
 #include "photos/AnnotationModel.h"
 
-#include "common/modTextMeasure.h"
+#include "common/text/modTextMeasure.h"
 #include "platform/graphics/StringShape.h"
 
 #include <QPainter>

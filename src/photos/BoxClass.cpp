@@ -1,6 +1,6 @@
 #include "photos/BoxClass.h"
 
-#include "common/modTextMeasure.h"
+#include "common/text/modTextMeasure.h"
 #include "photos/modPhotoEffects.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/graphics/StringShape.h"

@@ -1,6 +1,6 @@
 #include "photos/COffscreenPhoto.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/modAppGlobals.h"
 #include "photos/BoxClass.h"
 #include "photos/modPhotoEffects.h"

@@ -1,6 +1,6 @@
 #include "photos/PhotoDisplayCanvas.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "photos/BoxClass.h"
 #include "photos/modPhotoEffects.h"
 

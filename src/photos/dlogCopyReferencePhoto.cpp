@@ -1,8 +1,8 @@
 #include "photos/dlogCopyReferencePhoto.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/modMessages.h"
-#include "common/modTextMeasure.h"
+#include "common/text/modTextMeasure.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

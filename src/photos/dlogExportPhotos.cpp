@@ -1,7 +1,7 @@
 #include "photos/dlogExportPhotos.h"
 
-#include "common/ListBoxGraphics.h"
-#include "common/dlogGenericProgress.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/modAppGlobals.h"
 #include "common/modMessages.h"

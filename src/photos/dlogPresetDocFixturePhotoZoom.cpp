@@ -1,6 +1,6 @@
 #include "photos/dlogPresetDocFixturePhotoZoom.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/runtime/OrvException.h"
 

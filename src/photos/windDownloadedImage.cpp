@@ -1,6 +1,6 @@
 #include "photos/windDownloadedImage.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "photos/IDownloadedImageViews.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/prompts/Prompts.h"

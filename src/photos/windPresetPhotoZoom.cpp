@@ -1,8 +1,8 @@
 #include "photos/windPresetPhotoZoom.h"
 
-#include "common/IMessageSubject.h"
-#include "common/KERadioButton.h"
-#include "common/ListBoxGraphics.h"
+#include "common/observers/IMessageSubject.h"
+#include "common/controls/KERadioButton.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "photos/CReferenceImage.h"
 #include "photos/IPresetPhotoZoomSource.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/dlogCopyReferencePhoto.h"
 #include "platform/menus/MenuItem.h"

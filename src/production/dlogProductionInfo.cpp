@@ -2,8 +2,8 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/FileTypes.h"
-#include "common/ListBoxGraphics.h"
-#include "common/OpenShowPreferences.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/modMessages.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"

@@ -1,6 +1,6 @@
 #include "profiles/GoboConflictSide.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "db/RecordSet.h"
 #include "platform/widgets/ImageWell.h"
 #include "profiles/LibraryTimeStamp.h"

@@ -1,6 +1,6 @@
 #include "profiles/UpgradeHost.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/upgrade/DBUpgrade.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "records/CProfileOption.h"

@@ -1,7 +1,7 @@
 #include "profiles/WheelRenderer.h"
 
-#include "common/ListBoxGraphics.h"
-#include "common/modGeometry.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/text/modGeometry.h"
 #include "platform/text/FwText.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "common/modCopyrightNotices.h"
+#include "common/strings/modCopyrightNotices.h"
 #include "db/GoboDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

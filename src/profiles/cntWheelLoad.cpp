@@ -1,7 +1,7 @@
 #include "profiles/cntWheelLoad.h"
 
 #include "commands/CommandHistory.h"
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/preferences/modPreferences.h"
 #include "db/GoboDBTools.h"
 #include "db/ProfileDBTools.h"

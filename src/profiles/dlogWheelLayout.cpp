@@ -1,6 +1,6 @@
 #include "profiles/dlogWheelLayout.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "common/modMessages.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"

@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "common/FileTypes.h"
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "db/GoboDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

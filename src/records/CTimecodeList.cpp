@@ -1,6 +1,6 @@
 #include "records/CTimecodeList.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "platform/text/FwText.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "reports/CScrollerMove_Cue.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "platform/text/FwText.h"
 
 namespace {

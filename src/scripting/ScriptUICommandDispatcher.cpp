@@ -1,7 +1,7 @@
 #include "scripting/ScriptUICommandDispatcher.h"
 
 #include "common/modAppleEvents.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"

@@ -1,6 +1,6 @@
 #include "scripting/windScriptOutput.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"

@@ -2,7 +2,7 @@
 #include "app/AppRemoteLinks.h"
 #include "common/FileTypes.h"
 #include "common/preferences/modPreferences.h"
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "devices/CTelnetLink.h"

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/HelpMenuItem.h"
 #include "app/windLaunch.h"
-#include "common/DebugMenuItem.h"
+#include "common/diagnostics/DebugMenuItem.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"

@@ -12,7 +12,7 @@
 #include "commands/IPresetDocumentationView.h"
 #include "commands/IRigDataView.h"
 #include "commands/ISwapOutView.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"

@@ -1,5 +1,5 @@
-#include "common/CMessageSubject.h"
-#include "common/IMessageObserver.h"
+#include "common/observers/CMessageSubject.h"
+#include "common/observers/IMessageObserver.h"
 #include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/CWindowsColors.h"
+#include "common/controls/CWindowsColors.h"
 #include "platform/graphics/Appearance.h"
 
 namespace {

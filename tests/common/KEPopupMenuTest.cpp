@@ -1,4 +1,4 @@
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "common/ListBoxGraphics.h"
-#include "common/OpenShowPreferences.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>

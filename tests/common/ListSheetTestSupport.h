@@ -2,7 +2,7 @@
 
 // Shared fixture pieces for the ListSheet tests.
 
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListCell.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"

@@ -1,4 +1,4 @@
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 

@@ -1,4 +1,4 @@
-#include "common/dlogImportProgress.h"
+#include "common/progress/dlogImportProgress.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 

@@ -1,4 +1,4 @@
-#include "common/dlogUnarchiveProgress.h"
+#include "common/progress/dlogUnarchiveProgress.h"
 #include "platform/widgets/FwProgressBar.h"
 
 #include <QCloseEvent>

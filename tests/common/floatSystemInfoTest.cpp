@@ -1,4 +1,4 @@
-#include "common/floatSystemInfo.h"
+#include "common/diagnostics/floatSystemInfo.h"
 #include "platform/runtime/RuntimeInfo.h"
 #include "support/CaptionFit.h"
 

@@ -1,5 +1,5 @@
-#include "common/OpenShowPreferences.h"
-#include "common/modDMXAddress.h"
+#include "common/preferences/OpenShowPreferences.h"
+#include "common/text/modDMXAddress.h"
 #include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/modTextMeasure.h"
+#include "common/text/modTextMeasure.h"
 #include "platform/graphics/StringShape.h"
 
 #include <gtest/gtest.h>

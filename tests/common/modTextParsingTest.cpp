@@ -1,5 +1,5 @@
-#include "common/modTextParsing.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modTextParsing.h"
+#include "common/text/modVx76Commands.h"
 #include "platform/files/CSVLineSplitter.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"

@@ -2,7 +2,7 @@
 #include "FakeConsoleDocument.h"
 #include "support/CaptionFit.h"
 
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"

@@ -1,6 +1,6 @@
 #include "CueListViewFixture.h"
 
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 #include "photos/PhotoDisplayCanvas.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"

@@ -1,8 +1,8 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "common/KEComboBox.h"
-#include "common/OpenShowPreferences.h"
+#include "common/controls/KEComboBox.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "records/CCueList_CueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "cues/dlogCuePhotoZoom.h"

@@ -1,7 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "records/CCueList_CueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "db/DatabaseField.h"

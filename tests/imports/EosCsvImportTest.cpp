@@ -1,6 +1,6 @@
 #include "ShowFixture.h"
 
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EosCsvImport.h"
 #include "imports/eos/thrdImportEOSCSV.h"

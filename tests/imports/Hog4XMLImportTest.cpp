@@ -1,6 +1,6 @@
 #include "ShowFixture.h"
 
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"

@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLitePreparedStatement.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
 #include "imports/hog/Hog2CueListImporter.h"

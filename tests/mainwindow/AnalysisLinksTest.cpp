@@ -1,6 +1,6 @@
 #include "NewShowWindowTest.h"
 
-#include "common/dlogImportProgress.h"
+#include "common/progress/dlogImportProgress.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/AnalysisLinks.h"
 #include "mainwindow/MainWindowDialogs.h"

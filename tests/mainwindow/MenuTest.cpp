@@ -11,7 +11,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "db/SQLiteDatabase.h"
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "photos/CReferenceImageCache.h"
 #include "photos/windReferenceImages.h"
 #include "platform/widgets/FwListBox.h"

@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "common/DebugMenuItem.h"
+#include "common/diagnostics/DebugMenuItem.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/PhotoWindowLinks.h"
 #include "photos/IDownloadedImageViews.h"

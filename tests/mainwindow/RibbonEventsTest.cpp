@@ -1,7 +1,7 @@
 #include "EndlessWorker.h"
 #include "RecordingViews.h"
 
-#include "common/modWindMainLanguageStrings.h"
+#include "common/strings/modWindMainLanguageStrings.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
 #include "platform/widgets/RibbonCanvas.h"

@@ -1,6 +1,6 @@
 #include "NewShowWindowTest.h"
 
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/modVx76DocumentImport.h"

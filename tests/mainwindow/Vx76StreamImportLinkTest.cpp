@@ -1,6 +1,6 @@
 #include "NewShowWindowTest.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"

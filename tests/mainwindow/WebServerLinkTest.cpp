@@ -1,6 +1,6 @@
 #include "NewShowWindowTest.h"
 
-#include "common/CIPCCommand.h"
+#include "common/webserver/CIPCCommand.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/CRemoteLinksController.h"
 #include "mainwindow/windMain.h"

@@ -2,8 +2,8 @@
 #include "RecordingViews.h"
 
 #include "app/App.h"
-#include "common/CIPCCommand.h"
-#include "common/dlogGenericProgress.h"
+#include "common/webserver/CIPCCommand.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/CRemoteLinksController.h"

@@ -2,7 +2,7 @@
 #include "RecordingViews.h"
 
 #include "app/App.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/DatabaseRecord.h"
 #include "db/GoboDBTools.h"

@@ -1,4 +1,4 @@
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBSchema.h"

@@ -1,5 +1,5 @@
 #include "commands/CommandHistory.h"
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"

@@ -1,7 +1,7 @@
 #include "photos/windPresetPhotoZoom.h"
 
-#include "common/CMessageSubject.h"
-#include "common/KERadioButton.h"
+#include "common/observers/CMessageSubject.h"
+#include "common/controls/KERadioButton.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"

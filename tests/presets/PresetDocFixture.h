@@ -2,7 +2,7 @@
 
 #include "commands/PresetCommandsTestSupport.h"
 
-#include "common/IMessageSubject.h"
+#include "common/observers/IMessageSubject.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
 #include "photos/PhotoDisplayCanvas.h"

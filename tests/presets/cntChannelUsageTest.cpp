@@ -1,7 +1,7 @@
 #include "PresetUseFixture.h"
 
 #include "support/CaptionFit.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"

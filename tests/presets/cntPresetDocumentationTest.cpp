@@ -1,7 +1,7 @@
 #include "PresetDocFixture.h"
 
-#include "common/KEComboBox.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEComboBox.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
 #include "platform/widgets/WindowSplitter.h"

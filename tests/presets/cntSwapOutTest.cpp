@@ -1,6 +1,6 @@
 #include "commands/PresetCommandsTestSupport.h"
 
-#include "common/IMessageSubject.h"
+#include "common/observers/IMessageSubject.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"

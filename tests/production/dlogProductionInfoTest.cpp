@@ -3,7 +3,7 @@
 
 #include "ProductionShowTest.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "db/DatabaseField.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/widgets/ImageWell.h"

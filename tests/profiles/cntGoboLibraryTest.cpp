@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "common/modCopyrightNotices.h"
+#include "common/strings/modCopyrightNotices.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/widgets/DragData.h"

@@ -1,7 +1,7 @@
 #include "LibraryTestSupport.h"
 
 #include "commands/CommandHistory.h"
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "platform/widgets/DragData.h"
 #include "platform/widgets/ImageWell.h"
 #include "profiles/IWheelLoadDocument.h"

@@ -4,7 +4,7 @@
 
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"

@@ -3,7 +3,7 @@
 
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "rig/adding/dlogDuplicateFixtures.h"

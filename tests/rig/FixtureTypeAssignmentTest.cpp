@@ -1,7 +1,7 @@
 #include "RigShowFixture.h"
 
 #include "commands/CmdModifyFixtures.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"

@@ -6,7 +6,7 @@
 #include "commands/CmdAddFixtures.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CmdModifyFixtures.h"
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"

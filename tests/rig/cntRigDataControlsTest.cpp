@@ -1,7 +1,7 @@
 #include "RigViewWindow.h"
 #include "support/CaptionFit.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSheet.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/runtime/DebugLog.h"

@@ -3,7 +3,7 @@
 
 #include "RigViewWindow.h"
 
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "rig/patch/dlogPatch.h"
 #include "support/CaptionFit.h"

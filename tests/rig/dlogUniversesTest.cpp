@@ -5,7 +5,7 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListStyle.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "rig/patch/DMXSlotMap.h"

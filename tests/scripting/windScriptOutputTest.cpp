@@ -1,6 +1,6 @@
 #include "support/CaptionFit.h"
 #include "ScriptCommandHarness.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 #include "scripting/windScriptOutput.h"

@@ -1,6 +1,6 @@
 #include "common/preferences/windPreferences.h"
 
-#include "common/modDMXAddress.h"
+#include "common/text/modDMXAddress.h"
 
 #include "common/modAppGlobals.h"
 #include "platform/text/FwText.h"

@@ -1,6 +1,6 @@
 #include "imports/cuetext/modCueListTextImport.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

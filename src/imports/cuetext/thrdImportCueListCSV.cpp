@@ -1,7 +1,7 @@
 #include "imports/cuetext/thrdImportCueListCSV.h"
 
 #include "commands/CommandHistory.h"
-#include "common/modTextMeasure.h"
+#include "common/text/modTextMeasure.h"
 #include "cues/CCueList_Cue.h"
 #include "cues/CmdCueListRows.h"
 #include "db/SQLiteDatabase.h"

@@ -2,7 +2,7 @@
 
 #include "common/KE_UUID.h"
 #include "common/modAppGlobals.h"
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -10,7 +10,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
 #include "platform/files/CSVLineSplitter.h"

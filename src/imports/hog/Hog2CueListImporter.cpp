@@ -2,7 +2,7 @@
 #include "imports/hog/modHog2Import.h"
 
 #include "common/KE_UUID.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

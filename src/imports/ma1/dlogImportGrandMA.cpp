@@ -1,6 +1,6 @@
 #include "imports/ma1/dlogImportGrandMA.h"
 
-#include "common/dlogUnarchiveProgress.h"
+#include "common/progress/dlogUnarchiveProgress.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"

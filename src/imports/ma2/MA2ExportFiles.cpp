@@ -1,6 +1,6 @@
 #include "imports/ma2/MA2ExportFiles.h"
 
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

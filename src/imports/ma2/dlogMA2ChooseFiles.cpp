@@ -1,6 +1,6 @@
 #include "imports/ma2/dlogMA2ChooseFiles.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma2/MA2ExportFiles.h"

@@ -1,6 +1,6 @@
 #include "imports/ma2/modMA2.h"
 
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/text/FwText.h"
 #include "platform/files/XmlDoc.h"

@@ -1,8 +1,8 @@
 // Sequence exports: sequences, cues, cue parts and the cue data of every part.
 #include "imports/ma2/modMA2.h"
 
-#include "common/modTextParsing.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextParsing.h"
+#include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "imports/CMA2EffectCue.h"
 #include "imports/ma2/CMA2CueItem.h"

@@ -1,6 +1,6 @@
 #include "imports/ma3/dlogMA3ChooseFiles.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "common/modAppGlobals.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"

@@ -1,7 +1,7 @@
 #include "imports/vx76/modVx76DocumentImport.h"
 
 #include "common/modAppGlobals.h"
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

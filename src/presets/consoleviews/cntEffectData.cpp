@@ -1,6 +1,6 @@
 #include "presets/consoleviews/cntEffectData.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "common/listsheet/ListDrawingLock.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"

@@ -6,7 +6,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "common/modMessages.h"
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

@@ -2,7 +2,7 @@
 
 #include "commands/CmdAddPresetInfo.h"
 #include "commands/CommandGroupBase.h"
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

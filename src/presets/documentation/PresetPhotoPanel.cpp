@@ -1,6 +1,6 @@
 #include "presets/documentation/PresetPhotoPanel.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "platform/text/FwText.h"
 #include "records/CPresetData_PresetInfo.h"
 

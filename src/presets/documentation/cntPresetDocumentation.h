@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/IPresetDocumentationView.h"
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "presets/reconciliation/CReconcileDialogState.h"
 #include "presets/documentation/PresetDocEdits.h"
 #include "presets/documentation/PresetPhotoPanel.h"

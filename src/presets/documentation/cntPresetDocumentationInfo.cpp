@@ -3,7 +3,7 @@
 
 #include "presets/documentation/cntPresetDocumentation.h"
 
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 #include "common/modAppGlobals.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"

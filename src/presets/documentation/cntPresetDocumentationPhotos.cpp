@@ -5,8 +5,8 @@
 #include "presets/documentation/cntPresetDocumentation.h"
 
 #include "commands/CommandHistory.h"
-#include "common/ListBoxGraphics.h"
-#include "common/OpenShowPreferences.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"

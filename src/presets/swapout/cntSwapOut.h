@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/ISwapOutView.h"
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "presets/swapout/SwapOutModel.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "presets/usage/cntChannelUsage.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListDrawingLock.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"

@@ -1,6 +1,6 @@
 #include "reports/coded/rptPresetDoc.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "db/CProductionInfo.h"
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"

@@ -1,6 +1,6 @@
 #include "reports/parameters/ccDynamicNumeric.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "platform/text/FwText.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/strings/mStrings.h"

@@ -1,6 +1,6 @@
 #include "reports/parameters/ccTime.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "platform/runtime/EventGuard.h"
 #include "reports/kit/MenuTags.h"
 

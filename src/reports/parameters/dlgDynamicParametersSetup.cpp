@@ -1,6 +1,6 @@
 #include "reports/parameters/dlgDynamicParametersSetup.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"

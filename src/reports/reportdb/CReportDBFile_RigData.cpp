@@ -1,6 +1,6 @@
 #include "reports/reportdb/CReportDBFile_RigData.h"
 
-#include "common/modDMXAddress.h"
+#include "common/text/modDMXAddress.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"

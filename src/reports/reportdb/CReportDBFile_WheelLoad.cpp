@@ -1,6 +1,6 @@
 #include "reports/reportdb/CReportDBFile_WheelLoad.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"

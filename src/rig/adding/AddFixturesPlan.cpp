@@ -1,6 +1,6 @@
 #include "rig/adding/AddFixturesPlan.h"
 
-#include "common/modDMXAddress.h"
+#include "common/text/modDMXAddress.h"
 #include "platform/text/FwText.h"
 
 namespace AddFixturesPlan {

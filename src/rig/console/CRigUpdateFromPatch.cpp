@@ -3,7 +3,7 @@
 #include "commands/CmdAddFixtures.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CmdModifyFixtures.h"
-#include "common/modDMXAddress.h"
+#include "common/text/modDMXAddress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"

@@ -1,6 +1,6 @@
 #include "rig/console/dlogUpdateRigFromConsole.h"
 
-#include "common/modGlobalLanguageStrings.h"
+#include "common/strings/modGlobalLanguageStrings.h"
 #include "common/modMessages.h"
 
 #include <QCheckBox>

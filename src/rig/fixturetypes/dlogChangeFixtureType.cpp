@@ -1,6 +1,6 @@
 #include "rig/fixturetypes/dlogChangeFixtureType.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/modMessages.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/prompts/Prompts.h"

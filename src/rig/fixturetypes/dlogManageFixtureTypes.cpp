@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
 #include "commands/IRigDataView.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"

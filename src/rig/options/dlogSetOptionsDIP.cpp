@@ -1,6 +1,6 @@
 #include "rig/options/dlogSetOptionsDIP.h"
 
-#include "common/modGeometry.h"
+#include "common/text/modGeometry.h"
 #include "common/modMessages.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/EventGuard.h"

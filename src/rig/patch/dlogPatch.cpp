@@ -1,9 +1,9 @@
 #include "rig/patch/dlogPatch.h"
 
 #include "commands/IDocumentWindow.h"
-#include "common/modDMXAddress.h"
+#include "common/text/modDMXAddress.h"
 #include "common/modMessages.h"
-#include "common/modRigDataLanguageStrings.h"
+#include "common/strings/modRigDataLanguageStrings.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "rig/view/cntRigData.h"

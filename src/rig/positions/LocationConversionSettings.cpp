@@ -1,6 +1,6 @@
 #include "rig/positions/LocationConversionSettings.h"
 
-#include "common/modUnitConversion.h"
+#include "common/text/modUnitConversion.h"
 #include "records/CFixture.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "commands/CmdModifyFixtures.h"
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"

@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
 #include "common/DebugAssert.h"
-#include "common/modGlobalLanguageStrings.h"
+#include "common/strings/modGlobalLanguageStrings.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"

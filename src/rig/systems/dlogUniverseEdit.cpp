@@ -1,8 +1,8 @@
 #include "rig/systems/dlogUniverseEdit.h"
 
 #include "commands/IDocumentWindow.h"
-#include "common/KEPopupMenu.h"
-#include "common/modDMXAddress.h"
+#include "common/controls/KEPopupMenu.h"
+#include "common/text/modDMXAddress.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"

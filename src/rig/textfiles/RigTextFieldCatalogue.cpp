@@ -1,6 +1,6 @@
 #include "rig/textfiles/RigTextFieldCatalogue.h"
 
-#include "common/modRigDataLanguageStrings.h"
+#include "common/strings/modRigDataLanguageStrings.h"
 #include "platform/text/FwText.h"
 
 namespace RigTextFieldCatalogue {

@@ -1,6 +1,6 @@
 #include "rig/textfiles/RigTextFields.h"
 
-#include "common/modRigDataLanguageStrings.h"
+#include "common/strings/modRigDataLanguageStrings.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 

@@ -1,6 +1,6 @@
 #include "rig/textfiles/dlogRigTextExport.h"
 
-#include "common/modGlobalLanguageStrings.h"
+#include "common/strings/modGlobalLanguageStrings.h"
 #include "common/modMessages.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwListBox.h"

@@ -1,7 +1,7 @@
 #include "rig/view/RigDataColumn.h"
 
 #include "commands/IDocumentWindow.h"
-#include "common/modRigDataLanguageStrings.h"
+#include "common/strings/modRigDataLanguageStrings.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "rig/view/cntRigData.h"
 
 #include "commands/IDocumentWindow.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"

@@ -11,7 +11,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
-#include "common/modRigDataLanguageStrings.h"
+#include "common/strings/modRigDataLanguageStrings.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsRig.h"
@@ -26,7 +26,7 @@
 #include <cmath>
 
 #include <QLineEdit>
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 
 namespace {
 

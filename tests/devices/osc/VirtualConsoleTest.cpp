@@ -1,4 +1,4 @@
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"

@@ -1,6 +1,6 @@
 #include "MA1Fixture.h"
 
-#include "common/dlogUnarchiveProgress.h"
+#include "common/progress/dlogUnarchiveProgress.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"

@@ -1,5 +1,5 @@
 #include "common/modAppleEvents.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/push/dlogVx76.h"
 #include "imports/vx76/push/dlogVx76AEProgress.h"

@@ -4,7 +4,7 @@
 
 #include "rig/RigShowFixture.h"
 
-#include "common/modGeometry.h"
+#include "common/text/modGeometry.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/graphics/RecordingGraphics.h"

@@ -1,7 +1,7 @@
 // The off-screen wheel of the wheel-load reports: the default wheel, the
 // position pictures, the slotted and the animation drawing.
 
-#include "common/modGeometry.h"
+#include "common/text/modGeometry.h"
 #include "platform/graphics/QPainterGraphics.h"
 #include "platform/graphics/RecordingGraphics.h"
 #include "profiles/WheelRenderer.h"

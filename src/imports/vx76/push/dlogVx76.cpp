@@ -1,6 +1,6 @@
 #include "imports/vx76/push/dlogVx76.h"
 
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 

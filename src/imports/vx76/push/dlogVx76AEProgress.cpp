@@ -1,9 +1,9 @@
 #include "imports/vx76/push/dlogVx76AEProgress.h"
 
-#include "common/Vector.h"
+#include "common/text/Vector.h"
 #include "common/modAppleEvents.h"
-#include "common/modUnitConversion.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modUnitConversion.h"
+#include "common/text/modVx76Commands.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
