@@ -10,7 +10,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "profiles/WindProfiles.h"
+#include "profiles/library/WindProfiles.h"
 
 #include "BenchWindowMain.h"
 

@@ -12,8 +12,8 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "platform/widgets/FGSourceList.h"
-#include "profiles/WheelCanvas.h"
-#include "profiles/cntWheelLoad.h"
+#include "profiles/wheelloads/WheelCanvas.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
 #include "records/CWheelLoad.h"
 #include "records/ProfileCacheTools.h"
 

@@ -78,7 +78,7 @@
 #include "presets/documentation/cntPresetDocumentationHost.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "presets/reconciliation/modReconciliation.h"
-#include "profiles/cntWheelLoad.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "reports/reportdb/ReportDBContext.h"
 #include "rig/console/cntConsolePatch.h"

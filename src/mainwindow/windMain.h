@@ -22,7 +22,7 @@
 #include "presets/consoleviews/IConsoleViewsDocument.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
-#include "profiles/IWheelLoadDocument.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "rig/view/cntRigData.h"
 
 #include <QHash>

@@ -26,7 +26,7 @@
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "production/BugReporter.h"
-#include "profiles/cntWheelLoad.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/console/cntConsolePatch.h"
 #include "rig/view/cntRigData.h"

@@ -8,7 +8,7 @@
 #include "presets/consoleviews/cntImportLog.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
-#include "profiles/cntWheelLoad.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/view/cntRigData.h"
 

@@ -2,8 +2,8 @@
 
 #include "db/SQLitePreparedStatement.h"
 #include "platform/runtime/DebugLog.h"
-#include "profiles/GoboLibLookup.h"
-#include "profiles/GoboLibraryExchange.h"
+#include "profiles/gobos/GoboLibLookup.h"
+#include "profiles/exchange/GoboLibraryExchange.h"
 
 #include <optional>
 #include <utility>

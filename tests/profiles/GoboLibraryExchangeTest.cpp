@@ -1,8 +1,8 @@
 #include "LibraryTestSupport.h"
 #include "db/LibraryDBSchema.h"
 #include "platform/runtime/DebugLog.h"
-#include "profiles/GoboLibraryExchange.h"
-#include "profiles/dlogGoboLibraryConflict.h"
+#include "profiles/exchange/GoboLibraryExchange.h"
+#include "profiles/exchange/dlogGoboLibraryConflict.h"
 #include "records/CWheelLoad.h"
 
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/TestShowDocument.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "profiles/ILibraryConflictDialogs.h"
+#include "profiles/exchange/ILibraryConflictDialogs.h"
 
 #include <QTemporaryDir>
 #include <deque>

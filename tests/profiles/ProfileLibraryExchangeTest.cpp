@@ -1,6 +1,6 @@
 #include "LibraryTestSupport.h"
 #include "platform/runtime/DebugLog.h"
-#include "profiles/ProfileLibraryExchange.h"
+#include "profiles/exchange/ProfileLibraryExchange.h"
 #include "records/CFixtureProfile.h"
 #include "records/ProfileCacheTools.h"
 

@@ -1,5 +1,5 @@
 #include "db/SQLiteDatabase.h"
-#include "profiles/ProfileWheelLoads.h"
+#include "profiles/library/ProfileWheelLoads.h"
 #include "records/CWheelLoad.h"
 #include "records/ProfileCacheTools.h"
 #include "support/ProfileLibraryFixture.h"

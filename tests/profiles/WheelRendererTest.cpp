@@ -1,4 +1,4 @@
-#include "profiles/WheelRenderer.h"
+#include "profiles/wheelloads/WheelRenderer.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -292,7 +292,7 @@ TEST(WheelRenderer, AWheelWithoutAPictureGetsTheDefaultOne)
 } // namespace
 
 #include "platform/widgets/DragData.h"
-#include "profiles/WheelCanvas.h"
+#include "profiles/wheelloads/WheelCanvas.h"
 
 #include <QFileInfo>
 #include <QMimeData>

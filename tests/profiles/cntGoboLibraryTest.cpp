@@ -6,10 +6,10 @@
 #include "db/SQLitePreparedStatement.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/widgets/DragData.h"
-#include "profiles/IWheelLoadDocument.h"
-#include "profiles/cntGoboLibrary.h"
-#include "profiles/cntWheelLoad.h"
-#include "profiles/windGoboEntry.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "profiles/gobos/cntGoboLibrary.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "profiles/gobos/windGoboEntry.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "db/TestShowDocument.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "profiles/IWheelLoadDocument.h"
-#include "profiles/cntWheelLoad.h"
-#include "profiles/dlogRenameLoad.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "profiles/wheelloads/dlogRenameLoad.h"
 #include "records/CWheelLoad.h"
 #include "support/CaptionFit.h"
 

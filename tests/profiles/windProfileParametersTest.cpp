@@ -1,6 +1,6 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "profiles/windProfileParameters.h"
+#include "profiles/editor/windProfileParameters.h"
 #include "records/CFixtureProfile.h"
 #include "support/CaptionFit.h"
 

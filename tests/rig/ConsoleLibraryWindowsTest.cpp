@@ -8,7 +8,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/MainWindowServices.h"
-#include "profiles/GetDuplicateProfileNameDlog.h"
+#include "profiles/library/GetDuplicateProfileNameDlog.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 

@@ -8,7 +8,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsRig.h"
 #include "platform/runtime/OrvException.h"
-#include "profiles/ProfileWheelLoads.h"
+#include "profiles/library/ProfileWheelLoads.h"
 #include "records/CFixtureProfile.h"
 #include "records/CWheelLoad.h"
 #include "records/ProfileCacheTools.h"

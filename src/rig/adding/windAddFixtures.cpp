@@ -16,7 +16,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "profiles/ProfilePopups.h"
+#include "profiles/library/ProfilePopups.h"
 #include "records/CFixture.h"
 #include "rig/adding/AddFixturesPlan.h"
 #include "rig/view/cntRigData.h"

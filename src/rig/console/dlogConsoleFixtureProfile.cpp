@@ -6,7 +6,7 @@
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "profiles/ProfilePopups.h"
+#include "profiles/library/ProfilePopups.h"
 #include "records/CConsoleFixtureProfile.h"
 #include "records/ProfileCacheTools.h"
 

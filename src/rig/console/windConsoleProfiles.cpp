@@ -6,7 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/prompts/Prompts.h"
-#include "profiles/GetDuplicateProfileNameDlog.h"
+#include "profiles/library/GetDuplicateProfileNameDlog.h"
 #include "rig/console/windConsoleEdit.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "common/modMessages.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/prompts/Prompts.h"
-#include "profiles/ProfilePopups.h"
+#include "profiles/library/ProfilePopups.h"
 #include "records/CFixtureProfile.h"
 #include "records/ProfileCacheTools.h"
 

@@ -15,7 +15,7 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/prompts/Prompts.h"
-#include "profiles/ProfilePopups.h"
+#include "profiles/library/ProfilePopups.h"
 #include "rig/view/cntRigData.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "common/text/modGeometry.h"
 #include "platform/graphics/QPainterGraphics.h"
 #include "platform/graphics/RecordingGraphics.h"
-#include "profiles/WheelRenderer.h"
+#include "profiles/wheelloads/WheelRenderer.h"
 #include "rig/wheelpicture/COffScreenWheel.h"
 
 #include <QPainter>
