@@ -19,8 +19,8 @@
 #include "photos/dlogCopyPhoto.h"
 #include "presets/commands/CmdEditPresetChannel.h"
 #include "presets/commands/CmdGrpEditPresetInfo.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchOpenShow.h"
 #include "BenchWindowMain.h"

@@ -14,7 +14,7 @@
 #include "db/ShowDBToolsSchema.h"
 #include "photos/dlogExportPhotos.h"
 #include "platform/graphics/FwPicture.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchMemory.h"
 #include "BenchOpenShow.h"

@@ -14,7 +14,7 @@
 #include "photos/ResizePasses.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/runtime/Task.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 
 #include "BenchMemory.h"
 #include "BenchOpenShow.h"

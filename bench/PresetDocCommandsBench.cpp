@@ -17,7 +17,7 @@
 #include "presets/commands/CmdEditPresetSet.h"
 #include "presets/commands/CmdGrpEditPresetInfo.h"
 #include "presets/commands/CmdGrpEditPresetOrder.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchOpenShow.h"
 #include "BenchMemory.h"

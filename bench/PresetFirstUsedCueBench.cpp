@@ -21,7 +21,7 @@
 #include "presets/documentation/PresetDocEdits.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchOpenShow.h"
 #include "BenchMemory.h"

@@ -15,7 +15,7 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "presets/documentation/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchOpenShow.h"
 #include "BenchWindowMain.h"

@@ -15,7 +15,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "presets/reconciliation/modReconciliation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,7 +18,7 @@
 #include "db/SQLiteTransaction.h"
 #include "db/ShowDBSchema.h"
 #include "platform/runtime/DebugLog.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "reports/reportdb/CReportDBFile_CueList.h"
 #include "reports/reportdb/CReportDBFile_PresetDoc.h"
 #include "reports/reportdb/CReportDBFile_RigData.h"

@@ -24,7 +24,7 @@
 #include "platform/graphics/FwPicture.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/desktop/SystemLinks.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/ImageItem.h"

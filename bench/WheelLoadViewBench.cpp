@@ -14,8 +14,8 @@
 #include "platform/widgets/FGSourceList.h"
 #include "profiles/wheelloads/WheelCanvas.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include "BenchWindowMain.h"
 

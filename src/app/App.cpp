@@ -32,7 +32,7 @@
 #include "profiles/UpgradeHost.h"
 #include "db/LibraryFiles.h"
 #include "db/ProfileDBTools.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "reports/ReportKitEntries.h"
 #include "db/RecordSet.h"
 #include "db/DatabaseField.h"

@@ -10,8 +10,8 @@
 #include "db/RecordSet.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
-#include "records/CFixture.h"
-#include "records/ProfileCacheTools.h"
+#include "records/rig/CFixture.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QImage>
 

@@ -6,7 +6,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "platform/graphics/FwPicture.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <algorithm>
 

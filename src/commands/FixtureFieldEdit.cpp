@@ -18,8 +18,8 @@
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CFixture.h"
-#include "records/ProfileCacheTools.h"
+#include "records/rig/CFixture.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 namespace FixtureFieldEdit {
 

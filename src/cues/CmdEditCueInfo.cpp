@@ -1,6 +1,6 @@
 #include "cues/CmdEditCueInfo.h"
 
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/cntCueList.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"

@@ -1,10 +1,10 @@
 #include "cues/CueInfoLookup.h"
 
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "records/KE_FieldInfo.h"
+#include "records/activerecord/KE_FieldInfo.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 

@@ -4,8 +4,8 @@
 #include "cues/CmdEditCueInfo.h"
 #include "cues/cntCueList.h"
 #include "platform/text/FwText.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CuePhotoSlots.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/cues/CuePhotoSlots.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "cues/RecordSetRowSource.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "records/CueNumberSteps.h"
+#include "records/cues/CueNumberSteps.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"

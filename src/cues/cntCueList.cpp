@@ -2,7 +2,7 @@
 
 #include "cues/CueListColumnKeys.h"
 #include "cues/CCueList_Cue.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/ICueListHost.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"

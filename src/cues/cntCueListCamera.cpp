@@ -1,5 +1,5 @@
 #include "cues/CCueList_AutoPhoto.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CmdEditCueInfo.h"
 #include "cues/ICueListHost.h"
 #include "cues/cntCueList.h"

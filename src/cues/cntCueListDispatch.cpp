@@ -1,4 +1,4 @@
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CueListCueText.h"
 #include "cues/CueRunningTime.h"
 #include "cues/ICueListHost.h"

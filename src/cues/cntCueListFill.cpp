@@ -1,4 +1,4 @@
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CueListColumnKeys.h"
 #include "cues/ICueListHost.h"
 #include "cues/cntCueList.h"

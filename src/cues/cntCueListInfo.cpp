@@ -1,4 +1,4 @@
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CmdEditCueInfo.h"
 #include "cues/CueInfoLookup.h"
 #include "cues/ICueListHost.h"

@@ -1,5 +1,5 @@
-#include "records/CCueList_CueInfo.h"
-#include "records/CuePhotoSlots.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/cues/CuePhotoSlots.h"
 #include "cues/CmdEditCueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "cues/cntCueList.h"

@@ -1,8 +1,8 @@
 #include "cues/cntCueView.h"
 
 #include "cues/CCueList_AutoPhoto.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CuePhotoSlots.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/cues/CuePhotoSlots.h"
 #include "cues/CueInfoLookup.h"
 #include "cues/CueListCueText.h"
 #include "cues/CuePhotoDisplay.h"

@@ -15,8 +15,8 @@
 #include "photos/dlogPhotoEdit.h"
 #include "photos/dlogResizeImages.h"
 #include "photos/dlogResizeProgress.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "photos/floatWatchFolder.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 

@@ -17,7 +17,7 @@
 #include "platform/widgets/RibbonCanvas.h"
 #include "presets/documentation/PresetDocumentationPhotoTarget.h"
 #include "presets/documentation/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QPointer>
 

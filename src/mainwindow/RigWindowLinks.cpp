@@ -17,7 +17,7 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/textfiles/RigTextFieldCatalogue.h"
 #include "rig/view/cntRigData.h"
 #include "rig/fixturetypes/dlogChangeFixtureType.h"

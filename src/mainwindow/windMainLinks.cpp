@@ -15,7 +15,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "cues/CCueList_Cue.h"
 #include "devices/CRemoteLinksController.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "platform/network/IPCSocket.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowFileChoosers.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/windMain.h"
 
 #include "db/ShowDBQuery.h"
-#include "records/CPosition.h"
+#include "records/rig/CPosition.h"
 #include "rig/patch/CPatchCache.h"
 #include "rig/patch/CPatchSystem.h"
 #include "rig/patch/CRigPatchController.h"

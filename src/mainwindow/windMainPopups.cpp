@@ -9,7 +9,7 @@
 #include "db/ShowDBQuery.h"
 #include "platform/text/FwTicks.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CPosition.h"
+#include "records/rig/CPosition.h"
 
 #include <QSignalBlocker>
 

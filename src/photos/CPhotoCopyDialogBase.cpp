@@ -11,10 +11,10 @@
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/FwUpDownArrows.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/CueNumberSteps.h"
-#include "records/CuePhotoSlots.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/cues/CueNumberSteps.h"
+#include "records/cues/CuePhotoSlots.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/FwPicture.h"
-#include "records/KE_ActiveRecord_Base.h"
+#include "records/activerecord/KE_ActiveRecord_Base.h"
 
 #include <QString>
 #include <cstdint>

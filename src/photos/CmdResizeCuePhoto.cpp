@@ -5,7 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "photos/IPhotoViewsRefresh.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/text/FwText.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/CueNumberSteps.h"
-#include "records/CuePhotoSlots.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/cues/CueNumberSteps.h"
+#include "records/cues/CuePhotoSlots.h"
 
 #include <QComboBox>
 #include <QLineEdit>

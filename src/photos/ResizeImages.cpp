@@ -5,8 +5,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/graphics/FwPicture.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -7,8 +7,8 @@
 #include "photos/CmdResizeCuePhoto.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/runtime/Task.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <cmath>
 

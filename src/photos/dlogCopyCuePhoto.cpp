@@ -3,8 +3,8 @@
 #include "photos/ICuePhotoTarget.h"
 #include "platform/widgets/FwUpDownArrows.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CuePhotoSlots.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/cues/CuePhotoSlots.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "platform/widgets/FwUpDownArrows.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/PresetPhotosHeld.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/presets/PresetPhotosHeld.h"
 
 #include <QCheckBox>
 #include <QComboBox>

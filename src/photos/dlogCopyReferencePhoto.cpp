@@ -10,7 +10,7 @@
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
 #include "platform/widgets/FwUpDownArrows.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "platform/widgets/PlacedWidget.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
 #include "platform/text/FwText.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QHash>
 

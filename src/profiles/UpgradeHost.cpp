@@ -3,7 +3,7 @@
 #include "common/progress/dlogGenericProgress.h"
 #include "db/upgrade/DBUpgrade.h"
 #include "platform/widgets/FwProgressBar.h"
-#include "records/CProfileOption.h"
+#include "records/profiles/CProfileOption.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

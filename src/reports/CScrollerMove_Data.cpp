@@ -6,7 +6,7 @@
 #include "db/SQLiteRow.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CGroup.h"
+#include "records/console/CGroup.h"
 #include "reports/coded/CodeReportInput.h"
 #include "reports/kit/thread/RKT_Thread.h"
 

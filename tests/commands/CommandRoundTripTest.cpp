@@ -17,7 +17,7 @@
 #include "commands/CmdModifyFixtures.h"
 #include "commands/CmdResizePhotoPresetInfo.h"
 #include "presets/commands/CmdEditPresetChannel.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImage>

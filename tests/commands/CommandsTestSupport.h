@@ -21,8 +21,8 @@
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CFixture.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/rig/CFixture.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <array>
 #include <map>

@@ -21,7 +21,7 @@
 #include "presets/commands/CmdGrpEditChannelPhoto.h"
 #include "presets/commands/CmdGrpEditPresetInfo.h"
 #include "presets/commands/CmdGrpEditPresetOrder.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetOrder.h"
 
 #include <QCryptographicHash>
 #include <functional>

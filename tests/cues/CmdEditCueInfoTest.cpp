@@ -1,5 +1,5 @@
 #include "commands/CommandHistory.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CmdEditCueInfo.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"

@@ -1,5 +1,5 @@
 #include "cues/CCueList_Cue.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"

@@ -6,7 +6,7 @@
 #include "db/RecordSet.h"
 #include "photos/dlogCopyCuePhoto.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 
 #include <QCheckBox>
 #include <QImage>

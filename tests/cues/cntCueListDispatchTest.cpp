@@ -1,6 +1,6 @@
 #include "CueListViewFixture.h"
 
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"

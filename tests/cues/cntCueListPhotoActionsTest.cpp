@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "common/controls/KEComboBox.h"
 #include "common/preferences/OpenShowPreferences.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "cues/dlogCuePhotoZoom.h"
 #include "db/DatabaseField.h"

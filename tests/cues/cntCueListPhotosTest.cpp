@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "common/preferences/OpenShowPreferences.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"

@@ -1,7 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "cues/CuePhotoDisplay.h"
 #include "cues/cntCueView.h"
 #include "db/DatabaseField.h"

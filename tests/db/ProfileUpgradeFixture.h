@@ -8,7 +8,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/UpgradeHost.h"
-#include "records/CProfileOption.h"
+#include "records/profiles/CProfileOption.h"
 #include "support/OldProfileLibrary.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "imports/ma2/CMA2PresetItem.h"
 #include "imports/ma2/modMA2.h"
 #include "platform/files/XmlDoc.h"
-#include "records/CPresetData.h"
+#include "records/presets/CPresetData.h"
 
 using namespace modMA2;
 

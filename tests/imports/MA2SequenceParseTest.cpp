@@ -5,7 +5,7 @@
 #include "imports/ma2/modMA2.h"
 #include "platform/files/XmlDoc.h"
 #include "imports/CMA2EffectCue.h"
-#include "records/CCueData.h"
+#include "records/cues/CCueData.h"
 
 #include <ostream>
 

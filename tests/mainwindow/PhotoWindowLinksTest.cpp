@@ -11,7 +11,7 @@
 #include "photos/dlogResizeProgress.h"
 #include "photos/floatWatchFolder.h"
 #include "presets/documentation/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImageReader>

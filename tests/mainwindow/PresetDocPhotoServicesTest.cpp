@@ -7,7 +7,7 @@
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "presets/documentation/IPresetPhotoServices.h"
 #include "presets/documentation/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QLineEdit>
 #include <QPointer>

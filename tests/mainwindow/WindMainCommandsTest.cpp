@@ -9,7 +9,7 @@
 #include "platform/menus/MenuItem.h"
 #include "platform/widgets/StatusBar.h"
 #include "presets/reconciliation/modReconciliation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QAction>
 #include <QVariant>

@@ -6,8 +6,8 @@
 #include "photos/dlogResizeProgress.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/runtime/Task.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 
 #include <QBuffer>

@@ -7,8 +7,8 @@
 #include "photos/KeptPhotoBytes.h"
 #include "photos/IPhotoViewsRefresh.h"
 #include "photos/ResizeImages.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImage>

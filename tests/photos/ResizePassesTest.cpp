@@ -3,7 +3,7 @@
 #include "photos/CmdResizeCuePhoto.h"
 #include "photos/ResizePasses.h"
 #include "platform/runtime/Task.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -4,8 +4,8 @@
 #include "photos/dlogCopyCuePhoto.h"
 #include "platform/widgets/FwUpDownArrows.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/RecordingPhotoSlots.h"
 #include "support/CaptionFit.h"
 

@@ -2,7 +2,7 @@
 #include "photos/IPresetPhotoTarget.h"
 #include "photos/dlogCopyPhoto.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/RecordingPhotoSlots.h"
 #include "support/CaptionFit.h"
 

@@ -2,9 +2,9 @@
 #include "photos/PhotoDisplayCanvas.h"
 #include "photos/dlogCopyReferencePhoto.h"
 #include "platform/widgets/FwUpDownArrows.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/CueNumberSteps.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/cues/CueNumberSteps.h"
 #include "support/CaptionFit.h"
 
 #include <QBuffer>

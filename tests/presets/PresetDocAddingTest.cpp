@@ -3,7 +3,7 @@
 #include "commands/CommandGroupBase.h"
 #include "commands/CmdAddPresetInfo.h"
 #include "presets/documentation/PresetDocAdding.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 namespace {
 

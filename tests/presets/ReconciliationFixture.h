@@ -7,7 +7,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"
 #include "presets/reconciliation/modReconciliation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

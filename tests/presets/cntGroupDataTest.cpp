@@ -3,7 +3,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "presets/consoleviews/cntGroupData.h"
 #include "presets/consoleviews/cntGroupDataText.h"
-#include "records/CGroup.h"
+#include "records/console/CGroup.h"
 #include "support/CaptionFit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "profiles/exchange/GoboLibraryExchange.h"
 #include "profiles/exchange/dlogGoboLibraryConflict.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QPushButton>
 #include <QRadioButton>

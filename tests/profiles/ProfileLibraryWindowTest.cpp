@@ -12,7 +12,7 @@
 #include "profiles/library/IShowProfileSync.h"
 #include "profiles/library/WindProfiles.h"
 #include "profiles/editor/windProfileEdit.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 

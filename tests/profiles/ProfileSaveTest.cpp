@@ -7,7 +7,7 @@
 #include "profiles/library/CmdEditProfile.h"
 #include "profiles/library/LibraryTimeStamp.h"
 #include "profiles/editor/windProfileEdit.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 #include "LibraryTestSupport.h"

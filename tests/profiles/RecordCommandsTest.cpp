@@ -14,8 +14,8 @@
 #include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "profiles/gobos/cntGoboLibrary.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
-#include "records/CGobo.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CGobo.h"
+#include "records/profiles/CWheelLoad.h"
 #include "records/RigRecordTestValues.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "profiles/editor/windDefaultWheelLoad.h"
 #include "profiles/editor/windProfileEdit.h"
 #include "profiles/editor/windProfileWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 

@@ -14,8 +14,8 @@
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "profiles/wheelloads/dlogNameCopyLoad.h"
 #include "profiles/wheelloads/dlogRenameLoad.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "profiles/wheelloads/dlogNameCopyLoad.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "profiles/wheelloads/dlogRenameLoad.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

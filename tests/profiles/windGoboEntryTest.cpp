@@ -8,7 +8,7 @@
 #include "profiles/gobos/cntGoboLibrary.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "profiles/gobos/windGoboEntry.h"
-#include "records/CGobo.h"
+#include "records/profiles/CGobo.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "profiles/editor/dlogCopyProfileOptions.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "profiles/editor/dlogWheelLayout.h"
 #include "profiles/editor/windDefaultWheelLoad.h"
 #include "profiles/editor/windMenuOption.h"

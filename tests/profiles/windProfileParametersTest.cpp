@@ -1,7 +1,7 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/editor/windProfileParameters.h"
-#include "records/CFixtureProfile.h"
+#include "records/profiles/CFixtureProfile.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/TestData.h"
-#include "records/CConsoleFixtureProfile.h"
-#include "records/CConsoleFixtureProfileCache.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfileCache.h"
 
 #include "RigRecordRoundTrip.h"
 #include "db/ShowDBSchema.h"

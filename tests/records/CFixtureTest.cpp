@@ -1,4 +1,4 @@
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 #include "platform/runtime/OrvException.h"
 

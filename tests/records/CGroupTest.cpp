@@ -1,4 +1,4 @@
-#include "records/CGroup.h"
+#include "records/console/CGroup.h"
 
 #include "platform/runtime/DebugLog.h"
 

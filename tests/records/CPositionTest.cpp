@@ -1,4 +1,4 @@
-#include "records/CPosition.h"
+#include "records/rig/CPosition.h"
 #include "platform/runtime/OrvException.h"
 
 #include "RigRecordRoundTrip.h"

@@ -3,7 +3,7 @@
 #include "db/TestShowDocument.h"
 #include "db/ShowDBSchema.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QImage>
 #include <QSet>

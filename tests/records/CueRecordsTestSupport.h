@@ -2,9 +2,9 @@
 
 #include "db/ShowDBSchema.h"
 #include "platform/graphics/FwPicture.h"
-#include "records/KE_FieldHost.h"
-#include "records/KE_FieldInfo.h"
-#include "records/KE_FieldTable.h"
+#include "records/activerecord/KE_FieldHost.h"
+#include "records/activerecord/KE_FieldInfo.h"
+#include "records/activerecord/KE_FieldTable.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,8 +2,8 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/ProfileLibraryFixture.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "records/CPosition.h"
+#include "records/rig/CPosition.h"
 #include "rig/patch/CPatchCache.h"
 #include "rig/patch/CPatchSystem.h"
 #include "rig/patch/CRigPatchController.h"

@@ -5,7 +5,7 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/runtime/ModalWorkGuard.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/patch/CDMXPatchEntry.h"
 #include "rig/patch/CPatchCache.h"
 #include "rig/patch/CPatchSystem.h"

@@ -4,7 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/patch/CDMXPatchEntry.h"
 #include "rig/patch/CPatchCache.h"
 #include "rig/patch/CPatchSystem.h"

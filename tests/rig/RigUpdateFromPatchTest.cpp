@@ -3,7 +3,7 @@
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/console/CPatchUpdateDlogState.h"
 #include "rig/console/CRigUpdateFromPatch.h"
 #include "support/OneProfileLibrary.h"

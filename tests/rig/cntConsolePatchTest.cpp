@@ -5,7 +5,7 @@
 #include "db/TestShowDocument.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfile.h"
 #include "rig/console/ConsolePatchColumnSets.h"
 
 #include <QPushButton>

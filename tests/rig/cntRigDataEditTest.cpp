@@ -3,7 +3,7 @@
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/view/RigEditEntry.h"
 
 #include <QLineEdit>

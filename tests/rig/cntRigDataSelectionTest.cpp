@@ -2,7 +2,7 @@
 
 #include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 namespace {
 

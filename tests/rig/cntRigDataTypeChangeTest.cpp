@@ -4,7 +4,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/fixturetypes/CmdChangeFixtureType.h"
 #include "rig/fixturetypes/dlogChangeFixtureType.h"
 #include "support/CaptionFit.h"

@@ -4,7 +4,7 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
-#include "records/CPosition.h"
+#include "records/rig/CPosition.h"
 #include "rig/positions/CmdAddPositionToArray.h"
 #include "rig/positions/CmdGrpEditPositions.h"
 #include "rig/positions/CmdRemovePositionFromArray.h"

@@ -4,7 +4,7 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "platform/widgets/FwListBox.h"
-#include "records/CSystem.h"
+#include "records/rig/CSystem.h"
 #include "rig/systems/CmdAddSystem.h"
 #include "rig/systems/CmdDeleteSystem.h"
 #include "rig/systems/CmdGrpModifySystems.h"

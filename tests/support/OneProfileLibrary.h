@@ -4,7 +4,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "imports/hog/Hog4ImportContext.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CConsolePatch.h"
+#include "records/console/CConsolePatch.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/text/FwText.h"
 #include "platform/files/XmlDoc.h"
-#include "records/CFixtureType.h"
+#include "records/console/CFixtureType.h"
 
 #include <algorithm>
 #include <cmath>

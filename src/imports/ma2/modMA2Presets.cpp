@@ -6,8 +6,8 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/text/FwText.h"
 #include "platform/files/XmlDoc.h"
-#include "records/CFixtureType.h"
-#include "records/CPresetData.h"
+#include "records/console/CFixtureType.h"
+#include "records/presets/CPresetData.h"
 
 #include <cmath>
 

@@ -10,8 +10,8 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/text/FwText.h"
 #include "platform/files/XmlDoc.h"
-#include "records/CCueData.h"
-#include "records/CFixtureType.h"
+#include "records/cues/CCueData.h"
+#include "records/console/CFixtureType.h"
 
 #include <QFile>
 #include <QLocale>

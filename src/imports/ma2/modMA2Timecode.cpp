@@ -4,7 +4,7 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "platform/text/FwText.h"
 #include "platform/files/XmlDoc.h"
-#include "records/CTimecodeList.h"
+#include "records/console/CTimecodeList.h"
 
 #include <cmath>
 

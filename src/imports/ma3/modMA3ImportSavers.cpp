@@ -11,8 +11,8 @@
 #include "imports/ma3/modMA3Import.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CConsolePatch.h"
-#include "records/CPresetData.h"
+#include "records/console/CConsolePatch.h"
+#include "records/presets/CPresetData.h"
 
 #include <limits>
 #include <optional>

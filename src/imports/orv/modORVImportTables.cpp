@@ -12,7 +12,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "platform/files/AppResources.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/graphics/RawJpegImporter.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImageReader>

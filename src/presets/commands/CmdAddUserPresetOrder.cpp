@@ -1,7 +1,7 @@
 #include "presets/commands/CmdAddUserPresetOrder.h"
 
 #include "presets/commands/UserPresetOrderTools.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetOrder.h"
 
 CmdAddUserPresetOrder::CmdAddUserPresetOrder(std::shared_ptr<CPresetOrder> order)
     : CommandBase(QStringLiteral("Add User Preset Order")), mPresetOrder(std::move(order))

@@ -1,7 +1,7 @@
 #include "presets/commands/CmdDeleteUserPresetOrder.h"
 
 #include "presets/commands/UserPresetOrderTools.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetOrder.h"
 
 CmdDeleteUserPresetOrder::CmdDeleteUserPresetOrder(std::shared_ptr<CPresetOrder> order)
     : CommandBase(QStringLiteral("Delete User Preset Order")), mPresetOrder(std::move(order))

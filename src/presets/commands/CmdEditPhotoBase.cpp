@@ -2,7 +2,7 @@
 
 #include "commands/ISwapOutView.h"
 #include "presets/commands/PresetDocViews.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 CmdEditPhotoBase::CmdEditPhotoBase(const std::shared_ptr<CPresetData_PresetInfo>& record, int64_t photoNumber,
                                    const QString& actionText, const QString& who)

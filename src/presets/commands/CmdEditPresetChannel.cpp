@@ -1,6 +1,6 @@
 #include "presets/commands/CmdEditPresetChannel.h"
 
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 namespace {
 

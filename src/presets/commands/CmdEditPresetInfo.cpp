@@ -2,7 +2,7 @@
 
 #include "commands/IPresetDocumentationView.h"
 #include "presets/commands/PresetDocViews.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 CmdEditPresetInfo::CmdEditPresetInfo(const std::shared_ptr<CPresetData_PresetInfo>& record, std::shared_ptr<SQLiteDatabase> db)
     : CmdReplacePresetInfo(QStringLiteral("Edit Preset"), record, Photos::Compared, QStringLiteral("Edit Preset"), std::move(db))

@@ -3,7 +3,7 @@
 #include "commands/IPresetDocumentationView.h"
 #include "commands/ISwapOutView.h"
 #include "presets/commands/PresetDocViews.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 CmdEditPresetNote::CmdEditPresetNote(const std::shared_ptr<CPresetData_PresetInfo>& record, std::shared_ptr<SQLiteDatabase> db)
     : CmdReplacePresetInfo(QStringLiteral("Edit Preset Note Text"), record, Photos::Left, QStringLiteral("CmdEditPresetNote"),

@@ -1,7 +1,7 @@
 #include "presets/commands/CmdEditPresetOrder.h"
 
 #include "platform/runtime/OrvException.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "commands/IPresetDocumentationView.h"
 #include "presets/commands/PresetDocViews.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 CmdEditPresetSet::CmdEditPresetSet(const std::shared_ptr<CPresetData_PresetInfo>& record, std::shared_ptr<SQLiteDatabase> db)
     : CmdReplacePresetInfo(QStringLiteral("Edit Preset Set Text"), record, Photos::Left, QStringLiteral("CmdEditPresetSet"),

@@ -2,7 +2,7 @@
 
 #include "commands/IPresetDocumentationView.h"
 #include "presets/commands/PresetDocViews.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 CmdEditPresetUnusedFlag::CmdEditPresetUnusedFlag(const std::shared_ptr<CPresetData_PresetInfo>& record,
                                                  std::shared_ptr<SQLiteDatabase> db)

@@ -2,7 +2,7 @@
 
 #include "db/ShowDBTools.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetOrder.h"
 
 CmdEditUserPresetOrder::CmdEditUserPresetOrder(const std::shared_ptr<CPresetOrder>& order)
     : CommandBase(QStringLiteral("Edit User Preset Order"))

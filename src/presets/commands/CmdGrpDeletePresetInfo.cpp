@@ -7,7 +7,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "presets/commands/CmdDeletePresetInfo.h"
 #include "presets/commands/PresetDocViews.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "commands/CommandBase.h"
 #include "commands/IPresetDocumentationView.h"
 #include "presets/commands/PresetDocViews.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetOrder.h"
 
 namespace UserPresetOrderTools {
 

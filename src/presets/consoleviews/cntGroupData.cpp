@@ -10,7 +10,7 @@
 #include "db/ShowDBQuery.h"
 #include "presets/consoleviews/ViewAnchors.h"
 #include "presets/consoleviews/cntGroupDataText.h"
-#include "records/CGroup.h"
+#include "records/console/CGroup.h"
 
 #include <QStringList>
 

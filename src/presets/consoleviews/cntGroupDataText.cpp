@@ -1,7 +1,7 @@
 #include "presets/consoleviews/cntGroupDataText.h"
 
 #include "common/modAppGlobals.h"
-#include "records/CGroup.h"
+#include "records/console/CGroup.h"
 
 namespace {
 

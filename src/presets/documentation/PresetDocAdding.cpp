@@ -8,8 +8,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsRig.h"
-#include "records/CGroup.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/console/CGroup.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 namespace {
 

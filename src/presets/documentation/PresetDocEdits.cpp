@@ -13,7 +13,7 @@
 #include "presets/commands/CmdEditPresetText.h"
 #include "presets/commands/CmdEditPresetUnusedFlag.h"
 #include "presets/commands/CmdGrpEditPresetInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <cmath>
 #include <functional>

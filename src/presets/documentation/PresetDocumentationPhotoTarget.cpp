@@ -7,7 +7,7 @@
 #include "presets/commands/CmdEditPresetChannel.h"
 #include "presets/commands/CmdGrpEditPresetInfo.h"
 #include "presets/documentation/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 std::shared_ptr<CPresetData_PresetInfo> PresetDocumentationPhotoTarget::GetCurrentPresetObject() const
 {

@@ -7,7 +7,7 @@
 #include "presets/commands/CmdEditPresetOrder.h"
 #include "presets/commands/CmdGrpEditPresetOrder.h"
 #include "presets/documentation/PresetFocus.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <algorithm>
 #include <array>

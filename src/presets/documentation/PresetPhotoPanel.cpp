@@ -2,7 +2,7 @@
 
 #include "common/controls/ListBoxGraphics.h"
 #include "platform/text/FwText.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QFileInfo>

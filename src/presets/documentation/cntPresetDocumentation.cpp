@@ -39,8 +39,8 @@
 #include "presets/documentation/cntPresetDocumentationHost.h"
 #include "presets/documentation/dlogAddChannels.h"
 #include "presets/documentation/dlogAddPreset.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -21,7 +21,7 @@
 #include "presets/documentation/cntPresetDocumentationHost.h"
 #include "presets/reconciliation/dlogReconcileWithConsoleData.h"
 #include "presets/reconciliation/dlogReconciliationProgress.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 using PresetDocViewSupport::relabelled;
 

@@ -24,7 +24,7 @@
 #include "presets/documentation/PresetReference.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
 #include "presets/documentation/dlogSetPresetFocusCue.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QHash>
 

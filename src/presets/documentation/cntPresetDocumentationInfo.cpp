@@ -21,7 +21,7 @@
 #include "platform/prompts/Prompts.h"
 #include "presets/documentation/PresetDocViewSupport.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

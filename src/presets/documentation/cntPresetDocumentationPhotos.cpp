@@ -30,8 +30,8 @@
 #include "presets/commands/CmdGrpEditPresetInfo.h"
 #include "presets/documentation/IPresetPhotoServices.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/PresetPhotosHeld.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/presets/PresetPhotosHeld.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

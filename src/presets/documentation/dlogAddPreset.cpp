@@ -13,7 +13,7 @@
 #include "platform/prompts/Prompts.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "presets/documentation/thrdPopulatePresetList.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QApplication>
 #include <QCheckBox>

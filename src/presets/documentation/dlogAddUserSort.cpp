@@ -11,7 +11,7 @@
 #include "platform/prompts/Prompts.h"
 #include "presets/commands/CmdAddUserPresetOrder.h"
 #include "presets/commands/CmdEditUserPresetOrder.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetOrder.h"
 #include "platform/widgets/PlacedWidget.h"
 
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "platform/prompts/Prompts.h"
 #include "presets/commands/CmdEditPresetOrder.h"
 #include "presets/commands/CmdGrpEditPresetOrder.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/WorkerThread.h"
-#include "records/CAddPresetListEntry.h"
+#include "records/presets/CAddPresetListEntry.h"
 
 #include <QString>
 #include <functional>

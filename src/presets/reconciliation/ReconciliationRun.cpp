@@ -18,7 +18,7 @@
 #include "presets/commands/CmdEditPresetInfo.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "presets/usage/modPresetUse.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "presets/documentation/PresetDocAdding.h"
 #include "presets/data/PresetLastImport.h"
 #include "presets/usage/modPresetUse.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <algorithm>
 #include <set>

@@ -5,7 +5,7 @@
 #include "platform/runtime/OrvException.h"
 #include "presets/reconciliation/ReconciliationRun.h"
 #include "presets/reconciliation/modReconciliation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 thrdReconciliation::thrdReconciliation(std::shared_ptr<ReconciliationRun> run, const CReconcileDialogState& options,
                                        PresetList presets)

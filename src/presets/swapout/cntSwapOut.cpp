@@ -21,7 +21,7 @@
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/commands/CmdEditPresetChannel.h"
 #include "presets/commands/CmdGrpEditPresetInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "presets/documentation/PresetDocViewSupport.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/text/FwText.h"

@@ -3,8 +3,8 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/graphics/FwPicture.h"
-#include "records/CFixtureProfile.h"
-#include "records/CProfileOption.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CProfileOption.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QDialog>
 #include <QList>

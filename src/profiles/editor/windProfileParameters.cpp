@@ -5,7 +5,7 @@
 #include "db/ProfileDBTools.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CFixtureProfile.h"
+#include "records/profiles/CFixtureProfile.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "platform/prompts/Prompts.h"
 #include "profiles/editor/windDefaultWheelLoad.h"
 #include "profiles/editor/windProfileEdit.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -16,8 +16,8 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/exchange/ILibraryConflictDialogs.h"
-#include "records/CGobo.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CGobo.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -11,9 +11,9 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/exchange/ILibraryConflictDialogs.h"
-#include "records/CFixtureProfile.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "profiles/gobos/CmdAddGobo.h"
 
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CGobo.h"
+#include "records/profiles/CGobo.h"
 
 CmdAddGobo::CmdAddGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
     : RecordCommand(QStringLiteral("Add Gobo"), std::move(refresh),

@@ -1,7 +1,7 @@
 #include "profiles/gobos/CmdDeleteGobo.h"
 
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CGobo.h"
+#include "records/profiles/CGobo.h"
 
 CmdDeleteGobo::CmdDeleteGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
     : RecordCommand(QStringLiteral("Delete Gobo"), std::move(refresh),

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/OrvException.h"
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CGobo.h"
+#include "records/profiles/CGobo.h"
 
 namespace {
 void updateCurrentShowCopy(const CGobo& gobo)

@@ -14,7 +14,7 @@
 #include "platform/prompts/Prompts.h"
 #include "profiles/gobos/CmdDeleteGobo.h"
 #include "profiles/gobos/windGoboEntry.h"
-#include "records/CGobo.h"
+#include "records/profiles/CGobo.h"
 
 #include <QApplication>
 #include <QBuffer>

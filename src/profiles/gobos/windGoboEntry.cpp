@@ -17,7 +17,7 @@
 #include "profiles/library/LibraryTimeStamp.h"
 #include "profiles/gobos/cntGoboLibrary.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
-#include "records/CGobo.h"
+#include "records/profiles/CGobo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "platform/runtime/OrvException.h"
 #include "profiles/library/IProfileLibraryView.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 CmdProfileBase::CmdProfileBase(const QString& actionText, std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads)
     : CommandBase(actionText), mProfile(std::move(profile)), mLoadArray(std::move(loads))

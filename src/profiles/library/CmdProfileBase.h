@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commands/CommandBase.h"
-#include "records/CFixtureProfile.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QList>
 #include <functional>

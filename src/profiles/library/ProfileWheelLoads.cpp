@@ -7,9 +7,9 @@
 #include "db/SQLitePreparedStatement.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CFixtureProfile.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 namespace ProfileWheelLoads {
 

@@ -15,7 +15,7 @@
 #include "profiles/library/ProfilePopups.h"
 #include "profiles/library/ProfileWheelLoads.h"
 #include "profiles/editor/windProfileEdit.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QComboBox>
 #include <QGroupBox>

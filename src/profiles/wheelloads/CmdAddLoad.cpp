@@ -1,7 +1,7 @@
 #include "profiles/wheelloads/CmdAddLoad.h"
 
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 namespace {
 void copyIntoCurrentShow(const CWheelLoad& load)

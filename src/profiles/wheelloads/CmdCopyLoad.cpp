@@ -1,7 +1,7 @@
 #include "profiles/wheelloads/CmdCopyLoad.h"
 
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 CmdCopyLoad::CmdCopyLoad(std::shared_ptr<CWheelLoad> load, Refresh refresh)
     : RecordCommand(QStringLiteral("Copy Load"), std::move(refresh),

@@ -1,7 +1,7 @@
 #include "profiles/wheelloads/CmdDeleteLoad.h"
 
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 CmdDeleteLoad::CmdDeleteLoad(std::shared_ptr<CWheelLoad> load, Refresh refresh)
     : RecordCommand(QStringLiteral("Delete Load"), std::move(refresh),

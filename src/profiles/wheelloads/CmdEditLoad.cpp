@@ -1,7 +1,7 @@
 #include "profiles/wheelloads/CmdEditLoad.h"
 
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 CmdEditLoad::CmdEditLoad(const CWheelLoad& load, Refresh refresh)
     : RecordCommand(QStringLiteral("Edit Load"), std::move(refresh),

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/OrvException.h"
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 CmdRenameLoad::CmdRenameLoad(std::shared_ptr<CWheelLoad> load, const QString& newName, Refresh refresh)
     : RecordCommand(QStringLiteral("Rename Load"), std::move(refresh),

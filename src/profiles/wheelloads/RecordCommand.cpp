@@ -1,6 +1,6 @@
 #include "profiles/wheelloads/RecordCommand.h"
 
-#include "records/KE_ActiveRecord_Base.h"
+#include "records/activerecord/KE_ActiveRecord_Base.h"
 
 RecordCommand::RecordCommand(const QString& actionText, Refresh refresh, Refresh ownRefresh)
     : CommandBase(actionText), mRefresh(refresh ? std::move(refresh) : std::move(ownRefresh))

@@ -30,9 +30,9 @@
 #include "profiles/wheelloads/dlogAddLoad.h"
 #include "profiles/wheelloads/dlogNameCopyLoad.h"
 #include "profiles/wheelloads/dlogRenameLoad.h"
-#include "records/CFixtureProfile.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QCheckBox>
 #include <QDrag>

@@ -10,7 +10,7 @@
 #include "platform/prompts/Prompts.h"
 #include "profiles/wheelloads/CmdAddLoad.h"
 #include "profiles/library/ProfilePopups.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QComboBox>
 #include <QLabel>

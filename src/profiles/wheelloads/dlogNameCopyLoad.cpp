@@ -4,7 +4,7 @@
 #include "profiles/wheelloads/IWheelLoadDocument.h"
 #include "profiles/library/ProfilePopups.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QCheckBox>
 #include <QComboBox>

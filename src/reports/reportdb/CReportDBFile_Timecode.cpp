@@ -5,7 +5,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "platform/text/Dictionary.h"
 #include "platform/text/FwText.h"
-#include "records/CTimecodeList.h"
+#include "records/console/CTimecodeList.h"
 
 namespace ORV_ReportDB {
 

@@ -9,9 +9,9 @@
 #include "db/ShowDBToolsRig.h"
 #include "platform/runtime/OrvException.h"
 #include "profiles/library/ProfileWheelLoads.h"
-#include "records/CFixtureProfile.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "reports/reportdb/ReportDBPictures.h"
 #include "rig/wheelpicture/COffScreenWheel.h"
 

@@ -8,7 +8,7 @@
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CPosition.h"
+#include "records/rig/CPosition.h"
 
 #include <mutex>
 

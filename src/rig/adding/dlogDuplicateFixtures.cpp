@@ -20,7 +20,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/view/cntRigData.h"
 #include "platform/widgets/PlacedWidget.h"
 

@@ -17,7 +17,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/library/ProfilePopups.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/adding/AddFixturesPlan.h"
 #include "rig/view/cntRigData.h"
 

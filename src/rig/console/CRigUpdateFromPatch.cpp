@@ -10,11 +10,11 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CConsoleFixtureProfile.h"
-#include "records/CConsoleFixtureProfileCache.h"
-#include "records/CConsolePatch.h"
-#include "records/CFixture.h"
-#include "records/ConsolePatchNotation.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfileCache.h"
+#include "records/console/CConsolePatch.h"
+#include "records/rig/CFixture.h"
+#include "records/console/ConsolePatchNotation.h"
 
 #include <QHash>
 #include <QSet>

@@ -12,7 +12,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfile.h"
 #include "rig/console/ConsolePatchColumnSets.h"
 #include "rig/console/dlogConsoleFixtureProfile.h"
 

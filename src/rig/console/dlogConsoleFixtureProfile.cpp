@@ -7,8 +7,8 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "profiles/library/ProfilePopups.h"
-#include "records/CConsoleFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QCheckBox>
 #include <QComboBox>

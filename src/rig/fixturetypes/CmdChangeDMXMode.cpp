@@ -8,7 +8,7 @@
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "db/ShowDBTools.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "commands/IPatchSystem.h"
 #include "db/ShowDBTools.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/runtime/ModalWorkGuard.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/library/ProfilePopups.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QLabel>
 #include <QPushButton>

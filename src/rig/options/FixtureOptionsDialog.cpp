@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "db/RecordSet.h"
 #include "platform/runtime/ModalWorkGuard.h"
-#include "records/CFixtureProfile.h"
+#include "records/profiles/CFixtureProfile.h"
 #include "rig/options/CmdGrpSaveFixtureOptions.h"
 #include "rig/options/FixtureOptionState.h"
 

@@ -7,7 +7,7 @@
 #include "db/RecordSet.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CFixtureProfile.h"
+#include "records/profiles/CFixtureProfile.h"
 #include "rig/options/FixtureOptionState.h"
 
 #include <QAction>

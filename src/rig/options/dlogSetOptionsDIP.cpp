@@ -6,7 +6,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/graphics/QPainterGraphics.h"
-#include "records/CFixtureProfile.h"
+#include "records/profiles/CFixtureProfile.h"
 #include "rig/dipswitch/DIPSwitchControl.h"
 #include "rig/options/FixtureOptionState.h"
 

@@ -1,7 +1,7 @@
 #include "rig/patch/CPatchCache.h"
 
-#include "records/CFixture.h"
-#include "records/ProfileCacheTools.h"
+#include "records/rig/CFixture.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/patch/CDMXPatchEntry.h"
 
 CPatchCache::CPatchCache() = default;

@@ -1,7 +1,7 @@
 #include "rig/positions/LocationConversionSettings.h"
 
 #include "common/text/modUnitConversion.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 #include <cmath>
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/view/cntRigData.h"
 
 #include <QCheckBox>

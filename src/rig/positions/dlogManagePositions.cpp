@@ -16,7 +16,7 @@
 #include "platform/text/LocalizedStrings.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CPosition.h"
+#include "records/rig/CPosition.h"
 #include "rig/positions/CmdAddPositionToArray.h"
 #include "rig/positions/CmdGrpEditPositions.h"
 #include "rig/positions/CmdRemovePositionFromArray.h"

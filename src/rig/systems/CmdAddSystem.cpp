@@ -3,7 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "records/CSystem.h"
+#include "records/rig/CSystem.h"
 
 CmdAddSystem::CmdAddSystem(std::shared_ptr<CSystem> system)
     : CommandBase(QStringLiteral("Add System")), mSystem(std::move(system))

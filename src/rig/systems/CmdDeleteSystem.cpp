@@ -1,6 +1,6 @@
 #include "rig/systems/CmdDeleteSystem.h"
 
-#include "records/CSystem.h"
+#include "records/rig/CSystem.h"
 #include "rig/systems/CmdAddSystem.h"
 
 CmdDeleteSystem::CmdDeleteSystem(std::shared_ptr<CSystem> system)

@@ -1,6 +1,6 @@
 #include "rig/systems/CmdModifySystem.h"
 
-#include "records/CSystem.h"
+#include "records/rig/CSystem.h"
 
 CmdModifySystem::CmdModifySystem(std::shared_ptr<CSystem> system)
     : CommandBase(QStringLiteral("Modify System")), mSystem(std::move(system))

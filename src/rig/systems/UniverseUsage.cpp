@@ -2,8 +2,8 @@
 
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QHash>
 #include <algorithm>

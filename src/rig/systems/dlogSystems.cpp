@@ -13,7 +13,7 @@
 #include "platform/text/LocalizedStrings.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CSystem.h"
+#include "records/rig/CSystem.h"
 #include "rig/systems/CmdAddSystem.h"
 #include "rig/systems/CmdDeleteSystem.h"
 #include "rig/systems/CmdGrpModifySystems.h"

@@ -8,7 +8,7 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBTools.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CUniverse.h"
+#include "records/rig/CUniverse.h"
 #include "rig/systems/dlogUniverses.h"
 
 #include <QLabel>

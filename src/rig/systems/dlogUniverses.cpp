@@ -17,9 +17,9 @@
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CFixtureProfile.h"
-#include "records/CUniverse.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/rig/CUniverse.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/systems/UniverseUsage.h"
 #include "rig/systems/dlogUniverseEdit.h"
 

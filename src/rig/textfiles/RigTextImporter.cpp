@@ -11,7 +11,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/text/TextCodecs.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/textfiles/RigTextFields.h"
 #include "rig/textfiles/RigTextImportGroup.h"
 

@@ -1,7 +1,7 @@
 #include "rig/view/RigPatchPoints.h"
 
 #include "commands/IDocumentWindow.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/patch/CDMXPatchEntry.h"
 
 namespace RigPatchPoints {

@@ -9,7 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "platform/desktop/AppCursor.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/OrvException.h"
 #include "rig/view/RigDataColumn.h"

@@ -26,7 +26,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 #include "rig/view/CmdEditDoubleField.h"
 #include "rig/positions/LocationConversionSettings.h"
 #include "rig/view/RigEditEntry.h"

@@ -24,9 +24,9 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "profiles/library/ProfilePopups.h"
-#include "records/CFixture.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "records/rig/CFixture.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/fixturetypes/CmdChangeDMXMode.h"
 #include "rig/fixturetypes/CmdChangeFixtureType.h"
 

@@ -19,7 +19,7 @@
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/patch/CDMXPatchEntry.h"
 #include "rig/patch/CPatchCache.h"
 #include "rig/view/RigDataColumn.h"

@@ -14,8 +14,8 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/options/dlogSetOptionMenus.h"
 #include "rig/options/dlogSetOptionsDIP.h"
 

@@ -18,7 +18,7 @@
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "rig/view/RigPatchPoints.h"
 #include "rig/dipswitch/FixtureDIPPicture.h"
 #include "rig/dipswitch/dlogDisplayAddressDIP.h"

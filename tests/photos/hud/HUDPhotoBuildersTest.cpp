@@ -2,8 +2,8 @@
 #include "photos/hud/HUDPhotoBuilders.h"
 #include "photos/hud/IHUDPhotoSource.h"
 #include "platform/runtime/DebugLog.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 

@@ -6,7 +6,7 @@
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 
 #include <QPointer>
