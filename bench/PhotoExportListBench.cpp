@@ -12,7 +12,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "photos/dlogExportPhotos.h"
+#include "photos/export/dlogExportPhotos.h"
 #include "platform/graphics/FwPicture.h"
 #include "records/presets/CPresetData_PresetInfo.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/ICuePhotoTarget.h"
+#include "photos/copy/ICuePhotoTarget.h"
 
 #include <optional>
 

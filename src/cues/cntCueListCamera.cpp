@@ -7,7 +7,7 @@
 #include "commands/CommandHistory.h"
 #include "common/controls/ListBoxGraphics.h"
 #include "db/ShowDBTools.h"
-#include "photos/dlogPhotoEdit.h"
+#include "photos/annotation/dlogPhotoEdit.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 

@@ -4,7 +4,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"

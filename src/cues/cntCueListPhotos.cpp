@@ -6,7 +6,7 @@
 
 #include "commands/CommandHistory.h"
 #include "common/controls/ListBoxGraphics.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"

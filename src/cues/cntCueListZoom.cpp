@@ -3,8 +3,8 @@
 #include "cues/cntCueList.h"
 #include "cues/dlogCuePhotoZoom.h"
 
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/windCuePhotoZoom.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/zoom/windCuePhotoZoom.h"
 
 void cntCueList::ShowCuePhotoZoomWindow()
 {

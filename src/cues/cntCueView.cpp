@@ -12,7 +12,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "db/ShowDBTools.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "cues/CuePhotoDisplay.h"
 #include "cues/cntCueList.h"
 
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QLabel>

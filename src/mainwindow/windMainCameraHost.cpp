@@ -11,8 +11,8 @@
 #include "devices/ipc/dlogSetupCameraHighSierra.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "photos/IDownloadedImageViews.h"
-#include "photos/windDownloadedImage.h"
+#include "photos/intake/IDownloadedImageViews.h"
+#include "photos/intake/windDownloadedImage.h"
 #include "platform/runtime/OrvException.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "cues/CueListPhotoTarget.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "photos/dlogCopyCuePhoto.h"
+#include "photos/copy/dlogCopyCuePhoto.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "records/cues/CCueList_CueInfo.h"
 

@@ -1,7 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "common/controls/KEComboBox.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/widgets/WindowSplitter.h"

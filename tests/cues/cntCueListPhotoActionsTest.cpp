@@ -8,9 +8,9 @@
 #include "cues/dlogCuePhotoZoom.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/dlogPhotoEdit.h"
-#include "photos/windCuePhotoZoom.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/annotation/dlogPhotoEdit.h"
+#include "photos/zoom/windCuePhotoZoom.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 

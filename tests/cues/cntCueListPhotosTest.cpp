@@ -6,7 +6,7 @@
 #include "cues/CuePhotoDisplay.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QGroupBox>

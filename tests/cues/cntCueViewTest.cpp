@@ -6,7 +6,7 @@
 #include "cues/cntCueView.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
 

@@ -7,8 +7,8 @@
 #include "devices/camera/modCameraControl.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/windCuePhotoZoom.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/zoom/windCuePhotoZoom.h"
 #include "platform/runtime/DebugLog.h"
 
 #include <QApplication>

@@ -12,8 +12,8 @@
 #include "mainwindow/windMain.h"
 #include "db/SQLiteDatabase.h"
 #include "common/observers/IMessageObserver.h"
-#include "photos/CReferenceImageCache.h"
-#include "photos/windReferenceImages.h"
+#include "photos/reference/CReferenceImageCache.h"
+#include "photos/reference/windReferenceImages.h"
 #include "platform/widgets/FwListBox.h"
 
 #include <QAction>

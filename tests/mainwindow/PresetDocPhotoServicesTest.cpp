@@ -1,9 +1,9 @@
 #include "NewShowWindowTest.h"
 
 #include "commands/CommandHistory.h"
-#include "photos/CmdReferenceImage.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/dlogPhotoEdit.h"
+#include "photos/reference/CmdReferenceImage.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/annotation/dlogPhotoEdit.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
 #include "presets/documentation/IPresetPhotoServices.h"
 #include "presets/documentation/cntPresetDocumentation.h"

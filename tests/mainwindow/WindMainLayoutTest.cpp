@@ -10,7 +10,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "rig/systems/windSystems.h"
-#include "photos/windReferenceImages.h"
+#include "photos/reference/windReferenceImages.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/WorkerThread.h"

@@ -1,4 +1,4 @@
-#include "photos/AnnotationCodec.h"
+#include "photos/annotation/AnnotationCodec.h"
 #include "platform/graphics/StringShape.h"
 
 #include <QElapsedTimer>

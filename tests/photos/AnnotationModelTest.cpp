@@ -1,4 +1,4 @@
-#include "photos/AnnotationModel.h"
+#include "photos/annotation/AnnotationModel.h"
 #include "platform/graphics/StringShape.h"
 
 #include <ostream>

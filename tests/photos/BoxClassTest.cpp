@@ -1,4 +1,4 @@
-#include "photos/BoxClass.h"
+#include "photos/annotation/BoxClass.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/graphics/StringShape.h"
 

@@ -1,5 +1,5 @@
-#include "photos/COffscreenPhoto.h"
-#include "photos/modPhotoEffects.h"
+#include "photos/display/COffscreenPhoto.h"
+#include "photos/display/modPhotoEffects.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/graphics/StringShape.h"
 

@@ -3,7 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBSchema.h"
 #include "db/TestShowDocument.h"
-#include "photos/CReferenceImageCache.h"
+#include "photos/reference/CReferenceImageCache.h"
 #include "platform/runtime/DebugLog.h"
 
 #include <QImage>

@@ -3,8 +3,8 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "photos/CmdReferenceImage.h"
-#include "photos/IPhotoViewsRefresh.h"
+#include "photos/reference/CmdReferenceImage.h"
+#include "photos/reference/IPhotoViewsRefresh.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "photos/PhotoDisplayCanvasHUD.h"
+#include "photos/display/PhotoDisplayCanvasHUD.h"
 #include "platform/graphics/StringShape.h"
 
 #include <QElapsedTimer>

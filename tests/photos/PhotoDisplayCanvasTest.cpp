@@ -1,4 +1,4 @@
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/graphics/StringShape.h"
 
 #include <QElapsedTimer>

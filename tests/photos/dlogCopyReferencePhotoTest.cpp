@@ -1,6 +1,6 @@
 #include "db/TestShowDocument.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/dlogCopyReferencePhoto.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/copy/dlogCopyReferencePhoto.h"
 #include "platform/widgets/FwUpDownArrows.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"

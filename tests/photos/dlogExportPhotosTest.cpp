@@ -1,6 +1,6 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/TestShowDocument.h"
-#include "photos/dlogExportPhotos.h"
+#include "photos/export/dlogExportPhotos.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "records/cues/CCueList_CueInfo.h"
 #include "records/presets/CPresetData_PresetInfo.h"

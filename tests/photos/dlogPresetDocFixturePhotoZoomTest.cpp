@@ -1,6 +1,6 @@
-#include "photos/dlogPresetDocFixturePhotoZoom.h"
+#include "photos/zoom/dlogPresetDocFixturePhotoZoom.h"
 
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
 

@@ -1,4 +1,4 @@
-#include "photos/floatWatchFolder.h"
+#include "photos/intake/floatWatchFolder.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 

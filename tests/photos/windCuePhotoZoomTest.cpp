@@ -1,6 +1,6 @@
-#include "photos/windCuePhotoZoom.h"
+#include "photos/zoom/windCuePhotoZoom.h"
 
-#include "photos/PhotoDisplayCanvasHUD.h"
+#include "photos/display/PhotoDisplayCanvasHUD.h"
 #include "platform/desktop/ScreenTools.h"
 #include "support/CaptionFit.h"
 

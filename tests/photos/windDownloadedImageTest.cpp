@@ -1,5 +1,5 @@
-#include "photos/IDownloadedImageViews.h"
-#include "photos/windDownloadedImage.h"
+#include "photos/intake/IDownloadedImageViews.h"
+#include "photos/intake/windDownloadedImage.h"
 #include "platform/widgets/ImageWell.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"

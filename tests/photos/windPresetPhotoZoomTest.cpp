@@ -1,4 +1,4 @@
-#include "photos/windPresetPhotoZoom.h"
+#include "photos/zoom/windPresetPhotoZoom.h"
 
 #include "common/observers/CMessageSubject.h"
 #include "common/controls/KERadioButton.h"
@@ -6,7 +6,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "support/CaptionFit.h"
 

@@ -1,8 +1,8 @@
 #include "commands/CommandHistory.h"
 #include "db/TestShowDocument.h"
-#include "photos/CmdReferenceImage.h"
-#include "photos/dlogPhotoEdit.h"
-#include "photos/windReferenceImages.h"
+#include "photos/reference/CmdReferenceImage.h"
+#include "photos/annotation/dlogPhotoEdit.h"
+#include "photos/reference/windReferenceImages.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -209,7 +209,7 @@ TEST(GreyPicture, LowersContrastAroundTheMiddleAndKeepsAlphaAndSize)
 
 } // namespace
 
-#include "photos/dlogAddReferenceImage.h"
+#include "photos/reference/dlogAddReferenceImage.h"
 
 #include <QDataStream>
 #include <QFile>

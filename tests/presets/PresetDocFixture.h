@@ -5,7 +5,7 @@
 #include "common/observers/IMessageSubject.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"

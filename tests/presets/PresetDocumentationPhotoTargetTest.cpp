@@ -1,6 +1,6 @@
 #include "PresetDocFixture.h"
 
-#include "photos/dlogCopyPhoto.h"
+#include "photos/copy/dlogCopyPhoto.h"
 #include "presets/documentation/PresetDocumentationPhotoTarget.h"
 
 #include <QBuffer>

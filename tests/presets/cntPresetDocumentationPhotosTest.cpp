@@ -8,7 +8,7 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/camera/ICameraHost.h"
 #include "devices/camera/modCameraControl.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "presets/documentation/IPresetPhotoServices.h"

@@ -4,7 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "photos/COffscreenPhoto.h"
+#include "photos/display/COffscreenPhoto.h"
 #include "photos/hud/IHUDPhotoSource.h"
 #include "platform/files/AppResources.h"
 #include "platform/runtime/OrvException.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/CReferenceImage.h"
+#include "photos/reference/CReferenceImage.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/IPresetPhotoTarget.h"
+#include "photos/copy/IPresetPhotoTarget.h"
 
 class cntPresetDocumentation;
 

@@ -17,7 +17,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBTools.h"
-#include "photos/PhotoDisplayCanvas.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/graphics/FwColor.h"

@@ -3,7 +3,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBQuery.h"
-#include "photos/AnnotationIds.h"
+#include "photos/annotation/AnnotationIds.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/graphics/FwPicture.h"
 

@@ -4,7 +4,7 @@
 #include "db/CProductionInfo.h"
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"
-#include "photos/COffscreenPhoto.h"
+#include "photos/display/COffscreenPhoto.h"
 #include "platform/runtime/OrvException.h"
 #include "records/CShowDatabase.h"
 #include "reports/kit/document/Document.h"

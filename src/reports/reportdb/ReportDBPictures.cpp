@@ -1,6 +1,6 @@
 #include "reports/reportdb/ReportDBPictures.h"
 
-#include "photos/COffscreenPhoto.h"
+#include "photos/display/COffscreenPhoto.h"
 #include "platform/graphics/FwPicture.h"
 
 #include <QBuffer>
