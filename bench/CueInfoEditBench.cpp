@@ -5,8 +5,8 @@
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/ICueListHost.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/ICueListHost.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/IShowDBProvider.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"

@@ -8,7 +8,7 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

@@ -11,7 +11,7 @@
 #include "common/diagnostics/floatSystemInfo.h"
 #include "common/diagnostics/windDbaseViewer.h"
 #include "cues/CCueList_Cue.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/DiagnosticsDatabase.h"
 #include "devices/floatGrandMA2Telnet.h"
 #include "mainwindow/windMain.h"

@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "common/preferences/modPreferences.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/CTelnetLink.h"
 #include "devices/CTelnetSocket.h"

@@ -12,7 +12,7 @@
 #include "common/listsheet/ListRow.h"
 #include "cues/CCueList_Cue.h"
 #include "records/cues/CCueList_CueInfo.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/ShowDBTools.h"
 #include "mainwindow/windMain.h"
 #include "records/cues/CCueData.h"

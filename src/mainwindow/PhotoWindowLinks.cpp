@@ -1,8 +1,8 @@
 #include "mainwindow/PhotoWindowLinks.h"
 
 #include "commands/IDocumentWindow.h"
-#include "cues/CueListPhotoTarget.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/CueListPhotoTarget.h"
+#include "cues/cuelist/cntCueList.h"
 #include "common/diagnostics/DebugMenuItem.h"
 #include "devices/camera/modCameraControl.h"
 #include "mainwindow/MainWindowDialogs.h"

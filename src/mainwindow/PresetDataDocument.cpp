@@ -1,6 +1,6 @@
 #include "mainwindow/PresetDataDocument.h"
 
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "mainwindow/windMain.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 

@@ -10,7 +10,7 @@
 // takes a forward declaration.
 
 #include "commands/IDocumentWindow.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/IShowDBProvider.h"
 #include "photos/reference/IPhotoViewsRefresh.h"
 #include "photos/copy/dlogCopyReferencePhoto.h"

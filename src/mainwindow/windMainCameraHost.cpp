@@ -4,7 +4,7 @@
 #include "common/preferences/OpenShowPreferences.h"
 #include "common/modAppGlobals.h"
 #include "presets/documentation/cntPresetDocumentation.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modDirectShow.h"

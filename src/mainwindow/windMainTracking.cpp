@@ -5,9 +5,9 @@
 
 #include "mainwindow/windMain.h"
 
-#include "cues/CTrackedCueDataController.h"
-#include "cues/cntChannelData.h"
-#include "cues/cntCueData.h"
+#include "cues/tracking/CTrackedCueDataController.h"
+#include "cues/dataviews/cntChannelData.h"
+#include "cues/dataviews/cntCueData.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "db/ShowDBQuery.h"
 #include "platform/runtime/OrvException.h"

@@ -12,7 +12,7 @@
 #include "platform/printing/PrinterSetup.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/runtime/WorkerThread.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "records/CShowDatabase.h"
 #include "reports/CReportTemplate.h"
 #include "reports/modReportOptions.h"

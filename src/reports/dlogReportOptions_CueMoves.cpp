@@ -1,7 +1,7 @@
 #include "reports/dlogReportOptions_CueMoves.h"
 
 #include "common/modMessages.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "platform/runtime/ModalWorkGuard.h"
 #include "reports/modReportOptions.h"
 

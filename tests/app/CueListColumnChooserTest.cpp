@@ -2,9 +2,9 @@
 
 #include "AppTestFixture.h"
 
-#include "cues/cntCueList.h"
-#include "cues/dlogCueListColumnSelect.h"
-#include "cues/dlogNameCustomColumnSelection.h"
+#include "cues/cuelist/cntCueList.h"
+#include "cues/cuelist/dlogCueListColumnSelect.h"
+#include "cues/cuelist/dlogNameCustomColumnSelection.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/ModalWorkGuard.h"
 

@@ -1,4 +1,4 @@
-#include "cues/ChannelDataSimpleBuild.h"
+#include "cues/dataviews/ChannelDataSimpleBuild.h"
 #include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "cues/CueListColumnKeys.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/CueListColumnKeys.h"
+#include "cues/cuelist/cntCueList.h"
 #include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>

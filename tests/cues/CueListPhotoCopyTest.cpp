@@ -1,7 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "cues/CueListPhotoTarget.h"
+#include "cues/cuelist/CueListPhotoTarget.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/copy/dlogCopyCuePhoto.h"

@@ -1,6 +1,6 @@
 #include "support/CaptionFit.h"
 
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/IChannelUsagePass.h"
 #include "cues/tracking/ProgressReport.h"

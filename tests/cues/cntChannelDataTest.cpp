@@ -6,7 +6,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "cues/cntChannelData.h"
+#include "cues/dataviews/cntChannelData.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/FwUpDownArrows.h"

@@ -6,7 +6,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "cues/cntCueData.h"
+#include "cues/dataviews/cntCueData.h"
 #include "cues/tracking/CTrackedCueData.h"
 #include "platform/widgets/FwUpDownArrows.h"
 #include "platform/prompts/Prompts.h"

@@ -1,6 +1,6 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>

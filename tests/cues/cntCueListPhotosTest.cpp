@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "common/preferences/OpenShowPreferences.h"
 #include "records/cues/CCueList_CueInfo.h"
-#include "cues/CuePhotoDisplay.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/display/PhotoDisplayCanvas.h"

@@ -2,8 +2,8 @@
 
 #include "commands/CommandHistory.h"
 #include "records/cues/CCueList_CueInfo.h"
-#include "cues/CuePhotoDisplay.h"
-#include "cues/cntCueView.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
+#include "cues/cuelist/cntCueView.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/display/PhotoDisplayCanvas.h"

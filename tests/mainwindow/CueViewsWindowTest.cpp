@@ -1,9 +1,9 @@
 #include "NewShowWindowTest.h"
 
 #include "common/listsheet/ListSheet.h"
-#include "cues/ICueInfoView.h"
-#include "cues/cntCueList.h"
-#include "cues/cntCueView.h"
+#include "cues/commands/ICueInfoView.h"
+#include "cues/cuelist/cntCueList.h"
+#include "cues/cuelist/cntCueView.h"
 #include "devices/camera/modCameraControl.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"

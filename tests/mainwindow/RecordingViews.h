@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cues/cntChannelData.h"
-#include "cues/cntCueData.h"
-#include "cues/cntCueList.h"
+#include "cues/dataviews/cntChannelData.h"
+#include "cues/dataviews/cntCueData.h"
+#include "cues/cuelist/cntCueList.h"
 #include "presets/usage/cntChannelUsage.h"
 #include "presets/consoleviews/cntEffectData.h"
 #include "presets/consoleviews/cntImportLog.h"

@@ -2,7 +2,7 @@
 #include "app/AppScriptViewCommands.h"
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/DatabaseField.h"

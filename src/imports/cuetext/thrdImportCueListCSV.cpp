@@ -3,7 +3,7 @@
 #include "commands/CommandHistory.h"
 #include "common/text/modTextMeasure.h"
 #include "cues/CCueList_Cue.h"
-#include "cues/CmdCueListRows.h"
+#include "cues/commands/CmdCueListRows.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/IConsoleDataHost.h"

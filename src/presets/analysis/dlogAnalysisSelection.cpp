@@ -1,6 +1,6 @@
 #include "presets/analysis/dlogAnalysisSelection.h"
 
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "platform/widgets/FwListBox.h"

@@ -1,7 +1,7 @@
 #include "presets/consoleviews/cntCueLinkCommands.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"

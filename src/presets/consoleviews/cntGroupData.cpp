@@ -4,7 +4,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"

@@ -11,7 +11,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
-#include "cues/CuePhotoDisplay.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
