@@ -6,7 +6,7 @@
 
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListSheet.h"
 #include "db/DatabaseField.h"
 #include "db/DatabaseRecord.h"
@@ -17,8 +17,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "rig/cntRigData.h"
-#include "rig/windAddFixtures.h"
+#include "rig/view/cntRigData.h"
+#include "rig/adding/windAddFixtures.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

@@ -3,7 +3,7 @@
 // hit-test map (target < 300 ms); and a 600-object annotation text written
 // and read back (target < 100 ms).
 
-#include "photos/AnnotationModel.h"
+#include "photos/annotation/AnnotationModel.h"
 
 #include "BenchWindowMain.h"
 

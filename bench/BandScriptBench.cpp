@@ -6,8 +6,8 @@
 //
 //   build-test/bench/bench_BandScriptBench
 
-#include "platform/AppFonts.h"
-#include "platform/Dictionary.h"
+#include "platform/graphics/AppFonts.h"
+#include "platform/text/Dictionary.h"
 #include "reports/kit/bandscript/ScriptContext.h"
 #include "reports/kit/bandscript/ScriptMaster.h"
 #include "reports/kit/engine/DataArrayRKT.h"

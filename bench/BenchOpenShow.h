@@ -8,7 +8,7 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "commands/CDocumentPreferences.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QImage>
 #include <QRandomGenerator>

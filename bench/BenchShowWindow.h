@@ -6,7 +6,7 @@
 // needs one, its rig data view.
 
 #include "commands/IDocumentWindow.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "db/IShowDBProvider.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"

@@ -6,7 +6,7 @@
 //
 //   build-test/bench/bench_ChannelDataBuildBench
 
-#include "cues/CChannelDataBuilder.h"
+#include "cues/dataviews/CChannelDataBuilder.h"
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"

@@ -15,7 +15,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "presets/CChannelUsageProcessor.h"
+#include "presets/usage/CChannelUsageProcessor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/PrinterSetup.h"
+#include "platform/printing/PrinterSetup.h"
 #include "records/CShowDatabase.h"
 #include "reports/coded/IScrollerMoveData.h"
 #include "reports/coded/rptIntenCueMoves.h"

@@ -7,8 +7,8 @@
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/ScriptedPrompts.h"
-#include "rig/cntConsolePatch.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include "BenchWindowMain.h"
 

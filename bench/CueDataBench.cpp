@@ -4,7 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "records/CCueData.h"
+#include "records/cues/CCueData.h"
 
 #include "BenchMemory.h"
 

@@ -6,11 +6,11 @@
 //   build-test/bench/bench_CueDataViewBench
 
 #include "commands/IDocumentWindow.h"
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/IConsoleDataViewDocument.h"
-#include "cues/cntCueData.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
+#include "cues/dataviews/cntCueData.h"
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"

@@ -5,15 +5,15 @@
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/ICueListHost.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/ICueListHost.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/IShowDBProvider.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include "BenchMemory.h"
 #include "BenchWindowMain.h"

@@ -3,8 +3,8 @@
 // offscreen: UpdateCueList (query, both lookup tables, row fill; target < 200 ms).
 
 #include "common/listsheet/ListSheet.h"
-#include "cues/ICueListHost.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/ICueListHost.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/IShowDBProvider.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"

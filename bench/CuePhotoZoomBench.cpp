@@ -2,8 +2,8 @@
 // photo and a drawing: each step fits the canvas, fits the full photo fast and
 // paints (target < 20 ms a step); and the smooth fit after the last step.
 
-#include "photos/PhotoDisplayCanvasHUD.h"
-#include "photos/windCuePhotoZoom.h"
+#include "photos/display/PhotoDisplayCanvasHUD.h"
+#include "photos/zoom/windCuePhotoZoom.h"
 
 #include "BenchWindowMain.h"
 

@@ -4,9 +4,9 @@
 //
 //   build-test/bench/bench_DbaseViewerBench
 
-#include "common/IDiagnosticsHost.h"
+#include "common/diagnostics/IDiagnosticsHost.h"
 #include "common/listsheet/ListSheet.h"
-#include "common/windDbaseViewer.h"
+#include "common/diagnostics/windDbaseViewer.h"
 #include "db/DiagnosticsDatabase.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"

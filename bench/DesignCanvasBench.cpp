@@ -4,8 +4,8 @@
 //
 //   build-test/bench/bench_DesignCanvasBench
 
-#include "platform/QPainterGraphics.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/graphics/QPainterGraphics.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/layout/PrintBand.h"
 #include "reports/kit/layout/PrintField.h"

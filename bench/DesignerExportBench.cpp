@@ -4,7 +4,7 @@
 // resident memory growth under 300 MB.
 //
 //   build-test/bench/bench_DesignerExportBench
-#include "platform/AppFonts.h"
+#include "platform/graphics/AppFonts.h"
 #include "reports/kit/designer/DesignerPrinting.h"
 #include "reports/kit/designer/winReportDesigner.h"
 #include "reports/kit/document/Document.h"

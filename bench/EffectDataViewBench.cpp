@@ -8,13 +8,13 @@
 
 #include "commands/IDocumentWindow.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "presets/IConsoleViewsDocument.h"
-#include "presets/cntEffectData.h"
+#include "presets/consoleviews/IConsoleViewsDocument.h"
+#include "presets/consoleviews/cntEffectData.h"
 
 #include "BenchWindowMain.h"
 

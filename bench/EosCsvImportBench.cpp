@@ -5,7 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/DocContext.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/eos/EosCsvImport.h"
 
 #include "BenchBaseline.h"

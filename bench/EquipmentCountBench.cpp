@@ -14,7 +14,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsRig.h"
 #include "production/modEquipmentCount.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "db/GoboDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "profiles/cntGoboLibrary.h"
+#include "profiles/gobos/cntGoboLibrary.h"
 
 #include "BenchWindowMain.h"
 

@@ -5,7 +5,7 @@
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 #include "db/SQLiteDatabase.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/modImportHog4XML.h"
 

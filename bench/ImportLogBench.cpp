@@ -5,7 +5,7 @@
 //   build-test/bench/bench_ImportLogBench
 
 #include "app/App.h"
-#include "common/windImportLog.h"
+#include "common/progress/windImportLog.h"
 #include "mainwindow/windMain.h"
 
 #include "BenchWindowMain.h"

@@ -5,7 +5,7 @@
 //
 //   build-test/bench/bench_LayoutItemsBench
 
-#include "platform/QPainterGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/layout/PrintBand.h"
 #include "reports/kit/layout/PrintImage.h"

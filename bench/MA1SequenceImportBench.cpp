@@ -6,7 +6,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/DocContext.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 
 #include "BenchBaseline.h"

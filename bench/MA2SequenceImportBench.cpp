@@ -10,7 +10,7 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "imports/ma2/modMA2.h"
 #include "imports/ma2/thrdImportMA2Sequence.h"
-#include "platform/XmlDoc.h"
+#include "platform/files/XmlDoc.h"
 
 #include "BenchBaseline.h"
 #include "BenchMemory.h"

@@ -9,7 +9,7 @@
 #include "imports/ma3/MA3ImportContext.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/thrdImportMA3.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include "BenchBaseline.h"
 #include "BenchMemory.h"

@@ -19,7 +19,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "imports/DocContext.h"
 #include "imports/orv/modORVImport.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

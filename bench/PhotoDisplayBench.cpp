@@ -2,10 +2,10 @@
 // onto the 633 x 475 canvas, decode included (target < 60 ms each), and 500
 // off-screen renders of the same stored photo, fitted (target < 20 s for all).
 
-#include "photos/BoxClass.h"
-#include "photos/COffscreenPhoto.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/FwPicture.h"
+#include "photos/annotation/BoxClass.h"
+#include "photos/display/COffscreenPhoto.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/graphics/FwPicture.h"
 
 #include "BenchWindowMain.h"
 

@@ -12,9 +12,9 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "photos/dlogExportPhotos.h"
-#include "platform/FwPicture.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "photos/export/dlogExportPhotos.h"
+#include "platform/graphics/FwPicture.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchMemory.h"
 #include "BenchOpenShow.h"

@@ -13,8 +13,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "presets/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchOpenShow.h"
 #include "BenchMemory.h"

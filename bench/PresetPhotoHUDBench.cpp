@@ -5,9 +5,9 @@
 // is the canvas's own cost.
 
 #include "photos/hud/PresetPhotoCanvasHUD.h"
-#include "platform/AppResources.h"
-#include "platform/DebugLog.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/files/AppResources.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/QPainterGraphics.h"
 
 #include "BenchWindowMain.h"
 

@@ -8,7 +8,7 @@
 #include "photos/hud/HUDPhotoBuilders.h"
 #include "photos/hud/IHUDPhotoSource.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchShowFile.h"
 #include "BenchWindowMain.h"

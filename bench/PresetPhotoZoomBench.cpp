@@ -6,7 +6,7 @@
 
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
-#include "photos/windPresetPhotoZoom.h"
+#include "photos/zoom/windPresetPhotoZoom.h"
 
 #include "BenchWindowMain.h"
 

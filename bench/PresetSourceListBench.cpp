@@ -8,9 +8,9 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "platform/FGSourceList.h"
-#include "presets/IPresetDataDocument.h"
-#include "presets/cntPresetData.h"
+#include "platform/widgets/FGSourceList.h"
+#include "presets/data/IPresetDataDocument.h"
+#include "presets/data/cntPresetData.h"
 
 #include <benchmark/benchmark.h>
 

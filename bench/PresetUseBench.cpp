@@ -13,7 +13,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "presets/CPresetUseQueries.h"
+#include "presets/usage/CPresetUseQueries.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,10 +7,10 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "profiles/WindProfiles.h"
+#include "profiles/library/WindProfiles.h"
 
 #include "BenchWindowMain.h"
 

@@ -7,7 +7,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/upgrade/DBUpgrade.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/UpgradeHost.h"
 
 #include "../tests/support/OldProfileLibrary.h"

@@ -14,8 +14,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
-#include "presets/modReconciliation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "presets/reconciliation/modReconciliation.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <benchmark/benchmark.h>
 

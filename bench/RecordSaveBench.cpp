@@ -7,7 +7,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "records/KE_ActiveRecord_Base.h"
+#include "records/activerecord/KE_ActiveRecord_Base.h"
 
 #include "BenchMemory.h"
 

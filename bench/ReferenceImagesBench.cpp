@@ -5,9 +5,9 @@
 // The show is a file, so the figure is the program's own memory.
 
 #include "commands/CommandHistory.h"
-#include "photos/CmdReferenceImage.h"
-#include "photos/windReferenceImages.h"
-#include "platform/FwListBox.h"
+#include "photos/reference/CmdReferenceImage.h"
+#include "photos/reference/windReferenceImages.h"
+#include "platform/widgets/FwListBox.h"
 
 #include "BenchMemory.h"
 #include "BenchShowWindow.h"

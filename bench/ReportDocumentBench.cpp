@@ -22,9 +22,9 @@
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
 #include "reports/kit/pdf/Renderer.h"
-#include "platform/AppFonts.h"
-#include "platform/FwPicture.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/graphics/AppFonts.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/graphics/QPainterGraphics.h"
 
 #include "BenchMemory.h"
 

@@ -3,7 +3,7 @@
 // page, written whole and renamed into place. Target: under 10 s.
 //
 //   build-test/bench/bench_ReportHtmlExportBench
-#include "platform/AppFonts.h"
+#include "platform/graphics/AppFonts.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/RectItem.h"

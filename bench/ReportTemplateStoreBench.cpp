@@ -9,7 +9,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteRow.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "reports/ReportTemplateStore.h"
 #include "reports/dlogManageReports.h"
 

@@ -5,7 +5,7 @@
 
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListSheet.h"
 #include "db/DatabaseField.h"
 #include "db/IShowDBProvider.h"
@@ -14,8 +14,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "rig/RigDataColumn.h"
-#include "rig/cntRigData.h"
+#include "rig/view/RigDataColumn.h"
+#include "rig/view/cntRigData.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

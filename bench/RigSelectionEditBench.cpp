@@ -7,7 +7,7 @@
 
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListSheet.h"
 #include "db/DatabaseField.h"
 #include "db/IShowDBProvider.h"
@@ -16,7 +16,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

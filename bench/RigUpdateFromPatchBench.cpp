@@ -9,7 +9,7 @@
 
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "db/SQLitePreparedStatement.h"
-#include "rig/CRigUpdateFromPatch.h"
+#include "rig/console/CRigUpdateFromPatch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "presets/RedundentMovesThread.h"
-#include "presets/UnusedPresetThread.h"
+#include "presets/analysis/RedundentMovesThread.h"
+#include "presets/analysis/UnusedPresetThread.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -31,8 +31,8 @@
 #include "db/ShowDBToolsSchema.h"
 #include "db/upgrade/DBUpgrade.h"
 #include "db/upgrade/ShowDBToolsUpgradeSteps.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/UpgradeHost.h"
 
 #include "../tests/support/OldShowDocument.h"

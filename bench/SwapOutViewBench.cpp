@@ -7,8 +7,8 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLiteTransaction.h"
-#include "presets/cntSwapOut.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "presets/swapout/cntSwapOut.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include "BenchMemory.h"
 #include "BenchShowWindow.h"

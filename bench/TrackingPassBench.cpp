@@ -5,7 +5,7 @@
 //
 //   build-test/bench/bench_TrackingPassBench
 
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"

@@ -3,14 +3,14 @@
 // one pass over the fixtures serves every row (target < 300 ms).
 
 #include "commands/IDocumentWindow.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/IShowDBProvider.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "rig/dlogUniverses.h"
+#include "rig/systems/dlogUniverses.h"
 
 #include "BenchShowWindow.h"
 #include "BenchWindowMain.h"

@@ -4,7 +4,7 @@
 #include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/modVx76DocumentImport.h"

@@ -2,7 +2,7 @@
 // patched on two fixture rows, with addresses, locations, vectors and labels
 // on: the time to build the whole command list.
 #include "BenchShowFile.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/push/dlogVx76AEProgress.h"
 

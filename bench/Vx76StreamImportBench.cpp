@@ -10,7 +10,7 @@
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/stream/thrdXMLAnalysis.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -11,11 +11,11 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "platform/FGSourceList.h"
-#include "profiles/WheelCanvas.h"
-#include "profiles/cntWheelLoad.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "platform/widgets/FGSourceList.h"
+#include "profiles/wheelloads/WheelCanvas.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include "BenchWindowMain.h"
 

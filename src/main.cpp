@@ -1,10 +1,10 @@
 #include "app/App.h"
 #include "common/FileTypes.h"
-#include "platform/AppFonts.h"
-#include "platform/AppResources.h"
-#include "platform/EventGuard.h"
-#include "platform/FolderItem.h"
-#include "platform/RawJpegImporter.h"
+#include "platform/graphics/AppFonts.h"
+#include "platform/files/AppResources.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/files/FolderItem.h"
+#include "platform/graphics/RawJpegImporter.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "devices/osc/OSCMessage.h"
 #include "mainwindow/IApplication.h"
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 #include "scripting/CScriptRuntime.h"
 
 #include <QColor>

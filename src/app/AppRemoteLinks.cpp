@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "common/preferences/modPreferences.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/CTelnetLink.h"
 #include "devices/CTelnetSocket.h"
@@ -19,8 +19,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/Prompts.h"
-#include "presets/cntPresetDocumentation.h"
+#include "platform/prompts/Prompts.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "scripting/CScript.h"
 
 // ===================================================================

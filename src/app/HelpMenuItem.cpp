@@ -1,9 +1,9 @@
 #include "app/HelpMenuItem.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FolderItem.h"
-#include "platform/Prompts.h"
-#include "platform/SystemLinks.h"
+#include "platform/files/FolderItem.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/desktop/SystemLinks.h"
 
 #include <QDir>
 #include <QUrl>

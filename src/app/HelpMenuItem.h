@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 
 // An entry of the Help submenu: the tag "web" opens the online user guide,
 // any other tag is the path of a help file or folder opened with the

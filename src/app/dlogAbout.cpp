@@ -1,8 +1,8 @@
 #include "app/dlogAbout.h"
 
 #include "app/App.h"
-#include "platform/AppResources.h"
-#include "platform/SystemLinks.h"
+#include "platform/files/AppResources.h"
+#include "platform/desktop/SystemLinks.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "app/dlogEULA.h"
 
 #include "common/modMessages.h"
-#include "platform/OrvException.h"
-#include "platform/RtfReader.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/files/RtfReader.h"
 
 #include <QApplication>
 #include <QFile>

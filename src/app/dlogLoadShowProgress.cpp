@@ -1,7 +1,7 @@
 #include "app/dlogLoadShowProgress.h"
 
-#include "platform/FwDelay.h"
-#include "platform/FwProgressBar.h"
+#include "platform/runtime/FwDelay.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
 #include <QTimer>

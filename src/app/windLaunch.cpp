@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "common/preferences/modPreferences.h"
-#include "platform/AppResources.h"
-#include "platform/EventGuard.h"
-#include "platform/FolderItem.h"
-#include "platform/Prompts.h"
+#include "platform/files/AppResources.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/files/FolderItem.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFrame>
 #include <QKeyEvent>

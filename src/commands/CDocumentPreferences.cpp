@@ -1,6 +1,6 @@
 #include "commands/CDocumentPreferences.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 constexpr FwColor kWhite(255, 255, 255, 0);

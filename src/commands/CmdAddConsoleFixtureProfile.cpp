@@ -1,6 +1,6 @@
 #include "commands/CmdAddConsoleFixtureProfile.h"
 
-#include "records/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfile.h"
 
 CmdAddConsoleFixtureProfile::CmdAddConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile,
                                                          std::function<void()> refresh)

@@ -1,6 +1,6 @@
 #include "commands/CmdAddFixtures.h"
 
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 CmdAddFixtures::CmdAddFixtures(std::shared_ptr<CFixture> fixture)
     : CommandBase(QStringLiteral("Add Fixture")), mFixture(std::move(fixture))

@@ -1,6 +1,6 @@
 #include "commands/CmdAddPresetInfo.h"
 
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 CmdAddPresetInfo::CmdAddPresetInfo(std::shared_ptr<CPresetData_PresetInfo> presetInfo)
     : CommandBase(QStringLiteral("Add Preset")), mPresetInfo(std::move(presetInfo))

@@ -7,7 +7,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/preferences/modPreferences.h"
 #include "db/ShowDBTools.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "commands/CmdDeleteConsoleFixtureProfile.h"
 
-#include "records/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfile.h"
 
 CmdDeleteConsoleFixtureProfile::CmdDeleteConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile,
                                                                std::function<void()> refresh)

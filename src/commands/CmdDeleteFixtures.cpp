@@ -1,6 +1,6 @@
 #include "commands/CmdDeleteFixtures.h"
 
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 CmdDeleteFixtures::CmdDeleteFixtures(std::shared_ptr<CFixture> fixture)
     : CommandBase(QStringLiteral("Delete Fixture")), mFixture(std::move(fixture))

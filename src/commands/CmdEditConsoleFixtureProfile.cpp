@@ -1,6 +1,6 @@
 #include "commands/CmdEditConsoleFixtureProfile.h"
 
-#include "records/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfile.h"
 
 CmdEditConsoleFixtureProfile::CmdEditConsoleFixtureProfile(const std::shared_ptr<CConsoleFixtureProfile>& profile,
                                                            std::function<void()> refresh)

@@ -7,8 +7,8 @@
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "platform/FwText.h"
-#include "records/CFixture.h"
+#include "platform/text/FwText.h"
+#include "records/rig/CFixture.h"
 
 namespace {
 const QString kWho = QStringLiteral("CmdEditIntegerField");

@@ -6,7 +6,7 @@
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "db/ShowDBTools.h"
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "commands/IRigDataView.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
-#include "common/modRigDataLanguageStrings.h"
+#include "common/strings/modRigDataLanguageStrings.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "platform/AppResources.h"
-#include "platform/FwText.h"
-#include "records/CFixture.h"
-#include "records/ProfileCacheTools.h"
+#include "platform/files/AppResources.h"
+#include "platform/text/FwText.h"
+#include "records/rig/CFixture.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QImage>
 

@@ -3,8 +3,8 @@
 #include "commands/CmdEditIntegerField.h"
 #include "commands/IDocumentWindow.h"
 #include "commands/IRigDataView.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 CmdGrpModifyFixturesTable::CmdGrpModifyFixturesTable(const QString& action, bool fullRefresh)
     : CommandGroupBase(action), mFullRefresh(fullRefresh)

@@ -1,6 +1,6 @@
 #include "commands/CmdModifyFixtures.h"
 
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 CmdModifyFixtures::CmdModifyFixtures(std::shared_ptr<CFixture> fixture)
     : CommandBase(QStringLiteral("Modify Fixture")), mFixture(std::move(fixture))

@@ -5,8 +5,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwPicture.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/graphics/FwPicture.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "commands/CmdResizePhotoPresetInfo.h"
 
 #include "common/modAppGlobals.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 std::shared_ptr<CmdResizePhotoPresetInfo> CmdResizePhotoPresetInfo::Create(std::shared_ptr<CPresetData_PresetInfo> record,
                                                                            std::shared_ptr<SQLiteDatabase> db)

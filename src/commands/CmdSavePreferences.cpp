@@ -3,7 +3,7 @@
 #include "commands/IDocumentWindow.h"
 #include "commands/IPresetDocumentationView.h"
 #include "commands/IRigDataView.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

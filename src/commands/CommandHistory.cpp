@@ -2,8 +2,8 @@
 
 #include "commands/CommandGroupBase.h"
 #include "common/modAppGlobals.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "commands/IDocumentWindow.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 IDocumentWindow* gCurrent = nullptr;

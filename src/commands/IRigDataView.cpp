@@ -1,6 +1,6 @@
 #include "commands/IRigDataView.h"
 
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
 int64_t IRigDataView::GetFixturesListRowForDB_UUID(const QString&, ListRow*&) { return 0; }
 

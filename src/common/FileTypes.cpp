@@ -1,6 +1,6 @@
 #include "common/FileTypes.h"
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 #include <array>
 

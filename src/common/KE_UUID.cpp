@@ -1,8 +1,8 @@
 #include "common/KE_UUID.h"
 
 #include "common/DebugAssert.h"
-#include "platform/OrvException.h"
-#include "platform/UUIDMBS.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/text/UUIDMBS.h"
 
 namespace KE_UUID {
 

@@ -1,6 +1,6 @@
 #include "common/modAppGlobals.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 namespace modAppGlobals {
 

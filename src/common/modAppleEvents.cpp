@@ -1,6 +1,6 @@
 #include "common/modAppleEvents.h"
 
-#include "platform/Vx76Link.h"
+#include "platform/network/Vx76Link.h"
 
 namespace modAppleEvents {
 

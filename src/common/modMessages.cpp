@@ -1,9 +1,9 @@
 #include "common/modMessages.h"
 
 #include "common/ProductInfo.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QWidget>
 

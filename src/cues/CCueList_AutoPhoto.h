@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/KE_ActiveRecord_Base.h"
+#include "records/activerecord/KE_ActiveRecord_Base.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "cues/CCueList_Cue.h"
 
-#include "platform/OrvException.h"
-#include "records/CFixture.h"
+#include "platform/runtime/OrvException.h"
+#include "records/rig/CFixture.h"
 
 KE_FIELD_TABLE(CCueList_Cue)
 {

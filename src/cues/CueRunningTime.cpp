@@ -1,7 +1,7 @@
 #include "cues/CueRunningTime.h"
 
-#include "common/modTextParsing.h"
-#include "platform/FwText.h"
+#include "common/text/modTextParsing.h"
+#include "platform/text/FwText.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "db/DBPictures.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QString>
 #include <memory>

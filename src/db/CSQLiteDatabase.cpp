@@ -3,7 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
 

@@ -3,9 +3,9 @@
 #include "db/LibraryDBSchema.h"
 #include "db/LibraryFiles.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <mutex>
 

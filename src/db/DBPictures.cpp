@@ -1,7 +1,7 @@
 #include "db/DBPictures.h"
 
-#include "platform/FwPicture.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/OrvException.h"
 
 namespace DBPictures {
 

@@ -1,8 +1,8 @@
 #include "db/DatabaseField.h"
 
 #include "db/RecordSet.h"
-#include "platform/FwPicture.h"
-#include "platform/FwText.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/text/FwText.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #include "db/DatabaseRecord.h"
 
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 void DatabaseRecord::set(const QString& name, QVariant value)
 {

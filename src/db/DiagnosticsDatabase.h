@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/IDiagnosticsHost.h"
+#include "common/diagnostics/IDiagnosticsHost.h"
 
 #include <memory>
 

@@ -7,9 +7,9 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteRow.h"
 #include "db/upgrade/ProfileDBToolsUpgrade.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <mutex>
 

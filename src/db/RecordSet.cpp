@@ -3,8 +3,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteStatementEntry.h"
-#include "platform/FwPicture.h"
-#include "platform/FwText.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/text/FwText.h"
 
 #include <bit>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "db/SQLiteRow.h"
 #include "db/SQLiteStatementEntry.h"
 #include "common/modAppGlobals.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QFile>
 #include <QFileInfo>

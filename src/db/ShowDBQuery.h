@@ -55,7 +55,7 @@ std::vector<std::unique_ptr<T>> RecordsFromRows(const std::shared_ptr<RecordSet>
 } // namespace ShowDBQuery
 
 #include "db/RecordSet.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 template <class F>
 auto ShowDBQuery::Renamed(const char* name, F&& f) -> decltype(f())

@@ -5,7 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <atomic>
 

@@ -1,15 +1,15 @@
 #include "db/ShowDBToolsRig.h"
 
-#include "common/modRigDataLanguageStrings.h"
-#include "common/modTextTimeUtils.h"
+#include "common/strings/modRigDataLanguageStrings.h"
+#include "common/text/modTextTimeUtils.h"
 
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <algorithm>
 #include <mutex>

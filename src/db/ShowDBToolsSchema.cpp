@@ -5,9 +5,9 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 #include "devices/CRemoteLinksController.h"
 
-#include "common/CIPCCommand.h"
+#include "common/webserver/CIPCCommand.h"
 #include "common/modAppGlobals.h"
-#include "common/modWebServer.h"
+#include "common/webserver/modWebServer.h"
 #include "devices/osc/CVirtualConsole.h"
-#include "platform/EventGuard.h"
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/IPCSocket.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/network/IPCSocket.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QDir>
 #include <QLocalSocket>

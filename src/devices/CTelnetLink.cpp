@@ -2,8 +2,8 @@
 
 #include "devices/CTelnetSocket.h"
 #include "devices/ITelnetTerminal.h"
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
 
 #include <QCoreApplication>
 #include <QNetworkInterface>

@@ -1,8 +1,8 @@
 #include "devices/CTelnetSocket.h"
 
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/SocketErrors.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QStringList>
 

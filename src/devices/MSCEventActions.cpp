@@ -1,7 +1,7 @@
 #include "devices/MSCEventActions.h"
 
-#include "common/modVx76Commands.h"
-#include "platform/FwText.h"
+#include "common/text/modVx76Commands.h"
+#include "platform/text/FwText.h"
 
 namespace MSCEventActions {
 

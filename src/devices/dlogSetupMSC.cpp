@@ -4,10 +4,10 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/modMSC_EthernetGMA.h"
 #include "devices/modMSC_MIDI.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
-#include "platform/PlacedWidget.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/widgets/PlacedWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "common/modMessages.h"
 #include "common/preferences/modPreferences.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/PlacedWidget.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/widgets/PlacedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/CTelnetLink.h"
 #include "devices/dlogTelnetSettings.h"
-#include "platform/CredentialStore.h"
-#include "platform/EventGuard.h"
-#include "platform/Prompts.h"
+#include "platform/desktop/CredentialStore.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

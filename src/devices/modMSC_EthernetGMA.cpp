@@ -2,11 +2,11 @@
 
 #include "common/modAppGlobals.h"
 #include "devices/modMSC_MIDI.h"
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
-#include "platform/SocketErrors.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>

@@ -3,8 +3,8 @@
 #include "common/modAppGlobals.h"
 #include "devices/modMSC_EthernetGMA.h"
 #include "devices/modMSC_WinOS.h"
-#include "platform/EventGuard.h"
-#include "platform/LocalizedStrings.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/LocalizedStrings.h"
 
 #include <QList>
 #include <QTimer>

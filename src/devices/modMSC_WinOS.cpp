@@ -2,8 +2,8 @@
 
 #include "devices/CMSC_MidiInput.h"
 #include "devices/modMSC_MIDI.h"
-#include "platform/DebugLog.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QComboBox>
 

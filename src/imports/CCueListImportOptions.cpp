@@ -1,6 +1,6 @@
 #include "imports/CCueListImportOptions.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 double CCueListImportOptions::NumberFromText(const QString& text, const QLocale& locale)
 {

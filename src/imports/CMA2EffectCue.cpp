@@ -1,6 +1,6 @@
 #include "imports/CMA2EffectCue.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QRegularExpression>
 

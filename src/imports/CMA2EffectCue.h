@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ICueDataEffect.h"
+#include "records/cues/ICueDataEffect.h"
 
 #include <QString>
 #include <array>

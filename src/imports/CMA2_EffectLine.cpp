@@ -1,6 +1,6 @@
 #include "imports/CMA2_EffectLine.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "imports/ImportLogSink.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 void ImportLogSink::LogText(const QString& text, bool isError)
 {

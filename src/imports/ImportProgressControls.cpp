@@ -1,7 +1,7 @@
 #include "imports/ImportProgressControls.h"
 
-#include "common/ImportProgressState.h"
-#include "platform/FwProgressBar.h"
+#include "common/progress/ImportProgressState.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QDialog>
 #include <QLabel>

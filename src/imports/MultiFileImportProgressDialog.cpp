@@ -2,8 +2,8 @@
 
 #include "imports/DocContext.h"
 #include "imports/ImportLogSink.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "imports/TextLineReader.h"
 
-#include "platform/OrvException.h"
-#include "platform/TextCodecs.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/text/TextCodecs.h"
 
 void TextLineReader::Open()
 {

@@ -2,9 +2,9 @@
 
 #include "common/modMessages.h"
 #include "imports/cuetext/modCueListTextImport.h"
-#include "platform/EventGuard.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "mainwindow/AnalysisLinks.h"
 
 #include "commands/IDocumentWindow.h"
-#include "common/dlogImportProgress.h"
+#include "common/progress/dlogImportProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "platform/Prompts.h"
-#include "presets/RedundentMovesThread.h"
-#include "presets/UnusedPresetThread.h"
-#include "presets/dlogAnalysisSelection.h"
+#include "platform/prompts/Prompts.h"
+#include "presets/analysis/RedundentMovesThread.h"
+#include "presets/analysis/UnusedPresetThread.h"
+#include "presets/analysis/dlogAnalysisSelection.h"
 
 #include <QPointer>
 #include <QPushButton>

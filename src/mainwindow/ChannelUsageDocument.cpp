@@ -1,7 +1,7 @@
 #include "mainwindow/ChannelUsageDocument.h"
 
 #include "commands/CDocumentPreferences.h"
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "mainwindow/windMain.h"
 
 std::shared_ptr<SQLiteDatabase> ChannelUsageDocument::ShowDB() const { return mWindow->showDB; }

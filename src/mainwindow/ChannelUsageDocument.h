@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presets/IChannelUsageDocument.h"
+#include "presets/usage/IChannelUsageDocument.h"
 
 class windMain;
 

@@ -4,7 +4,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/cuetext/dlogImportThreaded.h"
@@ -26,10 +26,10 @@
 #include "imports/vx76/push/dlogVx76AEProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/RibbonCanvas.h"
-#include "rig/cntRigData.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "rig/view/cntRigData.h"
 
 #include <QFileInfo>
 #include <QVariant>

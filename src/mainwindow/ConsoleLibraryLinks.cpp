@@ -2,7 +2,7 @@
 
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
-#include "rig/windConsoleProfiles.h"
+#include "rig/console/windConsoleProfiles.h"
 
 #include <QVariant>
 

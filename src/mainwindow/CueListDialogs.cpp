@@ -1,7 +1,7 @@
 #include "mainwindow/CueListDialogs.h"
 
-#include "cues/dlogCueListColumnSelect.h"
-#include "cues/dlogSelectCue.h"
+#include "cues/cuelist/dlogCueListColumnSelect.h"
+#include "cues/cuelist/dlogSelectCue.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 

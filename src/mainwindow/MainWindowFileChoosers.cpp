@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindowFileChoosers.h"
 
 #include "common/FileTypes.h"
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 
 QString MainWindowFileChoosers::DocumentsFolder() { return QStringLiteral("/Documents"); }
 

@@ -1,10 +1,10 @@
 #include "mainwindow/MenuBar1.h"
 
-#include "common/modMenuLanguageStrings.h"
-#include "platform/AppleMenuItem.h"
-#include "platform/OrvException.h"
-#include "platform/PrefsMenuItem.h"
-#include "platform/QuitMenuItem.h"
+#include "common/strings/modMenuLanguageStrings.h"
+#include "platform/menus/AppleMenuItem.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/menus/PrefsMenuItem.h"
+#include "platform/menus/QuitMenuItem.h"
 
 #include <QKeySequence>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "mainwindow/PresetDataDocument.h"
 
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "mainwindow/windMain.h"
-#include "presets/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 
 int64_t PresetDataDocument::GetConsoleDataFormat() const { return mWindow->GetConsoleDataFormat(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presets/IPresetDataDocument.h"
+#include "presets/data/IPresetDataDocument.h"
 
 class windMain;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presets/IPresetPhotoServices.h"
+#include "presets/documentation/IPresetPhotoServices.h"
 
 class windMain;
 

@@ -1,6 +1,6 @@
 #include "mainwindow/ProductionLinks.h"
 
-#include "common/DebugMenuItem.h"
+#include "common/diagnostics/DebugMenuItem.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "production/dlogProductionInfo.h"

@@ -4,8 +4,8 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
-#include "profiles/IShowProfileSync.h"
-#include "profiles/WindProfiles.h"
+#include "profiles/library/IShowProfileSync.h"
+#include "profiles/library/WindProfiles.h"
 
 #include <QVariant>
 

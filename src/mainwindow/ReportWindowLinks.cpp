@@ -2,8 +2,8 @@
 
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "platform/ModalWorkGuard.h"
-#include "platform/PrinterSetup.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/printing/PrinterSetup.h"
 #include "reports/cntReportPreview.h"
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rig/CRigUpdateFromPatch.h"
-#include "rig/RigTextExportWriter.h"
-#include "rig/RigTextImporter.h"
-#include "rig/windAddFixtures.h"
+#include "rig/console/CRigUpdateFromPatch.h"
+#include "rig/textfiles/RigTextExportWriter.h"
+#include "rig/textfiles/RigTextImporter.h"
+#include "rig/adding/windAddFixtures.h"
 
 // The rig's windows as the show window reaches them: the entries of the
 // dialog table for adding fixtures, patching, the rig data column chooser,

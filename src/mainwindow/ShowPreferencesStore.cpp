@@ -6,8 +6,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QStringList>
 #include <functional>

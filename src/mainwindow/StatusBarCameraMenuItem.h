@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 
 // The entry of the status bar's camera actions popup; recognised by its tag.
 class StatusBarCameraMenuItem : public MenuItem {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 
 // An entry of the status bar's script actions popup; recognised by its tag.
 class StatusBarModeMenuItem : public MenuItem {

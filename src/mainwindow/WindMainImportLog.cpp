@@ -1,6 +1,6 @@
 #include "mainwindow/WindMainImportLog.h"
 
-#include "common/IImportLogSource.h"
+#include "common/progress/IImportLogSource.h"
 #include "mainwindow/windMain.h"
 
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "mainwindow/dlogManageConsoleData.h"
 
 #include "common/modMessages.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "cues/CRigCheck.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -9,12 +9,12 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBToolsCueData.h"
 #include "imports/IConsoleDataHost.h"
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -10,20 +10,20 @@
 // takes a forward declaration.
 
 #include "commands/IDocumentWindow.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/IShowDBProvider.h"
-#include "photos/IPhotoViewsRefresh.h"
-#include "photos/dlogCopyReferencePhoto.h"
-#include "platform/FolderItem.h"
-#include "platform/MenuHandlerTable.h"
-#include "platform/MenuItem.h"
+#include "photos/reference/IPhotoViewsRefresh.h"
+#include "photos/copy/dlogCopyReferencePhoto.h"
+#include "platform/files/FolderItem.h"
+#include "platform/menus/MenuHandlerTable.h"
+#include "platform/menus/MenuItem.h"
 // The covariant overrides of viewRigData, viewPresetDocumentation and
 // viewSwapOut need their views whole.
-#include "presets/IConsoleViewsDocument.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntSwapOut.h"
-#include "profiles/IWheelLoadDocument.h"
-#include "rig/cntRigData.h"
+#include "presets/consoleviews/IConsoleViewsDocument.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "rig/view/cntRigData.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,19 +1,19 @@
 #include "mainwindow/windMainCameraHost.h"
 
-#include "common/ListBoxGraphics.h"
-#include "common/OpenShowPreferences.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/modAppGlobals.h"
-#include "presets/cntPresetDocumentation.h"
-#include "cues/cntCueList.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "cues/cuelist/cntCueList.h"
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modDirectShow.h"
 #include "devices/ipc/dlogSetupCameraHighSierra.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "photos/IDownloadedImageViews.h"
-#include "photos/windDownloadedImage.h"
-#include "platform/OrvException.h"
+#include "photos/intake/IDownloadedImageViews.h"
+#include "photos/intake/windDownloadedImage.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "mainwindow/windMain.h"
 
 #include "mainwindow/ExchangeDocument.h"
-#include "profiles/GoboLibraryExchange.h"
-#include "profiles/ProfileLibraryExchange.h"
+#include "profiles/exchange/GoboLibraryExchange.h"
+#include "profiles/exchange/ProfileLibraryExchange.h"
 
 bool windMain::CopyLoadFromProfileToShow(const QString& libraryLoadUUID, const QString& loadName, bool unused)
 {

@@ -4,10 +4,10 @@
 #include "mainwindow/windMain.h"
 
 #include "db/ShowDBQuery.h"
-#include "records/CPosition.h"
-#include "rig/CPatchCache.h"
-#include "rig/CPatchSystem.h"
-#include "rig/CRigPatchController.h"
+#include "records/rig/CPosition.h"
+#include "rig/patch/CPatchCache.h"
+#include "rig/patch/CPatchSystem.h"
+#include "rig/patch/CRigPatchController.h"
 
 // ---- Forwarders ---------------------------------------------------------------------
 

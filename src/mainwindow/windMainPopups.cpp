@@ -2,14 +2,14 @@
 // the fixture dialogs.
 #include "mainwindow/windMain.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
-#include "platform/FwTicks.h"
-#include "platform/OrvException.h"
-#include "records/CPosition.h"
+#include "platform/text/FwTicks.h"
+#include "platform/runtime/OrvException.h"
+#include "records/rig/CPosition.h"
 
 #include <QSignalBlocker>
 

@@ -5,18 +5,18 @@
 
 #include "mainwindow/windMain.h"
 
-#include "cues/CTrackedCueDataController.h"
-#include "cues/cntChannelData.h"
-#include "cues/cntCueData.h"
+#include "cues/tracking/CTrackedCueDataController.h"
+#include "cues/dataviews/cntChannelData.h"
+#include "cues/dataviews/cntCueData.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "db/ShowDBQuery.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/RibbonCanvas.h"
-#include "platform/StatusBar.h"
-#include "platform/WorkerThread.h"
-#include "presets/cntChannelUsage.h"
-#include "presets/cntPresetData.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/runtime/WorkerThread.h"
+#include "presets/usage/cntChannelUsage.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QTimer>
 #include <algorithm>

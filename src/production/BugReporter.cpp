@@ -5,11 +5,11 @@
 #include "production/BugReporter.h"
 
 #include "common/WorkingFolder.h"
-#include "platform/CrashFile.h"
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/OrvException.h"
-#include "platform/WinExceptionMBS.h"
+#include "platform/runtime/CrashFile.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/WinExceptionMBS.h"
 #include "production/MyGlobalExceptionHandlerMBS.h"
 
 #include <QCoreApplication>

@@ -2,12 +2,12 @@
 
 #include "production/BugReporter.h"
 
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/RuntimeInfo.h"
-#include "platform/SystemInfo.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/RuntimeInfo.h"
+#include "platform/desktop/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

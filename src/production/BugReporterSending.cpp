@@ -2,8 +2,8 @@
 
 #include "production/BugReporter.h"
 
-#include "platform/Prompts.h"
-#include "platform/SocketErrors.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "production/BugReporter.h"
 
-#include "platform/LocalizedStrings.h"
+#include "platform/text/LocalizedStrings.h"
 
 namespace {
 

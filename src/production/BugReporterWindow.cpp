@@ -3,9 +3,9 @@
 
 #include "production/BugReporter.h"
 
-#include "platform/AppFonts.h"
-#include "platform/EventGuard.h"
-#include "platform/SystemInfo.h"
+#include "platform/graphics/AppFonts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/desktop/SystemInfo.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GlobalExceptionHandlerMBS.h"
+#include "platform/runtime/GlobalExceptionHandlerMBS.h"
 
 // The bug reporter's terminate hook: a terminate on the main thread is
 // reported as "C++ exception" in a report window, and the program then ends

@@ -6,7 +6,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

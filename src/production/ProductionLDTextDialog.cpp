@@ -1,7 +1,7 @@
 #include "production/ProductionLDTextDialog.h"
 
 #include "common/modMessages.h"
-#include "platform/EventGuard.h"
+#include "platform/runtime/EventGuard.h"
 #include "production/dlogProductionInfo.h"
 
 #include <QPlainTextEdit>

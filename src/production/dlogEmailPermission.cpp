@@ -6,8 +6,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/EventGuard.h"
-#include "platform/SystemLinks.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/desktop/SystemLinks.h"
 
 #include <QKeyEvent>
 #include <QLabel>

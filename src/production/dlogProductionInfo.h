@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "production/ProductionInfoRecord.h"
 
 #include <QDateTime>

@@ -3,8 +3,8 @@
 
 #include "production/dlogProductionInfo.h"
 
-#include "platform/EventGuard.h"
-#include "platform/ImageWell.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/ImageWell.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -5,8 +5,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
-#include "platform/FwText.h"
-#include "records/ProfileCacheTools.h"
+#include "platform/text/FwText.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QHash>
 

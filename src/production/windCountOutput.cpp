@@ -4,10 +4,10 @@
 #include "commands/IDocumentWindow.h"
 #include "common/FileTypes.h"
 #include "db/ShowDBToolsRig.h"
-#include "platform/EventGuard.h"
-#include "platform/FileType.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/files/FileType.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "production/modEquipmentCount.h"
 
 #include <QCloseEvent>

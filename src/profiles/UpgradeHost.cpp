@@ -1,9 +1,9 @@
 #include "profiles/UpgradeHost.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/upgrade/DBUpgrade.h"
-#include "platform/FwProgressBar.h"
-#include "records/CProfileOption.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "records/profiles/CProfileOption.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "records/CVersionInfo.h"
 
 void CShowDatabase::CreateDatabaseSchema(const std::shared_ptr<SQLiteDatabase>& connection)

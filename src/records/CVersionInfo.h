@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/KE_ActiveRecord_Base.h"
+#include "records/activerecord/KE_ActiveRecord_Base.h"
 
 // The one row of the show database's VersionInfo table.
 class CVersionInfo : public KE_ActiveRecord_Base {

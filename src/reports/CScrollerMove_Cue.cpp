@@ -1,7 +1,7 @@
 #include "reports/CScrollerMove_Cue.h"
 
-#include "common/modTextTimeUtils.h"
-#include "platform/FwText.h"
+#include "common/text/modTextTimeUtils.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

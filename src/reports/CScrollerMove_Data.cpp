@@ -1,12 +1,12 @@
 #include "reports/CScrollerMove_Data.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "records/CGroup.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "records/console/CGroup.h"
 #include "reports/coded/CodeReportInput.h"
 #include "reports/kit/thread/RKT_Thread.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/FileType.h"
+#include "platform/files/FileType.h"
 
 #include <QList>
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 
 // The program's file type of report template files: name "ReportTemplate",
 // extension ".orv_report", the one member of FileTypesReportTemplate. Made at

@@ -5,9 +5,9 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
-#include "platform/DragData.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/DragData.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/CReportTemplate.h"
 #include "reports/ReportTemplateFileType.h"
 

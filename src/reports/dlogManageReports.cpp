@@ -1,7 +1,7 @@
 #include "reports/dlogManageReports.h"
 
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/dlogRenameReportTemplate.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "reports/dlogReportOptions_CueMoves.h"
 
 #include "common/modMessages.h"
-#include "cues/IConsoleDataViewDocument.h"
-#include "platform/ModalWorkGuard.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/modReportOptions.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 #include "reports/kit/designer/winReportDesigner.h"
 #include "reports/mbReportDesignerORV.h"
 #include "reports/reportdb/IReportDBFile.h"

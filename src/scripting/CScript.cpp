@@ -1,8 +1,8 @@
 #include "scripting/CScript.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FolderItem.h"
-#include "platform/Prompts.h"
+#include "platform/files/FolderItem.h"
+#include "platform/prompts/Prompts.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/windScriptOutput.h"
 

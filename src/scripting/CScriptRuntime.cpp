@@ -1,7 +1,7 @@
 #include "scripting/CScriptRuntime.h"
 
-#include "platform/DebugLog.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/lua/LuaScript.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptUICommand.h"

@@ -1,7 +1,7 @@
 #include "scripting/ORVTouchBar.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "scripting/CScript.h"
 
 ORVTouchBar::ORVTouchBar(std::function<QList<std::shared_ptr<CScript>>()> scripts, std::function<void(int64_t)> runByIndex)

@@ -1,6 +1,6 @@
 #include "scripting/ScriptDeviceCommands.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/IScriptDeviceLinks.h"
 #include "scripting/modComputerControl.h"

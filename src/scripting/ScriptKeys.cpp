@@ -1,6 +1,6 @@
 #include "scripting/ScriptKeys.h"
 
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QKeyEvent>
 

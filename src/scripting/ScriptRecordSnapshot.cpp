@@ -1,8 +1,8 @@
 #include "scripting/ScriptRecordSnapshot.h"
 
-#include "records/KE_FieldHost.h"
-#include "records/KE_FieldInfo.h"
-#include "records/KE_FieldTable.h"
+#include "records/activerecord/KE_FieldHost.h"
+#include "records/activerecord/KE_FieldInfo.h"
+#include "records/activerecord/KE_FieldTable.h"
 
 #include <QVariantList>
 

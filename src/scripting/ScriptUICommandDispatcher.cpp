@@ -1,8 +1,8 @@
 #include "scripting/ScriptUICommandDispatcher.h"
 
 #include "common/modAppleEvents.h"
-#include "common/modTextTimeUtils.h"
-#include "platform/Prompts.h"
+#include "common/text/modTextTimeUtils.h"
+#include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"

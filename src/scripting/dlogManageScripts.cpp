@@ -4,8 +4,8 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modMessages.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
 #include "scripting/CScript.h"
 #include "scripting/dlogCaptureScriptTrigger.h"
 

@@ -2,9 +2,9 @@
 
 #include "common/modMessages.h"
 #include "common/FileTypes.h"
-#include "platform/EventGuard.h"
-#include "platform/FileType.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/files/FileType.h"
+#include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
 #include "scripting/ToolbarScripting.h"
 

@@ -1,6 +1,6 @@
 #include "scripting/dlogScriptPromptPopupMenu.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/modMessages.h"
 
 #include <QLabel>

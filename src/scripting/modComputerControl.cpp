@@ -1,6 +1,6 @@
 #include "scripting/modComputerControl.h"
 
-#include "platform/ComputerControl.h"
+#include "platform/desktop/ComputerControl.h"
 
 namespace modComputerControl {
 

@@ -1,8 +1,8 @@
 #include "scripting/windScriptOutput.h"
 
-#include "common/KEPopupMenu.h"
-#include "platform/EventGuard.h"
-#include "platform/Prompts.h"
+#include "common/controls/KEPopupMenu.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/prompts/Prompts.h"
 #include "scripting/CScript.h"
 
 #include <QCloseEvent>

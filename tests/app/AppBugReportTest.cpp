@@ -3,10 +3,10 @@
 
 #include "AppTestFixture.h"
 
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/MenuHandlerTable.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/menus/MenuHandlerTable.h"
+#include "platform/runtime/OrvException.h"
 #include "production/BugReporter.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
 

@@ -2,7 +2,7 @@
 #include "app/dlogAbout.h"
 #include "app/dlogEULA.h"
 #include "app/dlogNameCopiedReportTemplate.h"
-#include "platform/SystemLinks.h"
+#include "platform/desktop/SystemLinks.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include "AppTestFixture.h"
 
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/CReportTemplate.h"
 #include "reports/ReportTemplateFolder.h"
 #include "reports/cntReportPreview.h"

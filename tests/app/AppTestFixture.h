@@ -7,7 +7,7 @@
 #include "common/preferences/modPreferences.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "production/BugReporter.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "AppTestFixture.h"
 
-#include "cues/cntCueList.h"
-#include "cues/dlogCueListColumnSelect.h"
-#include "cues/dlogNameCustomColumnSelection.h"
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
+#include "cues/cuelist/cntCueList.h"
+#include "cues/cuelist/dlogCueListColumnSelect.h"
+#include "cues/cuelist/dlogNameCustomColumnSelection.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
 
 #include <QFile>
 #include <QLineEdit>

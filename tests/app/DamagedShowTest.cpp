@@ -4,9 +4,9 @@
 #include "db/GoboDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/CrashFile.h"
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
+#include "platform/runtime/CrashFile.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
 #include "support/TestFiles.h"
 
 #include <QFile>

@@ -2,17 +2,17 @@
 
 #include "app/AppWindows.h"
 #include "app/floatTimeCode.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
-#include "common/CIPCCommand.h"
-#include "common/DebugMenuItem.h"
-#include "common/dlogDebugCueList.h"
-#include "common/dlogWebServer.h"
-#include "common/floatSystemInfo.h"
-#include "common/windDbaseViewer.h"
+#include "common/webserver/CIPCCommand.h"
+#include "common/diagnostics/DebugMenuItem.h"
+#include "common/diagnostics/dlogDebugCueList.h"
+#include "common/webserver/dlogWebServer.h"
+#include "common/diagnostics/floatSystemInfo.h"
+#include "common/diagnostics/windDbaseViewer.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/floatGrandMA2Telnet.h"
-#include "platform/MenuHandlerTable.h"
+#include "platform/menus/MenuHandlerTable.h"
 #include "scripting/dlogScriptEditor.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "app/App.h"
 #include "app/HelpMenuItem.h"
 #include "app/windLaunch.h"
-#include "common/DebugMenuItem.h"
+#include "common/diagnostics/DebugMenuItem.h"
 #include "mainwindow/MenuBar1.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/SystemLinks.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/desktop/SystemLinks.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "AppTestFixture.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/ModalWorkGuard.h"
 
 #include <QPointer>
 #include <optional>

@@ -6,8 +6,8 @@
 #include "imports/orv/ORVImportFixture.h"
 #include "imports/orv/dlogImportORVDocument.h"
 #include "mainwindow/MainWindowDialogs.h"
-#include "platform/ModalWorkGuard.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/runtime/WorkerThread.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 
 #include "AppTestFixture.h"
 
-#include "platform/FwListBox.h"
-#include "rig/cntRigData.h"
-#include "rig/dlogMainNameCustomColumnSelection.h"
-#include "rig/dlogRigDataColumnSelect.h"
+#include "platform/widgets/FwListBox.h"
+#include "rig/view/cntRigData.h"
+#include "rig/view/dlogMainNameCustomColumnSelection.h"
+#include "rig/view/dlogRigDataColumnSelect.h"
 
 #include <QFile>
 #include <QLineEdit>

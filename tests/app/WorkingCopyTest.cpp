@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "common/WorkingFolder.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QFile>

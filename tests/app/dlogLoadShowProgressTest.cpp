@@ -1,5 +1,5 @@
 #include "app/dlogLoadShowProgress.h"
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

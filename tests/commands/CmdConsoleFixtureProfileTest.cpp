@@ -5,7 +5,7 @@
 
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "records/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfile.h"
 #include "records/RigRecordTestValues.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "commands/CmdEditStringField.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "mainwindow/dlogCommandError.h"
-#include "records/ProfileCacheTools.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QApplication>
 #include <QImage>

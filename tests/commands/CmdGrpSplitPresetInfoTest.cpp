@@ -2,7 +2,7 @@
 
 #include "commands/CmdAddPresetInfo.h"
 #include "commands/CmdGrpSplitPresetInfo.h"
-#include "presets/CmdEditPresetChannel.h"
+#include "presets/commands/CmdEditPresetChannel.h"
 
 namespace {
 

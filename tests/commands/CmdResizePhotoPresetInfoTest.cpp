@@ -2,7 +2,7 @@
 
 #include "commands/CmdGrpResizePhotoPresetInfo.h"
 #include "commands/CmdResizePhotoPresetInfo.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "commands/CommandBase.h"
 #include "commands/CommandGroupBase.h"
 #include "commands/CommandHistory.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -16,8 +16,8 @@
 #include "commands/CmdGrpSplitPresetInfo.h"
 #include "commands/CmdModifyFixtures.h"
 #include "commands/CmdResizePhotoPresetInfo.h"
-#include "presets/CmdEditPresetChannel.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "presets/commands/CmdEditPresetChannel.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -12,7 +12,7 @@
 #include "commands/IPresetDocumentationView.h"
 #include "commands/IRigDataView.h"
 #include "commands/ISwapOutView.h"
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
@@ -20,9 +20,9 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "platform/OrvException.h"
-#include "records/CFixture.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/runtime/OrvException.h"
+#include "records/rig/CFixture.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <array>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "CommandsTestSupport.h"
 
-#include "records/CPresetData_PresetInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QImage>
 

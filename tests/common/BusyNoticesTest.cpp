@@ -1,5 +1,5 @@
-#include "common/windDeletingSeqData.h"
-#include "common/windRebuildingShowDocument.h"
+#include "common/progress/windDeletingSeqData.h"
+#include "common/progress/windRebuildingShowDocument.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "common/updates/CAutoUpdate.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,5 +1,5 @@
-#include "common/CIPCCommand.h"
-#include "common/modWebServer.h"
+#include "common/webserver/CIPCCommand.h"
+#include "common/webserver/modWebServer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "common/CMessageSubject.h"
-#include "common/IMessageObserver.h"
-#include "platform/OrvException.h"
+#include "common/observers/CMessageSubject.h"
+#include "common/observers/IMessageObserver.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 #include <functional>

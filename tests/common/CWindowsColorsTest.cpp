@@ -1,5 +1,5 @@
-#include "common/CWindowsColors.h"
-#include "platform/Appearance.h"
+#include "common/controls/CWindowsColors.h"
+#include "platform/graphics/Appearance.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DiagnosticsFakeHost.h"
 
-#include "common/dlogDebugCueList.h"
-#include "common/dlogDebugPresetDoc.h"
-#include "common/dlogWebServer.h"
+#include "common/diagnostics/dlogDebugCueList.h"
+#include "common/diagnostics/dlogDebugPresetDoc.h"
+#include "common/webserver/dlogWebServer.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

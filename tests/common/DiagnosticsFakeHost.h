@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CIPCCommand.h"
-#include "common/IDiagnosticsHost.h"
+#include "common/webserver/CIPCCommand.h"
+#include "common/diagnostics/IDiagnosticsHost.h"
 #include "db/DiagnosticsDatabase.h"
 #include "db/SQLiteDatabase.h"
 

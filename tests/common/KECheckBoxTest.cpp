@@ -1,4 +1,4 @@
-#include "common/KECheckBox.h"
+#include "common/controls/KECheckBox.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "common/KEPopupMenu.h"
-#include "platform/OrvException.h"
+#include "common/controls/KEPopupMenu.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "common/KERadioButton.h"
+#include "common/controls/KERadioButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "common/DebugAssert.h"
 #include "common/KE_UUID.h"
-#include "platform/OrvException.h"
-#include "platform/UUIDMBS.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/text/UUIDMBS.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "common/modCopyrightNotices.h"
-#include "common/modMenuLanguageStrings.h"
-#include "common/modWindMainLanguageStrings.h"
-#include "common/modGlobalLanguageStrings.h"
-#include "common/modRigDataLanguageStrings.h"
-#include "platform/LocalizedStrings.h"
+#include "common/strings/modCopyrightNotices.h"
+#include "common/strings/modMenuLanguageStrings.h"
+#include "common/strings/modWindMainLanguageStrings.h"
+#include "common/strings/modGlobalLanguageStrings.h"
+#include "common/strings/modRigDataLanguageStrings.h"
+#include "platform/text/LocalizedStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/Appearance.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "common/ListBoxGraphics.h"
-#include "common/OpenShowPreferences.h"
-#include "platform/OrvException.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "common/preferences/OpenShowPreferences.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

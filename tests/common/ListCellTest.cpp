@@ -1,7 +1,7 @@
 #include "ListSheetTestSupport.h"
 
 #include "common/listsheet/ListMarker.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ListSheetTestSupport.h"
 
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 

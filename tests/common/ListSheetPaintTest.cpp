@@ -1,8 +1,8 @@
 #include "ListSheetTestSupport.h"
 
 #include "common/listsheet/ListMarker.h"
-#include "platform/Appearance.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "ListSheetTestSupport.h"
 
-#include "platform/OrvException.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 

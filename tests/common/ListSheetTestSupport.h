@@ -2,13 +2,13 @@
 
 // Shared fixture pieces for the ListSheet tests.
 
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListCell.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/FwTicks.h"
+#include "platform/text/FwTicks.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "common/Vector.h"
+#include "common/text/Vector.h"
 
 #include <gtest/gtest.h>
 

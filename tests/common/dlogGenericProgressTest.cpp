@@ -1,5 +1,5 @@
-#include "common/dlogGenericProgress.h"
-#include "platform/FwProgressBar.h"
+#include "common/progress/dlogGenericProgress.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "common/dlogImportProgress.h"
-#include "platform/FwProgressBar.h"
+#include "common/progress/dlogImportProgress.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "common/dlogUnarchiveProgress.h"
-#include "platform/FwProgressBar.h"
+#include "common/progress/dlogUnarchiveProgress.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "common/floatSystemInfo.h"
-#include "platform/RuntimeInfo.h"
+#include "common/diagnostics/floatSystemInfo.h"
+#include "platform/runtime/RuntimeInfo.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "common/modAppGlobals.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -1,6 +1,6 @@
-#include "common/OpenShowPreferences.h"
-#include "common/modDMXAddress.h"
-#include "platform/OrvException.h"
+#include "common/preferences/OpenShowPreferences.h"
+#include "common/text/modDMXAddress.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

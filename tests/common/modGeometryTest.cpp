@@ -1,4 +1,4 @@
-#include "common/modGeometry.h"
+#include "common/text/modGeometry.h"
 
 #include <gtest/gtest.h>
 

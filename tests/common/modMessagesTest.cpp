@@ -1,8 +1,8 @@
 #include "common/ProductInfo.h"
 #include "common/modMessages.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "common/preferences/modPreferences.h"
-#include "platform/DebugLog.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/desktop/MemoryCredentialStore.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QFile>

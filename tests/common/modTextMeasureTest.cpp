@@ -1,5 +1,5 @@
-#include "common/modTextMeasure.h"
-#include "platform/StringShape.h"
+#include "common/text/modTextMeasure.h"
+#include "platform/graphics/StringShape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "common/modTextParsing.h"
-#include "common/modVx76Commands.h"
-#include "platform/CSVLineSplitter.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "common/text/modTextParsing.h"
+#include "common/text/modVx76Commands.h"
+#include "platform/files/CSVLineSplitter.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

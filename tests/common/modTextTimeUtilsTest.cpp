@@ -1,4 +1,4 @@
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 
 #include <gtest/gtest.h>
 

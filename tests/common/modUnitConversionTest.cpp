@@ -1,4 +1,4 @@
-#include "common/modUnitConversion.h"
+#include "common/text/modUnitConversion.h"
 
 #include <gtest/gtest.h>
 

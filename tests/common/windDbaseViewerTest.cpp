@@ -1,9 +1,9 @@
 #include "DiagnosticsFakeHost.h"
 
-#include "common/DbaseViewerSource.h"
+#include "common/diagnostics/DbaseViewerSource.h"
 #include "common/listsheet/ListSheet.h"
-#include "common/windDbaseViewer.h"
-#include "platform/DebugLog.h"
+#include "common/diagnostics/windDbaseViewer.h"
+#include "platform/runtime/DebugLog.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>

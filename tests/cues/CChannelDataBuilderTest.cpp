@@ -1,6 +1,6 @@
 #include "ChannelDataShow.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 using namespace channeldata;
 

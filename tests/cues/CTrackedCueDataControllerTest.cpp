@@ -1,10 +1,10 @@
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CCueList.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/OrvException.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

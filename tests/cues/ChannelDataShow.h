@@ -3,7 +3,7 @@
 // A small show of imported cue data, and the scratch database the channel
 // data view builds into, for the channel data tests.
 
-#include "cues/CChannelDataBuilder.h"
+#include "cues/dataviews/CChannelDataBuilder.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"

@@ -1,5 +1,5 @@
-#include "cues/ChannelDataSimpleBuild.h"
-#include "platform/OrvException.h"
+#include "cues/dataviews/ChannelDataSimpleBuild.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "commands/CommandHistory.h"
-#include "records/CCueList_CueInfo.h"
-#include "cues/CmdEditCueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "cues/commands/CmdEditCueInfo.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"

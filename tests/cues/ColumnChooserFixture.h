@@ -3,10 +3,10 @@
 #include "CueListViewFixture.h"
 
 #include "common/preferences/modPreferences.h"
-#include "cues/CueListColumnKeys.h"
-#include "cues/dlogCueListColumnSelect.h"
-#include "platform/FwListBox.h"
-#include "platform/ScriptedPrompts.h"
+#include "cues/cuelist/CueListColumnKeys.h"
+#include "cues/cuelist/dlogCueListColumnSelect.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

@@ -1,4 +1,4 @@
-#include "cues/ConsoleDataViewTools.h"
+#include "cues/dataviews/ConsoleDataViewTools.h"
 
 #include <gtest/gtest.h>
 

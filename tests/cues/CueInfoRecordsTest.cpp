@@ -1,9 +1,9 @@
 #include "cues/CCueList_Cue.h"
-#include "records/CCueList_CueInfo.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CueRecordsTestSupport.h"
 
 #include <QImage>

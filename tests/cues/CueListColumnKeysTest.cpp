@@ -1,6 +1,6 @@
-#include "cues/CueListColumnKeys.h"
-#include "cues/cntCueList.h"
-#include "platform/OrvException.h"
+#include "cues/cuelist/CueListColumnKeys.h"
+#include "cues/cuelist/cntCueList.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

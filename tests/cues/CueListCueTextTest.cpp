@@ -1,4 +1,4 @@
-#include "cues/CueListCueText.h"
+#include "cues/cuelist/CueListCueText.h"
 
 #include <gtest/gtest.h>
 

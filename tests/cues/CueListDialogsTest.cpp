@@ -1,7 +1,7 @@
 #include "CueListViewFixture.h"
 
-#include "cues/dlogCueListColumnSelect.h"
-#include "cues/dlogSelectCue.h"
+#include "cues/cuelist/dlogCueListColumnSelect.h"
+#include "cues/cuelist/dlogSelectCue.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

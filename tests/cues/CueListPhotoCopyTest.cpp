@@ -1,12 +1,12 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "cues/CueListPhotoTarget.h"
+#include "cues/cuelist/CueListPhotoTarget.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "photos/dlogCopyCuePhoto.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/CCueList_CueInfo.h"
+#include "photos/copy/dlogCopyCuePhoto.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/cues/CCueList_CueInfo.h"
 
 #include <QCheckBox>
 #include <QImage>

@@ -3,8 +3,8 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/ICueListHost.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/ICueListHost.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/TestShowDocument.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "ColumnChooserFixture.h"
 
 #include "common/preferences/CustomColumnSelectionSlots.h"
-#include "cues/dlogNameCustomColumnSelection.h"
-#include "cues/dlogRemoveCustomColumnSelection.h"
+#include "cues/cuelist/dlogNameCustomColumnSelection.h"
+#include "cues/cuelist/dlogRemoveCustomColumnSelection.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // document while it lives.
 
 #include "commands/IDocumentWindow.h"
-#include "cues/IConsoleDataViewDocument.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 
 #include <QHash>
 #include <memory>

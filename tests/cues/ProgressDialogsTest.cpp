@@ -1,6 +1,6 @@
 #include "support/CaptionFit.h"
 
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/IChannelUsagePass.h"
 #include "cues/tracking/ProgressReport.h"
@@ -8,7 +8,7 @@
 #include "cues/tracking/dlogLoadingTrackingThreaded.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

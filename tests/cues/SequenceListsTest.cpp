@@ -1,4 +1,4 @@
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CCueList.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "db/SQLiteDatabase.h"

@@ -2,7 +2,7 @@
 #include "cues/tracking/CTrackedCueState.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cues/CTrackedCueDataController.h"
+#include "cues/tracking/CTrackedCueDataController.h"
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/TrackingRules.h"
@@ -6,8 +6,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/DebugLog.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -347,7 +347,7 @@ TEST_F(TrackingPassShow, TheListsAPassFillsAreAdoptedOnlyOnceItHasFinished)
 
 #include "cues/tracking/CTrackedCueData.h"
 #include "cues/tracking/ITrackedCueDataDocument.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 #include "FakeConsoleDocument.h"
 #include "support/CaptionFit.h"
 
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "cues/cntChannelData.h"
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/FwUpDownArrows.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "cues/dataviews/cntChannelData.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

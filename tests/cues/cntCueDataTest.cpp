@@ -2,15 +2,15 @@
 #include "FakeConsoleDocument.h"
 #include "support/CaptionFit.h"
 
-#include "common/IListRowSource.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "cues/cntCueData.h"
+#include "cues/dataviews/cntCueData.h"
 #include "cues/tracking/CTrackedCueData.h"
-#include "platform/FwUpDownArrows.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

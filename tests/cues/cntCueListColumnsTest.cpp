@@ -1,7 +1,7 @@
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
-#include "cues/cntCueList.h"
-#include "platform/OrvException.h"
+#include "cues/cuelist/cntCueList.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

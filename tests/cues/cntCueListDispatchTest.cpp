@@ -1,9 +1,9 @@
 #include "CueListViewFixture.h"
 
-#include "records/CCueList_CueInfo.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "CueListViewFixture.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "common/KEComboBox.h"
+#include "common/controls/KEComboBox.h"
 #include "db/RecordSet.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "CueListViewFixture.h"
 
-#include "common/KEComboBox.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/WindowSplitter.h"
+#include "common/controls/KEComboBox.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/widgets/WindowSplitter.h"
 #include "support/CaptionFit.h"
 
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "common/OpenShowPreferences.h"
-#include "records/CCueList_CueInfo.h"
-#include "cues/CuePhotoDisplay.h"
+#include "common/preferences/OpenShowPreferences.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/ScriptedPrompts.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QGroupBox>
 #include <QImage>

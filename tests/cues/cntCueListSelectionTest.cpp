@@ -1,7 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "cues/CCueList_Cue.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "CueListViewFixture.h"
 
-#include "platform/FwTicks.h"
+#include "platform/text/FwTicks.h"
 
 #include <QProgressBar>
 #include <QTimer>

@@ -1,13 +1,13 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
-#include "records/CCueList_CueInfo.h"
-#include "cues/CuePhotoDisplay.h"
-#include "cues/cntCueView.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
+#include "cues/cuelist/cntCueView.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/FwTicks.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
 
 #include <QGroupBox>

@@ -2,9 +2,9 @@
 
 #include "ColumnChooserFixture.h"
 
-#include "cues/dlogNameCustomColumnSelection.h"
-#include "cues/dlogRemoveCustomColumnSelection.h"
-#include "platform/EventGuard.h"
+#include "cues/cuelist/dlogNameCustomColumnSelection.h"
+#include "cues/cuelist/dlogRemoveCustomColumnSelection.h"
+#include "platform/runtime/EventGuard.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "records/CShowDatabase.h"
 #include "db/DBPictures.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
 #include <QImage>

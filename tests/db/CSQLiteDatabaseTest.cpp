@@ -1,8 +1,8 @@
 #include "db/CSQLiteDatabase.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFile>
 #include <QTemporaryDir>

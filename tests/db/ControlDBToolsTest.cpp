@@ -1,7 +1,7 @@
 #include "db/ControlDBTools.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ProfileUpgradeFixture.h"
 
 #include "db/upgrade/ProfileDBToolsUpgrade.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "db/ShowDBSchema.h"
 #include "db/upgrade/ProfileDBToolsUpgrade.h"
 #include "db/upgrade/UpgradeProgressWindow.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "support/FilePermissions.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/upgrade/DBUpgrade.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "profiles/UpgradeHost.h"
-#include "records/CProfileOption.h"
+#include "records/profiles/CProfileOption.h"
 #include "support/OldProfileLibrary.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "db/LibraryFiles.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
-#include "platform/Prompts.h"
-#include "platform/QtPrompts.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/QtPrompts.h"
+#include "platform/runtime/WorkerThread.h"
 #include "support/PostedMessageBoxes.h"
 
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/DebugLog.h"
-#include "platform/FwPicture.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "db/IShowDataDeleteObserver.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsRig.h"
-#include "platform/DebugLog.h"
-#include "platform/LocalizedStrings.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/LocalizedStrings.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBSchema.h"
 #include "db/ShowDBToolsSchema.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "records/CVersionInfo.h"
 
 #include <QFile>

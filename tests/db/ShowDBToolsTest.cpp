@@ -2,9 +2,9 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 #include <thread>

@@ -1,8 +1,8 @@
 #include "ShowUpgradeFixture.h"
 
 #include "db/IShowDBProvider.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "ShowUpgradeFixture.h"
 
-#include "records/CProfileOption.h"
+#include "records/profiles/CProfileOption.h"
 
 // The show's upgrade steps from version 1 to 4 and the profile conversion they
 // share with the step from version 4, each run directly on an old show.

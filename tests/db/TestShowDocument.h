@@ -4,8 +4,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsSchema.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <gtest/gtest.h>
 #include <latch>

@@ -4,8 +4,8 @@
 #include "devices/modMSC_EthernetGMA.h"
 #include "devices/modMSC_MIDI.h"
 #include "devices/modMSC_WinOS.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

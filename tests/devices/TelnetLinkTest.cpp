@@ -2,7 +2,7 @@
 
 #include "devices/CTelnetLink.h"
 #include "devices/CTelnetSocket.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

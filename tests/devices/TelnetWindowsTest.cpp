@@ -8,8 +8,8 @@
 #include "devices/modMSC_EthernetGMA.h"
 #include "devices/modMSC_MIDI.h"
 #include "devices/modMSC_WinOS.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/desktop/MemoryCredentialStore.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

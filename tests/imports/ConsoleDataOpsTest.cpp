@@ -2,7 +2,7 @@
 
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <functional>
 #include <thread>

@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "cues/CCueList_Cue.h"
-#include "cues/CmdCueListRows.h"
+#include "cues/commands/CmdCueListRows.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/modCueListTextImport.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"

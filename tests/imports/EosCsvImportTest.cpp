@@ -1,10 +1,10 @@
 #include "ShowFixture.h"
 
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EosCsvImport.h"
 #include "imports/eos/thrdImportEOSCSV.h"
-#include "presets/PresetLastImport.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <atomic>
 #include <ostream>

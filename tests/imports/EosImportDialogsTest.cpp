@@ -3,7 +3,7 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
 #include "imports/eos/dlogEOSImportOptions.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "ShowFixture.h"
 
 #include "imports/hog/Hog2CueListImporter.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QRegularExpression>
 #include <ostream>

@@ -1,11 +1,11 @@
 #include "ShowFixture.h"
 
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "imports/hog/modImportHog4XML.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>

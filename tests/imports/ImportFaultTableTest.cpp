@@ -2,7 +2,7 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLitePreparedStatement.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
 #include "imports/hog/Hog2CueListImporter.h"
@@ -21,8 +21,8 @@
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/thrdVx76XMLReader.h"
 #include "imports/vx76/thrdImportVx76XML.h"
-#include "platform/OrvException.h"
-#include "presets/PresetLastImport.h"
+#include "platform/runtime/OrvException.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <functional>
 #include <ostream>

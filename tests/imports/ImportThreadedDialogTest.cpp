@@ -5,7 +5,7 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/cuetext/dlogImportThreaded.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "imports/ma2/CMA2FixtureType.h"
 #include "imports/ma2/modMA2.h"
-#include "records/CFixtureType.h"
-#include "records/CGroup.h"
+#include "records/console/CFixtureType.h"
+#include "records/console/CGroup.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 #include "db/ShowDBSchema.h"
 #include "imports/ma2/CMA2_Form.h"
 #include "imports/ma2/modMA2.h"
-#include "records/CTimecodeList.h"
+#include "records/console/CTimecodeList.h"
 
 #include <QSet>
 

@@ -10,7 +10,7 @@
 #include "imports/ma2/thrdImportMA2Presets.h"
 #include "imports/ma2/thrdImportMA2Sequence.h"
 #include "imports/ma2/thrdImportMA2Timecode.h"
-#include "presets/PresetLastImport.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <QDir>
 

@@ -3,8 +3,8 @@
 #include "imports/ma2/CMA2PatchItem.h"
 #include "imports/ma2/CMA2PresetItem.h"
 #include "imports/ma2/modMA2.h"
-#include "platform/XmlDoc.h"
-#include "records/CPresetData.h"
+#include "platform/files/XmlDoc.h"
+#include "records/presets/CPresetData.h"
 
 using namespace modMA2;
 

@@ -3,10 +3,10 @@
 #include "cues/CCueList_Cue.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
-#include "records/CCueData.h"
-#include "records/CFixtureType.h"
-#include "records/CFixtureTypeCache.h"
-#include "records/CGroup.h"
+#include "records/cues/CCueData.h"
+#include "records/console/CFixtureType.h"
+#include "records/console/CFixtureTypeCache.h"
+#include "records/console/CGroup.h"
 
 using namespace modMA2;
 

@@ -3,9 +3,9 @@
 #include "cues/CCueList_Cue.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/modMA2.h"
-#include "platform/XmlDoc.h"
+#include "platform/files/XmlDoc.h"
 #include "imports/CMA2EffectCue.h"
-#include "records/CCueData.h"
+#include "records/cues/CCueData.h"
 
 #include <ostream>
 

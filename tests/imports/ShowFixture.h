@@ -4,7 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
 #include "imports/DocContext.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

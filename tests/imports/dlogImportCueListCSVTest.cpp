@@ -1,5 +1,5 @@
 #include "imports/dlogImportCueListCSV.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

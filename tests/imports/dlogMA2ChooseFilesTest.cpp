@@ -2,7 +2,7 @@
 
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma2/dlogMA2ChooseFiles.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
 #include <QDir>

@@ -1,15 +1,15 @@
 #include "NewShowWindowTest.h"
 
-#include "common/dlogImportProgress.h"
+#include "common/progress/dlogImportProgress.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/AnalysisLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
-#include "platform/FwListBox.h"
-#include "platform/WorkerThread.h"
-#include "platform/OrvException.h"
-#include "presets/RedundentMovesThread.h"
-#include "presets/UnusedPresetThread.h"
-#include "presets/dlogAnalysisSelection.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/WorkerThread.h"
+#include "platform/runtime/OrvException.h"
+#include "presets/analysis/RedundentMovesThread.h"
+#include "presets/analysis/UnusedPresetThread.h"
+#include "presets/analysis/dlogAnalysisSelection.h"
 
 #include <QPushButton>
 #include <QTest>

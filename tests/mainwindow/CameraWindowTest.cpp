@@ -10,7 +10,7 @@
 #include "devices/ipc/CCameraControllerServer.h"
 #include "devices/ipc/IPCTestPeer.h"
 #include "mainwindow/windMainCameraHost.h"
-#include "platform/StatusBar.h"
+#include "platform/widgets/StatusBar.h"
 #include "support/CaptionFit.h"
 #include "platform/camera/SimCanonSdk.h"
 

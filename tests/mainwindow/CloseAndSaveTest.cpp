@@ -10,10 +10,10 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/WindowSplitter.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/widgets/WindowSplitter.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QDir>
 #include <QFile>

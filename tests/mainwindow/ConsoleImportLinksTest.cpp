@@ -9,10 +9,10 @@
 #include "imports/DocContext.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
-#include "platform/FolderItem.h"
-#include "platform/FwListBox.h"
-#include "platform/OrvException.h"
-#include "platform/RibbonCanvas.h"
+#include "platform/files/FolderItem.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/widgets/RibbonCanvas.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,15 +1,15 @@
 #include "NewShowWindowTest.h"
 
 #include "common/listsheet/ListSheet.h"
-#include "cues/ICueInfoView.h"
-#include "cues/cntCueList.h"
-#include "cues/cntCueView.h"
+#include "cues/commands/ICueInfoView.h"
+#include "cues/cuelist/cntCueList.h"
+#include "cues/cuelist/cntCueView.h"
 #include "devices/camera/modCameraControl.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/windCuePhotoZoom.h"
-#include "platform/DebugLog.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/zoom/windCuePhotoZoom.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QApplication>
 #include <QTest>

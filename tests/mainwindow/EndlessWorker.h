@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 #include "NewShowWindowTest.h"
 
-#include "common/IImportLogSource.h"
-#include "common/windImportLog.h"
+#include "common/progress/IImportLogSource.h"
+#include "common/progress/windImportLog.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -182,7 +182,7 @@ TEST_F(ImportLogWindowTest, AWindowLeftFromAClosedShowNeverClearsTheNextShowsLog
 
 } // namespace
 
-#include "common/windDeletingSeqData.h"
+#include "common/progress/windDeletingSeqData.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
 

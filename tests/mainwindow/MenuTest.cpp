@@ -11,20 +11,20 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/windMain.h"
 #include "db/SQLiteDatabase.h"
-#include "common/IMessageObserver.h"
-#include "photos/CReferenceImageCache.h"
-#include "photos/windReferenceImages.h"
-#include "platform/FwListBox.h"
+#include "common/observers/IMessageObserver.h"
+#include "photos/reference/CReferenceImageCache.h"
+#include "photos/reference/windReferenceImages.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QAction>
 #include <QMenuBar>
-#include "platform/AppleMenuItem.h"
-#include "platform/DebugLog.h"
-#include "platform/MenuCommandTarget.h"
-#include "platform/PrefsMenuItem.h"
-#include "platform/QuitMenuItem.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/WorkerThread.h"
+#include "platform/menus/AppleMenuItem.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/menus/MenuCommandTarget.h"
+#include "platform/menus/PrefsMenuItem.h"
+#include "platform/menus/QuitMenuItem.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/runtime/WorkerThread.h"
 #include "support/CaptionFit.h"
 
 #include <QAction>

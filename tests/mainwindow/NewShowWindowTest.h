@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "mainwindow/windMain.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>

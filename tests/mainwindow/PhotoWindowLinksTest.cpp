@@ -2,16 +2,16 @@
 
 #include "commands/CommandHistory.h"
 #include "commands/IDocumentWindow.h"
-#include "common/DebugMenuItem.h"
+#include "common/diagnostics/DebugMenuItem.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/PhotoWindowLinks.h"
-#include "photos/IDownloadedImageViews.h"
-#include "photos/ResizeImages.h"
-#include "photos/dlogPhotoEdit.h"
-#include "photos/dlogResizeProgress.h"
-#include "photos/floatWatchFolder.h"
-#include "presets/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "photos/intake/IDownloadedImageViews.h"
+#include "photos/resize/ResizeImages.h"
+#include "photos/annotation/dlogPhotoEdit.h"
+#include "photos/resize/dlogResizeProgress.h"
+#include "photos/intake/floatWatchFolder.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -8,9 +8,9 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "platform/MenuHandlerTable.h"
-#include "platform/PrefsMenuItem.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/menus/MenuHandlerTable.h"
+#include "platform/menus/PrefsMenuItem.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,10 +4,10 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "mainwindow/windMain.h"
-#include "platform/FGSourceList.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/Task.h"
-#include "presets/cntPresetData.h"
+#include "platform/widgets/FGSourceList.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/runtime/Task.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

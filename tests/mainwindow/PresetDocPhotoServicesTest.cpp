@@ -1,13 +1,13 @@
 #include "NewShowWindowTest.h"
 
 #include "commands/CommandHistory.h"
-#include "photos/CmdReferenceImage.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/dlogPhotoEdit.h"
+#include "photos/reference/CmdReferenceImage.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/annotation/dlogPhotoEdit.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
-#include "presets/IPresetPhotoServices.h"
-#include "presets/cntPresetDocumentation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "presets/documentation/IPresetPhotoServices.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QLineEdit>
 #include <QPointer>

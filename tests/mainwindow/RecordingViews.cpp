@@ -5,7 +5,7 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 
 QStringList& ViewCalls()
 {

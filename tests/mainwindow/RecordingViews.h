@@ -1,16 +1,16 @@
 #pragma once
 
-#include "cues/cntChannelData.h"
-#include "cues/cntCueData.h"
-#include "cues/cntCueList.h"
-#include "presets/cntChannelUsage.h"
-#include "presets/cntEffectData.h"
-#include "presets/cntImportLog.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntSwapOut.h"
-#include "profiles/cntWheelLoad.h"
+#include "cues/dataviews/cntChannelData.h"
+#include "cues/dataviews/cntCueData.h"
+#include "cues/cuelist/cntCueList.h"
+#include "presets/usage/cntChannelUsage.h"
+#include "presets/consoleviews/cntEffectData.h"
+#include "presets/consoleviews/cntImportLog.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include <QStringList>
 

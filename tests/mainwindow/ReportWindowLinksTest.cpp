@@ -3,8 +3,8 @@
 #include "commands/IDocumentWindow.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/ReportWindowLinks.h"
-#include "platform/RecordingPrinter.h"
-#include "platform/RibbonCanvas.h"
+#include "platform/printing/RecordingPrinter.h"
+#include "platform/widgets/RibbonCanvas.h"
 #include "reports/cntReportPreview.h"
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
 

@@ -1,13 +1,13 @@
 #include "EndlessWorker.h"
 #include "RecordingViews.h"
 
-#include "common/modWindMainLanguageStrings.h"
+#include "common/strings/modWindMainLanguageStrings.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/RibbonCanvas.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/StatusBar.h"
-#include "platform/WorkerThread.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/widgets/StatusBar.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QStackedWidget>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/ShowPreferencesStore.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/AppResources.h"
-#include "platform/MenuItem.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/StatusBar.h"
+#include "platform/files/AppResources.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/widgets/StatusBar.h"
 
 #include <QAction>
 #include <QMenu>

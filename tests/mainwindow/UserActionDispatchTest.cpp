@@ -3,10 +3,10 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/RibbonCanvas.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/StatusBar.h"
-#include "rig/CPatchUpdateDlogState.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/widgets/StatusBar.h"
+#include "rig/console/CPatchUpdateDlogState.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "NewShowWindowTest.h"
 
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/modVx76DocumentImport.h"
 #include "mainwindow/ConsoleImportLinks.h"
-#include "platform/Vx76Link.h"
+#include "platform/network/Vx76Link.h"
 
 #include <QApplication>
 #include <QDialog>

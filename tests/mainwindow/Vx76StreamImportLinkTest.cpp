@@ -1,12 +1,12 @@
 #include "NewShowWindowTest.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "mainwindow/ConsoleImportLinks.h"
-#include "platform/FwListBox.h"
-#include "platform/RibbonCanvas.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/widgets/RibbonCanvas.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "NewShowWindowTest.h"
 
-#include "common/CIPCCommand.h"
+#include "common/webserver/CIPCCommand.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/CRemoteLinksController.h"
 #include "mainwindow/windMain.h"
-#include "platform/DebugLog.h"
-#include "platform/IPCSocket.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/network/IPCSocket.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

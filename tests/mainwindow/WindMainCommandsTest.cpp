@@ -6,10 +6,10 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
-#include "platform/MenuItem.h"
-#include "platform/StatusBar.h"
-#include "presets/modReconciliation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/widgets/StatusBar.h"
+#include "presets/reconciliation/modReconciliation.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QAction>
 #include <QVariant>

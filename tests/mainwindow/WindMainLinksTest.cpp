@@ -2,8 +2,8 @@
 #include "RecordingViews.h"
 
 #include "app/App.h"
-#include "common/CIPCCommand.h"
-#include "common/dlogGenericProgress.h"
+#include "common/webserver/CIPCCommand.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "devices/CRemoteLinksController.h"
@@ -13,9 +13,9 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/DebugLog.h"
-#include "platform/RibbonCanvas.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "RecordingViews.h"
 
 #include "app/App.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/DatabaseRecord.h"
 #include "db/GoboDBTools.h"
@@ -12,14 +12,14 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "platform/FwTicks.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/CPosition.h"
-#include "records/ProfileCacheTools.h"
-#include "rig/CPatchCache.h"
-#include "rig/CPatchSystem.h"
-#include "rig/DMXPatchEntry.h"
+#include "platform/text/FwTicks.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/rig/CPosition.h"
+#include "records/profiles/ProfileCacheTools.h"
+#include "rig/patch/CPatchCache.h"
+#include "rig/patch/CPatchSystem.h"
+#include "rig/patch/DMXPatchEntry.h"
 
 #include <QPointer>
 #include <QSignalBlocker>

@@ -9,14 +9,14 @@
 #include "db/ShowDBTools.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
-#include "platform/DebugLog.h"
-#include "platform/FolderItem.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/cntCueLinkCommands.h"
-#include "presets/cntGroupData.h"
-#include "presets/cntPresetData.h"
-#include "rig/cntConsolePatch.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/files/FolderItem.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/consoleviews/cntCueLinkCommands.h"
+#include "presets/consoleviews/cntGroupData.h"
+#include "presets/data/cntPresetData.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include <QPointer>
 #include <functional>

@@ -10,11 +10,11 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/windMain.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "platform/RibbonCanvas.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/StatusBar.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/widgets/RibbonCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/widgets/StatusBar.h"
 
 #include <QStackedWidget>
 #include <QPointer>

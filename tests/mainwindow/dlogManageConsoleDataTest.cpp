@@ -4,8 +4,8 @@
 #include "db/ShowDBTools.h"
 #include "imports/IConsoleDataHost.h"
 #include "mainwindow/dlogManageConsoleData.h"
-#include "platform/DebugLog.h"
-#include "platform/FwListBox.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "photos/AnnotationCodec.h"
-#include "platform/StringShape.h"
+#include "photos/annotation/AnnotationCodec.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QElapsedTimer>
 #include <cmath>

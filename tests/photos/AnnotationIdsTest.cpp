@@ -1,4 +1,4 @@
-#include "photos/AnnotationIds.h"
+#include "photos/annotation/AnnotationIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "photos/AnnotationModel.h"
-#include "platform/StringShape.h"
+#include "photos/annotation/AnnotationModel.h"
+#include "platform/graphics/StringShape.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
-#include "photos/BoxClass.h"
-#include "platform/FwPicture.h"
-#include "platform/StringShape.h"
+#include "photos/annotation/BoxClass.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QApplication>
 #include <QClipboard>

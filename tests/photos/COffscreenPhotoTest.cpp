@@ -1,7 +1,7 @@
-#include "photos/COffscreenPhoto.h"
-#include "photos/modPhotoEffects.h"
-#include "platform/DebugLog.h"
-#include "platform/StringShape.h"
+#include "photos/display/COffscreenPhoto.h"
+#include "photos/display/modPhotoEffects.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QBuffer>
 #include <future>

@@ -1,10 +1,10 @@
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBSchema.h"
 #include "db/TestShowDocument.h"
-#include "photos/CReferenceImageCache.h"
-#include "platform/DebugLog.h"
+#include "photos/reference/CReferenceImageCache.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,10 +1,10 @@
 #include "commands/CommandHistory.h"
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "photos/CmdReferenceImage.h"
-#include "photos/IPhotoViewsRefresh.h"
+#include "photos/reference/CmdReferenceImage.h"
+#include "photos/reference/IPhotoViewsRefresh.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
-#include "photos/PhotoDisplayCanvasHUD.h"
-#include "platform/StringShape.h"
+#include "photos/display/PhotoDisplayCanvasHUD.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/StringShape.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/graphics/StringShape.h"
 
 #include <QElapsedTimer>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "photos/PhotoExportNames.h"
+#include "photos/export/PhotoExportNames.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/TestShowDocument.h"
-#include "photos/CmdResizeCuePhoto.h"
-#include "photos/KeptPhotoBytes.h"
-#include "photos/IPhotoViewsRefresh.h"
-#include "photos/ResizeImages.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "photos/resize/CmdResizeCuePhoto.h"
+#include "photos/resize/KeptPhotoBytes.h"
+#include "photos/reference/IPhotoViewsRefresh.h"
+#include "photos/resize/ResizeImages.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImage>

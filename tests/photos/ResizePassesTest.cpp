@@ -1,9 +1,9 @@
 #include "commands/CmdGrpResizePhotoPresetInfo.h"
 #include "db/TestShowDocument.h"
-#include "photos/CmdResizeCuePhoto.h"
-#include "photos/ResizePasses.h"
-#include "platform/Task.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "photos/resize/CmdResizeCuePhoto.h"
+#include "photos/resize/ResizePasses.h"
+#include "platform/runtime/Task.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "db/TestShowDocument.h"
-#include "photos/IPresetPhotoTarget.h"
-#include "photos/dlogCopyPhoto.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "photos/copy/IPresetPhotoTarget.h"
+#include "photos/copy/dlogCopyPhoto.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/RecordingPhotoSlots.h"
 #include "support/CaptionFit.h"
 

@@ -1,10 +1,10 @@
 #include "db/TestShowDocument.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "photos/dlogCopyReferencePhoto.h"
-#include "platform/FwUpDownArrows.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
-#include "records/CueNumberSteps.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/copy/dlogCopyReferencePhoto.h"
+#include "platform/widgets/FwUpDownArrows.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+#include "records/cues/CueNumberSteps.h"
 #include "support/CaptionFit.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/TestShowDocument.h"
-#include "photos/dlogExportPhotos.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "photos/export/dlogExportPhotos.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "photos/dlogPresetDocFixturePhotoZoom.h"
+#include "photos/zoom/dlogPresetDocFixturePhotoZoom.h"
 
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/OrvException.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "photos/floatWatchFolder.h"
-#include "platform/ScriptedPrompts.h"
+#include "photos/intake/floatWatchFolder.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#include "photos/windCuePhotoZoom.h"
+#include "photos/zoom/windCuePhotoZoom.h"
 
-#include "photos/PhotoDisplayCanvasHUD.h"
-#include "platform/ScreenTools.h"
+#include "photos/display/PhotoDisplayCanvasHUD.h"
+#include "platform/desktop/ScreenTools.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "photos/IDownloadedImageViews.h"
-#include "photos/windDownloadedImage.h"
-#include "platform/ImageWell.h"
-#include "platform/ScriptedPrompts.h"
+#include "photos/intake/IDownloadedImageViews.h"
+#include "photos/intake/windDownloadedImage.h"
+#include "platform/widgets/ImageWell.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

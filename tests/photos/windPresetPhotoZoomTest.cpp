@@ -1,13 +1,13 @@
-#include "photos/windPresetPhotoZoom.h"
+#include "photos/zoom/windPresetPhotoZoom.h"
 
-#include "common/CMessageSubject.h"
-#include "common/KERadioButton.h"
+#include "common/observers/CMessageSubject.h"
+#include "common/controls/KERadioButton.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/modAppGlobals.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/WindowSplitter.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/widgets/WindowSplitter.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

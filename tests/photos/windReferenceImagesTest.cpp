@@ -1,11 +1,11 @@
 #include "commands/CommandHistory.h"
 #include "db/TestShowDocument.h"
-#include "photos/CmdReferenceImage.h"
-#include "photos/dlogPhotoEdit.h"
-#include "photos/windReferenceImages.h"
-#include "platform/FwListBox.h"
-#include "platform/Prompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "photos/reference/CmdReferenceImage.h"
+#include "photos/annotation/dlogPhotoEdit.h"
+#include "photos/reference/windReferenceImages.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>
@@ -209,7 +209,7 @@ TEST(GreyPicture, LowersContrastAroundTheMiddleAndKeepsAlphaAndSize)
 
 } // namespace
 
-#include "photos/dlogAddReferenceImage.h"
+#include "photos/reference/dlogAddReferenceImage.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -361,8 +361,8 @@ TEST_F(ReferenceWindow, CopyingAnImageAddsTheCopyAsOneUndoableStep)
 
 } // namespace
 
-#include "platform/MenuHandlerTable.h"
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuHandlerTable.h"
+#include "platform/menus/MenuItem.h"
 
 #include <QAction>
 #include <QMenuBar>

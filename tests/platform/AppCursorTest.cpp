@@ -1,4 +1,4 @@
-#include "platform/AppCursor.h"
+#include "platform/desktop/AppCursor.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/AppFonts.h"
+#include "platform/graphics/AppFonts.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "platform/AppResources.h"
+#include "platform/files/AppResources.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

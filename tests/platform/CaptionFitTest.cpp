@@ -1,4 +1,4 @@
-#include "platform/IDrawnCaptions.h"
+#include "platform/widgets/IDrawnCaptions.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "platform/CredentialStore.h"
-#include "platform/MemoryCredentialStore.h"
+#include "platform/desktop/CredentialStore.h"
+#include "platform/desktop/MemoryCredentialStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Dictionary.h"
-#include "platform/OrvException.h"
+#include "platform/text/Dictionary.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

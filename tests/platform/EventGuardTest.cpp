@@ -1,7 +1,7 @@
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QCoreApplication>
 #include <QTimer>

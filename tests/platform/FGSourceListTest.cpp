@@ -1,4 +1,4 @@
-#include "platform/FGSourceList.h"
+#include "platform/widgets/FGSourceList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 #include "support/FilePermissions.h"
 
 #include <QDir>

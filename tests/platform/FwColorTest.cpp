@@ -1,4 +1,4 @@
-#include "platform/FwColor.h"
+#include "platform/graphics/FwColor.h"
 
 #include <QColor>
 #include <gtest/gtest.h>

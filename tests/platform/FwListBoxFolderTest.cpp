@@ -1,4 +1,4 @@
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QMimeData>
 #include <QTest>

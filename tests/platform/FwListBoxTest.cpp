@@ -1,5 +1,5 @@
-#include "platform/FwListBox.h"
-#include "platform/OrvException.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>

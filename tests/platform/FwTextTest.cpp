@@ -1,4 +1,4 @@
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <limits>
 #include <gtest/gtest.h>

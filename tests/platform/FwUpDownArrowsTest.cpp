@@ -1,4 +1,4 @@
-#include "platform/FwUpDownArrows.h"
+#include "platform/widgets/FwUpDownArrows.h"
 
 #include <QSignalSpy>
 #include <QTest>

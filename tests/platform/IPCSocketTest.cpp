@@ -1,5 +1,5 @@
-#include "platform/IPCSocket.h"
-#include "platform/SocketErrors.h"
+#include "platform/network/IPCSocket.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "platform/FwText.h"
-#include "platform/LocaleDateText.h"
+#include "platform/text/FwText.h"
+#include "platform/text/LocaleDateText.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

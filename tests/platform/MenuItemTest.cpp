@@ -1,5 +1,5 @@
-#include "platform/MenuItem.h"
-#include "platform/OrvException.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QMenu>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // The program-wide hold that a modal dialog takes while it works on the show.
 
-#include "platform/DebugLog.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/ModalWorkGuard.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/SocketErrors.h"
+#include "platform/network/SocketErrors.h"
 #include "platform/osc/OSCSockets.h"
 #include "support/TcpPeer.h"
 

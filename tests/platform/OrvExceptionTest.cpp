@@ -1,4 +1,4 @@
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,5 +1,5 @@
-#include "platform/QtPrompts.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/QtPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
-#include "platform/Appearance.h"
-#include "platform/ColorGroup.h"
-#include "platform/MeasureGraphics.h"
-#include "platform/QPainterGraphics.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/ColorGroup.h"
+#include "platform/graphics/MeasureGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
-#include "platform/DebugLog.h"
-#include "platform/QtPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/QtPrompts.h"
 #include "support/PostedMessageBoxes.h"
 
 #include <functional>

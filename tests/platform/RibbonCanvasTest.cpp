@@ -1,4 +1,4 @@
-#include "platform/RibbonCanvas.h"
+#include "platform/widgets/RibbonCanvas.h"
 #include "support/CaptionFit.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "platform/RtfReader.h"
+#include "platform/files/RtfReader.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

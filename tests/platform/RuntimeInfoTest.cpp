@@ -1,4 +1,4 @@
-#include "platform/RuntimeInfo.h"
+#include "platform/runtime/RuntimeInfo.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/SmtpClient.h"
+#include "platform/network/SmtpClient.h"
 #include "support/LocalSmtpServer.h"
 #include "support/TcpPeer.h"
 

@@ -1,5 +1,5 @@
-#include "platform/OrvException.h"
-#include "platform/StatusBar.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/widgets/StatusBar.h"
 #include "support/CaptionFit.h"
 
 #include <QFontMetrics>

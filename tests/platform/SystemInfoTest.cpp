@@ -1,10 +1,10 @@
 // The system figures of the bug reporter's details, the crash file and the
 // fatal-signal hook's names, and the stack an exception keeps.
 
-#include "platform/CrashFile.h"
-#include "platform/OrvException.h"
-#include "platform/SystemInfo.h"
-#include "platform/WinExceptionMBS.h"
+#include "platform/runtime/CrashFile.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/desktop/SystemInfo.h"
+#include "platform/runtime/WinExceptionMBS.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/TextCodecs.h"
+#include "platform/text/TextCodecs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/WindowSplitter.h"
+#include "platform/widgets/WindowSplitter.h"
 
 #include <QWidget>
 

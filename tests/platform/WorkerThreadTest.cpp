@@ -1,6 +1,6 @@
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/XmlDoc.h"
+#include "platform/files/XmlDoc.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>

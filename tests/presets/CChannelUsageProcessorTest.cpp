@@ -2,9 +2,9 @@
 
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/ProgressReport.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "presets/CChannelUsageProcessor.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "presets/usage/CChannelUsageProcessor.h"
 
 #include <tuple>
 

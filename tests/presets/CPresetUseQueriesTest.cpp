@@ -1,9 +1,9 @@
 #include "PresetUseFixture.h"
 
 #include "cues/CRigCheck.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "platform/Task.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/Task.h"
 
 #include <atomic>
 #include <random>

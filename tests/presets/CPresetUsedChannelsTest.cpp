@@ -1,4 +1,4 @@
-#include "presets/CPresetUsedChannels.h"
+#include "presets/usage/CPresetUsedChannels.h"
 
 #include <gtest/gtest.h>
 

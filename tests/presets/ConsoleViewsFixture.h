@@ -9,8 +9,8 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/FwText.h"
-#include "presets/IConsoleViewsDocument.h"
+#include "platform/text/FwText.h"
+#include "presets/consoleviews/IConsoleViewsDocument.h"
 
 #include <gtest/gtest.h>
 #include <vector>

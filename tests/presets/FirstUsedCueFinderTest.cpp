@@ -1,7 +1,7 @@
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteDatabase.h"
-#include "presets/FirstUsedCueFinder.h"
-#include "presets/PresetReference.h"
+#include "presets/documentation/FirstUsedCueFinder.h"
+#include "presets/documentation/PresetReference.h"
 
 #include <gtest/gtest.h>
 

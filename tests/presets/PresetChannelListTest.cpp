@@ -4,10 +4,10 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/FGSourceList.h"
-#include "platform/Task.h"
-#include "presets/IPresetDataDocument.h"
-#include "presets/cntPresetData.h"
+#include "platform/widgets/FGSourceList.h"
+#include "platform/runtime/Task.h"
+#include "presets/data/IPresetDataDocument.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "commands/CommandGroupBase.h"
 #include "commands/CmdAddPresetInfo.h"
-#include "presets/PresetDocAdding.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "presets/documentation/PresetDocAdding.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "commands/PresetCommandsTestSupport.h"
 
 #include "commands/CommandGroupBase.h"
-#include "presets/PresetDocEdits.h"
+#include "presets/documentation/PresetDocEdits.h"
 
 namespace {
 

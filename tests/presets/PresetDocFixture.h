@@ -2,13 +2,13 @@
 
 #include "commands/PresetCommandsTestSupport.h"
 
-#include "common/IMessageSubject.h"
+#include "common/observers/IMessageSubject.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntPresetDocumentationHost.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentationHost.h"
 
 #include <QLabel>
 

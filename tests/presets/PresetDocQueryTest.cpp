@@ -1,5 +1,5 @@
-#include "presets/PresetDocListQuery.h"
-#include "presets/PresetOrdering.h"
+#include "presets/documentation/PresetDocListQuery.h"
+#include "presets/documentation/PresetOrdering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PresetDocFixture.h"
 
-#include "photos/dlogCopyPhoto.h"
-#include "presets/PresetDocumentationPhotoTarget.h"
+#include "photos/copy/dlogCopyPhoto.h"
+#include "presets/documentation/PresetDocumentationPhotoTarget.h"
 
 #include <QBuffer>
 #include <QCheckBox>

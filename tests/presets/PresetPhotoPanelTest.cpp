@@ -1,6 +1,6 @@
 #include "PhotoTestFiles.h"
 
-#include "presets/PresetPhotoPanel.h"
+#include "presets/documentation/PresetPhotoPanel.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -4,11 +4,11 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/FGSourceList.h"
-#include "platform/Task.h"
+#include "platform/widgets/FGSourceList.h"
+#include "platform/runtime/Task.h"
 #include "imports/CMA2_EffectLine.h"
-#include "presets/IPresetDataDocument.h"
-#include "presets/cntPresetData.h"
+#include "presets/data/IPresetDataDocument.h"
+#include "presets/data/cntPresetData.h"
 
 #include <QRadioButton>
 

@@ -4,8 +4,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "presets/CPresetUseQueries.h"
-#include "platform/ScriptedPrompts.h"
+#include "presets/usage/CPresetUseQueries.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"
-#include "presets/modReconciliation.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "presets/reconciliation/modReconciliation.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "presets/IntensityLevel.h"
-#include "presets/RedundantMoveTest.h"
+#include "presets/analysis/IntensityLevel.h"
+#include "presets/analysis/RedundantMoveTest.h"
 
 #include <gtest/gtest.h>
 

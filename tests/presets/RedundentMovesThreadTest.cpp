@@ -2,8 +2,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/RedundentMovesThread.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/analysis/RedundentMovesThread.h"
 
 #include <gtest/gtest.h>
 

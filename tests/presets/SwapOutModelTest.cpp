@@ -1,7 +1,7 @@
 #include "commands/PresetCommandsTestSupport.h"
 
-#include "presets/SwapOutModel.h"
-#include "records/CCueList_CueInfo.h"
+#include "presets/swapout/SwapOutModel.h"
+#include "records/cues/CCueList_CueInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/OrvException.h"
-#include "platform/Task.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/Task.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

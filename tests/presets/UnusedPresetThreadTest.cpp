@@ -1,8 +1,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBSchema.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/UnusedPresetThread.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/analysis/UnusedPresetThread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 #include "PresetUseFixture.h"
 
 #include "support/CaptionFit.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
 #include "cues/tracking/CTrackedCueList.h"
 #include "cues/tracking/ProgressReport.h"
 #include "cues/tracking/dlogChannelUsageProgressThreaded.h"
-#include "platform/FwListBox.h"
-#include "platform/OrvException.h"
-#include "presets/CChannelUsageProcessor.h"
-#include "presets/IChannelUsageDocument.h"
-#include "presets/cntChannelUsage.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/OrvException.h"
+#include "presets/usage/CChannelUsageProcessor.h"
+#include "presets/usage/IChannelUsageDocument.h"
+#include "presets/usage/cntChannelUsage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "presets/cntCueLinkCommandsScan.h"
+#include "presets/consoleviews/cntCueLinkCommandsScan.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ConsoleViewsFixture.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/cntCueLinkCommands.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/consoleviews/cntCueLinkCommands.h"
 #include "support/CaptionFit.h"
 
 namespace {

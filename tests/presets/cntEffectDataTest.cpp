@@ -1,7 +1,7 @@
 #include "ConsoleViewsFixture.h"
 #include "common/listsheet/ListSheet.h"
-#include "platform/DebugLog.h"
-#include "presets/cntEffectData.h"
+#include "platform/runtime/DebugLog.h"
+#include "presets/consoleviews/cntEffectData.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

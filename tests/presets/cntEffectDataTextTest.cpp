@@ -1,5 +1,5 @@
 #include "imports/CMA2_EffectLine.h"
-#include "presets/cntEffectDataText.h"
+#include "presets/consoleviews/cntEffectDataText.h"
 
 #include <gtest/gtest.h>
 

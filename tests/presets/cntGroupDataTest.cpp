@@ -1,9 +1,9 @@
 #include "ConsoleViewsFixture.h"
 #include "common/listsheet/ListSheet.h"
-#include "platform/DebugLog.h"
-#include "presets/cntGroupData.h"
-#include "presets/cntGroupDataText.h"
-#include "records/CGroup.h"
+#include "platform/runtime/DebugLog.h"
+#include "presets/consoleviews/cntGroupData.h"
+#include "presets/consoleviews/cntGroupDataText.h"
+#include "records/console/CGroup.h"
 #include "support/CaptionFit.h"
 
 namespace {

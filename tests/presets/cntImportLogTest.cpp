@@ -1,7 +1,7 @@
 #include "ConsoleViewsFixture.h"
 #include "db/RecordSet.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/cntImportLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/consoleviews/cntImportLog.h"
 #include "support/CaptionFit.h"
 
 #include <QPlainTextEdit>

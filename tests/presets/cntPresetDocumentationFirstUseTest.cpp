@@ -4,7 +4,7 @@
 #include "common/listsheet/ListSelection.h"
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteDatabase.h"
-#include "presets/dlogSetPresetFocusCue.h"
+#include "presets/documentation/dlogSetPresetFocusCue.h"
 
 #include <QApplication>
 #include <QCheckBox>

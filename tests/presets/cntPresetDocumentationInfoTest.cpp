@@ -1,7 +1,7 @@
 #include "PresetDocFixture.h"
 
-#include "common/KECheckBox.h"
-#include "common/KEComboBox.h"
+#include "common/controls/KECheckBox.h"
+#include "common/controls/KEComboBox.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "db/RecordSet.h"

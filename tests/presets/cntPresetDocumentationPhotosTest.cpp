@@ -8,12 +8,12 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/camera/ICameraHost.h"
 #include "devices/camera/modCameraControl.h"
-#include "photos/PhotoDisplayCanvas.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/IPresetPhotoServices.h"
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntPresetDocumentationHost.h"
+#include "photos/display/PhotoDisplayCanvas.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/documentation/IPresetPhotoServices.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/documentation/cntPresetDocumentationHost.h"
 
 #include <QBuffer>
 #include <QFile>

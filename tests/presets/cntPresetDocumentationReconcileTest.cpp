@@ -2,8 +2,8 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLiteDatabase.h"
-#include "presets/dlogReconcileWithConsoleData.h"
-#include "presets/windReconciliationLog.h"
+#include "presets/reconciliation/dlogReconcileWithConsoleData.h"
+#include "presets/reconciliation/windReconciliationLog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "PresetDocFixture.h"
 
-#include "common/KEComboBox.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEComboBox.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/WindowSplitter.h"
-#include "presets/PresetDocAdding.h"
+#include "platform/widgets/WindowSplitter.h"
+#include "presets/documentation/PresetDocAdding.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

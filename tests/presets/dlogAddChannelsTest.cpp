@@ -1,7 +1,7 @@
 #include "commands/PresetCommandsTestSupport.h"
 
-#include "platform/ScriptedPrompts.h"
-#include "presets/dlogAddChannels.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/documentation/dlogAddChannels.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

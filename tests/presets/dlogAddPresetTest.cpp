@@ -2,11 +2,11 @@
 
 #include "cues/tracking/CTrackedCueData.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/FwListBox.h"
-#include "presets/CPresetUseQueries.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/dlogAddPreset.h"
+#include "platform/widgets/FwListBox.h"
+#include "presets/usage/CPresetUseQueries.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/documentation/dlogAddPreset.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

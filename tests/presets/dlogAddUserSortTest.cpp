@@ -1,7 +1,7 @@
 #include "ReconciliationFixture.h"
 
-#include "presets/dlogAddUserSort.h"
-#include "records/CPresetOrder.h"
+#include "presets/documentation/dlogAddUserSort.h"
+#include "records/presets/CPresetOrder.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

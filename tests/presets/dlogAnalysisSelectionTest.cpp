@@ -1,7 +1,7 @@
 #include "ConsoleViewsFixture.h"
-#include "platform/FwListBox.h"
-#include "platform/ScriptedPrompts.h"
-#include "presets/dlogAnalysisSelection.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/analysis/dlogAnalysisSelection.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

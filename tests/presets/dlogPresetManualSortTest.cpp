@@ -1,7 +1,7 @@
 #include "ReconciliationFixture.h"
 
-#include "platform/FwListBox.h"
-#include "presets/dlogPresetManualSort.h"
+#include "platform/widgets/FwListBox.h"
+#include "presets/documentation/dlogPresetManualSort.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>

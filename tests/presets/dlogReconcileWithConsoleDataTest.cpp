@@ -1,8 +1,8 @@
 #include "commands/CommandsTestSupport.h"
 
-#include "platform/ScriptedPrompts.h"
-#include "presets/CReconcileDialogState.h"
-#include "presets/dlogReconcileWithConsoleData.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "presets/reconciliation/CReconcileDialogState.h"
+#include "presets/reconciliation/dlogReconcileWithConsoleData.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "ReconciliationFixture.h"
 
-#include "platform/FwProgressBar.h"
-#include "platform/WorkerThread.h"
-#include "presets/ReconciliationRun.h"
-#include "presets/dlogReconciliationProgress.h"
-#include "presets/windReconciliationLog.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/runtime/WorkerThread.h"
+#include "presets/reconciliation/ReconciliationRun.h"
+#include "presets/reconciliation/dlogReconciliationProgress.h"
+#include "presets/reconciliation/windReconciliationLog.h"
 #include "support/CaptionFit.h"
 #include "support/FileSizeLimit.h"
 

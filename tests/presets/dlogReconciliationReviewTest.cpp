@@ -1,7 +1,7 @@
 #include "commands/CmdGrpAddPresetInfo.h"
 #include "commands/CommandBase.h"
-#include "platform/FwListBox.h"
-#include "presets/dlogReconciliationReview.h"
+#include "platform/widgets/FwListBox.h"
+#include "presets/reconciliation/dlogReconciliationReview.h"
 #include "support/CaptionFit.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "presets/dlogSetPresetFocusCue.h"
+#include "presets/documentation/dlogSetPresetFocusCue.h"
 
 #include "support/CaptionFit.h"
 

@@ -1,6 +1,6 @@
 #include "PresetUseFixture.h"
 
-#include "presets/modPresetUse.h"
+#include "presets/usage/modPresetUse.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ReconciliationFixture.h"
 
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "presets/PresetLastImport.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "ReconciliationFixture.h"
 
-#include "presets/dlogReconciliationProgress.h"
-#include "presets/thrdReconciliation.h"
+#include "presets/reconciliation/dlogReconciliationProgress.h"
+#include "presets/reconciliation/thrdReconciliation.h"
 #include "support/CaptionFit.h"
 
 #include <QElapsedTimer>

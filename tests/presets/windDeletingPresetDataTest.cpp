@@ -1,4 +1,4 @@
-#include "presets/windDeletingPresetData.h"
+#include "presets/data/windDeletingPresetData.h"
 
 #include "db/IShowDataDeleteObserver.h"
 #include "db/ShowDBToolsCueData.h"

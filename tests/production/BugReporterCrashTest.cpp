@@ -4,7 +4,7 @@
 #include "BugReporterTestFixture.h"
 
 #include "common/WorkingFolder.h"
-#include "platform/CrashFile.h"
+#include "platform/runtime/CrashFile.h"
 
 #include <QDir>
 #include <csignal>

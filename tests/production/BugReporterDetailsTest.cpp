@@ -2,7 +2,7 @@
 
 #include "BugReporterTestFixture.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "BugReporterTestFixture.h"
 
 #include "common/WorkingFolder.h"
-#include "platform/CrashFile.h"
-#include "platform/FwText.h"
+#include "platform/runtime/CrashFile.h"
+#include "platform/text/FwText.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/LocalizedStrings.h"
-#include "platform/OrvException.h"
-#include "platform/RuntimeInfo.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/SystemInfo.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/LocalizedStrings.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/RuntimeInfo.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/desktop/SystemInfo.h"
 #include "production/BugReporter.h"
 
 #include <QApplication>

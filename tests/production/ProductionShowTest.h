@@ -10,8 +10,8 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProductionLinks.h"
 #include "mainwindow/windMain.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/SystemLinks.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/desktop/SystemLinks.h"
 #include "production/dlogEmailPermission.h"
 #include "production/dlogProductionInfo.h"
 

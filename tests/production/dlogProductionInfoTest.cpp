@@ -3,10 +3,10 @@
 
 #include "ProductionShowTest.h"
 
-#include "common/ListBoxGraphics.h"
+#include "common/controls/ListBoxGraphics.h"
 #include "db/DatabaseField.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/ImageWell.h"
+#include "platform/widgets/ImageWell.h"
 #include "production/dlogProductionLDCopyright.h"
 #include "production/dlogProductionLDDisclaimer.h"
 #include "support/CaptionFit.h"

@@ -4,7 +4,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/ShowDBToolsRig.h"
 #include "db/TestShowDocument.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "production/modEquipmentCount.h"
 #include "support/OneProfileLibrary.h"
 

@@ -3,7 +3,7 @@
 #include "ProductionShowTest.h"
 
 #include "commands/IDocumentWindow.h"
-#include "common/DebugMenuItem.h"
+#include "common/diagnostics/DebugMenuItem.h"
 #include "db/SQLitePreparedStatement.h"
 #include "production/modEquipmentCount.h"
 #include "production/windCountOutput.h"

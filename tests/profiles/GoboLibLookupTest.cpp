@@ -1,9 +1,9 @@
 #include "LibraryTestSupport.h"
 
 #include "db/SQLitePreparedStatement.h"
-#include "platform/DebugLog.h"
-#include "profiles/GoboLibLookup.h"
-#include "profiles/GoboLibraryExchange.h"
+#include "platform/runtime/DebugLog.h"
+#include "profiles/gobos/GoboLibLookup.h"
+#include "profiles/exchange/GoboLibraryExchange.h"
 
 #include <optional>
 #include <utility>

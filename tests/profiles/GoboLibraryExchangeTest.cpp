@@ -1,9 +1,9 @@
 #include "LibraryTestSupport.h"
 #include "db/LibraryDBSchema.h"
-#include "platform/DebugLog.h"
-#include "profiles/GoboLibraryExchange.h"
-#include "profiles/dlogGoboLibraryConflict.h"
-#include "records/CWheelLoad.h"
+#include "platform/runtime/DebugLog.h"
+#include "profiles/exchange/GoboLibraryExchange.h"
+#include "profiles/exchange/dlogGoboLibraryConflict.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QPushButton>
 #include <QRadioButton>

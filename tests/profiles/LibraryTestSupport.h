@@ -8,8 +8,8 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/TestShowDocument.h"
-#include "platform/ScriptedPrompts.h"
-#include "profiles/ILibraryConflictDialogs.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "profiles/exchange/ILibraryConflictDialogs.h"
 
 #include <QTemporaryDir>
 #include <deque>

@@ -1,8 +1,8 @@
 #include "LibraryTestSupport.h"
-#include "platform/DebugLog.h"
-#include "profiles/ProfileLibraryExchange.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "platform/runtime/DebugLog.h"
+#include "profiles/exchange/ProfileLibraryExchange.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 namespace {
 

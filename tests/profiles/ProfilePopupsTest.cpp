@@ -1,4 +1,4 @@
-#include "profiles/ProfilePopups.h"
+#include "profiles/library/ProfilePopups.h"
 #include "support/ProfileLibraryFixture.h"
 
 #include <QComboBox>

@@ -3,15 +3,15 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLitePreparedStatement.h"
-#include "profiles/CmdAddProfile.h"
-#include "profiles/CmdEditProfile.h"
-#include "profiles/LibraryTimeStamp.h"
-#include "profiles/windProfileEdit.h"
-#include "records/ProfileCacheTools.h"
+#include "profiles/library/CmdAddProfile.h"
+#include "profiles/library/CmdEditProfile.h"
+#include "profiles/library/LibraryTimeStamp.h"
+#include "profiles/editor/windProfileEdit.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 #include "LibraryTestSupport.h"
-#include "profiles/ProfileLibraryExchange.h"
+#include "profiles/exchange/ProfileLibraryExchange.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "db/SQLiteDatabase.h"
-#include "profiles/ProfileWheelLoads.h"
-#include "records/CWheelLoad.h"
-#include "records/ProfileCacheTools.h"
+#include "profiles/library/ProfileWheelLoads.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/ProfileLibraryFixture.h"
 
 #include <gtest/gtest.h>

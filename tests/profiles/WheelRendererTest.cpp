@@ -1,4 +1,4 @@
-#include "profiles/WheelRenderer.h"
+#include "profiles/wheelloads/WheelRenderer.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -291,8 +291,8 @@ TEST(WheelRenderer, AWheelWithoutAPictureGetsTheDefaultOne)
 
 } // namespace
 
-#include "platform/DragData.h"
-#include "profiles/WheelCanvas.h"
+#include "platform/widgets/DragData.h"
+#include "profiles/wheelloads/WheelCanvas.h"
 
 #include <QFileInfo>
 #include <QMimeData>

@@ -2,14 +2,14 @@
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListBoxAltRows.h"
-#include "common/modCopyrightNotices.h"
+#include "common/strings/modCopyrightNotices.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/DebugLog.h"
-#include "platform/DragData.h"
-#include "profiles/IWheelLoadDocument.h"
-#include "profiles/cntGoboLibrary.h"
-#include "profiles/cntWheelLoad.h"
-#include "profiles/windGoboEntry.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/widgets/DragData.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "profiles/gobos/cntGoboLibrary.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "profiles/gobos/windGoboEntry.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

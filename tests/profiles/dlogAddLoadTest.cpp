@@ -2,10 +2,10 @@
 
 #include "commands/CommandHistory.h"
 #include "db/SQLitePreparedStatement.h"
-#include "profiles/IWheelLoadDocument.h"
-#include "profiles/cntWheelLoad.h"
-#include "profiles/dlogAddLoad.h"
-#include "records/CWheelLoad.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "profiles/wheelloads/dlogAddLoad.h"
+#include "records/profiles/CWheelLoad.h"
 #include "support/CaptionFit.h"
 
 #include <QComboBox>

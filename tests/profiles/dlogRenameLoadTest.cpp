@@ -1,9 +1,9 @@
 #include "db/TestShowDocument.h"
-#include "platform/ScriptedPrompts.h"
-#include "profiles/IWheelLoadDocument.h"
-#include "profiles/cntWheelLoad.h"
-#include "profiles/dlogRenameLoad.h"
-#include "records/CWheelLoad.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "profiles/wheelloads/dlogRenameLoad.h"
+#include "records/profiles/CWheelLoad.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "LibraryTestSupport.h"
 
 #include "commands/CommandHistory.h"
-#include "common/ListBoxGraphics.h"
-#include "platform/DragData.h"
-#include "platform/ImageWell.h"
-#include "profiles/IWheelLoadDocument.h"
-#include "profiles/cntGoboLibrary.h"
-#include "profiles/cntWheelLoad.h"
-#include "profiles/windGoboEntry.h"
-#include "records/CGobo.h"
+#include "common/controls/ListBoxGraphics.h"
+#include "platform/widgets/DragData.h"
+#include "platform/widgets/ImageWell.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "profiles/gobos/cntGoboLibrary.h"
+#include "profiles/wheelloads/cntWheelLoad.h"
+#include "profiles/gobos/windGoboEntry.h"
+#include "records/profiles/CGobo.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "common/listsheet/ListBoxAltRows.h"
-#include "profiles/windMenuOption.h"
-#include "profiles/windProfileEdit.h"
+#include "profiles/editor/windMenuOption.h"
+#include "profiles/editor/windProfileEdit.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 

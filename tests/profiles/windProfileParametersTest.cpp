@@ -1,7 +1,7 @@
 #include "common/listsheet/ListBoxAltRows.h"
-#include "platform/ScriptedPrompts.h"
-#include "profiles/windProfileParameters.h"
-#include "records/CFixtureProfile.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "profiles/editor/windProfileParameters.h"
+#include "records/profiles/CFixtureProfile.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "support/TestData.h"
-#include "records/CConsoleFixtureProfile.h"
-#include "records/CConsoleFixtureProfileCache.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "records/console/CConsoleFixtureProfileCache.h"
 
 #include "RigRecordRoundTrip.h"
 #include "db/ShowDBSchema.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

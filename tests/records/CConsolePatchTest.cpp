@@ -1,5 +1,5 @@
-#include "records/CConsolePatch.h"
-#include "records/CConsolePatch1.h"
+#include "records/console/CConsolePatch.h"
+#include "records/console/CConsolePatch1.h"
 
 #include <QSet>
 #include "RigRecordRoundTrip.h"

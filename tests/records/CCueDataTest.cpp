@@ -1,10 +1,10 @@
-#include "records/CCueData.h"
+#include "records/cues/CCueData.h"
 
 #include "imports/CMA2EffectCue.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "records/CFixtureType.h"
-#include "records/CueDataConsoleContext.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "records/console/CFixtureType.h"
+#include "records/cues/CueDataConsoleContext.h"
 
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"

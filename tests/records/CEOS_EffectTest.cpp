@@ -1,4 +1,4 @@
-#include "records/CEOS_Effect.h"
+#include "records/console/CEOS_Effect.h"
 
 #include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"

@@ -1,5 +1,5 @@
-#include "records/CFixtureProfile.h"
-#include "records/CFixtureProfileRowID.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CFixtureProfileRowID.h"
 
 #include "db/TestShowDocument.h"
 #include "db/RecordSet.h"

@@ -1,4 +1,4 @@
-#include "records/CFixtureProfile.h"
+#include "records/profiles/CFixtureProfile.h"
 #include "db/ShowDBSchema.h"
 
 #include <QSet>

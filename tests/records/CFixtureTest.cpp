@@ -1,6 +1,6 @@
-#include "records/CFixture.h"
+#include "records/rig/CFixture.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QSet>
 #include "RigRecordRoundTrip.h"

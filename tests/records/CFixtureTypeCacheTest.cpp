@@ -1,7 +1,7 @@
-#include "records/CFixtureTypeCache.h"
+#include "records/console/CFixtureTypeCache.h"
 
-#include "platform/OrvException.h"
-#include "records/CFixtureType.h"
+#include "platform/runtime/OrvException.h"
+#include "records/console/CFixtureType.h"
 
 #include <gtest/gtest.h>
 

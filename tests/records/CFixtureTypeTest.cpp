@@ -1,4 +1,4 @@
-#include "records/CFixtureType.h"
+#include "records/console/CFixtureType.h"
 
 #include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"

@@ -1,4 +1,4 @@
-#include "records/CGobo.h"
+#include "records/profiles/CGobo.h"
 
 #include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"

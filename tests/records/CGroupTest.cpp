@@ -1,6 +1,6 @@
-#include "records/CGroup.h"
+#include "records/console/CGroup.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include "db/TestShowDocument.h"
 #include "CueRecordsTestSupport.h"

@@ -1,5 +1,5 @@
-#include "records/CPosition.h"
-#include "platform/OrvException.h"
+#include "records/rig/CPosition.h"
+#include "platform/runtime/OrvException.h"
 
 #include "RigRecordRoundTrip.h"
 

@@ -1,4 +1,4 @@
-#include "records/CPresetData.h"
+#include "records/presets/CPresetData.h"
 
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"

@@ -2,8 +2,8 @@
 #include "db/DatabaseField.h"
 #include "db/TestShowDocument.h"
 #include "db/ShowDBSchema.h"
-#include "platform/OrvException.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/runtime/OrvException.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QImage>
 #include <QSet>

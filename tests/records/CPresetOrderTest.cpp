@@ -1,6 +1,6 @@
 #include "db/ShowDBSchema.h"
 #include "db/TestShowDocument.h"
-#include "records/CPresetOrder.h"
+#include "records/presets/CPresetOrder.h"
 
 namespace {
 

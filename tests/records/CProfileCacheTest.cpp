@@ -1,9 +1,9 @@
-#include "records/CProfileCache.h"
+#include "records/profiles/CProfileCache.h"
 
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/OrvException.h"
-#include "records/CFixtureProfile.h"
+#include "platform/runtime/OrvException.h"
+#include "records/profiles/CFixtureProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "records/CProfileOption.h"
+#include "records/profiles/CProfileOption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "records/CShowDatabase.h"
 #include "records/CVersionInfo.h"
 

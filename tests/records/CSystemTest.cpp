@@ -1,4 +1,4 @@
-#include "records/CSystem.h"
+#include "records/rig/CSystem.h"
 
 #include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"

@@ -1,4 +1,4 @@
-#include "records/CTimecodeList.h"
+#include "records/console/CTimecodeList.h"
 
 #include "db/SQLiteRow.h"
 #include "db/TestShowDocument.h"

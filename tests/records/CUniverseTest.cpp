@@ -1,4 +1,4 @@
-#include "records/CUniverse.h"
+#include "records/rig/CUniverse.h"
 
 #include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"

@@ -1,5 +1,5 @@
-#include "records/CGobo.h"
-#include "records/CWheelLoad.h"
+#include "records/profiles/CGobo.h"
+#include "records/profiles/CWheelLoad.h"
 #include "RigRecordRoundTrip.h"
 #include "RigRecordTestValues.h"
 

@@ -1,5 +1,5 @@
-#include "records/CConsolePatch.h"
-#include "records/ConsolePatchNotation.h"
+#include "records/console/CConsolePatch.h"
+#include "records/console/ConsolePatchNotation.h"
 
 #include <gtest/gtest.h>
 

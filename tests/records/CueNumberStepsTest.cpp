@@ -1,7 +1,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "records/CueNumberSteps.h"
+#include "records/cues/CueNumberSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "db/ShowDBSchema.h"
-#include "platform/FwPicture.h"
-#include "records/KE_FieldHost.h"
-#include "records/KE_FieldInfo.h"
-#include "records/KE_FieldTable.h"
+#include "platform/graphics/FwPicture.h"
+#include "records/activerecord/KE_FieldHost.h"
+#include "records/activerecord/KE_FieldInfo.h"
+#include "records/activerecord/KE_FieldTable.h"
 
 #include <QColor>
 #include <QImage>

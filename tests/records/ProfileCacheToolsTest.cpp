@@ -1,9 +1,9 @@
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/CFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "support/ProfileLibraryFixture.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

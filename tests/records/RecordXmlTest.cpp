@@ -1,7 +1,7 @@
 #include "TestRecords.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // extras has a field.
 #include "RigRecordTestValues.h"
 #include "db/ShowDBSchema.h"
-#include "records/CConsolePatch.h"
-#include "records/CConsolePatch1.h"
-#include "records/CFixture.h"
-#include "records/CFixtureProfile.h"
-#include "records/CGobo.h"
-#include "records/CPosition.h"
-#include "records/CSystem.h"
-#include "records/CUniverse.h"
-#include "records/CWheelLoad.h"
+#include "records/console/CConsolePatch.h"
+#include "records/console/CConsolePatch1.h"
+#include "records/rig/CFixture.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CGobo.h"
+#include "records/rig/CPosition.h"
+#include "records/rig/CSystem.h"
+#include "records/rig/CUniverse.h"
+#include "records/profiles/CWheelLoad.h"
 
 #include <QRegularExpression>
 #include <QSet>

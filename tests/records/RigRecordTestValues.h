@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FwPicture.h"
-#include "records/KE_FieldHost.h"
-#include "records/KE_FieldTable.h"
+#include "platform/graphics/FwPicture.h"
+#include "records/activerecord/KE_FieldHost.h"
+#include "records/activerecord/KE_FieldTable.h"
 
 #include <QByteArray>
 #include <QColor>

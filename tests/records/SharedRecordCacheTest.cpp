@@ -1,4 +1,4 @@
-#include "records/SharedRecordCache.h"
+#include "records/activerecord/SharedRecordCache.h"
 
 #include <gtest/gtest.h>
 #include <QString>

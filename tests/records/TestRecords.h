@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FwPicture.h"
-#include "records/KE_ActiveRecord_Base.h"
-#include "records/KE_ActiveRecord_BaseRowID.h"
+#include "platform/graphics/FwPicture.h"
+#include "records/activerecord/KE_ActiveRecord_Base.h"
+#include "records/activerecord/KE_ActiveRecord_BaseRowID.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "reports/kit/RKT_Database.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFile>
 #include <QTemporaryDir>

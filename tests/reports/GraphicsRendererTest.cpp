@@ -10,10 +10,10 @@
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
-#include "platform/DebugLog.h"
-#include "platform/FwPicture.h"
-#include "platform/QPainterGraphics.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/graphics/QPainterGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintConstant.h"
 #include "reports/kit/layout/PrintField.h"

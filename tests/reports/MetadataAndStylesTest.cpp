@@ -3,8 +3,8 @@
 #include "reports/kit/document/RectItem.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
-#include "platform/FwPicture.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include "reports/kit/document/View.h"
 #include "reports/kit/pdf/DynaPDF.h"
 #include "reports/kit/pdf/Renderer.h"
-#include "platform/DebugLog.h"
-#include "platform/FwPicture.h"
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QFile>

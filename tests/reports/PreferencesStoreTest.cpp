@@ -1,6 +1,6 @@
-#include "platform/DebugLog.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/desktop/MemoryCredentialStore.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/PreferencesModule.h"
 
 #include "ReportKitFolders.h"

@@ -12,8 +12,8 @@
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
-#include "platform/FwPicture.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

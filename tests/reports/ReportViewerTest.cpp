@@ -8,7 +8,7 @@
 #include "reports/kit/document/RectItem.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/View.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "db/SQLiteDatabase.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/sqlgen/FieldInfo.h"
 #include "reports/kit/sqlgen/Generator.h"
 #include "reports/kit/sqlgen/JoinInfo.h"

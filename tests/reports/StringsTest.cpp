@@ -1,5 +1,5 @@
-#include "platform/FwText.h"
-#include "platform/LocalizedStrings.h"
+#include "platform/text/FwText.h"
+#include "platform/text/LocalizedStrings.h"
 #include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
 

@@ -1,4 +1,4 @@
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintImage.h"

@@ -1,4 +1,4 @@
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintLine.h"
 #include "reports/kit/layout/PrintOval.h"

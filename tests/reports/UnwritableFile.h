@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 // An existing, readable file in a folder where nobody, root included, can
 // make a file: writing a replacement beside it fails and it stays as it was.

@@ -1,5 +1,5 @@
-#include "platform/FwText.h"
-#include "rig/AddFixturesPlan.h"
+#include "platform/text/FwText.h"
+#include "rig/adding/AddFixturesPlan.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -4,13 +4,13 @@
 
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "rig/windAddFixtures.h"
+#include "rig/adding/windAddFixtures.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

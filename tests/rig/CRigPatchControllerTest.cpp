@@ -1,10 +1,10 @@
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/CPosition.h"
-#include "rig/CPatchCache.h"
-#include "rig/CPatchSystem.h"
-#include "rig/CRigPatchController.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/rig/CPosition.h"
+#include "rig/patch/CPatchCache.h"
+#include "rig/patch/CPatchSystem.h"
+#include "rig/patch/CRigPatchController.h"
 
 #include <gtest/gtest.h>
 

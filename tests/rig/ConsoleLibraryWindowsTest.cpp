@@ -1,5 +1,5 @@
-#include "rig/windConsoleEdit.h"
-#include "rig/windConsoleProfiles.h"
+#include "rig/console/windConsoleEdit.h"
+#include "rig/console/windConsoleProfiles.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/ControlDBTools.h"
@@ -8,7 +8,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "mainwindow/ConsoleLibraryLinks.h"
 #include "mainwindow/MainWindowServices.h"
-#include "profiles/GetDuplicateProfileNameDlog.h"
+#include "profiles/library/GetDuplicateProfileNameDlog.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 

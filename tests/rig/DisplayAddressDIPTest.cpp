@@ -1,7 +1,7 @@
 #include "RigShowFixture.h"
 
-#include "rig/DIPSwitchControl.h"
-#include "rig/dlogDisplayAddressDIP.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
+#include "rig/dipswitch/dlogDisplayAddressDIP.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -3,10 +3,10 @@
 
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "rig/dlogDuplicateFixtures.h"
+#include "rig/adding/dlogDuplicateFixtures.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

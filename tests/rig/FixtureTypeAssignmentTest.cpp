@@ -1,13 +1,13 @@
 #include "RigShowFixture.h"
 
 #include "commands/CmdModifyFixtures.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/ModalWorkGuard.h"
-#include "rig/FixtureTypeAssignmentRow.h"
-#include "rig/dlogManageFixtureTypes.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "rig/fixturetypes/FixtureTypeAssignmentRow.h"
+#include "rig/fixturetypes/dlogManageFixtureTypes.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

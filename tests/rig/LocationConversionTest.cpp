@@ -1,12 +1,12 @@
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "records/CFixture.h"
-#include "rig/LocationConversionSettings.h"
-#include "rig/dlogConvertLocation.h"
+#include "records/rig/CFixture.h"
+#include "rig/positions/LocationConversionSettings.h"
+#include "rig/positions/dlogConvertLocation.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

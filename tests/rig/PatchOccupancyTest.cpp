@@ -3,13 +3,13 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBSchema.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/CFixture.h"
-#include "rig/CDMXPatchEntry.h"
-#include "rig/CPatchCache.h"
-#include "rig/CPatchSystem.h"
-#include "rig/CPatchUniverse.h"
-#include "rig/CRigPatchController.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/rig/CFixture.h"
+#include "rig/patch/CDMXPatchEntry.h"
+#include "rig/patch/CPatchCache.h"
+#include "rig/patch/CPatchSystem.h"
+#include "rig/patch/CPatchUniverse.h"
+#include "rig/patch/CRigPatchController.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "rig/dlogUpdateFromPatch.h"
-#include "rig/windDeletingPatchData.h"
+#include "rig/console/dlogUpdateFromPatch.h"
+#include "rig/console/windDeletingPatchData.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

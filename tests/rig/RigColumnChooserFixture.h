@@ -4,10 +4,10 @@
 
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
-#include "platform/FwListBox.h"
-#include "platform/ScriptedPrompts.h"
-#include "rig/RigDataColumn.h"
-#include "rig/dlogRigDataColumnSelect.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "rig/view/RigDataColumn.h"
+#include "rig/view/dlogRigDataColumnSelect.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

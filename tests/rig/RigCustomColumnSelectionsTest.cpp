@@ -4,8 +4,8 @@
 #include "RigColumnChooserFixture.h"
 
 #include "common/preferences/CustomColumnSelectionSlots.h"
-#include "rig/dlogMainNameCustomColumnSelection.h"
-#include "rig/dlogMainRemoveCustomColumnSelection.h"
+#include "rig/view/dlogMainNameCustomColumnSelection.h"
+#include "rig/view/dlogMainRemoveCustomColumnSelection.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "commands/CommandsTestSupport.h"
 
-#include "rig/CmdChangeDMXMode.h"
-#include "rig/CmdEditDoubleField.h"
+#include "rig/fixturetypes/CmdChangeDMXMode.h"
+#include "rig/view/CmdEditDoubleField.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/ScriptedPrompts.h"
-#include "rig/cntRigData.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "rig/view/cntRigData.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -6,12 +6,12 @@
 #include "../support/CaptionFit.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
-#include "rig/RigTextFields.h"
-#include "rig/RigTextListTips.h"
-#include "rig/dlogImportRigCSV.h"
-#include "rig/dlogRigTextExport.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "rig/textfiles/RigTextFields.h"
+#include "rig/textfiles/RigTextListTips.h"
+#include "rig/textfiles/dlogImportRigCSV.h"
+#include "rig/textfiles/dlogRigTextExport.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -5,8 +5,8 @@
 
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/OrvException.h"
-#include "rig/RigTextExportWriter.h"
+#include "platform/runtime/OrvException.h"
+#include "rig/textfiles/RigTextExportWriter.h"
 
 #include <QBuffer>
 #include <QFile>

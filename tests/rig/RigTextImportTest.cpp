@@ -6,16 +6,16 @@
 #include "commands/CmdAddFixtures.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CmdModifyFixtures.h"
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "mainwindow/dlogCommandError.h"
-#include "platform/FolderItem.h"
-#include "platform/OrvException.h"
-#include "rig/RigTextExportWriter.h"
-#include "rig/RigTextImporter.h"
+#include "platform/files/FolderItem.h"
+#include "platform/runtime/OrvException.h"
+#include "rig/textfiles/RigTextExportWriter.h"
+#include "rig/textfiles/RigTextImporter.h"
 
 #include <QBuffer>
 #include <QFile>

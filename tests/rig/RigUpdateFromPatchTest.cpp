@@ -2,10 +2,10 @@
 
 #include "db/DatabaseRecord.h"
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
-#include "records/CFixture.h"
-#include "rig/CPatchUpdateDlogState.h"
-#include "rig/CRigUpdateFromPatch.h"
+#include "platform/runtime/DebugLog.h"
+#include "records/rig/CFixture.h"
+#include "rig/console/CPatchUpdateDlogState.h"
+#include "rig/console/CRigUpdateFromPatch.h"
 #include "support/OneProfileLibrary.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/IDocumentWindow.h"
-#include "rig/cntRigData.h"
+#include "rig/view/cntRigData.h"
 
 #include <QStringList>
 #include <memory>

@@ -5,10 +5,10 @@
 
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
-#include "rig/RigDataColumn.h"
-#include "rig/dlogRigDataColumnSelect.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "rig/view/RigDataColumn.h"
+#include "rig/view/dlogRigDataColumnSelect.h"
 
 #include <QApplication>
 #include <QPointer>

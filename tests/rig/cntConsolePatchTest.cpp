@@ -1,12 +1,12 @@
-#include "rig/cntConsolePatch.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "records/CConsoleFixtureProfile.h"
-#include "rig/ConsolePatchColumnSets.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "rig/console/ConsolePatchColumnSets.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "RigViewWindow.h"
 
 #include "common/listsheet/ListSheet.h"
-#include "rig/RigDataColumn.h"
+#include "rig/view/RigDataColumn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "RigViewWindow.h"
 #include "support/CaptionFit.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSheet.h"
-#include "platform/AppCursor.h"
-#include "platform/DebugLog.h"
+#include "platform/desktop/AppCursor.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "RigShowFixture.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 namespace {
 

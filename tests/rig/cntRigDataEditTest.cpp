@@ -3,8 +3,8 @@
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "records/CFixture.h"
-#include "rig/RigEditEntry.h"
+#include "records/rig/CFixture.h"
+#include "rig/view/RigEditEntry.h"
 
 #include <QLineEdit>
 

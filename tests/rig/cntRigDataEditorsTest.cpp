@@ -1,6 +1,6 @@
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/RecordSet.h"
 #include "support/OneProfileLibrary.h"
 

@@ -1,7 +1,7 @@
 #include "RigShowFixture.h"
 
 #include "common/listsheet/ListMarker.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 namespace {
 

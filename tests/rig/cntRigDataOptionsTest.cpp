@@ -1,10 +1,10 @@
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
-#include "rig/dlogSetOptionMenus.h"
-#include "rig/dlogSetOptionsDIP.h"
+#include "platform/runtime/DebugLog.h"
+#include "rig/options/dlogSetOptionMenus.h"
+#include "rig/options/dlogSetOptionsDIP.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -1,7 +1,7 @@
 #include "RigShowFixture.h"
 
 #include "db/RecordSet.h"
-#include "platform/AppCursor.h"
+#include "platform/desktop/AppCursor.h"
 #include "db/ShowDBToolsRig.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "RigShowFixture.h"
 
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
-#include "records/CFixture.h"
+#include "platform/runtime/DebugLog.h"
+#include "records/rig/CFixture.h"
 
 namespace {
 

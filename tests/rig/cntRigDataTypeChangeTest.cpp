@@ -1,12 +1,12 @@
 #include "RigShowFixture.h"
 
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "records/CFixture.h"
-#include "rig/CmdChangeFixtureType.h"
-#include "rig/dlogChangeFixtureType.h"
+#include "records/rig/CFixture.h"
+#include "rig/fixturetypes/CmdChangeFixtureType.h"
+#include "rig/fixturetypes/dlogChangeFixtureType.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -1,12 +1,12 @@
-#include "rig/dlogConsoleFixtureProfile.h"
+#include "rig/console/dlogConsoleFixtureProfile.h"
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
-#include "records/CConsoleFixtureProfile.h"
-#include "records/ProfileCacheTools.h"
-#include "rig/cntConsolePatch.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "records/profiles/ProfileCacheTools.h"
+#include "rig/console/cntConsolePatch.h"
 #include "support/CaptionFit.h"
 #include "support/ProfileLibraryFixture.h"
 

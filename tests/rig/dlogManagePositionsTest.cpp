@@ -3,12 +3,12 @@
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
-#include "records/CPosition.h"
-#include "rig/CmdAddPositionToArray.h"
-#include "rig/CmdGrpEditPositions.h"
-#include "rig/CmdRemovePositionFromArray.h"
-#include "rig/dlogManagePositions.h"
+#include "platform/widgets/FwListBox.h"
+#include "records/rig/CPosition.h"
+#include "rig/positions/CmdAddPositionToArray.h"
+#include "rig/positions/CmdGrpEditPositions.h"
+#include "rig/positions/CmdRemovePositionFromArray.h"
+#include "rig/positions/dlogManagePositions.h"
 
 #include <QLineEdit>
 #include <QLocale>

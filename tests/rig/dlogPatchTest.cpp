@@ -3,9 +3,9 @@
 
 #include "RigViewWindow.h"
 
-#include "common/OpenShowPreferences.h"
-#include "platform/ScriptedPrompts.h"
-#include "rig/dlogPatch.h"
+#include "common/preferences/OpenShowPreferences.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "rig/patch/dlogPatch.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 
 #include "RigColumnChooserFixture.h"
 
-#include "platform/EventGuard.h"
-#include "platform/LocalizedStrings.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/LocalizedStrings.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

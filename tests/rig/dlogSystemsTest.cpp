@@ -3,13 +3,13 @@
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
-#include "records/CSystem.h"
-#include "rig/CmdAddSystem.h"
-#include "rig/CmdDeleteSystem.h"
-#include "rig/CmdGrpModifySystems.h"
-#include "rig/CmdModifySystem.h"
-#include "rig/dlogSystems.h"
+#include "platform/widgets/FwListBox.h"
+#include "records/rig/CSystem.h"
+#include "rig/systems/CmdAddSystem.h"
+#include "rig/systems/CmdDeleteSystem.h"
+#include "rig/systems/CmdGrpModifySystems.h"
+#include "rig/systems/CmdModifySystem.h"
+#include "rig/systems/dlogSystems.h"
 
 #include <QLineEdit>
 #include <QTimer>

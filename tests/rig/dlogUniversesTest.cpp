@@ -5,12 +5,12 @@
 #include "common/listsheet/ListBoxAltRows.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListStyle.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "rig/DMXSlotMap.h"
-#include "rig/dlogUniverseEdit.h"
-#include "rig/dlogUniverses.h"
+#include "rig/patch/DMXSlotMap.h"
+#include "rig/systems/dlogUniverseEdit.h"
+#include "rig/systems/dlogUniverses.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/ShowDBToolsCueData.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "rig/dlogUpdateRigFromConsole.h"
+#include "rig/console/dlogUpdateRigFromConsole.h"
 #include "support/CaptionFit.h"
 
 #include <QApplication>

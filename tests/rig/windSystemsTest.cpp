@@ -3,9 +3,9 @@
 
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
-#include "platform/FwListBox.h"
-#include "rig/dlogNameSystem.h"
-#include "rig/windSystems.h"
+#include "platform/widgets/FwListBox.h"
+#include "rig/systems/dlogNameSystem.h"
+#include "rig/systems/windSystems.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"

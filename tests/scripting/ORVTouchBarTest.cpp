@@ -1,4 +1,4 @@
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "scripting/CScript.h"
 #include "scripting/ORVTouchBar.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/lua/LuaScript.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"

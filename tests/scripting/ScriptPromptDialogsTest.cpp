@@ -1,7 +1,7 @@
 #include "support/CaptionFit.h"
 #include "ScriptCommandHarness.h"
 #include "ScriptModal.h"
-#include "common/KEPopupMenu.h"
+#include "common/controls/KEPopupMenu.h"
 #include "scripting/ScriptUICommandDispatcher.h"
 #include "scripting/dlogScriptPromptChoice.h"
 #include "scripting/dlogScriptPromptInput.h"

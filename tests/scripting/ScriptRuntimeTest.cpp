@@ -1,5 +1,5 @@
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/lua/LuaScript.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"

@@ -1,5 +1,5 @@
 #include "ScriptCommandHarness.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/lua/LuaScript.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"

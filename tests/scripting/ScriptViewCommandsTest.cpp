@@ -2,15 +2,15 @@
 #include "app/AppScriptViewCommands.h"
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListSheet.h"
-#include "cues/cntCueList.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/DatabaseField.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/windMain.h"
-#include "platform/ScriptedPrompts.h"
-#include "rig/cntRigData.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "rig/view/cntRigData.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/CScriptUICommand.h"
 #include "scripting/ScriptRecordSnapshot.h"
@@ -18,8 +18,8 @@
 #include "scripting/host/modScriptHostAPI.h"
 #include "platform/lua/LuaScript.h"
 
-#include "presets/cntPresetDocumentation.h"
-#include "presets/cntSwapOut.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/AppScriptWindows.h"
 #include "app/AppWindows.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/ToolbarScripting.h"

@@ -1,7 +1,7 @@
 #include "support/CaptionFit.h"
 #include "ScriptCommandHarness.h"
-#include "common/KEPopupMenu.h"
-#include "platform/ScriptedPrompts.h"
+#include "common/controls/KEPopupMenu.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "scripting/CScript.h"
 #include "scripting/windScriptOutput.h"
 

@@ -1,6 +1,6 @@
 #include "support/CaptionFit.h"
 
-#include "platform/IDrawnCaptions.h"
+#include "platform/widgets/IDrawnCaptions.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QString>
 #include <functional>

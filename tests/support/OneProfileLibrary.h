@@ -3,8 +3,8 @@
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/ScriptedPrompts.h"
-#include "records/ProfileCacheTools.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "records/profiles/ProfileCacheTools.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "db/DatabaseRecord.h"
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/AppFonts.h"
-#include "platform/AppResources.h"
-#include "platform/MemoryCredentialStore.h"
+#include "platform/graphics/AppFonts.h"
+#include "platform/files/AppResources.h"
+#include "platform/desktop/MemoryCredentialStore.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "common/listsheet/ListBoxAltRows.h"
 
-#include "platform/Appearance.h"
-#include "platform/FwGraphics.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/FwGraphics.h"
 
 ListBoxAltRows::ListBoxAltRows(QWidget* parent) : FwListBox(parent) {}
 

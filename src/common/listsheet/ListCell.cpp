@@ -3,7 +3,7 @@
 #include "common/listsheet/ListMarker.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 #include <QImage>
 #include <QMenu>

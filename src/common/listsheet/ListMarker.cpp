@@ -1,6 +1,6 @@
 #include "common/listsheet/ListMarker.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 void ListMarker::DrawMarker(FwGraphics& g) const
 {

@@ -3,7 +3,7 @@
 #include "common/listsheet/ListCell.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 #include <QImage>
 #include <QMenu>

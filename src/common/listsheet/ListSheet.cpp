@@ -1,17 +1,17 @@
 #include "common/listsheet/ListSheet.h"
 
-#include "common/CWindowsColors.h"
-#include "common/IListRowSource.h"
+#include "common/controls/CWindowsColors.h"
+#include "common/listsheet/IListRowSource.h"
 #include "common/listsheet/ListCell.h"
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
-#include "common/modWindowsOSColors.h"
-#include "platform/Appearance.h"
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
-#include "platform/FwTicks.h"
-#include "platform/OrvException.h"
+#include "common/controls/modWindowsOSColors.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
+#include "platform/text/FwTicks.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QAction>
 #include <QLineEdit>

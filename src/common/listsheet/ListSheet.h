@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QColor>
 #include <functional>

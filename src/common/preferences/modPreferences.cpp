@@ -1,10 +1,10 @@
 #include "common/preferences/modPreferences.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/CredentialStore.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/desktop/CredentialStore.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "common/preferences/windPreferences.h"
 
-#include "common/modDMXAddress.h"
+#include "common/text/modDMXAddress.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

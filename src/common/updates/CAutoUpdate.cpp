@@ -1,8 +1,8 @@
 #include "common/updates/CAutoUpdate.h"
 
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>

@@ -12,7 +12,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <QPair>

@@ -1,6 +1,6 @@
 #include "cues/tracking/CTrackedCueListState.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

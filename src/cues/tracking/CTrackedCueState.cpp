@@ -5,7 +5,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
 #include "db/ShowDBQuery.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "cues/tracking/CTrackedCueDataThread.h"
 #include "cues/tracking/ProgressReport.h"
-#include "platform/FwProgressBar.h"
+#include "platform/widgets/FwProgressBar.h"
 
 #include <QLabel>
 #include <QTimer>

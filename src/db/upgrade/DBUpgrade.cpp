@@ -4,7 +4,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/upgrade/IUpgradeHost.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QList>
 #include <QString>

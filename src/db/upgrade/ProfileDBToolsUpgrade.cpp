@@ -9,9 +9,9 @@
 #include "db/upgrade/DBUpgrade.h"
 #include "db/upgrade/ProfileLayoutConversion.h"
 #include "db/upgrade/UpgradeProgressWindow.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <functional>
 #include <optional>

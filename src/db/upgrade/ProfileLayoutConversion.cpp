@@ -9,7 +9,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteRow.h"
 #include "db/upgrade/DBUpgrade.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QSet>
 #include <vector>

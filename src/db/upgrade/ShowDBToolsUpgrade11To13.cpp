@@ -10,7 +10,7 @@
 #include "db/upgrade/ShowDBToolsUpgradeSteps.h"
 #include "db/upgrade/ShowRowPass.h"
 #include "db/upgrade/ShowUpgradePlan.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <functional>
 

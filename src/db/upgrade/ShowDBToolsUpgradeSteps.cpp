@@ -6,7 +6,7 @@
 #include "db/upgrade/DBUpgrade.h"
 #include "db/upgrade/ShowRowPass.h"
 #include "db/upgrade/ShowUpgradeStep.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <QPair>

@@ -2,11 +2,11 @@
 #include "common/modAppGlobals.h"
 #include "devices/camera/ICameraHost.h"
 #include "devices/camera/modCameraControl.h"
-#include "platform/DebugLog.h"
-#include "platform/FolderItem.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/files/FolderItem.h"
+#include "platform/prompts/Prompts.h"
 #include "db/ShowDBTools.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
 #include <QDir>

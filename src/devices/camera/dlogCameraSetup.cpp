@@ -5,9 +5,9 @@
 #include "devices/camera/modCameraScriptTrigger.h"
 #include "devices/camera/modCanon.h"
 #include "devices/camera/modDirectShow.h"
-#include "platform/EventGuard.h"
-#include "platform/PlacedWidget.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/PlacedWidget.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/camera/IVideoCapture.h"
 
 #include <QCheckBox>

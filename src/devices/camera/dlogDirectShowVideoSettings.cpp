@@ -2,8 +2,8 @@
 
 #include "common/preferences/modPreferences.h"
 #include "devices/camera/modDirectShow.h"
-#include "platform/EventGuard.h"
-#include "platform/FwUpDownArrows.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/FwUpDownArrows.h"
 
 #include <QComboBox>
 #include <QGroupBox>

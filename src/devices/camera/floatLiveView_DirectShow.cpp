@@ -1,7 +1,7 @@
 #include "devices/camera/floatLiveView_DirectShow.h"
 
 #include "devices/camera/modDirectShow.h"
-#include "platform/EventGuard.h"
+#include "platform/runtime/EventGuard.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

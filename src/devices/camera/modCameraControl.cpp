@@ -5,10 +5,10 @@
 #include "devices/camera/modCameraScriptTrigger.h"
 #include "devices/camera/modCanon.h"
 #include "devices/camera/modDirectShow.h"
-#include "platform/DebugLog.h"
-#include "platform/FolderItem.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/files/FolderItem.h"
 #include "db/ShowDBTools.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "common/modAppGlobals.h"
 #include "devices/camera/modCameraControl.h"
-#include "platform/DebugLog.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "devices/camera/dlogDirectShowVideoSettings.h"
 #include "devices/camera/floatLiveView_DirectShow.h"
 #include "devices/camera/modCameraControl.h"
-#include "platform/DebugLog.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "devices/ipc/CameraTetherAgent.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FolderItem.h"
-#include "platform/ILaunchAgentService.h"
+#include "platform/files/FolderItem.h"
+#include "platform/desktop/ILaunchAgentService.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "devices/ipc/IPCLink.h"
-#include "platform/EventGuard.h"
+#include "platform/runtime/EventGuard.h"
 
 #include <QObject>
 #include <QPointer>

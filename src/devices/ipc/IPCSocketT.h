@@ -2,8 +2,8 @@
 
 #include "common/modAppGlobals.h"
 #include "devices/ipc/IPCLink.h"
-#include "platform/EventGuard.h"
-#include "platform/IPCSocket.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/network/IPCSocket.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,10 +3,10 @@
 #include "devices/camera/dlogCameraSetup.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/ipc/CCameraControllerServer.h"
-#include "platform/EventGuard.h"
-#include "platform/PlacedWidget.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/widgets/PlacedWidget.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "devices/osc/COSCDownload.h"
 
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/FwTicks.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwTicks.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QTimer>
 #include <chrono>

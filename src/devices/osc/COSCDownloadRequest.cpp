@@ -1,6 +1,6 @@
 #include "devices/osc/COSCDownloadRequest.h"
 
-#include "platform/FwTicks.h"
+#include "platform/text/FwTicks.h"
 
 namespace ORV_OSC {
 

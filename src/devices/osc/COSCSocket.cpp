@@ -3,9 +3,9 @@
 #include "devices/osc/OSCMessage.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/SocketErrors.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QHostAddress>
 #include <QHostInfo>

@@ -1,6 +1,6 @@
 #include "devices/osc/COSCDownload.h"
 #include "devices/osc/COSCSocket.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CMessageSubject.h"
+#include "common/observers/CMessageSubject.h"
 
 #include <QList>
 #include <QSet>

@@ -3,11 +3,11 @@
 #include "common/preferences/modPreferences.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/CVirtualConsole.h"
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "platform/PlacedWidget.h"
-#include "platform/Prompts.h"
-#include "platform/SocketErrors.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "platform/widgets/PlacedWidget.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

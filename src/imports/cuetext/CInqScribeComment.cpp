@@ -1,6 +1,6 @@
 #include "imports/cuetext/CInqScribeComment.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

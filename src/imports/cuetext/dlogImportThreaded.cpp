@@ -3,9 +3,9 @@
 #include "imports/CCueListImportOptions.h"
 #include "imports/DocContext.h"
 #include "imports/cuetext/thrdImportCueListCSV.h"
-#include "platform/FwProgressBar.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #include "imports/cuetext/modCueListTextImport.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/cuetext/CInqScribeComment.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,17 +1,17 @@
 #include "imports/cuetext/thrdImportCueListCSV.h"
 
 #include "commands/CommandHistory.h"
-#include "common/modTextMeasure.h"
+#include "common/text/modTextMeasure.h"
 #include "cues/CCueList_Cue.h"
-#include "cues/CmdCueListRows.h"
+#include "cues/commands/CmdCueListRows.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/TextLineReader.h"
 #include "imports/cuetext/modCueListTextImport.h"
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
 

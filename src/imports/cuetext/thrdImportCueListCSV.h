@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imports/CCueListImportOptions.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QString>
 #include <atomic>

@@ -2,7 +2,7 @@
 
 #include "common/KE_UUID.h"
 #include "common/modAppGlobals.h"
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -10,12 +10,12 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/eos/CEOSLabelCache.h"
 #include "imports/eos/EOS_CONSOLE.h"
-#include "platform/CSVLineSplitter.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/files/CSVLineSplitter.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

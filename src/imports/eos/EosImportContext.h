@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-#include "records/CEOS_Effect.h"
-#include "records/CGroup.h"
-#include "records/CTimecodeList.h"
+#include "records/console/CEOS_Effect.h"
+#include "records/console/CGroup.h"
+#include "records/console/CTimecodeList.h"
 
 #include <QHash>
 #include <QStringList>

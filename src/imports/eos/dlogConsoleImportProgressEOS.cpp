@@ -4,9 +4,9 @@
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/eos/thrdImportEOSCSV.h"
-#include "platform/FwProgressBar.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

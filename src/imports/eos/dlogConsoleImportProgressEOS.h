@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imports/ImportProgressControls.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "imports/eos/thrdImportEOSCSV.h"
 
 #include "db/SQLiteDatabase.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 
 #include "imports/DocContext.h"
 #include "imports/eos/EosCsvImport.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QString>
 #include <atomic>

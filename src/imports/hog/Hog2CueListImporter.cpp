@@ -2,7 +2,7 @@
 #include "imports/hog/modHog2Import.h"
 
 #include "common/KE_UUID.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -11,10 +11,10 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IImportProgress.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/TextCodecs.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/text/TextCodecs.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/hog/thrdImportHog4XML.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

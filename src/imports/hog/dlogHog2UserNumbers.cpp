@@ -11,8 +11,8 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/DocContext.h"
 #include "imports/hog/modHog2Import.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -10,9 +10,9 @@
 #include "imports/IImportProgress.h"
 #include "imports/ImportLogSink.h"
 #include "imports/TextLineReader.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,17 +1,17 @@
 #include "imports/hog/modImportHog4XML.h"
 
 #include "common/modAppGlobals.h"
-#include "common/modTextParsing.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextParsing.h"
+#include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/hog/Hog4ImportContext.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "records/CConsolePatch.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "records/console/CConsolePatch.h"
 
 #include <QElapsedTimer>
 #include <QFile>

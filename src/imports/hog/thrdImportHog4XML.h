@@ -2,7 +2,7 @@
 
 #include "imports/hog/Hog4ImportContext.h"
 #include "imports/hog/modImportHog4XML.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QString>
 #include <atomic>

@@ -5,11 +5,11 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/ma1/MA1Text.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
 

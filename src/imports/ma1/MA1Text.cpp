@@ -1,6 +1,6 @@
 #include "imports/ma1/MA1Text.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QRegularExpression>
 

@@ -6,8 +6,8 @@
 #include "imports/ma1/thrdImportMA1Devices.h"
 #include "imports/ma1/thrdImportMA1Presets.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "imports/DocContext.h"
 #include "imports/ImportProgressControls.h"
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "imports/ma1/dlogImportGrandMA.h"
 
-#include "common/dlogUnarchiveProgress.h"
+#include "common/progress/dlogUnarchiveProgress.h"
 #include "common/modMessages.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -11,10 +11,10 @@
 #include "imports/ImportPrompts.h"
 #include "imports/ma1/MA1Text.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
 

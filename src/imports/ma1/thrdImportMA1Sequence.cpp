@@ -10,8 +10,8 @@
 #include "imports/ma1/MA1ParameterGrid.h"
 #include "imports/TextLineReader.h"
 #include "imports/ma1/MA1Text.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "imports/ma2/CMA2FixtureType.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 void CMA2FixtureType::AddParameter(const QString& name, const QString& feature, const QString& presetType,
                                    const QString& patchPart, const QString& isDimmer)

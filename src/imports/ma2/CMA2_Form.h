@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/KE_ActiveRecord_Base.h"
-#include "records/KE_SlotFamily.h"
+#include "records/activerecord/KE_ActiveRecord_Base.h"
+#include "records/activerecord/KE_SlotFamily.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "imports/ma2/MA2ExportFiles.h"
 
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,13 +7,13 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
-#include "platform/OrvException.h"
-#include "records/CCueData.h"
-#include "records/CFixtureType.h"
-#include "records/CFixtureTypeCache.h"
-#include "records/CGroup.h"
-#include "records/CPresetData.h"
-#include "records/CTimecodeList.h"
+#include "platform/runtime/OrvException.h"
+#include "records/cues/CCueData.h"
+#include "records/console/CFixtureType.h"
+#include "records/console/CFixtureTypeCache.h"
+#include "records/console/CGroup.h"
+#include "records/presets/CPresetData.h"
+#include "records/console/CTimecodeList.h"
 
 #include <exception>
 

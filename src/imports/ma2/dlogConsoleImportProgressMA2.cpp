@@ -15,7 +15,7 @@
 #include "imports/ma2/thrdImportMA2Presets.h"
 #include "imports/ma2/thrdImportMA2Sequence.h"
 #include "imports/ma2/thrdImportMA2Timecode.h"
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
 #include <QTimer>

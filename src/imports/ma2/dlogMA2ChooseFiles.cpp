@@ -1,13 +1,13 @@
 #include "imports/ma2/dlogMA2ChooseFiles.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma2/MA2ExportFiles.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QDateTime>
 #include <QDir>

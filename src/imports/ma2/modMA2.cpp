@@ -1,9 +1,9 @@
 #include "imports/ma2/modMA2.h"
 
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
 
 namespace modMA2 {
 

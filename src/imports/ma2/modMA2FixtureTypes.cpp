@@ -4,9 +4,9 @@
 
 #include "imports/ma2/CMA2FixtureType.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
-#include "records/CFixtureType.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
+#include "records/console/CFixtureType.h"
 
 #include <algorithm>
 #include <cmath>

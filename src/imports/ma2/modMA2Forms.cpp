@@ -3,8 +3,8 @@
 
 #include "imports/ma2/CMA2_Form.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 
 #include "imports/ma2/CMA2PresetItem.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
-#include "records/CFixtureType.h"
-#include "records/CPresetData.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
+#include "records/console/CFixtureType.h"
+#include "records/presets/CPresetData.h"
 
 #include <cmath>
 

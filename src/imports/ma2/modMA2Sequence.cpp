@@ -1,17 +1,17 @@
 // Sequence exports: sequences, cues, cue parts and the cue data of every part.
 #include "imports/ma2/modMA2.h"
 
-#include "common/modTextParsing.h"
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextParsing.h"
+#include "common/text/modTextTimeUtils.h"
 #include "cues/CCueList_Cue.h"
 #include "imports/CMA2EffectCue.h"
 #include "imports/ma2/CMA2CueItem.h"
 #include "imports/ma2/CMA2TrackedIntensity.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
-#include "records/CCueData.h"
-#include "records/CFixtureType.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
+#include "records/cues/CCueData.h"
+#include "records/console/CFixtureType.h"
 
 #include <QFile>
 #include <QLocale>

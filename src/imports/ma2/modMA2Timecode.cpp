@@ -2,9 +2,9 @@
 #include "imports/ma2/modMA2.h"
 
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
-#include "records/CTimecodeList.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
+#include "records/console/CTimecodeList.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "records/CFixtureType.h"
+#include "records/console/CFixtureType.h"
 
 QString thrdImportMA2FixtureTypes::ImportingLine(const QString& displayName) const
 {

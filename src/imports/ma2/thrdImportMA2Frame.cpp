@@ -6,7 +6,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "platform/XmlDoc.h"
+#include "platform/files/XmlDoc.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "imports/DocContext.h"
 #include "imports/ma2/modMA2.h"
-#include "platform/OrvException.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QString>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "imports/ma2/thrdImportMA2Groups.h"
 
 #include "imports/ma2/MA2ParseSession.h"
-#include "records/CGroup.h"
+#include "records/console/CGroup.h"
 
 QString thrdImportMA2Groups::ImportingLine(const QString& displayName) const
 {

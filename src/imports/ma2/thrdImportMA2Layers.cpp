@@ -2,7 +2,7 @@
 
 #include "imports/ma2/CMA2PatchItem.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "records/CConsolePatch.h"
+#include "records/console/CConsolePatch.h"
 
 QString thrdImportMA2Layers::ImportingLine(const QString& displayName) const
 {

@@ -4,7 +4,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "records/CPresetData.h"
+#include "records/presets/CPresetData.h"
 
 QString thrdImportMA2Presets::presetType() const { return modMA2::MA2_GetPresetTypeFromFileName(DisplayName()); }
 

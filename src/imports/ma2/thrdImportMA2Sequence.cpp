@@ -5,7 +5,7 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ma2/MA2ParseSession.h"
-#include "records/CCueData.h"
+#include "records/cues/CCueData.h"
 
 QString thrdImportMA2Sequence::ImportingLine(const QString& displayName) const
 {

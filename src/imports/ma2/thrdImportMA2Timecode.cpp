@@ -1,7 +1,7 @@
 #include "imports/ma2/thrdImportMA2Timecode.h"
 
 #include "imports/ma2/MA2ParseSession.h"
-#include "records/CTimecodeList.h"
+#include "records/console/CTimecodeList.h"
 
 QString thrdImportMA2Timecode::ImportingLine(const QString& displayName) const
 {

@@ -2,7 +2,7 @@
 
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

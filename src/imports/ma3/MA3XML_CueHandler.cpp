@@ -3,8 +3,8 @@
 #include "imports/ma3/MA3XML_CuePartHandler.h"
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 using modMA3Import::TextToBoolean;
 

@@ -7,7 +7,7 @@
 #include "imports/ma3/MA3XML_PresetDataHandler.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 using modMA3Import::TextToBoolean;
 

@@ -3,7 +3,7 @@
 #include "imports/ma3/MA3XML_DataTypeHandler.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 MA3XML_DefaultHandler::MA3XML_DefaultHandler(const QString& fileName, MA3ImportContext* import) : FileName(fileName)
 {

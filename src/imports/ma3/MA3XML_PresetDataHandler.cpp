@@ -4,7 +4,7 @@
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/modMA3Import.h"
 #include "imports/ma3/MA3XML_PhaserHandler.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 void MA3XML_PresetDataHandler::StartElement(const QString& name, const XMLAttributeList& attributes)
 {

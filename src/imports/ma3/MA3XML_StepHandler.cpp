@@ -2,7 +2,7 @@
 
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 void MA3XML_StepHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {

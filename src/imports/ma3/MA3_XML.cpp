@@ -3,7 +3,7 @@
 #include "common/modAppGlobals.h"
 #include "imports/ma3/MA3XML_AnalysisHandlers.h"
 #include "imports/vx76/XMLReaderPlus.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,10 +10,10 @@
 #include "imports/ImportProgressControls.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/thrdImportMA3.h"
-#include "platform/FwProgressBar.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
 #include <QLabel>

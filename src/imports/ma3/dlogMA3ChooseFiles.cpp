@@ -1,15 +1,15 @@
 #include "imports/ma3/dlogMA3ChooseFiles.h"
 
-#include "common/dlogGenericProgress.h"
+#include "common/progress/dlogGenericProgress.h"
 #include "common/modAppGlobals.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QDateTime>
 #include <QDir>

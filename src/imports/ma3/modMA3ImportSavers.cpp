@@ -9,10 +9,10 @@
 #include "imports/ma3/CMA3Stage.h"
 #include "imports/ma3/MA3ImportContext.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "records/CConsolePatch.h"
-#include "records/CPresetData.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "records/console/CConsolePatch.h"
+#include "records/presets/CPresetData.h"
 
 #include <limits>
 #include <optional>

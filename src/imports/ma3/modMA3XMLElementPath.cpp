@@ -1,6 +1,6 @@
 #include "imports/ma3/modMA3XMLElementPath.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 void modMA3XMLElementPath::Pop(const QString& name)
 {

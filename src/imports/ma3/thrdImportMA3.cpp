@@ -4,7 +4,7 @@
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/MA3_XML.h"
 #include "imports/vx76/XMLReaderPlus.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QFile>
 #include <QFileInfo>

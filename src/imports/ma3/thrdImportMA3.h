@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imports/ma3/MA3ImportContext.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QString>
 #include <atomic>

@@ -12,12 +12,12 @@
 #include "db/ShowDBSchema.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/orv/dlogImportORVDocument.h"
-#include "platform/AppCursor.h"
-#include "platform/DebugLog.h"
-#include "platform/FolderItem.h"
-#include "platform/ModalWorkGuard.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/desktop/AppCursor.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/files/FolderItem.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>

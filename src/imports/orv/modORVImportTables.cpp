@@ -10,9 +10,9 @@
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QFileInfo>
 #include <algorithm>

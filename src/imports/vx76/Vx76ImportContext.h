@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/DocContext.h"
 #include "imports/vx76/Vx76DocumentImportOptions.h"
 

@@ -4,9 +4,9 @@
 #include "db/SQLiteDatabase.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
-#include "platform/FwProgressBar.h"
-#include "platform/FwText.h"
-#include "platform/FwTicks.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/text/FwText.h"
+#include "platform/text/FwTicks.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

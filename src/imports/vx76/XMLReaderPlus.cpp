@@ -1,6 +1,6 @@
 #include "imports/vx76/XMLReaderPlus.h"
 
-#include "platform/XmlDoc.h"
+#include "platform/files/XmlDoc.h"
 
 QString XMLAttributeList::Value(const QString& name) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imports/vx76/XMLReaderHandler.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QByteArray>
 #include <QXmlStreamReader>

@@ -2,7 +2,7 @@
 
 #include "common/modMessages.h"
 #include "imports/vx76/modVx76DocumentImport.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "imports/vx76/modVx76DocumentImport.h"
 
 #include "common/modAppGlobals.h"
-#include "common/modTextParsing.h"
+#include "common/text/modTextParsing.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -9,9 +9,9 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/Vx76ImportContext.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/XmlDoc.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/files/XmlDoc.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,14 +6,14 @@
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/modVx76DocumentImport.h"
-#include "platform/OrvException.h"
-#include "platform/FwText.h"
-#include "platform/XmlDoc.h"
-#include "records/CConsolePatch.h"
-#include "records/CCueData.h"
-#include "records/CGroup.h"
-#include "records/CPresetData.h"
-#include "records/CueDataConsoleContext.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/files/XmlDoc.h"
+#include "records/console/CConsolePatch.h"
+#include "records/cues/CCueData.h"
+#include "records/console/CGroup.h"
+#include "records/presets/CPresetData.h"
+#include "records/cues/CueDataConsoleContext.h"
 
 #include <QXmlStreamReader>
 #include <cmath>

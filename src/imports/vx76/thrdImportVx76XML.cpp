@@ -1,6 +1,6 @@
 #include "imports/vx76/thrdImportVx76XML.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFileInfo>
 

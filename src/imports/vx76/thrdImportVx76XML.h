@@ -2,7 +2,7 @@
 
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/modVx76DocumentImport.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/WorkerThread.h"
 
 #include <QString>
 #include <atomic>

@@ -1,8 +1,8 @@
 #include "photos/hud/HUDLabel.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
 
 namespace {
 constexpr double kTextInset = 5;

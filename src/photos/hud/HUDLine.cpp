@@ -1,6 +1,6 @@
 #include "photos/hud/HUDLine.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 void HUDLine::DrawControl(FwGraphics& g)
 {

@@ -4,13 +4,13 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "photos/COffscreenPhoto.h"
+#include "photos/display/COffscreenPhoto.h"
 #include "photos/hud/IHUDPhotoSource.h"
-#include "platform/AppResources.h"
-#include "platform/OrvException.h"
-#include "platform/RawJpegImporter.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/files/AppResources.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/RawJpegImporter.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 #include <QImageReader>

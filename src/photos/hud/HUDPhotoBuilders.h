@@ -1,7 +1,7 @@
 #pragma once
 
 #include "photos/hud/CHUDPresetZoomData.h"
-#include "platform/FwColor.h"
+#include "platform/graphics/FwColor.h"
 
 #include <QSize>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "photos/hud/HUDPictureButton.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 #include <QImage>
 

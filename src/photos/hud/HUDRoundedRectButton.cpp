@@ -1,6 +1,6 @@
 #include "photos/hud/HUDRoundedRectButton.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 void HUDRoundedRectButton::DrawControl(FwGraphics& g)
 {

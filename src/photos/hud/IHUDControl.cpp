@@ -1,7 +1,7 @@
 #include "photos/hud/IHUDControl.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/runtime/OrvException.h"
 
 bool HUDControl::IsClickInControl(qint64 x, qint64 y) const
 {

@@ -4,9 +4,9 @@
 #include "photos/hud/HUDLine.h"
 #include "photos/hud/HUDPictureButton.h"
 #include "photos/hud/HUDRoundedRectButton.h"
-#include "platform/AppResources.h"
-#include "platform/FwGraphics.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/files/AppResources.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>

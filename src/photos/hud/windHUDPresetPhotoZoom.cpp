@@ -2,7 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "platform/lua/LuaScript.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/osc/OSCSockets.h"
 
-#include "platform/SocketErrors.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QStringList>
 #include <QTcpSocket>

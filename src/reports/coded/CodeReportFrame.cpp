@@ -2,8 +2,8 @@
 
 #include "db/CProductionInfo.h"
 #include "db/RecordSet.h"
-#include "platform/OrvException.h"
-#include "platform/PrinterSetup.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/printing/PrinterSetup.h"
 #include "records/CShowDatabase.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/GroupItem.h"

@@ -1,7 +1,7 @@
 #include "reports/coded/dlogReportOptionsTimecode.h"
 
-#include "platform/Dictionary.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/text/Dictionary.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/reportdb/ORV_ReportDB.h"
 
 #include <QApplication>

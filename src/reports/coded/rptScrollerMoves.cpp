@@ -1,7 +1,7 @@
 #include "reports/coded/rptScrollerMoves.h"
 
 #include "db/CProductionInfo.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "records/CShowDatabase.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/GroupItem.h"

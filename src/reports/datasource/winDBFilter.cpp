@@ -1,8 +1,8 @@
 #include "reports/datasource/winDBFilter.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/datasource/FilterConditionList.h"
 #include "reports/datasource/FilterFieldPopup.h"
 #include "reports/kit/ReportKitDialogs.h"

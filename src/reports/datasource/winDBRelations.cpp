@@ -1,6 +1,6 @@
 #include "reports/datasource/winDBRelations.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/datasource/DBWrapper.h"

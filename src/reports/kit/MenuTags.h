@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MenuItem.h"
-#include "platform/OrvException.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QVariant>
 

@@ -1,12 +1,12 @@
 #include "reports/kit/PreferencesModule.h"
 
 #include "common/WorkingFolder.h"
-#include "platform/AppResources.h"
-#include "platform/CredentialStore.h"
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/files/AppResources.h"
+#include "platform/desktop/CredentialStore.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "reports/kit/RKT_CSVDocument.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "reports/kit/ReportKitHelpers.h"
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QAction>
 #include <QToolBar>

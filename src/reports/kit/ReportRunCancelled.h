@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 // Raised at a report run's checkpoint once the run's thread is asked to stop:
 // it ends the run at once, and the report thread ends as cancelled, not with

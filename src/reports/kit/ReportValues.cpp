@@ -1,6 +1,6 @@
 #include "reports/kit/ReportValues.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "reports/parameters/CalendarPicker.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 
 #include <QPainter>
 

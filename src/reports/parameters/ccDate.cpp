@@ -1,8 +1,8 @@
 #include "reports/parameters/ccDate.h"
 
-#include "platform/EventGuard.h"
-#include "platform/LocaleDateText.h"
-#include "platform/LocalizedStrings.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/LocaleDateText.h"
+#include "platform/text/LocalizedStrings.h"
 #include "reports/parameters/CalendarPickerPictures.h"
 
 #include <QLabel>

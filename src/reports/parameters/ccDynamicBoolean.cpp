@@ -1,6 +1,6 @@
 #include "reports/parameters/ccDynamicBoolean.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/ReportValues.h"
 
 #include <QCheckBox>

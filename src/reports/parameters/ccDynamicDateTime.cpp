@@ -1,8 +1,8 @@
 #include "reports/parameters/ccDynamicDateTime.h"
 
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/LocaleDateText.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/text/LocaleDateText.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/parameters/ParameterValues.h"

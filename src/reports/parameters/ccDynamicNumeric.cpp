@@ -1,7 +1,7 @@
 #include "reports/parameters/ccDynamicNumeric.h"
 
-#include "common/modTextTimeUtils.h"
-#include "platform/FwText.h"
+#include "common/text/modTextTimeUtils.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/strings/mStrings.h"
 

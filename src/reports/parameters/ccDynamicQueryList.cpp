@@ -2,8 +2,8 @@
 
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/datasource/DBWrapper.h"

@@ -1,6 +1,6 @@
 #include "reports/parameters/ccScroller.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/parameters/itrDynamicRows.h"
 
 #include <QResizeEvent>

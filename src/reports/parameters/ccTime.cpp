@@ -1,7 +1,7 @@
 #include "reports/parameters/ccTime.h"
 
-#include "common/modTextTimeUtils.h"
-#include "platform/EventGuard.h"
+#include "common/text/modTextTimeUtils.h"
+#include "platform/runtime/EventGuard.h"
 #include "reports/kit/MenuTags.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "reports/parameters/dlgParameterAskUser.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/parameters/ccDynamicBoolean.h"

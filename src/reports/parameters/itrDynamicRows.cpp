@@ -1,6 +1,6 @@
 #include "reports/parameters/itrDynamicRows.h"
 
-#include "platform/QPainterGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/strings/mStrings.h"
 

@@ -9,8 +9,8 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "db/SQLiteTransaction.h"
-#include "platform/Dictionary.h"
-#include "platform/OrvException.h"
+#include "platform/text/Dictionary.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/reportdb/ReportDBCancelled.h"
 
 namespace ORV_ReportDB {

@@ -4,7 +4,7 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace ORV_ReportDB {
 

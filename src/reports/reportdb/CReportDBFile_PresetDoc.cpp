@@ -1,6 +1,6 @@
 #include "reports/reportdb/CReportDBFile_PresetDoc.h"
 
-#include "common/modTextTimeUtils.h"
+#include "common/text/modTextTimeUtils.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteBinder.h"

@@ -3,9 +3,9 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/Dictionary.h"
-#include "platform/FwText.h"
-#include "records/CTimecodeList.h"
+#include "platform/text/Dictionary.h"
+#include "platform/text/FwText.h"
+#include "records/console/CTimecodeList.h"
 
 namespace ORV_ReportDB {
 

@@ -6,9 +6,9 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBTools.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "records/CPosition.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "records/rig/CPosition.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/OpenShowPreferences.h"
+#include "common/preferences/OpenShowPreferences.h"
 
 #include <QString>
 #include <array>

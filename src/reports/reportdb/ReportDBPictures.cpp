@@ -1,7 +1,7 @@
 #include "reports/reportdb/ReportDBPictures.h"
 
-#include "photos/COffscreenPhoto.h"
-#include "platform/FwPicture.h"
+#include "photos/display/COffscreenPhoto.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QBuffer>
 #include <QImage>

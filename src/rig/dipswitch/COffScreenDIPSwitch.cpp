@@ -1,6 +1,6 @@
 #include "rig/dipswitch/COffScreenDIPSwitch.h"
 
-#include "platform/QPainterGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "rig/dipswitch/DIPSwitchPainter.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "rig/dipswitch/DIPSwitchPainter.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 #include "rig/dipswitch/DIPSwitchBank.h"
 #include "rig/dipswitch/DIPSwitchImages.h"
 

@@ -1,6 +1,6 @@
 #include "rig/dipswitch/FixtureDIPPicture.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "rig/dipswitch/COffScreenDIPSwitch.h"
 #include "rig/dipswitch/DIPSwitchImages.h"
 

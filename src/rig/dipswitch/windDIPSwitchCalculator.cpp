@@ -1,8 +1,8 @@
 #include "rig/dipswitch/windDIPSwitchCalculator.h"
 
-#include "platform/EventGuard.h"
-#include "platform/FwText.h"
-#include "rig/DIPSwitchControl.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/text/FwText.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "rig/options/FixtureOptionState.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace FixtureOptionState {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/CProfileOption.h"
+#include "records/profiles/CProfileOption.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "rig/wheelpicture/COffScreenWheel.h"
 
-#include "platform/FwGraphics.h"
-#include "profiles/WheelRenderer.h"
+#include "platform/graphics/FwGraphics.h"
+#include "profiles/wheelloads/WheelRenderer.h"
 
 #include <QPainter>
 #include <algorithm>

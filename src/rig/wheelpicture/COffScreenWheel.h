@@ -12,7 +12,7 @@ class WheelRenderer;
 // wheel, up to 32 positions with pictures) drawn into a picture without any
 // window, for the wheel-load reports. The caller sets the plain fields below,
 // asks for one picture and drops the object. The drawing is the wheel
-// renderer's (profiles/WheelRenderer) under its report rules; this class
+// renderer's (profiles/wheelloads/WheelRenderer) under its report rules; this class
 // keeps the fields, hands them over and takes back what the drawing changes.
 //
 // Units: distances are pixels of the wheel picture, angles degrees, positive

@@ -1,8 +1,8 @@
 #include "devices/camera/ICameraHost.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "devices/camera/modCameraScriptTrigger.h"
 #include "devices/camera/modCanon.h"
 #include "devices/camera/modDirectShow.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/camera/SimCanonSdk.h"
 #include "platform/camera/SimVideoCapture.h"
 #include "support/CaptionFit.h"

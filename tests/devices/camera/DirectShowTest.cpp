@@ -2,8 +2,8 @@
 #include "devices/camera/ICameraHost.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modDirectShow.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "platform/camera/SimVideoCapture.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "devices/ipc/CCameraControllerServer.h"
 #include "devices/ipc/CameraTetherAgent.h"
 #include "devices/ipc/dlogSetupCameraHighSierra.h"
-#include "platform/DebugLog.h"
-#include "platform/ILaunchAgentService.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/desktop/ILaunchAgentService.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "devices/ipc/CameraTetherAgent.h"
-#include "platform/DebugLog.h"
-#include "platform/ILaunchAgentService.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/desktop/ILaunchAgentService.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "devices/ipc/CIPCCameraController.h"
 #include "IPCTestPeer.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #include "devices/ipc/CIPCController.h"
 #include "IPCTestPeer.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>

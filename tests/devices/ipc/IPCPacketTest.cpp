@@ -1,6 +1,6 @@
 #include "devices/ipc/CCameraIPCPacket.h"
 #include "devices/ipc/CIPCPacket.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

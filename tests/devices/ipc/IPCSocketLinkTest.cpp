@@ -2,7 +2,7 @@
 #include "devices/ipc/CIPCCameraSocket.h"
 #include "devices/ipc/CIPCSocket.h"
 #include "IPCTestPeer.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "devices/camera/modCameraControl.h"
 #include "devices/ipc/CCameraControllerServer.h"
 #include "devices/ipc/dlogSetupCameraHighSierra.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

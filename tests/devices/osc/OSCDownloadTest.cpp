@@ -1,8 +1,8 @@
 #include "devices/osc/COSCDownload.h"
 #include "devices/osc/COSCSocket.h"
-#include "platform/DebugLog.h"
-#include "platform/FwTicks.h"
-#include "platform/SocketErrors.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwTicks.h"
+#include "platform/network/SocketErrors.h"
 
 #include <QElapsedTimer>
 #include <QTest>

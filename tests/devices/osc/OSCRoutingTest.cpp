@@ -1,7 +1,7 @@
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/CVirtualConsole.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QElapsedTimer>
 #include <QTest>

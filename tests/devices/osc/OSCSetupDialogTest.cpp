@@ -2,8 +2,8 @@
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/CVirtualConsole.h"
 #include "devices/osc/dlogOSCSetup.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/SocketErrors.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/network/SocketErrors.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "devices/osc/COSCSocket.h"
 #include "devices/osc/CVirtualConsole.h"
-#include "platform/DebugLog.h"
-#include "platform/SocketErrors.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/network/SocketErrors.h"
 #include "support/TcpPeer.h"
 
 #include <QTcpServer>

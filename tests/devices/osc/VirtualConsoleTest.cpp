@@ -1,7 +1,7 @@
-#include "common/IMessageObserver.h"
+#include "common/observers/IMessageObserver.h"
 #include "devices/osc/CVirtualConsole.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QElapsedTimer>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "MA1Fixture.h"
 
-#include "common/dlogUnarchiveProgress.h"
+#include "common/progress/dlogUnarchiveProgress.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogConsoleImportProgress.h"
 #include "imports/ma1/dlogImportGrandMA.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "../ShowFixture.h"
 
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/ma1/MA1ImportThread.h"
 
 // A show plus a way to run one grandMA1 import thread to its end.

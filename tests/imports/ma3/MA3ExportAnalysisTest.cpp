@@ -4,7 +4,7 @@
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/modMA3Import.h"
 #include "imports/vx76/XMLReaderPlus.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 namespace {
 

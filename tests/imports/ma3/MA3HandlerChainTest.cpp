@@ -3,8 +3,8 @@
 #include "imports/ma3/modMA3Import.h"
 #include "imports/ma3/modMA3XMLElementPath.h"
 #include "imports/vx76/XMLReaderPlus.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 #include <gtest/gtest.h>
 

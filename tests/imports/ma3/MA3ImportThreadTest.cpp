@@ -7,8 +7,8 @@
 #include "imports/ma3/modIntrospection.h"
 #include "imports/ma3/modMA3Import.h"
 #include "imports/ma3/thrdImportMA3.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "imports/ma3/MA3_XML.h"
 #include "imports/ma3/dlogConsoleImportProgressMA3.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
-#include "platform/DebugLog.h"
-#include "platform/FwListBox.h"
-#include "platform/FwProgressBar.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "support/CaptionFit.h"
 
 #include <QDir>

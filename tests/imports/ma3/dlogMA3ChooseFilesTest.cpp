@@ -2,8 +2,8 @@
 
 #include "imports/IConsoleDataHost.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
-#include "platform/DebugLog.h"
-#include "platform/FwListBox.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/widgets/FwListBox.h"
 #include "support/CaptionFit.h"
 #include "support/FilePermissions.h"
 

@@ -6,8 +6,8 @@
 #include "db/ShowDBSchema.h"
 #include "imports/DocContext.h"
 #include "imports/orv/modORVImport.h"
-#include "platform/DebugLog.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/prompts/ScriptedPrompts.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "imports/vx76/dlogConsoleImportProgressVx76.h"
 #include "imports/vx76/dlogVx76ImportFile.h"
 #include "imports/vx76/modVx76DocumentImport.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

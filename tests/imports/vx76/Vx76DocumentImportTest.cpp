@@ -1,11 +1,11 @@
-#include "common/ImportProgressState.h"
+#include "common/progress/ImportProgressState.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/modVx76DocumentImport.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "platform/XmlDoc.h"
-#include "presets/PresetLastImport.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/files/XmlDoc.h"
+#include "presets/data/PresetLastImport.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "imports/IConsoleDataHost.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/Vx76ProgressDialogBase.h"
-#include "platform/FwProgressBar.h"
-#include "platform/FwTicks.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "common/modAppleEvents.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modVx76Commands.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/push/dlogVx76.h"
 #include "imports/vx76/push/dlogVx76AEProgress.h"
-#include "platform/Vx76Link.h"
+#include "platform/network/Vx76Link.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "imports/vx76/stream/dlogVx76ImportProgress.h"
 #include "imports/vx76/stream/modVx76StreamImport.h"
-#include "platform/DebugLog.h"
-#include "platform/FwListBox.h"
-#include "platform/FwTicks.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwTicks.h"
 #include "support/CaptionFit.h"
 
 #include <QCheckBox>

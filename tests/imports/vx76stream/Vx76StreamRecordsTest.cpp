@@ -2,7 +2,7 @@
 
 #include "imports/vx76/stream/Vx76XML_Handlers.h"
 #include "imports/vx76/stream/modVx76StreamImport.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 TEST(Vx76ObjectsTest, LogObjectWritesEveryFieldInDeclaredOrder)
 {

@@ -2,8 +2,8 @@
 
 #include "db/SQLiteDatabase.h"
 #include "imports/vx76/stream/modVx76StreamImport.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 
 namespace {
 

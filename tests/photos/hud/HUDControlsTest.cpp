@@ -2,8 +2,8 @@
 #include "photos/hud/HUDPictureButton.h"
 #include "photos/hud/HUDRoundedRectButton.h"
 #include "photos/hud/IHUDControl.h"
-#include "platform/OrvException.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QImage>
 

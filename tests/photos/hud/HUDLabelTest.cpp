@@ -1,6 +1,6 @@
 #include "photos/hud/HUDLabel.h"
-#include "platform/DebugLog.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 namespace {
 

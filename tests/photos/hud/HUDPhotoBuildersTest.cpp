@@ -1,9 +1,9 @@
 #include "db/TestShowDocument.h"
 #include "photos/hud/HUDPhotoBuilders.h"
 #include "photos/hud/IHUDPhotoSource.h"
-#include "platform/DebugLog.h"
-#include "records/CCueList_CueInfo.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/runtime/DebugLog.h"
+#include "records/cues/CCueList_CueInfo.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 
 #include <QBuffer>
 

@@ -3,9 +3,9 @@
 #include "photos/hud/HUDPictureButton.h"
 #include "photos/hud/HUDRoundedRectButton.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
-#include "platform/DebugLog.h"
-#include "platform/QPainterGraphics.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/QPainterGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "photos/hud/IHUDPhotoSource.h"
 #include "photos/hud/PresetPhotoCanvasHUD.h"
 #include "photos/hud/windHUDPresetPhotoZoom.h"
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
-#include "records/CPresetData_PresetInfo.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
+#include "records/presets/CPresetData_PresetInfo.h"
 #include "support/CaptionFit.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "reports/engine/EngineFixture.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/bandscript/BandScriptEngine.h"
 #include "reports/kit/bandscript/ScriptContext.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "../datasource/DataSourceFixture.h"
-#include "platform/KeyboardState.h"
-#include "platform/RecordingGraphics.h"
-#include "platform/ScriptedPrompts.h"
-#include "platform/SystemAlert.h"
+#include "platform/desktop/KeyboardState.h"
+#include "platform/graphics/RecordingGraphics.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/desktop/SystemAlert.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/layout/PrintBand.h"

@@ -1,6 +1,6 @@
 #include "CanvasFixture.h"
 
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "reports/kit/SCScrollBar.h"
 #include "reports/kit/designer/ccPAF_Scroller.h"
 #include "reports/kit/layout/PrintSelectionRect.h"

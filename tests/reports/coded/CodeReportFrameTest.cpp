@@ -2,7 +2,7 @@
 
 #include "../preview/PreviewSupport.h"
 #include "cues/tracking/CChannelUsageRow.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/coded/CodedReports.h"
 #include "reports/coded/rptChannelUsage.h"
 #include "reports/coded/rptIntenCueMoves.h"

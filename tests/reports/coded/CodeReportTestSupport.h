@@ -6,7 +6,7 @@
 
 #include "../reportdb/ReportDBTestSupport.h"
 
-#include "platform/PrinterSetup.h"
+#include "platform/printing/PrinterSetup.h"
 #include "records/CShowDatabase.h"
 #include "reports/coded/CodeReportInput.h"
 #include "reports/kit/document/Document.h"

@@ -1,6 +1,6 @@
 #include "CodeReportTestSupport.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "reports/coded/rptScrollerMoves.h"
 
 #include <map>

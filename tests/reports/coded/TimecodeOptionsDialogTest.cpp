@@ -1,5 +1,5 @@
 #include "support/CaptionFit.h"
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/coded/dlogReportOptionsTimecode.h"
 #include "reports/reportdb/ORV_ReportDB.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/SQLiteDatabase.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/IDesignerLink.h"

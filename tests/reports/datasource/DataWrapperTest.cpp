@@ -1,7 +1,7 @@
 #include "DataSourceFixture.h"
 
 #include "db/RecordSet.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/pathkit/PAF_PathKit.h"
 

@@ -1,6 +1,6 @@
 #include "FilterWindowFixture.h"
 
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 using namespace filtertest;
 

@@ -2,7 +2,7 @@
 
 #include "DataSourceFixture.h"
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 #include "reports/datasource/FilterConditionList.h"
 #include "reports/datasource/FilterFieldPopup.h"
 #include "reports/datasource/winDBFilter.h"

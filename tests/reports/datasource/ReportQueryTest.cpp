@@ -1,7 +1,7 @@
 #include "DataSourceFixture.h"
 
 #include "db/RecordSet.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "support/TestFiles.h"
 
 using namespace PAF_DatabaseKit;

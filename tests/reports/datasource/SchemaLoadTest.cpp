@@ -1,6 +1,6 @@
 #include "DataSourceFixture.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "reports/kit/datasource/TableViewInfo.h"
 
 #include <thread>

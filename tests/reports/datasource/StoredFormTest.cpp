@@ -1,6 +1,6 @@
 #include "DataSourceFixture.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

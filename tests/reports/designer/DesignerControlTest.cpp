@@ -1,6 +1,6 @@
 #include "DesignerFixture.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/datasource/DataSourceDialogs.h"
 #include "reports/datasource/winDBConnection.h"
 #include "reports/kit/datasource/ForeignKey.h"

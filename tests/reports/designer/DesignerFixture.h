@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../datasource/DataSourceFixture.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/designer/DesignerCC.h"

@@ -1,9 +1,9 @@
 #include "DesignerWindowFixture.h"
 
-#include "platform/LocalizedStrings.h"
-#include "platform/MenuBarMirror.h"
-#include "platform/QuitMenuItem.h"
-#include "platform/SystemLinks.h"
+#include "platform/text/LocalizedStrings.h"
+#include "platform/menus/MenuBarMirror.h"
+#include "platform/menus/QuitMenuItem.h"
+#include "platform/desktop/SystemLinks.h"
 #include "reports/kit/designer/mbReportDesigner.h"
 #include "reports/kit/designer/tbMain.h"
 #include "reports/kit/document/Document.h"

@@ -2,8 +2,8 @@
 
 #include "../ReportKitFolders.h"
 #include "../datasource/DataSourceFixture.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/desktop/MemoryCredentialStore.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/canvas/DesignCanvas.h"

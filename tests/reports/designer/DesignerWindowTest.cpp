@@ -1,8 +1,8 @@
 #include "DesignerWindowFixture.h"
 
 #include "common/FileTypes.h"
-#include "platform/PrinterSetup.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/printing/PrinterSetup.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "reports/kit/designer/DesignerPrinting.h"
 #include "reports/kit/designer/IPageSetup.h"
 #include "reports/kit/designer/tbMain.h"

@@ -1,6 +1,6 @@
 #include "DesignerFixture.h"
 
-#include "platform/MeasureGraphics.h"
+#include "platform/graphics/MeasureGraphics.h"
 #include "reports/kit/designer/ccPAF_Scroller.h"
 #include "reports/kit/dialogs/AlternatingList.h"
 #include "reports/kit/layout/PrintBarcode.h"

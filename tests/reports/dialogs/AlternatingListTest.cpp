@@ -1,7 +1,7 @@
 #include "reports/kit/dialogs/AlternatingList.h"
 
-#include "platform/Appearance.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QPalette>
 

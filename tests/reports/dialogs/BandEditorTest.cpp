@@ -1,6 +1,6 @@
 #include "support/CaptionFit.h"
 
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"

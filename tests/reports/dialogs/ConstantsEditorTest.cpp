@@ -1,7 +1,7 @@
 #include "reports/kit/dialogs/winConstants.h"
 
 #include "reports/dialogs/ModalRun.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/dialogs/AlternatingList.h"
 #include "reports/kit/dialogs/SmallDialogEntries.h"

@@ -1,8 +1,8 @@
 #include "reports/kit/dialogs/winInput.h"
 
 #include "reports/dialogs/ModalRun.h"
-#include "platform/RecordingGraphics.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/graphics/RecordingGraphics.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/dialogs/SmallDialogEntries.h"
 #include "reports/kit/dialogs/ccOKCancel.h"

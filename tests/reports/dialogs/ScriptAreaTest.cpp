@@ -1,4 +1,4 @@
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/dialogs/imSplitter.h"
 
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QMouseEvent>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "support/CaptionFit.h"
 
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/dialogs/AlternatingList.h"
 #include "reports/kit/canvas/ColorCanvas.h"
 #include "reports/kit/canvas/ShapeCanvas.h"

@@ -2,7 +2,7 @@
 #include "reports/kit/dialogs/dlgPageSize.h"
 
 #include "reports/dialogs/ModalRun.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
 #include "support/CaptionFit.h"
 

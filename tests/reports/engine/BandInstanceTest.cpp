@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/document/BarcodeItem.h"
 #include "reports/kit/document/LineItem.h"
 #include "reports/kit/document/RectItem.h"

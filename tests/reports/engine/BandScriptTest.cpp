@@ -4,7 +4,7 @@
 #include "reports/kit/styles/StyleDictionary.h"
 #include "ScriptEngineFake.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/bandscript/ScriptMaster.h"
 #include "reports/kit/bandscript/ScriptVariables.h"

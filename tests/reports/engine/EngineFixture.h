@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/kit/document/GroupItem.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/TextItem.h"

@@ -3,7 +3,7 @@
 #include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/styles/StyleDictionary.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/document/BarcodeItem.h"
 #include "reports/kit/document/IMetadata.h"
 #include "reports/kit/document/INameLookup.h"

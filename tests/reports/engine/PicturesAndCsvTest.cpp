@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/ImageItem.h"

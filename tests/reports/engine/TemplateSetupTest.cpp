@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/datasource/QueryCondition.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/layout/ItemStyles.h"

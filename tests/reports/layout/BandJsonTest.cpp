@@ -1,8 +1,8 @@
 #include "LayoutFixture.h"
 
-#include "platform/DebugLog.h"
-#include "platform/Dictionary.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/Dictionary.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintConstant.h"
 #include "reports/kit/layout/PrintField.h"

@@ -1,7 +1,7 @@
 #include "LayoutFixture.h"
 
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintRect.h"
 #include "reports/kit/layout/PrintText.h"

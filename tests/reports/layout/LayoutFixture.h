@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../ReportKitFolders.h"
-#include "platform/FwText.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/layout/IDesignCanvas.h"
 #include "reports/kit/layout/PrintBand.h"
 #include "reports/kit/styles/PrintKitStyles.h"

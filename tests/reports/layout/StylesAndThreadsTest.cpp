@@ -1,7 +1,7 @@
 #include "LayoutFixture.h"
 
-#include "platform/Dictionary.h"
-#include "platform/OrvException.h"
+#include "platform/text/Dictionary.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/layout/PrintRect.h"

@@ -1,7 +1,7 @@
 #include "LayoutFixture.h"
 
-#include "platform/OrvException.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "reports/kit/layout/PrintConstant.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintOval.h"

@@ -5,7 +5,7 @@
 #include "db/SQLiteRow.h"
 #include "db/TestShowDocument.h"
 #include "imports/eos/CEOSLabelCache.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/ScrollerMoveEntries.h"
 #include "reports/coded/CodeReportInput.h"
 

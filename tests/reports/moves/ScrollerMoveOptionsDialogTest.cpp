@@ -1,7 +1,7 @@
 #include "reports/dlogReportOptions_ScrollerMove.h"
 
 #include "db/TestShowDocument.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/modReportOptions.h"
 #include "support/CaptionFit.h"
 

@@ -1,7 +1,7 @@
 #include "OrvDesignerFixture.h"
 
-#include "platform/MenuBarMirror.h"
-#include "platform/QuitMenuItem.h"
+#include "platform/menus/MenuBarMirror.h"
+#include "platform/menus/QuitMenuItem.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/mbReportDesignerORV.h"
 #include "reports/tbMainORV.h"

@@ -9,8 +9,8 @@
 #include "../preview/PreviewSupport.h"
 #include "../reportdb/ReportDBTestSupport.h"
 
-#include "platform/ScriptedPrompts.h"
-#include "platform/SystemLinks.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/desktop/SystemLinks.h"
 #include "reports/ORV_DesignerCC.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitDialogs.h"

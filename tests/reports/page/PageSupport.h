@@ -7,7 +7,7 @@
 
 #include "reports/reportdb/ReportDBTestSupport.h"
 
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/ReportTemplateFolder.h"
 #include "reports/cntReportPreview.h"
 #include "reports/kit/ReportKitDialogs.h"

@@ -1,6 +1,6 @@
 #include "PageSupport.h"
 
-#include "platform/RecordingPrinter.h"
+#include "platform/printing/RecordingPrinter.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/TextItem.h"
 

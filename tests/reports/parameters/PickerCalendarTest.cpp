@@ -2,7 +2,7 @@
 #include "reports/parameters/ParameterValues.h"
 #include "reports/parameters/ccDate.h"
 
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "support/CaptionFit.h"
 
 #include <QLabel>

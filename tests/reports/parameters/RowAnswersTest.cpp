@@ -6,7 +6,7 @@
 
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "reports/datasource/DataSourceFixture.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/parameters/RowTestSupport.h"

@@ -1,7 +1,7 @@
 #include "reports/parameters/ccDynamicDateTime.h"
 
-#include "platform/DebugLog.h"
-#include "platform/LocaleDateText.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/LocaleDateText.h"
 #include "reports/parameters/RowTestSupport.h"
 #include "reports/parameters/ccDate.h"
 #include "reports/parameters/ccTime.h"

@@ -3,8 +3,8 @@
 #include "reports/parameters/ccDynamicStrings.h"
 #include "reports/parameters/ccScroller.h"
 
-#include "platform/OrvException.h"
-#include "platform/RecordingGraphics.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/RecordingGraphics.h"
 #include "reports/parameters/RowTestSupport.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/datasource/QueryCondition.h"
 #include "reports/parameters/itrDynamicRows.h"
 

@@ -1,6 +1,6 @@
 #include "SetupDialogSupport.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/parameters/ParameterSetupDialogs.h"
 #include "support/CaptionFit.h"

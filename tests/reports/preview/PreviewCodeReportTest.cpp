@@ -1,8 +1,8 @@
 #include "PreviewSupport.h"
 
-#include "platform/OrvException.h"
-#include "platform/PrinterSetup.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/printing/PrinterSetup.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/RKT_DorizaViewer.h"

@@ -1,8 +1,8 @@
 #include "../engine/EngineFixture.h"
 #include "../UnwritableFile.h"
 
-#include "platform/ScriptedPrompts.h"
-#include "platform/SystemLinks.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/desktop/SystemLinks.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/RKT_DorizaViewer.h"

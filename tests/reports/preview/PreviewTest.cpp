@@ -4,7 +4,7 @@
 #include "../engine/EngineFixture.h"
 #include "support/CaptionFit.h"
 
-#include "platform/ScriptedPrompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/QueryCondition.h"

@@ -1,4 +1,4 @@
-#include "platform/PrinterSetup.h"
+#include "platform/printing/PrinterSetup.h"
 
 #include <QPageSize>
 

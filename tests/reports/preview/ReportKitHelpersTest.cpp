@@ -1,5 +1,5 @@
-#include "platform/OrvException.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/datasource/DBWrapper.h"
 

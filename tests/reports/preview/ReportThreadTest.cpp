@@ -1,7 +1,7 @@
 #include "PreviewSupport.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "reports/kit/thread/RKT_Thread.h"
 
 #include <QEventLoop>

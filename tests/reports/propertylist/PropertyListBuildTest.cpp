@@ -1,6 +1,6 @@
 #include "PropertyListFixture.h"
 
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 #include "reports/kit/PreferencesModule.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "PropertyListFixture.h"
 
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

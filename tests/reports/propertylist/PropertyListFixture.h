@@ -2,8 +2,8 @@
 
 #include "../ReportKitFolders.h"
 #include "../datasource/DataSourceFixture.h"
-#include "platform/Appearance.h"
-#include "platform/ScriptedPrompts.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/prompts/ScriptedPrompts.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/layout/PrintBand.h"
 #include "reports/kit/layout/PrintBarcode.h"

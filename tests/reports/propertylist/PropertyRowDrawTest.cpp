@@ -1,6 +1,6 @@
 #include "PropertyListFixture.h"
 
-#include "platform/RecordingGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
 
 using namespace pltest;
 using namespace PAF_PropertyListKit;

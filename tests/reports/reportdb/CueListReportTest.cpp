@@ -1,6 +1,6 @@
 #include "ReportDBTestSupport.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/reportdb/CReportDBFile_CueList.h"
 
 using namespace ORV_ReportDB;

@@ -1,6 +1,6 @@
 #include "ReportDBTestSupport.h"
 
-#include "photos/COffscreenPhoto.h"
+#include "photos/display/COffscreenPhoto.h"
 #include "reports/reportdb/CReportDBFile_PresetDoc.h"
 
 using namespace ORV_ReportDB;

@@ -1,7 +1,7 @@
 #include "ReportDBTestSupport.h"
 
 #include "db/SQLiteTransaction.h"
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/reportdb/CReportDBFile.h"
 
 #include <QFileInfo>

@@ -16,9 +16,9 @@
 #include "db/IShowDBProvider.h"
 #include "db/ShowDBSchema.h"
 #include "db/ShowDBTools.h"
-#include "platform/DebugLog.h"
-#include "records/CPosition.h"
-#include "records/ProfileCacheTools.h"
+#include "platform/runtime/DebugLog.h"
+#include "records/rig/CPosition.h"
+#include "records/profiles/ProfileCacheTools.h"
 #include "reports/reportdb/ReportDBContext.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "ReportDBTestSupport.h"
 
-#include "platform/OrvException.h"
-#include "records/CProfileOption.h"
+#include "platform/runtime/OrvException.h"
+#include "records/profiles/CProfileOption.h"
 #include "reports/reportdb/CReportDBFile_RigData.h"
 #include "reports/reportdb/ORV_ReportDB.h"
 #include "reports/reportdb/ReportDBCancelled.h"

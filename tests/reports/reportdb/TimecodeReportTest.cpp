@@ -1,6 +1,6 @@
 #include "ReportDBTestSupport.h"
 
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/reportdb/CReportDBFile_Timecode.h"
 
 using namespace ORV_ReportDB;

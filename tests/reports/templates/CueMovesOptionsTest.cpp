@@ -1,5 +1,5 @@
 #include "cues/FakeConsoleDocument.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/dialogs/ModalRun.h"
 #include "reports/dlogReportOptions_CueMoves.h"
 #include "reports/modReportOptions.h"

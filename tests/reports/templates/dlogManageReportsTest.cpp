@@ -1,5 +1,5 @@
-#include "platform/FwListBox.h"
-#include "platform/ModalWorkGuard.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "reports/dialogs/ModalRun.h"
 #include "reports/dlogManageReports.h"
 #include "reports/dlogRenameReportTemplate.h"

@@ -1,8 +1,8 @@
 // The DIP switch bank: its model, the widget's presses and AddressChanged,
 // the off-screen picture and the fixture picture of the rig reports.
 
-#include "platform/RecordingGraphics.h"
-#include "rig/DIPSwitchControl.h"
+#include "platform/graphics/RecordingGraphics.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
 #include "rig/dipswitch/COffScreenDIPSwitch.h"
 #include "rig/dipswitch/DIPSwitchImages.h"
 #include "rig/dipswitch/FixtureDIPPicture.h"

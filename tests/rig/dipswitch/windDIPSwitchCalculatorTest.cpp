@@ -2,7 +2,7 @@
 
 #include "app/AppUtilityWindows.h"
 #include "app/AppWindows.h"
-#include "rig/DIPSwitchControl.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
 #include "rig/dipswitch/windDIPSwitchCalculator.h"
 #include "support/CaptionFit.h"
 

@@ -4,8 +4,8 @@
 
 #include "commands/CommandsTestSupport.h"
 
-#include "rig/CmdGrpSaveFixtureOptions.h"
-#include "rig/CmdSaveFixtureOptions.h"
+#include "rig/options/CmdGrpSaveFixtureOptions.h"
+#include "rig/options/CmdSaveFixtureOptions.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "common/listsheet/ListStyle.h"
 #include "db/RecordSet.h"
-#include "platform/ModalWorkGuard.h"
-#include "rig/dlogSetOptionMenus.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "rig/options/dlogSetOptionMenus.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -4,12 +4,12 @@
 
 #include "rig/RigShowFixture.h"
 
-#include "common/modGeometry.h"
+#include "common/text/modGeometry.h"
 #include "db/RecordSet.h"
-#include "platform/ModalWorkGuard.h"
-#include "platform/RecordingGraphics.h"
-#include "rig/DIPSwitchControl.h"
-#include "rig/dlogSetOptionsDIP.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/graphics/RecordingGraphics.h"
+#include "rig/dipswitch/DIPSwitchControl.h"
+#include "rig/options/dlogSetOptionsDIP.h"
 #include "support/CaptionFit.h"
 #include "support/OneProfileLibrary.h"
 

@@ -1,10 +1,10 @@
 // The off-screen wheel of the wheel-load reports: the default wheel, the
 // position pictures, the slotted and the animation drawing.
 
-#include "common/modGeometry.h"
-#include "platform/QPainterGraphics.h"
-#include "platform/RecordingGraphics.h"
-#include "profiles/WheelRenderer.h"
+#include "common/text/modGeometry.h"
+#include "platform/graphics/QPainterGraphics.h"
+#include "platform/graphics/RecordingGraphics.h"
+#include "profiles/wheelloads/WheelRenderer.h"
 #include "rig/wheelpicture/COffScreenWheel.h"
 
 #include <QPainter>

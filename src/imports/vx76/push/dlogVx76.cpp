@@ -1,8 +1,8 @@
 #include "imports/vx76/push/dlogVx76.h"
 
-#include "common/modVx76Commands.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "common/text/modVx76Commands.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

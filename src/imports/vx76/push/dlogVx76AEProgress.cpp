@@ -1,16 +1,16 @@
 #include "imports/vx76/push/dlogVx76AEProgress.h"
 
-#include "common/Vector.h"
+#include "common/text/Vector.h"
 #include "common/modAppleEvents.h"
-#include "common/modUnitConversion.h"
-#include "common/modVx76Commands.h"
+#include "common/text/modUnitConversion.h"
+#include "common/text/modVx76Commands.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/FwProgressBar.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

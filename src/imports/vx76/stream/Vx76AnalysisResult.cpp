@@ -1,6 +1,6 @@
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 QString Vx76AnalysisResult::ChannelKey(const QString& channelText) { return QString::number(fw::ValInt(channelText)); }
 

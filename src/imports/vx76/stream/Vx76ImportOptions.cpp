@@ -1,6 +1,6 @@
 #include "imports/vx76/stream/Vx76ImportOptions.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 bool Vx76ImportOptions::IsStackNumberInArray(const QString& stackNumber) const
 {

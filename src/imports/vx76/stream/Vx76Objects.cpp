@@ -3,8 +3,8 @@
 #include "imports/vx76/XMLReaderHandler.h"
 
 #include "common/modAppGlobals.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 void Vx76Object::LogObject() const
 {

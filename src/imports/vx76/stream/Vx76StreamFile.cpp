@@ -2,8 +2,8 @@
 
 #include "common/modAppGlobals.h"
 #include "imports/vx76/XMLReaderPlus.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFile>
 

@@ -5,8 +5,8 @@
 #include "imports/vx76/stream/dlogAnalysisProgressVx76.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "imports/vx76/stream/dlogVx76ImportProgress.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 
 namespace Vx76StreamImportCommand {
 

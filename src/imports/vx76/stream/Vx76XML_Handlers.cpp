@@ -2,7 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "imports/vx76/stream/modVx76StreamImport.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "common/modAppGlobals.h"
 #include "imports/vx76/stream/thrdXMLAnalysis.h"
-#include "platform/FwTicks.h"
+#include "platform/text/FwTicks.h"
 
 #include <QFileInfo>
 #include <QPushButton>

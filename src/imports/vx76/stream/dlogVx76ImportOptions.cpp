@@ -1,7 +1,7 @@
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 
 #include "common/modMessages.h"
-#include "platform/FwListBox.h"
+#include "platform/widgets/FwListBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "imports/IConsoleDataHost.h"
-#include "platform/FwTicks.h"
+#include "platform/text/FwTicks.h"
 
 #include <QFileInfo>
 #include <QPushButton>

@@ -9,13 +9,13 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/vx76/Vx76ImportContext.h"
 #include "imports/vx76/stream/Vx76AnalysisResult.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "records/CConsolePatch.h"
-#include "records/CCueData.h"
-#include "records/CGroup.h"
-#include "records/CPresetData.h"
-#include "records/CueDataConsoleContext.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "records/console/CConsolePatch.h"
+#include "records/cues/CCueData.h"
+#include "records/console/CGroup.h"
+#include "records/presets/CPresetData.h"
+#include "records/cues/CueDataConsoleContext.h"
 
 namespace {
 

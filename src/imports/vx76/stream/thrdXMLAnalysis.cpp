@@ -3,7 +3,7 @@
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/stream/Vx76StreamFile.h"
 #include "imports/vx76/stream/Vx76XML_AnalysisHandlers.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QFile>
 

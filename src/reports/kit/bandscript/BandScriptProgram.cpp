@@ -1,6 +1,6 @@
 #include "reports/kit/bandscript/BandScriptProgram.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/bandscript/ScriptContext.h"
 
 #include <cmath>

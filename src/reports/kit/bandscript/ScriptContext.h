@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 
 #include <QHash>
 #include <QString>

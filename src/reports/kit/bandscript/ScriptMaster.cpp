@@ -1,7 +1,7 @@
 #include "reports/kit/bandscript/ScriptMaster.h"
 
-#include "platform/DebugLog.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/bandscript/BandScriptEngine.h"
 #include "reports/kit/bandscript/ScriptContext.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/bandscript/ScriptVariables.h"
 
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 
 #include <memory>
 #include <mutex>

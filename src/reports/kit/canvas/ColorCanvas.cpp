@@ -1,6 +1,6 @@
 #include "reports/kit/canvas/ColorCanvas.h"
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "reports/kit/canvas/DesignCanvas.h"
 
-#include "platform/FwText.h"
-#include "platform/MeasureGraphics.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/graphics/MeasureGraphics.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/layout/PrintConstant.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 #include "reports/kit/ScrollCanvas.h"
 #include "reports/kit/canvas/ReportUndo.h"
 #include "reports/kit/layout/IDesignCanvas.h"

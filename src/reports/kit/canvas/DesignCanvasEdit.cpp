@@ -2,9 +2,9 @@
 // confining, duplicating and deleting items, drops and the band editor.
 #include "reports/kit/canvas/DesignCanvas.h"
 
-#include "platform/FolderItem.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/files/FolderItem.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/layout/PrintBarcode.h"

@@ -1,9 +1,9 @@
 // The design canvas's context menu, styles and clipboard.
 #include "reports/kit/canvas/DesignCanvas.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/SystemAlert.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/desktop/SystemAlert.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/layout/PrintOval.h"
 #include "reports/kit/layout/PrintRect.h"

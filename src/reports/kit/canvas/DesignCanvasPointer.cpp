@@ -1,10 +1,10 @@
 // The design canvas's drawing, pointer gestures and keys.
 #include "reports/kit/canvas/DesignCanvas.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
-#include "platform/KeyboardState.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
+#include "platform/desktop/KeyboardState.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "reports/kit/layout/PrintLine.h"
 #include "reports/kit/layout/PrintSelectionRect.h"
 #include "reports/kit/layout/PrintText.h"

@@ -1,8 +1,8 @@
 #include "reports/kit/datasource/DBInfo.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/pathkit/PAF_PathKit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/OrderedJsonObject.h"
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/kit/datasource/ForeignKey.h"
 #include "reports/kit/datasource/QueryCondition.h"
 #include "reports/kit/datasource/Relations.h"

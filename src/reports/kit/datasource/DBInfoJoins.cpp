@@ -1,7 +1,7 @@
 // DBInfo: joins from a main table to the tables a report uses.
 #include "reports/kit/datasource/DBInfo.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/sqlgen/JoinInfo.h"
 
 namespace PAF_DatabaseKit {

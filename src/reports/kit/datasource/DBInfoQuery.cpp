@@ -1,8 +1,8 @@
 // DBInfo: the report's SELECT statement from its bands and where conditions.
 #include "reports/kit/datasource/DBInfo.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/layout/PrintField.h"
 

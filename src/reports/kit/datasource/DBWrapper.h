@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Dictionary.h"
-#include "platform/FolderItem.h"
-#include "platform/MenuItem.h"
+#include "platform/text/Dictionary.h"
+#include "platform/files/FolderItem.h"
+#include "platform/menus/MenuItem.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/IDesignerLink.h"
 #include "reports/kit/layout/PrintBand.h"

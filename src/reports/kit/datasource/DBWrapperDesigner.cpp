@@ -1,8 +1,8 @@
 // DBWrapper: the report designer's schema menus, name checks and questions.
 #include "reports/kit/datasource/DBWrapper.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/strings/mStrings.h"
 

@@ -1,6 +1,6 @@
 #include "reports/kit/datasource/FieldInfo.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 
 namespace PAF_DatabaseKit {

@@ -1,7 +1,7 @@
 #include "reports/kit/datasource/ForeignKey.h"
 
 #include "db/RecordSet.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 
 namespace PAF_DatabaseKit {

@@ -1,7 +1,7 @@
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "reports/kit/datasource/Relations.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/pathkit/PAF_PathKit.h"
 

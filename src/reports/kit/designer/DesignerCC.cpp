@@ -1,9 +1,9 @@
 // DesignerCC: the control, its children, the new-report template, the page and the title.
 #include "reports/kit/designer/DesignerCC.h"
 
-#include "platform/FwText.h"
-#include "platform/MeasureGraphics.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/graphics/MeasureGraphics.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/IDesignerLink.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/OrderedJsonObject.h"
-#include "platform/Dictionary.h"
-#include "platform/FolderItem.h"
+#include "platform/text/Dictionary.h"
+#include "platform/files/FolderItem.h"
 #include "reports/kit/layout/PrintBand.h"
 
 #include <QJsonArray>

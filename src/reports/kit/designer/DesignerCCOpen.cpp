@@ -2,9 +2,9 @@
 #include "reports/kit/designer/DesignerCC.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/datasource/winDBConnection.h"
 #include "reports/datasource/winDBFilter.h"
 #include "reports/datasource/winDBRelations.h"

@@ -1,9 +1,9 @@
 // DesignerCC: the template writer, the report schema dictionary and saving.
 #include "reports/kit/designer/DesignerCC.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/datasource/DBWrapper.h"

@@ -1,9 +1,9 @@
 #include "reports/kit/designer/DesignerMenuBuilder.h"
 
-#include "platform/AppleMenuItem.h"
-#include "platform/OrvException.h"
-#include "platform/PrefsMenuItem.h"
-#include "platform/QuitMenuItem.h"
+#include "platform/menus/AppleMenuItem.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/menus/PrefsMenuItem.h"
+#include "platform/menus/QuitMenuItem.h"
 #include "reports/kit/strings/mDesignerStrings.h"
 #include "reports/kit/strings/mStrings.h"
 

@@ -1,7 +1,7 @@
 #include "reports/kit/designer/DesignerPrinting.h"
 
-#include "platform/PrinterSetup.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/printing/PrinterSetup.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/GraphicsRenderer.h"
 #include "reports/kit/document/Page.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PrinterSetup.h"
+#include "platform/printing/PrinterSetup.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
 #include "reports/kit/designer/ccPAF_Scroller.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
-#include "platform/MeasureGraphics.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
+#include "platform/graphics/MeasureGraphics.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/SCScrollBar.h"
 #include "reports/kit/canvas/DesignCanvas.h"
 #include "reports/kit/datasource/DBWrapper.h"

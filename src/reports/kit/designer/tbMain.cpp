@@ -1,6 +1,6 @@
 #include "reports/kit/designer/tbMain.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/strings/mStrings.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "reports/kit/designer/winImageViewer.h"
 
-#include "platform/FolderItem.h"
-#include "platform/ImageWell.h"
-#include "platform/Prompts.h"
-#include "platform/SystemLinks.h"
+#include "platform/files/FolderItem.h"
+#include "platform/widgets/ImageWell.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/desktop/SystemLinks.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/dialogs/AlternatingList.h"

@@ -1,7 +1,7 @@
 #include "reports/kit/designer/winPreferences.h"
 
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/MenuTags.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/dialogs/ccOKCancel.h"

@@ -2,8 +2,8 @@
 // preview's events, the window suggestion and the close question.
 #include "reports/kit/designer/winReportDesigner.h"
 
-#include "platform/FwText.h"
-#include "platform/MenuBarMirror.h"
+#include "platform/text/FwText.h"
+#include "platform/menus/MenuBarMirror.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/designer/DesignerCC.h"

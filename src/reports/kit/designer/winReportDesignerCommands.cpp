@@ -3,8 +3,8 @@
 #include "reports/kit/designer/winReportDesigner.h"
 
 #include "common/FileTypes.h"
-#include "platform/PrinterSetup.h"
-#include "platform/Prompts.h"
+#include "platform/printing/PrinterSetup.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/ReportKitHelpers.h"

@@ -1,8 +1,8 @@
 // winReportDesigner: the menu handlers and the enabling pass, and the toolbar.
 #include "reports/kit/designer/winReportDesigner.h"
 
-#include "platform/MenuBarMirror.h"
-#include "platform/SystemLinks.h"
+#include "platform/menus/MenuBarMirror.h"
+#include "platform/desktop/SystemLinks.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/canvas/DesignCanvas.h"

@@ -1,7 +1,7 @@
 #include "reports/kit/dialogs/AlternatingList.h"
 
-#include "platform/Appearance.h"
-#include "platform/FwGraphics.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/graphics/FwGraphics.h"
 
 #include <QPalette>
 

@@ -1,6 +1,6 @@
 #include "reports/kit/dialogs/BandScriptDialogs.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/dialogs/winBandEditor.h"
 #include "reports/kit/dialogs/winDuplicateRight.h"

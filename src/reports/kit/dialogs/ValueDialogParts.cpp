@@ -1,6 +1,6 @@
 #include "reports/kit/dialogs/ValueDialogParts.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 #include <QApplication>
 #include <QDialog>

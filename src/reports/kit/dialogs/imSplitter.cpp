@@ -1,6 +1,6 @@
 #include "reports/kit/dialogs/imSplitter.h"
 
-#include "platform/QPainterGraphics.h"
+#include "platform/graphics/QPainterGraphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "reports/kit/dialogs/winBandEditor.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/dialogs/winConstants.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/dialogs/AlternatingList.h"

@@ -1,8 +1,8 @@
 #include "reports/kit/dialogs/winInput.h"
 
-#include "platform/Prompts.h"
-#include "platform/QPainterGraphics.h"
-#include "platform/QtPrompts.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/graphics/QPainterGraphics.h"
+#include "platform/prompts/QtPrompts.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/dialogs/ccOKCancel.h"
 #include "reports/kit/strings/mStrings.h"

@@ -1,8 +1,8 @@
 #include "reports/kit/dialogs/winStyleEditor.h"
 
-#include "platform/FwListBox.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/widgets/FwListBox.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/dialogs/AlternatingList.h"
 #include "reports/kit/canvas/ColorCanvas.h"
 #include "reports/kit/canvas/ShapeCanvas.h"

@@ -4,7 +4,7 @@
 #include "reports/kit/canvas/ColorCanvas.h"
 #include "reports/kit/canvas/ShapeCanvas.h"
 #include "reports/kit/dialogs/winStyleEditor.h"
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/strings/mStrings.h"
 #include "reports/kit/styles/PrintKitLayoutHelpers.h"
 #include "reports/kit/styles/PrintKitStyles.h"

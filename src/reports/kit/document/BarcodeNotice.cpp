@@ -1,6 +1,6 @@
 #include "reports/kit/document/BarcodeNotice.h"
 
-#include "platform/DebugLog.h"
+#include "platform/runtime/DebugLog.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "reports/kit/document/Base.h"
 
 #include "reports/kit/document/StyleSet.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace RKT_Doriza {
 

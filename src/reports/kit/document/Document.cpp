@@ -2,7 +2,7 @@
 
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/Page.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace RKT_Doriza {
 

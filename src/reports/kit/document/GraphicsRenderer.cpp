@@ -12,9 +12,9 @@
 #include "reports/kit/document/RoundRectItem.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/View.h"
-#include "platform/FwGraphics.h"
-#include "platform/MeasureGraphics.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/graphics/MeasureGraphics.h"
+#include "platform/runtime/OrvException.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
-#include "platform/DebugLog.h"
-#include "platform/FwGraphics.h"
-#include "platform/MeasureGraphics.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/graphics/MeasureGraphics.h"
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,7 @@
 #include "reports/kit/document/IPage.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/View.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "reports/kit/document/BarcodeNotice.h"
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/Rect.h"
-#include "platform/Dictionary.h"
-#include "platform/FolderItem.h"
+#include "platform/text/Dictionary.h"
+#include "platform/files/FolderItem.h"
 
 #include <QStringList>
 

@@ -11,7 +11,7 @@
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
 

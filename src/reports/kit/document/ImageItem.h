@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/kit/document/BoxItem.h"
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 namespace RKT_Doriza {
 

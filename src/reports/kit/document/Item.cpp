@@ -6,7 +6,7 @@
 #include "reports/kit/document/Pair.h"
 #include "reports/kit/document/Path.h"
 #include "reports/kit/document/StyleSet.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace RKT_Doriza {
 

@@ -1,7 +1,7 @@
 #include "reports/kit/document/MetadataArray.h"
 
 #include "reports/kit/document/Pair.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace RKT_Doriza {
 

@@ -4,7 +4,7 @@
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/StyleSet.h"
 #include "reports/kit/document/TextItem.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace RKT_Doriza {
 

@@ -2,7 +2,7 @@
 
 #include "reports/kit/document/IContainer.h"
 #include "reports/kit/document/Item.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace RKT_Doriza {
 

@@ -1,6 +1,6 @@
 #include "reports/kit/document/PictureCache.h"
 
-#include "platform/FwPicture.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FwColor.h"
+#include "platform/graphics/FwColor.h"
 
 #include <QImage>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "reports/kit/document/Item.h"
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/View.h"
-#include "platform/OrvException.h"
-#include "platform/QPainterGraphics.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/graphics/QPainterGraphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "reports/kit/document/StyleSet.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace RKT_Doriza {
 

@@ -2,7 +2,7 @@
 
 #include "reports/kit/document/INameLookup.h"
 #include "reports/kit/document/RKT_Doriza.h"
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 
 namespace RKT_Doriza {
 

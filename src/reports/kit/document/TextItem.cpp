@@ -3,7 +3,7 @@
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/RectItem.h"
 #include "reports/kit/document/StyleSet.h"
-#include "platform/MeasureGraphics.h"
+#include "platform/graphics/MeasureGraphics.h"
 
 #include <QCoreApplication>
 #include <atomic>

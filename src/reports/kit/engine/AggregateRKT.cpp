@@ -1,6 +1,6 @@
 #include "reports/kit/engine/AggregateRKT.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 
 AggregateRKT::eAggregateType AggregateRKT::TypeFromText(const QString& text)
 {

@@ -1,7 +1,7 @@
 #include "reports/kit/engine/CSVRenderer.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/engine/GroupItemPF.h"
 

@@ -1,6 +1,6 @@
 #include "reports/kit/engine/DataArrayRKT.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 DataArrayRKT::DataArrayRKT() : mardictRecords(std::make_shared<Rows>()) {}
 

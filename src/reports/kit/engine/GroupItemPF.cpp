@@ -1,7 +1,7 @@
 #include "reports/kit/engine/GroupItemPF.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/document/BarcodeItem.h"
 #include "reports/kit/document/ImageItem.h"
 #include "reports/kit/document/LineItem.h"

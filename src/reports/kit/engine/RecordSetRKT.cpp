@@ -2,7 +2,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteRow.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/engine/ReportPictures.h"
 
 RecordSetRKT::RecordSetRKT(QStringList columns, std::vector<std::vector<QVariant>> rows)

@@ -2,8 +2,8 @@
 // and messages.
 #include "reports/kit/engine/ReportRKT.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/bandscript/ScriptMaster.h"
 #include "reports/kit/datasource/DBWrapper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/kit/document/RKT_Doriza.h"
 #include "reports/kit/engine/GroupItemPF.h"
 #include "reports/kit/layout/PrintBand.h"

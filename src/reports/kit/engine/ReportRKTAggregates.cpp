@@ -1,7 +1,7 @@
 // ReportRKT: report and group aggregates.
 #include "reports/kit/engine/ReportRKT.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/engine/AggregateRKT.h"

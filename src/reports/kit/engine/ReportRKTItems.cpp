@@ -2,9 +2,9 @@
 // scripts and the values of date and picture fields.
 #include "reports/kit/engine/ReportRKT.h"
 
-#include "platform/FwText.h"
-#include "platform/LocaleDateText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/text/LocaleDateText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/bandscript/ScriptContext.h"
 #include "reports/kit/bandscript/ScriptMaster.h"

@@ -2,8 +2,8 @@
 // headers and footers.
 #include "reports/kit/engine/ReportRKT.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/document/IMetadata.h"
 #include "reports/kit/document/INameLookup.h"
 #include "reports/kit/document/Page.h"

@@ -2,8 +2,8 @@
 #include "reports/kit/engine/ReportRKT.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"

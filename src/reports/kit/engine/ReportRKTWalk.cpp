@@ -2,8 +2,8 @@
 // Body and Trailing bands.
 #include "reports/kit/engine/ReportRKT.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/ReportValues.h"
 #include "reports/kit/engine/AggregateRKT.h"
 #include "reports/kit/engine/ReportWalkData.h"

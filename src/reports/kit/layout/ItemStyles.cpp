@@ -1,6 +1,6 @@
 #include "reports/kit/layout/ItemStyles.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/layout/LayoutThreads.h"
 #include "reports/kit/styles/PrintKitStyles.h"
 #include "reports/kit/styles/StyleDictionary.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/layout/PrintBarcode.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/layout/PrintItemProperties.h"
 

@@ -1,6 +1,6 @@
 #include "reports/kit/layout/PrintConstant.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/layout/PrintItemProperties.h"
 #include "reports/kit/styles/PrintKitLayoutHelpers.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/layout/PrintImage.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 #include "reports/kit/document/RKT_Doriza.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/layout/PrintItemProperties.h"

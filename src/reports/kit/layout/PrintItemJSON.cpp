@@ -1,7 +1,7 @@
 #include "reports/kit/layout/PrintItemJSON.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/layout/PrintItem.h"
 
 #include <QJsonArray>

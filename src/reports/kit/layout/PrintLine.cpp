@@ -1,8 +1,8 @@
 #include "reports/kit/layout/PrintLine.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/layout/PrintBand.h"
 #include "reports/kit/layout/PrintItemJSON.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/layout/PrintSelectionRect.h"
 
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwGraphics.h"
 
 namespace PAF_PrintKit {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/OrderedJsonObject.h"
-#include "platform/FwColor.h"
+#include "platform/graphics/FwColor.h"
 
 #include <QImage>
 #include <QJsonObject>

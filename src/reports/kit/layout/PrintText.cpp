@@ -1,7 +1,7 @@
 #include "reports/kit/layout/PrintText.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/layout/ItemStyles.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/layout/PrintItemProperties.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/OrderedJsonObject.h"
-#include "platform/FwColor.h"
-#include "platform/FwGraphics.h"
+#include "platform/graphics/FwColor.h"
+#include "platform/graphics/FwGraphics.h"
 #include "reports/kit/layout/PrintItemJSON.h"
 #include "reports/kit/layout/PrintStyle.h"
 

@@ -1,7 +1,7 @@
 #include "reports/kit/pathkit/Cell.h"
 
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"
 #include "reports/kit/pathkit/Distances.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/pathkit/PAF_PathKit.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/pathkit/Distances.h"
 #include "reports/kit/strings/mStrings.h"

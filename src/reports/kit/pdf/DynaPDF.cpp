@@ -1,6 +1,6 @@
 #include "reports/kit/pdf/DynaPDF.h"
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DynaPDFMBS.h"
+#include "platform/printing/DynaPDFMBS.h"
 
 namespace RKT_DorizaDynaPDF {
 

@@ -14,9 +14,9 @@
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
 #include "reports/kit/pdf/DynaPDF.h"
-#include "platform/DebugLog.h"
-#include "platform/FwPicture.h"
-#include "platform/OrvException.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QPainter>
 

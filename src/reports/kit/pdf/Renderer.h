@@ -3,7 +3,7 @@
 #include "reports/kit/document/BarcodeNotice.h"
 #include "reports/kit/document/IRenderer.h"
 #include "reports/kit/document/Rect.h"
-#include "platform/FolderItem.h"
+#include "platform/files/FolderItem.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/kit/datasource/QueryCondition.h"
 #include "reports/kit/document/RKT_Doriza.h"
 

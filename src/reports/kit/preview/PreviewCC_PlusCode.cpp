@@ -1,7 +1,7 @@
 #include "reports/kit/preview/PreviewCC_PlusCode.h"
 
-#include "platform/OrvException.h"
-#include "platform/PrinterSetup.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/printing/PrinterSetup.h"
 #include "reports/kit/ReportRunCancelled.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/RKT_DorizaViewer.h"

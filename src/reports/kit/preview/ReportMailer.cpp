@@ -1,8 +1,8 @@
 #include "reports/kit/preview/ReportMailer.h"
 
-#include "platform/DebugLog.h"
-#include "platform/FwText.h"
-#include "platform/Prompts.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitDialogs.h"
 #include "reports/kit/ReportKitHelpers.h"

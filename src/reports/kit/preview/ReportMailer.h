@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SmtpClient.h"
+#include "platform/network/SmtpClient.h"
 #include "reports/kit/document/RKT_Doriza.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 #include "reports/kit/propertylist/PAF_PropertyListKit.h"
 
 #include <QWidget>

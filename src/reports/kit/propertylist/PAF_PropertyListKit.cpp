@@ -1,7 +1,7 @@
 #include "reports/kit/propertylist/PAF_PropertyListKit.h"
 
-#include "platform/FolderItem.h"
-#include "platform/FwText.h"
+#include "platform/files/FolderItem.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"

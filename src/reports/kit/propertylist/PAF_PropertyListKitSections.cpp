@@ -2,9 +2,9 @@
 // each a fixed table of rows, some present only under a condition.
 #include "reports/kit/propertylist/PAF_PropertyListKit.h"
 
-#include "platform/Dictionary.h"
-#include "platform/FwColor.h"
-#include "platform/FwText.h"
+#include "platform/text/Dictionary.h"
+#include "platform/graphics/FwColor.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/datasource/PAF_DatabaseKit.h"

@@ -1,6 +1,6 @@
 #include "reports/kit/propertylist/winEditTextProperty.h"
 
-#include "platform/FwText.h"
+#include "platform/text/FwText.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/dialogs/ScriptArea.h"
 #include "reports/kit/dialogs/ccOKCancel.h"

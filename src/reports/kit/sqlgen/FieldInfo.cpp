@@ -1,7 +1,7 @@
 #include "reports/kit/sqlgen/FieldInfo.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/sqlgen/cInvalidValueException.h"
 
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 
 #include "common/modAppGlobals.h"
 #include "db/SQLiteDatabase.h"
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QHash>
 

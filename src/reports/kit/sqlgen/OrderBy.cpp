@@ -1,6 +1,6 @@
 #include "reports/kit/sqlgen/OrderBy.h"
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace SQLGeneratorRKT {
 

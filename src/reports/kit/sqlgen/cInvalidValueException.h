@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OrvException.h"
+#include "platform/runtime/OrvException.h"
 
 namespace SQLGeneratorRKT {
 

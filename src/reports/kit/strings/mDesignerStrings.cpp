@@ -1,6 +1,6 @@
 #include "reports/kit/strings/mDesignerStrings.h"
 
-#include "platform/LocalizedStrings.h"
+#include "platform/text/LocalizedStrings.h"
 
 namespace mDesignerStrings {
 

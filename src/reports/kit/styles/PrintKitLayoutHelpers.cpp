@@ -1,8 +1,8 @@
 #include "reports/kit/styles/PrintKitLayoutHelpers.h"
 
-#include "platform/FwGraphics.h"
-#include "platform/FwText.h"
-#include "platform/MeasureGraphics.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/text/FwText.h"
+#include "platform/graphics/MeasureGraphics.h"
 #include "reports/kit/layout/PrintBarcode.h"
 #include "reports/kit/layout/PrintField.h"
 #include "reports/kit/layout/PrintImage.h"

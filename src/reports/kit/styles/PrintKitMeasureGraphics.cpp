@@ -1,6 +1,6 @@
 #include "reports/kit/styles/PrintKitMeasureGraphics.h"
 
-#include "platform/MeasureGraphics.h"
+#include "platform/graphics/MeasureGraphics.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "reports/kit/styles/PrintKitStoredImages.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
-#include "platform/Prompts.h"
-#include "platform/RawJpegImporter.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/graphics/RawJpegImporter.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/dialogs/winInput.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FolderItem.h"
-#include "platform/FwPicture.h"
+#include "platform/files/FolderItem.h"
+#include "platform/graphics/FwPicture.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "reports/kit/styles/PrintKitStyles.h"
 
-#include "platform/FwText.h"
-#include "platform/OrvException.h"
+#include "platform/text/FwText.h"
+#include "platform/runtime/OrvException.h"
 #include "reports/kit/PreferencesModule.h"
 #include "reports/kit/layout/PrintOval.h"
 #include "reports/kit/layout/PrintRect.h"

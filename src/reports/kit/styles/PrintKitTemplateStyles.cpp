@@ -1,6 +1,6 @@
 #include "reports/kit/styles/PrintKitTemplateStyles.h"
 
-#include "platform/Prompts.h"
+#include "platform/prompts/Prompts.h"
 #include "reports/kit/layout/PrintOval.h"
 #include "reports/kit/layout/PrintRect.h"
 #include "reports/kit/layout/PrintText.h"

@@ -1,9 +1,9 @@
 #include "reports/kit/thread/RKT_Thread.h"
 
 #include "db/SQLiteDatabase.h"
-#include "platform/DebugLog.h"
-#include "platform/EventGuard.h"
-#include "platform/WorkerThread.h"
+#include "platform/runtime/DebugLog.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/WorkerThread.h"
 #include "reports/kit/ReportRunCancelled.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dictionary.h"
+#include "platform/text/Dictionary.h"
 #include "reports/kit/engine/IReportThread.h"
 
 #include <QString>

@@ -1,0 +1,7 @@
+#include "common/controls/CWindowsColors.h"
+
+CWindowsColors::CWindowsColors()
+    : AlternatingContentBackgroundEven(QColor(0xB4, 0xB4, 0xB4), QColor(0x0C, 0x0C, 0x0C)),
+      AlternatingContentBackgroundOdd(QColor(0xF4, 0xF7, 0xFC), QColor(0x17, 0x17, 0x17)),
+      ControlBackground(QColor(0xF0, 0xF0, 0xF0), QColor(0x17, 0x17, 0x17))
+{}

@@ -1,0 +1,69 @@
+#include "common/progress/windDeletingSeqData.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+QPointer<windDeletingSeqData>& openInstance()
+{
+    static QPointer<windDeletingSeqData> window;
+    return window;
+}
+
+} // namespace
+
+windDeletingSeqData::windDeletingSeqData()
+    : QDialog(nullptr), mStaticText1(new QLabel(QStringLiteral("Deleting Sequence Data."), this))
+{
+    setObjectName(QStringLiteral("windDeletingSeqData"));
+    setWindowTitle(QStringLiteral("Deleting Data"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    resize(218, 64);
+    setMinimumSize(64, 64);
+    mStaticText1->setObjectName(QStringLiteral("StaticText1"));
+    mStaticText1->setGeometry(20, 14, 178, 20);
+    mStaticText1->setAlignment(Qt::AlignCenter);
+}
+
+windDeletingSeqData* windDeletingSeqData::ImplicitInstance()
+{
+    QPointer<windDeletingSeqData>& window = openInstance();
+    if (!window) {
+        window = new windDeletingSeqData();
+        window->show();
+    }
+    return window;
+}
+
+windDeletingSeqData* windDeletingSeqData::OpenInstance() { return openInstance(); }
+
+windDeletingSeqData* windDeletingSeqData::ShowPainted()
+{
+    windDeletingSeqData* window = ImplicitInstance();
+    window->show();
+    window->raise();
+    window->repaint();
+    // Lets the window system map it; input stays with the deletion that follows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return window;
+}
+
+void windDeletingSeqData::CloseInstance()
+{
+    if (windDeletingSeqData* window = openInstance())
+        window->close();
+}
+
+void windDeletingSeqData::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // Closed is gone at once, though the object itself goes a turn later.
+    if (event->isAccepted() && openInstance() == this)
+        openInstance().clear();
+}

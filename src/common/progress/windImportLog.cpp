@@ -1,0 +1,110 @@
+#include "common/progress/windImportLog.h"
+
+#include "common/progress/IImportLogSource.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QPointer<windImportLog>& openInstance()
+{
+    static QPointer<windImportLog> window;
+    return window;
+}
+
+} // namespace
+
+windImportLog::windImportLog()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint),
+      mEditLog(new QPlainTextEdit(this)), mBevlClear(new QPushButton(QStringLiteral("Clear"), this))
+{
+    setObjectName(QStringLiteral("windImportLog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ImportLog"));
+    setMinimumSize(64, 64);
+    mEditLog->setObjectName(QStringLiteral("editLog"));
+    mEditLog->setReadOnly(true);
+    mEditLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mEditLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mEditLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mBevlClear->setObjectName(QStringLiteral("bevlClear"));
+    mBevlClear->setAutoDefault(false);
+    setTabOrder(mEditLog, mBevlClear);
+    connect(mBevlClear, &QPushButton::clicked, this, [this] { bevlClear_Action(); });
+    resize(470, 547);
+    layoutControls();
+}
+
+windImportLog* windImportLog::ImplicitInstance()
+{
+    QPointer<windImportLog>& window = openInstance();
+    if (!window)
+        window = new windImportLog();
+    return window;
+}
+
+void windImportLog::LogText(const QString& text, bool alwaysLog)
+{
+    if (const std::shared_ptr<IImportLogSource> source = IImportLogSource::Current())
+        source->Append(text, alwaysLog);
+}
+
+void windImportLog::DisplayLog()
+{
+    if (const std::shared_ptr<IImportLogSource> source = IImportLogSource::Current()) {
+        mEditLog->setPlainText(source->Text());
+        mShownSource = source;
+        mDisplayed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void windImportLog::bevlClear_Action()
+{
+    if (!IImportLogSource::Current())
+        return;
+    Prompts::Dialog dialog;
+    dialog.icon = Prompts::Icon::Caution;
+    dialog.message = QStringLiteral("Are you sure you wish to clear the import log ?");
+    dialog.explanation = QStringLiteral("You will not be able to undo this action.");
+    dialog.actionCaption = QStringLiteral("OK");
+    dialog.cancelVisible = true;
+    dialog.alternateVisible = false;
+    dialog.parent = this;
+    if (Prompts::instance().ShowDialog(dialog) != Prompts::Button::Action)
+        return;
+    // The user clears the log the window shows: one left from a show that
+    // has closed is only brought up to date.
+    const std::shared_ptr<IImportLogSource> current = IImportLogSource::Current();
+    if (current && (!mDisplayed || mShownSource.lock() == current))
+        current->Clear();
+    DisplayLog();
+}
+
+void windImportLog::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void windImportLog::layoutControls()
+{
+    // The text grows with the window; Clear keeps to the bottom left corner.
+    mEditLog->setGeometry(20, 20, std::max(0, width() - 40), std::max(0, height() - 74));
+    mBevlClear->setGeometry(20, height() - 42, 60, 22);
+}
+
+void windImportLog::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closed is gone at once, though the object itself goes a turn later.
+    if (event->isAccepted() && openInstance() == this)
+        openInstance().clear();
+}

@@ -1,0 +1,74 @@
+#include "common/progress/windRebuildingShowDocument.h"
+
+#include "platform/text/FwText.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+QPointer<windRebuildingShowDocument>& openInstance()
+{
+    static QPointer<windRebuildingShowDocument> window;
+    return window;
+}
+
+} // namespace
+
+windRebuildingShowDocument::windRebuildingShowDocument()
+    : QDialog(nullptr),
+      mStaticText1(new QLabel(
+          QStringLiteral("Rebuilding Show Document") + fw::EndOfLine() + QStringLiteral("This may take a few moments."), this))
+{
+    setObjectName(QStringLiteral("windRebuildingShowDocument"));
+    setWindowTitle(QStringLiteral("Deleting Data"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    resize(239, 64);
+    setMinimumSize(64, 64);
+    mStaticText1->setObjectName(QStringLiteral("StaticText1"));
+    mStaticText1->setGeometry(20, 14, 199, 36);
+    mStaticText1->setAlignment(Qt::AlignCenter);
+    mStaticText1->setWordWrap(true);
+}
+
+windRebuildingShowDocument* windRebuildingShowDocument::ImplicitInstance()
+{
+    QPointer<windRebuildingShowDocument>& window = openInstance();
+    if (!window) {
+        window = new windRebuildingShowDocument();
+        window->show();
+    }
+    return window;
+}
+
+windRebuildingShowDocument* windRebuildingShowDocument::OpenInstance() { return openInstance(); }
+
+windRebuildingShowDocument* windRebuildingShowDocument::ShowPainted()
+{
+    windRebuildingShowDocument* window = ImplicitInstance();
+    window->show();
+    window->raise();
+    window->repaint();
+    // Lets the window system map it; input stays with the rebuild that follows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return window;
+}
+
+void windRebuildingShowDocument::CloseInstance()
+{
+    if (windRebuildingShowDocument* window = openInstance())
+        window->close();
+}
+
+void windRebuildingShowDocument::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // Closed is gone at once, though the object itself goes a turn later.
+    if (event->isAccepted() && openInstance() == this)
+        openInstance().clear();
+}

@@ -1,0 +1,64 @@
+#include "cues/commands/CmdEditCueAutoPhoto.h"
+
+#include "cues/CCueList_AutoPhoto.h"
+#include "cues/cuelist/cntCueList.h"
+#include "db/ShowDBTools.h"
+
+CmdEditCueAutoPhoto::CmdEditCueAutoPhoto(const CCueList_AutoPhoto& wanted, cntCueList* view, std::shared_ptr<SQLiteDatabase> db)
+    : CommandBase(QStringLiteral("Edit Cue Auto Photo")), mView(view)
+{
+    mNewCueInfo.reset(static_cast<CCueList_AutoPhoto*>(wanted.Clone().release()));
+    mOldCueInfo = std::make_unique<CCueList_AutoPhoto>(wanted.GetUUID(), db ? std::move(db) : ShowDBTools::GetShowDB(),
+                                                       CCueList_AutoPhoto::kTableName);
+    if (mOldCueInfo->Error()) {
+        mReadError = mOldCueInfo->ErrorMessage();
+        ErrorMsg(mReadError);
+    }
+}
+
+CmdEditCueAutoPhoto::~CmdEditCueAutoPhoto() = default;
+
+void CmdEditCueAutoPhoto::Execute()
+{
+    ClearErrorState();
+    if (!mReadError.isEmpty())
+        ErrorMsg(mReadError);
+    mNewCueInfo->Save();
+    if (mNewCueInfo->Error())
+        ErrorMsg(mNewCueInfo->ErrorMessage());
+    else
+        mApplied = true;
+    refreshView(mNewCueInfo.get());
+}
+
+void CmdEditCueAutoPhoto::Unexecute()
+{
+    ClearErrorState();
+    if (!mApplied)
+        return;
+    if (!mReadError.isEmpty()) {
+        // The earlier state is unknown: deleting would lose a row the show had.
+        ErrorMsg(QStringLiteral("CmdEditCueAutoPhoto - the stored flag of cue ") + mNewCueInfo->CueNumber
+                 + QStringLiteral(" could not be read, so the change is not undone."));
+        return;
+    }
+    const bool created = mOldCueInfo->IsNew();
+    if (created)
+        mNewCueInfo->Delete();
+    else
+        mOldCueInfo->Save();
+    const CCueList_AutoPhoto& written = created ? *mNewCueInfo : *mOldCueInfo;
+    if (written.Error()) {
+        ErrorMsg(written.ErrorMessage());
+    } else {
+        // After the delete the record is new again: redo inserts it under its UUID.
+        mApplied = false;
+    }
+    refreshView(created ? nullptr : mOldCueInfo.get());
+}
+
+void CmdEditCueAutoPhoto::refreshView(const CCueList_AutoPhoto* shown)
+{
+    if (mView)
+        mView->RefreshListCueAutoPhotoFlag(shown, mNewCueInfo->SequenceID, mNewCueInfo->CueNumber, mNewCueInfo->Part);
+}

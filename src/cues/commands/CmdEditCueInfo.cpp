@@ -1,0 +1,272 @@
+#include "cues/commands/CmdEditCueInfo.h"
+
+#include "records/cues/CCueList_CueInfo.h"
+#include "cues/cuelist/cntCueList.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBTools.h"
+#include "platform/graphics/FwPicture.h"
+
+#include <QSet>
+
+namespace {
+
+const QString& table() { return CCueList_CueInfo::kTableName; }
+
+QString quoted(const QString& name) { return SQLiteDatabase::QuoteIdentifier(name); }
+
+// The view is shown the texts only: a stored picture is not copied into it.
+void setFromStored(const KE_FieldInfo& f, CCueList_CueInfo& r, const DatabaseField& v)
+{
+    if (f.kind != KE_FieldKind::Picture)
+        f.setFromStored(r, v);
+}
+
+std::unique_ptr<CCueList_CueInfo> cloneOf(const CCueList_CueInfo& r)
+{
+    return std::unique_ptr<CCueList_CueInfo>(static_cast<CCueList_CueInfo*>(r.Clone().release()));
+}
+
+std::unique_ptr<CCueList_CueInfo> withoutPhotos(const CCueList_CueInfo& r)
+{
+    auto copy = cloneOf(r);
+    for (const KE_FieldInfo& f : CCueList_CueInfo::Fields().Fields())
+        if (f.kind == KE_FieldKind::Picture)
+            f.setPicture(*copy, FwPicture());
+    return copy;
+}
+
+} // namespace
+
+CmdEditCueInfo::CmdEditCueInfo(const CCueList_CueInfo& edited, cntCueList* view, std::shared_ptr<SQLiteDatabase> db)
+    : CommandBase(QStringLiteral("Edit Cue Info")), mDb(db ? std::move(db) : ShowDBTools::GetShowDB()), mView(view)
+{
+    mNewShown = withoutPhotos(edited);
+    const QString uuid = edited.GetUUID();
+
+    std::vector<const KE_FieldInfo*> plain, pictures;
+    for (const KE_FieldInfo& f : CCueList_CueInfo::Fields().Fields()) {
+        // Photos that were never read are not the edit's: they stay as stored.
+        if (f.stored && !(f.kind == KE_FieldKind::Picture && edited.mPhotosLeftStored))
+            (f.kind == KE_FieldKind::Picture ? pictures : plain).push_back(&f);
+    }
+    mPhotosLeftStored = edited.mPhotosLeftStored;
+    // Photos are compared inside SQLite, so no stored photo is read unless
+    // the edit changes it.
+    QString sql = QStringLiteral("SELECT rowID");
+    for (const KE_FieldInfo* f : plain)
+        sql += QStringLiteral(", ") + quoted(f->name);
+    for (const KE_FieldInfo* f : pictures)
+        sql += QStringLiteral(", (") + quoted(f->name) + QStringLiteral(" IS ?)");
+    sql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?");
+    std::shared_ptr<RecordSet> rs;
+    if (mDb) {
+        if (auto stmt = mDb->Prepare(sql))
+            rs = stmt->Select([&](SQLiteBinder& b) {
+                int i = 0;
+                for (const KE_FieldInfo* f : pictures)
+                    b.Blob(i++, f->picture(edited).bytes());
+                b.Text(i, uuid);
+            });
+    }
+    if (!rs) {
+        mReadError = QStringLiteral("CmdEditCueInfo - the stored information ") + uuid + QStringLiteral(" could not be read: ")
+                     + (mDb ? mDb->ErrorMessage() : QStringLiteral("no show database"));
+        ErrorMsg(mReadError);
+        mOld = OldState::Unread;
+        mWholeNew = cloneOf(edited);
+        return;
+    }
+    if (rs->RecordCount() < 1) {
+        mOld = OldState::NoRow;
+        mWholeNew = cloneOf(edited);
+        return;
+    }
+
+    mOldShown = withoutPhotos(edited);
+    QStringList changedPictures;
+    int col = 2;
+    for (const KE_FieldInfo* f : plain) {
+        const DatabaseField* v = rs->IdxField(col++);
+        setFromStored(*f, *mOldShown, *v);
+        if (!f->sameAsStored(edited, *v)) {
+            mColumns << f->name;
+            mNewValues.push_back(f->value(edited));
+            mOldValues.push_back(v->Value());
+        }
+    }
+    for (const KE_FieldInfo* f : pictures)
+        if (rs->IdxField(col++)->IntegerValue() == 0)
+            changedPictures << f->name;
+    if (!changedPictures.isEmpty()) {
+        QString photoSql = QStringLiteral("SELECT ");
+        for (int i = 0; i < changedPictures.size(); ++i)
+            photoSql += (i ? QStringLiteral(", ") : QString()) + quoted(changedPictures[i]);
+        photoSql += QStringLiteral(" FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?");
+        auto stmt = mDb->Prepare(photoSql);
+        auto photos = stmt ? stmt->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+        if (!photos || photos->RecordCount() < 1) {
+            mReadError = QStringLiteral("CmdEditCueInfo - the stored photos of ") + uuid + QStringLiteral(" could not be read: ")
+                         + mDb->ErrorMessage();
+            ErrorMsg(mReadError);
+            mOld = OldState::Unread;
+            mColumns.clear();
+            mNewValues.clear();
+            mOldValues.clear();
+            mOldShown.reset();
+            mWholeNew = cloneOf(edited);
+            return;
+        }
+        for (int i = 0; i < changedPictures.size(); ++i) {
+            const KE_FieldInfo* f = CCueList_CueInfo::Fields().Find(changedPictures[i]);
+            mColumns << f->name;
+            mNewValues.push_back(f->value(edited));
+            mOldValues.push_back(photos->IdxField(i + 1)->Value());
+        }
+    }
+    mOld = OldState::Row;
+}
+
+CmdEditCueInfo::~CmdEditCueInfo() = default;
+
+cntCueList* CmdEditCueInfo::View() const { return mView; }
+
+QString CmdEditCueInfo::RecordUUID() const { return mNewShown->GetUUID(); }
+
+bool CmdEditCueInfo::writeColumns(bool undo)
+{
+    if (mColumns.isEmpty())
+        return true;
+    const QString uuid = mNewShown->GetUUID();
+    auto find = mDb->Prepare(QStringLiteral("SELECT rowID FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
+    auto rs = find ? find->Select([&](SQLiteBinder& b) { b.Text(0, uuid); }) : nullptr;
+    if (!rs) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    if (rs->RecordCount() < 1) {
+        // Removed since: an edit does not bring back part of a row.
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - the information ") + uuid + QStringLiteral(" is no longer in the show, so ")
+                 + (undo ? QStringLiteral("the change is not undone.") : QStringLiteral("the change is not written.")));
+        return false;
+    }
+    const int64_t rowID = rs->IdxField(1)->IntegerValue();
+    const bool ok = mDb->UpdateRowColumns(table(), mColumns, undo ? mOldValues : mNewValues, rowID);
+    if (!ok) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+bool CmdEditCueInfo::insertWhole()
+{
+    // A fresh copy each time, so a redo after the undo's delete inserts again
+    // under the same UUID.
+    auto copy = cloneOf(*mWholeNew);
+    copy->Save();
+    if (copy->Error()) {
+        ErrorMsg(copy->ErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+bool CmdEditCueInfo::deleteRow()
+{
+    auto stmt = mDb->Prepare(QStringLiteral("DELETE FROM ") + quoted(table()) + QStringLiteral(" WHERE \"UUID\" = ?"));
+    if (!stmt || !stmt->Execute([&](SQLiteBinder& b) { b.Text(0, mNewShown->GetUUID()); })) {
+        ErrorMsg(mDb->ErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+void CmdEditCueInfo::Execute()
+{
+    ClearErrorState();
+    if (!mReadError.isEmpty())
+        ErrorMsg(mReadError);
+    if (!mDb) {
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
+        return;
+    }
+    if (mOld == OldState::Unread && mPhotosLeftStored) {
+        // Stored whole, the record would blank the photos it never read.
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - the stored information ") + mNewShown->GetUUID()
+                 + QStringLiteral(" could not be read, so the change is not written."));
+        return;
+    }
+    const bool ok = mOld == OldState::Row ? writeColumns(false) : insertWhole();
+    mApplied = ok;
+    refreshView(mNewShown.get());
+}
+
+void CmdEditCueInfo::Unexecute()
+{
+    ClearErrorState();
+    if (!mApplied)
+        return;
+    if (mOld == OldState::Unread) {
+        // Writing values that were never read would blank the cue.
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - the stored information ") + mNewShown->GetUUID()
+                 + QStringLiteral(" could not be read, so the change is not undone."));
+        return;
+    }
+    if (!mDb) {
+        ErrorMsg(QStringLiteral("CmdEditCueInfo - no show database is open."));
+        return;
+    }
+    const bool ok = mOld == OldState::Row ? writeColumns(true) : deleteRow();
+    if (ok)
+        mApplied = false;
+    // After an undo that removed the row the cue has no documentation again.
+    refreshView(mOld == OldState::Row ? mOldShown.get() : nullptr);
+}
+
+void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
+{
+    if (!mView)
+        return;
+    mView->RefreshListCueInfo(shown, mNewShown->CueNumber, mNewShown->Part);
+    if (!mRefreshPanel)
+        return;
+    if (shown)
+        mView->RefreshCurrentCueInfo(mPhotoNumber);
+    else
+        mView->RefreshCueInfoNoInfo(mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
+}
+
+void CmdGrpEditCueInfo::Execute() { run(true); }
+
+void CmdGrpEditCueInfo::Unexecute() { run(false); }
+
+void CmdGrpEditCueInfo::run(bool forward)
+{
+    cntCueList* view = nullptr;
+    int64_t photo = 0;
+    QSet<QString> uuids;
+    for (const CommandPtr& child : mCommandList)
+        if (auto* edit = dynamic_cast<CmdEditCueInfo*>(child.get())) {
+            edit->SetRefreshPanel(false);
+            uuids.insert(edit->RecordUUID());
+            if (!view && edit->View()) {
+                view = edit->View();
+                photo = edit->PhotoNumber();
+            }
+        }
+    QPointer<cntCueList> shown(view);
+    RunChildrenThen(forward, [&] {
+        if (!shown)
+            return;
+        // Only a panel showing one of the edited cues is shown again: what
+        // is typed for another cue stays in its fields.
+        for (const auto& info : shown->mCurrentInfoObjects)
+            if (info && uuids.contains(info->GetUUID())) {
+                shown->RefreshCurrentCueInfo(photo);
+                return;
+            }
+    });
+}

@@ -1,0 +1,17 @@
+#include "cues/dataviews/IConsoleDataViewDocument.h"
+
+#include "commands/IDocumentWindow.h"
+#include "platform/runtime/OrvException.h"
+
+IConsoleDataViewDocument* IConsoleDataViewDocument::Current()
+{
+    return dynamic_cast<IConsoleDataViewDocument*>(IDocumentWindow::Current());
+}
+
+IConsoleDataViewDocument& IConsoleDataViewDocument::Require(const QString& who)
+{
+    IConsoleDataViewDocument* doc = Current();
+    if (!doc)
+        throw NilObjectException(who);
+    return *doc;
+}

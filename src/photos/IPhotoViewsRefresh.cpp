@@ -1,8 +1,0 @@
-#include "photos/IPhotoViewsRefresh.h"
-
-namespace {
-IPhotoViewsRefresh* gCurrent = nullptr;
-}
-
-IPhotoViewsRefresh* IPhotoViewsRefresh::Current() { return gCurrent; }
-void IPhotoViewsRefresh::SetCurrent(IPhotoViewsRefresh* views) { gCurrent = views; }

@@ -1,0 +1,517 @@
+#include "photos/export/dlogExportPhotos.h"
+
+#include "common/controls/ListBoxGraphics.h"
+#include "common/progress/dlogGenericProgress.h"
+#include "common/listsheet/ListBoxAltRows.h"
+#include "common/modAppGlobals.h"
+#include "common/modMessages.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "photos/display/COffscreenPhoto.h"
+#include "photos/export/PhotoExportNames.h"
+#include "platform/graphics/FwGraphics.h"
+#include "platform/widgets/FwProgressBar.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace {
+
+const QString kCueTable = QStringLiteral("CueList_CueInfo");
+const QString kPresetTable = QStringLiteral("PresetData_PresetInfo");
+constexpr int kThumbSide = 90;
+
+template <typename W>
+W* named(W* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+std::shared_ptr<RecordSet> select(const std::shared_ptr<SQLiteDatabase>& db, const QString& sql, const QVariantList& values)
+{
+    if (!db)
+        throw NilObjectException(QStringLiteral("The show database is not open."));
+    auto statement = db->Prepare(sql);
+    if (!statement || db->Error())
+        throw DatabaseException(db->ErrorMessage());
+    auto rs = statement->SQLSelect(values);
+    if (!rs || db->Error())
+        throw DatabaseException(db->ErrorMessage());
+    return rs;
+}
+
+// Only the flags of the slots: the photos themselves are read one at a time
+// when their row's thumbnail is needed, so a large show never holds every
+// photo at once.
+QString slotFlags()
+{
+    return QStringLiteral("length(Image1) > 0 AS Has1, length(Image2) > 0 AS Has2, "
+                          "length(Image3) > 0 AS Has3, length(Image4) > 0 AS Has4");
+}
+
+struct SlotPhoto {
+    QByteArray bytes;
+    QString drawing;
+};
+
+QString slotColumns(int slot) { return QStringLiteral("Image%1 AS Photo, Image%1VectorData AS Drawing").arg(slot); }
+
+SlotPhoto readSlot(RecordSet& rs)
+{
+    SlotPhoto photo;
+    if (DatabaseField* f = rs.Field(QStringLiteral("Photo")))
+        photo.bytes = f->BlobValue();
+    if (DatabaseField* f = rs.Field(QStringLiteral("Drawing")))
+        photo.drawing = f->StringValue();
+    return photo;
+}
+
+QString text(RecordSet& rs, const QString& column)
+{
+    DatabaseField* f = rs.Field(column);
+    if (!f)
+        throw DatabaseException(QStringLiteral("The column %1 is missing.").arg(column));
+    return f->StringValue();
+}
+
+// The UUIDs of a table's rows by rowid. The UUID column comes after the four
+// photo columns, so reading it from the rows would walk every stored photo's
+// pages; the table's UUID index answers this without touching them.
+QHash<qint64, QString> uuidsByRowid(const std::shared_ptr<SQLiteDatabase>& db, const QString& table)
+{
+    QHash<qint64, QString> uuids;
+    auto rs = select(db, QStringLiteral("SELECT rowid AS RowKey, UUID FROM %1").arg(table), {});
+    uuids.reserve(int(std::max<int64_t>(0, rs->RecordCount())));
+    for (; !rs->AfterLastRow(); rs->MoveNext())
+        uuids.insert(rs->Field(QStringLiteral("RowKey"))->IntegerValue(), text(*rs, QStringLiteral("UUID")));
+    return uuids;
+}
+
+// Repaints the loading window's bar now and then only: a repaint per record
+// would cost more than listing the record.
+class ThrottledRefresh {
+public:
+    explicit ThrottledRefresh(FwProgressBar* bar) : mBar(bar) { mClock.start(); }
+    void operator()()
+    {
+        if (mClock.elapsed() < 50)
+            return;
+        mBar->Refresh();
+        mClock.restart();
+    }
+
+private:
+    FwProgressBar* mBar;
+    QElapsedTimer mClock;
+};
+
+// The stored photo decoded straight to thumbnail size: the reader scales
+// while decoding, so a large JPEG never lives in memory at full size.
+QImage scaledThumbnail(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() <= 0)
+        return {};
+    const double factor = std::min(double(kThumbSide) / size.width(), double(kThumbSide) / size.height());
+    const QSize target(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+    reader.setScaledSize(target);
+    return reader.read();
+}
+
+QImage thumbnail(const SlotPhoto& photo, bool drawings)
+{
+    if (!drawings)
+        return scaledThumbnail(photo.bytes);
+    const QImage rendered = COffscreenPhoto(photo.bytes, photo.drawing, true).GetPhotoPicture();
+    if (rendered.isNull())
+        return {};
+    return ListBoxGraphics::SizePicture(rendered, kThumbSide, kThumbSide, true);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+bool writeRendered(const QString& path, const SlotPhoto& photo)
+{
+    const QImage rendered = COffscreenPhoto(photo.bytes, photo.drawing, false).GetPhotoPicture();
+    if (rendered.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(100);
+    if (!writer.write(rendered))
+        return false;
+    return file.commit();
+}
+
+// A press on a check box only flips it and raises the cell action, so the
+// tick can spread over the rows that were selected before the press.
+class PhotoList : public ListBoxAltRows {
+public:
+    using ListBoxAltRows::ListBoxAltRows;
+
+protected:
+    bool Event_MouseDown(int64_t x, int64_t y) override
+    {
+        const int64_t row = RowFromXY(x, y);
+        const int64_t column = ColumnFromXY(x, y);
+        if (row >= 0 && column >= 0 && EffectiveCellType(row, column) == TypeCheckbox) {
+            const int64_t left = ColumnLeft(column) - ScrollPositionX();
+            if (x > left && x < left + RowHeight() + 8) {
+                setFocus(Qt::MouseFocusReason);
+                CellState(row, column, CellState(row, column) == Checked ? Unchecked : Checked);
+                Event_CellAction(row, column);
+                return true;
+            }
+        }
+        return ListBoxAltRows::Event_MouseDown(x, y);
+    }
+};
+
+struct ProgressScope {
+    explicit ProgressScope(QWidget* parent, const QString& title) : dialog(new dlogGenericProgress(parent))
+    {
+        dialog->ShowDialog(title);
+    }
+    ~ProgressScope()
+    {
+        dialog->close();
+        dialog->deleteLater();
+    }
+    dlogGenericProgress* dialog;
+};
+
+} // namespace
+
+dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mContext(std::move(context))
+{
+    setObjectName(QStringLiteral("dlogExportPhotos"));
+    setWindowTitle(QStringLiteral("Export Photos"));
+    resize(545, 400);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    setModal(true);
+
+    mRadoCues = named(new QRadioButton(QStringLiteral("Cue Photos"), this), "radoCues", 20, 14, 160, 20);
+    mRadoPresets = named(new QRadioButton(QStringLiteral("Preset Photos"), this), "radoPresets", 20, 46, 160, 20);
+    mCkbxIncludeDrawings = named(new QCheckBox(QStringLiteral("Include Drawings"), this), "ckbxIncludeDrawings", 20, 78, 160, 20);
+    mListImages = named(new PhotoList(this), "listImages", 20, 110, 505, 238);
+    mPushExport = named(new QPushButton(QStringLiteral("Export"), this), "pushExport", 445, 360, 80, 20);
+    mPushCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "pushCancel", 353, 360, 80, 20);
+    mPopmSequence = named(new QComboBox(this), "popmSequence", 328, 13, 197, 20);
+    mLabel1 = named(new QLabel(QStringLiteral("Sequence/Cue List"), this), "Label1", 192, 14, 124, 20);
+    mRadoCues->setChecked(true);
+    mPushExport->setDefault(true);
+    mPushExport->setAutoDefault(true);
+
+    mListImages->ColumnCount(3);
+    mListImages->ColumnWidths(QStringLiteral("60,280"));
+    mListImages->HasHeading(true);
+    mListImages->Heading(0, QStringLiteral("Export"));
+    mListImages->Heading(1, QStringLiteral("Name"));
+    mListImages->Heading(2, QStringLiteral("Image"));
+    mListImages->RowHeight(73);
+    mListImages->SelectionType(1);
+    mListImages->AlternatingRowColors = true;
+    mListImages->UseSystemColors = true;
+    mListImages->CellBackgroundPaint = [this](ListBoxAltRows* list, FwGraphics& g, int64_t row, int64_t column) {
+        if (row > list->LastIndex() || list->ListCount() < 1)
+            return false;
+        if (column == 2)
+            LoadThumbnail(row);
+        const QVariant tag = list->CellTag(row, column);
+        if (!tag.canConvert<QImage>() || tag.value<QImage>().isNull())
+            return false;
+        g.DrawPicture(tag.value<QImage>(), 1, 1);
+        return true;
+    };
+
+    // The design has Cancel left of Export; the opening swaps them.
+    modMessages::SwapButtonPositions(mPushExport, mPushCancel);
+
+    connect(mRadoCues, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            UserActionDispatch(QStringLiteral("Clicked Cues RadioButton"));
+    });
+    connect(mRadoPresets, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            UserActionDispatch(QStringLiteral("Clicked Presets RadioButton"));
+    });
+    connect(mCkbxIncludeDrawings, &QCheckBox::clicked, this,
+            [this] { UserActionDispatch(QStringLiteral("Clicked Include Drawings")); });
+    connect(mPushExport, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Export")); });
+    connect(mPushCancel, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Clicked Cancel")); });
+    connect(mPopmSequence, &QComboBox::activated, this,
+            [this] { UserActionDispatch(QStringLiteral("Sequence Popup Menu Changed")); });
+    connect(mListImages, &FwListBox::cellAction, this, [this](qint64 row, qint64 column) { listImages_CellAction(row, column); });
+}
+
+void dlogExportPhotos::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The list keeps its distance to all four edges, the buttons to the
+    // right and bottom ones; the positions are those of the 545 × 400 design.
+    const int dx = width() - 545, dy = height() - 400;
+    mListImages->setGeometry(20, 110, std::max(1, 505 + dx), std::max(1, 238 + dy));
+    mPushCancel->move(445 + dx, 360 + dy);
+    mPushExport->move(353 + dx, 360 + dy);
+}
+
+void dlogExportPhotos::ShowDialog()
+{
+    BuildSequencePopup();
+    exec();
+}
+
+void dlogExportPhotos::BuildSequencePopup()
+{
+    const QSignalBlocker quiet(mPopmSequence);
+    mPopmSequence->clear();
+    mPopmSequence->addItems(mContext.sequences);
+    mPopmSequence->setCurrentIndex(-1);
+}
+
+void dlogExportPhotos::UserActionDispatch(const QString& action)
+{
+    if (action == QLatin1String("Clicked Export")) {
+        if (mRadoCues->isChecked())
+            ExportCueImages();
+        else
+            ExportPresetImages();
+        accept();
+    } else if (action == QLatin1String("Clicked Cancel")) {
+        reject();
+    } else if (action == QLatin1String("Sequence Popup Menu Changed")) {
+        if (mRadoCues->isChecked())
+            PopulateList_Cues();
+    } else if (action == QLatin1String("Clicked Cues RadioButton")) {
+        PopulateList_Cues();
+        mPopmSequence->setEnabled(true);
+    } else if (action == QLatin1String("Clicked Presets RadioButton")) {
+        PopulateList_Presets();
+        mPopmSequence->setEnabled(false);
+    } else if (action == QLatin1String("Clicked Include Drawings")) {
+        if (mRadoCues->isChecked())
+            PopulateList_Cues();
+        else
+            PopulateList_Presets();
+    }
+}
+
+void dlogExportPhotos::listImages_CellAction(int64_t row, int64_t column)
+{
+    // Setting the other boxes raises no cell action, but a handler reached
+    // some other way must not start a second spread over the same rows.
+    if (column != 0 || mSpreading)
+        return;
+    mSpreading = true;
+    const bool checked = mListImages->CellCheck(row, 0);
+    for (int64_t i = 0; i < mListImages->ListCount(); ++i)
+        if (mListImages->Selected(i))
+            mListImages->CellCheck(i, 0, checked);
+    mSpreading = false;
+}
+
+void dlogExportPhotos::AddPhotoRow(const QString& label, const QString& uuid, int slot)
+{
+    mListImages->AddRow({QString()});
+    const int64_t row = mListImages->LastIndex();
+    mListImages->Cell(row, 1, label + QStringLiteral(" Image ") + QString::number(slot));
+    mListImages->CellType(row, 0, FwListBox::TypeCheckbox);
+    mListImages->Cell(row, 3, uuid);
+    mListImages->Cell(row, 4, QString::number(slot));
+    // The rows the list opens on get their thumbnails now, so the first view
+    // is complete; the others are decoded when they are first painted.
+    if (row < mRowsInView)
+        LoadThumbnail(row);
+}
+
+void dlogExportPhotos::LoadThumbnail(int64_t row)
+{
+    if (row < 0 || row >= mListImages->ListCount() || mListImages->CellTag(row, 2).isValid())
+        return;
+    // A null picture marks a photo that gave none, so it is not read again
+    // at every paint.
+    QImage thumb;
+    try {
+        bool slotOk = false;
+        const int slot = mListImages->Cell(row, 4).toInt(&slotOk);
+        if (slotOk && slot >= 1 && slot <= 4) {
+            auto rs = select(mContext.db, QStringLiteral("SELECT %1 FROM %2 WHERE UUID = ?").arg(slotColumns(slot), mListTable),
+                             {mListImages->Cell(row, 3)});
+            if (!rs->AfterLastRow())
+                thumb = thumbnail(readSlot(*rs), mCkbxIncludeDrawings->isChecked());
+        }
+    } catch (const OrvException& e) {
+        // Reached from painting too, where nothing may escape: the row keeps
+        // no thumbnail and the export reads the photo again anyway.
+        modAppGlobals::WriteDebugLog(QStringLiteral("dlogExportPhotos.LoadThumbnail: ") + e.message(), true);
+    }
+    mListImages->CellTag(row, 2, QVariant::fromValue(thumb));
+}
+
+void dlogExportPhotos::startFill(const QString& table)
+{
+    mListImages->RemoveAllRows();
+    mListTable = table;
+    const int64_t rowHeight = std::max<int64_t>(1, mListImages->RowHeight());
+    mRowsInView = (mListImages->ViewportHeight() + rowHeight - 1) / rowHeight;
+}
+
+void dlogExportPhotos::PopulateList_Cues()
+{
+    RenameFailures("dlogExportPhotos.PopulateList_Cues", [this] {
+        const QString sequence = mPopmSequence->currentIndex() < 0 ? QString() : mPopmSequence->currentText();
+        startFill(kCueTable);
+        if (sequence.isEmpty())
+            return;
+        auto rs = select(mContext.db,
+                         QStringLiteral("SELECT rowid AS RowKey, CueNumber, Part, %1 FROM CueList_CueInfo WHERE SequenceID = ? "
+                                        "ORDER BY CueNumberAsNumeric, Part")
+                             .arg(slotFlags()),
+                         {sequence});
+        if (rs->RecordCount() <= 0)
+            return;
+        const QHash<qint64, QString> uuids = uuidsByRowid(mContext.db, kCueTable);
+        ProgressScope progress(this, QStringLiteral("Loading Cue Photos"));
+        ThrottledRefresh refresh(progress.dialog->progProgressBar());
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const QString part = text(*rs, QStringLiteral("Part"));
+            QString label = QStringLiteral("Cue ") + text(*rs, QStringLiteral("CueNumber"));
+            if (!part.isEmpty())
+                label += QStringLiteral(" Part ") + part;
+            const QString uuid = uuids.value(rs->Field(QStringLiteral("RowKey"))->IntegerValue());
+            for (int slot = 1; slot <= 4; ++slot)
+                if (rs->Field(QStringLiteral("Has%1").arg(slot))->BooleanValue())
+                    AddPhotoRow(label, uuid, slot);
+            refresh();
+        }
+    });
+}
+
+void dlogExportPhotos::PopulateList_Presets()
+{
+    RenameFailures("dlogExportPhotos.PopulateList_Presets", [this] {
+        startFill(kPresetTable);
+        // A preset's channel entries follow it, by channel and fixture.
+        auto rs = select(
+            mContext.db,
+            QStringLiteral("SELECT rowid AS RowKey, IsChannelEntry, PresetType, PresetID, ChannelNumber, FixtureNumber, %1 "
+                           "FROM PresetData_PresetInfo ORDER BY PresetType, PresetIDAsNumeric, "
+                           "COALESCE(IsChannelEntry, 0), ChannelNumber, FixtureNumber")
+                .arg(slotFlags()),
+            {});
+        if (rs->RecordCount() <= 0)
+            return;
+        const QHash<qint64, QString> uuids = uuidsByRowid(mContext.db, kPresetTable);
+        ProgressScope progress(this, QStringLiteral("Loading Preset Photos"));
+        ThrottledRefresh refresh(progress.dialog->progProgressBar());
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            QString label = text(*rs, QStringLiteral("PresetType")) + QStringLiteral(" ") + text(*rs, QStringLiteral("PresetID"));
+            if (rs->Field(QStringLiteral("IsChannelEntry"))->BooleanValue())
+                label += QStringLiteral(" Chan/Fix ") + text(*rs, QStringLiteral("ChannelNumber")) + QStringLiteral("/")
+                         + text(*rs, QStringLiteral("FixtureNumber"));
+            const QString uuid = uuids.value(rs->Field(QStringLiteral("RowKey"))->IntegerValue());
+            for (int slot = 1; slot <= 4; ++slot)
+                if (rs->Field(QStringLiteral("Has%1").arg(slot))->BooleanValue())
+                    AddPhotoRow(label, uuid, slot);
+            refresh();
+        }
+    });
+}
+
+void dlogExportPhotos::ExportCueImages()
+{
+    RenameFailures("dlogExportPhotos.ExportCueImages", [this] { Export(true); });
+}
+
+void dlogExportPhotos::ExportPresetImages()
+{
+    RenameFailures("dlogExportPhotos.ExportPresetImages", [this] { Export(false); });
+}
+
+void dlogExportPhotos::Export(bool cues)
+{
+    mWritten = mFailed = 0;
+    const QString folder
+        = Prompts::instance().SelectFolder(QStringLiteral("Choose the folder in which to save the exported photos."),
+                                           QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    PhotoExportNames::UniqueNames names;
+    ProgressScope progress(this, cues ? QStringLiteral("Exporting Cue Photos") : QStringLiteral("Exporting Preset Photos"));
+    progress.dialog->progProgressBar()->SetMaximum(int(mListImages->ListCount() - 1));
+    for (int64_t i = 0; i < mListImages->ListCount(); ++i) {
+        if (mListImages->CellState(i, 0) == FwListBox::Checked) {
+            const QString uuid = mListImages->Cell(i, 3);
+            bool slotOk = false;
+            const int slot = mListImages->Cell(i, 4).toInt(&slotOk);
+            if (slotOk && slot >= 1 && slot <= 4) {
+                const QString columns = cues ? QStringLiteral("SequenceID, CueNumber, Part")
+                                             : QStringLiteral("PresetType, PresetID, IsChannelEntry, ChannelNumber, "
+                                                              "FixtureNumber");
+                auto rs = select(mContext.db,
+                                 QStringLiteral("SELECT %1, %2 FROM %3 WHERE UUID = ?")
+                                     .arg(columns, slotColumns(slot), cues ? kCueTable : kPresetTable),
+                                 {uuid});
+                if (rs->AfterLastRow()) {
+                    ++mFailed; // removed since the list was made
+                } else {
+                    const QString name = cues ? PhotoExportNames::CuePhotoFileName(text(*rs, QStringLiteral("SequenceID")),
+                                                                                   text(*rs, QStringLiteral("CueNumber")),
+                                                                                   text(*rs, QStringLiteral("Part")), slot)
+                                              : PhotoExportNames::PresetPhotoFileName(
+                                                  text(*rs, QStringLiteral("PresetType")), text(*rs, QStringLiteral("PresetID")),
+                                                  rs->Field(QStringLiteral("IsChannelEntry"))->BooleanValue(),
+                                                  rs->Field(QStringLiteral("ChannelNumber"))->IntegerValue(),
+                                                  rs->Field(QStringLiteral("FixtureNumber"))->IntegerValue(), slot);
+                    const QString path = dir.filePath(names.Take(name));
+                    const SlotPhoto photo = readSlot(*rs);
+                    // Without drawings the stored JPEG is the export: decoding
+                    // and encoding it again would only lose quality.
+                    const bool ok
+                        = !photo.bytes.isEmpty()
+                          && (mCkbxIncludeDrawings->isChecked() ? writeRendered(path, photo) : writeBytes(path, photo.bytes));
+                    ok ? ++mWritten : ++mFailed;
+                }
+            }
+        }
+        progress.dialog->progProgressBar()->SetValue(double(i));
+        progress.dialog->progProgressBar()->Refresh();
+    }
+    if (mFailed > 0)
+        Prompts::instance().MsgBox(QStringLiteral("%1 photos exported, %2 could not be written.").arg(mWritten).arg(mFailed));
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/MenuItem.h"
-
-// The About item of the application menu.
-class AppleMenuItem : public MenuItem {
-public:
-    using MenuItem::MenuItem;
-};

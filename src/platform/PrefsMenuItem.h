@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/MenuItem.h"
-
-// The preferences item of the application menu.
-class PrefsMenuItem : public MenuItem {
-public:
-    using MenuItem::MenuItem;
-};

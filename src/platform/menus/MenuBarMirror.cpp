@@ -1,0 +1,108 @@
+#include "platform/menus/MenuBarMirror.h"
+
+#include "platform/menus/QuitMenuItem.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+void forEachItem(const MenuItem::Ptr& root, const std::function<void(const MenuItem::Ptr&)>& f)
+{
+    for (const MenuItem::Ptr& c : root->Children()) {
+        f(c);
+        forEachItem(c, f);
+    }
+}
+
+// A submenu is only the way to its entries: it opens while one of them can be
+// chosen, whatever its own flag says.
+bool anyEntryEnabled(const MenuItem::Ptr& menu)
+{
+    for (const MenuItem::Ptr& c : menu->Children())
+        if (c->Visible && !c->IsSeparator() && (c->Count() > 0 ? anyEntryEnabled(c) : c->Enabled))
+            return true;
+    return false;
+}
+
+} // namespace
+
+MenuBarMirror::MenuBarMirror(QMenuBar* bar, MenuItem::Ptr root, Choose choose, std::function<void()> opening,
+                             QStringList submenus)
+    : mBar(bar), mRoot(std::move(root)), mChoose(std::move(choose)), mOpening(std::move(opening)), mSubmenus(std::move(submenus))
+{}
+
+void MenuBarMirror::Build()
+{
+    if (!mBar || !mRoot)
+        return;
+    for (const MenuItem::Ptr& top : mRoot->Children()) {
+        QMenu* menu = mBar->addMenu(top->Text);
+        menu->setObjectName(top->Name);
+        menu->menuAction()->setVisible(top->Visible);
+        mMenus.insert(top->Name.toLower(), menu);
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
+            if (mOpening)
+                mOpening();
+        });
+        addItems(menu, top);
+    }
+}
+
+void MenuBarMirror::Rebuild()
+{
+    if (mBar)
+        mBar->clear();
+    mActions.clear();
+    mMenus.clear();
+    Build();
+}
+
+void MenuBarMirror::addItems(QMenu* menu, const MenuItem::Ptr& parent)
+{
+    for (const MenuItem::Ptr& item : parent->Children()) {
+        QAction* action = nullptr;
+        if (item->IsSeparator()) {
+            action = menu->addSeparator();
+        } else if (item->Count() > 0 || mSubmenus.contains(item->Name)) {
+            QMenu* sub = menu->addMenu(item->LiteralText ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
+            sub->setObjectName(item->Name);
+            mMenus.insert(item->Name.toLower(), sub);
+            addItems(sub, item);
+            action = sub->menuAction();
+        } else {
+            action = menu->addAction(item->Text);
+            action->setShortcut(item->Shortcut);
+            const QString name = item->Name;
+            if (std::dynamic_pointer_cast<QuitMenuItem>(item))
+                action->setMenuRole(QAction::QuitRole);
+            QObject::connect(action, &QAction::triggered, action, [this, name] {
+                if (mChoose)
+                    mChoose(name);
+            });
+        }
+        action->setObjectName(item->Name);
+        action->setVisible(item->Visible);
+        mActions.insert(item->Name.toLower(), action);
+    }
+}
+
+void MenuBarMirror::Sync()
+{
+    if (!mRoot)
+        return;
+    forEachItem(mRoot, [this](const MenuItem::Ptr& item) {
+        QAction* action = mActions.value(item->Name.toLower());
+        if (!action)
+            return;
+        action->setEnabled(action->menu() ? anyEntryEnabled(item) : item->Enabled);
+        action->setVisible(item->Visible);
+        if (!item->IsSeparator()) {
+            // Undo and redo texts name the user's data: an "&" there is literal.
+            const bool fromData
+                = item->LiteralText || item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
+            action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
+        }
+    });
+}

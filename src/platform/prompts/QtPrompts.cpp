@@ -1,0 +1,277 @@
+#include "platform/prompts/QtPrompts.h"
+
+#include "platform/runtime/DebugLog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+QString filterText(const QList<Prompts::FileFilter>& filters)
+{
+    QStringList parts;
+    for (const auto& f : filters)
+        parts << QStringLiteral("%1 (%2)").arg(f.name, f.patterns.join(QLatin1Char(' ')));
+    return parts.join(QStringLiteral(";;"));
+}
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void logFromWorker(const QString& what, const QString& text)
+{
+    DebugLog::write(QStringLiteral("QtPrompts - ") + what + QStringLiteral(" : ") + text);
+}
+
+QString logText(const Prompts::Dialog& d)
+{
+    return d.explanation.isEmpty() ? d.message : d.message + QLatin1Char(' ') + d.explanation;
+}
+
+struct BoxButtons {
+    QPushButton* action = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* alternate = nullptr;
+};
+
+BoxButtons fillBox(QMessageBox& box, const Prompts::Dialog& d)
+{
+    if (!d.title.isEmpty())
+        box.setWindowTitle(d.title);
+    box.setText(d.message);
+    box.setInformativeText(d.explanation);
+    switch (d.icon) {
+    case Prompts::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Prompts::Icon::Note: box.setIcon(QMessageBox::Information); break;
+    case Prompts::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
+    case Prompts::Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Prompts::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    BoxButtons b;
+    b.action = box.addButton(d.actionCaption, QMessageBox::AcceptRole);
+    if (d.cancelVisible)
+        b.cancel = box.addButton(d.cancelCaption, QMessageBox::RejectRole);
+    if (d.alternateVisible)
+        b.alternate = box.addButton(d.alternateCaption, QMessageBox::DestructiveRole);
+    box.setDefaultButton(b.action);
+    if (b.cancel)
+        box.setEscapeButton(b.cancel);
+    return b;
+}
+
+// Runs on the GUI thread at a later turn of its event loop. The box shows without exec():
+// a nested loop started from a posted event would run whatever else is queued under it.
+void showWithoutWaiting(const Prompts::Dialog& d)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    auto* box = new QMessageBox(parentWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    fillBox(*box, d);
+    box->show();
+}
+
+void postToGuiThread(Prompts::Dialog d)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // A window handed in by a worker may be gone by the time the box shows.
+    d.parent = nullptr;
+    QMetaObject::invokeMethod(
+        app, [d] { showWithoutWaiting(d); }, Qt::QueuedConnection);
+}
+
+// The one-line text prompt. Accepting an empty field is refused with the
+// request's warning while it has one, and the window stays open.
+class TextPromptDialog : public QDialog {
+public:
+    TextPromptDialog(const Prompts::TextRequest& request, QWidget* parent) : QDialog(parent), mWarning(request.emptyValueWarning)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setText(request.prompt);
+        layout->addWidget(label);
+        mField = new QLineEdit(this);
+        mField->setText(request.initialText);
+        if (request.masked)
+            mField->setEchoMode(QLineEdit::Password);
+        layout->addWidget(mField);
+        auto* buttons = new QDialogButtonBox(this);
+        QPushButton* action = buttons->addButton(request.actionCaption, QDialogButtonBox::AcceptRole);
+        action->setDefault(true);
+        if (!request.cancelCaption.isEmpty())
+            buttons->addButton(request.cancelCaption, QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        mField->setFocus();
+    }
+
+    QString Text() const { return mField->text(); }
+
+    void accept() override
+    {
+        if (!mWarning.isEmpty() && mField->text().trimmed().isEmpty()) {
+            QMessageBox box(this);
+            box.setText(mWarning);
+            box.setStandardButtons(QMessageBox::Ok);
+            box.exec();
+            return;
+        }
+        QDialog::accept();
+    }
+
+private:
+    QString mWarning;
+    QLineEdit* mField = nullptr;
+};
+
+} // namespace
+
+void QtPrompts::MsgBox(const QString& text)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("message from a worker thread"), text);
+        Dialog d;
+        d.message = text;
+        d.icon = Icon::None;
+        postToGuiThread(d);
+        return;
+    }
+    QMessageBox box(parentWindow());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+Prompts::Button QtPrompts::ShowDialog(const Dialog& d)
+{
+    if (!onGuiThread()) {
+        if (d.cancelVisible || d.alternateVisible) {
+            logFromWorker(QStringLiteral("question from a worker thread answered ") + d.actionCaption, logText(d));
+            return Button::Action;
+        }
+        logFromWorker(QStringLiteral("message from a worker thread"), logText(d));
+        postToGuiThread(d);
+        return Button::Action;
+    }
+    QMessageBox box(d.parent ? d.parent : parentWindow());
+    box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
+    const BoxButtons b = fillBox(box, d);
+    box.exec();
+    if (b.cancel && box.clickedButton() == b.cancel)
+        return Button::Cancel;
+    if (b.alternate && box.clickedButton() == b.alternate)
+        return Button::Alternate;
+    if (!box.clickedButton() && b.cancel)
+        return Button::Cancel;
+    return Button::Action;
+}
+
+std::optional<Prompts::Button> QtPrompts::ShowDialogOrDismiss(const Dialog& d)
+{
+    if (!onGuiThread())
+        return ShowDialog(d);
+    QMessageBox box(d.parent ? d.parent : parentWindow());
+    box.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
+    const BoxButtons b = fillBox(box, d);
+    // Escape presses a button nobody sees, so a dismissal never counts as the
+    // button in the cancel place.
+    QPushButton* dismiss = box.addButton(QString(), QMessageBox::RejectRole);
+    dismiss->hide();
+    box.setEscapeButton(dismiss);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == b.action)
+        return Button::Action;
+    if (b.cancel && clicked == b.cancel)
+        return Button::Cancel;
+    if (b.alternate && clicked == b.alternate)
+        return Button::Alternate;
+    return std::nullopt;
+}
+
+QString QtPrompts::OpenFile(const QString& title, const QString& initialFolder, const QList<FileFilter>& filters)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
+        return {};
+    }
+    return QFileDialog::getOpenFileName(parentWindow(), title, initialFolder, filterText(filters));
+}
+
+QString QtPrompts::SaveFile(const QString& title, const QString& initialFolder, const QString& suggestedName,
+                            const QList<FileFilter>& filters)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("file chooser from a worker thread answered cancelled"), title);
+        return {};
+    }
+    const QString start = initialFolder.isEmpty() ? suggestedName : initialFolder + QLatin1Char('/') + suggestedName;
+    return QFileDialog::getSaveFileName(parentWindow(), title, start, filterText(filters));
+}
+
+QString QtPrompts::SelectFolder(const QString& title, const QString& initialFolder)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("folder chooser from a worker thread answered cancelled"), title);
+        return {};
+    }
+    return QFileDialog::getExistingDirectory(parentWindow(), title, initialFolder);
+}
+
+std::optional<QColor> QtPrompts::SelectColor(const QString& title, const QColor& initial, bool showAlpha)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("colour chooser from a worker thread answered cancelled"), title);
+        return std::nullopt;
+    }
+    const QColor chosen = QColorDialog::getColor(initial, parentWindow(), title,
+                                                 showAlpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QString> QtPrompts::AskSecret(const QString& message)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("secret question from a worker thread answered cancelled"), message);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parentWindow(), QString(), message, QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed;
+}
+
+Prompts::TextAnswer QtPrompts::AskText(const TextRequest& request)
+{
+    if (!onGuiThread()) {
+        logFromWorker(QStringLiteral("text prompt from a worker thread answered cancelled"), request.prompt);
+        return {true, request.initialText};
+    }
+    TextPromptDialog dialog(request, parentWindow());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return {!accepted, dialog.Text()};
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/widgets/IDrawnCaptions.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+// Status bar of parts laid out left to right, each with a width in percent of
+// the bar (or pixels), a text with an alignment code and an optional icon.
+// The last part always reaches the right edge. A part keeps room for the first
+// non-empty text it was given (and its icon), so its usual text shows whole;
+// the room comes from the parts that have more than they need, in proportion
+// to what they can spare. A later, longer text may still be cut.
+class StatusBar : public QWidget, public IDrawnCaptions {
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    void AppendPart(int width, bool inPercent);
+    // Both raise the out-of-bounds exception for a part beyond the last.
+    void SetText(const QString& text, int part, int alignment);
+    void SetIcon(const QImage& icon, int part);
+
+    int Style() const { return mStyle; }
+    void SetStyle(int style);
+
+    int PartCount() const { return int(mParts.size()); }
+    QString PartText(int part) const;
+    QImage PartIcon(int part) const;
+    int PartAlignment(int part) const;
+    // Pixel rectangle of a part at the bar's current size.
+    QRect PartRect(int part) const;
+    // Index of the part under x, or -1.
+    int PartAt(int x) const;
+
+    // Raises Open once; called when the bar is first shown, or earlier by its window.
+    void RaiseOpen();
+
+    // Each part's current text in the room it is drawn in.
+    std::vector<DrawnCaption> DrawnCaptions() const override;
+
+Q_SIGNALS:
+    void Open();
+    void ClickedPart(int part);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Part {
+        int width = 0;
+        bool inPercent = true;
+        QString text;
+        int alignment = 0;
+        QImage icon;
+        QString firstText; // the first non-empty text, which the part keeps room for
+    };
+    const Part& part(int index) const;
+    Part& part(int index);
+    std::vector<int> partWidths() const;
+    int neededWidth(const Part& p) const;
+    QRect textRect(int index) const;
+    static int textFlags(const Part& p);
+
+    std::vector<Part> mParts;
+    int mStyle = 0;
+    bool mOpened = false;
+};

@@ -1,8 +1,0 @@
-#include "presets/IConsoleViewsDocument.h"
-
-#include "commands/IDocumentWindow.h"
-
-IConsoleViewsDocument* IConsoleViewsDocument::Current()
-{
-    return dynamic_cast<IConsoleViewsDocument*>(IDocumentWindow::Current());
-}

@@ -1,0 +1,39 @@
+#include "presets/commands/CmdEditUserPresetOrder.h"
+
+#include "db/ShowDBTools.h"
+#include "platform/runtime/OrvException.h"
+#include "records/presets/CPresetOrder.h"
+
+CmdEditUserPresetOrder::CmdEditUserPresetOrder(const std::shared_ptr<CPresetOrder>& order)
+    : CommandBase(QStringLiteral("Edit User Preset Order"))
+{
+    if (!order)
+        throw NilObjectException(QStringLiteral("CmdEditUserPresetOrder.Constructor"));
+    mNewPresetOrder = std::shared_ptr<CPresetOrder>(static_cast<CPresetOrder*>(order->Clone().release()));
+    mOldPresetOrder
+        = std::make_shared<CPresetOrder>(mNewPresetOrder->GetUUID(), ShowDBTools::GetShowDB(), CPresetOrder::kTableName);
+    if (mOldPresetOrder->Error())
+        ErrorMsg(mOldPresetOrder->ErrorMessage());
+}
+
+void CmdEditUserPresetOrder::Execute()
+{
+    ClearErrorState();
+    mNewPresetOrder->Save();
+    if (mNewPresetOrder->Error())
+        ErrorMsg(mNewPresetOrder->ErrorMessage());
+}
+
+void CmdEditUserPresetOrder::Unexecute()
+{
+    ClearErrorState();
+    if (mOldPresetOrder->IsNew()) {
+        // Never read: its values are defaults that would blank the stored order.
+        ErrorMsg(QStringLiteral("Edit User Preset Order - the stored order ") + mOldPresetOrder->GetUUID()
+                 + QStringLiteral(" could not be read, so the change is not undone."));
+        return;
+    }
+    mOldPresetOrder->Save();
+    if (mOldPresetOrder->Error())
+        ErrorMsg(mOldPresetOrder->ErrorMessage());
+}

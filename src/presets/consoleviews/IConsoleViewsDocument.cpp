@@ -1,0 +1,8 @@
+#include "presets/consoleviews/IConsoleViewsDocument.h"
+
+#include "commands/IDocumentWindow.h"
+
+IConsoleViewsDocument* IConsoleViewsDocument::Current()
+{
+    return dynamic_cast<IConsoleViewsDocument*>(IDocumentWindow::Current());
+}

@@ -1,0 +1,208 @@
+#include "presets/documentation/PresetDocAdding.h"
+
+#include "commands/CmdAddPresetInfo.h"
+#include "commands/CommandGroupBase.h"
+#include "common/text/modTextParsing.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBToolsRig.h"
+#include "records/console/CGroup.h"
+#include "records/presets/CPresetData_PresetInfo.h"
+
+namespace {
+
+// The number a text starts with, 0 when it starts with none.
+double leadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
+        ++end;
+    bool dot = false;
+    while (end < t.size() && (t[end].isDigit() || (!dot && t[end] == QLatin1Char('.')))) {
+        dot = dot || t[end] == QLatin1Char('.');
+        ++end;
+    }
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+std::shared_ptr<RecordSet> select(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
+{
+    auto stmt = db.Prepare(sql);
+    return stmt ? stmt->SQLSelect(values) : nullptr;
+}
+
+} // namespace
+
+namespace PresetDocAdding {
+
+double PresetIDAsNumeric(const QString& presetID, int64_t consoleDataFormat)
+{
+    return leadingNumber(consoleDataFormat == 1 ? TextAfterFirstDot(presetID) : presetID);
+}
+
+int64_t GetNewPresetOrderNumber(const std::shared_ptr<SQLiteDatabase>& db)
+{
+    auto rs = db->SQLSelect(QStringLiteral("SELECT MAX(PresetOrder) FROM PresetData_PresetInfo WHERE IsChannelEntry = 0"));
+    if (!rs || rs->RecordCount() < 1)
+        return 1;
+    return rs->IdxField(1)->IntegerValue() + 1;
+}
+
+void AddChannelsForConsolePreset(CommandGroupBase& group, const Context& context, const QString& presetType,
+                                 const QString& presetID, const QString& presetName, const QString& presetUUID,
+                                 const QString& cue, const QString& set, bool onlyUsedChannels, bool autoPhotos,
+                                 bool ignoreMulticell)
+{
+    SQLiteDatabase& db = *context.db;
+    auto rs = select(
+        db,
+        QStringLiteral("SELECT Channel, Fixture, FixtureType, Mode FROM PresetData WHERE PresetType = ? AND PresetID = ? "
+                       "ORDER BY Channel, Fixture"),
+        {presetType, presetID});
+    if (!rs)
+        return;
+    const bool byFixtureToo = context.consoleDataFormat == 1 || context.consoleDataFormat == 4 || context.consoleDataFormat == 7;
+    // An entry planned earlier in this call is not stored yet: it counts as existing all the same.
+    PendingChannels pending;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        const int64_t channel = rs->IdxField(1)->IntegerValue();
+        const int64_t fixture = rs->IdxField(2)->IntegerValue();
+        if (channel <= 0 && fixture <= 0)
+            continue;
+        if (ignoreMulticell && context.consoleDataFormat == 3 && channel > 99999)
+            continue;
+        if (onlyUsedChannels
+            && !(context.channelUsesPreset
+                 && context.channelUsesPreset(
+                     channel, fixture,
+                     {presetType, presetID, presetName, rs->IdxField(3)->StringValue(), rs->IdxField(4)->IntegerValue()})))
+            continue;
+        const QString existing = byFixtureToo ? QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? "
+                                                               "AND ChannelNumber = ? AND FixtureNumber = ?")
+                                              : QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? "
+                                                               "AND ChannelNumber = ?");
+        QVariantList values{presetUUID, qint64(channel)};
+        if (byFixtureToo)
+            values << qint64(fixture);
+        const std::pair<int64_t, int64_t> key{channel, byFixtureToo ? fixture : 0};
+        if (pending.count(key))
+            continue;
+        auto found = select(db, existing, values);
+        if (!found || found->RecordCount() > 0)
+            continue;
+        pending.insert(key);
+        auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
+        e->IsChannelEntry = true;
+        e->ChannelNumber = channel;
+        e->FixtureNumber = fixture;
+        e->FixtureType = context.consoleDataFormat == 4 || context.consoleDataFormat == 7
+                             ? rs->IdxField(3)->StringValue()
+                             : ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat);
+        e->PresetType = presetType;
+        e->PresetID = presetID;
+        e->PresetIDAsNumeric = PresetIDAsNumeric(presetID, context.consoleDataFormat);
+        e->PresetName = presetName;
+        e->PresetUUID = presetUUID;
+        e->Cue = cue;
+        e->CueAsNumeric = leadingNumber(cue);
+        e->Scenery = set;
+        e->AutoPhotograph = autoPhotos;
+        e->Priority = context.priorityDefault;
+        group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+    }
+}
+
+void AddChannelsForConsoleGroup(CommandGroupBase& group, const Context& context, const QString& presetType,
+                                const QString& presetID, const QString& presetName, const QString& presetUUID, const QString& cue,
+                                const QString& set, bool autoPhotos, bool ignoreMulticell)
+{
+    if (presetID.isEmpty())
+        return;
+    SQLiteDatabase& db = *context.db;
+    auto rs = select(db, QStringLiteral("SELECT * FROM Groups WHERE GroupID = ?"), {presetID});
+    if (!rs || rs->RecordCount() < 1)
+        return;
+    CGroup consoleGroup(context.db, QStringLiteral("Groups"));
+    consoleGroup.LoadFromRecordSet(rs.get());
+    consoleGroup.Deserialise();
+    PendingChannels pendingChannels, pendingFixtures;
+    for (int64_t division = 1; division <= consoleGroup.GetNumDivisions(); ++division) {
+        const QStringList items = consoleGroup.GetChanFixList(division, false).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& item : items) {
+            const int f = item.indexOf(QLatin1Char('F'), 0, Qt::CaseInsensitive);
+            const bool isFixture = f >= 0;
+            const int64_t number = int64_t(leadingNumber(isFixture ? QString(item).remove(f, 1) : item));
+            if (number <= 0 || (!isFixture && ignoreMulticell && context.consoleDataFormat == 3 && number > 99999))
+                continue;
+            PendingChannels& pending = isFixture ? pendingFixtures : pendingChannels;
+            if (pending.count({number, 0}))
+                continue;
+            auto found = select(db,
+                                isFixture ? QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
+                                                           "FixtureNumber = ?")
+                                          : QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE PresetUUID = ? AND "
+                                                           "ChannelNumber = ?"),
+                                {presetUUID, qint64(number)});
+            if (found && found->RecordCount() > 0)
+                continue;
+            pending.insert({number, 0});
+            const int64_t channel = isFixture ? ShowDBTools::GetChannelForFixture(number) : number;
+            const int64_t fixture = isFixture ? number : ShowDBTools::GetFixtureForChannel(number);
+            auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
+            e->IsChannelEntry = true;
+            e->ChannelNumber = channel;
+            e->FixtureNumber = fixture;
+            e->FixtureType = ShowDBTools::GetFixtureTypeFromPatch(channel, fixture, context.consoleDataFormat);
+            e->PresetType = presetType;
+            e->PresetID = presetID;
+            e->PresetIDAsNumeric = leadingNumber(presetID);
+            e->PresetName = presetName;
+            e->PresetUUID = presetUUID;
+            e->Cue = cue;
+            e->CueAsNumeric = leadingNumber(cue);
+            e->Scenery = set;
+            e->AutoPhotograph = autoPhotos;
+            e->Priority = context.priorityDefault;
+            group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+        }
+    }
+}
+
+bool AddChannel(CommandGroupBase& group, const Context& context, int64_t channel, int64_t fixture, const QString& fixtureType,
+                const QString& presetType, const QString& presetID, const QString& presetName, const QString& presetUUID,
+                const QString& cue, const QString& set, bool autoPhotos, PendingChannels& pending)
+{
+    if (pending.count({channel, fixture}))
+        return false;
+    auto found = select(*context.db,
+                        QStringLiteral("SELECT rowID FROM PresetData_PresetInfo WHERE ChannelNumber = ? AND FixtureNumber = ? "
+                                       "AND PresetUUID = ?"),
+                        {qint64(channel), qint64(fixture), presetUUID});
+    if (found && found->RecordCount() > 0)
+        return false;
+    pending.insert({channel, fixture});
+    auto e = std::make_shared<CPresetData_PresetInfo>(context.db, CPresetData_PresetInfo::kTableName);
+    e->IsChannelEntry = true;
+    e->ChannelNumber = channel;
+    e->FixtureNumber = fixture;
+    e->FixtureType = fixtureType;
+    e->PresetType = presetType;
+    e->PresetID = presetID;
+    e->PresetIDAsNumeric = PresetIDAsNumeric(presetID, context.consoleDataFormat);
+    e->PresetName = presetName;
+    e->PresetUUID = presetUUID;
+    e->Cue = cue;
+    e->CueAsNumeric = leadingNumber(cue);
+    e->Scenery = set;
+    e->AutoPhotograph = autoPhotos;
+    e->Priority = context.priorityDefault;
+    group.AppendCommand(std::make_shared<CmdAddPresetInfo>(e));
+    return true;
+}
+
+} // namespace PresetDocAdding

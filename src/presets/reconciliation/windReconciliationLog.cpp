@@ -1,0 +1,82 @@
+#include "presets/reconciliation/windReconciliationLog.h"
+
+#include "common/FileTypes.h"
+#include "platform/files/FileType.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+windReconciliationLog::windReconciliationLog(const QString& text, QWidget* parent)
+    : QWidget(parent, Qt::Window), mTextOutput(new QPlainTextEdit(this)),
+      mPushSave(new QPushButton(QStringLiteral("Save..."), this))
+{
+    setObjectName(QStringLiteral("windReconciliationLog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Reconciliation Log"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    mTextOutput->setObjectName(QStringLiteral("textOutput"));
+    mTextOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mTextOutput->setTabChangesFocus(true);
+    mTextOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mTextOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mPushSave->setObjectName(QStringLiteral("pushSave"));
+    mPushSave->setAutoDefault(false);
+    setTabOrder(mTextOutput, mPushSave);
+    connect(mPushSave, &QPushButton::clicked, this, [this] { pushSave_Action(); });
+    resize(600, 400);
+    layoutControls();
+    show();
+    mTextOutput->setPlainText(text);
+}
+
+void windReconciliationLog::pushSave_Action() { SaveOutput(mTextOutput->toPlainText()); }
+
+void windReconciliationLog::SaveOutput(const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QString content = text;
+    content.replace(lineEnd, fw::EndOfLine());
+
+    QString extension = QStringLiteral(".txt");
+    QString typeName = QStringLiteral("TextFile");
+    if (const FileTypePtr type = FileTypesText::TextFile()) {
+        typeName = type->Name;
+        if (!type->ExtensionList().isEmpty())
+            extension = type->ExtensionList().first();
+    }
+    // The platform's chooser has no prompt line, and its save button keeps
+    // the platform's own caption.
+    const QString path = Prompts::instance().SaveFile(QStringLiteral("Save Reconciliation Log"),
+                                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                      windowTitle() + extension, {{typeName, {QStringLiteral("*") + extension}}});
+    if (path.isEmpty())
+        return;
+    // Unbuffered, so a short write (a full disk) is seen here and not lost
+    // in the commit's flush.
+    QSaveFile file(path);
+    const QByteArray bytes = content.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + fw::EndOfLine() + reason);
+    }
+}
+
+void windReconciliationLog::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void windReconciliationLog::layoutControls()
+{
+    // The text follows every edge; the button keeps to the bottom right corner.
+    mTextOutput->setGeometry(20, 14, std::max(0, width() - 40), std::max(0, height() - 66));
+    mPushSave->setGeometry(width() - 100, height() - 40, 80, 20);
+}

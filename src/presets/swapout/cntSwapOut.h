@@ -1,0 +1,176 @@
+#pragma once
+
+#include "commands/ISwapOutView.h"
+#include "common/observers/IMessageObserver.h"
+#include "presets/swapout/SwapOutModel.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IMessageSubject;
+
+class ListSheet;
+class PhotoDisplayCanvas;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class WindowSplitter;
+class CReferenceImage;
+struct FixtureZoomPhotos;
+
+// The channel swap-out view: preset documentation by fixture (page 3). A thin
+// widget over SwapOutModel: it lists the channel entries of one channel or
+// fixture number, steps through the documented numbers and shows the selected
+// entry's channel, preset and focus-cue photos.
+class cntSwapOut : public QWidget, public ISwapOutView, public IMessageObserver {
+public:
+    explicit cntSwapOut(QWidget* parent = nullptr);
+    ~cntSwapOut() override;
+    // Follows this console's selections (while following is on); a console
+    // made anew replaces the old one, the same one is registered once.
+    void SetConsole(const std::shared_ptr<IMessageSubject>& console);
+    void NotificationReceived(const QString& key, const QVariant& value) override;
+    // Prepares the view for a show just created or opened.
+    virtual void InitView();
+    // The view's own string commands; the parameter is empty unless the
+    // action names one. Unknown actions change nothing.
+    virtual void UserActionDispatch(const QString& action, const QString& parameter);
+    // Keeps the list's column widths for the next window.
+    void Event_Close();
+    // Follows a change of the system's light or dark appearance.
+    virtual void AppearanceChanged() {}
+    // Marks the lists stale and rebuilds them once, after the commands that
+    // asked for it have all run.
+    void Action_RefreshView() override;
+
+    // Rebuilds the list for a number now, in the popup's order.
+    void PopulatePresetList(int64_t channelFixtureNumber, bool isChannel, bool hideIgnored);
+    void BuildChannelFixtureList();
+    void SetChannelFixturePointer(int64_t channelFixtureNumber, bool isChannel);
+    void Action_NextChannelFixture();
+    void Action_PreviousChannelFixture();
+    void DisplayFocusNotes();
+    // Shows the current photo of the chosen source; a new selection (reset)
+    // starts each source at its first filled slot.
+    void DisplayPhoto(bool reset);
+    void ResizePhotoCanvas();
+    void DisplayNoPreset();
+    // Reads each listed entry's focused flag back from the show.
+    void Action_RefreshFocussedFlags() override;
+    // Ticks or unticks the channel in one entry (by its UUID) as one step.
+    void Action_SetChannelFocusedFlag(const QString& uuid, bool focused);
+    // The same for every listed entry whose flag differs, as one step.
+    void SetListedChannelsFocused(bool focused);
+    // Write one new text into the note, focus cue or set of the channel entry
+    // of every selected row, top to bottom, as one undo step named after the
+    // number of selected rows; an entry whose text already reads the same in
+    // any letter case gets no command. The set edit has no action string and
+    // its column is not editable: it runs only when called.
+    void Action_EditChannelNote(const QString& note);
+    void Action_EditChannelCue(const QString& cue);
+    void Action_EditChannelSet(const QString& set);
+    // True when the highest selected row is the last one (an empty list too).
+    bool IsLastPresetSelected();
+    // The topmost selected row; null when none is selected.
+    const SwapOutModel::Row* SelectedRow();
+    // The listed rows as the model built them, in list order.
+    const std::vector<SwapOutModel::Row>& Rows() const { return mRows; }
+
+    // Colours the canvas's channel marks, gives the ribbon its icon and keeps
+    // the colour in the show's preferences as one undoable step.
+    void UpdateHighlightColour(const QColor& colour);
+    // Opens the modal photo zoom on the selected entry's photos.
+    void Action_ZoomPhoto();
+    // What the zoom dialog shows: the selected entry's preset photos and its
+    // first channel photo, read afresh at every display.
+    FixtureZoomPhotos ZoomPhotos() const;
+
+    // The show window's virtual console, which InitView follows; it may be made anew per show.
+    std::function<std::shared_ptr<IMessageSubject>()> ConsoleSource;
+    // The main window's ribbon takes the highlight colour's icon through this.
+    std::function<void(const QImage&)> HighlightIconChanged;
+    // The open show's reference image of a number, or null; none without a show.
+    std::function<std::shared_ptr<CReferenceImage>(int64_t)> ReferenceImageSource;
+
+    int64_t mCurrentChannelPhoto = 1;
+    int64_t mCurrentCuePhoto = 1;
+    int64_t mCurrentPresetPhoto = 1;
+    int64_t mNumberOfChannelPhotos = 0;
+    int64_t mNumberOfPresetPhotos = 0;
+    int64_t mNumberOfCuePhotos = 0;
+    QString mCurrentCueNumber;
+    bool mFollowConsole = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int64_t currentNumber() const;
+    void displaySteps();
+    void placeControls();
+    void rebuildIfDirty();
+    void selectPreset(const QString& key);
+    void selectRelative(int step);
+    void stepPhoto(int step);
+    const SwapOutModel::PhotoSlots& shownSlots() const;
+    int64_t& shownOrdinal();
+
+    QGroupBox* mGrpbChannel = nullptr;
+    QLineEdit* mEditChanFix = nullptr;
+    QRadioButton* mRadoChannel = nullptr;
+    QRadioButton* mRadoFixture = nullptr;
+    QPushButton* mBevlDisplay = nullptr;
+    QToolButton* mUpArrow = nullptr;
+    QToolButton* mDownArrow = nullptr;
+    QComboBox* mPopmOrderBy = nullptr;
+    QCheckBox* mCkbxHideIgnored = nullptr;
+    QLabel* mLablFixtureType = nullptr;
+    QLabel* mLablDisplayedPresetCount = nullptr;
+    ListSheet* mListPresets = nullptr;
+    QGroupBox* mGrpbFocusNotes = nullptr;
+    QLabel* mLablPresetInfo = nullptr;
+    QLabel* mLablFocusCue = nullptr;
+    QLabel* mLablSet = nullptr;
+    QLabel* mLablNote = nullptr;
+    QGroupBox* mGrpbFocusImage = nullptr;
+    PhotoDisplayCanvas* mPhotoCanvas = nullptr;
+    QPushButton* mBevlPrevious = nullptr;
+    QPushButton* mBevlNext = nullptr;
+    QLabel* mLablNotesPhotoNumber = nullptr;
+    QRadioButton* mRadoNotesChannel = nullptr;
+    QRadioButton* mRadoNotesPreset = nullptr;
+    QRadioButton* mRadoNotesCue = nullptr;
+    QLabel* mLablNotesCaption = nullptr;
+    QLabel* mLablReferenceState = nullptr;
+    WindowSplitter* mSpltHorizontal = nullptr;
+
+    std::vector<int64_t> selectedRows();
+    enum class ChannelField { Note, Cue, Set };
+    void editChannelEntries(ChannelField field, const QString& text);
+
+    std::vector<SwapOutModel::Row> mRows;
+    int64_t mListedNumber = 0;
+    bool mListedIsChannel = true;
+    SwapOutModel::Stepper mChannels;
+    SwapOutModel::Stepper mFixtures;
+    SwapOutModel::PhotoSlots mChannelPhotos;
+    SwapOutModel::PhotoSlots mPresetPhotos;
+    SwapOutModel::PhotoSlots mCuePhotos;
+    bool mCuePhotosLoaded = false;
+    bool mDirty = false;
+    bool mRebuildQueued = false;
+    bool mQuiet = false;
+    bool mPlacing = false;
+    std::weak_ptr<IMessageSubject> mConsole;
+};

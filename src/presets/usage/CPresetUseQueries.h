@@ -1,0 +1,197 @@
+#pragma once
+
+#include "presets/usage/PresetUseContext.h"
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CRigCheck;
+class RecordSet;
+
+// Where the tracked cue data use a preset, for the lists of the preset data
+// view: one use code per question (UseNone, UseDark, UseLive, UseRigCheck).
+// One object serves one run of the view's list task and is used from that
+// run's thread only; it holds the run's copy of the rig-check ranges and reads
+// the two databases of its context, binding every text taken from data.
+//
+// Failures: a query the database refuses counts as no rows (selects on the
+// show database also write their debug-log line); an OrvException raised
+// inside a query gets the query's own name as its message and goes on to the
+// caller. A cancel request ends the run at the next loop pass with TaskKilled.
+class CPresetUseQueries {
+public:
+    enum UseCode : int { UseNone = 0, UseDark = 1, UseLive = 2, UseRigCheck = 3 };
+
+    explicit CPresetUseQueries(PresetUseContext context);
+    ~CPresetUseQueries();
+
+    const PresetUseContext& Context() const { return mContext; }
+
+    // Answers with the per-row queries exactly as the view's list defines
+    // them, one query per nesting preset and nothing kept between questions.
+    // The default evaluation asks the same questions with fewer queries (the
+    // nesting presets and effect lines of a reference read once, one tracked
+    // query for all nesting presets of a row) and must give the same codes;
+    // tests hold the two against each other.
+    void SetOracle(bool oracle) { mOracle = oracle; }
+
+    // The higher-ranking of two codes: live over dark over rig check over none.
+    static int Merge(int a, int b);
+
+    // ---- Rig-check ranges ----
+    // Replaces the copy with one record per row of RigCheck, in query order.
+    void BuildRigCheckObjectArray();
+    void ClearRigCheckObjectArray();
+    // The first range of the sequence (letter case ignored), or null.
+    std::shared_ptr<CRigCheck> IsSequenceInRigCheck(const QString& sequenceID) const;
+    const std::vector<std::shared_ptr<CRigCheck>>& RigCheckObjectArray() const { return mRigChecks; }
+
+    // ---- Direct use, by reference text or preset ID ----
+    int IsChannelUsedInPreset(int64_t channel, int64_t fixture, const QString& reference, int64_t unused = 0);
+    int IsChannelUsedInPresetByPresetID(int64_t channel, int64_t fixture, const QString& presetID);
+    // The older form: one number (a fixture when `isFixture`), the document's
+    // single rig-check range; use only inside that range gives UseNone.
+    int IsChannelUsedInPresetOLD(int64_t number, bool isFixture, const QString& reference);
+    int IsNonSelectivePresetUsedByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType);
+    int IsChannelUsedInNonSelectivePresetByPresetIDMA2(int64_t channel, int64_t fixture, int64_t mode, const QString& presetID,
+                                                       const QString& fixtureType);
+
+    // ---- Use through a nesting preset, one level deep ----
+    int IsChannelUsedInNestedPresetEOS(int64_t channel, int64_t fixture, const QString& reference, int64_t unused = 0);
+    int IsChannelUsedInNestedPresetMA2(int64_t channel, int64_t fixture, const QString& presetID);
+    int IsNonSelectivePresetUsedNestedByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType);
+    int IsChannelUsedInNonSelectivePresetNestedByPresetIDMA2(int64_t channel, int64_t fixture, int64_t mode,
+                                                             const QString& presetID, const QString& fixtureType);
+
+    // ---- Use through grandMA2 effects ----
+    int IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t channel, int64_t fixture, const QString& presetID);
+    // The same over every tracked row.
+    int IsChannelUsedInCueEffectPresetByPresetIDMA2(const QString& presetID);
+    int IsNonSelectivePresetUsedInCueEffectPresetByPresetIDMA2(int64_t mode, const QString& presetID, const QString& fixtureType);
+
+    // ---- Vx76 palettes ----
+    int IsPaletteUsedByPresetIDVx76(const QString& reference, const QString& fixtureType);
+    int IsChannelUsedInPaletteByPresetIDVx76(int64_t channel, const QString& reference, const QString& fixtureType);
+
+    // ---- One preset's use, by console data format ----
+    // One PresetData row of a preset as the questions read it.
+    struct PresetRow {
+        QString presetType;
+        QString presetID;
+        QString presetName;
+        QString fixtureType;
+        int64_t mode = 0;
+    };
+    // The use of the preset by one channel and fixture, as the preset data
+    // view's list by channel marks it: direct, nested and (grandMA2) effect
+    // use of the reference the context's format gives the preset.
+    int ChannelUsesPreset(int64_t channel, int64_t fixture, const PresetRow& preset);
+    // The use of one of the preset's own rows, as the list by preset marks it:
+    // per channel like ChannelUsesPreset, but grandMA2 global and universal
+    // presets and Vx76 palettes are asked about as a whole.
+    int PresetRowUse(int64_t channel, int64_t fixture, const PresetRow& preset);
+    // Whether any channel uses the preset: the reference, the presets nesting
+    // it and (grandMA2) the effects naming it, anywhere in the tracked data.
+    int PresetUsedByAnyChannel(const QString& presetType, const QString& presetID, const QString& presetName);
+
+    // ---- The open show ----
+    // Where the preset documentation's dialogs take the open show's context
+    // from; the preset data view of the show window installs it (the context
+    // it makes for its own runs), and clears it when it goes. Main thread.
+    using ContextSource = std::function<PresetUseContext()>;
+    static void SetOpenShowSource(const void* owner, ContextSource source);
+    static void ClearOpenShowSource(const void* owner);
+    // New queries over the open show's context of now, rig-check ranges
+    // loaded; null when no source is installed. Made on the main thread, then
+    // used from one thread only.
+    static std::shared_ptr<CPresetUseQueries> ForOpenShow();
+    // The two questions of the add dialogs over ForOpenShow: used means lit
+    // outside the rig check. Empty functions without a source.
+    static std::function<bool(const QString& presetType, const QString& presetID, const QString& presetName)>
+    OpenShowPresetUsedTest();
+    static std::function<bool(int64_t channel, int64_t fixture, const PresetRow& preset)> OpenShowChannelUseTest();
+
+    // ---- References ----
+    // "Preset ", "FP ", "CP ", "IP ", "BP " by Eos preset type; empty for another type.
+    static QString EosReferencePrefix(const QString& presetType);
+    // "Preset ", "CP ", "BP " by Vx76 preset type; empty for another type.
+    static QString Vx76ReferencePrefix(const QString& presetType);
+    // What the tracked cue data's ParameterPreset slots call the preset: the
+    // Eos label (empty for a type Eos does not name), else the name.
+    static QString PresetLabel(int64_t format, const QString& presetType, const QString& presetID, const QString& presetName);
+    // The preset's number reference and the views' row tag: the grandMA2
+    // address for formats 4 and 7, the Vx76 label for 6 (empty for a type Vx76
+    // does not name), else the name.
+    static QString PresetTag(int64_t format, const QString& presetType, const QString& presetID, const QString& presetName);
+    // A grandMA2 address: the type up to and including its first ".", then the ID.
+    static QString MA2Address(const QString& presetType, const QString& presetID);
+    // `text` with "\", "%" and "_" escaped for LIKE ... ESCAPE '\'.
+    static QString EscapeLike(const QString& text);
+
+private:
+    // What one tracked row adds to a walk.
+    enum class RowVerdict { Skip, Use, Live };
+    using RowJudge = std::function<RowVerdict(RecordSet&)>;
+
+    void checkpoint() const;
+    std::shared_ptr<RecordSet> trackedSelect(const QString& sql, const QVariantList& values) const;
+    std::shared_ptr<RecordSet> showSelect(const QString& sql, const QVariantList& values) const;
+    // The common walk over matching tracked rows; `judge` (may be empty) adds
+    // the effect rules on top. No rows: UseNone.
+    int walk(const std::shared_ptr<RecordSet>& rows, const RowJudge& judge = {}) const;
+    bool inRigCheck(RecordSet& rows) const;
+    // Identity of a channel in the tracked rows, with its bound values.
+    static QString identityCondition(int64_t channel, int64_t fixture, QVariantList& values);
+    int64_t slotCount(int64_t channel, int64_t fixture) const;
+    // Tracked rows of the pair holding `value` in one of `column`1..N.
+    int channelUse(int64_t channel, int64_t fixture, const QString& column, const QString& value);
+    // The same for rows holding any of `values`: the walk over the union of
+    // the rows gives the merge of the walks over each value's rows.
+    int channelUseAny(int64_t channel, int64_t fixture, const QString& column, const QStringList& values);
+    int presetIDUseAnywhereAny(const QStringList& presetIDs, bool byFixtureType, const QString& fixtureType);
+    // Tracked rows holding `presetID` in any ParameterPresetID slot, of the
+    // fixture type when `byFixtureType`.
+    int presetIDUseAnywhere(const QString& presetID, bool byFixtureType, const QString& fixtureType);
+    // Tracked rows holding any of `values` in one of `column`1..100, of any channel.
+    int referenceUseAnywhere(const QString& column, const QStringList& values);
+    struct NestingPreset {
+        QString presetType;
+        QString presetID;
+        int64_t mode = 0;
+    };
+    // The grandMA2 presets nesting `presetID`, read once per object: a run
+    // asks the same reference for every listed row.
+    const std::vector<NestingPreset>& ma2NestingPresets(const QString& presetID);
+    struct EffectLine {
+        QString lowPresetID;
+        QString highPresetID;
+        bool drivesDimmer = false;
+    };
+    // The lines of one effect number, read once per object.
+    const std::vector<EffectLine>& effectLines(const QString& effectNumber);
+    int effectUse(const std::shared_ptr<RecordSet>& rows, int64_t slots, const QString& presetID, bool dimmerRule);
+
+    PresetUseContext mContext;
+    std::vector<std::shared_ptr<CRigCheck>> mRigChecks;
+    QHash<QString, std::vector<NestingPreset>> mMA2Nesting;
+    QHash<QString, std::vector<EffectLine>> mEffectLines;
+    struct EosNesting {
+        bool hasChannel = false;
+        int64_t channel = 0;
+        bool hasFixture = false;
+        int64_t fixture = 0;
+        QString reference; // empty for a type Eos does not name
+    };
+    // Every preset nesting an Eos reference, of any channel, read once.
+    const std::vector<EosNesting>& eosNestingPresets(const QString& reference);
+    QHash<QString, std::vector<EosNesting>> mEosNesting;
+    mutable QHash<QPair<qint64, qint64>, int64_t> mSlotCounts;
+    bool mOracle = false;
+};

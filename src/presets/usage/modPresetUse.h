@@ -1,0 +1,54 @@
+#pragma once
+
+#include "presets/usage/CPresetUseQueries.h"
+#include "presets/usage/CPresetUsedChannels.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// Whether a console preset is used in the show, and which channel and
+// fixture pairs use it, for the preset documentation, its dialogs and the
+// reconciliation. A preset is used where a tracked row refers to it in a cue
+// whose tracked intensity is above 0; with the document's RigCheckIgnore the
+// rows inside a sequence's rig-check range do not count. Each caller keeps
+// its own object (its copy of the rig-check ranges and its own pair list) and
+// uses it from one thread. An OrvException raised inside gets the
+// operation's name.
+class modPresetUse {
+public:
+    explicit modPresetUse(PresetUseContext context) : mQueries(std::move(context)) {}
+
+    // Loads the rig-check ranges again (before a batch of questions).
+    void InitModule();
+    std::shared_ptr<CRigCheck> IsSequenceInRigCheck(const QString& sequenceID) const;
+
+    bool IsPresetUsed(const QString& presetType, const QString& presetID, const QString& presetName);
+    // Replaces the pair list with the pairs lit in a cue that uses the preset.
+    void BuildPresetUsedChannelList(const QString& presetType, const QString& presetID, const QString& presetName);
+    // False before any build.
+    bool IsChannelFixtureInUseList(int64_t channel, int64_t fixture) const;
+    const CPresetUsedChannels* PresetUsedChannels() const { return mUsedChannels.get(); }
+
+    int IsChannelUsedInCueEffectPresetByPresetIDMA2(const QString& presetID)
+    {
+        return mQueries.IsChannelUsedInCueEffectPresetByPresetIDMA2(presetID);
+    }
+    int IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t channel, int64_t fixture, const QString& presetID)
+    {
+        return mQueries.IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, presetID);
+    }
+
+    // The text a tracked slot holds for the preset; empty when none can.
+    // `forPairs`: the pair list's rule for a Vx76 type it does not name.
+    static QString SearchText(int64_t consoleDataFormat, const QString& presetType, const QString& presetID,
+                              const QString& presetName, bool forPairs);
+
+private:
+    // The tracked rows holding the search text in one of the matched slots; null when none can.
+    std::shared_ptr<RecordSet> usageRows(const QString& searchText);
+    bool counts(RecordSet& row) const;
+
+    CPresetUseQueries mQueries;
+    std::unique_ptr<CPresetUsedChannels> mUsedChannels;
+};

@@ -1,0 +1,288 @@
+#include "profiles/exchange/ProfileLibraryExchange.h"
+
+#include "common/modAppGlobals.h"
+#include "db/ILibraryExchangeDocument.h"
+#include "db/LibraryFiles.h"
+#include "db/ProfileDBTools.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "profiles/exchange/ILibraryConflictDialogs.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/profiles/ProfileCacheTools.h"
+
+#include <vector>
+
+namespace ProfileLibraryExchange {
+
+namespace {
+
+const QString kShowProfiles = QStringLiteral("Profile_FixtureProfiles");
+const QString kShowLoads = QStringLiteral("Profile_WheelLoad");
+const QString kLibraryProfiles = QStringLiteral("FixtureProfiles");
+const QString kLibraryLoads = QStringLiteral("WheelLoad");
+
+RecordSetPtr select(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
+{
+    auto stmt = db.Prepare(sql);
+    return stmt ? stmt->SQLSelect(values) : nullptr;
+}
+
+bool found(const RecordSetPtr& rs) { return rs && rs->RecordCount() > 0; }
+
+double timeStamp(RecordSet& rs)
+{
+    DatabaseField* f = rs.Field(QStringLiteral("TimeStamp"));
+    return f ? f->DoubleValue() : 0.0;
+}
+
+// One side of an exchange: a database and its two profile tables.
+struct Side {
+    std::shared_ptr<SQLiteDatabase> db;
+    QString profiles;
+    QString loads;
+};
+
+Side showSide(ILibraryExchangeDocument& doc)
+{
+    auto db = doc.ShowDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("ProfileLibraryExchange"));
+    return {db, kShowProfiles, kShowLoads};
+}
+
+Side librarySide()
+{
+    auto db = ProfileDBTools::ProfileDB();
+    if (!db)
+        throw NilObjectException(QStringLiteral("ProfileLibraryExchange"));
+    return {db, kLibraryProfiles, kLibraryLoads};
+}
+
+// The profile of exactly that name on one side, loaded; none when it has none.
+std::unique_ptr<CFixtureProfile> profileOn(const Side& side, const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    RecordSetPtr rs
+        = select(*side.db, QStringLiteral("SELECT UUID FROM ") + side.profiles + QStringLiteral(" WHERE Name = ?"), {name});
+    if (!found(rs))
+        return nullptr;
+    auto p = std::make_unique<CFixtureProfile>(rs->IdxField(1)->StringValue(), side.db, side.profiles);
+    return p->IsNew() ? nullptr : std::move(p);
+}
+
+std::vector<std::unique_ptr<CWheelLoad>> loadsOn(const Side& side, const QString& name)
+{
+    std::vector<std::unique_ptr<CWheelLoad>> loads;
+    RecordSetPtr rs = select(*side.db,
+                             QStringLiteral("SELECT UUID FROM ") + side.loads
+                                 + QStringLiteral(" WHERE WheelLoad_ProfileName = ? ORDER BY rowID"),
+                             {name});
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+        loads.push_back(std::make_unique<CWheelLoad>(rs->IdxField(1)->StringValue(), side.db, side.loads));
+    return loads;
+}
+
+// Replaces the target's copy of `name` by the source's, with the wheel loads, in one
+// transaction of the target. True when the target changed; a failure is shown and
+// leaves the target as it was.
+bool copyProfile(const Side& from, const Side& to, const QString& name, bool& changed)
+{
+    changed = false;
+    auto target = profileOn(to, name);
+    auto source = profileOn(from, name);
+    if (!source)
+        return false;
+    // The loads are read before the profile is re-targeted.
+    auto loads = loadsOn(from, source->Name);
+
+    SQLiteTransaction tx(to.db);
+    auto fail = [&](const QString& error) {
+        tx.Rollback();
+        Prompts::instance().MsgBox(error);
+        return false;
+    };
+    if (!tx.Began())
+        return fail(to.db->ErrorMessage());
+    bool replaced = false;
+    if (target) {
+        for (auto& load : loadsOn(to, target->Name)) {
+            load->Delete();
+            if (load->Error())
+                return fail(load->ErrorMessage());
+        }
+        target->Delete();
+        if (target->Error())
+            return fail(target->ErrorMessage());
+        replaced = true;
+    }
+    source->ChangeDatabase(to.db, to.profiles);
+    source->Save();
+    if (source->Error())
+        return fail(source->ErrorMessage());
+    for (auto& load : loads) {
+        load->ChangeDatabase(to.db, to.loads);
+        load->WheelLoad_ProfileRowID = source->GetRowID();
+        load->Save();
+        if (load->Error())
+            return fail(load->ErrorMessage());
+    }
+    if (!tx.Commit())
+        return fail(to.db->ErrorMessage());
+    changed = replaced || !loads.empty();
+    return true;
+}
+
+bool copyToShow(ILibraryExchangeDocument& doc, const QString& name)
+{
+    bool changed = false;
+    const bool ok = copyProfile(librarySide(), showSide(doc), name, changed);
+    if (changed)
+        doc.MakeShowDocumentDirty();
+    return ok;
+}
+
+bool copyToLibrary(ILibraryExchangeDocument& doc, const QString& name)
+{
+    bool changed = false;
+    const bool ok = copyProfile(showSide(doc), librarySide(), name, changed);
+    // Cached readers must not keep the version the library no longer holds.
+    if (ok)
+        ProfileCacheTools::ResetProfileCache();
+    return ok;
+}
+
+} // namespace
+
+void CopyProfileToShow(ILibraryExchangeDocument& doc, const QString& name)
+{
+    RenameFailures("windMain.CopyProfileToShow", [&] { copyToShow(doc, name); });
+}
+
+void CopyProfileToLibrary(ILibraryExchangeDocument& doc, const QString& name)
+{
+    RenameFailures("windMain.CopyProfileToLibrary", [&] { copyToLibrary(doc, name); });
+}
+
+void ProcessShowProfileDatabase(ILibraryExchangeDocument& doc)
+{
+    const Side show = showSide(doc);
+    const Side library = librarySide();
+    RecordSetPtr rows = show.db->SQLSelect(QStringLiteral("SELECT * FROM Profile_FixtureProfiles"));
+    int added = 0;
+    bool applyToAll = false;
+    bool useLibrary = false;
+    bool skip = false;
+    for (; found(rows) && !rows->AfterLastRow(); rows->MoveNext()) {
+        const QString name = rows->FieldText(QStringLiteral("Name"));
+        RecordSetPtr libraryRow = select(*library.db, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?"), {name});
+        if (!found(libraryRow)) {
+            if (RenameFailures("windMain.CopyProfileToLibrary", [&] { return copyToLibrary(doc, name); }))
+                ++added;
+            continue;
+        }
+        if (timeStamp(*libraryRow) == timeStamp(*rows))
+            continue;
+        if (!applyToAll) {
+            switch (ILibraryConflictDialogs::instance().ShowProfileConflictDialog(*libraryRow, *rows)) {
+            case 1:
+                useLibrary = false;
+                skip = false;
+                break;
+            case 2:
+                useLibrary = true;
+                skip = false;
+                break;
+            case 3:
+                useLibrary = false;
+                skip = false;
+                applyToAll = true;
+                break;
+            case 4:
+                useLibrary = true;
+                skip = false;
+                applyToAll = true;
+                break;
+            case 5:
+                skip = true;
+                applyToAll = true;
+                break;
+            default: skip = true; break;
+            }
+        }
+        if (skip)
+            continue;
+        if (useLibrary)
+            CopyProfileToShow(doc, libraryRow->FieldText(QStringLiteral("Name")));
+        else
+            CopyProfileToLibrary(doc, name);
+    }
+    if (added > 0)
+        Prompts::instance().MsgBox(QString::number(added) + QStringLiteral(" Profiles added to Profile Library."));
+}
+
+void AddProfileToShow(ILibraryExchangeDocument& doc, const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    if (!profileOn(showSide(doc), name))
+        CopyProfileToShow(doc, name);
+}
+
+void UpdateProfileInShow(ILibraryExchangeDocument& doc, const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    RenameFailures("windMain.UpdateProfileInShow", [&] {
+        if (profileOn(showSide(doc), name))
+            copyToShow(doc, name);
+    });
+}
+
+void RemoveUnusedProfilesFromShowProfileDatabase(ILibraryExchangeDocument& doc)
+{
+    const Side show = showSide(doc);
+    RecordSetPtr rows = show.db->SQLSelect(QStringLiteral("SELECT UUID FROM Profile_FixtureProfiles ORDER BY rowID"));
+    if (!found(rows))
+        return;
+    QStringList uuids;
+    for (; !rows->AfterLastRow(); rows->MoveNext())
+        uuids << rows->IdxField(1)->StringValue();
+    rows->Close();
+
+    SQLiteTransaction tx(show.db);
+    for (const QString& uuid : uuids) {
+        CFixtureProfile profile(uuid, show.db, kShowProfiles);
+        if (uuid.isEmpty() || profile.IsNew()) {
+            modAppGlobals::WriteDebugLog(QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - profileObject = nil"),
+                                         true);
+            continue;
+        }
+        RecordSetPtr users
+            = select(*show.db, QStringLiteral("SELECT rowID FROM Fixtures WHERE FixtureType = ? LIMIT 1"), {profile.Name});
+        if (!users || users->RecordCount() > 0)
+            continue; // in use, or its use could not be told: it stays
+        for (auto& load : loadsOn(show, profile.Name))
+            load->Delete();
+        profile.Delete();
+        modAppGlobals::WriteDebugLog(
+            QStringLiteral("RemoveUnusedProfilesFromShowProfileDatabase - Removed Unused Profile from show : ")
+                + profile.Manufacturer + QLatin1Char(' ') + profile.Name,
+            true);
+    }
+    if (!tx.Commit())
+        modAppGlobals::WriteDebugLog(QStringLiteral("Database Commit Error : ") + show.db->ErrorMessage(), true);
+}
+
+int64_t GetShowProfileDatabaseVersion(ILibraryExchangeDocument& doc)
+{
+    return RenameFailures("windMain.GetShowProfileDatabaseVersion",
+                          [&] { return LibraryFiles::ReadVersion(showSide(doc).db, QStringLiteral("ProfileDatabaseVersion")); });
+}
+
+} // namespace ProfileLibraryExchange

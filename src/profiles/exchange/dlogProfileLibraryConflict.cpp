@@ -1,0 +1,151 @@
+#include "profiles/exchange/dlogProfileLibraryConflict.h"
+
+#include "common/modMessages.h"
+#include "db/RecordSet.h"
+#include "profiles/library/LibraryTimeStamp.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+bool hasRow(RecordSet& rs) { return rs.RecordCount() > 0 && !rs.AfterLastRow(); }
+
+double stamp(RecordSet& rs)
+{
+    DatabaseField* f = rs.Field(QStringLiteral("TimeStamp"));
+    return f ? f->DoubleValue() : 0.0;
+}
+
+} // namespace
+
+dlogProfileLibraryConflict::dlogProfileLibraryConflict(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlogProfileLibraryConflict"));
+    setWindowTitle(QStringLiteral("Fixture Profile Library Conflict"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    resize(600, 281);
+    setMinimumSize(64, 64);
+    setModal(true);
+    auto label = [this](const char* name, const QString& caption, const QRect& place, bool centred) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(place);
+        if (centred)
+            l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    StaticText2 = label("StaticText2",
+                        QStringLiteral("The show has a fixture profile that is already in the Applications fixture profile "
+                                       "library."),
+                        QRect(20, 14, 560, 20), true);
+    StaticText1 = label("StaticText1", QStringLiteral("Please choose which fixture profile you wish to have in the library."),
+                        QRect(20, 46, 560, 20), true);
+    textManfacturer = label("textManfacturer", QStringLiteral("Untitled"), QRect(199, 78, 191, 20), true);
+    textFixture = label("textFixture", QStringLiteral("Untitled"), QRect(199, 110, 191, 20), true);
+
+    radoAppLibrary = new QRadioButton(QStringLiteral("Application Library"), this);
+    radoAppLibrary->setObjectName(QStringLiteral("radoAppLibrary"));
+    radoAppLibrary->setGeometry(55, 159, 200, 20);
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::VLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setGeometry(290, 159, 20, 71);
+    radoShowDoc = new QRadioButton(QStringLiteral("Show Document"), this);
+    radoShowDoc->setObjectName(QStringLiteral("radoShowDoc"));
+    radoShowDoc->setGeometry(344, 159, 200, 20);
+    radoShowDoc->setChecked(true);
+    auto* group = new QButtonGroup(this);
+    group->addButton(radoAppLibrary);
+    group->addButton(radoShowDoc);
+
+    StaticText4 = label("StaticText4", QStringLiteral("Time Stamp :"), QRect(20, 191, 86, 20), false);
+    textTimeStampLibrary = label("textTimeStampLibrary", QString(), QRect(110, 191, 178, 20), false);
+    StaticText3 = label("StaticText3", QStringLiteral("Time Stamp :"), QRect(312, 191, 86, 20), false);
+    textTimeStampShow = label("textTimeStampShow", QString(), QRect(402, 191, 178, 20), false);
+
+    chbxApplyToAll = new QCheckBox(QStringLiteral("Apply to all conflicts."), this);
+    chbxApplyToAll->setObjectName(QStringLiteral("chbxApplyToAll"));
+    chbxApplyToAll->setGeometry(20, 241, 280, 20);
+
+    pushCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pushCancel->setObjectName(QStringLiteral("pushCancel"));
+    pushCancel->setGeometry(408, 237, 80, 20);
+    pushCancel->setAutoDefault(false);
+    pushOK = new QPushButton(QStringLiteral("OK"), this);
+    pushOK->setObjectName(QStringLiteral("pushOK"));
+    pushOK->setGeometry(500, 237, 80, 20);
+    pushOK->setDefault(true);
+
+    setTabOrder(radoShowDoc, radoAppLibrary);
+    setTabOrder(radoAppLibrary, pushOK);
+    setTabOrder(pushOK, pushCancel);
+    setTabOrder(pushCancel, chbxApplyToAll);
+
+    connect(pushOK, &QPushButton::clicked, this, &dlogProfileLibraryConflict::pushOK_Action);
+    connect(pushCancel, &QPushButton::clicked, this, &dlogProfileLibraryConflict::pushCancel_Action);
+    Event_Open();
+}
+
+dlogProfileLibraryConflict* dlogProfileLibraryConflict::ImplicitInstance()
+{
+    static QPointer<dlogProfileLibraryConflict> instance;
+    if (!instance)
+        instance = new dlogProfileLibraryConflict();
+    return instance;
+}
+
+void dlogProfileLibraryConflict::Event_Open() { modMessages::SwapButtonPositions(pushOK, pushCancel); }
+
+int dlogProfileLibraryConflict::ShowProfileConflictDialog(RecordSet& libraryRow, RecordSet& showRow)
+{
+    const bool hasLibrary = hasRow(libraryRow);
+    const bool hasShow = hasRow(showRow);
+    textTimeStampLibrary->setText(hasLibrary ? LibraryTimeStamp::ShortDateLongTime(stamp(libraryRow)) : QString());
+    if (hasShow) {
+        textManfacturer->setText(showRow.FieldText(QStringLiteral("Manufacturer")));
+        textFixture->setText(showRow.FieldText(QStringLiteral("Name")));
+        textTimeStampShow->setText(LibraryTimeStamp::ShortDateLongTime(stamp(showRow)));
+    } else {
+        textTimeStampShow->clear();
+    }
+    radoAppLibrary->setEnabled(hasLibrary);
+    radoShowDoc->setEnabled(hasShow);
+    pushOK->setEnabled(hasLibrary || hasShow);
+    if (hasLibrary && (!hasShow || stamp(libraryRow) > stamp(showRow)))
+        radoAppLibrary->setChecked(true);
+    else
+        radoShowDoc->setChecked(true);
+    chbxApplyToAll->setChecked(false);
+    returnResult = 0;
+    exec();
+    return returnResult;
+}
+
+void dlogProfileLibraryConflict::pushOK_Action()
+{
+    const bool all = chbxApplyToAll->isChecked();
+    returnResult = radoAppLibrary->isChecked() ? (all ? 4 : 2) : (all ? 3 : 1);
+    accept();
+}
+
+void dlogProfileLibraryConflict::pushCancel_Action() { reject(); }
+
+void dlogProfileLibraryConflict::reject()
+{
+    returnResult = !mClosedByBox && chbxApplyToAll->isChecked() ? 5 : 0;
+    QDialog::reject();
+}
+
+void dlogProfileLibraryConflict::closeEvent(QCloseEvent* event)
+{
+    mClosedByBox = true;
+    QDialog::closeEvent(event);
+    mClosedByBox = false;
+}

@@ -1,0 +1,30 @@
+#include "profiles/gobos/CmdAddGobo.h"
+
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "records/profiles/CGobo.h"
+
+CmdAddGobo::CmdAddGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
+    : RecordCommand(QStringLiteral("Add Gobo"), std::move(refresh),
+                    IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList"))),
+      mGobo(gobo ? std::make_unique<CGobo>(*gobo) : nullptr)
+{}
+
+CmdAddGobo::~CmdAddGobo() = default;
+
+void CmdAddGobo::Execute()
+{
+    ClearErrorState();
+    if (!mGobo)
+        return;
+    RunRecord(*mGobo, Operation::Save);
+    RefreshView();
+}
+
+void CmdAddGobo::Unexecute()
+{
+    ClearErrorState();
+    if (!mGobo)
+        return;
+    RunRecord(*mGobo, Operation::Delete);
+    RefreshView();
+}

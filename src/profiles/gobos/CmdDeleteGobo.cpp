@@ -1,0 +1,33 @@
+#include "profiles/gobos/CmdDeleteGobo.h"
+
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "records/profiles/CGobo.h"
+
+CmdDeleteGobo::CmdDeleteGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
+    : RecordCommand(QStringLiteral("Delete Gobo"), std::move(refresh),
+                    IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList"))),
+      mGobo(gobo ? std::make_unique<CGobo>(*gobo) : nullptr)
+{}
+
+CmdDeleteGobo::~CmdDeleteGobo() = default;
+
+void CmdDeleteGobo::Execute()
+{
+    ClearErrorState();
+    if (!mGobo)
+        return;
+    // Undo inserts what was stored, never what the caller's object happened to hold.
+    if (!RunRecord(*mGobo, Operation::Load))
+        return;
+    RunRecord(*mGobo, Operation::Delete);
+    RefreshView();
+}
+
+void CmdDeleteGobo::Unexecute()
+{
+    ClearErrorState();
+    if (!mGobo)
+        return;
+    RunRecord(*mGobo, Operation::Save);
+    RefreshView();
+}

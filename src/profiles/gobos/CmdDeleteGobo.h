@@ -1,0 +1,22 @@
+#pragma once
+
+#include "profiles/wheelloads/RecordCommand.h"
+
+#include <memory>
+
+class CGobo;
+
+// Deletes a gobo from the gobo library. Do reads the stored row first (picture and all,
+// whatever the caller's object held) and stops when that read fails; undo inserts the
+// row read again under the same UUID. A nil gobo makes every run do nothing.
+class CmdDeleteGobo : public RecordCommand {
+public:
+    // Without a refresh the current show's gobo library pane re-reads its list.
+    explicit CmdDeleteGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh = {});
+    ~CmdDeleteGobo() override;
+
+    void Execute() override;
+    void Unexecute() override;
+
+    std::unique_ptr<CGobo> mGobo;
+};

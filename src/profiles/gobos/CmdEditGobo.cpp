@@ -1,0 +1,59 @@
+#include "profiles/gobos/CmdEditGobo.h"
+
+#include "platform/runtime/OrvException.h"
+#include "profiles/wheelloads/IWheelLoadDocument.h"
+#include "records/profiles/CGobo.h"
+
+namespace {
+void updateCurrentShowCopy(const CGobo& gobo)
+{
+    if (IWheelLoadDocument* doc = IWheelLoadDocument::Current())
+        doc->UpdateGoboInShowDB(gobo.Manufacturer, gobo.Reference1);
+}
+} // namespace
+
+CmdEditGobo::CmdEditGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh, UpdateShowCopy updateShow)
+    : RecordCommand(QStringLiteral("Edit Gobo"), std::move(refresh),
+                    IWheelLoadDocument::GoboLibraryRefresh(QStringLiteral("Command UpdateLibrayList"))),
+      mUpdateShow(updateShow ? std::move(updateShow) : UpdateShowCopy(updateCurrentShowCopy))
+{
+    if (!gobo)
+        throw NilObjectException(QStringLiteral("CmdEditGobo.Constructor"));
+    mNewGobo = std::make_unique<CGobo>(*gobo);
+    auto old = std::make_unique<CGobo>(gobo->GetUUID(), gobo->Database(), gobo->DatabaseTable());
+    if (old->Error())
+        mOldStateError = old->ErrorMessage();
+    else if (old->IsNew())
+        mOldStateError = QStringLiteral("Could not find old database entry - DB UUID : ") + gobo->GetUUID();
+    else
+        mOldGobo = std::move(old);
+}
+
+CmdEditGobo::~CmdEditGobo() = default;
+
+void CmdEditGobo::store(CGobo& gobo)
+{
+    // A failed save left the library row as it was: the show's copy has nothing new to take.
+    if (RunRecord(gobo, Operation::Save))
+        mUpdateShow(gobo);
+    RefreshView();
+}
+
+void CmdEditGobo::Execute()
+{
+    ClearErrorState();
+    // Errors are cleared per run, so the missing old state is told at every redo too.
+    if (!mOldStateError.isEmpty())
+        ErrorMsg(mOldStateError);
+    store(*mNewGobo);
+}
+
+void CmdEditGobo::Unexecute()
+{
+    ClearErrorState();
+    if (!mOldGobo) {
+        ErrorMsg(QStringLiteral("Could not find old database entry - DB UUID : ") + mNewGobo->GetUUID());
+        return;
+    }
+    store(*mOldGobo);
+}

@@ -1,0 +1,148 @@
+#include "profiles/gobos/GoboLibLookup.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "platform/runtime/DebugLog.h"
+#include "profiles/exchange/GoboLibraryExchange.h"
+
+#include <QStringList>
+
+namespace GoboLibLookup {
+namespace {
+
+QString sizeOf(RecordSet& row, int n) { return row.FieldText(QStringLiteral("Size%1").arg(n)); }
+QString referenceOf(RecordSet& row, int n) { return row.FieldText(QStringLiteral("Reference%1").arg(n)); }
+
+bool fits(const QString& size, const QString& wheelSize)
+{
+    return !size.isEmpty() && wheelSize.contains(size, Qt::CaseInsensitive);
+}
+
+std::shared_ptr<RecordSet> select(SQLiteDatabase& db, const QString& sql, const QVariantList& values)
+{
+    auto stmt = db.Prepare(sql);
+    return stmt ? stmt->SQLSelect(values) : nullptr;
+}
+
+} // namespace
+
+QString LookupColumns()
+{
+    QString columns
+        = QStringLiteral("rowid AS GoboRowID, UUID, Title, Manufacturer, TimeStamp, IsAColour, IsFullField, IsSquare");
+    for (int n = 1; n <= 10; ++n)
+        columns += QStringLiteral(", Size%1, Reference%1").arg(n);
+    return columns;
+}
+
+bool RowQualifies(RecordSet& row, const QString& wheelSize)
+{
+    for (int n = 1; n <= 10; ++n) {
+        const QString size = sizeOf(row, n);
+        if (fits(size, wheelSize) || (size.isEmpty() && !referenceOf(row, n).isEmpty()))
+            return true;
+    }
+    return false;
+}
+
+bool ChooseRow(RecordSet& rows, const QString& wheelSize)
+{
+    for (; !rows.AfterLastRow(); rows.MoveNext())
+        if (RowQualifies(rows, wheelSize))
+            return true;
+    return false;
+}
+
+std::shared_ptr<RecordSet> SelectCandidates(SQLiteDatabase& library, const std::vector<Item>& items, const QString& columns)
+{
+    if (items.empty())
+        return nullptr;
+    // The items' own Reference1 terms, then one list of all references per other column:
+    // the same rows as one select per item, in a single scan of the table.
+    QStringList firstTerms;
+    QVariantList values;
+    QStringList references;
+    for (const Item& item : items) {
+        firstTerms << QStringLiteral("(Manufacturer = ? AND Reference1 = ?)");
+        values << item.manufacturer << item.reference;
+        if (!references.contains(item.reference))
+            references << item.reference;
+    }
+    QStringList marks;
+    for (int i = 0; i < references.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString list = QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    QString sql
+        = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM GoboLib WHERE ") + firstTerms.join(QStringLiteral(" OR "));
+    for (int n = 2; n <= 10; ++n) {
+        sql += QStringLiteral(" OR Reference%1").arg(n) + list;
+        for (const QString& r : references)
+            values << r;
+    }
+    return select(library, sql + QStringLiteral(" ORDER BY rowid"), values);
+}
+
+bool IsCandidate(RecordSet& row, const Item& item)
+{
+    if (row.FieldText(QStringLiteral("Manufacturer")) == item.manufacturer && referenceOf(row, 1) == item.reference)
+        return true;
+    for (int n = 2; n <= 10; ++n)
+        if (referenceOf(row, n) == item.reference)
+            return true;
+    return false;
+}
+
+std::optional<QString> ChoosePair(RecordSet& row, const QString& wheelSize)
+{
+    for (int n = 1; n <= 10; ++n)
+        if (fits(sizeOf(row, n), wheelSize))
+            return referenceOf(row, n);
+    for (int n = 1; n <= 10; ++n)
+        if (sizeOf(row, n).isEmpty())
+            return referenceOf(row, n);
+    return std::nullopt;
+}
+
+std::optional<QString> GetGoboNameFromReference(SQLiteDatabase* library, const QString& manufacturer, const QString& reference,
+                                                const QString& wheelSize)
+{
+    if (reference.isEmpty())
+        return QString();
+    auto rows
+        = library ? GoboLibraryExchange::SelectLibraryGobosForItem(*library, manufacturer, reference, LookupColumns()) : nullptr;
+    if (!rows) {
+        DebugLog::write(QStringLiteral("cntWheelLoad.GetGoboNameFromReference : the gobo library could not be read")
+                        + (library ? QStringLiteral(" : ") + library->ErrorMessage() : QString()));
+        return std::nullopt;
+    }
+    return ChooseRow(*rows, wheelSize) ? rows->FieldText(QStringLiteral("Title")) : QString();
+}
+
+QString GetGoboReferenceFromName(SQLiteDatabase* library, const QString& manufacturer, const QString& title,
+                                 const QString& wheelSize)
+{
+    if (!library)
+        return QString();
+    auto rows = select(*library,
+                       QStringLiteral("SELECT ") + LookupColumns()
+                           + QStringLiteral(" FROM GoboLib WHERE Manufacturer = ?1 AND Title = ?2"),
+                       {manufacturer, title});
+    for (; rows && !rows->AfterLastRow(); rows->MoveNext())
+        if (const std::optional<QString> reference = ChoosePair(*rows, wheelSize); reference && !reference->isEmpty())
+            return *reference;
+    return QString();
+}
+
+QString GetSize(SQLiteDatabase* profiles, const QString& profileName, int wheelType, int wheelNumber)
+{
+    static const char* const kinds[] = {"Gobo", "Colour", "Effect"};
+    if (!profiles)
+        return QString();
+    auto rows = select(*profiles, QStringLiteral("SELECT * FROM FixtureProfiles WHERE Name = ?1"), {profileName});
+    if (!rows || rows->AfterLastRow() || wheelType < 1 || wheelType > 3 || wheelNumber < 1 || wheelNumber > 3)
+        return QString();
+    return rows->FieldText(QString::fromLatin1(kinds[wheelType - 1]) + QStringLiteral("_SizeWheel%1").arg(wheelNumber));
+}
+
+} // namespace GoboLibLookup

@@ -1,0 +1,27 @@
+#include "profiles/library/CmdDeleteProfile.h"
+
+CmdDeleteProfile::CmdDeleteProfile(std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads)
+    : CmdProfileBase(QStringLiteral("Delete Profile"), std::move(profile), std::move(loads))
+{}
+
+void CmdDeleteProfile::Execute()
+{
+    runStores("CmdDeleteProfile.Execute", [this] {
+        mProfile->Delete();
+        noteFailure(*mProfile);
+        deleteLoads(mLoadArray, QString());
+    });
+    refreshView(QString(), false);
+    resetProfileCache();
+}
+
+void CmdDeleteProfile::Unexecute()
+{
+    runStores("CmdDeleteProfile.Unexecute", [this] {
+        mProfile->Save();
+        noteFailure(*mProfile);
+        saveLoads(mLoadArray, *mProfile, QString());
+    });
+    refreshView(QString(), true);
+    resetProfileCache();
+}

@@ -1,0 +1,119 @@
+#include "profiles/library/CmdEditProfile.h"
+
+#include "common/modAppGlobals.h"
+#include "db/ILibraryExchangeDocument.h"
+#include "db/ShowDBTools.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/prompts/Prompts.h"
+#include "profiles/library/IShowProfileSync.h"
+#include "profiles/exchange/ProfileLibraryExchange.h"
+#include "profiles/library/ProfileWheelLoads.h"
+
+namespace {
+
+// The open show as the exchange sees it. Its changed flag is left alone: the
+// history marks the show changed after every command it runs.
+class OpenShow : public ILibraryExchangeDocument {
+public:
+    explicit OpenShow(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db)) {}
+    std::shared_ptr<SQLiteDatabase> ShowDB() const override { return mDb; }
+    void MakeShowDocumentDirty() override {}
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
+};
+
+// A show that holds its own copy of the profile gets the version just stored.
+void updateShowCopy(const QString& name)
+{
+    // The library holds the new version by now: a show left behind is told, never undone with it.
+    try {
+        if (IShowProfileSync* sync = IShowProfileSync::Current()) {
+            sync->UpdateProfileInShow(name);
+            return;
+        }
+        std::shared_ptr<SQLiteDatabase> show;
+        try {
+            show = ShowDBTools::GetShowDB();
+        } catch (const NilObjectException&) {
+            return; // no show is open
+        }
+        if (!show)
+            return;
+        OpenShow doc(show);
+        ProfileLibraryExchange::UpdateProfileInShow(doc, name);
+    } catch (const OrvException& e) {
+        modAppGlobals::WriteDebugLog(QStringLiteral("CmdEditProfile - the show's copy of ") + name
+                                         + QStringLiteral(" was not updated: ") + e.message(),
+                                     true);
+        Prompts::instance().MsgBox(e.message());
+    }
+}
+
+const QString kDeleteLoad = QStringLiteral("Edit Load (Delete) : ");
+const QString kSaveLoad = QStringLiteral("Edit Load (Save) : ");
+const QString kSaveProfile = QStringLiteral("Edit Profile (Save) : ");
+
+} // namespace
+
+CmdEditProfile::CmdEditProfile(std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads)
+    : CmdProfileBase(QStringLiteral("Edit Profile"), std::move(profile), std::move(loads))
+{}
+
+void CmdEditProfile::Execute()
+{
+    runStores("CmdEditProfile.Execute", [this] {
+        // The stored version, read afresh on every run: after an undo it is the old one again.
+        auto old = std::make_unique<CFixtureProfile>(mProfile->GetUUID(), mProfile->Database(), mProfile->DatabaseTable());
+        noteFailure(*old);
+        mOldLoadArray.clear();
+        if (old->IsNew()) {
+            mOldProfile.reset();
+        } else {
+            for (const auto& load : ProfileWheelLoads::GetProfileWheelLoads(old->Name)) {
+                noteFailure(*load);
+                mOldLoadArray.append(*load);
+            }
+            mOldProfile = std::move(old);
+        }
+        deleteLoads(mOldLoadArray, kDeleteLoad);
+        mProfile->Save();
+        noteFailure(*mProfile, kSaveProfile);
+        saveLoads(mLoadArray, *mProfile, kSaveLoad);
+    });
+    refreshView(mProfile->Manufacturer, true);
+    resetProfileCache();
+    updateShowCopy(mProfile->Name);
+}
+
+void CmdEditProfile::Unexecute()
+{
+    if (!mOldProfile) {
+        ErrorMsg(QStringLiteral("Edit Profile (Undo) : the stored version of ") + (mProfile ? mProfile->Name : QString())
+                 + QStringLiteral(" could not be found, so nothing was restored."));
+        return;
+    }
+    runStores("CmdEditProfile.Unexecute", [this] {
+        mOldProfile->Save();
+        noteFailure(*mOldProfile, kSaveProfile);
+        deleteLoads(mLoadArray, kDeleteLoad);
+        saveLoads(mOldLoadArray, *mOldProfile, kSaveLoad);
+    });
+    refreshView(mOldProfile->Manufacturer, true);
+    resetProfileCache();
+    updateShowCopy(mOldProfile->Name);
+}
+
+void CmdEditProfile::keepRecords()
+{
+    CmdProfileBase::keepRecords();
+    mKeptOldProfile = mOldProfile ? std::make_unique<CFixtureProfile>(*mOldProfile) : nullptr;
+    mKeptOldLoads = mOldLoadArray;
+}
+
+void CmdEditProfile::restoreRecords()
+{
+    CmdProfileBase::restoreRecords();
+    mOldProfile = mKeptOldProfile ? std::make_unique<CFixtureProfile>(*mKeptOldProfile) : nullptr;
+    mOldLoadArray = mKeptOldLoads;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "profiles/library/CmdProfileBase.h"
+
+// "Edit Profile": writes the edited profile over its stored row and replaces
+// the stored default wheel loads with the ones handed on. Each run first reads
+// the stored version (found by the profile's UUID) and its loads (by that
+// version's name) as the state undo brings back, so a rename is undone with
+// its loads. When no stored version is found, the run writes the profile
+// anyway and undo then writes nothing and says so. After each stored run, an
+// open show holding its own copy of the profile (by name) gets the version
+// just stored. Failures as CmdProfileBase says.
+class CmdEditProfile : public CmdProfileBase {
+public:
+    CmdEditProfile(std::shared_ptr<CFixtureProfile> profile, QList<CWheelLoad> loads);
+
+    void Execute() override;
+    void Unexecute() override;
+
+    std::unique_ptr<CFixtureProfile> mOldProfile;
+    QList<CWheelLoad> mOldLoadArray;
+
+protected:
+    void keepRecords() override;
+    void restoreRecords() override;
+
+private:
+    std::unique_ptr<CFixtureProfile> mKeptOldProfile;
+    QList<CWheelLoad> mKeptOldLoads;
+};

@@ -1,7 +1,0 @@
-#include "records/CConsolePatch.h"
-
-KE_FIELD_TABLE(CConsolePatch)
-{
-    CONSOLE_PATCH_SHORT_COLUMNS(KE_LIST_FIELD)
-    CONSOLE_PATCH_LATER_COLUMNS(KE_LIST_FIELD)
-}

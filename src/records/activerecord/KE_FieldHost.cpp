@@ -1,0 +1,254 @@
+#include "records/activerecord/KE_FieldHost.h"
+
+#include "common/modAppGlobals.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "platform/graphics/FwPicture.h"
+#include "platform/runtime/OrvException.h"
+#include "records/activerecord/KE_FieldTable.h"
+
+namespace {
+
+// One value to bind: the field, and for a slot value the slot's data (null: absent).
+struct BoundField {
+    const KE_FieldInfo* field;
+    const char* slotData;
+};
+
+void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const BoundField& bf)
+{
+    const KE_FieldInfo& f = *bf.field;
+    if (f.isSlot() && !bf.slotData) {
+        b.Null(i); // an unused slot has no value at all
+        return;
+    }
+    const char* d = bf.slotData ? bf.slotData + f.slotOffset : nullptr;
+    switch (f.kind) {
+    case KE_FieldKind::String: b.Text(i, d ? *reinterpret_cast<const QString*>(d) : f.text(host)); return;
+    case KE_FieldKind::Int32: b.Integer(i, d ? *reinterpret_cast<const int32_t*>(d) : f.integer(host)); return;
+    case KE_FieldKind::Int64: b.Integer(i, d ? *reinterpret_cast<const int64_t*>(d) : f.integer(host)); return;
+    case KE_FieldKind::Double: b.Double(i, d ? *reinterpret_cast<const double*>(d) : f.real(host)); return;
+    case KE_FieldKind::Boolean: b.Boolean(i, d ? *reinterpret_cast<const bool*>(d) : f.boolean(host)); return;
+    case KE_FieldKind::Picture:
+        // No picture is an empty value, never NULL; bytes always go as a blob.
+        b.Blob(i, (d ? *reinterpret_cast<const FwPicture*>(d) : f.picture(host)).bytes());
+        return;
+    }
+}
+
+void appendPointer(QByteArray& key, const void* p) { key.append(reinterpret_cast<const char*>(&p), sizeof p); }
+
+} // namespace
+
+KE_FieldHost::~KE_FieldHost() = default;
+
+const KE_FieldTable& KE_FieldHost::FieldTable() const
+{
+    static const KE_FieldTable empty;
+    return empty;
+}
+
+QVariant KE_FieldHost::GetFieldValue(const QString& name) const
+{
+    const KE_FieldInfo* f = FieldTable().Find(name);
+    if (!f)
+        return {};
+    switch (f->kind) {
+    case KE_FieldKind::String: return f->text(*this);
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return QVariant::fromValue<qint64>(f->integer(*this));
+    case KE_FieldKind::Double: return f->real(*this);
+    case KE_FieldKind::Boolean: return f->boolean(*this);
+    case KE_FieldKind::Picture: return f->picture(*this).bytes();
+    }
+    return {};
+}
+
+bool KE_FieldHost::SetFieldValue(const QString& name, const QVariant& value)
+{
+    const KE_FieldInfo* f = FieldTable().Find(name);
+    if (!f)
+        return false;
+    switch (f->kind) {
+    case KE_FieldKind::String: f->setText(*this, value.toString()); break;
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: f->setInteger(*this, value.toLongLong()); break;
+    case KE_FieldKind::Double: f->setReal(*this, value.toDouble()); break;
+    case KE_FieldKind::Boolean: f->setBoolean(*this, value.toBool()); break;
+    case KE_FieldKind::Picture: f->setPicture(*this, FwPicture::fromBytes(value.toByteArray())); break;
+    }
+    return true;
+}
+
+void KE_FieldHost::clearFamilies()
+{
+    const KE_FieldTable& t = FieldTable();
+    for (int i = 0; i < t.FamilyCount(); ++i)
+        t.Family(i).get(*this, t.Family(i).member).Clear();
+}
+
+void KE_FieldHost::requireStoredColumns(RecordSet& rs) const
+{
+    const KE_FieldTable& t = FieldTable();
+    auto map = t.ColumnMap(rs.Columns());
+    for (const auto& f : t.Fields())
+        if (f.stored && (*map)[size_t(f.index)] < 0)
+            throw NilObjectException(QStringLiteral("The table has no column ") + f.name);
+}
+
+void KE_FieldHost::loadStoredFields(RecordSet& rs)
+{
+    const KE_FieldTable& t = FieldTable();
+    auto map = t.ColumnMap(rs.Columns());
+    clearFamilies();
+    for (const auto& f : t.Fields()) {
+        if (!f.stored)
+            continue;
+        const int col = (*map)[size_t(f.index)];
+        DatabaseField* field = col < 0 ? nullptr : rs.IdxField(col + 1);
+        if (!field)
+            throw NilObjectException(QStringLiteral("The table has no column ") + f.name);
+        if (f.isSlot() && field->IsNull())
+            continue; // an unused slot stays absent
+        switch (f.kind) {
+        case KE_FieldKind::String: f.setText(*this, field->StringValue()); break;
+        case KE_FieldKind::Int32:
+        case KE_FieldKind::Int64: f.setInteger(*this, field->IntegerValue()); break;
+        case KE_FieldKind::Double: f.setReal(*this, field->DoubleValue()); break;
+        case KE_FieldKind::Boolean: f.setBoolean(*this, field->BooleanValue()); break;
+        case KE_FieldKind::Picture: {
+            const QByteArray bytes = field->BlobValue();
+            // Bytes that do not decode show as no picture, but are kept exactly
+            // as stored: a later save must not wipe a photo this build cannot read.
+            if (!bytes.isEmpty() && !FwPicture::looksDecodable(bytes))
+                modAppGlobals::WriteDebugLog(QStringLiteral("KE_ActiveRecord_Base.Load - column ") + f.name
+                                             + QStringLiteral(" holds no readable picture; its bytes are kept as stored"));
+            f.setPicture(*this, FwPicture::fromBytes(bytes));
+            break;
+        }
+        }
+    }
+    for (int i = 0; i < t.FamilyCount(); ++i)
+        t.Family(i).get(*this, t.Family(i).member).Compact();
+}
+
+bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, const OptimisePropertiesDelegate* delegate)
+{
+    const KE_FieldTable& t = FieldTable();
+    // The delegate runs first: it may save other records, which reuse `fields`.
+    std::vector<const KE_FieldInfo*> trimmed;
+    if (delegate && *delegate) {
+        trimmed.reserve(t.Fields().size());
+        for (const auto& f : t.Fields())
+            trimmed.push_back(&f);
+        (*delegate)(trimmed);
+    }
+    thread_local std::vector<BoundField> fields;
+    fields.clear();
+    // Reused from save to save, so a hit in the statement cache allocates nothing.
+    thread_local QByteArray key;
+    key.resize(0);
+    key.append('I');
+    appendPointer(key, &t);
+    key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
+    key.append("\0\0", 2);
+
+    if (delegate && *delegate) {
+        for (const KE_FieldInfo* f : trimmed) {
+            if (!f || !f->stored)
+                continue;
+            const char* data = nullptr;
+            if (f->isSlot()) {
+                const KE_SlotFamilyBase& fam = f->access->get(const_cast<KE_FieldHost&>(*this), f->access->member);
+                data = static_cast<const char*>(fam.findData(f->slot));
+            }
+            fields.push_back({f, data});
+            const uint16_t idx = uint16_t(f->index);
+            key.append(reinterpret_cast<const char*>(&idx), sizeof idx);
+        }
+    } else {
+        // Plain fields, then each family's used slots: the statement is keyed by which
+        // slots are used, so building and hashing the SQL text happens once per shape.
+        for (int i : t.PlainStored())
+            fields.push_back({&t.Fields()[size_t(i)], nullptr});
+        for (int fi = 0; fi < t.FamilyCount(); ++fi) {
+            const KE_FamilyAccess& access = t.Family(fi);
+            const KE_SlotFamilyBase& fam = access.get(*this, access.member);
+            key.append("\xff\xff", 2);
+            for (int s = 0; s < fam.SlotCount(); ++s) {
+                const int slot = fam.SlotAt(s);
+                const auto& cols = t.SlotFields(fi, slot);
+                if (cols.empty())
+                    continue;
+                const char* data = static_cast<const char*>(fam.DataAt(s));
+                for (int c : cols)
+                    fields.push_back({&t.Fields()[size_t(c)], data});
+                const uint16_t n = uint16_t(slot - access.from);
+                key.append(reinterpret_cast<const char*>(&n), sizeof n);
+            }
+        }
+    }
+
+    auto stmt = db.PrepareKeyed(key, [&] {
+        QString sql = QStringLiteral("INSERT INTO ") + SQLiteDatabase::QuoteIdentifier(table);
+        if (fields.empty())
+            return sql + QStringLiteral(" DEFAULT VALUES");
+        QString names, marks;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i) {
+                names += QLatin1Char(',');
+                marks += QLatin1Char(',');
+            }
+            names += SQLiteDatabase::QuoteIdentifier(fields[i].field->name);
+            marks += QLatin1Char('?');
+        }
+        return sql + QStringLiteral(" (") + names + QStringLiteral(") VALUES (") + marks + QLatin1Char(')');
+    });
+    if (!stmt)
+        return false;
+    return stmt->Execute([this](SQLiteBinder& b) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            bindValue(b, int(i), *this, fields[i]);
+    });
+}
+
+bool KE_FieldHost::updateStoredFields(SQLiteDatabase& db, const QString& table, const QString& keyColumn, int64_t key)
+{
+    const KE_FieldTable& t = FieldTable();
+    std::vector<BoundField> fields;
+    fields.reserve(t.Fields().size());
+    for (const auto& f : t.Fields()) {
+        if (!f.stored)
+            continue;
+        const char* data = nullptr;
+        if (f.isSlot()) {
+            const KE_SlotFamilyBase& fam = f.access->get(*this, f.access->member);
+            data = static_cast<const char*>(fam.findData(f.slot));
+        }
+        fields.push_back({&f, data});
+    }
+    QByteArray cacheKey;
+    cacheKey.append('U');
+    appendPointer(cacheKey, &t);
+    cacheKey.append(table.toUtf8());
+    cacheKey.append('\0');
+    cacheKey.append(keyColumn.toUtf8());
+    auto stmt = db.PrepareKeyed(cacheKey, [&] {
+        QString sql = QStringLiteral("UPDATE ") + SQLiteDatabase::QuoteIdentifier(table) + QStringLiteral(" SET ");
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i)
+                sql += QLatin1Char(',');
+            sql += SQLiteDatabase::QuoteIdentifier(fields[i].field->name) + QStringLiteral(" = ?");
+        }
+        return sql + QStringLiteral(" WHERE ") + SQLiteDatabase::QuoteIdentifier(keyColumn) + QStringLiteral(" = ?");
+    });
+    if (!stmt)
+        return false;
+    return stmt->Execute([&](SQLiteBinder& b) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            bindValue(b, int(i), *this, fields[i]);
+        b.Integer(int(fields.size()), key);
+    });
+}

@@ -1,0 +1,90 @@
+#include "rig/fixturetypes/CmdChangeFixtureType.h"
+
+#include "commands/FixtureFieldEdit.h"
+#include "commands/IDocumentWindow.h"
+#include "commands/IPatchCache.h"
+#include "commands/IPatchSystem.h"
+#include "db/ShowDBTools.h"
+#include "platform/runtime/OrvException.h"
+#include "records/rig/CFixture.h"
+
+namespace {
+
+const QString kWho = QStringLiteral("CmdChangeFixtureType");
+
+} // namespace
+
+CmdChangeFixtureType::CmdChangeFixtureType(std::unique_ptr<CFixture> fixture)
+    : CommandBase(QStringLiteral("Change Fixture Type")), mFixture(std::move(fixture))
+{
+    if (!mFixture)
+        throw NilObjectException(kWho);
+}
+
+CmdChangeFixtureType::~CmdChangeFixtureType() = default;
+
+const QStringList& CmdChangeFixtureType::ChangedColumns()
+{
+    static const QStringList columns
+        = {QStringLiteral("FixtureType"),       QStringLiteral("NumDMXChans"), QStringLiteral("DMXProfile"),
+           QStringLiteral("DeviceType"),        QStringLiteral("Lamp"),        QStringLiteral("FrontLens"),
+           QStringLiteral("InternalLens"),      QStringLiteral("Bay1Option"),  QStringLiteral("Bay2Option"),
+           QStringLiteral("FixtureOptionState")};
+    return columns;
+}
+
+bool CmdChangeFixtureType::write(const CFixture& fixture)
+{
+    QList<QPair<QString, QVariant>> values;
+    for (const QString& column : ChangedColumns())
+        values.append({column, fixture.GetFieldValue(column)});
+    QString dbError;
+    if (!FixtureFieldEdit::WriteFixtureColumns(fixture.UUID, values, fixture.ChangedFields, dbError)) {
+        ErrorMsg(QStringLiteral("Unable to change the fixture type - UUID : ") + fixture.UUID + QStringLiteral(" DB Error : ")
+                 + dbError);
+        return false;
+    }
+    return true;
+}
+
+void CmdChangeFixtureType::Execute()
+{
+    ClearErrorState();
+    mApplied = false;
+    auto old = std::make_unique<CFixture>(mFixture->UUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
+    if (old->IsNew() || old->Error()) {
+        ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mFixture->UUID);
+        return;
+    }
+    mOldFixture = std::move(old);
+    if (!write(*mFixture))
+        return;
+    mApplied = true;
+    repatch(*mFixture, mOldFixture->NumDMXChans, mFixture->NumDMXChans);
+}
+
+void CmdChangeFixtureType::Unexecute()
+{
+    ClearErrorState();
+    if (!mApplied || !mOldFixture) {
+        ErrorMsg(QStringLiteral("Nothing to undo - the fixture type was not changed - UUID : ") + mFixture->UUID);
+        return;
+    }
+    if (!write(*mOldFixture))
+        return;
+    mApplied = false;
+    repatch(*mOldFixture, mFixture->NumDMXChans, mOldFixture->NumDMXChans);
+}
+
+void CmdChangeFixtureType::repatch(const CFixture& fixture, int64_t fromCount, int64_t toCount)
+{
+    IDocumentWindow& doc = IDocumentWindow::Require(kWho);
+    // The stored patch is the one the fixture had: the type change moves no address.
+    const CFixture& patch = mOldFixture ? *mOldFixture : fixture;
+    if (IPatchSystem* system = doc.GetPatchSystem(patch.DMXSystem)) {
+        system->Unpatch(patch.DMXUniverse, patch.DMXAddress, fromCount);
+        system->Patch(patch.DMXUniverse, patch.DMXAddress, toCount);
+    }
+    if (IPatchCache* cache = doc.GetPatchCache())
+        cache->PatchInCache(fixture);
+}

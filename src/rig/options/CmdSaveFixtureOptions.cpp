@@ -1,0 +1,69 @@
+#include "rig/options/CmdSaveFixtureOptions.h"
+
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/ShowDBQuery.h"
+#include "platform/runtime/OrvException.h"
+
+namespace {
+
+// Raised, not collected: the group's transaction then rolls every fixture back
+// and the history records nothing.
+[[noreturn]] void raiseDBError()
+{
+    throw DatabaseException(QStringLiteral("Unable to set fixture options - DB Error :")
+                            + ShowDBQuery::RequireShowDB()->ErrorMessage());
+}
+
+} // namespace
+
+CmdSaveFixtureOptions::CmdSaveFixtureOptions(int64_t rowID, const QString& newOptionString)
+    : CommandBase(QStringLiteral("Change Fixture Options")), mDB_RowID(rowID), mNewOptionString(newOptionString)
+{}
+
+bool CmdSaveFixtureOptions::readRow(QString& state)
+{
+    std::shared_ptr<RecordSet> rs = ShowDBQuery::Select(QStringLiteral("SELECT FixtureOptionState FROM Fixtures WHERE rowID = ?"),
+                                                        {QVariant::fromValue<qlonglong>(mDB_RowID)}, true);
+    if (!rs)
+        raiseDBError();
+    if (rs->RecordCount() < 1) {
+        ErrorMsg(QStringLiteral("Could not find the fixture record in the database - rowID : ") + QString::number(mDB_RowID));
+        return false;
+    }
+    state = rs->FieldText(QStringLiteral("FixtureOptionState"));
+    rs->Close();
+    return true;
+}
+
+void CmdSaveFixtureOptions::write(const QString& state)
+{
+    if (!ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
+                              {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
+        raiseDBError();
+}
+
+void CmdSaveFixtureOptions::Execute()
+{
+    ClearErrorState();
+    mApplied = false;
+    QString state;
+    if (!readRow(state))
+        return;
+    mOriginalOptionString = state;
+    write(mNewOptionString);
+    mApplied = true;
+}
+
+void CmdSaveFixtureOptions::Unexecute()
+{
+    ClearErrorState();
+    QString state;
+    if (!readRow(state))
+        return;
+    // An execute that found no row or was refused changed nothing to put back.
+    if (!mApplied)
+        return;
+    write(mOriginalOptionString);
+    mApplied = false;
+}

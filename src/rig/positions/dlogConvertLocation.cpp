@@ -1,0 +1,262 @@
+#include "rig/positions/dlogConvertLocation.h"
+
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CmdModifyFixtures.h"
+#include "commands/CommandHistory.h"
+#include "commands/IDocumentWindow.h"
+#include "common/controls/KEPopupMenu.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSelection.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/modMessages.h"
+#include "db/RecordSet.h"
+#include "db/ShowDBTools.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/ModalWorkGuard.h"
+#include "platform/runtime/OrvException.h"
+#include "platform/widgets/PlacedWidget.h"
+#include "platform/prompts/Prompts.h"
+#include "records/rig/CFixture.h"
+#include "rig/view/cntRigData.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+const QStringList& unitNames()
+{
+    static const QStringList names = {QStringLiteral("Milimeters"), QStringLiteral("Centimeters"), QStringLiteral("Meters"),
+                                      QStringLiteral("Inches"), QStringLiteral("Feet")};
+    return names;
+}
+
+QLabel* rightLabel(QWidget* parent, const char* name, const QString& text, QPoint origin, QRect at)
+{
+    QLabel* label = MakePlaced<QLabel>(parent, name, text, origin, at);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+KEPopupMenu* unitPopup(QWidget* parent, const char* name, QPoint origin, QRect at)
+{
+    auto* popup = MakePlacedBare<KEPopupMenu>(parent, name, origin, at);
+    popup->addItems(unitNames());
+    popup->SetListIndexNoEvent(0);
+    return popup;
+}
+
+QLineEdit* numberField(QWidget* parent, const char* name, QPoint origin, QRect at)
+{
+    auto* field = MakePlacedBare<QLineEdit>(parent, name, origin, at);
+    field->setText(QStringLiteral("0"));
+    return field;
+}
+
+} // namespace
+
+dlogConvertLocation::dlogConvertLocation(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlogConvertLocation"));
+    setWindowTitle(QStringLiteral("Modify Location"));
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    resize(542, 455);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+
+    const QPoint window(0, 0);
+    lablModify_For = MakePlaced<QLabel>(this, "lablModify_For", QStringLiteral("Modify :"), window, {20, 14, 57, 20});
+    radoModify_All = MakePlaced<QRadioButton>(this, "radoModify_All", QStringLiteral("All Fixtures"), window, {89, 14, 105, 20});
+    radoModify_Selected
+        = MakePlaced<QRadioButton>(this, "radoModify_Selected", QStringLiteral("Selected Fixtures"), window, {206, 14, 140, 20});
+    radoModify_All->setChecked(true);
+
+    grpbUnits = MakePlaced<QGroupBox>(this, "grpbUnits", QStringLiteral("Units"), window, {20, 46, 502, 105});
+    const QPoint units = grpbUnits->pos();
+    lablUnits_Currently = rightLabel(grpbUnits, "lablUnits_Currently", QStringLiteral("Currently :"), units, {47, 78, 73, 20});
+    popmUnits_Currently = unitPopup(grpbUnits, "popmUnits_Currently", units, {132, 78, 120, 20});
+    lablUnits_ChangeTo = rightLabel(grpbUnits, "lablUnits_ChangeTo", QStringLiteral("Change To :"), units, {264, 78, 82, 20});
+    popmUnits_ChangeTo = unitPopup(grpbUnits, "popmUnits_ChangeTo", units, {358, 78, 120, 20});
+    lablUnits_Change = rightLabel(grpbUnits, "lablUnits_Change", QStringLiteral("Change :"), units, {47, 110, 73, 20});
+    ckbxUnits_LocationX
+        = MakePlaced<QCheckBox>(grpbUnits, "ckbxUnits_LocationX", QStringLiteral("Location X"), units, {132, 110, 93, 20});
+    ckbxUnits_LocationY
+        = MakePlaced<QCheckBox>(grpbUnits, "ckbxUnits_LocationY", QStringLiteral("Location Y"), units, {237, 110, 93, 20});
+    ckbxUnits_LocationZ
+        = MakePlaced<QCheckBox>(grpbUnits, "ckbxUnits_LocationZ", QStringLiteral("Location Z"), units, {342, 110, 93, 20});
+
+    grpbMove = MakePlaced<QGroupBox>(this, "grpbMove", QStringLiteral("Move"), window, {20, 163, 245, 135});
+    const QPoint move = grpbMove->pos();
+    lablMove_DeltaX = rightLabel(grpbMove, "lablMove_DeltaX", QStringLiteral("Delta X :"), move, {31, 193, 73, 20});
+    textMove_DeltaX = numberField(grpbMove, "textMove_DeltaX", move, {116, 192, 120, 22});
+    lablMove_DeltaY = rightLabel(grpbMove, "lablMove_DeltaY", QStringLiteral("Delta Y :"), move, {31, 227, 73, 20});
+    textMove_DeltaY = numberField(grpbMove, "textMove_DeltaY", move, {116, 226, 120, 22});
+    lablMove_DeltaZ = rightLabel(grpbMove, "lablMove_DeltaZ", QStringLiteral("Delta Z :"), move, {31, 260, 73, 20});
+    textMove_DeltaZ = numberField(grpbMove, "textMove_DeltaZ", move, {116, 259, 120, 22});
+
+    grpbRotate = MakePlaced<QGroupBox>(this, "grpbRotate", QStringLiteral("Rotate"), window, {277, 163, 245, 135});
+    const QPoint rotate = grpbRotate->pos();
+    lablRotate_DeltaX = rightLabel(grpbRotate, "lablRotate_DeltaX", QStringLiteral("Delta X :"), rotate, {288, 193, 73, 20});
+    textRotate_DeltaX = numberField(grpbRotate, "textRotate_DeltaX", rotate, {373, 192, 120, 22});
+    lablRotate_DeltaY = rightLabel(grpbRotate, "lablRotate_DeltaY", QStringLiteral("Delta Y :"), rotate, {288, 227, 73, 20});
+    textRotate_DeltaY = numberField(grpbRotate, "textRotate_DeltaY", rotate, {373, 226, 120, 22});
+    lablRotate_DeltaZ = rightLabel(grpbRotate, "lablRotate_DeltaZ", QStringLiteral("Delta Z :"), rotate, {288, 260, 73, 20});
+    textRotate_DeltaZ = numberField(grpbRotate, "textRotate_DeltaZ", rotate, {373, 259, 120, 22});
+
+    grpbCoordinates
+        = MakePlaced<QGroupBox>(this, "grpbCoordinates", QStringLiteral("Location Coordinates"), window, {20, 310, 502, 93});
+    const QPoint axes = grpbCoordinates->pos();
+    ckbxCoordinatesSwapXY = MakePlaced<QCheckBox>(grpbCoordinates, "ckbxCoordinatesSwapXY", QStringLiteral("Swap X && Y"), axes,
+                                                  {47, 339, 100, 20});
+    ckbxCoordinatesSwapXZ = MakePlaced<QCheckBox>(grpbCoordinates, "ckbxCoordinatesSwapXZ", QStringLiteral("Swap X && Z"), axes,
+                                                  {159, 339, 100, 20});
+    ckbxCoordinatesSwapYZ = MakePlaced<QCheckBox>(grpbCoordinates, "ckbxCoordinatesSwapYZ", QStringLiteral("Swap Y && Z"), axes,
+                                                  {271, 339, 100, 20});
+    ckbxCoordinatesReverseX = MakePlaced<QCheckBox>(grpbCoordinates, "ckbxCoordinatesReverseX", QStringLiteral("Reverse X"), axes,
+                                                    {47, 371, 100, 20});
+    ckbxCoordinatesReverseY = MakePlaced<QCheckBox>(grpbCoordinates, "ckbxCoordinatesReverseY", QStringLiteral("Reverse Y"), axes,
+                                                    {159, 371, 100, 20});
+    ckbxCoordinatesReverseZ = MakePlaced<QCheckBox>(grpbCoordinates, "ckbxCoordinatesReverseZ", QStringLiteral("Reverse Z"), axes,
+                                                    {271, 371, 100, 20});
+
+    pushCancel = MakePlaced<QPushButton>(this, "pushCancel", QStringLiteral("Cancel"), window, {350, 415, 80, 20});
+    pushCancel->setAutoDefault(false);
+    connect(pushCancel, &QPushButton::clicked, this,
+            EventGuard::Guarded(QStringLiteral("dlogConvertLocation.pushCancel_Action"), [this] { pushCancel_Action(); }));
+    pushOK = MakePlaced<QPushButton>(this, "pushOK", QStringLiteral("OK"), window, {442, 415, 80, 20});
+    pushOK->setDefault(true);
+    connect(pushOK, &QPushButton::clicked, this,
+            EventGuard::Guarded(QStringLiteral("dlogConvertLocation.pushOK_Action"), [this] { pushOK_Action(); }));
+    // Escape and the close box reject: mDialogConfirmed stays false.
+}
+
+void dlogConvertLocation::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (mOpened)
+        return;
+    mOpened = true;
+    Event_Open();
+}
+
+void dlogConvertLocation::Event_Open() { SwapButtonPositions(pushOK, pushCancel); }
+
+void dlogConvertLocation::ShowDialog(QWidget* parent)
+{
+    ModalWorkGuard hold;
+    if (parent && parentWidget() != parent)
+        setParent(parent, windowFlags());
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    exec();
+    if (mDialogConfirmed)
+        ProcessFixtures();
+}
+
+void dlogConvertLocation::pushOK_Action() { Action_OK(); }
+
+void dlogConvertLocation::pushCancel_Action() { Action_Cancel(); }
+
+bool dlogConvertLocation::ReadNumber(const QString& text, double& value)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    // Group separators are refused: "1.5" under a comma locale must not read as 15.
+    for (QLocale locale : {QLocale(), QLocale::c()}) {
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        const double number = locale.toDouble(trimmed, &ok);
+        if (ok && std::isfinite(number)) {
+            value = number;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool dlogConvertLocation::Action_OK()
+{
+    QLineEdit* const fields[]
+        = {textMove_DeltaX, textMove_DeltaY, textMove_DeltaZ, textRotate_DeltaX, textRotate_DeltaY, textRotate_DeltaZ};
+    double numbers[6] = {};
+    for (int i = 0; i < 6; ++i)
+        if (!ReadNumber(fields[i]->text(), numbers[i])) {
+            Prompts::instance().MsgBox(QStringLiteral("Please enter a number in each move and rotate field."));
+            fields[i]->setFocus();
+            return false;
+        }
+    mModifyLocationX = ckbxUnits_LocationX->isChecked();
+    mModifyLocationY = ckbxUnits_LocationY->isChecked();
+    mModifyLocationZ = ckbxUnits_LocationZ->isChecked();
+    mModifySelected = radoModify_Selected->isChecked();
+    mUnitsCurrent = popmUnits_Currently->currentText();
+    mUnitsChangeTo = popmUnits_ChangeTo->currentText();
+    mDeltaLocX = numbers[0];
+    mDeltaLocY = numbers[1];
+    mDeltaLocZ = numbers[2];
+    mDeltaRotX = numbers[3];
+    mDeltaRotY = numbers[4];
+    mDeltaRotZ = numbers[5];
+    mCoordinatesSwapXY = ckbxCoordinatesSwapXY->isChecked();
+    mCoordinatesSwapXZ = ckbxCoordinatesSwapXZ->isChecked();
+    mCoordinatesSwapYZ = ckbxCoordinatesSwapYZ->isChecked();
+    mCoordinatesReverseX = ckbxCoordinatesReverseX->isChecked();
+    mCoordinatesReverseY = ckbxCoordinatesReverseY->isChecked();
+    mCoordinatesReverseZ = ckbxCoordinatesReverseZ->isChecked();
+    mDialogConfirmed = true;
+    accept();
+    return true;
+}
+
+void dlogConvertLocation::Action_Cancel()
+{
+    mDialogConfirmed = false;
+    reject();
+}
+
+void dlogConvertLocation::processFixture(const QString& uuid, CmdGrpModifyFixturesTable& group)
+{
+    auto fixture = std::make_shared<CFixture>(uuid, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
+    if (ModifyFixture(fixture.get()))
+        group.AppendCommand(std::make_shared<CmdModifyFixtures>(fixture));
+}
+
+void dlogConvertLocation::ProcessFixtures()
+{
+    auto group = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Change Location/Rotation"), true);
+    if (!mModifySelected) {
+        std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Fixtures"));
+        if (rs && rs->RecordCount() >= 1)
+            for (; !rs->AfterLastRow(); rs->MoveNext())
+                processFixture(rs->FieldText(QStringLiteral("UUID")), *group);
+        if (rs)
+            rs->Close();
+    } else {
+        // The rig data view's selection, whether or not that view is on show.
+        IDocumentWindow* doc = IDocumentWindow::Current();
+        auto* view = doc ? dynamic_cast<cntRigData*>(doc->viewRigData()) : nullptr;
+        if (!view || !view->listFixture())
+            throw NilObjectException(QStringLiteral("dlogConvertLocation.ProcessFixtures"));
+        std::unique_ptr<ListSelection> selection = view->listFixture()->GetListSelection();
+        if (!selection || selection->RowCount() < 1) {
+            Prompts::instance().MsgBox(QStringLiteral("No fixtures selected."));
+            return;
+        }
+        for (const std::shared_ptr<ListRow>& row : selection->SelectedRows)
+            if (row)
+                processFixture(row->RowTag.toString(), *group);
+    }
+    if (group->CommandCount() > 0)
+        CommandHistory::ExecuteCommand(group);
+}

@@ -1,0 +1,347 @@
+#include "rig/systems/dlogUniverses.h"
+
+#include "commands/IDocumentWindow.h"
+#include "common/listsheet/ListBoxAltRows.h"
+#include "common/listsheet/ListRow.h"
+#include "common/listsheet/ListSheet.h"
+#include "common/listsheet/ListStyle.h"
+#include "common/text/modDMXAddress.h"
+#include "common/modMessages.h"
+#include "db/DatabaseField.h"
+#include "db/RecordSet.h"
+#include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ProfileDBTools.h"
+#include "db/SQLiteRow.h"
+#include "db/SQLiteBinder.h"
+#include "db/ShowDBTools.h"
+#include "platform/text/FwText.h"
+#include "platform/prompts/Prompts.h"
+#include "records/profiles/CFixtureProfile.h"
+#include "records/rig/CUniverse.h"
+#include "records/profiles/ProfileCacheTools.h"
+#include "rig/systems/UniverseUsage.h"
+#include "rig/systems/dlogUniverseEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+
+namespace {
+
+// Releases the slot view's drawing lock on every way out of a fill.
+class DrawingLock {
+public:
+    explicit DrawingLock(ListSheet& list) : mList(list) { mList.LockDrawing(true); }
+    ~DrawingLock() { mList.LockDrawing(false); }
+    DrawingLock(const DrawingLock&) = delete;
+    DrawingLock& operator=(const DrawingLock&) = delete;
+
+private:
+    ListSheet& mList;
+};
+
+} // namespace
+
+dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlogUniverses"));
+    setWindowTitle(QStringLiteral("Universes"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::WindowModal);
+    setMinimumSize(943, 200);
+    setMaximumSize(32000, 32000);
+    resize(943, 458);
+
+    Label1 = new QLabel(QStringLiteral("Universes"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(20, 20, 903, 20);
+
+    spltHorizontal = new QSplitter(Qt::Horizontal, this);
+    spltHorizontal->setObjectName(QStringLiteral("spltHorizontal"));
+    spltHorizontal->setGeometry(20, 54, 903, 351);
+    spltHorizontal->setHandleWidth(14);
+    spltHorizontal->setChildrenCollapsible(false);
+    spltHorizontal->setOpaqueResize(false);
+
+    listUniverses = new ListBoxAltRows(spltHorizontal);
+    listUniverses->setObjectName(QStringLiteral("listUniverses"));
+    listUniverses->ColumnCount(9);
+    listUniverses->HasHeading(true);
+    listUniverses->AlternatingRowColors = true;
+    listUniverses->UseSystemColors = true;
+    listUniverses->HeadingSorts(true);
+    listUniverses->ColumnWidths(QStringLiteral("45, 90, 90, 80, 65, 70, 70"));
+    listUniverses->CellClick
+        = [this](ListBoxAltRows*, int64_t row, int64_t column, int64_t, int64_t) { return listUniverses_CellClick(row, column); };
+
+    grpbUniverseView = new QGroupBox(QStringLiteral("Universe View"), spltHorizontal);
+    grpbUniverseView->setObjectName(QStringLiteral("grpbUniverseView"));
+    listUniverseView = new ListSheet(grpbUniverseView);
+    listUniverseView->setObjectName(QStringLiteral("listUniverseView"));
+    listUniverseView->setGeometry(10, 36, 229, 295);
+    listUniverseView->HasHeading(true);
+    listUniverseView->RowHeight(16);
+    QFont small = listUniverseView->font();
+    small.setPointSizeF(9);
+    listUniverseView->setFont(small);
+
+    spltHorizontal->addWidget(listUniverses);
+    spltHorizontal->addWidget(grpbUniverseView);
+    listUniverses->setMinimumWidth(250);
+    grpbUniverseView->setMinimumWidth(250);
+    spltHorizontal->setSizes({638, 250});
+
+    const struct {
+        QPushButton** button;
+        const char *name, *text;
+        int x;
+    } buttons[]
+        = {{&bevlAdd, "bevlAdd", "Add", 20}, {&bevlRemove, "bevlRemove", "Remove", 112}, {&bevlEdit, "bevlEdit", "Edit", 204}};
+    for (const auto& b : buttons) {
+        *b.button = new QPushButton(QString::fromLatin1(b.text), this);
+        (*b.button)->setObjectName(QString::fromLatin1(b.name));
+        (*b.button)->setGeometry(b.x, 418, 80, 20);
+        (*b.button)->setAutoDefault(false);
+        (*b.button)->setEnabled(false);
+    }
+    connect(bevlAdd, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Add Universe")); });
+    connect(bevlRemove, &QPushButton::clicked, this, [this] { UserActionDispatch(QStringLiteral("Remove Selected Universe")); });
+
+    lablTotalSlots = new QLabel(this);
+    lablTotalSlots->setObjectName(QStringLiteral("lablTotalSlots"));
+    lablTotalSlots->setGeometry(300, 418, 300, 20);
+
+    pushClose = new QPushButton(QStringLiteral("Close"), this);
+    pushClose->setObjectName(QStringLiteral("pushClose"));
+    pushClose->setGeometry(843, 418, 80, 20);
+    pushClose->setDefault(true);
+    connect(pushClose, &QPushButton::clicked, this, [this] { accept(); });
+    Event_Open();
+}
+
+// Escape does not close the dialog: only Close does.
+void dlogUniverses::Event_Open()
+{
+    const char* headings[]
+        = {"ID", "System", "Device", "Output", "Fixtures", "Used DMX", "Free DMX", "Free Block", "Block Start"};
+    for (int c = 0; c < 9; ++c)
+        listUniverses->Heading(c, QString::fromLatin1(headings[c]));
+    listUniverseView->Cols(5);
+    const char* viewHeadings[] = {"DMX", "Channel", "Type", "Parameter", "Position"};
+    for (int c = 0; c < 5; ++c)
+        listUniverseView->Heading(c, QString::fromLatin1(viewHeadings[c]));
+    listUniverseView->ColumnWidths(QStringLiteral("32,45,60,90,60"));
+    UpdateUniverseList();
+    bevlAdd->setEnabled(true);
+    bevlRemove->setEnabled(true);
+    lablTotalSlots->setText(QStringLiteral("Total Slots : ") + QString::number(CountTotalRigDMXSlots()));
+}
+
+void dlogUniverses::UserActionDispatch(const QString& action)
+{
+    if (fw::TextEquals(action, QStringLiteral("Add Universe")))
+        Action_AddUniverse();
+    else if (fw::TextEquals(action, QStringLiteral("Remove Selected Universe")))
+        Action_DeleteSelectedUniverse();
+    else
+        return;
+    if (IDocumentWindow* doc = IDocumentWindow::Current())
+        doc->MakeShowDocumentDirty();
+}
+
+void dlogUniverses::UpdateUniverseList()
+{
+    auto db = ShowDBTools::GetShowDB();
+    auto rs = db ? db->SQLSelect(QStringLiteral("SELECT * FROM Universes ORDER BY UniverseSystemID, UniverseID")) : nullptr;
+    if (!rs)
+        return;
+    PopulateListbox(rs.get());
+    rs->Close();
+}
+
+void dlogUniverses::PopulateListbox(RecordSet* rs)
+{
+    listUniverses->DeleteAllRows();
+    if (rs) {
+        IDocumentWindow* doc = IDocumentWindow::Current();
+        const CDocumentPreferencesPtr prefs = doc ? doc->mDocumentPreferences() : nullptr;
+        // One pass over the fixtures serves every universe of the list.
+        UniverseUsage::Map usage;
+        if (auto db = ShowDBTools::GetShowDB())
+            UniverseUsage::Collect(*db, usage);
+        for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            const int64_t universe = rs->Field(QStringLiteral("UniverseID"))->IntegerValue();
+            const int64_t system = rs->Field(QStringLiteral("UniverseSystemID"))->IntegerValue();
+            const auto found = usage.find({system, universe});
+            ClearAddressArray();
+            int64_t fixtures = 0;
+            if (found != usage.end()) {
+                mAddressArray = found->second.slots;
+                fixtures = found->second.fixtures;
+            }
+            const int64_t used = CountPatchedAddresses();
+            int64_t blockStart = 0, blockLength = 0;
+            GetLargestFreeAddressBlock(blockStart, blockLength);
+            listUniverses->AddRow(
+                {prefs ? modDMXAddress::FormatUniverse(universe, prefs->UniverseFormat, prefs->UniverseStartAtZero)
+                       : QString::number(universe),
+                 doc ? doc->DMXSystemName(system) : QString(), rs->FieldText(QStringLiteral("UniverseDevice")),
+                 rs->FieldText(QStringLiteral("UniverseDeviceOutput")), QString::number(fixtures), QString::number(used),
+                 QString::number(DMXSlotMap::kSlots - used), QString::number(blockLength), QString::number(blockStart)});
+            listUniverses->RowTag(listUniverses->LastIndex(), rs->FieldText(QStringLiteral("UUID")));
+        }
+    }
+    if (listUniverses->SortedColumn() >= 0)
+        listUniverses->Sort();
+}
+
+int64_t dlogUniverses::CountTotalRigDMXSlots() const
+{
+    auto db = ShowDBTools::GetShowDB();
+    return db ? UniverseUsage::CountTotalRigDMXSlots(*db) : 0;
+}
+
+void dlogUniverses::PopulateUniverseView(int64_t system, int64_t universe)
+{
+    auto makeStyle = [this](QColor colour) {
+        auto style = listUniverseView->CreateStyle();
+        style->HasBackColor = true;
+        style->BackColor = colour;
+        return style;
+    };
+    const auto taken = makeStyle(QColor(255, 0, 0));
+    const std::shared_ptr<ListStyle> alternates[2] = {makeStyle(QColor(0, 255, 255)), makeStyle(QColor(255, 0, 255))};
+    int alternate = 0;
+
+    DrawingLock lock(*listUniverseView);
+    listUniverseView->DeleteAllRows();
+    auto db = ShowDBTools::GetShowDB();
+    if (system <= 0 || universe <= 0 || !db)
+        return;
+    for (int64_t r = 0; r < DMXSlotMap::kSlots; ++r) {
+        listUniverseView->CellText(r, 0, QString::number(r + 1));
+        listUniverseView->RowTag(r, QVariant(qlonglong(0)));
+    }
+    // A slot outside 1 to 512 has no row: the view never grows past the universe.
+    auto write = [&](int64_t slot, const QString& channel, const QString& type, const QString& text, const QString& position,
+                     const std::shared_ptr<ListStyle>& style) {
+        if (slot < 1 || slot > DMXSlotMap::kSlots)
+            return;
+        const int64_t r = slot - 1;
+        listUniverseView->CellText(r, 1, channel);
+        listUniverseView->CellText(r, 2, type);
+        listUniverseView->CellText(r, 3, text);
+        listUniverseView->CellText(r, 4, position);
+        listUniverseView->Row(r)->RowStyle = listUniverseView->RowTag(r).toLongLong() > 0 ? taken : style;
+        listUniverseView->RowTag(r, channel);
+    };
+    enum Kind { Main, Intensity, Colour, Beam, Supply };
+    const struct {
+        Kind kind;
+        const char *universeColumn, *addressColumn, *text;
+    } kinds[] = {
+        {Main, "DMXUniverse", "DMXAddress", ""},
+        {Intensity, "IntensityDMXUniverse", "IntensityDMXAddress", "External Intensity"},
+        {Colour, "ColourDMXUniverse", "ColourDMXAddress", "External Colour"},
+        {Beam, "BeamDMXUniverse", "BeamDMXAddress", "External Beam"},
+        {Supply, "SupplyDMXUniverse", "SupplyDMXAddress", "Supply"},
+    };
+    for (const auto& k : kinds) {
+        const QString universeColumn = QString::fromLatin1(k.universeColumn);
+        const QString addressColumn = QString::fromLatin1(k.addressColumn);
+        db->SelectEach(
+            QStringLiteral("SELECT Channel, FixtureType, Position, DMXProfile, NumDMXChans, ") + addressColumn
+                + QStringLiteral(" FROM Fixtures WHERE DMXSystem = ? AND ") + universeColumn + QStringLiteral(" = ? ORDER BY ")
+                + addressColumn,
+            [&](SQLiteBinder& b) {
+                b.Integer(0, system);
+                b.Integer(1, universe);
+            },
+            [&](const SQLiteRow& row) {
+                const QString channel = QString::number(row.Integer(0));
+                const QString type = row.Text(1);
+                const QString position = row.Text(2);
+                const int64_t address = row.Integer(5);
+                // Every record takes its turn, also one that writes no slot.
+                const std::shared_ptr<ListStyle>& style = alternates[alternate];
+                alternate = 1 - alternate;
+                // Slots past the universe are never reached, so the sums below cannot overflow.
+                const int64_t reach = address > DMXSlotMap::kSlots ? 0 : DMXSlotMap::kSlots + 1;
+                auto writeRun = [&](int64_t count, const QString& text) {
+                    for (int64_t n = 0; n < std::min(count, reach); ++n)
+                        write(address + n, channel, type, text, position, style);
+                };
+                switch (k.kind) {
+                case Main: {
+                    const int64_t count = row.Integer(4);
+                    QStringList names;
+                    if (ProfileCacheTools::CachedProfile profile = ProfileCacheTools::GetCachedProfile(type))
+                        names = profile->GetParametersForMode(ProfileDBTools::GetDMXModeNumber(type, row.Text(3)));
+                    if (names.isEmpty()) {
+                        writeRun(count, QStringLiteral("Parameter Unknown"));
+                        break;
+                    }
+                    for (int64_t n = 0; n < names.size() && n < std::min(count, reach); ++n)
+                        write(address + n, channel, type, names[n], position, style);
+                    break;
+                }
+                case Intensity: writeRun(ProfileCacheTools::GetProfileNumExternalDimmerChans(type), QLatin1String(k.text)); break;
+                case Colour: writeRun(ProfileCacheTools::GetProfileNumExternalColourChans(type), QLatin1String(k.text)); break;
+                case Beam: writeRun(ProfileCacheTools::GetProfileNumExternalBeamChans(type), QLatin1String(k.text)); break;
+                case Supply: write(address, channel, type, QLatin1String(k.text), position, style); break;
+                }
+                return true;
+            });
+    }
+}
+
+bool dlogUniverses::listUniverses_CellClick(int64_t row, int64_t column)
+{
+    (void)column;
+    const QString uuid = listUniverses->RowTag(row).toString();
+    int64_t system = 0, universe = 0;
+    if (auto db = ShowDBTools::GetShowDB()) {
+        auto stmt = db->Prepare(QStringLiteral("SELECT UniverseSystemID, UniverseID FROM Universes WHERE UUID = ?"));
+        auto rs = stmt ? stmt->SQLSelect({uuid}) : nullptr;
+        if (rs && rs->RecordCount() >= 1) {
+            system = rs->Field(QStringLiteral("UniverseSystemID"))->IntegerValue();
+            universe = rs->Field(QStringLiteral("UniverseID"))->IntegerValue();
+            rs->Close();
+        }
+    }
+    PopulateUniverseView(system, universe);
+    return false;
+}
+
+void dlogUniverses::Action_AddUniverse()
+{
+    dlogUniverseEdit edit(this);
+    edit.DisplayDialog(this);
+}
+
+void dlogUniverses::Action_DeleteSelectedUniverse()
+{
+    if (listUniverses->ListCount() == 0 || listUniverses->ListIndex() < 0)
+        return;
+    QString uuid;
+    for (int64_t r = 0; r < listUniverses->ListCount(); ++r)
+        if (listUniverses->Selected(r))
+            uuid = listUniverses->RowTag(r).toString();
+    if (uuid.isEmpty())
+        return;
+    CUniverse record(uuid, ShowDBTools::GetShowDB(), QStringLiteral("Universes"));
+    Prompts::Dialog ask;
+    ask.icon = Prompts::Icon::Caution;
+    ask.message = QStringLiteral("Are you sure you want to Delete the selected Universe ?");
+    ask.actionCaption = QStringLiteral("Delete");
+    ask.cancelVisible = true;
+    if (Prompts::instance().ShowDialog(ask) != Prompts::Button::Action)
+        return;
+    record.Delete();
+    if (record.Error())
+        Prompts::instance().MsgBox(record.ErrorMessage());
+    UpdateUniverseList();
+}

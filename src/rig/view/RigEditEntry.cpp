@@ -1,0 +1,44 @@
+#include "rig/view/RigEditEntry.h"
+
+#include "platform/text/FwText.h"
+
+namespace RigEditEntry {
+
+Entry Parse(const QString& typed)
+{
+    Entry e;
+    e.trimmed = typed.trimmed();
+    QString token;
+    for (qsizetype i = 0; i < e.trimmed.size(); ++i) {
+        const QChar c = e.trimmed.at(i);
+        if (i == 0) {
+            token = c;
+            continue;
+        }
+        if (token == QLatin1String("+") && c == QLatin1Char('+')) {
+            e.add = true;
+            token.clear();
+        } else if (token == QLatin1String("-") && c == QLatin1Char('-')) {
+            e.subtract = true;
+            token.clear();
+        } else if (c == QLatin1Char('+')) {
+            e.startText = token;
+            e.countUp = true;
+            token.clear();
+        } else if (c == QLatin1Char('-')) {
+            e.startText = token;
+            e.countDown = true;
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    e.tail = token;
+    return e;
+}
+
+int64_t WholeNumber(const QString& text) { return fw::ValInt(text); }
+
+double DecimalNumber(const QString& text) { return fw::CDbl(text); }
+
+} // namespace RigEditEntry
