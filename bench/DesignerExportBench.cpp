@@ -7,13 +7,10 @@
 #include "platform/graphics/AppFonts.h"
 #include "reports/kit/designer/DesignerPrinting.h"
 #include "reports/kit/designer/winReportDesigner.h"
-#include "reports/kit/document/Document.h"
-#include "reports/kit/document/Page.h"
-#include "reports/kit/document/RectItem.h"
-#include "reports/kit/document/StyleSet.h"
-#include "reports/kit/document/TextItem.h"
 
 #include "BenchMemory.h"
+#include "BenchReportDocument.h"
+#include "BenchWindowMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,23 +29,8 @@ constexpr int kColumns = 6;
 
 DocumentPtr report()
 {
-    static const DocumentPtr document = [] {
-        auto style = std::make_shared<StyleSet>();
-        style->TextFont(QStringLiteral("Arial"));
-        style->TextSize(9);
-        auto built = std::make_shared<Document>();
-        for (int p = 0; p < kPages; ++p) {
-            auto page = std::make_shared<Page>(595, 842, style);
-            for (int r = 0; r < kRows; ++r)
-                for (int c = 0; c < kColumns; ++c)
-                    page->Append(std::make_shared<TextItem>(
-                        QStringLiteral("Spot %1.%2 channel %3 truss %4").arg(p).arg(r).arg(c).arg(r % 5), 20 + c * 92.0,
-                        30 + r * 19.0, 90, 12));
-            page->Append(std::make_shared<RectItem>(18, 28, 560, kRows * 19.0 + 4));
-            built->AppendPage(page);
-        }
-        return built;
-    }();
+    static const DocumentPtr document = MakeBenchGridReport(
+        {kPages, kRows, kColumns, 595, 842, 92, 19, 90, 560, QStringLiteral("Spot %1.%2 channel %3 truss %4"), 5});
     return document;
 }
 
@@ -98,15 +80,9 @@ BENCHMARK(BM_PrintToPDFPrinter)->Unit(benchmark::kMillisecond)->Iterations(1)->U
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppFonts::Install();
-    gResidentBefore = BenchMemory::ResidentBytes();
-    BenchMemory::ResetPeakResident();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, {}, [] {
+        AppFonts::Install();
+        gResidentBefore = BenchMemory::ResidentBytes();
+        BenchMemory::ResetPeakResident();
+    });
 }

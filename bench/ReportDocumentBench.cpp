@@ -27,6 +27,7 @@
 #include "platform/graphics/QPainterGraphics.h"
 
 #include "BenchMemory.h"
+#include "BenchWindowMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -213,15 +214,9 @@ BENCHMARK(BM_PDFExport)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTi
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppFonts::Install();
-    gResidentBefore = BenchMemory::ResidentBytes();
-    BenchMemory::ResetPeakResident();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, {}, [] {
+        AppFonts::Install();
+        gResidentBefore = BenchMemory::ResidentBytes();
+        BenchMemory::ResetPeakResident();
+    });
 }

@@ -4,14 +4,11 @@
 //
 //   build-test/bench/bench_ReportHtmlExportBench
 #include "platform/graphics/AppFonts.h"
-#include "reports/kit/document/Document.h"
-#include "reports/kit/document/Page.h"
-#include "reports/kit/document/RectItem.h"
-#include "reports/kit/document/StyleSet.h"
-#include "reports/kit/document/TextItem.h"
 #include "reports/winReportDesignerORV.h"
 
 #include "BenchMemory.h"
+#include "BenchReportDocument.h"
+#include "BenchWindowMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,23 +25,8 @@ constexpr int kColumns = 5;
 
 DocumentPtr report()
 {
-    static const DocumentPtr document = [] {
-        auto style = std::make_shared<StyleSet>();
-        style->TextFont(QStringLiteral("Arial"));
-        style->TextSize(9);
-        auto built = std::make_shared<Document>();
-        for (int p = 0; p < kPages; ++p) {
-            auto page = std::make_shared<Page>(612, 792, style);
-            for (int r = 0; r < kRows; ++r)
-                for (int c = 0; c < kColumns; ++c)
-                    page->Append(std::make_shared<TextItem>(
-                        QStringLiteral("Fixture %1.%2 channel %3 LX%4").arg(p).arg(r).arg(c).arg(r % 7), 20 + c * 114.0,
-                        30 + r * 16.0, 110, 12));
-            page->Append(std::make_shared<RectItem>(18, 28, 576, kRows * 16.0 + 4));
-            built->AppendPage(page);
-        }
-        return built;
-    }();
+    static const DocumentPtr document = MakeBenchGridReport(
+        {kPages, kRows, kColumns, 612, 792, 114, 16, 110, 576, QStringLiteral("Fixture %1.%2 channel %3 LX%4"), 7});
     return document;
 }
 
@@ -68,15 +50,9 @@ BENCHMARK(BM_ExportHTML1000Pages)->Unit(benchmark::kMillisecond)->Iterations(1)-
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppFonts::Install();
-    gResidentBefore = BenchMemory::ResidentBytes();
-    BenchMemory::ResetPeakResident();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, {}, [] {
+        AppFonts::Install();
+        gResidentBefore = BenchMemory::ResidentBytes();
+        BenchMemory::ResetPeakResident();
+    });
 }
