@@ -104,13 +104,14 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
     const int64_t sequenceIndex = fw::ValInt(sequence->Number);
     int64_t saved = 0;
     for (const auto& cue : sequence->Cues) {
+        const double cueNumberValue = fw::Val(cue->Number);
         for (const auto& part : cue->Parts) {
             CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
             const bool mainRow = part->Part.isEmpty();
             row.SequenceID = sequenceID;
             row.SequenceIndex = sequenceIndex;
             row.CueNumber = cue->Number;
-            row.CueNumberAsNumeric = fw::Val(cue->Number);
+            row.CueNumberAsNumeric = cueNumberValue;
             row.Name = mainRow ? cue->Name : part->Name;
             row.Part = part->Part;
             row.Console_UID = part->GUID;
