@@ -14,6 +14,7 @@
 #include "records/CConsolePatch.h"
 #include "records/CPresetData.h"
 
+#include <QSet>
 #include <limits>
 #include <optional>
 
@@ -240,6 +241,9 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         return;
     ctx.SetLine2(QStringLiteral("Saving Preset data."));
     std::vector<std::unique_ptr<CPresetData>> rows;
+    // A preset names hundreds of fixtures: the first phaser of each makes its row.
+    QSet<int64_t> known;
+    const int64_t presetNumber = fw::ValInt(preset->Number);
     for (const auto& phaser : preset->Phasers) {
         if (phaser->IDType != QLatin1String("0"))
             continue;
@@ -247,12 +251,12 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         const std::optional<QString> type = patchedType(ctx, fixture);
         if (!type)
             continue;
-        const bool known = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r->Fixture == fixture; });
-        if (known)
+        if (known.contains(fixture))
             continue;
+        known.insert(fixture);
         auto row = std::make_unique<CPresetData>(ctx.doc.db, QStringLiteral("PresetData"));
         row->PresetID = preset->Number;
-        row->PresetIDNumber = fw::ValInt(preset->Number);
+        row->PresetIDNumber = presetNumber;
         row->PresetName = preset->Name;
         row->PresetType = preset->PresetPoolNumber + "." + preset->PresetPoolName;
         row->Console_UID = preset->GUID;
