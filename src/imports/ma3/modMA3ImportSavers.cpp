@@ -90,59 +90,82 @@ void fillMainRowTimings(CCueList_Cue& row, const CMA3CuePart& part)
 
 } // namespace
 
+CueListSaver::CueListSaver(MA3ImportContext& ctx, const CMA3Sequence& sequence)
+    : mCtx(ctx), mSequenceName(sequence.Name), mSequenceID("(" + sequence.Number + ") " + sequence.Name),
+      mSequenceIndex(fw::ValInt(sequence.Number))
+{}
+
+CueListSaver::~CueListSaver() = default;
+
+void CueListSaver::Save(const CMA3Cue& cue)
+{
+    if (mSkipped)
+        return;
+    const QString kind = QStringLiteral("Cue List");
+    if (!mGuard) {
+        mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
+        mGuard = std::make_unique<SQLiteTransaction>(mCtx.doc.db);
+        if (!beginObject(mCtx, *mGuard, kind)) {
+            mSkipped = true;
+            mGuard.reset();
+            return;
+        }
+    }
+    const double cueNumberValue = fw::Val(cue.Number);
+    for (const auto& part : cue.Parts) {
+        CCueList_Cue row(mCtx.doc.db, QStringLiteral("CueList"));
+        const bool mainRow = part->Part.isEmpty();
+        row.SequenceID = mSequenceID;
+        row.SequenceIndex = mSequenceIndex;
+        row.CueNumber = cue.Number;
+        row.CueNumberAsNumeric = cueNumberValue;
+        row.Name = mainRow ? cue.Name : part->Name;
+        row.Part = part->Part;
+        row.Console_UID = part->GUID;
+        row.MIB = part->MIBMode;
+        row.FadeTime = orZero(part->CueInFade);
+        row.DelayTime = orZero(part->CueInDelay);
+        row.OutfadeTime = part->CueOutFade.isEmpty() ? row.FadeTime : part->CueOutFade;
+        row.OutdelayTime = part->CueOutDelay.isEmpty() ? row.DelayTime : part->CueOutDelay;
+        row.Link = part->Cmd;
+        if (mainRow) {
+            row.Trigger = cue.TrigType;
+            row.TriggerTime = cue.TrigTime;
+            fillMainRowTimings(row, *part);
+            row.Mode = cue.Release ? QStringLiteral("Yes") : QString();
+            row.Assert = cue.Assert ? QStringLiteral("Yes") : QString();
+            row.LinkDelay = part->CmdDelay;
+            row.Snap = part->SnapDelay;
+            row.Path = part->Transition;
+        } else {
+            row.ExternalLinks = part->Cmd;
+        }
+        row.Save();
+        if (row.Error())
+            refused(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+        if (mainRow)
+            ++mSaved;
+    }
+}
+
+void CueListSaver::Finish()
+{
+    mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
+    if (!mGuard)
+        return; // no cue, or the sequence was skipped
+    const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved);
+    mGuard.reset();
+    mCtx.LogText(QStringLiteral("Sequence: ") + mSequenceName + QStringLiteral(" Cues Saved: ") + QString::number(saved));
+}
+
 void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
 {
     if (!sequence)
         return;
-    ctx.SetLine2(QStringLiteral("Saving Cue List data."));
-    if (sequence->Cues.empty())
-        return;
-    const QString kind = QStringLiteral("Cue List");
-    SQLiteTransaction guard(ctx.doc.db);
-    if (!beginObject(ctx, guard, kind))
-        return;
-    const QString sequenceID = "(" + sequence->Number + ") " + sequence->Name;
-    const int64_t sequenceIndex = fw::ValInt(sequence->Number);
-    int64_t saved = 0;
-    for (const auto& cue : sequence->Cues) {
-        const double cueNumberValue = fw::Val(cue->Number);
-        for (const auto& part : cue->Parts) {
-            CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
-            const bool mainRow = part->Part.isEmpty();
-            row.SequenceID = sequenceID;
-            row.SequenceIndex = sequenceIndex;
-            row.CueNumber = cue->Number;
-            row.CueNumberAsNumeric = cueNumberValue;
-            row.Name = mainRow ? cue->Name : part->Name;
-            row.Part = part->Part;
-            row.Console_UID = part->GUID;
-            row.MIB = part->MIBMode;
-            row.FadeTime = orZero(part->CueInFade);
-            row.DelayTime = orZero(part->CueInDelay);
-            row.OutfadeTime = part->CueOutFade.isEmpty() ? row.FadeTime : part->CueOutFade;
-            row.OutdelayTime = part->CueOutDelay.isEmpty() ? row.DelayTime : part->CueOutDelay;
-            row.Link = part->Cmd;
-            if (mainRow) {
-                row.Trigger = cue->TrigType;
-                row.TriggerTime = cue->TrigTime;
-                fillMainRowTimings(row, *part);
-                row.Mode = cue->Release ? QStringLiteral("Yes") : QString();
-                row.Assert = cue->Assert ? QStringLiteral("Yes") : QString();
-                row.LinkDelay = part->CmdDelay;
-                row.Snap = part->SnapDelay;
-                row.Path = part->Transition;
-            } else {
-                row.ExternalLinks = part->Cmd;
-            }
-            row.Save();
-            if (row.Error())
-                refused(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
-            if (mainRow)
-                ++saved;
-        }
-    }
-    saved = commitObject(ctx, guard, kind, saved);
-    ctx.LogText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
+    CueListSaver saver(ctx, *sequence);
+    for (const auto& cue : sequence->Cues)
+        saver.Save(*cue);
+    saver.Finish();
 }
 
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
