@@ -7,7 +7,9 @@
 #include <QString>
 #include <cstdint>
 
+class QXmlStreamAttributes;
 class QXmlStreamReader;
+class Vx76StackEventReader;
 class XmlNode;
 struct Vx76ImportContext;
 
@@ -63,6 +65,11 @@ void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack);
 // The same from a reader standing on a "stack" start element, one cue tree at
 // a time; the reader ends on the stack's end element.
 void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount);
+// The same from a stack event reader that has just given the stack's start
+// (with these attributes); it ends after the stack's end event. A read error
+// raises an XmlReaderException.
+void ImportStackEvents(Vx76ImportContext& ctx, Vx76StackEventReader& events, const QXmlStreamAttributes& attributes,
+                       int64_t childCount);
 void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t sequenceIndex, const QString& sequenceID,
                    const QString& cueNumber);
 

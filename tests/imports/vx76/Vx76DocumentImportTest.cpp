@@ -180,12 +180,15 @@ TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
     EXPECT_TRUE(log().contains("ERROR: Unable to read the xml file."));
     EXPECT_EQ(consoleTables(), before);
 
-    // The file is cut after the check read it whole: the stacks' read meets
-    // the cut and the run ends with the parse error, nothing kept.
-    const QByteArray xml = R"(<vx76>
+    // The file is cut after the check read it whole: the stacks' read, which
+    // never runs far ahead of the rows, meets the cut and the run ends with the
+    // parse error, nothing kept.
+    QByteArray xml = R"(<vx76>
       <patch><devices><device channel="1" name="A"/></devices></patch>
-      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue><cue num="2"/></stack></stacks>
-    </vx76>)";
+      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue>)";
+    for (int c = 2; c < 3000; ++c)
+        xml += "<cue num=\"" + QByteArray::number(c) + "\"/>\n";
+    xml += "</stack></stacks></vx76>";
     const QString path = writeFile("cut.xml", xml);
     bool cut = false;
     run.checkpoint = [&] {
@@ -193,7 +196,7 @@ TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
             cut = true;
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.resize(xml.indexOf("<stacks>") + 30));
+            ASSERT_TRUE(file.resize(xml.indexOf("<cue num=\"2000\"")));
         }
     };
     run.doc = ctx;
