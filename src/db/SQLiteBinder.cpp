@@ -56,6 +56,7 @@ const char* utf8Of(const QString& value, int& length)
     return buffer.data();
 }
 
+constexpr size_t kArenaFirstBlock = 1024;
 constexpr size_t kArenaBlock = 64 * 1024;
 constexpr qsizetype kArenaLongest = 16 * 1024;
 
@@ -73,8 +74,13 @@ char* SQLiteTextArena::Allocate(size_t bytes)
         ++mBlock;
         mUsed = 0;
     }
-    if (mBlock == mBlocks.size())
-        mBlocks.push_back({std::make_unique<char[]>(std::max(bytes, kArenaBlock)), std::max(bytes, kArenaBlock)});
+    if (mBlock == mBlocks.size()) {
+        // Most statements bind a few short texts: blocks start small and double, so
+        // the many statements a connection keeps cost little memory each.
+        const size_t grown = mBlocks.empty() ? kArenaFirstBlock : std::min(mBlocks.back().size * 2, kArenaBlock);
+        const size_t size = std::max(bytes, grown);
+        mBlocks.push_back({std::make_unique<char[]>(size), size});
+    }
     char* at = mBlocks[mBlock].data.get() + mUsed;
     mUsed += bytes;
     return at;
