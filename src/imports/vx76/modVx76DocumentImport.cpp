@@ -8,9 +8,7 @@
 #include "db/SQLiteTransaction.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/vx76/XMLReaderPlus.h"
-#include "imports/vx76/Vx76DocumentSource.h"
 #include "imports/vx76/Vx76ImportContext.h"
-#include "imports/vx76/Vx76StackEvents.h"
 #include "platform/FwText.h"
 #include "platform/OrvException.h"
 #include "platform/XmlDoc.h"
@@ -161,6 +159,68 @@ void fillDeviceTypesFromShow(Vx76ImportContext& ctx)
         ctx.channelDeviceTypes.insert(QString::number(rs->IdxField(1)->IntegerValue()), rs->IdxField(2)->StringValue());
 }
 
+// The bytes of a file with the control characters 1 to 8, 11, 12 and 14 to 31
+// left out, read piece by piece: the retry of a refused file reads through it,
+// so the file is never held whole.
+class ControlByteFilter : public QIODevice {
+public:
+    explicit ControlByteFilter(QIODevice& source) : mSource(source) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + mSource.bytesAvailable(); }
+    bool atEnd() const override { return QIODevice::bytesAvailable() == 0 && mSource.atEnd(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        while (true) {
+            const qint64 n = mSource.read(data, maxSize);
+            if (n <= 0)
+                return n;
+            qint64 kept = 0;
+            for (qint64 i = 0; i < n; ++i) {
+                const auto u = static_cast<unsigned char>(data[i]);
+                if (!((u >= 1 && u <= 8) || u == 11 || u == 12 || (u >= 14 && u <= 31)))
+                    data[kept++] = data[i];
+            }
+            if (kept > 0)
+                return kept;
+        }
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& mSource;
+};
+
+// Where each pass reads the file from: the file itself, or, once a first read
+// was refused, the same bytes without control characters. Each pass opens its
+// own, so no pass ever holds the file (or its decoded text) whole.
+class DocumentSource {
+public:
+    DocumentSource(const QString& path, bool stripped) : mFile(path)
+    {
+        if (!mFile.open(QIODevice::ReadOnly))
+            return;
+        if (stripped)
+            mFilter = std::make_unique<ControlByteFilter>(mFile);
+        mOpen = true;
+    }
+    bool IsOpen() const { return mOpen; }
+    // Puts the reader at the start of the file.
+    void Attach(QXmlStreamReader& reader)
+    {
+        reader.clear();
+        reader.setDevice(mFilter ? static_cast<QIODevice*>(mFilter.get()) : &mFile);
+        XmlDoc::PrepareReader(reader);
+    }
+    bool ReadFailed() const { return !mOpen || mFile.error() != QFileDevice::NoError; }
+
+private:
+    QFile mFile;
+    std::unique_ptr<ControlByteFilter> mFilter;
+    bool mOpen = false;
+};
+
 enum class FileContent { Unreadable, Blank, Text };
 
 // Whether the file holds anything but white space, read up to its first other byte.
@@ -218,7 +278,7 @@ bool isName(QStringView name, const char* wanted) { return name.compare(QLatin1S
 
 enum class ListResult { Ok, Refused, ReadFailed };
 
-ListResult list(Vx76DocumentSource& source, Listing& out)
+ListResult list(DocumentSource& source, Listing& out)
 {
     QXmlStreamReader reader;
     source.Attach(reader);
@@ -302,13 +362,13 @@ bool loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing,
     stripped = false;
     ListResult result = ListResult::Refused;
     {
-        Vx76DocumentSource source(path, false);
+        DocumentSource source(path, false);
         result = source.IsOpen() ? list(source, listing) : ListResult::ReadFailed;
     }
     if (result == ListResult::Refused) {
         stripped = true;
         listing = Listing();
-        Vx76DocumentSource source(path, true);
+        DocumentSource source(path, true);
         result = source.IsOpen() ? list(source, listing) : ListResult::ReadFailed;
     }
     if (result == ListResult::ReadFailed)
@@ -332,7 +392,7 @@ struct DocumentFile {
 
 // A file that changed under the run since the listing read it cannot be read
 // as the listing found it: its parse error ends the run (the guard takes it back).
-void throwIfRefused(const QXmlStreamReader& reader, const Vx76DocumentSource& source)
+void throwIfRefused(const QXmlStreamReader& reader, const DocumentSource& source)
 {
     if (reader.hasError())
         throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
@@ -359,7 +419,7 @@ template <class Fn>
 void eachRootSection(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing, const char* name, Fn&& fn)
 {
     int64_t remaining = sectionCount(listing, name);
-    Vx76DocumentSource source(file.path, file.stripped);
+    DocumentSource source(file.path, file.stripped);
     QXmlStreamReader reader;
     source.Attach(reader);
     XmlDoc::ToDocumentElement(reader);
@@ -385,25 +445,28 @@ void eachRootSection(Vx76ImportContext& ctx, const DocumentFile& file, const Lis
 }
 
 // The stacks section cue by cue: it is most of a show file, so it is never held whole.
-[[noreturn]] void throwReadError(const Vx76StackEvent& event)
+void importStacksStreaming(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing)
 {
-    throw XmlReaderException(event.errorText, event.errorNumber, event.errorLine);
-}
-
-void importStacksStreaming(Vx76ImportContext& ctx, Vx76StackEventReader& events, const Listing& listing)
-{
-    using Kind = Vx76StackEvent::Kind;
+    DocumentSource source(file.path, file.stripped);
+    QXmlStreamReader reader;
+    source.Attach(reader);
+    XmlDoc::ToDocumentElement(reader);
     size_t section = 0;
-    while (true) {
-        Vx76StackEvent event = events.Next();
-        if (event.kind == Kind::Error)
-            throwReadError(event);
-        if (event.kind != Kind::StacksStart)
-            return; // the root's or the document's end
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            return;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
         ctx.Checkpoint();
+        if (!isName(reader.name(), "stacks")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        throwIfRefused(reader, source);
         if (section >= listing.stacksChildren.size() || section >= listing.stackChildren.size())
             throw XmlReaderException(QStringLiteral("The file changed while it was imported."),
-                                     int(QXmlStreamReader::CustomError), 0);
+                                     int(QXmlStreamReader::CustomError), reader.lineNumber());
         const int64_t n = listing.stacksChildren[section];
         const std::vector<int64_t>& stackCounts = listing.stackChildren[section];
         ++section;
@@ -412,33 +475,40 @@ void importStacksStreaming(Vx76ImportContext& ctx, Vx76StackEventReader& events,
         BeginStackList(ctx, n);
         int64_t index = 0;
         size_t stack = 0;
-        bool open = true;
-        while (open) {
-            Vx76StackEvent inner = events.Next();
-            switch (inner.kind) {
-            case Kind::Text: setProgress(ctx, -1, index++); break;
-            case Kind::Skipped:
-                ctx.Checkpoint();
-                setProgress(ctx, -1, index++);
-                break;
-            case Kind::StackStart: {
-                ctx.Checkpoint();
-                const int64_t children = stack < stackCounts.size() ? stackCounts[stack] : 0;
-                ++stack;
-                inSavepoint(ctx, kStackList, [&] { ImportStackEvents(ctx, events, inner.attributes, children); });
-                setProgress(ctx, -1, index++);
-                break;
+        NodeCounter text;
+        while (!reader.atEnd()) {
+            const auto t = reader.readNext();
+            if (t == QXmlStreamReader::Characters) {
+                text.Text(reader);
+                continue;
             }
-            case Kind::Error: throwReadError(inner);
-            default: open = false; // the end of this stacks element
+            if (t != QXmlStreamReader::StartElement && t != QXmlStreamReader::EndElement)
+                continue;
+            if (text.Flush())
+                setProgress(ctx, -1, index++);
+            if (t == QXmlStreamReader::EndElement)
+                break; // the end of this stacks element
+            ctx.Checkpoint();
+            if (!isName(reader.name(), "stack")) {
+                reader.skipCurrentElement();
+                setProgress(ctx, -1, index++);
+                continue;
             }
+            const int64_t children = stack < stackCounts.size() ? stackCounts[stack] : 0;
+            ++stack;
+            inSavepoint(ctx, kStackList, [&] {
+                ImportStackStreaming(ctx, reader, children);
+                throwIfRefused(reader, source);
+            });
+            setProgress(ctx, -1, index++);
         }
     }
+    throwIfRefused(reader, source);
 }
 
 // The kinds go in this order whatever the file's order; each section is read
 // from the file when its turn comes.
-void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing, std::unique_ptr<Vx76StackEventReader>& stacks)
+void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing)
 {
     const Vx76DocumentImportOptions& options = ctx.documentOptions;
     auto has = [&listing](const char* name) {
@@ -481,10 +551,7 @@ void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listi
         // the device types the show's patch holds.
         if (!patchTaken)
             fillDeviceTypesFromShow(ctx);
-        // The reader started with the listing; a retry without control bytes reads anew.
-        if (!stacks || file.stripped)
-            stacks = std::make_unique<Vx76StackEventReader>(file.path, file.stripped);
-        importStacksStreaming(ctx, *stacks, listing);
+        importStacksStreaming(ctx, file, listing);
     }
 }
 
@@ -518,11 +585,6 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.LogText(ctx.replaceData ? QStringLiteral("Replace Import Mode.") : QStringLiteral("Merge Import Mode"));
     setLine(ctx, 2, QStringLiteral("Loading XML File..."));
 
-    // The stacks are read on a thread of their own, from the start, a bounded
-    // way ahead of their rows: reading them overlaps the listing and the saves.
-    std::unique_ptr<Vx76StackEventReader> stacks;
-    if (ctx.documentOptions.ImportCueData)
-        stacks = std::make_unique<Vx76StackEventReader>(path, false);
     Listing listing;
     DocumentFile file{path, false};
     if (!loadDocument(ctx, path, listing, file.stripped)) {
@@ -554,7 +616,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
     ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
     ConsoleDataOps::RequireTransaction(guard, ctx.doc, notStored);
-    walk(ctx, file, listing, stacks);
+    walk(ctx, file, listing);
     if (!guard.Commit()) {
         logError(ctx, QStringLiteral("Vx76 import not stored: ") + ctx.doc.db->ErrorMessage());
         return Outcome::CommitRefused;

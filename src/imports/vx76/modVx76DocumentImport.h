@@ -7,8 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-class QXmlStreamAttributes;
-class Vx76StackEventReader;
+class QXmlStreamReader;
 class XmlNode;
 struct Vx76ImportContext;
 
@@ -16,8 +15,7 @@ struct Vx76ImportContext;
 // is checked in one pass over it (a failed parse is retried once with control
 // bytes removed); it must be well-formed with a "vx76" root before the show is
 // touched. Each section is then read from the file into a tree of its own when
-// its turn comes, and the stacks one cue at a time (read on a thread of their
-// own a bounded way ahead, from the start of the run), so a file of hundreds of
+// its turn comes, and the stacks one cue at a time, so a file of hundreds of
 // megabytes is never held whole, as bytes, text or tree. Then one transaction guard holds everything the run writes: the
 // replace deletions, the control type and every section, each list's own
 // begin/commit pairs nesting as savepoints. An exception (a database failure
@@ -62,11 +60,9 @@ void ImportColor(Vx76ImportContext& ctx, const XmlNode* color);
 void ImportBeam(Vx76ImportContext& ctx, const XmlNode* beam);
 void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group);
 void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack);
-// The same one cue tree at a time, from a stack event reader that has just
-// given the stack's start (with these attributes); it ends after the stack's
-// end event. A read error raises an XmlReaderException.
-void ImportStackEvents(Vx76ImportContext& ctx, Vx76StackEventReader& events, const QXmlStreamAttributes& attributes,
-                       int64_t childCount);
+// The same from a reader standing on a "stack" start element, one cue tree at
+// a time; the reader ends on the stack's end element.
+void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount);
 void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t sequenceIndex, const QString& sequenceID,
                    const QString& cueNumber);
 

@@ -4,7 +4,6 @@
 #include "common/modAppGlobals.h"
 #include "cues/CCueList_Cue.h"
 #include "imports/vx76/Vx76ImportContext.h"
-#include "imports/vx76/Vx76StackEvents.h"
 #include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/modVx76DocumentImport.h"
 #include "platform/OrvException.h"
@@ -497,35 +496,42 @@ void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack)
     }
 }
 
-void ImportStackEvents(Vx76ImportContext& ctx, Vx76StackEventReader& events, const QXmlStreamAttributes& a, int64_t childCount)
+void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount)
 {
+    const QXmlStreamAttributes a = reader.attributes();
     auto value = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
     const StackHeader header = beginStack(ctx, value("num"), value("label1"), value("label2"), value("label3"));
     if (childCount > 0 && ctx.progress)
         ctx.progress->SetProgressMaximum(childCount);
     int64_t index = 0;
+    bool pendingText = false;
     auto step = [&] {
         if (ctx.progress)
             ctx.progress->SetProgressValue(index);
         ++index;
     };
-    using Kind = Vx76StackEvent::Kind;
-    while (true) {
-        Vx76StackEvent event = events.Next();
-        switch (event.kind) {
-        case Kind::Text: step(); break;
-        case Kind::Cue:
-            ctx.Checkpoint();
-            importCue(ctx, *event.cue, header);
-            step();
-            break;
-        case Kind::Skipped:
-            ctx.Checkpoint();
-            step();
-            break;
-        case Kind::Error: throw XmlReaderException(event.errorText, event.errorNumber, event.errorLine);
-        default: return; // the stack's end (or the read's, which the caller meets next)
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            pendingText = pendingText || !reader.isWhitespace();
+            continue;
         }
+        if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EndElement)
+            continue;
+        if (std::exchange(pendingText, false))
+            step();
+        if (token == QXmlStreamReader::EndElement)
+            return; // the stack's end
+        ctx.Checkpoint();
+        if (reader.name().compare(QLatin1String("cue"), Qt::CaseInsensitive) == 0) {
+            const std::unique_ptr<XmlNode> cue = XmlDoc::ReadElement(reader);
+            if (!cue)
+                throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
+            importCue(ctx, *cue, header);
+        } else {
+            reader.skipCurrentElement();
+        }
+        step();
     }
 }
 

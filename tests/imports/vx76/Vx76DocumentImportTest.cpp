@@ -180,9 +180,8 @@ TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
     EXPECT_TRUE(log().contains("ERROR: Unable to read the xml file."));
     EXPECT_EQ(consoleTables(), before);
 
-    // The file is cut after the check read it whole: the stacks' read, which
-    // never runs far ahead of the rows, meets the cut and the run ends with the
-    // parse error, nothing kept.
+    // The file is cut after the check read it whole: the stacks' read meets
+    // the cut and the run ends with the parse error, nothing kept.
     QByteArray xml = R"(<vx76>
       <patch><devices><device channel="1" name="A"/></devices></patch>
       <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue>)";
