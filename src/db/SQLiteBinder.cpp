@@ -1,23 +1,18 @@
 #include "db/SQLiteBinder.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <sqlite3.h>
 #include <vector>
 
 namespace {
 
-// The text as UTF-8, in a buffer of the calling thread that the next call reuses; a
-// lone surrogate becomes U+FFFD, as it reads back from SQLite's own conversion.
-// Converting here rather than in SQLite spares a heap block per bound text: SQLite
-// copies UTF-8 into the parameter's buffer, kept from one run to the next.
-const char* utf8Of(const QString& value, int& length)
+// The text as UTF-8 at `out` (room for 3 bytes per UTF-16 unit); a lone surrogate
+// becomes U+FFFD, as it reads back from SQLite's own conversion. Returns the length.
+int writeUtf8(const QString& value, char* out)
 {
-    thread_local std::vector<char> buffer(256);
     const qsizetype n = value.size();
-    if (buffer.size() < size_t(n) * 3 + 1)
-        buffer.resize(size_t(n) * 3 + 1);
     const char16_t* in = reinterpret_cast<const char16_t*>(value.constData());
-    char* out = buffer.data();
     qsizetype i = 0;
     for (; i < n && in[i] < 0x80; ++i)
         out[i] = char(in[i]);
@@ -46,9 +41,24 @@ const char* utf8Of(const QString& value, int& length)
             *o++ = char(0x80 | (c & 0x3F));
         }
     }
-    length = int(o - out);
-    return out;
+    return int(o - out);
 }
+
+// Without an arena: a buffer of the calling thread that the next call reuses
+// (SQLite copies the text before the call returns).
+const char* utf8Of(const QString& value, int& length)
+{
+    thread_local std::vector<char> buffer(256);
+    const size_t need = size_t(value.size()) * 3 + 1;
+    if (buffer.size() < need)
+        buffer.resize(need);
+    length = writeUtf8(value, buffer.data());
+    return buffer.data();
+}
+
+constexpr size_t kArenaFirstBlock = 1024;
+constexpr size_t kArenaBlock = 64 * 1024;
+constexpr qsizetype kArenaLongest = 16 * 1024;
 
 } // namespace
 
@@ -58,8 +68,33 @@ void SQLiteBinder::Integer(int index, int64_t value) { check(index, sqlite3_bind
 
 void SQLiteBinder::Double(int index, double value) { check(index, sqlite3_bind_double(mStmt, index + 1, value)); }
 
+char* SQLiteTextArena::Allocate(size_t bytes)
+{
+    while (mBlock < mBlocks.size() && mBlocks[mBlock].size - mUsed < bytes) {
+        ++mBlock;
+        mUsed = 0;
+    }
+    if (mBlock == mBlocks.size()) {
+        // Most statements bind a few short texts: blocks start small and double, so
+        // the many statements a connection keeps cost little memory each.
+        const size_t grown = mBlocks.empty() ? kArenaFirstBlock : std::min(mBlocks.back().size * 2, kArenaBlock);
+        const size_t size = std::max(bytes, grown);
+        mBlocks.push_back({std::make_unique<char[]>(size), size});
+    }
+    char* at = mBlocks[mBlock].data.get() + mUsed;
+    mUsed += bytes;
+    return at;
+}
+
 void SQLiteBinder::Text(int index, const QString& value)
 {
+    // A long text goes the copying way: the arena keeps its blocks for the statement's life.
+    if (mArena && value.size() <= kArenaLongest) {
+        char* utf8 = mArena->Allocate(size_t(value.size()) * 3 + 1);
+        const int length = writeUtf8(value, utf8);
+        check(index, sqlite3_bind_text(mStmt, index + 1, utf8, length, SQLITE_STATIC));
+        return;
+    }
     int length = 0;
     const char* utf8 = utf8Of(value, length);
     check(index, sqlite3_bind_text(mStmt, index + 1, utf8, length, SQLITE_TRANSIENT));

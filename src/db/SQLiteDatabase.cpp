@@ -463,7 +463,10 @@ bool SQLiteDatabase::runEntry(SQLiteStatementEntry& entry, const std::function<v
         return false;
     sqlite3_reset(stmt);
     if (bind && *bind) {
-        SQLiteBinder binder(stmt);
+        // Texts are bound in place from the entry's arena: every parameter is
+        // bound or cleared below before the step, so none still points at what
+        // an earlier run left there.
+        SQLiteBinder binder(stmt, &entry.textArena());
         (*bind)(binder);
         if (binder.Result() != SQLITE_OK) {
             setSqliteError(binder.Result());

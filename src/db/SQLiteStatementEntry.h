@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/SQLiteBinder.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -33,8 +35,12 @@ public:
     const QString& sql() const { return mSql; }
     // The result layout, worked out once and again after SQLite re-prepared the statement.
     std::shared_ptr<const RecordSetColumns> columns(sqlite3* db);
+    // Where the texts of the current run are bound from (used under the connection's lock).
+    SQLiteTextArena& textArena() { return mTextArena; }
 
 private:
+    // Declared first, so it outlives the statement the destructor finalises.
+    SQLiteTextArena mTextArena;
     sqlite3_stmt* mStmt;
     QString mSql;
     std::shared_ptr<const RecordSetColumns> mColumns;

@@ -670,6 +670,43 @@ TEST(SQLiteDatabase, ReusedStatementsBindOnlyThisRunsValues)
     }
 }
 
+// The texts of one run are bound in place from blocks kept with the statement:
+// a row of many texts fills several blocks, a long text is copied instead, and
+// a later, shorter run overwrites the blocks without touching the rows written.
+TEST(SQLiteDatabase, ManyAndLongTextsOfOneRunReadBackExactlyRunAfterRun)
+{
+    auto db = memoryDb();
+    QStringList columns, marks;
+    for (int c = 0; c < 40; ++c) {
+        columns << QStringLiteral("C%1").arg(c);
+        marks << QStringLiteral("?");
+    }
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE W (" + columns.join(", ") + ")"));
+    auto insert = db->Prepare("INSERT INTO W (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")");
+    ASSERT_TRUE(insert);
+    // Each text's length by run and column: short, crossing block edges, past the in-place limit.
+    auto text = [](int run, int c) {
+        const int lengths[] = {3, 700, 5000, 40000};
+        return QString(lengths[(run + c) % 4], QChar(u'a' + c % 26)) + QStringLiteral("é%1.%2").arg(run).arg(c);
+    };
+    const int runs = 6;
+    for (int run = 0; run < runs; ++run)
+        ASSERT_TRUE(insert->Execute([&](SQLiteBinder& b) {
+            for (int c = 0; c < 40; ++c)
+                b.Text(c, text(run, c));
+        }));
+    // A run binding only its first column leaves the others NULL.
+    ASSERT_TRUE(insert->Execute([](SQLiteBinder& b) { b.Text(0, QStringLiteral("only")); }));
+    auto rs = db->SQLSelect("SELECT * FROM W ORDER BY rowid");
+    ASSERT_EQ(rs->RecordCount(), runs + 1);
+    for (int run = 0; run < runs; ++run, rs->MoveNext())
+        for (int c = 0; c < 40; ++c)
+            ASSERT_EQ(rs->IdxField(c + 1)->StringValue(), text(run, c)) << run << " " << c;
+    EXPECT_EQ(rs->IdxField(1)->StringValue(), "only");
+    for (int c = 1; c < 40; ++c)
+        EXPECT_TRUE(rs->IdxField(c + 1)->IsNull()) << c;
+}
+
 // Only the named columns of the one row change; a column name is quoted, so a
 // name that would end the statement is taken as a (missing) column.
 TEST(SQLiteDatabase, UpdateRowColumnsWritesOnlyTheNamedColumnsOfOneRow)

@@ -91,7 +91,9 @@ void MA3XML_DataTypeHandler::takeSequence(const XMLAttributeList& a)
     if (numberAttributeCounts() && !a.Value("Number").isEmpty())
         s.Number = a.Value("Number");
     mXMLImportType = QStringLiteral("Sequence");
-    NextHandler = std::make_shared<MA3XML_CueHandler>(SequenceObject);
+    if (mParse && mParse->import)
+        mCueListSaver = std::make_shared<modMA3Import::CueListSaver>(*mParse->import, s);
+    NextHandler = std::make_shared<MA3XML_CueHandler>(SequenceObject, mCueListSaver);
 }
 
 void MA3XML_DataTypeHandler::takePresets(const XMLAttributeList& a)
@@ -150,8 +152,11 @@ void MA3XML_DataTypeHandler::EndElement(const QString& name)
     if (is(name, "Sequence")) {
         if (mXMLImportType == QLatin1String("Sequence") && closesTakenElement()) {
             MA3XML_DefaultHandler::Log("MA3XML_DataTypeHandler.EndElement - Sequence");
-            if (import)
+            if (mCueListSaver)
+                mCueListSaver->Finish();
+            else if (import)
                 modMA3Import::SaveCueListData(*import, SequenceObject.get());
+            mCueListSaver.reset();
             SequenceObject.reset();
             NextHandler.reset();
         }

@@ -10,11 +10,16 @@
 #include <memory>
 
 struct MA3ParseContext;
+namespace modMA3Import {
+class CueListSaver;
+}
 
 // The handler below "GMA3": takes the first data type element of the file
 // ("Sequence", "Presets", "Preset" or "Stage", never a second one), makes its
 // record from the attributes and the file name, installs the handler of its
-// contents, and at the end of that same element hands the record to its saver.
+// contents, and at the end of that same element hands the record to its saver
+// (a sequence's cues go to its cue list saver one by one as they end, and are
+// not kept, while the parse has an import to save into).
 // A nested element of the taken name does not end it. "DependencyExport"
 // starts are dropped here; their contents go down the chain.
 class MA3XML_DataTypeHandler : public MA3XMLChainHandler {
@@ -40,6 +45,7 @@ private:
     bool numberAttributeCounts() const;
 
     MA3ParseContext* mParse;
+    std::shared_ptr<modMA3Import::CueListSaver> mCueListSaver;
     QString mXMLImportType;
     qsizetype mTakenDepth = 0;
 };

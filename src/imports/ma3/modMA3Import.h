@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <memory>
 
+class SQLiteTransaction;
+struct CMA3Cue;
 struct CMA3Preset;
 struct CMA3Sequence;
 struct CMA3Stage;
@@ -38,6 +42,32 @@ bool TextToBoolean(const QString& text);
 // closing count 0). Anything raised rolls back too and passes on. A null
 // object does nothing.
 void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence);
+
+// The cue list saver fed cue by cue as a sequence is read, so a big export is
+// never held whole: the sequence's rows go in one transaction guard, begun (and
+// the replaced rows removed) at its first cue and committed by Finish, with the
+// same lines, errors and all-or-nothing rule as SaveCueListData over the whole
+// sequence. A saver let go of without Finish (a parse error, a stop, a refused
+// row) rolls every row it wrote back.
+class CueListSaver {
+public:
+    // The sequence's number and name are read now: they come from its start element.
+    CueListSaver(MA3ImportContext& ctx, const CMA3Sequence& sequence);
+    ~CueListSaver();
+    CueListSaver(const CueListSaver&) = delete;
+    CueListSaver& operator=(const CueListSaver&) = delete;
+
+    void Save(const CMA3Cue& cue);
+    void Finish();
+
+private:
+    MA3ImportContext& mCtx;
+    QString mSequenceName, mSequenceID;
+    int64_t mSequenceIndex = 0;
+    std::unique_ptr<SQLiteTransaction> mGuard;
+    bool mSkipped = false; // the removal or the begin failed: nothing of the sequence is written
+    int64_t mSaved = 0;
+};
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage);
 void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset);
 

@@ -14,6 +14,7 @@
 #include "records/console/CConsolePatch.h"
 #include "records/presets/CPresetData.h"
 
+#include <QSet>
 #include <limits>
 #include <optional>
 
@@ -89,58 +90,82 @@ void fillMainRowTimings(CCueList_Cue& row, const CMA3CuePart& part)
 
 } // namespace
 
+CueListSaver::CueListSaver(MA3ImportContext& ctx, const CMA3Sequence& sequence)
+    : mCtx(ctx), mSequenceName(sequence.Name), mSequenceID("(" + sequence.Number + ") " + sequence.Name),
+      mSequenceIndex(fw::ValInt(sequence.Number))
+{}
+
+CueListSaver::~CueListSaver() = default;
+
+void CueListSaver::Save(const CMA3Cue& cue)
+{
+    if (mSkipped)
+        return;
+    const QString kind = QStringLiteral("Cue List");
+    if (!mGuard) {
+        mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
+        mGuard = std::make_unique<SQLiteTransaction>(mCtx.doc.db);
+        if (!beginObject(mCtx, *mGuard, kind)) {
+            mSkipped = true;
+            mGuard.reset();
+            return;
+        }
+    }
+    const double cueNumberValue = fw::Val(cue.Number);
+    for (const auto& part : cue.Parts) {
+        CCueList_Cue row(mCtx.doc.db, QStringLiteral("CueList"));
+        const bool mainRow = part->Part.isEmpty();
+        row.SequenceID = mSequenceID;
+        row.SequenceIndex = mSequenceIndex;
+        row.CueNumber = cue.Number;
+        row.CueNumberAsNumeric = cueNumberValue;
+        row.Name = mainRow ? cue.Name : part->Name;
+        row.Part = part->Part;
+        row.Console_UID = part->GUID;
+        row.MIB = part->MIBMode;
+        row.FadeTime = orZero(part->CueInFade);
+        row.DelayTime = orZero(part->CueInDelay);
+        row.OutfadeTime = part->CueOutFade.isEmpty() ? row.FadeTime : part->CueOutFade;
+        row.OutdelayTime = part->CueOutDelay.isEmpty() ? row.DelayTime : part->CueOutDelay;
+        row.Link = part->Cmd;
+        if (mainRow) {
+            row.Trigger = cue.TrigType;
+            row.TriggerTime = cue.TrigTime;
+            fillMainRowTimings(row, *part);
+            row.Mode = cue.Release ? QStringLiteral("Yes") : QString();
+            row.Assert = cue.Assert ? QStringLiteral("Yes") : QString();
+            row.LinkDelay = part->CmdDelay;
+            row.Snap = part->SnapDelay;
+            row.Path = part->Transition;
+        } else {
+            row.ExternalLinks = part->Cmd;
+        }
+        row.Save();
+        if (row.Error())
+            refused(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+        if (mainRow)
+            ++mSaved;
+    }
+}
+
+void CueListSaver::Finish()
+{
+    mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
+    if (!mGuard)
+        return; // no cue, or the sequence was skipped
+    const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved);
+    mGuard.reset();
+    mCtx.LogText(QStringLiteral("Sequence: ") + mSequenceName + QStringLiteral(" Cues Saved: ") + QString::number(saved));
+}
+
 void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
 {
     if (!sequence)
         return;
-    ctx.SetLine2(QStringLiteral("Saving Cue List data."));
-    if (sequence->Cues.empty())
-        return;
-    const QString kind = QStringLiteral("Cue List");
-    SQLiteTransaction guard(ctx.doc.db);
-    if (!beginObject(ctx, guard, kind))
-        return;
-    const QString sequenceID = "(" + sequence->Number + ") " + sequence->Name;
-    const int64_t sequenceIndex = fw::ValInt(sequence->Number);
-    int64_t saved = 0;
-    for (const auto& cue : sequence->Cues) {
-        for (const auto& part : cue->Parts) {
-            CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
-            const bool mainRow = part->Part.isEmpty();
-            row.SequenceID = sequenceID;
-            row.SequenceIndex = sequenceIndex;
-            row.CueNumber = cue->Number;
-            row.CueNumberAsNumeric = fw::Val(cue->Number);
-            row.Name = mainRow ? cue->Name : part->Name;
-            row.Part = part->Part;
-            row.Console_UID = part->GUID;
-            row.MIB = part->MIBMode;
-            row.FadeTime = orZero(part->CueInFade);
-            row.DelayTime = orZero(part->CueInDelay);
-            row.OutfadeTime = part->CueOutFade.isEmpty() ? row.FadeTime : part->CueOutFade;
-            row.OutdelayTime = part->CueOutDelay.isEmpty() ? row.DelayTime : part->CueOutDelay;
-            row.Link = part->Cmd;
-            if (mainRow) {
-                row.Trigger = cue->TrigType;
-                row.TriggerTime = cue->TrigTime;
-                fillMainRowTimings(row, *part);
-                row.Mode = cue->Release ? QStringLiteral("Yes") : QString();
-                row.Assert = cue->Assert ? QStringLiteral("Yes") : QString();
-                row.LinkDelay = part->CmdDelay;
-                row.Snap = part->SnapDelay;
-                row.Path = part->Transition;
-            } else {
-                row.ExternalLinks = part->Cmd;
-            }
-            row.Save();
-            if (row.Error())
-                refused(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
-            if (mainRow)
-                ++saved;
-        }
-    }
-    saved = commitObject(ctx, guard, kind, saved);
-    ctx.LogText(QStringLiteral("Sequence: ") + sequence->Name + QStringLiteral(" Cues Saved: ") + QString::number(saved));
+    CueListSaver saver(ctx, *sequence);
+    for (const auto& cue : sequence->Cues)
+        saver.Save(*cue);
+    saver.Finish();
 }
 
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
@@ -239,6 +264,9 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         return;
     ctx.SetLine2(QStringLiteral("Saving Preset data."));
     std::vector<std::unique_ptr<CPresetData>> rows;
+    // A preset names hundreds of fixtures: the first phaser of each makes its row.
+    QSet<int64_t> known;
+    const int64_t presetNumber = fw::ValInt(preset->Number);
     for (const auto& phaser : preset->Phasers) {
         if (phaser->IDType != QLatin1String("0"))
             continue;
@@ -246,12 +274,12 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         const std::optional<QString> type = patchedType(ctx, fixture);
         if (!type)
             continue;
-        const bool known = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r->Fixture == fixture; });
-        if (known)
+        if (known.contains(fixture))
             continue;
+        known.insert(fixture);
         auto row = std::make_unique<CPresetData>(ctx.doc.db, QStringLiteral("PresetData"));
         row->PresetID = preset->Number;
-        row->PresetIDNumber = fw::ValInt(preset->Number);
+        row->PresetIDNumber = presetNumber;
         row->PresetName = preset->Name;
         row->PresetType = preset->PresetPoolNumber + "." + preset->PresetPoolName;
         row->Console_UID = preset->GUID;

@@ -159,25 +159,89 @@ void fillDeviceTypesFromShow(Vx76ImportContext& ctx)
         ctx.channelDeviceTypes.insert(QString::number(rs->IdxField(1)->IntegerValue()), rs->IdxField(2)->StringValue());
 }
 
-bool readFile(const QString& path, QByteArray& bytes)
+// The bytes of a file with the control characters 1 to 8, 11, 12 and 14 to 31
+// left out, read piece by piece: the retry of a refused file reads through it,
+// so the file is never held whole.
+class ControlByteFilter : public QIODevice {
+public:
+    explicit ControlByteFilter(QIODevice& source) : mSource(source) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + mSource.bytesAvailable(); }
+    bool atEnd() const override { return QIODevice::bytesAvailable() == 0 && mSource.atEnd(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        while (true) {
+            const qint64 n = mSource.read(data, maxSize);
+            if (n <= 0)
+                return n;
+            qint64 kept = 0;
+            for (qint64 i = 0; i < n; ++i) {
+                const auto u = static_cast<unsigned char>(data[i]);
+                if (!((u >= 1 && u <= 8) || u == 11 || u == 12 || (u >= 14 && u <= 31)))
+                    data[kept++] = data[i];
+            }
+            if (kept > 0)
+                return kept;
+        }
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& mSource;
+};
+
+// Where each pass reads the file from: the file itself, or, once a first read
+// was refused, the same bytes without control characters. Each pass opens its
+// own, so no pass ever holds the file (or its decoded text) whole.
+class DocumentSource {
+public:
+    DocumentSource(const QString& path, bool stripped) : mFile(path)
+    {
+        if (!mFile.open(QIODevice::ReadOnly))
+            return;
+        if (stripped)
+            mFilter = std::make_unique<ControlByteFilter>(mFile);
+        mOpen = true;
+    }
+    bool IsOpen() const { return mOpen; }
+    // Puts the reader at the start of the file.
+    void Attach(QXmlStreamReader& reader)
+    {
+        reader.clear();
+        reader.setDevice(mFilter ? static_cast<QIODevice*>(mFilter.get()) : &mFile);
+        XmlDoc::PrepareReader(reader);
+    }
+    bool ReadFailed() const { return !mOpen || mFile.error() != QFileDevice::NoError; }
+
+private:
+    QFile mFile;
+    std::unique_ptr<ControlByteFilter> mFilter;
+    bool mOpen = false;
+};
+
+enum class FileContent { Unreadable, Blank, Text };
+
+// Whether the file holds anything but white space, read up to its first other byte.
+FileContent fileContent(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFile::NoError;
-}
-
-QByteArray stripControlBytes(const QByteArray& bytes)
-{
-    QByteArray out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!((u >= 1 && u <= 8) || u == 11 || u == 12 || (u >= 14 && u <= 31)))
-            out += c;
+        return FileContent::Unreadable;
+    char buffer[65536];
+    while (true) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0 || file.error() != QFileDevice::NoError)
+            return FileContent::Unreadable;
+        if (n == 0)
+            return FileContent::Blank;
+        for (qint64 i = 0; i < n; ++i) {
+            const char c = buffer[i];
+            if (!(c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'))
+                return FileContent::Text;
+        }
     }
-    return out;
 }
 
 // Child nodes as a document tree keeps them: elements, and each run of text
@@ -212,12 +276,16 @@ struct Listing {
 
 bool isName(QStringView name, const char* wanted) { return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0; }
 
-bool list(const QByteArray& bytes, Listing& out)
+enum class ListResult { Ok, Refused, ReadFailed };
+
+ListResult list(DocumentSource& source, Listing& out)
 {
-    QXmlStreamReader reader(bytes);
-    XmlDoc::PrepareReader(reader);
+    QXmlStreamReader reader;
+    source.Attach(reader);
+    // A parse that ends because the file could not be read is no refusal of its text.
+    auto failed = [&] { return source.ReadFailed() ? ListResult::ReadFailed : ListResult::Refused; };
     if (!XmlDoc::ToDocumentElement(reader))
-        return false;
+        return failed();
     out.rootName = reader.name().toString();
     const QXmlStreamAttributes root = reader.attributes();
     out.version = root.value(QLatin1String("version")).toString();
@@ -273,45 +341,64 @@ bool list(const QByteArray& bytes, Listing& out)
     }
     while (!reader.atEnd() && !reader.hasError())
         reader.readNext();
-    return !reader.hasError();
+    return reader.hasError() || source.ReadFailed() ? failed() : ListResult::Ok;
 }
 
-// The file's bytes, well-formed with a "vx76" root, or empty with the refusal logged.
-QByteArray loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing)
+// Whether the file is well-formed with a "vx76" root, or false with the refusal
+// logged; `stripped` tells the later passes to read without control characters.
+bool loadDocument(Vx76ImportContext& ctx, const QString& path, Listing& listing, bool& stripped)
 {
-    QByteArray bytes;
-    if (!readFile(path, bytes)) {
+    const QString unreadable = QStringLiteral("Unable to read the xml file.");
+    auto readFailed = [&] {
         modAppGlobals::WriteDebugLog(QStringLiteral("An Exception occured reading the xml file."));
-        bytes.clear();
+        logError(ctx, unreadable);
+        return false;
+    };
+    switch (fileContent(path)) {
+    case FileContent::Unreadable: return readFailed();
+    case FileContent::Blank: logError(ctx, unreadable); return false;
+    case FileContent::Text: break;
     }
-    if (bytes.trimmed().isEmpty()) {
-        logError(ctx, QStringLiteral("Unable to read the xml file."));
-        return {};
+    stripped = false;
+    ListResult result = ListResult::Refused;
+    {
+        DocumentSource source(path, false);
+        result = source.IsOpen() ? list(source, listing) : ListResult::ReadFailed;
     }
-    bool ok = list(bytes, listing);
-    if (!ok) {
-        bytes = stripControlBytes(bytes);
+    if (result == ListResult::Refused) {
+        stripped = true;
         listing = Listing();
-        ok = list(bytes, listing);
+        DocumentSource source(path, true);
+        result = source.IsOpen() ? list(source, listing) : ListResult::ReadFailed;
     }
-    if (!ok) {
+    if (result == ListResult::ReadFailed)
+        return readFailed();
+    if (result != ListResult::Ok) {
         logError(ctx, QStringLiteral("XML file is not a Vx76 file."));
-        return {};
+        return false;
     }
     if (!isName(listing.rootName, "vx76")) {
         logError(ctx, QStringLiteral("XML root is not vx76."));
-        return {};
+        return false;
     }
-    return bytes;
+    return true;
 }
 
-// Moves a fresh reader onto the root element.
-void openRoot(QXmlStreamReader& reader, const QByteArray& bytes)
+// Where the walk reads the file: the same bytes the listing accepted.
+struct DocumentFile {
+    QString path;
+    bool stripped = false;
+};
+
+// A file that changed under the run since the listing read it cannot be read
+// as the listing found it: its parse error ends the run (the guard takes it back).
+void throwIfRefused(const QXmlStreamReader& reader, const DocumentSource& source)
 {
-    reader.clear();
-    reader.addData(bytes);
-    XmlDoc::PrepareReader(reader);
-    XmlDoc::ToDocumentElement(reader);
+    if (reader.hasError())
+        throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
+    if (source.ReadFailed())
+        throw XmlReaderException(QStringLiteral("Unable to read the xml file."), int(QXmlStreamReader::CustomError),
+                                 reader.lineNumber());
 }
 
 // How many root children of that name the listing found.
@@ -329,11 +416,13 @@ int64_t sectionCount(const Listing& listing, const char* name)
 // of them (the listing has already read the whole file), so a section near the
 // start never costs a walk through the cue data behind it.
 template <class Fn>
-void eachRootSection(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listing, const char* name, Fn&& fn)
+void eachRootSection(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing, const char* name, Fn&& fn)
 {
     int64_t remaining = sectionCount(listing, name);
+    DocumentSource source(file.path, file.stripped);
     QXmlStreamReader reader;
-    openRoot(reader, bytes);
+    source.Attach(reader);
+    XmlDoc::ToDocumentElement(reader);
     while (remaining > 0 && !reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::EndElement)
@@ -351,13 +440,17 @@ void eachRootSection(Vx76ImportContext& ctx, const QByteArray& bytes, const List
         --remaining;
         fn(*section);
     }
+    if (remaining > 0)
+        throwIfRefused(reader, source);
 }
 
 // The stacks section cue by cue: it is most of a show file, so it is never held whole.
-void importStacksStreaming(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listing)
+void importStacksStreaming(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing)
 {
+    DocumentSource source(file.path, file.stripped);
     QXmlStreamReader reader;
-    openRoot(reader, bytes);
+    source.Attach(reader);
+    XmlDoc::ToDocumentElement(reader);
     size_t section = 0;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
@@ -370,8 +463,12 @@ void importStacksStreaming(Vx76ImportContext& ctx, const QByteArray& bytes, cons
             reader.skipCurrentElement();
             continue;
         }
-        const int64_t n = listing.stacksChildren.at(section);
-        const std::vector<int64_t>& stackCounts = listing.stackChildren.at(section);
+        throwIfRefused(reader, source);
+        if (section >= listing.stacksChildren.size() || section >= listing.stackChildren.size())
+            throw XmlReaderException(QStringLiteral("The file changed while it was imported."),
+                                     int(QXmlStreamReader::CustomError), reader.lineNumber());
+        const int64_t n = listing.stacksChildren[section];
+        const std::vector<int64_t>& stackCounts = listing.stackChildren[section];
         ++section;
         ctx.LogText(QStringLiteral("Processing Stacks."));
         setLine(ctx, 2, QStringLiteral("Importing Stacks..."));
@@ -399,15 +496,19 @@ void importStacksStreaming(Vx76ImportContext& ctx, const QByteArray& bytes, cons
             }
             const int64_t children = stack < stackCounts.size() ? stackCounts[stack] : 0;
             ++stack;
-            inSavepoint(ctx, kStackList, [&] { ImportStackStreaming(ctx, reader, children); });
+            inSavepoint(ctx, kStackList, [&] {
+                ImportStackStreaming(ctx, reader, children);
+                throwIfRefused(reader, source);
+            });
             setProgress(ctx, -1, index++);
         }
     }
+    throwIfRefused(reader, source);
 }
 
 // The kinds go in this order whatever the file's order; each section is read
-// from the bytes when its turn comes.
-void walk(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listing)
+// from the file when its turn comes.
+void walk(Vx76ImportContext& ctx, const DocumentFile& file, const Listing& listing)
 {
     const Vx76DocumentImportOptions& options = ctx.documentOptions;
     auto has = [&listing](const char* name) {
@@ -432,7 +533,7 @@ void walk(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listin
     ctx.LogText(kSeparator);
     bool patchTaken = false;
     if (options.ImportPatch && has("patch"))
-        eachRootSection(ctx, bytes, listing, "patch", [&](const XmlNode& patch) {
+        eachRootSection(ctx, file, listing, "patch", [&](const XmlNode& patch) {
             ctx.LogText(QStringLiteral("Processing Patch."));
             setLine(ctx, 2, QStringLiteral("Importing Patch..."));
             ImportPatchList(ctx, &patch);
@@ -440,7 +541,7 @@ void walk(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listin
         });
     ctx.LogText(kSeparator);
     if (has("referenced_data"))
-        eachRootSection(ctx, bytes, listing, "referenced_data", [&](const XmlNode& data) {
+        eachRootSection(ctx, file, listing, "referenced_data", [&](const XmlNode& data) {
             ctx.LogText(QStringLiteral("Processing Referenced Data."));
             ImportReferencedData(ctx, data);
         });
@@ -450,7 +551,7 @@ void walk(Vx76ImportContext& ctx, const QByteArray& bytes, const Listing& listin
         // the device types the show's patch holds.
         if (!patchTaken)
             fillDeviceTypesFromShow(ctx);
-        importStacksStreaming(ctx, bytes, listing);
+        importStacksStreaming(ctx, file, listing);
     }
 }
 
@@ -485,8 +586,8 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     setLine(ctx, 2, QStringLiteral("Loading XML File..."));
 
     Listing listing;
-    const QByteArray bytes = loadDocument(ctx, path, listing);
-    if (bytes.isEmpty()) {
+    DocumentFile file{path, false};
+    if (!loadDocument(ctx, path, listing, file.stripped)) {
         logTime();
         return Outcome::Refused;
     }
@@ -515,7 +616,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.doc.consoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
     ConsoleDataOps::SetConsoleControlType(ctx.doc, ctx.controlType);
     ConsoleDataOps::RequireTransaction(guard, ctx.doc, notStored);
-    walk(ctx, bytes, listing);
+    walk(ctx, file, listing);
     if (!guard.Commit()) {
         logError(ctx, QStringLiteral("Vx76 import not stored: ") + ctx.doc.db->ErrorMessage());
         return Outcome::CommitRefused;

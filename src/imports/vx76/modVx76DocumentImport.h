@@ -12,11 +12,11 @@ class XmlNode;
 struct Vx76ImportContext;
 
 // The whole-document import of a Vx76 XML export into the open show: the file
-// is read whole and checked in one pass (a failed parse is retried once with
-// control bytes removed); it must be well-formed with a "vx76" root before the
-// show is touched. Each section is then read into a tree of its own when its
-// turn comes, and the stacks one cue at a time, so a file of hundreds of
-// megabytes never becomes one tree. Then one transaction guard holds everything the run writes: the
+// is checked in one pass over it (a failed parse is retried once with control
+// bytes removed); it must be well-formed with a "vx76" root before the show is
+// touched. Each section is then read from the file into a tree of its own when
+// its turn comes, and the stacks one cue at a time, so a file of hundreds of
+// megabytes is never held whole, as bytes, text or tree. Then one transaction guard holds everything the run writes: the
 // replace deletions, the control type and every section, each list's own
 // begin/commit pairs nesting as savepoints. An exception (a database failure
 // that raises, a stop at a checkpoint) leaves the guard and rolls the whole

@@ -1,6 +1,7 @@
 #include "common/progress/ImportProgressState.h"
 #include "imports/ShowFixture.h"
 #include "imports/vx76/Vx76ImportContext.h"
+#include "imports/vx76/XMLReaderPlus.h"
 #include "imports/vx76/modVx76DocumentImport.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
@@ -150,6 +151,58 @@ TEST_F(Vx76DocumentImport, AControlByteInsideAnAttributeImportsAfterTheRetry)
     EXPECT_EQ(import(xml), Outcome::Stored);
     EXPECT_EQ(table("SELECT Channel, Type FROM Patch"), "7|Wash");
     EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "intensity");
+}
+
+TEST_F(Vx76DocumentImport, EveryPassReadsTheFileWithoutItsControlBytesAfterTheRetry)
+{
+    // Control bytes in the patch, the referenced data and the stacks, each read
+    // by its own pass, one of them past the reader's first block of the file.
+    QByteArray xml = "<vx76 control_type=\"Track\x02ing\">\n<!-- " + QByteArray(70000, 'x')
+                     + " -->\n<patch><devices><device channel=\"7\" name=\"Wa\x01sh\"/></devices></patch>"
+                       "<referenced_data><groups><group num=\"4\" label1=\"G\x1f"
+                       "A\"/></groups></referenced_data>"
+                       "<stacks><stack num=\"1\" label1=\"Ma\x0bin\"><cue num=\"2\" label=\"C\x0c"
+                       "1\"/></stack></stacks>"
+                       "</vx76>\n";
+    EXPECT_EQ(import(xml), Outcome::Stored);
+    EXPECT_EQ(table("SELECT Channel, Type FROM Patch"), "7|Wash");
+    EXPECT_EQ(table("SELECT GroupID, trim(GroupName) FROM Groups"), "4|GA");
+    EXPECT_EQ(table("SELECT SequenceID, CueNumber FROM CueList"), "(1) Main|2");
+    EXPECT_EQ(table("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
+}
+
+TEST_F(Vx76DocumentImport, AFileBlankOrCutUnderTheRunLeavesTheShowAsItWas)
+{
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('P', 3)");
+    sql("INSERT INTO CueData (UUID, Channel) VALUES ('B', 1)");
+    const QStringList before = consoleTables();
+    EXPECT_EQ(import(" \r\n\t\v\f ", true), Outcome::Refused);
+    EXPECT_TRUE(log().contains("ERROR: Unable to read the xml file."));
+    EXPECT_EQ(consoleTables(), before);
+
+    // The file is cut after the check read it whole: the stacks' read meets
+    // the cut and the run ends with the parse error, nothing kept.
+    QByteArray xml = R"(<vx76>
+      <patch><devices><device channel="1" name="A"/></devices></patch>
+      <stacks><stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue>)";
+    for (int c = 2; c < 3000; ++c)
+        xml += "<cue num=\"" + QByteArray::number(c) + "\"/>\n";
+    xml += "</stack></stacks></vx76>";
+    const QString path = writeFile("cut.xml", xml);
+    bool cut = false;
+    run.checkpoint = [&] {
+        if (!cut && progress->LogTextSoFar().contains("Processing Patch.")) {
+            cut = true;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(xml.indexOf("<cue num=\"2000\"")));
+        }
+    };
+    run.doc = ctx;
+    run.replaceData = true;
+    EXPECT_THROW(modVx76DocumentImport::ImportVx76XMLFile(run, path), XmlReaderException);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(consoleTables(), before);
 }
 
 TEST_F(Vx76DocumentImport, AFailureInsideCueDataRollsTheWholeRunBack)
