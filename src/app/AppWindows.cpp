@@ -21,5 +21,7 @@ void SetFactory(const QString& windowClass, Factory factory) { table().Set(windo
 QVariant Open(const QString& windowClass, const QVariantList& args) { return table().Open(windowClass, args); }
 
 void ResetAll() { table().Clear(); }
+QHash<QString, Factory> SaveAll() { return table().Save(); }
+void RestoreAll(QHash<QString, Factory> saved) { table().Restore(std::move(saved)); }
 
 } // namespace AppWindows

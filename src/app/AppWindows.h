@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -18,6 +19,9 @@ void SetFactory(const QString& windowClass, Factory factory);
 QVariant Open(const QString& windowClass, const QVariantList& args = {});
 // Puts every entry back to the default (tests).
 void ResetAll();
+// Saves every entry, and puts a saved set back (tests that reset the table).
+QHash<QString, Factory> SaveAll();
+void RestoreAll(QHash<QString, Factory> saved);
 
 // The log line of a window without an entry.
 QString NotAvailableLogLine(const QString& windowClass);

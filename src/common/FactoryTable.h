@@ -14,6 +14,7 @@ template <class... Args>
 class FactoryTable {
 public:
     using Factory = std::function<QVariant(Args...)>;
+    using Entries = QHash<QString, Factory>;
 
     explicit FactoryTable(QString owner) : mOwner(std::move(owner)) {}
 
@@ -27,6 +28,10 @@ public:
     }
     bool Has(const QString& name) const { return mEntries.contains(name); }
     void Clear() { mEntries.clear(); }
+    // Every entry as it stands, and putting such a set back (tests that clear
+    // the table and must leave it as the application installed it).
+    Entries Save() const { return mEntries; }
+    void Restore(Entries entries) { mEntries = std::move(entries); }
 
     QString NotAvailableLogLine(const QString& name) const
     {
@@ -47,5 +52,5 @@ public:
 
 private:
     QString mOwner;
-    QHash<QString, Factory> mEntries;
+    Entries mEntries;
 };

@@ -78,5 +78,7 @@ QVariant Open(const QString& dialogClass, windMain& window, const QVariantList& 
 }
 
 void ResetAll() { table().Clear(); }
+QHash<QString, Factory> SaveAll() { return table().Save(); }
+void RestoreAll(QHash<QString, Factory> saved) { table().Restore(std::move(saved)); }
 
 } // namespace MainWindowDialogs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,6 +27,9 @@ bool HasFactory(const QString& dialogClass);
 QStringList DialogClasses();
 // Puts every entry back to the default (tests).
 void ResetAll();
+// Saves every entry, and puts a saved set back (tests that reset the table).
+QHash<QString, Factory> SaveAll();
+void RestoreAll(QHash<QString, Factory> saved);
 
 // The log line of a dialog without an entry.
 QString NotAvailableLogLine(const QString& dialogClass);

@@ -101,6 +101,10 @@ class AppScripts : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The application installs its entries once per run: what this suite
+        // clears is put back for the suites after it.
+        mSavedDialogs = MainWindowDialogs::SaveAll();
+        mSavedWindows = AppWindows::SaveAll();
         MenuBar1::ResetForTests();
         MainWindowDialogs::ResetAll();
         AppWindows::ResetAll();
@@ -118,10 +122,12 @@ protected:
         app.mScriptArray.clear();
         app.ScriptTriggersEnabled = true;
         app.SetProgramFolder({});
-        MainWindowDialogs::ResetAll();
-        AppWindows::ResetAll();
+        MainWindowDialogs::RestoreAll(mSavedDialogs);
+        AppWindows::RestoreAll(mSavedWindows);
         MenuBar1::ResetForTests();
     }
+    QHash<QString, MainWindowDialogs::Factory> mSavedDialogs;
+    QHash<QString, AppWindows::Factory> mSavedWindows;
     QString scripts() const { return program.path() + QStringLiteral("/Scripts"); }
     QStringList names() const
     {
