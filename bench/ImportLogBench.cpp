@@ -33,7 +33,7 @@ void BM_FourThreadsLogText(benchmark::State& state)
         state.SkipWithError("no show");
         return;
     }
-    show->gOptionLogOnlyImportErrors = false;
+    show->SetLogOnlyImportErrors(false);
     const QString line = QStringLiteral("Redundent Move - Cue : 12.5 Channel : 101 Parameter : Pan");
     for (auto _ : state) {
         state.PauseTiming();

@@ -78,9 +78,12 @@
 #include "presets/consoleviews/cntEffectData.h"
 #include "presets/consoleviews/cntGroupData.h"
 #include "presets/data/cntPresetData.h"
+#include "presets/documentation/cntPresetDocumentation.h"
+#include "presets/swapout/cntSwapOut.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/console/cntConsolePatch.h"
+#include "rig/view/cntRigData.h"
 #include "scripting/CScript.h"
 #include "scripting/ScriptMenuItem.h"
 #include "scripting/ScriptUICommandDispatcher.h"
@@ -996,8 +999,8 @@ bool App::Event_UnhandledException(const EventGuard::UnhandledError& error)
         return true;
     }
     // Nothing half-done is committed: the show and the libraries are rolled back.
-    if (mDocument && mDocument->showDB) {
-        rollBackAndClose(mDocument->showDB);
+    if (mDocument && mDocument->ShowDB()) {
+        rollBackAndClose(mDocument->ShowDB());
         modAppGlobals::WriteDebugLog(QStringLiteral("Fatal Exception Occured - showDB closed."), true);
     }
     if (auto db = ProfileDBTools::ProfileDB()) {
@@ -1051,8 +1054,8 @@ void App::ShowLaunchWindowWhenNoShow()
 void App::initViews(windMain& window, bool opened)
 {
     window.viewWheelLoad()->InitView();
-    window.viewPresetDocumentation()->InitView();
-    window.viewSwapOut()->InitView();
+    window.PresetDocumentationView()->InitView();
+    window.SwapOutView()->InitView();
     window.viewCueList()->InitView();
     window.viewCueData()->InitView();
     window.viewChannelData()->InitView();
@@ -1080,8 +1083,8 @@ windMain* App::CreateNewDocument()
     auto abandon = [&] {
         if (window) {
             window->SetContentsChanged(false);
-            if (temp && !window->mTempShowFile)
-                window->mTempShowFile = temp;
+            if (temp && !window->TempShowFile())
+                window->SetTempShowFile(temp);
             window->close();
         }
         --mBusy;
@@ -1102,30 +1105,30 @@ windMain* App::CreateNewDocument()
             return nullptr;
         }
         window = new windMain();
-        window->showDB = SQLiteDatabase::create(temp->NativePath());
+        window->SetShowDB(SQLiteDatabase::create(temp->NativePath()));
         window->MakeCurrentDocument();
         modAppGlobals::WriteDebugLog(QStringLiteral("CreateNewDocument - File based database."), true);
         if (!ShowDBTools::CreateShowDatabaseFile()) {
             abandon();
             return nullptr;
         }
-        window->showDB->SQLExecute(QStringLiteral("PRAGMA cache_size = -2000000"));
+        window->ShowDB()->SQLExecute(QStringLiteral("PRAGMA cache_size = -2000000"));
         window->InitWindow();
-        if (!window->showDB->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main')")))
+        if (!window->ShowDB()->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (1, 'Main')")))
             Prompts::instance().MsgBox(QStringLiteral("ShowDB Systems Database Error") + fw::EndOfLine()
-                                       + window->showDB->ErrorMessage());
+                                       + window->ShowDB()->ErrorMessage());
         window->BuildDMXSystemArray();
-        window->mEOSLabelCache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
+        window->SetEOSLabelCache(std::make_shared<EOS_CONSOLE::CEOSLabelCache>());
         window->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*temp));
         window->show();
         window->LoadPatchedUniverseArray();
-        window->viewRigData()->UpdateFixtureList();
+        window->RigDataView()->UpdateFixtureList();
         window->BuildRigCheckObjectArray();
         window->CreateReferenceImageCache();
         window->CreateVirtualConsole();
         initViews(*window, false);
-        window->mTempShowFile = temp;
-        window->mOriginalShowFile.reset();
+        window->SetTempShowFile(temp);
+        window->SetOriginalShowFile(std::nullopt);
     } catch (...) {
         const EventGuard::UnhandledError e = EventGuard::DescribeCurrentException(QStringLiteral("App.CreateNewDocument"));
         modAppGlobals::WriteDebugLog(QStringLiteral("App.CreateNewDocument: ") + e.typeName + QStringLiteral(": ") + e.message,
@@ -1171,17 +1174,17 @@ namespace {
 // is left of the user's edits and stays.
 void refuseDamagedShow(windMain& window, const FolderItem& showFile, bool fileIsWorkingCopy, const QString& detail)
 {
-    const QString path = window.mTempShowFile ? window.mTempShowFile->NativePath() : QString();
+    const QString path = window.TempShowFile() ? window.TempShowFile()->NativePath() : QString();
     modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - damaged show ")
                                      + QDir::fromNativeSeparators(showFile.NativePath()) + QStringLiteral(" : ") + detail,
                                  true);
-    if (window.showDB)
-        window.showDB->Close();
-    window.mDatabaseOpen = false;
+    if (window.ShowDB())
+        window.ShowDB()->Close();
+    window.SetDatabaseOpen(false);
     if (!fileIsWorkingCopy && !path.isEmpty()) {
         QFile::remove(path);
         ShowFileCheck::RemoveCompanionFiles(path);
-        window.mTempShowFile.reset();
+        window.SetTempShowFile(std::nullopt);
     }
     Prompts::instance().MsgBox(QStringLiteral("The show document \"") + showFile.Name()
                                + QStringLiteral("\" is damaged and cannot be opened.") + fw::EndOfLine()
@@ -1192,10 +1195,10 @@ void refuseDamagedShow(windMain& window, const FolderItem& showFile, bool fileIs
 // view or save meets a missing table later. False when they could not be made.
 bool restoreMissingTables(windMain& window, const FolderItem& showFile, QString& error)
 {
-    const QStringList missing = ShowFileCheck::MissingTables(*window.showDB);
+    const QStringList missing = ShowFileCheck::MissingTables(*window.ShowDB());
     if (missing.isEmpty())
         return true;
-    if (!ShowFileCheck::CreateTables(window.showDB, missing, error)) {
+    if (!ShowFileCheck::CreateTables(window.ShowDB(), missing, error)) {
         modAppGlobals::WriteDebugLog(QStringLiteral("App.DoOpenDocument - missing tables not created: ") + error, true);
         return false;
     }
@@ -1244,9 +1247,9 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         if (progress)
             progress->close();
         if (window) {
-            window->mDatabaseOpen = false;
+            window->SetDatabaseOpen(false);
             if (fileIsWorkingCopy)
-                window->mRemoveTempFile = false;
+                window->SetRemoveTempFile(false);
             window->SetContentsChanged(false);
             window->close();
         }
@@ -1269,19 +1272,19 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
 
         if (!fileIsWorkingCopy) {
             setAction(QStringLiteral("Copying Show Document."));
-            window->mOriginalShowFile = showFile;
-            window->mTempShowFile = CopyToTempFile(showFile);
-            window->mDocumentBaseFolder = showFile.Parent();
+            window->SetOriginalShowFile(showFile);
+            window->SetTempShowFile(CopyToTempFile(showFile));
+            window->SetDocumentBaseFolder(showFile.Parent());
         } else {
-            window->mOriginalShowFile.reset();
-            window->mTempShowFile = showFile;
+            window->SetOriginalShowFile(std::nullopt);
+            window->SetTempShowFile(showFile);
         }
         setAction(QStringLiteral("Opening Show Document."));
 
         // A damaged show is refused before anything reads it, so Save can never
         // write the damage back over the user's file.
-        if (window->mTempShowFile && window->mTempShowFile->Exists()) {
-            const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(window->mTempShowFile->NativePath());
+        if (window->TempShowFile() && window->TempShowFile()->Exists()) {
+            const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(window->TempShowFile()->NativePath());
             if (!verdict.sound) {
                 refuseDamagedShow(*window, showFile, fileIsWorkingCopy, verdict.detail);
                 abandon();
@@ -1290,14 +1293,14 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         }
 
         bool connected = false;
-        window->showDB = SQLiteDatabase::create(window->mTempShowFile ? window->mTempShowFile->NativePath() : QString());
-        if (window->mTempShowFile && window->mTempShowFile->Exists()) {
-            connected = window->showDB->Connect();
+        window->SetShowDB(SQLiteDatabase::create(window->TempShowFile() ? window->TempShowFile()->NativePath() : QString()));
+        if (window->TempShowFile() && window->TempShowFile()->Exists()) {
+            connected = window->ShowDB()->Connect();
             if (connected) {
-                window->showDB->SQLExecute(QStringLiteral("PRAGMA cache_size = -800000"));
+                window->ShowDB()->SQLExecute(QStringLiteral("PRAGMA cache_size = -800000"));
             } else {
                 modAppGlobals::WriteDebugLog(QStringLiteral("App.OpenDocument: FAILED to connect to file DB. Error: ")
-                                                 + window->showDB->ErrorMessage(),
+                                                 + window->ShowDB()->ErrorMessage(),
                                              true);
                 ShowDBTools::DisplayShowDatabaseError(false);
             }
@@ -1307,7 +1310,7 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             Prompts::instance().MsgBox(QStringLiteral("Unable to load Show Document."));
             return;
         }
-        window->mDatabaseOpen = true;
+        window->SetDatabaseOpen(true);
 
         const int64_t version = std::max<int64_t>(0, ShowDBTools::GetShowDatabaseVersion());
         if (version == 0) {
@@ -1331,9 +1334,9 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
                 return;
             }
             // Save must never overwrite the newer file; Save As stays open to the user.
-            window->mOriginalShowFile.reset();
+            window->SetOriginalShowFile(std::nullopt);
         } else if (version < ShowDBSchema::kShowDatabaseVersion) {
-            window->mOriginalShowFile.reset();
+            window->SetOriginalShowFile(std::nullopt);
             bool upgraded = false;
             {
                 ModalWorkGuard hold;
@@ -1359,11 +1362,11 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         if (auto rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM VersionInfo WHERE rowID = 1"))) {
             if (rs->RecordCount() > 0) {
                 if (const DatabaseField* f = rs->Field(QStringLiteral("ConsoleDataFormat")))
-                    window->consoleDataFormat = f->IntegerValue();
+                    window->SetLoadedConsoleDataFormat(f->IntegerValue());
                 if (const DatabaseField* f = rs->Field(QStringLiteral("ConsoleDataImportLog")))
-                    window->mLogText = f->StringValue();
+                    window->SetImportLogText(f->StringValue());
                 if (const DatabaseField* f = rs->Field(QStringLiteral("ConsoleDataControlType")))
-                    window->consoleControlType = f->StringValue();
+                    window->SetLoadedConsoleControlType(f->StringValue());
             }
             rs->Close();
         }
@@ -1374,11 +1377,11 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         window->BuildSequenceArray();
 
         setWaitCursor(true);
-        window->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*window->mTempShowFile));
+        window->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*window->TempShowFile()));
         window->LoadPatchedUniverseArray();
-        window->viewRigData()->UpdateFixtureList();
-        window->viewRigData()->UpdateDMXAddressColumn();
-        window->viewRigData()->DisplayStatus();
+        window->RigDataView()->UpdateFixtureList();
+        window->RigDataView()->UpdateDMXAddressColumn();
+        window->RigDataView()->DisplayStatus();
         window->BuildPositionsArray();
         setWaitCursor(false);
 
@@ -1398,10 +1401,10 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
             window->BuildTrackedCueDataDB();
         }
         if (window) {
-            window->mEOSLabelCache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
+            window->SetEOSLabelCache(std::make_shared<EOS_CONSOLE::CEOSLabelCache>());
             if (window->GetConsoleDataFormat() == 3) {
                 setAction(QStringLiteral("Building EOS Label Cache."));
-                EOS_CONSOLE::LoadLabelCache(window->mEOSLabelCache.get(), window->showDB);
+                EOS_CONSOLE::LoadLabelCache(window->EOSLabelCache().get(), window->ShowDB());
             }
             ShowDBTools::UpdateUniverseUUID();
             setAction(QStringLiteral("Loading Views."));
@@ -1436,13 +1439,13 @@ void App::RebuildDocument(bool ask)
         return;
     try {
         QPointer<windMain> window = mDocument;
-        const QString path = (window && window->showDB) ? window->showDB->DatabaseFile() : QString();
+        const QString path = (window && window->ShowDB()) ? window->ShowDB()->DatabaseFile() : QString();
         if (!window || path.isEmpty() || !QFileInfo::exists(path)) {
             Prompts::instance().MsgBox(QStringLiteral("No Show Document."));
             return;
         }
         const FolderItem workingCopy(path);
-        const std::optional<FolderItem> original = window->mOriginalShowFile;
+        const std::optional<FolderItem> original = window->OriginalShowFile();
         if (ask) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
@@ -1458,7 +1461,7 @@ void App::RebuildDocument(bool ask)
         setWaitCursor(true);
         window->RemoveUnusedProfilesFromShowProfileDatabase();
         window->RemoveUnusedGobosFromShowGoboDatabase();
-        window->mRemoveTempFile = false;
+        window->SetRemoveTempFile(false);
         struct Busy {
             int& count;
             explicit Busy(int& c) : count(c) { ++count; }
@@ -1467,7 +1470,7 @@ void App::RebuildDocument(bool ask)
         std::optional<Busy> busy(std::in_place, mBusy);
         window->close();
         if (mDocument) {
-            mDocument->mRemoveTempFile = true;
+            mDocument->SetRemoveTempFile(true);
             setWaitCursor(false);
             return;
         }
@@ -1502,7 +1505,7 @@ void App::RebuildDocument(bool ask)
 
         DoOpenDocument(workingCopy, true);
         if (mDocument) {
-            mDocument->mOriginalShowFile = original;
+            mDocument->SetOriginalShowFile(original);
             if (original)
                 mDocument->setWindowTitle(FileTypesDocument::ShowDocumentDisplayName(*original));
             mDocument->MakeShowDocumentDirty();

@@ -46,9 +46,9 @@ public:
     QString CueListRecordXML(const QString& uuid) override
     {
         windMain* w = mApp.mDocument;
-        if (!w || !w->showDB)
+        if (!w || !w->ShowDB())
             return QString();
-        const CCueList_Cue record(uuid, w->showDB, QStringLiteral("CueList"));
+        const CCueList_Cue record(uuid, w->ShowDB(), QStringLiteral("CueList"));
         return record.ToXMLString();
     }
     void CueListUserActionDispatch(const QString& action, const QString& parameter) override
@@ -60,7 +60,7 @@ public:
     void PresetDocumentationUserActionDispatch(const QString& action, const QString& parameter) override
     {
         if (windMain* w = mApp.mDocument)
-            if (cntPresetDocumentation* view = w->viewPresetDocumentation())
+            if (cntPresetDocumentation* view = w->PresetDocumentationView())
                 view->UserActionDispatch(action, parameter);
     }
     std::shared_ptr<IDiagnosticsDatabase> Database(const QString& name) override
@@ -70,7 +70,7 @@ public:
             return nullptr;
         std::shared_ptr<SQLiteDatabase> db;
         if (name == QLatin1String("showDB"))
-            db = w->showDB;
+            db = w->ShowDB();
         else if (name == QLatin1String("mTrackedCueData"))
             db = w->mTrackedCueData();
         return db ? std::make_shared<DiagnosticsDatabase>(std::move(db)) : nullptr;

@@ -284,7 +284,7 @@ void AppRemoteLinks::RouteOSCSocket(App& app, ORV_OSC::COSCSocket& socket)
             return;
         switch (target) {
         case ORV_OSC::LinkTarget::PresetDocumentation:
-            if (cntPresetDocumentation* view = window->viewPresetDocumentation())
+            if (cntPresetDocumentation* view = window->PresetDocumentationView())
                 view->UserActionDispatch(action, value);
             break;
         case ORV_OSC::LinkTarget::CueList:

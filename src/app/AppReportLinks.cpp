@@ -31,7 +31,7 @@ void Install()
         QPointer<windMain> show(&window);
         {
             dlogManageReports dialog(
-                window.showDB, App::instance().ReportTemplatesFolder(),
+                window.ShowDB(), App::instance().ReportTemplatesFolder(),
                 [show] {
                     if (show)
                         show->MakeShowDocumentDirty();

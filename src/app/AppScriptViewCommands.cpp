@@ -208,7 +208,7 @@ void presetDocData(windMain& window, CScriptUICommand& command)
         savePreset(command);
         return;
     }
-    cntPresetDocumentation* view = window.viewPresetDocumentation();
+    cntPresetDocumentation* view = window.PresetDocumentationView();
     if (!view) {
         command.Fail(NoShowText());
         return;
@@ -242,7 +242,7 @@ void presetDocData(windMain& window, CScriptUICommand& command)
 // or the preset it belongs to as stored now (nil when either is gone).
 void swapOutData(windMain& window, CScriptUICommand& command)
 {
-    cntSwapOut* view = window.viewSwapOut();
+    cntSwapOut* view = window.SwapOutView();
     if (!view) {
         command.Fail(NoShowText());
         return;
@@ -309,7 +309,7 @@ bool cueListData(windMain& window, CScriptUICommand& command)
 
 bool fixtureData(windMain& window, CScriptUICommand& command)
 {
-    cntRigData* view = window.viewRigData();
+    cntRigData* view = window.RigDataView();
     if (!view) {
         command.Fail(NoShowText());
         return true;
@@ -383,15 +383,15 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
             view->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();
     } else if (same(type, "RigData_UserAction")) {
-        if (cntRigData* view = window->viewRigData())
+        if (cntRigData* view = window->RigDataView())
             view->UserActionDispatch(command.Command);
         command.Complete();
     } else if (same(type, "PresetDoc_UserAction")) {
-        if (cntPresetDocumentation* view = window->viewPresetDocumentation())
+        if (cntPresetDocumentation* view = window->PresetDocumentationView())
             view->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();
     } else if (same(type, "PresetDocFixture_UserAction")) {
-        if (cntSwapOut* view = window->viewSwapOut())
+        if (cntSwapOut* view = window->SwapOutView())
             view->UserActionDispatch(command.Command, command.CommandParameter);
         command.Complete();
     } else if (same(type, "PresetData")) {

@@ -21,7 +21,7 @@ constexpr int kFlushMs = 100;
 
 bool searchRunning(const windMain& window)
 {
-    for (const auto& job : {window.mainSearchRedundantMoveProcessThread, window.mainSearchRUnusedPresetProcessThread})
+    for (const auto& job : {window.RedundantMoveSearchThread(), window.UnusedPresetSearchThread()})
         if (job && !job->IsDone())
             return true;
     return false;
@@ -30,7 +30,7 @@ bool searchRunning(const windMain& window)
 AnalysisJobInput inputFor(windMain& window)
 {
     AnalysisJobInput input;
-    input.show = window.showDB;
+    input.show = window.ShowDB();
     return input;
 }
 
@@ -96,12 +96,12 @@ QVariant showSelection(windMain& window, bool presetTypes)
 
 bool StartRedundantMoves(windMain& window, const QStringList& sequences)
 {
-    if (searchRunning(window) || !window.showDB)
+    if (searchRunning(window) || !window.ShowDB())
         return false;
     AnalysisJobInput input = inputFor(window);
     input.sequences = sequences;
     auto job = std::make_shared<RedundentMovesThread>(input);
-    window.mainSearchRedundantMoveProcessThread = job;
+    window.SetRedundantMoveSearchThread(job);
     job->Start();
     follow(window, job);
     return true;
@@ -109,13 +109,13 @@ bool StartRedundantMoves(windMain& window, const QStringList& sequences)
 
 bool StartUnusedPresets(windMain& window, const QStringList& presetTypes, const QStringList& sequences)
 {
-    if (searchRunning(window) || !window.showDB)
+    if (searchRunning(window) || !window.ShowDB())
         return false;
     AnalysisJobInput input = inputFor(window);
     input.presetTypes = presetTypes;
     input.sequences = sequences;
     auto job = std::make_shared<UnusedPresetThread>(input);
-    window.mainSearchRUnusedPresetProcessThread = job;
+    window.SetUnusedPresetSearchThread(job);
     job->Start();
     follow(window, job);
     return true;
@@ -132,9 +132,9 @@ void Install()
         auto* window = dynamic_cast<windMain*>(IDocumentWindow::Current());
         if (!window)
             return flags;
-        if (auto job = std::dynamic_pointer_cast<UnusedPresetThread>(window->mainSearchRUnusedPresetProcessThread))
+        if (auto job = std::dynamic_pointer_cast<UnusedPresetThread>(window->UnusedPresetSearchThread()))
             flags.push_back(job->Input().abortOperation);
-        if (auto job = std::dynamic_pointer_cast<RedundentMovesThread>(window->mainSearchRedundantMoveProcessThread))
+        if (auto job = std::dynamic_pointer_cast<RedundentMovesThread>(window->RedundantMoveSearchThread()))
             flags.push_back(job->Input().abortOperation);
         return flags;
     });

@@ -4,13 +4,13 @@
 #include "cues/tracking/CTrackedCueDataController.h"
 #include "mainwindow/windMain.h"
 
-std::shared_ptr<SQLiteDatabase> ChannelUsageDocument::ShowDB() const { return mWindow->showDB; }
+std::shared_ptr<SQLiteDatabase> ChannelUsageDocument::ShowDB() const { return mWindow->ShowDB(); }
 
 int64_t ChannelUsageDocument::GetConsoleDataFormat() const { return mWindow->GetConsoleDataFormat(); }
 
 QString ChannelUsageDocument::GetConsoleControlType() const { return mWindow->GetConsoleControlType(); }
 
-QStringList ChannelUsageDocument::ConsoleDataSequences() const { return mWindow->mainConsoleData_SequencesArray; }
+QStringList ChannelUsageDocument::ConsoleDataSequences() const { return mWindow->ConsoleDataSequences(); }
 
 std::shared_ptr<CTrackedCueData> ChannelUsageDocument::TrackedCueData() const
 {

@@ -125,8 +125,8 @@ public:
     }
     void SetImportLogOptions(bool logOnlyErrors, bool openLogAfterImport) override
     {
-        mWindow.gOptionLogOnlyImportErrors = logOnlyErrors;
-        mWindow.gOptionOpenLogAfterImport = openLogAfterImport;
+        mWindow.SetLogOnlyImportErrors(logOnlyErrors);
+        mWindow.SetOpenLogAfterImport(openLogAfterImport);
     }
     void TakeImportLog(ImportLogSink& sink) override { mWindow.TakeImportLog(sink); }
     void ShowImportLog() override
@@ -173,14 +173,14 @@ QVariant chooseMA2Files(windMain& window, const QVariantList&)
 {
     DocContext ctx = window.MakeDocContext();
     LogHandOver handOver{window, *ctx.log};
-    window.gOptionOpenLogAfterImport = true;
+    window.SetOpenLogAfterImport(true);
     WindowHost host(window);
     dlogMA2ChooseFiles dialog(
         host, ctx,
         [&window, &ctx, &host] {
             window.BuildPresetTypeArray();
             host.TakeImportLog(*ctx.log);
-            if (window.gOptionOpenLogAfterImport)
+            if (window.OpenLogAfterImport())
                 host.ShowImportLog();
         },
         &window);
@@ -198,7 +198,7 @@ QVariant chooseMA3Files(windMain& window, const QVariantList&)
         host, ctx,
         [&window, &ctx, &host] {
             host.TakeImportLog(*ctx.log);
-            if (window.gOptionOpenLogAfterImport)
+            if (window.OpenLogAfterImport())
                 host.ShowImportLog();
         },
         &window);
@@ -209,7 +209,7 @@ QVariant chooseMA3Files(windMain& window, const QVariantList&)
 QVariant manageConsoleData(windMain& window, const QVariantList&)
 {
     WindowHost host(window);
-    dlogManageConsoleData dialog(window.showDB, host, &window);
+    dlogManageConsoleData dialog(window.ShowDB(), host, &window);
     dialog.ShowDialog();
     return dialog.result() == QDialog::Accepted;
 }
@@ -220,8 +220,10 @@ QVariant manageConsoleData(windMain& window, const QVariantList&)
 QVariant importCueListCSV(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
+    // The dialog edits the mapping in place; the window keeps what it left.
+    QStringList importFields = window.ImportFieldsArray();
     dlogImportCueListCSV dialog(
-        window.mImportFieldsArray,
+        importFields,
         [&window](const QString& file, const CCueListImportOptions& options) {
             if (!QFileInfo::exists(file)) {
                 DocContext ctx = window.MakeDocContext();
@@ -232,7 +234,9 @@ QVariant importCueListCSV(windMain& window, const QVariantList& args)
             MainWindowDialogs::Open(QStringLiteral("dlogImportThreaded"), window, {file, QVariant::fromValue(options)});
         },
         &window);
-    return dialog.ProcessTextFile(path) && dialog.result() == QDialog::Accepted;
+    const bool processed = dialog.ProcessTextFile(path);
+    window.SetImportFieldsArray(importFields);
+    return processed && dialog.result() == QDialog::Accepted;
 }
 
 // The cue list text import's run (arguments: path, options) under its
@@ -303,7 +307,7 @@ QVariant pushVx76Patch(windMain& window, const QVariantList&)
 {
     auto selection = [&window] {
         QStringList uuids;
-        cntRigData* rig = window.viewRigData();
+        cntRigData* rig = window.RigDataView();
         if (!rig || !rig->listFixture())
             return uuids;
         const std::unique_ptr<ListSelection> selected = rig->listFixture()->GetListSelection();

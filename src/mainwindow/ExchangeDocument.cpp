@@ -2,6 +2,6 @@
 
 #include "mainwindow/windMain.h"
 
-std::shared_ptr<SQLiteDatabase> ExchangeDocument::ShowDB() const { return mWindow.showDB; }
+std::shared_ptr<SQLiteDatabase> ExchangeDocument::ShowDB() const { return mWindow.ShowDB(); }
 
 void ExchangeDocument::MakeShowDocumentDirty() { mWindow.MakeShowDocumentDirty(); }

@@ -40,7 +40,7 @@ public:
         if (!w || !w->pageMain())
             return View::None;
         const int page = w->pageMain()->currentIndex();
-        if (page == kPresetDocumentationPage && w->viewPresetDocumentation())
+        if (page == kPresetDocumentationPage && w->PresetDocumentationView())
             return View::PresetDocumentation;
         if (page == kCueListPage && w->viewCueList())
             return View::CueList;
@@ -54,8 +54,8 @@ public:
         QPushButton* add = nullptr;
         if (view == View::CueList && w->viewCueList())
             add = w->viewCueList()->findChild<QPushButton*>(QStringLiteral("bevlPhotoAdd"));
-        else if (view == View::PresetDocumentation && w->viewPresetDocumentation())
-            add = w->viewPresetDocumentation()->bevlPhotoAdd();
+        else if (view == View::PresetDocumentation && w->PresetDocumentationView())
+            add = w->PresetDocumentationView()->bevlPhotoAdd();
         return add && add->isEnabled();
     }
     bool AddCapturedImage(View view, const QImage& picture, const QString& caption) override
@@ -65,8 +65,8 @@ public:
             return true;
         if (view == View::CueList && w->viewCueList())
             return w->viewCueList()->AddCapturedImage(picture, caption);
-        if (view == View::PresetDocumentation && w->viewPresetDocumentation())
-            return w->viewPresetDocumentation()->AddCapturedImage(picture, caption);
+        if (view == View::PresetDocumentation && w->PresetDocumentationView())
+            return w->PresetDocumentationView()->AddCapturedImage(picture, caption);
         return true;
     }
 };
@@ -90,8 +90,8 @@ QVariant openResizeImages(windMain& window, const QVariantList& args)
     QPointer<windMain> w(&window);
     context.selectedPresets = [w] {
         QStringList uuids;
-        if (w && w->viewPresetDocumentation())
-            for (const auto& preset : w->viewPresetDocumentation()->GetSelectedPresetObjects())
+        if (w && w->PresetDocumentationView())
+            for (const auto& preset : w->PresetDocumentationView()->GetSelectedPresetObjects())
                 if (preset)
                     uuids << preset->UUID;
         return uuids;
@@ -123,11 +123,11 @@ QVariant openResizeProgress(windMain& window, const QVariantList&)
         };
     } else {
         context.currentPhoto = [w] {
-            return w && w->viewPresetDocumentation() ? w->viewPresetDocumentation()->GetCurrentPhotoData() : FwPicture();
+            return w && w->PresetDocumentationView() ? w->PresetDocumentationView()->GetCurrentPhotoData() : FwPicture();
         };
         context.setResizedCurrentPhoto = [w](const FwPicture& picture) {
-            if (w && w->viewPresetDocumentation())
-                w->viewPresetDocumentation()->SetResizedCurrentPhotoData(picture);
+            if (w && w->PresetDocumentationView())
+                w->PresetDocumentationView()->SetResizedCurrentPhotoData(picture);
         };
     }
     context.markDocumentChanged = [w] {
@@ -173,7 +173,7 @@ void Install()
     });
     MainWindowDialogs::SetFactory(QStringLiteral("dlogResizeImages"), openResizeImages);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogExportPhotos"), [](windMain& window, const QVariantList&) {
-        dlogExportPhotos dialog({ShowDBTools::GetShowDB(), window.mainConsoleData_SequencesArray}, &window);
+        dlogExportPhotos dialog({ShowDBTools::GetShowDB(), window.ConsoleDataSequences()}, &window);
         dialog.ShowDialog();
         return QVariant(true);
     });
@@ -187,7 +187,7 @@ void Install()
     dlogPhotoEdit::SetDefaultContext([] {
         PhotoEditContext context;
         if (windMain* w = currentWindow()) {
-            context.ReferenceImages = w->mReferenceImageCache;
+            context.ReferenceImages = w->ReferenceImageCache();
             context.ControlState = controlStateFor(w);
         }
         return context;

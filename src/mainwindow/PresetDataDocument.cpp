@@ -6,13 +6,13 @@
 
 int64_t PresetDataDocument::GetConsoleDataFormat() const { return mWindow->GetConsoleDataFormat(); }
 
-std::shared_ptr<SQLiteDatabase> PresetDataDocument::ShowDB() const { return mWindow->showDB; }
+std::shared_ptr<SQLiteDatabase> PresetDataDocument::ShowDB() const { return mWindow->ShowDB(); }
 
 std::shared_ptr<CTrackedCueData> PresetDataDocument::TrackedCueData() const { return mWindow->TrackedCueDataController().Data(); }
 
 std::shared_ptr<CDocumentPreferences> PresetDataDocument::DocumentPreferences() const { return mWindow->mDocumentPreferences(); }
 
-QStringList PresetDataDocument::PresetTypeArray() const { return mWindow->mainConsoleData_PresetTypeArray; }
+QStringList PresetDataDocument::PresetTypeArray() const { return mWindow->ConsoleDataPresetTypes(); }
 
 bool PresetDataDocument::IsTrackedCueDataBuilding() const { return mWindow->IsTrackedCueDataThreadRunning(); }
 
@@ -23,12 +23,12 @@ void PresetDataDocument::UserActionDispatch(const QString& action, const QString
 
 void PresetDataDocument::PresetDocUserActionDispatch(const QString& action, const QString& parameter)
 {
-    if (cntPresetDocumentation* view = mWindow->viewPresetDocumentation())
+    if (cntPresetDocumentation* view = mWindow->PresetDocumentationView())
         view->UserActionDispatch(action, parameter);
 }
 
 void PresetDataDocument::PresetDocSelectPresetByTypeAndID(const QString& presetType, const QString& presetID)
 {
-    if (cntPresetDocumentation* view = mWindow->viewPresetDocumentation())
+    if (cntPresetDocumentation* view = mWindow->PresetDocumentationView())
         view->SelectPresetByTypeAndID(presetType, presetID);
 }

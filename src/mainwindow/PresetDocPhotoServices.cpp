@@ -37,7 +37,7 @@ CReferenceImagePtr PresetDocPhotoServices::ReferenceImage(int64_t number) { retu
 
 void PresetDocPhotoServices::SetCanvasHighlight(const QList<int64_t>& channels)
 {
-    cntPresetDocumentation* view = mWindow.viewPresetDocumentation();
+    cntPresetDocumentation* view = mWindow.PresetDocumentationView();
     PhotoDisplayCanvas* canvas = view ? view->photoCanvas() : nullptr;
     if (!canvas)
         return;
@@ -96,7 +96,7 @@ private:
     }
     cntPresetDocumentation* view()
     {
-        cntPresetDocumentation* view = window().viewPresetDocumentation();
+        cntPresetDocumentation* view = window().PresetDocumentationView();
         if (!view)
             throw NilObjectException(QStringLiteral("windMain.viewPresetDocumentation"));
         return view;
@@ -162,7 +162,7 @@ private:
 void PresetDocPhotoServices::EditPresetPhoto(const QImage& picture, const QString& vectorData, int64_t referenceImage,
                                              const QString& channelList, const QString& caption)
 {
-    cntPresetDocumentation* view = mWindow.viewPresetDocumentation();
+    cntPresetDocumentation* view = mWindow.PresetDocumentationView();
     if (!view)
         return;
     auto* editor = new dlogPhotoEdit(&mWindow);
@@ -174,7 +174,7 @@ void PresetDocPhotoServices::EditPresetPhoto(const QImage& picture, const QStrin
 
 void PresetDocPhotoServices::ShowCopyPhotoDialog(bool toPreset)
 {
-    cntPresetDocumentation* view = mWindow.viewPresetDocumentation();
+    cntPresetDocumentation* view = mWindow.PresetDocumentationView();
     if (!view)
         return;
     PresetDocumentationPhotoTarget target(*view);
@@ -184,7 +184,7 @@ void PresetDocPhotoServices::ShowCopyPhotoDialog(bool toPreset)
 
 IPresetPhotoZoomHUD* PresetDocPhotoServices::ZoomWindow()
 {
-    if (QWidget* open = mWindow.mWindHUDPresetPhotoZoom.data())
+    if (QWidget* open = mWindow.HUDPresetPhotoZoomWindow())
         for (QObject* child : open->children())
             if (auto* driver = dynamic_cast<HUDWindowDriver*>(child))
                 return driver;
@@ -195,6 +195,6 @@ IPresetPhotoZoomHUD* PresetDocPhotoServices::CreateZoomWindow()
 {
     auto source = std::make_shared<MainWindowHUDSource>(mWindow);
     auto* hud = new windHUDPresetPhotoZoom([source]() -> IHUDPhotoSource* { return source.get(); }, &mWindow);
-    mWindow.mWindHUDPresetPhotoZoom = hud;
+    mWindow.SetHUDPresetPhotoZoomWindow(hud);
     return new HUDWindowDriver(hud);
 }

@@ -111,7 +111,7 @@ windAddFixtures::ShowServices AddFixturesServices(windMain& window)
 RigUpdateContext RigUpdateContextFor(windMain& window)
 {
     RigUpdateContext context;
-    context.db = window.showDB;
+    context.db = window.ShowDB();
     context.consoleFormat = window.GetConsoleDataFormat();
     if (CDocumentPreferencesPtr prefs = window.mDocumentPreferences())
         context.UniverseStartAtZero = prefs->UniverseStartAtZero;
@@ -128,7 +128,7 @@ RigUpdateContext RigUpdateContextFor(windMain& window)
 RigImportContext RigImportContextFor(windMain& window)
 {
     RigImportContext context;
-    context.db = window.showDB;
+    context.db = window.ShowDB();
     context.systemNames = window.mDMXSystemArray();
     if (CDocumentPreferencesPtr prefs = window.mDocumentPreferences()) {
         context.addressFormat.UniverseFormat = prefs->UniverseFormat;
@@ -184,7 +184,7 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
         options.ignoreFirstRecord = ignoreFirstRecord;
         options.lightwrightMode = lightwrightMode;
         const std::shared_ptr<CmdGrpModifyFixturesTable> group
-            = RigTextImporter(std::move(context)).Run(bytes, window.mImportFieldsArray, options);
+            = RigTextImporter(std::move(context)).Run(bytes, window.ImportFieldsArray(), options);
         progress.reset();
         CommandHistory::ExecuteCommand(group);
     });
@@ -194,7 +194,7 @@ void RunRigTextImport(windMain& window, const QString& path, const QString& deli
 RigTextExportSource RigTextExportSourceFor(windMain& window)
 {
     RigTextExportSource source;
-    source.db = window.showDB;
+    source.db = window.ShowDB();
     source.systemNames = window.mDMXSystemArray();
     bool metric = false;
     if (CDocumentPreferencesPtr prefs = window.mDocumentPreferences()) {
@@ -274,7 +274,7 @@ void Install()
         dlogChangeFixtureType dialog(&window);
         QPointer<windMain> w(&window);
         dialog.SetApply([w](const QString& manufacturer, const QString& fixtureType, const QString& mode) {
-            return w && w->viewRigData() && w->viewRigData()->SetSelectionToFixtureType(manufacturer, fixtureType, mode);
+            return w && w->RigDataView() && w->RigDataView()->SetSelectionToFixtureType(manufacturer, fixtureType, mode);
         });
         dialog.SetCopyProfile([w](const QString& name) {
             if (w)
@@ -315,8 +315,8 @@ void Install()
                     Prompts::instance().MsgBox(result.failures.join(QLatin1Char('\n')));
                 if (result.saved)
                     w->SetContentsChanged(true);
-                if (w->viewRigData())
-                    w->viewRigData()->UpdateFixtureList();
+                if (w->RigDataView())
+                    w->RigDataView()->UpdateFixtureList();
             },
             &window);
         dialog.ShowDialog();
@@ -373,7 +373,7 @@ void Install()
                                 bool lightwrightMode) {
             if (!w)
                 return;
-            w->mImportFieldsArray = mapping;
+            w->SetImportFieldsArray(mapping);
             w->ImportRigTextFile(FolderItem(file), delimiter, ignoreFirstRecord, lightwrightMode);
         });
         dialog->ProcessTextFile(args.first().toString(), &window);

@@ -75,6 +75,7 @@
 #include "mainwindow/ChannelUsageDocument.h"
 #include "mainwindow/PresetDataDocument.h"
 #include "mainwindow/PresetDocPhotoServices.h"
+#include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "presets/reconciliation/modReconciliation.h"
@@ -83,6 +84,7 @@
 #include "reports/kit/designer/winReportDesigner.h"
 #include "reports/reportdb/ReportDBContext.h"
 #include "rig/console/cntConsolePatch.h"
+#include "rig/view/cntRigData.h"
 #include "rig/systems/windSystems.h"
 #include "rig/console/CPatchUpdateDlogState.h"
 #include "rig/patch/CRigPatchController.h"
@@ -341,8 +343,8 @@ class CueListHost : public QObject, public ICueListHost {
 public:
     explicit CueListHost(windMain& window) : QObject(&window), mWindow(window) {}
     int64_t ConsoleDataFormat() const override { return mWindow.GetConsoleDataFormat(); }
-    bool MSCTriggerEnabled() const override { return mWindow.mMSCTriggerEnabled; }
-    QStringList CueListSequences() const override { return mWindow.mainConsoleData_SequencesArray; }
+    bool MSCTriggerEnabled() const override { return mWindow.MSCTriggerEnabled(); }
+    QStringList CueListSequences() const override { return mWindow.ConsoleDataSequences(); }
     std::shared_ptr<SQLiteDatabase> TrackedCueData() const override { return mWindow.mTrackedCueData(); }
     ListSheet* CueViewGrid() const override
     {
@@ -362,7 +364,7 @@ public:
     QStringList BuildSetList() override
     {
         mWindow.BuildSetList();
-        return mWindow.mSetList;
+        return mWindow.SetNames();
     }
     cntCueView* CueView() const override { return mWindow.viewCueListView(); }
     windCuePhotoZoom* CuePhotoZoomWindow(bool create) override
@@ -447,7 +449,7 @@ public:
     QStringList BuildSetList() override
     {
         mWindow.BuildSetList();
-        return mWindow.mSetList;
+        return mWindow.SetNames();
     }
     void ScriptTrigger_PresetDoc_Preset() override { mWindow.ScriptTrigger_PresetDoc_Preset(); }
     void ScriptTrigger_PresetDoc_Channel() override { mWindow.ScriptTrigger_PresetDoc_Channel(); }
@@ -617,6 +619,10 @@ bool windMain::eventFilter(QObject* watched, QEvent* event)
 }
 
 int windMain::CurrentPage() const { return mPageMain->currentIndex(); }
+
+IRigDataView* windMain::viewRigData() { return mViewRigData; }
+IPresetDocumentationView* windMain::viewPresetDocumentation() { return mViewPresetDocumentation; }
+ISwapOutView* windMain::viewSwapOut() { return mViewSwapOut; }
 
 void windMain::showPage(int page) { mPageMain->setCurrentIndex(page); }
 
@@ -2674,12 +2680,12 @@ void windMain::CreateReferenceImageCache()
 
 void windMain::RefreshPhotoViews()
 {
-    if (viewPresetDocumentation())
-        viewPresetDocumentation()->RefreshPhotoDisplay();
+    if (PresetDocumentationView())
+        PresetDocumentationView()->RefreshPhotoDisplay();
     if (viewCueList())
         viewCueList()->RefreshPhotoDisplay();
-    if (viewSwapOut())
-        viewSwapOut()->Action_RefreshView();
+    if (SwapOutView())
+        SwapOutView()->Action_RefreshView();
 }
 
 std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) const
@@ -2691,6 +2697,8 @@ std::shared_ptr<CReferenceImage> windMain::GetReferenceImage(int64_t reference) 
 
 windReferenceImages* windMain::ReferenceImagesWindow() const { return mWindReferenceImages.data(); }
 void windMain::SetReferenceImagesWindow(windReferenceImages* window) { mWindReferenceImages = window; }
+windSystems* windMain::SystemsWindow() const { return mWindSystems.data(); }
+void windMain::SetSystemsWindow(windSystems* window) { mWindSystems = window; }
 
 // ===================================================================
 // Backup copies

@@ -13,17 +13,11 @@
 #include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "db/IShowDBProvider.h"
 #include "photos/reference/IPhotoViewsRefresh.h"
-#include "photos/copy/dlogCopyReferencePhoto.h"
 #include "platform/files/FolderItem.h"
 #include "platform/menus/MenuHandlerTable.h"
 #include "platform/menus/MenuItem.h"
-// The covariant overrides of viewRigData, viewPresetDocumentation and
-// viewSwapOut need their views whole.
 #include "presets/consoleviews/IConsoleViewsDocument.h"
-#include "presets/documentation/cntPresetDocumentation.h"
-#include "presets/swapout/cntSwapOut.h"
 #include "profiles/wheelloads/IWheelLoadDocument.h"
-#include "rig/view/cntRigData.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -64,6 +58,10 @@ class cntImportLog;
 class ImportLogSink;
 struct DocContext;
 class cntPresetData;
+class cntPresetDocumentation;
+class cntRigData;
+class cntSwapOut;
+struct CopyPhotoSources;
 class cntReportPreview;
 class cntWheelLoad;
 class windSystems;
@@ -208,33 +206,56 @@ public:
     ~windMain() override;
 
     // ---- State of the open show ----
-    std::shared_ptr<SQLiteDatabase> showDB;
-    bool gOptionLogOnlyImportErrors = false;
-    bool gOptionOpenLogAfterImport = false;
-    QStringList mainConsoleData_SequencesArray;
-    QStringList mainConsoleData_PresetTypeArray;
-    std::shared_ptr<WorkerThread> mainSearchRedundantMoveProcessThread;
-    int64_t consoleDataFormat = 0;
-    std::shared_ptr<WorkerThread> mainSearchRUnusedPresetProcessThread;
-    QString mLogText;
-    QStringList mImportFieldsArray;
-    bool mDatabaseOpen = false;
-    int64_t mViewPresetState = 0;
-    int64_t mViewConsoleDataState = 0;
-    std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> mEOSLabelCache;
-    std::optional<FolderItem> mOriginalShowFile;
-    std::optional<FolderItem> mTempShowFile;
-    bool mRemoveTempFile = true;
-    std::optional<FolderItem> mDocumentBaseFolder;
-    bool mMSCTriggerEnabled = false;
-    int64_t mViewCueListState = 0;
-    QStringList mSetList;
-    QPointer<QWidget> mWindCuePhotoZoom;
-    QString consoleControlType;
-    std::shared_ptr<CReferenceImageCache> mReferenceImageCache;
-    QPointer<windSystems> mWindSystems;
-    QPointer<QWidget> mWindPresetPhotoZoom;
-    QPointer<QWidget> mWindHUDPresetPhotoZoom;
+    // The working copy's connection; null before a show is opened into the window.
+    void SetShowDB(std::shared_ptr<SQLiteDatabase> db) { showDB = std::move(db); }
+    bool IsDatabaseOpen() const { return mDatabaseOpen; }
+    void SetDatabaseOpen(bool open) { mDatabaseOpen = open; }
+    // The file the user opened, the working copy it was copied to, whether
+    // closing removes that copy, and the folder of the user's file.
+    const std::optional<FolderItem>& OriginalShowFile() const { return mOriginalShowFile; }
+    void SetOriginalShowFile(std::optional<FolderItem> file) { mOriginalShowFile = std::move(file); }
+    const std::optional<FolderItem>& TempShowFile() const { return mTempShowFile; }
+    void SetTempShowFile(std::optional<FolderItem> file) { mTempShowFile = std::move(file); }
+    void SetRemoveTempFile(bool remove) { mRemoveTempFile = remove; }
+    void SetDocumentBaseFolder(std::optional<FolderItem> folder) { mDocumentBaseFolder = std::move(folder); }
+    // The import options of the console data import dialogs.
+    void SetLogOnlyImportErrors(bool only) { gOptionLogOnlyImportErrors = only; }
+    bool OpenLogAfterImport() const { return gOptionOpenLogAfterImport; }
+    void SetOpenLogAfterImport(bool open) { gOptionOpenLogAfterImport = open; }
+    void SetConsoleDataSequences(const QStringList& sequences) { mainConsoleData_SequencesArray = sequences; }
+    void SetConsoleDataPresetTypes(const QStringList& types) { mainConsoleData_PresetTypeArray = types; }
+    // The rig text import's field mapping, one Fixtures field name a column.
+    const QStringList& ImportFieldsArray() const { return mImportFieldsArray; }
+    void SetImportFieldsArray(const QStringList& fields) { mImportFieldsArray = fields; }
+    // The set names of the cue and preset documentation.
+    const QStringList& SetNames() const { return mSetList; }
+    std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> EOSLabelCache() const { return mEOSLabelCache; }
+    void SetEOSLabelCache(std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> cache) { mEOSLabelCache = std::move(cache); }
+    std::shared_ptr<CReferenceImageCache> ReferenceImageCache() const { return mReferenceImageCache; }
+    // The analyses' workers (null while none runs).
+    const std::shared_ptr<WorkerThread>& RedundantMoveSearchThread() const { return mainSearchRedundantMoveProcessThread; }
+    void SetRedundantMoveSearchThread(std::shared_ptr<WorkerThread> thread)
+    {
+        mainSearchRedundantMoveProcessThread = std::move(thread);
+    }
+    const std::shared_ptr<WorkerThread>& UnusedPresetSearchThread() const { return mainSearchRUnusedPresetProcessThread; }
+    void SetUnusedPresetSearchThread(std::shared_ptr<WorkerThread> thread)
+    {
+        mainSearchRUnusedPresetProcessThread = std::move(thread);
+    }
+    // The toolbar states of the preset, console data and cue list pages.
+    int64_t ViewPresetState() const { return mViewPresetState; }
+    void SetViewPresetState(int64_t state) { mViewPresetState = state; }
+    int64_t ViewConsoleDataState() const { return mViewConsoleDataState; }
+    void SetViewConsoleDataState(int64_t state) { mViewConsoleDataState = state; }
+    int64_t ViewCueListState() const { return mViewCueListState; }
+    bool MSCTriggerEnabled() const { return mMSCTriggerEnabled; }
+    // The windows the window keeps while they are open.
+    windSystems* SystemsWindow() const;
+    void SetSystemsWindow(windSystems* window);
+    void SetPresetPhotoZoomWindow(QWidget* window) { mWindPresetPhotoZoom = window; }
+    QWidget* HUDPresetPhotoZoomWindow() const { return mWindHUDPresetPhotoZoom; }
+    void SetHUDPresetPhotoZoomWindow(QWidget* window) { mWindHUDPresetPhotoZoom = window; }
 
     // ---- State held by the subsystems' controllers ----
     CTrackedCueDataController& TrackedCueDataController() const { return *mTrackedCueDataController; }
@@ -288,11 +309,16 @@ public:
 
     // ---- Controls ----
     QStackedWidget* pageMain() const { return mPageMain; }
-    cntRigData* viewRigData() override { return mViewRigData; }
+    // The commands reach the rig, preset documentation and swap-out views
+    // through their interfaces; the window's code and its controllers take
+    // the views themselves.
+    IRigDataView* viewRigData() override;
+    IPresetDocumentationView* viewPresetDocumentation() override;
+    ISwapOutView* viewSwapOut() override;
+    cntRigData* RigDataView() const { return mViewRigData; }
+    cntPresetDocumentation* PresetDocumentationView() const { return mViewPresetDocumentation; }
+    cntSwapOut* SwapOutView() const { return mViewSwapOut; }
     cntWheelLoad* viewWheelLoad() const override { return mViewWheelLoad; }
-    cntPresetDocumentation* viewPresetDocumentation() override { return mViewPresetDocumentation; }
-    cntSwapOut* viewSwapOut() override { return mViewSwapOut; }
-    cntSwapOut* viewSwapOut() const { return mViewSwapOut; }
     cntCueList* viewCueList() const { return mViewCueList; }
     cntCueData* viewCueData() const { return mViewCueData; }
     cntChannelData* viewChannelData() const { return mViewChannelData; }
@@ -479,6 +505,10 @@ public:
     void SetConsoleDataFormat(int64_t format);
     QString GetConsoleControlType() const { return consoleControlType; }
     void SetConsoleControlType(const QString& controlType);
+    // The format and control type as the opened show stores them: kept on
+    // the window, not written back.
+    void SetLoadedConsoleDataFormat(int64_t format) { consoleDataFormat = format; }
+    void SetLoadedConsoleControlType(const QString& controlType) { consoleControlType = controlType; }
     void LoadShowPreferences();
     void SaveImportLog();
     // Appends a line to the import log; with `always` False it is dropped while
@@ -769,6 +799,36 @@ private:
     bool selectAllOrNone(const QString& action);
     bool offerToFocus(const QString& itemName);
     bool altKeyDown() const;
+    void appendImportLogLine(const QString& text, bool isError);
+
+    // The open show's state; the controllers reach it through the accessors.
+    std::shared_ptr<SQLiteDatabase> showDB;
+    bool gOptionLogOnlyImportErrors = false;
+    bool gOptionOpenLogAfterImport = false;
+    QStringList mainConsoleData_SequencesArray;
+    QStringList mainConsoleData_PresetTypeArray;
+    std::shared_ptr<WorkerThread> mainSearchRedundantMoveProcessThread;
+    int64_t consoleDataFormat = 0;
+    std::shared_ptr<WorkerThread> mainSearchRUnusedPresetProcessThread;
+    QString mLogText;
+    QStringList mImportFieldsArray;
+    bool mDatabaseOpen = false;
+    int64_t mViewPresetState = 0;
+    int64_t mViewConsoleDataState = 0;
+    std::shared_ptr<EOS_CONSOLE::CEOSLabelCache> mEOSLabelCache;
+    std::optional<FolderItem> mOriginalShowFile;
+    std::optional<FolderItem> mTempShowFile;
+    bool mRemoveTempFile = true;
+    std::optional<FolderItem> mDocumentBaseFolder;
+    bool mMSCTriggerEnabled = false;
+    int64_t mViewCueListState = 0;
+    QStringList mSetList;
+    QPointer<QWidget> mWindCuePhotoZoom;
+    QString consoleControlType;
+    std::shared_ptr<CReferenceImageCache> mReferenceImageCache;
+    QPointer<windSystems> mWindSystems;
+    QPointer<QWidget> mWindPresetPhotoZoom;
+    QPointer<QWidget> mWindHUDPresetPhotoZoom;
 
     CDocumentPreferencesPtr mDocPreferences;
     // Made with the window, gone with it.

@@ -79,14 +79,14 @@ bool windMainCameraHost::AddCapturedImageSpecifiedCue(const QImage& picture, con
 
 bool windMainCameraHost::AddCapturedPresetPresetImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    return !mWindow.viewPresetDocumentation()
-           || mWindow.viewPresetDocumentation()->AddCapturedPresetPresetImage(picture, name, uuid);
+    return !mWindow.PresetDocumentationView()
+           || mWindow.PresetDocumentationView()->AddCapturedPresetPresetImage(picture, name, uuid);
 }
 
 bool windMainCameraHost::AddCapturedPresetChannelImage(const FwPicture& picture, const QString& name, const QString& uuid)
 {
-    return !mWindow.viewPresetDocumentation()
-           || mWindow.viewPresetDocumentation()->AddCapturedPresetChannelImage(picture, name, uuid);
+    return !mWindow.PresetDocumentationView()
+           || mWindow.PresetDocumentationView()->AddCapturedPresetChannelImage(picture, name, uuid);
 }
 
 bool windMainCameraHost::AddCapturedImage(Page page, const FwPicture& picture, const QString& name)

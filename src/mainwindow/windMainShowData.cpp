@@ -36,6 +36,7 @@
 #include "rig/console/CRigUpdateFromPatch.h"
 #include "rig/textfiles/RigTextFieldCatalogue.h"
 #include "rig/console/cntConsolePatch.h"
+#include "rig/view/cntRigData.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -90,16 +91,6 @@ std::mutex& importLogMutex()
 {
     static std::mutex mutex;
     return mutex;
-}
-
-// One line of the window's import log; while only errors are logged, other
-// lines are dropped.
-void logImportLine(windMain& window, const QString& text, bool isError)
-{
-    std::lock_guard guard(importLogMutex());
-    if (!isError && window.gOptionLogOnlyImportErrors)
-        return;
-    window.mLogText += text + fw::EndOfLine();
 }
 
 // Runs a show-data operation on a context of this window and keeps what it
@@ -167,7 +158,17 @@ void windMain::SetConsoleControlType(const QString& controlType)
     runWithContext(*this, [&](DocContext& ctx) { ConsoleDataOps::SetConsoleControlType(ctx, controlType); });
 }
 
-void windMain::LogImportText(const QString& text, bool always) { logImportLine(*this, text, always); }
+void windMain::LogImportText(const QString& text, bool always) { appendImportLogLine(text, always); }
+
+// One line of the window's import log; while only errors are logged, other
+// lines are dropped.
+void windMain::appendImportLogLine(const QString& text, bool isError)
+{
+    std::lock_guard guard(importLogMutex());
+    if (!isError && gOptionLogOnlyImportErrors)
+        return;
+    mLogText += text + fw::EndOfLine();
+}
 
 QString windMain::ImportLogText() const
 {
@@ -520,9 +521,9 @@ void windMain::UpdateRigDataFromConsolePatchEOSOLD(bool updateOnlyDMXAddress, bo
 void windMain::ImportRigTextFile(const FolderItem& file, const QString& delimiter, bool ignoreFirstRecord,
                                  bool lightwrightFormatting)
 {
-    logImportLine(*this, QString(34, QLatin1Char('-')), true);
+    appendImportLogLine(QString(34, QLatin1Char('-')), true);
     if (!file.IsValid() || !file.Exists()) {
-        logImportLine(*this, QStringLiteral("Importing Rig Text File FAIL - No File"), true);
+        appendImportLogLine(QStringLiteral("Importing Rig Text File FAIL - No File"), true);
         FinishRigTextImport();
         return;
     }

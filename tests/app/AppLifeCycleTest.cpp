@@ -212,9 +212,9 @@ TEST_F(AppLifeCycleTest, NewShowSaveAsQuitAndReopen)
     EXPECT_TRUE(CaptionsFit(w)) << "the views' fixed controls at the window's first size";
     const QString untitled = workingFolder() + "/Untitled.orv";
     ASSERT_TRUE(QFileInfo::exists(untitled));
-    ASSERT_TRUE(w->mTempShowFile);
-    EXPECT_EQ(w->mTempShowFile->NativePath(), untitled);
-    EXPECT_FALSE(w->mOriginalShowFile);
+    ASSERT_TRUE(w->TempShowFile());
+    EXPECT_EQ(w->TempShowFile()->NativePath(), untitled);
+    EXPECT_FALSE(w->OriginalShowFile());
     {
         auto db = connect(untitled);
         EXPECT_EQ(integerOf(*db, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 13);
@@ -250,10 +250,10 @@ TEST_F(AppLifeCycleTest, NewShowSaveAsQuitAndReopen)
     launchWindow()->pushLoadRecent()->click();
     ASSERT_TRUE(app.mDocument);
     EXPECT_EQ(app.mDocument->windowTitle(), "Gala");
-    EXPECT_TRUE(app.mDocument->mDatabaseOpen);
-    EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), showPath("Gala.orv"));
+    EXPECT_TRUE(app.mDocument->IsDatabaseOpen());
+    EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), showPath("Gala.orv"));
     EXPECT_EQ(workingCopies(), QStringList{"Gala.orv"});
-    EXPECT_EQ(integerOf(*app.mDocument->showDB, "SELECT count(*) FROM Systems"), 1);
+    EXPECT_EQ(integerOf(*app.mDocument->ShowDB(), "SELECT count(*) FROM Systems"), 1);
 }
 
 TEST_F(AppLifeCycleTest, AReadOnlyShowOpensAndStaysUntouched)
@@ -265,9 +265,9 @@ TEST_F(AppLifeCycleTest, AReadOnlyShowOpensAndStaysUntouched)
 
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    const QString copy = app.mDocument->mTempShowFile->NativePath();
+    const QString copy = app.mDocument->TempShowFile()->NativePath();
     EXPECT_TRUE(QFile::permissions(copy) & QFileDevice::WriteOwner);
-    ASSERT_TRUE(app.mDocument->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
+    ASSERT_TRUE(app.mDocument->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
     app.mDocument->MakeShowDocumentDirty();
     prompts.clear();
     app.mDocument->DoFileSave();
@@ -357,7 +357,7 @@ TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
     prompts.answerDialog(Prompts::Button::Action); // Open
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    EXPECT_FALSE(app.mDocument->mOriginalShowFile);
+    EXPECT_FALSE(app.mDocument->OriginalShowFile());
     // Save now asks for a new name; cancelling it writes nothing.
     app.mDocument->MakeShowDocumentDirty();
     app.mDocument->DoFileSave();
@@ -380,7 +380,7 @@ TEST_F(AppLifeCycleTest, AFailingSaveKeepsTheOldFileAndTheChangedMark)
     // Another thread's transaction is open: nothing half-done is ever saved. The
     // thread stays alive while the save runs (its end would roll the transaction back).
     std::latch opened(1), saved(1);
-    std::thread other([db = w->showDB, &opened, &saved] {
+    std::thread other([db = w->ShowDB(), &opened, &saved] {
         db->BeginTransaction();
         db->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (7, 'Half')");
         opened.count_down();
@@ -405,7 +405,7 @@ TEST_F(AppLifeCycleTest, ASaveIntoAFolderThatRefusesTheWriteKeepsTheOldFile)
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
     const QByteArray before = TestFiles::Bytes(path);
-    auto db = app.mDocument->showDB;
+    auto db = app.mDocument->ShowDB();
     // The show grows far past the limit below; what a save writes into the
     // working copy first stays in its earlier pages, below the limit.
     const qint64 limit = QFileInfo(db->DatabaseFile()).size() + 256 * 1024;
@@ -439,7 +439,7 @@ TEST_F(AppLifeCycleTest, RebuildLeavesNoFreePagesAndTheUsersFileUnchanged)
     const QString path = makeSavedShow("Big.orv");
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    auto db = app.mDocument->showDB;
+    auto db = app.mDocument->ShowDB();
     ASSERT_TRUE(db->SQLExecute("CREATE TABLE Scratch (x BLOB)"));
     for (int i = 0; i < 50; ++i)
         ASSERT_TRUE(db->SQLExecute("INSERT INTO Scratch VALUES (zeroblob(8192))"));
@@ -451,9 +451,9 @@ TEST_F(AppLifeCycleTest, RebuildLeavesNoFreePagesAndTheUsersFileUnchanged)
 
     app.RebuildDocument(false);
     ASSERT_TRUE(app.mDocument);
-    EXPECT_EQ(app.mDocument->showDB->DatabaseFile(), copy);
-    EXPECT_EQ(integerOf(*app.mDocument->showDB, "PRAGMA freelist_count"), 0);
-    EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), path);
+    EXPECT_EQ(app.mDocument->ShowDB()->DatabaseFile(), copy);
+    EXPECT_EQ(integerOf(*app.mDocument->ShowDB(), "PRAGMA freelist_count"), 0);
+    EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
     EXPECT_EQ(app.mDocument->windowTitle(), "Big");
     EXPECT_TRUE(app.mDocument->ContentsChanged());
     EXPECT_EQ(TestFiles::Bytes(path), before);
@@ -465,9 +465,9 @@ TEST_F(AppLifeCycleTest, ARebuildWhoseReopenFailsKeepsTheWorkingCopy)
     const QString path = makeSavedShow("Fragile.orv");
     app.DoOpenDocument(FolderItem(path), false);
     ASSERT_TRUE(app.mDocument);
-    const QString copy = app.mDocument->showDB->DatabaseFile();
+    const QString copy = app.mDocument->ShowDB()->DatabaseFile();
     // The reopen meets a show it must refuse; the user's edits stay on disk.
-    ASSERT_TRUE(app.mDocument->showDB->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 14 WHERE rowID = 1"));
+    ASSERT_TRUE(app.mDocument->ShowDB()->SQLExecute("UPDATE VersionInfo SET ShowDatabaseVersion = 14 WHERE rowID = 1"));
     app.RebuildDocument(false); // the newer-version warning is cancelled
     EXPECT_FALSE(app.mDocument);
     EXPECT_TRUE(QFileInfo::exists(copy));
@@ -500,7 +500,7 @@ TEST_F(AppLifeCycleTest, AFatalExceptionRollsTheShowAndLibrariesBackAndEndsWithC
     start();
     app.CreateNewDocument();
     ASSERT_TRUE(app.mDocument);
-    auto show = app.mDocument->showDB;
+    auto show = app.mDocument->ShowDB();
     auto profiles = app.profileDB();
     ASSERT_TRUE(profiles->BeginTransaction());
     ASSERT_TRUE(profiles->SQLExecute("DELETE FROM VersionInfo"));
@@ -597,7 +597,7 @@ TEST_F(AppLifeCycleTest, TheFirstInPlaceUpgradeLinksChannelEntriesToTheirPreset)
     start();
     windMain* w = app.CreateNewDocument();
     ASSERT_NE(w, nullptr);
-    SQLiteDatabase& db = *w->showDB;
+    SQLiteDatabase& db = *w->ShowDB();
     ASSERT_TRUE(db.SQLExecute("DROP TABLE PresetData_PresetInfo"));
     ASSERT_TRUE(
         db.SQLExecute("CREATE TABLE PresetData_PresetInfo (IsChannelEntry Boolean, PresetType varchar, PresetID varchar)"));
@@ -642,7 +642,7 @@ TEST_F(AppLifeCycleTest, AnOlderShowIsAnnouncedUpgradedAndForgetsItsFile)
     const QStringList shown = prompts.messages();
     ASSERT_GE(shown.size(), 2);
     EXPECT_EQ(shown.first(), "Show Document created with an earlier software version.\nDocument will be updated.");
-    EXPECT_FALSE(app.mDocument->mOriginalShowFile);
+    EXPECT_FALSE(app.mDocument->OriginalShowFile());
     EXPECT_TRUE(app.mDocument->ContentsChanged());
 }
 
@@ -686,7 +686,7 @@ TEST_F(AppLifeCycleTest, ADocumentHandedOverDuringStartUpOpensAtItsEnd)
     EXPECT_FALSE(app.mDocument);
     app.Event_Open();
     ASSERT_TRUE(app.mDocument);
-    EXPECT_EQ(app.mDocument->mOriginalShowFile->NativePath(), path);
+    EXPECT_EQ(app.mDocument->OriginalShowFile()->NativePath(), path);
     EXPECT_EQ(launchWindow(), nullptr);
 }
 
@@ -746,7 +746,7 @@ TEST_F(AppLifeCycleTest, AnUpgradeWhoseStepsAllSucceedSaysSo)
     EXPECT_EQ(prompts.messages(),
               (QStringList{"Show Document created with an earlier software version.\nDocument will be updated.",
                            "Show document updated to v1.2"}));
-    EXPECT_EQ(integerOf(*app.mDocument->showDB, "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 13);
+    EXPECT_EQ(integerOf(*app.mDocument->ShowDB(), "SELECT ShowDatabaseVersion FROM VersionInfo WHERE rowID = 1"), 13);
 }
 
 } // namespace
@@ -761,8 +761,8 @@ TEST_F(AppLifeCycleTest, ANewShowGetsItsSystemLabelCacheAndNoVirtualConsole)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GetDMXSystemName(1), "Main");
     EXPECT_EQ(w->GetDMXSystemID("Main"), 1);
-    ASSERT_TRUE(w->mEOSLabelCache);
-    EXPECT_EQ(w->mEOSLabelCache->Count(), 0);
+    ASSERT_TRUE(w->EOSLabelCache());
+    EXPECT_EQ(w->EOSLabelCache()->Count(), 0);
     EXPECT_FALSE(w->mVirtualConsole());
     EXPECT_TRUE(log.lines().contains("Virtual Console not created."));
     // A new show computes no tracked data.
@@ -790,10 +790,10 @@ TEST_F(AppLifeCycleTest, AnOpenedEosShowGetsItsListsLabelsTrackedDataAndVirtualC
     windMain* w = app.mDocument;
     EXPECT_EQ(w->GetConsoleDataFormat(), 3);
     EXPECT_EQ(w->GetDMXSystemID("Stage Left"), 2);
-    EXPECT_EQ(w->mainConsoleData_SequencesArray, (QStringList{"1", "2"}));
+    EXPECT_EQ(w->ConsoleDataSequences(), (QStringList{"1", "2"}));
     ASSERT_EQ(w->mPositionsArray().size(), 1u);
-    ASSERT_TRUE(w->mEOSLabelCache);
-    EXPECT_EQ(w->mEOSLabelCache->GetLabel("FP 12"), "Centre");
+    ASSERT_TRUE(w->EOSLabelCache());
+    EXPECT_EQ(w->EOSLabelCache()->GetLabel("FP 12"), "Centre");
     ASSERT_TRUE(w->mTrackedCueData());
     EXPECT_TRUE(w->mTrackedCueData()->IsConnected());
     EXPECT_TRUE(w->mVirtualConsole());

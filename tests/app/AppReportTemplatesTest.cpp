@@ -54,7 +54,7 @@ TEST_F(AppReportTemplates, TheManagerWorksOnTheShowAndTheReportsViewForgetsADele
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\"orv_data\":{\"report_type\":\"rig_data\"}}");
     file.close();
-    CReportTemplate rig(window->showDB, "ReportTemplates");
+    CReportTemplate rig(window->ShowDB(), "ReportTemplates");
     rig.Template_Name = "Rig";
     rig.Template_Data = "{}";
     rig.Save();

@@ -327,13 +327,13 @@ TEST_F(AppShowRoads, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToIt
     ASSERT_TRUE(w);
     const QString own = showPath("Hamlet.orv");
     const QByteArray ownBefore = TestFiles::Bytes(own);
-    ASSERT_TRUE(w->showDB->BeginTransaction());
-    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Pending')"));
+    ASSERT_TRUE(w->ShowDB()->BeginTransaction());
+    ASSERT_TRUE(w->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Pending')"));
     w->MakeShowDocumentDirty();
 
     // Cancelled: nothing committed, nothing written.
     w->Menu_FileSaveBackupCopy();
-    EXPECT_GT(w->showDB->TransactionDepth(), 0);
+    EXPECT_GT(w->ShowDB()->TransactionDepth(), 0);
     EXPECT_EQ(prompts.shown().last().kind, ScriptedPrompts::Shown::Kind::SaveFile);
     EXPECT_EQ(prompts.shown().last().text, "Save a Backup Copy");
 
@@ -344,11 +344,11 @@ TEST_F(AppShowRoads, ABackupCopyHoldsUncommittedChangesAndLeavesTheShowBoundToIt
     EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 2);
     EXPECT_EQ(TestFiles::Bytes(own), ownBefore);
     EXPECT_TRUE(w->ContentsChanged());
-    EXPECT_EQ(w->mOriginalShowFile->NativePath(), own);
+    EXPECT_EQ(w->OriginalShowFile()->NativePath(), own);
 
     // The next save goes to the show's own file, not to the backup.
     const QByteArray backupBefore = TestFiles::Bytes(backup);
-    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (3, 'Later')"));
+    ASSERT_TRUE(w->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (3, 'Later')"));
     w->DoFileSave();
     EXPECT_EQ(integerOf(own, "SELECT count(*) FROM Systems"), 3);
     EXPECT_EQ(TestFiles::Bytes(backup), backupBefore);
@@ -382,7 +382,7 @@ TEST_F(AppShowRoads, AnAutomaticBackupLiesBesideTheShowAndASecondOneTrashesTheFi
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 1);
 
-    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
+    ASSERT_TRUE(w->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
     w->AutoSaveBackUp();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
     EXPECT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 2);
@@ -399,7 +399,7 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
     w->AutoSaveBackUp();
     ASSERT_EQ(integerOf(backup, "SELECT count(*) FROM Systems"), 1);
     const QByteArray first = TestFiles::Bytes(backup);
-    ASSERT_TRUE(w->showDB->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
+    ASSERT_TRUE(w->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
 
     // A trash that cannot be made: its place is taken by a plain file.
     QDir(home.path() + "/data/Trash").removeRecursively();
@@ -422,9 +422,9 @@ TEST_F(AppShowRoads, AFailedAutomaticBackupKeepsThePreviousOneAndSaysWhichCode)
     ASSERT_TRUE(QDir().mkpath(home.path() + "/shows/.Gala_bkup.orv.writing/taken"));
     prompts.clear();
     w->AutoSaveBackUp();
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"Auto Backup File error :" + QString::number(w->showDB->FileErrorCode()) + "\nBackup copy not made."});
-    EXPECT_NE(w->showDB->FileErrorCode(), 0);
+    EXPECT_EQ(prompts.messages(), QStringList{"Auto Backup File error :" + QString::number(w->ShowDB()->FileErrorCode())
+                                              + "\nBackup copy not made."});
+    EXPECT_NE(w->ShowDB()->FileErrorCode(), 0);
     EXPECT_FALSE(QFile::exists(backup));
 }
 

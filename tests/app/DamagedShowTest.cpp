@@ -151,7 +151,7 @@ TEST_F(DamagedShowTest, AShowOpenedBesideAStaleJournalOfItsNameGetsASoundWorking
     openShow(show);
     ASSERT_TRUE(app.mDocument);
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
-    auto rs = app.mDocument->showDB->SQLSelect("PRAGMA integrity_check");
+    auto rs = app.mDocument->ShowDB()->SQLSelect("PRAGMA integrity_check");
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->IdxField(1)->StringValue(), "ok");
     EXPECT_FALSE(QFile::exists(journalOf(workingPath("Gala.orv"))));
@@ -219,7 +219,7 @@ TEST_F(DamagedShowTest, MissingTablesOfACurrentShowAreCreatedAndNamedOnce)
               QStringList{"The show document \"Gala.orv\" was missing these tables, which have been created empty:"
                           + fw::EndOfLine() + "Fixtures, ShowPreferences"});
     EXPECT_TRUE(log.contains("App.DoOpenDocument - created missing tables: Fixtures, ShowPreferences"));
-    EXPECT_EQ(textOf(app.mDocument->showDB->DatabaseFile(), "SELECT count(*) FROM Fixtures"), "0");
+    EXPECT_EQ(textOf(app.mDocument->ShowDB()->DatabaseFile(), "SELECT count(*) FROM Fixtures"), "0");
     EXPECT_TRUE(app.mDocument->ContentsChanged()) << "Save writes the repaired show";
     EXPECT_EQ(TestFiles::Bytes(show), before);
 }

@@ -172,8 +172,8 @@ TEST_F(DebugMenuEntriesTest, GetXMLQueuesTheShowsCueRecordsAndWritesNothing)
     windMain* show = app.CreateNewDocument();
     ASSERT_TRUE(show);
     for (const char* row : {"('A1', 'Seq 1 <MAIN> ', '1')", "('A2', 'Seq 1 <MAIN> ', '2')", "('B1', 'Seq 1 <MAIN>', '1')"})
-        ASSERT_TRUE(show->showDB->SQLExecute(QStringLiteral("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ")
-                                             + QLatin1String(row)));
+        ASSERT_TRUE(show->ShowDB()->SQLExecute(QStringLiteral("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ")
+                                               + QLatin1String(row)));
     app.BuildDebugMenu();
     choose(QStringLiteral("Web Server..."));
     ASSERT_EQ(open<dlogWebServer>().size(), 1);

@@ -164,10 +164,10 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
     ASSERT_TRUE(window);
     // A marked window, not its address: a new window may be made where the old one was.
     window->setProperty("orvTestOldWindow", true);
-    const QString workingCopy = window->showDB->DatabaseFile();
+    const QString workingCopy = window->ShowDB()->DatabaseFile();
     ASSERT_EQ(QFileInfo(workingCopy).fileName(), "Show.orv");
     ASSERT_TRUE(workingCopy.contains("/o'brien/"));
-    Exec(*window->showDB, "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
+    Exec(*window->ShowDB(), "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
     const QString source
         = makeSource("Show.orv", {"INSERT INTO Fixtures (rowID, Channel, Name) VALUES (3, 3, 'theirs'), (8, 8, 'too')",
                                   "INSERT INTO Profile_FixtureProfiles (rowID, Name) VALUES (5, 'Spot')"});
@@ -192,13 +192,13 @@ TEST_F(ORVImportFlow, RigDataFromADocumentNamedLikeTheWorkingCopyIsImportedStore
     EXPECT_FALSE(app.mDocument->property("orvTestOldWindow").toBool()) << "the show was rebuilt and reopened";
     windMain* reopened = app.mDocument;
     EXPECT_TRUE(reopened->ContentsChanged());
-    EXPECT_EQ(reopened->showDB->DatabaseFile(), workingCopy);
+    EXPECT_EQ(reopened->ShowDB()->DatabaseFile(), workingCopy);
     auto copy = SQLiteDatabase::create(source);
     ASSERT_TRUE(copy->Connect());
-    EXPECT_EQ(fixtures(*reopened->showDB), fixtures(*copy));
-    EXPECT_EQ(TableRows(*reopened->showDB, "Profile_FixtureProfiles"), TableRows(*copy, "Profile_FixtureProfiles"));
+    EXPECT_EQ(fixtures(*reopened->ShowDB()), fixtures(*copy));
+    EXPECT_EQ(TableRows(*reopened->ShowDB(), "Profile_FixtureProfiles"), TableRows(*copy, "Profile_FixtureProfiles"));
     copy->Close();
-    const QStringList stored = Rows(*reopened->showDB, "SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowID = 1");
+    const QStringList stored = Rows(*reopened->ShowDB(), "SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowID = 1");
     ASSERT_EQ(stored.size(), 1);
     for (const char* line :
          {"Deleted all Rig data.", "Deleted all document fixture profiles.", "Deleted all document fixture profile wheel loads.",
@@ -213,9 +213,9 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceAndKeepsTheShowWithoutARebuild)
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
-    Exec(*window->showDB, "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
-    Exec(*window->showDB, "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')");
-    const QStringList before = Snapshot(*window->showDB);
+    Exec(*window->ShowDB(), "INSERT INTO Fixtures (rowID, Channel, Name) VALUES (1, 1, 'mine')");
+    Exec(*window->ShowDB(), "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (1, 'mine')");
+    const QStringList before = Snapshot(*window->ShowDB());
     const QString source = makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)",
                                                     "INSERT INTO WheelLoad (rowID, WheelLoad_Name) VALUES (2, 'x')",
                                                     "ALTER TABLE WheelLoad DROP COLUMN WheelLoad_Name"});
@@ -235,10 +235,10 @@ TEST_F(ORVImportFlow, AFailedCopyIsToldOnceAndKeepsTheShowWithoutARebuild)
                                               "and open the version you saved before."});
     EXPECT_EQ(app.mDocument, window);
     EXPECT_FALSE(window->ContentsChanged());
-    EXPECT_EQ(Snapshot(*window->showDB), before);
+    EXPECT_EQ(Snapshot(*window->ShowDB()), before);
     EXPECT_TRUE(window->ImportLogText().contains(
         "Import Show - ERROR Failed to copy Wheel Loads (WheelLoad): no such column: source.WheelLoad_Name"));
-    EXPECT_EQ(Rows(*window->showDB, "SELECT name FROM pragma_database_list"), QStringList{"main"});
+    EXPECT_EQ(Rows(*window->ShowDB(), "SELECT name FROM pragma_database_list"), QStringList{"main"});
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
 }
 
@@ -260,7 +260,7 @@ TEST_F(ORVImportFlow, ACancelledChoiceCopiesNothingAndRemovesTheCopy)
 {
     windMain* window = openShow("Show.orv");
     ASSERT_TRUE(window);
-    const QStringList before = Snapshot(*window->showDB);
+    const QStringList before = Snapshot(*window->ShowDB());
     // A copy an earlier run left behind goes first.
     TestFiles::Write(tempFile(), "left over");
     prompts.answerFile(makeSource("Other.orv", {"INSERT INTO Fixtures (rowID, Channel) VALUES (3, 3)"}));
@@ -270,7 +270,7 @@ TEST_F(ORVImportFlow, ACancelledChoiceCopiesNothingAndRemovesTheCopy)
     EXPECT_TRUE(log.contains("Temporary import file found and deleted."));
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(app.mDocument, window);
-    EXPECT_EQ(Snapshot(*window->showDB), before);
+    EXPECT_EQ(Snapshot(*window->ShowDB()), before);
     EXPECT_FALSE(QFileInfo::exists(tempFile()));
 }
 

@@ -68,14 +68,14 @@ protected:
 
 TEST_F(RigColumnChooserApp, StoredSelectionsReachThePreferencesFileAtQuitAndComeBackAtTheNextStart)
 {
-    window->viewRigData()->SetCurrentColumnsFromString(QStringLiteral("Channel,Label,Address"));
-    window->viewRigData()->SetNumColumns(false);
+    window->RigDataView()->SetCurrentColumnsFromString(QStringLiteral("Channel,Label,Address"));
+    window->RigDataView()->SetNumColumns(false);
     modPreferences::pMainWinColSelectionNameUser1 = QStringLiteral("one");
     modPreferences::pMainWinColSelectionNameUser2 = QStringLiteral("two");
     modPreferences::pMainWinColSelectionNameUser4 = QStringLiteral("four");
     QString widths;
     setColumns([&](dlogRigDataColumnSelect* d) {
-        cntRigData* v = window->viewRigData();
+        cntRigData* v = window->RigDataView();
         widths = QStringLiteral("%1,%2,%3")
                      .arg(v->MainColumnWidth(QStringLiteral("Channel")))
                      .arg(v->MainColumnWidth(QStringLiteral("Name")))

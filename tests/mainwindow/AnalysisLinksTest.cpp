@@ -47,48 +47,48 @@ protected:
     {
         NewShowWindowTest::SetUp();
         AnalysisLinks::Install();
-        ASSERT_TRUE(window->showDB->SQLExecute(
+        ASSERT_TRUE(window->ShowDB()->SQLExecute(
             QStringLiteral("INSERT INTO CueData (SequenceID, Channel, Fixture, CueNumber, CueNumberAsNumeric, NumParameters, "
                            "DimmerParameterNumber, ParameterName1, ParameterValue1, ParameterPreset1) VALUES ('S1', 5, 0, '1', "
                            "1, 1, 1, 'Dim', '0', 'I')")));
-        ASSERT_TRUE(window->showDB->SQLExecute(QStringLiteral(
+        ASSERT_TRUE(window->ShowDB()->SQLExecute(QStringLiteral(
             "INSERT INTO PresetData (PresetType, PresetIDNumber, PresetName, Channel) VALUES ('CP', 1, 'Red', 5)")));
     }
 };
 
 TEST_F(AnalysisLinksTest, FindingsReachTheLogAlsoWhileOnlyImportErrorsAreLogged)
 {
-    window->gOptionLogOnlyImportErrors = true;
-    window->mLogText.clear();
+    window->SetLogOnlyImportErrors(true);
+    window->SetImportLogText(QString());
     ASSERT_TRUE(AnalysisLinks::StartRedundantMoves(*window, {QStringLiteral("S1")}));
     QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
     EXPECT_TRUE(progress->isVisible());
     EXPECT_TRUE(progress->pushCancel()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window->mLogText.contains(QStringLiteral("Processing took : ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->ImportLogText().contains(QStringLiteral("Processing took : ")), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!progress || !progress->isVisible(), 10000);
-    EXPECT_TRUE(window->mLogText.startsWith(QStringLiteral("-------------------------------------\nCHANNEL : 5\n"
-                                                           "Redundent Move - Cue : 1\n")))
-        << window->mLogText.toStdString();
+    EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("-------------------------------------\nCHANNEL : 5\n"
+                                                                  "Redundent Move - Cue : 1\n")))
+        << window->ImportLogText().toStdString();
 
-    window->mLogText.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(window->mainSearchRedundantMoveProcessThread->IsDone(), 10000);
+    window->SetImportLogText(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(window->RedundantMoveSearchThread()->IsDone(), 10000);
     ASSERT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {QStringLiteral("CP")}, {QStringLiteral("S1")}));
-    QTRY_VERIFY_WITH_TIMEOUT(window->mLogText.contains(QStringLiteral("Processing took : ")), 10000);
-    EXPECT_TRUE(window->mLogText.startsWith(QStringLiteral("CP - 1 Red Not found in sequences.\n")));
+    QTRY_VERIFY_WITH_TIMEOUT(window->ImportLogText().contains(QStringLiteral("Processing took : ")), 10000);
+    EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("CP - 1 Red Not found in sequences.\n")));
 }
 
 TEST_F(AnalysisLinksTest, NoSecondSearchStartsWhileOneRuns)
 {
     auto held = std::make_shared<HeldSearch>();
     ASSERT_TRUE(held->Start());
-    window->mainSearchRUnusedPresetProcessThread = held;
+    window->SetUnusedPresetSearchThread(held);
     EXPECT_FALSE(AnalysisLinks::StartRedundantMoves(*window, {QStringLiteral("S1")}));
     EXPECT_FALSE(AnalysisLinks::StartUnusedPresets(*window, {}, {}));
-    EXPECT_EQ(window->mainSearchRUnusedPresetProcessThread, held);
+    EXPECT_EQ(window->UnusedPresetSearchThread(), held);
     held->release.store(true);
     ASSERT_TRUE(held->Wait(10000));
     EXPECT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {}, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(window->mainSearchRUnusedPresetProcessThread->IsDone(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->UnusedPresetSearchThread()->IsDone(), 10000);
 }
 
 TEST_F(AnalysisLinksTest, TheMenuEntriesShowTheSelectionDialogs)
@@ -110,7 +110,7 @@ TEST_F(AnalysisLinksTest, TheMenuEntriesShowTheSelectionDialogs)
 TEST_F(AnalysisLinksTest, ASearchThatFailsClosesTheProgressAndSaysWhy)
 {
     auto job = std::make_shared<FailingSearch>(AnalysisJobInput{});
-    window->mainSearchRedundantMoveProcessThread = job;
+    window->SetRedundantMoveSearchThread(job);
     ASSERT_TRUE(job->Start());
     AnalysisLinks::FollowSearch(*window, job);
     QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
@@ -128,8 +128,8 @@ TEST_F(AnalysisLinksTest, CancelInTheProgressDialogRaisesBothSearchesFlagsOfTheO
     // Without a show connection both end as they start; their flags stay.
     ASSERT_TRUE(unused->Start() && moves->Start());
     ASSERT_TRUE(unused->Wait(10000) && moves->Wait(10000));
-    window->mainSearchRUnusedPresetProcessThread = unused;
-    window->mainSearchRedundantMoveProcessThread = moves;
+    window->SetUnusedPresetSearchThread(unused);
+    window->SetRedundantMoveSearchThread(moves);
     progress->pushCancel_Action();
     EXPECT_TRUE(unused->Input().abortOperation->load());
     EXPECT_TRUE(moves->Input().abortOperation->load());

@@ -53,7 +53,7 @@ protected:
     }
     QVariant stored(const QString& column)
     {
-        auto rs = window->showDB->SQLSelect(
+        auto rs = window->ShowDB()->SQLSelect(
             QStringLiteral("SELECT %1 FROM CueList_CueInfo WHERE SequenceID = '1' AND CueNumber = '5'").arg(column));
         return rs && !rs->AfterLastRow() ? rs->IdxField(1)->Value() : QVariant();
     }
@@ -67,9 +67,9 @@ protected:
 
 TEST_F(CameraWindow, ACanonCuePhotoLandsOnItsCueWithAnUndoStep)
 {
-    ASSERT_TRUE(window->showDB->SQLExecute(
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(
         "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '5', '', 'C5')"));
-    ASSERT_TRUE(window->showDB->SQLExecute(
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(
         "INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, UUID) VALUES ('1', '5', '', '', 'I5')"));
     ASSERT_TRUE(modCameraControl::CreateCameraDownloadFolder("Show"));
     modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_CANON_SDK);
@@ -91,9 +91,9 @@ TEST_F(CameraWindow, ACanonCuePhotoLandsOnItsCueWithAnUndoStep)
 
 TEST_F(CameraWindow, ACuePhotoIsScaledOnceToTheShowsResolutionAndAFullCueSaysSo)
 {
-    ASSERT_TRUE(window->showDB->SQLExecute(
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(
         "INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('1', 1, '5', '', 'C5')"));
-    ASSERT_TRUE(window->showDB->SQLExecute(
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(
         "INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, UUID) VALUES ('1', '5', '', '', 'I5')"));
     ASSERT_TRUE(modCameraControl::CreateCameraDownloadFolder("Show"));
     modCameraControl::SystemActionDispatch("SET_CONNECTION", modCameraControl::kCONNECTION_CANON_SDK);
@@ -108,7 +108,7 @@ TEST_F(CameraWindow, ACuePhotoIsScaledOnceToTheShowsResolutionAndAFullCueSaysSo)
     ASSERT_FALSE(taken.isNull());
     EXPECT_EQ(QImage::fromData(stored("Image1").toByteArray()).size(), taken.size() / 2);
 
-    ASSERT_TRUE(window->showDB->SQLExecute(
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(
         "UPDATE CueList_CueInfo SET Image2 = Image1, Image3 = Image1, Image4 = Image1 WHERE UUID = 'I5'"));
     CommandHistory::ClearCommandHistory();
     modCameraControl::CaptureNewCueImage("1", "5");

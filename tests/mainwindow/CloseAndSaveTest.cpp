@@ -73,9 +73,9 @@ protected:
     {
         NewShowWindowTest::SetUp();
         ASSERT_TRUE(window);
-        workingCopy = *window->mTempShowFile;
+        workingCopy = *window->TempShowFile();
         // A new show has the whole schema, the tables a save writes into included.
-        ASSERT_TRUE(window->showDB->IsConnected());
+        ASSERT_TRUE(window->ShowDB()->IsConnected());
     }
     QString target(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     void change()
@@ -102,7 +102,7 @@ TEST_F(Closing, ChangedShowAsksSaveDontSaveCancel)
     // Cancel keeps everything.
     EXPECT_EQ(App::instance().mDocument.data(), window.data());
     EXPECT_TRUE(workingCopy.Exists());
-    EXPECT_TRUE(window->showDB);
+    EXPECT_TRUE(window->ShowDB());
     EXPECT_TRUE(CommandHistory::CanUndo());
 }
 
@@ -140,14 +140,14 @@ TEST_F(Closing, SaveThatFailsKeepsTheWindowAndTheWorkingCopy)
     EXPECT_TRUE(prompts.messages().last().startsWith(QStringLiteral("Save As File error :")));
     EXPECT_TRUE(workingCopy.Exists());
     EXPECT_TRUE(window->ContentsChanged());
-    EXPECT_FALSE(window->mOriginalShowFile);
+    EXPECT_FALSE(window->OriginalShowFile());
 }
 
 TEST_F(Closing, SaveAsWritesAFullCopyWithThePreferencesAndCloses)
 {
     change();
     window->mDocumentPreferences()->UniverseSeparator = QStringLiteral(".");
-    window->mLogText = QStringLiteral("imported");
+    window->SetImportLogText(QStringLiteral("imported"));
     prompts.answerDialog(Prompts::Button::Action);
     prompts.answerFile(target("My Show"));
     EXPECT_TRUE(window->close());
@@ -174,7 +174,7 @@ TEST_F(Closing, SaveMenuUsesTheShowsFileOnceItHasOne)
     EXPECT_TRUE(window->DoFileSaveAs());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("First"));
     EXPECT_FALSE(window->ContentsChanged());
-    ASSERT_TRUE(window->mOriginalShowFile);
+    ASSERT_TRUE(window->OriginalShowFile());
     window->MakeShowDocumentDirty();
     const int before = prompts.shown().size();
     EXPECT_TRUE(window->_FileSaveShow_Action());
@@ -202,9 +202,9 @@ TEST_F(Closing, WorkersStopBeforeTheDatabaseCloses)
     auto tracking = std::make_shared<EndlessWorker>();
     auto analysis = std::make_shared<EndlessWorker>();
     window->StartTrackedCueDataThread(tracking);
-    window->mainSearchRedundantMoveProcessThread = analysis;
+    window->SetRedundantMoveSearchThread(analysis);
     analysis->Start();
-    auto db = window->showDB;
+    auto db = window->ShowDB();
     EXPECT_TRUE(window->close());
     EXPECT_EQ(tracking->GetState(), WorkerThread::State::Cancelled);
     EXPECT_EQ(analysis->GetState(), WorkerThread::State::Cancelled);
@@ -214,8 +214,8 @@ TEST_F(Closing, WorkersStopBeforeTheDatabaseCloses)
 TEST_F(Closing, AWorkerThatNeverStartedDoesNotHoldTheClose)
 {
     windMain::SetWorkerStopTimeoutMs(20);
-    window->mainSearchRUnusedPresetProcessThread = std::make_shared<EndlessWorker>();
-    auto db = window->showDB;
+    window->SetUnusedPresetSearchThread(std::make_shared<EndlessWorker>());
+    auto db = window->ShowDB();
     EXPECT_TRUE(window->close());
     windMain::SetWorkerStopTimeoutMs(5000);
     EXPECT_FALSE(db->IsConnected());
@@ -236,7 +236,7 @@ TEST_F(Closing, AWorkerThatDoesNotStopInTimeIsLogged)
 TEST_F(Closing, AWorkerInsideOneLongStatementIsInterruptedOnceTheWaitRunsOut)
 {
     windMain::SetWorkerStopTimeoutMs(50);
-    auto stuck = std::make_shared<StatementWorker>(window->showDB);
+    auto stuck = std::make_shared<StatementWorker>(window->ShowDB());
     window->StartTrackedCueDataThread(stuck);
     while (!stuck->started)
         std::this_thread::yield();
@@ -247,10 +247,10 @@ TEST_F(Closing, AWorkerInsideOneLongStatementIsInterruptedOnceTheWaitRunsOut)
 
 TEST_F(Closing, CloseRecordsTheLayoutAndCanKeepTheWorkingCopy)
 {
-    window->viewRigData()->SetCurrentColumnsFromString(QStringLiteral("Channel,Purpose"));
-    window->viewRigData()->SetNumColumns(false);
-    window->viewRigData()->SetListColumnWidths(QStringLiteral("70,60"));
-    window->mRemoveTempFile = false;
+    window->RigDataView()->SetCurrentColumnsFromString(QStringLiteral("Channel,Purpose"));
+    window->RigDataView()->SetNumColumns(false);
+    window->RigDataView()->SetListColumnWidths(QStringLiteral("70,60"));
+    window->SetRemoveTempFile(false);
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(workingCopy.Exists());
     EXPECT_EQ(modPreferences::pMainWinColumns, QStringLiteral("Channel,Purpose"));
@@ -265,8 +265,8 @@ TEST_F(Closing, ANewWindowTakesItsColumnsFromThePreferences)
     modPreferences::pMainWinColWidths = QStringLiteral("50,90");
     QPointer<windMain> next = App::instance().CreateNewDocument();
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->viewRigData()->GetListColumnsAsString(), QStringLiteral("Channel,Position"));
-    EXPECT_EQ(next->viewRigData()->ListColumnWidths(), QStringLiteral("50,90"));
+    EXPECT_EQ(next->RigDataView()->GetListColumnsAsString(), QStringLiteral("Channel,Position"));
+    EXPECT_EQ(next->RigDataView()->ListColumnWidths(), QStringLiteral("50,90"));
     window = next;
 }
 
@@ -276,7 +276,7 @@ namespace {
 
 TEST_F(Closing, ClosingKeepsThePresetDocumentationBarsInThePreferences)
 {
-    cntPresetDocumentation* view = window->viewPresetDocumentation();
+    cntPresetDocumentation* view = window->PresetDocumentationView();
     ASSERT_TRUE(view);
     const int vertical = view->spltVertical()->Position();
     view->spltVertical()->MoveBy(-30);

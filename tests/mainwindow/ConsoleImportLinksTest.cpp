@@ -35,16 +35,16 @@ protected:
         ConsoleImportLinks::Install();
         sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')");
     }
-    void sql(const char* text) { ASSERT_TRUE(window->showDB->SQLExecute(QString::fromLatin1(text))) << text; }
+    void sql(const char* text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(QString::fromLatin1(text))) << text; }
     QString first(const char* query)
     {
-        auto rs = window->showDB->SQLSelect(QString::fromLatin1(query));
+        auto rs = window->ShowDB()->SQLSelect(QString::fromLatin1(query));
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
     }
     QStringList table(const char* name)
     {
         QStringList out;
-        auto rs = window->showDB->SQLSelect(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(name));
+        auto rs = window->ShowDB()->SQLSelect(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(name));
         for (; rs && !rs->AfterLastRow(); rs->MoveNext())
             for (int i = 1; i <= rs->ColumnCount(); ++i)
                 out << rs->IdxField(i)->StringValue();
@@ -64,21 +64,21 @@ const QByteArray kShow = ",,,1,2,3,4\n,,,a,b,c,d\n,,,0,0,0,0\nWash A\n,4,Intensi
 TEST_F(ConsoleImportLinksTest, AStoredImportRecordsTheFileLogsAndMarksTheShowChanged)
 {
     window->SetContentsChanged(false);
-    window->mLogText = QStringLiteral("before\n");
+    window->SetImportLogText(QStringLiteral("before\n"));
     window->ImportHog2CueList(FolderItem(file("Show.txt", kShow)));
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueData WHERE Channel = 20"), QStringLiteral("3"));
     EXPECT_EQ(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("Show.txt"));
     EXPECT_TRUE(window->ContentsChanged());
-    EXPECT_TRUE(window->mLogText.startsWith(QStringLiteral("before\n----------------------------------\n")));
-    EXPECT_TRUE(window->mLogText.endsWith(QStringLiteral("Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2\n"
-                                                         "Cue List has : 4 - Cues\n")))
-        << window->mLogText.toStdString();
+    EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("before\n----------------------------------\n")));
+    EXPECT_TRUE(window->ImportLogText().endsWith(QStringLiteral("Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2\n"
+                                                                "Cue List has : 4 - Cues\n")))
+        << window->ImportLogText().toStdString();
 }
 
 TEST_F(ConsoleImportLinksTest, AFailedImportKeepsItsLogAndLeavesTheShowUnchanged)
 {
     window->SetContentsChanged(false);
-    window->mLogText.clear();
+    window->SetImportLogText(QString());
     try {
         window->ImportHog2CueList(FolderItem(dir.filePath(QStringLiteral("gone.txt"))));
         ADD_FAILURE() << "no failure raised";
@@ -86,7 +86,7 @@ TEST_F(ConsoleImportLinksTest, AFailedImportKeepsItsLogAndLeavesTheShowUnchanged
         EXPECT_EQ(e.message(), QStringLiteral("windMain.ImportHog2CueList"));
     }
     EXPECT_FALSE(window->ContentsChanged());
-    EXPECT_TRUE(window->mLogText.contains(QStringLiteral("Importing Hog 2 Cue List file - gone.txt")));
+    EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("Importing Hog 2 Cue List file - gone.txt")));
     EXPECT_NE(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("gone.txt"));
 }
 
@@ -157,7 +157,7 @@ TEST_P(ConsoleImportAction, OnlyAStoringRunMarksTheShowAndEveryRunRefreshes)
             EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"), QStringLiteral("tracking"));
         }
         EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
-        EXPECT_TRUE(window->mLogText.contains(QStringLiteral("Deleted all console Patch data.")));
+        EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("Deleted all console Patch data.")));
     } else {
         EXPECT_EQ(table("VersionInfo") + table("CueList") + table("CueData") + table("Patch"), before);
         EXPECT_EQ(window->GetConsoleDataFormat(), c.format);
@@ -205,7 +205,7 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesOnlyItsOwnSequenceAndMarksTheSho
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*), MIN(ParameterValue2) FROM CueData GROUP BY SequenceID)"),
               (QStringList{"12", "3", "10", "13", "3", "old"}));
     EXPECT_EQ(table("(SELECT SequenceID, COUNT(*) FROM CueList GROUP BY SequenceID)"), (QStringList{"12", "4", "13", "4"}));
-    EXPECT_EQ(window->mainConsoleData_SequencesArray, (QStringList{"12", "13"}));
+    EXPECT_EQ(window->ConsoleDataSequences(), (QStringList{"12", "13"}));
     EXPECT_EQ(window->CurrentPage(), 11);
 }
 
@@ -263,15 +263,15 @@ TEST_F(ConsoleImportLinksTest, TheCueListTextImportLeavesTheMappingAndRunsTheThr
     prompts.answerFile(path);
     pressImport(false, QString());
     window->Menu_ImportConsoleDataCueListCSV();
-    EXPECT_EQ(window->mImportFieldsArray, (QStringList{"", "CueNumber", "Name", ""}));
+    EXPECT_EQ(window->ImportFieldsArray(), (QStringList{"", "CueNumber", "Name", ""}));
     EXPECT_EQ(runs, QStringList{path + QStringLiteral("|,CueNumber,Name,")});
 
-    window->mLogText.clear();
+    window->SetImportLogText(QString());
     prompts.answerFile(path);
     pressImport(true, path);
     window->Menu_ImportConsoleDataCueListCSV();
     EXPECT_EQ(runs.size(), 1);
-    EXPECT_EQ(window->mLogText, QStringLiteral("Importing Cue List Text File FAIL - No File\n"));
+    EXPECT_EQ(window->ImportLogText(), QStringLiteral("Importing Cue List Text File FAIL - No File\n"));
 }
 
 } // namespace

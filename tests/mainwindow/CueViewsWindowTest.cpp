@@ -19,7 +19,7 @@ namespace {
 
 class CueViewsWindow : public NewShowWindowTest {
 protected:
-    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+    void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
 };
 
 TEST_F(CueViewsWindow, ChangedCueRowsRebuildTheSequenceListAndMarkTheShowChanged)
@@ -28,7 +28,7 @@ TEST_F(CueViewsWindow, ChangedCueRowsRebuildTheSequenceListAndMarkTheShowChanged
     sql("INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber, Part, UUID) VALUES ('9', 1, '1', '', 'C1')");
     window->SetContentsChanged(false);
     ICueInfoView::Current()->CueListRowsChanged();
-    EXPECT_EQ(window->mainConsoleData_SequencesArray, QStringList{"9"});
+    EXPECT_EQ(window->ConsoleDataSequences(), QStringList{"9"});
     EXPECT_TRUE(window->ContentsChanged());
     window->SetContentsChanged(false);
     window->close();

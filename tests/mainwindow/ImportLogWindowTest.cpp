@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         NewShowWindowTest::SetUp();
-        window->mLogText.clear();
+        window->SetImportLogText(QString());
     }
     void TearDown() override
     {
@@ -31,7 +31,7 @@ protected:
     }
     QString storedLog() const
     {
-        auto rs = window->showDB->SQLSelect(QStringLiteral("SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowid = 1"));
+        auto rs = window->ShowDB()->SQLSelect(QStringLiteral("SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowid = 1"));
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<none>");
     }
     QPointer<windImportLog> log = windImportLog::ImplicitInstance();
@@ -78,10 +78,10 @@ TEST_F(ImportLogWindowTest, LogTextAppendsOneLineByTheShowsRule)
         {"a line with its own line ends", false, QStringLiteral("one\r\ntwo"), true, QStringLiteral("one\r\ntwo\n")},
     };
     for (const Case& c : cases) {
-        window->mLogText = QStringLiteral("before\n");
-        window->gOptionLogOnlyImportErrors = c.onlyErrors;
+        window->SetImportLogText(QStringLiteral("before\n"));
+        window->SetLogOnlyImportErrors(c.onlyErrors);
         windImportLog::LogText(c.text, c.always);
-        EXPECT_EQ(window->mLogText, QStringLiteral("before\n") + c.appended) << c.name;
+        EXPECT_EQ(window->ImportLogText(), QStringLiteral("before\n") + c.appended) << c.name;
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(ImportLogWindowTest, LinesFromFourThreadsArriveWhole)
         });
     for (std::thread& thread : threads)
         thread.join();
-    const QStringList lines = window->mLogText.split(QLatin1Char('\n'));
+    const QStringList lines = window->ImportLogText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), kThreads * kLines + 1);
     EXPECT_TRUE(lines.last().isEmpty());
     std::vector<int> next(kThreads, 0);
@@ -131,7 +131,7 @@ TEST_F(ImportLogWindowTest, ClearAsksFirstAndLeavesTheStoredCopyUntilTheNextSave
 
     prompts.answerDialog(Prompts::Button::Cancel);
     QTest::mouseClick(log->bevlClear(), Qt::LeftButton);
-    EXPECT_EQ(window->mLogText, QStringLiteral("kept until saved\n"));
+    EXPECT_EQ(window->ImportLogText(), QStringLiteral("kept until saved\n"));
     EXPECT_EQ(log->editLog()->toPlainText(), QStringLiteral("kept until saved\n"));
     const Prompts::Dialog asked = prompts.lastDialog();
     EXPECT_EQ(asked.message, QStringLiteral("Are you sure you wish to clear the import log ?"));
@@ -143,7 +143,7 @@ TEST_F(ImportLogWindowTest, ClearAsksFirstAndLeavesTheStoredCopyUntilTheNextSave
 
     prompts.answerDialog(Prompts::Button::Action);
     log->bevlClear_Action();
-    EXPECT_TRUE(window->mLogText.isEmpty());
+    EXPECT_TRUE(window->ImportLogText().isEmpty());
     EXPECT_TRUE(log->editLog()->toPlainText().isEmpty());
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(storedLog(), QStringLiteral("kept until saved\n"));
@@ -168,16 +168,16 @@ TEST_F(ImportLogWindowTest, AWindowLeftFromAClosedShowNeverClearsTheNextShowsLog
 
     window = App::instance().CreateNewDocument();
     ASSERT_TRUE(window);
-    window->mLogText.clear();
+    window->SetImportLogText(QString());
     windImportLog::LogText(QStringLiteral("new show"), true);
     prompts.answerDialog(Prompts::Button::Action);
     log->bevlClear_Action();
-    EXPECT_EQ(window->mLogText, QStringLiteral("new show\n"));
+    EXPECT_EQ(window->ImportLogText(), QStringLiteral("new show\n"));
     EXPECT_EQ(log->editLog()->toPlainText(), QStringLiteral("new show\n"));
     // Now it shows this show's log, which Clear empties.
     prompts.answerDialog(Prompts::Button::Action);
     log->bevlClear_Action();
-    EXPECT_TRUE(window->mLogText.isEmpty());
+    EXPECT_TRUE(window->ImportLogText().isEmpty());
 }
 
 } // namespace
@@ -195,7 +195,7 @@ class SequenceDeletionNoticeTest : public NewShowWindowTest {};
 TEST_F(SequenceDeletionNoticeTest, AFailedDeletionLogsItsErrorAndLeavesNoNotice)
 {
     RigWindowLinks::Install();
-    window->mLogText.clear();
+    window->SetImportLogText(QString());
     for (int run = 0; run < 2; ++run) {
         bool shownDuringDelete = false;
         QTimer::singleShot(0, [&] {
@@ -205,10 +205,10 @@ TEST_F(SequenceDeletionNoticeTest, AFailedDeletionLogsItsErrorAndLeavesNoNotice)
         EXPECT_TRUE(shownDuringDelete) << run;
         EXPECT_EQ(windDeletingSeqData::OpenInstance(), nullptr) << run;
     }
-    ASSERT_TRUE(window->showDB->SQLExecute(QStringLiteral("DROP TABLE CueData")));
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(QStringLiteral("DROP TABLE CueData")));
     EXPECT_FALSE(ShowDBTools::DeleteCueDataSequence(QStringLiteral("S1")));
-    EXPECT_TRUE(window->mLogText.contains(QStringLiteral("ShowDBTools - Deleting Cue Data Sequence: S1 Failed Error: ")))
-        << window->mLogText.toStdString();
+    EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("ShowDBTools - Deleting Cue Data Sequence: S1 Failed Error: ")))
+        << window->ImportLogText().toStdString();
     EXPECT_EQ(windDeletingSeqData::OpenInstance(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())

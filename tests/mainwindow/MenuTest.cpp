@@ -390,7 +390,7 @@ namespace {
 
 TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
 {
-    ASSERT_TRUE(window->showDB->SQLExecute(
+    ASSERT_TRUE(window->ShowDB()->SQLExecute(
         QStringLiteral("INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (7, 'Stage left', 'A1');"
                        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (7, 'Second seven', 'A2');"
                        "INSERT INTO ReferenceImages (ImageRefID, ImageTitle, UUID) VALUES (-1, 'Negative', 'A3')")));
@@ -399,8 +399,8 @@ TEST_F(Menus, ReferenceImagesLoadFromTheShowInLoadOrder)
         int reloads = 0;
     } counter;
     window->CreateReferenceImageCache();
-    window->mReferenceImageCache->RegisterObserver(&counter);
-    window->mReferenceImageCache->LoadCache(window->showDB);
+    window->ReferenceImageCache()->RegisterObserver(&counter);
+    window->ReferenceImageCache()->LoadCache(window->ShowDB());
     EXPECT_EQ(counter.reloads, 1);
     ASSERT_TRUE(window->GetReferenceImage(7));
     EXPECT_EQ(window->GetReferenceImage(7)->ImageTitle, QStringLiteral("Stage left"));
@@ -439,7 +439,7 @@ public:
 
 TEST_F(Menus, TheFocusedControlTakesACommandFirst)
 {
-    auto* list = new FocusedList(window->viewRigData());
+    auto* list = new FocusedList(window->RigDataView());
     list->setFocusPolicy(Qt::StrongFocus);
     list->show();
     list->setFocus();
@@ -473,7 +473,7 @@ TEST_F(Menus, MenusAddedToTheSharedBarAppearAfterARebuild)
 
 TEST_F(Menus, AFocusedListSelectsAllItsRows)
 {
-    auto* list = new ListSheet(window->viewRigData());
+    auto* list = new ListSheet(window->RigDataView());
     list->Cols(2);
     for (int i = 0; i < 3; ++i)
         list->AddRow({QStringLiteral("a"), QStringLiteral("b")});
@@ -495,7 +495,7 @@ TEST_F(Menus, AFocusedListSelectsAllItsRows)
 
 TEST_F(Menus, AFocusedTextFieldDoesItsOwnEditing)
 {
-    auto* field = new QLineEdit(window->viewRigData());
+    auto* field = new QLineEdit(window->RigDataView());
     field->setText(QStringLiteral("Spot"));
     field->show();
     field->setFocus();

@@ -79,7 +79,7 @@ TEST_F(PhotoLinks, EditorsShareTheShowsReferenceImagesAndRememberedSettings)
 {
     const PhotoEditContext a = dlogPhotoEdit::DefaultContext();
     const PhotoEditContext b = dlogPhotoEdit::DefaultContext();
-    EXPECT_EQ(a.ReferenceImages, window->mReferenceImageCache);
+    EXPECT_EQ(a.ReferenceImages, window->ReferenceImageCache());
     ASSERT_TRUE(a.ControlState);
     EXPECT_EQ(a.ControlState, b.ControlState);
 }
@@ -101,7 +101,7 @@ protected:
         uuid = entry.GetUUID();
         original = {entry.Image1.bytes(), entry.Image2.bytes()};
         window->pageMain()->setCurrentIndex(2);
-        window->viewPresetDocumentation()->DisplayPresetInfo(entry.PresetType, entry.PresetID, uuid);
+        window->PresetDocumentationView()->DisplayPresetInfo(entry.PresetType, entry.PresetID, uuid);
         CommandHistory::ClearCommandHistory();
         auto& s = ResizeImages::CurrentSettings();
         s.ModifyImageType = ResizeImages::eModifyImageType::PresetImages;
@@ -163,7 +163,7 @@ TEST_F(PresetPhotoResize, WithNoPhotoOnShowNothingChanges)
     empty.PresetType = QStringLiteral("Color");
     empty.PresetID = QStringLiteral("2");
     empty.Save();
-    window->viewPresetDocumentation()->DisplayPresetInfo(empty.PresetType, empty.PresetID, empty.GetUUID());
+    window->PresetDocumentationView()->DisplayPresetInfo(empty.PresetType, empty.PresetID, empty.GetUUID());
     ResizeImages::CurrentSettings().ResizeCurrentlyViewed = true;
     chooseDebugEntry();
     EXPECT_FALSE(CommandHistory::CanUndo());

@@ -45,7 +45,7 @@ protected:
     }
     QString storedSeparator() const
     {
-        auto rs = window->showDB->SQLSelect(QStringLiteral("SELECT DMXFormat_UnivereseSeparator FROM ShowPreferences"));
+        auto rs = window->ShowDB()->SQLSelect(QStringLiteral("SELECT DMXFormat_UnivereseSeparator FROM ShowPreferences"));
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QString();
     }
 };

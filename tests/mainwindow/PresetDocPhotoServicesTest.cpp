@@ -32,7 +32,7 @@ protected:
         image->ImageRefID = 3;
         image->ImageTitle = QStringLiteral("Truss");
         image->ImageData = FwPicture::fromImage(solid(Qt::blue));
-        CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(image, window->mReferenceImageCache));
+        CommandHistory::ExecuteCommand(std::make_shared<CmdAddReferenceImage>(image, window->ReferenceImageCache()));
         CommandHistory::ClearCommandHistory();
 
         CPresetData_PresetInfo entry(window->ShowDB(), CPresetData_PresetInfo::kTableName);
@@ -52,7 +52,7 @@ protected:
         CommandHistory::ClearCommandHistory();
         NewShowWindowTest::TearDown();
     }
-    cntPresetDocumentation* view() { return window->viewPresetDocumentation(); }
+    cntPresetDocumentation* view() { return window->PresetDocumentationView(); }
     QStringList captions()
     {
         CPresetData_PresetInfo stored(uuid, window->ShowDB(), CPresetData_PresetInfo::kTableName);
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(PresetPhotoServicesTest, APhotoTiedToAReferenceImageShowsItOnTheCanvas)
 {
-    EXPECT_EQ(view()->photoCanvas()->ReferenceImage(), window->mReferenceImageCache->GetImage(3));
+    EXPECT_EQ(view()->photoCanvas()->ReferenceImage(), window->ReferenceImageCache()->GetImage(3));
     view()->DisplayPresetPhoto(2);
     EXPECT_EQ(view()->photoCanvas()->ReferenceImage(), nullptr);
 }
@@ -99,7 +99,7 @@ TEST_F(PresetPhotoServicesTest, ZoomPhotoOpensTheHeadUpDisplayOnceAndItShowsTheV
 {
     // The views of these windows record their dispatches; the view's own runs the action.
     view()->cntPresetDocumentation::UserActionDispatch("Zoom Photo", {});
-    QPointer<windHUDPresetPhotoZoom> hud = qobject_cast<windHUDPresetPhotoZoom*>(window->mWindHUDPresetPhotoZoom.data());
+    QPointer<windHUDPresetPhotoZoom> hud = qobject_cast<windHUDPresetPhotoZoom*>(window->HUDPresetPhotoZoomWindow());
     ASSERT_TRUE(hud);
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(view()->PhotoServices().ZoomWindow());

@@ -69,7 +69,7 @@ TEST_F(Ribbon, TogglesFlipTheirPressedStateAndIgnoreAlt)
                                         QStringLiteral("viewPresetDocumentation: Disable Highlight"),
                                         QStringLiteral("viewSwapOut: Disable Highlight")}));
     click("MSCTrigger");
-    EXPECT_TRUE(window->mMSCTriggerEnabled);
+    EXPECT_TRUE(window->MSCTriggerEnabled());
     // Switching one photo mode on releases the other's button.
     click("HideOthers");
     click("Highlight");
@@ -101,13 +101,13 @@ TEST_F(Ribbon, MenusOnDemandFollowTheShow)
         return out;
     };
     EXPECT_TRUE(texts(window->ribbMain_GetMenu(QString(), QStringLiteral("CueList"))).isEmpty());
-    window->mainConsoleData_SequencesArray = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Main")};
+    window->SetConsoleDataSequences({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Main")});
     auto cueLists = window->ribbMain_GetMenu(QString(), QStringLiteral("CueList"));
-    EXPECT_EQ(texts(cueLists), window->mainConsoleData_SequencesArray);
+    EXPECT_EQ(texts(cueLists), window->ConsoleDataSequences());
     EXPECT_EQ(cueLists->Item(2)->Tag.toString(), QStringLiteral("Main"));
     EXPECT_EQ(texts(window->ribbMain_GetMenu(QString(), QStringLiteral("ClearFocussed"))),
               (QStringList{QStringLiteral("All Presets"), QStringLiteral("Selected Presets")}));
-    window->mViewPresetState = 3;
+    window->SetViewPresetState(3);
     EXPECT_EQ(texts(window->ribbMain_GetMenu(QString(), QStringLiteral("ClearFocussed"))),
               (QStringList{QStringLiteral("All Presets"), QStringLiteral("Presets for Channel")}));
     EXPECT_FALSE(window->ribbMain_GetMenu(QString(), QStringLiteral("AddFixture")));
@@ -163,7 +163,7 @@ TEST_F(Ribbon, PresetDocumentationButtonsFollowStateAndTracking)
         EXPECT_FALSE(button(n)->Enabled) << n;
     // The end of a build refreshes the area on screen.
     window->pageMain()->setCurrentIndex(2);
-    window->mViewPresetState = 2;
+    window->SetViewPresetState(2);
     auto worker = std::make_shared<EndlessWorker>();
     window->StartTrackedCueDataThread(worker);
     window->SetPresetDocToolbar(2);
@@ -197,7 +197,7 @@ TEST_F(Ribbon, ConsoleDataButtonsFollowStateTrackingAndFormat)
     EXPECT_TRUE(button("CueData")->Selected);
     EXPECT_TRUE(button("CueData")->Enabled);
     for (int64_t format : {0, 1, 2, 3, 4, 5, 6, 7}) {
-        window->consoleDataFormat = format;
+        window->SetLoadedConsoleDataFormat(format);
         window->SetConsoleDataToolbar(15);
         EXPECT_EQ(button("EffectData")->Enabled, format == 3 || format == 4) << format;
         EXPECT_TRUE(button("EffectData")->Selected);

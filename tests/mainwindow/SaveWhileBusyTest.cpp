@@ -24,7 +24,7 @@ protected:
 
     void holdTransaction()
     {
-        other = std::thread([db = window->showDB, this] {
+        other = std::thread([db = window->ShowDB(), this] {
             db->BeginTransaction();
             db->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (7, 'Half')"));
             began.set_value();
@@ -54,7 +54,7 @@ TEST_F(SaveWhileBusy, ABusyShowGivesOneMessageAndKeepsTheFile)
     prompts.answerFile(path);
     ASSERT_TRUE(window->DoFileSaveAs());
     const QByteArray before = bytesOf(path);
-    window->mLogText = QStringLiteral("changed");
+    window->SetImportLogText(QStringLiteral("changed"));
     window->MakeShowDocumentDirty();
 
     holdTransaction();

@@ -13,7 +13,7 @@ namespace {
 
 class ShowData : public NewShowWindowTest {
 protected:
-    void sql(const char* text) { ASSERT_TRUE(window->showDB->SQLExecute(QString::fromLatin1(text))) << text; }
+    void sql(const char* text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(QString::fromLatin1(text))) << text; }
 };
 
 TEST_F(ShowData, RigAndPatchPresence)
@@ -45,7 +45,7 @@ TEST_F(ShowData, SequencesInConsoleOrder)
     sql("INSERT INTO CueList (SequenceID, SequenceIndex, CueNumber) VALUES ('B', 2, '1'), ('A', 1, '1'), "
         "('B', 2, '2'), ('C', 3, '1')");
     window->BuildSequenceArray();
-    EXPECT_EQ(window->mainConsoleData_SequencesArray, (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(window->ConsoleDataSequences(), (QStringList{"A", "B", "C"}));
 }
 
 TEST_F(ShowData, SetListAddsEachNameOnce)
@@ -53,9 +53,9 @@ TEST_F(ShowData, SetListAddsEachNameOnce)
     sql("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Scenery) VALUES ('1', '1', 'Forest')");
     sql("INSERT INTO PresetData_PresetInfo (PresetName, Scenery) VALUES ('P1', 'FOREST'), ('P2', '')");
     window->BuildSetList();
-    EXPECT_EQ(window->mSetList, QStringList{"Forest"});
+    EXPECT_EQ(window->SetNames(), QStringList{"Forest"});
     window->BuildSetList();
-    EXPECT_EQ(window->mSetList, QStringList{"Forest"});
+    EXPECT_EQ(window->SetNames(), QStringList{"Forest"});
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(StatusParts, ModePartShowsClickPatchAndRunningScriptsWithABlinkingIcon)
     window->StatusBar_SetModeStatus(QStringLiteral("Other"), true);
     EXPECT_TRUE(bar()->PartIcon(4).isNull());
 
-    window->viewRigData()->SetInClickPatch(true);
+    window->RigDataView()->SetInClickPatch(true);
     window->Action_TimerStatusCheck();
     EXPECT_EQ(bar()->PartText(4), QStringLiteral("Click Patch"));
     scripts = {{QStringLiteral("A"), false}, {QStringLiteral("B"), true}};
@@ -144,7 +144,7 @@ TEST_F(StatusParts, ModePartShowsClickPatchAndRunningScriptsWithABlinkingIcon)
     window->Action_TimerStatusCheck();
     EXPECT_TRUE(shows(bar()->PartIcon(4), "ScriptIcon"));
     scripts.clear();
-    window->viewRigData()->SetInClickPatch(false);
+    window->RigDataView()->SetInClickPatch(false);
     window->Action_TimerStatusCheck();
     EXPECT_EQ(bar()->PartText(4), QString());
     EXPECT_TRUE(bar()->PartIcon(4).isNull());

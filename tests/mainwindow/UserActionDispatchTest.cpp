@@ -161,7 +161,7 @@ TEST_F(DispatchState, SubViewButtonsFollowTheRememberedPage)
 {
     auto button = [this](const char* n) { return window->ribbMain()->GetButton(QString::fromLatin1(n)); };
     window->UserActionDispatch(QStringLiteral("View Preset Documentation Fixture"));
-    EXPECT_EQ(window->mViewPresetState, 3);
+    EXPECT_EQ(window->ViewPresetState(), 3);
     EXPECT_EQ(window->ribbMain()->Value(), 2);
     EXPECT_TRUE(button("Fixture")->Selected);
     EXPECT_FALSE(button("Presets")->Selected);
@@ -176,13 +176,13 @@ TEST_F(DispatchState, SubViewButtonsFollowTheRememberedPage)
     EXPECT_TRUE(button("AddPresets")->Enabled);
 
     window->UserActionDispatch(QStringLiteral("Toolbutton CueView"));
-    EXPECT_EQ(window->mViewCueListState, 13);
+    EXPECT_EQ(window->ViewCueListState(), 13);
     EXPECT_TRUE(button("CueView")->Selected);
     window->UserActionDispatch(QStringLiteral("Change View to CueList"));
     EXPECT_EQ(window->CurrentPage(), 13);
 
     window->UserActionDispatch(QStringLiteral("Toolbutton ChannelUsage"));
-    EXPECT_EQ(window->mViewConsoleDataState, 10);
+    EXPECT_EQ(window->ViewConsoleDataState(), 10);
     window->UserActionDispatch(QStringLiteral("Change View to ConsoleData"));
     EXPECT_EQ(window->CurrentPage(), 10);
     EXPECT_EQ(window->sbarStatus()->PartText(0), QStringLiteral("channel usage status"));
@@ -224,9 +224,9 @@ TEST_F(DispatchState, ShortcutKeysOneToSixSelectTheTabs)
 TEST_F(DispatchState, MscTriggerOnlySetsTheFlagAndGotoCueBroadcasts)
 {
     window->UserActionDispatch(QStringLiteral("Toolbutton Enable MSCTrigger"));
-    EXPECT_TRUE(window->mMSCTriggerEnabled);
+    EXPECT_TRUE(window->MSCTriggerEnabled());
     window->UserActionDispatch(QStringLiteral("Toolbutton Disable MSCTrigger"));
-    EXPECT_FALSE(window->mMSCTriggerEnabled);
+    EXPECT_FALSE(window->MSCTriggerEnabled());
     window->UserActionDispatch(QStringLiteral("Goto Cue"), QStringLiteral("12.5"));
     window->UserActionDispatch(QStringLiteral("Goto Cue"), QString());
     EXPECT_EQ(broadcasts, (QStringList{QStringLiteral("12.5"), QString()}));
@@ -265,7 +265,7 @@ TEST_F(DispatchState, UpdateFromConsolePatchFollowsTheConsoleFormat)
         });
     }
     for (int64_t format : {0, 1, 2, 3, 4, 5, 6, 7}) {
-        window->consoleDataFormat = format;
+        window->SetLoadedConsoleDataFormat(format);
         window->UserActionDispatch(QStringLiteral("Toolbutton UpdateFromConsolePatch"));
     }
     EXPECT_EQ(ran, (QStringList{"UpdateRigDataFromConsolePatch options", "UpdateRigDataFromConsolePatch options",

@@ -52,7 +52,7 @@ protected:
     }
     QString first(const QString& query)
     {
-        auto rs = window->showDB->SQLSelect(query);
+        auto rs = window->ShowDB()->SQLSelect(query);
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
     }
 };
@@ -84,5 +84,5 @@ TEST_F(Vx76LinksTest, TheImportItemWithAltRunsTheWholeDocumentImport)
     EXPECT_EQ(first("SELECT Type FROM Patch WHERE Channel = 4"), "Spot");
     EXPECT_EQ(window->GetConsoleDataFormat(), 6);
     EXPECT_EQ(first("SELECT ConsoleDataControlType FROM VersionInfo"), "tracking");
-    EXPECT_TRUE(window->mLogText.contains("Processing Patch."));
+    EXPECT_TRUE(window->ImportLogText().contains("Processing Patch."));
 }

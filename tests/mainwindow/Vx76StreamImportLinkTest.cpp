@@ -27,7 +27,7 @@ protected:
     }
     QString first(const char* query)
     {
-        auto rs = window->showDB->SQLSelect(QString::fromLatin1(query));
+        auto rs = window->ShowDB()->SQLSelect(QString::fromLatin1(query));
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
     }
     QString writeExport(const QByteArray& controlType)
@@ -69,10 +69,10 @@ TEST_F(Vx76StreamImportLinkTest, TheStreamingCommandImportsTheFileIntoTheWindows
     EXPECT_EQ(first("SELECT Type FROM Patch WHERE Channel = 7"), QStringLiteral("Spot"));
     EXPECT_EQ(first("SELECT FixtureType FROM CueData WHERE Channel = 7"), QStringLiteral("Spot"));
     EXPECT_EQ(window->GetConsoleDataFormat(), 6);
-    EXPECT_EQ(window->consoleControlType, QStringLiteral("tracking"));
+    EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
     EXPECT_TRUE(window->ContentsChanged());
     EXPECT_EQ(first("SELECT ProductionImportFileName FROM ProductionInfo"), QStringLiteral("export.xml"));
-    EXPECT_TRUE(window->mLogText.contains(QStringLiteral("Cues imported : 1"))) << window->mLogText.toStdString();
+    EXPECT_TRUE(window->ImportLogText().contains(QStringLiteral("Cues imported : 1"))) << window->ImportLogText().toStdString();
 }
 
 TEST_F(Vx76StreamImportLinkTest, AFileThatIsNoVx76ExportIsRefusedBeforeAnyOption)

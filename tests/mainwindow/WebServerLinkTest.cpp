@@ -67,7 +67,7 @@ protected:
         else
             qputenv("XDG_RUNTIME_DIR", oldRuntime);
     }
-    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+    void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
     QString path() const { return CRemoteLinksController::WebServerSocketPath(); }
     // The helper connects, and the window has taken it as its peer.
     bool connectHelper(Helper& helper)

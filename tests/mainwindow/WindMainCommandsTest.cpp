@@ -23,7 +23,7 @@ class ClearReconciliation : public NewShowWindowTest {
 protected:
     std::shared_ptr<CPresetData_PresetInfo> addEntry(bool channelEntry, int64_t presetState, int64_t channelState, bool unused)
     {
-        auto e = std::make_shared<CPresetData_PresetInfo>(window->showDB, CPresetData_PresetInfo::kTableName);
+        auto e = std::make_shared<CPresetData_PresetInfo>(window->ShowDB(), CPresetData_PresetInfo::kTableName);
         e->IsChannelEntry = channelEntry;
         e->PresetName = QStringLiteral("Entry");
         e->Notes = QStringLiteral("kept notes");
@@ -36,7 +36,7 @@ protected:
     }
     CPresetData_PresetInfo stored(const QString& uuid) const
     {
-        return CPresetData_PresetInfo(uuid, window->showDB, CPresetData_PresetInfo::kTableName);
+        return CPresetData_PresetInfo(uuid, window->ShowDB(), CPresetData_PresetInfo::kTableName);
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(ClearReconciliation, AShowWithoutStatesAddsNoUndoStep)
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_TRUE(window->EditUndo() && window->EditUndo()->Text == QStringLiteral("Can't Undo"));
     // An empty show too.
-    window->showDB->SQLExecute(QStringLiteral("DELETE FROM PresetData_PresetInfo"));
+    window->ShowDB()->SQLExecute(QStringLiteral("DELETE FROM PresetData_PresetInfo"));
     window->Menu_ClearReconciliationState();
     EXPECT_FALSE(CommandHistory::CanUndo());
 }

@@ -549,7 +549,7 @@ TEST_F(WindowPlacement, OpeningTakesThePlacementAndClosingStoresTheLayoutBack)
     window.resize(1100, 720);
     window.move(60, 70);
     window.viewWheelLoad()->SetSplitterPositions(301, 402, 803);
-    window.viewPresetDocumentation()->SetSplitterPosition(404);
+    window.PresetDocumentationView()->SetSplitterPosition(404);
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.timrStatusCheck()->isActive());
     EXPECT_EQ(modPreferences::pMainWinWidth, 1100);
@@ -599,15 +599,15 @@ TEST_P(ClosingAShow, WritesTheLogAndPreferencesOnlyIntoAnOpenedShow)
         App::instance().DoOpenDocument(FolderItem(path), false);
         window = App::instance().mDocument.data();
         ASSERT_TRUE(window);
-        ASSERT_TRUE(window->mDatabaseOpen);
+        ASSERT_TRUE(window->IsDatabaseOpen());
     } else {
-        ASSERT_FALSE(window->mDatabaseOpen);
+        ASSERT_FALSE(window->IsDatabaseOpen());
     }
-    window->mLogText = QStringLiteral("log written at close");
+    window->SetImportLogText(QStringLiteral("log written at close"));
     window->mDocumentPreferences()->UniverseSeparator = QStringLiteral(".");
-    window->mRemoveTempFile = false;
+    window->SetRemoveTempFile(false);
     window->SetContentsChanged(false);
-    const QString workingCopy = window->mTempShowFile->NativePath();
+    const QString workingCopy = window->TempShowFile()->NativePath();
     ASSERT_TRUE(window->close());
     EXPECT_TRUE(App::instance().mDocument.isNull());
 
@@ -658,7 +658,7 @@ TEST_P(CloseQuestion, DecidesWhatTheUsersFileHolds)
     before.close();
 
     ASSERT_TRUE(
-        window->showDB->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Tower')")));
+        window->ShowDB()->SQLExecute(QStringLiteral("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'Tower')")));
     window->MakeShowDocumentDirty();
     prompts.answerDialog(GetParam().answer);
     EXPECT_TRUE(window->close());
@@ -686,7 +686,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
 
 TEST_F(NewShowWindowTest, AWorkingCopyThatWentAwayIsSkippedAtClose)
 {
-    const QString workingCopy = window->mTempShowFile->NativePath();
+    const QString workingCopy = window->TempShowFile()->NativePath();
     ASSERT_TRUE(QFile::remove(workingCopy));
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -700,9 +700,9 @@ TEST_F(NewShowWindowTest, TheShowsOwnWindowsCloseWithIt)
         w->show();
     QPointer<windSystems> systems = new windSystems();
     systems->show();
-    window->mWindSystems = systems;
-    window->mWindPresetPhotoZoom = &zoom;
-    window->mWindHUDPresetPhotoZoom = &hud;
+    window->SetSystemsWindow(systems);
+    window->SetPresetPhotoZoomWindow(&zoom);
+    window->SetHUDPresetPhotoZoomWindow(&hud);
     window->Menu_ManageReferenceImages();
     QPointer<windReferenceImages> images = window->ReferenceImagesWindow();
     ASSERT_TRUE(images && images->isVisible());

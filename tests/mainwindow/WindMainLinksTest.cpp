@@ -64,7 +64,7 @@ protected:
             return answer;
         });
     }
-    bool exec(const QString& sql) { return window->showDB->SQLExecute(sql); }
+    bool exec(const QString& sql) { return window->ShowDB()->SQLExecute(sql); }
     // The titles of the progress windows that came up while `run` ran; none is left open after it.
     QStringList progressWindowsDuring(const std::function<void()>& run)
     {
@@ -102,7 +102,7 @@ class VirtualConsoleByFormat : public WindMainLinks, public ::testing::WithParam
 TEST_P(VirtualConsoleByFormat, CreatesTheConsoleOfTheFormatAndLogsIt)
 {
     const ConsoleCase c = GetParam();
-    window->consoleDataFormat = c.format;
+    window->SetLoadedConsoleDataFormat(c.format);
     DebugLog::Capture log;
     window->CreateVirtualConsole();
     EXPECT_EQ(log.lines(), QStringList{QString::fromLatin1(c.logLine)});
@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindMainLinks, ASecondCreationResetsTheHeldConsoleAndKeepsItsType)
 {
-    window->consoleDataFormat = 3;
+    window->SetLoadedConsoleDataFormat(3);
     window->CreateVirtualConsole();
     const auto first = window->mVirtualConsole();
-    window->consoleDataFormat = 4;
+    window->SetLoadedConsoleDataFormat(4);
     DebugLog::Capture log;
     window->CreateVirtualConsole();
     EXPECT_EQ(window->mVirtualConsole(), first);
@@ -436,8 +436,8 @@ TEST_F(WindMainLinks, LabelCacheIsFilledFromThePresetData)
                        "(1, '7', 'Red', 7, 'Color Palette'), (1, '8', '', 8, 'Beam Palette'), (1, '9', 'Odd', 9, 'Effect')")));
     EOS_CONSOLE::CEOSLabelCache cache;
     cache.AddLabel(QStringLiteral("Preset 99"), QStringLiteral("kept"));
-    EOS_CONSOLE::LoadLabelCache(&cache, window->showDB);
-    EOS_CONSOLE::LoadLabelCache(&cache, window->showDB);
+    EOS_CONSOLE::LoadLabelCache(&cache, window->ShowDB());
+    EOS_CONSOLE::LoadLabelCache(&cache, window->ShowDB());
     EXPECT_EQ(cache.Count(), 6);
     EXPECT_EQ(cache.GetLabel(QStringLiteral("Preset 3")), QStringLiteral("Wash"));
     EXPECT_EQ(cache.GetLabel(QStringLiteral("IP 1.5")), QStringLiteral("Half"));
@@ -448,14 +448,14 @@ TEST_F(WindMainLinks, LabelCacheIsFilledFromThePresetData)
     EXPECT_EQ(cache.GetLabel(QStringLiteral("Effect 9")), QStringLiteral("Effect 9"));
 
     // No cache: the queries run and nothing breaks.
-    EOS_CONSOLE::LoadLabelCache(nullptr, window->showDB);
+    EOS_CONSOLE::LoadLabelCache(nullptr, window->ShowDB());
 }
 
 TEST_F(WindMainLinks, ClosingTheWindowEmptiesItsLabelCache)
 {
     auto cache = std::make_shared<EOS_CONSOLE::CEOSLabelCache>();
     cache->AddLabel(QStringLiteral("Preset 1"), QStringLiteral("Wash"));
-    window->mEOSLabelCache = cache;
+    window->SetEOSLabelCache(cache);
     window->close();
     EXPECT_EQ(cache->Count(), 0);
 }
@@ -578,14 +578,14 @@ TEST_F(WindMainLinks, Vx76AndHog4ImportsThatStoredNothingStillShowTheConsoleData
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO PresetData (PresetType) VALUES ('Gobo')")));
     for (const Case& c : cases) {
         const ConsoleFrontEnd& end = frontEnd(c.console);
-        window->mainConsoleData_PresetTypeArray.clear();
+        window->SetConsoleDataPresetTypes({});
         window->UserActionDispatch(QStringLiteral("Change View to RigData"), QString());
         window->ribbMain()->SetValue(0);
         record(QString::fromLatin1(end.entry), c.answer);
         prompts.answerFile(QStringLiteral("/tmp/show.xml"));
         const QStringList progress = progressWindowsDuring([&] { c.run(*window); });
         EXPECT_EQ(progress, end.format == 6 ? QStringList{"UpdatingViews..."} : QStringList()) << c.console;
-        EXPECT_EQ(window->mainConsoleData_PresetTypeArray, QStringList{"Gobo"}) << c.console;
+        EXPECT_EQ(window->ConsoleDataPresetTypes(), QStringList{"Gobo"}) << c.console;
         EXPECT_EQ(window->CurrentPage(), 11) << c.console;
         EXPECT_EQ(window->ribbMain()->Value(), 4) << c.console;
         EXPECT_EQ(window->GetConsoleDataFormat(), 0) << "only a stored import marks the show";
@@ -645,7 +645,7 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
     prompts.answerDialog(Prompts::Button::Action);
     window->Menu_ImportConsoleDataWholeHog2();
     EXPECT_EQ(opened, QStringList{"ImportConsoleDataWholeHog2|/tmp/12.TXT|12|true"});
-    auto rows = window->showDB->SQLSelect(QStringLiteral("SELECT * FROM CueList"));
+    auto rows = window->ShowDB()->SQLSelect(QStringLiteral("SELECT * FROM CueList"));
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->RecordCount(), 3);
     EXPECT_EQ(window->GetConsoleDataFormat(), 2);
@@ -654,7 +654,7 @@ TEST_F(WindMainLinks, WholeHog2AsksBeforeReplacingASequenceAndRemovesNothingItse
 
 TEST_F(WindMainLinks, LightwrightImportUsesTheFixedFieldList)
 {
-    window->mImportFieldsArray = {QStringLiteral("kept")};
+    window->SetImportFieldsArray({QStringLiteral("kept")});
     record(QStringLiteral("ImportRigTextFile"));
     QTemporaryDir folder;
     const QString rig = folder.filePath(QStringLiteral("rig.txt"));
@@ -663,14 +663,14 @@ TEST_F(WindMainLinks, LightwrightImportUsesTheFixedFieldList)
     file.close();
     window->Menu_ImportLightwright();
     EXPECT_EQ(prompts.shown().last().text, QStringLiteral("Select a Lightwright Text file"));
-    EXPECT_EQ(window->mImportFieldsArray, QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(window->ImportFieldsArray(), QStringList{QStringLiteral("kept")});
     EXPECT_TRUE(opened.isEmpty());
 
     prompts.answerFile(rig);
     window->Menu_ImportLightwright();
-    EXPECT_EQ(window->mImportFieldsArray, (QStringList{"", "Lightwright ID", "Channel", "Position", "Unit Number", "Fixture Type",
-                                                       "Purpose", "DMX Universe/Address Formatted", "Accessory", "Multicore",
-                                                       "Multicore Way", "System", "Device Type"}));
+    EXPECT_EQ(window->ImportFieldsArray(), (QStringList{"", "Lightwright ID", "Channel", "Position", "Unit Number",
+                                                        "Fixture Type", "Purpose", "DMX Universe/Address Formatted", "Accessory",
+                                                        "Multicore", "Multicore Way", "System", "Device Type"}));
     EXPECT_EQ(opened, QStringList{QStringLiteral("ImportRigTextFile|") + rig + QStringLiteral("|\t|true|true")});
 }
 

@@ -53,7 +53,7 @@ protected:
         FwTicks::SetSource({});
     }
 
-    SQLiteDatabase& show() { return *window->showDB; }
+    SQLiteDatabase& show() { return *window->ShowDB(); }
     void sql(const QString& text)
     {
         ASSERT_TRUE(show().SQLExecute(text)) << text.toStdString() << show().ErrorMessage().toStdString();
@@ -321,7 +321,7 @@ TEST_F(WindMainPatch, APositionThatCannotBeWrittenLeavesTheTableAsItWas)
     storedPosition("POS2", "Boom", 1);
     window->BuildPositionsArray();
     const QStringList before = storedPositions();
-    auto broken = std::make_shared<CPosition>(window->showDB, QStringLiteral("Positions"));
+    auto broken = std::make_shared<CPosition>(window->ShowDB(), QStringLiteral("Positions"));
     broken->PositionName = QStringLiteral("No key");
     broken->UUID.clear();
     window->mPositionsArray().push_back(broken);

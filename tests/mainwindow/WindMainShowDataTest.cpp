@@ -27,16 +27,16 @@ namespace {
 
 class WindMainShowData : public NewShowWindowTest {
 protected:
-    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+    void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
     void sql(const char* text) { sql(QString::fromLatin1(text)); }
     int64_t count(const QString& table)
     {
-        auto rs = window->showDB->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+        auto rs = window->ShowDB()->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM ") + table);
         return rs ? rs->IdxField(1)->IntegerValue() : -1;
     }
     QString text(const char* query)
     {
-        auto rs = window->showDB->SQLSelect(QString::fromLatin1(query));
+        auto rs = window->ShowDB()->SQLSelect(QString::fromLatin1(query));
         return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->StringValue() : QStringLiteral("<no row>");
     }
 };
@@ -89,13 +89,13 @@ TEST_P(DeleteAll, EmptiesExactlyItsTablesInOrderAndLogsEach)
         sql(QStringLiteral("DELETE FROM ") + table);
         sql(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES"));
     }
-    window->mLogText.clear();
+    window->SetImportLogText(QString());
 
     (window->*c.run)();
 
     for (const QString& table : kAllTables)
         EXPECT_EQ(count(table), c.tables.contains(table) ? 0 : 1) << table.toStdString();
-    EXPECT_EQ(window->mLogText, c.lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_EQ(window->ImportLogText(), c.lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,15 +163,15 @@ TEST_F(WindMainShowData, AFailedTableIsLoggedAsAnErrorAndTheNextIsStillEmptied)
 {
     sql("INSERT INTO CueData DEFAULT VALUES");
     sql("DROP TABLE CueList");
-    window->gOptionLogOnlyImportErrors = true;
-    window->mLogText.clear();
+    window->SetLogOnlyImportErrors(true);
+    window->SetImportLogText(QString());
     window->DeleteAllConsoleCueData();
     EXPECT_EQ(count(QStringLiteral("CueData")), 0);
     // The error line is kept although only errors are logged; the success line is not.
-    EXPECT_TRUE(window->mLogText.startsWith(QStringLiteral("ERROR Deleting console Cue List data - ERROR - DELETE FROM")))
-        << window->mLogText.toStdString();
-    EXPECT_EQ(window->mLogText.count(QLatin1Char('\n')), 1);
-    EXPECT_FALSE(window->mLogText.contains(QStringLiteral("Deleted all")));
+    EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("ERROR Deleting console Cue List data - ERROR - DELETE FROM")))
+        << window->ImportLogText().toStdString();
+    EXPECT_EQ(window->ImportLogText().count(QLatin1Char('\n')), 1);
+    EXPECT_FALSE(window->ImportLogText().contains(QStringLiteral("Deleted all")));
 }
 
 TEST_F(WindMainShowData, DeletionWithoutAnOpenShowRaisesUnderItsOwnName)
@@ -188,13 +188,13 @@ TEST_F(WindMainShowData, DeletionWithoutAnOpenShowRaisesUnderItsOwnName)
 
 TEST_F(WindMainShowData, DeletionWithoutAShowDatabaseLogsEveryTableAsAnError)
 {
-    const auto db = window->showDB;
-    window->showDB.reset();
-    window->mLogText.clear();
+    const auto db = window->ShowDB();
+    window->SetShowDB(nullptr);
+    window->SetImportLogText(QString());
     window->DeleteAllWheelLoads();
-    window->showDB = db;
-    EXPECT_EQ(window->mLogText, QStringLiteral("ERROR Deleting Wheel Loads - showDB = nil\n"
-                                               "ERROR Deleting document  gobos/colours - showDB = nil\n"));
+    window->SetShowDB(db);
+    EXPECT_EQ(window->ImportLogText(), QStringLiteral("ERROR Deleting Wheel Loads - showDB = nil\n"
+                                                      "ERROR Deleting document  gobos/colours - showDB = nil\n"));
 }
 
 // ---- Console data format and the version record ----
@@ -207,7 +207,7 @@ TEST_F(WindMainShowData, FormatAndControlTypeAreStoredInTheVersionRecord)
     EXPECT_EQ(window->GetConsoleControlType(), QStringLiteral("tracking"));
     EXPECT_EQ(text("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("4"));
     EXPECT_EQ(text("SELECT ConsoleDataControlType FROM VersionInfo WHERE rowid = 1"), QStringLiteral("tracking"));
-    window->mLogText = QStringLiteral("line 1\n");
+    window->SetImportLogText(QStringLiteral("line 1\n"));
     window->SaveImportLog();
     EXPECT_EQ(text("SELECT ConsoleDataImportLog FROM VersionInfo WHERE rowid = 1"), QStringLiteral("line 1\n"));
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -262,7 +262,7 @@ TEST_P(ProfileLookup, FindsThePatchedType)
     sql("INSERT INTO Patch (Channel, Fixture, Type) VALUES (1, NULL, '12 Spot 700'), (2, 0, '3 Wash'), "
         "(NULL, 101, '7 Beam'), (0, 102, 'Generic Dimmer'), (5, 105, '4 Mover')");
     sql("INSERT INTO Hog2UserNums (Channel, FixtureType) VALUES (1, 'Hog Spot'), (0, 'Hog Zero')");
-    window->consoleDataFormat = c.format;
+    window->SetLoadedConsoleDataFormat(c.format);
     QString type;
     switch (c.lookup) {
     case Lookup::Channel: type = window->GetConsoleChannelProfileString(c.channel); break;
@@ -335,15 +335,15 @@ class WithoutConnection : public WindMainShowData, public ::testing::WithParamIn
 
 TEST_P(WithoutConnection, RaisesUnderTheOperationsName)
 {
-    const auto db = window->showDB;
-    window->showDB.reset();
+    const auto db = window->ShowDB();
+    window->SetShowDB(nullptr);
     try {
         GetParam().run(*window);
         ADD_FAILURE() << "no failure raised";
     } catch (const OrvException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("windMain.") + QString::fromLatin1(GetParam().name));
     }
-    window->showDB = db;
+    window->SetShowDB(db);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -364,12 +364,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindMainShowData, PresetTypesSortedOnlyForGrandMA2AndGrandMA3)
 {
     sql("INSERT INTO PresetData (PresetType) VALUES ('2 Color'), ('10 Beam'), ('2 Color'), ('1 Dimmer')");
-    window->consoleDataFormat = 4;
+    window->SetLoadedConsoleDataFormat(4);
     window->BuildPresetTypeArray();
-    EXPECT_EQ(window->mainConsoleData_PresetTypeArray, (QStringList{"1 Dimmer", "10 Beam", "2 Color"}));
-    window->consoleDataFormat = 3;
+    EXPECT_EQ(window->ConsoleDataPresetTypes(), (QStringList{"1 Dimmer", "10 Beam", "2 Color"}));
+    window->SetLoadedConsoleDataFormat(3);
     window->BuildPresetTypeArray();
-    EXPECT_EQ(window->mainConsoleData_PresetTypeArray, (QStringList{"2 Color", "10 Beam", "1 Dimmer"}));
+    EXPECT_EQ(window->ConsoleDataPresetTypes(), (QStringList{"2 Color", "10 Beam", "1 Dimmer"}));
 }
 
 TEST_F(WindMainShowData, SetListIsSortedAndKeepsTheFirstSpelling)
@@ -377,7 +377,7 @@ TEST_F(WindMainShowData, SetListIsSortedAndKeepsTheFirstSpelling)
     sql("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Scenery) VALUES ('1', '1', 'Woods'), ('1', '2', 'Act 1')");
     sql("INSERT INTO PresetData_PresetInfo (PresetName, Scenery) VALUES ('P1', 'ACT 1'), ('P2', 'Bridge')");
     window->BuildSetList();
-    EXPECT_EQ(window->mSetList, (QStringList{"Act 1", "Bridge", "Woods"}));
+    EXPECT_EQ(window->SetNames(), (QStringList{"Act 1", "Bridge", "Woods"}));
 }
 
 struct RecordingInit {
@@ -521,10 +521,11 @@ TEST_F(WindMainShowData, RigTextFieldHeadingsGiveTheirColumns)
 
 TEST_F(WindMainShowData, RigTextImportWithoutAFileLogsAndChangesNoFixture)
 {
-    window->mLogText.clear();
+    window->SetImportLogText(QString());
     window->SetContentsChanged(false);
     window->ImportRigTextFile(FolderItem(QStringLiteral("/nonexistent/rig.txt")), QStringLiteral("\t"), true, true);
-    EXPECT_EQ(window->mLogText, QStringLiteral("----------------------------------\nImporting Rig Text File FAIL - No File\n"));
+    EXPECT_EQ(window->ImportLogText(),
+              QStringLiteral("----------------------------------\nImporting Rig Text File FAIL - No File\n"));
     EXPECT_EQ(count(QStringLiteral("Fixtures")), 0);
     EXPECT_TRUE(window->ContentsChanged());
 }
@@ -555,7 +556,7 @@ namespace {
 
 TEST_F(WindMainShowData, WholeHog2LookupsWithoutTheirTableGiveNoTypeNotAFailure)
 {
-    window->consoleDataFormat = 2;
+    window->SetLoadedConsoleDataFormat(2);
     sql("DROP TABLE Hog2UserNums");
     DebugLog::Capture log;
     EXPECT_EQ(window->GetConsoleChannelProfileString(1), QString());

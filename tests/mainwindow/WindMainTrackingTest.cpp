@@ -119,7 +119,7 @@ std::shared_ptr<SQLiteDatabase> cueDataWithPairs(int pairs)
 
 class Tracking : public NewShowWindowTest {
 protected:
-    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+    void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
     void tracked(const QString& text) { ASSERT_TRUE(window->mTrackedCueData()->SQLExecute(text)) << text.toStdString(); }
     std::shared_ptr<RibbonButton> button(const char* name) const
     {
@@ -297,15 +297,15 @@ TEST_F(Tracking, SequenceCueListsFollowTheCueListTable)
 
 TEST_F(Tracking, BuildingSequenceCueListsWithoutAShowFailsUnderItsName)
 {
-    auto db = window->showDB;
-    window->showDB.reset();
+    auto db = window->ShowDB();
+    window->SetShowDB(nullptr);
     try {
         window->BuildSequenceCueLists();
         ADD_FAILURE() << "no failure";
     } catch (const OrvException& e) {
         EXPECT_EQ(e.message(), QStringLiteral("windMain.BuildSequenceCueLists"));
     }
-    window->showDB = db;
+    window->SetShowDB(db);
 }
 
 TEST(CCueListLookups, PartsAndOrderOfTheStoredCues)
@@ -449,7 +449,7 @@ TEST_F(Tracking, APassRunsToItsEndAndThePollPutsTheWindowBack)
     sql(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, CueNumberAsNumeric) VALUES ('1', '1', 1), ('2', '1', 1)"));
     sql(QStringLiteral("INSERT INTO CueData (Channel, Fixture, SequenceID, CueNumberAsNumeric) VALUES "
                        "(1, NULL, '1', 1), (2, NULL, '1', 1)"));
-    window->mViewConsoleDataState = 5;
+    window->SetViewConsoleDataState(5);
     window->pageMain()->setCurrentIndex(5);
     window->CreateTrackedCueDataDB();
     window->BuildTrackedCueDataDB();
@@ -530,7 +530,7 @@ struct HeldPass {
 TEST_F(Tracking, ClosingTheWindowStopsARunningPass)
 {
     sql(QStringLiteral("INSERT INTO CueData (Channel) VALUES (1), (2)"));
-    HeldPass held(window->showDB);
+    HeldPass held(window->ShowDB());
     window->StartTrackedCueDataThread(held.pass);
     ASSERT_TRUE(held.waitEntered());
     EXPECT_TRUE(window->close());
@@ -562,7 +562,7 @@ TEST_F(Tracking, ClosingTheWindowMidBuildOfALargeShowEndsThePassCleanly)
 TEST_F(Tracking, ANewDatabaseStopsThePassStillWritingTheOldOne)
 {
     sql(QStringLiteral("INSERT INTO CueData (Channel) VALUES (1)"));
-    HeldPass held(window->showDB);
+    HeldPass held(window->ShowDB());
     window->StartTrackedCueDataThread(held.pass);
     ASSERT_TRUE(held.waitEntered());
     window->CreateTrackedCueDataDB();

@@ -63,7 +63,7 @@ protected:
         CommandHistory::ClearCommandHistory();
     }
 
-    SQLiteDatabase& show() { return *window->showDB; }
+    SQLiteDatabase& show() { return *window->ShowDB(); }
     void sql(const QString& text) { ASSERT_TRUE(show().SQLExecute(text)) << show().ErrorMessage().toStdString(); }
     // The first value of a select; "<no row>" without one.
     QString cell(const QString& select)

@@ -208,7 +208,7 @@ class ChangeFixtureTypeCommand : public ChangeFixtureType {
 protected:
     std::shared_ptr<CmdChangeFixtureType> command(const QString& uuid, int64_t slots)
     {
-        auto f = std::make_unique<CFixture>(uuid, window->showDB, QStringLiteral("Fixtures"));
+        auto f = std::make_unique<CFixture>(uuid, window->ShowDB(), QStringLiteral("Fixtures"));
         f->SetField(QStringLiteral("FixtureType"), QStringLiteral("Beam 5"), 1);
         f->SetField(QStringLiteral("NumDMXChans"), QVariant::fromValue<qlonglong>(slots), 1);
         return std::make_shared<CmdChangeFixtureType>(std::move(f));

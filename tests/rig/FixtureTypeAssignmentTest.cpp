@@ -376,7 +376,7 @@ protected:
     FixtureTypeAssignmentResult apply(const std::vector<FixtureTypeAssignmentRow>& rows,
                                       const std::optional<QStringList>& selection = std::nullopt)
     {
-        return ApplyFixtureTypeAssignments(window->showDB, library->db, rows, selection, false);
+        return ApplyFixtureTypeAssignments(window->ShowDB(), library->db, rows, selection, false);
     }
 };
 
@@ -399,7 +399,8 @@ TEST_F(ApplyAssignments, EachModeAndTheEmptyTypeFindTheirOwnFixtures)
     add("U2", "Unknown", "M2", 1);
     add("N1", QVariant(), QVariant(), 7);
     add("E1", "", "", 7);
-    const std::vector<FixtureTypeAssignmentRow> listed = ListFixtureTypeAssignmentRows(window->showDB, library->db, std::nullopt);
+    const std::vector<FixtureTypeAssignmentRow> listed
+        = ListFixtureTypeAssignmentRows(window->ShowDB(), library->db, std::nullopt);
     int empty = 0;
     for (const auto& r : listed)
         if (r.fixtureType.isEmpty()) {

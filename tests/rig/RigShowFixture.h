@@ -49,9 +49,9 @@ protected:
         MainWindowServices::Reset();
     }
 
-    cntRigData& view() { return *window->viewRigData(); }
+    cntRigData& view() { return *window->RigDataView(); }
     ListSheet& grid() { return *view().listFixture(); }
-    SQLiteDatabase& show() { return *window->showDB; }
+    SQLiteDatabase& show() { return *window->ShowDB(); }
 
     void sql(const QString& text) { ASSERT_TRUE(show().SQLExecute(text)) << show().ErrorMessage().toStdString(); }
 

@@ -294,7 +294,7 @@ TEST_F(RigTextImportDialog, TheShowWindowsImportFillsItsFieldListAndCallsItsImpo
     EXPECT_TRUE(dialog->isVisible());
     dialog->DropField(0, QStringLiteral("11"));
     child<QPushButton>("pushImport")->click();
-    EXPECT_EQ(window->mImportFieldsArray, (QStringList{"", "Channel", "", ""}));
+    EXPECT_EQ(window->ImportFieldsArray(), (QStringList{"", "Channel", "", ""}));
     EXPECT_EQ(opened, QStringList{path + QStringLiteral("|,|false|false")});
     ShowDBTools::SetShowDataDeleteObserver(nullptr);
 }

@@ -50,7 +50,7 @@ protected:
     RigImportContext context()
     {
         RigImportContext c;
-        c.db = window->showDB;
+        c.db = window->ShowDB();
         c.systemNames = {QString(), QStringLiteral("Main"), QStringLiteral("Floor"), QStringLiteral("Third")};
         c.log = [this](const QString& line) { log << line; };
         c.progress = [this](int64_t n) { lines = n; };
@@ -105,11 +105,11 @@ protected:
 TEST_F(RigTextImportTest, AMissingFileLogsTheSeparatorAndTheFailureInBothModesAndOpensNoProgress)
 {
     for (bool lightwright : {false, true}) {
-        window->mLogText.clear();
+        window->SetImportLogText(QString());
         window->SetContentsChanged(false);
         window->ImportRigTextFile(FolderItem(folder.filePath(QStringLiteral("gone.txt"))), QStringLiteral("\t"), true,
                                   lightwright);
-        EXPECT_EQ(window->mLogText, kSeparatorLine + QStringLiteral("\nImporting Rig Text File FAIL - No File\n"));
+        EXPECT_EQ(window->ImportLogText(), kSeparatorLine + QStringLiteral("\nImporting Rig Text File FAIL - No File\n"));
         EXPECT_TRUE(window->ContentsChanged());
         EXPECT_FALSE(progressDialogLeft());
         EXPECT_FALSE(CommandHistory::CanUndo());
@@ -119,11 +119,11 @@ TEST_F(RigTextImportTest, AMissingFileLogsTheSeparatorAndTheFailureInBothModesAn
 TEST_F(RigTextImportTest, AFileUpdatesMatchedFixturesAddsTheRestAsOneUndoableStep)
 {
     fixture({"UUID", "Channel", "Name", "DMXSystem"}, {"A1", 12, "Old", 1});
-    window->mImportFieldsArray = {QString(), QStringLiteral("Channel"), QStringLiteral("Label")};
-    window->mLogText.clear();
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel"), QStringLiteral("Label")});
+    window->SetImportLogText(QString());
     window->ImportRigTextFile(FolderItem(file("12,Key\n\n13,Fill\n")), QStringLiteral(","), false, false);
 
-    const QStringList logged = window->mLogText.split(QLatin1Char('\n'));
+    const QStringList logged = window->ImportLogText().split(QLatin1Char('\n'));
     EXPECT_EQ(logged.value(0), kSeparatorLine);
     EXPECT_EQ(logged.value(1), QStringLiteral("Importing Rig Text File : rig.txt"));
     EXPECT_EQ(logged.value(2), QStringLiteral("Lightwright ID(Channel) : ") + kNoKey
@@ -366,7 +366,7 @@ TEST_F(RigTextImportTest, ARefusedRowTakesBackTheWholeImport)
     for (int channel = 1; channel <= 120; ++channel)
         bytes += QByteArray::number(channel) + ",Spot\n";
     const QString before = dump();
-    window->mImportFieldsArray = {QString(), QStringLiteral("Channel"), QStringLiteral("Label")};
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel"), QStringLiteral("Label")});
     window->ImportRigTextFile(FolderItem(file(bytes)), QStringLiteral(","), false, false);
 
     EXPECT_EQ(dump(), before);
@@ -380,7 +380,7 @@ TEST_F(RigTextImportTest, ARefusedRowTakesBackTheWholeImport)
 TEST_F(RigTextImportTest, AFileThatCannotBeReadRaisesRenamedAndLeavesNothingOpen)
 {
     const QString before = dump();
-    window->mImportFieldsArray = {QString(), QStringLiteral("Channel")};
+    window->SetImportFieldsArray({QString(), QStringLiteral("Channel")});
     try {
         window->ImportRigTextFile(FolderItem(folder.path()), QStringLiteral(","), false, false);
         ADD_FAILURE() << "no failure";

@@ -42,7 +42,7 @@ protected:
     {
         ASSERT_EQ(columns.first(), "UUID");
         RigShowTest::fixture(columns, values);
-        CFixture stored(values.first().toString(), window->showDB, QStringLiteral("Fixtures"));
+        CFixture stored(values.first().toString(), window->ShowDB(), QStringLiteral("Fixtures"));
         ASSERT_FALSE(stored.IsNew());
         stored.Save();
         ASSERT_FALSE(stored.Error()) << stored.ErrorMessage().toStdString();
@@ -104,7 +104,7 @@ protected:
     }
     void run(int64_t format, const CPatchUpdateDlogState& options = {})
     {
-        window->consoleDataFormat = format;
+        window->SetLoadedConsoleDataFormat(format);
         window->SetContentsChanged(false);
         switch (format) {
         case 3: window->UpdateRigDataFromConsolePatchEOS(options); break;
@@ -612,7 +612,7 @@ TEST_F(RigUpdateTest, EarlierUpdatesReadSlashTexts)
                 {"F1", 4, 4, "Spot", 0, 9, 9, QString()});
         for (const QString& dmx : c.dmx)
             patchRow({{"Channel", 4}, {"Fixture", 4}, {"Type", "Spot"}, {"DMXAddress", dmx}});
-        window->consoleDataFormat = c.format;
+        window->SetLoadedConsoleDataFormat(c.format);
         if (c.variant == V::EarlierGeneral)
             window->UpdateRigDataFromConsolePatchOLD(false, true);
         else

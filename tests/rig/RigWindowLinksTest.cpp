@@ -67,17 +67,17 @@ TEST_F(RigWindowLinksTest, TheRigActionsOpenTheirWindows)
 // only import errors.
 TEST_F(RigWindowLinksTest, APatchDeleteWritesToTheShowsImportLog)
 {
-    window->gOptionLogOnlyImportErrors = true;
-    window->mLogText.clear();
+    window->SetLogOnlyImportErrors(true);
+    window->SetImportLogText(QString());
     sql("INSERT INTO Patch (DeviceGroup, Channel) VALUES ('Dimmers', 1)");
     sql("CREATE TRIGGER keep BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'locked'); END");
     EXPECT_FALSE(ShowDBTools::DeletePatchData("Dimmers"));
-    EXPECT_EQ(window->mLogText.trimmed(), "ShowDBTools - Deleting Patch Data: Dimmers Failed Error: locked");
-    window->gOptionLogOnlyImportErrors = false;
-    window->mLogText.clear();
+    EXPECT_EQ(window->ImportLogText().trimmed(), "ShowDBTools - Deleting Patch Data: Dimmers Failed Error: locked");
+    window->SetLogOnlyImportErrors(false);
+    window->SetImportLogText(QString());
     sql("DROP TRIGGER keep");
     EXPECT_TRUE(ShowDBTools::DeletePatchData("Dimmers"));
-    EXPECT_EQ(window->mLogText.trimmed(), "ShowDBTools - Deleting Patch Data: Dimmers");
+    EXPECT_EQ(window->ImportLogText().trimmed(), "ShowDBTools - Deleting Patch Data: Dimmers");
 }
 
 TEST_F(RigWindowLinksTest, SetColumnsShowsTheChooserModalToTheShowWindowHoldingTheShow)

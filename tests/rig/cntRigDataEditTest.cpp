@@ -185,7 +185,7 @@ TEST_F(RigSelectionEdits, DeletingAsksAndUndoBringsBackIdenticalRows)
     };
     // Rows as the program writes them: every column holds a value.
     for (const char* uuid : {"A", "B", "C"}) {
-        CFixture f(QString::fromLatin1(uuid), window->showDB, QStringLiteral("Fixtures"));
+        CFixture f(QString::fromLatin1(uuid), window->ShowDB(), QStringLiteral("Fixtures"));
         f.Save();
         ASSERT_FALSE(f.Error()) << f.ErrorMessage().toStdString();
     }

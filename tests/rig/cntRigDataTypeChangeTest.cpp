@@ -166,7 +166,7 @@ TEST_F(RigTypeChange, NoProfileOrNoSelectionChangesNothing)
 // nothing back.
 TEST_F(RigTypeChange, AMissingRowIsReportedAndNeverWrittenBack)
 {
-    auto fixture = std::make_unique<CFixture>(QStringLiteral("A"), window->showDB, QStringLiteral("Fixtures"));
+    auto fixture = std::make_unique<CFixture>(QStringLiteral("A"), window->ShowDB(), QStringLiteral("Fixtures"));
     fixture->SetField(QStringLiteral("FixtureType"), QStringLiteral("Spot"), 1);
     CmdChangeFixtureType command(std::move(fixture));
     sql(QStringLiteral("DELETE FROM Fixtures WHERE UUID = 'A'"));

@@ -22,7 +22,7 @@ protected:
     std::vector<std::shared_ptr<CPosition>>& array() { return *window->PositionsArray(); }
     std::shared_ptr<CPosition> named(const char* name)
     {
-        auto p = std::make_shared<CPosition>(window->showDB, QStringLiteral("Positions"));
+        auto p = std::make_shared<CPosition>(window->ShowDB(), QStringLiteral("Positions"));
         p->PositionName = QLatin1String(name);
         return p;
     }

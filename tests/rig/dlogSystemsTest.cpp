@@ -220,7 +220,7 @@ TEST_F(SystemsDialog, UndoingADeleteRefusesANumberTakenMeanwhile)
 
 TEST_F(SystemsDialog, AFailingChildLeavesTheOthersAndTheRefreshRuns)
 {
-    auto db = window->showDB;
+    auto db = window->ShowDB();
     auto first = std::make_shared<CSystem>(db, QStringLiteral("Systems"));
     first->System_Number = 5;
     first->System_Name = QStringLiteral("Five");
@@ -246,7 +246,7 @@ TEST_F(SystemsDialog, AFailingChildLeavesTheOthersAndTheRefreshRuns)
 TEST_F(SystemsDialog, ModifyUndoesToTheSnapshotOfItsLatestRun)
 {
     auto rs = show().SQLSelect(QStringLiteral("SELECT rowID FROM Systems WHERE System_Number = 3"));
-    auto system = std::make_shared<CSystem>(rs->Field("rowID")->IntegerValue(), window->showDB, QStringLiteral("Systems"));
+    auto system = std::make_shared<CSystem>(rs->Field("rowID")->IntegerValue(), window->ShowDB(), QStringLiteral("Systems"));
     system->System_Name = QStringLiteral("Back");
     auto command = std::make_shared<CmdModifySystem>(system);
     command->Execute();

@@ -89,7 +89,7 @@ TEST_F(UpdateRigFromConsoleTest, TheDialogsLayoutAndItsEscape)
 
     fixture({"UUID", "Channel", "FixtureNumber", "ChangedFields"}, {"F1", 1, 1, QString()});
     patch(1, 1, "Spot", "1.001");
-    window->consoleDataFormat = 1;
+    window->SetLoadedConsoleDataFormat(1);
     const Rows before = dump("*");
     QTimer::singleShot(0, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
@@ -101,7 +101,7 @@ TEST_F(UpdateRigFromConsoleTest, TheDialogsLayoutAndItsEscape)
 
 TEST_F(UpdateRigFromConsoleTest, OkUpdatesMatchedAndAddsNewFixturesWithoutUndo)
 {
-    window->consoleDataFormat = 1;
+    window->SetLoadedConsoleDataFormat(1);
     fixture({"UUID", "Channel", "FixtureNumber", "ChangedFields"}, {"F1", 1, 1, QString()});
     patch(1, 1, "Spot", "1.001 2.010");
     patch(2, 2, "Wash", "1.001");
@@ -135,7 +135,7 @@ TEST_F(UpdateRigFromConsoleTest, DummyRowsAndAddressTexts)
         {"an empty first part", false, "Spot", " 2.005", {"1 1 Spot Spot 0 0 2 5"}},
         {"letters and digits", false, "Spot", "A12", {"1 1 Spot Spot 9 9 1 12"}},
     };
-    window->consoleDataFormat = 1;
+    window->SetLoadedConsoleDataFormat(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM Fixtures");
@@ -156,13 +156,13 @@ TEST_F(UpdateRigFromConsoleTest, OtherConsolesAndFailedSavesKeepTheRig)
     patch(2, 2, "Wash", "1.001");
     const Rows before = dump("*");
 
-    window->consoleDataFormat = 4;
+    window->SetLoadedConsoleDataFormat(4);
     runDialog(true, true, true);
     EXPECT_EQ(dump("*"), before);
     EXPECT_FALSE(window->ContentsChanged());
 
     // The second row's insert is refused: the first row's save goes back too.
-    window->consoleDataFormat = 1;
+    window->SetLoadedConsoleDataFormat(1);
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Fixtures WHEN NEW.Channel = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     runDialog(true, true, true);
     sql("DROP TRIGGER refuse");

@@ -26,7 +26,7 @@ protected:
         fixture({"UUID", "DMXSystem", "DMXUniverse"}, {"F3", 2, 0});
         window->BuildDMXSystemArray();
         systems = new windSystems();
-        window->mWindSystems = systems;
+        window->SetSystemsWindow(systems);
         systems->DisplaySystems();
     }
     void TearDown() override

@@ -66,7 +66,7 @@ protected:
         MainWindowDialogs::ResetAll();
         MainWindowServices::Reset();
     }
-    void sql(const QString& text) { ASSERT_TRUE(window->showDB->SQLExecute(text)) << text.toStdString(); }
+    void sql(const QString& text) { ASSERT_TRUE(window->ShowDB()->SQLExecute(text)) << text.toStdString(); }
     // The command's answer, or "error: " and its error.
     QVariant run(const char* type, const char* command, const QVariant& object = {}, const QStringList& params = {})
     {
@@ -89,7 +89,7 @@ protected:
     }
     QVariant stored(const QString& sqlText)
     {
-        auto rs = window->showDB->SQLSelect(sqlText);
+        auto rs = window->ShowDB()->SQLSelect(sqlText);
         return rs && !rs->AfterLastRow() ? rs->IdxField(1)->Value() : QVariant(QStringLiteral("<none>"));
     }
 
@@ -161,7 +161,7 @@ TEST_F(ScriptViewCommands, TheRigAndTheDocumentAnswer)
 {
     for (int i = 1; i <= 3; ++i)
         sql(QStringLiteral("INSERT INTO Fixtures (UUID, Channel) VALUES ('F%1', %1)").arg(i));
-    cntRigData& rig = *window->viewRigData();
+    cntRigData& rig = *window->RigDataView();
     rig.UpdateFixtureList();
     ASSERT_EQ(rig.listFixture()->Rows(), 3);
     EXPECT_EQ(run("Fixture_Data", "Fixture_GetFixtureCount"), QVariant(qlonglong(3)));
@@ -266,8 +266,8 @@ TEST_F(ScriptViewCommands, RecordsGiveScriptsTheirFieldsWithoutConsoleKeysAndPic
     sql(QStringLiteral("INSERT INTO PresetData (UUID, Channel, PresetType, PresetID) VALUES ('P1', 5, 'Color', '1')"));
     window->viewCueList()->UpdateCueList(QStringLiteral("1"));
     window->viewCueList()->listCueList()->SelectRow(0);
-    window->viewRigData()->UpdateFixtureList();
-    window->viewRigData()->listFixture()->SelectRow(0);
+    window->RigDataView()->UpdateFixtureList();
+    window->RigDataView()->listFixture()->SelectRow(0);
 
     const struct {
         int64_t format;
@@ -330,7 +330,7 @@ TEST_F(ScriptViewCommands, APresetSaveIsOneUndoableStepOnAnExistingEntry)
 
 TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
 {
-    cntPresetDocumentation* view = window->viewPresetDocumentation();
+    cntPresetDocumentation* view = window->PresetDocumentationView();
     ASSERT_TRUE(view);
     EXPECT_EQ(run("PresetDoc_Data", "PresetDoc_GetPresetCount").toLongLong(), 0);
     EXPECT_TRUE(run("PresetDoc_Data", "PresetDoc_IsLastPresetRow").toBool()); // an empty list
@@ -362,7 +362,7 @@ TEST_F(ScriptViewCommands, ThePresetDocumentationAnswersItsCountsAndSelection)
 
 TEST_F(ScriptViewCommands, ThePresetDocumentationCountsTheFilledPhotoPlaces)
 {
-    cntPresetDocumentation* view = window->viewPresetDocumentation();
+    cntPresetDocumentation* view = window->PresetDocumentationView();
     ASSERT_TRUE(view);
     sql(QStringLiteral("INSERT INTO PresetData_PresetInfo (UUID, IsChannelEntry, PresetType, PresetID, PresetOrder, Image1, "
                        "Image3) VALUES ('P1', 0, 'Color', '1', 1, x'ffd8ffd9', x'ffd8ffd9')"));
@@ -384,7 +384,7 @@ TEST_F(ScriptViewCommands, ThePresetDocumentationCountsTheFilledPhotoPlaces)
 
 TEST_F(ScriptViewCommands, TheSwapOutViewAnswersItsCountAndSelection)
 {
-    cntSwapOut* view = window->viewSwapOut();
+    cntSwapOut* view = window->SwapOutView();
     ASSERT_TRUE(view);
     EXPECT_EQ(run("PresetDocFixture_Data", "PresetDocFixture_GetPresetCount").toLongLong(), 0);
     EXPECT_TRUE(run("PresetDocFixture_Data", "PresetDocFixture_IsLastPresetRow").toBool()); // an empty list
