@@ -266,30 +266,13 @@ void winReportDesignerORV::SwitchView(int view)
 
 bool winReportDesignerORV::WriteHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder)
 {
-    const int64_t count = document->PageCount();
-    const int digits = int(QString::number(count).size());
-    for (int64_t i = 0; i < count; ++i) {
-        const RKT_Doriza::PagePtr page = document->Page(i);
-        auto view = std::make_shared<RKT_Doriza::View>();
-        view->Scale = 1.0;
-        view->ViewWidth = int64_t(page->Width());
-        view->ViewHeight = int64_t(page->Height());
-        const QString name
-            = QStringLiteral("page_") + QStringLiteral("%1").arg(i + 1, digits, 10, QLatin1Char('0')) + QStringLiteral(".html");
-        const FolderItem item = folder.Child(name);
-        if (!item.IsValid())
-            continue;
-        // Each page is written whole to a temporary file and renamed over
-        // any older page of that name, so a failed page leaves no half file.
-        try {
-            RKT_Doriza::HTMLRenderer renderer(item);
-            page->Render(&renderer, view);
-        } catch (const IOException&) {
-            Prompts::instance().MsgBox(QStringLiteral("Unable to write file."));
-            return false;
-        }
-    }
-    return true;
+    // Each page is written whole to a temporary file and renamed over any
+    // older page of that name, so a failed page leaves no half file; the
+    // first one that fails is told once and ends the export.
+    return ExportHTMLPages(document, folder, [](const IOException&) {
+        Prompts::instance().MsgBox(QStringLiteral("Unable to write file."));
+        return false;
+    });
 }
 
 void winReportDesignerORV::HandleExportHTML()

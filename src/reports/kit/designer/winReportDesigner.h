@@ -5,6 +5,8 @@
 #include "platform/menus/MenuItem.h"
 #include "reports/kit/document/RKT_Doriza.h"
 
+class IOException;
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -138,7 +140,11 @@ public:
     virtual void HandleExportHTML();
     // Writes one HTML file per page into the folder, numbered with as many
     // digits as the page count has; the folder's other files stay.
-    static void ExportHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder);
+    // `onWriteFailure`, when given, answers a page that cannot be written:
+    // false stops the export (the result is then false); without one the
+    // failure goes on to the caller.
+    static bool ExportHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder,
+                                const std::function<bool(const IOException&)>& onWriteFailure = {});
 
     // Editing.
     void HandleBands();

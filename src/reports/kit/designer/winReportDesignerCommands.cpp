@@ -3,6 +3,7 @@
 #include "reports/kit/designer/winReportDesigner.h"
 
 #include "common/FileTypes.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/printing/PrinterSetup.h"
 #include "platform/prompts/Prompts.h"
 #include "reports/kit/PreferencesModule.h"
@@ -308,11 +309,12 @@ void winReportDesigner::HandleExportPDF() { mctlPreview->SaveAsPDF(); }
 void winReportDesigner::HandleExportCSV() { mctlPreview->SaveAsCSV(); }
 void winReportDesigner::HandleExportEMailPDF() { mctlPreview->EMailPDF(); }
 
-void winReportDesigner::ExportHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder)
+bool winReportDesigner::ExportHTMLPages(const RKT_Doriza::DocumentPtr& document, const FolderItem& folder,
+                                        const std::function<bool(const IOException&)>& onWriteFailure)
 {
     const int64_t count = document->PageCount();
     if (count < 1)
-        return;
+        return true;
     const int digits = int(QString::number(count).size());
     for (int64_t i = 0; i < count; ++i) {
         const RKT_Doriza::PagePtr page = document->Page(i);
@@ -325,9 +327,17 @@ void winReportDesigner::ExportHTMLPages(const RKT_Doriza::DocumentPtr& document,
         const FolderItem item = folder.Child(name);
         if (!item.IsValid())
             continue;
-        RKT_Doriza::HTMLRenderer renderer(item);
-        page->Render(&renderer, view);
+        try {
+            RKT_Doriza::HTMLRenderer renderer(item);
+            page->Render(&renderer, view);
+        } catch (const IOException& failure) {
+            if (!onWriteFailure)
+                throw;
+            if (!onWriteFailure(failure))
+                return false;
+        }
     }
+    return true;
 }
 
 void winReportDesigner::HandleExportHTML()
