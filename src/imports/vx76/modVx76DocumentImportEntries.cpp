@@ -41,6 +41,21 @@ void eachNamed(const XmlNode& node, const char* name, Fn&& fn)
 
 int64_t wholeNumber(const QString& text)
 {
+    // Channel and parameter numbers are nearly always plain digits: those need
+    // no text-to-double conversion (15 digits stay exact as a double too).
+    if (!text.isEmpty() && text.size() <= 15) {
+        int64_t n = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            if (c.unicode() < '0' || c.unicode() > '9') {
+                plain = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (plain)
+            return n;
+    }
     const double v = fw::Val(text);
     if (!std::isfinite(v))
         return 0;

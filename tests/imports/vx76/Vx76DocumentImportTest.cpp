@@ -548,3 +548,21 @@ TEST_F(Vx76DocumentImport, AStackReadFromTheFileGivesTheRowsOfTheStackReadAsATre
     EXPECT_EQ(cueTables(), streamed);
     EXPECT_EQ(log().filter(QRegularExpression("^(Stack:|Cue )")), streamedLog);
 }
+
+TEST_F(Vx76DocumentImport, AFixtureChannelIsTheWholePartOfItsNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {{"007", "7"},  {"12.7", "12"},
+                                                         {" 5", "5"},   {"-3", "-3"},
+                                                         {"+4", "4"},   {"", "0"},
+                                                         {"x9", "0"},   {"123456789012345", "123456789012345"},
+                                                         {"9.99", "9"}, {"1234567890123456", "1234567890123456"}};
+    QString xml = "<cue_data>";
+    QStringList expected;
+    for (const auto& [chan, channel] : cases) {
+        xml += QStringLiteral("<fixture chan=\"%1\"/>").arg(chan);
+        expected << channel;
+    }
+    importFragment(xml + "</cue_data>",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportCueData(run, node, 1, "(1) ", "1"); });
+    EXPECT_EQ(rows("SELECT Channel FROM CueData ORDER BY rowID"), expected);
+}
