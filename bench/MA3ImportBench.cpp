@@ -162,8 +162,12 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = BenchBaseline::CpuSeconds();
+        // The patch is read once for the run's preset files, as the import dialog's run shares it.
+        const auto patchTypes = std::make_shared<MA3PatchTypes>();
         for (const QString& file : files) {
-            thrdImportMA3 thread(context(db));
+            MA3ImportContext ctx = context(db);
+            ctx.patchTypes = patchTypes;
+            thrdImportMA3 thread(std::move(ctx));
             thread.ProcessFile(file);
             thread.Wait();
         }

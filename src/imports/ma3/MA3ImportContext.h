@@ -11,6 +11,16 @@
 
 class SQLiteDatabase;
 
+// The patch's fixture type by fixture number (nothing: not patched), as the
+// preset saver reads it: read once, then shared by the files of one run. Only
+// a stage file writes the patch, so the run drops what was read when it
+// imports one; `format` is the console format it was read under.
+struct MA3PatchTypes {
+    QHash<int64_t, std::optional<QString>> types;
+    bool read = false; // `types` holds every patched fixture
+    int64_t format = 0;
+};
+
 // What the import of one grandMA3 export file needs, built on the main thread
 // before its thread starts: the show (its console format set to grandMA3, 7),
 // the progress the savers report to (may be null: nothing is reported), a copy
@@ -24,10 +34,9 @@ struct MA3ImportContext {
     bool hasFixtureTypeNames = false;
     QHash<QString, QString> fixtureTypeNames;
     std::function<bool(SQLiteDatabase& db, QString& error)> replaceOldRows;
-    // The patch's fixture type by fixture number (nothing: not patched), read
-    // once per file by the preset saver.
-    QHash<int64_t, std::optional<QString>> fixtureTypeCache;
-    bool fixtureTypesRead = false; // the cache holds every patched fixture
+    // The run's patch types, handed on from file to file; null: this file
+    // reads the patch for itself.
+    std::shared_ptr<MA3PatchTypes> patchTypes;
 
     void SetLine2(const QString& text) const
     {

@@ -3,11 +3,13 @@
 #include "common/modAppGlobals.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "imports/ma3/MA3ImportContext.h"
 
 void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
 {
     mHasTable = true;
     mFixtureTypeNames.clear();
+    mPatchTypes = std::make_shared<MA3PatchTypes>();
     // One row is enough to know: a large preset table is never read whole.
     const auto rs = db ? db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData LIMIT 1")) : nullptr;
     if (db && !rs)
@@ -20,7 +22,17 @@ void MA3ImportRun::StartImport(const std::shared_ptr<SQLiteDatabase>& db)
                                  true);
 }
 
-void MA3ImportRun::EndImport() { mFixtureTypeNames.clear(); }
+void MA3ImportRun::EndImport()
+{
+    mFixtureTypeNames.clear();
+    mPatchTypes.reset();
+}
+
+void MA3ImportRun::DropPatchTypes()
+{
+    if (mPatchTypes)
+        mPatchTypes = std::make_shared<MA3PatchTypes>();
+}
 
 void MA3ImportRun::AddFixtureTypeName(const QString& number, const QString& name)
 {

@@ -221,12 +221,18 @@ namespace {
 
 // The patch's type of channel 0 and that fixture, or nothing when the patch
 // lacks the pair; the grandMA consoles match both columns, others the channel.
-// The patch is read once per file: a preset names hundreds of fixtures.
+// The patch is read once per run (or per file without the run's cache): a
+// preset names hundreds of fixtures, and a run holds hundreds of presets.
 std::optional<QString> patchedType(MA3ImportContext& ctx, int64_t fixture)
 {
-    if (!ctx.fixtureTypesRead) {
-        const int64_t format = ctx.doc.consoleDataFormat;
-        const bool byFixture = format == 1 || format == 4 || format == 7;
+    if (!ctx.patchTypes)
+        ctx.patchTypes = std::make_shared<MA3PatchTypes>();
+    MA3PatchTypes& cache = *ctx.patchTypes;
+    const int64_t format = ctx.doc.consoleDataFormat;
+    const bool byFixture = format == 1 || format == 4 || format == 7;
+    if (!cache.read || cache.format != format) {
+        cache.types.clear();
+        cache.read = false;
         // Each fixture's first row, as a lookup of the pair with LIMIT 1 finds it; a
         // fixture number that is no whole number matches no bound fixture.
         const QString sql = byFixture ? QStringLiteral("SELECT CAST(Fixture AS INTEGER), Type FROM Patch WHERE Channel = 0 "
@@ -234,26 +240,27 @@ std::optional<QString> patchedType(MA3ImportContext& ctx, int64_t fixture)
                                                        "AND Fixture = CAST(Fixture AS INTEGER)")
                                       : QStringLiteral("SELECT Type FROM Patch WHERE Channel = 0 LIMIT 1");
         std::optional<QString> channelType;
+        QHash<int64_t, std::optional<QString>> types;
         const bool read = ctx.doc.db->SelectEach(sql, {}, [&](const SQLiteRow& row) {
             if (!byFixture) {
                 channelType = row.Text(0);
                 return false;
             }
             const int64_t number = row.Integer(0);
-            if (!ctx.fixtureTypeCache.contains(number))
-                ctx.fixtureTypeCache.insert(number, row.Text(1));
+            if (!types.contains(number))
+                types.insert(number, row.Text(1));
             return true;
         });
         if (!read)
             throw DatabaseException(QStringLiteral("ShowDBTools.IsChannelFixtureInPatch - ") + ctx.doc.db->ErrorMessage());
-        ctx.fixtureTypesRead = true;
         if (!byFixture)
-            ctx.fixtureTypeCache.insert(std::numeric_limits<int64_t>::min(), channelType);
+            types.insert(std::numeric_limits<int64_t>::min(), channelType);
+        cache.types = std::move(types);
+        cache.format = format;
+        cache.read = true;
     }
-    const int64_t format = ctx.doc.consoleDataFormat;
-    const bool byFixture = format == 1 || format == 4 || format == 7;
-    const auto cached = ctx.fixtureTypeCache.constFind(byFixture ? fixture : std::numeric_limits<int64_t>::min());
-    return cached != ctx.fixtureTypeCache.constEnd() ? *cached : std::nullopt;
+    const auto cached = cache.types.constFind(byFixture ? fixture : std::numeric_limits<int64_t>::min());
+    return cached != cache.types.constEnd() ? *cached : std::nullopt;
 }
 
 } // namespace

@@ -15,7 +15,8 @@ struct Vx76ImportContext;
 // is checked in one pass over it (a failed parse is retried once with control
 // bytes removed); it must be well-formed with a "vx76" root before the show is
 // touched. Each section is then read from the file into a tree of its own when
-// its turn comes, and the stacks one cue at a time, so a file of hundreds of
+// its turn comes, and the stacks straight from the text (the cue data fixture by
+// fixture, a cue's other children as small trees), so a file of hundreds of
 // megabytes is never held whole, as bytes, text or tree. Then one transaction guard holds everything the run writes: the
 // replace deletions, the control type and every section, each list's own
 // begin/commit pairs nesting as savepoints. An exception (a database failure
@@ -60,8 +61,9 @@ void ImportColor(Vx76ImportContext& ctx, const XmlNode* color);
 void ImportBeam(Vx76ImportContext& ctx, const XmlNode* beam);
 void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group);
 void ImportStack(Vx76ImportContext& ctx, const XmlNode* stack);
-// The same from a reader standing on a "stack" start element, one cue tree at
-// a time; the reader ends on the stack's end element.
+// The same from a reader standing on a "stack" start element, read straight
+// from the text with the rows a tree of the stack gives; the reader ends on the
+// stack's end element.
 void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int64_t childCount);
 void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t sequenceIndex, const QString& sequenceID,
                    const QString& cueNumber);

@@ -41,6 +41,21 @@ void eachNamed(const XmlNode& node, const char* name, Fn&& fn)
 
 int64_t wholeNumber(const QString& text)
 {
+    // Channel and parameter numbers are nearly always plain digits: those need
+    // no text-to-double conversion (15 digits stay exact as a double too).
+    if (!text.isEmpty() && text.size() <= 15) {
+        int64_t n = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            if (c.unicode() < '0' || c.unicode() > '9') {
+                plain = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (plain)
+            return n;
+    }
     const double v = fw::Val(text);
     if (!std::isfinite(v))
         return 0;
@@ -124,69 +139,105 @@ CVx76Preset_Parameter ReadPresetParameter(const XmlNode& param, bool isPreset)
     return p;
 }
 
+namespace {
+
+// What a cue parameter's child elements say, gathered before the record is finished.
+struct CueParameterParts {
+    QString refID, refLabel, fade, delay, downFade, downDelay;
+};
+
+// Which tracked mark a "track" child of this child sets.
+enum class TrackMark { None, Time, Dynamic };
+
+// One child element of an "int" or "param" (a later one of a kind wins); `value`
+// gives the child's attribute of that name.
+template <class Value>
+TrackMark applyCueParameterChild(CVx76Cue_Parameter& p, CueParameterParts& parts, bool isIntensity, QStringView name,
+                                 Value&& value)
+{
+    auto is = [name](const char* wanted) { return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0; };
+    if (is("preset")) {
+        parts.refID = QStringLiteral("Preset ") + value("num");
+        parts.refLabel = value("_label");
+    } else if (is("color_palette")) {
+        parts.refID = QStringLiteral("CP ") + value("num");
+        parts.refLabel = value("_label");
+    } else if (is("beam_palette")) {
+        parts.refID = QStringLiteral("BP ") + value("num");
+        parts.refLabel = value("_label");
+    } else if (is("time")) {
+        parts.fade = value("fade");
+        parts.delay = value("delay");
+        if (isIntensity) {
+            parts.downFade = value("down_fade");
+            parts.downDelay = value("down_delay");
+        }
+        return TrackMark::Time;
+    } else if (is("dynamic")) {
+        p.ParameterDynamicType = value("type");
+        p.ParameterDynamicRate = value("rate");
+        p.ParameterDynamicSize = value("size");
+        p.ParameterDynamicOrientation = value("orientation");
+        return TrackMark::Dynamic;
+    } else if (is("track")) {
+        p.ParameterTracked = true;
+    }
+    return TrackMark::None;
+}
+
+void setTrackMark(CVx76Cue_Parameter& p, TrackMark mark)
+{
+    if (mark == TrackMark::Time)
+        p.ParameterTimeTracked = true;
+    else if (mark == TrackMark::Dynamic)
+        p.ParameterDynamicTracked = true;
+}
+
+// The record from its element's own attributes and what its children said.
+template <class Value>
+void finishCueParameter(CVx76Cue_Parameter& p, const CueParameterParts& parts, bool isIntensity, Value&& value)
+{
+    p.IsIntensity = isIntensity;
+    if (isIntensity) {
+        p.ParameterNumber = 1;
+        p.ParameterValue = value("val");
+        p.ParameterLabel = QStringLiteral("Inten");
+        p.ParameterTimeFade = parts.downFade.isEmpty() ? parts.fade : parts.fade + QLatin1Char('/') + parts.downFade;
+        p.ParameterTimeDelay = parts.downDelay.isEmpty() ? parts.delay : parts.delay + QLatin1Char('/') + parts.downDelay;
+    } else {
+        p.ParameterNumber = wholeNumber(value("pnum"));
+        p.ParameterValue = value("pval");
+        p.ParameterLabel = value("_label");
+        p.ParameterTimeFade = parts.fade;
+        p.ParameterTimeDelay = parts.delay;
+    }
+    if (parts.refID.isEmpty() && parts.refLabel.isEmpty()) {
+        p.ParameterPresetLabel = p.ParameterValue;
+    } else {
+        p.ParameterPresetID = parts.refID;
+        p.ParameterPresetLabel = parts.refLabel;
+    }
+}
+
+} // namespace
+
 CVx76Cue_Parameter ReadCueParameter(const XmlNode& element)
 {
     CVx76Cue_Parameter p;
     const bool isIntensity = element.NameIs(QStringLiteral("int"));
-    QString refID, refLabel, fade, delay, downFade, downDelay;
-    auto hasTrack = [](const XmlNode& node) {
-        bool found = false;
-        eachNamed(node, "track", [&found](const XmlNode&) { found = true; });
-        return found;
-    };
+    CueParameterParts parts;
     for (int i = 0; i < element.ChildCount(); ++i) {
         const XmlNode& child = *element.Child(i);
         if (!child.IsElement())
             continue;
-        if (child.NameIs(QStringLiteral("preset"))) {
-            refID = QStringLiteral("Preset ") + attr(child, "num");
-            refLabel = attr(child, "_label");
-        } else if (child.NameIs(QStringLiteral("color_palette"))) {
-            refID = QStringLiteral("CP ") + attr(child, "num");
-            refLabel = attr(child, "_label");
-        } else if (child.NameIs(QStringLiteral("beam_palette"))) {
-            refID = QStringLiteral("BP ") + attr(child, "num");
-            refLabel = attr(child, "_label");
-        } else if (child.NameIs(QStringLiteral("time"))) {
-            fade = attr(child, "fade");
-            delay = attr(child, "delay");
-            if (isIntensity) {
-                downFade = attr(child, "down_fade");
-                downDelay = attr(child, "down_delay");
-            }
-            if (hasTrack(child))
-                p.ParameterTimeTracked = true;
-        } else if (child.NameIs(QStringLiteral("dynamic"))) {
-            p.ParameterDynamicType = attr(child, "type");
-            p.ParameterDynamicRate = attr(child, "rate");
-            p.ParameterDynamicSize = attr(child, "size");
-            p.ParameterDynamicOrientation = attr(child, "orientation");
-            if (hasTrack(child))
-                p.ParameterDynamicTracked = true;
-        } else if (child.NameIs(QStringLiteral("track"))) {
-            p.ParameterTracked = true;
-        }
+        const TrackMark mark = applyCueParameterChild(p, parts, isIntensity, child.Name(),
+                                                      [&child](const char* name) { return attr(child, name); });
+        bool tracked = false;
+        eachNamed(child, "track", [&tracked](const XmlNode&) { tracked = true; });
+        if (tracked)
+            setTrackMark(p, mark);
     }
-    p.IsIntensity = isIntensity;
-    if (isIntensity) {
-        p.ParameterNumber = 1;
-        p.ParameterValue = attr(element, "val");
-        p.ParameterLabel = QStringLiteral("Inten");
-        p.ParameterTimeFade = downFade.isEmpty() ? fade : fade + QLatin1Char('/') + downFade;
-        p.ParameterTimeDelay = downDelay.isEmpty() ? delay : delay + QLatin1Char('/') + downDelay;
-    } else {
-        p.ParameterNumber = wholeNumber(attr(element, "pnum"));
-        p.ParameterValue = attr(element, "pval");
-        p.ParameterLabel = attr(element, "_label");
-        p.ParameterTimeFade = fade;
-        p.ParameterTimeDelay = delay;
-    }
-    if (refID.isEmpty() && refLabel.isEmpty()) {
-        p.ParameterPresetLabel = p.ParameterValue;
-    } else {
-        p.ParameterPresetID = refID;
-        p.ParameterPresetLabel = refLabel;
-    }
+    finishCueParameter(p, parts, isIntensity, [&element](const char* name) { return attr(element, name); });
     return p;
 }
 
@@ -411,66 +462,288 @@ StackHeader beginStack(Vx76ImportContext& ctx, const QString& num, const QString
     return h;
 }
 
-void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& stack)
-{
-    const QString cueNumber = NumberText(attr(cue, "num"));
-    CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
+// What a cue's child elements say beyond the columns they set directly.
+struct CueRowParts {
     QString linkStack, linkCue, effect, trail, wait;
-    for (int j = 0; j < cue.ChildCount(); ++j) {
-        const XmlNode& child = *cue.Child(j);
-        if (!child.IsElement())
-            continue;
-        if (child.NameIs(QStringLiteral("cue_time"))) {
-            row.DownTime = attr(child, "down_fade");
-            row.FadeTime = attr(child, "fade");
-            row.DelayTime = attr(child, "delay");
-            row.IndependentFade = attr(child, "max");
-        } else if (child.NameIs(QStringLiteral("out"))) {
-            row.OutfadeTime = attr(child, "time");
-        } else if (child.NameIs(QStringLiteral("effect"))) {
-            effect = attr(child, "num");
-        } else if (child.NameIs(QStringLiteral("force"))) {
-            row.Assert = QStringLiteral("Yes");
-        } else if (child.NameIs(QStringLiteral("link"))) {
-            linkStack = attr(child, "stack");
-            linkCue = NumberText(attr(child, "cue"));
-        } else if (child.NameIs(QStringLiteral("loop"))) {
-            row.LoopCount = attr(child, "count");
-        } else if (child.NameIs(QStringLiteral("macro"))) {
-            row.Macro = attr(child, "num");
-        } else if (child.NameIs(QStringLiteral("mib"))) {
-            row.MIB = QStringLiteral("Yes");
-        } else if (child.NameIs(QStringLiteral("note"))) {
-            if (child.ChildCount() > 0)
-                row.InfoText = child.FirstChild()->Value();
-        } else if (child.NameIs(QStringLiteral("snapshot"))) {
-            row.Snapshot = attr(child, "num");
-        } else if (child.NameIs(QStringLiteral("trail"))) {
-            trail = attr(child, "time");
-        } else if (child.NameIs(QStringLiteral("wait"))) {
-            wait = attr(child, "time");
-        } else if (child.NameIs(QStringLiteral("cue_data"))) {
-            ImportCueData(ctx, &child, stack.sequenceIndex, stack.sequenceID, cueNumber);
-        } else if (child.NameIs(QStringLiteral("block"))) {
-            row.Block = QStringLiteral("Yes");
-        }
+};
+
+// One child element of a cue other than its cue data.
+void applyCueChild(CCueList_Cue& row, CueRowParts& parts, const XmlNode& child)
+{
+    if (child.NameIs(QStringLiteral("cue_time"))) {
+        row.DownTime = attr(child, "down_fade");
+        row.FadeTime = attr(child, "fade");
+        row.DelayTime = attr(child, "delay");
+        row.IndependentFade = attr(child, "max");
+    } else if (child.NameIs(QStringLiteral("out"))) {
+        row.OutfadeTime = attr(child, "time");
+    } else if (child.NameIs(QStringLiteral("effect"))) {
+        parts.effect = attr(child, "num");
+    } else if (child.NameIs(QStringLiteral("force"))) {
+        row.Assert = QStringLiteral("Yes");
+    } else if (child.NameIs(QStringLiteral("link"))) {
+        parts.linkStack = attr(child, "stack");
+        parts.linkCue = NumberText(attr(child, "cue"));
+    } else if (child.NameIs(QStringLiteral("loop"))) {
+        row.LoopCount = attr(child, "count");
+    } else if (child.NameIs(QStringLiteral("macro"))) {
+        row.Macro = attr(child, "num");
+    } else if (child.NameIs(QStringLiteral("mib"))) {
+        row.MIB = QStringLiteral("Yes");
+    } else if (child.NameIs(QStringLiteral("note"))) {
+        if (child.ChildCount() > 0)
+            row.InfoText = child.FirstChild()->Value();
+    } else if (child.NameIs(QStringLiteral("snapshot"))) {
+        row.Snapshot = attr(child, "num");
+    } else if (child.NameIs(QStringLiteral("trail"))) {
+        parts.trail = attr(child, "time");
+    } else if (child.NameIs(QStringLiteral("wait"))) {
+        parts.wait = attr(child, "time");
+    } else if (child.NameIs(QStringLiteral("block"))) {
+        row.Block = QStringLiteral("Yes");
     }
+}
+
+void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts, const StackHeader& stack,
+             const QString& cueNumber, const QString& label)
+{
     row.SequenceID = stack.sequenceID;
     row.SequenceIndex = stack.sequenceIndex;
     row.CueNumber = cueNumber;
     row.CueNumberAsNumeric = fw::Val(cueNumber);
-    row.Name = attr(cue, "label");
-    if (!linkStack.isEmpty() && !linkCue.isEmpty())
-        row.Link = linkStack + QLatin1Char('.') + linkCue;
-    if (!effect.isEmpty())
-        row.Effects = QLatin1Char('e') + effect;
-    if (!wait.isEmpty())
-        row.Follow = QStringLiteral("W ") + wait;
-    else if (!trail.isEmpty())
-        row.Follow = QStringLiteral("T ") + trail;
+    row.Name = label;
+    if (!parts.linkStack.isEmpty() && !parts.linkCue.isEmpty())
+        row.Link = parts.linkStack + QLatin1Char('.') + parts.linkCue;
+    if (!parts.effect.isEmpty())
+        row.Effects = QLatin1Char('e') + parts.effect;
+    if (!parts.wait.isEmpty())
+        row.Follow = QStringLiteral("W ") + parts.wait;
+    else if (!parts.trail.isEmpty())
+        row.Follow = QStringLiteral("T ") + parts.trail;
     row.Save();
     if (row.Error())
         reportRefusedSave(ctx, QStringLiteral("Cue Save Object Error: "), row.ErrorMessage());
+}
+
+void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& stack)
+{
+    const QString cueNumber = NumberText(attr(cue, "num"));
+    CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
+    CueRowParts parts;
+    for (int j = 0; j < cue.ChildCount(); ++j) {
+        const XmlNode& child = *cue.Child(j);
+        if (!child.IsElement())
+            continue;
+        if (child.NameIs(QStringLiteral("cue_data")))
+            ImportCueData(ctx, &child, stack.sequenceIndex, stack.sequenceID, cueNumber);
+        else
+            applyCueChild(row, parts, child);
+    }
+    saveCue(ctx, row, parts, stack, cueNumber, attr(cue, "label"));
+}
+
+// The reader's error (or its own, for a text that broke off) as the run's failure.
+[[noreturn]] void throwReaderError(const QXmlStreamReader& reader)
+{
+    throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
+}
+
+// Calls atChild with the reader on each child element's start of the element it
+// stands on; atChild leaves it on that child's end. Returns on the element's end.
+// An entity the text cannot expand is refused as a tree of the element would refuse it.
+template <class Fn>
+void eachChildElement(QXmlStreamReader& reader, Fn&& atChild)
+{
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: atChild(); break;
+        case QXmlStreamReader::EndElement: return;
+        case QXmlStreamReader::EntityReference:
+            reader.raiseError(QStringLiteral("Unresolved entity reference: ") + reader.name().toString());
+            throwReaderError(reader);
+        default: break;
+        }
+    }
+    throwReaderError(reader);
+}
+
+// Reads on to the end of the element the reader stands on, refusing what
+// eachChildElement refuses; a count, not a recursion, so deep text cannot
+// exhaust the thread's stack.
+void skipElement(QXmlStreamReader& reader)
+{
+    int64_t depth = 1;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: ++depth; break;
+        case QXmlStreamReader::EndElement:
+            if (--depth == 0)
+                return;
+            break;
+        case QXmlStreamReader::EntityReference:
+            reader.raiseError(QStringLiteral("Unresolved entity reference: ") + reader.name().toString());
+            throwReaderError(reader);
+        default: break;
+        }
+    }
+    throwReaderError(reader);
+}
+
+bool isElementName(const QXmlStreamReader& reader, const char* name)
+{
+    return reader.qualifiedName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// The text of a short attribute value shared with the last equal one read on
+// this thread: cue data repeats a few values millions of times, and a shared
+// text costs no heap block. A direct-mapped table; a miss makes the text.
+QString sharedValue(QStringView text)
+{
+    constexpr size_t kSlots = 512;
+    constexpr qsizetype kLongest = 16;
+    if (text.isEmpty() || text.size() > kLongest)
+        return text.toString();
+    thread_local QString known[kSlots];
+    size_t hash = size_t(text.size());
+    for (const QChar c : text)
+        hash = hash * 31 + c.unicode();
+    QString& entry = known[hash % kSlots];
+    if (entry != text)
+        entry = text.toString();
+    return entry;
+}
+
+// An attribute's value by its exact name, as a tree's node gives it.
+QString attributeValue(const QXmlStreamAttributes& attributes, const char* name)
+{
+    return sharedValue(attributes.value(QLatin1String(name)));
+}
+
+// One "int" or "param" read from the reader standing on its start; the reader
+// ends on its end. The same record ReadCueParameter makes of its tree.
+CVx76Cue_Parameter readCueParameter(QXmlStreamReader& reader)
+{
+    CVx76Cue_Parameter p;
+    const bool isIntensity = isElementName(reader, "int");
+    const QXmlStreamAttributes own = reader.attributes();
+    CueParameterParts parts;
+    eachChildElement(reader, [&] {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const TrackMark mark
+            = applyCueParameterChild(p, parts, isIntensity, reader.qualifiedName(),
+                                     [&attributes](const char* name) { return attributeValue(attributes, name); });
+        bool tracked = false;
+        eachChildElement(reader, [&] {
+            tracked = tracked || isElementName(reader, "track");
+            skipElement(reader);
+        });
+        if (tracked)
+            setTrackMark(p, mark);
+    });
+    finishCueParameter(p, parts, isIntensity, [&own](const char* name) { return attributeValue(own, name); });
+    return p;
+}
+
+} // namespace
+
+namespace {
+
+// One fixture's cue data row from its parameters in document order.
+void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsoleContext>& console, const QString& chan,
+                    const std::vector<CVx76Cue_Parameter>& parameters, int64_t sequenceIndex, const QString& sequenceID,
+                    const QString& cueNumber, double cueNumberValue)
+{
+    CCueData row(ctx.doc.db, QStringLiteral("CueData"));
+    row.SetConsoleContext(console);
+    row.SequenceID = sequenceID;
+    row.SequenceIndex = sequenceIndex;
+    row.CueNumber = cueNumber;
+    row.CueNumberAsNumeric = cueNumberValue;
+    row.Channel = wholeNumber(chan);
+    row.FixtureType = ctx.DeviceTypeOfChannel(channelKey(row.Channel));
+    if (!parameters.empty()) {
+        // The row holds 100 slots; a fixture with more keeps the first 100.
+        const int64_t stored = std::min<int64_t>(int64_t(parameters.size()), kMaxParameters);
+        if (int64_t(parameters.size()) > kMaxParameters)
+            ctx.LogText(QStringLiteral("Cue ") + cueNumber + QStringLiteral(" of ") + sequenceID + QStringLiteral(", channel ")
+                        + chan + QStringLiteral(": ") + QString::number(parameters.size())
+                        + QStringLiteral(" parameters, 100 stored."));
+        row.NumParameters = stored;
+        for (int64_t k = 0; k < stored; ++k) {
+            const CVx76Cue_Parameter& p = parameters[size_t(k)];
+            const int64_t slot = k + 1;
+            if (p.IsIntensity) {
+                row.DimmerParameterNumber = slot;
+                row.DimmerLevelTracked = fw::Val(p.ParameterValue);
+            }
+            if (!p.ParameterTracked)
+                row.SetParameters(slot, p.ParameterLabel, p.ParameterValue, p.ParameterPresetLabel, p.ParameterPresetID);
+            if (!p.ParameterDynamicTracked)
+                row.SetDynamicParameters(slot, p.ParameterDynamicType, p.ParameterDynamicRate, p.ParameterDynamicSize,
+                                         p.ParameterDynamicOrientation);
+            if (!p.ParameterTimeTracked)
+                row.SetParameterTime(slot, p.ParameterTimeFade, p.ParameterTimeDelay);
+        }
+    }
+    row.OptimiseProperties();
+    row.Save();
+    if (row.Error())
+        reportRefusedSave(ctx, QStringLiteral("Cue Data Save Object Error: "), row.ErrorMessage());
+}
+
+std::shared_ptr<CueDataConsoleContext> cueDataConsole(const Vx76ImportContext& ctx)
+{
+    auto console = std::make_shared<CueDataConsoleContext>();
+    console->ConsoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
+    console->ConsoleControlType = ctx.controlType;
+    return console;
+}
+
+// A "cue_data" read fixture by fixture from the reader standing on its start,
+// with the rows ImportCueData makes of its tree; the reader ends on its end.
+void importCueDataStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, const StackHeader& stack, const QString& cueNumber)
+{
+    const auto console = cueDataConsole(ctx);
+    const double cueNumberValue = fw::Val(cueNumber);
+    std::vector<CVx76Cue_Parameter> parameters;
+    eachChildElement(reader, [&] {
+        ctx.Checkpoint();
+        if (!isElementName(reader, "fixture")) {
+            skipElement(reader);
+            return;
+        }
+        const QString chan = reader.attributes().value(QLatin1String("chan")).toString();
+        parameters.clear();
+        eachChildElement(reader, [&] {
+            if (isElementName(reader, "int") || isElementName(reader, "param"))
+                parameters.push_back(readCueParameter(reader));
+            else
+                skipElement(reader);
+        });
+        saveCueDataRow(ctx, console, chan, parameters, stack.sequenceIndex, stack.sequenceID, cueNumber, cueNumberValue);
+    });
+}
+
+// A cue read from the reader standing on its start: its cue data straight from
+// the text, each other child as a small tree; the reader ends on its end.
+void importCueStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, const StackHeader& stack)
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    const QString cueNumber = NumberText(attributes.value(QLatin1String("num")).toString());
+    const QString label = attributes.value(QLatin1String("label")).toString();
+    CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
+    CueRowParts parts;
+    eachChildElement(reader, [&] {
+        if (isElementName(reader, "cue_data")) {
+            importCueDataStreaming(ctx, reader, stack, cueNumber);
+            return;
+        }
+        const std::unique_ptr<XmlNode> child = XmlDoc::ReadElement(reader);
+        if (!child)
+            throwReaderError(reader);
+        applyCueChild(row, parts, *child);
+    });
+    saveCue(ctx, row, parts, stack, cueNumber, label);
 }
 
 } // namespace
@@ -524,10 +797,7 @@ void ImportStackStreaming(Vx76ImportContext& ctx, QXmlStreamReader& reader, int6
             return; // the stack's end
         ctx.Checkpoint();
         if (reader.name().compare(QLatin1String("cue"), Qt::CaseInsensitive) == 0) {
-            const std::unique_ptr<XmlNode> cue = XmlDoc::ReadElement(reader);
-            if (!cue)
-                throw XmlReaderException(reader.errorString(), int(reader.error()), reader.lineNumber());
-            importCue(ctx, *cue, header);
+            importCueStreaming(ctx, reader, header);
         } else {
             reader.skipCurrentElement();
         }
@@ -540,9 +810,7 @@ void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t seque
 {
     if (!cueData)
         return;
-    auto console = std::make_shared<CueDataConsoleContext>();
-    console->ConsoleDataFormat = Vx76ImportContext::kConsoleDataFormat;
-    console->ConsoleControlType = ctx.controlType;
+    const auto console = cueDataConsole(ctx);
     const double cueNumberValue = fw::Val(cueNumber);
     std::vector<CVx76Cue_Parameter> parameters;
     for (int i = 0; i < cueData->ChildCount(); ++i) {
@@ -557,42 +825,7 @@ void ImportCueData(Vx76ImportContext& ctx, const XmlNode* cueData, int64_t seque
             if (named(child, "int") || named(child, "param"))
                 parameters.push_back(ReadCueParameter(child));
         }
-        CCueData row(ctx.doc.db, QStringLiteral("CueData"));
-        row.SetConsoleContext(console);
-        row.SequenceID = sequenceID;
-        row.SequenceIndex = sequenceIndex;
-        row.CueNumber = cueNumber;
-        row.CueNumberAsNumeric = cueNumberValue;
-        row.Channel = wholeNumber(chan);
-        row.FixtureType = ctx.DeviceTypeOfChannel(channelKey(row.Channel));
-        if (!parameters.empty()) {
-            // The row holds 100 slots; a fixture with more keeps the first 100.
-            const int64_t stored = std::min<int64_t>(int64_t(parameters.size()), kMaxParameters);
-            if (int64_t(parameters.size()) > kMaxParameters)
-                ctx.LogText(QStringLiteral("Cue ") + cueNumber + QStringLiteral(" of ") + sequenceID
-                            + QStringLiteral(", channel ") + chan + QStringLiteral(": ") + QString::number(parameters.size())
-                            + QStringLiteral(" parameters, 100 stored."));
-            row.NumParameters = stored;
-            for (int64_t k = 0; k < stored; ++k) {
-                const CVx76Cue_Parameter& p = parameters[size_t(k)];
-                const int64_t slot = k + 1;
-                if (p.IsIntensity) {
-                    row.DimmerParameterNumber = slot;
-                    row.DimmerLevelTracked = fw::Val(p.ParameterValue);
-                }
-                if (!p.ParameterTracked)
-                    row.SetParameters(slot, p.ParameterLabel, p.ParameterValue, p.ParameterPresetLabel, p.ParameterPresetID);
-                if (!p.ParameterDynamicTracked)
-                    row.SetDynamicParameters(slot, p.ParameterDynamicType, p.ParameterDynamicRate, p.ParameterDynamicSize,
-                                             p.ParameterDynamicOrientation);
-                if (!p.ParameterTimeTracked)
-                    row.SetParameterTime(slot, p.ParameterTimeFade, p.ParameterTimeDelay);
-            }
-        }
-        row.OptimiseProperties();
-        row.Save();
-        if (row.Error())
-            reportRefusedSave(ctx, QStringLiteral("Cue Data Save Object Error: "), row.ErrorMessage());
+        saveCueDataRow(ctx, console, chan, parameters, sequenceIndex, sequenceID, cueNumber, cueNumberValue);
     }
 }
 

@@ -223,6 +223,33 @@ TEST_F(MA3ImportRunTest, YesToAllForAPresetSkipsTheNextQuestion)
     EXPECT_EQ(rows("SELECT Console_UID FROM PresetData ORDER BY Console_UID"), (QStringList{"G", "H"}));
 }
 
+// The run's preset files share one read of the patch; a stage file in between
+// writes the patch, so the presets after it see the fixtures it added.
+TEST_F(MA3ImportRunTest, PresetsAfterAStageFileSeeTheFixturesItPatched)
+{
+    sql("INSERT INTO Patch (UUID, Channel, Fixture, Type) VALUES ('P', 0, 101, 'Spot')");
+    auto preset = [](const char* guid) {
+        return QByteArray("<GMA3 DataVersion=\"1.9.3.3\"><Preset Name=\"") + guid + "\" Guid=\"" + guid
+               + "\"><PresetData><Phaser IDType=\"0\" ID=\"101\"/><Phaser IDType=\"0\" ID=\"102\"/>"
+                 "</PresetData></Preset></GMA3>";
+    };
+    writeFile("orv_preset_4_Color_1.xml", preset("A"));
+    writeFile("orv_preset_4_Color_2.xml", preset("B"));
+    writeFile("orv_stage_1_Side.xml",
+              "<GMA3><Stage Name=\"Side\"><Fixtures><Fixture FID=\"102\" Mode=\"7\"/></Fixtures></Stage></GMA3>");
+    writeFile("orv_preset_4_Color_3.xml", preset("C"));
+    import({"orv_preset_4_Color_1.xml", "orv_preset_4_Color_2.xml", "orv_stage_1_Side.xml", "orv_preset_4_Color_3.xml"});
+    EXPECT_EQ(rows("SELECT Console_UID, Fixture FROM PresetData ORDER BY Console_UID, Fixture"),
+              (QStringList{"A|101", "B|101", "C|101", "C|102"}));
+
+    // A later run reads the patch again: what the last run found is not kept.
+    sql("UPDATE Patch SET Type = 'Wash' WHERE Fixture = 101");
+    writeFile("orv_preset_4_Color_4.xml", preset("D"));
+    import({"orv_preset_4_Color_4.xml"});
+    EXPECT_EQ(rows("SELECT Fixture, FixtureType FROM PresetData WHERE Console_UID = 'D' ORDER BY Fixture"),
+              (QStringList{"101|Wash", "102|Unknown"}));
+}
+
 class MA3ChooseAndImport : public MA3ImportRunTest {};
 
 TEST_F(MA3ChooseAndImport, OKWithoutAFolderSaysSoAndStillFinishes)

@@ -485,3 +485,84 @@ TEST_F(Vx76DocumentImport, EverySectionOfItsKindIsTakenAndTextNodesAreListed)
     // The stack's three cues and its text node.
     EXPECT_EQ(progress->ProgressMaximum(), 4);
 }
+
+// The stacks of a whole file are read cue by cue from the text; a stack read as
+// a tree (ImportStackList) must give the very same rows, whatever the cue holds.
+TEST_F(Vx76DocumentImport, AStackReadFromTheFileGivesTheRowsOfTheStackReadAsATree)
+{
+    QByteArray many;
+    for (int i = 1; i <= 102; ++i)
+        many += "<param pnum=\"" + QByteArray::number(i) + "\" pval=\"" + QByteArray::number(i) + "\" _label=\"P\"/>";
+    const QByteArray stacks = R"(<stacks>
+      <stack num="0" label1="X"><CUE num="1.50" label="Go"><note>first <!-- c --> note</note>
+        <Cue_Time fade="3" down_fade="4" delay="1" max="9"/><link stack="3" cue="2.50"/><trail time="5"/><wait time="2"/>
+        <effect num="12"/><force/><mib/><block/><loop count="2"/><macro num="4"/><snapshot num="5"/><out time="6"/>
+        <CUE_DATA>
+          text between fixtures
+          <Fixture chan="12.7">loose text
+            <INT val="75"><TIME fade="3" down_fade="5" delay="1" down_delay="2"><TRACK/></TIME><dynamic type="Sine"/></INT>
+            <param pnum="2" pval="9" _label="Pan"><preset num="3" _label="P3"/><beam_palette num="4" _label="B4"/>
+              <time fade="1"><other><track/></other></time><dynamic type="Saw" rate="5" size="10" orientation="x"><track/></dynamic>
+              <preset num="1"><track/></preset><unknown><deep><deeper/></deep></unknown></param>
+            <param pnum="x" pval="4" _label="Tilt"><track/><color_palette num="7" _label="C7"/></param>
+            <PARAM pval="&amp;1" _label="Amp"><!-- comment --><?pi x?></PARAM>
+            <skipped><param pval="no"/></skipped>
+          </Fixture>
+          <fixture chan="5">)" + many
+                              + R"(</fixture>
+          <fixture/>
+          <notafixture chan="9"><int val="1"/></notafixture>
+        </CUE_DATA>
+        <cue_data><fixture chan="3"><int val="10"/></fixture></cue_data>
+      </CUE>
+      <cue num="2"/>
+      <other><cue num="99"/></other>
+      <cue num="3"><note><b/>text after an element</note><cue_data/></cue>
+      </stack>
+      <stack num="4" label2="B"><cue num="1"><cue_data><fixture chan="1"><param pval="1"/></fixture></cue_data></cue></stack>
+    </stacks>)";
+    auto cueTables = [&] {
+        QStringList out;
+        for (const char* table : {"CueList", "CueData"}) {
+            QStringList columns;
+            for (const QString& column : rows(QStringLiteral("SELECT name FROM pragma_table_info('") + table + "') WHERE pk = 0"))
+                if (column != "UUID")
+                    columns << '"' + column + '"';
+            out << rows(QStringLiteral("SELECT ") + columns.join(',') + " FROM " + table + " ORDER BY rowID").join('\n');
+        }
+        return out.join("\n\n").toStdString();
+    };
+    ASSERT_EQ(import("<vx76 control_type=\"tracking\">" + stacks + "</vx76>", true), Outcome::Stored);
+    const std::string streamed = cueTables();
+    const QStringList streamedLog = log().filter(QRegularExpression("^(Stack:|Cue )"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 5);
+    EXPECT_EQ(streamedLog.filter("102 parameters, 100 stored.").size(), 1);
+
+    sql("DELETE FROM CueList");
+    sql("DELETE FROM CueData");
+    progress = std::make_shared<ImportProgressState>();
+    run.progress = progress;
+    run.controlType = "tracking";
+    importFragment(stacks, [&](const XmlNode* node) { modVx76DocumentImport::ImportStackList(run, node); });
+    EXPECT_EQ(cueTables(), streamed);
+    EXPECT_EQ(log().filter(QRegularExpression("^(Stack:|Cue )")), streamedLog);
+}
+
+TEST_F(Vx76DocumentImport, AFixtureChannelIsTheWholePartOfItsNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {{"007", "7"},  {"12.7", "12"},
+                                                         {" 5", "5"},   {"-3", "-3"},
+                                                         {"+4", "4"},   {"", "0"},
+                                                         {"x9", "0"},   {"123456789012345", "123456789012345"},
+                                                         {"9.99", "9"}, {"1234567890123456", "1234567890123456"}};
+    QString xml = "<cue_data>";
+    QStringList expected;
+    for (const auto& [chan, channel] : cases) {
+        xml += QStringLiteral("<fixture chan=\"%1\"/>").arg(chan);
+        expected << channel;
+    }
+    importFragment(xml + "</cue_data>",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportCueData(run, node, 1, "(1) ", "1"); });
+    EXPECT_EQ(rows("SELECT Channel FROM CueData ORDER BY rowID"), expected);
+}
