@@ -322,9 +322,11 @@ void winDBFilter::BuildWhereTableFieldsMenu()
     const MenuItem::Ptr menu = MenuOfSource();
     if (!menu)
         return;
+    QStringList names;
     for (const auto& table : menu->Children())
         for (const auto& field : table->Children())
-            mTableField->addItem(field->Name);
+            names << field->Name;
+    mTableField->addItems(names);
     // Filling an empty popup chooses its first row; the rebuilt chooser has none.
     mTableField->setCurrentIndex(-1);
 }
