@@ -280,11 +280,8 @@ std::optional<QueryConditionList> winDBFilter::Display(const std::shared_ptr<PAF
     FillList(conditions, false);
     SetupMenus(reportFields);
     BuildWhereTableFieldsMenu();
-    for (int64_t row = 0; row < mList->ListCount(); ++row)
-        if (const auto condition = ConditionAt(row); condition && (condition->Leading > 0 || condition->Trailing > 0)) {
-            mClearGroupings->setEnabled(true);
-            break;
-        }
+    if (HasGroupings())
+        mClearGroupings->setEnabled(true);
     RunModal(true);
     return aroResult;
 }
@@ -325,9 +322,11 @@ void winDBFilter::BuildWhereTableFieldsMenu()
     const MenuItem::Ptr menu = MenuOfSource();
     if (!menu)
         return;
+    QStringList names;
     for (const auto& table : menu->Children())
         for (const auto& field : table->Children())
-            mTableField->addItem(field->Name);
+            names << field->Name;
+    mTableField->addItems(names);
     // Filling an empty popup chooses its first row; the rebuilt chooser has none.
     mTableField->setCurrentIndex(-1);
 }
@@ -526,11 +525,7 @@ void winDBFilter::lstWhere_Change()
         }
     }
 
-    bool bracketed = false;
-    for (int64_t row = 0; row < mList->ListCount() && !bracketed; ++row)
-        if (const auto condition = ConditionAt(row))
-            bracketed = condition->Leading > 0 || condition->Trailing > 0;
-    mClearGroupings->setEnabled(bracketed);
+    mClearGroupings->setEnabled(HasGroupings());
 
     int64_t first = -1;
     int64_t last = -1;
@@ -606,6 +601,14 @@ QueryConditionList winDBFilter::SelectedConditions() const
             if (const auto condition = ConditionAt(row))
                 selected.push_back(condition);
     return selected;
+}
+
+bool winDBFilter::HasGroupings() const
+{
+    for (int64_t row = 0; row < mList->ListCount(); ++row)
+        if (const auto condition = ConditionAt(row); condition && (condition->Leading > 0 || condition->Trailing > 0))
+            return true;
+    return false;
 }
 
 void winDBFilter::HandleGroup()

@@ -151,6 +151,8 @@ private:
     void SelectField(const QString& field);
     // The conditions of the selected rows, top down.
     PAF_DatabaseKit::QueryConditionList SelectedConditions() const;
+    // Whether any listed condition opens or closes a bracket.
+    bool HasGroupings() const;
     void Label3_Open();
     void lstWhere_Open();
 

@@ -174,23 +174,24 @@ void winDBRelations::Display(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& 
 
 void winDBRelations::LoadTables()
 {
-    for (QComboBox* popup : {mTable1, mTable2}) {
-        const QSignalBlocker quiet(popup);
-        popup->clear();
+    {
+        // Filling an empty popup would choose its first table; none is chosen.
+        const QSignalBlocker quiet1(mTable1);
+        const QSignalBlocker quiet2(mTable2);
+        mTable1->clear();
+        mTable2->clear();
+        for (const auto& table : oDBWrapper->ListTablesAndViews()) {
+            if (mLimit->isChecked() && !Mentions(arsTable, table->Name))
+                continue;
+            AddRowWithTag(mTable1, table->Name, QVariant::fromValue(table));
+            AddRowWithTag(mTable2, table->Name, QVariant::fromValue(table));
+        }
+        mTable1->setCurrentIndex(-1);
+        mTable2->setCurrentIndex(-1);
     }
     mFields1->DeleteAllRows();
     mFields2->DeleteAllRows();
     mRelations->DeleteAllRows();
-    for (const auto& table : oDBWrapper->ListTablesAndViews()) {
-        if (mLimit->isChecked() && !Mentions(arsTable, table->Name))
-            continue;
-        for (QComboBox* popup : {mTable1, mTable2}) {
-            // Filling an empty popup would choose its first table; none is chosen.
-            const QSignalBlocker quiet(popup);
-            AddRowWithTag(popup, table->Name, QVariant::fromValue(table));
-            popup->setCurrentIndex(-1);
-        }
-    }
     FieldsChanged();
 }
 
