@@ -367,7 +367,6 @@ void ScriptArea::BuildSubFieldMenu(const MenuItem::Ptr& parent, const QString& t
 
 void ScriptArea::SQLiteMenuBuild(const MenuItem::Ptr& base, const QString& word)
 {
-    const MenuItem::Ptr fields = oDBWrapper ? oDBWrapper->BuildSchemaMenu() : MenuItem::Make(QStringLiteral("Fields"));
     if (word.isEmpty()) {
         const MenuItem::Ptr functions = MenuItem::Make(QStringLiteral("Functions"));
         for (const SqlFunction& f : kFunctions) {
@@ -382,7 +381,8 @@ void ScriptArea::SQLiteMenuBuild(const MenuItem::Ptr& base, const QString& word)
         auto titlecase = MenuItem::Make(QStringLiteral("titlecase"));
         BuildSubFieldMenu(titlecase, QStringLiteral("titlecase"));
         base->Append(titlecase);
-        base->Append(fields);
+        // The schema menu walks every table's fields: built only for the word it is offered to.
+        base->Append(oDBWrapper ? oDBWrapper->BuildSchemaMenu() : MenuItem::Make(QStringLiteral("Fields")));
     }
 }
 
