@@ -1,6 +1,7 @@
 #include "reports/kit/dialogs/ValueDialogParts.h"
 
 #include "platform/text/FwText.h"
+#include "platform/widgets/PlacedWidget.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,9 +12,7 @@ namespace ValueDialogParts {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& r, bool bold)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(r);
+    auto* label = Placed(new QLabel(text, parent), name, r);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (bold) {
@@ -25,13 +24,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QLineEdit* MakeField(QWidget* parent, const char* name, const QRect& r)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(r);
-    return field;
-}
+QLineEdit* MakeField(QWidget* parent, const char* name, const QRect& r) { return Placed(new QLineEdit(parent), name, r); }
 
 QString Shown(double value) { return fw::Format(value, QStringLiteral("####0.0")); }
 
