@@ -84,12 +84,9 @@ void winImageViewer::LoadList()
 {
     lst->DeleteAllRows();
     const FolderItem folder = PreferencesModule::ImagesFolder();
-    for (const FolderItem& entry : folder.Children()) {
-        const QString name = entry.Name();
-        if (!name.right(4).compare(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-            lst->AddRow({name});
-            lst->RowTag(lst->LastIndex(), entry.NativePath());
-        }
+    for (const FolderItem& entry : PAF_PrintKit::StoredImageFiles(folder)) {
+        lst->AddRow({entry.Name()});
+        lst->RowTag(lst->LastIndex(), entry.NativePath());
     }
     if (lst->ListCount() > 0)
         lst->ListIndex(0);

@@ -9,6 +9,7 @@
 #include "reports/kit/datasource/TableViewInfo.h"
 #include "reports/kit/layout/PrintItem.h"
 #include "reports/kit/styles/PrintKitStyles.h"
+#include "reports/kit/styles/PrintKitStoredImages.h"
 
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -345,10 +346,9 @@ MenuItem::Ptr ScriptArea::BuildImageMenu() const
     }
     if (!folder.Exists())
         return menu;
-    for (const FolderItem& item : folder.Children()) {
+    for (const FolderItem& item : PAF_PrintKit::StoredImageFiles(folder)) {
         const QString name = item.Name();
-        if (name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-            menu->Append(MenuItem::Make(name.left(name.size() - 4)));
+        menu->Append(MenuItem::Make(name.left(name.size() - 4)));
     }
     return menu;
 }

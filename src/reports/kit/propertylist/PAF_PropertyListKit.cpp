@@ -15,6 +15,7 @@
 #include "reports/kit/layout/PrintOval.h"
 #include "reports/kit/layout/PrintRect.h"
 #include "reports/kit/layout/PrintText.h"
+#include "reports/kit/styles/PrintKitStoredImages.h"
 
 #include <QFontDatabase>
 
@@ -200,10 +201,9 @@ MenuItem::Ptr BuildFieldMenu()
 MenuItem::Ptr BuildImageMenu()
 {
     auto root = MenuItem::Make();
-    for (const FolderItem& entry : PreferencesModule::ImagesFolder().Children()) {
+    for (const FolderItem& entry : PAF_PrintKit::StoredImageFiles(PreferencesModule::ImagesFolder())) {
         const QString name = entry.Name();
-        if (name.size() >= 4 && name.right(4).compare(QLatin1String(".png"), Qt::CaseInsensitive) == 0)
-            root->Append(MenuItem::Make(name.left(name.size() - 4)));
+        root->Append(MenuItem::Make(name.left(name.size() - 4)));
     }
     return root;
 }

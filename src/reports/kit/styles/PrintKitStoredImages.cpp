@@ -187,6 +187,15 @@ bool storePicture(const QString& name, const QImage& picture)
 
 } // namespace
 
+std::vector<FolderItem> StoredImageFiles(const FolderItem& folder)
+{
+    std::vector<FolderItem> out;
+    for (const FolderItem& item : folder.Children())
+        if (item.Name().endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            out.push_back(item);
+    return out;
+}
+
 bool IsUsableImageName(const QString& name)
 {
     if (name.trimmed().isEmpty() || name.size() > kMaxNameLength)

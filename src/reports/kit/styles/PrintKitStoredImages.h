@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace PAF_PrintKit {
 
@@ -44,6 +45,10 @@ QString FileExtension(const FolderItem& file);
 // the image allocation limit before it is decoded; a null image when it is not
 // a readable picture or too large.
 QImage OpenPictureFile(const QString& path);
+
+// The stored images of a folder: its files whose name ends with ".png"
+// (letter case ignored), in the folder's order.
+std::vector<FolderItem> StoredImageFiles(const FolderItem& folder);
 
 // Whether a name can name a stored image: not blank, no "/", "\" or control
 // character, at most 200 characters.
