@@ -166,24 +166,14 @@ FileTypePtr TextPlain() { return gEntries[1]; }
 
 namespace FileTypesReportTemplate {
 namespace {
-FileTypePtr gReportTemplate;
+// Only name and extension mean anything here.
+const std::array<Row, 1> kRows{{
+    {"ReportTemplate", ".orv_report", "YYYY", "", ""},
+}};
+std::array<FileTypePtr, 1> gEntries;
 } // namespace
-void Create()
-{
-    // Fields in the order the platform registers them; only name and
-    // extension mean anything here.
-    auto t = std::make_shared<FileType>();
-    t->Name = QStringLiteral("ReportTemplate");
-    t->Extensions = QStringLiteral(".orv_report");
-    t->MacType = QStringLiteral("YYYY");
-    t->MacCreator = QString();
-    t->MimeType = QString();
-    t->Imported = true;
-    t->ConformsTo = QString();
-    gReportTemplate = t;
-    gReportTemplate->toString();
-}
-FileTypePtr ReportTemplate() { return gReportTemplate; }
+void Create() { createSet(kRows, gEntries, false); }
+FileTypePtr ReportTemplate() { return gEntries[0]; }
 } // namespace FileTypesReportTemplate
 
 namespace FileTypes {

@@ -8,7 +8,6 @@
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "platform/desktop/AppCursor.h"
 #include "platform/widgets/FwUpDownArrows.h"
 #include "platform/runtime/OrvException.h"
 
@@ -23,9 +22,6 @@
 #include <QToolButton>
 
 namespace ConsoleDataViewTools {
-
-WaitCursor::WaitCursor() { AppCursor::Set(QCursor(Qt::WaitCursor)); }
-WaitCursor::~WaitCursor() { AppCursor::SetStandard(); }
 
 void UpdateSequencePopup(QComboBox* popup, const QStringList& sequences)
 {

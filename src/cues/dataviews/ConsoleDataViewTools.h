@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop/AppCursor.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -37,12 +39,7 @@ constexpr int kColumnWidth = 80;
 inline bool HasFlag(int64_t flags, int64_t bit) { return (flags & bit) == bit; }
 
 // Shows the wait cursor for one load, whichever way it ends.
-struct WaitCursor {
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using WaitCursor = AppCursor::WaitCursor;
 
 // Fills a view's sequence popup with the show's sequences, quietly and with
 // no row chosen, so a refill never counts as the user's choice.

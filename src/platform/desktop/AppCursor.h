@@ -15,4 +15,13 @@ void SetStandard();
 // The cursor this helper shows, none while the standard pointer is up.
 std::optional<QCursor> Current();
 
+// The wait cursor for a scope, whichever way the scope ends.
+class WaitCursor {
+public:
+    WaitCursor() { Set(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { SetStandard(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 } // namespace AppCursor

@@ -40,12 +40,6 @@ private:
 };
 
 // The wait cursor for a scope.
-class WaitCursor {
-public:
-    WaitCursor() { AppCursor::Set(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { AppCursor::SetStandard(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+using WaitCursor = AppCursor::WaitCursor;
 
 } // namespace PresetDocViewSupport
