@@ -85,11 +85,6 @@ struct SessionCleanUp {
     }
 };
 
-struct WaitCursor {
-    WaitCursor() { AppCursor::Set(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { AppCursor::SetStandard(); }
-};
-
 Outcome runImport(ImportHost& host)
 {
     const QString source = Prompts::instance().OpenFile(QStringLiteral("Select a Show Document to Import From"),
@@ -147,7 +142,7 @@ Outcome runImport(ImportHost& host)
         host.stopWorkers();
     bool failed = false;
     {
-        WaitCursor wait;
+        AppCursor::WaitCursor wait;
         failed = ImportTables(session, ctx, host.priorityReverse && host.priorityReverse());
     }
     if (failed) {
