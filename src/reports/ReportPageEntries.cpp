@@ -1,8 +1,6 @@
 #include "reports/ReportPageEntries.h"
 
-#include "db/DatabaseField.h"
-#include "db/RecordSet.h"
-#include "db/ShowDBTools.h"
+#include "cues/dataviews/IConsoleDataViewDocument.h"
 #include "reports/dlogChooseReportType.h"
 #include "reports/dlogReportOptions_CueMoves.h"
 #include "reports/dlogReportOptions_ScrollerMove.h"
@@ -14,21 +12,12 @@
 
 namespace {
 
-// The open show's sequence IDs in the show's sequence order, as the show
-// window lists them.
+// The open show's sequence IDs as the show window lists them: the window
+// keeps the list up to date after every import, so it is not read again here.
 QStringList showSequenceIDs()
 {
-    QStringList ids;
-    const std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(
-        QStringLiteral("SELECT SequenceID FROM \"CueList\" GROUP BY SequenceID ORDER BY MIN(SequenceIndex), SequenceID"));
-    if (!rs)
-        return ids;
-    while (!rs->AfterLastRow()) {
-        if (const DatabaseField* f = rs->Field(QStringLiteral("SequenceID")))
-            ids << f->StringValue();
-        rs->MoveNext();
-    }
-    return ids;
+    const IConsoleDataViewDocument* document = IConsoleDataViewDocument::Current();
+    return document ? document->ConsoleDataSequences() : QStringList();
 }
 
 } // namespace

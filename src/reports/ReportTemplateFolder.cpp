@@ -20,15 +20,17 @@ const QString kFolderName = QStringLiteral("Report Layout Templates");
 std::mutex gMutex;
 QString gProgramFolder;
 
-void addFolder(const QString& path, QList<FolderItem>& files)
+void addFolder(const QString& path, QFileInfoList& files)
 {
-    const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    const QFileInfoList entries
+        = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {
+            // A link to a folder may lead back up the tree: it is not entered.
             if (!entry.isSymLink())
                 addFolder(entry.filePath(), files);
         } else if (entry.isFile() && IsReportTemplateFileName(entry.fileName())) {
-            files.append(FolderItem(QDir::toNativeSeparators(entry.filePath())));
+            files.append(entry);
         }
     }
 }
@@ -63,11 +65,19 @@ void SetProgramFolder(const QString& programFolder)
     gProgramFolder = programFolder;
 }
 
+QFileInfoList WalkTemplateFiles(const QString& folder)
+{
+    QFileInfoList files;
+    if (QFileInfo(folder).isDir())
+        addFolder(folder, files);
+    return files;
+}
+
 QList<FolderItem> FindTemplateFiles(const QString& folder)
 {
     QList<FolderItem> files;
-    if (QFileInfo(folder).isDir())
-        addFolder(folder, files);
+    for (const QFileInfo& entry : WalkTemplateFiles(folder))
+        files.append(FolderItem(QDir::toNativeSeparators(entry.filePath())));
     std::stable_sort(files.begin(), files.end(), [](const FolderItem& a, const FolderItem& b) {
         const int byName = a.Name().compare(b.Name(), Qt::CaseInsensitive);
         if (byName != 0)

@@ -2,6 +2,7 @@
 
 #include "platform/files/FolderItem.h"
 
+#include <QFileInfoList>
 #include <QList>
 #include <QString>
 
@@ -22,5 +23,8 @@ void SetProgramFolder(const QString& programFolder);
 // Folders are never entries, whatever their names; a folder reached through a
 // symbolic link is not entered, so a link back up cannot loop.
 QList<FolderItem> FindTemplateFiles(const QString& folder);
+// The same files in the order of the walk: each folder's entries by name
+// ignoring letter case, a sub-folder's files where the sub-folder stands.
+QFileInfoList WalkTemplateFiles(const QString& folder);
 
 } // namespace ReportTemplateFolder

@@ -10,6 +10,7 @@
 #include "platform/prompts/Prompts.h"
 #include "reports/CReportTemplate.h"
 #include "reports/ReportTemplateFileType.h"
+#include "reports/ReportTemplateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,21 +23,6 @@ namespace {
 
 const QString kTable = QStringLiteral("ReportTemplates");
 const QString kUnableToWrite = QStringLiteral("Unable to write file.");
-
-void addFolder(const QString& path, QList<ReportTemplateStore::FolderTemplate>& files)
-{
-    const QFileInfoList entries
-        = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isDir()) {
-            // A link to a folder may lead back up the tree: it is not entered.
-            if (!entry.isSymLink())
-                addFolder(entry.filePath(), files);
-        } else if (entry.isFile() && IsReportTemplateFileName(entry.fileName())) {
-            files.append({entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath())});
-        }
-    }
-}
 
 // The file name a template is written under, or empty when its name leaves
 // nothing to name a file by.
@@ -127,8 +113,8 @@ QList<ReportTemplateStore::FolderTemplate> ReportTemplateStore::FolderTemplates(
 QList<ReportTemplateStore::FolderTemplate> ReportTemplateStore::TemplatesUnder(const QString& folder)
 {
     QList<FolderTemplate> files;
-    if (QFileInfo(folder).isDir())
-        addFolder(folder, files);
+    for (const QFileInfo& entry : ReportTemplateFolder::WalkTemplateFiles(folder))
+        files.append({entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath())});
     return files;
 }
 

@@ -419,6 +419,18 @@ bool cntReportPreview::OpenReport(const FolderItem& file)
         return false;
     const QByteArray text = stream.readAll();
     stream.close();
+    return prepareTemplateText(text);
+}
+
+bool cntReportPreview::OpenReport(const std::shared_ptr<CReportTemplate>& reportTemplate)
+{
+    if (IsPreparing() || !reportTemplate)
+        return false;
+    return prepareTemplateText(reportTemplate->Template_Data.toUtf8());
+}
+
+bool cntReportPreview::prepareTemplateText(const QByteArray& text)
+{
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -428,21 +440,6 @@ bool cntReportPreview::OpenReport(const FolderItem& file)
     }
     mJSONForReportBeingPrepared = doc.object();
     // The text already read is the template: the loader reads no second copy.
-    return startPreparation(ORV_ReportDB::ORV_LoadReportJSON(*mJSONForReportBeingPrepared, false), false);
-}
-
-bool cntReportPreview::OpenReport(const std::shared_ptr<CReportTemplate>& reportTemplate)
-{
-    if (IsPreparing() || !reportTemplate)
-        return false;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(reportTemplate->Template_Data.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        mJSONForReportBeingPrepared.reset();
-        ShowMessageBox(QStringLiteral("Invalid File"), QStringLiteral("The data passed in is not a valid JSON string."), nullptr);
-        return false;
-    }
-    mJSONForReportBeingPrepared = doc.object();
     return startPreparation(ORV_ReportDB::ORV_LoadReportJSON(*mJSONForReportBeingPrepared, false), false);
 }
 

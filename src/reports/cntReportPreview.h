@@ -115,6 +115,8 @@ private:
 
     // Shared steps.
     bool startPreparation(ORV_ReportDB::IReportDBFilePtr reportDB, bool forDesigner);
+    // A template's text, from its file or from the show, parsed and prepared.
+    bool prepareTemplateText(const QByteArray& text);
     void placeProgressPanel();
     void setReportButtons(bool print, bool pdf, bool refresh, bool editor, bool enable);
     void enableAll();
