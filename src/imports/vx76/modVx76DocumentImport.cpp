@@ -618,7 +618,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ConsoleDataOps::RequireTransaction(guard, ctx.doc, notStored);
     walk(ctx, file, listing);
     if (!guard.Commit()) {
-        logError(ctx, QStringLiteral("Vx76 import not stored: ") + ctx.doc.db->ErrorMessage());
+        logError(ctx, notStored + ctx.doc.db->ErrorMessage());
         return Outcome::CommitRefused;
     }
     logTime();
