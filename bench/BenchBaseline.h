@@ -109,8 +109,10 @@ inline std::string quoted(const std::string& name) { return '"' + name + '"'; }
 // columns used, as a hand-written loop would: the least a job that stores those rows
 // must do. The rows are read out of `source` a batch at a time, untimed, and
 // `seconds` gets the time of the inserts alone (the schema, the transaction and its
-// commit included). Returns the number of rows, -1 on an error.
-inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
+// commit included). With `commitEvery` above 0 the transaction is committed and a
+// new one begun after every that many rows, for a job whose rows must be committed
+// object by object. Returns the number of rows, -1 on an error.
+inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds, int64_t commitEvery = 0)
 {
     using Clock = std::chrono::steady_clock;
     seconds = 0;
@@ -142,6 +144,7 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
     std::vector<Row> batch;
     std::vector<Value> values;
     std::string bytes;
+    int64_t sinceCommit = 0;
     auto flush = [&] {
         start = Clock::now();
         cpuStart = CpuSeconds();
@@ -159,6 +162,11 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
             if (sqlite3_step(row.insert) != SQLITE_DONE)
                 failed = true;
             sqlite3_reset(row.insert);
+            if (commitEvery > 0 && ++sinceCommit == commitEvery) {
+                sinceCommit = 0;
+                if (sqlite3_exec(target, "COMMIT; BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    failed = true;
+            }
         }
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         detail::insertCpuSeconds() += CpuSeconds() - cpuStart;
@@ -239,7 +247,8 @@ inline int64_t RawInsert(sqlite3* source, sqlite3* target, double& seconds)
 
 // The same into a new database file at `targetPath` (SQLite's private temporary
 // database for an empty path), set up first by `settings` when given.
-inline int64_t RawInsert(sqlite3* source, const QString& targetPath, double& seconds, const char* settings = nullptr)
+inline int64_t RawInsert(sqlite3* source, const QString& targetPath, double& seconds, const char* settings = nullptr,
+                         int64_t commitEvery = 0)
 {
     sqlite3* target = nullptr;
     const QByteArray name = targetPath.isEmpty() ? QByteArray() : QFile::encodeName(targetPath);
@@ -254,14 +263,14 @@ inline int64_t RawInsert(sqlite3* source, const QString& targetPath, double& sec
         sqlite3_close(target);
         return -1;
     }
-    const int64_t rows = RawInsert(source, target, seconds);
+    const int64_t rows = RawInsert(source, target, seconds, commitEvery);
     sqlite3_close(target);
     if (!targetPath.isEmpty())
         QFile::remove(targetPath);
     return rows;
 }
 
-inline int64_t RawInsertFromFile(const QString& sourcePath, const QString& targetPath, double& seconds)
+inline int64_t RawInsertFromFile(const QString& sourcePath, const QString& targetPath, double& seconds, int64_t commitEvery = 0)
 {
     sqlite3* source = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
@@ -269,7 +278,7 @@ inline int64_t RawInsertFromFile(const QString& sourcePath, const QString& targe
         sqlite3_close(source);
         return -1;
     }
-    const int64_t rows = RawInsert(source, targetPath, seconds);
+    const int64_t rows = RawInsert(source, targetPath, seconds, nullptr, commitEvery);
     sqlite3_close(source);
     return rows;
 }

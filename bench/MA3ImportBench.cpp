@@ -181,6 +181,15 @@ void BM_MA3ImportPresets500x500(benchmark::State& state)
             [&] { return rawPass(files); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
         BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
+        // The same rows committed preset by preset, as the import must: the share of the
+        // time that those commits alone take.
+        const auto perPreset = BenchBaseline::Measure(
+            [&] { return rawPass(files); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s, kFixtures); });
+        state.counters["base_per_preset_s"] = perPreset.Seconds();
+        state.counters["base_per_preset_cpu_s"] = perPreset.CpuSeconds();
+        state.counters["ratio_per_preset"] = perPreset.Seconds() > 0 ? seconds / perPreset.Seconds() : 0;
+        state.counters["cpu_ratio_per_preset"] = perPreset.CpuSeconds() > 0 ? cpuSeconds / perPreset.CpuSeconds() : 0;
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

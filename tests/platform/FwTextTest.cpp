@@ -1,7 +1,9 @@
 #include "platform/text/FwText.h"
 
+#include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
+
 #include <ostream>
 
 namespace {
@@ -126,14 +128,18 @@ void PrintTo(const ValCase& c, std::ostream* os) { *os << '"' << c.text << '"'; 
 
 class ValTest : public ::testing::TestWithParam<ValCase> {};
 TEST_P(ValTest, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(fw::Val(QString::fromUtf8(GetParam().text)), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(Cases, ValTest,
-                         ::testing::Values(ValCase{"12", 12}, ValCase{"23s", 23}, ValCase{"2.5x", 2.5}, ValCase{"  7", 7},
-                                           ValCase{"-1.5", -1.5}, ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"-.25", -0.25},
-                                           ValCase{"5.", 5}, ValCase{"1.2.3", 1.2}, ValCase{"1,000", 1}, ValCase{"1e3", 1000},
-                                           ValCase{"2E-1x", 0.2}, ValCase{"3e", 3}, ValCase{"3e+", 3}, ValCase{"abc", 0},
-                                           ValCase{"", 0}, ValCase{"-", 0}, ValCase{".", 0}, ValCase{"--5", 0},
-                                           ValCase{"&hFF", 255}, ValCase{"&h1g", 1}, ValCase{"&o17", 15}, ValCase{"&b101", 5},
-                                           ValCase{"&hz", 0}, ValCase{"x12", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValTest,
+    ::testing::Values(ValCase{"12", 12}, ValCase{"23s", 23}, ValCase{"2.5x", 2.5}, ValCase{"  7", 7}, ValCase{"-1.5", -1.5},
+                      ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"-.25", -0.25}, ValCase{"5.", 5}, ValCase{"1.2.3", 1.2},
+                      ValCase{"1,000", 1}, ValCase{"1e3", 1000}, ValCase{"2E-1x", 0.2}, ValCase{"3e", 3}, ValCase{"3e+", 3},
+                      ValCase{"abc", 0}, ValCase{"", 0}, ValCase{"-", 0}, ValCase{".", 0}, ValCase{"--5", 0},
+                      ValCase{"&hFF", 255}, ValCase{"&h1g", 1}, ValCase{"&o17", 15}, ValCase{"&b101", 5}, ValCase{"&hz", 0},
+                      ValCase{"x12", 0}, ValCase{"007", 7}, ValCase{"999999999999999", 999999999999999.0},
+                      ValCase{"9007199254740993", 9007199254740993.0}, ValCase{"123456789012345678901", 123456789012345678901.0},
+                      ValCase{"-42 m", -42}, ValCase{"12 3", 12}));
+
+TEST(FwText, ValOfMinusZeroIsNegativeZero) { EXPECT_TRUE(std::signbit(fw::Val(QStringLiteral("-0")))); }
 
 TEST(FwText, ValIntCutsTowardsZero)
 {

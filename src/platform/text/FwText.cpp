@@ -151,13 +151,19 @@ double Val(const QString& s)
             return valRadix(s, i + 2, 2);
     }
     const qsizetype begin = i;
+    const bool negative = i < s.size() && s[i] == QLatin1Char('-');
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         ++i;
     bool digits = false;
+    const qsizetype wholeBegin = i;
+    uint64_t whole = 0;
     while (i < s.size() && isAsciiDigit(s[i])) {
+        if (i - wholeBegin < 15)
+            whole = whole * 10 + uint64_t(s[i].unicode() - '0');
         ++i;
         digits = true;
     }
+    const qsizetype wholeEnd = i;
     if (i < s.size() && s[i] == QLatin1Char('.')) {
         ++i;
         while (i < s.size() && isAsciiDigit(s[i])) {
@@ -178,6 +184,10 @@ double Val(const QString& s)
             end = j;
         }
     }
+    // Imports read millions of plain whole numbers: up to 15 digits a double holds
+    // them exactly, so the text conversion would give the same value.
+    if (digits && end == wholeEnd && wholeEnd - wholeBegin <= 15)
+        return negative ? -double(whole) : double(whole);
     bool ok = false;
     const double v = s.mid(begin, end - begin).toDouble(&ok);
     return ok ? v : 0;
