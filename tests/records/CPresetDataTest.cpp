@@ -245,6 +245,32 @@ TEST(CPresetDataInsert, UnwrittenUsedSlotIsEmptyText)
     EXPECT_TRUE(rs->Field("ParameterName4")->IsNull());
 }
 
+// Rows saved one after another trim to their own parameter counts, whatever the row before kept.
+TEST(CPresetDataInsert, EachRowTrimsToItsOwnCount)
+{
+    TestShowDocument show;
+    const std::vector<int64_t> counts{1, 3, 0, 3, 1};
+    for (int64_t count : counts) {
+        CPresetData r(show.db, "PresetData");
+        for (int64_t n = 1; n <= count; ++n)
+            r.SetParameters(n, QStringLiteral("P%1").arg(n), "v", "false");
+        r.OptimiseProperties();
+        r.Save();
+        ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    }
+    auto rs = show.db->SQLSelect("SELECT * FROM PresetData ORDER BY rowid");
+    ASSERT_TRUE(rs);
+    std::vector<int64_t> stored;
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        int columns = 0;
+        for (int c = 1; c <= rs->ColumnCount(); ++c)
+            if (CPresetData::TrimmingSlotNumber(rs->ColumnName(c)) >= 1 && !rs->IdxField(c)->IsNull())
+                ++columns;
+        stored.push_back(columns);
+    }
+    EXPECT_EQ(stored, (std::vector<int64_t>{4, 12, 0, 12, 4}));
+}
+
 } // namespace
 
 namespace {

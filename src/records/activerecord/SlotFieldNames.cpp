@@ -29,6 +29,23 @@ int64_t SlotNumberInFieldName(const QString& fieldName, std::span<const char* co
 
 void TrimSlotFields(std::vector<const KE_FieldInfo*>& fields, int64_t limit, std::span<const char* const> words)
 {
+    // A bulk save trims the same whole field list to the same limit row after row:
+    // the last answer is kept per thread and reused when the list is exactly the same.
+    struct LastTrim {
+        std::vector<const KE_FieldInfo*> input, output;
+        int64_t limit = 0;
+        const void* words = nullptr;
+        size_t wordCount = 0;
+    };
+    thread_local LastTrim last;
+    if (limit == last.limit && words.data() == last.words && words.size() == last.wordCount && fields == last.input) {
+        fields = last.output;
+        return;
+    }
+    last.input = fields;
+    last.limit = limit;
+    last.words = words.data();
+    last.wordCount = words.size();
     // Field tables live as long as the program: a plain field's number by its name
     // is read once per field and word list, not on every save.
     thread_local QHash<QPair<const void*, const void*>, int64_t> plainNumbers;
@@ -43,4 +60,5 @@ void TrimSlotFields(std::vector<const KE_FieldInfo*>& fields, int64_t limit, std
             it = plainNumbers.insert(key, SlotNumberInFieldName(f->name, words));
         return it.value() > limit;
     });
+    last.output = fields;
 }
