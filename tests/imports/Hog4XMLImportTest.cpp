@@ -340,3 +340,28 @@ TEST_F(Hog4Import, AStopAnywhereLeavesTheShowAsItWas)
         EXPECT_EQ(show->TransactionDepth(), 0) << stopAt;
     }
 }
+
+// A file that goes wrong only after its cues (cut short, or with more after
+// the root) is refused whole: no row is stored and no step of it is logged.
+TEST_F(Hog4Import, AFileThatGoesWrongLateIsRefusedWhole)
+{
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
+    const QStringList before = snapshot();
+    const QByteArray head = "<Hog><Show name=\"S\"><Cuelist number=\"1\" name=\"L\"><Cue number=\"1\"/><Cue number=\"2\"/>"
+                            "</Cuelist><Schedule><Fixture product=\"P\" number=\"3\"/>";
+    const QList<std::pair<const char*, QByteArray>> files = {{"cut.xml", head + "<Fixture product=\"Q\" num"},
+                                                             {"unclosed.xml", head},
+                                                             {"after.xml", head + "</Schedule></Show></Hog><Hog/>"},
+                                                             {"mismatch.xml", head + "</Schedule></Show></Gog>"}};
+    for (const auto& [name, bytes] : files) {
+        ImportProgressState state;
+        Hog4ImportContext c = hog();
+        c.progress = &state;
+        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile(name, bytes)), Outcome::Refused) << name;
+        EXPECT_TRUE(snapshot() == before) << name;
+        const QStringList lines = state.LogTextSoFar().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 5) << name << lines.join('|').toStdString();
+        EXPECT_EQ(lines[3], "ERROR: XML file is not a Hog4 file.") << name;
+        EXPECT_EQ(state.ProgressMaximum(), 0) << name;
+    }
+}
