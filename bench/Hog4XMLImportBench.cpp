@@ -1,6 +1,7 @@
 // A Hog 4 XML show export of about 100 MB (5,000 cues, each with its cue
 // data, and 3,000 fixtures) imported in replace mode into a show database
-// file; reports the time and the peak resident memory.
+// file; reports the wall and processor time and the peak resident memory,
+// each against the raw baseline of the same file and rows.
 #include "BenchBaseline.h"
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
@@ -63,10 +64,12 @@ void BM_ImportHog4XML(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         if (modImportHog4XML::ImportHog4XMLFile(ctx, path) != modImportHog4XML::Outcome::Stored)
             state.SkipWithError("import not stored");
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         show->Close();
         const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({path}); },
@@ -74,7 +77,7 @@ void BM_ImportHog4XML(benchmark::State& state)
                                                          return BenchBaseline::RawInsertFromFile(
                                                              dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
                                                      });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

@@ -245,3 +245,123 @@ TEST_F(Hog4ProgressDialog, AMissingFileIsToldAndStartsNothing)
     EXPECT_EQ(prompts.messages(), QStringList{"Hog4 XML Import Invalid Parameters."});
     EXPECT_EQ(host.dirty, 0);
 }
+
+// The log is the user's account of the run: every line, in order, for a file
+// with notes, text and lists in several places, two shows and an empty list.
+TEST_F(Hog4Import, TheLogTellsEveryStepInOrder)
+{
+    const QByteArray xml = R"(<?xml version="1.0"?>
+<!-- exported -->
+<Hog>
+  <!-- first -->
+  <Show name="One" maj_version="3" min_version="1" patch_version="0" build="7">text before<Cuelist number="4" name="A">
+      lead text<!-- between --><Cue number="1"/>more<Cue number="2"><out time="1"/></Cue>
+    </Cuelist>
+    <Cuelist number="5" name="Empty"/>
+    <Schedule><Fixture product="P" number="3"><Patch universe="1" address="2"/></Fixture><!-- x --></Schedule>
+  </Show>
+  <Extra/>
+  <show name="Two"><cuelist number="6" name="B"><cue number="9"/></cuelist></show>
+  <Show name="Three"><Schedule><Fixture product="Q" number="8"/></Schedule></Show>
+</Hog>
+)";
+    Hog4ImportContext c = hog();
+    c.replace = false;
+    ASSERT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile("mixed.xml", xml)), Outcome::Stored);
+    QStringList lines = log();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.takeLast().startsWith("Import took : "));
+    const QString rule(34, '-');
+    EXPECT_EQ(lines, (QStringList{rule,
+                                  "Importing Hog4 xml file - mixed.xml",
+                                  "Merge Import Mode",
+                                  "XML Nodes in file.",
+                                  "Node: #comment",
+                                  "Node: Show",
+                                  "Node: Extra",
+                                  "Node: show",
+                                  "Node: Show",
+                                  rule,
+                                  "Processing Showfile Info.",
+                                  "Name: One",
+                                  "Version: 3.1.0 Build: 7",
+                                  rule,
+                                  "Processing Cuelists.",
+                                  "Cuelist: 4 Name: (4) A",
+                                  "Processing Cuelists.",
+                                  "Cuelist: 5 Name: (5) Empty",
+                                  "Processing Fixture Schedule.",
+                                  "P Chan 3",
+                                  "Processing Showfile Info.",
+                                  "Name: Two",
+                                  "Version: .. Build: ",
+                                  rule,
+                                  "Processing Cuelists.",
+                                  "Cuelist: 6 Name: (6) B",
+                                  "Processing Showfile Info.",
+                                  "Name: Three",
+                                  "Version: .. Build: ",
+                                  rule,
+                                  "Processing Fixture Schedule.",
+                                  "Q Chan 8"}));
+    EXPECT_EQ(rows("SELECT SequenceID, CueNumber, OutfadeTime FROM CueList ORDER BY rowID"),
+              (QStringList{"(4) A|1|", "(4) A|2|1", "(6) B|9|"}));
+    EXPECT_EQ(rows("SELECT Channel, Type, ControlDMXAddress FROM Patch ORDER BY rowID"), (QStringList{"3|P|2", "8|Q|"}));
+    // The last list read was the third show's schedule: one fixture.
+    EXPECT_EQ(progress.ProgressMaximum(), 1);
+    EXPECT_EQ(progress.ProgressValue(), 0);
+    EXPECT_EQ(progress.Line2(), "Importing Fixture Schedule...");
+    EXPECT_EQ(progress.Line3(), "(6) B");
+}
+
+// A stop asked for while the file is read or stored ends the run by raising,
+// and the show keeps what it had, wherever the stop came.
+TEST_F(Hog4Import, AStopAnywhereLeavesTheShowAsItWas)
+{
+    const QString path = writeFile("demo.xml", kDemo);
+    int checks = 0;
+    {
+        Hog4ImportContext c = hog();
+        c.checkpoint = [&] { ++checks; };
+        ASSERT_EQ(modImportHog4XML::ImportHog4XMLFile(c, path), Outcome::Stored);
+    }
+    ASSERT_GT(checks, 2);
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
+    const QStringList before = snapshot();
+    for (int stopAt : {1, checks / 2, checks}) {
+        Hog4ImportContext c = hog();
+        int seen = 0;
+        c.checkpoint = [&] {
+            if (++seen == stopAt)
+                throw OrvException(QStringLiteral("stopped"));
+        };
+        EXPECT_THROW(modImportHog4XML::ImportHog4XMLFile(c, path), OrvException) << stopAt;
+        EXPECT_TRUE(snapshot() == before) << stopAt;
+        EXPECT_EQ(show->TransactionDepth(), 0) << stopAt;
+    }
+}
+
+// A file that goes wrong only after its cues (cut short, or with more after
+// the root) is refused whole: no row is stored and no step of it is logged.
+TEST_F(Hog4Import, AFileThatGoesWrongLateIsRefusedWhole)
+{
+    sql("INSERT INTO Patch (UUID, Channel) VALUES ('OLD', 7)");
+    const QStringList before = snapshot();
+    const QByteArray head = "<Hog><Show name=\"S\"><Cuelist number=\"1\" name=\"L\"><Cue number=\"1\"/><Cue number=\"2\"/>"
+                            "</Cuelist><Schedule><Fixture product=\"P\" number=\"3\"/>";
+    const QList<std::pair<const char*, QByteArray>> files = {{"cut.xml", head + "<Fixture product=\"Q\" num"},
+                                                             {"unclosed.xml", head},
+                                                             {"after.xml", head + "</Schedule></Show></Hog><Hog/>"},
+                                                             {"mismatch.xml", head + "</Schedule></Show></Gog>"}};
+    for (const auto& [name, bytes] : files) {
+        ImportProgressState state;
+        Hog4ImportContext c = hog();
+        c.progress = &state;
+        EXPECT_EQ(modImportHog4XML::ImportHog4XMLFile(c, writeFile(name, bytes)), Outcome::Refused) << name;
+        EXPECT_TRUE(snapshot() == before) << name;
+        const QStringList lines = state.LogTextSoFar().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 5) << name << lines.join('|').toStdString();
+        EXPECT_EQ(lines[3], "ERROR: XML file is not a Hog4 file.") << name;
+        EXPECT_EQ(state.ProgressMaximum(), 0) << name;
+    }
+}

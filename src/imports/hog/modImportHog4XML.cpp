@@ -53,77 +53,308 @@ QString nodeName(const QXmlStreamReader& xml)
     }
 }
 
-// The text the import reads: the file's bytes, or its text once control
-// characters were stripped for a second try.
-struct Source {
-    QByteArray bytes;
+// One step of the import as the reading pass found it, taken again in the
+// same order once the file is accepted: the show is touched only then, and
+// the file is parsed once. Only what the import stores is kept (a cue's
+// values, never its cue data), so a large export stays out of memory.
+struct Step {
+    enum Kind : uint8_t { Checkpoint, Log, Line2, Line3, Maximum, Value, SaveCue, SavePatch };
+    Kind kind;
+    int64_t value = 0; // the progress value or maximum, or the row's index
     QString text;
-    bool stripped = false;
-    void open(QXmlStreamReader& xml) const
-    {
-        if (stripped)
-            xml.addData(text);
-        else
-            xml.addData(bytes);
-    }
 };
 
-// What the checking pass learns: the root's name and child nodes, and the
-// number of child nodes of each cue list and schedule of a Show, in order.
-struct Scan {
+// A cue row's values as its element gave them.
+struct CueValues {
+    QString sequenceID;
+    int64_t sequenceIndex = 0;
+    QString number, name, infoText, trigger, triggerTime, timecode, outfade, effects, macro, snapshot, fade, delay, down, link,
+        loopCount, follow, block, assert, mib;
+};
+
+// A patch row's values as its element gave them.
+struct PatchValues {
+    QString number, product, manufacturer, note, swap, panInvert, tiltInvert, intensity, controlUniverse, controlAddress,
+        controlHost, intensityUniverse, intensityAddress, intensityHost;
+};
+
+// What the reading pass learns: whether the file is well formed, the root's
+// name and child nodes, and the import's steps.
+struct Reading {
     bool wellFormed = false;
     QString rootName;
     QStringList rootChildren;
-    std::vector<int64_t> listChildren;
+    std::vector<Step> steps;
+    std::vector<CueValues> cues;
+    std::vector<PatchValues> patches;
 };
 
-Scan scan(const Source& source, Hog4ImportContext& ctx)
-{
-    Scan result;
-    QXmlStreamReader xml;
-    source.open(xml);
-    int depth = 0;
-    bool inShow = false;
-    bool counting = false;
-    bool lastWasText = false;
-    int64_t items = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        // Adjacent text tokens are one text node.
-        bool countsAsNode = false;
-        if (isNode(xml)) {
-            const bool text = xml.tokenType() == QXmlStreamReader::Characters;
-            countsAsNode = !(text && lastWasText);
-            lastWasText = text;
-        } else if (xml.tokenType() != QXmlStreamReader::Characters) {
-            lastWasText = false;
-        }
-        if (depth == 1 && countsAsNode)
-            result.rootChildren << nodeName(xml);
-        if (depth == 3 && counting && countsAsNode)
-            ++items;
-        if (xml.isStartElement()) {
-            ++depth;
-            if (depth == 1)
-                result.rootName = xml.name().toString();
-            else if (depth == 2)
-                inShow = named(xml, QLatin1String("Show"));
-            else if (depth == 3 && inShow && (named(xml, QLatin1String("Cuelist")) || named(xml, QLatin1String("Schedule")))) {
-                counting = true;
-                items = 0;
-            }
-        } else if (xml.isEndElement()) {
-            if (depth == 3 && counting) {
-                result.listChildren.push_back(items);
-                counting = false;
-            }
-            --depth;
-        }
-        if (ctx.checkpoint && xml.isStartElement() && depth <= 3)
-            ctx.checkpoint();
+class Reader {
+public:
+    Reader(QXmlStreamReader& xml, Hog4ImportContext& ctx, Reading& out) : mXml(xml), mCtx(ctx), mOut(out) {}
+
+    void read()
+    {
+        while (!mXml.atEnd() && !mXml.isStartElement())
+            mXml.readNext();
+        if (!mXml.isStartElement())
+            return;
+        mOut.rootName = mXml.name().toString();
+        stop();
+        forEachChild([&](QXmlStreamReader& c) {
+            mOut.rootChildren << nodeName(c);
+            checkpoint();
+            if (!c.isStartElement())
+                return false;
+            stop();
+            if (!named(c, QLatin1String("Show")))
+                return false;
+            log(QStringLiteral("Processing Showfile Info."));
+            readShow();
+            return true;
+        });
+        // Whatever follows the root must still be read for the file to count as well formed.
+        while (!mXml.atEnd())
+            mXml.readNext();
+        mOut.wellFormed = !mXml.hasError() && !mOut.rootName.isEmpty();
     }
-    result.wellFormed = !xml.hasError() && !result.rootName.isEmpty();
-    return result;
+
+private:
+    QXmlStreamReader& mXml;
+    Hog4ImportContext& mCtx;
+    Reading& mOut;
+
+    // The stop check while the file is read; the steps keep those of the storing.
+    void stop()
+    {
+        if (mCtx.checkpoint)
+            mCtx.checkpoint();
+    }
+    void add(Step::Kind kind, int64_t value = 0, const QString& text = QString())
+    {
+        mOut.steps.push_back(Step{kind, value, text});
+    }
+    void checkpoint() { add(Step::Checkpoint); }
+    void log(const QString& text) { add(Step::Log, 0, text); }
+
+    // Walks the child tokens of the current element, calling `child` for each
+    // child node (the reader on its token; an element child must be consumed
+    // by it or is skipped after), until the element's end.
+    template <class Fn>
+    void forEachChild(Fn&& child)
+    {
+        bool lastWasText = false;
+        while (!mXml.atEnd()) {
+            mXml.readNext();
+            if (mXml.isEndElement())
+                return;
+            if (!isNode(mXml)) {
+                if (mXml.tokenType() != QXmlStreamReader::Characters)
+                    lastWasText = false;
+                continue;
+            }
+            // Adjacent text tokens are one text node.
+            const bool text = mXml.tokenType() == QXmlStreamReader::Characters;
+            if (text && lastWasText)
+                continue;
+            lastWasText = text;
+            const bool element = mXml.isStartElement();
+            if (!child(mXml) && element)
+                mXml.skipCurrentElement();
+        }
+    }
+
+    void readShow()
+    {
+        log(QStringLiteral("Name: ") + attr(mXml, "name"));
+        log(QStringLiteral("Version: ") + attr(mXml, "maj_version") + QLatin1Char('.') + attr(mXml, "min_version")
+            + QLatin1Char('.') + attr(mXml, "patch_version") + QStringLiteral(" Build: ") + attr(mXml, "build"));
+        bool first = true;
+        forEachChild([&](QXmlStreamReader& c) {
+            if (first) {
+                log(kSeparator);
+                first = false;
+            }
+            if (!c.isStartElement())
+                return false;
+            stop();
+            if (named(c, QLatin1String("Cuelist"))) {
+                log(QStringLiteral("Processing Cuelists."));
+                add(Step::Line2, 0, QStringLiteral("Importing Cuelists..."));
+                readCuelist();
+                return true;
+            }
+            if (named(c, QLatin1String("Schedule"))) {
+                log(QStringLiteral("Processing Fixture Schedule."));
+                add(Step::Line2, 0, QStringLiteral("Importing Fixture Schedule..."));
+                readList(QLatin1String("Fixture"), [&] { readFixture(); });
+                return true;
+            }
+            return false;
+        });
+    }
+
+    // The child nodes of a list, each a progress step; `item` reads an
+    // element named `itemName`. The progress maximum, the number of child
+    // nodes, is set before the first of them once the list's end is known.
+    template <class Fn>
+    void readList(QLatin1String itemName, Fn&& item)
+    {
+        const size_t maximum = mOut.steps.size();
+        add(Step::Maximum);
+        int64_t i = 0;
+        forEachChild([&](QXmlStreamReader& c) {
+            bool consumed = false;
+            if (c.isStartElement()) {
+                stop();
+                if (named(c, itemName)) {
+                    item();
+                    consumed = true;
+                }
+            }
+            add(Step::Value, i++);
+            checkpoint();
+            return consumed;
+        });
+        if (i == 0)
+            mOut.steps.erase(mOut.steps.begin() + std::ptrdiff_t(maximum));
+        else
+            mOut.steps[maximum].value = i;
+    }
+
+    void readCuelist()
+    {
+        const QString number = attr(mXml, "number");
+        const QString label = CuelistLabel(number, attr(mXml, "name"));
+        log(QStringLiteral("Cuelist: ") + number + QStringLiteral(" Name: ") + label);
+        add(Step::Line3, 0, label);
+        const int64_t listIndex = modTextTimeUtils::WholePart(fw::Val(number));
+        readList(QLatin1String("Cue"), [&] { readCue(label, listIndex); });
+    }
+
+    void readCue(const QString& label, int64_t listIndex)
+    {
+        CueValues cue;
+        cue.sequenceID = label;
+        cue.sequenceIndex = listIndex;
+        cue.number = attr(mXml, "number");
+        cue.name = attr(mXml, "name");
+        cue.infoText = attr(mXml, "comment");
+        cue.trigger = attr(mXml, "trigger");
+        const QString trigger = cue.trigger.toLower();
+        if (trigger == QLatin1String("wait") || trigger == QLatin1String("follow")) {
+            cue.triggerTime = modTextTimeUtils::FormatDurationText(attr(mXml, "milliseconds"));
+        } else if (trigger == QLatin1String("timecode")) {
+            cue.triggerTime = attr(mXml, "time");
+            cue.timecode = cue.triggerTime;
+        } else if (trigger == QLatin1String("clock")) {
+            cue.triggerTime = attr(mXml, "starttime");
+        }
+        QString effect, wait, trail;
+        bool force = false, mib = false, block = false;
+        forEachChild([&](QXmlStreamReader& c) {
+            if (!c.isStartElement())
+                return false;
+            if (named(c, QLatin1String("out")))
+                cue.outfade = attr(c, "time");
+            else if (named(c, QLatin1String("effect")))
+                effect = attr(c, "num");
+            else if (named(c, QLatin1String("force")))
+                force = true;
+            else if (named(c, QLatin1String("macro")))
+                cue.macro = attr(c, "num");
+            else if (named(c, QLatin1String("mib")))
+                mib = true;
+            else if (named(c, QLatin1String("snapshot")))
+                cue.snapshot = attr(c, "num");
+            else if (named(c, QLatin1String("wait")))
+                wait = attr(c, "time");
+            else if (named(c, QLatin1String("trail")))
+                trail = attr(c, "time");
+            else if (named(c, QLatin1String("block")))
+                block = true;
+            else if (named(c, QLatin1String("cue_time"))) {
+                cue.fade = attr(c, "fade");
+                cue.delay = attr(c, "delay");
+                cue.down = attr(c, "down_fade");
+            } else if (named(c, QLatin1String("link"))) {
+                const QString stack = attr(c, "stack");
+                const QString target = attr(c, "cue");
+                // A link into another list keeps its list, in the stack-cue form.
+                cue.link = stack.isEmpty() ? target : stack + QLatin1Char('-') + target;
+            } else if (named(c, QLatin1String("loop")))
+                cue.loopCount = attr(c, "count");
+            checkpoint();
+            return false;
+        });
+        if (!effect.isEmpty())
+            cue.effects = QStringLiteral("e") + effect;
+        if (!wait.isEmpty())
+            cue.follow = QStringLiteral("W ") + wait;
+        else if (!trail.isEmpty())
+            cue.follow = QStringLiteral("T ") + trail;
+        if (block)
+            cue.block = QStringLiteral("Yes");
+        if (force)
+            cue.assert = QStringLiteral("Yes");
+        if (mib)
+            cue.mib = QStringLiteral("Yes");
+        add(Step::SaveCue, int64_t(mOut.cues.size()));
+        mOut.cues.push_back(std::move(cue));
+    }
+
+    void readFixture()
+    {
+        PatchValues patch;
+        patch.number = attr(mXml, "number");
+        patch.product = attr(mXml, "product");
+        patch.manufacturer = attr(mXml, "manufacturer");
+        patch.note = attr(mXml, "note");
+        patch.swap = attr(mXml, "swapaxes");
+        patch.panInvert = attr(mXml, "paninvert");
+        patch.tiltInvert = attr(mXml, "tiltinvert");
+        patch.intensity = attr(mXml, "intensity");
+        log(patch.product + QStringLiteral(" Chan ") + patch.number);
+        forEachChild([&](QXmlStreamReader& c) {
+            if (c.isStartElement() && named(c, QLatin1String("Patch"))) {
+                const QString type = attr(c, "type");
+                if (type.isEmpty()) {
+                    patch.controlUniverse = attr(c, "universe");
+                    patch.controlAddress = attr(c, "address");
+                    patch.controlHost = attr(c, "dp");
+                } else if (type.compare(QLatin1String("Intensity"), Qt::CaseInsensitive) == 0) {
+                    patch.intensityUniverse = attr(c, "universe");
+                    patch.intensityAddress = attr(c, "address");
+                    patch.intensityHost = attr(c, "dp");
+                }
+            }
+            checkpoint();
+            return false;
+        });
+        add(Step::SavePatch, int64_t(mOut.patches.size()));
+        mOut.patches.push_back(std::move(patch));
+    }
+};
+
+// Reads the file once from disk, in pieces; a file that is not well formed
+// is read again whole, as text without the control characters an XML reader
+// refuses.
+Reading readFile(QFile& file, Hog4ImportContext& ctx)
+{
+    Reading reading;
+    if (file.atEnd())
+        return reading;
+    {
+        QXmlStreamReader xml(&file);
+        Reader(xml, ctx, reading).read();
+    }
+    if (reading.wellFormed || !file.seek(0))
+        return reading;
+    const QString text = StripControlCharacters(QString::fromUtf8(file.readAll()));
+    reading = Reading();
+    QXmlStreamReader xml(text);
+    Reader(xml, ctx, reading).read();
+    return reading;
 }
 
 void setLine(Hog4ImportContext& ctx, int line, const QString& text)
@@ -138,177 +369,54 @@ void setLine(Hog4ImportContext& ctx, int line, const QString& text)
         ctx.progress->SetLine3(text);
 }
 
-void setProgress(Hog4ImportContext& ctx, int64_t value, int64_t maximum = -1)
-{
-    if (!ctx.progress)
-        return;
-    if (maximum >= 0)
-        ctx.progress->SetProgressMaximum(maximum);
-    else
-        ctx.progress->SetProgressValue(value);
-}
-
-void checkpoint(Hog4ImportContext& ctx)
-{
-    if (ctx.checkpoint)
-        ctx.checkpoint();
-}
-
-// Walks the child tokens of the current element, calling `child` for each
-// child node (the reader on its token; an element child must be consumed by
-// it or is skipped after), until the element's end.
-template <class Fn>
-void forEachChild(QXmlStreamReader& xml, Fn&& child)
-{
-    bool lastWasText = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement())
-            return;
-        if (!isNode(xml)) {
-            if (xml.tokenType() != QXmlStreamReader::Characters)
-                lastWasText = false;
-            continue;
-        }
-        // Adjacent text tokens are one text node.
-        const bool text = xml.tokenType() == QXmlStreamReader::Characters;
-        if (text && lastWasText)
-            continue;
-        lastWasText = text;
-        const bool element = xml.isStartElement();
-        if (!child(xml) && element)
-            xml.skipCurrentElement();
-    }
-}
-
-void importCue(Hog4ImportContext& ctx, QXmlStreamReader& xml, const QString& label, int64_t listIndex)
+void saveCue(Hog4ImportContext& ctx, const CueValues& values)
 {
     CCueList_Cue cue(ctx.doc.db, QStringLiteral("CueList"));
-    cue.SequenceID = label;
-    cue.SequenceIndex = listIndex;
-    cue.CueNumber = NormaliseCueNumber(attr(xml, "number"));
+    cue.SequenceID = values.sequenceID;
+    cue.SequenceIndex = values.sequenceIndex;
+    cue.CueNumber = NormaliseCueNumber(values.number);
     cue.CueNumberAsNumeric = fw::Val(cue.CueNumber);
-    cue.Name = attr(xml, "name");
-    cue.InfoText = attr(xml, "comment");
-    cue.Trigger = attr(xml, "trigger");
-    const QString trigger = cue.Trigger.toLower();
-    if (trigger == QLatin1String("wait") || trigger == QLatin1String("follow")) {
-        cue.TriggerTime = modTextTimeUtils::FormatDurationText(attr(xml, "milliseconds"));
-    } else if (trigger == QLatin1String("timecode")) {
-        cue.TriggerTime = attr(xml, "time");
-        cue.Timecode = cue.TriggerTime;
-    } else if (trigger == QLatin1String("clock")) {
-        cue.TriggerTime = attr(xml, "starttime");
-    }
-    QString effect, wait, trail;
-    bool force = false, mib = false, block = false;
-    forEachChild(xml, [&](QXmlStreamReader& c) {
-        if (!c.isStartElement())
-            return false;
-        if (named(c, QLatin1String("out")))
-            cue.OutfadeTime = attr(c, "time");
-        else if (named(c, QLatin1String("effect")))
-            effect = attr(c, "num");
-        else if (named(c, QLatin1String("force")))
-            force = true;
-        else if (named(c, QLatin1String("macro")))
-            cue.Macro = attr(c, "num");
-        else if (named(c, QLatin1String("mib")))
-            mib = true;
-        else if (named(c, QLatin1String("snapshot")))
-            cue.Snapshot = attr(c, "num");
-        else if (named(c, QLatin1String("wait")))
-            wait = attr(c, "time");
-        else if (named(c, QLatin1String("trail")))
-            trail = attr(c, "time");
-        else if (named(c, QLatin1String("block")))
-            block = true;
-        else if (named(c, QLatin1String("cue_time"))) {
-            cue.FadeTime = attr(c, "fade");
-            cue.DelayTime = attr(c, "delay");
-            cue.DownTime = attr(c, "down_fade");
-        } else if (named(c, QLatin1String("link"))) {
-            const QString stack = attr(c, "stack");
-            const QString target = attr(c, "cue");
-            // A link into another list keeps its list, in the stack-cue form.
-            cue.Link = stack.isEmpty() ? target : stack + QLatin1Char('-') + target;
-        } else if (named(c, QLatin1String("loop")))
-            cue.LoopCount = attr(c, "count");
-        checkpoint(ctx);
-        return false;
-    });
-    if (!effect.isEmpty())
-        cue.Effects = QStringLiteral("e") + effect;
-    if (!wait.isEmpty())
-        cue.Follow = QStringLiteral("W ") + wait;
-    else if (!trail.isEmpty())
-        cue.Follow = QStringLiteral("T ") + trail;
-    if (block)
-        cue.Block = QStringLiteral("Yes");
-    if (force)
-        cue.Assert = QStringLiteral("Yes");
-    if (mib)
-        cue.MIB = QStringLiteral("Yes");
+    cue.Name = values.name;
+    cue.InfoText = values.infoText;
+    cue.Trigger = values.trigger;
+    cue.TriggerTime = values.triggerTime;
+    cue.Timecode = values.timecode;
+    cue.OutfadeTime = values.outfade;
+    cue.Macro = values.macro;
+    cue.Snapshot = values.snapshot;
+    cue.FadeTime = values.fade;
+    cue.DelayTime = values.delay;
+    cue.DownTime = values.down;
+    cue.Link = values.link;
+    cue.LoopCount = values.loopCount;
+    cue.Effects = values.effects;
+    cue.Follow = values.follow;
+    cue.Block = values.block;
+    cue.Assert = values.assert;
+    cue.MIB = values.mib;
     cue.Save();
     if (cue.Error())
         throw DatabaseException(QStringLiteral("Cue Save Object Error: ") + cue.ErrorMessage());
 }
 
-void importCuelist(Hog4ImportContext& ctx, QXmlStreamReader& xml, int64_t childCount)
-{
-    const QString number = attr(xml, "number");
-    const QString label = CuelistLabel(number, attr(xml, "name"));
-    LogText(ctx, QStringLiteral("Cuelist: ") + number + QStringLiteral(" Name: ") + label);
-    setLine(ctx, 3, label);
-    if (childCount == 0) {
-        xml.skipCurrentElement();
-        return;
-    }
-    setProgress(ctx, 0, childCount);
-    const int64_t listIndex = modTextTimeUtils::WholePart(fw::Val(number));
-    int64_t i = 0;
-    forEachChild(xml, [&](QXmlStreamReader& c) {
-        bool consumed = false;
-        if (c.isStartElement() && named(c, QLatin1String("Cue"))) {
-            importCue(ctx, c, label, listIndex);
-            consumed = true;
-        }
-        setProgress(ctx, i++);
-        checkpoint(ctx);
-        return consumed;
-    });
-}
-
-void importFixture(Hog4ImportContext& ctx, QXmlStreamReader& xml)
+void savePatch(Hog4ImportContext& ctx, const PatchValues& values)
 {
     CConsolePatch patch(ctx.doc.db, QStringLiteral("Patch"));
-    const QString number = attr(xml, "number");
-    patch.Channel = modTextTimeUtils::WholePart(fw::Val(number));
-    patch.Type = attr(xml, "product");
-    patch.TypeManufacturer = attr(xml, "manufacturer");
-    patch.Name = attr(xml, "note");
-    patch.PatchNote = patch.Name;
-    patch.Swap = attr(xml, "swapaxes");
-    patch.DMXPanInv = attr(xml, "paninvert");
-    patch.DMXTiltInv = attr(xml, "tiltinvert");
-    patch.ProportionalPatchIntensity = attr(xml, "intensity");
-    LogText(ctx, patch.Type + QStringLiteral(" Chan ") + number);
-    forEachChild(xml, [&](QXmlStreamReader& c) {
-        if (c.isStartElement() && named(c, QLatin1String("Patch"))) {
-            const QString type = attr(c, "type");
-            if (type.isEmpty()) {
-                patch.ControlDMXUniverse = attr(c, "universe");
-                patch.ControlDMXAddress = attr(c, "address");
-                patch.ControlHost = attr(c, "dp");
-            } else if (type.compare(QLatin1String("Intensity"), Qt::CaseInsensitive) == 0) {
-                patch.IntensityDMXUniverse = attr(c, "universe");
-                patch.IntensityDMXAddress = attr(c, "address");
-                patch.IntensityHost = attr(c, "dp");
-            }
-        }
-        checkpoint(ctx);
-        return false;
-    });
+    patch.Channel = modTextTimeUtils::WholePart(fw::Val(values.number));
+    patch.Type = values.product;
+    patch.TypeManufacturer = values.manufacturer;
+    patch.Name = values.note;
+    patch.PatchNote = values.note;
+    patch.Swap = values.swap;
+    patch.DMXPanInv = values.panInvert;
+    patch.DMXTiltInv = values.tiltInvert;
+    patch.ProportionalPatchIntensity = values.intensity;
+    patch.ControlDMXUniverse = values.controlUniverse;
+    patch.ControlDMXAddress = values.controlAddress;
+    patch.ControlHost = values.controlHost;
+    patch.IntensityDMXUniverse = values.intensityUniverse;
+    patch.IntensityDMXAddress = values.intensityAddress;
+    patch.IntensityHost = values.intensityHost;
     patch.Save();
     if (patch.Error()) {
         modAppGlobals::WriteDebugLog(QStringLiteral("Patch Save Object Error: ") + patch.ErrorMessage());
@@ -316,56 +424,30 @@ void importFixture(Hog4ImportContext& ctx, QXmlStreamReader& xml)
     }
 }
 
-void importFixtureSchedule(Hog4ImportContext& ctx, QXmlStreamReader& xml, int64_t childCount)
+// Takes the steps the reading pass found, in order, writing the rows.
+void store(Hog4ImportContext& ctx, const Reading& reading)
 {
-    if (childCount == 0) {
-        xml.skipCurrentElement();
-        return;
+    for (const Step& step : reading.steps) {
+        switch (step.kind) {
+        case Step::Checkpoint:
+            if (ctx.checkpoint)
+                ctx.checkpoint();
+            break;
+        case Step::Log: LogText(ctx, step.text); break;
+        case Step::Line2: setLine(ctx, 2, step.text); break;
+        case Step::Line3: setLine(ctx, 3, step.text); break;
+        case Step::Maximum:
+            if (ctx.progress)
+                ctx.progress->SetProgressMaximum(step.value);
+            break;
+        case Step::Value:
+            if (ctx.progress)
+                ctx.progress->SetProgressValue(step.value);
+            break;
+        case Step::SaveCue: saveCue(ctx, reading.cues[size_t(step.value)]); break;
+        case Step::SavePatch: savePatch(ctx, reading.patches[size_t(step.value)]); break;
+        }
     }
-    setProgress(ctx, 0, childCount);
-    int64_t i = 0;
-    forEachChild(xml, [&](QXmlStreamReader& c) {
-        bool consumed = false;
-        if (c.isStartElement() && named(c, QLatin1String("Fixture"))) {
-            importFixture(ctx, c);
-            consumed = true;
-        }
-        setProgress(ctx, i++);
-        checkpoint(ctx);
-        return consumed;
-    });
-}
-
-void processShowInfo(Hog4ImportContext& ctx, QXmlStreamReader& xml, const std::vector<int64_t>& counts, size_t& next)
-{
-    LogText(ctx, QStringLiteral("Name: ") + attr(xml, "name"));
-    LogText(ctx, QStringLiteral("Version: ") + attr(xml, "maj_version") + QLatin1Char('.') + attr(xml, "min_version")
-                     + QLatin1Char('.') + attr(xml, "patch_version") + QStringLiteral(" Build: ") + attr(xml, "build"));
-    bool first = true;
-    forEachChild(xml, [&](QXmlStreamReader& c) {
-        if (first) {
-            LogText(ctx, kSeparator);
-            first = false;
-        }
-        if (!c.isStartElement())
-            return false;
-        const int64_t count = next < counts.size() ? counts[next] : 0;
-        if (named(c, QLatin1String("Cuelist"))) {
-            ++next;
-            LogText(ctx, QStringLiteral("Processing Cuelists."));
-            setLine(ctx, 2, QStringLiteral("Importing Cuelists..."));
-            importCuelist(ctx, c, count);
-            return true;
-        }
-        if (named(c, QLatin1String("Schedule"))) {
-            ++next;
-            LogText(ctx, QStringLiteral("Processing Fixture Schedule."));
-            setLine(ctx, 2, QStringLiteral("Importing Fixture Schedule..."));
-            importFixtureSchedule(ctx, c, count);
-            return true;
-        }
-        return false;
-    });
 }
 
 void logDuration(Hog4ImportContext& ctx, const QElapsedTimer& clock)
@@ -413,7 +495,6 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
     setLine(ctx, 2, QStringLiteral("Loading XML File..."));
 
     // Everything is checked before the show is touched: a refused file leaves it as it was.
-    Source source;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         modAppGlobals::WriteDebugLog(QStringLiteral("An Exception occured reading the xml file."));
@@ -422,18 +503,8 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
         logDuration(ctx, clock);
         return Outcome::Refused;
     }
-    source.bytes = file.readAll();
+    const Reading found = readFile(file, ctx);
     file.close();
-    Scan found;
-    if (!source.bytes.isEmpty()) {
-        found = scan(source, ctx);
-        if (!found.wellFormed) {
-            source.text = StripControlCharacters(QString::fromUtf8(source.bytes));
-            source.bytes.clear();
-            source.stripped = true;
-            found = scan(source, ctx);
-        }
-    }
     if (!found.wellFormed || found.rootName.compare(QLatin1String("Hog"), Qt::CaseInsensitive) != 0) {
         LogError(ctx, QStringLiteral("XML file is not a Hog4 file."));
         logDuration(ctx, clock);
@@ -461,22 +532,7 @@ Outcome ImportHog4XMLFile(Hog4ImportContext& ctx, const QString& path)
     for (const QString& node : found.rootChildren)
         LogText(ctx, QStringLiteral("Node: ") + node);
     LogText(ctx, kSeparator);
-
-    QXmlStreamReader xml;
-    source.open(xml);
-    while (!xml.atEnd() && !xml.isStartElement())
-        xml.readNext();
-    size_t next = 0;
-    forEachChild(xml, [&](QXmlStreamReader& c) {
-        checkpoint(ctx);
-        if (!c.isStartElement() || !named(c, QLatin1String("Show")))
-            return false;
-        LogText(ctx, QStringLiteral("Processing Showfile Info."));
-        processShowInfo(ctx, c, found.listChildren, next);
-        return true;
-    });
-    if (xml.hasError())
-        throw IOException(QStringLiteral("The Hog4 xml file could not be read again: ") + xml.errorString());
+    store(ctx, found);
 
     if (!transaction.Commit()) {
         LogError(ctx, QStringLiteral("Hog4 xml import not stored - ") + ctx.doc.db->ErrorMessage());
