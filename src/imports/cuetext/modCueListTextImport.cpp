@@ -231,6 +231,17 @@ CueLookup::CueLookup(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db))
 
 CueLookup::~CueLookup() = default;
 
+QByteArray CueLookup::key(const char* cueNumber, qsizetype cueBytes, const char* sequenceID, qsizetype sequenceBytes)
+{
+    const auto length = quint32(cueBytes);
+    QByteArray k;
+    k.reserve(qsizetype(sizeof length) + cueBytes + sequenceBytes);
+    k.append(reinterpret_cast<const char*>(&length), qsizetype(sizeof length));
+    k.append(cueNumber, cueBytes);
+    k.append(sequenceID, sequenceBytes);
+    return k;
+}
+
 bool CueLookup::LoadAll()
 {
     // Only texts can equal the texts the statement binds (the columns hold no
@@ -243,9 +254,11 @@ bool CueLookup::LoadAll()
     mFirstByKey.clear();
     mFirstByKey.reserve(qsizetype(rs->RecordCount()));
     for (; !rs->AfterLastRow(); rs->MoveNext()) {
-        Key key{rs->IdxField(2)->BlobValue(), rs->IdxField(3)->BlobValue()};
-        if (!mFirstByKey.contains(key)) // the lowest rowID of the key stays
-            mFirstByKey.insert(std::move(key), rs->IdxField(1)->StringValue());
+        const QByteArray cue = rs->IdxField(2)->BlobValue();
+        const QByteArray sequence = rs->IdxField(3)->BlobValue();
+        QByteArray k = key(cue.constData(), cue.size(), sequence.constData(), sequence.size());
+        if (!mFirstByKey.contains(k)) // the lowest rowID of the key stays
+            mFirstByKey.insert(std::move(k), rs->IdxField(1)->BlobValue());
     }
     mLoaded = true;
     return true;
@@ -254,10 +267,13 @@ bool CueLookup::LoadAll()
 CueLookup::Result CueLookup::Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError)
 {
     if (mLoaded) {
-        const auto found = mFirstByKey.constFind(Key{cueNumber.toUtf8(), sequenceID.toUtf8()});
+        const QByteArray cue = cueNumber.toUtf8();
+        const QByteArray sequence = sequenceID.toUtf8();
+        const auto found = mFirstByKey.constFind(key(cue.constData(), cue.size(), sequence.constData(), sequence.size()));
         if (found == mFirstByKey.cend())
             return Result::NotFound;
-        uuidOrError = found.value();
+        // As the statement's row gives a stored UUID: its text, empty for NULL.
+        uuidOrError = QString::fromUtf8(found.value());
         return Result::Found;
     }
     const RecordSetPtr rs = mStatement->SQLSelect({cueNumber, sequenceID});

@@ -84,13 +84,14 @@ public:
     Result Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError);
 
 private:
-    // The stored UTF-8 bytes of CueNumber and SequenceID, compared as the
-    // statement's "=" compares two texts.
-    using Key = std::pair<QByteArray, QByteArray>;
+    // The UTF-8 bytes of CueNumber and SequenceID in one key (the first one's
+    // length in front), compared as the statement's "=" compares two texts.
+    static QByteArray key(const char* cueNumber, qsizetype cueBytes, const char* sequenceID, qsizetype sequenceBytes);
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<SQLitePreparedStatement> mStatement;
     bool mLoaded = false;
-    QHash<Key, QString> mFirstByKey;
+    // The UUID's stored bytes of the lowest row of each key.
+    QHash<QByteArray, QByteArray> mFirstByKey;
 };
 
 // Brings a stored cue up to date with the record: one log line per differing
