@@ -4,8 +4,11 @@
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -263,6 +266,29 @@ TEST(CommandBaseTest, ErrorMessagesAccumulate)
     c.ErrorMsg("second");
     EXPECT_TRUE(c.DidErrorOccur());
     EXPECT_EQ(c.GetErrorMsg(), "first\r\nsecond\r\n");
+}
+
+// A command's stamp is the local time it was made, also when the one made
+// before it on the same thread was stamped in an earlier second.
+TEST(CommandBaseTest, EachCommandIsStampedWithTheLocalTimeItWasMade)
+{
+    const auto localNow = [] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+    for (int i = 0; i < 2; ++i) {
+        const QString before = localNow();
+        const CommandBase c("X");
+        const QString after = localNow();
+        EXPECT_GE(c.GetTimeStampString(), before);
+        EXPECT_LE(c.GetTimeStampString(), after);
+        const qint64 second = QDateTime::currentSecsSinceEpoch();
+        while (QDateTime::currentSecsSinceEpoch() == second)
+            QThread::msleep(20);
+    }
+    QString workerStamp;
+    const QString before = localNow();
+    std::thread worker([&] { workerStamp = CommandBase("Y").GetTimeStampString(); });
+    worker.join();
+    EXPECT_GE(workerStamp, before);
+    EXPECT_LE(workerStamp, localNow());
 }
 
 } // namespace

@@ -198,6 +198,56 @@ TEST_F(CueListTextImport, TheLookupAnswersFoundNotFoundOrFailedWithTheReason)
     EXPECT_TRUE(answer.contains("CueList")) << answer.toStdString();
 }
 
+// The lookup read once answers every key as the statement does: exact bytes,
+// the lowest rowID of a key, values stored as numbers compared as their text,
+// and NULLs and blobs never a match.
+TEST_F(CueListTextImport, TheLookupReadOnceAnswersAsTheStatementDoes)
+{
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A1', '1', '5'), ('A2', '1', '5'), ('B', '1', '5.0'), "
+        "('C', 'x', 'a'), ('D', 'X', 'A'), ('E', 2, 7), ('F', '3', NULL), ('G', '3', X'38'), ('H', '3', '8 '), "
+        "('I', '4', ''), ('J', '\u00e9t\u00e9', '1'), (NULL, '5', '1'), ('K', '6', 'a' || char(0) || 'b')");
+    sql("DELETE FROM CueList WHERE UUID = 'A1'");
+    sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A3', '1', '5')");
+    const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const QList<QPair<QString, QString>> probes = {{"5", "1"},
+                                                   {"5.0", "1"},
+                                                   {"5", "2"},
+                                                   {"a", "x"},
+                                                   {"A", "X"},
+                                                   {"a", "X"},
+                                                   {"7", "2"},
+                                                   {"7.0", "2"},
+                                                   {"", "3"},
+                                                   {"8", "3"},
+                                                   {"8 ", "3"},
+                                                   {"", "4"},
+                                                   {"1", "\u00e9t\u00e9"},
+                                                   {"1", "5"},
+                                                   {nul, "6"},
+                                                   {"a", "6"},
+                                                   {"", ""}};
+    CueLookup live(show);
+    CueLookup once(show);
+    ASSERT_TRUE(once.LoadAll());
+    for (const auto& [cue, sequence] : probes) {
+        QString liveAnswer, onceAnswer;
+        const auto liveResult = live.Find(cue, sequence, liveAnswer);
+        ASSERT_NE(liveResult, CueLookup::Result::Failed) << liveAnswer.toStdString();
+        EXPECT_EQ(once.Find(cue, sequence, onceAnswer), liveResult) << cue.toStdString() << "/" << sequence.toStdString();
+        EXPECT_EQ(onceAnswer, liveAnswer) << cue.toStdString() << "/" << sequence.toStdString();
+    }
+    QString answer;
+    EXPECT_EQ(once.Find("5", "1", answer), CueLookup::Result::Found);
+    EXPECT_EQ(answer, "A2");
+    // What it read stays its answer; a failed read leaves the statement to answer.
+    CueLookup unread(show);
+    sql("DROP TABLE CueList");
+    EXPECT_EQ(once.Find("5", "1", answer), CueLookup::Result::Found);
+    EXPECT_FALSE(unread.LoadAll());
+    EXPECT_EQ(unread.Find("5", "1", answer), CueLookup::Result::Failed);
+    EXPECT_TRUE(answer.contains("CueList")) << answer.toStdString();
+}
+
 // The pure steps, case by case.
 
 struct SettleCase {

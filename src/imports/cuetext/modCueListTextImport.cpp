@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QVariant>
+#include <vector>
 
 namespace modCueListTextImport {
 
@@ -21,20 +22,26 @@ namespace {
 
 constexpr int64_t kChangeKind = 2;
 
+// A column an update handles, with its index among the record's values.
+struct UpdateColumn {
+    QString name;
+    int index;
+};
+
 // The columns an update handles, in the order of its log lines. Loop is
 // mapped but has no cue field.
-const QStringList& updateColumns()
+const std::vector<UpdateColumn>& updateColumns()
 {
-    static const QStringList names = [] {
-        QStringList columns;
+    static const std::vector<UpdateColumn> columns = [] {
+        std::vector<UpdateColumn> list;
         for (const QString& column : RecordValues::ColumnNames())
             if (column != QLatin1String("Loop"))
-                columns << column;
-        std::sort(columns.begin(), columns.end(),
-                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        return columns;
+                list.push_back({column, RecordValues::ColumnIndex(column)});
+        std::sort(list.begin(), list.end(),
+                  [](const UpdateColumn& a, const UpdateColumn& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
+        return list;
     }();
-    return names;
+    return columns;
 }
 
 // A new cue takes every updated column but these three.
@@ -117,12 +124,23 @@ const std::array<QString, kColumnCount>& RecordValues::ColumnNames()
 
 int RecordValues::ColumnIndex(const QString& name)
 {
+    // The steps name their columns as written, several times a record: that
+    // spelling is found without a lower-case copy of the name.
+    static const QHash<QString, int> exact = [] {
+        QHash<QString, int> h;
+        for (int i = 0; i < kColumnCount; ++i)
+            h.insert(ColumnNames()[size_t(i)], i);
+        return h;
+    }();
     static const QHash<QString, int> index = [] {
         QHash<QString, int> h;
         for (int i = 0; i < kColumnCount; ++i)
             h.insert(ColumnNames()[size_t(i)].toLower(), i);
         return h;
     }();
+    const auto found = exact.constFind(name);
+    if (found != exact.cend())
+        return found.value();
     return index.value(name.toLower(), -1);
 }
 
@@ -151,7 +169,7 @@ bool SplitRecord(const QString& line, const QString& separator, const QStringLis
         }
         const int column = RecordValues::ColumnIndex(fieldsArray.at(i));
         if (column >= 0)
-            values[RecordValues::ColumnNames()[size_t(column)]] = fields.at(i - 1);
+            values.At(column) = fields.at(i - 1);
     }
     return true;
 }
@@ -213,8 +231,51 @@ CueLookup::CueLookup(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db))
 
 CueLookup::~CueLookup() = default;
 
+QByteArray CueLookup::key(const char* cueNumber, qsizetype cueBytes, const char* sequenceID, qsizetype sequenceBytes)
+{
+    const auto length = quint32(cueBytes);
+    QByteArray k;
+    k.reserve(qsizetype(sizeof length) + cueBytes + sequenceBytes);
+    k.append(reinterpret_cast<const char*>(&length), qsizetype(sizeof length));
+    k.append(cueNumber, cueBytes);
+    k.append(sequenceID, sequenceBytes);
+    return k;
+}
+
+bool CueLookup::LoadAll()
+{
+    // Only texts can equal the texts the statement binds (the columns hold no
+    // collation, so "=" compares the bytes); NULLs and blobs never match.
+    const RecordSetPtr rs
+        = mDb->SQLSelect(QStringLiteral("SELECT UUID, CAST(CueNumber AS BLOB), CAST(SequenceID AS BLOB) FROM CueList "
+                                        "WHERE typeof(CueNumber) = 'text' AND typeof(SequenceID) = 'text' ORDER BY rowID"));
+    if (!rs)
+        return false;
+    mFirstByKey.clear();
+    mFirstByKey.reserve(qsizetype(rs->RecordCount()));
+    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+        const QByteArray cue = rs->IdxField(2)->BlobValue();
+        const QByteArray sequence = rs->IdxField(3)->BlobValue();
+        QByteArray k = key(cue.constData(), cue.size(), sequence.constData(), sequence.size());
+        if (!mFirstByKey.contains(k)) // the lowest rowID of the key stays
+            mFirstByKey.insert(std::move(k), rs->IdxField(1)->BlobValue());
+    }
+    mLoaded = true;
+    return true;
+}
+
 CueLookup::Result CueLookup::Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError)
 {
+    if (mLoaded) {
+        const QByteArray cue = cueNumber.toUtf8();
+        const QByteArray sequence = sequenceID.toUtf8();
+        const auto found = mFirstByKey.constFind(key(cue.constData(), cue.size(), sequence.constData(), sequence.size()));
+        if (found == mFirstByKey.cend())
+            return Result::NotFound;
+        // As the statement's row gives a stored UUID: its text, empty for NULL.
+        uuidOrError = QString::fromUtf8(found.value());
+        return Result::Found;
+    }
     const RecordSetPtr rs = mStatement->SQLSelect({cueNumber, sequenceID});
     if (!rs) {
         uuidOrError = mDb->ErrorMessage();
@@ -234,8 +295,9 @@ bool UpdateCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log)
             + values[QStringLiteral("CueNumber")] + QStringLiteral(" - Modifiying '") + column + QStringLiteral("' From : '")
             + from + QStringLiteral("' To : '") + to + QStringLiteral("'"));
     };
-    for (const QString& column : updateColumns()) {
-        QString& v = values[column];
+    for (const UpdateColumn& c : updateColumns()) {
+        const QString& column = c.name;
+        QString& v = values.At(c.index);
         if (v == kUnusedField)
             continue;
         if (column == QLatin1String("TimecodeRaw")) {
@@ -265,10 +327,11 @@ bool UpdateCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log)
 
 bool FillNewCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log)
 {
-    for (const QString& column : updateColumns()) {
+    for (const UpdateColumn& c : updateColumns()) {
+        const QString& column = c.name;
         if (newCueSkips(column))
             continue;
-        QString& v = values[column];
+        QString& v = values.At(c.index);
         if (v == kUnusedField)
             continue;
         if (column == QLatin1String("CueNumber"))

@@ -2,6 +2,8 @@
 
 #include "common/ImportFieldMarker.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -38,6 +40,8 @@ public:
     // A column of the table; an unknown name raises out-of-bounds.
     QString& operator[](const QString& column);
     const QString& operator[](const QString& column) const;
+    // The column at an index of ColumnNames.
+    QString& At(int index) { return mValues[size_t(index)]; }
     bool Supplies(const QString& column) const { return (*this)[column] != kUnusedField; }
 
 private:
@@ -70,12 +74,24 @@ public:
     // Raises a database exception when the statement cannot be prepared.
     explicit CueLookup(std::shared_ptr<SQLiteDatabase> db);
     ~CueLookup();
+    // Reads every stored cue's key once, so that Find answers from memory
+    // what the statement would answer of the table as it was read: CueList
+    // has no index on the two columns, and a select per record scans a big
+    // show's whole table. For a run whose show nobody writes meanwhile. False
+    // when the read failed; Find then goes on selecting record by record.
+    bool LoadAll();
     // The UUID of the cue, or the database's message when the select failed.
     Result Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError);
 
 private:
+    // The UTF-8 bytes of CueNumber and SequenceID in one key (the first one's
+    // length in front), compared as the statement's "=" compares two texts.
+    static QByteArray key(const char* cueNumber, qsizetype cueBytes, const char* sequenceID, qsizetype sequenceBytes);
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<SQLitePreparedStatement> mStatement;
+    bool mLoaded = false;
+    // The UUID's stored bytes of the lowest row of each key.
+    QHash<QByteArray, QByteArray> mFirstByKey;
 };
 
 // Brings a stored cue up to date with the record: one log line per differing

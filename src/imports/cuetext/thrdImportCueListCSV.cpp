@@ -96,6 +96,9 @@ void thrdImportCueListCSV::importFile()
     TextLineReader reader(mFile, TextLineReader::Encoding::Utf8);
     reader.Open();
     CueLookup lookup(mDb);
+    // The show is only read until the group is applied, so one read of its
+    // cues answers every record's lookup.
+    lookup.LoadAll();
     int64_t recordIndex = 0;
     do {
         QString line;
