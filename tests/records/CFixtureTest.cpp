@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"IntensityDMXAddress:4", "DMXAddress", 1, "IntensityDMXAddress:4,DMXAddress:1"},
                       ChangeCase{"FixtureType:4", "fixturetype", 1, "fixturetype:1"},
                       ChangeCase{"Lamp:2,Lamp:3", "Lamp", 1, "Lamp:1,Lamp:1"}, ChangeCase{"Lamp", "Lamp", 2, "Lamp:2"},
-                      ChangeCase{"", "Lamp", -1, "Lamp:-1"}, ChangeCase{"Lamp:1,Purpose:2", "Purpose", 3, "Lamp:1,Purpose:3"}));
+                      ChangeCase{"", "Lamp", -1, "Lamp:-1"}, ChangeCase{"Lamp:1,Purpose:2", "Purpose", 3, "Lamp:1,Purpose:3"},
+                      ChangeCase{"Lamp:1,", "Purpose", 3, "Lamp:1,,Purpose:3"},
+                      ChangeCase{"Lamp:1,,Purpose:2", "purpose", 5, "Lamp:1,,purpose:5"}));
 
 TEST(CFixture, SetFieldAssignsByTypeIgnoringCase)
 {

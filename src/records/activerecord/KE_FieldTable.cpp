@@ -17,6 +17,9 @@ QStringList KE_FieldTable::Names() const
 
 const KE_FieldInfo* KE_FieldTable::Find(const QString& name) const
 {
+    auto declared = mByDeclaredName.constFind(name);
+    if (declared != mByDeclaredName.constEnd())
+        return &mFields[size_t(declared.value())];
     auto it = mByName.constFind(name.toLower());
     return it == mByName.constEnd() ? nullptr : &mFields[size_t(it.value())];
 }
@@ -58,6 +61,7 @@ const std::vector<int>& KE_FieldTable::SlotFields(int family, int slot) const
 void KE_FieldTable::finish()
 {
     mByName.clear();
+    mByDeclaredName.clear();
     mPlainStored.clear();
     mUUIDField = -1;
     mSlotFields.assign(mFamilies.size(), {});
@@ -69,8 +73,10 @@ void KE_FieldTable::finish()
         // The bases' own fields and the classes' never-stored fields are told by name.
         f.stored = !f.name.contains(QLatin1String("mBase"), Qt::CaseInsensitive)
                    && !f.name.contains(QLatin1String("mNonDB_"), Qt::CaseInsensitive);
-        if (!mByName.contains(f.name.toLower()))
+        if (!mByName.contains(f.name.toLower())) {
             mByName.insert(f.name.toLower(), i);
+            mByDeclaredName.insert(f.name, i);
+        }
         if (!f.stored)
             continue;
         if (mUUIDField < 0 && !f.isSlot() && f.kind == KE_FieldKind::String && f.name == QLatin1String("UUID"))

@@ -84,6 +84,9 @@ private:
     std::deque<KE_FamilyAccess> mFamilies;
     std::vector<std::unique_ptr<HolderBase>> mHolders;
     QHash<QString, int> mByName; // lower-case name
+    // The name as declared, for the fields that answer their lower-case name: callers
+    // mostly spell a name as it is declared, and need no lower-case copy then.
+    QHash<QString, int> mByDeclaredName;
     std::vector<int> mPlainStored;
     int mUUIDField = -1;
     std::vector<std::vector<std::vector<int>>> mSlotFields; // [family][slot - from]

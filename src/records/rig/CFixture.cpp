@@ -190,6 +190,23 @@ void CFixture::RecordChangedField(QString& changedFields, const QString& fieldNa
         changedFields = Item(fieldName, changedBy);
         return;
     }
+    // A new record sets dozens of fields one after another: the list is read in
+    // place, and rebuilt only when the field is already in it.
+    const QStringView all(changedFields);
+    bool listed = false;
+    for (qsizetype start = 0; start <= all.size() && !listed;) {
+        qsizetype end = all.indexOf(QChar(','), start);
+        if (end < 0)
+            end = all.size();
+        const QStringView item = all.mid(start, end - start);
+        const qsizetype colon = item.indexOf(QChar(':'));
+        listed = (colon < 0 ? item : item.left(colon)).compare(fieldName, Qt::CaseInsensitive) == 0;
+        start = end + 1;
+    }
+    if (!listed) {
+        changedFields += QChar(',') + Item(fieldName, changedBy);
+        return;
+    }
     QStringList items = changedFields.split(QChar(','));
     bool matched = false;
     for (QString& item : items) {
