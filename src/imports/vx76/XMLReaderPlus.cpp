@@ -2,11 +2,25 @@
 
 #include "platform/files/XmlDoc.h"
 
+QString XMLTextCache::Text(QStringView text)
+{
+    const qsizetype size = text.size();
+    if (size == 0 || size > kLongest)
+        return text.toString();
+    size_t hash = size_t(size);
+    for (const QChar c : text)
+        hash = hash * 31 + c.unicode();
+    QString& known = mKnown[hash % kSlots];
+    if (known.size() != size || QStringView(known) != text)
+        known = text.toString();
+    return known;
+}
+
 QString XMLAttributeList::Value(const QString& name) const
 {
     for (const QXmlStreamAttribute& a : mAttributes) {
         if (a.qualifiedName() == name)
-            return a.value().toString();
+            return text(a.value());
     }
     return {};
 }
@@ -16,7 +30,7 @@ QString XMLAttributeList::Value(const char* name) const
     const QLatin1String wanted(name);
     for (const QXmlStreamAttribute& a : mAttributes) {
         if (a.qualifiedName() == wanted)
-            return a.value().toString();
+            return text(a.value());
     }
     return {};
 }
@@ -28,7 +42,7 @@ QString XMLAttributeList::NameAt(int index) const
 
 QString XMLAttributeList::ValueAt(int index) const
 {
-    return index >= 0 && index < Count() ? mAttributes.at(index).value().toString() : QString();
+    return index >= 0 && index < Count() ? text(mAttributes.at(index).value()) : QString();
 }
 
 XMLReaderPlus::XMLReaderPlus() { XmlDoc::PrepareReader(mReader); }
@@ -80,7 +94,7 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
         case QXmlStreamReader::StartElement:
             if (handler) {
                 const QXmlStreamAttributes attributes = mReader.attributes();
-                handler->StartElement(elementName(), XMLAttributeList(attributes));
+                handler->StartElement(elementName(), XMLAttributeList(attributes, &mTexts));
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -89,7 +103,7 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
             break;
         case QXmlStreamReader::Characters:
             if (handler)
-                handler->Characters(mReader.text().toString());
+                handler->Characters(mTexts.Text(mReader.text()));
             break;
         default: break;
         }

@@ -56,4 +56,5 @@ private:
     Name mNames[kNames];
     int mNextName = 0;
     bool mNamesLowered = false; // LowerCaseNames when they were kept
+    XMLTextCache mTexts;
 };

@@ -200,7 +200,11 @@ void Vx76XML_CueDataHandler::StartElement(const QString& name, const XMLAttribut
         return passStart(name, a);
     FixtureObject = make<Vx76FixtureObject>();
     FixtureObject->Channel = a.Value(QStringLiteral("chan"));
-    NextHandler = make<Vx76XML_FixtureHandler>(FixtureObject);
+    if (mFixtureHandler)
+        mFixtureHandler->Restart(FixtureObject);
+    else
+        mFixtureHandler = make<Vx76XML_FixtureHandler>(FixtureObject);
+    NextHandler = mFixtureHandler;
 }
 
 void Vx76XML_CueDataHandler::EndElement(const QString& name)
@@ -211,9 +215,20 @@ void Vx76XML_CueDataHandler::EndElement(const QString& name)
         CueObject->FixtureArray.push_back(std::move(FixtureObject));
     FixtureObject.reset();
     NextHandler.reset();
+    if (mFixtureHandler)
+        mFixtureHandler->Restart(nullptr);
 }
 
 // ---- fixtures and values
+
+void Vx76XML_FixtureHandler::Restart(std::shared_ptr<Vx76FixtureObject> fixture)
+{
+    FixtureObject = std::move(fixture);
+    ParameterObject.reset();
+    NextHandler.reset();
+    if (mParamHandler)
+        mParamHandler->Restart(nullptr);
+}
 
 void Vx76XML_FixtureHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
@@ -230,7 +245,11 @@ void Vx76XML_FixtureHandler::StartElement(const QString& name, const XMLAttribut
     } else {
         return passStart(name, a);
     }
-    NextHandler = make<Vx76XML_ParamHandler>(ParameterObject);
+    if (mParamHandler)
+        mParamHandler->Restart(ParameterObject);
+    else
+        mParamHandler = make<Vx76XML_ParamHandler>(ParameterObject);
+    NextHandler = mParamHandler;
 }
 
 void Vx76XML_FixtureHandler::EndElement(const QString& name)
@@ -240,6 +259,15 @@ void Vx76XML_FixtureHandler::EndElement(const QString& name)
     if (ParameterObject)
         FixtureObject->ParameterArray.push_back(std::move(ParameterObject));
     ParameterObject.reset();
+    NextHandler.reset();
+    if (mParamHandler)
+        mParamHandler->Restart(nullptr);
+}
+
+void Vx76XML_ParamHandler::Restart(std::shared_ptr<Vx76ParamObject> param)
+{
+    ParamObject = std::move(param);
+    ParentNode.clear();
     NextHandler.reset();
 }
 

@@ -92,6 +92,12 @@ private:
     QString mText_Node;
 };
 
+class Vx76XML_FixtureHandler;
+class Vx76XML_ParamHandler;
+
+// A cue's fixtures. Its fixture handler, and that one's value handler, are made
+// once and started afresh for each element, as new ones would be: a big export
+// has millions of values, and a handler made for each is a heap block each.
 class Vx76XML_CueDataHandler : public XMLChainHandler {
 public:
     explicit Vx76XML_CueDataHandler(std::shared_ptr<Vx76CueObject> cue) : CueObject(std::move(cue)) {}
@@ -100,6 +106,9 @@ public:
 
     std::shared_ptr<Vx76FixtureObject> FixtureObject;
     std::shared_ptr<Vx76CueObject> CueObject;
+
+private:
+    std::shared_ptr<Vx76XML_FixtureHandler> mFixtureHandler;
 };
 
 // One fixture's "int" and "param" values.
@@ -108,9 +117,14 @@ public:
     explicit Vx76XML_FixtureHandler(std::shared_ptr<Vx76FixtureObject> fixture) : FixtureObject(std::move(fixture)) {}
     void StartElement(const QString& name, const XMLAttributeList& attributes) override;
     void EndElement(const QString& name) override;
+    // As a handler newly made for that fixture.
+    void Restart(std::shared_ptr<Vx76FixtureObject> fixture);
 
     std::shared_ptr<Vx76FixtureObject> FixtureObject;
     std::shared_ptr<Vx76ParamObject> ParameterObject;
+
+private:
+    std::shared_ptr<Vx76XML_ParamHandler> mParamHandler;
 };
 
 // One value's reference, timing, dynamic and tracking.
@@ -119,6 +133,8 @@ public:
     explicit Vx76XML_ParamHandler(std::shared_ptr<Vx76ParamObject> param) : ParamObject(std::move(param)) {}
     void StartElement(const QString& name, const XMLAttributeList& attributes) override;
     void EndElement(const QString& name) override;
+    // As a handler newly made for that value.
+    void Restart(std::shared_ptr<Vx76ParamObject> param);
 
     std::shared_ptr<Vx76ParamObject> ParamObject;
 
