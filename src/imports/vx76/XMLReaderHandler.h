@@ -13,9 +13,9 @@ public:
     QString Text(QStringView text);
 
 private:
-    static constexpr size_t kSlots = 512;
+    static constexpr int kSlotBits = 9;
     static constexpr qsizetype kLongest = 16;
-    QString mKnown[kSlots];
+    QString mKnown[size_t(1) << kSlotBits];
 };
 
 // The attributes of one start element as a streaming handler reads them: by

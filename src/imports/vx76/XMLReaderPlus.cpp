@@ -2,15 +2,27 @@
 
 #include "platform/files/XmlDoc.h"
 
+namespace {
+
+// A slot of a table of 2^bits for a short text: the characters folded, then spread
+// over the table by a multiplicative mix (the fold alone leaves the low bits poor).
+template <int bits>
+size_t slotOf(QStringView text)
+{
+    uint64_t hash = uint64_t(text.size());
+    for (const QChar c : text)
+        hash = hash * 31 + c.unicode();
+    return size_t((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
+
+} // namespace
+
 QString XMLTextCache::Text(QStringView text)
 {
     const qsizetype size = text.size();
     if (size == 0 || size > kLongest)
         return text.toString();
-    size_t hash = size_t(size);
-    for (const QChar c : text)
-        hash = hash * 31 + c.unicode();
-    QString& known = mKnown[hash % kSlots];
+    QString& known = mKnown[slotOf<kSlotBits>(text)];
     if (known.size() != size || QStringView(known) != text)
         known = text.toString();
     return known;
@@ -55,11 +67,9 @@ QString XMLReaderPlus::elementName()
         mNamesLowered = LowerCaseNames;
     }
     const QStringView read = mReader.qualifiedName();
-    for (const Name& known : mNames)
-        if (!known.read.isNull() && known.read == read)
-            return known.shown;
-    Name& slot = mNames[mNextName];
-    mNextName = (mNextName + 1) % kNames;
+    Name& slot = mNames[slotOf<kNameBits>(read)];
+    if (!slot.read.isNull() && slot.read == read)
+        return slot.shown;
     slot.read = read.toString();
     slot.shown = LowerCaseNames ? slot.read.toLower() : slot.read;
     return slot.shown;
