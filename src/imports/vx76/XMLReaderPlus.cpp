@@ -80,6 +80,10 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
     if (mEnded)
         return;
     mReader.addData(piece);
+    struct Release {
+        std::shared_ptr<XMLReaderHandler>& running;
+        ~Release() { running.reset(); }
+    } release{mRunning};
     while (true) {
         const QXmlStreamReader::TokenType token = mReader.readNext();
         if (token == QXmlStreamReader::Invalid) {
@@ -90,7 +94,9 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
             throw XmlReaderException(mReader.errorString(), int(mReader.error()), mReader.lineNumber());
         }
         // Each event reads the handler anew: a handler may replace it.
-        const std::shared_ptr<XMLReaderHandler> handler = Handler;
+        if (mRunning != Handler)
+            mRunning = Handler;
+        XMLReaderHandler* const handler = mRunning.get();
         switch (token) {
         case QXmlStreamReader::StartDocument:
             if (handler)

@@ -58,4 +58,8 @@ private:
     Name mNames[size_t(1) << kNameBits];
     bool mNamesLowered = false; // LowerCaseNames when they were kept
     XMLTextCache mTexts;
+    // The handler of the event that runs, kept alive through it (a handler may replace
+    // Handler from inside an event) and taken anew only when Handler changed, so an
+    // event costs no reference count. Released whenever Parse returns.
+    std::shared_ptr<XMLReaderHandler> mRunning;
 };

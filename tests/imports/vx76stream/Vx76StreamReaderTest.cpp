@@ -142,3 +142,42 @@ TEST(Vx76StreamReaderTest, EachFixtureAndValueOfACueGetsOnlyItsOwnSettings)
     EXPECT_EQ(first[1]->timeFadeDelay, QStringLiteral("1"));
     EXPECT_EQ(second[0]->dynamicRate, QStringLiteral("5"));
 }
+
+namespace {
+
+// Hands the reader over to a new handler at "swap", then goes on writing to itself:
+// the reader held the only reference to it.
+class SwappingHandler : public RecordingHandler {
+public:
+    SwappingHandler(XMLReaderPlus& reader, std::shared_ptr<RecordingHandler>& next) : mReader(reader), mNext(next) {}
+    void StartElement(const QString& name, const XMLAttributeList& a) override
+    {
+        if (name == QLatin1String("swap")) {
+            mNext = std::make_shared<RecordingHandler>();
+            mReader.Handler = mNext;
+        }
+        RecordingHandler::StartElement(name, a);
+        mSeen = events.size();
+    }
+
+private:
+    XMLReaderPlus& mReader;
+    std::shared_ptr<RecordingHandler>& mNext;
+    qsizetype mSeen = 0;
+};
+
+} // namespace
+
+TEST(Vx76StreamReaderTest, AHandlerReplacedInsideItsEventFinishesItAndIsReleasedAfterTheParse)
+{
+    XMLReaderPlus reader;
+    std::shared_ptr<RecordingHandler> next;
+    auto first = std::make_shared<SwappingHandler>(reader, next);
+    const std::weak_ptr<SwappingHandler> watch = first;
+    reader.Handler = std::move(first);
+    reader.Parse(QByteArray("<a><swap k=\"1\"/><b/>"), false);
+    EXPECT_TRUE(watch.expired());
+    ASSERT_TRUE(next);
+    reader.Parse(QByteArray("</a>"), true);
+    EXPECT_EQ(next->events, (QStringList{"/swap", "b", "/b", "/a"}));
+}

@@ -49,6 +49,8 @@ void Vx76XML_DefaultHandler::EndElement(const QString& name)
 
 void Vx76XML_DataTypeHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
+    if (mPassedStarts.Contains(name))
+        return passStart(name, a);
     if (is(name, QLatin1String("showfile_info"))) {
         InfoObject->ReadShowfileInfo(a);
     } else if (is(name, QLatin1String("settings"))) {
@@ -62,17 +64,23 @@ void Vx76XML_DataTypeHandler::StartElement(const QString& name, const XMLAttribu
     } else if (is(name, QLatin1String("patch"))) {
         NextHandler = make<Vx76XML_DevicesHandler>(mWriter);
     } else {
+        mPassedStarts.Add(name);
         passStart(name, a);
     }
 }
 
 void Vx76XML_DataTypeHandler::EndElement(const QString& name)
 {
+    if (mPassedEnds.Contains(name))
+        return passEnd(name);
     if (is(name, QLatin1String("showfile_info")) || is(name, QLatin1String("settings")) || is(name, QLatin1String("stacks"))
-        || is(name, QLatin1String("referenced_data")) || is(name, QLatin1String("profiles")) || is(name, QLatin1String("patch")))
+        || is(name, QLatin1String("referenced_data")) || is(name, QLatin1String("profiles"))
+        || is(name, QLatin1String("patch"))) {
         NextHandler.reset();
-    else
+    } else {
+        mPassedEnds.Add(name);
         passEnd(name);
+    }
 }
 
 // ---- stacks and cues
@@ -131,6 +139,8 @@ void Vx76XML_CueHandler::EndElement(const QString& name)
 
 void Vx76XML_CueSubHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
+    if (mPassedStarts.Contains(name))
+        return passStart(name, a);
     Vx76CueObject& cue = *CueObject;
     if (is(name, QLatin1String("cue_time"))) {
         cue.DownFadeTime = a.Value(QStringLiteral("down_fade"));
@@ -167,12 +177,15 @@ void Vx76XML_CueSubHandler::StartElement(const QString& name, const XMLAttribute
     } else if (is(name, QLatin1String("block"))) {
         cue.Block = true;
     } else if (!is(name, QLatin1String("filter"))) {
+        mPassedStarts.Add(name);
         passStart(name, a);
     }
 }
 
 void Vx76XML_CueSubHandler::EndElement(const QString& name)
 {
+    if (mPassedEnds.Contains(name))
+        return passEnd(name);
     if (is(name, QLatin1String("note"))) {
         mNode_Note = false;
         CueObject->Note = mText_Node;
@@ -182,6 +195,7 @@ void Vx76XML_CueSubHandler::EndElement(const QString& name)
                  || is(name, QLatin1String("force")) || is(name, QLatin1String("link")) || is(name, QLatin1String("loop"))
                  || is(name, QLatin1String("macro")) || is(name, QLatin1String("mib")) || is(name, QLatin1String("snapshot"))
                  || is(name, QLatin1String("trail")) || is(name, QLatin1String("wait")) || is(name, QLatin1String("block")))) {
+        mPassedEnds.Add(name);
         passEnd(name);
     }
 }

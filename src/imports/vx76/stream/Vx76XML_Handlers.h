@@ -8,6 +8,31 @@
 
 class modVx76StreamImport;
 
+// The names a handler passed on last, known by their text's identity: the reader hands
+// the same shared text for a name it meets again, so an element a handler only passes
+// on costs one pointer compare instead of a compare with every name it claims. The
+// texts are held, so an address known here is never another text's.
+class Vx76PassedNames {
+public:
+    bool Contains(const QString& name) const
+    {
+        for (const QString& known : mNames)
+            if (known.constData() == name.constData() && known.size() == name.size() && !known.isNull())
+                return true;
+        return false;
+    }
+    void Add(const QString& name)
+    {
+        mNames[mNext] = name;
+        mNext = (mNext + 1) % kCount;
+    }
+
+private:
+    static constexpr int kCount = 12;
+    QString mNames[kCount];
+    int mNext = 0;
+};
+
 // The element handlers of the streaming Vx76 import. The reader hands them
 // element names in lower case. Each claims its own names wherever they occur
 // below it and passes every other event down its NextHandler; the end of a
@@ -44,6 +69,7 @@ public:
 
 private:
     modVx76StreamImport& mWriter;
+    Vx76PassedNames mPassedStarts, mPassedEnds;
 };
 
 class Vx76XML_StackHandler : public XMLChainHandler {
@@ -90,6 +116,7 @@ private:
     bool mNode_Note = false;
     // Every text run of the note: the reader may cut one text in several.
     QString mText_Node;
+    Vx76PassedNames mPassedStarts, mPassedEnds;
 };
 
 class Vx76XML_FixtureHandler;
