@@ -214,6 +214,8 @@ void Vx76XML_CueDataHandler::StartElement(const QString& name, const XMLAttribut
         return passStart(name, a);
     FixtureObject = make<Vx76FixtureObject>();
     FixtureObject->Channel = a.Value(QStringLiteral("chan"));
+    // Room for a moving light's usual values at once, instead of a block per doubling.
+    FixtureObject->ParameterArray.reserve(8);
     if (mFixtureHandler)
         mFixtureHandler->Restart(FixtureObject);
     else
