@@ -127,11 +127,13 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         thrdVx76XMLReader thread(ctx);
         thread.ProcessFile(e.path, options);
         thread.Wait();
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         peak = BenchMemory::PeakResidentBytes();
         if (thread.Error()) {
             std::fprintf(stderr, "%s\n", qPrintable(thread.ErrorMessage()));
@@ -142,7 +144,7 @@ void BM_Vx76StreamImport200MB(benchmark::State& state)
         const auto baseline = BenchBaseline::Measure(
             [&] { return BenchBaseline::XmlPass({e.path}); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, e.dir.filePath("base"), s); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

@@ -4,11 +4,28 @@
 #include <QXmlStreamAttributes>
 #include <memory>
 
+// The short texts of one reader's document, each shared with the last equal one
+// met: an export repeats a few labels and small numbers millions of times, and a
+// shared text costs no heap block. A direct-mapped table; a miss just makes the
+// text, and a long text is always made.
+class XMLTextCache {
+public:
+    QString Text(QStringView text);
+
+private:
+    static constexpr int kSlotBits = 9;
+    static constexpr qsizetype kLongest = 16;
+    QString mKnown[size_t(1) << kSlotBits];
+};
+
 // The attributes of one start element as a streaming handler reads them: by
-// exact name, a missing attribute reading as the empty text.
+// exact name, a missing attribute reading as the empty text. With a cache, short
+// values come shared from it.
 class XMLAttributeList {
 public:
-    explicit XMLAttributeList(const QXmlStreamAttributes& attributes) : mAttributes(attributes) {}
+    explicit XMLAttributeList(const QXmlStreamAttributes& attributes, XMLTextCache* cache = nullptr)
+        : mAttributes(attributes), mCache(cache)
+    {}
     QString Value(const QString& name) const;
     // The same for a name given as a literal, without making a text of it.
     QString Value(const char* name) const;
@@ -22,7 +39,10 @@ public:
     }
 
 private:
+    QString text(QStringView value) const { return mCache ? mCache->Text(value) : value.toString(); }
+
     const QXmlStreamAttributes& mAttributes;
+    XMLTextCache* mCache;
 };
 
 // A streaming XML element handler. The reader calls it on the thread that

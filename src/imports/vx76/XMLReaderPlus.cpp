@@ -2,11 +2,37 @@
 
 #include "platform/files/XmlDoc.h"
 
+namespace {
+
+// A slot of a table of 2^bits for a short text: the characters folded, then spread
+// over the table by a multiplicative mix (the fold alone leaves the low bits poor).
+template <int bits>
+size_t slotOf(QStringView text)
+{
+    uint64_t hash = uint64_t(text.size());
+    for (const QChar c : text)
+        hash = hash * 31 + c.unicode();
+    return size_t((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
+
+} // namespace
+
+QString XMLTextCache::Text(QStringView text)
+{
+    const qsizetype size = text.size();
+    if (size == 0 || size > kLongest)
+        return text.toString();
+    QString& known = mKnown[slotOf<kSlotBits>(text)];
+    if (known.size() != size || QStringView(known) != text)
+        known = text.toString();
+    return known;
+}
+
 QString XMLAttributeList::Value(const QString& name) const
 {
     for (const QXmlStreamAttribute& a : mAttributes) {
         if (a.qualifiedName() == name)
-            return a.value().toString();
+            return text(a.value());
     }
     return {};
 }
@@ -16,7 +42,7 @@ QString XMLAttributeList::Value(const char* name) const
     const QLatin1String wanted(name);
     for (const QXmlStreamAttribute& a : mAttributes) {
         if (a.qualifiedName() == wanted)
-            return a.value().toString();
+            return text(a.value());
     }
     return {};
 }
@@ -28,7 +54,7 @@ QString XMLAttributeList::NameAt(int index) const
 
 QString XMLAttributeList::ValueAt(int index) const
 {
-    return index >= 0 && index < Count() ? mAttributes.at(index).value().toString() : QString();
+    return index >= 0 && index < Count() ? text(mAttributes.at(index).value()) : QString();
 }
 
 XMLReaderPlus::XMLReaderPlus() { XmlDoc::PrepareReader(mReader); }
@@ -41,11 +67,9 @@ QString XMLReaderPlus::elementName()
         mNamesLowered = LowerCaseNames;
     }
     const QStringView read = mReader.qualifiedName();
-    for (const Name& known : mNames)
-        if (!known.read.isNull() && known.read == read)
-            return known.shown;
-    Name& slot = mNames[mNextName];
-    mNextName = (mNextName + 1) % kNames;
+    Name& slot = mNames[slotOf<kNameBits>(read)];
+    if (!slot.read.isNull() && slot.read == read)
+        return slot.shown;
     slot.read = read.toString();
     slot.shown = LowerCaseNames ? slot.read.toLower() : slot.read;
     return slot.shown;
@@ -56,6 +80,10 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
     if (mEnded)
         return;
     mReader.addData(piece);
+    struct Release {
+        std::shared_ptr<XMLReaderHandler>& running;
+        ~Release() { running.reset(); }
+    } release{mRunning};
     while (true) {
         const QXmlStreamReader::TokenType token = mReader.readNext();
         if (token == QXmlStreamReader::Invalid) {
@@ -66,7 +94,9 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
             throw XmlReaderException(mReader.errorString(), int(mReader.error()), mReader.lineNumber());
         }
         // Each event reads the handler anew: a handler may replace it.
-        const std::shared_ptr<XMLReaderHandler> handler = Handler;
+        if (mRunning != Handler)
+            mRunning = Handler;
+        XMLReaderHandler* const handler = mRunning.get();
         switch (token) {
         case QXmlStreamReader::StartDocument:
             if (handler)
@@ -80,7 +110,7 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
         case QXmlStreamReader::StartElement:
             if (handler) {
                 const QXmlStreamAttributes attributes = mReader.attributes();
-                handler->StartElement(elementName(), XMLAttributeList(attributes));
+                handler->StartElement(elementName(), XMLAttributeList(attributes, &mTexts));
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -89,7 +119,7 @@ void XMLReaderPlus::Parse(const QByteArray& piece, bool isFinal)
             break;
         case QXmlStreamReader::Characters:
             if (handler)
-                handler->Characters(mReader.text().toString());
+                handler->Characters(mTexts.Text(mReader.text()));
             break;
         default: break;
         }

@@ -47,13 +47,19 @@ private:
 
     QXmlStreamReader mReader;
     bool mEnded = false;
-    // The names met last, as read and as handed on: a document repeats a few element
-    // names millions of times, and a text shared is no heap block per event.
+    // The names met, as read and as handed on: a document repeats a few element names
+    // millions of times, and a text shared is no heap block per event. A direct-mapped
+    // table, so a document with more names than fit costs one compare per event,
+    // never a search through the table.
     struct Name {
         QString read, shown;
     };
-    static constexpr int kNames = 8;
-    Name mNames[kNames];
-    int mNextName = 0;
+    static constexpr int kNameBits = 7;
+    Name mNames[size_t(1) << kNameBits];
     bool mNamesLowered = false; // LowerCaseNames when they were kept
+    XMLTextCache mTexts;
+    // The handler of the event that runs, kept alive through it (a handler may replace
+    // Handler from inside an event) and taken anew only when Handler changed, so an
+    // event costs no reference count. Released whenever Parse returns.
+    std::shared_ptr<XMLReaderHandler> mRunning;
 };

@@ -6,6 +6,7 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace Vx76StreamFile {
 
@@ -18,7 +19,9 @@ bool Feed(QFile& file, XMLReaderPlus& reader, bool finalParse, const std::atomic
         QByteArray chunk = file.read(kChunkBytes);
         if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
             throw IOException(file.errorString(), int(file.error()));
-        chunk.replace(char(0x10), QByteArray());
+        // Exports seldom hold one; looking for it first spares the copy a replace makes.
+        if (std::memchr(chunk.constData(), 0x10, size_t(chunk.size())))
+            chunk.replace(char(0x10), QByteArray());
         reader.Parse(chunk, finalParse && file.atEnd());
         position.store(uint64_t(file.pos()));
         if (afterChunk)

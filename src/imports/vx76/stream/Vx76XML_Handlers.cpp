@@ -49,6 +49,8 @@ void Vx76XML_DefaultHandler::EndElement(const QString& name)
 
 void Vx76XML_DataTypeHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
+    if (mPassedStarts.Contains(name))
+        return passStart(name, a);
     if (is(name, QLatin1String("showfile_info"))) {
         InfoObject->ReadShowfileInfo(a);
     } else if (is(name, QLatin1String("settings"))) {
@@ -62,17 +64,23 @@ void Vx76XML_DataTypeHandler::StartElement(const QString& name, const XMLAttribu
     } else if (is(name, QLatin1String("patch"))) {
         NextHandler = make<Vx76XML_DevicesHandler>(mWriter);
     } else {
+        mPassedStarts.Add(name);
         passStart(name, a);
     }
 }
 
 void Vx76XML_DataTypeHandler::EndElement(const QString& name)
 {
+    if (mPassedEnds.Contains(name))
+        return passEnd(name);
     if (is(name, QLatin1String("showfile_info")) || is(name, QLatin1String("settings")) || is(name, QLatin1String("stacks"))
-        || is(name, QLatin1String("referenced_data")) || is(name, QLatin1String("profiles")) || is(name, QLatin1String("patch")))
+        || is(name, QLatin1String("referenced_data")) || is(name, QLatin1String("profiles"))
+        || is(name, QLatin1String("patch"))) {
         NextHandler.reset();
-    else
+    } else {
+        mPassedEnds.Add(name);
         passEnd(name);
+    }
 }
 
 // ---- stacks and cues
@@ -131,6 +139,8 @@ void Vx76XML_CueHandler::EndElement(const QString& name)
 
 void Vx76XML_CueSubHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
+    if (mPassedStarts.Contains(name))
+        return passStart(name, a);
     Vx76CueObject& cue = *CueObject;
     if (is(name, QLatin1String("cue_time"))) {
         cue.DownFadeTime = a.Value(QStringLiteral("down_fade"));
@@ -167,12 +177,15 @@ void Vx76XML_CueSubHandler::StartElement(const QString& name, const XMLAttribute
     } else if (is(name, QLatin1String("block"))) {
         cue.Block = true;
     } else if (!is(name, QLatin1String("filter"))) {
+        mPassedStarts.Add(name);
         passStart(name, a);
     }
 }
 
 void Vx76XML_CueSubHandler::EndElement(const QString& name)
 {
+    if (mPassedEnds.Contains(name))
+        return passEnd(name);
     if (is(name, QLatin1String("note"))) {
         mNode_Note = false;
         CueObject->Note = mText_Node;
@@ -182,6 +195,7 @@ void Vx76XML_CueSubHandler::EndElement(const QString& name)
                  || is(name, QLatin1String("force")) || is(name, QLatin1String("link")) || is(name, QLatin1String("loop"))
                  || is(name, QLatin1String("macro")) || is(name, QLatin1String("mib")) || is(name, QLatin1String("snapshot"))
                  || is(name, QLatin1String("trail")) || is(name, QLatin1String("wait")) || is(name, QLatin1String("block")))) {
+        mPassedEnds.Add(name);
         passEnd(name);
     }
 }
@@ -200,7 +214,13 @@ void Vx76XML_CueDataHandler::StartElement(const QString& name, const XMLAttribut
         return passStart(name, a);
     FixtureObject = make<Vx76FixtureObject>();
     FixtureObject->Channel = a.Value(QStringLiteral("chan"));
-    NextHandler = make<Vx76XML_FixtureHandler>(FixtureObject);
+    // Room for a moving light's usual values at once, instead of a block per doubling.
+    FixtureObject->ParameterArray.reserve(8);
+    if (mFixtureHandler)
+        mFixtureHandler->Restart(FixtureObject);
+    else
+        mFixtureHandler = make<Vx76XML_FixtureHandler>(FixtureObject);
+    NextHandler = mFixtureHandler;
 }
 
 void Vx76XML_CueDataHandler::EndElement(const QString& name)
@@ -211,9 +231,20 @@ void Vx76XML_CueDataHandler::EndElement(const QString& name)
         CueObject->FixtureArray.push_back(std::move(FixtureObject));
     FixtureObject.reset();
     NextHandler.reset();
+    if (mFixtureHandler)
+        mFixtureHandler->Restart(nullptr);
 }
 
 // ---- fixtures and values
+
+void Vx76XML_FixtureHandler::Restart(std::shared_ptr<Vx76FixtureObject> fixture)
+{
+    FixtureObject = std::move(fixture);
+    ParameterObject.reset();
+    NextHandler.reset();
+    if (mParamHandler)
+        mParamHandler->Restart(nullptr);
+}
 
 void Vx76XML_FixtureHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
@@ -230,7 +261,11 @@ void Vx76XML_FixtureHandler::StartElement(const QString& name, const XMLAttribut
     } else {
         return passStart(name, a);
     }
-    NextHandler = make<Vx76XML_ParamHandler>(ParameterObject);
+    if (mParamHandler)
+        mParamHandler->Restart(ParameterObject);
+    else
+        mParamHandler = make<Vx76XML_ParamHandler>(ParameterObject);
+    NextHandler = mParamHandler;
 }
 
 void Vx76XML_FixtureHandler::EndElement(const QString& name)
@@ -240,6 +275,15 @@ void Vx76XML_FixtureHandler::EndElement(const QString& name)
     if (ParameterObject)
         FixtureObject->ParameterArray.push_back(std::move(ParameterObject));
     ParameterObject.reset();
+    NextHandler.reset();
+    if (mParamHandler)
+        mParamHandler->Restart(nullptr);
+}
+
+void Vx76XML_ParamHandler::Restart(std::shared_ptr<Vx76ParamObject> param)
+{
+    ParamObject = std::move(param);
+    ParentNode.clear();
     NextHandler.reset();
 }
 

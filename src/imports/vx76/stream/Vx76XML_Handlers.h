@@ -8,6 +8,31 @@
 
 class modVx76StreamImport;
 
+// The names a handler passed on last, known by their text's identity: the reader hands
+// the same shared text for a name it meets again, so an element a handler only passes
+// on costs one pointer compare instead of a compare with every name it claims. The
+// texts are held, so an address known here is never another text's.
+class Vx76PassedNames {
+public:
+    bool Contains(const QString& name) const
+    {
+        for (const QString& known : mNames)
+            if (known.constData() == name.constData() && known.size() == name.size() && !known.isNull())
+                return true;
+        return false;
+    }
+    void Add(const QString& name)
+    {
+        mNames[mNext] = name;
+        mNext = (mNext + 1) % kCount;
+    }
+
+private:
+    static constexpr int kCount = 12;
+    QString mNames[kCount];
+    int mNext = 0;
+};
+
 // The element handlers of the streaming Vx76 import. The reader hands them
 // element names in lower case. Each claims its own names wherever they occur
 // below it and passes every other event down its NextHandler; the end of a
@@ -44,6 +69,7 @@ public:
 
 private:
     modVx76StreamImport& mWriter;
+    Vx76PassedNames mPassedStarts, mPassedEnds;
 };
 
 class Vx76XML_StackHandler : public XMLChainHandler {
@@ -90,8 +116,15 @@ private:
     bool mNode_Note = false;
     // Every text run of the note: the reader may cut one text in several.
     QString mText_Node;
+    Vx76PassedNames mPassedStarts, mPassedEnds;
 };
 
+class Vx76XML_FixtureHandler;
+class Vx76XML_ParamHandler;
+
+// A cue's fixtures. Its fixture handler, and that one's value handler, are made
+// once and started afresh for each element, as new ones would be: a big export
+// has millions of values, and a handler made for each is a heap block each.
 class Vx76XML_CueDataHandler : public XMLChainHandler {
 public:
     explicit Vx76XML_CueDataHandler(std::shared_ptr<Vx76CueObject> cue) : CueObject(std::move(cue)) {}
@@ -100,6 +133,9 @@ public:
 
     std::shared_ptr<Vx76FixtureObject> FixtureObject;
     std::shared_ptr<Vx76CueObject> CueObject;
+
+private:
+    std::shared_ptr<Vx76XML_FixtureHandler> mFixtureHandler;
 };
 
 // One fixture's "int" and "param" values.
@@ -108,9 +144,14 @@ public:
     explicit Vx76XML_FixtureHandler(std::shared_ptr<Vx76FixtureObject> fixture) : FixtureObject(std::move(fixture)) {}
     void StartElement(const QString& name, const XMLAttributeList& attributes) override;
     void EndElement(const QString& name) override;
+    // As a handler newly made for that fixture.
+    void Restart(std::shared_ptr<Vx76FixtureObject> fixture);
 
     std::shared_ptr<Vx76FixtureObject> FixtureObject;
     std::shared_ptr<Vx76ParamObject> ParameterObject;
+
+private:
+    std::shared_ptr<Vx76XML_ParamHandler> mParamHandler;
 };
 
 // One value's reference, timing, dynamic and tracking.
@@ -119,6 +160,8 @@ public:
     explicit Vx76XML_ParamHandler(std::shared_ptr<Vx76ParamObject> param) : ParamObject(std::move(param)) {}
     void StartElement(const QString& name, const XMLAttributeList& attributes) override;
     void EndElement(const QString& name) override;
+    // As a handler newly made for that value.
+    void Restart(std::shared_ptr<Vx76ParamObject> param);
 
     std::shared_ptr<Vx76ParamObject> ParamObject;
 
