@@ -188,12 +188,11 @@ bool CCueData::IsTrackingVx76(const char* operation) const
 void CCueData::SetDynamicParameters(int64_t n, const QString& type, const QString& rate, const QString& size,
                                     const QString& orientation)
 {
-    QString text = CPresetData::ComposeEffectText(type, rate, size, orientation);
-    if (IsTrackingVx76("SetDynamicParameters") && type.isEmpty())
-        text = QStringLiteral("stop");
+    // A tracking import stops most effects: the text is composed only when it is kept.
+    const bool stop = IsTrackingVx76("SetDynamicParameters") && type.isEmpty();
     if (!IsValidSlot(n))
         return;
-    SetSlotText(Effect, n, text);
+    SetSlotText(Effect, n, stop ? QStringLiteral("stop") : CPresetData::ComposeEffectText(type, rate, size, orientation));
 }
 
 void CCueData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QString& size, QString& orientation) const
@@ -205,12 +204,10 @@ void CCueData::GetDynamicParameters(int64_t n, QString& type, QString& rate, QSt
 
 void CCueData::SetParameterTime(int64_t n, const QString& time, const QString& delay)
 {
-    QString text = ComposeTimeText(time, delay);
-    if (IsTrackingVx76("SetParameterTime") && time.isEmpty() && delay.isEmpty())
-        text = QStringLiteral("cue");
+    const bool cue = IsTrackingVx76("SetParameterTime") && time.isEmpty() && delay.isEmpty();
     if (!IsValidSlot(n))
         return;
-    SetSlotText(Time, n, text);
+    SetSlotText(Time, n, cue ? QStringLiteral("cue") : ComposeTimeText(time, delay));
 }
 
 int64_t CCueData::TrimmingSlotNumber(const QString& fieldName) { return SlotNumberInFieldName(fieldName, kTrimmingOrder); }
