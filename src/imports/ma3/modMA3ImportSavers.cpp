@@ -271,8 +271,10 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         return;
     ctx.SetLine2(QStringLiteral("Saving Preset data."));
     std::vector<std::unique_ptr<CPresetData>> rows;
+    rows.reserve(preset->Phasers.size());
     // A preset names hundreds of fixtures: the first phaser of each makes its row.
     QSet<int64_t> known;
+    known.reserve(qsizetype(preset->Phasers.size()));
     const int64_t presetNumber = fw::ValInt(preset->Number);
     // What every row of the preset shares is worked out once; the rows share its texts.
     const QString presetType = preset->PresetPoolNumber + "." + preset->PresetPoolName;
