@@ -88,6 +88,11 @@ char* SQLiteTextArena::Allocate(size_t bytes)
 
 void SQLiteBinder::Text(int index, const QString& value)
 {
+    // Most of a wide row's texts are empty: they need neither room nor conversion.
+    if (value.isEmpty()) {
+        check(index, sqlite3_bind_text(mStmt, index + 1, "", 0, SQLITE_STATIC));
+        return;
+    }
     // A long text goes the copying way: the arena keeps its blocks for the statement's life.
     if (mArena && value.size() <= kArenaLongest) {
         char* utf8 = mArena->Allocate(size_t(value.size()) * 3 + 1);

@@ -418,6 +418,56 @@ TEST(RecordBase, DelegateTrimsOneInsertAndCloneDoesNotCarryIt)
     EXPECT_EQ(rowCount(db, "Count = 5"), 2);
 }
 
+// Trimmed inserts one after another: each goes to its own table with its own list,
+// also when a delegate saves another record, trimmed differently, while it runs.
+TEST(RecordBase, TrimmedInsertsKeepTheirOwnTableAndListsAcrossNestedSaves)
+{
+    auto db = MakeTestDatabase();
+    ASSERT_TRUE(db->SQLExecute("CREATE TABLE Copies AS SELECT * FROM Items WHERE 0"));
+    auto count = [&](const QString& table, const QString& where) {
+        auto rs = db->SQLSelect("SELECT count(*) FROM " + table + " WHERE " + where);
+        return rs ? rs->IdxField(1)->IntegerValue() : -1;
+    };
+    auto without = [](const char* name) {
+        return [name](std::vector<const KE_FieldInfo*>& fields) {
+            std::erase_if(fields, [name](const KE_FieldInfo* f) { return f->name == QLatin1String(name); });
+        };
+    };
+    CTestRecord outer(db, "Items");
+    outer.Title = "outer";
+    outer.Count = 5;
+    outer.InstallDelegate([&](std::vector<const KE_FieldInfo*>& fields) {
+        CTestRecord inner(db, "Copies");
+        inner.Title = "inner";
+        inner.Count = 3;
+        inner.InstallDelegate(without("Title"));
+        inner.Save();
+        EXPECT_FALSE(inner.Error()) << inner.ErrorMessage().toStdString();
+        without("Count")(fields);
+    });
+    outer.Save();
+    ASSERT_FALSE(outer.Error()) << outer.ErrorMessage().toStdString();
+    EXPECT_EQ(count("Items", "Title = 'outer' AND Count IS NULL"), 1);
+    EXPECT_EQ(count("Copies", "Title IS NULL AND Count = 3"), 1);
+
+    // The same trimming into two tables in turn, then another trimming into the first.
+    const struct {
+        const char* table;
+        const char* dropped;
+    } saves[] = {{"Items", "Count"}, {"Copies", "Count"}, {"Items", "Count"}, {"Items", "Title"}};
+    for (const auto& save : saves) {
+        CTestRecord r(db, save.table);
+        r.Title = "row";
+        r.Count = 7;
+        r.InstallDelegate(without(save.dropped));
+        r.Save();
+        ASSERT_FALSE(r.Error()) << r.ErrorMessage().toStdString();
+    }
+    EXPECT_EQ(count("Items", "Title = 'row' AND Count IS NULL"), 2);
+    EXPECT_EQ(count("Copies", "Title = 'row' AND Count IS NULL"), 1);
+    EXPECT_EQ(count("Items", "Title IS NULL AND Count = 7"), 1);
+}
+
 TEST(RecordBase, KeysWithQuotesAreBound)
 {
     auto db = MakeTestDatabase();

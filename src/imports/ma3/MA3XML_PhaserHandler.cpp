@@ -2,8 +2,6 @@
 
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/modMA3Import.h"
-#include "imports/ma3/MA3XML_StepHandler.h"
-#include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
 
 void MA3XML_PhaserHandler::StartElement(const QString& name, const XMLAttributeList& a)
@@ -14,11 +12,16 @@ void MA3XML_PhaserHandler::StartElement(const QString& name, const XMLAttributeL
     }
     MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.StartElement - ", name);
     PhaserObject = std::make_shared<CMA3Phaser>();
-    PhaserObject->Attribute = a.Value("Attribute");
-    PhaserObject->ID = a.Value("ID");
-    PhaserObject->IDType = a.Value("IDType");
-    PhaserObject->Selective = a.Value("Selective");
-    NextHandler = std::make_shared<MA3XML_StepHandler>(PhaserObject);
+    CMA3Phaser& p = *PhaserObject;
+    mTexts.Read(a, {{QLatin1String("Attribute"), &p.Attribute},
+                    {QLatin1String("ID"), &p.ID},
+                    {QLatin1String("IDType"), &p.IDType},
+                    {QLatin1String("Selective"), &p.Selective}});
+    if (mSpareStepHandler && mSpareStepHandler.use_count() == 1)
+        mSpareStepHandler->Restart(PhaserObject);
+    else
+        mSpareStepHandler = std::make_shared<MA3XML_StepHandler>(PhaserObject);
+    NextHandler = mSpareStepHandler;
 }
 
 void MA3XML_PhaserHandler::EndElement(const QString& name)
@@ -31,7 +34,7 @@ void MA3XML_PhaserHandler::EndElement(const QString& name)
     if (!PresetObject)
         throw NilObjectException(QStringLiteral("MA3XML_PhaserHandler.EndElement"));
     if (PhaserObject)
-        PresetObject->Phasers.push_back(PhaserObject);
+        PresetObject->Phasers.push_back(std::move(PhaserObject));
     PhaserObject.reset();
     NextHandler.reset();
 }

@@ -3,6 +3,7 @@
 #include "imports/ma3/CMA3Phaser.h"
 #include "imports/ma3/CMA3Preset.h"
 #include "imports/ma3/MA3XMLChainHandler.h"
+#include "imports/ma3/MA3XML_StepHandler.h"
 
 #include <memory>
 
@@ -17,4 +18,11 @@ public:
 
     std::shared_ptr<CMA3Preset> PresetObject;
     std::shared_ptr<CMA3Phaser> PhaserObject;
+
+private:
+    // A preset holds hundreds of phasers: the step handler of the last one is taken
+    // again, fresh, once nothing else holds it, and the texts of its attributes are
+    // shared with the last phaser's where they are the same.
+    std::shared_ptr<MA3XML_StepHandler> mSpareStepHandler;
+    MA3AttributeTexts mTexts;
 };

@@ -2,7 +2,13 @@
 
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/modMA3Import.h"
-#include "platform/text/FwText.h"
+
+void MA3XML_StepHandler::Restart(std::shared_ptr<CMA3Phaser> phaser)
+{
+    PhaserObject = std::move(phaser);
+    StepObject.reset();
+    NextHandler.reset();
+}
 
 void MA3XML_StepHandler::StartElement(const QString& name, const XMLAttributeList& a)
 {
@@ -12,9 +18,10 @@ void MA3XML_StepHandler::StartElement(const QString& name, const XMLAttributeLis
     }
     MA3XML_DefaultHandler::Log("MA3XML_StepHandler.StartElement - ", name);
     StepObject = std::make_shared<CMA3Step>();
-    StepObject->Absolute = a.Value("Absolute");
-    StepObject->AbsolutePhys = a.Value("AbsolutePhys");
-    StepObject->FunctionParameter = a.Value("Function");
+    CMA3Step& s = *StepObject;
+    mTexts.Read(a, {{QLatin1String("Absolute"), &s.Absolute},
+                    {QLatin1String("AbsolutePhys"), &s.AbsolutePhys},
+                    {QLatin1String("Function"), &s.FunctionParameter}});
 }
 
 void MA3XML_StepHandler::EndElement(const QString& name)
@@ -25,7 +32,7 @@ void MA3XML_StepHandler::EndElement(const QString& name)
     }
     MA3XML_DefaultHandler::Log("MA3XML_StepHandler.EndElement - ", name);
     if (StepObject && PhaserObject)
-        PhaserObject->Steps.push_back(StepObject);
+        PhaserObject->Steps.push_back(std::move(StepObject));
     StepObject.reset();
     NextHandler.reset();
 }

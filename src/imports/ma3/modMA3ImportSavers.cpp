@@ -271,9 +271,19 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         return;
     ctx.SetLine2(QStringLiteral("Saving Preset data."));
     std::vector<std::unique_ptr<CPresetData>> rows;
+    rows.reserve(preset->Phasers.size());
     // A preset names hundreds of fixtures: the first phaser of each makes its row.
     QSet<int64_t> known;
+    known.reserve(qsizetype(preset->Phasers.size()));
     const int64_t presetNumber = fw::ValInt(preset->Number);
+    // What every row of the preset shares is worked out once; the rows share its texts.
+    const QString presetType = preset->PresetPoolNumber + "." + preset->PresetPoolName;
+    int64_t presetMode = 0;
+    if (fw::TextEquals(preset->PresetModeInternal, "Global"))
+        presetMode = 1;
+    else if (fw::TextEquals(preset->PresetModeInternal, "Universal"))
+        presetMode = 2;
+    const QString table = QStringLiteral("PresetData");
     for (const auto& phaser : preset->Phasers) {
         if (phaser->IDType != QLatin1String("0"))
             continue;
@@ -284,18 +294,13 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
         if (known.contains(fixture))
             continue;
         known.insert(fixture);
-        auto row = std::make_unique<CPresetData>(ctx.doc.db, QStringLiteral("PresetData"));
+        auto row = std::make_unique<CPresetData>(ctx.doc.db, table);
         row->PresetID = preset->Number;
         row->PresetIDNumber = presetNumber;
         row->PresetName = preset->Name;
-        row->PresetType = preset->PresetPoolNumber + "." + preset->PresetPoolName;
+        row->PresetType = presetType;
         row->Console_UID = preset->GUID;
-        if (fw::TextEquals(preset->PresetModeInternal, "Global"))
-            row->Mode = 1;
-        else if (fw::TextEquals(preset->PresetModeInternal, "Universal"))
-            row->Mode = 2;
-        else
-            row->Mode = 0;
+        row->Mode = presetMode;
         if (fw::TextEquals(phaser->Selective, "true"))
             row->Mode = 0;
         row->Fixture = fixture;

@@ -137,25 +137,50 @@ void KE_FieldHost::loadStoredFields(RecordSet& rs)
 bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, const OptimisePropertiesDelegate* delegate)
 {
     const KE_FieldTable& t = FieldTable();
-    // The delegate runs first: it may save other records, which reuse `fields`.
-    std::vector<const KE_FieldInfo*> trimmed;
-    if (delegate && *delegate) {
-        trimmed.reserve(t.Fields().size());
-        for (const auto& f : t.Fields())
-            trimmed.push_back(&f);
+    const bool trimming = delegate && *delegate;
+    // The delegate runs first: it may save other records, which reuse `fields`. It
+    // starts from the table's whole list, copied into the thread's spare list (a save
+    // inside the delegate, which finds the spare taken, uses a list of its own).
+    thread_local std::vector<const KE_FieldInfo*> spare;
+    thread_local bool spareTaken = false;
+    std::vector<const KE_FieldInfo*> own;
+    std::vector<const KE_FieldInfo*>& trimmed = spareTaken ? own : spare;
+    struct Release {
+        bool* taken;
+        ~Release()
+        {
+            if (taken)
+                *taken = false;
+        }
+    } release{spareTaken ? nullptr : &spareTaken};
+    spareTaken = true;
+    if (trimming) {
+        trimmed = t.FieldPointers();
         (*delegate)(trimmed);
     }
     thread_local std::vector<BoundField> fields;
     fields.clear();
     // Reused from save to save, so a hit in the statement cache allocates nothing.
     thread_local QByteArray key;
-    key.resize(0);
-    key.append('I');
-    appendPointer(key, &t);
-    key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
-    key.append("\0\0", 2);
 
-    if (delegate && *delegate) {
+    if (trimming) {
+        // A bulk save trims every row of one table to the same list: the statement key
+        // of the last trimmed insert of this thread is kept with what made it.
+        struct LastShape {
+            const KE_FieldTable* table = nullptr;
+            QString tableName;
+            std::vector<const KE_FieldInfo*> trimmed;
+            QByteArray key;
+        };
+        thread_local LastShape last;
+        const bool sameShape = last.table == &t && last.tableName == table && last.trimmed == trimmed;
+        if (!sameShape) {
+            key.resize(0);
+            key.append('I');
+            appendPointer(key, &t);
+            key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
+            key.append("\0\0", 2);
+        }
         for (const KE_FieldInfo* f : trimmed) {
             if (!f || !f->stored)
                 continue;
@@ -165,10 +190,25 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
                 data = static_cast<const char*>(fam.findData(f->slot));
             }
             fields.push_back({f, data});
-            const uint16_t idx = uint16_t(f->index);
-            key.append(reinterpret_cast<const char*>(&idx), sizeof idx);
+            if (!sameShape) {
+                const uint16_t idx = uint16_t(f->index);
+                key.append(reinterpret_cast<const char*>(&idx), sizeof idx);
+            }
+        }
+        if (sameShape) {
+            key = last.key;
+        } else {
+            last.table = &t;
+            last.tableName = table;
+            last.trimmed = trimmed;
+            last.key = key;
         }
     } else {
+        key.resize(0);
+        key.append('I');
+        appendPointer(key, &t);
+        key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
+        key.append("\0\0", 2);
         // Plain fields, then each family's used slots: the statement is keyed by which
         // slots are used, so building and hashing the SQL text happens once per shape.
         for (int i : t.PlainStored())

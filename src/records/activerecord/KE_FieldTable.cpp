@@ -63,6 +63,7 @@ void KE_FieldTable::finish()
     mByName.clear();
     mByDeclaredName.clear();
     mPlainStored.clear();
+    mFieldPointers.clear();
     mUUIDField = -1;
     mSlotFields.assign(mFamilies.size(), {});
     for (size_t f = 0; f < mFamilies.size(); ++f)
@@ -70,6 +71,7 @@ void KE_FieldTable::finish()
     for (int i = 0; i < int(mFields.size()); ++i) {
         KE_FieldInfo& f = mFields[size_t(i)];
         f.index = i;
+        mFieldPointers.push_back(&f);
         // The bases' own fields and the classes' never-stored fields are told by name.
         f.stored = !f.name.contains(QLatin1String("mBase"), Qt::CaseInsensitive)
                    && !f.name.contains(QLatin1String("mNonDB_"), Qt::CaseInsensitive);

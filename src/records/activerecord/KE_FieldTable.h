@@ -53,6 +53,8 @@ public:
     const KE_FieldInfo* UUIDField() const { return mUUIDField < 0 ? nullptr : &mFields[size_t(mUUIDField)]; }
     // Stored plain fields in table order.
     const std::vector<int>& PlainStored() const { return mPlainStored; }
+    // Every field's address in table order: the whole list a trimming delegate starts from.
+    const std::vector<const KE_FieldInfo*>& FieldPointers() const { return mFieldPointers; }
     int FamilyCount() const { return int(mFamilies.size()); }
     const KE_FamilyAccess& Family(int i) const { return mFamilies[size_t(i)]; }
     // Stored fields of one slot of one family, in table order.
@@ -88,6 +90,7 @@ private:
     // mostly spell a name as it is declared, and need no lower-case copy then.
     QHash<QString, int> mByDeclaredName;
     std::vector<int> mPlainStored;
+    std::vector<const KE_FieldInfo*> mFieldPointers;
     int mUUIDField = -1;
     std::vector<std::vector<std::vector<int>>> mSlotFields; // [family][slot - from]
     mutable std::mutex mMapMutex;

@@ -1,3 +1,4 @@
+#include "imports/ma3/CMA3Phaser.h"
 #include "imports/ma3/MA3XML_DataTypeHandler.h"
 #include "imports/ma3/MA3XML_DefaultHandler.h"
 #include "imports/ma3/modMA3Import.h"
@@ -139,6 +140,54 @@ TEST(MA3HandlerChain, PhasersInsideADependencyExportAreNotCollected)
     EXPECT_EQ(phasers[0]->Steps[0]->FunctionParameter, "F");
     EXPECT_EQ(phasers[1]->ID, "2");
     EXPECT_EQ(phasers[2]->ID, "4");
+}
+
+// Phaser after phaser, each record holds its own element's attributes as written: a
+// value the last element had, one it lacked, an empty one, one in other letter case,
+// names differing only in case (not read), and steps landing in their own phaser.
+TEST(MA3HandlerChain, EveryPhaserAndStepHoldsItsOwnAttributesAsWritten)
+{
+    Parse parse("orv_preset_4_Color_1.xml");
+    parse.feed("<GMA3><Preset Name=\"P\"><PresetData>"
+               "<Phaser IDType=\"0\" ID=\"1\" Attribute=\"COLOR1\" Selective=\"true\"><Step Function=\"1\" Absolute=\"50\" "
+               "AbsolutePhys=\"7\"/><Step Function=\"1\" Absolute=\"60\"/></Phaser>"
+               "<Phaser IDType=\"0\" ID=\"2\" Attribute=\"COLOR1\"><Step Function=\"1\" Absolute=\"50\"/></Phaser>"
+               "<Phaser ID=\"3\" Attribute=\"\" Selective=\"TRUE\" idtype=\"1\"><Step absolute=\"9\" Function=\"\"/></Phaser>"
+               "<Phaser IDType=\"0\" ID=\"2\" Attribute=\"COLOR1\" Selective=\"true\"/>");
+    ASSERT_TRUE(parse.dataType() && parse.dataType()->PresetObject);
+    const auto& phasers = parse.dataType()->PresetObject->Phasers;
+    struct Expected {
+        QString idType, id, attribute, selective;
+        std::vector<QStringList> steps; // Function, Absolute, AbsolutePhys
+    };
+    const Expected expected[] = {
+        {"0", "1", "COLOR1", "true", {{"1", "50", "7"}, {"1", "60", ""}}},
+        {"0", "2", "COLOR1", "", {{"1", "50", ""}}},
+        {"", "3", "", "TRUE", {{"", "", ""}}},
+        {"0", "2", "COLOR1", "true", {}},
+    };
+    ASSERT_EQ(phasers.size(), std::size(expected));
+    for (size_t i = 0; i < phasers.size(); ++i) {
+        const CMA3Phaser& p = *phasers[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(p.IDType, e.idType) << i;
+        EXPECT_EQ(p.ID, e.id) << i;
+        EXPECT_EQ(p.Attribute, e.attribute) << i;
+        EXPECT_EQ(p.Selective, e.selective) << i;
+        EXPECT_TRUE(p.AbsPreset.isEmpty()) << i;
+        ASSERT_EQ(p.Steps.size(), e.steps.size()) << i;
+        for (size_t s = 0; s < p.Steps.size(); ++s) {
+            EXPECT_EQ(p.Steps[s]->FunctionParameter, e.steps[s][0]) << i << "/" << s;
+            EXPECT_EQ(p.Steps[s]->Absolute, e.steps[s][1]) << i << "/" << s;
+            EXPECT_EQ(p.Steps[s]->AbsolutePhys, e.steps[s][2]) << i << "/" << s;
+        }
+    }
+    // The steps belong to their phasers only: a later phaser's step does not reach an earlier one.
+    parse.feed("<Phaser ID=\"5\"><Step Function=\"2\"/></Phaser></PresetData>");
+    ASSERT_EQ(phasers.size(), 5u);
+    EXPECT_EQ(phasers[3]->Steps.size(), 0u);
+    ASSERT_EQ(phasers[4]->Steps.size(), 1u);
+    EXPECT_EQ(phasers[4]->Steps[0]->FunctionParameter, "2");
 }
 
 } // namespace
