@@ -68,12 +68,14 @@ void BM_EosCsvImport(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
 
         EOS_CONSOLE::EosCsvImport importer(ctx, &progress);
         const auto outcome = importer.ImportEOScsvFile(path, true);
 
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         if (outcome != EOS_CONSOLE::EosCsvImport::Outcome::Stored)
             state.SkipWithError("import not stored");
@@ -83,7 +85,7 @@ void BM_EosCsvImport(benchmark::State& state)
         const auto baseline = BenchBaseline::Measure(
             [&] { return BenchBaseline::LinePass({path}, ','); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

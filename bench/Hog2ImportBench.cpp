@@ -59,11 +59,13 @@ void BM_ImportHog2CueList(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         Hog2CueListImporter importer(ctx);
         if (importer.Import(path) != Hog2CueListImporter::Outcome::Stored)
             state.SkipWithError("import not stored");
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         show->Close();
         const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::LinePass({path}, ','); },
@@ -71,7 +73,7 @@ void BM_ImportHog2CueList(benchmark::State& state)
                                                          return BenchBaseline::RawInsertFromFile(
                                                              dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
                                                      });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

@@ -73,6 +73,7 @@ void BM_MA1SequenceImport(benchmark::State& state)
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
 
         thrdImportMA1Sequence thread(&progress);
         thread.ProcessFile(path, ctx);
@@ -80,6 +81,7 @@ void BM_MA1SequenceImport(benchmark::State& state)
 
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         if (!thread.Stored())
             state.SkipWithError("import not stored");
@@ -89,7 +91,7 @@ void BM_MA1SequenceImport(benchmark::State& state)
         const auto baseline = BenchBaseline::Measure(
             [&] { return BenchBaseline::LinePass({path}, ';'); },
             [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }

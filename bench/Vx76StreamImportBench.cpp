@@ -88,13 +88,15 @@ void BM_Vx76Analysis200MB(benchmark::State& state)
     for (auto _ : state) {
         BenchMemory::ResetPeakResident();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = BenchBaseline::CpuSeconds();
         stacks = analyse(e.path).AnalysisStacks.size();
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
+        const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
         const auto baseline
             = BenchBaseline::Measure([&] { return BenchBaseline::XmlPass({e.path}); }, [](double&) { return int64_t(0); });
-        BenchBaseline::Report(state, seconds, peak, baseline);
+        BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }
