@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <thread>
 
 namespace {
@@ -78,6 +80,30 @@ TEST(SplitCommaSeparatedValues, EdgeFields)
     EXPECT_EQ(SplitCommaSeparatedValuesMBS(QStringLiteral(" x , y ")),
               (QStringList{QStringLiteral(" x "), QStringLiteral(" y ")}));
 }
+
+struct SplitCase {
+    const char* text;
+    const char* delimiter;
+    const char* quote;
+    QStringList fields;
+};
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class SplitCommaSeparatedValuesCases : public ::testing::TestWithParam<SplitCase> {};
+TEST_P(SplitCommaSeparatedValuesCases, SplitsAsWritten)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(SplitCommaSeparatedValuesMBS(QString::fromUtf8(c.text), QString::fromUtf8(c.delimiter), QString::fromUtf8(c.quote)),
+              c.fields);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitCommaSeparatedValuesCases,
+    ::testing::Values(SplitCase{"", "", "", {""}}, SplitCase{"\"a,b\",c", "", "", {"a,b", "c"}},
+                      SplitCase{"\"say \"\"hi\"\"\",x", "", "", {"say \"hi\"", "x"}}, SplitCase{"\"\"", "", "", {""}},
+                      SplitCase{"\"q\"tail,z", "", "", {"qtail", "z"}}, SplitCase{"a\"b\",c", "", "", {"a\"b\"", "c"}},
+                      SplitCase{"1::2::", "::", "", {"1", "2", ""}}, SplitCase{"1:2::3", "::", "", {"1:2", "3"}},
+                      SplitCase{"'a;b';c", ";", "'", {"a;b", "c"}}, SplitCase{"\"ends with \"\"", "", "", {"ends with \""}},
+                      SplitCase{"é,ü", "", "", {"é", "ü"}}));
 
 TEST(CueText, SequenceAndCueParts)
 {
