@@ -12,11 +12,10 @@ void MA3XML_PhaserHandler::StartElement(const QString& name, const XMLAttributeL
     }
     MA3XML_DefaultHandler::Log("MA3XML_PhaserHandler.StartElement - ", name);
     PhaserObject = std::make_shared<CMA3Phaser>();
-    CMA3Phaser& p = *PhaserObject;
-    mTexts.Read(a, {{QLatin1String("Attribute"), &p.Attribute},
-                    {QLatin1String("ID"), &p.ID},
-                    {QLatin1String("IDType"), &p.IDType},
-                    {QLatin1String("Selective"), &p.Selective}});
+    PhaserObject->Attribute = a.Value("Attribute");
+    PhaserObject->ID = a.Value("ID");
+    PhaserObject->IDType = a.Value("IDType");
+    PhaserObject->Selective = a.Value("Selective");
     if (mSpareStepHandler && mSpareStepHandler.use_count() == 1)
         mSpareStepHandler->Restart(PhaserObject);
     else

@@ -21,8 +21,7 @@ public:
 
 private:
     // A preset holds hundreds of phasers: the step handler of the last one is taken
-    // again, fresh, once nothing else holds it, and the texts of its attributes are
-    // shared with the last phaser's where they are the same.
+    // again, fresh, once nothing else holds it. (Their attribute texts come shared
+    // from the reader's text cache.)
     std::shared_ptr<MA3XML_StepHandler> mSpareStepHandler;
-    MA3AttributeTexts mTexts;
 };

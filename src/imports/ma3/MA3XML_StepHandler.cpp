@@ -18,10 +18,9 @@ void MA3XML_StepHandler::StartElement(const QString& name, const XMLAttributeLis
     }
     MA3XML_DefaultHandler::Log("MA3XML_StepHandler.StartElement - ", name);
     StepObject = std::make_shared<CMA3Step>();
-    CMA3Step& s = *StepObject;
-    mTexts.Read(a, {{QLatin1String("Absolute"), &s.Absolute},
-                    {QLatin1String("AbsolutePhys"), &s.AbsolutePhys},
-                    {QLatin1String("Function"), &s.FunctionParameter}});
+    StepObject->Absolute = a.Value("Absolute");
+    StepObject->AbsolutePhys = a.Value("AbsolutePhys");
+    StepObject->FunctionParameter = a.Value("Function");
 }
 
 void MA3XML_StepHandler::EndElement(const QString& name)

@@ -37,11 +37,6 @@ public:
     {
         return index >= 0 && index < Count() ? mAttributes.at(index).qualifiedName() : QStringView();
     }
-    // The value at the index without a copy (empty out of range); valid while the event runs.
-    QStringView ValueViewAt(int index) const
-    {
-        return index >= 0 && index < Count() ? mAttributes.at(index).value() : QStringView();
-    }
 
 private:
     QString text(QStringView value) const { return mCache ? mCache->Text(value) : value.toString(); }

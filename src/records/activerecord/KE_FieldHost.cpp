@@ -162,6 +162,13 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
     fields.clear();
     // Reused from save to save, so a hit in the statement cache allocates nothing.
     thread_local QByteArray key;
+    const auto startKey = [&] {
+        key.resize(0);
+        key.append('I');
+        appendPointer(key, &t);
+        key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
+        key.append("\0\0", 2);
+    };
 
     if (trimming) {
         // A bulk save trims every row of one table to the same list: the statement key
@@ -175,11 +182,7 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
         thread_local LastShape last;
         const bool sameShape = last.table == &t && last.tableName == table && last.trimmed == trimmed;
         if (!sameShape) {
-            key.resize(0);
-            key.append('I');
-            appendPointer(key, &t);
-            key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
-            key.append("\0\0", 2);
+            startKey();
         }
         for (const KE_FieldInfo* f : trimmed) {
             if (!f || !f->stored)
@@ -204,11 +207,7 @@ bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, 
             last.key = key;
         }
     } else {
-        key.resize(0);
-        key.append('I');
-        appendPointer(key, &t);
-        key.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QChar)));
-        key.append("\0\0", 2);
+        startKey();
         // Plain fields, then each family's used slots: the statement is keyed by which
         // slots are used, so building and hashing the SQL text happens once per shape.
         for (int i : t.PlainStored())
