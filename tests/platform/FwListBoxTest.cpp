@@ -72,6 +72,36 @@ TEST_F(FwListBoxFixture, HitTestsGiveMinusOneOutsideTheCells)
     EXPECT_EQ(box.RowFromXY(10, h + 5), 3);
 }
 
+TEST_F(FwListBoxFixture, ABorderedListKeepsItsHeadingAndRowsInsideTheFrame)
+{
+    EXPECT_FALSE(box.HasBorder());
+    EXPECT_EQ(box.frameWidth(), 0);
+    box.HasBorder(true);
+    QCoreApplication::processEvents();
+    const int frame = box.frameWidth();
+    ASSERT_GT(frame, 0);
+    EXPECT_EQ(box.Header()->geometry().topLeft(), QPoint(frame, frame));
+    EXPECT_EQ(box.Header()->width(), box.viewport()->width());
+    EXPECT_EQ(box.viewport()->geometry().top(), frame + box.HeaderHeight());
+    EXPECT_EQ(box.WidthActual(0), 100);
+    box.HasBorder(false);
+    EXPECT_EQ(box.frameWidth(), 0);
+}
+
+TEST_F(FwListBoxFixture, FixedColumnsRefuseTheUsersDragButTakeTheWidthsCodeGives)
+{
+    EXPECT_EQ(box.Header()->sectionResizeMode(0), QHeaderView::Interactive);
+    box.ColumnsResizable(false);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(box.Header()->sectionResizeMode(c), QHeaderView::Fixed) << c;
+    box.ColumnWidths(QStringLiteral("60,120,*"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.WidthActual(0), 60);
+    EXPECT_EQ(box.Header()->sectionSize(1), 120);
+    box.ColumnCount(4);
+    EXPECT_EQ(box.Header()->sectionResizeMode(3), QHeaderView::Fixed);
+}
+
 TEST_F(FwListBoxFixture, ScrollPositionCountsRowsAndStopsAtTheLastPage)
 {
     const int64_t visible = box.viewport()->height() / 20;

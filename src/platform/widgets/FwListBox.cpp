@@ -677,6 +677,19 @@ void FwListBox::HasVerticalScrollbar(bool show)
     ScheduleScrollUpdate();
 }
 
+void FwListBox::HasBorder(bool on)
+{
+    mHasBorder = on;
+    setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+    ScheduleScrollUpdate();
+}
+
+void FwListBox::ColumnsResizable(bool on)
+{
+    mColumnsResizable = on;
+    mHeader->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
 int FwListBox::ViewportWidth() const
 {
     if (isVisible() && !testAttribute(Qt::WA_PendingResizeEvent))
@@ -778,7 +791,8 @@ void FwListBox::UpdateHeaderGeometry()
     const int h = HeaderHeight();
     setViewportMargins(0, h, 0, 0);
     if (mHasHeading) {
-        mHeader->setGeometry(0, 0, ViewportWidth(), h);
+        // The heading sits inside the border, over the viewport's top margin.
+        mHeader->setGeometry(frameWidth(), frameWidth(), ViewportWidth(), h);
         mHeader->setOffset(int(ScrollPositionX()));
     }
 }

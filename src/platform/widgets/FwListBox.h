@@ -156,6 +156,13 @@ public:
     void HasHorizontalScrollbar(bool show);
     bool HasVerticalScrollbar() const { return mHasVScroll; }
     void HasVerticalScrollbar(bool show);
+    // A thin frame around the list (off unless a list asks for it).
+    bool HasBorder() const { return mHasBorder; }
+    void HasBorder(bool on);
+    // Whether the user may drag the heading's column dividers (on unless a
+    // list turns it off); code may set the widths either way.
+    bool ColumnsResizable() const { return mColumnsResizable; }
+    void ColumnsResizable(bool on);
     int64_t RowFromXY(int64_t x, int64_t y) const;
     int64_t ColumnFromXY(int64_t x, int64_t y) const;
     // While a drag passes over the list: the row under the pointer becomes the
@@ -394,6 +401,8 @@ private:
     mutable int64_t mDefaultRowHeight = -1;
     bool mHasHScroll = false;
     bool mHasVScroll = true;
+    bool mHasBorder = false;
+    bool mColumnsResizable = true;
     bool mScrollDirty = true;
     bool mScrollUpdateQueued = false;
     bool mOpened = false;
