@@ -73,6 +73,12 @@ dlogManageScripts::dlogManageScripts(QList<std::shared_ptr<CScript>> scripts, QW
     listScripts->HasHeading(true);
     listScripts->RowHeight(16);
     listScripts->SystemBackgroundColors = true;
+    listScripts->HasBackColor = false;
+    listScripts->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    listScripts->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    listScripts->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    listScripts->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    listScripts->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     pushTriggerCapture = new QPushButton(QStringLiteral("Trigger Capture"), this);
     pushTriggerCapture->setObjectName(QStringLiteral("pushTriggerCapture"));
     pushTriggerCapture->setGeometry(20, 360, 120, 20);

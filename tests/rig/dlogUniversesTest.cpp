@@ -199,6 +199,19 @@ TEST_F(UniversesDialog, TheSlotViewShowsEachFixtureInAlternateColoursAndOverlaps
     EXPECT_EQ(dialog->listUniverseView->Rows(), 0);
 }
 
+TEST_F(UniversesDialog, TheSlotViewTakesItsLayoutColoursSoEmptyRowsAreNeverBlack)
+{
+    open();
+    const ListSheet& v = *dialog->listUniverseView;
+    EXPECT_TRUE(v.SystemBackgroundColors);
+    EXPECT_FALSE(v.HasBackColor);
+    EXPECT_EQ(v.EvenBackColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(v.OddBackColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(v.OutOfBoundsColor, QColor(0xCC, 0xCC, 0xCC));
+    EXPECT_EQ(v.SelectionColor, QColor(0xEB, 0xB5, 0x62));
+    EXPECT_EQ(v.BorderColor, QColor(0xBF, 0xBF, 0xBF));
+}
+
 TEST_F(UniversesDialog, RemoveAsksAndDeletesOnlyTheSelectedUniverse)
 {
     universe("UA", 1, 1);

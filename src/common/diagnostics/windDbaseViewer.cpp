@@ -35,6 +35,12 @@ windDbaseViewer::windDbaseViewer(QWidget* parent)
     mList->HasHeading(true);
     mList->SelectionType(0);
     mList->SystemBackgroundColors = true;
+    mList->HasBackColor = false;
+    mList->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    mList->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    mList->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    mList->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    mList->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     mList->RowHeight(16);
     mList->LazyRows(true);
     mList->RequestRowData

@@ -129,6 +129,13 @@ void cntCueList::createControls()
     mListCueList = Named(new ListSheet(this), "listCueList");
     mListCueList->setGeometry(20, 83, 494, 531);
     mListCueList->HasHeading(true);
+    mListCueList->SystemBackgroundColors = true;
+    mListCueList->HasBackColor = false;
+    mListCueList->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    mListCueList->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    mListCueList->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    mListCueList->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    mListCueList->BorderColor = QColor(0xB4, 0xB4, 0xB4);
     mListCueList->SelectionChanged = [this](ListSheet*) { listCueList_SelectionChanged(); };
     mListCueList->CellCheckboxChanged
         = [this](ListSheet*, int64_t row, int64_t column, bool) { listCueList_CellCheckboxChanged(row, column); };

@@ -120,6 +120,13 @@ void cntCueView::createControls()
     mListViewCueList->setObjectName(QStringLiteral("listViewCueList"));
     mListViewCueList->HasHeading(true);
     mListViewCueList->AllowCellSelection = false;
+    mListViewCueList->SystemBackgroundColors = true;
+    mListViewCueList->HasBackColor = false;
+    mListViewCueList->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    mListViewCueList->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    mListViewCueList->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    mListViewCueList->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    mListViewCueList->BorderColor = QColor(0x00, 0x00, 0x00);
 
     connect(mBevlPhotoPrev, &QPushButton::clicked, this, [this] { bevlPhotoPrev_Action(); });
     connect(mBevlPhotoNext, &QPushButton::clicked, this, [this] { bevlPhotoNext_Action(); });

@@ -38,6 +38,13 @@ dlogHog2UserNumbers::dlogHog2UserNumbers(DocContext& ctx, QWidget* parent) : QDi
     listUserNums->setGeometry(20, 20, 337, 519);
     listUserNums->Cols(3);
     listUserNums->HasHeading(true);
+    listUserNums->SystemBackgroundColors = true;
+    listUserNums->HasBackColor = false;
+    listUserNums->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    listUserNums->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    listUserNums->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    listUserNums->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    listUserNums->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     listUserNums->Heading(0, QStringLiteral("User Num"));
     listUserNums->Heading(1, QStringLiteral("Channel (Type)"));
     listUserNums->Heading(2, QStringLiteral("Fixture Type"));

@@ -115,6 +115,13 @@ windPresetPhotoZoom::windPresetPhotoZoom(SourceLookup source, std::shared_ptr<IM
     mListZoomChannels->SelectionType(1);
     mListZoomChannels->Cols(3);
     mListZoomChannels->HasHeading(true);
+    mListZoomChannels->SystemBackgroundColors = true;
+    mListZoomChannels->HasBackColor = false;
+    mListZoomChannels->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    mListZoomChannels->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    mListZoomChannels->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    mListZoomChannels->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    mListZoomChannels->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     const char* headings[] = {"Chan", "Type", "Notes"};
     const int widths[] = {40, 78, 200};
     for (int c = 0; c < 3; ++c) {

@@ -159,6 +159,13 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     mListPresets = new ListSheet(mGrpbChannel);
     mListPresets->HasHeading(true);
     mListPresets->AllowCellSelection = false;
+    mListPresets->SystemBackgroundColors = true;
+    mListPresets->HasBackColor = false;
+    mListPresets->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    mListPresets->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    mListPresets->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    mListPresets->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    mListPresets->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     mListPresets->SelectionType(0);
     mListPresets->UseDataSource(false);
     mListPresets->Cols(8);

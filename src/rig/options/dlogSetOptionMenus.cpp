@@ -63,6 +63,13 @@ dlogSetOptionMenus::dlogSetOptionMenus(QWidget* parent) : FixtureOptionsDialog(p
     listOptions->setGeometry(-1, 0, 792, 348);
     listOptions->HasHeading(true);
     listOptions->AllowCellSelection = false;
+    listOptions->SystemBackgroundColors = true;
+    listOptions->HasBackColor = false;
+    listOptions->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    listOptions->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
+    listOptions->OutOfBoundsColor = QColor(0xB4, 0xB4, 0xB4);
+    listOptions->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    listOptions->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     bevlDefaults = new QPushButton(QStringLiteral("Reset to Defaults"), this);
     bevlDefaults->setObjectName(QStringLiteral("bevlDefaults"));
     bevlDefaults->setGeometry(20, 360, 127, 22);

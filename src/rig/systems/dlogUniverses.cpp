@@ -84,6 +84,13 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     listUniverseView->setGeometry(10, 36, 229, 295);
     listUniverseView->HasHeading(true);
     listUniverseView->RowHeight(16);
+    listUniverseView->SystemBackgroundColors = true;
+    listUniverseView->HasBackColor = false;
+    listUniverseView->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
+    listUniverseView->OddBackColor = QColor(0xFF, 0xFF, 0xFF);
+    listUniverseView->OutOfBoundsColor = QColor(0xCC, 0xCC, 0xCC);
+    listUniverseView->SelectionColor = QColor(0xEB, 0xB5, 0x62);
+    listUniverseView->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     QFont small = listUniverseView->font();
     small.setPointSizeF(9);
     listUniverseView->setFont(small);
