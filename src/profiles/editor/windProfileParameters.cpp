@@ -48,6 +48,7 @@ windProfileParameters::windProfileParameters(QWidget* parent) : QDialog(parent)
     listParameters->HasHeading(true);
     listParameters->ColumnCount(2);
     listParameters->ColumnWidths(QStringLiteral("60,*"));
+    listParameters->ColumnsResizable(false);
     listParameters->HasHorizontalScrollbar(false);
     listParameters->AlternatingRowColors = true;
     listParameters->UseSystemColors = true;

@@ -73,6 +73,8 @@ windProfileWheelLoad::windProfileWheelLoad(windDefaultWheelLoad* loadList, windP
     listPositions->HasHeading(true);
     listPositions->HasVerticalScrollbar(true);
     listPositions->HasHorizontalScrollbar(false);
+    listPositions->HasBorder(true);
+    listPositions->ColumnsResizable(true);
     listPositions->HeadingSorts(true);
     listPositions->AlternatingRowColors = true;
     listPositions->UseSystemColors = true;
