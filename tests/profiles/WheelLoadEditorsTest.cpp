@@ -393,6 +393,8 @@ TEST_F(WheelLoadEditorsTest, CellsEditByClickTabAndReturnAndNeitherEscapeNorAHea
             ASSERT_EQ(list->ListCount(), 12);
             EXPECT_EQ(list->Heading(1), QStringLiteral("Catalog"));
             EXPECT_TRUE(list->HasBorder());
+            EXPECT_EQ(list->EvenRowBackColor, QColor(255, 255, 255));
+            EXPECT_EQ(list->OddRowBackColor, QColor(235, 235, 245));
             EXPECT_TRUE(list->ColumnsResizable());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellPoint(list, 1, 0));
             EXPECT_EQ(list->ActiveCell(), nullptr);
