@@ -183,6 +183,8 @@ TEST_F(ProfileLibraryTest, ListsOneManufacturerByNameAndKeepsTheChoiceAcrossRefi
     EXPECT_EQ(w->listProfiles->Heading(0), QStringLiteral("Model"));
     EXPECT_EQ(w->listProfiles->Heading(1), QStringLiteral("Manufacturer"));
     EXPECT_EQ(w->listProfiles->Heading(2), QStringLiteral("Type"));
+    EXPECT_TRUE(w->listProfiles->HasBorder());
+    EXPECT_TRUE(w->listProfiles->ColumnsResizable());
     EXPECT_EQ(popupRows(w), (QStringList{"Acme", "All", "B&W", "O'Neil"}));
     EXPECT_EQ(w->popmManufacturer->currentText(), QStringLiteral("Acme"));
     EXPECT_EQ(listed(w), (QStringList{"Spot A", "Spot B"}));
@@ -477,6 +479,7 @@ TEST_F(ProfileLibraryTest, TheDuplicateNameDialogRefusesALibraryNameAndAnswersEm
         ASSERT_TRUE(d);
         EXPECT_TRUE(CaptionsFit(d));
         EXPECT_LT(d->findChild<QPushButton*>("pushOK")->x(), d->findChild<QPushButton*>("pushCancel")->x());
+        EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
         d->findChild<QLineEdit*>("editName")->setText("Spot A");
         d->findChild<QPushButton*>("pushOK")->click();
         EXPECT_TRUE(d->isVisible());

@@ -207,6 +207,7 @@ TEST_F(WheelLoadEditorsTest, TheListWindowListsEveryLoadWhicheverPopupOpensIt)
         EXPECT_TRUE(CaptionsFit(w));
         EXPECT_EQ(w->mWheelType, 2);
         EXPECT_EQ(w->listLoads->Heading(0), QStringLiteral("Load"));
+        EXPECT_TRUE(w->listLoads->ColumnsResizable());
         EXPECT_EQ(listRows(w->listLoads), (QStringList{"Main", "Alt"}));
         EXPECT_EQ(w->listLoads->ListIndex(), -1);
         editLoad(w, w->bevlEdit, 1, [](windProfileWheelLoad* d) {
@@ -391,6 +392,10 @@ TEST_F(WheelLoadEditorsTest, CellsEditByClickTabAndReturnAndNeitherEscapeNorAHea
             ListBoxAltRows* list = d->listPositions;
             ASSERT_EQ(list->ListCount(), 12);
             EXPECT_EQ(list->Heading(1), QStringLiteral("Catalog"));
+            EXPECT_TRUE(list->HasBorder());
+            EXPECT_EQ(list->EvenRowBackColor, QColor(255, 255, 255));
+            EXPECT_EQ(list->OddRowBackColor, QColor(235, 235, 245));
+            EXPECT_TRUE(list->ColumnsResizable());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellPoint(list, 1, 0));
             EXPECT_EQ(list->ActiveCell(), nullptr);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellPoint(list, 0, 3));

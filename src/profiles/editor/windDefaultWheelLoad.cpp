@@ -61,6 +61,7 @@ windDefaultWheelLoad::windDefaultWheelLoad(windProfileEdit* editor) : QDialog(ed
     listLoads->HasHeading(true);
     listLoads->HasVerticalScrollbar(true);
     listLoads->HasHorizontalScrollbar(false);
+    listLoads->ColumnsResizable(true);
     listLoads->HeadingSorts(true);
     listLoads->AlternatingRowColors = true;
     listLoads->EvenRowBackColor = QColor(255, 255, 255);

@@ -48,9 +48,12 @@ windProfileParameters::windProfileParameters(QWidget* parent) : QDialog(parent)
     listParameters->HasHeading(true);
     listParameters->ColumnCount(2);
     listParameters->ColumnWidths(QStringLiteral("60,*"));
+    listParameters->ColumnsResizable(false);
     listParameters->HasHorizontalScrollbar(false);
     listParameters->AlternatingRowColors = true;
     listParameters->UseSystemColors = true;
+    listParameters->EvenRowBackColor = QColor(255, 255, 255);
+    listParameters->OddRowBackColor = QColor(235, 235, 245);
     GroupBox2 = place(new QGroupBox(this), "GroupBox2", 20, 404, 280, 37);
     bevlCopyMode = place(new QPushButton(QStringLiteral("Copy from"), GroupBox2), "bevlCopyMode", 43 - 20, 412 - 404, 60, 20);
     // The layout's 10-point caption does not fit the button at the program's font: it keeps that font.

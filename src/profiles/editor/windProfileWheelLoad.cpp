@@ -73,9 +73,13 @@ windProfileWheelLoad::windProfileWheelLoad(windDefaultWheelLoad* loadList, windP
     listPositions->HasHeading(true);
     listPositions->HasVerticalScrollbar(true);
     listPositions->HasHorizontalScrollbar(false);
+    listPositions->HasBorder(true);
+    listPositions->ColumnsResizable(true);
     listPositions->HeadingSorts(true);
     listPositions->AlternatingRowColors = true;
     listPositions->UseSystemColors = true;
+    listPositions->EvenRowBackColor = QColor(255, 255, 255);
+    listPositions->OddRowBackColor = QColor(235, 235, 245);
     auto headings = [](ListBoxAltRows* list) {
         const QStringList texts{"Position", "Catalog", "Number", "Title"};
         for (int64_t c = 0; c < kColumns; ++c)

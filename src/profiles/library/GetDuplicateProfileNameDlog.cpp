@@ -30,7 +30,8 @@ GetDuplicateProfileNameDlog::GetDuplicateProfileNameDlog() : QDialog(nullptr)
 {
     setObjectName(QStringLiteral("GetDuplicateProfileNameDlog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A title bar without buttons: the dialog ends by OK, Cancel or Escape only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(272, 120);
     auto* label = new QLabel(QStringLiteral("Enter name for duplicate profile."), this);

@@ -109,6 +109,8 @@ WindProfiles::WindProfiles() : QMainWindow(nullptr)
     listProfiles->ColumnCount(3);
     listProfiles->ColumnWidths(QStringLiteral("150,90,120"));
     listProfiles->HasHorizontalScrollbar(false);
+    listProfiles->HasBorder(true);
+    listProfiles->ColumnsResizable(true);
     listProfiles->HeadingSorts(true);
     listProfiles->Heading(0, QStringLiteral("Model"));
     listProfiles->Heading(1, QStringLiteral("Manufacturer"));
