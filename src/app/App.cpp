@@ -80,6 +80,7 @@
 #include "presets/data/cntPresetData.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
+#include "profiles/gobos/cntGoboLibrary.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/console/cntConsolePatch.h"
@@ -1673,7 +1674,13 @@ bool App::_ImportLightwrightv5_Action()
 
 bool App::_ImportGoboLibrary_Action()
 {
-    GoboLibraryExchange::DoImportGoboLibrary({});
+    // The open show's gobo library list shows the merged gobos at once.
+    GoboLibraryExchange::DoImportGoboLibrary([this] {
+        if (mDocument)
+            if (cntWheelLoad* view = mDocument->viewWheelLoad())
+                if (cntGoboLibrary* library = view->viewGoboLibrary())
+                    library->UpdateLibraryList();
+    });
     return true;
 }
 

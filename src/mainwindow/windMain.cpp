@@ -518,6 +518,8 @@ void windMain::CreateControls()
     mViewCueList = makeView<cntCueList>("viewCueList");
     mViewCueList->SetConsoleDataFormatSource([this] { return GetConsoleDataFormat(); });
     mViewCueList->SetHost(new CueListHost(*this));
+    // The window's layout gives its cue list a narrower MIB column than the view's own start value.
+    mViewCueList->SetCueListColumnWidth(QStringLiteral("MIB"), 30);
     mViewCueData = makeView<cntCueData>("viewCueData");
     mViewChannelData = makeView<cntChannelData>("viewChannelData");
     mViewPresetData = makeView<cntPresetData>("viewPresetData");

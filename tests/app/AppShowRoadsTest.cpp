@@ -26,6 +26,8 @@
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
 #include "production/BugReporter.h"
+#include "common/listsheet/ListBoxAltRows.h"
+#include "profiles/gobos/cntGoboLibrary.h"
 #include "profiles/wheelloads/cntWheelLoad.h"
 #include "reports/cntReportPreview.h"
 #include "rig/console/cntConsolePatch.h"
@@ -444,6 +446,39 @@ TEST_F(AppShowRoads, HelpFilesComeFromTheUserDataFolderWhenTheProgramFolderIsNot
     for (const MenuItem::Ptr& entry : menu->Children())
         captions << entry->Text;
     EXPECT_EQ(captions, (QStringList{"Online User Guide...", "Guide.pdf"}));
+}
+
+// ---- the gobo library import ----
+
+TEST_F(AppShowRoads, AnImportedGoboLibraryShowsAtOnceInTheOpenShowsGoboList)
+{
+    start();
+    windMain* w = openSavedShow("Gobos.orv");
+    ASSERT_TRUE(w);
+    cntGoboLibrary* list = w->viewWheelLoad()->viewGoboLibrary();
+    ASSERT_TRUE(list);
+    list->UpdateLibraryList();
+    const int64_t before = list->listLibrary->ListCount();
+
+    // A gobo library file of the current version holding one gobo the program's library lacks.
+    const QString source = home.path() + "/shows/Other.glib";
+    ASSERT_TRUE(QFile::copy(libraryFolder() + "/GoboLibrary.glib", source));
+    {
+        auto db = SQLiteDatabase::create(source);
+        ASSERT_TRUE(db->Connect()) << db->ErrorMessage().toStdString();
+        ASSERT_TRUE(db->SQLExecute("INSERT INTO GoboLib (Title, Manufacturer, Catagory, Reference1, TimeStamp, UUID) "
+                                   "VALUES ('Leaf Breakup', 'Rosco', '', '77123', 1000, 'SOURCEUUID')"))
+            << db->ErrorMessage().toStdString();
+        db->Close();
+    }
+
+    prompts.answerFile(source);
+    EXPECT_TRUE(app._ImportGoboLibrary_Action());
+    ASSERT_EQ(list->listLibrary->ListCount(), before + 1);
+    QStringList titles;
+    for (int64_t r = 0; r < list->listLibrary->ListCount(); ++r)
+        titles << list->listLibrary->Cell(r, 2);
+    EXPECT_TRUE(titles.contains("Leaf Breakup")) << titles.join(", ").toStdString();
 }
 
 } // namespace

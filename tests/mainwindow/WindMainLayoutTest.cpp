@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "common/preferences/modPreferences.h"
+#include "cues/cuelist/cntCueList.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -564,6 +565,18 @@ TEST_F(WindowPlacement, OpeningTakesThePlacementAndClosingStoresTheLayoutBack)
 
 // At the default placement (992 wide) the ribbon's captions on every tab, the
 // status bar's first texts and the window's fixed controls all show whole.
+TEST_F(WindowPlacement, TheWindowsCueListStartsWithAnMIBColumn30Wide)
+{
+    windMain window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(window.viewCueList());
+    EXPECT_EQ(window.viewCueList()->CueListColumnWidth(QStringLiteral("MIB")), 30);
+    // A cue list view of its own keeps its own start value.
+    cntCueList alone;
+    EXPECT_EQ(alone.CueListColumnWidth(QStringLiteral("MIB")), 40);
+    window.close();
+}
+
 TEST_F(WindowPlacement, AtTheDefaultSizeEveryCaptionShowsWhole)
 {
     windMain window;

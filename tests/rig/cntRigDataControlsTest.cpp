@@ -51,6 +51,9 @@ TEST_F(RigControls, BuildingTheViewSendsNoActionAndLaysOutTheStrip)
     EXPECT_TRUE(view.bevlFilterApply()->isHidden());
     EXPECT_EQ(view.findChild<QPushButton*>("bevlReSort")->mapTo(&view, QPoint(0, 0)), QPoint(625, 75));
     EXPECT_EQ(view.listFixture()->geometry(), QRect(0, 127, 801, 407));
+    EXPECT_TRUE(view.listFixture()->HasBorder());
+    EXPECT_TRUE(view.listFixture()->ColumnsResizable());
+    EXPECT_TRUE(view.editEditField()->hasFrame());
     view.show();
     view.resize(1000, 600);
     EXPECT_EQ(view.listFixture()->geometry(), QRect(0, 127, 1000, 473));

@@ -153,6 +153,8 @@ void cntRigData::createControls()
     mListFixture->Cols(1);
     mListFixture->Heading(0, QString());
     mListFixture->RowHeight(20);
+    mListFixture->HasBorder(true);
+    mListFixture->ColumnsResizable(true);
     // Patching and the selection-wide edits work on many rows or single cells at once.
     mListFixture->SelectionType(1);
     mListFixture->AllowCellSelection = true;
