@@ -145,6 +145,12 @@ TEST_F(ProfileEditorTest, WindowIsTheModalEditorWithNineTabsAndDoneLeftOfCancel)
     EXPECT_LT(editor->pushDone->x(), editor->pushCancel->x());
     EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Add"));
     EXPECT_TRUE(CaptionsFit(editor));
+    // Every list of the editor has a border and columns the user cannot drag wider.
+    for (ListBoxAltRows* list : {editor->listControlModes, editor->listOpticalFrontLens, editor->listOpticalInternalLens,
+                                 editor->listOpticalLamps, editor->listOptions}) {
+        EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
+        EXPECT_FALSE(list->ColumnsResizable()) << list->objectName().toStdString();
+    }
 }
 
 TEST_F(ProfileEditorTest, EverySizeBoxHoldsTheSizeListOnceAlsoInANewEditor)

@@ -179,6 +179,8 @@ ListBoxAltRows* markList(QWidget* parent, const char* name, const QStringList& h
     list->SelectionType(0);
     list->HasVerticalScrollbar(true);
     list->HasHorizontalScrollbar(false);
+    list->HasBorder(true);
+    list->ColumnsResizable(false);
     return list;
 }
 
@@ -301,6 +303,8 @@ QWidget* windProfileEdit::createOptionsPage()
     listOptions->HasHeading(true);
     listOptions->SelectionType(0);
     listOptions->HasHorizontalScrollbar(false);
+    listOptions->HasBorder(true);
+    listOptions->ColumnsResizable(false);
     // Rows are dragged into a new order; headings never sort, so row i is always option i.
     listOptions->AllowRowReorder(true);
     listOptions->setMinimumWidth(560);
