@@ -247,12 +247,16 @@ TEST_F(UniversesDialog, AFailedDeleteIsShownAndTheUniverseStays)
     EXPECT_EQ(dialog->listUniverses->ListCount(), 1);
 }
 
-TEST_F(UniversesDialog, HasAFixedSizeAndEscapeLeavesItOpen)
+TEST_F(UniversesDialog, HasAFixedSizeReadableRowsAndEscapeLeavesItOpen)
 {
     open();
     EXPECT_EQ(dialog->minimumSize(), QSize(943, 458));
     EXPECT_EQ(dialog->maximumSize(), QSize(943, 458));
     EXPECT_TRUE(dialog->listUniverses->ColumnsResizable());
+    // Rows are drawn on the program's white and pale blue-grey, never on black.
+    EXPECT_EQ(dialog->listUniverses->EvenRowBackColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(dialog->listUniverses->OddRowBackColor, QColor(0xEB, 0xEB, 0xF5));
+    EXPECT_TRUE(dialog->listUniverseView->SystemBackgroundColors);
     dialog->show();
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());

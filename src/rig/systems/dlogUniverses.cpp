@@ -74,6 +74,10 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     listUniverses->HasHeading(true);
     listUniverses->AlternatingRowColors = true;
     listUniverses->UseSystemColors = true;
+    // The program's two row colours: the list's own defaults are black, which
+    // hid every row that is not selected.
+    listUniverses->EvenRowBackColor = QColor(0xFF, 0xFF, 0xFF);
+    listUniverses->OddRowBackColor = QColor(0xEB, 0xEB, 0xF5);
     listUniverses->HeadingSorts(true);
     listUniverses->ColumnsResizable(true);
     listUniverses->ColumnWidths(QStringLiteral("45, 90, 90, 80, 65, 70, 70"));
@@ -87,6 +91,9 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     listUniverseView->setGeometry(10, 36, 229, 295);
     listUniverseView->HasHeading(true);
     listUniverseView->RowHeight(16);
+    // The system's row colours: the sheet's own defaults are black, which hid
+    // every slot that no fixture takes.
+    listUniverseView->SystemBackgroundColors = true;
     QFont small = listUniverseView->font();
     small.setPointSizeF(9);
     listUniverseView->setFont(small);
