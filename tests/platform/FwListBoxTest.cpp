@@ -1,6 +1,7 @@
 #include "platform/widgets/FwListBox.h"
 #include "platform/runtime/OrvException.h"
 
+#include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -467,4 +468,28 @@ TEST(FwListBoxHooks, TheCellKeyHookSeesEveryKeyOfTheOpenEditorAndMayConsumeIt)
     EXPECT_EQ(box.ActiveCell(), nullptr);
     EXPECT_EQ(box.Cell(1, 1), QStringLiteral("Pan"));
     EXPECT_EQ(box.keys, (QStringList{"1,1:P", "1,1:a", "1,1:;", "1,1:n", "1,1:\r", "1,1:\r"}));
+}
+
+TEST(FwListBoxPainting, CheckBoxesAreDrawnInTheirOwnCells)
+{
+    FwListBox box;
+    box.resize(300, 200);
+    box.ColumnCount(2);
+    box.ColumnWidths(QStringLiteral("100,100"));
+    box.ColumnType(1, FwListBox::TypeCheckbox);
+    for (int i = 0; i < 5; ++i)
+        box.AddRow({QStringLiteral("r")});
+    box.show();
+    QApplication::processEvents();
+    const QImage drawn = box.viewport()->grab().toImage();
+    // Every row's box leaves its outline in the check-box column.
+    const int64_t rh = box.RowHeight();
+    for (int64_t row = 0; row < box.ListCount(); ++row) {
+        int marked = 0;
+        for (int y = int(row * rh); y < int((row + 1) * rh) && y < drawn.height(); ++y)
+            for (int x = 100; x < 200; ++x)
+                if (qGray(drawn.pixel(x, y)) < 200)
+                    ++marked;
+        EXPECT_GT(marked, 0) << "row " << row;
+    }
 }

@@ -145,6 +145,33 @@ TEST_F(ProfileEditorTest, WindowIsTheModalEditorWithNineTabsAndDoneLeftOfCancel)
     EXPECT_LT(editor->pushDone->x(), editor->pushCancel->x());
     EXPECT_EQ(editor->pushDone->text(), QStringLiteral("Add"));
     EXPECT_TRUE(CaptionsFit(editor));
+    // Every list of the editor has a border and columns the user cannot drag wider.
+    for (ListBoxAltRows* list : {editor->listControlModes, editor->listOpticalFrontLens, editor->listOpticalInternalLens,
+                                 editor->listOpticalLamps, editor->listOptions}) {
+        EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
+        EXPECT_FALSE(list->ColumnsResizable()) << list->objectName().toStdString();
+    }
+}
+
+TEST_F(ProfileEditorTest, TheOptionsPageControlsStandAtTheirWindowPlaces)
+{
+    editor->show();
+    editor->TabPanel1->setCurrentIndex(4);
+    QApplication::processEvents();
+    const struct {
+        QWidget* control;
+        QRect place;
+    } places[] = {
+        {editor->listOptions, {136, 151, 540, 282}},        {editor->bevlOptionAdd, {52, 241, 60, 22}},
+        {editor->bevlOptionEdit, {52, 275, 60, 22}},        {editor->bevlOptionDelete, {52, 309, 60, 22}},
+        {editor->bevlCopyFromProfile, {535, 445, 141, 22}},
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(QRect(p.control->mapTo(editor.data(), QPoint(0, 0)), p.control->size()), p.place)
+            << p.control->objectName().toStdString();
+    EXPECT_EQ(editor->GroupBox17->mapTo(editor.data(), QPoint(0, 0)).x(), 136);
+    EXPECT_TRUE(CaptionsFit(editor));
+    editor->hide();
 }
 
 TEST_F(ProfileEditorTest, EverySizeBoxHoldsTheSizeListOnceAlsoInANewEditor)

@@ -178,6 +178,8 @@ TEST_F(ConsoleLibraryWindows, TheLibraryListsConsolesAndDuplicatesOneWithItsPict
     ASSERT_EQ(w->listConsoles()->ListCount(), 1);
     EXPECT_EQ(w->listConsoles()->Cell(0, 0), "O'Neil's Desk");
     EXPECT_EQ(w->listConsoles()->Heading(1), "Manufacturer");
+    EXPECT_TRUE(w->listConsoles()->HasBorder());
+    EXPECT_TRUE(w->listConsoles()->ColumnsResizable());
 
     w->bevlDuplicate_Action(); // nothing selected: nothing asked
     w->listConsoles()->ListIndex(0);

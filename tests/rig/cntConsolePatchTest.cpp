@@ -271,6 +271,10 @@ TEST(ConsoleFixtureProfileList, ButtonsFollowInitViewAndTheSelection)
     EXPECT_EQ(enabled(), (QList<bool>{false, false, false}));
     EXPECT_EQ(f.view.listConsoleProfiles()->ColumnCount(), 10);
     EXPECT_EQ(f.view.listConsoleProfiles()->Heading(9), "Supply");
+    for (FwListBox* list : {static_cast<FwListBox*>(f.view.listPatch()), f.view.listConsoleProfiles()}) {
+        EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
+        EXPECT_TRUE(list->ColumnsResizable()) << list->objectName().toStdString();
+    }
 
     f.view.InitView();
     EXPECT_EQ(enabled(), (QList<bool>{true, false, false}));

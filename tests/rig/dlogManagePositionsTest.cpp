@@ -150,6 +150,10 @@ TEST_F(PositionsDialog, ListsThePositionsThenThoseOnlyFixturesName)
 {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Positions"));
     EXPECT_EQ(dialog->width(), 520);
+    // The user cannot resize it; only the drawer changes its width.
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_TRUE(dialog->listPositions->ColumnsResizable());
+    EXPECT_FALSE(dialog->listTrims->ColumnsResizable());
     EXPECT_TRUE(CaptionsFit(dialog.get()));
     EXPECT_LT(dialog->pushOK->x(), dialog->pushCancel->x());
     ASSERT_EQ(list().ListCount(), 3);

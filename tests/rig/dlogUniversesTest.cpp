@@ -8,6 +8,7 @@
 #include "common/controls/KEPopupMenu.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
+#include "platform/runtime/DebugLog.h"
 #include "rig/patch/DMXSlotMap.h"
 #include "rig/systems/dlogUniverseEdit.h"
 #include "rig/systems/dlogUniverses.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -164,6 +166,16 @@ TEST_F(UniversesDialog, TheRigTotalCountsExternalSlotsOnlyWhenTheProfileHasThem)
     }
 }
 
+TEST_F(UniversesDialog, AFailedRigReadTotalsNoSlotsAndOnlyLogsIt)
+{
+    fixture({"UUID", "NumDMXChans"}, {"S1", 16});
+    sql("ALTER TABLE Fixtures DROP COLUMN SupplyDMXUniverse");
+    DebugLog::Capture log;
+    open();
+    EXPECT_EQ(dialog->lablTotalSlots->text(), QStringLiteral("Total Slots : 0"));
+    EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("ERROR SQLSelect : SELECT FixtureType")));
+}
+
 TEST_F(UniversesDialog, TheSlotViewShowsEachFixtureInAlternateColoursAndOverlapsInRed)
 {
     OneProfileLibrary library(externalDimmerProfile(false));
@@ -234,6 +246,34 @@ TEST_F(UniversesDialog, RemoveAsksAndDeletesOnlyTheSelectedUniverse)
     EXPECT_EQ(dialog->listUniverses->RowTag(0).toString(), QStringLiteral("UA"));
     // The fixtures keep their patch.
     EXPECT_EQ(show().SQLSelect("SELECT DMXUniverse FROM Fixtures")->FieldText("DMXUniverse"), QStringLiteral("2"));
+}
+
+TEST_F(UniversesDialog, AFailedDeleteIsShownAndTheUniverseStays)
+{
+    universe("UA", 1, 1);
+    sql("CREATE TRIGGER KeepUniverses BEFORE DELETE ON Universes BEGIN SELECT RAISE(ABORT, 'universe is locked'); END");
+    open();
+    dialog->listUniverses->ListIndex(0);
+    prompts.answerDialog(Prompts::Button::Action);
+    dialog->UserActionDispatch(QStringLiteral("Remove Selected Universe"));
+    EXPECT_TRUE(prompts.messages().last().contains(QStringLiteral("universe is locked")));
+    EXPECT_EQ(dialog->listUniverses->ListCount(), 1);
+}
+
+TEST_F(UniversesDialog, HasAFixedSizeReadableRowsAndEscapeLeavesItOpen)
+{
+    open();
+    EXPECT_EQ(dialog->minimumSize(), QSize(943, 458));
+    EXPECT_EQ(dialog->maximumSize(), QSize(943, 458));
+    EXPECT_TRUE(dialog->listUniverses->ColumnsResizable());
+    // Rows are drawn on the program's white and pale blue-grey, never on black.
+    EXPECT_EQ(dialog->listUniverses->EvenRowBackColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(dialog->listUniverses->OddRowBackColor, QColor(0xEB, 0xEB, 0xF5));
+    EXPECT_TRUE(dialog->listUniverseView->SystemBackgroundColors);
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
 }
 
 class UniverseEdit : public UniversesDialog {

@@ -61,6 +61,8 @@ TEST_F(SystemsWindow, ListsEverySystemWithItsLetterUniversesAndFixtures)
     EXPECT_EQ(systems->size(), QSize(600, 263));
     EXPECT_TRUE(CaptionsFit(systems.data()));
     EXPECT_EQ(systems->listSystems()->Heading(2), QStringLiteral("Lightwright ID"));
+    EXPECT_TRUE(systems->listSystems()->HasBorder());
+    EXPECT_TRUE(systems->listSystems()->ColumnsResizable());
     EXPECT_EQ(rows(), (QStringList{"1|Main|A||3|2", "2|Side|B||0|1", "7|Far|N/A||0|0"}));
     EXPECT_TRUE(systems->bevlAdd()->isEnabled());
     EXPECT_TRUE(systems->bevlDelete()->isEnabled());

@@ -179,6 +179,8 @@ ListBoxAltRows* markList(QWidget* parent, const char* name, const QStringList& h
     list->SelectionType(0);
     list->HasVerticalScrollbar(true);
     list->HasHorizontalScrollbar(false);
+    list->HasBorder(true);
+    list->ColumnsResizable(false);
     return list;
 }
 
@@ -281,16 +283,10 @@ void windProfileEdit::CreateControls()
 QWidget* windProfileEdit::createOptionsPage()
 {
     auto* page = named(new QWidget, QStringLiteral("pageOptions"));
-    auto* grid = new QGridLayout(page);
-    auto* buttons = new QVBoxLayout;
+    mPageOptions = page;
     bevlOptionAdd = button(page, QStringLiteral("bevlOptionAdd"), QStringLiteral("Add"));
     bevlOptionEdit = button(page, QStringLiteral("bevlOptionEdit"), QStringLiteral("Edit"));
     bevlOptionDelete = button(page, QStringLiteral("bevlOptionDelete"), QStringLiteral("Delete"));
-    buttons->addStretch(1);
-    for (QPushButton* b : {bevlOptionAdd, bevlOptionEdit, bevlOptionDelete})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    grid->addLayout(buttons, 0, 0);
     listOptions = named(new ListBoxAltRows(page), QStringLiteral("listOptions"));
     listOptions->AlternatingRowColors = true;
     listOptions->UseSystemColors = true;
@@ -301,19 +297,20 @@ QWidget* windProfileEdit::createOptionsPage()
     listOptions->HasHeading(true);
     listOptions->SelectionType(0);
     listOptions->HasHorizontalScrollbar(false);
+    listOptions->HasBorder(true);
+    listOptions->ColumnsResizable(false);
     // Rows are dragged into a new order; headings never sort, so row i is always option i.
     listOptions->AllowRowReorder(true);
-    listOptions->setMinimumWidth(560);
-    grid->addWidget(listOptions, 0, 1, 1, 2);
     GroupBox17 = named(new QGroupBox(QStringLiteral("Option DIP Switches"), page), QStringLiteral("GroupBox17"));
     auto* dip = new QHBoxLayout(GroupBox17);
     dip->addWidget(label(GroupBox17, "StaticText91", QStringLiteral("Number of Switches :")));
     editOptionNumDIPSwitches = textField(GroupBox17, "editOptionNumDIPSwitches");
     editOptionNumDIPSwitches->setMaximumWidth(60);
     dip->addWidget(editOptionNumDIPSwitches);
-    grid->addWidget(GroupBox17, 1, 1, Qt::AlignLeft);
     bevlCopyFromProfile = button(page, QStringLiteral("bevlCopyFromProfile"), QStringLiteral("Copy From Profile"));
-    grid->addWidget(bevlCopyFromProfile, 1, 2, Qt::AlignRight);
+    // The page's place inside the tab panel is known only once the panel lays
+    // itself out, so the controls are placed whenever the page gets its size.
+    page->installEventFilter(this);
 
     connect(bevlOptionAdd, &QPushButton::clicked, this,
             guarded("bevlOptionAdd_Action", [this] { UserActionDispatch(QStringLiteral("Add Option")); }));
@@ -330,6 +327,28 @@ QWidget* windProfileEdit::createOptionsPage()
     listOptions->DragReorderRows
         = [this](ListBoxAltRows*, int64_t newPosition, int64_t) { return listOptions_DragReorderRows(newPosition); };
     return page;
+}
+
+// The Options page's controls stand at fixed places given in window coordinates.
+void windProfileEdit::placeOptionsPage()
+{
+    const QPoint origin = mPageOptions->mapTo(this, QPoint(0, 0));
+    const struct {
+        QWidget* control;
+        QRect place;
+    } places[] = {
+        {listOptions, {136, 151, 540, 282}},   {bevlOptionAdd, {52, 241, 60, 22}},         {bevlOptionEdit, {52, 275, 60, 22}},
+        {bevlOptionDelete, {52, 309, 60, 22}}, {bevlCopyFromProfile, {535, 445, 141, 22}}, {GroupBox17, {136, 439, 250, 66}},
+    };
+    for (const auto& p : places)
+        p.control->setGeometry(p.place.translated(-origin));
+}
+
+bool windProfileEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mPageOptions && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeOptionsPage();
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget* windProfileEdit::createBaysPage()

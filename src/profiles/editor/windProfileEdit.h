@@ -216,6 +216,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();
@@ -226,6 +227,7 @@ private:
     QWidget* createOpticalPage();
     QWidget* createWheelPage(int kind);
     QWidget* createOptionsPage();
+    void placeOptionsPage();
     QWidget* createBaysPage();
     void Event_Open();
     // The filling of every control from the record; EditProfile's guard
@@ -275,6 +277,7 @@ private:
 
     std::array<std::array<WheelLayout, kWheelsPerKind>, kWheelKinds> mWheelLayouts;
     QString mOldProfileName;
+    QWidget* mPageOptions = nullptr;
     // The window the shared accessor hands out; cleared when it is destroyed.
     static QPointer<windProfileEdit> sOpen;
 };

@@ -60,6 +60,8 @@ cntConsolePatch::cntConsolePatch(QWidget* parent) : QWidget(parent)
     mListPatch->EvenRowBackColor = QColor(0xFF, 0xFF, 0xFF);
     mListPatch->ColumnCount(1);
     mListPatch->HasHeading(true);
+    mListPatch->HasBorder(true);
+    mListPatch->ColumnsResizable(true);
 
     mGrpbConsoleProfiles = new QGroupBox(QStringLiteral("Console Fixture Profile to Rig Data"), this);
     mGrpbConsoleProfiles->setObjectName(QStringLiteral("grpbConsoleProfiles"));
@@ -68,6 +70,8 @@ cntConsolePatch::cntConsolePatch(QWidget* parent) : QWidget(parent)
     mListConsoleProfiles->setObjectName(QStringLiteral("listConsoleProfiles"));
     mListConsoleProfiles->HasHeading(true);
     mListConsoleProfiles->HasHorizontalScrollbar(false);
+    mListConsoleProfiles->HasBorder(true);
+    mListConsoleProfiles->ColumnsResizable(true);
     const QStringList headings = {"Title",   "Console Type", "Parameters", "Rig Data Type", "Rig Data Mode",
                                   "Fixture", "Intensity",    "Colour",     "Beam",          "Supply"};
     mListConsoleProfiles->ColumnCount(headings.size());

@@ -72,6 +72,8 @@ windConsoleProfiles::windConsoleProfiles() : QWidget(nullptr, Qt::Window)
     mListConsoles->OddRowBackColor = QColor(0xEB, 0xEB, 0xF5);
     mListConsoles->HasHeading(true);
     mListConsoles->HasHorizontalScrollbar(false);
+    mListConsoles->HasBorder(true);
+    mListConsoles->ColumnsResizable(true);
     mListConsoles->ColumnCount(2);
     mListConsoles->Heading(0, QStringLiteral("Console"));
     mListConsoles->Heading(1, QStringLiteral("Manufacturer"));

@@ -120,8 +120,6 @@ dlogManagePositions::dlogManagePositions(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Positions"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setWindowModality(Qt::WindowModal);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     setWindowWidth(kOpenWidth);
 
     auto* positions = new PaintingListBox(this);
@@ -132,6 +130,7 @@ dlogManagePositions::dlogManagePositions(QWidget* parent) : QDialog(parent)
     listPositions->HasHeading(true);
     listPositions->HasHorizontalScrollbar(false);
     listPositions->ColumnWidths(QStringLiteral("240,80,80"));
+    listPositions->ColumnsResizable(true);
     positions->textPaint = [this](FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y) {
         const QColor text = g.ForeColor();
         if (column == 2 && listPositions->CellTag(row, 2).toBool())
@@ -180,6 +179,7 @@ dlogManagePositions::dlogManagePositions(QWidget* parent) : QDialog(parent)
     listTrims->HasHeading(true);
     listTrims->HasHorizontalScrollbar(false);
     listTrims->ColumnWidths(QStringLiteral("140,80"));
+    listTrims->ColumnsResizable(false);
     trims->textPaint = [this](FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y) {
         if (column == 1) {
             const QString shown = ShownNumber(fw::CDbl(listTrims->Cell(row, 1)));
@@ -238,7 +238,9 @@ dlogManagePositions::~dlogManagePositions() = default;
 void dlogManagePositions::setWindowWidth(int width)
 {
     mWindowWidth = width;
-    resize(width, 475);
+    // Only the drawer changes the width: the user cannot resize the dialog, so
+    // its size limits of 64 x 64 to 32000 x 32000 never come into play.
+    setFixedSize(width, 475);
 }
 
 bool dlogManagePositions::unitsAreMeters() const

@@ -14,6 +14,7 @@
 #include "db/ProfileDBTools.h"
 #include "db/SQLiteRow.h"
 #include "db/SQLiteBinder.h"
+#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
@@ -24,6 +25,7 @@
 #include "rig/systems/dlogUniverseEdit.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -50,9 +52,9 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Universes"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::WindowModal);
-    setMinimumSize(943, 200);
-    setMaximumSize(32000, 32000);
-    resize(943, 458);
+    // The user cannot resize it; its size limits of 943 x 200 to 32000 x 32000
+    // never come into play.
+    setFixedSize(943, 458);
 
     Label1 = new QLabel(QStringLiteral("Universes"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -72,7 +74,12 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     listUniverses->HasHeading(true);
     listUniverses->AlternatingRowColors = true;
     listUniverses->UseSystemColors = true;
+    // The program's two row colours: the list's own defaults are black, which
+    // hid every row that is not selected.
+    listUniverses->EvenRowBackColor = QColor(0xFF, 0xFF, 0xFF);
+    listUniverses->OddRowBackColor = QColor(0xEB, 0xEB, 0xF5);
     listUniverses->HeadingSorts(true);
+    listUniverses->ColumnsResizable(true);
     listUniverses->ColumnWidths(QStringLiteral("45, 90, 90, 80, 65, 70, 70"));
     listUniverses->CellClick
         = [this](ListBoxAltRows*, int64_t row, int64_t column, int64_t, int64_t) { return listUniverses_CellClick(row, column); };
@@ -129,7 +136,16 @@ dlogUniverses::dlogUniverses(QWidget* parent) : QDialog(parent)
     Event_Open();
 }
 
-// Escape does not close the dialog: only Close does.
+// No button is the cancel button: Escape leaves the dialog open, only Close ends it.
+void dlogUniverses::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void dlogUniverses::Event_Open()
 {
     const char* headings[]
@@ -259,10 +275,11 @@ void dlogUniverses::PopulateUniverseView(int64_t system, int64_t universe)
     for (const auto& k : kinds) {
         const QString universeColumn = QString::fromLatin1(k.universeColumn);
         const QString addressColumn = QString::fromLatin1(k.addressColumn);
-        db->SelectEach(
-            QStringLiteral("SELECT Channel, FixtureType, Position, DMXProfile, NumDMXChans, ") + addressColumn
-                + QStringLiteral(" FROM Fixtures WHERE DMXSystem = ? AND ") + universeColumn + QStringLiteral(" = ? ORDER BY ")
-                + addressColumn,
+        const QString sql = QStringLiteral("SELECT Channel, FixtureType, Position, DMXProfile, NumDMXChans, ") + addressColumn
+                            + QStringLiteral(" FROM Fixtures WHERE DMXSystem = ? AND ") + universeColumn
+                            + QStringLiteral(" = ? ORDER BY ") + addressColumn;
+        const bool read = db->SelectEach(
+            sql,
             [&](SQLiteBinder& b) {
                 b.Integer(0, system);
                 b.Integer(1, universe);
@@ -302,6 +319,8 @@ void dlogUniverses::PopulateUniverseView(int64_t system, int64_t universe)
                 }
                 return true;
             });
+        if (!read)
+            ShowDBQuery::LogSelectError(*db, sql);
     }
 }
 

@@ -51,6 +51,9 @@ public:
     QLabel* lablTotalSlots = nullptr;
     QPushButton* pushClose = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Event_Open();
     DMXSlotMap mAddressArray;

@@ -35,6 +35,8 @@ windSystems::windSystems(QWidget* parent) : QWidget(parent, Qt::Window)
     mList->ColumnCount(6);
     mList->HasHeading(true);
     mList->HasHorizontalScrollbar(false);
+    mList->HasBorder(true);
+    mList->ColumnsResizable(true);
     mList->setFocusPolicy(Qt::StrongFocus);
 
     const struct {
