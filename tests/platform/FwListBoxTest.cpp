@@ -2,11 +2,13 @@
 #include "platform/runtime/OrvException.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -87,6 +89,30 @@ TEST_F(FwListBoxFixture, ABorderedListKeepsItsHeadingAndRowsInsideTheFrame)
     EXPECT_EQ(box.WidthActual(0), 100);
     box.HasBorder(false);
     EXPECT_EQ(box.frameWidth(), 0);
+}
+
+TEST_F(FwListBoxFixture, GridLinesAreDrawnOnlyInTheStyleAListAsksFor)
+{
+    const auto grey = [this](int x, int y) {
+        const QImage image = box.viewport()->grab().toImage();
+        return image.pixelColor(x, y) == QColor(0xC0, 0xC0, 0xC0);
+    };
+    EXPECT_FALSE(grey(99, 10)); // between columns 0 and 1
+    EXPECT_FALSE(grey(50, 19)); // under row 0
+    box.GridLinesVertical(FwListBox::GridThinSolid);
+    box.GridLinesHorizontal(FwListBox::GridThinSolid);
+    EXPECT_TRUE(grey(99, 10));
+    EXPECT_TRUE(grey(199, 30));
+    EXPECT_TRUE(grey(50, 19));
+    EXPECT_FALSE(grey(50, 10));
+    box.GridLinesVertical(FwListBox::GridThinDotted);
+    int dots = 0;
+    for (int y = 0; y < 40; ++y)
+        dots += grey(99, y) ? 1 : 0;
+    EXPECT_GT(dots, 5);
+    EXPECT_LT(dots, 38);
+    box.GridLinesHorizontal(FwListBox::GridNone);
+    EXPECT_FALSE(grey(50, 19));
 }
 
 TEST_F(FwListBoxFixture, FixedColumnsRefuseTheUsersDragButTakeTheWidthsCodeGives)
@@ -256,6 +282,28 @@ protected:
     }
     AnsweringListBox box;
 };
+
+TEST(FwListBoxEditing, ReturnInACellEndsTheEditWithoutPressingTheDialogsDefaultButton)
+{
+    QDialog dialog;
+    auto* list = new FwListBox(&dialog);
+    list->setGeometry(0, 0, 200, 100);
+    list->ColumnCount(1);
+    list->AddRow({QStringLiteral("old")});
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    int pressed = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    dialog.show();
+    QCoreApplication::processEvents();
+    list->EditCell(0, 0);
+    QTest::keyClicks(list->ActiveCell(), QStringLiteral("new"));
+    QTest::keyClick(list->ActiveCell(), Qt::Key_Return);
+    EXPECT_EQ(list->ActiveCell(), nullptr);
+    EXPECT_EQ(list->Cell(0, 0), QStringLiteral("new"));
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(dialog.isVisible());
+}
 
 TEST_F(AnsweringListBoxFixture, CellClickAnsweringTrueKeepsTheCheckBoxAsItWas)
 {

@@ -690,6 +690,39 @@ void FwListBox::ColumnsResizable(bool on)
     mHeader->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
 }
 
+void FwListBox::GridLinesHorizontal(int64_t style)
+{
+    mGridLinesHorizontal = style;
+    viewport()->update();
+}
+
+void FwListBox::GridLinesVertical(int64_t style)
+{
+    mGridLinesVertical = style;
+    viewport()->update();
+}
+
+namespace {
+
+// Draws one grid line in a style; the default draws none, as on the
+// framework's lists.
+void DrawGridLine(QPainter& painter, int64_t style, QPointF from, QPointF to, bool vertical)
+{
+    if (style == FwListBox::GridDefault || style == FwListBox::GridNone)
+        return;
+    QPen pen(QColor(0xC0, 0xC0, 0xC0));
+    pen.setWidth(style == FwListBox::GridThickSolid ? 2 : 1);
+    pen.setStyle(style == FwListBox::GridThinDotted ? Qt::DotLine : Qt::SolidLine);
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+    if (style == FwListBox::GridDouble) {
+        const QPointF step = vertical ? QPointF(-2, 0) : QPointF(0, -2);
+        painter.drawLine(from + step, to + step);
+    }
+}
+
+} // namespace
+
 int FwListBox::ViewportWidth() const
 {
     if (isVisible() && !testAttribute(Qt::WA_PendingResizeEvent))
@@ -905,7 +938,6 @@ void FwListBox::EditCell(int64_t row, int64_t column)
     const int64_t y = (row - ScrollPosition()) * RowHeight();
     mEditor->setGeometry(int(x), int(y), int(WidthActual(column)), int(RowHeight()));
     mEditor->installEventFilter(this);
-    connect(mEditor, &QLineEdit::returnPressed, this, [this] { CommitEditor(true); });
     mEditor->show();
     mEditor->selectAll();
     mEditor->setFocus(Qt::OtherFocusReason);
@@ -1101,6 +1133,18 @@ void FwListBox::paintEvent(QPaintEvent* event)
             if (!Event_CellTextPaint(g, row, c, textX, baseline) && cell && !cell->text.isEmpty())
                 g.DrawString(cell->text, double(textX), double(baseline));
         }
+    }
+    painter.resetTransform();
+    painter.setClipping(false);
+    const int64_t rowsDrawn = std::min<int64_t>(rowsShown, std::max<int64_t>(0, ListCount() - top));
+    for (int64_t i = 1; i <= rowsDrawn; ++i) {
+        const double y = double(i * rh) - 0.5;
+        DrawGridLine(painter, mGridLinesHorizontal, QPointF(0, y), QPointF(area.width(), y), false);
+    }
+    for (int64_t c = 0; c < mColumnCount; ++c) {
+        const double x = double(ColumnLeft(c) - scrollX + mActualWidths[size_t(c)]) - 0.5;
+        if (x > 0 && x < area.width())
+            DrawGridLine(painter, mGridLinesVertical, QPointF(x, 0), QPointF(x, area.height()), true);
     }
 }
 
@@ -1472,7 +1516,10 @@ bool FwListBox::eventFilter(QObject* watched, QEvent* event)
                 CommitEditor(false);
                 return true;
             }
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            // Return ends the edit and goes no further: the line editor would
+            // pass it on, and a dialog's default button would take it too.
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Return
+                || key->key() == Qt::Key_Enter) {
                 CommitEditor(true);
                 return true;
             }

@@ -163,6 +163,20 @@ public:
     // list turns it off); code may set the widths either way.
     bool ColumnsResizable() const { return mColumnsResizable; }
     void ColumnsResizable(bool on);
+    // Lines between the rows (under each row shown) and between the columns
+    // (right of each column, down the whole list); none unless a list asks.
+    enum GridLineStyles : int64_t {
+        GridDefault = 0,
+        GridNone = 1,
+        GridThinDotted = 2,
+        GridThinSolid = 3,
+        GridThickSolid = 4,
+        GridDouble = 5
+    };
+    int64_t GridLinesHorizontal() const { return mGridLinesHorizontal; }
+    void GridLinesHorizontal(int64_t style);
+    int64_t GridLinesVertical() const { return mGridLinesVertical; }
+    void GridLinesVertical(int64_t style);
     int64_t RowFromXY(int64_t x, int64_t y) const;
     int64_t ColumnFromXY(int64_t x, int64_t y) const;
     // While a drag passes over the list: the row under the pointer becomes the
@@ -403,6 +417,8 @@ private:
     bool mHasVScroll = true;
     bool mHasBorder = false;
     bool mColumnsResizable = true;
+    int64_t mGridLinesHorizontal = GridDefault;
+    int64_t mGridLinesVertical = GridDefault;
     bool mScrollDirty = true;
     bool mScrollUpdateQueued = false;
     bool mOpened = false;
