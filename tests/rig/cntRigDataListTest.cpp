@@ -56,6 +56,22 @@ TEST_F(RigList, AFilterOnAColumnOutsideTheFilterListShowsNothing)
     EXPECT_EQ(grid().Rows(), 1);
 }
 
+TEST_F(RigList, AFailedFilteredQueryEmptiesTheGridWithoutALogLine)
+{
+    fixture({"UUID", "Purpose"}, {"F1", "Wash"});
+    columns("Channel,Purpose");
+    view().UpdateFixtureList();
+    ASSERT_EQ(grid().Rows(), 1);
+    sql("ALTER TABLE Fixtures DROP COLUMN Lamp");
+    DebugLog::Capture log;
+    view().mFilterField = QStringLiteral("Lamp");
+    view().mFilterSelection = QStringLiteral("HMI");
+    view().UpdateFixtureList();
+    EXPECT_EQ(grid().Rows(), 0);
+    EXPECT_EQ(view().mGeneralStatusText, QStringLiteral("No Errors."));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
+}
+
 TEST_F(RigList, CellsShowTheFieldsInTheirColumnWording)
 {
     fixture({"UUID", "Channel", "Baffle", "FixtureOptionState", "NumDMXChans", "RotationX", "SupplyDMXAddress", "UnitNumber",
