@@ -507,9 +507,10 @@ int64_t cntRigData::GetFixturesListRowForDB_UUID(const QString& uuid, ListRow*& 
             return *hit;
         }
     }
+    // UUIDs compare without regard to letter case, as the framework's texts do.
     for (int64_t r = 0; r < rows; ++r) {
         ListRow* candidate = mListFixture->Row(r);
-        if (candidate && candidate->RowTag.toString() == uuid) {
+        if (candidate && candidate->RowTag.toString().compare(uuid, Qt::CaseInsensitive) == 0) {
             row = candidate;
             return r;
         }
