@@ -311,6 +311,7 @@ TEST(RigChangedFields, RecordingAndReadingMarkers)
     EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("PositionOrder:2,Position:3"), QStringLiteral("Position")), 3);
     EXPECT_EQ(cntRigData::WhoChangedField(QString(), QStringLiteral("Position")), 0);
     EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("Position"), QStringLiteral("Position")), 0);
+    EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("Position:3.9x"), QStringLiteral("Position")), 3);
     EXPECT_FALSE(cntRigData::IsFieldChanged(QStringLiteral("PositionOrder:1"), QStringLiteral("Position")));
     EXPECT_TRUE(cntRigData::IsFieldChanged(QStringLiteral("PositionOrder:1,Position:3"), QStringLiteral("Position")));
 }

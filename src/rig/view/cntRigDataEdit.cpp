@@ -306,14 +306,15 @@ void cntRigData::ClearChangedFieldMarkers()
         std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
         if (!db)
             return;
+        bool cleared = false;
         {
             // All or nothing: a failure leaves every marker as it was.
             SQLiteTransaction tx(db);
-            if (!tx.Began() || !db->SQLExecute(QStringLiteral("UPDATE Fixtures SET ChangedFields = ''")) || !tx.Commit())
-                return;
+            cleared = tx.Began() && db->SQLExecute(QStringLiteral("UPDATE Fixtures SET ChangedFields = ''")) && tx.Commit();
         }
-        if (IDocumentWindow* doc = IDocumentWindow::Current())
+        if (IDocumentWindow* doc = IDocumentWindow::Current(); cleared && doc)
             doc->MakeShowDocumentDirty();
+        // The grid is rebuilt whether or not anything was cleared.
         UpdateFixtureList();
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntRigData.ClearChangedFieldMarkers"));

@@ -174,7 +174,7 @@ int64_t cntRigData::WhoChangedField(const QString& changedFields, const QString&
 {
     for (const QString& item : changedFields.split(QLatin1Char(',')))
         if (item.section(QLatin1Char(':'), 0, 0).compare(field, Qt::CaseInsensitive) == 0)
-            return item.section(QLatin1Char(':'), 1, 1).toLongLong();
+            return fw::ValInt(item.section(QLatin1Char(':'), 1, 1)); // the leading number, fraction cut off
     return 0;
 }
 
