@@ -72,6 +72,14 @@ TEST_F(DuplicateFixtures, OpensWithSelectedFixturesAndClearedChannelsAndOKLeftOf
     EXPECT_TRUE(CaptionsFit(dialog.get()));
 }
 
+TEST_F(DuplicateFixtures, AssignPositionListsThePositionsWithTheNameLeftEmpty)
+{
+    choosePosition(QString()); // brings the show's position list up to date
+    dialog->ckbxAssignPosition->setChecked(true);
+    EXPECT_GT(dialog->cmboNewPosition->count(), 0);
+    EXPECT_TRUE(dialog->cmboNewPosition->currentText().isEmpty());
+}
+
 TEST_F(DuplicateFixtures, APositionIsCopiedInUnitNumberOrderAsOneUndoStep)
 {
     choosePosition("Truss 'A'");

@@ -1,5 +1,6 @@
 #include "RigShowFixture.h"
 
+#include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListRow.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -143,6 +144,25 @@ TEST_F(RigSelectionEdits, ReturnInTheEditFieldWritesTheSelectionAndMovesDown)
     view().editEditField()->setText(QStringLiteral("45.5"));
     EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
     EXPECT_EQ(column("RotationZ"), (QStringList{"10", "45.5", "0"}));
+}
+
+TEST_F(RigSelectionEdits, ATypedOrientationStaysOnItsRowAndAPositionMovesOn)
+{
+    columns("Channel,Orientation,Position");
+    refresh();
+    select({0}, QStringLiteral("Orientation"));
+    view().editEditField()->setText(QStringLiteral("Display US"));
+    EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
+    EXPECT_EQ(column("Orientation"), (QStringList{"Display US", "", ""}));
+    EXPECT_EQ(view().popmEditPopup()->currentText(), QStringLiteral("Display US"));
+    EXPECT_TRUE(grid().CellSelected(0, view().GetFixturesListColumnByName(QStringLiteral("Orientation"))));
+    EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Edit Orientation cell"));
+
+    select({0}, QStringLiteral("Position"));
+    view().editEditField()->setText(QStringLiteral("Truss 1"));
+    EXPECT_TRUE(view().Action_Key_Edit(QString(QChar(13))));
+    EXPECT_EQ(column("Position"), (QStringList{"Truss 1", "", ""}));
+    EXPECT_TRUE(grid().CellSelected(1, view().GetFixturesListColumnByName(QStringLiteral("Position"))));
 }
 
 TEST_F(RigSelectionEdits, RotationAddsTheAngleAndWrapsAbove360)
@@ -291,6 +311,7 @@ TEST(RigChangedFields, RecordingAndReadingMarkers)
     EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("PositionOrder:2,Position:3"), QStringLiteral("Position")), 3);
     EXPECT_EQ(cntRigData::WhoChangedField(QString(), QStringLiteral("Position")), 0);
     EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("Position"), QStringLiteral("Position")), 0);
+    EXPECT_EQ(cntRigData::WhoChangedField(QStringLiteral("Position:3.9x"), QStringLiteral("Position")), 3);
     EXPECT_FALSE(cntRigData::IsFieldChanged(QStringLiteral("PositionOrder:1"), QStringLiteral("Position")));
     EXPECT_TRUE(cntRigData::IsFieldChanged(QStringLiteral("PositionOrder:1,Position:3"), QStringLiteral("Position")));
 }

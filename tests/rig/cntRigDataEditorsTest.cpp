@@ -97,6 +97,28 @@ TEST_F(RigCellEditors, EachColumnGetsItsEditor)
     EXPECT_EQ(field.text(), QString());
 }
 
+TEST_F(RigCellEditors, FixedListsPreselectInAnyLetterCaseAndSeveralAddressesEmptyThePopup)
+{
+    sql(QStringLiteral("UPDATE Fixtures SET Mounting = 'vertical back', ConsolePatchLayer = ''"));
+    sql(QStringLiteral("UPDATE Fixtures SET ConsolePatchLayer = 'Layer B' WHERE UUID = 'B'"));
+    columns("Unit Number,Address,Mounting,Console Patch Layer");
+    refresh();
+    KEPopupMenu& popup = *view().popmEditPopup();
+
+    select({0}, QStringLiteral("Mounting"));
+    EXPECT_EQ(popup.currentText(), QStringLiteral("Vertical Back"));
+    select({0, 1}, QStringLiteral("Address"));
+    EXPECT_FALSE(popup.isEnabled());
+    EXPECT_EQ(popup.count(), 0);
+
+    // Every distinct layer is offered, the empty one included.
+    select({1}, QStringLiteral("Console Patch Layer"));
+    QStringList rows = popupRows();
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{"", "Layer B"}));
+    EXPECT_EQ(popup.currentText(), QStringLiteral("Layer B"));
+}
+
 TEST_F(RigCellEditors, PopupPicksWriteEverySelectedFixture)
 {
     OneProfileLibrary library(modesProfile());

@@ -1,6 +1,7 @@
 #include "RigShowFixture.h"
 
 #include "common/listsheet/ListMarker.h"
+#include "db/RecordSet.h"
 #include "platform/runtime/DebugLog.h"
 
 namespace {
@@ -42,6 +43,9 @@ TEST_F(RigList, FiltersListExactlyTheMatchingRows)
         QStringList got = uuids();
         got.sort();
         EXPECT_EQ(got, c.rows);
+        auto second = view().SortAndFilterFixtureList1();
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->RecordCount(), int64_t(c.rows.size()));
     }
 }
 
@@ -54,6 +58,22 @@ TEST_F(RigList, AFilterOnAColumnOutsideTheFilterListShowsNothing)
     view().mFilterField.clear();
     view().UpdateFixtureList();
     EXPECT_EQ(grid().Rows(), 1);
+}
+
+TEST_F(RigList, AFailedFilteredQueryEmptiesTheGridWithoutALogLine)
+{
+    fixture({"UUID", "Purpose"}, {"F1", "Wash"});
+    columns("Channel,Purpose");
+    view().UpdateFixtureList();
+    ASSERT_EQ(grid().Rows(), 1);
+    sql("ALTER TABLE Fixtures DROP COLUMN Lamp");
+    DebugLog::Capture log;
+    view().mFilterField = QStringLiteral("Lamp");
+    view().mFilterSelection = QStringLiteral("HMI");
+    view().UpdateFixtureList();
+    EXPECT_EQ(grid().Rows(), 0);
+    EXPECT_EQ(view().mGeneralStatusText, QStringLiteral("No Errors."));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('|').toStdString();
 }
 
 TEST_F(RigList, CellsShowTheFieldsInTheirColumnWording)
@@ -124,6 +144,8 @@ TEST_F(RigList, UUIDLookupFindsRowsAndAnswersTheRowCountWhenMissing)
     EXPECT_EQ(row, grid().Row(1));
     EXPECT_EQ(view().GetFixturesListRowForDB_UUID("nope", row), 2);
     EXPECT_EQ(row, grid().Row(1));
+    EXPECT_EQ(view().GetFixturesListRowForDB_UUID("p1", row), 0);
+    EXPECT_EQ(row, grid().Row(0));
 }
 
 struct Placed {

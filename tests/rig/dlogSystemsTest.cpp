@@ -84,6 +84,8 @@ TEST_F(SystemsDialog, ListsTheStoredSystemsWithLettersAndCounts)
     EXPECT_EQ(dialog->pushOK->x(), 408);
     EXPECT_EQ(dialog->pushCancel->x(), 500);
     EXPECT_EQ(list().Heading(4), QStringLiteral("Universes"));
+    EXPECT_TRUE(list().HasBorder());
+    EXPECT_TRUE(list().ColumnsResizable());
     EXPECT_EQ(rows(), (QStringList{"1|Main|A||2|1", "2|Side|B||0|0", "3|Rear|C||0|0"}));
 }
 

@@ -165,6 +165,8 @@ void dlogDuplicateFixtures::UserActionDispatch(const QString& action)
         if (ckbxAssignPosition->isChecked()) {
             if (IDocumentWindow* doc = IDocumentWindow::Current())
                 cmboNewPosition->addItems(doc->PositionNames(false));
+            // Filling a combo box chooses its first row; the name starts empty.
+            cmboNewPosition->setCurrentIndex(-1);
             cmboNewPosition->setEnabled(true);
             cmboNewPosition->setFocus();
         } else {

@@ -59,6 +59,8 @@ dlogSystems::dlogSystems(QWidget* parent) : QDialog(parent)
     listSystems->ColumnCount(6);
     listSystems->HasHeading(true);
     listSystems->HasHorizontalScrollbar(false);
+    listSystems->HasBorder(true);
+    listSystems->ColumnsResizable(true);
     listSystems->setGeometry(20, 46, 560, 200);
 
     const struct {

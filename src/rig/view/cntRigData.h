@@ -47,8 +47,11 @@ public:
     // scroll position; then the user headings, the status and the Edit group.
     void UpdateFixtureList() override;
     // The Fixtures rows in the sort popup's order under the filter (the value
-    // always bound); none when the query fails, which is logged.
+    // always bound); none when the query fails (an unfiltered failure is
+    // logged with its SQL, a filtered one is not).
     virtual std::shared_ptr<RecordSet> SortAndFilterFixtureList();
+    // A second entry of the same query, kept for the callers that name it.
+    std::shared_ptr<RecordSet> SortAndFilterFixtureList1() { return SortAndFilterFixtureList(); }
     // Appends one row per record, tagged with its UUID; no records empties the grid.
     virtual void PopulateFixtureList(RecordSet* rs);
     void RefreshFixtureList() override;

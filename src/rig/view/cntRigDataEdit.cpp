@@ -13,6 +13,7 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
+#include "common/controls/KEPopupMenu.h"
 #include "common/text/modDMXAddress.h"
 #include "common/strings/modRigDataLanguageStrings.h"
 #include "commands/CDocumentPreferences.h"
@@ -33,6 +34,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QJsonDocument>
 #include <cmath>
 
@@ -304,14 +306,15 @@ void cntRigData::ClearChangedFieldMarkers()
         std::shared_ptr<SQLiteDatabase> db = ShowDBTools::GetShowDB();
         if (!db)
             return;
+        bool cleared = false;
         {
             // All or nothing: a failure leaves every marker as it was.
             SQLiteTransaction tx(db);
-            if (!tx.Began() || !db->SQLExecute(QStringLiteral("UPDATE Fixtures SET ChangedFields = ''")) || !tx.Commit())
-                return;
+            cleared = tx.Began() && db->SQLExecute(QStringLiteral("UPDATE Fixtures SET ChangedFields = ''")) && tx.Commit();
         }
-        if (IDocumentWindow* doc = IDocumentWindow::Current())
+        if (IDocumentWindow* doc = IDocumentWindow::Current(); cleared && doc)
             doc->MakeShowDocumentDirty();
+        // The grid is rebuilt whether or not anything was cleared.
         UpdateFixtureList();
     } catch (OrvException& e) {
         e.setMessage(QStringLiteral("cntRigData.ClearChangedFieldMarkers"));
@@ -432,9 +435,20 @@ bool cntRigData::commitEditText(const QString& key)
         break;
     }
     }
-    // An orientation is usually set row by row while looking at one fixture.
-    if (fw::TextEquals(chosen->heading, QStringLiteral("Orientation")))
-        moveDown = false;
+    // The popup offers the typed name at once, chosen quietly so that no
+    // second edit follows. An orientation is usually set row by row while
+    // looking at one fixture, so the selection stays.
+    const bool orientation = fw::TextEquals(chosen->heading, QStringLiteral("Orientation"));
+    if (orientation || fw::TextEquals(chosen->heading, QStringLiteral("Position"))) {
+        if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+            const QSignalBlocker quiet(mPopmEditPopup);
+            if (orientation)
+                doc->BuildOrientationPopup(mPopmEditPopup, mEditEditField->text());
+            else
+                doc->BuildPositionsPopup(mPopmEditPopup, mEditEditField->text());
+        }
+        moveDown = !orientation;
+    }
     mEditEditField->setFocus();
     mEditEditField->selectAll();
     if (moveDown)

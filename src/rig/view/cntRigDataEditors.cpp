@@ -107,6 +107,16 @@ QList<EditorColumn> editorColumns()
     return c;
 }
 
+// The row a popup preselects: the last one equal to the cell's text, letter
+// case ignored; -1 for none.
+int lastEqualRow(const QStringList& rows, const QString& cellText)
+{
+    for (qsizetype i = rows.size() - 1; i >= 0; --i)
+        if (fw::TextEquals(rows[i], cellText))
+            return int(i);
+    return -1;
+}
+
 const EditorColumn* findEditor(const QString& title)
 {
     static const QList<EditorColumn> table = editorColumns();
@@ -207,7 +217,12 @@ void cntRigData::ListSelectionChange()
         case Editor::Field:
         case Editor::Address:
             if (editor->editor == Editor::Address && severalRows) {
+                // Addresses are typed one fixture at a time; the length limit stays.
                 mPopmEditPopup->setEnabled(false);
+                {
+                    const QSignalBlocker quiet(mPopmEditPopup);
+                    mPopmEditPopup->clear();
+                }
                 mEditEditField->setEnabled(false);
                 break;
             }
@@ -221,13 +236,12 @@ void cntRigData::ListSelectionChange()
             focusField = true;
             break;
         case Editor::FixtureType: usePopup({QStringLiteral("Change Fixture Type...")}, {}, -1); break;
-        case Editor::Mounting: usePopup(mountings(), {}, int(mountings().indexOf(cellText))); break;
+        case Editor::Mounting: usePopup(mountings(), {}, lastEqualRow(mountings(), cellText)); break;
         case Editor::System: {
             QStringList names;
             QVariantList numbers;
             int selected = -1;
-            if (std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(
-                    QStringLiteral("SELECT System_Number, System_Name FROM Systems ORDER BY System_Number"))) {
+            if (std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT * FROM Systems"))) {
                 for (; !rs->AfterLastRow(); rs->MoveNext()) {
                     if (fw::TextEquals(rs->FieldText(QStringLiteral("System_Name")), cellText))
                         selected = int(names.size());
@@ -314,14 +328,14 @@ void cntRigData::ListSelectionChange()
         }
         case Editor::PatchLayer: {
             QStringList layers;
-            if (std::shared_ptr<RecordSet> rs = ShowDBTools::ShowDBSelect(
-                    QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures ORDER BY ConsolePatchLayer"))) {
+            if (std::shared_ptr<RecordSet> rs
+                = ShowDBTools::ShowDBSelect(QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures"))) {
+                // In the database's order; an empty layer is a row of its own.
                 for (; !rs->AfterLastRow(); rs->MoveNext())
-                    if (!rs->FieldText(QStringLiteral("ConsolePatchLayer")).isEmpty())
-                        layers << rs->FieldText(QStringLiteral("ConsolePatchLayer"));
+                    layers << rs->FieldText(QStringLiteral("ConsolePatchLayer"));
                 rs->Close();
             }
-            usePopup(layers, {}, int(layers.indexOf(cellText)));
+            usePopup(layers, {}, lastEqualRow(layers, cellText));
             mEditEditField->setEnabled(true);
             mEditEditField->setMaxLength(kNoLimit);
             focusField = true;

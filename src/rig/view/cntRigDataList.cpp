@@ -14,7 +14,6 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
-#include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "platform/files/AppResources.h"
 #include "platform/text/FwText.h"
@@ -175,7 +174,7 @@ int64_t cntRigData::WhoChangedField(const QString& changedFields, const QString&
 {
     for (const QString& item : changedFields.split(QLatin1Char(',')))
         if (item.section(QLatin1Char(':'), 0, 0).compare(field, Qt::CaseInsensitive) == 0)
-            return item.section(QLatin1Char(':'), 1, 1).toLongLong();
+            return fw::ValInt(item.section(QLatin1Char(':'), 1, 1)); // the leading number, fraction cut off
     return 0;
 }
 
@@ -244,10 +243,9 @@ std::shared_ptr<RecordSet> cntRigData::SortAndFilterFixtureList()
     if (statement)
         rs = universe ? statement->SQLSelect({QVariant(mFilterSelection.toLongLong())})
                       : statement->SQLSelect({QVariant(mFilterSelection)});
-    if (!statement || db->Error()) {
-        ShowDBQuery::LogSelectError(*db, sql);
+    // Unlike the unfiltered queries, a failed filtered one logs nothing.
+    if (!statement || db->Error())
         return nullptr;
-    }
     return rs;
 }
 
@@ -270,34 +268,29 @@ QString cntRigData::FilterColumn(const QString& field)
 
 void cntRigData::UpdateFixtureList()
 {
-    try {
-        const int64_t top = mListFixture->ScrollPosition();
-        const int64_t left = mListFixture->ScrollPositionX();
-        mListFixture->DeleteAllRows();
-        mRowsByUUID.clear();
-        mFixtureTypes.clear();
-        std::shared_ptr<RecordSet> rs = SortAndFilterFixtureList();
-        if (rs && rs->RecordCount() > 0) {
-            PopulateFixtureList(rs.get());
-            mListFixture->ScrollPosition(std::min(top, mListFixture->Rows()));
-            mListFixture->ScrollPositionX(left > mListFixture->Cols() ? 0 : left);
-        }
-        if (IDocumentWindow* doc = IDocumentWindow::Current()) {
-            // The fixture counts per system may have changed.
-            doc->PopulateSystemsWindow();
-            if (CDocumentPreferencesPtr prefs = doc->mDocumentPreferences())
-                for (int n = 1; n <= 6; ++n) {
-                    const int64_t position = MainColumn(QStringLiteral("User%1").arg(n));
-                    if (position >= 0 && position < mListFixture->Cols())
-                        mListFixture->Heading(position, prefs->UserColumnName(n));
-                }
-        }
-        DisplayStatus();
-        ListSelectionChange();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("cntRigData.UpdateFixtureList"));
-        throw;
+    const int64_t top = mListFixture->ScrollPosition();
+    const int64_t left = mListFixture->ScrollPositionX();
+    mListFixture->DeleteAllRows();
+    mRowsByUUID.clear();
+    mFixtureTypes.clear();
+    std::shared_ptr<RecordSet> rs = SortAndFilterFixtureList();
+    if (rs && rs->RecordCount() > 0) {
+        PopulateFixtureList(rs.get());
+        mListFixture->ScrollPosition(std::min(top, mListFixture->Rows()));
+        mListFixture->ScrollPositionX(left > mListFixture->Cols() ? 0 : left);
     }
+    if (IDocumentWindow* doc = IDocumentWindow::Current()) {
+        // The fixture counts per system may have changed.
+        doc->PopulateSystemsWindow();
+        if (CDocumentPreferencesPtr prefs = doc->mDocumentPreferences())
+            for (int n = 1; n <= 6; ++n) {
+                const int64_t position = MainColumn(QStringLiteral("User%1").arg(n));
+                if (position >= 0 && position < mListFixture->Cols())
+                    mListFixture->Heading(position, prefs->UserColumnName(n));
+            }
+    }
+    DisplayStatus();
+    ListSelectionChange();
 }
 
 void cntRigData::PopulateFixtureList(RecordSet* rs)
@@ -514,9 +507,10 @@ int64_t cntRigData::GetFixturesListRowForDB_UUID(const QString& uuid, ListRow*& 
             return *hit;
         }
     }
+    // UUIDs compare without regard to letter case, as the framework's texts do.
     for (int64_t r = 0; r < rows; ++r) {
         ListRow* candidate = mListFixture->Row(r);
-        if (candidate && candidate->RowTag.toString() == uuid) {
+        if (candidate && candidate->RowTag.toString().compare(uuid, Qt::CaseInsensitive) == 0) {
             row = candidate;
             return r;
         }
