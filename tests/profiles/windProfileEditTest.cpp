@@ -151,6 +151,7 @@ TEST_F(ProfileEditorTest, WindowIsTheModalEditorWithNineTabsAndDoneLeftOfCancel)
         EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
         EXPECT_FALSE(list->ColumnsResizable()) << list->objectName().toStdString();
     }
+    EXPECT_EQ(editor->listOptions->GridLinesVertical(), FwListBox::GridThinDotted);
 }
 
 TEST_F(ProfileEditorTest, TheOptionsPageControlsStandAtTheirWindowPlaces)

@@ -55,6 +55,7 @@ const ParameterCase kCases[] = {
          EXPECT_EQ(names(d->listParameters), (QStringList{"Dimmer", "Pan", "Tilt"}));
          EXPECT_EQ(d->listParameters->Cell(2, 0), QStringLiteral("3"));
          EXPECT_FALSE(d->listParameters->ColumnsResizable());
+         EXPECT_EQ(d->listParameters->GridLinesVertical(), FwListBox::GridThinDotted);
          EXPECT_EQ(d->listParameters->EvenRowBackColor, QColor(255, 255, 255));
          EXPECT_EQ(d->listParameters->OddRowBackColor, QColor(235, 235, 245));
          clickCell(d->listParameters, 1, 0);

@@ -275,6 +275,8 @@ TEST(ConsoleFixtureProfileList, ButtonsFollowInitViewAndTheSelection)
         EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
         EXPECT_TRUE(list->ColumnsResizable()) << list->objectName().toStdString();
     }
+    EXPECT_EQ(f.view.listPatch()->GridLinesVertical(), FwListBox::GridThinDotted);
+    EXPECT_EQ(f.view.listConsoleProfiles()->GridLinesVertical(), FwListBox::GridDefault);
 
     f.view.InitView();
     EXPECT_EQ(enabled(), (QList<bool>{true, false, false}));

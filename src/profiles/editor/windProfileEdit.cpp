@@ -299,6 +299,7 @@ QWidget* windProfileEdit::createOptionsPage()
     listOptions->HasHorizontalScrollbar(false);
     listOptions->HasBorder(true);
     listOptions->ColumnsResizable(false);
+    listOptions->GridLinesVertical(FwListBox::GridThinDotted);
     // Rows are dragged into a new order; headings never sort, so row i is always option i.
     listOptions->AllowRowReorder(true);
     GroupBox17 = named(new QGroupBox(QStringLiteral("Option DIP Switches"), page), QStringLiteral("GroupBox17"));

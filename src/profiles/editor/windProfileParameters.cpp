@@ -49,6 +49,7 @@ windProfileParameters::windProfileParameters(QWidget* parent) : QDialog(parent)
     listParameters->ColumnCount(2);
     listParameters->ColumnWidths(QStringLiteral("60,*"));
     listParameters->ColumnsResizable(false);
+    listParameters->GridLinesVertical(FwListBox::GridThinDotted);
     listParameters->HasHorizontalScrollbar(false);
     listParameters->AlternatingRowColors = true;
     listParameters->UseSystemColors = true;

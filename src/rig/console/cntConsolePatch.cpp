@@ -62,6 +62,7 @@ cntConsolePatch::cntConsolePatch(QWidget* parent) : QWidget(parent)
     mListPatch->HasHeading(true);
     mListPatch->HasBorder(true);
     mListPatch->ColumnsResizable(true);
+    mListPatch->GridLinesVertical(FwListBox::GridThinDotted);
 
     mGrpbConsoleProfiles = new QGroupBox(QStringLiteral("Console Fixture Profile to Rig Data"), this);
     mGrpbConsoleProfiles->setObjectName(QStringLiteral("grpbConsoleProfiles"));
