@@ -68,6 +68,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "common/controls/CWindowsColors.h"
 #include "common/controls/modWindowsOSColors.h"
+#include "platform/runtime/CrashFile.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/menus/MenuHandlerTable.h"
@@ -125,6 +126,8 @@ App& App::instance()
 }
 
 namespace {
+
+bool askAboutLeftOver(App& app, const FolderItem& item);
 
 template <typename F>
 auto renamed(const char* where, F work)
@@ -186,10 +189,15 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
         // copying it onto itself could only destroy it, so it is refused.
         const QString sourcePath = QFileInfo(inSourceFile.NativePath()).canonicalFilePath();
         const bool sameFile = !sourcePath.isEmpty() && sourcePath == QFileInfo(target.NativePath()).canonicalFilePath();
-        // A working copy left from an earlier opening of the same file is
-        // replaced: the user's own file is the one to edit.
-        if (!sameFile && target.Exists())
-            target.Remove();
+        // A working copy of the name that is still here was left behind by a
+        // run that ended, or a save that failed, before its window closed: it
+        // may hold the only copy of unsaved work, so it is replaced only once
+        // the user has saved it elsewhere or sent it to the trash.
+        if (!sameFile && target.Exists()) {
+            modAppGlobals::WriteDebugLog(QStringLiteral("CopyToTempFile - left-over working copy : ") + target.Name(), true);
+            if (!askAboutLeftOver(*this, target))
+                return std::nullopt;
+        }
         // So is its journal: SQLite would play it back into the fresh copy.
         const bool companionsGone = sameFile || ShowFileCheck::RemoveCompanionFiles(target.NativePath());
         FolderItem source = inSourceFile;
@@ -284,6 +292,14 @@ void offerRecovery(App& app, const FolderItem& item)
         || item.Name().compare(importCopy + FileTypesDocument::ShowDocument()->Extensions, Qt::CaseInsensitive) == 0)
         return;
 
+    askAboutLeftOver(app, item);
+}
+
+// Offers a working copy an earlier run left behind: saved where the user
+// chooses, or moved to the trash. Answers whether it has left the working
+// folder (on a failed move it stays, and the user was told).
+bool askAboutLeftOver(App& app, const FolderItem& item)
+{
     // Opening the copy in place rolls back the write a crash interrupted, so
     // what is offered is the show as it was before that write.
     const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(item.NativePath());
@@ -315,16 +331,18 @@ void offerRecovery(App& app, const FolderItem& item)
             {{FileTypesDocument::ShowDocument()->Name, {QStringLiteral("*") + FileTypesDocument::ShowDocument()->Extensions}}});
         if (destination.isEmpty()) {
             trash();
-            return;
-        }
-        const int code = moveRecoveredCopy(item, destination);
-        if (code != 0 && code != FolderItem::FileNotFound) {
-            ShowFileError(code, QString());
-            modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - MoveFileTo Error : ") + QString::number(code), true);
+        } else {
+            const int code = moveRecoveredCopy(item, destination);
+            if (code != 0 && code != FolderItem::FileNotFound) {
+                ShowFileError(code, QString());
+                modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - MoveFileTo Error : ") + QString::number(code),
+                                             true);
+            }
         }
     } else if (answer == Prompts::Button::Cancel) {
         trash();
     }
+    return !QFileInfo::exists(item.NativePath());
 }
 
 } // namespace
@@ -347,9 +365,13 @@ void App::CheckForTempFile()
         if (!FileTypesDocument::ShowDocument())
             FileTypesDocument::Create();
         FolderItem folder(path);
+        // The lock and this run's own crash file, which the bug reporter has
+        // just made, belong to this run: neither was left behind.
+        const QString ownCrashFile = CrashFile::Path().isEmpty() ? QString() : QFileInfo(CrashFile::Path()).absoluteFilePath();
         QList<FolderItem> items;
         for (const FolderItem& i : folder.Children())
-            if (i.Name() != WorkingFolder::LockFileName())
+            if (i.Name() != WorkingFolder::LockFileName()
+                && (ownCrashFile.isEmpty() || QFileInfo(i.NativePath()).absoluteFilePath() != ownCrashFile))
                 items << i;
         if (!folder.Exists() || items.isEmpty())
             return;
@@ -596,11 +618,10 @@ void App::Event_Open()
 
     // The library folder is made when missing; a library that cannot be
     // created or opened has told the user and the program cannot go on.
-    if (!LibraryFiles::OpenLibraryFiles(LibraryFolder())) {
+    if (!LibraryFiles::OpenLibraryFiles(LibraryFolder(), [] { ProfileCacheTools::CreateProfileCache(); })) {
         Quit();
         return;
     }
-    ProfileCacheTools::CreateProfileCache();
 
     listBoxBackgroundRezov = QColor(255, 255, 255);
     listBoxBackgroundDark = QColor(235, 235, 245);
@@ -1098,6 +1119,12 @@ windMain* App::CreateNewDocument()
             return nullptr;
         }
         FolderItem old = *temp;
+        // A left-over Untitled copy may hold the only copy of a show never
+        // saved: it goes only once the user has saved it or sent it to the trash.
+        if (QFileInfo(old.NativePath()).isFile() && !askAboutLeftOver(*this, old)) {
+            abandon();
+            return nullptr;
+        }
         if (old.Exists() && !old.Remove()) {
             Prompts::instance().MsgBox(QStringLiteral("New Show - Overwrite File error :")
                                        + QString::number(old.LastErrorCode()));

@@ -656,7 +656,10 @@ TEST_F(AppLifeCycleTest, ALeftOverUntitledIsReplacedByTheNewShow)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("left over");
     old.close();
+    // It may be the only copy of a show never saved: the user is asked first.
+    prompts.answerDialog(Prompts::Button::Cancel);
     ASSERT_NE(app.CreateNewDocument(), nullptr);
+    EXPECT_TRUE(prompts.lastDialog().message.endsWith("File : Untitled.orv"));
     auto db = connect(workingFolder() + "/Untitled.orv");
     EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 1);
 }
