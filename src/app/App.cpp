@@ -1339,14 +1339,27 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         }
         window->SetDatabaseOpen(true);
 
-        const int64_t version = std::max<int64_t>(0, ShowDBTools::GetShowDatabaseVersion());
+        const int64_t stored = ShowDBTools::GetShowDatabaseVersion();
+        const int64_t version = std::max<int64_t>(0, stored);
         if (version == 0) {
             Prompts::instance().MsgBox(QStringLiteral("Was not able to get version information.") + fw::EndOfLine()
                                        + QStringLiteral("The Show document may be corrupt."));
-            abandon();
-            return;
+            // A version below 0 names no layout the upgrade steps know: opened,
+            // every view would meet tables it cannot read.
+            if (stored < 0) {
+                abandon();
+                return;
+            }
         }
-        if (version > ShowDBSchema::kShowDatabaseVersion) {
+        if (version == 0) {
+            // Without a version the show is taken as current; what it lacks
+            // of the current tables is made empty below.
+            if (QString error; !restoreMissingTables(*window, showFile, error)) {
+                refuseDamagedShow(*window, showFile, fileIsWorkingCopy, error);
+                abandon();
+                return;
+            }
+        } else if (version > ShowDBSchema::kShowDatabaseVersion) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
             d.message = QStringLiteral("Show document created with an newer software version.");

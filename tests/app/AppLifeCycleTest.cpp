@@ -338,11 +338,25 @@ INSTANTIATE_TEST_SUITE_P(
                                       "this is not a database, only some text that is long enough to be read",
                                       {"The show document \"NotSQLite.orv\" is damaged and cannot be opened.\n"
                                        "The file has not been changed."}},
-                      OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}},
-                      OpenFailureCase{"NoVersion",
-                                      "sqlite:0",
-                                      {"Was not able to get version information.\nThe Show document may be corrupt."}}),
+                      OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}}),
     [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppLifeCycleTest, AShowWithoutAVersionOpensAfterTheCorruptionMessage)
+{
+    start();
+    const QString path = makeSavedShow("NoVersion.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("DELETE FROM VersionInfo"));
+        db->Close();
+    }
+    prompts.clear();
+    app.DoOpenDocument(FolderItem(path), false);
+    EXPECT_EQ(prompts.messages(), QStringList{"Was not able to get version information.\nThe Show document may be corrupt."});
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_TRUE(app.mDocument->isVisible());
+    EXPECT_EQ(app.mDocument->GetConsoleDataFormat(), 0);
+}
 
 TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
 {
