@@ -50,6 +50,7 @@
 #include "devices/osc/floatEOSConsole.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
+#include "devices/ipc/CCameraControllerServer.h"
 #include "mainwindow/windMainCameraHost.h"
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
@@ -953,6 +954,7 @@ bool App::Event_Close()
     if (!closeShowWindow())
         return false;
     StopAllScripts();
+    CameraHelperLink::DropIPCController();
     ProfileCacheTools::ClearProfileCache();
     for (qsizetype i = mScriptArray.size(); i-- > 0;)
         mScriptArray.removeAt(i);
@@ -963,14 +965,14 @@ bool App::Event_Close()
     StopMSCEventProcessing();
     modMSC_MIDI::Close();
     DisconnectTelnetSocket();
+    if (mFloatEOSWindow)
+        mFloatEOSWindow->close();
     if (mOSCSocket) {
         // The program ends without destroying the link: its worker must not
         // outlive the event loop.
         mOSCSocket->EOS_StopDownload();
         mOSCSocket->CloseSocket();
     }
-    if (mFloatEOSWindow)
-        mFloatEOSWindow->close();
     // A clean end leaves no crash file for the next start.
     BugReporter::Close();
     // The next program to start owns the working folder and its recovery.

@@ -270,8 +270,10 @@ TEST_F(AppLifeCycleTest, AReadOnlyShowOpensAndStaysUntouched)
     ASSERT_TRUE(app.mDocument->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
     app.mDocument->MakeShowDocumentDirty();
     prompts.clear();
+    DebugLog::Capture log;
     app.mDocument->DoFileSave();
-    EXPECT_EQ(prompts.messages(), QStringList{"Save File error : The file is locked."});
+    EXPECT_EQ(prompts.messages(), QStringList{"Save - Overwrite File error :102"});
+    EXPECT_TRUE(log.contains("DoFileSave - file exists Delete error: 102"));
     EXPECT_TRUE(app.mDocument->ContentsChanged());
 
     prompts.answerDialog(Prompts::Button::Alternate); // Don't Save
