@@ -333,8 +333,12 @@ bool askAboutLeftOver(App& app, const FolderItem& item)
         if (destination.isEmpty()) {
             trash();
         } else {
-            const int code = moveRecoveredCopy(item, destination);
-            if (code != 0 && code != FolderItem::FileNotFound) {
+            int code = moveRecoveredCopy(item, destination);
+            // "Not found" counts as done only when the copy has really gone:
+            // one still here was not saved, and the user must hear of it.
+            if (code == FolderItem::FileNotFound && !QFileInfo::exists(item.NativePath()))
+                code = 0;
+            if (code != 0) {
                 ShowFileError(code, QString());
                 modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - MoveFileTo Error : ") + QString::number(code),
                                              true);
@@ -384,9 +388,14 @@ void App::CheckForTempFile()
         for (const FolderItem& sub : items)
             if (sub.IsFolder() && sub.Name().startsWith(QLatin1String("Instance "))
                 && WorkingFolder::IsAbandoned(sub.NativePath())) {
+                // That program's crash file is no show: one with nothing
+                // recorded only says it ended without closing.
+                for (const QString& crash : CrashFile::Find(sub.NativePath()))
+                    if (!CrashFile::Read(crash))
+                        QFile::remove(crash);
                 const QList<FolderItem> left = sub.Children();
                 for (qsizetype n = left.size(); n-- > 0;)
-                    if (left[n].Name() != WorkingFolder::LockFileName())
+                    if (left[n].Name() != WorkingFolder::LockFileName() && !left[n].Name().startsWith(QLatin1String("crash-")))
                         offerRecovery(*this, left[n]);
                 // What was not saved or trashed stays for the next start.
                 QDir instance(sub.NativePath());

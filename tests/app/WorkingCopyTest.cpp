@@ -208,6 +208,32 @@ TEST_F(RecoveryTest, SaveWithTheSaveDialogCancelledTrashes)
     EXPECT_FALSE(QFile::exists(copy));
 }
 
+TEST_F(RecoveryTest, ASaveThatLeavesTheCopyBehindIsReportedEvenAsNotFound)
+{
+    const QString copy = leaveCopy("Untitled.orv", "unsaved import");
+    prompts.answerDialog(Prompts::Button::Action);
+    // No file can be made there, and the platform calls that "not found".
+    prompts.answerFile("/proc/Recovered_Untitled.orv");
+    App::instance().CheckForTempFile();
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(prompts.messages().contains("File Error : FileNotFound"));
+    EXPECT_TRUE(log.contains("CheckForTempFile - MoveFileTo Error : 101"));
+}
+
+TEST_F(RecoveryTest, AnEndedProgramsFolderOffersItsCopyAndGoesWithItsEmptyCrashFile)
+{
+    const QString folder = WorkingFolder::SharedPath() + "/Instance 999999";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString copy = leaveCopy("Instance 999999/X.orv");
+    leaveCopy("Instance 999999/crash-20250101-120000.txt", "");
+    prompts.answerDialog(Prompts::Button::Cancel);
+    App::instance().CheckForTempFile();
+    EXPECT_TRUE(prompts.lastDialog().message.endsWith("File : X.orv"));
+    EXPECT_FALSE(log.contains("Temp File - crash-20250101-120000.txt"));
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST_F(RecoveryTest, ThisRunsOwnCrashFileIsNoLeftOver)
 {
     ASSERT_TRUE(CrashFile::Open(WorkingFolder::SharedPath() + "/crash-20250101-120000.txt"));
