@@ -301,6 +301,8 @@ void offerRecovery(App& app, const FolderItem& item)
 // folder (on a failed move it stays, and the user was told).
 bool askAboutLeftOver(App& app, const FolderItem& item)
 {
+    if (!FileTypesDocument::ShowDocument())
+        FileTypesDocument::Create();
     // Opening the copy in place rolls back the write a crash interrupted, so
     // what is offered is the show as it was before that write.
     const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(item.NativePath());
