@@ -50,6 +50,7 @@
 #include "devices/osc/floatEOSConsole.h"
 #include "devices/camera/modCameraControl.h"
 #include "devices/camera/modCameraScriptTrigger.h"
+#include "devices/ipc/CCameraControllerServer.h"
 #include "mainwindow/windMainCameraHost.h"
 #include "devices/modMSC_MIDI.h"
 #include "imports/eos/CEOSLabelCache.h"
@@ -68,6 +69,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "common/controls/CWindowsColors.h"
 #include "common/controls/modWindowsOSColors.h"
+#include "platform/runtime/CrashFile.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/text/FwText.h"
 #include "platform/menus/MenuHandlerTable.h"
@@ -126,6 +128,8 @@ App& App::instance()
 }
 
 namespace {
+
+bool askAboutLeftOver(App& app, const FolderItem& item);
 
 template <typename F>
 auto renamed(const char* where, F work)
@@ -187,10 +191,15 @@ std::optional<FolderItem> App::CopyToTempFile(const FolderItem& inSourceFile)
         // copying it onto itself could only destroy it, so it is refused.
         const QString sourcePath = QFileInfo(inSourceFile.NativePath()).canonicalFilePath();
         const bool sameFile = !sourcePath.isEmpty() && sourcePath == QFileInfo(target.NativePath()).canonicalFilePath();
-        // A working copy left from an earlier opening of the same file is
-        // replaced: the user's own file is the one to edit.
-        if (!sameFile && target.Exists())
-            target.Remove();
+        // A working copy of the name that is still here was left behind by a
+        // run that ended, or a save that failed, before its window closed: it
+        // may hold the only copy of unsaved work, so it is replaced only once
+        // the user has saved it elsewhere or sent it to the trash.
+        if (!sameFile && target.Exists()) {
+            modAppGlobals::WriteDebugLog(QStringLiteral("CopyToTempFile - left-over working copy : ") + target.Name(), true);
+            if (!askAboutLeftOver(*this, target))
+                return std::nullopt;
+        }
         // So is its journal: SQLite would play it back into the fresh copy.
         const bool companionsGone = sameFile || ShowFileCheck::RemoveCompanionFiles(target.NativePath());
         FolderItem source = inSourceFile;
@@ -285,6 +294,16 @@ void offerRecovery(App& app, const FolderItem& item)
         || item.Name().compare(importCopy + FileTypesDocument::ShowDocument()->Extensions, Qt::CaseInsensitive) == 0)
         return;
 
+    askAboutLeftOver(app, item);
+}
+
+// Offers a working copy an earlier run left behind: saved where the user
+// chooses, or moved to the trash. Answers whether it has left the working
+// folder (on a failed move it stays, and the user was told).
+bool askAboutLeftOver(App& app, const FolderItem& item)
+{
+    if (!FileTypesDocument::ShowDocument())
+        FileTypesDocument::Create();
     // Opening the copy in place rolls back the write a crash interrupted, so
     // what is offered is the show as it was before that write.
     const ShowFileCheck::Verdict verdict = ShowFileCheck::CheckInPlace(item.NativePath());
@@ -316,16 +335,22 @@ void offerRecovery(App& app, const FolderItem& item)
             {{FileTypesDocument::ShowDocument()->Name, {QStringLiteral("*") + FileTypesDocument::ShowDocument()->Extensions}}});
         if (destination.isEmpty()) {
             trash();
-            return;
-        }
-        const int code = moveRecoveredCopy(item, destination);
-        if (code != 0 && code != FolderItem::FileNotFound) {
-            ShowFileError(code, QString());
-            modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - MoveFileTo Error : ") + QString::number(code), true);
+        } else {
+            int code = moveRecoveredCopy(item, destination);
+            // "Not found" counts as done only when the copy has really gone:
+            // one still here was not saved, and the user must hear of it.
+            if (code == FolderItem::FileNotFound && !QFileInfo::exists(item.NativePath()))
+                code = 0;
+            if (code != 0) {
+                ShowFileError(code, QString());
+                modAppGlobals::WriteDebugLog(QStringLiteral("CheckForTempFile - MoveFileTo Error : ") + QString::number(code),
+                                             true);
+            }
         }
     } else if (answer == Prompts::Button::Cancel) {
         trash();
     }
+    return !QFileInfo::exists(item.NativePath());
 }
 
 } // namespace
@@ -348,9 +373,13 @@ void App::CheckForTempFile()
         if (!FileTypesDocument::ShowDocument())
             FileTypesDocument::Create();
         FolderItem folder(path);
+        // The lock and this run's own crash file, which the bug reporter has
+        // just made, belong to this run: neither was left behind.
+        const QString ownCrashFile = CrashFile::Path().isEmpty() ? QString() : QFileInfo(CrashFile::Path()).absoluteFilePath();
         QList<FolderItem> items;
         for (const FolderItem& i : folder.Children())
-            if (i.Name() != WorkingFolder::LockFileName())
+            if (i.Name() != WorkingFolder::LockFileName()
+                && (ownCrashFile.isEmpty() || QFileInfo(i.NativePath()).absoluteFilePath() != ownCrashFile))
                 items << i;
         if (!folder.Exists() || items.isEmpty())
             return;
@@ -362,9 +391,14 @@ void App::CheckForTempFile()
         for (const FolderItem& sub : items)
             if (sub.IsFolder() && sub.Name().startsWith(QLatin1String("Instance "))
                 && WorkingFolder::IsAbandoned(sub.NativePath())) {
+                // That program's crash file is no show: one with nothing
+                // recorded only says it ended without closing.
+                for (const QString& crash : CrashFile::Find(sub.NativePath()))
+                    if (!CrashFile::Read(crash))
+                        QFile::remove(crash);
                 const QList<FolderItem> left = sub.Children();
                 for (qsizetype n = left.size(); n-- > 0;)
-                    if (left[n].Name() != WorkingFolder::LockFileName())
+                    if (left[n].Name() != WorkingFolder::LockFileName() && !left[n].Name().startsWith(QLatin1String("crash-")))
                         offerRecovery(*this, left[n]);
                 // What was not saved or trashed stays for the next start.
                 QDir instance(sub.NativePath());
@@ -597,11 +631,10 @@ void App::Event_Open()
 
     // The library folder is made when missing; a library that cannot be
     // created or opened has told the user and the program cannot go on.
-    if (!LibraryFiles::OpenLibraryFiles(LibraryFolder())) {
+    if (!LibraryFiles::OpenLibraryFiles(LibraryFolder(), [] { ProfileCacheTools::CreateProfileCache(); })) {
         Quit();
         return;
     }
-    ProfileCacheTools::CreateProfileCache();
 
     listBoxBackgroundRezov = QColor(255, 255, 255);
     listBoxBackgroundDark = QColor(235, 235, 245);
@@ -933,6 +966,7 @@ bool App::Event_Close()
     if (!closeShowWindow())
         return false;
     StopAllScripts();
+    CameraHelperLink::DropIPCController();
     ProfileCacheTools::ClearProfileCache();
     for (qsizetype i = mScriptArray.size(); i-- > 0;)
         mScriptArray.removeAt(i);
@@ -943,14 +977,14 @@ bool App::Event_Close()
     StopMSCEventProcessing();
     modMSC_MIDI::Close();
     DisconnectTelnetSocket();
+    if (mFloatEOSWindow)
+        mFloatEOSWindow->close();
     if (mOSCSocket) {
         // The program ends without destroying the link: its worker must not
         // outlive the event loop.
         mOSCSocket->EOS_StopDownload();
         mOSCSocket->CloseSocket();
     }
-    if (mFloatEOSWindow)
-        mFloatEOSWindow->close();
     // A clean end leaves no crash file for the next start.
     BugReporter::Close();
     // The next program to start owns the working folder and its recovery.
@@ -1099,6 +1133,12 @@ windMain* App::CreateNewDocument()
             return nullptr;
         }
         FolderItem old = *temp;
+        // A left-over Untitled copy may hold the only copy of a show never
+        // saved: it goes only once the user has saved it or sent it to the trash.
+        if (QFileInfo(old.NativePath()).isFile() && !askAboutLeftOver(*this, old)) {
+            abandon();
+            return nullptr;
+        }
         if (old.Exists() && !old.Remove()) {
             Prompts::instance().MsgBox(QStringLiteral("New Show - Overwrite File error :")
                                        + QString::number(old.LastErrorCode()));
@@ -1313,14 +1353,27 @@ void App::DoOpenDocument(const FolderItem& showFile, bool fileIsWorkingCopy)
         }
         window->SetDatabaseOpen(true);
 
-        const int64_t version = std::max<int64_t>(0, ShowDBTools::GetShowDatabaseVersion());
+        const int64_t stored = ShowDBTools::GetShowDatabaseVersion();
+        const int64_t version = std::max<int64_t>(0, stored);
         if (version == 0) {
             Prompts::instance().MsgBox(QStringLiteral("Was not able to get version information.") + fw::EndOfLine()
                                        + QStringLiteral("The Show document may be corrupt."));
-            abandon();
-            return;
+            // A version below 0 names no layout the upgrade steps know: opened,
+            // every view would meet tables it cannot read.
+            if (stored < 0) {
+                abandon();
+                return;
+            }
         }
-        if (version > ShowDBSchema::kShowDatabaseVersion) {
+        if (version == 0) {
+            // Without a version the show is taken as current; what it lacks
+            // of the current tables is made empty below.
+            if (QString error; !restoreMissingTables(*window, showFile, error)) {
+                refuseDamagedShow(*window, showFile, fileIsWorkingCopy, error);
+                abandon();
+                return;
+            }
+        } else if (version > ShowDBSchema::kShowDatabaseVersion) {
             Prompts::Dialog d;
             d.icon = Prompts::Icon::Caution;
             d.message = QStringLiteral("Show document created with an newer software version.");

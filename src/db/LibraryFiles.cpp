@@ -128,7 +128,7 @@ bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& vers
     return ok;
 }
 
-bool OpenLibraryFiles(const QString& folder)
+bool OpenLibraryFiles(const QString& folder, const std::function<void()>& profilesOpened)
 {
     QDir().mkpath(folder);
     const QDir dir(folder);
@@ -143,6 +143,8 @@ bool OpenLibraryFiles(const QString& folder)
                               &ProfileDBTools::CreateProfileDatabase};
     if (!openOne(profile, profileDB))
         return false;
+    if (profilesOpened)
+        profilesOpened();
 
     auto controlDB = SQLiteDatabase::create(dir.filePath(LibraryDBSchema::ControlLibraryFileName()));
     ControlDBTools::SetControlDB(controlDB);

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class SQLiteDatabase;
@@ -43,9 +45,10 @@ bool WriteVersion(const std::shared_ptr<SQLiteDatabase>& db, const QString& vers
 // console library and the gobo library, creating a missing file, upgrading an
 // older one and warning about an unreadable or newer one. The connections go to
 // ProfileDBTools, ControlDBTools and GoboDBTools. False when a file could not be
-// created or opened: the program must then quit. The caller makes the profile
-// cache (ProfileCacheTools) once this succeeds.
-bool OpenLibraryFiles(const QString& folder);
+// created or opened: the program must then quit. `profilesOpened` runs as soon
+// as the profile library is open, before the other two: the caller builds the
+// profile cache (ProfileCacheTools) there.
+bool OpenLibraryFiles(const QString& folder, const std::function<void()>& profilesOpened = {});
 
 // Closes the three connections (application close); the profile cache of the
 // closed library answers nothing from then on.

@@ -2620,8 +2620,19 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
         return fail(QStringLiteral("No show database is open."));
     // A file the user locked is never replaced (the permission bits count,
     // whoever runs the program).
-    if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner))
-        return fail(QStringLiteral("The file is locked."));
+    if (target.Exists() && !(QFile::permissions(target.NativePath()) & QFileDevice::WriteOwner)) {
+        // Reported as the delete of the old file that a save begins with.
+        const bool saveAs = errorPrefix.startsWith(QLatin1String("Save As"));
+        const QString code = QString::number(int(FolderItem::AccessDenied));
+        Prompts::instance().MsgBox(
+            (saveAs ? QStringLiteral("Save As - Overwrite File error :") : QStringLiteral("Save - Overwrite File error :"))
+            + code);
+        modAppGlobals::WriteDebugLog((saveAs ? QStringLiteral("DoFileSaveAs - file exists Delete error: ")
+                                             : QStringLiteral("DoFileSave - file exists Delete error: "))
+                                         + code,
+                                     true);
+        return false;
+    }
     // Each write below would meet the busy show with a message of its own; say it once.
     if (ShowDocumentFiles::BusyWithAnotherTask(*showDB))
         return fail(ShowDocumentFiles::BusyReason());

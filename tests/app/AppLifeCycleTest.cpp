@@ -270,8 +270,10 @@ TEST_F(AppLifeCycleTest, AReadOnlyShowOpensAndStaysUntouched)
     ASSERT_TRUE(app.mDocument->ShowDB()->SQLExecute("INSERT INTO Systems (System_Number, System_Name) VALUES (2, 'B')"));
     app.mDocument->MakeShowDocumentDirty();
     prompts.clear();
+    DebugLog::Capture log;
     app.mDocument->DoFileSave();
-    EXPECT_EQ(prompts.messages(), QStringList{"Save File error : The file is locked."});
+    EXPECT_EQ(prompts.messages(), QStringList{"Save - Overwrite File error :102"});
+    EXPECT_TRUE(log.contains("DoFileSave - file exists Delete error: 102"));
     EXPECT_TRUE(app.mDocument->ContentsChanged());
 
     prompts.answerDialog(Prompts::Button::Alternate); // Don't Save
@@ -338,11 +340,25 @@ INSTANTIATE_TEST_SUITE_P(
                                       "this is not a database, only some text that is long enough to be read",
                                       {"The show document \"NotSQLite.orv\" is damaged and cannot be opened.\n"
                                        "The file has not been changed."}},
-                      OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}},
-                      OpenFailureCase{"NoVersion",
-                                      "sqlite:0",
-                                      {"Was not able to get version information.\nThe Show document may be corrupt."}}),
+                      OpenFailureCase{"Version14", "sqlite:14", {"Show document created with an newer software version."}}),
     [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppLifeCycleTest, AShowWithoutAVersionOpensAfterTheCorruptionMessage)
+{
+    start();
+    const QString path = makeSavedShow("NoVersion.orv");
+    {
+        auto db = connect(path);
+        ASSERT_TRUE(db->SQLExecute("DELETE FROM VersionInfo"));
+        db->Close();
+    }
+    prompts.clear();
+    app.DoOpenDocument(FolderItem(path), false);
+    EXPECT_EQ(prompts.messages(), QStringList{"Was not able to get version information.\nThe Show document may be corrupt."});
+    ASSERT_TRUE(app.mDocument);
+    EXPECT_TRUE(app.mDocument->isVisible());
+    EXPECT_EQ(app.mDocument->GetConsoleDataFormat(), 0);
+}
 
 TEST_F(AppLifeCycleTest, ANewerShowOpenedAfterTheWarningForgetsItsFile)
 {
@@ -656,7 +672,10 @@ TEST_F(AppLifeCycleTest, ALeftOverUntitledIsReplacedByTheNewShow)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("left over");
     old.close();
+    // It may be the only copy of a show never saved: the user is asked first.
+    prompts.answerDialog(Prompts::Button::Cancel);
     ASSERT_NE(app.CreateNewDocument(), nullptr);
+    EXPECT_TRUE(prompts.lastDialog().message.endsWith("File : Untitled.orv"));
     auto db = connect(workingFolder() + "/Untitled.orv");
     EXPECT_EQ(integerOf(*db, "SELECT count(*) FROM Systems"), 1);
 }

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "common/WorkingFolder.h"
+#include "platform/runtime/CrashFile.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
@@ -205,6 +206,69 @@ TEST_F(RecoveryTest, SaveWithTheSaveDialogCancelledTrashes)
     prompts.answerDialog(Prompts::Button::Action);
     App::instance().CheckForTempFile();
     EXPECT_FALSE(QFile::exists(copy));
+}
+
+TEST_F(RecoveryTest, ASaveThatLeavesTheCopyBehindIsReportedEvenAsNotFound)
+{
+    const QString copy = leaveCopy("Untitled.orv", "unsaved import");
+    prompts.answerDialog(Prompts::Button::Action);
+    // No file can be made there, and the platform calls that "not found".
+    prompts.answerFile("/proc/Recovered_Untitled.orv");
+    App::instance().CheckForTempFile();
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(prompts.messages().contains("File Error : FileNotFound"));
+    EXPECT_TRUE(log.contains("CheckForTempFile - MoveFileTo Error : 101"));
+}
+
+TEST_F(RecoveryTest, AnEndedProgramsFolderOffersItsCopyAndGoesWithItsEmptyCrashFile)
+{
+    const QString folder = WorkingFolder::SharedPath() + "/Instance 999999";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString copy = leaveCopy("Instance 999999/X.orv");
+    leaveCopy("Instance 999999/crash-20250101-120000.txt", "");
+    prompts.answerDialog(Prompts::Button::Cancel);
+    App::instance().CheckForTempFile();
+    EXPECT_TRUE(prompts.lastDialog().message.endsWith("File : X.orv"));
+    EXPECT_FALSE(log.contains("Temp File - crash-20250101-120000.txt"));
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(RecoveryTest, ThisRunsOwnCrashFileIsNoLeftOver)
+{
+    ASSERT_TRUE(CrashFile::Open(WorkingFolder::SharedPath() + "/crash-20250101-120000.txt"));
+    App::instance().CheckForTempFile();
+    CrashFile::Discard();
+    EXPECT_EQ(log.lines(), QStringList{"CheckForTempFile"});
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+TEST_F(RecoveryTest, ALeftOverOfTheOpenedNameIsReplacedOnlyOnceTheUserHasAnswered)
+{
+    const QString left = leaveCopy("Show.orv", "unsaved import");
+    const QString source = writeFile("Show.orv", "the user's file");
+
+    // The save of the left-over copy fails: it stays as it was, and no copy is made.
+    prompts.answerDialog(Prompts::Button::Action);
+    prompts.answerFile(home.path() + "/no such folder/Recovered_Show.orv");
+    EXPECT_FALSE(App::instance().CopyToTempFile(FolderItem(source)));
+    EXPECT_TRUE(prompts.messages().contains("File Error : DestDoesNotExistError"));
+    QFile kept(left);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "unsaved import");
+    kept.close();
+
+    // Asked again, the user sends it to the trash: now the show is copied.
+    prompts.answerDialog(Prompts::Button::Cancel);
+    const auto copy = App::instance().CopyToTempFile(FolderItem(source));
+    ASSERT_TRUE(copy);
+    QFile made(copy->NativePath());
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), "the user's file");
+    int asked = 0;
+    for (const auto& shown : prompts.shown())
+        asked += shown.text.endsWith("File : Show.orv") ? 1 : 0;
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(RecoveryTest, AnotherRunningProgramsCopiesAreLeftAlone)

@@ -249,11 +249,8 @@ bool KE_ActiveRecord_Base::FromXMLString(const QString& xml)
         case KE_FieldKind::Double: f->setReal(*this, text.trimmed().toDouble()); break;
         case KE_FieldKind::Boolean: f->setBoolean(*this, text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0); break;
         case KE_FieldKind::Picture:
-            if (type == KE_FieldKind::Picture) {
-                const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-                if (decoded)
-                    f->setPicture(*this, FwPicture::fromBytes(*decoded));
-            }
+            // The text form carries pictures one way only: a picture element
+            // never changes a record.
             break;
         }
     }
