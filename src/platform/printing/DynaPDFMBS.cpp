@@ -372,9 +372,7 @@ bool DynaPDFMBS::WriteFText(int align, const QString& text)
     const QRectF rect = mTextRect.normalized();
     double top = rect.top();
     bool overflow = false;
-    // A last line that reaches past the bottom edge shows only its part inside.
-    mPainter->save();
-    mPainter->setClipRect(rect, Qt::IntersectClip);
+    bool clipped = false;
     // Plain text: the text is laid out as it stands, nothing in it is read
     // as formatting.
     const QStringList paragraphs = FwGraphics::UnifyLineEnds(text).split(QLatin1Char('\n'));
@@ -407,11 +405,18 @@ bool DynaPDFMBS::WriteFText(int align, const QString& text)
                 mTextCut = !rest.trimmed().isEmpty();
                 break;
             }
+            if (!clipped && top + line.height() > rect.bottom() + 1e-6) {
+                // A last line that reaches past the bottom edge shows only its part inside.
+                mPainter->save();
+                mPainter->setClipRect(rect, Qt::IntersectClip);
+                clipped = true;
+            }
             line.draw(mPainter.get(), QPointF(rect.left(), top - line.y()));
             top += line.height();
         }
     }
-    mPainter->restore();
+    if (clipped)
+        mPainter->restore();
     if (!mTextCut)
         return true;
     if (IsEventImplemented(QStringLiteral("PageBreak")))
