@@ -7,8 +7,13 @@
 //   - SaveAsPDF of 300 pages of text: under 10 s;
 //   - SaveAsPDF of 200 pages with two photos each, 400 distinct JPEGs of 3 MB:
 //     under 60 s and 1 GB peak growth of resident memory (the document is built
-//     first and not counted).
-// Counters: the probe's worst lateness, pages, and the peak growth.
+//     first and not counted);
+//   - "Code - Preset Documentation" of 600 presets with four channel entries
+//     each, previewed (600 pages) and saved as PDF, and a rig data template of
+//     3,600 fixtures, previewed (300 pages) and saved as PDF, both with their
+//     texts in boxes as high as their font: neither may ask one question.
+// Counters: the probe's worst lateness, pages, the questions asked, the
+// preview's and the PDF's times and the peak growth.
 //
 //   build-test/bench/bench_ReportPreviewBench
 
@@ -31,7 +36,10 @@
 #include "reports/kit/document/Page.h"
 #include "reports/kit/document/RKT_DorizaViewer.h"
 #include "reports/kit/document/TextItem.h"
+#include "records/CShowDatabase.h"
+#include "reports/coded/rptPresetDoc.h"
 #include "reports/kit/preview/PreviewCC.h"
+#include "reports/kit/preview/PreviewCC_PlusCode.h"
 #include "reports/reportdb/CReportDBFile_RigData.h"
 
 #include "BenchMemory.h"
@@ -56,10 +64,16 @@ namespace {
 class SavePrompts : public Prompts {
 public:
     QString path;
-    void MsgBox(const QString& text) override { std::fprintf(stderr, "box: %s\n", qPrintable(text)); }
+    int questions = 0;
+    void MsgBox(const QString& text) override
+    {
+        if (++questions <= 3)
+            std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    }
     Button ShowDialog(const Dialog& d) override
     {
-        std::fprintf(stderr, "dialog: %s %s\n", qPrintable(d.message), qPrintable(d.explanation));
+        if (++questions <= 3)
+            std::fprintf(stderr, "dialog: %s %s\n", qPrintable(d.message), qPrintable(d.explanation));
         return Button::Action;
     }
     QString OpenFile(const QString&, const QString&, const QList<FileFilter>&) override { return {}; }
@@ -308,11 +322,180 @@ void BM_SaveAsPDF200PagesOf400Photos(benchmark::State& state)
     SaveDocument(state, document);
 }
 
+// Shows the preview's document of a run and saves it as PDF, timing both
+// and counting every question either asks.
+struct PreviewAndSave {
+    QTemporaryDir dir;
+    SavePrompts prompts;
+    PreviewCC_PlusCode preview;
+    int finished = 0;
+    QStringList errors;
+    PreviewAndSave()
+    {
+        prompts.path = dir.filePath("report.pdf");
+        Prompts::setInstance(&prompts);
+        SystemLinks::SetOpener([](const QUrl&) { return true; });
+        preview.show();
+        preview.ReportFinished = [this] { ++finished; };
+        preview.ReportError = [this](const QString& e) { errors << e; };
+    }
+    ~PreviewAndSave()
+    {
+        SystemLinks::SetOpener(nullptr);
+        Prompts::setInstance(nullptr);
+    }
+    // Runs `start`, serves the main thread until the preview has finished,
+    // then saves; fills the counters.
+    void Run(benchmark::State& state, const std::function<void()>& start)
+    {
+        int64_t growth = 0, pages = 0;
+        double previewSeconds = 0, pdfSeconds = 0;
+        for (auto _ : state) {
+            finished = 0;
+            prompts.questions = 0;
+            const int64_t before = BenchMemory::ResidentBytes();
+            BenchMemory::ResetPeakResident();
+            QElapsedTimer clock;
+            clock.start();
+            start();
+            while (finished == 0 && errors.isEmpty())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            previewSeconds = double(clock.nsecsElapsed()) / 1e9;
+            pages = preview.ctlViewer->Document() ? preview.ctlViewer->Document()->PageCount() : -1;
+            clock.restart();
+            preview.SaveAsPDF();
+            pdfSeconds = double(clock.nsecsElapsed()) / 1e9;
+            growth = std::max(growth, BenchMemory::PeakResidentBytes() - before);
+        }
+        if (!errors.isEmpty())
+            state.SkipWithError(qPrintable(errors.join("; ")));
+        state.counters["pages"] = double(pages);
+        state.counters["questions"] = double(prompts.questions);
+        state.counters["preview_s"] = previewSeconds;
+        state.counters["pdf_s"] = pdfSeconds;
+        state.counters["pdf_MB"] = double(QFileInfo(prompts.path).size()) / (1024.0 * 1024.0);
+        state.counters["peak_growth_MB"] = double(growth) / (1024.0 * 1024.0);
+    }
+};
+
+void BM_PresetDocumentation600PreviewAndPDF(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
+    WorkingFolder::ResetForTests();
+    const auto previousSink = DebugLog::setSink([](const QString&) {});
+    auto show = CreateBenchShowFile(dir.filePath("show.orv"), true);
+    {
+        SQLiteTransaction tx(show);
+        for (int p = 0; p < 600; ++p) {
+            const QString uuid = QString("P%1").arg(p);
+            Insert(*show, "PresetData_PresetInfo",
+                   {{"UUID", uuid},
+                    {"IsChannelEntry", 0},
+                    {"PresetOrder", p},
+                    {"PresetType", "Pos"},
+                    {"PresetID", QString::number(p + 1)},
+                    {"PresetName", QString("Preset %1").arg(p + 1)},
+                    {"Scenery", "Forest"},
+                    {"Cue", QString::number(p + 10)},
+                    {"Notes", "Check the focus before the show"}});
+            for (int e = 0; e < 4; ++e)
+                Insert(*show, "PresetData_PresetInfo",
+                       {{"UUID", QString("C%1-%2").arg(p).arg(e)},
+                        {"IsChannelEntry", 1},
+                        {"PresetUUID", uuid},
+                        {"ChannelNumber", e + 1},
+                        {"FixtureNumber", 0},
+                        {"FixtureType", "Spot"},
+                        {"Notes", "Gobo 3, iris half"}});
+        }
+        tx.Commit();
+    }
+    auto database = std::make_shared<CShowDatabase>();
+    database->ConnectToDatabase(show);
+    {
+        PreviewAndSave road;
+        road.Run(state, [&] { road.preview.LoadReportCode(std::make_shared<rptPresetDoc>(database)); });
+    }
+    show->Close();
+    DebugLog::setSink(previousSink);
+}
+
+// A rig sheet of five one-line fields a fixture, Arial 12 in boxes 12 high,
+// twelve fixtures a page.
+QJsonObject TallRigTemplate()
+{
+    const auto line = [](const QString& uid, const QString& name, double top) {
+        return QJsonObject{{"type", "field"}, {"uid", uid},   {"FieldName", name},
+                           {"Alias", name},   {"data", name}, {"position", QJsonArray{0, top, 300, 12}}};
+    };
+    const QJsonObject body{{"type", "Body"},
+                           {"top", 0},
+                           {"height", 60},
+                           {"index", 0},
+                           {"Items", QJsonArray{line("c", "Fixtures.Channel", 0), line("t", "Fixtures.FixtureType", 12),
+                                                line("u", "Fixtures.DMXUniverse", 24), line("a", "Fixtures.DMXAddress", 36),
+                                                line("q", "Fixtures.Position", 48)}}};
+    return {{"Bands", QJsonArray{body}},
+            {"PageLayout", QJsonObject{{"PageWidth", 612},
+                                       {"PageHeight", 792},
+                                       {"PageLeftMargin", 36},
+                                       {"PageRightMargin", 36},
+                                       {"PageTopMargin", 36},
+                                       {"PageBottomMargin", 36}}},
+            {"Styles", QJsonArray{QJsonObject{{"Name", "DefaultStyle"}, {"TextFont", "Arial"}, {"TextSize", 12}}}},
+            {"DorizaVersion", "2.0.9"}};
+}
+
+void BM_RigReport300PagesPreviewAndPDF(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
+    WorkingFolder::ResetForTests();
+    const auto previousSink = DebugLog::setSink([](const QString&) {});
+    auto show = CreateBenchShowFile(dir.filePath("show.orv"));
+    auto profiles = SQLiteDatabase::create();
+    profiles->CreateDatabase();
+    profiles->SQLExecute(ShowDBSchema::CreateTableSQL(LibraryDBSchema::FixtureProfiles()));
+    ProfileDBTools::SetProfileDB(profiles);
+    ProfileCacheTools::CreateProfileCache();
+    {
+        SQLiteTransaction tx(show);
+        for (int n = 0; n < 3600; ++n)
+            Insert(*show, "Fixtures",
+                   {{"Channel", n + 1},
+                    {"FixtureType", QString("Spot %1").arg(n % 4)},
+                    {"DMXUniverse", n / 32 + 1},
+                    {"DMXAddress", (n % 32) * 16 + 1},
+                    {"NumDMXChans", 16},
+                    {"Position", QString("LX%1").arg(n / 250, 2, 10, QLatin1Char('0'))},
+                    {"UUID", QString("F%1").arg(n)}});
+        tx.Commit();
+    }
+    ReportDBContext context;
+    context.showDB = show;
+    context.profileDB = profiles;
+    auto report = std::make_unique<CReportDBFile_RigData>(context);
+    report->PrepareReportDB();
+    auto wrapper = std::make_shared<PAF_DatabaseKit::DBWrapper>(QStringLiteral("sqlite"));
+    wrapper->SQLiteDB(report->GetDatabase());
+    {
+        PreviewAndSave road;
+        road.Run(state, [&] { road.preview.LoadReportJSON(wrapper, TallRigTemplate(), nullptr); });
+    }
+    ProfileCacheTools::ClearProfileCache();
+    ProfileDBTools::SetProfileDB(nullptr);
+    show->Close();
+    DebugLog::setSink(previousSink);
+}
+
 } // namespace
 
 BENCHMARK(BM_RigReport5000EndToEnd)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_SaveAsPDF300TextPages)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(BM_SaveAsPDF200PagesOf400Photos)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PresetDocumentation600PreviewAndPDF)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_RigReport300PagesPreviewAndPDF)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 
 #include "reports/kit/document/BarcodeItem.h"
 #include "reports/kit/document/Document.h"
+#include "reports/kit/document/GraphicsRenderer.h"
 #include "reports/kit/document/GroupItem.h"
 #include "reports/kit/document/ImageItem.h"
 #include "reports/kit/document/LineItem.h"
@@ -14,11 +15,13 @@
 #include "reports/kit/pdf/Renderer.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/graphics/FwPicture.h"
+#include "platform/graphics/QPainterGraphics.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -176,21 +179,141 @@ TEST_F(PdfFixture, PicturesFitTheirBoxTopLeftOrStretchOverIt)
     EXPECT_TRUE(blue(130, 70)); // stretched over the whole box
 }
 
-TEST_F(PdfFixture, TextIsWrittenPlainAndCutAtItsBoxAskingEveryTime)
+TEST_F(PdfFixture, TextIsWrittenPlainAndCutBelowItsBoxAskingEveryTime)
 {
     prompts.answerDialog(Prompts::Button::Action);
     prompts.answerDialog(Prompts::Button::Cancel);
     prompts.answerDialog(Prompts::Button::Action);
     ItemList items{std::make_shared<TextItem>(QStringLiteral("{\\b}Hello<b>"), 10, 10, 300, 20)};
+    // 13-point lines are about 15 points apart: the second line's top lies
+    // inside a 16-point box, the third one's below it.
     for (int i = 0; i < 3; ++i)
         items.push_back(std::make_shared<TextItem>(QStringLiteral("line one\nline two\nline three"), 10, 50 + 40 * i, 300, 16));
     write(documentOf({{400, 400}}, items));
     const QString text = poppler(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("{\\b}Hello<b>")));
     EXPECT_EQ(text.count(QStringLiteral("line one")), 3);
-    EXPECT_EQ(text.count(QStringLiteral("line two")), 0);
+    EXPECT_EQ(text.count(QStringLiteral("line two")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("line three")), 0);
     ASSERT_EQ(prompts.shown().size(), 3);
     EXPECT_TRUE(prompts.lastDialog().explanation.startsWith(QStringLiteral("Warning. ErrorCode: 116\n")));
+}
+
+TEST_F(PdfFixture, ALineWhoseTopLiesInItsBoxIsWrittenAndOnlyALostLineAsks)
+{
+    struct Case {
+        QString text;
+        double height;
+        QStringList written;
+        QStringList cut;
+        int questions;
+    };
+    // Arial 12: lines about 13.8 points apart.
+    const Case cases[] = {
+        {"SET :", 12, {"SET :"}, {}, 0},                                 // the label in a box of its font size
+        {"SET :", 1, {"SET :"}, {}, 0},                                  // a first line is written into any height
+        {"Check focus\n", 12, {"Check focus"}, {}, 0},                   // a trailing line end loses nothing
+        {"Gobo 3\n\n  \n", 12, {"Gobo 3"}, {}, 0},                       // nor do blank lines
+        {"first\nsecond\nthird", 12, {"first"}, {"second", "third"}, 1}, // the lines below are cut
+        {"first\nsecond\nthird", 15, {"first", "second"}, {"third"}, 1},
+        {"first\nsecond\nthird", 42, {"first", "second", "third"}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.height));
+        prompts.clear();
+        auto style = std::make_shared<StyleSet>();
+        style->TextFont(QStringLiteral("Arial"));
+        style->TextSize(12);
+        write(documentOf({{300, 100}}, {std::make_shared<TextItem>(c.text, 10, 10, 200, c.height, style)}));
+        const QString text = poppler(QStringLiteral("pdftotext"), {file(), QStringLiteral("-")});
+        for (const QString& line : c.written)
+            EXPECT_TRUE(text.contains(line)) << line.toStdString();
+        for (const QString& line : c.cut)
+            EXPECT_FALSE(text.contains(line)) << line.toStdString();
+        EXPECT_EQ(prompts.shown().size(), c.questions);
+    }
+}
+
+// The lines of ink in a page picture: for each run of rows holding a dark
+// pixel, its top row and its rightmost dark column.
+struct InkLine {
+    int top;
+    int right;
+};
+std::vector<InkLine> inkLines(const QImage& picture)
+{
+    std::vector<InkLine> lines;
+    bool inLine = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        int right = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                right = x;
+        if (right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.push_back({y, right});
+        lines.back().right = std::max(lines.back().right, right);
+        inLine = true;
+    }
+    return lines;
+}
+
+// The page as the preview draws it at 100 %: one pixel a point.
+QImage previewOf(const DocumentPtr& document)
+{
+    QImage picture(int(document->Page(0)->Width()), int(document->Page(0)->Height()), QImage::Format_RGB32);
+    picture.setDotsPerMeterX(2835); // 72 dots per inch
+    picture.setDotsPerMeterY(2835);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QPainterGraphics g(painter);
+    GraphicsRenderer renderer(&g);
+    document->Page(0)->Render(&renderer, pointView());
+    return picture;
+}
+
+TEST_F(PdfFixture, TextShowsThePreviewsLinesBreaksAndCut)
+{
+    // Capitals and digits only: no descender joins one line's ink to the next.
+    const QString words = QStringLiteral("CHECK THE FOCUS OF 101 102 AND 103 ON THE TRUSS BEFORE THE OPENING OF ACT 2 TONIGHT");
+    struct Case {
+        const char* name;
+        QString text;
+        bool wrap;
+        double width, height;
+        TextAlignment align;
+    };
+    const Case cases[] = {
+        {"wrapped and cut inside its fourth line", words, true, 150, 40, TextAlignment::Default},
+        {"wrapped into a box that holds it all", words, true, 150, 200, TextAlignment::Default},
+        {"wrapped and right-aligned", words, true, 150, 200, TextAlignment::Right},
+        {"wrapped and centred", words, true, 150, 200, TextAlignment::Center},
+        {"one line cut after its last word that fits", words, false, 150, 60, TextAlignment::Default},
+        {"hard line ends in a box of two lines", QStringLiteral("FIRST\nSECOND\nTHIRD"), false, 150, 20, TextAlignment::Default},
+        {"a short right-aligned value", QStringLiteral("FL"), false, 150, 14, TextAlignment::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        auto style = std::make_shared<StyleSet>();
+        style->TextFont(QStringLiteral("Arial"));
+        style->TextSize(12);
+        style->TextAlign(int(c.align));
+        auto item = std::make_shared<TextItem>(c.text, 20, 20, c.width, c.height, style);
+        item->WrapLines(c.wrap);
+        const DocumentPtr document = documentOf({{200, 260}}, {item});
+        write(document);
+        const std::vector<InkLine> pdf = inkLines(firstPage());
+        const std::vector<InkLine> preview = inkLines(previewOf(document));
+        ASSERT_EQ(pdf.size(), preview.size());
+        for (size_t i = 0; i < pdf.size(); ++i) {
+            EXPECT_NEAR(pdf[i].top, preview[i].top, 1) << "line " << i;
+            EXPECT_NEAR(pdf[i].right, preview[i].right, 2) << "line " << i;
+        }
+    }
 }
 
 TEST_F(PdfFixture, AFontNobodyHasFallsBackAndIsLogged)

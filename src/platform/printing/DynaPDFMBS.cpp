@@ -357,6 +357,7 @@ bool DynaPDFMBS::SetTextRect(double posX, double posY, double width, double heig
 
 bool DynaPDFMBS::WriteFText(int align, const QString& text)
 {
+    mTextCut = false;
     if (!drawing() || !mFontSet)
         return false;
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -371,9 +372,12 @@ bool DynaPDFMBS::WriteFText(int align, const QString& text)
     const QRectF rect = mTextRect.normalized();
     double top = rect.top();
     bool overflow = false;
+    bool clipped = false;
     // Plain text: the text is laid out as it stands, nothing in it is read
     // as formatting.
-    for (const QString& paragraph : FwGraphics::UnifyLineEnds(text).split(QLatin1Char('\n'))) {
+    const QStringList paragraphs = FwGraphics::UnifyLineEnds(text).split(QLatin1Char('\n'));
+    for (qsizetype p = 0; p < paragraphs.size() && !overflow; ++p) {
+        const QString& paragraph = paragraphs[p];
         QTextLayout layout(paragraph, mFont, mWriter.get());
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -389,17 +393,31 @@ bool DynaPDFMBS::WriteFText(int align, const QString& text)
         layout.endLayout();
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            if (top + line.height() > rect.bottom() + 1e-6) {
+            // A line whose top lies inside the rectangle is written whole;
+            // what starts at or below its bottom edge is cut.
+            if (top >= rect.bottom() - 1e-6) {
                 overflow = true;
+                // Only a cut that loses something visible counts: blank
+                // lines and trailing line ends below the box are no loss.
+                QString rest = paragraph.mid(line.textStart());
+                for (qsizetype q = p + 1; q < paragraphs.size(); ++q)
+                    rest += paragraphs[q];
+                mTextCut = !rest.trimmed().isEmpty();
                 break;
+            }
+            if (!clipped && top + line.height() > rect.bottom() + 1e-6) {
+                // A last line that reaches past the bottom edge shows only its part inside.
+                mPainter->save();
+                mPainter->setClipRect(rect, Qt::IntersectClip);
+                clipped = true;
             }
             line.draw(mPainter.get(), QPointF(rect.left(), top - line.y()));
             top += line.height();
         }
-        if (overflow)
-            break;
     }
-    if (!overflow)
+    if (clipped)
+        mPainter->restore();
+    if (!mTextCut)
         return true;
     if (IsEventImplemented(QStringLiteral("PageBreak")))
         PageBreak(rect.left(), top, false);

@@ -28,9 +28,12 @@ class QSaveFile;
 // SetPageHeight before its Append. Colours are red + green × 256 + blue × 65536.
 //
 // WriteFText writes plain text into the text rectangle (SetTextRect) in whole
-// lines while they fit; when one does not, it raises the PageBreak event
-// (with false: no new page) and then the Error event with the warning 116,
-// and the rest of the text is not written. Events reach a subclass that
+// lines, wrapped at its width: a line whose top lies inside the rectangle is
+// written (the first line always, when the rectangle has a height), and the
+// lines from the first one whose top is at or below its bottom edge are cut;
+// nothing it writes shows outside the rectangle.
+// When that leaves out visible text, it raises the PageBreak event (with
+// false: no new page) and then the Error event with the warning 116. Events reach a subclass that
 // answers IsEventImplemented for them. One thread at a time; a subclass's
 // event handlers run on it, inside the call that raised them.
 class DynaPDFMBS {
@@ -93,6 +96,9 @@ public:
     // Align: 0 left, 1 centred, 2 right, 3 justified. False when the text did
     // not fit and the Error event answered that the operation stops.
     bool WriteFText(int align, const QString& text);
+    // Whether the last WriteFText left out visible text at its rectangle's
+    // bottom edge.
+    bool LastTextCut() const { return mTextCut; }
 
     // Whether the class handles the engine event of that name.
     virtual bool IsEventImplemented(const QString& eventName) const
@@ -142,4 +148,5 @@ private:
     QFont mFont;
     bool mFontSet = false;
     QRectF mTextRect;
+    bool mTextCut = false;
 };

@@ -2,6 +2,7 @@
 
 #include "reports/kit/document/BarcodeItem.h"
 #include "reports/kit/document/Document.h"
+#include "reports/kit/document/GraphicsRenderer.h"
 #include "reports/kit/document/GroupItem.h"
 #include "reports/kit/document/IPage.h"
 #include "reports/kit/document/ImageItem.h"
@@ -14,6 +15,7 @@
 #include "reports/kit/document/TextItem.h"
 #include "reports/kit/document/View.h"
 #include "reports/kit/pdf/DynaPDF.h"
+#include "reports/kit/pdf/EngineTextGraphics.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/graphics/FwPicture.h"
 #include "platform/runtime/OrvException.h"
@@ -75,7 +77,10 @@ QImage padded(const QImage& scaled, int width, int height)
 
 } // namespace
 
-Renderer::Renderer(const FolderItem& outputFile) : m_fOut(outputFile), m_oPDF(std::make_unique<DynaPDF>()) {}
+Renderer::Renderer(const FolderItem& outputFile)
+    : m_fOut(outputFile), m_oPDF(std::make_unique<DynaPDF>()), mTextContext(std::make_unique<EngineTextGraphics>(*m_oPDF)),
+      mTextLayout(std::make_unique<GraphicsRenderer>(mTextContext.get()))
+{}
 
 Renderer::~Renderer() = default;
 
@@ -127,12 +132,13 @@ void Renderer::BeginDocument(const DocumentPtr& document, const ViewPtr& view)
     mPages = 0;
     if (document->Style())
         m_aroStyle.push_back(document->Style());
+    mTextLayout->BeginDocument(document, view);
 }
 
 void Renderer::EndDocument(const DocumentPtr& document, const ViewPtr& view)
 {
-    (void)view;
     Required(document);
+    mTextLayout->EndDocument(document, view);
     m_dGroupX = 0;
     m_dGroupY = 0;
     if (document->Style())
@@ -157,32 +163,33 @@ void Renderer::BeginPage(const IPagePtr& page, const ViewPtr& view)
     ++mPages;
     if (page->Style())
         m_aroStyle.push_back(page->Style());
+    mTextLayout->BeginPage(page, view);
 }
 
 void Renderer::EndPage(const IPagePtr& page, const ViewPtr& view)
 {
-    (void)view;
     if (Required(page)->Style())
         popStyle();
+    mTextLayout->EndPage(page, view);
     m_oPDF->EndPage();
 }
 
 void Renderer::BeginGroup(const GroupItemPtr& group, const ViewPtr& view)
 {
-    (void)view;
     m_dGroupX += Required(group)->Left();
     m_dGroupY += group->Top();
     if (group->Style())
         m_aroStyle.push_back(group->Style());
+    mTextLayout->BeginGroup(group, view);
 }
 
 void Renderer::EndGroup(const GroupItemPtr& group, const ViewPtr& view)
 {
-    (void)view;
     m_dGroupX -= Required(group)->Left();
     m_dGroupY -= group->Top();
     if (group->Style())
         popStyle();
+    mTextLayout->EndGroup(group, view);
 }
 
 void Renderer::shape(const Item& item, const RKT_Doriza::Rect& bounds, const ViewPtr& view, int kind, double cornerWidth,
@@ -288,8 +295,7 @@ void Renderer::Image(const ImageItemPtr& item, const ViewPtr& view)
         m_oPDF->InsertPicture(image, x, y, w, h);
 }
 
-void Renderer::writeText(const StyleSetPtr& style, const ViewPtr& view, const Box& box, const QString& text,
-                         const QString& defaultAlign)
+int Renderer::applyTextStyle(const StyleSetPtr& style, const ViewPtr& view, const QString& defaultAlign)
 {
     const double size = view->Scale * ToDouble(lookup(style, QStringLiteral("TextSize"), qlonglong(13)));
     int flags = 0;
@@ -308,8 +314,7 @@ void Renderer::writeText(const StyleSetPtr& style, const ViewPtr& view, const Bo
         DebugLog::write(QStringLiteral("DynaPDF Font Error Code: %1").arg(result));
         m_oPDF->SetFont(QStringLiteral("Arial Unicode MS"), flags, size, true, kCodePage);
     }
-    m_oPDF->SetTextRect(double(box.x), double(box.y), double(box.w), double(box.h));
-    m_oPDF->WriteFText(align, text);
+    return align;
 }
 
 void Renderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
@@ -317,7 +322,11 @@ void Renderer::PlainText(const TextItemPtr& item, const ViewPtr& view)
     const Box box = OutputBounds(view, Required(item)->Bounds());
     if (box.Empty())
         return;
-    writeText(item->Style(), view, box, item->Text(), QString());
+    applyTextStyle(item->Style(), view, QString());
+    // The preview's layout places each line; the engine writes them in the
+    // font set above, left-aligned where the layout puts them.
+    mTextContext->BeginText();
+    mTextLayout->PlainText(item, view);
 }
 
 void Renderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
@@ -328,7 +337,9 @@ void Renderer::Barcode(const BarcodeItemPtr& item, const ViewPtr& view)
     mBarcodeNotice->Note();
     ApplyLineStyle(view, *m_oPDF, item->Style());
     m_oPDF->Rectangle(double(box.x), double(box.y), double(box.w), double(box.h), DynaPDFMBS::kStroke);
-    writeText(item->Style(), view, box, item->Text(), QStringLiteral("center"));
+    const int align = applyTextStyle(item->Style(), view, QStringLiteral("center"));
+    m_oPDF->SetTextRect(double(box.x), double(box.y), double(box.w), double(box.h));
+    m_oPDF->WriteFText(align, item->Text());
 }
 
 } // namespace RKT_DorizaDynaPDF
