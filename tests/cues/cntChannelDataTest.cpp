@@ -85,6 +85,11 @@ TEST_F(ChannelDataView, ANewViewShowsNothingAndHidesTheFilterAndSearch)
     EXPECT_EQ(view.textProfileName()->text(), QStringLiteral("-"));
     EXPECT_EQ(view.listChanView()->Cols(), 1);
     EXPECT_EQ(view.listChanView()->Rows(), 0);
+    EXPECT_TRUE(view.listChanView()->HasBorder());
+    EXPECT_TRUE(view.listChanView()->ColumnsResizable());
+    // Scroll bars come only when the grid needs them.
+    EXPECT_EQ(view.listChanView()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_FALSE(view.listChanView()->horizontalScrollBar()->isVisible());
     EXPECT_EQ(view.scrlGrid()->minimum(), 1);
     EXPECT_EQ(view.scrlGrid()->maximum(), 1);
     EXPECT_EQ(view.scrlGrid()->value(), 1);

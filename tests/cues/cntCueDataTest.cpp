@@ -146,6 +146,10 @@ TEST_F(CueDataView, ANewViewShowsNothingAndOffersOnlyAbsoluteValues)
     EXPECT_EQ(view.textCueName()->text(), QStringLiteral("-"));
     EXPECT_EQ(view.listChanView()->Cols(), 1);
     EXPECT_EQ(view.listChanView()->Rows(), 0);
+    EXPECT_TRUE(view.listChanView()->HasBorder());
+    EXPECT_TRUE(view.listChanView()->ColumnsResizable());
+    EXPECT_TRUE(view.listChanView()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(view.listChanView()->verticalScrollBar()->isVisible());
     EXPECT_TRUE(view.chbxAbsoluteValues()->isEnabled());
     for (QCheckBox* c : {view.chbxAbsoluteIntensity(), view.chbxLiveMoves(), view.chbxRedundantMoves()}) {
         EXPECT_FALSE(c->isEnabled());

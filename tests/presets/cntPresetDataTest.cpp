@@ -80,6 +80,12 @@ TEST_F(PresetDataViewTest, AFreshViewShowsItsStartState)
     EXPECT_EQ(view.listPresetChannel()->Cols(), 0);
     EXPECT_EQ(view.listPresetUse()->Rows(), 0);
     EXPECT_TRUE(view.sourceListPresets()->Sections().empty());
+    for (ListSheet* grid : {view.listPresetChannel(), view.listPresetUse()}) {
+        EXPECT_TRUE(grid->HasBorder()) << grid->objectName().toStdString();
+        EXPECT_TRUE(grid->ColumnsResizable()) << grid->objectName().toStdString();
+    }
+    EXPECT_EQ(view.sourceListPresets()->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(view.sourceListPresets()->isHeaderHidden());
     EXPECT_FALSE(view.timrThreadUpdate()->isActive());
     EXPECT_TRUE(view.channelDatabase()->IsConnected());
     EXPECT_TRUE(prompts.messages().isEmpty());

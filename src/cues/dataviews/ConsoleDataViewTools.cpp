@@ -215,6 +215,9 @@ ListSheet* MakeGrid(QWidget* view)
     grid->setObjectName(QStringLiteral("listChanView"));
     grid->Cols(1);
     grid->HasHeading(true);
+    // Both grids draw their border and let the user drag column dividers.
+    grid->HasBorder(true);
+    grid->ColumnsResizable(true);
     grid->SystemBackgroundColors = true;
     grid->EvenBackColor = QColor(255, 255, 255);
     grid->OddBackColor = QColor(222, 224, 244);

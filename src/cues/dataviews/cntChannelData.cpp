@@ -129,6 +129,7 @@ void cntChannelData::createControls()
     }
 
     mListChanView = MakeGrid(this);
+    mListChanView->HasHorizontalScrollbar(true);
     mListChanView->AllowCellSelection = false;
     mListChanView->BorderColor = QColor(0, 0, 0);
     mListChanView->HasBackColor = false;

@@ -145,6 +145,9 @@ void cntCueData::createControls()
     mChbxShowLabels->setEnabled(false);
 
     mListChanView = MakeGrid(this);
+    // This grid keeps both scroll bars in place, needed or not.
+    mListChanView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mListChanView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mListChanView->AllowCellSelection = true;
     mListChanView->BorderColor = QColor(0xCC, 0xCC, 0xCC);
     resizeEvent(nullptr);

@@ -115,6 +115,8 @@ void setUpGrid(ListSheet* grid, int designColumns)
     grid->RowHeight(16);
     grid->HasHorizontalScrollbar(true);
     grid->HasVerticalScrollbar(true);
+    grid->HasBorder(true);
+    grid->ColumnsResizable(true);
     grid->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
     grid->OddBackColor = QColor(0xDE, 0xE0, 0xF4);
     grid->SelectionColor = QColor(0xEB, 0xB5, 0x62);
