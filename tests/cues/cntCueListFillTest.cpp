@@ -77,6 +77,36 @@ TEST_F(CueListFill, HiddenColumnsAreNeverFilledAndANullSetEmptiesTheGrid)
     EXPECT_FALSE(grid().LockDrawing());
 }
 
+TEST_F(CueListFill, ACueWithoutAPartFindsDocumentationStoredUnderPartZeroButPartZeroFindsOnlyItself)
+{
+    // Selecting a cue without a part and ticking its box find rows stored
+    // under part "0" too; a row of part "0" looks up part "0" alone.
+    struct Case {
+        const char* rowPart;
+        const char* storedPart;
+        bool found;
+    };
+    const Case cases[] = {{"", "", true}, {"", "0", true}, {"0", "0", true}, {"0", "", false}, {"1", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("row part '") + c.rowPart + "', stored part '" + c.storedPart + "'");
+        doc.exec(QStringLiteral("DELETE FROM CueList; DELETE FROM CueList_CueInfo; DELETE FROM CueList_AutoPhoto"));
+        addCue("1", "8", QString::fromLatin1(c.rowPart));
+        doc.exec(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, UUID) VALUES "
+                                "('1', '8', '%1', 'noted', 'I8')")
+                     .arg(QString::fromLatin1(c.storedPart)));
+        doc.exec(QStringLiteral("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES "
+                                "('1', '8', '%1', 1, 'A8')")
+                     .arg(QString::fromLatin1(c.storedPart)));
+        view.UpdateCueList(QStringLiteral("1"));
+        ASSERT_EQ(grid().Rows(), 1);
+        EXPECT_EQ(bool(grid().CellIcon(0, HasInfo)), c.found);
+        EXPECT_EQ(grid().CellText(0, Notes), c.found ? QStringLiteral("noted") : QString());
+        if (std::string(c.rowPart) != "1") {
+            EXPECT_EQ(grid().CellCheckState(0, Auto), c.found ? ListSheet::Checked : ListSheet::Unchecked);
+        }
+    }
+}
+
 TEST_F(CueListFill, AFillThatCannotReadTheConsoleFailsUnderTheLoadersName)
 {
     cntCueList orphan; // no show window to read the console from

@@ -29,15 +29,34 @@ constexpr int64_t kGrandMA2 = 4;
 
 // What a cue's documentation row gives the grid.
 struct CueInfoCells {
+    int64_t order = 0; // the row's place in rowid order
     bool hasImage1 = false;
     QString act, notes, scene, sceneNumber, set;
 };
 
-// The lookup key of a cue row: its cue number and part exactly as stored.
-// A part of "0" is the cue itself, as an empty part is.
-QString CueKey(const QString& cue, const QString& part)
+struct AutoPhotoFlag {
+    int64_t order = 0;
+    bool flag = false;
+};
+
+// The lookup key of a stored row: its cue number and part exactly as stored.
+QString CueKey(const QString& cue, const QString& part) { return cue + QChar(0x1f) + part; }
+
+// The first stored row of a cue row. A cue row without a part finds its
+// documentation stored with an empty part or with part "0", as selecting the
+// cue and ticking its auto-photo box do, so the grid shows what the panel
+// shows and what the box stored; a row with a part finds only that part.
+template <typename Value>
+const Value* FirstStored(const QHash<QString, Value>& stored, const QString& cue, const QString& part)
 {
-    return cue + QChar(0x1f) + (part == QLatin1String("0") ? QString() : part);
+    const auto exact = stored.constFind(CueKey(cue, part));
+    const Value* found = exact == stored.constEnd() ? nullptr : &exact.value();
+    if (!part.isEmpty())
+        return found;
+    const auto zero = stored.constFind(CueKey(cue, QStringLiteral("0")));
+    if (zero != stored.constEnd() && (!found || zero.value().order < found->order))
+        found = &zero.value();
+    return found;
 }
 
 // Releases the grid's drawing lock however the fill ends, so a failed fill
@@ -172,27 +191,27 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
                                             "COALESCE(length(Image1), 0) > 0 AS HasImage1 FROM CueList_CueInfo "
                                             "WHERE SequenceID = ? AND CueNumber IS NOT NULL AND Part IS NOT NULL ORDER BY rowid"),
                              mSelectedCueList)) {
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            for (int64_t order = 0; !rs->AfterLastRow(); rs->MoveNext(), ++order) {
                 const QString key = CueKey(rs->FieldText(QStringLiteral("CueNumber")), rs->FieldText(QStringLiteral("Part")));
                 if (info.contains(key))
                     continue;
                 info.insert(key,
-                            CueInfoCells{rs->FieldText(QStringLiteral("HasImage1")).toLongLong() != 0,
+                            CueInfoCells{order, rs->FieldText(QStringLiteral("HasImage1")).toLongLong() != 0,
                                          rs->FieldText(QStringLiteral("ActNumber")), rs->FieldText(QStringLiteral("Notes")),
                                          rs->FieldText(QStringLiteral("SceneText")), rs->FieldText(QStringLiteral("SceneNumber")),
                                          rs->FieldText(QStringLiteral("Scenery"))});
             }
         }
-        QHash<QString, bool> autoPhoto;
+        QHash<QString, AutoPhotoFlag> autoPhoto;
         if (const auto rs = SelectSequence(*db,
                                            QStringLiteral("SELECT CueNumber, Part, AutoPhoto FROM CueList_AutoPhoto "
                                                           "WHERE SequenceID = ? AND CueNumber IS NOT NULL AND Part IS "
                                                           "NOT NULL ORDER BY rowid"),
                                            mSelectedCueList)) {
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            for (int64_t order = 0; !rs->AfterLastRow(); rs->MoveNext(), ++order) {
                 const QString key = CueKey(rs->FieldText(QStringLiteral("CueNumber")), rs->FieldText(QStringLiteral("Part")));
                 if (!autoPhoto.contains(key))
-                    autoPhoto.insert(key, fw::Val(rs->FieldText(QStringLiteral("AutoPhoto"))) != 0);
+                    autoPhoto.insert(key, AutoPhotoFlag{order, fw::Val(rs->FieldText(QStringLiteral("AutoPhoto"))) != 0});
             }
         }
 
@@ -249,10 +268,9 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
             auto row = std::make_shared<ListRow>(grid);
             const QString cue = text(cueField);
             const QString part = text(partField);
-            const QString key = CueKey(cue, part);
-            const auto infoFound = info.constFind(key);
-            const CueInfoCells* cells = infoFound == info.constEnd() ? nullptr : &infoFound.value();
-            const bool autoFlag = autoPhoto.value(key, false);
+            const CueInfoCells* cells = FirstStored(info, cue, part);
+            const AutoPhotoFlag* stored = FirstStored(autoPhoto, cue, part);
+            const bool autoFlag = stored && stored->flag;
             // "1", "2" and "0.5" are parts; "", "0" and a text without a number are the cue itself.
             const bool partRow = !part.isEmpty() && fw::Val(part) > 0;
             for (const ShownColumn& c : shown) {
