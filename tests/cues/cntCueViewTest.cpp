@@ -188,6 +188,24 @@ TEST_F(CueViewTest, AnEditOfTheCueShownIsShownAgainAndOtherCuesLeaveItAlone)
     EXPECT_EQ(label("lablNotes"), "dark");
 }
 
+TEST_F(CueViewTest, AnUndoOfACueNoLongerSelectedInTheCueListStillReachesTheCueViewShowingIt)
+{
+    addCues("1", {"1,", "2,"});
+    document("1", 1);
+    view.UpdateCueList("1");
+    grid().SelectRow(0);
+    view.editNotes()->setPlainText("bright");
+    view.UserActionDispatch("Save Cue Notes Text", "");
+    grid().SelectRow(1);
+    cueView.listViewCueList()->SelectRow(0);
+    ASSERT_EQ(label("lablNotes"), "bright");
+    ASSERT_EQ(view.GetFirstCurrentInfoObject()->CueNumber, "2");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(label("lablNotes"), "dark");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(label("lablNotes"), "bright");
+}
+
 TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)
 {
     view.SetCurrentColumnsFromString("Cue Number,Auto");

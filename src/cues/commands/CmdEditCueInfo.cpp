@@ -231,6 +231,8 @@ void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
     if (!mView)
         return;
     mView->RefreshListCueInfo(shown, mNewShown->CueNumber, mNewShown->Part);
+    // The cue view may show this cue while the list has another selected.
+    mView->RefreshCueViewInfo(shown, mPhotoNumber);
     if (!mRefreshPanel)
         return;
     if (shown)

@@ -177,6 +177,9 @@ public:
     virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part);
     // Reloads the current records from the show and shows them again.
     virtual void RefreshCurrentCueInfo(int64_t photoNumber);
+    // Hands a written cue record to the window's cue view, which shows it
+    // again when it shows that record, whatever this view has selected.
+    virtual void RefreshCueViewInfo(const CCueList_CueInfo* info, int64_t photoNumber);
     // The first held record, or null.
     virtual std::shared_ptr<CCueList_CueInfo> GetFirstCurrentInfoObject() const;
     // Copies of the held records: a worker or another view never shares the view's own.
