@@ -171,10 +171,12 @@ public:
     virtual void Action_SaveCueScene();
     virtual void Action_SaveCueActNumber();
     virtual void Action_SaveCueSceneNumber();
-    // Shows a cue's documentation again in the grid rows tagged "cue,part":
-    // the information icon and the five documentation columns; no record
-    // (its row was removed) empties them.
-    virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part);
+    // Shows a cue's documentation again in the first grid row of its cue and
+    // part (the record's own keys; without a record the three texts, and its
+    // cells are emptied): the two icons and the five documentation columns.
+    // Another sequence than the one shown changes nothing.
+    virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& sequenceID, const QString& cueNumber,
+                                    const QString& part);
     // Reloads the current records from the show and shows them again.
     virtual void RefreshCurrentCueInfo(int64_t photoNumber);
     // Hands a written cue record to the window's cue view, which shows it

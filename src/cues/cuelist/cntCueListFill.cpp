@@ -1,5 +1,6 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "cues/cuelist/CueListColumnKeys.h"
+#include "cues/cuelist/CueListCueText.h"
 #include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
 
@@ -102,6 +103,21 @@ std::shared_ptr<QImage> Icon(const char* name, QChar fallback)
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(fallback));
     }
     return std::make_shared<QImage>(image);
+}
+
+// Whether photo slot 1 of a cue's documentation holds a picture. A record
+// that left its photos stored asks the stored row.
+bool HasFirstPhoto(const CCueList_CueInfo& info)
+{
+    if (!info.mPhotosLeftStored)
+        return !info.Image1.isNull();
+    const std::shared_ptr<SQLiteDatabase> db = info.Database();
+    if (!db)
+        return false;
+    const SQLitePreparedStatementPtr statement
+        = db->Prepare(QStringLiteral("SELECT COALESCE(length(Image1), 0) > 0 FROM CueList_CueInfo WHERE UUID = ?"));
+    const std::shared_ptr<RecordSet> rs = statement ? statement->SQLSelect({QVariant(info.GetUUID())}) : nullptr;
+    return rs && !rs->AfterLastRow() && rs->IdxField(1)->IntegerValue() != 0;
 }
 
 // The CueList column a text column shows; the documentation columns and the
@@ -326,27 +342,48 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
     }
 }
 
-void cntCueList::RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part)
+void cntCueList::RefreshListCueInfo(const CCueList_CueInfo* info, const QString& sequenceID, const QString& cueNumber,
+                                    const QString& part)
 {
-    ListSheet* grid = listCueList();
-    const QString tag = cueNumber + QLatin1Char(',') + part;
-    static const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info", QLatin1Char('i'));
-    const std::pair<const char*, const QString*> texts[] = {
-        {"Info_Act", info ? &info->ActNumber : nullptr},   {"Info_Notes", info ? &info->Notes : nullptr},
-        {"Info_Scene", info ? &info->SceneText : nullptr}, {"Info_SceneNum", info ? &info->SceneNumber : nullptr},
-        {"Info_Set", info ? &info->Scenery : nullptr},
-    };
-    const int64_t hasInfo = CueListColumn(QStringLiteral("HasInfo"));
-    for (int64_t row = 0; row < grid->Rows(); ++row) {
-        if (grid->RowTag(row).toString() != tag)
-            continue;
-        if (hasInfo >= 0)
-            grid->CellIcon(row, hasInfo, info ? infoIcon : nullptr);
+    try {
+        ListSheet* grid = listCueList();
+        if (!grid)
+            throw NilObjectException();
+        if ((info ? info->SequenceID : sequenceID).compare(mSelectedCueList, Qt::CaseInsensitive) != 0)
+            return;
+        const QString& wantedCue = info ? info->CueNumber : cueNumber;
+        const QString& wantedPart = info ? info->Part : part;
+        int64_t row = 0;
+        for (; row < grid->Rows(); ++row) {
+            const QString tag = grid->RowTag(row).toString();
+            if (CueListCueText::TagCue(tag).compare(wantedCue, Qt::CaseInsensitive) != 0)
+                continue;
+            // A row without a part shows documentation stored under part "0" too.
+            const QString rowPart = CueListCueText::TagPart(tag);
+            if (rowPart.compare(wantedPart, Qt::CaseInsensitive) == 0 || (rowPart.isEmpty() && wantedPart == QLatin1String("0")))
+                break;
+        }
+        if (row >= grid->Rows())
+            return;
+        static const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info", QLatin1Char('i'));
+        static const std::shared_ptr<QImage> cameraIcon = Icon("Icon_CueList_Camera", QLatin1Char('c'));
+        if (const int64_t column = CueListColumn(QStringLiteral("HasInfo")); column >= 0)
+            grid->CellIcon(row, column, info ? infoIcon : nullptr);
+        if (const int64_t column = CueListColumn(QStringLiteral("HasPhoto")); column >= 0)
+            grid->CellIcon(row, column, info && HasFirstPhoto(*info) ? cameraIcon : nullptr);
+        const std::pair<const char*, const QString*> texts[] = {
+            {"Info_Act", info ? &info->ActNumber : nullptr}, {"Info_SceneNum", info ? &info->SceneNumber : nullptr},
+            {"Info_Notes", info ? &info->Notes : nullptr},   {"Info_Scene", info ? &info->SceneText : nullptr},
+            {"Info_Set", info ? &info->Scenery : nullptr},
+        };
         for (const auto& [property, text] : texts) {
             const int64_t column = CueListColumn(QString::fromLatin1(property));
             if (column >= 0)
                 grid->CellText(row, column, text ? *text : QString());
         }
         grid->InvalidateRow(row);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.RefreshListCueInfo"));
+        throw;
     }
 }
