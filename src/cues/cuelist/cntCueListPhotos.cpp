@@ -2,6 +2,7 @@
 #include "records/cues/CuePhotoSlots.h"
 #include "cues/commands/CmdEditCueInfo.h"
 #include "cues/cuelist/CuePhotoDisplay.h"
+#include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
 
 #include "commands/CommandHistory.h"
@@ -85,7 +86,10 @@ void cntCueList::DisplayPhoto(int64_t photoNumber)
         }
         const PhotoSlot& slot = mPhotoSlots[size_t(n - 1)];
         const QImage shown = CuePhotoDisplay::Decoded(slot.picture, mPhotoCanvas->size());
-        mPhotoCanvas->SetImage(shown, slot.vectorData);
+        // A number no reference image carries shows the photo alone, still marked.
+        const std::shared_ptr<CReferenceImage> referenceImage
+            = slot.referenceID > 0 ? host("cntCueList.DisplayPhoto").ReferenceImage(slot.referenceID) : nullptr;
+        mPhotoCanvas->SetImage(shown, slot.vectorData, referenceImage);
         reference->setText(slot.referenceID > 0 ? QStringLiteral("(R)") : QString());
         // A label shows "&" as it is; only buttons and menus take it as a mnemonic.
         description->setText(slot.caption);
