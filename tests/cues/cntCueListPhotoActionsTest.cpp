@@ -412,6 +412,24 @@ TEST_F(PhotoActions, TheZoomDialogFitsThePhotoAndStepsThroughTheSlots)
     EXPECT_EQ(dialog.textPhotoNumber()->text(), "2");
 }
 
+TEST_F(PhotoActions, ARemotePhotoNumberOutsideTheSlotsAndARemoteRemoveWithoutAPhotoShownChangeNothing)
+{
+    document("1", 3);
+    grid().SelectRow(0);
+    view.UserActionDispatch(QStringLiteral("Display Cue Photo"), QStringLiteral("2.9"));
+    EXPECT_EQ(label("textPhotoNumber"), "2/3");
+    for (const char* number : {"", "x", "0", "5"}) {
+        view.UserActionDispatch(QStringLiteral("Display Cue Photo"), QString::fromLatin1(number));
+        EXPECT_EQ(label("textPhotoNumber"), "2/3") << number;
+        EXPECT_EQ(label("textPhotoDescription"), "P2") << number;
+    }
+    // Cue 2 has no photo; the slot number of cue 1 stays current.
+    grid().SelectRow(1);
+    view.UserActionDispatch(QStringLiteral("Remove Displayed Cue Photo"), QString());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("2", "COUNT(*)").toString(), "0");
+}
+
 TEST_F(PhotoActions, WithSeveralCuesTheZoomDialogAndARemoteRemoveChangeNothing)
 {
     document("1", 2);

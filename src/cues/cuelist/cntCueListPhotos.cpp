@@ -219,7 +219,13 @@ void cntCueList::Action_RemoveCuePhoto()
     });
 }
 
-void cntCueList::Action_RemoveCuePhotoNoConfirm() { removeCurrentPhoto("cntCueList.Action_RemoveCuePhotoNoConfirm"); }
+void cntCueList::Action_RemoveCuePhotoNoConfirm()
+{
+    // Without a photo on display there is nothing to remove and no step to make.
+    if (currentPhoto < 1 || currentPhoto > 4 || mPhotoSlots[size_t(currentPhoto - 1)].picture.isNull())
+        return;
+    removeCurrentPhoto("cntCueList.Action_RemoveCuePhotoNoConfirm");
+}
 
 void cntCueList::Action_DisplayNextPhoto()
 {
@@ -237,7 +243,13 @@ void cntCueList::Action_DisplayPreviousPhoto()
     });
 }
 
-void cntCueList::Action_DisplayPhoto(const QString& photoNumber) { DisplayPhoto(fw::ValInt(photoNumber)); }
+void cntCueList::Action_DisplayPhoto(const QString& photoNumber)
+{
+    // A number outside the four slots, or none, leaves the photo shown as it is.
+    const int64_t n = photoNumber.isEmpty() ? 0 : fw::ValInt(photoNumber);
+    if (n >= 1 && n <= 4)
+        DisplayPhoto(n);
+}
 
 void cntCueList::Action_SaveCuePhotoCaption()
 {
