@@ -350,7 +350,7 @@ TEST_F(PhotoActions, AFlaggedCueIsPhotographedAndThePictureGoesToItsPartZeroReco
 
 TEST_F(PhotoActions, TheZoomWindowFollowsThePanelAndIsMadeOnce)
 {
-    document("2", 4);
+    document("2", 4, "", jpeg(900));
     grid().SelectRow(1);
     view.mPhotoSlots[2].caption = "A&B";
     view.UserActionDispatch(QStringLiteral("Show Zoom Photo Window"), QString());
@@ -361,6 +361,8 @@ TEST_F(PhotoActions, TheZoomWindowFollowsThePanelAndIsMadeOnce)
     view.DisplayPhoto(3);
     EXPECT_EQ(photoHost.zoom->CurrentInfo().PhotoNumber, 3);
     EXPECT_EQ(photoHost.zoom->CurrentInfo().Caption, "A&B");
+    // The whole photo, not the panel's small copy.
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().Photo.width(), 900);
     EXPECT_TRUE(photoHost.zoom->HUDText().contains("A&B"));
     view.UserActionDispatch(QStringLiteral("Show Zoom Photo Window"), QString());
     EXPECT_EQ(photoHost.zoomsMade, 1);

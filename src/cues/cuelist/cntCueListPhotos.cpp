@@ -96,7 +96,10 @@ void cntCueList::DisplayPhoto(int64_t photoNumber)
         number->setText(QString::number(n) + QLatin1Char('/') + QString::number(count));
         currentPhoto = n;
         SetPhotoControlState();
-        UpdateCuePhotoZoomWindow(shown, slot.vectorData, slot.caption, n, count);
+        // The zoom window enlarges the photo itself: it gets the whole picture,
+        // decoded only while the window is open.
+        if (mHost && mHost->CuePhotoZoomWindow(false))
+            UpdateCuePhotoZoomWindow(slot.picture.image(), slot.vectorData, slot.caption, n, count);
     });
 }
 
