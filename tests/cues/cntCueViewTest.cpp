@@ -94,6 +94,17 @@ TEST_F(CueViewTest, ALoadedCueListTitlesTheViewAndSharesTheGridsRows)
     EXPECT_EQ(cueView.SelectedCueList(), "");
 }
 
+TEST_F(CueViewTest, TheCueListHasABorderResizableColumnsAndSelectsSeveralRows)
+{
+    ListSheet& list = *cueView.listViewCueList();
+    EXPECT_TRUE(list.HasBorder());
+    EXPECT_TRUE(list.ColumnsResizable());
+    EXPECT_EQ(list.SelectionType(), 1);
+    EXPECT_EQ(list.RowHeight(), 18);
+    EXPECT_TRUE(list.HasHorizontalScrollbar());
+    EXPECT_TRUE(list.HasVerticalScrollbar());
+}
+
 TEST_F(CueViewTest, TheLastSelectedRowIsShownAndAStoredPartZeroIsNotTheWholeCue)
 {
     addCues("1", {"4,", "5,", "6,"});
