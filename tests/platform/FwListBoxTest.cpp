@@ -88,6 +88,19 @@ TEST_F(FwListBoxFixture, ABorderedListKeepsItsHeadingAndRowsInsideTheFrame)
     EXPECT_EQ(box.frameWidth(), 0);
 }
 
+TEST_F(FwListBoxFixture, ACheckBoxIsDrawnInItsOwnCellAwayFromTheFirstRowAndColumn)
+{
+    box.ColumnType(2, FwListBox::TypeCheckbox);
+    box.CellState(3, 2, FwListBox::Checked);
+    const QImage shot = box.viewport()->grab().toImage();
+    // The ticked box stands at the left of the cell of row 3, column 2.
+    int dark = 0;
+    for (int y = 60; y < 80; ++y)
+        for (int x = 200; x < 220; ++x)
+            dark += qGray(shot.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 0);
+}
+
 TEST_F(FwListBoxFixture, FixedColumnsRefuseTheUsersDragButTakeTheWidthsCodeGives)
 {
     EXPECT_EQ(box.Header()->sectionResizeMode(0), QHeaderView::Interactive);

@@ -1057,8 +1057,10 @@ void FwListBox::paintEvent(QPaintEvent* event)
                 const int64_t indent = TreeIndent(row);
                 if (r.folder) {
                     // The disclosure triangle in the last indent step: right when closed, down when open.
-                    painter.setClipRect(cellRect, Qt::ReplaceClip);
+                    // The cell's area left the painter moved to the cell: the clip is
+                    // given in device coordinates, so the move is undone first.
                     painter.resetTransform();
+                    painter.setClipRect(cellRect, Qt::ReplaceClip);
                     const double cx = double(x + indent - kTreeIndent / 2), cy = double(i * rh) + double(rh) / 2;
                     QPolygonF tri;
                     if (r.expanded)
@@ -1075,16 +1077,16 @@ void FwListBox::paintEvent(QPaintEvent* event)
                 textX += indent;
             }
             if (c == 0 && !r.picture.isNull()) {
-                painter.setClipRect(cellRect, Qt::ReplaceClip);
                 painter.resetTransform();
+                painter.setClipRect(cellRect, Qt::ReplaceClip);
                 const int side = int(std::min<int64_t>(rh - 2, 16));
                 painter.drawImage(QRect(int(x + textX), int(i * rh + (rh - side) / 2), side, side), r.picture);
                 g.SetArea(cellRect);
                 textX += side + 4;
             }
             if (type == TypeCheckbox) {
-                painter.setClipRect(cellRect, Qt::ReplaceClip);
                 painter.resetTransform();
+                painter.setClipRect(cellRect, Qt::ReplaceClip);
                 box.rect = QRect(int(x) + 4, int(i * rh + (rh - side) / 2), side, side);
                 const int64_t state = cell ? int64_t(cell->state) : int64_t(Unchecked);
                 box.state = QStyle::State_Enabled
