@@ -366,6 +366,7 @@ public:
         mWindow.BuildSetList();
         return mWindow.SetNames();
     }
+    std::shared_ptr<CReferenceImage> ReferenceImage(int64_t number) const override { return mWindow.GetReferenceImage(number); }
     cntCueView* CueView() const override { return mWindow.viewCueListView(); }
     windCuePhotoZoom* CuePhotoZoomWindow(bool create) override
     {

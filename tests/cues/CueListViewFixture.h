@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 // The main window as the cue list view sees it, with every answer set by the test.
@@ -22,6 +23,11 @@ public:
     void SetCueViewSelectedCueList(const QString& sequenceID) override { cueViewList = sequenceID; }
     void SetCuePhotoZoomAnnotations(bool show) override { zoomAnnotations.push_back(show); }
     bool IsCameraConnected() const override { return camera; }
+    std::shared_ptr<CReferenceImage> ReferenceImage(int64_t number) const override
+    {
+        const auto found = references.find(number);
+        return found == references.end() ? nullptr : found->second;
+    }
     QVariant OpenDialog(const QString& dialogClass, const QVariantList&) override
     {
         dialogsOpened.append(dialogClass);
@@ -36,6 +42,7 @@ public:
     QString cueViewList;
     std::vector<bool> zoomAnnotations;
     bool camera = false;
+    std::map<int64_t, std::shared_ptr<CReferenceImage>> references;
     QVariant dialogAnswer;
     QStringList dialogsOpened;
 };

@@ -1,6 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "commands/CommandHistory.h"
+#include "cues/CCueList_AutoPhoto.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 
@@ -85,6 +86,32 @@ TEST_F(AutoPhotoFlags, AnEmptyPartMatchesAStoredPartZero)
     CommandHistory::UndoCommand();
     EXPECT_TRUE(ticked(0));
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+TEST_F(AutoPhotoFlags, ARefreshTicksOnlyTheFirstRowOfItsCueInTheSequenceShown)
+{
+    addCues("1", {"5,0", "5,0", "6,"});
+    view.UpdateCueList("1");
+    CCueList_AutoPhoto record(doc.db, CCueList_AutoPhoto::kTableName);
+    record.SequenceID = "2";
+    record.CueNumber = "5";
+    record.Part = "0";
+    record.AutoPhoto = true;
+    view.RefreshListCueAutoPhotoFlag(&record, {}, {}, {});
+    EXPECT_FALSE(ticked(0));
+    record.SequenceID = "1";
+    view.RefreshListCueAutoPhotoFlag(&record, {}, {}, {});
+    EXPECT_TRUE(ticked(0));
+    EXPECT_FALSE(ticked(1));
+    // A flag stored without a part is not the flag of a row of part "0".
+    record.CueNumber = "6";
+    view.RefreshListCueAutoPhotoFlag(&record, {}, {}, {});
+    EXPECT_TRUE(ticked(2));
+    record.Part = "";
+    record.CueNumber = "5";
+    record.AutoPhoto = false;
+    view.RefreshListCueAutoPhotoFlag(&record, {}, {}, {});
+    EXPECT_TRUE(ticked(0));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CueListViewFixture.h"
 
 #include "platform/runtime/OrvException.h"
+#include "records/cues/CCueList_CueInfo.h"
 
 namespace {
 
@@ -75,6 +76,76 @@ TEST_F(CueListFill, HiddenColumnsAreNeverFilledAndANullSetEmptiesTheGrid)
     view.PopulateListSheet(nullptr);
     EXPECT_EQ(grid().Rows(), 0);
     EXPECT_FALSE(grid().LockDrawing());
+}
+
+TEST_F(CueListFill, ACueWithoutAPartFindsDocumentationStoredUnderPartZeroButPartZeroFindsOnlyItself)
+{
+    // Selecting a cue without a part and ticking its box find rows stored
+    // under part "0" too; a row of part "0" looks up part "0" alone.
+    struct Case {
+        const char* rowPart;
+        const char* storedPart;
+        bool found;
+    };
+    const Case cases[] = {{"", "", true}, {"", "0", true}, {"0", "0", true}, {"0", "", false}, {"1", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("row part '") + c.rowPart + "', stored part '" + c.storedPart + "'");
+        doc.exec(QStringLiteral("DELETE FROM CueList; DELETE FROM CueList_CueInfo; DELETE FROM CueList_AutoPhoto"));
+        addCue("1", "8", QString::fromLatin1(c.rowPart));
+        doc.exec(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, UUID) VALUES "
+                                "('1', '8', '%1', 'noted', 'I8')")
+                     .arg(QString::fromLatin1(c.storedPart)));
+        doc.exec(QStringLiteral("INSERT INTO CueList_AutoPhoto (SequenceID, CueNumber, Part, AutoPhoto, UUID) VALUES "
+                                "('1', '8', '%1', 1, 'A8')")
+                     .arg(QString::fromLatin1(c.storedPart)));
+        view.UpdateCueList(QStringLiteral("1"));
+        ASSERT_EQ(grid().Rows(), 1);
+        EXPECT_EQ(bool(grid().CellIcon(0, HasInfo)), c.found);
+        EXPECT_EQ(grid().CellText(0, Notes), c.found ? QStringLiteral("noted") : QString());
+        if (std::string(c.rowPart) != "1") {
+            EXPECT_EQ(grid().CellCheckState(0, Auto), c.found ? ListSheet::Checked : ListSheet::Unchecked);
+        }
+    }
+}
+
+TEST_F(CueListFill, ARefreshedRowShowsWhatAFillWouldShowInTheFirstRowOfItsCueAndShownSequence)
+{
+    doc.exec(QStringLiteral("DELETE FROM CueList; DELETE FROM CueList_CueInfo; DELETE FROM CueList_AutoPhoto"));
+    addCues("1", {"a1,0", "a1,0", "7,"});
+    view.UpdateCueList(QStringLiteral("1"));
+    auto record = [&](const char* list, const char* cue, const char* part) {
+        auto info = std::make_unique<CCueList_CueInfo>(doc.db, CCueList_CueInfo::kTableName);
+        info->SequenceID = list;
+        info->CueNumber = cue;
+        info->Part = part;
+        info->Notes = "noted";
+        return info;
+    };
+    // Another sequence: nothing.
+    view.RefreshListCueInfo(record("2", "A1", "0").get(), {}, {}, {});
+    EXPECT_FALSE(grid().CellIcon(0, HasInfo));
+    // Letter case aside, the first row of the cue; a photo held only in slot 2 is no camera.
+    auto second = record("1", "A1", "0");
+    second->Image2 = FwPicture::fromBytes(QByteArray("\xFF\xD8\xFF", 3));
+    view.RefreshListCueInfo(second.get(), {}, {}, {});
+    EXPECT_TRUE(grid().CellIcon(0, HasInfo));
+    EXPECT_FALSE(grid().CellIcon(0, HasPhoto));
+    EXPECT_EQ(grid().CellText(0, Notes), QStringLiteral("noted"));
+    EXPECT_FALSE(grid().CellIcon(1, HasInfo));
+    // A record that left its photos stored is asked about the stored slot 1.
+    doc.exec(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Image1, UUID) VALUES "
+                            "('1', '7', '', x'FFD8FF', 'I7')"));
+    auto stored = record("1", "7", "");
+    stored->UUID = QStringLiteral("I7");
+    stored->SetUUID(QStringLiteral("I7"));
+    stored->mPhotosLeftStored = true;
+    view.RefreshListCueInfo(stored.get(), {}, {}, {});
+    EXPECT_TRUE(grid().CellIcon(2, HasPhoto));
+    // Without a record the named row is emptied.
+    view.RefreshListCueInfo(nullptr, QStringLiteral("1"), QStringLiteral("7"), QString());
+    EXPECT_FALSE(grid().CellIcon(2, HasInfo));
+    EXPECT_FALSE(grid().CellIcon(2, HasPhoto));
+    EXPECT_EQ(grid().CellText(2, Notes), QString());
 }
 
 TEST_F(CueListFill, AFillThatCannotReadTheConsoleFailsUnderTheLoadersName)

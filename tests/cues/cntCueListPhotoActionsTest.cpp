@@ -350,7 +350,7 @@ TEST_F(PhotoActions, AFlaggedCueIsPhotographedAndThePictureGoesToItsPartZeroReco
 
 TEST_F(PhotoActions, TheZoomWindowFollowsThePanelAndIsMadeOnce)
 {
-    document("2", 4);
+    document("2", 4, "", jpeg(900));
     grid().SelectRow(1);
     view.mPhotoSlots[2].caption = "A&B";
     view.UserActionDispatch(QStringLiteral("Show Zoom Photo Window"), QString());
@@ -361,6 +361,8 @@ TEST_F(PhotoActions, TheZoomWindowFollowsThePanelAndIsMadeOnce)
     view.DisplayPhoto(3);
     EXPECT_EQ(photoHost.zoom->CurrentInfo().PhotoNumber, 3);
     EXPECT_EQ(photoHost.zoom->CurrentInfo().Caption, "A&B");
+    // The whole photo, not the panel's small copy.
+    EXPECT_EQ(photoHost.zoom->CurrentInfo().Photo.width(), 900);
     EXPECT_TRUE(photoHost.zoom->HUDText().contains("A&B"));
     view.UserActionDispatch(QStringLiteral("Show Zoom Photo Window"), QString());
     EXPECT_EQ(photoHost.zoomsMade, 1);
@@ -410,6 +412,24 @@ TEST_F(PhotoActions, TheZoomDialogFitsThePhotoAndStepsThroughTheSlots)
     dialog.DrawPhoto(2);
     EXPECT_EQ(dialog.textDescription()->text(), "A&B");
     EXPECT_EQ(dialog.textPhotoNumber()->text(), "2");
+}
+
+TEST_F(PhotoActions, ARemotePhotoNumberOutsideTheSlotsAndARemoteRemoveWithoutAPhotoShownChangeNothing)
+{
+    document("1", 3);
+    grid().SelectRow(0);
+    view.UserActionDispatch(QStringLiteral("Display Cue Photo"), QStringLiteral("2.9"));
+    EXPECT_EQ(label("textPhotoNumber"), "2/3");
+    for (const char* number : {"", "x", "0", "5"}) {
+        view.UserActionDispatch(QStringLiteral("Display Cue Photo"), QString::fromLatin1(number));
+        EXPECT_EQ(label("textPhotoNumber"), "2/3") << number;
+        EXPECT_EQ(label("textPhotoDescription"), "P2") << number;
+    }
+    // Cue 2 has no photo; the slot number of cue 1 stays current.
+    grid().SelectRow(1);
+    view.UserActionDispatch(QStringLiteral("Remove Displayed Cue Photo"), QString());
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(stored("2", "COUNT(*)").toString(), "0");
 }
 
 TEST_F(PhotoActions, WithSeveralCuesTheZoomDialogAndARemoteRemoveChangeNothing)

@@ -7,6 +7,7 @@
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "photos/reference/CReferenceImage.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QGroupBox>
@@ -112,6 +113,20 @@ TEST_F(CuePhotos, OneCueShowsItsFirstPhotoAndSeveralCuesShowNone)
                              "bevlTakePhoto", "bevlPhotoAdd", "bevlPhotoCopy"})
         EXPECT_FALSE(enabled(name)) << name;
     EXPECT_EQ(view.PhotoCount(), 0);
+}
+
+TEST_F(CuePhotos, APhotoTiedToAReferenceImageIsShownWithItAndAnUnknownNumberShowsThePhotoAlone)
+{
+    document("2", 2); // slot 1 tied to reference 10, slot 2 to 20
+    auto reference = std::make_shared<CReferenceImage>(doc.db, CReferenceImage::kTableName);
+    reference->ImageRefID = 10;
+    host.references[10] = reference;
+    grid().SelectRow(1);
+    EXPECT_EQ(view.photoCanvas()->ReferenceImage(), reference);
+    EXPECT_EQ(label("textReferenceState"), "(R)");
+    view.DisplayPhoto(2);
+    EXPECT_FALSE(view.photoCanvas()->ReferenceImage());
+    EXPECT_EQ(label("textReferenceState"), "(R)");
 }
 
 TEST_F(CuePhotos, DisplayLimitsTheNumberAndShowsCaptionsAsTheyAre)

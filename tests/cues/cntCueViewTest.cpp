@@ -94,6 +94,17 @@ TEST_F(CueViewTest, ALoadedCueListTitlesTheViewAndSharesTheGridsRows)
     EXPECT_EQ(cueView.SelectedCueList(), "");
 }
 
+TEST_F(CueViewTest, TheCueListHasABorderResizableColumnsAndSelectsSeveralRows)
+{
+    ListSheet& list = *cueView.listViewCueList();
+    EXPECT_TRUE(list.HasBorder());
+    EXPECT_TRUE(list.ColumnsResizable());
+    EXPECT_EQ(list.SelectionType(), 1);
+    EXPECT_EQ(list.RowHeight(), 18);
+    EXPECT_TRUE(list.HasHorizontalScrollbar());
+    EXPECT_TRUE(list.HasVerticalScrollbar());
+}
+
 TEST_F(CueViewTest, TheLastSelectedRowIsShownAndAStoredPartZeroIsNotTheWholeCue)
 {
     addCues("1", {"4,", "5,", "6,"});
@@ -186,6 +197,24 @@ TEST_F(CueViewTest, AnEditOfTheCueShownIsShownAgainAndOtherCuesLeaveItAlone)
     other.Notes = "elsewhere";
     cueView.RefreshCueInfo(&other, 1);
     EXPECT_EQ(label("lablNotes"), "dark");
+}
+
+TEST_F(CueViewTest, AnUndoOfACueNoLongerSelectedInTheCueListStillReachesTheCueViewShowingIt)
+{
+    addCues("1", {"1,", "2,"});
+    document("1", 1);
+    view.UpdateCueList("1");
+    grid().SelectRow(0);
+    view.editNotes()->setPlainText("bright");
+    view.UserActionDispatch("Save Cue Notes Text", "");
+    grid().SelectRow(1);
+    cueView.listViewCueList()->SelectRow(0);
+    ASSERT_EQ(label("lablNotes"), "bright");
+    ASSERT_EQ(view.GetFirstCurrentInfoObject()->CueNumber, "2");
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(label("lablNotes"), "dark");
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(label("lablNotes"), "bright");
 }
 
 TEST_F(CueViewTest, AutoCheckBoxesGoToTheCueListViewAndShowTheStoredFlag)

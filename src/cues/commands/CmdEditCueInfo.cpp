@@ -35,6 +35,7 @@ std::unique_ptr<CCueList_CueInfo> withoutPhotos(const CCueList_CueInfo& r)
     for (const KE_FieldInfo& f : CCueList_CueInfo::Fields().Fields())
         if (f.kind == KE_FieldKind::Picture)
             f.setPicture(*copy, FwPicture());
+    copy->mPhotosLeftStored = true;
     return copy;
 }
 
@@ -230,7 +231,9 @@ void CmdEditCueInfo::refreshView(const CCueList_CueInfo* shown)
 {
     if (!mView)
         return;
-    mView->RefreshListCueInfo(shown, mNewShown->CueNumber, mNewShown->Part);
+    mView->RefreshListCueInfo(shown, mNewShown->SequenceID, mNewShown->CueNumber, mNewShown->Part);
+    // The cue view may show this cue while the list has another selected.
+    mView->RefreshCueViewInfo(shown, mPhotoNumber);
     if (!mRefreshPanel)
         return;
     if (shown)

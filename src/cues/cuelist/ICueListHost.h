@@ -8,6 +8,7 @@
 
 class ListSheet;
 class SQLiteDatabase;
+class CReferenceImage;
 class cntCueView;
 class windCuePhotoZoom;
 
@@ -45,6 +46,12 @@ public:
     virtual void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber) { (void)sequenceID, (void)cueNumber; }
     // Brings the window's set list up to date from the show and answers it, sorted.
     virtual QStringList BuildSetList() { return {}; }
+    // The show's reference image of that number; null when none carries it.
+    virtual std::shared_ptr<CReferenceImage> ReferenceImage(int64_t number) const
+    {
+        (void)number;
+        return nullptr;
+    }
     // The window's cue view, which mirrors the cue list view; null without one.
     virtual cntCueView* CueView() const { return nullptr; }
     // The window's cue photo zoom window; with `create` one is made (and kept)

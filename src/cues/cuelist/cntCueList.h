@@ -171,12 +171,17 @@ public:
     virtual void Action_SaveCueScene();
     virtual void Action_SaveCueActNumber();
     virtual void Action_SaveCueSceneNumber();
-    // Shows a cue's documentation again in the grid rows tagged "cue,part":
-    // the information icon and the five documentation columns; no record
-    // (its row was removed) empties them.
-    virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part);
+    // Shows a cue's documentation again in the first grid row of its cue and
+    // part (the record's own keys; without a record the three texts, and its
+    // cells are emptied): the two icons and the five documentation columns.
+    // Another sequence than the one shown changes nothing.
+    virtual void RefreshListCueInfo(const CCueList_CueInfo* info, const QString& sequenceID, const QString& cueNumber,
+                                    const QString& part);
     // Reloads the current records from the show and shows them again.
     virtual void RefreshCurrentCueInfo(int64_t photoNumber);
+    // Hands a written cue record to the window's cue view, which shows it
+    // again when it shows that record, whatever this view has selected.
+    virtual void RefreshCueViewInfo(const CCueList_CueInfo* info, int64_t photoNumber);
     // The first held record, or null.
     virtual std::shared_ptr<CCueList_CueInfo> GetFirstCurrentInfoObject() const;
     // Copies of the held records: a worker or another view never shares the view's own.

@@ -1,6 +1,8 @@
 #include "cues/CCueList_AutoPhoto.h"
 #include "cues/commands/CmdEditCueAutoPhoto.h"
+#include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
+#include "cues/cuelist/cntCueView.h"
 
 #include "commands/CommandHistory.h"
 #include "common/listsheet/ListRow.h"
@@ -14,13 +16,6 @@
 #include "platform/runtime/OrvException.h"
 
 namespace {
-
-// "" and "0" both name the cue itself.
-bool SamePart(const QString& a, const QString& b)
-{
-    const auto whole = [](const QString& p) { return p.isEmpty() || p == QLatin1String("0"); };
-    return whole(a) ? whole(b) : a == b;
-}
 
 std::pair<QString, QString> TagCue(const QString& tag)
 {
@@ -127,18 +122,31 @@ void cntCueList::Action_SetAutoPhoto_False(const QString& rowTag)
 void cntCueList::RefreshListCueAutoPhotoFlag(const CCueList_AutoPhoto* record, const QString& sequenceID,
                                              const QString& cueNumber, const QString& part)
 {
-    const QString sequence = record ? record->SequenceID : sequenceID;
-    const QString cue = record ? record->CueNumber : cueNumber;
-    const QString cuePart = record ? record->Part : part;
-    const int64_t column = CueListColumn(QStringLiteral("Auto"));
-    if (sequence != mSelectedCueList || column < 0)
-        return;
-    const bool flag = record && record->AutoPhoto;
-    for (int64_t row = 0; row < mListCueList->Rows(); ++row) {
-        const auto [rowCue, rowPart] = TagCue(mListCueList->RowTag(row).toString());
-        if (rowCue != cue || !SamePart(rowPart, cuePart) || fw::Val(rowPart) >= 1)
-            continue;
-        mListCueList->CellCheckState(row, column, flag ? ListSheet::Checked : ListSheet::Unchecked);
-        mListCueList->InvalidateRow(row);
+    try {
+        const QString sequence = record ? record->SequenceID : sequenceID;
+        const QString cue = record ? record->CueNumber : cueNumber;
+        const QString cuePart = record ? record->Part : part;
+        const int64_t column = CueListColumn(QStringLiteral("Auto"));
+        if (sequence == mSelectedCueList && column >= 0) {
+            const bool flag = record && record->AutoPhoto;
+            for (int64_t row = 0; row < mListCueList->Rows(); ++row) {
+                const auto [rowCue, rowPart] = TagCue(mListCueList->RowTag(row).toString());
+                // A row without a part shows the flag stored under part "0" too, as the fill does.
+                if (rowCue != cue || !(rowPart == cuePart || (rowPart.isEmpty() && cuePart == QLatin1String("0"))))
+                    continue;
+                // Part rows have no check box to set.
+                if (fw::Val(rowPart) < 1) {
+                    mListCueList->CellCheckState(row, column, flag ? ListSheet::Checked : ListSheet::Unchecked);
+                    mListCueList->InvalidateRow(row);
+                }
+                break;
+            }
+        }
+        // The cue view draws the same rows.
+        if (cntCueView* cueView = mHost ? mHost->CueView() : nullptr)
+            cueView->RefreshGridCueAutoPhotoFlag();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.RefreshListCueAutoPhotoFlag"));
+        throw;
     }
 }

@@ -1,5 +1,6 @@
 #include "records/cues/CCueList_CueInfo.h"
 #include "cues/cuelist/CueListColumnKeys.h"
+#include "cues/cuelist/CueListCueText.h"
 #include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
 
@@ -29,15 +30,34 @@ constexpr int64_t kGrandMA2 = 4;
 
 // What a cue's documentation row gives the grid.
 struct CueInfoCells {
+    int64_t order = 0; // the row's place in rowid order
     bool hasImage1 = false;
     QString act, notes, scene, sceneNumber, set;
 };
 
-// The lookup key of a cue row: its cue number and part exactly as stored.
-// A part of "0" is the cue itself, as an empty part is.
-QString CueKey(const QString& cue, const QString& part)
+struct AutoPhotoFlag {
+    int64_t order = 0;
+    bool flag = false;
+};
+
+// The lookup key of a stored row: its cue number and part exactly as stored.
+QString CueKey(const QString& cue, const QString& part) { return cue + QChar(0x1f) + part; }
+
+// The first stored row of a cue row. A cue row without a part finds its
+// documentation stored with an empty part or with part "0", as selecting the
+// cue and ticking its auto-photo box do, so the grid shows what the panel
+// shows and what the box stored; a row with a part finds only that part.
+template <typename Value>
+const Value* FirstStored(const QHash<QString, Value>& stored, const QString& cue, const QString& part)
 {
-    return cue + QChar(0x1f) + (part == QLatin1String("0") ? QString() : part);
+    const auto exact = stored.constFind(CueKey(cue, part));
+    const Value* found = exact == stored.constEnd() ? nullptr : &exact.value();
+    if (!part.isEmpty())
+        return found;
+    const auto zero = stored.constFind(CueKey(cue, QStringLiteral("0")));
+    if (zero != stored.constEnd() && (!found || zero.value().order < found->order))
+        found = &zero.value();
+    return found;
 }
 
 // Releases the grid's drawing lock however the fill ends, so a failed fill
@@ -83,6 +103,21 @@ std::shared_ptr<QImage> Icon(const char* name, QChar fallback)
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(fallback));
     }
     return std::make_shared<QImage>(image);
+}
+
+// Whether photo slot 1 of a cue's documentation holds a picture. A record
+// that left its photos stored asks the stored row.
+bool HasFirstPhoto(const CCueList_CueInfo& info)
+{
+    if (!info.mPhotosLeftStored)
+        return !info.Image1.isNull();
+    const std::shared_ptr<SQLiteDatabase> db = info.Database();
+    if (!db)
+        return false;
+    const SQLitePreparedStatementPtr statement
+        = db->Prepare(QStringLiteral("SELECT COALESCE(length(Image1), 0) > 0 FROM CueList_CueInfo WHERE UUID = ?"));
+    const std::shared_ptr<RecordSet> rs = statement ? statement->SQLSelect({QVariant(info.GetUUID())}) : nullptr;
+    return rs && !rs->AfterLastRow() && rs->IdxField(1)->IntegerValue() != 0;
 }
 
 // The CueList column a text column shows; the documentation columns and the
@@ -172,27 +207,27 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
                                             "COALESCE(length(Image1), 0) > 0 AS HasImage1 FROM CueList_CueInfo "
                                             "WHERE SequenceID = ? AND CueNumber IS NOT NULL AND Part IS NOT NULL ORDER BY rowid"),
                              mSelectedCueList)) {
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            for (int64_t order = 0; !rs->AfterLastRow(); rs->MoveNext(), ++order) {
                 const QString key = CueKey(rs->FieldText(QStringLiteral("CueNumber")), rs->FieldText(QStringLiteral("Part")));
                 if (info.contains(key))
                     continue;
                 info.insert(key,
-                            CueInfoCells{rs->FieldText(QStringLiteral("HasImage1")).toLongLong() != 0,
+                            CueInfoCells{order, rs->FieldText(QStringLiteral("HasImage1")).toLongLong() != 0,
                                          rs->FieldText(QStringLiteral("ActNumber")), rs->FieldText(QStringLiteral("Notes")),
                                          rs->FieldText(QStringLiteral("SceneText")), rs->FieldText(QStringLiteral("SceneNumber")),
                                          rs->FieldText(QStringLiteral("Scenery"))});
             }
         }
-        QHash<QString, bool> autoPhoto;
+        QHash<QString, AutoPhotoFlag> autoPhoto;
         if (const auto rs = SelectSequence(*db,
                                            QStringLiteral("SELECT CueNumber, Part, AutoPhoto FROM CueList_AutoPhoto "
                                                           "WHERE SequenceID = ? AND CueNumber IS NOT NULL AND Part IS "
                                                           "NOT NULL ORDER BY rowid"),
                                            mSelectedCueList)) {
-            for (; !rs->AfterLastRow(); rs->MoveNext()) {
+            for (int64_t order = 0; !rs->AfterLastRow(); rs->MoveNext(), ++order) {
                 const QString key = CueKey(rs->FieldText(QStringLiteral("CueNumber")), rs->FieldText(QStringLiteral("Part")));
                 if (!autoPhoto.contains(key))
-                    autoPhoto.insert(key, fw::Val(rs->FieldText(QStringLiteral("AutoPhoto"))) != 0);
+                    autoPhoto.insert(key, AutoPhotoFlag{order, fw::Val(rs->FieldText(QStringLiteral("AutoPhoto"))) != 0});
             }
         }
 
@@ -249,10 +284,9 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
             auto row = std::make_shared<ListRow>(grid);
             const QString cue = text(cueField);
             const QString part = text(partField);
-            const QString key = CueKey(cue, part);
-            const auto infoFound = info.constFind(key);
-            const CueInfoCells* cells = infoFound == info.constEnd() ? nullptr : &infoFound.value();
-            const bool autoFlag = autoPhoto.value(key, false);
+            const CueInfoCells* cells = FirstStored(info, cue, part);
+            const AutoPhotoFlag* stored = FirstStored(autoPhoto, cue, part);
+            const bool autoFlag = stored && stored->flag;
             // "1", "2" and "0.5" are parts; "", "0" and a text without a number are the cue itself.
             const bool partRow = !part.isEmpty() && fw::Val(part) > 0;
             for (const ShownColumn& c : shown) {
@@ -308,27 +342,48 @@ void cntCueList::PopulateListSheet(const std::shared_ptr<RecordSet>& rows)
     }
 }
 
-void cntCueList::RefreshListCueInfo(const CCueList_CueInfo* info, const QString& cueNumber, const QString& part)
+void cntCueList::RefreshListCueInfo(const CCueList_CueInfo* info, const QString& sequenceID, const QString& cueNumber,
+                                    const QString& part)
 {
-    ListSheet* grid = listCueList();
-    const QString tag = cueNumber + QLatin1Char(',') + part;
-    static const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info", QLatin1Char('i'));
-    const std::pair<const char*, const QString*> texts[] = {
-        {"Info_Act", info ? &info->ActNumber : nullptr},   {"Info_Notes", info ? &info->Notes : nullptr},
-        {"Info_Scene", info ? &info->SceneText : nullptr}, {"Info_SceneNum", info ? &info->SceneNumber : nullptr},
-        {"Info_Set", info ? &info->Scenery : nullptr},
-    };
-    const int64_t hasInfo = CueListColumn(QStringLiteral("HasInfo"));
-    for (int64_t row = 0; row < grid->Rows(); ++row) {
-        if (grid->RowTag(row).toString() != tag)
-            continue;
-        if (hasInfo >= 0)
-            grid->CellIcon(row, hasInfo, info ? infoIcon : nullptr);
+    try {
+        ListSheet* grid = listCueList();
+        if (!grid)
+            throw NilObjectException();
+        if ((info ? info->SequenceID : sequenceID).compare(mSelectedCueList, Qt::CaseInsensitive) != 0)
+            return;
+        const QString& wantedCue = info ? info->CueNumber : cueNumber;
+        const QString& wantedPart = info ? info->Part : part;
+        int64_t row = 0;
+        for (; row < grid->Rows(); ++row) {
+            const QString tag = grid->RowTag(row).toString();
+            if (CueListCueText::TagCue(tag).compare(wantedCue, Qt::CaseInsensitive) != 0)
+                continue;
+            // A row without a part shows documentation stored under part "0" too.
+            const QString rowPart = CueListCueText::TagPart(tag);
+            if (rowPart.compare(wantedPart, Qt::CaseInsensitive) == 0 || (rowPart.isEmpty() && wantedPart == QLatin1String("0")))
+                break;
+        }
+        if (row >= grid->Rows())
+            return;
+        static const std::shared_ptr<QImage> infoIcon = Icon("Icon_Info", QLatin1Char('i'));
+        static const std::shared_ptr<QImage> cameraIcon = Icon("Icon_CueList_Camera", QLatin1Char('c'));
+        if (const int64_t column = CueListColumn(QStringLiteral("HasInfo")); column >= 0)
+            grid->CellIcon(row, column, info ? infoIcon : nullptr);
+        if (const int64_t column = CueListColumn(QStringLiteral("HasPhoto")); column >= 0)
+            grid->CellIcon(row, column, info && HasFirstPhoto(*info) ? cameraIcon : nullptr);
+        const std::pair<const char*, const QString*> texts[] = {
+            {"Info_Act", info ? &info->ActNumber : nullptr}, {"Info_SceneNum", info ? &info->SceneNumber : nullptr},
+            {"Info_Notes", info ? &info->Notes : nullptr},   {"Info_Scene", info ? &info->SceneText : nullptr},
+            {"Info_Set", info ? &info->Scenery : nullptr},
+        };
         for (const auto& [property, text] : texts) {
             const int64_t column = CueListColumn(QString::fromLatin1(property));
             if (column >= 0)
                 grid->CellText(row, column, text ? *text : QString());
         }
         grid->InvalidateRow(row);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("cntCueList.RefreshListCueInfo"));
+        throw;
     }
 }

@@ -108,6 +108,14 @@ void cntCueList::RefreshCurrentCueInfo(int64_t photoNumber)
     }
 }
 
+void cntCueList::RefreshCueViewInfo(const CCueList_CueInfo* info, int64_t photoNumber)
+{
+    if (!info)
+        return;
+    if (cntCueView* cueView = mHost ? mHost->CueView() : nullptr)
+        cueView->RefreshCueInfo(info, photoNumber);
+}
+
 std::shared_ptr<CCueList_CueInfo> cntCueList::GetFirstCurrentInfoObject() const
 {
     return mCurrentInfoObjects.empty() ? nullptr : mCurrentInfoObjects.front();

@@ -2,6 +2,7 @@
 #include "records/cues/CuePhotoSlots.h"
 #include "cues/commands/CmdEditCueInfo.h"
 #include "cues/cuelist/CuePhotoDisplay.h"
+#include "cues/cuelist/ICueListHost.h"
 #include "cues/cuelist/cntCueList.h"
 
 #include "commands/CommandHistory.h"
@@ -85,14 +86,20 @@ void cntCueList::DisplayPhoto(int64_t photoNumber)
         }
         const PhotoSlot& slot = mPhotoSlots[size_t(n - 1)];
         const QImage shown = CuePhotoDisplay::Decoded(slot.picture, mPhotoCanvas->size());
-        mPhotoCanvas->SetImage(shown, slot.vectorData);
+        // A number no reference image carries shows the photo alone, still marked.
+        const std::shared_ptr<CReferenceImage> referenceImage
+            = slot.referenceID > 0 ? host("cntCueList.DisplayPhoto").ReferenceImage(slot.referenceID) : nullptr;
+        mPhotoCanvas->SetImage(shown, slot.vectorData, referenceImage);
         reference->setText(slot.referenceID > 0 ? QStringLiteral("(R)") : QString());
         // A label shows "&" as it is; only buttons and menus take it as a mnemonic.
         description->setText(slot.caption);
         number->setText(QString::number(n) + QLatin1Char('/') + QString::number(count));
         currentPhoto = n;
         SetPhotoControlState();
-        UpdateCuePhotoZoomWindow(shown, slot.vectorData, slot.caption, n, count);
+        // The zoom window enlarges the photo itself: it gets the whole picture,
+        // decoded only while the window is open.
+        if (mHost && mHost->CuePhotoZoomWindow(false))
+            UpdateCuePhotoZoomWindow(slot.picture.image(), slot.vectorData, slot.caption, n, count);
     });
 }
 
@@ -215,7 +222,13 @@ void cntCueList::Action_RemoveCuePhoto()
     });
 }
 
-void cntCueList::Action_RemoveCuePhotoNoConfirm() { removeCurrentPhoto("cntCueList.Action_RemoveCuePhotoNoConfirm"); }
+void cntCueList::Action_RemoveCuePhotoNoConfirm()
+{
+    // Without a photo on display there is nothing to remove and no step to make.
+    if (currentPhoto < 1 || currentPhoto > 4 || mPhotoSlots[size_t(currentPhoto - 1)].picture.isNull())
+        return;
+    removeCurrentPhoto("cntCueList.Action_RemoveCuePhotoNoConfirm");
+}
 
 void cntCueList::Action_DisplayNextPhoto()
 {
@@ -233,7 +246,13 @@ void cntCueList::Action_DisplayPreviousPhoto()
     });
 }
 
-void cntCueList::Action_DisplayPhoto(const QString& photoNumber) { DisplayPhoto(fw::ValInt(photoNumber)); }
+void cntCueList::Action_DisplayPhoto(const QString& photoNumber)
+{
+    // A number outside the four slots, or none, leaves the photo shown as it is.
+    const int64_t n = photoNumber.isEmpty() ? 0 : fw::ValInt(photoNumber);
+    if (n >= 1 && n <= 4)
+        DisplayPhoto(n);
+}
 
 void cntCueList::Action_SaveCuePhotoCaption()
 {

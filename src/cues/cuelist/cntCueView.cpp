@@ -119,7 +119,13 @@ void cntCueView::createControls()
     mListViewCueList = new ListSheet(this);
     mListViewCueList->setObjectName(QStringLiteral("listViewCueList"));
     mListViewCueList->HasHeading(true);
+    mListViewCueList->RowHeight(18);
+    mListViewCueList->SelectionType(1);
     mListViewCueList->AllowCellSelection = false;
+    mListViewCueList->HasBorder(true);
+    mListViewCueList->ColumnsResizable(true);
+    mListViewCueList->HasHorizontalScrollbar(true);
+    mListViewCueList->HasVerticalScrollbar(true);
     mListViewCueList->SystemBackgroundColors = true;
     mListViewCueList->HasBackColor = false;
     mListViewCueList->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
