@@ -410,6 +410,30 @@ TEST_F(PresetPhotosTest, AChannelPhotoIsRemovedFromItsOwnEntryOnly)
     EXPECT_EQ(label("textPhotoDescription"), "photo 20");
 }
 
+TEST_F(PresetPhotosTest, TheRefreshesAfterACommandRedrawOnlyThePhotoModeShown)
+{
+    const QString p = entry({}, 0, {20, 30});
+    const QString a = entry(p, 1, {10});
+    showFirstPreset();
+    view->UserActionDispatch("Display Preset Photo", "2");
+    show.exec("UPDATE PresetData_PresetInfo SET Image2Caption = 'resized' WHERE UUID = '" + p + "'");
+    view->RefreshPresetInfo_CurrentPreset();
+    EXPECT_EQ(label("textPhotoNumber"), "2/2"); // the photo shown stays shown
+    EXPECT_EQ(label("textPhotoDescription"), "resized");
+
+    // In channel mode the preset refresh leaves the photo area alone, and the
+    // channel refresh shows the selected entry's stored photo.
+    selectChannels({0});
+    ASSERT_EQ(label("textPhotoType"), "Channel");
+    view->RefreshPresetInfo_CurrentPreset();
+    EXPECT_EQ(label("textPhotoType"), "Channel");
+    EXPECT_EQ(label("textPhotoDescription"), "photo 10");
+    show.exec("UPDATE PresetData_PresetInfo SET Image1Caption = 'small' WHERE UUID = '" + a + "'");
+    view->RefreshChannelInfo_CurrentPreset();
+    EXPECT_EQ(label("textPhotoDescription"), "small");
+    EXPECT_EQ(view->listChannels()->GetListSelection()->RowCount(), 1);
+}
+
 TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
 {
     const QString p = entry({}, 0, {});

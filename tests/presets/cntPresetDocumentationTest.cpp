@@ -740,9 +740,22 @@ TEST_F(cntPresetDocumentationTest, CommandsRefreshTheShownPresetAndItsChannels)
     EXPECT_EQ(view->listChannels()->Rows(), 2);
     EXPECT_EQ(view->mPresetChannelList(), "1,2");
 
+    // The shown entry is reloaded in place, so its holders see the stored
+    // row; the information panel keeps what it shows.
+    const auto held = view->currentPresetObject();
+    const QString typed = view->editNotes()->toPlainText();
     show.exec("UPDATE PresetData_PresetInfo SET Notes = 'Check gobo' WHERE UUID = '" + p + "'");
     view->RefreshPresetInfo_CurrentPreset();
-    EXPECT_EQ(view->editNotes()->toPlainText(), "Check gobo");
+    EXPECT_EQ(view->currentPresetObject(), held);
+    EXPECT_EQ(held->Notes, "Check gobo");
+    EXPECT_EQ(view->editNotes()->toPlainText(), typed);
+
+    // With no preset shown neither refresh changes anything.
+    view->DisplayNoPreset();
+    view->RefreshPresetInfo_CurrentPreset();
+    view->RefreshChannelInfo_CurrentPreset();
+    EXPECT_EQ(view->currentPresetObject(), nullptr);
+    EXPECT_EQ(view->listChannels()->Rows(), 0); // not built again for the preset last shown
 }
 
 } // namespace

@@ -132,6 +132,9 @@ const RangeCase kRanges[] = {
     {"FixtureThruBelowStart", "1", "3", "101", "50", {}, "Fixture Thru number must be greater than the start number."},
     {"NoNumbers", "", "", "", "", {}, "Channel or Fixture field must contain a number."},
     {"NegativeIsNoNumber", "-5", "", "", "", {}, "Channel or Fixture field must contain a number."},
+    {"NegativeThruIsBelowStart", "5", "-3", "", "", {}, "Channel Thru number must be greater than the start number."},
+    {"NegativeFixtureThruIsBelowStart", "", "", "20", "-1", {}, "Fixture Thru number must be greater than the start number."},
+    {"FractionsAreCutToWholeNumbers", "1.7", "2.9", "", "", {"(1,0)", "(2,0)"}, ""},
     {"TooLarge", "1", "20000", "", "", {}, "A range can hold at most 10000 channels or fixtures."},
 };
 

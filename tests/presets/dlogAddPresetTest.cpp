@@ -108,6 +108,8 @@ TEST_F(dlogAddPresetTest, OpensWithTheConsoleTypesAfterGroupAndTheDocumentedType
     EXPECT_EQ(d.cmboPresetType->count(), 1);
     EXPECT_EQ(d.cmboPresetType->itemText(0), "Beam Palette");
     EXPECT_EQ(d.listPresets->ListCount(), 0);
+    EXPECT_TRUE(d.listPresets->HasBorder());
+    EXPECT_FALSE(d.listPresets->ColumnsResizable());
     EXPECT_TRUE(d.radoConsoleData->isChecked());
     EXPECT_FALSE(d.editPresetID->isEnabled());
     EXPECT_TRUE(d.ckbxIgnoreEOSMC->isEnabled());

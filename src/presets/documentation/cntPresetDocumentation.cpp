@@ -1699,18 +1699,28 @@ void cntPresetDocumentation::DisplayChannelsForCurrentlySelectedPreset()
 
 void cntPresetDocumentation::RefreshPresetInfo_CurrentPreset()
 {
-    if (!mCurrentPresetObject)
-        return;
-    const QString uuid = mCurrentPresetObject->UUID;
-    mCurrentPresetObject.reset(); // read afresh
-    DisplayPresetInfo(mCurrentPresetType, mCurrentPresetID, uuid);
+    relabelled(QStringLiteral("RefreshPresetInfo_CurrentPreset"), [this] {
+        if (!mCurrentPresetObject || mCurrentPresetObject->UUID.isEmpty())
+            return;
+        // Reloaded in place: the copy and zoom windows hold this object. The
+        // information panel keeps what it shows, so an edit being typed there
+        // survives a photo command.
+        mCurrentPresetObject->Load();
+        mPresetPhotos.LoadFrom(*mCurrentPresetObject);
+        if (mRadoPhotoPreset->isChecked())
+            DisplayPresetPhoto(std::max(1, mPresetPhotos.OrdinalOfPosition(mCurrentPhoto)));
+        UpdateImageColumn();
+    });
 }
 
 void cntPresetDocumentation::RefreshChannelInfo_CurrentPreset()
 {
-    const QStringList selected = selectedChannelUUIDs();
-    DisplayChannelsForCurrentlySelectedPreset();
-    reselectChannels(selected, 0);
+    relabelled(QStringLiteral("RefreshChannelInfo_CurrentPreset"), [this] {
+        if (!mCurrentPresetObject)
+            return;
+        RefreshChannelInfo(mCurrentPresetObject->UUID, 0);
+        UpdateImageColumn();
+    });
 }
 
 bool cntPresetDocumentation::reloadDisplayedPreset(const QString& uuid)

@@ -129,6 +129,8 @@ dlogAddPreset::dlogAddPreset(QWidget* parent) : QDialog(parent)
     listPresets->ColumnWidths(QStringLiteral("20,50,*"));
     listPresets->ColumnType(0, FwListBox::TypeCheckbox);
     listPresets->HasHeading(true);
+    listPresets->HasBorder(true);
+    listPresets->ColumnsResizable(false);
     Line3 = new QFrame(this);
     Line3->setFrameShape(QFrame::VLine);
     Line3->setLineWidth(1);
