@@ -251,7 +251,8 @@ void dlogImportCueListCSV::PopulateDatabaseFieldsListBox()
 bool dlogImportCueListCSV::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mListDBFields->viewport() && event->type() == QEvent::ToolTip) {
-        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        // The list's rows are counted from its own top, above the viewport's header margin.
+        const QPoint at = mListDBFields->viewport()->mapTo(mListDBFields, static_cast<QHelpEvent*>(event)->pos());
         const QString tip = DatabaseFieldToolTip(mListDBFields->RowFromXY(at.x(), at.y()));
         if (tip.isEmpty())
             QToolTip::hideText();

@@ -97,9 +97,10 @@ TEST_F(CueListCSV, OpensWithItsInitialSettings)
     EXPECT_EQ(dialog.DatabaseFieldToolTip(0), QStringLiteral("MA2 AE (Assert Effects)."));
     EXPECT_EQ(dialog.DatabaseFieldToolTip(1), QString());
     dialog.show();
+    // The pointer over the first row of the viewport (the header lies above it).
     QWidget* viewport = dialog.listDBFields()->viewport();
-    const int y = int(dialog.listDBFields()->HeaderHeight() + dialog.listDBFields()->RowHeight() / 2);
-    QHelpEvent help(QEvent::ToolTip, QPoint(10, y), viewport->mapToGlobal(QPoint(10, y)));
+    const QPoint overAE(10, int(dialog.listDBFields()->RowHeight() / 2));
+    QHelpEvent help(QEvent::ToolTip, overAE, viewport->mapToGlobal(overAE));
     QCoreApplication::sendEvent(viewport, &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("MA2 AE (Assert Effects)."));
     QToolTip::hideText();
