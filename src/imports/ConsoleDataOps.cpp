@@ -212,7 +212,7 @@ bool DeleteTableData(const DocContext& ctx, const QString& table, QString& error
 
 bool DeleteAllConsoleCueDataChecked(DocContext& ctx, QString& error)
 {
-    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleCueData",
+    return deleteTableGroup(ctx, "windMain.DeleteAllConsoleData",
                             {{"CueList", "console Cue List data"}, {"CueData", "console Cue data"}}, &error);
 }
 

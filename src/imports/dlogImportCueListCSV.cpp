@@ -9,11 +9,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolTip>
 
 namespace {
 
@@ -94,11 +96,13 @@ dlogImportCueListCSV::dlogImportCueListCSV(QStringList& importFieldsArray, Runne
     mListImportFields->ColumnCount(2);
     mListImportFields->HasHeading(true);
     mListImportFields->HasHorizontalScrollbar(false);
+    mListImportFields->HasBorder(true);
     label(this, "StaticText1", "Import Fields", {152, 14, 100, 20})->setAlignment(Qt::AlignCenter);
     mListDBFields = make<FwListBox>(this, "listDBFields", {497, 46, 255, 236});
     mListDBFields->ColumnCount(1);
     mListDBFields->HasHeading(true);
     mListDBFields->EnableDrag(true);
+    mListDBFields->viewport()->installEventFilter(this);
     label(this, "StaticText2", "Database Fields", {570, 14, 100, 20})->setAlignment(Qt::AlignCenter);
     ckbxIgnoreFirstRecord = checkBox(this, "ckbxIgnoreFirstRecord", "Ignore First Record.", {20, 294, 150, 20});
     label(this, "StaticText3", "Field Separator :", {182, 295, 106, 20});
@@ -236,8 +240,27 @@ bool dlogImportCueListCSV::ProcessFirstRecord(const QString& path)
 void dlogImportCueListCSV::PopulateDatabaseFieldsListBox()
 {
     mListDBFields->DeleteAllRows();
-    for (const QString& field : DatabaseFields())
+    mDBFieldTips.clear();
+    for (const QString& field : DatabaseFields()) {
         mListDBFields->AddRow({field});
+        if (field == QLatin1String("AE"))
+            mDBFieldTips.insert(mListDBFields->LastIndex(), QStringLiteral("MA2 AE (Assert Effects)."));
+    }
+}
+
+bool dlogImportCueListCSV::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mListDBFields->viewport() && event->type() == QEvent::ToolTip) {
+        // The list's rows are counted from its own top, above the viewport's header margin.
+        const QPoint at = mListDBFields->viewport()->mapTo(mListDBFields, static_cast<QHelpEvent*>(event)->pos());
+        const QString tip = DatabaseFieldToolTip(mListDBFields->RowFromXY(at.x(), at.y()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, mListDBFields->viewport());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void dlogImportCueListCSV::setColumn1(int64_t row, const QString& key) { mListImportFields->Cell(row, 1, key); }

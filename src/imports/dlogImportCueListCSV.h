@@ -3,6 +3,7 @@
 #include "imports/CCueListImportOptions.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -50,6 +51,12 @@ public:
 
     FwListBox* listImportFields() const { return mListImportFields; }
     FwListBox* listDBFields() const { return mListDBFields; }
+    // The tooltip of a database field row (only "AE" has one); empty for none.
+    QString DatabaseFieldToolTip(int64_t row) const { return mDBFieldTips.value(row); }
+
+protected:
+    // Shows a database field row's tooltip over that row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Event_Open();
@@ -60,6 +67,7 @@ private:
     QStringList& mImportFieldsArray;
     Runner mRunner;
     QString mFile;
+    QHash<int64_t, QString> mDBFieldTips; // by row of listDBFields
 
     FwListBox* mListImportFields = nullptr;
     FwListBox* mListDBFields = nullptr;

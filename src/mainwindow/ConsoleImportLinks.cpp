@@ -3,8 +3,10 @@
 #include "common/listsheet/ListRow.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
+#include "common/progress/dlogImportProgress.h"
 #include "common/modAppGlobals.h"
 #include "common/text/modVx76Commands.h"
+#include "imports/DialogImportProgress.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/cuetext/dlogImportThreaded.h"
@@ -26,12 +28,14 @@
 #include "imports/vx76/push/dlogVx76AEProgress.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
+#include "platform/runtime/ModalWorkGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "rig/view/cntRigData.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QVariant>
 #include <optional>
 
@@ -46,6 +50,14 @@ struct LogHandOver {
     ~LogHandOver() { window.TakeImportLog(sink); }
 };
 
+// The progress of the Whole Hog 2 command's run while it lasts; the cue list
+// import it starts shows its own texts there too.
+IImportProgress*& hog2Progress()
+{
+    static IImportProgress* progress = nullptr;
+    return progress;
+}
+
 QVariant importHog2CueList(windMain& window, const QVariantList& args)
 {
     const QString path = args.value(0).toString();
@@ -54,7 +66,7 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     DocContext ctx = window.MakeDocContext();
     LogHandOver handOver{window, *ctx.log};
     try {
-        Hog2CueListImporter importer(ctx);
+        Hog2CueListImporter importer(ctx, hog2Progress());
         const Hog2CueListImporter::Outcome outcome = importer.Import(path, args.value(1).toBool());
         if (outcome == Hog2CueListImporter::Outcome::NoFile)
             return {};
@@ -79,9 +91,35 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
     DocContext ctx = window.MakeDocContext();
     LogHandOver handOver{window, *ctx.log};
     QVariant stored = false;
+    // The shared progress window, not modal, with both bars unscaled, for as
+    // long as the user numbers and the cue list are read; closed on every way
+    // out, so a failure leaves no stale window behind.
+    ModalWorkGuard hold;
+    QPointer<dlogImportProgress> dialog = dlogImportProgress::ImplicitInstance();
+    if (dialog->windowModality() != Qt::NonModal) {
+        dialog->hide();
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+    }
+    dialog->SetLine1(QStringLiteral("Whole Hog 2 Cue List file ") + QFileInfo(path).fileName() + QStringLiteral(" Import"));
+    dialog->SetProgressMaximum(0);
+    dialog->SetTotalProgressMaximum(0);
+    dialog->UpdateDialogUI();
+    dialog->repaint();
+    DialogImportProgress progress(dialog);
+    struct Close {
+        QPointer<dlogImportProgress>& dialog;
+        ~Close()
+        {
+            hog2Progress() = nullptr;
+            if (dialog)
+                dialog->close();
+        }
+    } close{dialog};
+    hog2Progress() = &progress;
     try {
         modHog2Import::LoadHog2UserNumbers(
-            ctx, path, nullptr,
+            ctx, path, &progress,
             [&window](DocContext& c) {
                 dlogHog2UserNumbers dialog(c, &window);
                 return dialog.RunDialog();

@@ -89,6 +89,10 @@ dlogManageConsoleData::dlogManageConsoleData(std::shared_ptr<SQLiteDatabase> db,
     mListData->HasHorizontalScrollbar(false);
     mListData->HasVerticalScrollbar(true);
     mListData->SelectionType(0);
+    mListData->ColumnsResizable(false);
+    mListData->GridLinesHorizontal(FwListBox::GridThinDotted);
+    mListData->GridLinesVertical(FwListBox::GridThinDotted);
+    mListData->HasBorder(true);
 
     mPushOK = make<QPushButton>(this, "pushOK", {610, 360, 80, 20});
     mPushOK->setText(QStringLiteral("OK"));

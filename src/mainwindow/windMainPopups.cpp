@@ -222,9 +222,9 @@ void windMain::BuildConsolePatchLayerPopup(KEPopupMenu* popup, const QString& cu
         clearRows(p);
         if (!showDB || !showDB->IsConnected())
             return;
-        auto rs = showDB->SQLSelect(QStringLiteral(
-            "SELECT DISTINCT ConsolePatchLayer FROM Fixtures WHERE ConsolePatchLayer IS NOT NULL AND ConsolePatchLayer <> '' "
-            "ORDER BY ConsolePatchLayer"));
+        // The rig's layers as the database gives them, an empty layer as an
+        // empty row (so a fixture's layer can be chosen away).
+        auto rs = showDB->SQLSelect(QStringLiteral("SELECT DISTINCT ConsolePatchLayer FROM Fixtures"));
         if (!rs)
             return;
         for (; !rs->AfterLastRow(); rs->MoveNext()) {

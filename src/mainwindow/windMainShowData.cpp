@@ -339,7 +339,7 @@ void windMain::ImportHog2CueList(const FolderItem& file, bool replaceSequence)
 
 void windMain::DeleteAllConsoleCueData()
 {
-    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleCueData", ConsoleDataOps::DeleteAllConsoleCueData);
+    deleteOnCurrentDocument(*this, "windMain.DeleteAllConsoleData", ConsoleDataOps::DeleteAllConsoleCueData);
 }
 
 void windMain::DeleteAllConsolePresetData()

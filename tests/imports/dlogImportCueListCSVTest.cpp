@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -73,6 +75,11 @@ TEST_F(CueListCSV, OpensWithItsInitialSettings)
     EXPECT_EQ(dialog.listImportFields()->Heading(0), QStringLiteral("File Field"));
     EXPECT_EQ(dialog.listImportFields()->Heading(1), QStringLiteral("Database Field"));
     EXPECT_EQ(dialog.listDBFields()->Heading(0), QStringLiteral("Field"));
+    // The file field list has a border; the columns of both can be resized.
+    EXPECT_TRUE(dialog.listImportFields()->HasBorder());
+    EXPECT_FALSE(dialog.listDBFields()->HasBorder());
+    EXPECT_TRUE(dialog.listImportFields()->ColumnsResizable());
+    EXPECT_TRUE(dialog.listDBFields()->ColumnsResizable());
     EXPECT_EQ(child<QPushButton>("pushImport")->geometry(), QRect(580, 390, 80, 20));
     EXPECT_EQ(child<QPushButton>("pushCancel")->geometry(), QRect(672, 390, 80, 20));
     EXPECT_EQ(child<QLineEdit>("editDelimiterChar")->text(), QStringLiteral(","));
@@ -85,6 +92,18 @@ TEST_F(CueListCSV, OpensWithItsInitialSettings)
     EXPECT_EQ(dialog.listDBFields()->ListCount(), 50);
     EXPECT_EQ(dialog.listDBFields()->Cell(9, 0), QStringLiteral("CueNumber"));
     EXPECT_TRUE(CaptionsFit(&dialog));
+    // Only the AE row carries a tooltip, shown over that row.
+    EXPECT_EQ(dialog.listDBFields()->Cell(0, 0), QStringLiteral("AE"));
+    EXPECT_EQ(dialog.DatabaseFieldToolTip(0), QStringLiteral("MA2 AE (Assert Effects)."));
+    EXPECT_EQ(dialog.DatabaseFieldToolTip(1), QString());
+    dialog.show();
+    // The pointer over the first row of the viewport (the header lies above it).
+    QWidget* viewport = dialog.listDBFields()->viewport();
+    const QPoint overAE(10, int(dialog.listDBFields()->RowHeight() / 2));
+    QHelpEvent help(QEvent::ToolTip, overAE, viewport->mapToGlobal(overAE));
+    QCoreApplication::sendEvent(viewport, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("MA2 AE (Assert Effects)."));
+    QToolTip::hideText();
 }
 
 TEST_F(CueListCSV, SuggestedAndImportHandTheMappingAndOptionsOver)

@@ -1,5 +1,6 @@
 #include "NewShowWindowTest.h"
 
+#include "common/progress/dlogImportProgress.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLiteTransaction.h"
@@ -11,12 +12,15 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/files/FolderItem.h"
 #include "platform/widgets/FwListBox.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/RibbonCanvas.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -221,6 +225,39 @@ TEST_F(ConsoleImportLinksTest, AWholeHog2ImportThatStoredNothingLeavesTheFormat)
     EXPECT_EQ(first("SELECT ConsoleDataFormat FROM VersionInfo WHERE rowid = 1"), QStringLiteral("3"));
     EXPECT_EQ(first("SELECT COUNT(*) FROM CueList"), QStringLiteral("0"));
     EXPECT_EQ(window->CurrentPage(), 11);
+}
+
+TEST_F(ConsoleImportLinksTest, WholeHog2ShowsItsReadingInTheSharedProgressWindowAndClosesItAfter)
+{
+    // What the progress window holds while the user numbers are confirmed, and
+    // what the cue list import left in it when it was closed.
+    QPointer<dlogImportProgress> progress;
+    QStringList whileConfirming;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<dlogImportProgress*>(w); d && d->isVisible())
+                progress = d;
+        if (progress)
+            whileConfirming << progress->textLine1()->text() << progress->textLine2()->text() << progress->textLine3()->text()
+                            << QString::number(progress->progTotalProgressBar()->Maximum())
+                            << QString::number(progress->progProgressBar()->Maximum())
+                            << QString::number(progress->progProgressBar()->Value())
+                            << QString::number(int(progress->windowModality()));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<dlogHog2UserNumbers*>(w); dialog && dialog->isVisible())
+                dialog->pushDone->click();
+    });
+    prompts.answerFile(file("Act 1.TXT", kShow));
+    window->Menu_ImportConsoleDataWholeHog2();
+    EXPECT_EQ(whileConfirming, (QStringList{"Whole Hog 2 Cue List file Act 1.TXT Import", "Channel : 4",
+                                            "Loading Channel Numbers.", "0", "6", "6", QString::number(int(Qt::NonModal))}));
+    ASSERT_FALSE(progress.isNull());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(progress->textLine2()->text(), QStringLiteral("Cue List."));
+    EXPECT_EQ(progress->textLine3()->text(), QStringLiteral("Adding to database."));
+    EXPECT_EQ(progress->progProgressBar()->Maximum(), 6);
+    EXPECT_EQ(first("SELECT COUNT(*) FROM CueData WHERE SequenceID = 'Act 1'"), QStringLiteral("3"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ConsoleImportLinksTest, TheManageMenuShowsTheManagerAndReloadsTheRangesAfterIt)

@@ -551,13 +551,17 @@ TEST_F(Popups, WheelLoadNamesOfEveryRow)
     EXPECT_TRUE(rows().isEmpty());
 }
 
-TEST_F(Popups, ConsolePatchLayersOfTheRigOnceEach)
+TEST_F(Popups, ConsolePatchLayersOfTheRigOnceEachInTheRigsOrder)
 {
     sql("INSERT INTO Fixtures (UUID, ConsolePatchLayer) VALUES ('L1', 'Layer 2'), ('L2', 'Layer 1'), ('L3', 'Layer 2'), "
         "('L4', ''), ('L5', NULL)");
     window->BuildConsolePatchLayerPopup(&popup, QStringLiteral("layer 2"));
-    EXPECT_EQ(rows(), (QStringList{"Layer 1", "Layer 2"}));
-    EXPECT_EQ(popup.currentIndex(), 1);
+    // In the rig's order, unsorted; the empty and the missing layer are both empty rows.
+    EXPECT_EQ(rows(), (QStringList{"Layer 2", "Layer 1", "", ""}));
+    EXPECT_EQ(popup.currentIndex(), 0);
+    window->BuildConsolePatchLayerPopup(&popup, QString());
+    EXPECT_EQ(rows().size(), 4);
+    EXPECT_EQ(popup.currentIndex(), 3); // the last equal row is the one selected
 }
 
 // ---- Library exchange ----

@@ -181,7 +181,7 @@ TEST_F(WindMainShowData, DeletionWithoutAnOpenShowRaisesUnderItsOwnName)
         window->DeleteAllConsoleCueData();
         ADD_FAILURE() << "no failure raised";
     } catch (const OrvException& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("windMain.DeleteAllConsoleCueData"));
+        EXPECT_EQ(e.message(), QStringLiteral("windMain.DeleteAllConsoleData"));
     }
     window->MakeCurrentDocument();
 }

@@ -91,6 +91,11 @@ TEST_F(ManageConsoleData, WindowShowsTheButtonsSwappedAndItsCaptionsFit)
     for (int c = 0; c < 6; ++c)
         headings << list().Heading(c);
     EXPECT_EQ(headings, (QStringList{"Data", "Name", "Rig Check", "From Cue", "To Cue", "Delete"}));
+    // A bordered list of fixed columns with thin dotted grid lines both ways.
+    EXPECT_TRUE(list().HasBorder());
+    EXPECT_FALSE(list().ColumnsResizable());
+    EXPECT_EQ(list().GridLinesHorizontal(), FwListBox::GridThinDotted);
+    EXPECT_EQ(list().GridLinesVertical(), FwListBox::GridThinDotted);
     EXPECT_TRUE(CaptionsFit(dialog.get()));
 }
 
