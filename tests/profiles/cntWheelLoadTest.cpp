@@ -608,6 +608,31 @@ TEST_F(WheelLoadView, RefreshStringsReloadOnlyWhatIsShown)
     EXPECT_EQ(view->currentLoad(), nullptr);
 }
 
+TEST_F(WheelLoadView, TheWheelColumnAndThePositionListsSitWhereTheyAreLaidOut)
+{
+    view->show();
+    auto inView = [this](QWidget* w) { return QRect(w->mapTo(view.get(), QPoint(0, 0)), w->size()); };
+    EXPECT_EQ(inView(view->ckbxShowPositionNumbers()), QRect(479, 47, 399, 20));
+    EXPECT_EQ(inView(view->whcvWheel()), QRect(479, 85, 400, 400));
+    EXPECT_EQ(inView(view->textViewNote()), QRect(479, 492, 400, 20));
+    for (int w = 1; w <= 3; ++w) {
+        view->tabpLoad()->setCurrentIndex(w - 1);
+        WheelPositionList* list = view->listWheel(w);
+        EXPECT_EQ(inView(list), QRect(40, 374, 373, 323)) << w;
+        EXPECT_TRUE(list->HasBorder()) << w;
+        EXPECT_TRUE(list->ColumnsResizable()) << w;
+    }
+    // No wheel shown: the canvas is hidden but the check box and the note keep their places.
+    EXPECT_FALSE(view->whcvWheel()->isVisible());
+    EXPECT_EQ(inView(view->textViewNote()), QRect(479, 492, 400, 20));
+    // A wider wheel column stretches what is anchored at both sides.
+    view->gboxWheel()->resize(515, 503);
+    EXPECT_EQ(inView(view->whcvWheel()), QRect(479, 85, 500, 400));
+    EXPECT_EQ(inView(view->textViewNote()), QRect(479, 492, 500, 20));
+    view->tabpLoad()->resize(413, 445);
+    EXPECT_EQ(inView(view->listWheel(3)), QRect(40, 374, 373, 373));
+}
+
 TEST_F(WheelLoadView, TheTabPanelAndTheGoboLibraryFollowTheViewsSize)
 {
     view->show();
