@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTreeWidgetItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -219,6 +220,14 @@ TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
         tree << line;
     }
     EXPECT_EQ(tree, (QStringList{"Zeta (Spot B):", "alpha (Spot A): Gobo Effect", "beta (): Effect", "gamma (Spot A): Colour"}));
+    // Each heading shows its kind's icon; the load rows show none.
+    QTreeWidgetItem* shown = view->sourceListLoads()->topLevelItem(0);
+    ASSERT_TRUE(shown);
+    for (int i = 0; i < shown->childCount(); ++i) {
+        EXPECT_TRUE(shown->child(i)->icon(0).isNull()) << i;
+        for (int k = 0; k < shown->child(i)->childCount(); ++k)
+            EXPECT_FALSE(shown->child(i)->child(k)->icon(0).isNull()) << shown->child(i)->child(k)->text(0).toStdString();
+    }
     EXPECT_EQ(view->loadArray().size(), 4u);
     EXPECT_EQ(view->currentLoad(), nullptr);
     EXPECT_EQ(view->sourceListLoads()->GetSelectedItem(), nullptr);
