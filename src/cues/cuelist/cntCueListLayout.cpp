@@ -129,6 +129,10 @@ void cntCueList::createControls()
     mListCueList = Named(new ListSheet(this), "listCueList");
     mListCueList->setGeometry(20, 83, 494, 531);
     mListCueList->HasHeading(true);
+    mListCueList->HasBorder(true);
+    mListCueList->ColumnsResizable(true);
+    mListCueList->RowHeight(20);
+    mListCueList->SelectionType(1); // several rows, with Shift and the command key
     mListCueList->SystemBackgroundColors = true;
     mListCueList->HasBackColor = false;
     mListCueList->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
