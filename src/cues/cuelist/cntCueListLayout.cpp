@@ -74,6 +74,8 @@ void cntCueList::createControls()
     mImgePhoto = InPanel(new QGroupBox(panel), "imgePhoto", 548, 50, 266, 200);
     mPhotoCanvas = Named(new PhotoDisplayCanvas(mImgePhoto), "photoCanvas");
     mPhotoCanvas->setGeometry(2, 2, 262, 196);
+    mPhotoCanvas->setAcceptDrops(true);
+    mPhotoCanvas->installEventFilter(this);
     mEditNotes = InPanel(new QPlainTextEdit(panel), "editNotes", 548, 332, 266, 53);
     mEditNotes->setTabChangesFocus(true);
     mEditNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
