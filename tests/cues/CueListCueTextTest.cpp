@@ -38,23 +38,26 @@ TEST(CueListCueText, CueNumbersNormaliseToTheirValue)
         EXPECT_EQ(Normalise(QString::fromLatin1(text)), QLatin1String(normal)) << text;
 }
 
-TEST(CueListCueText, TheWalkFindsTheFirstRowOfTheCueByValue)
+TEST(CueListCueText, TheWalkFindsTheFirstRowWhoseCueNumberIsTheNormalisedText)
 {
-    const QStringList rows = {"1,", "3,0", "5,", "5,1", "6,0", "05,", "8,", "12.50,"};
+    const QStringList rows = {"1,", "3,0", "5,", "5,1", "6,0", "05,", "8,", "12.50,", "12.5,"};
     struct Case {
         int64_t selected;
         const char* cue;
         int64_t found;
     };
     const Case cases[] = {
-        {-1, "5", 2}, {-1, "05", 2},  {-1, "5.0", 2}, {0, "6", 4},    {1, "8", 6}, {-1, "12.5", 7},
-        {4, "5", 2},  {-1, "99", -1}, {-1, "", -1},   {6, "12.5", 7}, {3, "6", 4},
+        {-1, "5", 2}, {-1, "05", 2},  {-1, "5.0", 2}, {0, "6", 4},    {1, "8", 6}, {-1, "12.5", 8},
+        {4, "5", 2},  {-1, "99", -1}, {-1, "", -1},   {6, "12.5", 8}, {3, "6", 4}, {-1, "12.50", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cue) + " from " + std::to_string(c.selected));
         EXPECT_EQ(FindCueRow(rows, c.selected, QString::fromLatin1(c.cue)), c.found);
     }
     EXPECT_EQ(FindCueRow({}, -1, QStringLiteral("5")), -1);
+    // A cue stored only in another spelling of its number is not found.
+    EXPECT_EQ(FindCueRow({"1,", "05,", "12.50,"}, -1, QStringLiteral("5")), -1);
+    EXPECT_EQ(FindCueRow({"1,", "05,", "12.50,"}, -1, QStringLiteral("12.5")), -1);
 }
 
 TEST(CueListCueText, AWalkFromTheSelectedRowNeverLooksAbove)

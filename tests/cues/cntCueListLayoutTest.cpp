@@ -58,6 +58,15 @@ TEST_F(CueListLayout, ANewViewStartsWithTheDesignTextsAndADisabledPanel)
     EXPECT_TRUE(CaptionsFit(&sending));
 }
 
+TEST_F(CueListLayout, TheGridHasABorderTwentyHighRowsResizableColumnsAndSeveralSelectedRows)
+{
+    ListSheet* grid = sending.listCueList();
+    EXPECT_TRUE(grid->HasBorder());
+    EXPECT_TRUE(grid->ColumnsResizable());
+    EXPECT_EQ(grid->RowHeight(), 20);
+    EXPECT_EQ(grid->SelectionType(), 1);
+}
+
 TEST_F(CueListLayout, TheLyingBarEnlargesThePhotoFrameAndMovesTheFieldsBelow)
 {
     QLineEdit* scene = sending.editSceneText();

@@ -15,6 +15,10 @@
 #include "support/CaptionFit.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QUrl>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +254,71 @@ TEST_F(PhotoActions, APhotoFromAFileTakesTheFirstFreeSlotWithItsFileNameAsCaptio
         prompts.answerFile(answer);
         view.UserActionDispatch(QStringLiteral("Add Cue Photo"), QString());
         EXPECT_FALSE(CommandHistory::CanUndo()) << answer.toStdString();
+    }
+}
+
+TEST_F(PhotoActions, APictureOrPictureFileDroppedOnThePhotoBecomesTheNextPhoto)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("wing.png");
+    QImage filePicture(64, 48, QImage::Format_RGB32);
+    filePicture.fill(Qt::darkGreen);
+    ASSERT_TRUE(filePicture.save(file));
+    QFile text(dir.filePath("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    QFile other(dir.filePath("cue.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    QImage dragged(30, 20, QImage::Format_RGB32);
+    dragged.fill(Qt::red);
+
+    struct DropCase {
+        const char* what;
+        bool withPicture;
+        QString path;
+        int photosBefore;
+        bool addEnabled;
+        const char* caption; // of the new photo; nullptr: nothing is added
+    };
+    const DropCase cases[] = {
+        {"picture data", true, QString(), 1, true, ""},
+        {"a picture file", false, file, 1, true, "wing.png"},
+        {"both: the picture data wins", true, file, 1, true, ""},
+        {"a file that is no picture", false, dir.filePath("notes.jpg"), 1, true, nullptr},
+        {"a file of another type", false, dir.filePath("cue.txt"), 1, true, nullptr},
+        {"the add button off", true, QString(), 1, false, nullptr},
+        {"four photos already", true, QString(), 4, true, nullptr},
+    };
+    for (const DropCase& c : cases) {
+        doc.db->SQLExecute(QStringLiteral("DELETE FROM CueList_CueInfo"));
+        document("2", c.photosBefore);
+        grid().SelectRow(1);
+        CommandHistory::ClearCommandHistory();
+        button("bevlPhotoAdd")->setEnabled(c.addEnabled);
+        QMimeData data;
+        if (c.withPicture)
+            data.setImageData(dragged);
+        if (!c.path.isEmpty())
+            data.setUrls({QUrl::fromLocalFile(c.path)});
+        QWidget* canvas = view.photoCanvas();
+        EXPECT_TRUE(canvas->acceptDrops()) << c.what;
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &enter);
+        // The canvas refuses what it cannot take as a photo.
+        EXPECT_EQ(enter.isAccepted(), c.withPicture || c.path == file || c.path.endsWith("notes.jpg")) << c.what;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &drop);
+        const QString slot = QString::number(c.photosBefore + 1);
+        if (c.caption) {
+            EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Cue Photo") << c.what;
+            EXPECT_EQ(stored("2", "Image" + slot + "Caption").toString(), QString::fromLatin1(c.caption)) << c.what;
+            EXPECT_EQ(stored("2", "Image" + slot).toByteArray().left(3), QByteArray("\xFF\xD8\xFF")) << c.what;
+        } else {
+            EXPECT_FALSE(CommandHistory::CanUndo()) << c.what;
+        }
+        button("bevlPhotoAdd")->setEnabled(true);
     }
 }
 

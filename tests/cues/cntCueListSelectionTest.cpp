@@ -37,7 +37,7 @@ protected:
     TimedCueList timed;
 };
 
-TEST_F(CueListSelection, ACueIsFoundByNumericValueWhateverTheTextOfEitherSide)
+TEST_F(CueListSelection, ACueIsFoundByItsNormalisedNumberAmongTheStoredTexts)
 {
     addCues("1", {"3,", "5,", "7,"});
     addCues("2", {"4,", "5.0,", "6,"});
@@ -47,8 +47,8 @@ TEST_F(CueListSelection, ACueIsFoundByNumericValueWhateverTheTextOfEitherSide)
         const char* selected; // empty: nothing selected
     };
     const Case cases[] = {
-        {"1", "5", "5,"}, {"1", "05", "5,"}, {"1", "5.0", "5,"}, {"2", "5", "5.0,"},
-        {"1", "8", ""},   {"1", "", ""},     {"1", "abc", ""}, // cue 0
+        {"1", "5", "5,"}, {"1", "05", "5,"}, {"1", "5.0", "5,"}, {"2", "5", ""},
+        {"2", "5.0", ""}, {"1", "8", ""},    {"1", "", ""},      {"1", "abc", ""}, // cue 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + c.request);

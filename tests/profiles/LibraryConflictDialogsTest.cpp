@@ -279,16 +279,49 @@ TEST(ProfileConflictDialogContentTest, LayoutAndTheCloseBoxAndEscape)
         EXPECT_EQ(d->ShowProfileConflictDialog(*rows.library, *rows.other), c.expected) << c.what;
         EXPECT_EQ(d->textTimeStampShow->text(), LibraryTimeStamp::ShortDateLongTime(20)) << c.what;
     }
-    // The show copy missing: its side is off and the library's copy is the one offered.
-    RecordSetPtr none = rows.db->SQLSelect("SELECT * FROM G WHERE rowID = 99");
-    d = dlogProfileLibraryConflict::ImplicitInstance();
-    whenShown(d, [&] {
-        EXPECT_FALSE(d->radoShowDoc->isEnabled());
-        EXPECT_TRUE(d->radoAppLibrary->isChecked());
-        EXPECT_TRUE(d->textTimeStampShow->text().isEmpty());
-        d->pushCancel->click();
-    });
-    EXPECT_EQ(d->ShowProfileConflictDialog(*rows.library, *none), 0);
+}
+
+TEST(ProfileConflictDialogContentTest, AMissingCopyCountsAsSavedWhenTheFillingBegan)
+{
+    struct MissingCase {
+        const char* what;
+        bool libraryMissing;
+        bool showMissing;
+        double presentStamp; // seconds from now
+        bool libraryPreselected;
+    };
+    const MissingCase cases[] = {
+        {"library missing, show copy older than now", true, false, -1e6, true},
+        {"library missing, show copy stamped later", true, false, 1e6, false},
+        {"show missing, library copy older than now", false, true, -1e6, false},
+        {"show missing, library copy stamped later", false, true, 1e6, true},
+        {"both missing", true, true, 0, false},
+    };
+    for (const MissingCase& c : cases) {
+        const double stamp = LibraryTimeStamp::Now() + c.presentStamp;
+        Rows rows(stamp, stamp);
+        RecordSetPtr none = rows.db->SQLSelect("SELECT * FROM G WHERE rowID = 99");
+        RecordSetPtr noneEither = rows.db->SQLSelect("SELECT * FROM G WHERE rowID = 99");
+        auto* d = dlogProfileLibraryConflict::ImplicitInstance();
+        bool bothOffered = false, appChecked = false;
+        QString libraryTime, showTime, name;
+        whenShown(d, [&] {
+            bothOffered = d->radoAppLibrary->isEnabled() && d->radoShowDoc->isEnabled() && d->pushOK->isEnabled();
+            appChecked = d->radoAppLibrary->isChecked();
+            libraryTime = d->textTimeStampLibrary->text();
+            showTime = d->textTimeStampShow->text();
+            name = d->textFixture->text();
+            d->pushOK->click();
+        });
+        const int answer
+            = d->ShowProfileConflictDialog(c.libraryMissing ? *none : *rows.library, c.showMissing ? *noneEither : *rows.other);
+        EXPECT_TRUE(bothOffered) << c.what;
+        EXPECT_EQ(appChecked, c.libraryPreselected) << c.what;
+        EXPECT_EQ(answer, c.libraryPreselected ? 2 : 1) << c.what;
+        EXPECT_EQ(libraryTime.isEmpty(), c.libraryMissing) << c.what;
+        EXPECT_EQ(showTime.isEmpty(), c.showMissing) << c.what;
+        EXPECT_EQ(name, c.showMissing ? "Untitled" : "Spot") << c.what;
+    }
 }
 
 TEST(LibraryConflictDialogsTest, AnInstalledServiceAnswersInsteadOfTheDialogs)

@@ -12,6 +12,7 @@
 #include "profiles/gobos/windGoboEntry.h"
 #include "support/CaptionFit.h"
 
+#include <QToolButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QPushButton>
@@ -130,6 +131,14 @@ TEST_F(GoboLibraryPane, AnEmptyLibraryKeepsTheInitialNotice)
     EXPECT_EQ(pane.popmCatagory->count(), 0);
     EXPECT_EQ(pane.listLibrary->ListCount(), 0);
     EXPECT_EQ(pane.lablCopyright->text(), initial);
+}
+
+TEST_F(GoboLibraryPane, TheListHasABorderAndResizableColumnsAndTheSearchButtonItsPicture)
+{
+    EXPECT_TRUE(pane.listLibrary->HasBorder());
+    EXPECT_TRUE(pane.listLibrary->ColumnsResizable());
+    EXPECT_FALSE(pane.bevlSearch->icon().pixmap(16, 16).isNull());
+    EXPECT_EQ(pane.bevlSearch->size(), QSize(22, 22));
 }
 
 TEST_F(GoboLibraryPane, AListShorterThanThePaneIsPaintedBelowItsLastRow)

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTreeWidgetItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -219,6 +220,14 @@ TEST_F(WheelLoadView, TheLoadListIsInByteOrderWithAHeadingPerFilledKind)
         tree << line;
     }
     EXPECT_EQ(tree, (QStringList{"Zeta (Spot B):", "alpha (Spot A): Gobo Effect", "beta (): Effect", "gamma (Spot A): Colour"}));
+    // Each heading shows its kind's icon; the load rows show none.
+    QTreeWidgetItem* shown = view->sourceListLoads()->topLevelItem(0);
+    ASSERT_TRUE(shown);
+    for (int i = 0; i < shown->childCount(); ++i) {
+        EXPECT_TRUE(shown->child(i)->icon(0).isNull()) << i;
+        for (int k = 0; k < shown->child(i)->childCount(); ++k)
+            EXPECT_FALSE(shown->child(i)->child(k)->icon(0).isNull()) << shown->child(i)->child(k)->text(0).toStdString();
+    }
     EXPECT_EQ(view->loadArray().size(), 4u);
     EXPECT_EQ(view->currentLoad(), nullptr);
     EXPECT_EQ(view->sourceListLoads()->GetSelectedItem(), nullptr);
@@ -606,6 +615,31 @@ TEST_F(WheelLoadView, RefreshStringsReloadOnlyWhatIsShown)
     view->UserActionDispatch("Command Display Load List");
     EXPECT_EQ(view->loadArray().size(), 2u);
     EXPECT_EQ(view->currentLoad(), nullptr);
+}
+
+TEST_F(WheelLoadView, TheWheelColumnAndThePositionListsSitWhereTheyAreLaidOut)
+{
+    view->show();
+    auto inView = [this](QWidget* w) { return QRect(w->mapTo(view.get(), QPoint(0, 0)), w->size()); };
+    EXPECT_EQ(inView(view->ckbxShowPositionNumbers()), QRect(479, 47, 399, 20));
+    EXPECT_EQ(inView(view->whcvWheel()), QRect(479, 85, 400, 400));
+    EXPECT_EQ(inView(view->textViewNote()), QRect(479, 492, 400, 20));
+    for (int w = 1; w <= 3; ++w) {
+        view->tabpLoad()->setCurrentIndex(w - 1);
+        WheelPositionList* list = view->listWheel(w);
+        EXPECT_EQ(inView(list), QRect(40, 374, 373, 323)) << w;
+        EXPECT_TRUE(list->HasBorder()) << w;
+        EXPECT_TRUE(list->ColumnsResizable()) << w;
+    }
+    // No wheel shown: the canvas is hidden but the check box and the note keep their places.
+    EXPECT_FALSE(view->whcvWheel()->isVisible());
+    EXPECT_EQ(inView(view->textViewNote()), QRect(479, 492, 400, 20));
+    // A wider wheel column stretches what is anchored at both sides.
+    view->gboxWheel()->resize(515, 503);
+    EXPECT_EQ(inView(view->whcvWheel()), QRect(479, 85, 500, 400));
+    EXPECT_EQ(inView(view->textViewNote()), QRect(479, 492, 500, 20));
+    view->tabpLoad()->resize(413, 445);
+    EXPECT_EQ(inView(view->listWheel(3)), QRect(40, 374, 373, 373));
 }
 
 TEST_F(WheelLoadView, TheTabPanelAndTheGoboLibraryFollowTheViewsSize)

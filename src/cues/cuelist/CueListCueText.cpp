@@ -31,16 +31,16 @@ int64_t FindCueRow(const QStringList& rowTags, int64_t firstSelectedRow, const Q
 {
     if (cue.isEmpty() || rowTags.isEmpty())
         return -1;
-    const double wanted = fw::Val(Normalise(cue));
+    const QString wanted = Normalise(cue);
     int64_t start = 0;
-    if (firstSelectedRow >= 1 && firstSelectedRow < rowTags.size() && wanted > fw::Val(TagCue(rowTags[firstSelectedRow])))
+    if (firstSelectedRow >= 1 && firstSelectedRow < rowTags.size()
+        && fw::Val(wanted) > fw::Val(TagCue(rowTags[firstSelectedRow])))
         start = firstSelectedRow;
-    for (int64_t row = start; row < rowTags.size(); ++row) {
-        const QString stored = TagCue(rowTags[row]);
-        // A row without a cue number is no cue 0.
-        if (!stored.trimmed().isEmpty() && fw::Val(stored) == wanted)
+    // The stored cue number is compared as text with the normalised one: a row stored as
+    // 05 or 12.50 is not the cue 5 or 12.5 that a console names.
+    for (int64_t row = start; row < rowTags.size(); ++row)
+        if (fw::TextEquals(TagCue(rowTags[row]), wanted))
             return row;
-    }
     return -1;
 }
 

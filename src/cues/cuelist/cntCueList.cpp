@@ -6,6 +6,7 @@
 #include "cues/cuelist/ICueListHost.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/preferences/modPreferences.h"
+#include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "common/controls/KEComboBox.h"
@@ -16,6 +17,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -72,6 +75,26 @@ void cntCueList::listCueList_SelectionChanged()
 
 bool cntCueList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mPhotoCanvas) {
+        // The photo takes dropped pictures and JPEG, PNG and BMP files.
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            const QMimeData* data = drag->mimeData();
+            if (data && (data->hasImage() || !PhotoDropFile(data).isEmpty()))
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            EventGuard::Run(QStringLiteral("cntCueList.photoCanvas_DropObject"),
+                            [&] { photoCanvas_DropObject(drop->mimeData()); });
+            drop->acceptProposedAction();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == mListCueList) {
         if (event->type() == QEvent::FocusIn)
             mGridCueListHasFocus = true;

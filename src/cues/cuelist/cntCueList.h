@@ -18,6 +18,7 @@ class KEComboBox;
 class PhotoDisplayCanvas;
 class QGroupBox;
 class QLineEdit;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class WindowSplitter;
@@ -212,6 +213,12 @@ public:
                                              const QString& cueNumber, const QString& part);
     // Asks for an image file and adds it as the next photo, "Add Cue Photo".
     virtual void Action_AddPhoto();
+    // A picture or a picture file dropped on the photo: added as the cue's next photo
+    // (an empty caption for picture data, the file's name for a file), one undo step.
+    // Nothing while the add button is off or all four photos are taken.
+    void photoCanvas_DropObject(const QMimeData* data);
+    // The local JPEG, PNG or BMP file that a drag carries, or empty text.
+    static QString PhotoDropFile(const QMimeData* data);
     // Asks, then removes the photo shown; the later photos move down.
     virtual void Action_RemoveCuePhoto();
     // The remote form: removes the photo shown without asking.

@@ -9,10 +9,14 @@
 #include "db/ShowDBTools.h"
 #include "photos/annotation/dlogPhotoEdit.h"
 #include "platform/runtime/OrvException.h"
+#include "common/FileTypes.h"
+#include "platform/files/FileType.h"
 #include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 
 namespace {
@@ -70,6 +74,41 @@ void cntCueList::Action_AddPhoto()
         if (slot > 0)
             SaveCuePhoto(slot, QStringLiteral("Add Cue Photo"));
     });
+}
+
+QString cntCueList::PhotoDropFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return QString();
+    // Only the drag's first item counts.
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return QString();
+    if (!FileTypesImage::ImageJpeg())
+        FileTypesImage::Create();
+    const QString path = url.toLocalFile();
+    const QStringList accepted = FileTypesImage::All().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return accepted.contains(FileType::TypeNameOfFile(path), Qt::CaseInsensitive) ? path : QString();
+}
+
+void cntCueList::photoCanvas_DropObject(const QMimeData* data)
+{
+    QPushButton* add = photoButton("bevlPhotoAdd");
+    if (!data || !add || !add->isEnabled())
+        return;
+    QImage picture;
+    QString caption;
+    if (data->hasImage()) {
+        picture = qvariant_cast<QImage>(data->imageData());
+    } else if (const QString path = PhotoDropFile(data); !path.isEmpty()) {
+        picture = readImageFile(path);
+        caption = QFileInfo(path).fileName();
+    }
+    if (picture.isNull())
+        return;
+    const int64_t slot = AddPhoto(FwPicture::fromImage(picture), caption, QString(), true);
+    if (slot > 0)
+        SaveCuePhoto(slot, QStringLiteral("Add Cue Photo"));
 }
 
 void cntCueList::Action_TakeCuePhoto()

@@ -74,6 +74,8 @@ void cntCueList::createControls()
     mImgePhoto = InPanel(new QGroupBox(panel), "imgePhoto", 548, 50, 266, 200);
     mPhotoCanvas = Named(new PhotoDisplayCanvas(mImgePhoto), "photoCanvas");
     mPhotoCanvas->setGeometry(2, 2, 262, 196);
+    mPhotoCanvas->setAcceptDrops(true);
+    mPhotoCanvas->installEventFilter(this);
     mEditNotes = InPanel(new QPlainTextEdit(panel), "editNotes", 548, 332, 266, 53);
     mEditNotes->setTabChangesFocus(true);
     mEditNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -129,6 +131,10 @@ void cntCueList::createControls()
     mListCueList = Named(new ListSheet(this), "listCueList");
     mListCueList->setGeometry(20, 83, 494, 531);
     mListCueList->HasHeading(true);
+    mListCueList->HasBorder(true);
+    mListCueList->ColumnsResizable(true);
+    mListCueList->RowHeight(20);
+    mListCueList->SelectionType(1); // several rows, with Shift and the command key
     mListCueList->SystemBackgroundColors = true;
     mListCueList->HasBackColor = false;
     mListCueList->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);

@@ -113,12 +113,18 @@ int dlogProfileLibraryConflict::ShowProfileConflictDialog(RecordSet& libraryRow,
         textFixture->setText(showRow.FieldText(QStringLiteral("Name")));
         textTimeStampShow->setText(LibraryTimeStamp::ShortDateLongTime(stamp(showRow)));
     } else {
+        // The instance is kept between conflicts: without a show row the labels go back to
+        // their laid-out text instead of naming the profile of an earlier conflict.
+        textManfacturer->setText(QStringLiteral("Untitled"));
+        textFixture->setText(QStringLiteral("Untitled"));
         textTimeStampShow->clear();
     }
-    radoAppLibrary->setEnabled(hasLibrary);
-    radoShowDoc->setEnabled(hasShow);
-    pushOK->setEnabled(hasLibrary || hasShow);
-    if (hasLibrary && (!hasShow || stamp(libraryRow) > stamp(showRow)))
+    // A copy without a row counts as saved the moment the filling began; equal times go to
+    // the show's copy.
+    const double began = LibraryTimeStamp::Now();
+    const double libraryStamp = hasLibrary ? stamp(libraryRow) : began;
+    const double showStamp = hasShow ? stamp(showRow) : began;
+    if (libraryStamp > showStamp)
         radoAppLibrary->setChecked(true);
     else
         radoShowDoc->setChecked(true);

@@ -8,6 +8,7 @@
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
 #include "platform/desktop/AppCursor.h"
+#include "platform/files/AppResources.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/widgets/DragData.h"
 #include "platform/graphics/FwGraphics.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,7 +107,7 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
     bevlSearch->setObjectName(QStringLiteral("bevlSearch"));
     bevlSearch->setFixedSize(22, 22);
     bevlSearch->setFocusPolicy(Qt::NoFocus);
-    bevlSearch->setIcon(QIcon(QStringLiteral(":/Icon_Find.png")));
+    bevlSearch->setIcon(QIcon(QPixmap::fromImage(AppResources::Picture(QStringLiteral("Icon_Find.png"), true))));
     filters->addWidget(StaticText1, 0, 0);
     filters->addWidget(popmLibrary, 0, 1, 1, 2);
     filters->addWidget(StaticText12, 1, 0);
@@ -122,6 +124,8 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
     listLibrary->ColumnCount(5);
     listLibrary->ColumnWidths(QStringLiteral("0,53, 120, 85"));
     listLibrary->HasHeading(true);
+    listLibrary->HasBorder(true);
+    listLibrary->ColumnsResizable(true);
     const QStringList headings = {QStringLiteral("ID"), QStringLiteral("Image"), QStringLiteral("Title"),
                                   QStringLiteral("Catalogue"), QStringLiteral("Reference")};
     for (int c = 0; c < headings.size(); ++c)

@@ -48,7 +48,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -283,13 +282,14 @@ void cntWheelLoad::createControls()
     mTabpLoad = named(new QTabWidget(this), "tabpLoad", QRect(20, 318, 413, 395));
     for (int w = 1; w <= 3; ++w) {
         auto* page = new QWidget;
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(8, 8, 8, 8);
+        page->installEventFilter(this);
         auto* list = new WheelPositionList(page);
         list->setObjectName(QStringLiteral("listWheel%1").arg(w));
         list->ColumnCount(4);
         list->ColumnWidths(QStringLiteral("50,100,100"));
         list->HasHeading(true);
+        list->HasBorder(true);
+        list->ColumnsResizable(true);
         list->HasHorizontalScrollbar(w == 1);
         list->AllowRowReorder(true);
         list->AlternatingRowColors = true;
@@ -310,21 +310,18 @@ void cntWheelLoad::createControls()
         };
         list->DragReorderRows = [this](ListBoxAltRows*, int64_t, int64_t) { return listWheel1_DragReorderRows(); };
         list->EnsureOpen();
-        layout->addWidget(list);
         mListWheel[w - 1] = list;
         mTabpLoad->addTab(page, QStringLiteral("Wheel %1").arg(w));
     }
     connect(mTabpLoad, &QTabWidget::currentChanged, this, [this] { tabpLoad_Change(); });
 
     mGboxWheel = named(new QGroupBox(QStringLiteral("Wheel"), this), "gboxWheel", QRect(471, 14, 415, 503));
-    auto* wheelLayout = new QVBoxLayout(mGboxWheel);
-    wheelLayout->setContentsMargins(8, 8, 7, 5);
+    mGboxWheel->installEventFilter(this);
     mCkbxShowPositionNumbers = new QCheckBox(QStringLiteral("Show position numbers"), mGboxWheel);
     mCkbxShowPositionNumbers->setObjectName(QStringLiteral("ckbxShowPositionNumbers"));
     mWhcvWheel = new WheelCanvas(mGboxWheel);
     mWhcvWheel->setFocusPolicy(Qt::NoFocus);
     mWhcvWheel->setMinimumSize(1, 1);
-    mWhcvWheel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     mProgWheel = named(new QProgressBar(mWhcvWheel), "progWheel", QRect(184, 181, 32, 32));
     mProgWheel->setRange(0, 0);
     mProgWheel->setTextVisible(false);
@@ -332,10 +329,7 @@ void cntWheelLoad::createControls()
     mTextViewNote = new QLabel(mGboxWheel);
     mTextViewNote->setObjectName(QStringLiteral("textViewNote"));
     mTextViewNote->setAlignment(Qt::AlignCenter);
-    mTextViewNote->setFixedHeight(20);
-    wheelLayout->addWidget(mCkbxShowPositionNumbers);
-    wheelLayout->addWidget(mWhcvWheel, 1);
-    wheelLayout->addWidget(mTextViewNote);
+    placeWheelColumn();
     connect(mCkbxShowPositionNumbers, &QCheckBox::toggled, this, [this] { ckbxShowPositionNumbers_Action(); });
     connect(mWhcvWheel, &WheelCanvas::GoboDropped, this,
             [this](const QString& uuid, int position) { whcvWheel_DropObject(uuid, position); });
@@ -407,6 +401,67 @@ void cntWheelLoad::resizeEvent(QResizeEvent* event)
     library.setWidth(grow(library.width(), dx, mOwed[1]));
     library.setHeight(grow(library.height(), dy, mOwed[2]));
     mViewGoboLibrary->setGeometry(library);
+}
+
+// The wheel column in view pixels at the design size: the group box, and in it the check
+// box and the view note (anchored left, top and right) and the canvas (anchored to all
+// four edges). The position lists lie 20 pixels in from the tab panel's sides, 56 below
+// its top and 16 above its bottom.
+namespace {
+constexpr QRect kGboxWheel(471, 14, 415, 503);
+constexpr QRect kCkbxShowPositionNumbers(479, 47, 399, 20);
+constexpr QRect kWhcvWheel(479, 85, 400, 400);
+constexpr QRect kTextViewNote(479, 492, 400, 20);
+constexpr QRect kTabpLoad(20, 318, 413, 395);
+constexpr QRect kListWheel(40, 374, 373, 323);
+
+// A control's place in a box that has grown by (dw, dh) from its design size; x and y
+// of the design are in the view, the result in the box.
+QRect anchored(const QRect& design, const QRect& boxDesign, int dw, int dh, bool bottom)
+{
+    return QRect(design.left() - boxDesign.left(), design.top() - boxDesign.top(), std::max(0, design.width() + dw),
+                 bottom ? std::max(0, design.height() + dh) : design.height());
+}
+} // namespace
+
+bool cntWheelLoad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == mGboxWheel)
+            placeWheelColumn();
+        else if (auto* page = qobject_cast<QWidget*>(watched);
+                 page && page->parentWidget() && page->findChild<WheelPositionList*>())
+            placePositionList(page);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void cntWheelLoad::placeWheelColumn()
+{
+    if (!mGboxWheel || !mCkbxShowPositionNumbers || !mWhcvWheel || !mTextViewNote)
+        return;
+    const int dw = mGboxWheel->width() - kGboxWheel.width();
+    const int dh = mGboxWheel->height() - kGboxWheel.height();
+    mCkbxShowPositionNumbers->setGeometry(anchored(kCkbxShowPositionNumbers, kGboxWheel, dw, dh, false));
+    mWhcvWheel->setGeometry(anchored(kWhcvWheel, kGboxWheel, dw, dh, true));
+    mTextViewNote->setGeometry(anchored(kTextViewNote, kGboxWheel, dw, dh, false));
+}
+
+void cntWheelLoad::placePositionList(QWidget* page)
+{
+    auto* list = page->findChild<WheelPositionList*>();
+    if (!list || !mTabpLoad)
+        return;
+    // The page sits inside the tab panel where the style puts it: the list keeps its
+    // distances to the panel's edges, whatever the tabs and the frame take.
+    const QRect inPanel(page->mapTo(mTabpLoad, QPoint(0, 0)), page->size());
+    const int left = kListWheel.left() - kTabpLoad.left();
+    const int top = kListWheel.top() - kTabpLoad.top();
+    const int right = kTabpLoad.right() - kListWheel.right();
+    const int bottom = kTabpLoad.bottom() - kListWheel.bottom();
+    const QRect wanted(QPoint(left, top), QPoint(mTabpLoad->width() - 1 - right, mTabpLoad->height() - 1 - bottom));
+    const QRect inPage = wanted.translated(-inPanel.topLeft()).intersected(QRect(QPoint(0, 0), page->size()));
+    list->setGeometry(inPage.isValid() ? inPage : QRect());
 }
 
 // ---- splitters ---------------------------------------------------------------------------

@@ -140,6 +140,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Places the wheel column's controls in the group box and each position list in its
+    // tab page, at their laid-out distances from the edges they are anchored to.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -184,5 +187,7 @@ private:
     std::optional<PendingReorder> mPendingReorder;
     bool mDesignSized = false;
     QSize mLastSize;
+    void placeWheelColumn();
+    void placePositionList(QWidget* page);
     int mOwed[3] = {0, 0, 0}; // tab panel height, gobo library width and height
 };
