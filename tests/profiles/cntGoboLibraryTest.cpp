@@ -136,6 +136,8 @@ TEST_F(GoboLibraryPane, AnEmptyLibraryKeepsTheInitialNotice)
 TEST_F(GoboLibraryPane, TheListHasABorderAndResizableColumnsAndTheSearchButtonItsPicture)
 {
     EXPECT_TRUE(pane.listLibrary->HasBorder());
+    EXPECT_EQ(pane.listLibrary->GridLinesHorizontal(), FwListBox::GridThinDotted);
+    EXPECT_EQ(pane.listLibrary->GridLinesVertical(), FwListBox::GridThinSolid);
     EXPECT_TRUE(pane.listLibrary->ColumnsResizable());
     EXPECT_FALSE(pane.bevlSearch->icon().pixmap(16, 16).isNull());
     EXPECT_EQ(pane.bevlSearch->size(), QSize(22, 22));

@@ -126,6 +126,8 @@ cntGoboLibrary::cntGoboLibrary(QWidget* parent) : QWidget(parent)
     listLibrary->HasHeading(true);
     listLibrary->HasBorder(true);
     listLibrary->ColumnsResizable(true);
+    listLibrary->GridLinesHorizontal(FwListBox::GridThinDotted);
+    listLibrary->GridLinesVertical(FwListBox::GridThinSolid);
     const QStringList headings = {QStringLiteral("ID"), QStringLiteral("Image"), QStringLiteral("Title"),
                                   QStringLiteral("Catalogue"), QStringLiteral("Reference")};
     for (int c = 0; c < headings.size(); ++c)
