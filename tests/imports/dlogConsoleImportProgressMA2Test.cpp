@@ -120,6 +120,38 @@ TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
     EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
 }
 
+// A file whose thread ends without raising but stores nothing must not make the
+// show a grandMA2 show, or the other consoles' imports refuse it afterwards.
+TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
+{
+    struct Case {
+        const char* name;
+        const char* trigger; // refuses the file's writes when set
+        QByteArray xml;
+    };
+    const Case cases[] = {
+        {"malformed group file", nullptr, "<MA><Group index=\"0\" name=\"New\"/><Group"},
+        {"refused group inserts", "CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         "<MA><Group index=\"0\" name=\"New\"/></MA>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
+        sql("DROP TRIGGER IF EXISTS refuse");
+        if (c.trigger)
+            sql(QString::fromLatin1(c.trigger));
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        EXPECT_FALSE(dialog.ProcessFileList({writeFile("groups.xml", c.xml)}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"|"});
+        EXPECT_TRUE(log().contains("Groups Added : 0")) << log().join('\n').toStdString();
+    }
+    sql("DROP TRIGGER refuse");
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    dialog.ProcessFileList({groups("good.xml", "One")});
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
+}
+
 TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)
 {
     sql("INSERT INTO CueList (SequenceID, CueNumber, UUID) VALUES ('(1) Main', '9', 'C1')");

@@ -157,7 +157,9 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (!mThread || !mThread->IsThreadFinished())
         return;
     mThread->Wait();
-    const bool imported = !mThread->Failed();
+    // Only a file whose rows were committed makes the show a grandMA2 show: a
+    // file that failed to parse or whose rows were refused leaves it as it was.
+    const bool imported = mThread->Stored();
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();

@@ -133,6 +133,7 @@ void thrdImportMA2Frame::Run()
                         throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ")
                                                 + mCtx.db->ErrorMessage());
                     saved = true;
+                    mStored.store(true);
                 }
             } catch (const DatabaseException& e) {
                 // The guard has rolled the file's writes back: the old rows stand.
@@ -150,6 +151,7 @@ void thrdImportMA2Frame::Run()
                 if (!transaction.Commit())
                     throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ") + mCtx.db->ErrorMessage());
                 saved = true;
+                mStored.store(true);
             } catch (const DatabaseException& e) {
                 // The guard has rolled the file's writes back: the old rows stand.
                 LogText(e.message(), true);

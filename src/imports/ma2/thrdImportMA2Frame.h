@@ -33,6 +33,10 @@ public:
     void ProcessFile(const QString& path);
     bool IsThreadFinished() const { return mThreadFinished.load(); }
     bool Failed() const { return mFailed.load(); }
+    // True once the file's rows were committed. A file that could not be read
+    // or parsed, or whose rows were refused, ends without raising but stored
+    // nothing, so only this tells the dialog the show now holds its data.
+    bool Stored() const { return mStored.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
     QString DisplayName() const;
@@ -107,6 +111,7 @@ protected:
 private:
     std::atomic<bool> mThreadFinished{false};
     std::atomic<bool> mFailed{false};
+    std::atomic<bool> mStored{false};
 };
 
 template <class Record>
