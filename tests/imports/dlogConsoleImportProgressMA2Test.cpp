@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -187,6 +188,22 @@ TEST_F(MA2ImportDialog, CancelLetsTheFileEndAndStartsNoOther)
     EXPECT_EQ(prompts.shown().last().text, "You have cancelled the import.\nThe show document is likely to contain "
                                            "incomplete console data.");
     EXPECT_EQ(log().last(), "IMPORT CANCELLED.");
+}
+
+TEST_F(MA2ImportDialog, OnlyTheCancelButtonCancelsAndTheCancelledRunLogsOnlyItsNotice)
+{
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    EXPECT_EQ(dialog.windowTitle(), "Import Progess");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.UserCancelled());
+        dialog.findChild<QPushButton*>("pushCancel")->click();
+    });
+    dialog.ProcessFileList({groups("a.xml", "A"), groups("b.xml", "B")});
+    EXPECT_TRUE(dialog.UserCancelled());
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"A"});
+    EXPECT_EQ(log(), QStringList{"IMPORT CANCELLED."});
 }
 
 TEST(MA2ImportOrder, PatchAndFixtureTypeFilesComeFirstInReverse)

@@ -18,6 +18,7 @@
 #include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -52,8 +53,9 @@ dlogConsoleImportProgressMA2::dlogConsoleImportProgressMA2(IConsoleDataHost& hos
     : MultiFileImportProgressDialog(host, ctx, 200, parent)
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressMA2"));
-    setWindowTitle(QStringLiteral("Import Progress"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Import Progess"));
+    // Only Cancel is offered: no close box, and Escape is not bound to it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 dlogConsoleImportProgressMA2::~dlogConsoleImportProgressMA2()
@@ -174,6 +176,11 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
 
 void dlogConsoleImportProgressMA2::WriteLog()
 {
+    // A cancelled run leaves only its cancel notice in the import log.
+    if (mUserCancelled) {
+        mProgress.TakeLines();
+        return;
+    }
     for (const auto& line : mProgress.TakeLines())
         mCtx.log->LogText(line.text, line.isError || line.text.startsWith(QStringLiteral("ERROR")));
 }
@@ -182,6 +189,16 @@ void dlogConsoleImportProgressMA2::Finish()
 {
     mHost.MakeShowDocumentDirty();
     accept();
+}
+
+void dlogConsoleImportProgressMA2::keyPressEvent(QKeyEvent* event)
+{
+    // Escape neither cancels nor closes the dialog: only the Cancel button does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void dlogConsoleImportProgressMA2::CancelWorker()
