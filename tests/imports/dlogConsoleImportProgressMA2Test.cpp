@@ -86,6 +86,8 @@ TEST_F(MA2ImportDialog, AFileOfNoKnownKindIsNamedInTheLogAndTheNextFileRuns)
         {writeFile("layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"), groups("g1.xml", "One")});
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"One"});
     EXPECT_EQ(log().filter("layouts.xml"), QStringList{"layouts.xml holds no grandMA2 export that can be imported."});
+    // A file that starts no thread still records its show file.
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Tour"});
 }
 
 TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStillRuns)
@@ -131,10 +133,11 @@ TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
         QByteArray xml;
     };
     const Case cases[] = {
-        {"malformed group file", nullptr, "<MA><Group index=\"0\" name=\"New\"/><Group"},
+        {"malformed group file", nullptr, "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group"},
         {"refused group inserts", "CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END",
-         "<MA><Group index=\"0\" name=\"New\"/></MA>"},
+         "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/></MA>"},
     };
+    const QStringList shownFile = rows("SELECT ProductionImportFileName FROM ProductionInfo");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
@@ -146,6 +149,7 @@ TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
         EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
         EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"|"});
         EXPECT_TRUE(log().contains("Groups Added : 0")) << log().join('\n').toStdString();
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), shownFile);
     }
     sql("DROP TRIGGER refuse");
     dlogConsoleImportProgressMA2 dialog(host, ctx);

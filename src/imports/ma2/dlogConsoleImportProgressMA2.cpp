@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -107,9 +108,11 @@ void dlogConsoleImportProgressMA2::StartNextThread()
     const QString path = mFileList[mFilePointer];
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         QString label;
+        std::optional<QString> showFile;
         const QString type = modMA2::DeterminMA2FileType(
             path, label, [this](const QString& text, bool isError) { mProgress.LogText(text, isError); },
-            [this](const QString& showFile) { ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFile); });
+            [&showFile](const QString& name) { showFile = name; });
+        bool started = false;
         for (const ExportKind& kind : kKinds) {
             if (type != QLatin1String(kind.type))
                 continue;
@@ -141,8 +144,14 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             if (auto* s = dynamic_cast<thrdImportMA2Sequence*>(mThread.get()))
                 s->SetSequencesToReplace(replace);
             mThread->ProcessFile(path);
+            started = true;
             break;
         }
+        // A started thread records the show file with its rows, inside its
+        // transaction, so a file that fails there leaves the production info as
+        // it was; a file that starts no thread records it here.
+        if (showFile && !started)
+            ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, *showFile);
     }
     ++mFilePointer;
     mControls.timrUIUpdate->start();
