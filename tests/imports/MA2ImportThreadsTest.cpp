@@ -85,6 +85,19 @@ TEST_F(MA2ImportThread, ALayersFileReplacesThePatch)
     EXPECT_EQ(rows("SELECT Name, Fixture, Channel FROM Patch ORDER BY Name"), (QStringList{"A|101|1", "B|102|0", "C|103|0"}));
 }
 
+TEST_F(MA2ImportThread, ACancelLetsTheFileImportAndOnlyThePatchLeavesOutItsCount)
+{
+    const auto cancel = [](auto& thread) { thread.CancelThread(); };
+    QStringList log = run<thrdImportMA2Layers>(xml(QStringLiteral("layers.xml"), kLayers), false,
+                                               std::function<void(thrdImportMA2Layers&)>(cancel));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 3);
+    EXPECT_TRUE(log.filter(QStringLiteral("Added :")).isEmpty()) << log.join('\n').toStdString();
+    log = run<thrdImportMA2Groups>(xml(QStringLiteral("groups.xml"), QStringLiteral("<Group index=\"0\" name=\"G\"/>")), false,
+                                   std::function<void(thrdImportMA2Groups&)>(cancel));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 1);
+    EXPECT_EQ(log.last(), QStringLiteral("Groups Added : 1"));
+}
+
 TEST_F(MA2ImportThread, APresetFileReplacesOnlyItsPresetType)
 {
     sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('1.Dimmer', '7', 'Old', 1)");
