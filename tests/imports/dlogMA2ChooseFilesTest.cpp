@@ -11,9 +11,23 @@
 
 namespace {
 
+// Records the main-window services the import start calls, in order.
+struct RecordingHost : IConsoleDataHost {
+    QStringList calls;
+    void BuildSequenceArray() override { calls << QStringLiteral("sequences"); }
+    void BuildPresetTypeArray() override { calls << QStringLiteral("preset types"); }
+    void CreateTrackedCueDataDB() override { calls << QStringLiteral("create tracked"); }
+    void BuildTrackedCueDataDB() override { calls << QStringLiteral("build tracked"); }
+    void RefreshConsoleDataViews(bool showProgress) override
+    {
+        calls << QStringLiteral("refresh ") + (showProgress ? QStringLiteral("with progress") : QStringLiteral("quietly"));
+    }
+    void MakeShowDocumentDirty() override { calls << QStringLiteral("dirty"); }
+};
+
 class MA2ChooseFiles : public ImportShowTest {
 protected:
-    IConsoleDataHost host;
+    RecordingHost host;
     bool logShown = false;
     std::unique_ptr<dlogMA2ChooseFiles> dialog;
 
@@ -96,6 +110,8 @@ TEST_F(MA2ChooseFiles, OKWithoutAFolderSaysSoAndStillFinishes)
     click("pushOK");
     ASSERT_FALSE(prompts.shown().isEmpty());
     EXPECT_EQ(prompts.shown().first().text, "No folder selected.");
+    // The lists are reloaded before the views that show them.
+    EXPECT_EQ(host.calls, (QStringList{"sequences", "preset types", "dirty", "refresh quietly"}));
     EXPECT_TRUE(logShown);
     EXPECT_TRUE(ctx.log->Text().startsWith("Import took : "));
 }

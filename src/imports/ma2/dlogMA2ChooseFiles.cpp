@@ -209,6 +209,7 @@ void dlogMA2ChooseFiles::Action_DoImport()
         }
     }
     mHost.BuildSequenceArray();
+    mHost.BuildPresetTypeArray();
     if (buildTracking) {
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();
