@@ -98,6 +98,19 @@ TEST_F(MA2ImportThread, ACancelLetsTheFileImportAndOnlyThePatchLeavesOutItsCount
     EXPECT_EQ(log.last(), QStringLiteral("Groups Added : 1"));
 }
 
+TEST_F(MA2ImportThread, AThreadWithoutADialogImportsSilently)
+{
+    progress.TakeLines();
+    thrdImportMA2Groups thread(*session, ctx, nullptr);
+    thread.ProcessFile(xml(QStringLiteral("groups.xml"), QStringLiteral("<Group index=\"0\" name=\"G\"/>")));
+    thread.Wait(10000);
+    EXPECT_TRUE(thread.IsThreadFinished());
+    EXPECT_TRUE(thread.Stored());
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"G"});
+    EXPECT_TRUE(progress.Lines().empty());
+    EXPECT_EQ(progress.state.Line2(), QString());
+}
+
 TEST_F(MA2ImportThread, APresetFileReplacesOnlyItsPresetType)
 {
     sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('1.Dimmer', '7', 'Old', 1)");
