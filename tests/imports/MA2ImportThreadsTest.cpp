@@ -146,6 +146,22 @@ TEST_F(MA2ImportThread, AFixtureTypeReplacesTheTypeOfItsIndex)
               QStringList{"1|DIM\tPAN\tTILT|3"});
 }
 
+TEST_F(MA2ImportThread, AFixtureTypeWhoseStoredTwinCannotBeDeletedStoresNoneOfTheFile)
+{
+    sql("INSERT INTO FixtureTypes (FixtureTypeIndex, FixtureTypeName) VALUES (2, 'Old')");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON FixtureTypes BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    const QStringList before = snapshot();
+    const QStringList log = run<thrdImportMA2FixtureTypes>(
+        xml(QStringLiteral("fixturetypes.xml"), QStringLiteral("<FixtureType index=\"0\" name=\"Wash\"/>"
+                                                               "<FixtureType index=\"1\" name=\"Spot\"/>")));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(errorLines().size(), 1);
+    EXPECT_TRUE(errorLines().first().startsWith(
+        QStringLiteral("ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: ")));
+    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 0"));
+    expectConnectionFree();
+}
+
 TEST_F(MA2ImportThread, AGroupFileReplacesAllGroups)
 {
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
