@@ -41,7 +41,6 @@ KE_FIELD_TABLE(CMA2_EffectLine)
     f.text("EffectLine_V2_P_Name", &R::EffectLine_V2_P_Name);
     f.text("EffectLine_V2_P_ID", &R::EffectLine_V2_P_ID);
     f.text("EffectLine_Fixture_List", &R::EffectLine_Fixture_List);
-    f.text("Console_UID", &R::Console_UID);
     f.uuid();
 }
 

@@ -188,7 +188,8 @@ TEST_F(MA2ImportThread, AnEffectFileStoresEffectsLinesAndData)
     EXPECT_TRUE(log.contains(QStringLiteral("Effect : (ID: 3) Circle")));
     EXPECT_EQ(log.last(), QStringLiteral("Effects Added : 1"));
     EXPECT_EQ(rows("SELECT Effect_Number, Effect_NumLines, Console_UID IS NULL FROM MA2_Effect"), QStringList{"3|0|1"});
-    EXPECT_EQ(rows("SELECT EffectLine_Fixture_List FROM MA2_EffectLine"), QStringList{"F12\tC101\tF3/C2"});
+    EXPECT_EQ(rows("SELECT EffectLine_Fixture_List, Console_UID IS NULL FROM MA2_EffectLine"),
+              QStringList{"F12\tC101\tF3/C2|1"});
     EXPECT_EQ(rows("SELECT EffectData_Fixture, EffectData_IsChannelNumber FROM MA2_EffectData"), QStringList{"101|1"});
 }
 
