@@ -63,6 +63,11 @@ void parseItem(const QString& item, QString& channel, QString& fixture)
 
 bool CMA2_EffectLine::DoesEffectHaveChannelsOrFixtures() const { return !EffectLine_Fixture_List.isEmpty(); }
 
+int64_t CMA2_EffectLine::CountChannelsFixtures() const
+{
+    return EffectLine_Fixture_List.isEmpty() ? 0 : EffectLine_Fixture_List.count(QLatin1Char('\t')) + 1;
+}
+
 bool CMA2_EffectLine::IsChannelInEffect(const QString& channel) const
 {
     QString c;

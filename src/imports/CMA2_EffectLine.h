@@ -17,6 +17,8 @@ public:
     // found in the item of channel 10. Letter case is ignored.
     virtual bool IsChannelInEffect(const QString& channel) const;
     virtual bool IsFixtureInEffect(const QString& fixture) const;
+    // The number of items of the fixture list: 0 when it is empty.
+    virtual int64_t CountChannelsFixtures() const;
     // Append "F" + fixture, "C" + channel or "F" + fixture + "/C" + channel to
     // the fixture list, after a TAB when it is not empty.
     virtual void AddFixture(const QString& fixture);
