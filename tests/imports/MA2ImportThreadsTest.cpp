@@ -188,8 +188,7 @@ TEST_F(MA2ImportThread, AnEffectFileStoresEffectsLinesAndData)
     EXPECT_TRUE(log.contains(QStringLiteral("Effect : (ID: 3) Circle")));
     EXPECT_EQ(log.last(), QStringLiteral("Effects Added : 1"));
     EXPECT_EQ(rows("SELECT Effect_Number, Effect_NumLines, Console_UID IS NULL FROM MA2_Effect"), QStringList{"3|0|1"});
-    EXPECT_EQ(rows("SELECT EffectLine_Fixture_List, Console_UID IS NULL FROM MA2_EffectLine"),
-              QStringList{"F12\tC101\tF3/C2|1"});
+    EXPECT_EQ(rows("SELECT EffectLine_Fixture_List, Console_UID IS NULL FROM MA2_EffectLine"), QStringList{"F12\tC101\tF3/C2|1"});
     EXPECT_EQ(rows("SELECT EffectData_Fixture, EffectData_IsChannelNumber FROM MA2_EffectData"), QStringList{"101|1"});
 }
 
@@ -361,6 +360,35 @@ TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
         ASSERT_EQ(errorLines().size(), 1);
         EXPECT_TRUE(errorLines().first().contains(QStringLiteral("refused"))) << errorLines().first().toStdString();
         sql("DROP TRIGGER refuse");
+        EXPECT_EQ(snapshot(), before);
+        expectConnectionFree();
+    }
+}
+
+TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndKeepsThem)
+{
+    sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
+    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+    sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
+    sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
+    const QStringList before = snapshot();
+    const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString>> cases{
+        {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); },
+         "Patch Import Error - Deleting conflicted Patch layer. Error : "},
+        {"Groups", "<Group index=\"0\" name=\"G\"/>", [this](const QString& p) { return run<thrdImportMA2Groups>(p); },
+         "Group Import Error - Deleting conflicted Group. Error : "},
+        {"MA2_Effect", "<Effect index=\"0\" name=\"E\"/>", [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
+         "Effect Import Error - Deleting conflicted Effect. Error : "},
+        {"MA2_Form", "<Form index=\"0\" name=\"F\"/>", [this](const QString& p) { return run<thrdImportMA2Forms>(p); },
+         "Form Import Error - Deleting conflicted Form. Error : "},
+    };
+    for (const auto& [table, body, runFile, prefix] : cases) {
+        SCOPED_TRACE(table.toStdString());
+        sql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'kept'); END").arg(table));
+        runFile(xml(QStringLiteral("export.xml"), body));
+        sql("DROP TRIGGER keep");
+        ASSERT_EQ(errorLines().size(), 1);
+        EXPECT_EQ(errorLines().first(), prefix + QStringLiteral("kept"));
         EXPECT_EQ(snapshot(), before);
         expectConnectionFree();
     }

@@ -88,10 +88,12 @@ bool thrdImportMA2Frame::tableHasRows(const QString& table)
     return any;
 }
 
-void thrdImportMA2Frame::deleteAllRows(const QString& table)
+void thrdImportMA2Frame::deleteAllRows(const QString& table, const QString& errorPrefix)
 {
     if (!mCtx.db->SQLExecute(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)))
-        throw DatabaseException(QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" : ") + mCtx.db->ErrorMessage());
+        throw DatabaseException(
+            (errorPrefix.isEmpty() ? QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" : ") : errorPrefix)
+            + mCtx.db->ErrorMessage());
 }
 
 void thrdImportMA2Frame::requireOpenTransaction()

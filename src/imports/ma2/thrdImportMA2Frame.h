@@ -91,8 +91,9 @@ protected:
     // The line logged when the run raised; the class's run name by default.
     virtual QString FailureLine() const { return ClassName() + QStringLiteral(".Run"); }
 
-    // Deletes every row of the table with one statement; a refusal raises.
-    void deleteAllRows(const QString& table);
+    // Deletes every row of the table with one statement; a refusal raises with
+    // `errorPrefix` + the reason ("ERROR - DELETE FROM <table> : " by default).
+    void deleteAllRows(const QString& table, const QString& errorPrefix = QString());
     // After a step that logs a refused write and goes on: raises when SQLite
     // has ended the run's transaction by itself (a full disk), so nothing is
     // written outside it.
