@@ -41,7 +41,6 @@ KE_FIELD_TABLE(CMA2_EffectLine)
     f.text("EffectLine_V2_P_Name", &R::EffectLine_V2_P_Name);
     f.text("EffectLine_V2_P_ID", &R::EffectLine_V2_P_ID);
     f.text("EffectLine_Fixture_List", &R::EffectLine_Fixture_List);
-    f.text("Console_UID", &R::Console_UID);
     f.uuid();
 }
 
@@ -63,6 +62,11 @@ void parseItem(const QString& item, QString& channel, QString& fixture)
 } // namespace
 
 bool CMA2_EffectLine::DoesEffectHaveChannelsOrFixtures() const { return !EffectLine_Fixture_List.isEmpty(); }
+
+int64_t CMA2_EffectLine::CountChannelsFixtures() const
+{
+    return EffectLine_Fixture_List.isEmpty() ? 0 : EffectLine_Fixture_List.count(QLatin1Char('\t')) + 1;
+}
 
 bool CMA2_EffectLine::IsChannelInEffect(const QString& channel) const
 {

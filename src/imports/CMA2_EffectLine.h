@@ -8,7 +8,7 @@
 // One line of a grandMA2 effect of the effect pool (table MA2_EffectLine):
 // the attribute it moves, its two values (each a number or a preset) and the
 // channels and fixtures it runs on, as TAB-separated items "C12", "F3" or
-// "F3/C12".
+// "F3/C12". Console_UID has no field: rows inserted here leave it NULL.
 class CMA2_EffectLine : public KE_ActiveRecord_Base {
     KE_RECORD(CMA2_EffectLine)
 public:
@@ -17,6 +17,8 @@ public:
     // found in the item of channel 10. Letter case is ignored.
     virtual bool IsChannelInEffect(const QString& channel) const;
     virtual bool IsFixtureInEffect(const QString& fixture) const;
+    // The number of items of the fixture list: 0 when it is empty.
+    virtual int64_t CountChannelsFixtures() const;
     // Append "F" + fixture, "C" + channel or "F" + fixture + "/C" + channel to
     // the fixture list, after a TAB when it is not empty.
     virtual void AddFixture(const QString& fixture);
@@ -57,5 +59,4 @@ public:
     QString EffectLine_V2_P_Name;
     QString EffectLine_V2_P_ID;
     QString EffectLine_Fixture_List;
-    QString Console_UID;
 };

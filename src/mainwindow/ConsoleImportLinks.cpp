@@ -216,7 +216,6 @@ QVariant chooseMA2Files(windMain& window, const QVariantList&)
     dlogMA2ChooseFiles dialog(
         host, ctx,
         [&window, &ctx, &host] {
-            window.BuildPresetTypeArray();
             host.TakeImportLog(*ctx.log);
             if (window.OpenLogAfterImport())
                 host.ShowImportLog();

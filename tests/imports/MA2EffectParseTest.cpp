@@ -21,6 +21,29 @@ TEST(MA2EffectRecords, FieldsFollowTheSchemaColumns)
     }
 }
 
+TEST(MA2EffectRecords, TheFixtureListGrowsByItemsAndIsTestedItemByItem)
+{
+    CMA2_EffectLine line;
+    EXPECT_EQ(line.CountChannelsFixtures(), 0);
+    EXPECT_FALSE(line.DoesEffectHaveChannelsOrFixtures());
+    EXPECT_FALSE(line.IsChannelInEffect(QString()));
+    EXPECT_FALSE(line.IsFixtureInEffect(QStringLiteral("1")));
+    line.AddChannel(QStringLiteral("5"));
+    EXPECT_EQ(line.EffectLine_Fixture_List, QStringLiteral("C5"));
+    line.AddFixture(QStringLiteral("12"));
+    line.AddFixtureChannel(QStringLiteral("3"), QStringLiteral("7"));
+    line.AddFixture(QString());
+    EXPECT_EQ(line.EffectLine_Fixture_List, QStringLiteral("C5\tF12\tF3/C7\tF"));
+    EXPECT_EQ(line.CountChannelsFixtures(), 4);
+    EXPECT_TRUE(line.DoesEffectHaveChannelsOrFixtures());
+    for (const auto& [channel, found] :
+         {std::pair{"5", true}, std::pair{"7", true}, std::pair{"1", false}, std::pair{"12", false}})
+        EXPECT_EQ(line.IsChannelInEffect(QLatin1String(channel)), found) << channel;
+    for (const auto& [fixture, found] :
+         {std::pair{"12", true}, std::pair{"3", true}, std::pair{"1", false}, std::pair{"5", false}})
+        EXPECT_EQ(line.IsFixtureInEffect(QLatin1String(fixture)), found) << fixture;
+}
+
 class MA2Effects : public MA2ParseTest {};
 
 TEST_F(MA2Effects, EffectsLinesAndDataCarryTheEffectsNumber)

@@ -85,6 +85,32 @@ TEST_F(MA2ImportThread, ALayersFileReplacesThePatch)
     EXPECT_EQ(rows("SELECT Name, Fixture, Channel FROM Patch ORDER BY Name"), (QStringList{"A|101|1", "B|102|0", "C|103|0"}));
 }
 
+TEST_F(MA2ImportThread, ACancelLetsTheFileImportAndOnlyThePatchLeavesOutItsCount)
+{
+    const auto cancel = [](auto& thread) { thread.CancelThread(); };
+    QStringList log = run<thrdImportMA2Layers>(xml(QStringLiteral("layers.xml"), kLayers), false,
+                                               std::function<void(thrdImportMA2Layers&)>(cancel));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), 3);
+    EXPECT_TRUE(log.filter(QStringLiteral("Added :")).isEmpty()) << log.join('\n').toStdString();
+    log = run<thrdImportMA2Groups>(xml(QStringLiteral("groups.xml"), QStringLiteral("<Group index=\"0\" name=\"G\"/>")), false,
+                                   std::function<void(thrdImportMA2Groups&)>(cancel));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 1);
+    EXPECT_EQ(log.last(), QStringLiteral("Groups Added : 1"));
+}
+
+TEST_F(MA2ImportThread, AThreadWithoutADialogImportsSilently)
+{
+    progress.TakeLines();
+    thrdImportMA2Groups thread(*session, ctx, nullptr);
+    thread.ProcessFile(xml(QStringLiteral("groups.xml"), QStringLiteral("<Group index=\"0\" name=\"G\"/>")));
+    thread.Wait(10000);
+    EXPECT_TRUE(thread.IsThreadFinished());
+    EXPECT_TRUE(thread.Stored());
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"G"});
+    EXPECT_TRUE(progress.Lines().empty());
+    EXPECT_EQ(progress.state.Line2(), QString());
+}
+
 TEST_F(MA2ImportThread, APresetFileReplacesOnlyItsPresetType)
 {
     sql("INSERT INTO PresetData (PresetType, PresetID, PresetName, Channel) VALUES ('1.Dimmer', '7', 'Old', 1)");
@@ -120,6 +146,22 @@ TEST_F(MA2ImportThread, AFixtureTypeReplacesTheTypeOfItsIndex)
               QStringList{"1|DIM\tPAN\tTILT|3"});
 }
 
+TEST_F(MA2ImportThread, AFixtureTypeWhoseStoredTwinCannotBeDeletedStoresNoneOfTheFile)
+{
+    sql("INSERT INTO FixtureTypes (FixtureTypeIndex, FixtureTypeName) VALUES (2, 'Old')");
+    sql("CREATE TRIGGER keep BEFORE DELETE ON FixtureTypes BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    const QStringList before = snapshot();
+    const QStringList log = run<thrdImportMA2FixtureTypes>(
+        xml(QStringLiteral("fixturetypes.xml"), QStringLiteral("<FixtureType index=\"0\" name=\"Wash\"/>"
+                                                               "<FixtureType index=\"1\" name=\"Spot\"/>")));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(errorLines().size(), 1);
+    EXPECT_TRUE(errorLines().first().startsWith(
+        QStringLiteral("ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: ")));
+    EXPECT_EQ(log.last(), QStringLiteral("Fixture Types Added : 0"));
+    expectConnectionFree();
+}
+
 TEST_F(MA2ImportThread, AGroupFileReplacesAllGroups)
 {
     sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
@@ -146,7 +188,7 @@ TEST_F(MA2ImportThread, AnEffectFileStoresEffectsLinesAndData)
     EXPECT_TRUE(log.contains(QStringLiteral("Effect : (ID: 3) Circle")));
     EXPECT_EQ(log.last(), QStringLiteral("Effects Added : 1"));
     EXPECT_EQ(rows("SELECT Effect_Number, Effect_NumLines, Console_UID IS NULL FROM MA2_Effect"), QStringList{"3|0|1"});
-    EXPECT_EQ(rows("SELECT EffectLine_Fixture_List FROM MA2_EffectLine"), QStringList{"F12\tC101\tF3/C2"});
+    EXPECT_EQ(rows("SELECT EffectLine_Fixture_List, Console_UID IS NULL FROM MA2_EffectLine"), QStringList{"F12\tC101\tF3/C2|1"});
     EXPECT_EQ(rows("SELECT EffectData_Fixture, EffectData_IsChannelNumber FROM MA2_EffectData"), QStringList{"101|1"});
 }
 
@@ -318,6 +360,35 @@ TEST_F(MA2ImportThread, AFileThatFailsToParseOrSaveLeavesTheOldRows)
         ASSERT_EQ(errorLines().size(), 1);
         EXPECT_TRUE(errorLines().first().contains(QStringLiteral("refused"))) << errorLines().first().toStdString();
         sql("DROP TRIGGER refuse");
+        EXPECT_EQ(snapshot(), before);
+        expectConnectionFree();
+    }
+}
+
+TEST_F(MA2ImportThread, ARefusedRemovalOfTheOldRowsNamesItsTableAndKeepsThem)
+{
+    sql("INSERT INTO Patch (Channel, Name, UUID) VALUES (1, 'Old', 'P1')");
+    sql("INSERT INTO Groups (GroupID, GroupName) VALUES ('9', 'Old')");
+    sql("INSERT INTO MA2_Effect (Effect_Number) VALUES ('4')");
+    sql("INSERT INTO MA2_Form (Form_Number) VALUES ('4')");
+    const QStringList before = snapshot();
+    const std::vector<std::tuple<QString, QString, std::function<QStringList(const QString&)>, QString>> cases{
+        {"Patch", kLayers, [this](const QString& p) { return run<thrdImportMA2Layers>(p); },
+         "Patch Import Error - Deleting conflicted Patch layer. Error : "},
+        {"Groups", "<Group index=\"0\" name=\"G\"/>", [this](const QString& p) { return run<thrdImportMA2Groups>(p); },
+         "Group Import Error - Deleting conflicted Group. Error : "},
+        {"MA2_Effect", "<Effect index=\"0\" name=\"E\"/>", [this](const QString& p) { return run<thrdImportMA2Effects>(p); },
+         "Effect Import Error - Deleting conflicted Effect. Error : "},
+        {"MA2_Form", "<Form index=\"0\" name=\"F\"/>", [this](const QString& p) { return run<thrdImportMA2Forms>(p); },
+         "Form Import Error - Deleting conflicted Form. Error : "},
+    };
+    for (const auto& [table, body, runFile, prefix] : cases) {
+        SCOPED_TRACE(table.toStdString());
+        sql(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'kept'); END").arg(table));
+        runFile(xml(QStringLiteral("export.xml"), body));
+        sql("DROP TRIGGER keep");
+        ASSERT_EQ(errorLines().size(), 1);
+        EXPECT_EQ(errorLines().first(), prefix + QStringLiteral("kept"));
         EXPECT_EQ(snapshot(), before);
         expectConnectionFree();
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -85,6 +86,8 @@ TEST_F(MA2ImportDialog, AFileOfNoKnownKindIsNamedInTheLogAndTheNextFileRuns)
         {writeFile("layouts.xml", "<MA><Info showfile=\"Tour\"/><Layout index=\"0\"/></MA>"), groups("g1.xml", "One")});
     EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"One"});
     EXPECT_EQ(log().filter("layouts.xml"), QStringList{"layouts.xml holds no grandMA2 export that can be imported."});
+    // A file that starts no thread still records its show file.
+    EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Tour"});
 }
 
 TEST_F(MA2ImportDialog, AFileMalformedAfterItsTypeFailsInItsThreadAndTheNextStillRuns)
@@ -118,6 +121,40 @@ TEST_F(MA2ImportDialog, ARunThatImportsNothingKeepsTheConsoleFormat)
     dlogConsoleImportProgressMA2 dialog(host, ctx);
     EXPECT_FALSE(dialog.ProcessFileList({writeFile("empty.xml", "")}));
     EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
+}
+
+// A file whose thread ends without raising but stores nothing must not make the
+// show a grandMA2 show, or the other consoles' imports refuse it afterwards.
+TEST_F(MA2ImportDialog, AFileThatStoredNothingKeepsTheConsoleFormat)
+{
+    struct Case {
+        const char* name;
+        const char* trigger; // refuses the file's writes when set
+        QByteArray xml;
+    };
+    const Case cases[] = {
+        {"malformed group file", nullptr, "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/><Group"},
+        {"refused group inserts", "CREATE TRIGGER refuse BEFORE INSERT ON Groups BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         "<MA><Info showfile=\"Tour\"/><Group index=\"0\" name=\"New\"/></MA>"},
+    };
+    const QStringList shownFile = rows("SELECT ProductionImportFileName FROM ProductionInfo");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE VersionInfo SET ConsoleDataFormat = NULL, ConsoleDataControlType = NULL");
+        sql("DROP TRIGGER IF EXISTS refuse");
+        if (c.trigger)
+            sql(QString::fromLatin1(c.trigger));
+        dlogConsoleImportProgressMA2 dialog(host, ctx);
+        EXPECT_FALSE(dialog.ProcessFileList({writeFile("groups.xml", c.xml)}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Groups"), 0);
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"|"});
+        EXPECT_TRUE(log().contains("Groups Added : 0")) << log().join('\n').toStdString();
+        EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), shownFile);
+    }
+    sql("DROP TRIGGER refuse");
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    dialog.ProcessFileList({groups("good.xml", "One")});
+    EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
 }
 
 TEST_F(MA2ImportDialog, TheReplaceQuestionDecidesOverAnImportedSequence)
@@ -155,6 +192,22 @@ TEST_F(MA2ImportDialog, CancelLetsTheFileEndAndStartsNoOther)
     EXPECT_EQ(prompts.shown().last().text, "You have cancelled the import.\nThe show document is likely to contain "
                                            "incomplete console data.");
     EXPECT_EQ(log().last(), "IMPORT CANCELLED.");
+}
+
+TEST_F(MA2ImportDialog, OnlyTheCancelButtonCancelsAndTheCancelledRunLogsOnlyItsNotice)
+{
+    dlogConsoleImportProgressMA2 dialog(host, ctx);
+    EXPECT_EQ(dialog.windowTitle(), "Import Progess");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.UserCancelled());
+        dialog.findChild<QPushButton*>("pushCancel")->click();
+    });
+    dialog.ProcessFileList({groups("a.xml", "A"), groups("b.xml", "B")});
+    EXPECT_TRUE(dialog.UserCancelled());
+    EXPECT_EQ(rows("SELECT GroupName FROM Groups"), QStringList{"A"});
+    EXPECT_EQ(log(), QStringList{"IMPORT CANCELLED."});
 }
 
 TEST(MA2ImportOrder, PatchAndFixtureTypeFilesComeFirstInReverse)

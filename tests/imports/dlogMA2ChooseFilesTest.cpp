@@ -11,9 +11,23 @@
 
 namespace {
 
+// Records the main-window services the import start calls, in order.
+struct RecordingHost : IConsoleDataHost {
+    QStringList calls;
+    void BuildSequenceArray() override { calls << QStringLiteral("sequences"); }
+    void BuildPresetTypeArray() override { calls << QStringLiteral("preset types"); }
+    void CreateTrackedCueDataDB() override { calls << QStringLiteral("create tracked"); }
+    void BuildTrackedCueDataDB() override { calls << QStringLiteral("build tracked"); }
+    void RefreshConsoleDataViews(bool showProgress) override
+    {
+        calls << QStringLiteral("refresh ") + (showProgress ? QStringLiteral("with progress") : QStringLiteral("quietly"));
+    }
+    void MakeShowDocumentDirty() override { calls << QStringLiteral("dirty"); }
+};
+
 class MA2ChooseFiles : public ImportShowTest {
 protected:
-    IConsoleDataHost host;
+    RecordingHost host;
     bool logShown = false;
     std::unique_ptr<dlogMA2ChooseFiles> dialog;
 
@@ -67,11 +81,37 @@ TEST_F(MA2ChooseFiles, ListsTheFolderThenItsDirectSubfoldersAndAddsAFileOnce)
     EXPECT_EQ(dialog->findChild<QLabel*>("lablSelectedFolder")->text(), "No Folder Selected");
 }
 
+TEST_F(MA2ChooseFiles, RemovingAFileFreesEveryAvailableRowOfItsNameAndActionsIgnoreCase)
+{
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("gma2/a") && root.mkpath("gma2/b"));
+    writeFile("gma2/a/Seq.xml", "<MA/>");
+    writeFile("gma2/b/SEQ.xml", "<MA/>");
+    prompts.answerFile(dir.filePath("gma2"));
+    dialog->UserActionDispatch(QStringLiteral("choose folder"), QString());
+    QStringList available;
+    for (const QString& row : rowsOf(list("listAvailableFiles")))
+        available << row.section(QLatin1Char('|'), 0, 0);
+    ASSERT_EQ(available.size(), 2);
+    dialog->UserActionDispatch(QStringLiteral("ADD ALL FILES"), QString());
+    EXPECT_EQ(rowsOf(list("listFilesToImport")), available);
+    dialog->UserActionDispatch(QStringLiteral("Open Dialog"), QString());
+    EXPECT_EQ(list("listFilesToImport")->ListCount(), 2);
+
+    list("listFilesToImport")->Selected(0, true);
+    click("bevlRemove");
+    // Both available rows are addable again, so the file still listed comes twice.
+    click("bevlAddAll");
+    EXPECT_EQ(rowsOf(list("listFilesToImport")), QStringList{available[1]} + available);
+}
+
 TEST_F(MA2ChooseFiles, OKWithoutAFolderSaysSoAndStillFinishes)
 {
     click("pushOK");
     ASSERT_FALSE(prompts.shown().isEmpty());
     EXPECT_EQ(prompts.shown().first().text, "No folder selected.");
+    // The lists are reloaded before the views that show them.
+    EXPECT_EQ(host.calls, (QStringList{"sequences", "preset types", "dirty", "refresh quietly"}));
     EXPECT_TRUE(logShown);
     EXPECT_TRUE(ctx.log->Text().startsWith("Import took : "));
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <optional>
 
 namespace modMA2 {
 
@@ -22,10 +23,11 @@ struct Found {
     QString type;
     QString label;
     QString error, token, node;
+    std::optional<QString> showFile; // from the last "Info" read, not naming "orv"
 };
 
 // The root's children in order, up to the first export element.
-Found scanTypes(const QString& text, const std::function<void(const QString&)>& writeShowFile)
+Found scanTypes(const QString& text)
 {
     // A patch export holds its layers in a "Layers" element or, as the console
     // writes them, as "Layer" elements straight under the root.
@@ -48,8 +50,8 @@ Found scanTypes(const QString& text, const std::function<void(const QString&)>& 
             lastNode = name;
             if (name.compare(QLatin1String("Info"), Qt::CaseInsensitive) == 0) {
                 const QString showFile = reader.attributes().value(QLatin1String("showfile")).toString();
-                if (!showFile.contains(QLatin1String("orv"), Qt::CaseInsensitive) && writeShowFile)
-                    writeShowFile(showFile);
+                if (!showFile.contains(QLatin1String("orv"), Qt::CaseInsensitive))
+                    found.showFile = showFile;
                 reader.skipCurrentElement();
                 continue;
             }
@@ -112,16 +114,19 @@ QString DeterminMA2FileType(const QString& path, QString& sequenceLabel, const L
         log(QStringLiteral("XML Token: ") + f.token, true);
         log(QStringLiteral("XML Node: ") + f.node, true);
     };
-    Found found = scanTypes(text, writeShowFile);
+    Found found = scanTypes(text);
     if (!found.ok) {
         logXmlFailure(found, QStringLiteral("Exception Occured during file type determination. Striping invalid "
                                             "characters and retrying."));
-        found = scanTypes(StripControlCharacters(text), writeShowFile);
+        found = scanTypes(StripControlCharacters(text));
         if (!found.ok) {
             logXmlFailure(found, QStringLiteral("Exception Occured during file type determination. File not Processed"));
             return {};
         }
     }
+    // Only a file that was read through records its show file.
+    if (found.showFile && writeShowFile)
+        writeShowFile(*found.showFile);
     // Skipped without a word, a file of some other kind (a layout pool export)
     // would look imported.
     if (found.type.isEmpty())

@@ -18,7 +18,9 @@
 #include "platform/prompts/Prompts.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -52,8 +54,9 @@ dlogConsoleImportProgressMA2::dlogConsoleImportProgressMA2(IConsoleDataHost& hos
     : MultiFileImportProgressDialog(host, ctx, 200, parent)
 {
     setObjectName(QStringLiteral("dlogConsoleImportProgressMA2"));
-    setWindowTitle(QStringLiteral("Import Progress"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Import Progess"));
+    // Only Cancel is offered: no close box, and Escape is not bound to it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 dlogConsoleImportProgressMA2::~dlogConsoleImportProgressMA2()
@@ -105,9 +108,11 @@ void dlogConsoleImportProgressMA2::StartNextThread()
     const QString path = mFileList[mFilePointer];
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         QString label;
+        std::optional<QString> showFile;
         const QString type = modMA2::DeterminMA2FileType(
             path, label, [this](const QString& text, bool isError) { mProgress.LogText(text, isError); },
-            [this](const QString& showFile) { ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, showFile); });
+            [&showFile](const QString& name) { showFile = name; });
+        bool started = false;
         for (const ExportKind& kind : kKinds) {
             if (type != QLatin1String(kind.type))
                 continue;
@@ -139,8 +144,14 @@ void dlogConsoleImportProgressMA2::StartNextThread()
             if (auto* s = dynamic_cast<thrdImportMA2Sequence*>(mThread.get()))
                 s->SetSequencesToReplace(replace);
             mThread->ProcessFile(path);
+            started = true;
             break;
         }
+        // A started thread records the show file with its rows, inside its
+        // transaction, so a file that fails there leaves the production info as
+        // it was; a file that starts no thread records it here.
+        if (showFile && !started)
+            ConsoleDataOps::SetProductionInfoLastImportedFileName(mCtx, *showFile);
     }
     ++mFilePointer;
     mControls.timrUIUpdate->start();
@@ -157,7 +168,9 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     if (!mThread || !mThread->IsThreadFinished())
         return;
     mThread->Wait();
-    const bool imported = !mThread->Failed();
+    // Only a file whose rows were committed makes the show a grandMA2 show: a
+    // file that failed to parse or whose rows were refused leaves it as it was.
+    const bool imported = mThread->Stored();
     if (mThreadIsSequence)
         mBuildTrackedCueData = true;
     mThread.reset();
@@ -172,6 +185,11 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
 
 void dlogConsoleImportProgressMA2::WriteLog()
 {
+    // A cancelled run leaves only its cancel notice in the import log.
+    if (mUserCancelled) {
+        mProgress.TakeLines();
+        return;
+    }
     for (const auto& line : mProgress.TakeLines())
         mCtx.log->LogText(line.text, line.isError || line.text.startsWith(QStringLiteral("ERROR")));
 }
@@ -180,6 +198,16 @@ void dlogConsoleImportProgressMA2::Finish()
 {
     mHost.MakeShowDocumentDirty();
     accept();
+}
+
+void dlogConsoleImportProgressMA2::keyPressEvent(QKeyEvent* event)
+{
+    // Escape neither cancels nor closes the dialog: only the Cancel button does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void dlogConsoleImportProgressMA2::CancelWorker()

@@ -89,19 +89,20 @@ void dlogMA2ChooseFiles::ShowDialog() { exec(); }
 void dlogMA2ChooseFiles::UserActionDispatch(const QString& action, const QString& parameter)
 {
     (void)parameter;
-    if (action == QLatin1String("Choose Folder"))
+    const auto is = [&action](const char* name) { return action.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("Choose Folder"))
         Action_ChooseFolder();
-    else if (action == QLatin1String("Add File"))
+    else if (is("Add File"))
         Action_AddFile();
-    else if (action == QLatin1String("Add All Files"))
+    else if (is("Add All Files"))
         Action_AddAllFiles();
-    else if (action == QLatin1String("Remove File"))
+    else if (is("Remove File"))
         Action_RemoveFile();
-    else if (action == QLatin1String("Remove All Files"))
+    else if (is("Remove All Files"))
         Action_RemoveAllFiles();
-    else if (action == QLatin1String("Confirm Dialog"))
+    else if (is("Confirm Dialog"))
         Action_DoImport();
-    else if (action == QLatin1String("Cancel Dialog"))
+    else if (is("Cancel Dialog"))
         reject();
 }
 
@@ -171,10 +172,11 @@ void dlogMA2ChooseFiles::Action_RemoveFile()
     for (int64_t i = listFilesToImport->ListCount() - 1; i >= 0; --i) {
         if (!listFilesToImport->Selected(i))
             continue;
-        const QString path = listFilesToImport->RowTag(i).toString();
-        const int index = int(mAvailableFileArray.indexOf(path));
-        if (index >= 0)
-            listAvailableFiles->CellTag(index, 0, false);
+        // By name: every available row of that name becomes addable again.
+        const QString name = listFilesToImport->Cell(i, 0);
+        for (int64_t a = 0; a < listAvailableFiles->ListCount(); ++a)
+            if (listAvailableFiles->Cell(a, 0).compare(name, Qt::CaseInsensitive) == 0)
+                listAvailableFiles->CellTag(a, 0, false);
         listFilesToImport->RemoveRow(i);
     }
 }
@@ -207,6 +209,7 @@ void dlogMA2ChooseFiles::Action_DoImport()
         }
     }
     mHost.BuildSequenceArray();
+    mHost.BuildPresetTypeArray();
     if (buildTracking) {
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();

@@ -19,7 +19,11 @@ modMA2::ParseStatus thrdImportMA2FixtureTypes::Parse(const QString& text)
 int64_t thrdImportMA2FixtureTypes::Save()
 {
     int64_t count = 0;
+    if (!mSession.mFixtureTypes.empty())
+        SetProgressTextLine2(QStringLiteral("Saving Fixture Types..."));
     for (const auto& type : mSession.mFixtureTypes) {
+        if (!type)
+            continue;
         const QString index = QString::number(type->FixtureTypeIndex);
         auto existing = mCtx.db->Prepare(QStringLiteral("SELECT 1 FROM FixtureTypes WHERE FixtureTypeIndex = ? LIMIT 1"));
         auto rs = existing ? existing->SQLSelect({QVariant::fromValue<qint64>(type->FixtureTypeIndex)}) : nullptr;
@@ -29,13 +33,12 @@ int64_t thrdImportMA2FixtureTypes::Save()
             LogText(QStringLiteral("Import Fixture Type Conflict - (Index: ") + index
                     + QStringLiteral("). Deleting previous Fixture Type with same ID."));
             auto remove = mCtx.db->Prepare(QStringLiteral("DELETE FROM FixtureTypes WHERE FixtureTypeIndex = ?"));
-            if (!remove || !remove->SQLExecute({QVariant::fromValue<qint64>(type->FixtureTypeIndex)})) {
-                // Saving it beside the old one would leave two types of one index.
-                LogText(QStringLiteral("ERROR - Fixture Type (Index: ") + index
-                            + QStringLiteral(") not imported, the stored one could not be deleted: ") + mCtx.db->ErrorMessage(),
-                        true);
-                continue;
-            }
+            // Saving it beside the old one would leave two types of one index, and
+            // going on without it would store the file in part: the file stops here.
+            if (!remove || !remove->SQLExecute({QVariant::fromValue<qint64>(type->FixtureTypeIndex)}))
+                throw DatabaseException(QStringLiteral("ERROR - Fixture Type (Index: ") + index
+                                        + QStringLiteral(") not imported, the stored one could not be deleted: ")
+                                        + mCtx.db->ErrorMessage());
         }
         type->ChangeDatabase(mCtx.db, QStringLiteral("FixtureTypes"));
         saveRecord(*type, QStringLiteral("Fixture Type Save Object Error: "));

@@ -14,12 +14,14 @@ int64_t thrdImportMA2Forms::Save()
 {
     if (tableHasRows(QStringLiteral("MA2_Form"))) {
         LogText(QStringLiteral("Import Forms conflict - Deleting Forms Data"));
-        deleteAllRows(QStringLiteral("MA2_Form"));
+        deleteAllRows(QStringLiteral("MA2_Form"), QStringLiteral("Form Import Error - Deleting conflicted Form. Error : "));
     }
     int64_t count = 0;
     if (!mSession.mForms.empty())
         SetProgressTextLine2(QStringLiteral("Saving Forms..."));
     for (const auto& form : mSession.mForms) {
+        if (!form)
+            continue;
         form->ChangeDatabase(mCtx.db, QStringLiteral("MA2_Form"));
         saveRecord(*form, QStringLiteral("Form Save Object Error: "));
         LogText(QStringLiteral("Form : (ID: ") + form->Form_Number + QStringLiteral(") ") + form->Form_Name);

@@ -88,10 +88,12 @@ bool thrdImportMA2Frame::tableHasRows(const QString& table)
     return any;
 }
 
-void thrdImportMA2Frame::deleteAllRows(const QString& table)
+void thrdImportMA2Frame::deleteAllRows(const QString& table, const QString& errorPrefix)
 {
     if (!mCtx.db->SQLExecute(QStringLiteral("DELETE FROM ") + SQLiteDatabase::QuoteIdentifier(table)))
-        throw DatabaseException(QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" : ") + mCtx.db->ErrorMessage());
+        throw DatabaseException(
+            (errorPrefix.isEmpty() ? QStringLiteral("ERROR - DELETE FROM ") + table + QStringLiteral(" : ") : errorPrefix)
+            + mCtx.db->ErrorMessage());
 }
 
 void thrdImportMA2Frame::requireOpenTransaction()
@@ -133,6 +135,7 @@ void thrdImportMA2Frame::Run()
                         throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ")
                                                 + mCtx.db->ErrorMessage());
                     saved = true;
+                    mStored.store(true);
                 }
             } catch (const DatabaseException& e) {
                 // The guard has rolled the file's writes back: the old rows stand.
@@ -150,6 +153,7 @@ void thrdImportMA2Frame::Run()
                 if (!transaction.Commit())
                     throw DatabaseException(QStringLiteral("ERROR - Could not commit the import: ") + mCtx.db->ErrorMessage());
                 saved = true;
+                mStored.store(true);
             } catch (const DatabaseException& e) {
                 // The guard has rolled the file's writes back: the old rows stand.
                 LogText(e.message(), true);

@@ -33,6 +33,10 @@ public:
     void ProcessFile(const QString& path);
     bool IsThreadFinished() const { return mThreadFinished.load(); }
     bool Failed() const { return mFailed.load(); }
+    // True once the file's rows were committed. A file that could not be read
+    // or parsed, or whose rows were refused, ends without raising but stored
+    // nothing, so only this tells the dialog the show now holds its data.
+    bool Stored() const { return mStored.load(); }
     void CancelThread() { mCancelThread.store(true); }
     // The export's name as the file list shows it.
     QString DisplayName() const;
@@ -87,8 +91,9 @@ protected:
     // The line logged when the run raised; the class's run name by default.
     virtual QString FailureLine() const { return ClassName() + QStringLiteral(".Run"); }
 
-    // Deletes every row of the table with one statement; a refusal raises.
-    void deleteAllRows(const QString& table);
+    // Deletes every row of the table with one statement; a refusal raises with
+    // `errorPrefix` + the reason ("ERROR - DELETE FROM <table> : " by default).
+    void deleteAllRows(const QString& table, const QString& errorPrefix = QString());
     // After a step that logs a refused write and goes on: raises when SQLite
     // has ended the run's transaction by itself (a full disk), so nothing is
     // written outside it.
@@ -107,6 +112,7 @@ protected:
 private:
     std::atomic<bool> mThreadFinished{false};
     std::atomic<bool> mFailed{false};
+    std::atomic<bool> mStored{false};
 };
 
 template <class Record>

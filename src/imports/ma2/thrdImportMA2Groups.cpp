@@ -14,10 +14,14 @@ int64_t thrdImportMA2Groups::Save()
 {
     if (tableHasRows(QStringLiteral("Groups"))) {
         LogText(QStringLiteral("Import Groups conflict - Deleting Groups Data"));
-        deleteAllRows(QStringLiteral("Groups"));
+        deleteAllRows(QStringLiteral("Groups"), QStringLiteral("Group Import Error - Deleting conflicted Group. Error : "));
     }
     int64_t count = 0;
+    if (!mSession.mGroups.empty())
+        SetProgressTextLine2(QStringLiteral("Saving Groups..."));
     for (const auto& group : mSession.mGroups) {
+        if (!group)
+            continue;
         group->ChangeDatabase(mCtx.db, QStringLiteral("Groups"));
         group->Serialise();
         saveRecord(*group, QStringLiteral("Group Save Object Error: "));

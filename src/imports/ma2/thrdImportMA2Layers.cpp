@@ -15,7 +15,7 @@ int64_t thrdImportMA2Layers::Save()
 {
     if (tableHasRows(QStringLiteral("Patch"))) {
         LogText(QStringLiteral("Import Patch conflict - Deleting Patch Data"));
-        deleteAllRows(QStringLiteral("Patch"));
+        deleteAllRows(QStringLiteral("Patch"), QStringLiteral("Patch Import Error - Deleting conflicted Patch layer. Error : "));
     }
     int64_t count = 0;
     for (const auto& item : mSession.mMA2PatchItems) {
