@@ -32,6 +32,14 @@ TEST_F(MA2Session, FixtureTypesAreLoadedOnceAndFoundOnceSaved)
 
     EXPECT_FALSE(session->MA2_GetFixtureTypeForChannel(12, 0));
     EXPECT_EQ(progress.errors, QStringList{QStringLiteral("ERROR ! Could not get fixture type for channel/fixture : 12/0")});
+
+    // A second start of a run begins with a new, empty cache: the type is loaded again.
+    session->MA2_ModuleInitilse(nullptr);
+    EXPECT_EQ(session->mFixtureTypeCache->CachedCount(), 0u);
+    const auto c = session->MA2_GetFixtureTypeForChannel(1, 0);
+    ASSERT_TRUE(c);
+    EXPECT_NE(c.get(), a.get());
+    EXPECT_EQ(session->mFixtureTypeCache->CachedCount(), 1u);
 }
 
 TEST_F(MA2Session, ClearAllDataEmptiesEverythingAndReportsGoNowhereAfter)

@@ -129,15 +129,31 @@ TEST_F(MA2Sequence, OnlyTheFirstPartCarriesTheCueValues)
     EXPECT_EQ(follow.Timecode, QString());
 }
 
-TEST_F(MA2Sequence, ANilCueAddsNeitherRecordsNorCueData)
+TEST_F(MA2Sequence, ANilCueAddsNoCueListRecordButItsCueDataIsRead)
 {
     addFixtureType(1, QStringLiteral("Dim"), QString(), {QStringLiteral("DIM")}, {{1, 0}});
     ASSERT_EQ(parseCues(QStringLiteral("<Cue index=\"1\" xsi:nil=\"TRUE\"><Number number=\"1\" sub_number=\"0\"/>"
                                        "<CuePart index=\"0\"/><CueDatas>")
-                        + cueData("1", "0", "DIM", "100") + QStringLiteral("</CueDatas></Cue>")),
+                        + cueData("1", "0", "DIM", "100") + QStringLiteral("</CueDatas></Cue>")
+                        + cue(QStringLiteral("2"), cueData("1", "0", "PAN", "5"))),
               ParseStatus::Parsed);
+    ASSERT_EQ(session->mCueListItems.size(), 1u);
+    EXPECT_EQ(session->mCueListItems.at(0)->CueNumber, QStringLiteral("2"));
+    ASSERT_EQ(session->mCueDataItems.size(), 2u);
+    EXPECT_EQ(data(0).CueNumber, QStringLiteral("1"));
+    EXPECT_EQ(data(0).SlotText(CCueData::Value, 1), QStringLiteral("100"));
+    EXPECT_EQ(data(1).DimmerLevelTracked, 100.0); // the nil cue's level is tracked on
+
+    // The cue reader over a tree does the same.
+    session->MA2_ClearCueListItems();
+    session->MA2_ClearCueDataItems();
+    XmlDoc doc;
+    ASSERT_EQ(doc.LoadXml(QStringLiteral("<Cue index=\"1\" xsi:nil=\"true\"><CuePart index=\"0\"/><CueDatas>")
+                          + cueData("1", "0", "DIM", "40") + QStringLiteral("</CueDatas></Cue>")),
+              XmlDoc::Status::Ok);
+    MA2_ProcessCue(*session, doc.DocumentElement(), QStringLiteral("(1) Main"), QStringLiteral("0"));
     EXPECT_TRUE(session->mCueListItems.empty());
-    EXPECT_TRUE(session->mCueDataItems.empty());
+    EXPECT_EQ(session->mCueDataItems.size(), 1u);
 }
 
 TEST_F(MA2Sequence, CueDataBeforeTheNumberGetsTheCuesNumber)

@@ -471,9 +471,7 @@ void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString
         if (!child->IsElement() || is(child, "Number"))
             continue;
         if (is(child, "CueDatas")) {
-            // A nil cue is an empty slot of the sequence: its data would belong to no cue.
-            if (cue.isNil)
-                continue;
+            // Also for a nil cue: only its cue list records are left out.
             MA2_ProcessCueDataElements(session, child);
             MA2_BuildCueDataItems(session, sequenceLabel, sequenceIndex, cue.cueNumber);
         } else {
@@ -514,10 +512,6 @@ void processCueStreamed(MA2ParseSession& session, QXmlStreamReader& reader, cons
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (nameIs(reader, "CueDatas")) {
-            if (cue.isNil) {
-                skipElement(reader);
-                continue;
-            }
             session.mMA2CueItems.clear();
             CueDataWalk walk;
             while (!reader.atEnd()) {

@@ -37,6 +37,8 @@ struct MA3ImportContext {
     // The run's patch types, handed on from file to file; null: this file
     // reads the patch for itself.
     std::shared_ptr<MA3PatchTypes> patchTypes;
+    // The file's objects whose rows were committed; counted on the import thread.
+    int64_t storedObjects = 0;
 
     void SetLine2(const QString& text) const
     {

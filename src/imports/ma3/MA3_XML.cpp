@@ -61,7 +61,7 @@ bool IsStageFile(const QString& fileName, QString& number, QString& name)
 bool IsFixtureTypeFile(const QString& fileName, QString& number, QString& name)
 {
     const QStringList pieces = fileName.split('_');
-    const bool result = pieces.size() > 1 && fw::TextEquals(pieces.at(0), "orv") && fw::TextEquals(pieces.at(1), "fixturetype");
+    const bool result = leadingPiecesMatch(pieces, "fixturetype");
     if (pieces.size() > 2)
         number = pieces.at(2);
     name = removeFirst(removeFirst(pieces.size() > 3 ? pieces.mid(3).join('_') : QString(), ".pxml"), ".xml");

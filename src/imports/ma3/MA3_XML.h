@@ -28,7 +28,7 @@ std::shared_ptr<CMA3XMLAnalysisInfo> DetermineMA3XMLFileData(const QString& path
 // the outputs are written whether or not the test passes.
 bool IsSequenceFile(const QString& fileName, QString& number, QString& name);
 bool IsStageFile(const QString& fileName, QString& number, QString& name);
-// Passes only when both leading pieces are present and match; ".pxml" and ".xml" are dropped.
+// The fixture type test drops ".pxml" and then ".xml" from the name.
 bool IsFixtureTypeFile(const QString& fileName, QString& number, QString& name);
 // orv_preset_<pool number>_<pool name>_<preset number>.xml; with four pieces the
 // preset number is left as given (less a first ".xml").

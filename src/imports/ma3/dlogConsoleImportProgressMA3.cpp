@@ -304,9 +304,11 @@ void dlogConsoleImportProgressMA3::TakeFinishedWorker()
     if (!mImportThread || !mImportThread->ThreadFinished())
         return;
     mImportThread->Wait();
-    if (mImportThread->Error()) {
+    if (mImportThread->Error())
         mProgress->LogText(QStringLiteral("File: ") + mThreadFile + QStringLiteral(" - ") + mImportThread->ErrorMessage(), true);
-    } else {
+    // Only a file whose rows reached the show makes it a grandMA3 show: one whose
+    // object was refused or whose old rows could not be removed leaves it as it was.
+    if (mImportThread->StoredRows()) {
         if (mThreadType == QLatin1String("Sequence"))
             mBuildTrackedCueData = true;
         if (!mFormatWritten) {

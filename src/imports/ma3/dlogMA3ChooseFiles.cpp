@@ -25,6 +25,15 @@ dlogMA3ChooseFiles::dlogMA3ChooseFiles(IConsoleDataHost& host, DocContext& ctx, 
     setWindowTitle(QStringLiteral("Import grandMA3 XML Files"));
     if (auto* note = findChild<QLabel*>(QStringLiteral("lablChooseNote")))
         note->setText(QStringLiteral("Typically you need to choose the 'grandMA3' folder."));
+    // The folder button first, then the two lists, the list buttons, OK and Cancel.
+    QWidget* previous = nullptr;
+    for (const char* name : {"bevlChooseFolder", "listAvailableFiles", "listFilesToImport", "bevlAddAll", "bevlRemoveAll",
+                             "bevlAdd", "bevlRemove", "pushOK", "pushCancel"}) {
+        auto* widget = findChild<QWidget*>(QLatin1String(name));
+        if (previous && widget)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void dlogMA3ChooseFiles::PopulateAvailableFiles()

@@ -67,6 +67,7 @@ private:
     std::unique_ptr<SQLiteTransaction> mGuard;
     bool mSkipped = false; // the removal or the begin failed: nothing of the sequence is written
     int64_t mSaved = 0;
+    int64_t mRows = 0; // every row written, part rows included
 };
 void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage);
 void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset);

@@ -45,11 +45,15 @@ bool beginObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString&
 // rows and the removal back, so the show keeps what it held.
 [[noreturn]] void refused(const QString& text) { throw DatabaseException(text); }
 
-// Commits the object; a failure is logged and counts nothing saved.
-int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, int64_t saved)
+// Commits the object; a failure is logged and counts nothing saved. An object
+// whose rows reached the show is counted in the context.
+int64_t commitObject(MA3ImportContext& ctx, SQLiteTransaction& guard, const QString& kind, int64_t saved, int64_t rows)
 {
-    if (guard.Commit())
+    if (guard.Commit()) {
+        if (rows > 0)
+            ++ctx.storedObjects;
         return saved;
+    }
     ctx.LogText(kind + QStringLiteral(" Commit Error: ") + ctx.doc.db->ErrorMessage(), true);
     return 0;
 }
@@ -143,6 +147,7 @@ void CueListSaver::Save(const CMA3Cue& cue)
         row.Save();
         if (row.Error())
             refused(QStringLiteral("Cue List Save Object Error: ") + row.ErrorMessage());
+        ++mRows;
         if (mainRow)
             ++mSaved;
     }
@@ -153,7 +158,7 @@ void CueListSaver::Finish()
     mCtx.SetLine2(QStringLiteral("Saving Cue List data."));
     if (!mGuard)
         return; // no cue, or the sequence was skipped
-    const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved);
+    const int64_t saved = commitObject(mCtx, *mGuard, QStringLiteral("Cue List"), mSaved, mRows);
     mGuard.reset();
     mCtx.LogText(QStringLiteral("Sequence: ") + mSequenceName + QStringLiteral(" Cues Saved: ") + QString::number(saved));
 }
@@ -213,7 +218,7 @@ void SaveStageData(MA3ImportContext& ctx, const CMA3Stage* stage)
             refused(QStringLiteral("Stage Fixture Save Object Error: ") + row.ErrorMessage());
         ++saved;
     }
-    saved = commitObject(ctx, guard, kind, saved);
+    saved = commitObject(ctx, guard, kind, saved, saved);
     ctx.LogText(QStringLiteral("Stage: ") + stage->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 
@@ -321,7 +326,7 @@ void SavePresetData(MA3ImportContext& ctx, const CMA3Preset* preset)
             refused(QStringLiteral("Preset Save Object Error: ") + row->ErrorMessage());
         ++saved;
     }
-    saved = commitObject(ctx, guard, kind, saved);
+    saved = commitObject(ctx, guard, kind, saved, saved);
     ctx.LogText(QStringLiteral("Preset: ") + preset->Name + QStringLiteral(" Fixtures Saved: ") + QString::number(saved));
 }
 

@@ -30,6 +30,9 @@ public:
     // How the run ended; read once ThreadFinished is set.
     bool Error() const { return mError.load(); }
     QString ErrorMessage() const;
+    // Whether rows of the file reached the show (also before a failure ended the
+    // run); read once ThreadFinished is set.
+    bool StoredRows() const { return mCtx.storedObjects > 0; }
 
 protected:
     void Run() override;

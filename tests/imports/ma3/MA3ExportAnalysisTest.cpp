@@ -46,8 +46,11 @@ TEST(MA3FileNames, FixtureTypeNamesDropEitherExtension)
         EXPECT_EQ(number, "7");
         EXPECT_EQ(name, "Spot");
     }
-    QString number, name;
-    EXPECT_FALSE(MA3_XML::IsFixtureTypeFile("orv", number, name));
+    QString number = "7", name = "Spot";
+    // As every name test, a piece that is not there is not checked (nor written).
+    EXPECT_TRUE(MA3_XML::IsFixtureTypeFile("orv", number, name));
+    EXPECT_EQ(number, "7");
+    EXPECT_EQ(name, "");
     EXPECT_FALSE(MA3_XML::IsFixtureTypeFile("orv_sequence_7_Spot.xml", number, name));
 }
 

@@ -99,6 +99,41 @@ TEST_F(MA3ImportRunTest, OnlyErrorLinesReachALogOfErrors)
     EXPECT_EQ(rows("SELECT ConsoleDataFormat FROM VersionInfo"), QStringList{""});
 }
 
+TEST_F(MA3ImportRunTest, OnlyAFileWhoseRowsReachTheShowMakesItAgrandMA3Show)
+{
+    sql("INSERT INTO Patch (UUID, DeviceGroup, Fixture) VALUES ('A', 'Main', 1)");
+    writeFile("orv_sequence_1_Empty.xml",
+              "<GMA3 DataVersion=\"1.9.3.3\"><Sequence Name=\"Empty\"><Cue No=\"1\"/></Sequence></GMA3>");
+    writeFile("orv_stage_1_Main.xml", "<GMA3><Stage Name=\"Main\"><Fixtures><Fixture FID=\"10\"/></Fixtures></Stage></GMA3>");
+    writeSequence("orv_sequence_2_Main.xml", "Main");
+    struct Case {
+        const char* what;
+        const char* file;
+        bool refuseRemoval;
+        const char* format;
+        bool rebuildTracking;
+    };
+    // In this order: once a file has stored its rows the format stays written.
+    const Case cases[] = {
+        {"a sequence whose cues hold no part", "orv_sequence_1_Empty.xml", false, "", false},
+        {"a stage whose old rows the show will not give up", "orv_stage_1_Main.xml", true, "", false},
+        {"a stage that stores its fixture", "orv_stage_1_Main.xml", false, "7|tracking", false},
+        {"a sequence that stores its cue", "orv_sequence_2_Main.xml", false, "7|tracking", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refuseRemoval)
+            sql("CREATE TRIGGER orv_keep BEFORE DELETE ON Patch BEGIN SELECT RAISE(ABORT, 'removal refused'); END");
+        else
+            sql("DROP TRIGGER IF EXISTS orv_keep");
+        prompts.answerDialog(Prompts::Button::Action); // replace the stage the show holds
+        EXPECT_EQ(import({QString::fromLatin1(c.file)}), c.rebuildTracking);
+        EXPECT_EQ(rows("SELECT ConsoleDataFormat, ConsoleDataControlType FROM VersionInfo"),
+                  QStringList{QString::fromLatin1(c.format).isEmpty() ? QStringLiteral("|") : QString::fromLatin1(c.format)});
+    }
+    EXPECT_EQ(rows("SELECT Fixture FROM Patch"), QStringList{"10"});
+}
+
 TEST_F(MA3ImportRunTest, ASequenceAlreadyInTheShowIsReplacedOrKeptAsTheUserSays)
 {
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('OLD', '(12) Main Show', '1')");

@@ -53,6 +53,15 @@ TEST_F(MA3ChooseFiles, ListsSubfoldersFirstAtAnyDepthThenTheFolderSortedByName)
     EXPECT_EQ(rowsOf(list("listAvailableFiles")), (QStringList{"d.xml|deep", "o.xml|old.xml", "z.xml|sub", "A.XML|grandMA3",
                                                                "b.xml|grandMA3", "c.xml.bak|grandMA3"}));
     EXPECT_EQ(dialog->findChild<QLabel*>("lablSelectedFolder")->text(), "grandMA3");
+
+    // Tab goes from the folder button through the lists and the list buttons to OK and Cancel.
+    QStringList order;
+    QWidget* w = dialog->findChild<QWidget*>("bevlChooseFolder");
+    for (int i = 0; i < 50 && w && order.size() < 9; ++i, w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() == dialog.get())
+            order << w->objectName();
+    EXPECT_EQ(order, (QStringList{"bevlChooseFolder", "listAvailableFiles", "listFilesToImport", "bevlAddAll", "bevlRemoveAll",
+                                  "bevlAdd", "bevlRemove", "pushOK", "pushCancel"}));
 }
 
 TEST_F(MA3ChooseFiles, ALinkBackToAnEnclosingFolderIsEnteredOnce)
