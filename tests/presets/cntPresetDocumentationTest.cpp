@@ -4,6 +4,8 @@
 #include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "support/CaptionFit.h"
@@ -91,6 +93,14 @@ TEST_F(cntPresetDocumentationTest, CreatesItsControlsInTheirFirstStateWithoutRun
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(view->listPresets()->Heading(c), heads[c]);
     EXPECT_EQ(view->listPresets()->ColumnWidths(), "60,30,130,30,60,60");
+    for (ListSheet* list : {view->listPresets(), view->listChannels()}) {
+        EXPECT_TRUE(list->HasBorder());
+        EXPECT_TRUE(list->ColumnsResizable());
+        EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridNone);
+        EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridNone);
+        EXPECT_TRUE(list->HasHorizontalScrollbar());
+        EXPECT_TRUE(list->HasVerticalScrollbar());
+    }
     EXPECT_EQ(view->spltVertical()->Position(), 409);
     EXPECT_EQ(view->spltHorizontal1()->Position(), 392);
     EXPECT_EQ(view->spltHorizontal2()->Position(), 816);
@@ -136,6 +146,35 @@ TEST_F(cntPresetDocumentationTest, KeysSendPhotoActions)
     EXPECT_TRUE(view->Event_KeyDown("z")); // the zoom button is disabled: handled, nothing sent
     EXPECT_FALSE(view->Event_KeyDown("x"));
     EXPECT_EQ(view->actions, QStringList{"Take Photo|"});
+}
+
+TEST_F(cntPresetDocumentationTest, AKeyWhoseActionFailsIsReportedAsNotHandled)
+{
+    struct FailingView : RecordingView {
+        void UserActionDispatch(const QString&, const QString&) override { throw NilObjectException(QStringLiteral("camera")); }
+    } failing;
+    QString where, message;
+    auto previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        where = e.where;
+        message = e.message;
+        return true;
+    });
+    EXPECT_FALSE(failing.Event_KeyDown(" "));
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(where, "cntPresetDocumentation.KeyDown");
+    EXPECT_EQ(message, "cntPresetDocumentation.KeyDown");
+}
+
+TEST_F(cntPresetDocumentationTest, ActivatingTheWindowRefreshesThePhotoButtonsOnlyWhileAPresetIsShown)
+{
+    view->Event_Activate();
+    EXPECT_TRUE(view->photoCalls.isEmpty());
+    const QString red = preset("Color", "1", "Red", 1);
+    view->InitView();
+    view->SelectPreset(red);
+    view->photoCalls.clear();
+    view->Event_Activate();
+    EXPECT_EQ(view->photoCalls, QStringList{"state"});
 }
 
 TEST_F(cntPresetDocumentationTest, ListsPresetsInStoredOrderWithFocusTicksAndCounts)

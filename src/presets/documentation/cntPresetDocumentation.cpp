@@ -421,6 +421,12 @@ void cntPresetDocumentation::createControls()
         *list = new ListSheet(this);
         ListSheet* l = *list;
         l->HasHeading(true);
+        l->HasBorder(true);
+        l->ColumnsResizable(true);
+        l->GridLinesHorizontal(FwListBox::GridNone);
+        l->GridLinesVertical(FwListBox::GridNone);
+        l->HasHorizontalScrollbar(true);
+        l->HasVerticalScrollbar(true);
         l->RowHeight(16);
         l->TextSize(10);
         l->AllowCellSelection = false;
@@ -688,8 +694,17 @@ void cntPresetDocumentation::InitView()
 
 void cntPresetDocumentation::Event_Activate()
 {
-    if (mCurrentPresetObject)
-        SetPhotoControlState();
+    relabelled(QStringLiteral("Activate"), [this] {
+        if (mCurrentPresetObject)
+            SetPhotoControlState();
+    });
+}
+
+void cntPresetDocumentation::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        EventGuard::Run(QStringLiteral("cntPresetDocumentation.Activate"), [this] { Event_Activate(); });
+    QWidget::changeEvent(event);
 }
 
 bool cntPresetDocumentation::Event_KeyDown(const QString& key)
@@ -698,15 +713,16 @@ bool cntPresetDocumentation::Event_KeyDown(const QString& key)
     EventGuard::Run(QStringLiteral("cntPresetDocumentation.KeyDown"), [&] {
         relabelled(QStringLiteral("KeyDown"), [&] {
             if (key == QLatin1String("z") || key == QLatin1String("Z")) {
-                handled = true;
                 if (mBevlPhotoZoom->isEnabled())
                     UserActionDispatch(QStringLiteral("Zoom Photo"), {});
-            } else if (key == QLatin1String(" ")) {
                 handled = true;
+            } else if (key == QLatin1String(" ")) {
                 UserActionDispatch(QStringLiteral("Take Photo"), {});
+                handled = true;
             }
         });
     });
+    // A key whose action failed is reported as not handled.
     return handled;
 }
 
