@@ -107,7 +107,7 @@ TEST_F(cntPresetDocumentationTest, CreatesItsControlsInTheirFirstStateWithoutRun
     EXPECT_TRUE(CaptionsFit(view.get()));
 }
 
-TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarStaysWithinItsLimits)
+TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarIsPlacedAsStored)
 {
     view->spltHorizontal1()->MoveBy(-1000);
     view->spltVertical()->MoveBy(-1000);
@@ -124,7 +124,78 @@ TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarStaysWithi
     modPreferences::pPresetDocspltHorizontal1 = 5000;  // past the drag limit
     RecordingView reopened;
     EXPECT_EQ(reopened.spltVertical()->Position(), 409);
-    EXPECT_EQ(reopened.spltHorizontal1()->Position(), 1206 - 600 - 14);
+    EXPECT_EQ(reopened.spltHorizontal1()->Position(), 5000); // a written place ignores the drag limits
+    modPreferences::pPresetDocspltHorizontal1 = 392;
+    modPreferences::pPresetDocspltHorizontal2 = 0; // 0 or below leaves the layout place
+    RecordingView unstored;
+    EXPECT_EQ(unstored.spltHorizontal2()->Position(), 816);
+}
+
+TEST_F(cntPresetDocumentationTest, EachBarCarriesItsPanesAndTheTwoMiddleBarsRefitThePhoto)
+{
+    struct Change {
+        const char* control;
+        QRect delta; // x, y, width, height
+    };
+    const struct {
+        const char* bar;
+        int travel;
+        std::vector<Change> changes;
+    } cases[] = {
+        {"spltHorizontal1",
+         50,
+         {{"gboxPreset", QRect(0, 0, 50, 0)},
+          {"listPresets", QRect(0, 0, 50, 0)},
+          {"grpbSortFilter", QRect(0, 0, 50, 0)},
+          {"imgePhoto", QRect(50, 0, 0, 0)},
+          {"gboxPresetInfo", QRect(50, 0, 0, 0)},
+          {"canvLock", QRect(50, 0, 0, 0)},
+          {"spltVertical", QRect(50, 0, 0, 0)},
+          {"spltHorizontal2", QRect(50, 0, 0, 0)},
+          {"listChannels", QRect(50, 0, -50, 0)},
+          {"gboxChannel", QRect(50, 0, -50, 0)},
+          {"photoCanvas", QRect(0, 0, 0, 0)}}},
+        {"spltHorizontal2",
+         -30,
+         {{"imgePhoto", QRect(0, 0, -30, 0)},
+          {"spltVertical", QRect(0, 0, -30, 0)},
+          {"bevlPhotoEdit", QRect(0, 0, 0, 0)},
+          {"gboxPresetInfo", QRect(0, 0, 0, 0)},
+          {"listChannels", QRect(-30, 0, 30, 0)},
+          {"gboxChannel", QRect(-30, 0, 30, 0)}}},
+        {"spltVertical",
+         30,
+         {{"imgePhoto", QRect(0, 0, 0, 30)},
+          {"bevlPhotoEdit", QRect(0, 30, 0, 0)},
+          {"textPhotoType", QRect(0, 30, 0, 0)},
+          {"radoPhotoPreset", QRect(0, 30, 0, 0)},
+          {"canvLock", QRect(0, 30, 0, 0)},
+          {"gboxPresetInfo", QRect(0, 30, 0, -30)},
+          {"listChannels", QRect(0, 0, 0, 0)}}},
+    };
+    for (const auto& c : cases) {
+        RecordingView v;
+        auto geometry = [&](const char* name) { return v.findChild<QWidget*>(name)->geometry(); };
+        std::vector<QRect> before;
+        for (const Change& change : c.changes)
+            before.push_back(geometry(change.control));
+        const QSize canvas = v.photoCanvas()->size();
+        EXPECT_EQ(v.findChild<WindowSplitter*>(c.bar)->MoveBy(c.travel), c.travel) << c.bar;
+        for (size_t i = 0; i < c.changes.size(); ++i) {
+            const QRect was = before[i];
+            const QRect now = geometry(c.changes[i].control);
+            const QRect d = c.changes[i].delta;
+            EXPECT_EQ(QRect(now.x() - was.x(), now.y() - was.y(), now.width() - was.width(), now.height() - was.height()), d)
+                << c.bar << " " << c.changes[i].control;
+        }
+        if (QLatin1String(c.bar) == QLatin1String("spltHorizontal1"))
+            EXPECT_EQ(v.photoCanvas()->size(), canvas);
+        else {
+            const QSize moved = v.photoCanvas()->size();
+            v.FitPhotoCanvas();
+            EXPECT_EQ(moved, v.photoCanvas()->size()) << c.bar << ": the canvas is fitted to the new frame";
+        }
+    }
 }
 
 TEST_F(cntPresetDocumentationTest, ThePhotoCanvasKeepsThePhotoFormatInsideItsFrame)

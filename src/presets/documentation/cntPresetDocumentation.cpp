@@ -523,7 +523,12 @@ void cntPresetDocumentation::openSplitters()
     mSpltHorizontal2->MinAfterArea(200);
     mSpltHorizontal2->MinBeforeArea(714);
 
-    auto refit = [this](WindowSplitter*, int, int) { FitPhotoCanvas(); };
+    auto refit = [this](WindowSplitter*, int, int) {
+        FitPhotoCanvas();
+        // Before a preset is shown there is no photo to show again.
+        if (mCurrentPresetObject)
+            RefreshPhotoDisplay();
+    };
     mSpltVertical->SplitterMoved = refit;
     mSpltHorizontal2->SplitterMoved = refit;
 }
@@ -651,12 +656,12 @@ void cntPresetDocumentation::Event_Open()
 
 void cntPresetDocumentation::restoreSplitter(WindowSplitter* splitter, int stored)
 {
-    // A stored place outside today's drag limits is brought inside them.
+    // A stored place is applied as stored, also outside the drag limits; the
+    // photo canvas is fitted to the panes it leaves.
     const int travel = stored - splitter->Position();
-    if (travel != 0)
-        splitter->MoveBy(travel);
-    else if (splitter->SplitterMoved)
-        splitter->SplitterMoved(splitter, splitter->Position(), 0);
+    splitter->Position(stored);
+    if (splitter->SplitterMoved)
+        splitter->SplitterMoved(splitter, splitter->Position(), travel);
 }
 
 void cntPresetDocumentation::FitPhotoCanvas()
