@@ -707,13 +707,38 @@ TEST_F(cntPresetDocumentationTest, TheCueColumnOffersShowInCueList)
 
 TEST_F(cntPresetDocumentationTest, AChosenHighlightColourReachesTheRibbonAndTheShow)
 {
+    doc.prefs->HighlightColour = FwColor::FromQColor(QColor(10, 20, 30));
     view->InitView();
+    EXPECT_EQ(view->photoCanvas()->GetHighlightColour().ToQColor().rgb(), QColor(10, 20, 30).rgb()) << "the show's colour";
+    EXPECT_EQ(host->lastIcon.pixelColor(16, 16).rgb(), QColor(10, 20, 30).rgb());
     prompts.answerColor(QColor(255, 255, 255));
     view->UserActionDispatch("Set Highlight Colour", {});
     EXPECT_EQ(host->lastIcon.pixelColor(16, 16), QColor(240, 240, 240));
     EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(view->photoCanvas()->GetHighlightColour().ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    doc.prefs->HighlightColour = FwColor::FromQColor(QColor(1, 2, 3)); // chosen on the swap-out page
+    view->UserActionDispatch("Update Highlight Colour", {});
+    EXPECT_EQ(view->photoCanvas()->GetHighlightColour().ToQColor().rgb(), QColor(1, 2, 3).rgb());
     EXPECT_EQ(doc.dirty, 1);
     EXPECT_EQ(cntPresetDocumentation::CreateHighlightColourIcon(QColor(255, 255, 254)).pixelColor(16, 16), QColor(255, 255, 254));
+}
+
+TEST_F(cntPresetDocumentationTest, TheHighlightSwitchesReachThePhotoCanvas)
+{
+    PhotoDisplayCanvas* canvas = view->photoCanvas();
+    const struct {
+        const char* action;
+        bool highlight, selectedOnly;
+    } cases[] = {{"Enable Highlight", true, false},
+                 {"Enable Show Selected Only", false, true},
+                 {"Disable Show Selected Only", false, false},
+                 {"Enable Highlight", true, false},
+                 {"Disable Highlight", false, false}};
+    for (const auto& c : cases) {
+        view->UserActionDispatch(c.action, {});
+        EXPECT_EQ(canvas->HighlightEnabled(), c.highlight) << c.action;
+        EXPECT_EQ(canvas->ShowSelectedOnly(), c.selectedOnly) << c.action;
+    }
 }
 
 TEST_F(cntPresetDocumentationTest, AFailingActionIsRelabelledWithItsActionAndParameter)

@@ -688,8 +688,8 @@ void cntPresetDocumentation::InitView()
         if (modPreferences::pPresetDocspltHorizontal1 > 0)
             restoreSplitter(mSpltHorizontal1, int(modPreferences::pPresetDocspltHorizontal1));
         if (auto prefs = preferences())
-            mHighlightColour = prefs->HighlightColour.ToQColor();
-        mHost->SetRibbonButtonIcon(QStringLiteral("HighlightColour"), CreateHighlightColourIcon(mHighlightColour));
+            mPhotoCanvas->SetHighlightColour(prefs->HighlightColour);
+        mHost->SetRibbonButtonIcon(QStringLiteral("HighlightColour"), CreateHighlightColourIcon(HighlightColour()));
         BuildSortPopupMenu(QStringLiteral("Custom"));
         UpdatePresetList();
         if (IMessageSubject* console = mHost->VirtualConsole())
@@ -786,7 +786,8 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
         };
         t["Set First Used Cue"] = none;
         t["ReconcileWithConsoleData"] = [](cntPresetDocumentation& v, const QString&) { v.Action_ReconcileWithConsoleData(); };
-        t["Commit Edits"] = [](cntPresetDocumentation& v, const QString&) { v.commitPendingEdits(); };
+        // The window stores a field still being typed through commitPendingEdits itself.
+        t["Commit Edits"] = none;
         t["Delete Presets"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedPreset(); };
         t["Delete Channels"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedChannel(); };
         t["Split Preset"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SplitPreset(); };
@@ -834,12 +835,12 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
             t[QString::fromLatin1(a)]
                 = [a](cntPresetDocumentation& v, const QString& p) { v.photoAction(QString::fromLatin1(a), p); };
         t["Set Highlight Colour"] = [](cntPresetDocumentation& v, const QString&) {
-            if (auto c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight colour"), v.mHighlightColour, true))
+            if (auto c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight colour"), v.HighlightColour(), true))
                 v.HighlightColorPicker_ColorSelected(*c);
         };
         t["Update Highlight Colour"] = [](cntPresetDocumentation& v, const QString&) {
             if (auto prefs = preferences())
-                v.mHighlightColour = prefs->HighlightColour.ToQColor();
+                v.mPhotoCanvas->SetHighlightColour(prefs->HighlightColour);
             v.UpdateZoomPhotoWindow();
         };
         for (const char* a : {"Take Photo",
@@ -2416,7 +2417,7 @@ QImage cntPresetDocumentation::CreateHighlightColourIcon(const QColor& colour)
 
 void cntPresetDocumentation::UpdateHighlightColour(const QColor& colour)
 {
-    mHighlightColour = colour;
+    mPhotoCanvas->SetHighlightColour(FwColor::FromQColor(colour));
     mHost->SetRibbonButtonIcon(QStringLiteral("HighlightColour"), CreateHighlightColourIcon(colour));
     if (IDocumentWindow* doc = IDocumentWindow::Current()) {
         if (auto prefs = doc->mDocumentPreferences())
@@ -2427,5 +2428,7 @@ void cntPresetDocumentation::UpdateHighlightColour(const QColor& colour)
     mPhotoCanvas->update();
     UpdateZoomPhotoWindow();
 }
+
+QColor cntPresetDocumentation::HighlightColour() const { return mPhotoCanvas->GetHighlightColour().ToQColor(); }
 
 void cntPresetDocumentation::HighlightColorPicker_ColorSelected(const QColor& colour) { UpdateHighlightColour(colour); }

@@ -366,7 +366,8 @@ public:
     static QImage CreateHighlightColourIcon(const QColor& colour);
     void UpdateHighlightColour(const QColor& colour);
     void HighlightColorPicker_ColorSelected(const QColor& colour);
-    QColor HighlightColour() const { return mHighlightColour; }
+    // The photo canvas's highlight colour.
+    QColor HighlightColour() const;
 
     // ---- Panes ----
     // Fits the photo canvas into the photo frame at the photo format's ratio.
@@ -603,6 +604,5 @@ private:
     std::unique_ptr<IPresetPhotoServices> mPhotoServices;
     QObject* mPhotoEvents = nullptr;
 
-    QColor mHighlightColour{0, 255, 255};
     bool mOpened = false;
 };
