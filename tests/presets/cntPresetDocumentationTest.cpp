@@ -552,6 +552,14 @@ TEST_F(cntPresetDocumentationTest, ChannelSelectionHighlightsTheSelectedChannels
     EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{8}));
     view->UpdateHighlightSelection(9, false);
     EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{9}));
+
+    // Showing a preset starts with no channel highlighted.
+    view->listPresets()->SelectNone();
+    view->listPresets()->SelectRow(0);
+    EXPECT_TRUE(view->highlightedChannels().isEmpty());
+    view->UpdateHighlightSelection(9, false);
+    view->DisplaySelectedPreset();
+    EXPECT_TRUE(view->highlightedChannels().isEmpty());
 }
 
 TEST_F(cntPresetDocumentationTest, FieldEditsReachTheDisplayedTheSelectedPresetsOrTheSelectedChannels)

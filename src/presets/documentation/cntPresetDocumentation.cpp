@@ -1685,6 +1685,7 @@ void cntPresetDocumentation::DisplaySelectedPreset()
         DisplayChannelsForPreset(uuid);
         showPresetTitle(type, id, name);
         mTextChannel->setText(QStringLiteral("-"));
+        UpdateHighlightSelection(-1, false);
     });
 }
 
@@ -1700,6 +1701,7 @@ void cntPresetDocumentation::Action_PresetListSelectionChange()
             DisplayChannelsForPreset(uuid);
             showPresetTitle(type, id, name);
             mTextChannel->setText(QStringLiteral("-"));
+            UpdateHighlightSelection(-1, false);
         } else if (selection->RowCount() > 1) {
             DisplayNoPreset();
             mTextPresetName->setText(QStringLiteral("Multiple Presets Selected"));
