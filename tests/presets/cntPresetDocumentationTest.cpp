@@ -4,6 +4,7 @@
 #include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
+#include "platform/graphics/Appearance.h"
 #include "platform/runtime/EventGuard.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/widgets/WindowSplitter.h"
@@ -831,6 +832,33 @@ TEST_F(cntPresetDocumentationTest, HideIgnoredLeavesOutUnusedPresetsAndGreysThem
 } // namespace
 
 namespace {
+
+TEST_F(cntPresetDocumentationTest, AFilterInForceTintsTheRowsInLightAndDarkMode)
+{
+    preset("Color", "1", "Red", 1);
+    view->InitView();
+    ListSheet* list = view->listPresets();
+    ASSERT_TRUE(list->SheetStyle);
+    const QColor systemEven = list->SystemDefaultEvenBackColor, systemOdd = list->SystemDefaultOddBackColor;
+    const struct {
+        const char* type;
+        bool dark;
+        QColor even, odd;
+    } cases[] = {{"Preset Name", false, QColor(255, 240, 240), QColor(255, 224, 224)},
+                 {"Preset Type", true, QColor(111, 44, 34), QColor(143, 76, 67)},
+                 {"None", false, systemEven, systemOdd}};
+    for (const auto& c : cases) {
+        Appearance::SetDarkModeOverride(c.dark);
+        view->UserActionDispatch("Filter By", c.type); // an empty filter text: every preset is listed
+        view->UpdatePresetList();                      // "None" on an empty text rebuilds nothing itself
+        EXPECT_EQ(list->Rows(), 1) << c.type;
+        EXPECT_EQ(list->SheetStyle->EvenBackColor, c.even) << c.type;
+        EXPECT_EQ(list->SheetStyle->OddBackColor, c.odd) << c.type;
+        EXPECT_FALSE(list->SheetStyle->HasBackColor);
+        EXPECT_EQ(list->SystemBackgroundColors, QLatin1String(c.type) == QLatin1String("None")) << c.type;
+    }
+    Appearance::SetDarkModeOverride(std::nullopt);
+}
 
 TEST_F(cntPresetDocumentationTest, TheMatchMenuIsSetAsideForTypesThatCompareExactly)
 {

@@ -20,6 +20,7 @@
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/runtime/EventGuard.h"
+#include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwColor.h"
 #include "platform/text/FwText.h"
 #include "platform/runtime/OrvException.h"
@@ -1043,11 +1044,21 @@ void cntPresetDocumentation::UpdatePresetList()
             mListPresets->DeleteAllRows();
             mFocussedCountValue = 0;
             if (!entries.empty()) {
+                // A filter in force tints the rows; the rows are drawn from the sheet style.
                 const bool filtered = !same(mCurrentPresetFilterType, QStringLiteral("None"));
-                mListPresets->SystemBackgroundColors = !filtered;
-                if (filtered) {
-                    mListPresets->EvenBackColor = QColor(255, 240, 240);
-                    mListPresets->OddBackColor = QColor(255, 224, 224);
+                if (const std::shared_ptr<ListStyle>& sheet = mListPresets->SheetStyle) {
+                    mListPresets->SystemBackgroundColors = !filtered;
+                    if (!filtered) {
+                        sheet->EvenBackColor = mListPresets->SystemDefaultEvenBackColor;
+                        sheet->OddBackColor = mListPresets->SystemDefaultOddBackColor;
+                    } else if (Appearance::IsDarkMode()) {
+                        sheet->EvenBackColor = QColor(111, 44, 34);
+                        sheet->OddBackColor = QColor(143, 76, 67);
+                    } else {
+                        sheet->EvenBackColor = QColor(255, 240, 240);
+                        sheet->OddBackColor = QColor(255, 224, 224);
+                    }
+                    sheet->HasBackColor = false;
                 }
                 auto unusedStyle = fontStyle(mListPresets, QColor(127, 127, 127));
                 auto addedStyle = fontStyle(mListPresets, QColor(0, 100, 0));
