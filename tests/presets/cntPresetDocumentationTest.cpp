@@ -860,6 +860,22 @@ TEST_F(cntPresetDocumentationTest, AFilterInForceTintsTheRowsInLightAndDarkMode)
     Appearance::SetDarkModeOverride(std::nullopt);
 }
 
+TEST_F(cntPresetDocumentationTest, FilterByKeepsTheCallersSpellingAndAFailingChoiceListIsReported)
+{
+    view->InitView();
+    view->UserActionDispatch("Filter By", "focussed");
+    EXPECT_EQ(view->popmPresetFilter()->currentText(), "Focussed");
+    EXPECT_EQ(view->currentPresetFilterType(), "focussed");
+    EXPECT_EQ(view->cmboPresetFilter()->count(), 3);
+
+    host->failSetList = true;
+    EXPECT_NO_THROW(view->UserActionDispatch("Filter By", "Set"));
+    EXPECT_EQ(view->currentPresetFilterType(), "Set") << "the filter change goes on";
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_TRUE(prompts.lastDialog().explanation.contains("cntPresetDocumentation.BuildFilter_Set"))
+        << prompts.lastDialog().explanation.toStdString();
+}
+
 TEST_F(cntPresetDocumentationTest, TheMatchMenuIsSetAsideForTypesThatCompareExactly)
 {
     preset("Color", "1", "Red", 1);

@@ -23,6 +23,7 @@
 #include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwColor.h"
 #include "platform/text/FwText.h"
+#include "common/modMessages.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/WindowSplitter.h"
@@ -100,6 +101,22 @@ private:
 };
 
 using PresetDocViewSupport::WaitCursor;
+
+// A choice list that fails to fill is reported under the builder's name and
+// the filter change goes on with the choices added so far.
+template <typename F>
+void reportedAsNonFatal(const QString& name, F&& work)
+{
+    const QString where = QStringLiteral("cntPresetDocumentation.") + name;
+    try {
+        work();
+    } catch (OrvException& e) {
+        e.setMessage(where);
+        ShowNonFatalError(e, QString());
+    } catch (const std::exception&) {
+        ShowNonFatalError(OrvException(where), QString());
+    }
+}
 
 std::shared_ptr<QImage> tick(const QColor& colour)
 {
@@ -1228,7 +1245,7 @@ void cntPresetDocumentation::RefreshPresetList_PriorityColumn()
             applyPriorityCell(i, priority);
         }
         mListPresets->Refresh(false);
-        if (mCurrentPresetFilterType == QLatin1String("Priority"))
+        if (same(mCurrentPresetFilterType, QStringLiteral("Priority")))
             BuildFilter_Priority();
     });
 }
@@ -1244,45 +1261,57 @@ void cntPresetDocumentation::BuildFilter_None() { mCmboPresetFilter->clear(); }
 
 void cntPresetDocumentation::BuildFilter_PresetType()
 {
-    mCmboPresetFilter->clear();
-    if (auto show = db())
-        show->SelectEach(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData_PresetInfo"), {}, [&](const SQLiteRow& r) {
-            mCmboPresetFilter->addItem(r.Text(0));
-            return true;
-        });
+    reportedAsNonFatal(QStringLiteral("BuildFilter_PresetType"), [this] {
+        mCmboPresetFilter->clear();
+        if (auto show = db())
+            show->SelectEach(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData_PresetInfo"), {},
+                             [&](const SQLiteRow& r) {
+                                 mCmboPresetFilter->addItem(r.Text(0));
+                                 return true;
+                             });
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_PresetName()
 {
-    mCmboPresetFilter->clear();
-    if (auto show = db())
-        show->SelectEach(QStringLiteral("SELECT DISTINCT PresetName FROM PresetData_PresetInfo"), {}, [&](const SQLiteRow& r) {
-            mCmboPresetFilter->addItem(r.Text(0));
-            return true;
-        });
+    reportedAsNonFatal(QStringLiteral("BuildFilter_PresetName"), [this] {
+        mCmboPresetFilter->clear();
+        if (auto show = db())
+            show->SelectEach(QStringLiteral("SELECT DISTINCT PresetName FROM PresetData_PresetInfo"), {},
+                             [&](const SQLiteRow& r) {
+                                 mCmboPresetFilter->addItem(r.Text(0));
+                                 return true;
+                             });
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_Set()
 {
-    mCmboPresetFilter->clear();
-    mCmboPresetFilter->addItems(mHost->BuildSetList());
+    reportedAsNonFatal(QStringLiteral("BuildFilter_Set"), [this] {
+        mCmboPresetFilter->clear();
+        mCmboPresetFilter->addItems(mHost->BuildSetList());
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_Focussed()
 {
-    mCmboPresetFilter->clear();
-    mCmboPresetFilter->addItems({QStringLiteral("Done"), QStringLiteral("Partial"), QStringLiteral("Not")});
+    reportedAsNonFatal(QStringLiteral("BuildFilter_Focussed"), [this] {
+        mCmboPresetFilter->clear();
+        mCmboPresetFilter->addItems({QStringLiteral("Done"), QStringLiteral("Partial"), QStringLiteral("Not")});
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_Priority()
 {
-    mCmboPresetFilter->clear();
-    for (int level = 1; level <= 6; ++level) {
-        QString name = priorityName(level);
-        if (name.isEmpty())
-            name = QStringLiteral("Level %1").arg(level);
-        mCmboPresetFilter->addItem(name, level);
-    }
+    reportedAsNonFatal(QStringLiteral("BuildFilter_Priority"), [this] {
+        mCmboPresetFilter->clear();
+        for (int level = 1; level <= 6; ++level) {
+            QString name = priorityName(level);
+            if (name.isEmpty())
+                name = QStringLiteral("Level %1").arg(level);
+            mCmboPresetFilter->addItem(name, level);
+        }
+    });
 }
 
 void cntPresetDocumentation::filterTypeChanged()
@@ -1411,7 +1440,7 @@ void cntPresetDocumentation::Action_FilterBy(const QString& text)
                 mPopmPresetFilter->setCurrentIndex(i);
             else
                 filterTypeChanged();
-            mCurrentPresetFilterType = mPopmPresetFilter->itemText(i);
+            mCurrentPresetFilterType = text;
             return;
         }
 }
