@@ -441,7 +441,9 @@ TEST_F(cntPresetDocumentationTest, SelectingPresetsShowsOneOrTheMultipleState)
     channel(red, 102, 5);
     preset("Color", "13", "Blue", 2);
     view->InitView();
+    view->photoCalls.clear();
     view->listPresets()->SelectRow(0);
+    EXPECT_TRUE(view->photoCalls.contains("zoom")) << "the zoom window follows the preset";
     EXPECT_EQ(label("textPresetName"), "Color(12)  - Red");
     EXPECT_EQ(view->mPresetChannelList(), "101,102/5,103");
     EXPECT_EQ(view->listChannels()->Rows(), 3);
@@ -450,8 +452,10 @@ TEST_F(cntPresetDocumentationTest, SelectingPresetsShowsOneOrTheMultipleState)
 
     view->SetListFocus(true, false);
     const QStringList before = snapshot(kPresets);
+    view->photoCalls.clear();
     view->UserActionDispatch("Select All", {});
     EXPECT_EQ(label("textPresetName"), "Multiple Presets Selected");
+    EXPECT_EQ(view->photoCalls.count("zoom"), 1);
     EXPECT_FALSE(view->editNotes()->isEnabled());
     EXPECT_FALSE(view->cmboFocusCue()->isEnabled());
     EXPECT_TRUE(view->AreMultiplePresetsSelected());

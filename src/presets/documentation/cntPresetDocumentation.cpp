@@ -1742,9 +1742,11 @@ void cntPresetDocumentation::Action_PresetListSelectionChange()
             showPresetTitle(type, id, name);
             mTextChannel->setText(QStringLiteral("-"));
             UpdateHighlightSelection(-1, false);
+            UpdateZoomPhotoWindow();
         } else if (selection->RowCount() > 1) {
             DisplayNoPreset();
             mTextPresetName->setText(QStringLiteral("Multiple Presets Selected"));
+            UpdateZoomPhotoWindow();
         } else {
             mTextPresetName->setText(QStringLiteral("-"));
         }
