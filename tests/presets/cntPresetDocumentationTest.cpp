@@ -818,6 +818,25 @@ TEST_F(cntPresetDocumentationTest, PriorityCellsShowTheShowsNamesAndColours)
     EXPECT_EQ(label("textPresetName"), "Color(2)  - Second");
 }
 
+TEST_F(cntPresetDocumentationTest, APriorityGivenInPlaceColoursOnlyItsOwnCell)
+{
+    doc.prefs->PresetDoc_Priority2_Colour = "&c00FF0000";
+    const QString first = preset("Color", "1", "First", 1);
+    preset("Color", "2", "Second", 2);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetUnused = 1");
+    view->InitView();
+    ListSheet* l = view->listPresets();
+    auto edited = loadedEntry(*this, first);
+    edited->Priority = 2;
+    view->SetListPresetRow(*edited);
+    EXPECT_EQ(l->CellStyle(0, 5)->BackColor.rgb(), QColor(0, 255, 0).rgb());
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_FALSE(l->CellStyle(0, c)->HasBackColor) << "the row's own text cells, column " << c;
+        EXPECT_FALSE(l->CellStyle(1, c)->HasBackColor) << "the other unused row, column " << c;
+    }
+    EXPECT_FALSE(l->CellStyle(1, 5)->HasBackColor);
+}
+
 TEST_F(cntPresetDocumentationTest, HideIgnoredLeavesOutUnusedPresetsAndGreysThemOtherwise)
 {
     preset("Color", "1", "Used", 1);

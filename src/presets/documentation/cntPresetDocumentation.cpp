@@ -1010,9 +1010,9 @@ void cntPresetDocumentation::applyPriorityCell(int64_t row, int64_t priority)
     if (priority <= 0) {
         r->CellStyle(5, nullptr);
     } else {
-        auto style = r->CellStyle(5);
-        if (!style)
-            style = mListPresets->CreateStyle();
+        // Always a style of the cell's own: list building shares one style
+        // between a row's cells and between rows, which must keep their look.
+        auto style = mListPresets->CreateStyle();
         style->BackColor = priorityColour(priority);
         style->HasBackColor = true;
         r->CellStyle(5, style);
