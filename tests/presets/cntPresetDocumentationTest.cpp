@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <map>
+#include <string>
+
 namespace {
 
 class cntPresetDocumentationTest : public PresetDocTest {};
@@ -197,6 +200,45 @@ TEST_F(cntPresetDocumentationTest, EachBarCarriesItsPanesAndTheTwoMiddleBarsRefi
             EXPECT_EQ(moved, v.photoCanvas()->size()) << c.bar << ": the canvas is fitted to the new frame";
         }
     }
+}
+
+TEST_F(cntPresetDocumentationTest, GrowingTheViewWhileHiddenFollowsTheAnchors)
+{
+    RecordingView v;
+    auto geometry = [&](const char* name) { return v.findChild<QWidget*>(name)->geometry(); };
+    const char* const names[] = {"gboxChannel",
+                                 "textChannel",
+                                 "listChannels",
+                                 "listPresets",
+                                 "gboxPresetInfo",
+                                 "editNotes",
+                                 "grpbSortFilter",
+                                 "lablDisplayedPresetCount",
+                                 "lablFocussedPresetCount",
+                                 "imgePhoto",
+                                 "bevlPhotoEdit",
+                                 "gboxPreset"};
+    std::map<std::string, QRect> before;
+    for (const char* n : names)
+        before[n] = geometry(n);
+    v.resize(v.width() + 100, v.height() + 100); // as the page sizes it before it is first shown
+    v.show();
+    const std::map<std::string, QRect> expected
+        = {{"gboxChannel", before["gboxChannel"].adjusted(0, 0, 100, 0)},
+           {"textChannel", before["textChannel"].adjusted(0, 0, 100, 0)},
+           {"listChannels", before["listChannels"].adjusted(0, 0, 100, 100)},
+           {"listPresets", before["listPresets"].adjusted(0, 0, 0, 100)},
+           {"gboxPresetInfo", before["gboxPresetInfo"].adjusted(0, 0, 0, 100)},
+           {"grpbSortFilter", before["grpbSortFilter"].translated(0, 100)},
+           {"lablDisplayedPresetCount", before["lablDisplayedPresetCount"].translated(0, 100)},
+           {"lablFocussedPresetCount", before["lablFocussedPresetCount"].translated(0, 100)},
+           {"imgePhoto", before["imgePhoto"]},
+           {"bevlPhotoEdit", before["bevlPhotoEdit"]},
+           {"gboxPreset", before["gboxPreset"]}};
+    for (const auto& [name, rect] : expected)
+        EXPECT_EQ(geometry(name.c_str()), rect) << name;
+    // The notes keep their distance to the bottom of their box.
+    EXPECT_EQ(geometry("gboxPresetInfo").height() - geometry("editNotes").bottom(), 238 - 105 - 120 + 1);
 }
 
 TEST_F(cntPresetDocumentationTest, ThePhotoCanvasKeepsThePhotoFormatInsideItsFrame)

@@ -189,6 +189,7 @@ cntPresetDocumentation::cntPresetDocumentation(QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     resize(kDesignWidth, kDesignHeight);
+    mLaidOutSize = QSize(kDesignWidth, kDesignHeight);
     createControls();
     openSplitters();
     wireHandlers();
@@ -238,8 +239,11 @@ void cntPresetDocumentation::applyAnchors(QWidget* parent, int dw, int dh)
 void cntPresetDocumentation::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (event->oldSize().isValid())
-        applyAnchors(this, event->size().width() - event->oldSize().width(), event->size().height() - event->oldSize().height());
+    // Measured from the size laid out last: a resize made while the view was
+    // hidden reaches it later as one event without its old size.
+    const QSize now = event->size();
+    applyAnchors(this, now.width() - mLaidOutSize.width(), now.height() - mLaidOutSize.height());
+    mLaidOutSize = now;
 }
 
 bool cntPresetDocumentation::eventFilter(QObject* watched, QEvent* event)

@@ -516,6 +516,8 @@ private:
     std::unique_ptr<IPresetDocumentationHost> mHost;
     QHash<QWidget*, std::vector<Anchored>> mAnchored;
     QHash<QWidget*, QSize> mAnchorSizes;
+    // The size the anchored controls are laid out for.
+    QSize mLaidOutSize;
 
     // Controls, in order of creation.
     QLabel* mTextPhotoDescription = nullptr;
