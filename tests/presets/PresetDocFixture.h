@@ -9,6 +9,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/documentation/cntPresetDocumentationHost.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QLabel>
 
@@ -29,6 +30,13 @@ struct RecordingHost : IPresetDocumentationHost {
     bool IsAltKeyDown() const override { return altDown; }
     bool altDown = false;
     void ShowCueInCueList(const QString& cue) override { *calls << "show cue " + cue; }
+    QStringList BuildSetList() override
+    {
+        if (failSetList)
+            throw OrvException(QStringLiteral("set list"));
+        return {};
+    }
+    bool failSetList = false;
     QImage lastIcon;
 };
 

@@ -136,7 +136,9 @@ TEST_F(PresetInfoPanelTest, AFieldStillBeingTypedIsStoredWhenTheWindowAsks)
     view->listPresets()->SelectRow(0);
     view->editNotes()->setPlainText("Half typed");
     view->cmboFocusCue()->setEditText("13");
-    view->UserActionDispatch("Commit Edits", {});
+    view->UserActionDispatch("Commit Edits", {}); // a name the dispatcher knows and does nothing for
+    EXPECT_EQ(column(p, "Notes", kPresets), "");
+    view->commitPendingEdits();
     EXPECT_EQ(column(p, "Notes", kPresets), "Half typed");
     EXPECT_EQ(column(p, "Cue", kPresets), "13");
     const int steps = view->actions.size();

@@ -4,6 +4,9 @@
 #include "common/controls/KEPopupMenu.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListStyle.h"
+#include "platform/graphics/Appearance.h"
+#include "platform/runtime/EventGuard.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/widgets/WindowSplitter.h"
 #include "presets/documentation/PresetDocAdding.h"
 #include "support/CaptionFit.h"
@@ -15,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -91,13 +97,21 @@ TEST_F(cntPresetDocumentationTest, CreatesItsControlsInTheirFirstStateWithoutRun
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(view->listPresets()->Heading(c), heads[c]);
     EXPECT_EQ(view->listPresets()->ColumnWidths(), "60,30,130,30,60,60");
+    for (ListSheet* list : {view->listPresets(), view->listChannels()}) {
+        EXPECT_TRUE(list->HasBorder());
+        EXPECT_TRUE(list->ColumnsResizable());
+        EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridNone);
+        EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridNone);
+        EXPECT_TRUE(list->HasHorizontalScrollbar());
+        EXPECT_TRUE(list->HasVerticalScrollbar());
+    }
     EXPECT_EQ(view->spltVertical()->Position(), 409);
     EXPECT_EQ(view->spltHorizontal1()->Position(), 392);
     EXPECT_EQ(view->spltHorizontal2()->Position(), 816);
     EXPECT_TRUE(CaptionsFit(view.get()));
 }
 
-TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarStaysWithinItsLimits)
+TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarIsPlacedAsStored)
 {
     view->spltHorizontal1()->MoveBy(-1000);
     view->spltVertical()->MoveBy(-1000);
@@ -114,7 +128,117 @@ TEST_F(cntPresetDocumentationTest, ClosingStoresTheBarsAndARestoredBarStaysWithi
     modPreferences::pPresetDocspltHorizontal1 = 5000;  // past the drag limit
     RecordingView reopened;
     EXPECT_EQ(reopened.spltVertical()->Position(), 409);
-    EXPECT_EQ(reopened.spltHorizontal1()->Position(), 1206 - 600 - 14);
+    EXPECT_EQ(reopened.spltHorizontal1()->Position(), 5000); // a written place ignores the drag limits
+    modPreferences::pPresetDocspltHorizontal1 = 392;
+    modPreferences::pPresetDocspltHorizontal2 = 0; // 0 or below leaves the layout place
+    RecordingView unstored;
+    EXPECT_EQ(unstored.spltHorizontal2()->Position(), 816);
+}
+
+TEST_F(cntPresetDocumentationTest, EachBarCarriesItsPanesAndTheTwoMiddleBarsRefitThePhoto)
+{
+    struct Change {
+        const char* control;
+        QRect delta; // x, y, width, height
+    };
+    const struct {
+        const char* bar;
+        int travel;
+        std::vector<Change> changes;
+    } cases[] = {
+        {"spltHorizontal1",
+         50,
+         {{"gboxPreset", QRect(0, 0, 50, 0)},
+          {"listPresets", QRect(0, 0, 50, 0)},
+          {"grpbSortFilter", QRect(0, 0, 50, 0)},
+          {"imgePhoto", QRect(50, 0, 0, 0)},
+          {"gboxPresetInfo", QRect(50, 0, 0, 0)},
+          {"canvLock", QRect(50, 0, 0, 0)},
+          {"spltVertical", QRect(50, 0, 0, 0)},
+          {"spltHorizontal2", QRect(50, 0, 0, 0)},
+          {"listChannels", QRect(50, 0, -50, 0)},
+          {"gboxChannel", QRect(50, 0, -50, 0)},
+          {"photoCanvas", QRect(0, 0, 0, 0)}}},
+        {"spltHorizontal2",
+         -30,
+         {{"imgePhoto", QRect(0, 0, -30, 0)},
+          {"spltVertical", QRect(0, 0, -30, 0)},
+          {"bevlPhotoEdit", QRect(0, 0, 0, 0)},
+          {"gboxPresetInfo", QRect(0, 0, 0, 0)},
+          {"listChannels", QRect(-30, 0, 30, 0)},
+          {"gboxChannel", QRect(-30, 0, 30, 0)}}},
+        {"spltVertical",
+         30,
+         {{"imgePhoto", QRect(0, 0, 0, 30)},
+          {"bevlPhotoEdit", QRect(0, 30, 0, 0)},
+          {"textPhotoType", QRect(0, 30, 0, 0)},
+          {"radoPhotoPreset", QRect(0, 30, 0, 0)},
+          {"canvLock", QRect(0, 30, 0, 0)},
+          {"gboxPresetInfo", QRect(0, 30, 0, -30)},
+          {"listChannels", QRect(0, 0, 0, 0)}}},
+    };
+    for (const auto& c : cases) {
+        RecordingView v;
+        auto geometry = [&](const char* name) { return v.findChild<QWidget*>(name)->geometry(); };
+        std::vector<QRect> before;
+        for (const Change& change : c.changes)
+            before.push_back(geometry(change.control));
+        const QSize canvas = v.photoCanvas()->size();
+        EXPECT_EQ(v.findChild<WindowSplitter*>(c.bar)->MoveBy(c.travel), c.travel) << c.bar;
+        for (size_t i = 0; i < c.changes.size(); ++i) {
+            const QRect was = before[i];
+            const QRect now = geometry(c.changes[i].control);
+            const QRect d = c.changes[i].delta;
+            EXPECT_EQ(QRect(now.x() - was.x(), now.y() - was.y(), now.width() - was.width(), now.height() - was.height()), d)
+                << c.bar << " " << c.changes[i].control;
+        }
+        if (QLatin1String(c.bar) == QLatin1String("spltHorizontal1"))
+            EXPECT_EQ(v.photoCanvas()->size(), canvas);
+        else {
+            const QSize moved = v.photoCanvas()->size();
+            v.FitPhotoCanvas();
+            EXPECT_EQ(moved, v.photoCanvas()->size()) << c.bar << ": the canvas is fitted to the new frame";
+        }
+    }
+}
+
+TEST_F(cntPresetDocumentationTest, GrowingTheViewWhileHiddenFollowsTheAnchors)
+{
+    RecordingView v;
+    auto geometry = [&](const char* name) { return v.findChild<QWidget*>(name)->geometry(); };
+    const char* const names[] = {"gboxChannel",
+                                 "textChannel",
+                                 "listChannels",
+                                 "listPresets",
+                                 "gboxPresetInfo",
+                                 "editNotes",
+                                 "grpbSortFilter",
+                                 "lablDisplayedPresetCount",
+                                 "lablFocussedPresetCount",
+                                 "imgePhoto",
+                                 "bevlPhotoEdit",
+                                 "gboxPreset"};
+    std::map<std::string, QRect> before;
+    for (const char* n : names)
+        before[n] = geometry(n);
+    v.resize(v.width() + 100, v.height() + 100); // as the page sizes it before it is first shown
+    v.show();
+    const std::map<std::string, QRect> expected
+        = {{"gboxChannel", before["gboxChannel"].adjusted(0, 0, 100, 0)},
+           {"textChannel", before["textChannel"].adjusted(0, 0, 100, 0)},
+           {"listChannels", before["listChannels"].adjusted(0, 0, 100, 100)},
+           {"listPresets", before["listPresets"].adjusted(0, 0, 0, 100)},
+           {"gboxPresetInfo", before["gboxPresetInfo"].adjusted(0, 0, 0, 100)},
+           {"grpbSortFilter", before["grpbSortFilter"].translated(0, 100)},
+           {"lablDisplayedPresetCount", before["lablDisplayedPresetCount"].translated(0, 100)},
+           {"lablFocussedPresetCount", before["lablFocussedPresetCount"].translated(0, 100)},
+           {"imgePhoto", before["imgePhoto"]},
+           {"bevlPhotoEdit", before["bevlPhotoEdit"]},
+           {"gboxPreset", before["gboxPreset"]}};
+    for (const auto& [name, rect] : expected)
+        EXPECT_EQ(geometry(name.c_str()), rect) << name;
+    // The notes keep their distance to the bottom of their box.
+    EXPECT_EQ(geometry("gboxPresetInfo").height() - geometry("editNotes").bottom(), 238 - 105 - 120 + 1);
 }
 
 TEST_F(cntPresetDocumentationTest, ThePhotoCanvasKeepsThePhotoFormatInsideItsFrame)
@@ -136,6 +260,35 @@ TEST_F(cntPresetDocumentationTest, KeysSendPhotoActions)
     EXPECT_TRUE(view->Event_KeyDown("z")); // the zoom button is disabled: handled, nothing sent
     EXPECT_FALSE(view->Event_KeyDown("x"));
     EXPECT_EQ(view->actions, QStringList{"Take Photo|"});
+}
+
+TEST_F(cntPresetDocumentationTest, AKeyWhoseActionFailsIsReportedAsNotHandled)
+{
+    struct FailingView : RecordingView {
+        void UserActionDispatch(const QString&, const QString&) override { throw NilObjectException(QStringLiteral("camera")); }
+    } failing;
+    QString where, message;
+    auto previous = EventGuard::SetUnhandledExceptionHandler([&](const EventGuard::UnhandledError& e) {
+        where = e.where;
+        message = e.message;
+        return true;
+    });
+    EXPECT_FALSE(failing.Event_KeyDown(" "));
+    EventGuard::SetUnhandledExceptionHandler(previous);
+    EXPECT_EQ(where, "cntPresetDocumentation.KeyDown");
+    EXPECT_EQ(message, "cntPresetDocumentation.KeyDown");
+}
+
+TEST_F(cntPresetDocumentationTest, ActivatingTheWindowRefreshesThePhotoButtonsOnlyWhileAPresetIsShown)
+{
+    view->Event_Activate();
+    EXPECT_TRUE(view->photoCalls.isEmpty());
+    const QString red = preset("Color", "1", "Red", 1);
+    view->InitView();
+    view->SelectPreset(red);
+    view->photoCalls.clear();
+    view->Event_Activate();
+    EXPECT_EQ(view->photoCalls, QStringList{"state"});
 }
 
 TEST_F(cntPresetDocumentationTest, ListsPresetsInStoredOrderWithFocusTicksAndCounts)
@@ -330,7 +483,9 @@ TEST_F(cntPresetDocumentationTest, SelectingPresetsShowsOneOrTheMultipleState)
     channel(red, 102, 5);
     preset("Color", "13", "Blue", 2);
     view->InitView();
+    view->photoCalls.clear();
     view->listPresets()->SelectRow(0);
+    EXPECT_TRUE(view->photoCalls.contains("zoom")) << "the zoom window follows the preset";
     EXPECT_EQ(label("textPresetName"), "Color(12)  - Red");
     EXPECT_EQ(view->mPresetChannelList(), "101,102/5,103");
     EXPECT_EQ(view->listChannels()->Rows(), 3);
@@ -339,8 +494,10 @@ TEST_F(cntPresetDocumentationTest, SelectingPresetsShowsOneOrTheMultipleState)
 
     view->SetListFocus(true, false);
     const QStringList before = snapshot(kPresets);
+    view->photoCalls.clear();
     view->UserActionDispatch("Select All", {});
     EXPECT_EQ(label("textPresetName"), "Multiple Presets Selected");
+    EXPECT_EQ(view->photoCalls.count("zoom"), 1);
     EXPECT_FALSE(view->editNotes()->isEnabled());
     EXPECT_FALSE(view->cmboFocusCue()->isEnabled());
     EXPECT_TRUE(view->AreMultiplePresetsSelected());
@@ -442,6 +599,14 @@ TEST_F(cntPresetDocumentationTest, ChannelSelectionHighlightsTheSelectedChannels
     EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{8}));
     view->UpdateHighlightSelection(9, false);
     EXPECT_EQ(view->highlightedChannels(), (QList<int64_t>{9}));
+
+    // Showing a preset starts with no channel highlighted.
+    view->listPresets()->SelectNone();
+    view->listPresets()->SelectRow(0);
+    EXPECT_TRUE(view->highlightedChannels().isEmpty());
+    view->UpdateHighlightSelection(9, false);
+    view->DisplaySelectedPreset();
+    EXPECT_TRUE(view->highlightedChannels().isEmpty());
 }
 
 TEST_F(cntPresetDocumentationTest, FieldEditsReachTheDisplayedTheSelectedPresetsOrTheSelectedChannels)
@@ -597,13 +762,38 @@ TEST_F(cntPresetDocumentationTest, TheCueColumnOffersShowInCueList)
 
 TEST_F(cntPresetDocumentationTest, AChosenHighlightColourReachesTheRibbonAndTheShow)
 {
+    doc.prefs->HighlightColour = FwColor::FromQColor(QColor(10, 20, 30));
     view->InitView();
+    EXPECT_EQ(view->photoCanvas()->GetHighlightColour().ToQColor().rgb(), QColor(10, 20, 30).rgb()) << "the show's colour";
+    EXPECT_EQ(host->lastIcon.pixelColor(16, 16).rgb(), QColor(10, 20, 30).rgb());
     prompts.answerColor(QColor(255, 255, 255));
     view->UserActionDispatch("Set Highlight Colour", {});
     EXPECT_EQ(host->lastIcon.pixelColor(16, 16), QColor(240, 240, 240));
     EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(view->photoCanvas()->GetHighlightColour().ToQColor().rgb(), QColor(255, 255, 255).rgb());
+    doc.prefs->HighlightColour = FwColor::FromQColor(QColor(1, 2, 3)); // chosen on the swap-out page
+    view->UserActionDispatch("Update Highlight Colour", {});
+    EXPECT_EQ(view->photoCanvas()->GetHighlightColour().ToQColor().rgb(), QColor(1, 2, 3).rgb());
     EXPECT_EQ(doc.dirty, 1);
     EXPECT_EQ(cntPresetDocumentation::CreateHighlightColourIcon(QColor(255, 255, 254)).pixelColor(16, 16), QColor(255, 255, 254));
+}
+
+TEST_F(cntPresetDocumentationTest, TheHighlightSwitchesReachThePhotoCanvas)
+{
+    PhotoDisplayCanvas* canvas = view->photoCanvas();
+    const struct {
+        const char* action;
+        bool highlight, selectedOnly;
+    } cases[] = {{"Enable Highlight", true, false},
+                 {"Enable Show Selected Only", false, true},
+                 {"Disable Show Selected Only", false, false},
+                 {"Enable Highlight", true, false},
+                 {"Disable Highlight", false, false}};
+    for (const auto& c : cases) {
+        view->UserActionDispatch(c.action, {});
+        EXPECT_EQ(canvas->HighlightEnabled(), c.highlight) << c.action;
+        EXPECT_EQ(canvas->ShowSelectedOnly(), c.selectedOnly) << c.action;
+    }
 }
 
 TEST_F(cntPresetDocumentationTest, AFailingActionIsRelabelledWithItsActionAndParameter)
@@ -670,6 +860,25 @@ TEST_F(cntPresetDocumentationTest, PriorityCellsShowTheShowsNamesAndColours)
     EXPECT_EQ(label("textPresetName"), "Color(2)  - Second");
 }
 
+TEST_F(cntPresetDocumentationTest, APriorityGivenInPlaceColoursOnlyItsOwnCell)
+{
+    doc.prefs->PresetDoc_Priority2_Colour = "&c00FF0000";
+    const QString first = preset("Color", "1", "First", 1);
+    preset("Color", "2", "Second", 2);
+    show.exec("UPDATE PresetData_PresetInfo SET PresetUnused = 1");
+    view->InitView();
+    ListSheet* l = view->listPresets();
+    auto edited = loadedEntry(*this, first);
+    edited->Priority = 2;
+    view->SetListPresetRow(*edited);
+    EXPECT_EQ(l->CellStyle(0, 5)->BackColor.rgb(), QColor(0, 255, 0).rgb());
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_FALSE(l->CellStyle(0, c)->HasBackColor) << "the row's own text cells, column " << c;
+        EXPECT_FALSE(l->CellStyle(1, c)->HasBackColor) << "the other unused row, column " << c;
+    }
+    EXPECT_FALSE(l->CellStyle(1, 5)->HasBackColor);
+}
+
 TEST_F(cntPresetDocumentationTest, HideIgnoredLeavesOutUnusedPresetsAndGreysThemOtherwise)
 {
     preset("Color", "1", "Used", 1);
@@ -688,6 +897,49 @@ TEST_F(cntPresetDocumentationTest, HideIgnoredLeavesOutUnusedPresetsAndGreysThem
 } // namespace
 
 namespace {
+
+TEST_F(cntPresetDocumentationTest, AFilterInForceTintsTheRowsInLightAndDarkMode)
+{
+    preset("Color", "1", "Red", 1);
+    view->InitView();
+    ListSheet* list = view->listPresets();
+    ASSERT_TRUE(list->SheetStyle);
+    const QColor systemEven = list->SystemDefaultEvenBackColor, systemOdd = list->SystemDefaultOddBackColor;
+    const struct {
+        const char* type;
+        bool dark;
+        QColor even, odd;
+    } cases[] = {{"Preset Name", false, QColor(255, 240, 240), QColor(255, 224, 224)},
+                 {"Preset Type", true, QColor(111, 44, 34), QColor(143, 76, 67)},
+                 {"None", false, systemEven, systemOdd}};
+    for (const auto& c : cases) {
+        Appearance::SetDarkModeOverride(c.dark);
+        view->UserActionDispatch("Filter By", c.type); // an empty filter text: every preset is listed
+        view->UpdatePresetList();                      // "None" on an empty text rebuilds nothing itself
+        EXPECT_EQ(list->Rows(), 1) << c.type;
+        EXPECT_EQ(list->SheetStyle->EvenBackColor, c.even) << c.type;
+        EXPECT_EQ(list->SheetStyle->OddBackColor, c.odd) << c.type;
+        EXPECT_FALSE(list->SheetStyle->HasBackColor);
+        EXPECT_EQ(list->SystemBackgroundColors, QLatin1String(c.type) == QLatin1String("None")) << c.type;
+    }
+    Appearance::SetDarkModeOverride(std::nullopt);
+}
+
+TEST_F(cntPresetDocumentationTest, FilterByKeepsTheCallersSpellingAndAFailingChoiceListIsReported)
+{
+    view->InitView();
+    view->UserActionDispatch("Filter By", "focussed");
+    EXPECT_EQ(view->popmPresetFilter()->currentText(), "Focussed");
+    EXPECT_EQ(view->currentPresetFilterType(), "focussed");
+    EXPECT_EQ(view->cmboPresetFilter()->count(), 3);
+
+    host->failSetList = true;
+    EXPECT_NO_THROW(view->UserActionDispatch("Filter By", "Set"));
+    EXPECT_EQ(view->currentPresetFilterType(), "Set") << "the filter change goes on";
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_TRUE(prompts.lastDialog().explanation.contains("cntPresetDocumentation.BuildFilter_Set"))
+        << prompts.lastDialog().explanation.toStdString();
+}
 
 TEST_F(cntPresetDocumentationTest, TheMatchMenuIsSetAsideForTypesThatCompareExactly)
 {

@@ -20,8 +20,10 @@
 #include "photos/display/PhotoDisplayCanvas.h"
 #include "platform/desktop/AppCursor.h"
 #include "platform/runtime/EventGuard.h"
+#include "platform/graphics/Appearance.h"
 #include "platform/graphics/FwColor.h"
 #include "platform/text/FwText.h"
+#include "common/modMessages.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/widgets/WindowSplitter.h"
@@ -100,6 +102,22 @@ private:
 
 using PresetDocViewSupport::WaitCursor;
 
+// A choice list that fails to fill is reported under the builder's name and
+// the filter change goes on with the choices added so far.
+template <typename F>
+void reportedAsNonFatal(const QString& name, F&& work)
+{
+    const QString where = QStringLiteral("cntPresetDocumentation.") + name;
+    try {
+        work();
+    } catch (OrvException& e) {
+        e.setMessage(where);
+        ShowNonFatalError(e, QString());
+    } catch (const std::exception&) {
+        ShowNonFatalError(OrvException(where), QString());
+    }
+}
+
 std::shared_ptr<QImage> tick(const QColor& colour)
 {
     auto image = std::make_shared<QImage>(16, 16, QImage::Format_ARGB32_Premultiplied);
@@ -171,6 +189,7 @@ cntPresetDocumentation::cntPresetDocumentation(QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     resize(kDesignWidth, kDesignHeight);
+    mLaidOutSize = QSize(kDesignWidth, kDesignHeight);
     createControls();
     openSplitters();
     wireHandlers();
@@ -220,8 +239,11 @@ void cntPresetDocumentation::applyAnchors(QWidget* parent, int dw, int dh)
 void cntPresetDocumentation::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (event->oldSize().isValid())
-        applyAnchors(this, event->size().width() - event->oldSize().width(), event->size().height() - event->oldSize().height());
+    // Measured from the size laid out last: a resize made while the view was
+    // hidden reaches it later as one event without its old size.
+    const QSize now = event->size();
+    applyAnchors(this, now.width() - mLaidOutSize.width(), now.height() - mLaidOutSize.height());
+    mLaidOutSize = now;
 }
 
 bool cntPresetDocumentation::eventFilter(QObject* watched, QEvent* event)
@@ -421,6 +443,12 @@ void cntPresetDocumentation::createControls()
         *list = new ListSheet(this);
         ListSheet* l = *list;
         l->HasHeading(true);
+        l->HasBorder(true);
+        l->ColumnsResizable(true);
+        l->GridLinesHorizontal(FwListBox::GridNone);
+        l->GridLinesVertical(FwListBox::GridNone);
+        l->HasHorizontalScrollbar(true);
+        l->HasVerticalScrollbar(true);
         l->RowHeight(16);
         l->TextSize(10);
         l->AllowCellSelection = false;
@@ -517,7 +545,12 @@ void cntPresetDocumentation::openSplitters()
     mSpltHorizontal2->MinAfterArea(200);
     mSpltHorizontal2->MinBeforeArea(714);
 
-    auto refit = [this](WindowSplitter*, int, int) { FitPhotoCanvas(); };
+    auto refit = [this](WindowSplitter*, int, int) {
+        FitPhotoCanvas();
+        // Before a preset is shown there is no photo to show again.
+        if (mCurrentPresetObject)
+            RefreshPhotoDisplay();
+    };
     mSpltVertical->SplitterMoved = refit;
     mSpltHorizontal2->SplitterMoved = refit;
 }
@@ -645,12 +678,12 @@ void cntPresetDocumentation::Event_Open()
 
 void cntPresetDocumentation::restoreSplitter(WindowSplitter* splitter, int stored)
 {
-    // A stored place outside today's drag limits is brought inside them.
+    // A stored place is applied as stored, also outside the drag limits; the
+    // photo canvas is fitted to the panes it leaves.
     const int travel = stored - splitter->Position();
-    if (travel != 0)
-        splitter->MoveBy(travel);
-    else if (splitter->SplitterMoved)
-        splitter->SplitterMoved(splitter, splitter->Position(), 0);
+    splitter->Position(stored);
+    if (splitter->SplitterMoved)
+        splitter->SplitterMoved(splitter, splitter->Position(), travel);
 }
 
 void cntPresetDocumentation::FitPhotoCanvas()
@@ -677,8 +710,8 @@ void cntPresetDocumentation::InitView()
         if (modPreferences::pPresetDocspltHorizontal1 > 0)
             restoreSplitter(mSpltHorizontal1, int(modPreferences::pPresetDocspltHorizontal1));
         if (auto prefs = preferences())
-            mHighlightColour = prefs->HighlightColour.ToQColor();
-        mHost->SetRibbonButtonIcon(QStringLiteral("HighlightColour"), CreateHighlightColourIcon(mHighlightColour));
+            mPhotoCanvas->SetHighlightColour(prefs->HighlightColour);
+        mHost->SetRibbonButtonIcon(QStringLiteral("HighlightColour"), CreateHighlightColourIcon(HighlightColour()));
         BuildSortPopupMenu(QStringLiteral("Custom"));
         UpdatePresetList();
         if (IMessageSubject* console = mHost->VirtualConsole())
@@ -688,8 +721,17 @@ void cntPresetDocumentation::InitView()
 
 void cntPresetDocumentation::Event_Activate()
 {
-    if (mCurrentPresetObject)
-        SetPhotoControlState();
+    relabelled(QStringLiteral("Activate"), [this] {
+        if (mCurrentPresetObject)
+            SetPhotoControlState();
+    });
+}
+
+void cntPresetDocumentation::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        EventGuard::Run(QStringLiteral("cntPresetDocumentation.Activate"), [this] { Event_Activate(); });
+    QWidget::changeEvent(event);
 }
 
 bool cntPresetDocumentation::Event_KeyDown(const QString& key)
@@ -698,15 +740,16 @@ bool cntPresetDocumentation::Event_KeyDown(const QString& key)
     EventGuard::Run(QStringLiteral("cntPresetDocumentation.KeyDown"), [&] {
         relabelled(QStringLiteral("KeyDown"), [&] {
             if (key == QLatin1String("z") || key == QLatin1String("Z")) {
-                handled = true;
                 if (mBevlPhotoZoom->isEnabled())
                     UserActionDispatch(QStringLiteral("Zoom Photo"), {});
-            } else if (key == QLatin1String(" ")) {
                 handled = true;
+            } else if (key == QLatin1String(" ")) {
                 UserActionDispatch(QStringLiteral("Take Photo"), {});
+                handled = true;
             }
         });
     });
+    // A key whose action failed is reported as not handled.
     return handled;
 }
 
@@ -765,7 +808,8 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
         };
         t["Set First Used Cue"] = none;
         t["ReconcileWithConsoleData"] = [](cntPresetDocumentation& v, const QString&) { v.Action_ReconcileWithConsoleData(); };
-        t["Commit Edits"] = [](cntPresetDocumentation& v, const QString&) { v.commitPendingEdits(); };
+        // The window stores a field still being typed through commitPendingEdits itself.
+        t["Commit Edits"] = none;
         t["Delete Presets"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedPreset(); };
         t["Delete Channels"] = [](cntPresetDocumentation& v, const QString&) { v.DeleteSelectedChannel(); };
         t["Split Preset"] = [](cntPresetDocumentation& v, const QString&) { v.Action_SplitPreset(); };
@@ -813,12 +857,12 @@ void cntPresetDocumentation::UserActionDispatch(const QString& action, const QSt
             t[QString::fromLatin1(a)]
                 = [a](cntPresetDocumentation& v, const QString& p) { v.photoAction(QString::fromLatin1(a), p); };
         t["Set Highlight Colour"] = [](cntPresetDocumentation& v, const QString&) {
-            if (auto c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight colour"), v.mHighlightColour, true))
+            if (auto c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight colour"), v.HighlightColour(), true))
                 v.HighlightColorPicker_ColorSelected(*c);
         };
         t["Update Highlight Colour"] = [](cntPresetDocumentation& v, const QString&) {
             if (auto prefs = preferences())
-                v.mHighlightColour = prefs->HighlightColour.ToQColor();
+                v.mPhotoCanvas->SetHighlightColour(prefs->HighlightColour);
             v.UpdateZoomPhotoWindow();
         };
         for (const char* a : {"Take Photo",
@@ -970,9 +1014,9 @@ void cntPresetDocumentation::applyPriorityCell(int64_t row, int64_t priority)
     if (priority <= 0) {
         r->CellStyle(5, nullptr);
     } else {
-        auto style = r->CellStyle(5);
-        if (!style)
-            style = mListPresets->CreateStyle();
+        // Always a style of the cell's own: list building shares one style
+        // between a row's cells and between rows, which must keep their look.
+        auto style = mListPresets->CreateStyle();
         style->BackColor = priorityColour(priority);
         style->HasBackColor = true;
         r->CellStyle(5, style);
@@ -1021,11 +1065,21 @@ void cntPresetDocumentation::UpdatePresetList()
             mListPresets->DeleteAllRows();
             mFocussedCountValue = 0;
             if (!entries.empty()) {
+                // A filter in force tints the rows; the rows are drawn from the sheet style.
                 const bool filtered = !same(mCurrentPresetFilterType, QStringLiteral("None"));
-                mListPresets->SystemBackgroundColors = !filtered;
-                if (filtered) {
-                    mListPresets->EvenBackColor = QColor(255, 240, 240);
-                    mListPresets->OddBackColor = QColor(255, 224, 224);
+                if (const std::shared_ptr<ListStyle>& sheet = mListPresets->SheetStyle) {
+                    mListPresets->SystemBackgroundColors = !filtered;
+                    if (!filtered) {
+                        sheet->EvenBackColor = mListPresets->SystemDefaultEvenBackColor;
+                        sheet->OddBackColor = mListPresets->SystemDefaultOddBackColor;
+                    } else if (Appearance::IsDarkMode()) {
+                        sheet->EvenBackColor = QColor(111, 44, 34);
+                        sheet->OddBackColor = QColor(143, 76, 67);
+                    } else {
+                        sheet->EvenBackColor = QColor(255, 240, 240);
+                        sheet->OddBackColor = QColor(255, 224, 224);
+                    }
+                    sheet->HasBackColor = false;
                 }
                 auto unusedStyle = fontStyle(mListPresets, QColor(127, 127, 127));
                 auto addedStyle = fontStyle(mListPresets, QColor(0, 100, 0));
@@ -1195,7 +1249,7 @@ void cntPresetDocumentation::RefreshPresetList_PriorityColumn()
             applyPriorityCell(i, priority);
         }
         mListPresets->Refresh(false);
-        if (mCurrentPresetFilterType == QLatin1String("Priority"))
+        if (same(mCurrentPresetFilterType, QStringLiteral("Priority")))
             BuildFilter_Priority();
     });
 }
@@ -1211,45 +1265,57 @@ void cntPresetDocumentation::BuildFilter_None() { mCmboPresetFilter->clear(); }
 
 void cntPresetDocumentation::BuildFilter_PresetType()
 {
-    mCmboPresetFilter->clear();
-    if (auto show = db())
-        show->SelectEach(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData_PresetInfo"), {}, [&](const SQLiteRow& r) {
-            mCmboPresetFilter->addItem(r.Text(0));
-            return true;
-        });
+    reportedAsNonFatal(QStringLiteral("BuildFilter_PresetType"), [this] {
+        mCmboPresetFilter->clear();
+        if (auto show = db())
+            show->SelectEach(QStringLiteral("SELECT DISTINCT PresetType FROM PresetData_PresetInfo"), {},
+                             [&](const SQLiteRow& r) {
+                                 mCmboPresetFilter->addItem(r.Text(0));
+                                 return true;
+                             });
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_PresetName()
 {
-    mCmboPresetFilter->clear();
-    if (auto show = db())
-        show->SelectEach(QStringLiteral("SELECT DISTINCT PresetName FROM PresetData_PresetInfo"), {}, [&](const SQLiteRow& r) {
-            mCmboPresetFilter->addItem(r.Text(0));
-            return true;
-        });
+    reportedAsNonFatal(QStringLiteral("BuildFilter_PresetName"), [this] {
+        mCmboPresetFilter->clear();
+        if (auto show = db())
+            show->SelectEach(QStringLiteral("SELECT DISTINCT PresetName FROM PresetData_PresetInfo"), {},
+                             [&](const SQLiteRow& r) {
+                                 mCmboPresetFilter->addItem(r.Text(0));
+                                 return true;
+                             });
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_Set()
 {
-    mCmboPresetFilter->clear();
-    mCmboPresetFilter->addItems(mHost->BuildSetList());
+    reportedAsNonFatal(QStringLiteral("BuildFilter_Set"), [this] {
+        mCmboPresetFilter->clear();
+        mCmboPresetFilter->addItems(mHost->BuildSetList());
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_Focussed()
 {
-    mCmboPresetFilter->clear();
-    mCmboPresetFilter->addItems({QStringLiteral("Done"), QStringLiteral("Partial"), QStringLiteral("Not")});
+    reportedAsNonFatal(QStringLiteral("BuildFilter_Focussed"), [this] {
+        mCmboPresetFilter->clear();
+        mCmboPresetFilter->addItems({QStringLiteral("Done"), QStringLiteral("Partial"), QStringLiteral("Not")});
+    });
 }
 
 void cntPresetDocumentation::BuildFilter_Priority()
 {
-    mCmboPresetFilter->clear();
-    for (int level = 1; level <= 6; ++level) {
-        QString name = priorityName(level);
-        if (name.isEmpty())
-            name = QStringLiteral("Level %1").arg(level);
-        mCmboPresetFilter->addItem(name, level);
-    }
+    reportedAsNonFatal(QStringLiteral("BuildFilter_Priority"), [this] {
+        mCmboPresetFilter->clear();
+        for (int level = 1; level <= 6; ++level) {
+            QString name = priorityName(level);
+            if (name.isEmpty())
+                name = QStringLiteral("Level %1").arg(level);
+            mCmboPresetFilter->addItem(name, level);
+        }
+    });
 }
 
 void cntPresetDocumentation::filterTypeChanged()
@@ -1378,7 +1444,7 @@ void cntPresetDocumentation::Action_FilterBy(const QString& text)
                 mPopmPresetFilter->setCurrentIndex(i);
             else
                 filterTypeChanged();
-            mCurrentPresetFilterType = mPopmPresetFilter->itemText(i);
+            mCurrentPresetFilterType = text;
             return;
         }
 }
@@ -1663,6 +1729,7 @@ void cntPresetDocumentation::DisplaySelectedPreset()
         DisplayChannelsForPreset(uuid);
         showPresetTitle(type, id, name);
         mTextChannel->setText(QStringLiteral("-"));
+        UpdateHighlightSelection(-1, false);
     });
 }
 
@@ -1678,9 +1745,12 @@ void cntPresetDocumentation::Action_PresetListSelectionChange()
             DisplayChannelsForPreset(uuid);
             showPresetTitle(type, id, name);
             mTextChannel->setText(QStringLiteral("-"));
+            UpdateHighlightSelection(-1, false);
+            UpdateZoomPhotoWindow();
         } else if (selection->RowCount() > 1) {
             DisplayNoPreset();
             mTextPresetName->setText(QStringLiteral("Multiple Presets Selected"));
+            UpdateZoomPhotoWindow();
         } else {
             mTextPresetName->setText(QStringLiteral("-"));
         }
@@ -2405,7 +2475,7 @@ QImage cntPresetDocumentation::CreateHighlightColourIcon(const QColor& colour)
 
 void cntPresetDocumentation::UpdateHighlightColour(const QColor& colour)
 {
-    mHighlightColour = colour;
+    mPhotoCanvas->SetHighlightColour(FwColor::FromQColor(colour));
     mHost->SetRibbonButtonIcon(QStringLiteral("HighlightColour"), CreateHighlightColourIcon(colour));
     if (IDocumentWindow* doc = IDocumentWindow::Current()) {
         if (auto prefs = doc->mDocumentPreferences())
@@ -2416,5 +2486,7 @@ void cntPresetDocumentation::UpdateHighlightColour(const QColor& colour)
     mPhotoCanvas->update();
     UpdateZoomPhotoWindow();
 }
+
+QColor cntPresetDocumentation::HighlightColour() const { return mPhotoCanvas->GetHighlightColour().ToQColor(); }
 
 void cntPresetDocumentation::HighlightColorPicker_ColorSelected(const QColor& colour) { UpdateHighlightColour(colour); }

@@ -366,7 +366,8 @@ public:
     static QImage CreateHighlightColourIcon(const QColor& colour);
     void UpdateHighlightColour(const QColor& colour);
     void HighlightColorPicker_ColorSelected(const QColor& colour);
-    QColor HighlightColour() const { return mHighlightColour; }
+    // The photo canvas's highlight colour.
+    QColor HighlightColour() const;
 
     // ---- Panes ----
     // Fits the photo canvas into the photo frame at the photo format's ratio.
@@ -446,6 +447,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The window coming to the front runs Event_Activate.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -513,6 +516,8 @@ private:
     std::unique_ptr<IPresetDocumentationHost> mHost;
     QHash<QWidget*, std::vector<Anchored>> mAnchored;
     QHash<QWidget*, QSize> mAnchorSizes;
+    // The size the anchored controls are laid out for.
+    QSize mLaidOutSize;
 
     // Controls, in order of creation.
     QLabel* mTextPhotoDescription = nullptr;
@@ -601,6 +606,5 @@ private:
     std::unique_ptr<IPresetPhotoServices> mPhotoServices;
     QObject* mPhotoEvents = nullptr;
 
-    QColor mHighlightColour{0, 255, 255};
     bool mOpened = false;
 };

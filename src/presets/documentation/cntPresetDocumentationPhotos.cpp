@@ -254,11 +254,23 @@ void cntPresetDocumentation::photoAction(const QString& action, const QString& p
         t["Remove Displayed Channel Photo"]
             = [](cntPresetDocumentation& v, const QString&) { v.Action_RemoveChannelPhotoNoConfirm(); };
         t["Preset Doc Copy Image"] = [](cntPresetDocumentation& v, const QString&) { v.Action_CopyPhoto(); };
-        // The ribbon's switches are read by the update itself.
-        t["Enable Highlight"] = [](cntPresetDocumentation& v, const QString&) { v.UpdateZoomPhotoWindow(); };
-        t["Disable Highlight"] = [](cntPresetDocumentation& v, const QString&) { v.UpdateZoomPhotoWindow(); };
-        t["Enable Show Selected Only"] = [](cntPresetDocumentation& v, const QString&) { v.UpdateZoomPhotoWindow(); };
-        t["Disable Show Selected Only"] = [](cntPresetDocumentation& v, const QString&) { v.UpdateZoomPhotoWindow(); };
+        // The zoom window takes the ribbon's switches in its own update.
+        t["Enable Highlight"] = [](cntPresetDocumentation& v, const QString&) {
+            v.mPhotoCanvas->EnableHighlight();
+            v.UpdateZoomPhotoWindow();
+        };
+        t["Disable Highlight"] = [](cntPresetDocumentation& v, const QString&) {
+            v.mPhotoCanvas->DisableHighlight();
+            v.UpdateZoomPhotoWindow();
+        };
+        t["Enable Show Selected Only"] = [](cntPresetDocumentation& v, const QString&) {
+            v.mPhotoCanvas->EnableShowSelectedOnly();
+            v.UpdateZoomPhotoWindow();
+        };
+        t["Disable Show Selected Only"] = [](cntPresetDocumentation& v, const QString&) {
+            v.mPhotoCanvas->DisableShowSelectedOnly();
+            v.UpdateZoomPhotoWindow();
+        };
         return t;
     }();
     if (action.startsWith(QLatin1String("Copy ")) && action.endsWith(QLatin1String(" Image To Preset"))) {
@@ -1099,7 +1111,7 @@ void cntPresetDocumentation::UpdateZoomPhotoWindow()
         }
         for (int64_t channel : channels)
             hud->UpdateHighlightSelection(channel, true);
-        hud->SetHighlightColour(mHighlightColour);
+        hud->SetHighlightColour(HighlightColour());
         if (mPhotoServices->RibbonButtonSelected(QStringLiteral("Highlight")))
             hud->EnableHighlight();
         else
