@@ -169,6 +169,15 @@ void SetProductionInfoLastImportedFileName(DocContext& ctx, const QString& fileN
         tellUser(ctx, QStringLiteral("Error inserting into ProductionInfo database.") + fw::EndOfLine() + db->ErrorMessage());
 }
 
+void BuildPresetLastImportIfEmpty(DocContext& ctx)
+{
+    if (!connected(ctx.db) || !ctx.buildPresetLastImport)
+        return;
+    const auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1"));
+    if (rs && rs->RecordCount() == 0)
+        ctx.buildPresetLastImport(ctx.db);
+}
+
 bool HasConsolePatchData(const DocContext& ctx)
 {
     return ShowDBQuery::Renamed("windMain.HasConsolePatchData", [&] {

@@ -200,6 +200,25 @@ TEST_F(Hog4ProgressDialog, AGoodImportRunsTheEndSteps)
     EXPECT_TRUE(ctx.log->Text().contains("Cuelist: 2 Name: (2) Chase"));
 }
 
+TEST_F(Hog4ProgressDialog, TheEndStepsTakeTheLastImportSnapshotOnlyWhenTheShowHasNone)
+{
+    int snapshots = 0;
+    ctx.buildPresetLastImport = [&snapshots](const std::shared_ptr<SQLiteDatabase>&) { ++snapshots; };
+    {
+        dlogConsoleImportProgressHog4 dialog(host);
+        dialog.ProcessFile(writeFile("merge.xml", kDemo), ctx, false);
+        EXPECT_TRUE(dialog.Stored());
+    }
+    EXPECT_EQ(snapshots, 1);
+    sql("INSERT INTO PresetData_LastImport (PresetType, PresetID) VALUES ('Colour', '1')");
+    {
+        dlogConsoleImportProgressHog4 dialog(host);
+        dialog.ProcessFile(writeFile("merge.xml", kDemo), ctx, false);
+        EXPECT_TRUE(dialog.Stored());
+    }
+    EXPECT_EQ(snapshots, 1);
+}
+
 TEST_F(Hog4ProgressDialog, ARefusedReplaceKeepsTheShowCleanAndItsErrorLine)
 {
     sql("INSERT INTO CueList (UUID, SequenceID, CueNumber) VALUES ('A', '1', '1')");

@@ -95,6 +95,7 @@ void dlogConsoleImportProgressHog4::CheckThread()
         mHost.SetConsoleControlType(*mCtx, mImportThread->Context().doc.consoleControlType);
         mHost.MakeShowDocumentDirty();
         mHost.SetProductionInfoLastImportedFileName(*mCtx, mFileName);
+        ConsoleDataOps::BuildPresetLastImportIfEmpty(*mCtx);
         mHost.CreateTrackedCueDataDB();
         mHost.BuildTrackedCueDataDB();
     }

@@ -130,6 +130,8 @@ dlogImportGrandMA::dlogImportGrandMA(IConsoleDataHost& host, DocContext ctx, QWi
         l->ColumnCount(1);
         l->HasHeading(false);
         l->HasHorizontalScrollbar(false);
+        l->HasBorder(true);
+        l->ColumnsResizable(false);
         l->EnableDrag(true);
         return l;
     };

@@ -1,7 +1,7 @@
 #include "imports/vx76/Vx76ProgressDialogBase.h"
 
-#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
 #include "imports/IConsoleDataHost.h"
 #include "platform/widgets/FwProgressBar.h"
@@ -80,11 +80,7 @@ void Vx76ProgressDialogBase::RunShowEndSteps(IConsoleDataHost& host, DocContext&
     host.SetProductionInfoLastImportedFileName(ctx, mFileName);
     if (handOverLog)
         HandOverLog(ctx);
-    if (ctx.db && ctx.buildPresetLastImport) {
-        const auto rs = ctx.db->SQLSelect(QStringLiteral("SELECT 1 FROM PresetData_LastImport LIMIT 1"));
-        if (rs && rs->RecordCount() == 0)
-            ctx.buildPresetLastImport(ctx.db);
-    }
+    ConsoleDataOps::BuildPresetLastImportIfEmpty(ctx);
     host.CreateTrackedCueDataDB();
     host.BuildTrackedCueDataDB();
 }

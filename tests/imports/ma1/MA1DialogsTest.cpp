@@ -145,6 +145,10 @@ TEST_F(MA1Dialogs, TheWindowOpensInArchiveModeWithImportLeftOfCancel)
     EXPECT_EQ(child<QLabel>("textFolderName")->text(), "No Archive Chosen.");
     EXPECT_FALSE(child<QLabel>("textFileName")->isEnabled());
     EXPECT_TRUE(CaptionsFit(dialog.get()));
+    for (FwListBox* list : {dialog->listAvailableFiles, dialog->listFilesToImport}) {
+        EXPECT_TRUE(list->HasBorder());
+        EXPECT_FALSE(list->ColumnsResizable());
+    }
     // Label centres over the list centres.
     EXPECT_EQ(child<QLabel>("textFilesInFolder")->geometry().center().x(), dialog->listAvailableFiles->geometry().center().x());
 
