@@ -406,7 +406,7 @@ void ImportGroup(Vx76ImportContext& ctx, const XmlNode* group)
                         const QString index = attr(part, "index");
                         const int64_t division = wholeNumber(index);
                         // A division far above any console's makes the channel list one line per number.
-                        if (division < 1 || division > kMaxGroupDivision) {
+                        if (division > kMaxGroupDivision) {
                             ctx.LogText(QStringLiteral("Group: ") + num + QStringLiteral(" part index ") + index
                                         + QStringLiteral(" skipped (divisions are 1 to 1000)."));
                             return;

@@ -352,6 +352,10 @@ TEST_F(Vx76DocumentImport, GroupsKeepTheirDivisionsArrangementAndMode)
         {R"(<group num="2"><channels><stored>7  8</stored></channels><arrangement><automatic total="4"/></arrangement></group>)",
          "Stored|Automatic-Total:4-Order:-Allocation:-Direction:|Division:1\tC7\tC8\r"},
         {R"(<group num="3"><channels><stored>7</stored></channels><rules/></group>)", "Rules||"},
+        // A part without a division, or below division 1, has no line of the list.
+        {R"(<group num="5"><arrangement><manual><group_part>4</group_part><group_part index="-1">6</group_part>
+           <group_part index="2.9">9</group_part></manual></arrangement></group>)",
+         "|Manual|Division:1\rDivision:2\tC9\r"},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM Groups");
@@ -370,6 +374,15 @@ TEST_F(Vx76DocumentImport, AGroupPartOutsideTheDivisionRangeIsLoggedAndSkippedQu
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(table("SELECT Channel_List FROM Groups"), "Division:1\rDivision:2\tC3\r");
     EXPECT_EQ(log().filter("2000000000").size(), 1);
+}
+
+TEST_F(Vx76DocumentImport, AGroupPartBelowDivisionOneIsDroppedWithoutAnImportLogLine)
+{
+    importFragment(R"(<group num="4"><arrangement><manual><group_part>1</group_part>
+        <group_part index="0">2</group_part><group_part index="-1">3</group_part></manual></arrangement></group>)",
+                   [&](const XmlNode* node) { modVx76DocumentImport::ImportGroup(run, node); });
+    EXPECT_EQ(table("SELECT Channel_List FROM Groups"), "");
+    EXPECT_EQ(log(), QStringList{"Group: 4 Label:   "});
 }
 
 TEST_F(Vx76DocumentImport, StacksAndCuesBecomeCueListRows)

@@ -107,6 +107,11 @@ TEST_F(Vx76StreamTest, OptionsDialogListsStacksAndReturnsTheChoice)
     dlogVx76ImportOptions dialog(twoStacks());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import Vx76 XML File"));
     EXPECT_EQ(dialog.size(), QSize(528, 276));
+    // The stack list has a border, columns the user may resize and scroll bars that show when needed.
+    EXPECT_TRUE(dialog.listStacks->HasBorder());
+    EXPECT_TRUE(dialog.listStacks->ColumnsResizable());
+    EXPECT_TRUE(dialog.listStacks->HasHorizontalScrollbar());
+    EXPECT_TRUE(dialog.listStacks->HasVerticalScrollbar());
     whenShown<dlogVx76ImportOptions>([](dlogVx76ImportOptions& d) {
         EXPECT_TRUE(CaptionsFit(&d));
         EXPECT_LT(d.pushOK->x(), d.pushCancel->x());

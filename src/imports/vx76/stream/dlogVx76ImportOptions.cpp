@@ -45,6 +45,10 @@ dlogVx76ImportOptions::dlogVx76ImportOptions(std::vector<Vx76AnalysisStackObject
     listStacks->Heading(2, QStringLiteral("Name"));
     listStacks->Heading(3, QStringLiteral("Cues"));
     listStacks->ColumnType(0, FwListBox::TypeCheckbox);
+    listStacks->HasBorder(true);
+    listStacks->ColumnsResizable(true);
+    listStacks->HasHorizontalScrollbar(true);
+    listStacks->HasVerticalScrollbar(true);
 
     pushOK = new QPushButton(QStringLiteral("OK"), this);
     pushOK->setObjectName(QStringLiteral("pushOK"));
