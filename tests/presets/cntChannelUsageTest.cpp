@@ -405,8 +405,12 @@ TEST_F(ChannelUsageViewTest, ActsAndScenesGiveTheCueRange)
                 {"SceneNumber", cue % 10 < 5 ? "A" : "B"},
                 {"SceneText", "Scene " + act + (cue % 10 < 5 ? "A" : "B")}});
     }
-    // Documented cue 40 is not in cue list 1.
+    // Documented cue 40 is not in cue list 1, nor is 20.5, whose scene name
+    // differs from scene A's only in letter case.
     insert(*show, "CueList_CueInfo", {{"SequenceID", "2"}, {"CueNumberAsNumeric", 40.0}, {"ActNumber", "2"}});
+    insert(
+        *show, "CueList_CueInfo",
+        {{"SequenceID", "1"}, {"CueNumberAsNumeric", 20.5}, {"ActNumber", "2"}, {"SceneNumber", "C"}, {"SceneText", "SCENE 2A"}});
     view.InitView();
     view.popmCueList()->setCurrentIndex(1);
     view.UserActionDispatch("Popup Cue List Changed");
@@ -457,6 +461,24 @@ TEST_F(ChannelUsageViewTest, ActsAndScenesGiveTheCueRange)
     EXPECT_EQ(view.GetActNumber(), "");
     EXPECT_EQ(snapshot.act, "2"); // a report started before keeps its range
     EXPECT_EQ(snapshot.fromCue, "11");
+
+    // Scene names: a last scene without a last act has no name; two names
+    // that differ only in letter case read as one.
+    auto scene = [&](KEPopupMenu* popup, const QString& text) { popup->setCurrentIndex(popup->findText(text)); };
+    scene(view.popmSceneTo(), "B");
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(view.GetSceneNumber(), "A To : B");
+    EXPECT_EQ(view.GetSceneName(), "Scene 2A");
+    scene(view.popmActTo(), "2");
+    view.UserActionDispatch("Popup Act To Changed");
+    scene(view.popmScene(), "A");
+    scene(view.popmSceneTo(), "C");
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(view.GetSceneNumber(), "A To : C");
+    EXPECT_EQ(view.GetSceneName(), "Scene 2A");
+    scene(view.popmSceneTo(), "B");
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(view.GetSceneName(), "Scene 2A To : Scene 2B");
 }
 
 } // namespace

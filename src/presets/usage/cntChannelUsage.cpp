@@ -478,10 +478,12 @@ void cntChannelUsage::BuildSceneMenu()
 
 bool cntChannelUsage::DoesCueNumberExistInCueList(double cueNumber, const QString& sequenceID) const
 {
-    auto rs
-        = boundSelect(mDocument->ShowDB(),
-                      QStringLiteral("SELECT CueNumberAsNumeric FROM CueList WHERE SequenceID = ? AND CueNumberAsNumeric = ?"),
-                      {sequenceID, cueNumber});
+    // A select that fails answers False without a log line.
+    const auto db = mDocument->ShowDB();
+    auto stmt = db ? db->Prepare(
+                    QStringLiteral("SELECT CueNumberAsNumeric FROM CueList WHERE SequenceID = ? AND CueNumberAsNumeric = ?"))
+                   : nullptr;
+    auto rs = stmt ? stmt->SQLSelect({sequenceID, cueNumber}) : nullptr;
     return rs && rs->RecordCount() > 0;
 }
 
@@ -552,6 +554,8 @@ void cntChannelUsage::GetSceneCueNumbers(const QString& fromAct, const QString& 
 
 QString cntChannelUsage::GetActAndSceneNames(const QString& act, const QString& scene) const
 {
+    if (act.isEmpty() || scene.isEmpty())
+        return {};
     auto rs = boundSelect(mDocument->ShowDB(),
                           QStringLiteral("SELECT SceneText FROM CueList_CueInfo WHERE ActNumber = ? AND SceneNumber = ? "
                                          "ORDER BY CueNumberAsNumeric LIMIT 1"),
@@ -578,8 +582,9 @@ QString cntChannelUsage::GetSceneName() const
 {
     if (!mRangeProcessed)
         return {};
-    return mToSceneName.isEmpty() || mToSceneName == mFromSceneName ? mFromSceneName
-                                                                    : mFromSceneName + QStringLiteral(" To : ") + mToSceneName;
+    return mToSceneName.isEmpty() || fw::TextEquals(mToSceneName, mFromSceneName)
+               ? mFromSceneName
+               : mFromSceneName + QStringLiteral(" To : ") + mToSceneName;
 }
 
 bool cntChannelUsage::DisplayData()
