@@ -176,6 +176,35 @@ TEST_F(ChannelUsageViewTest, InitViewFillsTheSequencesHeadingsAndTabs)
     EXPECT_TRUE(CaptionsFit(&view));
 }
 
+// The main window opens at 992 x 664; its page for the view is 992 x 525.
+TEST_F(ChannelUsageViewTest, AtTheMainWindowsOpeningSizeEveryControlIsInReach)
+{
+    view.resize(992, 525);
+    view.show();
+    QApplication::processEvents();
+    const QRect viewRect = view.rect();
+    auto at = [&](const char* name) {
+        auto* w = view.findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w ? QRect(w->mapTo(&view, QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect process = at("bevlProcess"), options = at("grpbProcessingOptions"), filter = at("GroupBox1");
+    const QRect list = at("listChannels"), presets = at("GroupBox2");
+    for (const QRect& r : {process, options, filter, list, presets, at("radoListUsed"), at("radoListUnused"), at("tabpLists"),
+                           at("bevlClear"), at("popmActTo")})
+        EXPECT_TRUE(viewRect.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    // Process keeps to the right of the options and at the left column's right edge.
+    EXPECT_GT(process.left(), options.right());
+    EXPECT_EQ(process.right(), list.right());
+    EXPECT_EQ(filter.width(), 632 + 22);
+    EXPECT_LT(list.right(), presets.left());
+    EXPECT_EQ(presets.width(), 286);
+    EXPECT_EQ(list.bottom(), presets.bottom());
+    // The radio buttons stay inside their group, below the tab panel.
+    EXPECT_TRUE(presets.contains(at("radoListUnused")));
+    EXPECT_GT(at("radoListUsed").top(), at("tabpLists").bottom());
+}
+
 TEST_F(ChannelUsageViewTest, ProcessListsTheRowsAndTheUnusedStatus)
 {
     auto list = std::make_shared<CTrackedCueList>("1");
@@ -266,7 +295,7 @@ TEST_F(ChannelUsageViewTest, PresetListsOfTheSelectedRow)
     auto front = std::make_shared<CPresetUse>();
     front->PresetText = "(12) Front";
     front->ActiveCueCount = 2;
-    front->ActiveInCues = "3 (1);4 (1)";
+    front->ActiveInCues = "3 (1);;4 (1)";
     auto dark = std::make_shared<CPresetUse>();
     dark->PresetText = "(13) Dark";
     dark->InactiveCueCount = 1;
@@ -289,15 +318,25 @@ TEST_F(ChannelUsageViewTest, PresetListsOfTheSelectedRow)
     EXPECT_TRUE(position->CellTag(1, 0).toBool()); // used only while dark: grey
     EXPECT_TRUE(rows(view.listColour()).isEmpty());
 
+    // A used preset opens on its cues, one child row per field, empty ones included.
+    EXPECT_TRUE(position->RowIsFolder(0));
     view.TogglePresetRow(position, 0);
-    EXPECT_EQ(rows(position), QStringList({"(12) Front", "3 (1)", "4 (1)", "(13) Dark"}));
-    view.TogglePresetRow(position, 3); // no active cues: no child rows
-    EXPECT_EQ(position->ListCount(), 4);
+    EXPECT_EQ(rows(position), QStringList({"(12) Front", "3 (1)", "", "4 (1)", "(13) Dark"}));
+    EXPECT_EQ(position->RowDepth(1), 1);
+    EXPECT_FALSE(position->CellTag(1, 0).toBool());
+    view.TogglePresetRow(position, 4); // no active cues: no child rows
+    EXPECT_EQ(position->ListCount(), 5);
     view.TogglePresetRow(position, 0);
     EXPECT_EQ(rows(position), QStringList({"(12) Front", "(13) Dark"}));
+    view.TogglePresetRow(position, 0);
+    view.TogglePresetRow(position, 0);
+    view.TogglePresetRow(position, 0);
+    EXPECT_EQ(position->ListCount(), 5); // opened again: the cue rows once, not twice
+    view.TogglePresetRow(position, 0);
 
     view.radoListUnused()->setChecked(true);
     EXPECT_EQ(rows(position), QStringList({"(14) Spare"}));
+    EXPECT_FALSE(position->RowIsFolder(0));
     view.TogglePresetRow(position, 0);
     EXPECT_EQ(position->ListCount(), 1);
     view.radoListUsed()->setChecked(true);
@@ -366,8 +405,12 @@ TEST_F(ChannelUsageViewTest, ActsAndScenesGiveTheCueRange)
                 {"SceneNumber", cue % 10 < 5 ? "A" : "B"},
                 {"SceneText", "Scene " + act + (cue % 10 < 5 ? "A" : "B")}});
     }
-    // Documented cue 40 is not in cue list 1.
+    // Documented cue 40 is not in cue list 1, nor is 20.5, whose scene name
+    // differs from scene A's only in letter case.
     insert(*show, "CueList_CueInfo", {{"SequenceID", "2"}, {"CueNumberAsNumeric", 40.0}, {"ActNumber", "2"}});
+    insert(
+        *show, "CueList_CueInfo",
+        {{"SequenceID", "1"}, {"CueNumberAsNumeric", 20.5}, {"ActNumber", "2"}, {"SceneNumber", "C"}, {"SceneText", "SCENE 2A"}});
     view.InitView();
     view.popmCueList()->setCurrentIndex(1);
     view.UserActionDispatch("Popup Cue List Changed");
@@ -418,6 +461,24 @@ TEST_F(ChannelUsageViewTest, ActsAndScenesGiveTheCueRange)
     EXPECT_EQ(view.GetActNumber(), "");
     EXPECT_EQ(snapshot.act, "2"); // a report started before keeps its range
     EXPECT_EQ(snapshot.fromCue, "11");
+
+    // Scene names: a last scene without a last act has no name; two names
+    // that differ only in letter case read as one.
+    auto scene = [&](KEPopupMenu* popup, const QString& text) { popup->setCurrentIndex(popup->findText(text)); };
+    scene(view.popmSceneTo(), "B");
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(view.GetSceneNumber(), "A To : B");
+    EXPECT_EQ(view.GetSceneName(), "Scene 2A");
+    scene(view.popmActTo(), "2");
+    view.UserActionDispatch("Popup Act To Changed");
+    scene(view.popmScene(), "A");
+    scene(view.popmSceneTo(), "C");
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(view.GetSceneNumber(), "A To : C");
+    EXPECT_EQ(view.GetSceneName(), "Scene 2A");
+    scene(view.popmSceneTo(), "B");
+    view.UserActionDispatch("Process");
+    EXPECT_EQ(view.GetSceneName(), "Scene 2A To : Scene 2B");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "db/SQLiteDatabase.h"
+#include "platform/runtime/DebugLog.h"
 #include "db/ShowDBSchema.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "records/rig/CPosition.h"
@@ -51,6 +52,21 @@ TEST(RigPatchController, WorksOnTheShowHandedInAndEmptiesOnClear)
     EXPECT_EQ(rig.GetDMXSystemName(1), QString());
     EXPECT_EQ(rig.GetPatchSystem(1), nullptr);
     EXPECT_FALSE(rig.IsDMXAddressOverlapping(1, 2, 1, 10));
+}
+
+TEST(RigPatchController, ARigThatCannotBeReadIsRecountedAsEmptyWithoutALogLine)
+{
+    CRigPatchController rig;
+    auto show = smallShow();
+    rig.BuildDMXSystemArray(show);
+    rig.LoadPatchedUniverseArray(show);
+    ASSERT_TRUE(rig.IsDMXAddressOverlapping(1, 2, 5, 1));
+    ASSERT_TRUE(show->SQLExecute(QStringLiteral("DROP TABLE Fixtures")));
+    DebugLog::Capture log;
+    rig.LoadPatchedUniverseArray(show);
+    EXPECT_FALSE(rig.IsDMXAddressOverlapping(1, 2, 5, 1));
+    EXPECT_EQ(rig.PatchCache()->Count(), 0);
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 // The window marks the show changed only when stored rows were replaced.

@@ -40,14 +40,19 @@ const QColor cntChannelUsage::kColourUsedButInactive(180, 180, 180);
 
 namespace {
 
-const QSize kDesignSize(1329, 611);
+// The view's own design size; the main window stretches it to its page, and
+// the anchors below keep every control's distances to the edges it is held at.
+const QSize kDesignSize(970, 627);
+// The size of the preset group, against which its tab panel and radio buttons are held.
+const QSize kPresetsDesignSize(286, 593);
 
 // A preset-use list box: grey text for the cells tagged True (used only
-// while the channel is dark), a double click opens or closes a used row.
+// while the channel is dark). A used preset is a folder row whose hidden
+// column 1 holds its active cues, one entry per ";"-separated field; opening
+// it adds one child row per field.
 class PresetUseListBox : public FwListBox {
 public:
     using FwListBox::FwListBox;
-    std::function<void(int64_t row)> toggle;
 
 protected:
     bool Event_CellTextPaint(FwGraphics& g, int64_t row, int64_t column, int64_t x, int64_t y) override
@@ -56,10 +61,16 @@ protected:
         g.DrawString(Cell(row, column), double(x), double(y));
         return true;
     }
-    void Event_DoubleClick() override
+    void Event_ExpandRow(int64_t row) override
     {
-        if (toggle && ListIndex() >= 0)
-            toggle(ListIndex());
+        FwListBox::Event_ExpandRow(row);
+        const QString cues = Cell(row, 1);
+        if (cues.isEmpty())
+            return;
+        for (const QString& cue : cues.split(QLatin1Char(';'))) {
+            AddRow({QString()});
+            Cell(LastIndex(), 0, cue);
+        }
     }
 };
 
@@ -142,45 +153,77 @@ cntChannelUsage::cntChannelUsage(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     resize(kDesignSize);
 
-    auto* filter = control<QGroupBox>(this, "GroupBox1", QRect(10, 6, 860, 110));
+    // The controls in the order they are made. The filter group's three rows:
+    // the cue list with the acts and Clear; the cue range with the scenes
+    // under the acts; the channel range with Fixture under the act labels.
+    constexpr int kRow1 = 22, kRow2 = 54, kRow3 = 86, kRowHeight = 22;
+    constexpr int kActLabels = 302, kActs = 352, kToLabels = 425, kActsTo = 457;
+    auto* filter = control<QGroupBox>(this, "GroupBox1", QRect(15, 14, 632, 123));
     filter->setTitle(QStringLiteral("Filter"));
-    label(filter, "StaticText1", QStringLiteral("Cue List : "), QRect(10, 22, 80, 20));
-    mPopmCueList = control<KEPopupMenu>(filter, "popmCueList", QRect(92, 22, 140, 22));
-    mLablCueFrom = label(filter, "lablCueFrom", QStringLiteral("Cues : "), QRect(250, 22, 60, 20));
-    mEditFromCue = control<QLineEdit>(filter, "editFromCue", QRect(312, 22, 70, 22));
-    mLablCueTo = label(filter, "lablCueTo", QStringLiteral("To : "), QRect(390, 22, 40, 20));
-    mEditToCue = control<QLineEdit>(filter, "editToCue", QRect(432, 22, 70, 22));
-    mLablAct = label(filter, "lablAct", QStringLiteral("Act : "), QRect(250, 50, 60, 20));
-    auto* act = control<ActPopup>(filter, "popmAct", QRect(312, 50, 70, 22));
+    label(filter, "StaticText1", QStringLiteral("Cue List : "), QRect(10, kRow1, 62, kRowHeight));
+    mPopmCueList = control<KEPopupMenu>(filter, "popmCueList", QRect(74, kRow1, 216, kRowHeight));
+    mLablCueFrom = label(filter, "lablCueFrom", QStringLiteral("Cues : "), QRect(10, kRow2, 62, kRowHeight));
+    mEditFromCue = control<QLineEdit>(filter, "editFromCue", QRect(74, kRow2, 80, kRowHeight));
+    mLablCueTo = label(filter, "lablCueTo", QStringLiteral("To : "), QRect(160, kRow2, 30, kRowHeight));
+    mEditToCue = control<QLineEdit>(filter, "editToCue", QRect(190, kRow2, 80, kRowHeight));
+    mLablAct = label(filter, "lablAct", QStringLiteral("Act : "), QRect(kActLabels, kRow1, 48, kRowHeight));
+    auto* act = control<ActPopup>(filter, "popmAct", QRect(kActs, kRow1, 65, kRowHeight));
     act->beforeShow = [this] { BuildActMenu(); };
     mPopmAct = act;
-    mLablActTo = label(filter, "lablActTo", QStringLiteral("To :"), QRect(390, 50, 40, 20));
-    mPopmActTo = control<KEPopupMenu>(filter, "popmActTo", QRect(432, 50, 70, 22));
-    mLablScene = label(filter, "lablScene", QStringLiteral("Scene : "), QRect(250, 78, 60, 20));
-    mPopmScene = control<KEPopupMenu>(filter, "popmScene", QRect(312, 78, 70, 22));
-    mLablSceneTo = label(filter, "lablSceneTo", QStringLiteral("To :"), QRect(390, 78, 40, 20));
-    mPopmSceneTo = control<KEPopupMenu>(filter, "popmSceneTo", QRect(432, 78, 70, 22));
-    mTextChannels = label(filter, "textChannels", QStringLiteral("Channels :"), QRect(520, 22, 80, 20));
-    mEditFromChannel = control<QLineEdit>(filter, "editFromChannel", QRect(602, 22, 60, 22));
-    label(filter, "StaticText9", QStringLiteral("To : "), QRect(670, 22, 40, 20));
-    mEditToChannel = control<QLineEdit>(filter, "editToChannel", QRect(712, 22, 60, 22));
-    mChbxFixture = control<QCheckBox>(filter, "chbxFixture", QRect(602, 50, 100, 20));
+    mPopmScene = control<KEPopupMenu>(filter, "popmScene", QRect(kActs, kRow2, 65, kRowHeight));
+    mLablScene = label(filter, "lablScene", QStringLiteral("Scene : "), QRect(kActLabels, kRow2, 48, kRowHeight));
+    mEditToChannel = control<QLineEdit>(filter, "editToChannel", QRect(190, kRow3, 80, kRowHeight));
+    label(filter, "StaticText9", QStringLiteral("To : "), QRect(160, kRow3, 30, kRowHeight));
+    mEditFromChannel = control<QLineEdit>(filter, "editFromChannel", QRect(74, kRow3, 80, kRowHeight));
+    mTextChannels = label(filter, "textChannels", QStringLiteral("Channels :"), QRect(10, kRow3, 62, kRowHeight));
+    mChbxFixture = control<QCheckBox>(filter, "chbxFixture", QRect(kActLabels, kRow3, 100, kRowHeight));
     mChbxFixture->setText(QStringLiteral("Fixture"));
-    mBevlClear = control<QPushButton>(filter, "bevlClear", QRect(770, 78, 80, 24));
+    mLablActTo = label(filter, "lablActTo", QStringLiteral("To :"), QRect(kToLabels, kRow1, 30, kRowHeight));
+    mPopmActTo = control<KEPopupMenu>(filter, "popmActTo", QRect(kActsTo, kRow1, 65, kRowHeight));
+    mLablSceneTo = label(filter, "lablSceneTo", QStringLiteral("To :"), QRect(kToLabels, kRow2, 30, kRowHeight));
+    mPopmSceneTo = control<KEPopupMenu>(filter, "popmSceneTo", QRect(kActsTo, kRow2, 65, kRowHeight));
+    mBevlClear = control<QPushButton>(filter, "bevlClear", QRect(542, kRow1, 80, kRowHeight));
     mBevlClear->setText(QStringLiteral("Clear"));
 
-    auto* options = control<QGroupBox>(this, "grpbProcessingOptions", QRect(880, 6, 300, 110));
+    // The right column: the preset lists on their tabs, the two radio buttons below.
+    auto* presets = control<QGroupBox>(this, "GroupBox2", QRect(664, 14, 286, 593));
+    presets->setTitle(QStringLiteral("Presets/Palettes"));
+    mTabpLists = control<QTabWidget>(presets, "tabpLists", QRect(6, 20, 273, 491));
+    auto makeList = [&](const char* name) {
+        auto* list = new PresetUseListBox(mTabpLists);
+        list->setObjectName(QLatin1String(name));
+        list->ColumnCount(1);
+        list->HasHeading(false);
+        list->Hierarchical(true);
+        list->HasVerticalScrollbar(true);
+        return list;
+    };
+    mListPosition = makeList("listPosition");
+    mListColour = makeList("listColour");
+    mListGoboBeam = makeList("listGoboBeam");
+    mListAll = makeList("listAll");
+    mTabpLists->addTab(mListAll, QStringLiteral("All"));
+    mTabpLists->addTab(mListPosition, QStringLiteral("Position"));
+    mTabpLists->addTab(mListColour, QStringLiteral("Colour"));
+    mTabpLists->addTab(mListGoboBeam, QStringLiteral("Gobo"));
+    mRadoListUsed = control<QRadioButton>(presets, "radoListUsed", QRect(10, 521, 150, 20));
+    mRadoListUsed->setText(QStringLiteral("List Used"));
+    mRadoListUsed->setChecked(true);
+    mRadoListUnused = control<QRadioButton>(presets, "radoListUnused", QRect(10, 545, 150, 20));
+    mRadoListUnused->setText(QStringLiteral("List Unused"));
+
+    auto* options = control<QGroupBox>(this, "grpbProcessingOptions", QRect(15, 149, 539, 53));
     options->setTitle(QStringLiteral("Processing Options"));
-    mChbxShowOnlyUnused = control<QCheckBox>(options, "chbxShowOnlyUnused", QRect(10, 22, 280, 20));
+    mChbxShowOnlyUnused = control<QCheckBox>(options, "chbxShowOnlyUnused", QRect(10, 22, 160, 20));
     mChbxShowOnlyUnused->setText(QStringLiteral("Show Only Unused"));
-    mChbxIgnoreUnused = control<QCheckBox>(options, "chbxIgnoreUnused", QRect(10, 48, 280, 20));
+    mChbxIgnoreUnused = control<QCheckBox>(options, "chbxIgnoreUnused", QRect(180, 22, 160, 20));
     mChbxIgnoreUnused->setText(QStringLiteral("Ignore Unused"));
-    mChbxPresetCheck = control<QCheckBox>(options, "chbxPresetCheck", QRect(10, 74, 280, 20));
+    mChbxPresetCheck = control<QCheckBox>(options, "chbxPresetCheck", QRect(350, 22, 160, 20));
     mChbxPresetCheck->setText(QStringLiteral("Preset Check"));
-    mBevlProcess = control<QPushButton>(this, "bevlProcess", QRect(1190, 80, 120, 30));
+    mBevlProcess = control<QPushButton>(this, "bevlProcess", QRect(575, 165, 72, 22));
     mBevlProcess->setText(QStringLiteral("Process"));
 
-    mListChannels = control<ListSheet>(this, "listChannels", QRect(10, 124, 960, 477));
+    mListChannels = control<ListSheet>(this, "listChannels", QRect(15, 214, 632, 393));
     mListChannels->Cols(10);
     mListChannels->HasHeading(true);
     mListChannels->AllowCellSelection = false;
@@ -195,30 +238,18 @@ cntChannelUsage::cntChannelUsage(QWidget* parent)
     mListChannels->SystemBackgroundColors = true;
     setHeadings();
 
-    auto* presets = control<QGroupBox>(this, "GroupBox2", QRect(980, 124, 339, 477));
-    presets->setTitle(QStringLiteral("Presets/Palettes"));
-    mTabpLists = control<QTabWidget>(presets, "tabpLists", QRect(10, 22, 319, 410));
-    auto makeList = [&](const char* name, const QString& caption) {
-        auto* list = new PresetUseListBox(mTabpLists);
-        list->setObjectName(QLatin1String(name));
-        list->ColumnCount(1);
-        list->HasHeading(false);
-        list->toggle = [this, list](int64_t row) { TogglePresetRow(list, row); };
-        mTabpLists->addTab(list, caption);
-        return list;
-    };
-    mListAll = makeList("listAll", QStringLiteral("All"));
-    mListPosition = makeList("listPosition", QStringLiteral("Position"));
-    mListColour = makeList("listColour", QStringLiteral("Colour"));
-    mListGoboBeam = makeList("listGoboBeam", QStringLiteral("Gobo"));
-    mRadoListUsed = control<QRadioButton>(presets, "radoListUsed", QRect(10, 442, 150, 20));
-    mRadoListUsed->setText(QStringLiteral("List Used"));
-    mRadoListUsed->setChecked(true);
-    mRadoListUnused = control<QRadioButton>(presets, "radoListUnused", QRect(170, 442, 150, 20));
-    mRadoListUnused->setText(QStringLiteral("List Unused"));
-
+    // The left column follows the view's width, the list its height too; the
+    // right column keeps its width at the right edge and its contents
+    // together at its own left and bottom edges.
+    const int leftTopRight = ViewAnchors::kLeft | ViewAnchors::kTop | ViewAnchors::kRight;
+    mAnchors->Hold(filter, leftTopRight, kDesignSize);
+    mAnchors->Hold(options, leftTopRight, kDesignSize);
+    mAnchors->Hold(mBevlProcess, ViewAnchors::kTop | ViewAnchors::kRight, kDesignSize);
     mAnchors->Hold(mListChannels, ViewAnchors::kAll, kDesignSize);
     mAnchors->Hold(presets, ViewAnchors::kTop | ViewAnchors::kRight | ViewAnchors::kBottom, kDesignSize);
+    mAnchors->Hold(mTabpLists, ViewAnchors::kLeft | ViewAnchors::kTop | ViewAnchors::kBottom, kPresetsDesignSize);
+    mAnchors->Hold(mRadoListUsed, ViewAnchors::kLeft | ViewAnchors::kBottom, kPresetsDesignSize);
+    mAnchors->Hold(mRadoListUnused, ViewAnchors::kLeft | ViewAnchors::kBottom, kPresetsDesignSize);
 
     connect(mPopmCueList, &KEPopupMenu::UserChanged, this,
             [this] { UserActionDispatch(QStringLiteral("Popup Cue List Changed")); });
@@ -447,10 +478,12 @@ void cntChannelUsage::BuildSceneMenu()
 
 bool cntChannelUsage::DoesCueNumberExistInCueList(double cueNumber, const QString& sequenceID) const
 {
-    auto rs
-        = boundSelect(mDocument->ShowDB(),
-                      QStringLiteral("SELECT CueNumberAsNumeric FROM CueList WHERE SequenceID = ? AND CueNumberAsNumeric = ?"),
-                      {sequenceID, cueNumber});
+    // A select that fails answers False without a log line.
+    const auto db = mDocument->ShowDB();
+    auto stmt = db ? db->Prepare(
+                    QStringLiteral("SELECT CueNumberAsNumeric FROM CueList WHERE SequenceID = ? AND CueNumberAsNumeric = ?"))
+                   : nullptr;
+    auto rs = stmt ? stmt->SQLSelect({sequenceID, cueNumber}) : nullptr;
     return rs && rs->RecordCount() > 0;
 }
 
@@ -521,6 +554,8 @@ void cntChannelUsage::GetSceneCueNumbers(const QString& fromAct, const QString& 
 
 QString cntChannelUsage::GetActAndSceneNames(const QString& act, const QString& scene) const
 {
+    if (act.isEmpty() || scene.isEmpty())
+        return {};
     auto rs = boundSelect(mDocument->ShowDB(),
                           QStringLiteral("SELECT SceneText FROM CueList_CueInfo WHERE ActNumber = ? AND SceneNumber = ? "
                                          "ORDER BY CueNumberAsNumeric LIMIT 1"),
@@ -547,8 +582,9 @@ QString cntChannelUsage::GetSceneName() const
 {
     if (!mRangeProcessed)
         return {};
-    return mToSceneName.isEmpty() || mToSceneName == mFromSceneName ? mFromSceneName
-                                                                    : mFromSceneName + QStringLiteral(" To : ") + mToSceneName;
+    return mToSceneName.isEmpty() || fw::TextEquals(mToSceneName, mFromSceneName)
+               ? mFromSceneName
+               : mFromSceneName + QStringLiteral(" To : ") + mToSceneName;
 }
 
 bool cntChannelUsage::DisplayData()
@@ -651,40 +687,25 @@ void cntChannelUsage::DisplayPresetUse(const std::shared_ptr<CPresetUseList>& li
     for (int b = 0; b < 4; ++b) {
         FwListBox* box = boxes[b];
         for (const CPresetUsePtr& use : *arrays[used ? 1 : 0][b]) {
-            box->AddRow({use->PresetText});
-            const int64_t row = box->LastIndex();
-            if (used) {
-                // Cell 1 is never shown: it keeps the cues for opening the row.
-                box->RowTag(row, use->ActiveInCues);
-                if (use->ActiveCueCount == 0)
-                    box->CellTag(row, 0, true);
+            if (!used) {
+                box->AddRow({use->PresetText});
+                continue;
             }
+            box->AddFolder(use->PresetText);
+            const int64_t row = box->LastIndex();
+            // Column 1 is never shown: it keeps the cues for opening the row.
+            box->Cell(row, 1, use->ActiveInCues);
+            if (use->ActiveCueCount == 0)
+                box->CellTag(row, 0, true);
         }
     }
 }
 
 void cntChannelUsage::TogglePresetRow(FwListBox* list, int64_t row)
 {
-    if (!list || row < 0 || row >= list->ListCount())
+    if (!list || row < 0 || row >= list->ListCount() || !list->RowIsFolder(row))
         return;
-    const QVariant tag = list->RowTag(row);
-    if (tag.typeId() != QMetaType::QString)
-        return; // a child row or an unused preset
-    auto isChild = [list](int64_t r) { return r < list->ListCount() && list->RowTag(r).typeId() == QMetaType::Bool; };
-    if (isChild(row + 1)) {
-        while (isChild(row + 1))
-            list->RemoveRow(row + 1);
-        return;
-    }
-    const QString cues = tag.toString();
-    if (cues.isEmpty())
-        return;
-    int64_t at = row + 1;
-    for (const QString& cue : cues.split(QLatin1Char(';'))) {
-        list->InsertRow(at, cue, 1);
-        list->RowTag(at, true); // marks a child row
-        ++at;
-    }
+    list->Expanded(row, !list->Expanded(row));
 }
 
 namespace {

@@ -79,7 +79,7 @@ public:
     QString GetSceneNumber() const;
     QString GetSceneName() const;
 
-    // Adds (or, when shown, removes) the active cues of a used preset row.
+    // Opens a used preset row (its active cues become its child rows) or closes it.
     void TogglePresetRow(FwListBox* list, int64_t row);
 
     bool IsRangeProcessed() const { return mRangeProcessed; }

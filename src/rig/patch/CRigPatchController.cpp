@@ -135,7 +135,9 @@ void CRigPatchController::LoadPatchedUniverseArray(const std::shared_ptr<SQLiteD
     for (const char* c : kColumns)
         columns << QString::fromLatin1(c);
     const QString sql = QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM Fixtures");
-    auto rs = selectLogged(*showDB, sql);
+    // Straight to the connection: a rig that cannot be read is recounted as
+    // empty without a log line, as the shared select would write one.
+    auto rs = showDB->SQLSelect(sql);
     if (!rs || rs->RecordCount() == 0)
         return;
     // The cache fills an entry from the patch fields of a record; one record,
