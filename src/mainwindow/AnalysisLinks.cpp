@@ -5,10 +5,12 @@
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/windMain.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "presets/analysis/RedundentMovesThread.h"
 #include "presets/analysis/UnusedPresetThread.h"
 #include "presets/analysis/dlogAnalysisSelection.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -34,6 +36,53 @@ AnalysisJobInput inputFor(windMain& window)
     return input;
 }
 
+// What a job last reported to its progress dialog.
+struct ReportedProgress {
+    QString line1, line2, line3;
+    qint64 totalMaximum = 0, total = 0, maximum = 0, value = 0;
+
+    static ReportedProgress Of(const WorkerThread::Progress& progress)
+    {
+        ReportedProgress r;
+        r.line1 = progress.fields.value(QStringLiteral("Line1")).toString();
+        r.line2 = progress.fields.value(QStringLiteral("Line2")).toString();
+        r.line3 = progress.fields.value(QStringLiteral("Line3")).toString();
+        r.totalMaximum = progress.fields.value(QStringLiteral("TotalMaximum")).toLongLong();
+        r.total = progress.fields.value(QStringLiteral("Total")).toLongLong();
+        r.maximum = progress.maximum;
+        r.value = progress.value;
+        return r;
+    }
+};
+
+// Passes on what changed since the last tick. The shared dialog is taken
+// afresh for it: when the user closed it mid-search, this opens a new one in
+// its initial state, which shows only what the job reports from now on.
+QPointer<dlogImportProgress> reportChanges(const ReportedProgress& last, const ReportedProgress& now)
+{
+    const bool changed = now.line1 != last.line1 || now.line2 != last.line2 || now.line3 != last.line3
+                         || now.totalMaximum != last.totalMaximum || now.total != last.total || now.maximum != last.maximum
+                         || now.value != last.value;
+    if (!changed)
+        return nullptr;
+    dlogImportProgress* dialog = dlogImportProgress::ImplicitInstance();
+    if (now.maximum != last.maximum)
+        dialog->progProgressBar()->SetMaximum(now.maximum);
+    if (now.value != last.value)
+        dialog->progProgressBar()->SetValue(double(now.value));
+    if (now.totalMaximum != last.totalMaximum)
+        dialog->progTotalProgressBar()->SetMaximum(now.totalMaximum);
+    if (now.total != last.total)
+        dialog->progTotalProgressBar()->SetValue(double(now.total));
+    if (now.line1 != last.line1)
+        dialog->textLine1()->setText(now.line1);
+    if (now.line2 != last.line2)
+        dialog->textLine2()->setText(now.line2);
+    if (now.line3 != last.line3)
+        dialog->textLine3()->setText(now.line3);
+    return dialog;
+}
+
 // Follows a running job on the window until it ends, in the shared progress
 // dialog. The timer keeps the job alive, so a window that drops its reference
 // still gets every line; it has no parent, so a window closing during the
@@ -43,31 +92,32 @@ void follow(windMain& window, std::shared_ptr<Job> job)
 {
     auto* timer = new QTimer;
     QPointer<windMain> target(&window);
-    QPointer<dlogImportProgress> dialog = dlogImportProgress::ImplicitInstance();
-    dialog->pushCancel()->setEnabled(true);
-    dialog->show();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, target, dialog, job] {
+    // The search's first step: both bars busy, Cancel on, the dialog shown.
+    struct Followed {
+        QPointer<dlogImportProgress> shown; // the dialog this search last reported to
+        ReportedProgress last;
+    };
+    auto followed = std::make_shared<Followed>();
+    followed->shown = dlogImportProgress::ImplicitInstance();
+    followed->shown->progProgressBar()->SetMaximum(0);
+    followed->shown->progTotalProgressBar()->SetMaximum(0);
+    followed->shown->pushCancel()->setEnabled(true);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, target, followed, job] {
         const bool done = job->IsDone();
         if (target)
             for (const QString& line : job->Input().log->Take())
                 target->LogImportText(line, true);
-        if (dialog) {
-            const auto progress = job->GetProgress();
-            dialog->SetLine1(progress.fields.value(QStringLiteral("Line1")).toString());
-            dialog->SetLine2(progress.fields.value(QStringLiteral("Line2")).toString());
-            dialog->SetLine3(progress.fields.value(QStringLiteral("Line3")).toString());
-            dialog->SetTotalProgressMaximum(progress.fields.value(QStringLiteral("TotalMaximum")).toLongLong());
-            dialog->SetTotalProgressValue(progress.fields.value(QStringLiteral("Total")).toLongLong());
-            dialog->SetProgressMaximum(progress.maximum);
-            dialog->SetProgressValue(progress.value);
-            dialog->UpdateDialogUI();
-        }
+        const ReportedProgress now = ReportedProgress::Of(job->GetProgress());
+        if (QPointer<dlogImportProgress> dialog = reportChanges(followed->last, now))
+            followed->shown = dialog;
+        followed->last = now;
         if (!done && target)
             return;
         timer->stop();
         timer->deleteLater();
-        if (dialog)
-            dialog->close();
+        // Closes the open dialog only: one the user closed is not opened again to be closed.
+        if (followed->shown && followed->shown->isVisible())
+            followed->shown->close();
         if (!target)
             return;
         if (job->GetState() == WorkerThread::State::EndedWithError)

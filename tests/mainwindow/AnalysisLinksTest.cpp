@@ -5,12 +5,15 @@
 #include "mainwindow/AnalysisLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/widgets/FwListBox.h"
+#include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/WorkerThread.h"
 #include "platform/runtime/OrvException.h"
 #include "presets/analysis/RedundentMovesThread.h"
 #include "presets/analysis/UnusedPresetThread.h"
 #include "presets/analysis/dlogAnalysisSelection.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
@@ -41,6 +44,42 @@ protected:
     void Run() override { throw OrvException(QStringLiteral("the search broke")); }
 };
 
+// A search that takes each of its steps when the test lets it.
+class SteppedSearch : public RedundentMovesThread {
+public:
+    using RedundentMovesThread::RedundentMovesThread;
+    std::atomic<int> allowed{0};
+    ~SteppedSearch() override { StopAndWait(); }
+
+protected:
+    void Run() override
+    {
+        SetProgressField(QStringLiteral("Line1"), QStringLiteral("Searching for redundent moves"));
+        SetProgressField(QStringLiteral("Line3"), QStringLiteral("Sequence : S1"));
+        SetProgressValue(0, 3);
+        waitFor(1);
+        SetProgressValue(1, 3);
+        SetProgressField(QStringLiteral("Line3"), QStringLiteral("Channel : 7"));
+        waitFor(2);
+    }
+
+private:
+    void waitFor(int step)
+    {
+        while (allowed.load() < step && !ShouldStop())
+            std::this_thread::yield();
+    }
+};
+
+// The progress dialog on screen, if any.
+dlogImportProgress* openProgress()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = dynamic_cast<dlogImportProgress*>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
 class AnalysisLinksTest : public NewShowWindowTest {
 protected:
     void SetUp() override
@@ -64,16 +103,16 @@ TEST_F(AnalysisLinksTest, FindingsReachTheLogAlsoWhileOnlyImportErrorsAreLogged)
     QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
     EXPECT_TRUE(progress->isVisible());
     EXPECT_TRUE(progress->pushCancel()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window->ImportLogText().contains(QStringLiteral("Processing took : ")), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!progress || !progress->isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ImportLogText().contains(QStringLiteral("Processing took : ")); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !progress || !progress->isVisible(); }, 10000));
     EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("-------------------------------------\nCHANNEL : 5\n"
                                                                   "Redundent Move - Cue : 1\n")))
         << window->ImportLogText().toStdString();
 
     window->SetImportLogText(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(window->RedundantMoveSearchThread()->IsDone(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->RedundantMoveSearchThread()->IsDone(); }, 10000));
     ASSERT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {QStringLiteral("CP")}, {QStringLiteral("S1")}));
-    QTRY_VERIFY_WITH_TIMEOUT(window->ImportLogText().contains(QStringLiteral("Processing took : ")), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ImportLogText().contains(QStringLiteral("Processing took : ")); }, 10000));
     EXPECT_TRUE(window->ImportLogText().startsWith(QStringLiteral("CP - 1 Red Not found in sequences.\n")));
 }
 
@@ -88,7 +127,7 @@ TEST_F(AnalysisLinksTest, NoSecondSearchStartsWhileOneRuns)
     held->release.store(true);
     ASSERT_TRUE(held->Wait(10000));
     EXPECT_TRUE(AnalysisLinks::StartUnusedPresets(*window, {}, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(window->UnusedPresetSearchThread()->IsDone(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->UnusedPresetSearchThread()->IsDone(); }, 10000));
 }
 
 TEST_F(AnalysisLinksTest, TheMenuEntriesShowTheSelectionDialogs)
@@ -114,7 +153,7 @@ TEST_F(AnalysisLinksTest, ASearchThatFailsClosesTheProgressAndSaysWhy)
     ASSERT_TRUE(job->Start());
     AnalysisLinks::FollowSearch(*window, job);
     QPointer<dlogImportProgress> progress = dlogImportProgress::ImplicitInstance();
-    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages().contains(QStringLiteral("the search broke")), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.messages().contains(QStringLiteral("the search broke")); }, 10000));
     EXPECT_TRUE(!progress || !progress->isVisible());
     EXPECT_NE(window->CurrentPage(), 11);
 }
@@ -135,5 +174,39 @@ TEST_F(AnalysisLinksTest, CancelInTheProgressDialogRaisesBothSearchesFlagsOfTheO
     EXPECT_TRUE(moves->Input().abortOperation->load());
     EXPECT_TRUE(progress->isVisible());
     progress->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(AnalysisLinksTest, ClosingTheProgressMidSearchBringsAFreshOneAtTheNextStep)
+{
+    auto job = std::make_shared<SteppedSearch>(AnalysisJobInput{});
+    window->SetRedundantMoveSearchThread(job);
+    ASSERT_TRUE(job->Start());
+    AnalysisLinks::FollowSearch(*window, job);
+    QPointer<dlogImportProgress> first = openProgress();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first->textLine1()->text() == QStringLiteral("Searching for redundent moves"); }, 10000));
+    EXPECT_TRUE(first->pushCancel()->isEnabled());
+
+    first->close(); // the user's close box; the search goes on
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(300);
+    EXPECT_EQ(openProgress(), nullptr);
+
+    job->allowed.store(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openProgress() != nullptr; }, 10000));
+    dlogImportProgress* second = openProgress();
+    EXPECT_TRUE(second->isModal());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->textLine3()->text() == QStringLiteral("Channel : 7"); }, 10000));
+    // A new dialog in its initial state, showing only what the search reported since.
+    EXPECT_EQ(second->textLine1()->text(), QString());
+    EXPECT_FALSE(second->pushCancel()->isEnabled());
+    EXPECT_EQ(second->progProgressBar()->Value(), 1.0);
+    EXPECT_EQ(second->progProgressBar()->Maximum(), 100);
+
+    job->allowed.store(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openProgress() == nullptr; }, 10000));
+    EXPECT_EQ(window->CurrentPage(), 11);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -36,6 +36,10 @@ protected:
 TEST_F(CueLinkCommandsView, ListsTheReferencesSortedByItem)
 {
     EXPECT_TRUE(CaptionsFit(&view));
+    for (FwListBox* list : {static_cast<FwListBox*>(view.listLinkedItem()), static_cast<FwListBox*>(view.listReferences())}) {
+        EXPECT_TRUE(list->HasBorder());
+        EXPECT_TRUE(list->ColumnsResizable());
+    }
     AddCue(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Exec 12"));
     AddCue(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Exec 2.1; Exec 1.10"));
     AddCue(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Exec 3 Exec 1.2"));

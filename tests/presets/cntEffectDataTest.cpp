@@ -72,6 +72,10 @@ TEST_F(EffectDataView, NewViewHasTwoColumnsAndAClearBox)
     EXPECT_EQ(headings(view.listEffects()), (QStringList{"ID", "Name"}));
     EXPECT_FALSE(view.ckbxShowUsage()->isChecked());
     EXPECT_TRUE(CaptionsFit(&view));
+    for (ListSheet* list : {view.listEffects(), view.listEffectLines(), view.listChannels(), view.listUsage()}) {
+        EXPECT_TRUE(list->HasBorder()) << list->objectName().toStdString();
+        EXPECT_EQ(list->ColumnsResizable(), list != view.listEffects()) << list->objectName().toStdString();
+    }
 }
 
 TEST_F(EffectDataView, EosHidesTheLineGroupAndNamesTheUsageColumnsByCueList)

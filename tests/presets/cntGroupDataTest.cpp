@@ -93,6 +93,8 @@ TEST_F(GroupDataView, OpensWithThreeColumnsAndLogsTheirCount)
     cntGroupData view;
     EXPECT_EQ(log.lines(), (QStringList{"View Open Cols:3", "View Open ColumnCount:3"}));
     EXPECT_EQ(view.listGroups()->Cols(), 3);
+    EXPECT_TRUE(view.listGroups()->HasBorder());
+    EXPECT_TRUE(view.listGroups()->ColumnsResizable());
     EXPECT_TRUE(CaptionsFit(&view));
 }
 

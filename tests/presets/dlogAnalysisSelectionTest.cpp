@@ -46,6 +46,10 @@ TEST_F(AnalysisSelection, RedundantMovesShowsTheChannelsDimmedAndTheSequences)
     EXPECT_FALSE(dialog->bevlPresetCheck()->isEnabled());
     EXPECT_EQ(texts(dialog->listPresetTypes()), (QStringList{"2", "10"}));
     EXPECT_EQ(texts(dialog->listSequences()), (QStringList{"A", "B", "C"}));
+    for (FwListBox* list : {dialog->listPresetTypes(), dialog->listSequences()}) {
+        EXPECT_TRUE(list->HasBorder());
+        EXPECT_FALSE(list->ColumnsResizable());
+    }
     EXPECT_TRUE(CaptionsFit(dialog.data()));
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

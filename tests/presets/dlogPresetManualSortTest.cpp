@@ -61,6 +61,11 @@ TEST_F(ManualSortTest, TheListShowsPrioritiesCuesAndUnusedPresets)
     add("3", 2, 7, "3");
     dlogPresetManualSort d;
     EXPECT_TRUE(CaptionsFit(&d));
+    auto* list = d.findChild<FwListBox*>("listPresets");
+    EXPECT_TRUE(list->HasBorder());
+    EXPECT_TRUE(list->ColumnsResizable());
+    EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridThinSolid);
+    EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridThinSolid);
     d.PopulatePresetList("Focus Cue", "", "");
     EXPECT_EQ(column(d, 1), (QStringList{"2", "3", "1"}));
     d.findChild<QComboBox*>("popmSortBy")->setCurrentText("Cue");

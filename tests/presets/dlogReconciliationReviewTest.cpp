@@ -26,6 +26,7 @@ TEST(ReconciliationReview, ListsTheGroupsActionsAndAnswersForTheWholeGroup)
     group->AppendCommand(std::make_shared<NamedCommand>(QStringLiteral("Delete Preset")));
     dlogReconciliationReview d(group);
     EXPECT_TRUE(CaptionsFit(&d));
+    EXPECT_TRUE(d.listActions()->HasBorder());
     ASSERT_EQ(d.listActions()->ListCount(), 2);
     EXPECT_EQ(d.listActions()->Cell(0, 0), QStringLiteral("Add Preset - CP 1 - Red"));
     EXPECT_EQ(d.listActions()->Cell(1, 0), QStringLiteral("Delete Preset"));

@@ -71,4 +71,21 @@ TEST_F(PresetUseModuleTest, GrandMA2UseThroughAnEffectOfThePool)
     EXPECT_EQ(m.IsChannelUsedInCueEffectPresetByPresetIDMA2("4.99"), CPresetUseQueries::UseNone);
 }
 
+TEST_F(PresetUseModuleTest, BothEffectChecksFailUnderTheModulesName)
+{
+    context.consoleDataFormat = 4;
+    addTracked({.channel = 8, .cue = 1, .dimmer = 0, .slots = {{"ParameterEffectID1", "7"}}});
+    context.showDB = nullptr; // the effect-line query cannot run
+    modPresetUse m(context);
+    for (const bool channelOverload : {false, true}) {
+        try {
+            channelOverload ? m.IsChannelUsedInCueEffectPresetByPresetIDMA2(8, 0, "4.13")
+                            : m.IsChannelUsedInCueEffectPresetByPresetIDMA2("4.13");
+            ADD_FAILURE() << "no exception";
+        } catch (const OrvException& e) {
+            EXPECT_EQ(e.message(), "modPresetUse.IsChannelUsedInCueEffectPresetByPresetIDMA2") << channelOverload;
+        }
+    }
+}
+
 } // namespace

@@ -24,6 +24,8 @@ FwListBox* makeList(QWidget* parent, const char* name, int left)
     list->SelectionType(0);
     list->HasHorizontalScrollbar(false);
     list->HasVerticalScrollbar(true);
+    list->HasBorder(true);
+    list->ColumnsResizable(false);
     return list;
 }
 

@@ -26,6 +26,7 @@ void setUpList(ListBoxAltRows* list, const QStringList& headings, const QString&
     list->SelectionType(0);
     list->HasHorizontalScrollbar(false);
     list->HasVerticalScrollbar(true);
+    list->HasBorder(true);
     list->HeadingSorts(true);
     list->AlternatingRowColors = true;
     list->UseSystemColors = true;

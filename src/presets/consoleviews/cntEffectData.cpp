@@ -45,6 +45,7 @@ void setUpSheet(ListSheet* sheet, bool automaticRowHeight)
         sheet->RowHeight(16);
     sheet->HasHorizontalScrollbar(true);
     sheet->HasVerticalScrollbar(true);
+    sheet->HasBorder(true);
     sheet->EvenBackColor = QColor(255, 255, 255);
     sheet->OddBackColor = QColor(222, 224, 244);
     sheet->BorderColor = QColor(191, 191, 191);
@@ -243,6 +244,7 @@ cntEffectData::cntEffectData(QWidget* parent)
     setUpSheet(mListEffectLines, false);
     setUpSheet(mListChannels, false);
     setUpSheet(mListUsage, true);
+    mListEffects->ColumnsResizable(false);
     setHeadings(mListEffects, {QStringLiteral("ID"), QStringLiteral("Name")});
     setTabOrder(mGrpbEffectData, mGrpbEffectUsage);
     setTabOrder(mGrpbEffectUsage, mCkbxShowUsage);

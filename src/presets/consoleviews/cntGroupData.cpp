@@ -36,6 +36,7 @@ cntGroupData::cntGroupData(QWidget* parent) : QWidget(parent), mListGroups(new L
     mListGroups->AllowCellSelection = false;
     mListGroups->HasHorizontalScrollbar(true);
     mListGroups->HasVerticalScrollbar(true);
+    mListGroups->HasBorder(true);
     mListGroups->EvenBackColor = QColor(255, 255, 255);
     mListGroups->OddBackColor = QColor(222, 224, 244);
     mListGroups->BorderColor = QColor(191, 191, 191);

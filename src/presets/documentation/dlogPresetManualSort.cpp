@@ -91,6 +91,9 @@ dlogPresetManualSort::dlogPresetManualSort(QWidget* parent) : QDialog(parent)
     mListPresets->ColumnWidths(QStringLiteral("100,60,150,100,60"));
     mListPresets->SelectionType(1);
     mListPresets->AllowRowReorder(true);
+    mListPresets->HasBorder(true);
+    mListPresets->GridLinesHorizontal(FwListBox::GridThinSolid);
+    mListPresets->GridLinesVertical(FwListBox::GridThinSolid);
     place(new QLabel(QStringLiteral("Sort By :"), this), "lablSortBy", 23, 404, 55, 20);
     const QStringList keys{"Preset Type", "Preset ID", "Preset Name", "Set", "Cue", "Priority"};
     mPopmSortBy = popup(this, "popmSortBy", 87, 403, QStringList{"Current Sort"} + keys);

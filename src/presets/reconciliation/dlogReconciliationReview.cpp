@@ -19,6 +19,7 @@ dlogReconciliationReview::dlogReconciliationReview(std::shared_ptr<CommandGroupB
     mListActions->setObjectName(QStringLiteral("listActions"));
     mListActions->setGeometry(20, 14, 560, 334);
     mListActions->ColumnCount(1);
+    mListActions->HasBorder(true);
     mPushOK = new QPushButton(QStringLiteral("OK"), this);
     mPushOK->setObjectName(QStringLiteral("pushOK"));
     mPushOK->setGeometry(500, 360, 80, 20);

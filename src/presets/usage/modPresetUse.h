@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ShowDBQuery.h"
 #include "presets/usage/CPresetUseQueries.h"
 #include "presets/usage/CPresetUsedChannels.h"
 
@@ -34,9 +35,13 @@ public:
     {
         return mQueries.IsChannelUsedInCueEffectPresetByPresetIDMA2(presetID);
     }
+    // The query set's channel check is shared with the preset data view, which
+    // names its failures after itself; this module's callers see its own name.
     int IsChannelUsedInCueEffectPresetByPresetIDMA2(int64_t channel, int64_t fixture, const QString& presetID)
     {
-        return mQueries.IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, presetID);
+        return ShowDBQuery::Renamed("modPresetUse.IsChannelUsedInCueEffectPresetByPresetIDMA2", [&] {
+            return mQueries.IsChannelUsedInCueEffectPresetByPresetIDMA2(channel, fixture, presetID);
+        });
     }
 
     // The text a tracked slot holds for the preset; empty when none can.
