@@ -64,7 +64,8 @@ TEST_F(TimeCodeWindowTest, ShowsZerosUntilItsFirstTickAndAFixedFrameRateLine)
     window->ShowDialog();
     EXPECT_TRUE(window->timrRefresh()->isActive());
     EXPECT_EQ(window->timrRefresh()->interval(), 35);
-    QTRY_COMPARE_WITH_TIMEOUT(window->lablHours()->text(), QStringLiteral("1"), 2000);
+    static_cast<void>(QTest::qWaitFor([&] { return window->lablHours()->text() == QStringLiteral("1"); }, 2000));
+    EXPECT_EQ(window->lablHours()->text(), QStringLiteral("1"));
     EXPECT_EQ(Numbers(*window), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(window->lablFrameRate()->text(), "? FPS");
 }
@@ -98,7 +99,8 @@ TEST_F(TimeCodeWindowTest, ClosingOneOfTwoWindowsStopsOnlyItsOwnTimer)
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(secondTimer->isActive());
     ReceiveTimecode(0, 0, 7, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(second->lablSeconds()->text(), QStringLiteral("7"), 2000);
+    static_cast<void>(QTest::qWaitFor([&] { return second->lablSeconds()->text() == QStringLiteral("7"); }, 2000));
+    EXPECT_EQ(second->lablSeconds()->text(), QStringLiteral("7"));
 }
 
 } // namespace

@@ -24,7 +24,9 @@ TEST(UnarchiveProgressDialog, ItsOwnTimerCopiesTheOpenersFiguresFromItsCreation)
     d->mActionText = QStringLiteral("Unarchiving file : show.tar.gz");
     d->show();
     EXPECT_EQ(d->textActionText()->text(), QStringLiteral("Decompressing..."));
-    QTRY_COMPARE_WITH_TIMEOUT(d->textActionText()->text(), QStringLiteral("Unarchiving file : show.tar.gz"), 2000);
+    static_cast<void>(
+        QTest::qWaitFor([&] { return d->textActionText()->text() == QStringLiteral("Unarchiving file : show.tar.gz"); }, 2000));
+    EXPECT_EQ(d->textActionText()->text(), QStringLiteral("Unarchiving file : show.tar.gz"));
     EXPECT_EQ(d->progProgressBar()->maximum(), 0);
 
     // Copied as they are, the maximum before the value.

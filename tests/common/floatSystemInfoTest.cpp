@@ -55,7 +55,8 @@ TEST(floatSystemInfo, TheFiguresRefreshEachSecondAndReportsAppend)
     EXPECT_EQ(w.timrRefreshTimer()->interval(), 1000);
     for (QLabel* value : {w.lablPhysicalRAM(), w.lablLogicalRAM(), w.lablAvailableRAM(), w.lablApplicationRAM()})
         EXPECT_EQ(value->text(), QStringLiteral("Untitled"));
-    QTRY_COMPARE_WITH_TIMEOUT(w.lablPhysicalRAM()->text(), QStringLiteral("16384 MB."), 3000);
+    static_cast<void>(QTest::qWaitFor([&] { return w.lablPhysicalRAM()->text() == QStringLiteral("16384 MB."); }, 3000));
+    EXPECT_EQ(w.lablPhysicalRAM()->text(), QStringLiteral("16384 MB."));
     EXPECT_EQ(w.lablAvailableRAM()->text(), QStringLiteral("8192 MB."));
     EXPECT_EQ(w.lablApplicationRAM()->text(), QStringLiteral("2 MB."));
     EXPECT_EQ(w.lablLogicalRAM()->text(), QStringLiteral("Untitled"));

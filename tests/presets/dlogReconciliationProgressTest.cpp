@@ -179,7 +179,7 @@ TEST_F(ReconciliationProgressTest, TheCloseBoxAndEscapeAreIgnoredWhileTheWorkerR
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
     made->hold.store(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 5000));
     EXPECT_EQ(counting.dirty, 1);
     EXPECT_TRUE(CommandHistory::CanUndo());
 }

@@ -365,7 +365,7 @@ TEST_F(WheelLoadView, AReorderIsSavedOnceAfterItsDelay)
     EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_ID"), "G1");
     EXPECT_FALSE(CommandHistory::CanUndo());
     EXPECT_EQ(list.Cell(2, 0), "1");
-    QTRY_VERIFY_WITH_TIMEOUT(CommandHistory::CanUndo(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CommandHistory::CanUndo(); }, 2000));
     EXPECT_EQ(stored("GoboLoad_Wh1_Pos1_ID || GoboLoad_Wh1_Pos2_ID || GoboLoad_Wh1_Pos3_ID || GoboLoad_Wh1_Pos4_ID"), "G2G3G1G4");
     EXPECT_EQ(rows(list).mid(0, 3), (QStringList{"1|M|G2|Title 2", "2|M|G3|Title 3", "3|M|G1|Title 1"}));
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Load");

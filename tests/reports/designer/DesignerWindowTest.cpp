@@ -370,8 +370,9 @@ TEST_F(DesignerWindow, ARunLeavesItsDescriptionInTheLastRunFileAndShowsItsStateI
     EXPECT_EQ(ReadAll(last), Designer().BuildReportJSON()->toJson());
     EXPECT_EQ(QFileInfo(last).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
 
-    QTRY_VERIFY_WITH_TIMEOUT(window->ctlPreview()->ctlViewer->Document() != nullptr && window->lblLoadStatus()->text().isEmpty(),
-                             10000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->ctlPreview()->ctlViewer->Document() != nullptr && window->lblLoadStatus()->text().isEmpty(); },
+        10000));
     EXPECT_FALSE(window->pwStatus()->isVisible());
     EXPECT_TRUE(window->tbMain1()->Print->isEnabled());
     EXPECT_EQ(window->View(), 1);
