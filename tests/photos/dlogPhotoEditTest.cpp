@@ -416,6 +416,11 @@ TEST_F(Editor, AddChannelsLaysLabelsAndPoolsDownTheCanvas)
             auto* dialog = editor->findChild<dlogAddChannelsToImage*>();
             ASSERT_TRUE(dialog);
             EXPECT_TRUE(CaptionsFit(dialog));
+            auto* list = child<FwListBox>(*dialog, "listChannels");
+            EXPECT_TRUE(list->HasBorder());
+            EXPECT_FALSE(list->ColumnsResizable());
+            EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridThinSolid);
+            EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridThinSolid);
             if (c.pools)
                 child<QPushButton>(*dialog, "bevlAllPool")->click();
             child<QCheckBox>(*dialog, "ckbxPoolIsOval")->setChecked(c.oval);
