@@ -153,6 +153,9 @@ TEST_F(Editor, TheWindowOpensWithItsControlsAtTheirStartingValues)
     EXPECT_FALSE(child<QToolButton>(editor, "bevlLine")->isChecked());
     EXPECT_TRUE(child<QComboBox>(editor, "popmRefImage")->isHidden());
     EXPECT_EQ(child<QLabel>(editor, "lablImageDimensions")->text(), "dimensions");
+    // Each drawing tool shows its picture, so the tools can be told apart.
+    for (const char* tool : {"bevlSelect", "bevlRotate", "bevlRect", "bevlText", "bevlLine", "bevlFreeHand", "bevlCircle"})
+        EXPECT_FALSE(child<QToolButton>(editor, tool)->icon().isNull()) << tool;
     EXPECT_TRUE(CaptionsFit(&editor));
 }
 
