@@ -164,6 +164,24 @@ TEST_F(ExportPhotos, CueListNamesEachStoredPhotoOfTheChosenSequence)
     }
 }
 
+TEST_F(ExportPhotos, TheListHasItsBorderDottedGridAndLightAlternatingRows)
+{
+    cue("1", "1", 1, "", {{1, jpeg(40, 30)}, {2, jpeg(40, 30)}});
+    auto d = dialog();
+    auto* list = d->listImages();
+    EXPECT_TRUE(list->HasBorder());
+    EXPECT_FALSE(list->ColumnsResizable());
+    EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridThinDotted);
+    EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridThinDotted);
+    d->show();
+    chooseSequence(*d, "1");
+    ASSERT_EQ(list->ListCount(), 2);
+    // The name cells away from their text show the two row colours, never black.
+    const QImage shot = list->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(330, 40)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(shot.pixel(330, 73 + 40)), QColor(235, 235, 245));
+}
+
 TEST_F(ExportPhotos, RowsOutOfViewAreDecodedOnlyWhenPainted)
 {
     const QByteArray p = jpeg(400, 300);

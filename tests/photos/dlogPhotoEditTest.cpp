@@ -153,23 +153,51 @@ TEST_F(Editor, TheWindowOpensWithItsControlsAtTheirStartingValues)
     EXPECT_FALSE(child<QToolButton>(editor, "bevlLine")->isChecked());
     EXPECT_TRUE(child<QComboBox>(editor, "popmRefImage")->isHidden());
     EXPECT_EQ(child<QLabel>(editor, "lablImageDimensions")->text(), "dimensions");
+    // Each drawing tool shows its picture, so the tools can be told apart.
+    for (const char* tool : {"bevlSelect", "bevlRotate", "bevlRect", "bevlText", "bevlLine", "bevlFreeHand", "bevlCircle"})
+        EXPECT_FALSE(child<QToolButton>(editor, tool)->icon().isNull()) << tool;
     EXPECT_TRUE(CaptionsFit(&editor));
 }
 
-TEST_F(Editor, OneToolButtonIsAlwaysDownAndSetsTheCanvasMode)
+TEST_F(Editor, AToolButtonReleasesTheOthersAndASecondClickReleasesItButKeepsTheMode)
 {
     auto editor = open();
     auto* line = child<QToolButton>(*editor, "bevlLine");
     auto* select = child<QToolButton>(*editor, "bevlSelect");
-    for (int click = 0; click < 2; ++click) {
-        line->click();
-        EXPECT_TRUE(line->isChecked());
-        EXPECT_FALSE(select->isChecked());
-        EXPECT_EQ(editor->mainCanvas()->Mode(), 1);
-    }
+    line->click();
+    EXPECT_TRUE(line->isChecked());
+    EXPECT_FALSE(select->isChecked());
+    EXPECT_EQ(editor->mainCanvas()->Mode(), 1);
+    line->click();
+    EXPECT_FALSE(line->isChecked());
+    EXPECT_FALSE(select->isChecked());
+    EXPECT_EQ(editor->mainCanvas()->Mode(), 1);
     child<QToolButton>(*editor, "bevlText")->click();
+    EXPECT_TRUE(child<QToolButton>(*editor, "bevlText")->isChecked());
     EXPECT_FALSE(line->isChecked());
     EXPECT_EQ(editor->mainCanvas()->Mode(), 6);
+}
+
+TEST_F(Editor, AValueTypedIntoAStyleBoxCountsWhenTheBoxIsLeftAndAddsNoRow)
+{
+    auto editor = open();
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* weight = child<QComboBox>(*editor, "cmboBorderWeight");
+    const int rows = weight->count();
+    weight->setFocus();
+    weight->lineEdit()->selectAll();
+    QTest::keyClicks(weight->lineEdit(), "8");
+    EXPECT_EQ(editor->mainCanvas()->Model().mCurrentLineWeight, 1);
+    editor->mainCanvas()->setFocus();
+    EXPECT_EQ(editor->mainCanvas()->Model().mCurrentLineWeight, 8);
+    weight->setFocus();
+    weight->lineEdit()->selectAll();
+    QTest::keyClicks(weight->lineEdit(), "16");
+    QTest::keyClick(weight->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(editor->mainCanvas()->Model().mCurrentLineWeight, 16);
+    EXPECT_EQ(weight->count(), rows);
 }
 
 TEST_F(Editor, TheSwatchesShowTheCanvasColoursAndTheEditMenuReachesTheCanvas)
@@ -391,6 +419,11 @@ TEST_F(Editor, AddChannelsLaysLabelsAndPoolsDownTheCanvas)
             auto* dialog = editor->findChild<dlogAddChannelsToImage*>();
             ASSERT_TRUE(dialog);
             EXPECT_TRUE(CaptionsFit(dialog));
+            auto* list = child<FwListBox>(*dialog, "listChannels");
+            EXPECT_TRUE(list->HasBorder());
+            EXPECT_FALSE(list->ColumnsResizable());
+            EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridThinSolid);
+            EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridThinSolid);
             if (c.pools)
                 child<QPushButton>(*dialog, "bevlAllPool")->click();
             child<QCheckBox>(*dialog, "ckbxPoolIsOval")->setChecked(c.oval);

@@ -21,7 +21,7 @@ struct Icon {
 };
 
 const QRgb kRig = 0x2E6DA4, kLoads = 0x7B4FA0, kPreset = 0x2F8F5B, kCue = 0xC0622B, kData = 0x4A5A6A,
-           kReport = 0x9A2F3F, kMount = 0x5E6B2E;
+           kReport = 0x9A2F3F, kMount = 0x5E6B2E, kDraw = 0x5A6470;
 
 const Icon kIcons[] = {
     {"Icon_RigData_AddFixtures", true, "Fx", kRig, '+'},
@@ -82,6 +82,14 @@ const Icon kIcons[] = {
     {"Icon_Report_Refresh", true, "Ref", kReport, 0},
     {"Icon_Report_EditTemplate", true, "Ed", kReport, 0},
     {"Icon_Report_NewTemplate", true, "New", kReport, '+'},
+    // The photo editor's drawing tools.
+    {"Icon_Draw_Select", true, "\u2196", kDraw, 0},
+    {"Icon_Draw_Rotate", true, "\u21BB", kDraw, 0},
+    {"Icon_Draw_Rect", true, "\u25A1", kDraw, 0},
+    {"Icon_Draw_Text", true, "T", kDraw, 0},
+    {"Icon_Draw_Line", true, "\u2572", kDraw, 0},
+    {"Icon_Draw_Free", true, "\u223F", kDraw, 0},
+    {"Icon_Draw_Oval", true, "\u25CB", kDraw, 0},
     // Mounting of a fixture, shown in the rig grid's mounting cells.
     {"Icon_Hang_Down", true, "\u2193", kMount, 0},
     {"Icon_Hang_Floor", true, "\u2191", kMount, 0},

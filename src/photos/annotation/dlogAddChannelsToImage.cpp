@@ -35,6 +35,10 @@ dlogAddChannelsToImage::dlogAddChannelsToImage(QWidget* parent) : QDialog(parent
     mListChannels->Heading(0, QStringLiteral("Channel"));
     mListChannels->Heading(kTextColumn, QStringLiteral("Text"));
     mListChannels->Heading(kPoolColumn, QStringLiteral("Pool"));
+    mListChannels->HasBorder(true);
+    mListChannels->ColumnsResizable(false);
+    mListChannels->GridLinesHorizontal(FwListBox::GridThinSolid);
+    mListChannels->GridLinesVertical(FwListBox::GridThinSolid);
     auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));

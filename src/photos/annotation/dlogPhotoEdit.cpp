@@ -8,7 +8,6 @@
 #include "platform/text/FwText.h"
 #include "platform/prompts/Prompts.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -136,8 +135,11 @@ void dlogPhotoEdit::createControls()
         = [this](const char* name, QWidget* group, int x, int y, int w, int h, bool editable, QStringList rows, int chosen) {
               auto* c = make<QComboBox>(name, group, x, y, w, h);
               c->setEditable(editable);
-              if (editable)
+              if (editable) {
                   c->setCompleter(nullptr);
+                  // Return applies a typed value; the rows stay as laid out.
+                  c->setInsertPolicy(QComboBox::NoInsert);
+              }
               c->addItems(rows);
               c->setCurrentIndex(chosen);
               return c;
@@ -238,14 +240,11 @@ void dlogPhotoEdit::createControls()
 
     // Handlers come last, so the starting values above run none of them. The
     // style boxes listen to the user's choices only: showing a value is no edit.
-    // One tool is always down: a click on the pressed one keeps it pressed.
-    auto* tools = new QButtonGroup(this);
-    tools->setExclusive(true);
-    const std::pair<QToolButton*, int64_t> modes[] = {{mBevlSelect, 0}, {mBevlLine, 1},     {mBevlCircle, 2}, {mBevlRect, 3},
-                                                      {mBevlRotate, 4}, {mBevlFreeHand, 5}, {mBevlText, 6}};
-    for (auto [button, mode] : modes) {
-        tools->addButton(button);
-        connect(button, &QToolButton::clicked, this, [this, b = button, m = mode] { ToolButton_Action(b, m); });
+    mToolButtons = {mBevlSelect, mBevlLine, mBevlCircle, mBevlRect, mBevlRotate, mBevlFreeHand, mBevlText};
+    const int64_t modes[] = {0, 1, 2, 3, 4, 5, 6};
+    for (size_t i = 0; i < mToolButtons.size(); ++i) {
+        QToolButton* button = mToolButtons[i];
+        connect(button, &QToolButton::clicked, this, [this, b = button, m = modes[i]] { ToolButton_Action(b, m); });
     }
     connect(mBevlClear, &QPushButton::clicked, this, [this] { bevlClear_Action(); });
     connect(mPushDone, &QPushButton::clicked, this, [this] { pushDone_Action(); });
@@ -262,6 +261,21 @@ void dlogPhotoEdit::createControls()
     connect(mCmboFontSize, &QComboBox::textActivated, this, [this] { cmboFontSize_Change(); });
     connect(mBevlAddChannels, &QPushButton::clicked, this, [this] { bevlAddChannels_Action(); });
     connect(mPopmChannel, &QComboBox::textActivated, this, [this] { popmChannel_Change(); });
+    // A value typed into a box counts once the user leaves the box, so a weight
+    // typed before drawing is the one drawn with, Return or not. Only typing
+    // counts: leaving a box that shows the canvas's value edits nothing.
+    const std::pair<QComboBox*, void (dlogPhotoEdit::*)()> typed[]
+        = {{mCmboBorderWeight, &dlogPhotoEdit::cmboBorderWeight_Change},
+           {mCmboArrowSize, &dlogPhotoEdit::cmboArrowSize_Change},
+           {mCmboFontSize, &dlogPhotoEdit::cmboFontSize_Change},
+           {mPopmChannel, &dlogPhotoEdit::popmChannel_Change}};
+    for (auto [box, handler] : typed)
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, b = box, h = handler] {
+            if (!b->lineEdit()->isModified())
+                return;
+            b->lineEdit()->setModified(false);
+            (this->*h)();
+        });
     connect(mChbxGroupByChanID, &QCheckBox::toggled, this, [this] { chbxGroupByChanID_Action(); });
     connect(mPopmRefImage, &QComboBox::currentIndexChanged, this,
             [this] { UserActionDispatch(QStringLiteral("Reference Image Popup Changed")); });
@@ -516,8 +530,11 @@ void dlogPhotoEdit::RestoreControlState()
 
 void dlogPhotoEdit::ToolButton_Action(QToolButton* button, int64_t mode)
 {
-    // The exclusive group has released the others already.
-    button->setChecked(true);
+    // The clicked button stays as the click left it: a second click on the
+    // current tool releases it while the canvas keeps that tool.
+    for (QToolButton* other : mToolButtons)
+        if (other != button)
+            other->setChecked(false);
     mMainCanvas->SetMode(mode);
 }
 

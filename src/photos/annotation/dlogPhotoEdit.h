@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -146,6 +147,8 @@ private:
     QToolButton* mBevlRect = nullptr;
     QToolButton* mBevlRotate = nullptr;
     QToolButton* mBevlText = nullptr;
+    // The seven drawing tools, in mode order from Select.
+    std::array<QToolButton*, 7> mToolButtons{};
     QToolButton* mBevlFreeHand = nullptr;
     QToolButton* mBevlMove = nullptr;
     QToolButton* mBevlArrowStart = nullptr;
