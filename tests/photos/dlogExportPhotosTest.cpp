@@ -105,6 +105,14 @@ TEST_F(ExportPhotos, OpensInCueModeWithTheSequencesAndNoneChosen)
     EXPECT_FALSE(d->ckbxIncludeDrawings()->isChecked());
     EXPECT_EQ(d->listImages()->ListCount(), 0);
     EXPECT_TRUE(CaptionsFit(d.get()));
+    // White and pale blue rows (left black they would hide the names), fixed
+    // columns, dotted grid lines and a border.
+    EXPECT_EQ(d->listImages()->EvenRowBackColor, QColor(255, 255, 255));
+    EXPECT_EQ(d->listImages()->OddRowBackColor, QColor(235, 235, 245));
+    EXPECT_FALSE(d->listImages()->ColumnsResizable());
+    EXPECT_EQ(d->listImages()->GridLinesHorizontal(), FwListBox::GridThinDotted);
+    EXPECT_EQ(d->listImages()->GridLinesVertical(), FwListBox::GridThinDotted);
+    EXPECT_TRUE(d->listImages()->HasBorder());
 
     // Growing the window keeps the buttons at the corner and widens the list.
     d->show();

@@ -244,7 +244,13 @@ dlogExportPhotos::dlogExportPhotos(Context context, QWidget* parent)
     mListImages->Heading(2, QStringLiteral("Image"));
     mListImages->RowHeight(73);
     mListImages->SelectionType(1);
+    mListImages->ColumnsResizable(false);
+    mListImages->GridLinesHorizontal(FwListBox::GridThinDotted);
+    mListImages->GridLinesVertical(FwListBox::GridThinDotted);
+    mListImages->HasBorder(true);
     mListImages->AlternatingRowColors = true;
+    mListImages->EvenRowBackColor = QColor(255, 255, 255);
+    mListImages->OddRowBackColor = QColor(235, 235, 245);
     mListImages->UseSystemColors = true;
     mListImages->CellBackgroundPaint = [this](ListBoxAltRows* list, FwGraphics& g, int64_t row, int64_t column) {
         if (row > list->LastIndex() || list->ListCount() < 1)
