@@ -62,6 +62,21 @@ INSTANTIATE_TEST_SUITE_P(ResizeImages, ResizeTarget,
                                            TargetCase{"TinyStaysUnchanged", 9, 9, 0.1, false, std::nullopt},
                                            TargetCase{"NoFactor", 4000, 3000, 0.0, false, std::nullopt}));
 
+TEST(ResizeImages, AZeroMinimumLeavesOnlyTheOtherSidesTest)
+{
+    Settings s;
+    s.ScaleFactor = 0.1;
+    s.DoNotResizeSmallerThan = true;
+    s.MinimumWidth = 0;
+    s.MinimumHeight = 600;
+    EXPECT_EQ(ResizeImages::ComputeResizeTarget(4000, 3000, s), (Target{800, 600, 0.2}));
+    s.MinimumWidth = 800;
+    s.MinimumHeight = 0;
+    EXPECT_EQ(ResizeImages::ComputeResizeTarget(4000, 3000, s), (Target{800, 600, 0.2}));
+    s.MinimumWidth = 0;
+    EXPECT_EQ(ResizeImages::ComputeResizeTarget(4000, 3000, s), (Target{400, 300, 0.1}));
+}
+
 QByteArray jpeg(int w, int h, QColor colour = Qt::darkCyan)
 {
     QImage img(w, h, QImage::Format_RGB32);

@@ -213,7 +213,8 @@ TEST_F(CopyDialog, PresetSourceReadsTheEntryAfreshAndCopiesTheShownSlot)
         EXPECT_EQ(d.NumPhotos(), 3);
         d.DisplayPhoto(3);
         EXPECT_EQ(d.lablCount->text(), "3/3");
-        EXPECT_EQ(d.lablDescription->text(), "Blue && Amber");
+        // Shown with one "&", as typed.
+        EXPECT_EQ(d.lablDescription->text(), "Blue & Amber");
         d.pushOK->click();
     };
     CReferenceImagePtr made = dialog.ShowDialog();

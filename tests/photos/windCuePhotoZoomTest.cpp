@@ -53,6 +53,12 @@ TEST(windCuePhotoZoom, TheCanvasKeepsItsAspectCentredInTheWindow)
     EXPECT_EQ(z.window->photoCanvas()->geometry(), QRect(0, 0, 586, 442));
     z.window->resize(1024, 768);
     EXPECT_EQ(z.window->photoCanvas()->geometry(), QRect(0, 0, 1023, 768));
+    // A resize back to the first size made while the window is hidden still
+    // fits the canvas when the window shows again.
+    z.window->hide();
+    z.window->resize(586, 442);
+    z.window->show();
+    EXPECT_EQ(z.window->photoCanvas()->geometry(), QRect(0, 1, 586, 439));
 }
 
 TEST(windCuePhotoZoom, ArrowsAskTheCueListToPageEscapeIsTakenOtherKeysPassOn)

@@ -59,6 +59,10 @@ TEST_F(ReferenceWindow, LaysOutItsListAndButtonsAndGrowsWithTheWindow)
     EXPECT_EQ((std::vector<int64_t>{list->WidthActual(0), list->WidthActual(1), list->WidthActual(2), list->WidthActual(3)}),
               (std::vector<int64_t>{40, 150, 70, 70}));
     EXPECT_EQ(list->RowHeight(), 150);
+    EXPECT_TRUE(list->HasBorder());
+    EXPECT_FALSE(list->ColumnsResizable());
+    EXPECT_EQ(list->GridLinesHorizontal(), FwListBox::GridThinDotted);
+    EXPECT_EQ(list->GridLinesVertical(), FwListBox::GridThinDotted);
     EXPECT_EQ(window.bevlAdd->geometry(), QRect(20, 360, 22, 22));
     EXPECT_EQ(window.bevlRemove->geometry(), QRect(42, 360, 22, 22));
     EXPECT_EQ(window.bevlEdit->geometry(), QRect(76, 360, 60, 22));

@@ -132,4 +132,75 @@ TEST(Task, DestroyingARunningTaskKillsAndJoinsIt)
     QCoreApplication::processEvents();
 }
 
+TEST(Task, ARunWithoutHandlerDeliversBeginAndFinished)
+{
+    Task task;
+    Recorder r;
+    r.attach(task);
+    ASSERT_TRUE(task.Start());
+    ASSERT_TRUE(waitFor([&] { return r.ended(); }));
+    EXPECT_EQ(r.events, (QStringList{"Begin", "Finished"}));
+}
+
+TEST(Task, ThePairFormBuildsOneMessageWhereTheLaterKeyWins)
+{
+    Task task;
+    QList<QVariantMap> messages;
+    task.SetUpdateUIHandler([&](const QVariantMap& m) { messages << m; });
+    task.UpdateUI({});
+    task.UpdateUI({{"lablAction", "first"}, {"lablAction", "second"}});
+    task.DeliverNotices();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].isEmpty());
+    EXPECT_EQ(messages[1], (QVariantMap{{"lablAction", "second"}}));
+}
+
+TEST(Task, AMessagePostedByAHandlerIsDeliveredInTheSameDispatchAfterThoseWaiting)
+{
+    Task task;
+    QStringList seen;
+    task.SetUpdateUIHandler([&](const QVariantMap& m) {
+        seen << m.first().toString();
+        if (m.first() == "a")
+            task.UpdateUI({{"k", "c"}});
+    });
+    task.UpdateUI({{"k", "a"}});
+    task.UpdateUI({{"k", "b"}});
+    task.DeliverNotices();
+    EXPECT_EQ(seen, (QStringList{"a", "b", "c"}));
+}
+
+TEST(Task, AThrowingHandlerLeavesTheRestQueuedForTheNextDelivery)
+{
+    Task task;
+    QStringList seen;
+    task.SetUpdateUIHandler([&](const QVariantMap& m) {
+        seen << m.first().toString();
+        if (m.first() == "bad")
+            throw OrvException("handler");
+    });
+    task.UpdateUI({{"k", "bad"}});
+    task.UpdateUI({{"k", "behind"}});
+    EXPECT_THROW(task.DeliverNotices(), OrvException);
+    EXPECT_EQ(seen, (QStringList{"bad"}));
+    task.UpdateUI({{"k", "next"}});
+    ASSERT_TRUE(waitFor([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen, (QStringList{"bad", "behind", "next"}));
+}
+
+TEST(Task, ARestartBeforeTheOldNoticesArriveDeliversTheOldRunFirst)
+{
+    Task task;
+    Recorder r;
+    r.attach(task);
+    task.SetRunHandler([](Task& t) { t.UpdateUI({{"run", 1}}); });
+    ASSERT_TRUE(task.Start());
+    task.Wait();
+    task.SetRunHandler([](Task& t) { t.UpdateUI({{"run", 2}}); });
+    ASSERT_TRUE(task.Start());
+    task.Wait();
+    ASSERT_TRUE(waitFor([&] { return r.events.size() == 6; }));
+    EXPECT_EQ(r.events, (QStringList{"Begin", "UI run=1", "Finished", "Begin", "UI run=2", "Finished"}));
+}
+
 } // namespace

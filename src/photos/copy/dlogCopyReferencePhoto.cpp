@@ -2,7 +2,6 @@
 
 #include "common/controls/ListBoxGraphics.h"
 #include "common/modMessages.h"
-#include "common/text/modTextMeasure.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
@@ -82,6 +81,10 @@ dlogCopyReferencePhoto::dlogCopyReferencePhoto(CopyPhotoSources sources, QWidget
     grpbCopy = MakePlaced<QGroupBox>(this, "grpbCopy", QStringLiteral("Copy"), top, QRect(340, 14, 265, 405));
     const QPoint copy(340, 14);
     lablDescription = MakePlacedBare<QLabel>(grpbCopy, "lablDescription", copy, QRect(361, 255, 222, 20));
+    // The description is shown as typed: a label here takes no "&" as a
+    // shortcut mark, so doubling it (as the framework's labels need) would
+    // show two.
+    lablDescription->setTextFormat(Qt::PlainText);
     lablCount = MakePlaced<QLabel>(grpbCopy, "lablCount", QStringLiteral("0/0"), copy, QRect(418, 221, 100, 20));
     bevlNext = MakePlaced<QPushButton>(grpbCopy, "bevlNext", QStringLiteral(">"), copy, QRect(384, 221, 22, 22));
     bevlPrev = MakePlaced<QPushButton>(grpbCopy, "bevlPrev", QStringLiteral("<"), copy, QRect(361, 221, 22, 22));
@@ -303,7 +306,7 @@ void dlogCopyReferencePhoto::UpdatePhotoControls()
     if (!ckbxDataDescription->isChecked())
         lablDescription->clear();
     else if (mCurrentPhoto >= 1 && mCurrentPhoto <= 4)
-        lablDescription->setText(EscapeAmpersands(mSlots[size_t(mCurrentPhoto - 1)].caption));
+        lablDescription->setText(mSlots[size_t(mCurrentPhoto - 1)].caption);
 }
 
 void dlogCopyReferencePhoto::Action_DisplayNextPhoto()

@@ -208,9 +208,12 @@ void PhotoDisplayCanvasHUD::drawCueHUD(QPainter& g, int width, int height)
 
     g.save();
     g.setOpacity(opacity(mHUDTransparency));
-    g.setPen(QPen(colour, 5));
+    // A fill only: an outline of the 5-pixel pen would widen the panel and
+    // draw a brighter rim where it overlaps the translucent fill.
+    g.setPen(Qt::NoPen);
     g.setBrush(colour);
     g.drawRoundedRect(QRectF(l, t, w, h), 12.5, 12.5);
+    g.setPen(QPen(colour, 5));
     g.drawLine(QPointF(l + 5, t + 100), QPointF(l + w - 5, t + 100));
     g.drawLine(QPointF(l + 135, t + 5), QPointF(l + 135, t + 95));
     g.drawLine(QPointF(l + 235, t + 5), QPointF(l + 235, t + 95));

@@ -134,6 +134,10 @@ windReferenceImages::windReferenceImages(CReferenceImageCachePtr cache, QWidget*
         listImages->Heading(c, headings[c]);
     listImages->RowHeight(150);
     listImages->HasHorizontalScrollbar(false);
+    listImages->HasBorder(true);
+    listImages->ColumnsResizable(false);
+    listImages->GridLinesHorizontal(FwListBox::GridThinDotted);
+    listImages->GridLinesVertical(FwListBox::GridThinDotted);
     listImages->ColumnType(2, FwListBox::TypeCheckbox);
     listImages->ColumnType(3, FwListBox::TypeCheckbox);
     listImages->ColumnType(0, FwListBox::TypeEditable);

@@ -133,8 +133,11 @@ QRect windCuePhotoZoom::CanvasGeometry(QSize content)
 void windCuePhotoZoom::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The first showing of a new window is no resize: the canvas keeps its laid-out place.
-    if (!event->oldSize().isValid() && event->size() == QSize(kDesignWidth, kDesignHeight))
+    // The first showing of a new window is no resize: the canvas keeps its
+    // laid-out place. That is told by the canvas, not by the event's old size,
+    // which Qt also leaves unset for a resize made while the window was hidden.
+    const QRect laidOut(0, 0, kDesignWidth, kDesignHeight);
+    if (event->size() == laidOut.size() && mCanvas->geometry() == laidOut)
         return;
     mCanvas->setGeometry(CanvasGeometry(event->size()));
     // Each step is fitted fast from the full photo; the settled size smoothly.
