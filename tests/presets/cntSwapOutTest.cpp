@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,8 @@ TEST_F(cntSwapOutTest, OpensEmptyWithItsControlsInPlace)
     EXPECT_EQ(text("lablFixtureType"), "-");
     EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
     EXPECT_FALSE(child<QPushButton>("bevlNext")->isEnabled());
+    EXPECT_TRUE(list()->HasBorder());
+    EXPECT_TRUE(list()->ColumnsResizable());
 
     view->show();
     view->resize(1202, 640);
@@ -261,6 +264,34 @@ TEST_F(cntSwapOutTest, ReselectsTheSameEntryAfterARebuild)
     ASSERT_EQ(view->Rows().size(), 3u);
     ASSERT_GE(selectedRow(), 0);
     EXPECT_EQ(view->Rows()[size_t(selectedRow())].uuid, kept);
+}
+
+TEST_F(cntSwapOutTest, TheNotesShowThePresetLineItsFocusCueAndNote)
+{
+    auto e = entry(101, 1, "4");
+    e->Cue = "5";
+    e->Scenery = "Act 1";
+    e->Save();
+    lastPreset->Cue = "7";
+    lastPreset->Notes = "Check the gel\nand the shutter";
+    lastPreset->Save();
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Select First Preset", {});
+    EXPECT_EQ(text("lablNotesPresetInfo"), "IP (4) - Preset 4");
+    EXPECT_EQ(text("lablNotesFocusCue"), "7") << "the preset's focus cue, not the channel's";
+    EXPECT_EQ(text("lablNotesScenery"), "Act 1");
+    auto* note = child<QPlainTextEdit>("textNotesPresetNote");
+    EXPECT_EQ(note->toPlainText(), "Check the gel\nand the shutter");
+    EXPECT_TRUE(note->isReadOnly());
+    EXPECT_FALSE(note->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(child<QRadioButton>("radoNotesCue")->isEnabled()) << "the cue photos follow the channel's cue 5";
+    EXPECT_TRUE(text("Label2") == "Focus Cue :" && child<QLabel>("Label2")->font().bold());
+
+    view->UserActionDispatch("Display Channel", "102"); // a rebuild with no row blanks the notes
+    EXPECT_EQ(text("lablNotesPresetInfo"), "-");
+    EXPECT_EQ(text("lablNotesFocusCue"), "-");
+    EXPECT_TRUE(note->toPlainText().isEmpty());
 }
 
 TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)

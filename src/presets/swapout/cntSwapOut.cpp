@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -168,6 +169,10 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     mListPresets->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     mListPresets->SelectionType(0);
     mListPresets->UseDataSource(false);
+    mListPresets->HasBorder(true);
+    mListPresets->RowHeight(16);
+    mListPresets->TextSize(10);
+    mListPresets->HasHorizontalScrollbar(true);
     mListPresets->Cols(8);
     mListPresets->ColumnWidths(QStringLiteral("60,30,130,130,30,60,30,60"));
     if (!modPreferences::pFixtureSwapOutColWidths.isEmpty())
@@ -217,13 +222,31 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     big.setBold(true);
     big.setPointSize(16);
     mLablPresetInfo->setFont(big);
-    label(mGrpbFocusNotes, "Label2", QStringLiteral("Focus Cue :"), {32, 386, 74, 20}, L | T);
+    auto bold = [](QLabel* l) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    bold(label(mGrpbFocusNotes, "Label2", QStringLiteral("Focus Cue :"), {32, 386, 74, 20}, L | T));
     mLablFocusCue = label(mGrpbFocusNotes, "lablNotesFocusCue", QStringLiteral("-"), {125, 386, 74, 20}, L | T);
-    label(mGrpbFocusNotes, "Label3", QStringLiteral("Set :"), {193, 386, 61, 20}, L | T)->setAlignment(Qt::AlignRight);
-    label(mGrpbFocusNotes, "Label5", QStringLiteral("Preset Notes :"), {32, 418, 95, 20}, L | T);
-    mLablNote = label(mGrpbFocusNotes, "textNotesPresetNote", QString(), {32, 438, 381, 62}, L | T | R | B);
-    mLablNote->setWordWrap(true);
-    mLablNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bold(label(mGrpbFocusNotes, "Label3", QStringLiteral("Set :"), {193, 386, 61, 20}, L | T))->setAlignment(Qt::AlignRight);
+    bold(label(mGrpbFocusNotes, "Label5", QStringLiteral("Preset Notes :"), {32, 418, 95, 20}, L | T));
+    // A read-only text area: a long note scrolls instead of being cut off, and
+    // the tab key passes over it.
+    mTextNote = new QPlainTextEdit(mGrpbFocusNotes);
+    mTextNote->setReadOnly(true);
+    mTextNote->setFocusPolicy(Qt::ClickFocus);
+    mTextNote->setTabChangesFocus(true);
+    mTextNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mTextNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QPalette palette = mTextNote->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        mTextNote->setPalette(palette);
+    }
+    put(mTextNote, "textNotesPresetNote", mGrpbFocusNotes, {32, 438, 381, 62}, L | T | R | B);
     mLablSet = label(mGrpbFocusNotes, "lablNotesScenery", QStringLiteral("-"), {266, 386, 147, 20}, L | T);
 
     mSpltHorizontal = new WindowSplitter(WindowSplitter::Bar::Upright, this);
@@ -554,13 +577,14 @@ void cntSwapOut::Action_PreviousChannelFixture()
 
 void cntSwapOut::DisplayFocusNotes()
 {
+    PresetDocViewSupport::WaitCursor wait;
     std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
     const int64_t index = selection && selection->RowCount() == 1 ? selection->FirstSelectedRow() : -1;
     if (index < 0 || size_t(index) >= mRows.size()) {
         mLablPresetInfo->setText(QStringLiteral("-"));
         mLablFocusCue->setText(QStringLiteral("-"));
         mLablSet->setText(QStringLiteral("-"));
-        mLablNote->clear();
+        mTextNote->clear();
         mChannelPhotos = {};
         mPresetPhotos = {};
         mCuePhotos = {};
@@ -571,10 +595,11 @@ void cntSwapOut::DisplayFocusNotes()
     }
     const SwapOutModel::Row& row = mRows[size_t(index)];
     SwapOutModel::RowPhotos photos = SwapOutModel::LoadRowPhotos(row.uuid, row.presetUUID);
-    mLablPresetInfo->setText(QStringLiteral("%1 %2 %3").arg(row.type, row.id, row.name).trimmed());
+    mLablPresetInfo->setText(row.type + QStringLiteral(" (") + row.id + QStringLiteral(") - ") + row.name);
     mLablSet->setText(row.set);
-    mLablFocusCue->setText(row.cue);
-    mLablNote->setText(photos.presetNote);
+    // The preset's own focus cue; the cue photos follow the channel entry's cue.
+    mLablFocusCue->setText(photos.presetCue);
+    mTextNote->setPlainText(photos.presetNote);
     mChannelPhotos = std::move(photos.channel);
     mPresetPhotos = std::move(photos.preset);
     mCuePhotos = {};

@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -142,7 +143,7 @@ private:
     QLabel* mLablPresetInfo = nullptr;
     QLabel* mLablFocusCue = nullptr;
     QLabel* mLablSet = nullptr;
-    QLabel* mLablNote = nullptr;
+    QPlainTextEdit* mTextNote = nullptr;
     QGroupBox* mGrpbFocusImage = nullptr;
     PhotoDisplayCanvas* mPhotoCanvas = nullptr;
     QPushButton* mBevlPrevious = nullptr;
