@@ -93,15 +93,15 @@ TEST_F(SwapOutModelTest, ListsTheNumbersEntriesHidingIgnoredOnesOnRequest)
     EXPECT_TRUE(LoadPresetList(101, true, false, "Colour", false).rows.empty());
 }
 
-TEST_F(SwapOutModelTest, SteppingListsHoldOnlyPositiveChannelEntryNumbers)
+TEST_F(SwapOutModelTest, SteppingListsHoldEveryDocumentedNumberOncePresetEntriesIncluded)
 {
     channelEntry(10, 3);
     channelEntry(1, 3);
     channelEntry(5, 0);
     channelEntry(5, 4);
     storedEntry(*this, "preset entry without a channel");
-    EXPECT_EQ(LoadNumbers(true), (std::vector<int64_t>{1, 5, 10}));
-    EXPECT_EQ(LoadNumbers(false), (std::vector<int64_t>{3, 4}));
+    EXPECT_EQ(LoadNumbers(true), (std::vector<int64_t>{0, 1, 5, 10}));
+    EXPECT_EQ(LoadNumbers(false), (std::vector<int64_t>{0, 3, 4}));
 }
 
 TEST(SwapOutStepperTest, StepsFromTheNearestNumberWithoutWrapping)

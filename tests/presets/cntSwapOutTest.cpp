@@ -167,7 +167,7 @@ TEST_F(cntSwapOutTest, StepsOverTheDocumentedNumbersAndPicksUpNewOnesOnRefresh)
     entry(10, 9, "3");
     view->InitView();
     view->UserActionDispatch("Display Channel", "3");
-    const QStringList expected = {"10", "10", "5", "1", "1"};
+    const QStringList expected = {"10", "10", "5", "1", "0"}; // the preset entries bring channel 0
     const char* steps[] = {"Display Next Channel/Fixture", "Display Next Channel/Fixture", "Display Previous Channel/Fixture",
                            "Display Previous Channel/Fixture", "Display Previous Channel/Fixture"};
     for (int i = 0; i < 5; ++i) {
@@ -529,6 +529,15 @@ TEST_F(cntSwapOutTest, FollowsTheConsolesChannelSelectionWhenAskedTo)
     EXPECT_TRUE(child<QRadioButton>("radoChannel")->isChecked());
     EXPECT_EQ(shown(), "101");
     EXPECT_EQ(view->Rows().size(), 1u);
+    EXPECT_EQ(selectedRow(), -1);
+
+    // The preset last recalled on the console is selected in the new list.
+    entry(102, 4, "7");
+    view->LastRecalledPresetSource = [] { return QStringLiteral("IP,7"); };
+    console->NotifyObservers("Console Select Channel List", "102");
+    ASSERT_EQ(view->Rows().size(), 2u);
+    ASSERT_GE(selectedRow(), 0);
+    EXPECT_EQ(view->Rows()[size_t(selectedRow())].id, "7");
 
     auto renewed = std::make_shared<FakeConsole>();
     view->SetConsole(renewed);

@@ -40,8 +40,8 @@ PresetList LoadPresetList(int64_t number, bool isChannel, bool hideIgnored, cons
 
 QString CountText(size_t rows);
 
-// The channel or fixture numbers the documentation holds, ascending; only
-// channel entries, and only numbers 1 or more, since 0 means "none typed".
+// The distinct channel or fixture numbers of every documentation row,
+// ascending; preset entries put 0 in the list.
 std::vector<int64_t> LoadNumbers(bool channels);
 
 // A position in a sorted list of numbers that steps without wrapping.

@@ -339,8 +339,13 @@ void cntSwapOut::NotificationReceived(const QString& key, const QVariant& value)
         return;
     if (key == QLatin1String("Console Select Channel List")) {
         const QString first = value.toString().section(QLatin1Char(','), 0, 0);
-        if (!first.isEmpty())
-            UserActionDispatch(QStringLiteral("Display Channel"), first);
+        if (first.isEmpty())
+            return;
+        UserActionDispatch(QStringLiteral("Display Channel"), first);
+        // The preset last recalled on the console is picked out of the new list.
+        const QString preset = LastRecalledPresetSource ? LastRecalledPresetSource() : QString();
+        if (!preset.isEmpty())
+            UserActionDispatch(QStringLiteral("Select Preset"), preset);
     } else if (key == QLatin1String("Console Select Preset")) {
         UserActionDispatch(QStringLiteral("Select Preset"), value.toString());
     }

@@ -98,6 +98,8 @@ public:
 
     // The show window's virtual console, which InitView follows; it may be made anew per show.
     std::function<std::shared_ptr<IMessageSubject>()> ConsoleSource;
+    // The preset last recalled on the show's console ("type,ID"), empty when none.
+    std::function<QString()> LastRecalledPresetSource;
     // The main window's ribbon takes the highlight colour's icon through this.
     std::function<void(const QImage&)> HighlightIconChanged;
     // The open show's reference image of a number, or null; none without a show.
