@@ -76,7 +76,7 @@ TEST_F(SwapOutModelTest, ListsTheNumbersEntriesHidingIgnoredOnesOnRequest)
     ASSERT_EQ(hidden.rows.size(), 2u);
     EXPECT_EQ(hidden.rows[0].priority, 6) << "highest priority first unless reversed";
     EXPECT_EQ(hidden.rows[1].priority, 1);
-    EXPECT_EQ(hidden.fixtureType, "Wash") << "an ignored entry still names the type";
+    EXPECT_EQ(hidden.fixtureType.value_or("?"), "Wash") << "an ignored entry still names the type";
     EXPECT_EQ(CountText(hidden.rows.size()), "2 Presets displayed.");
 
     const PresetList all = LoadPresetList(101, true, false, "Priority", true);
@@ -88,7 +88,7 @@ TEST_F(SwapOutModelTest, ListsTheNumbersEntriesHidingIgnoredOnesOnRequest)
 
     const PresetList none = LoadPresetList(55, true, false, "Priority", false);
     EXPECT_TRUE(none.rows.empty());
-    EXPECT_EQ(none.fixtureType, "-");
+    EXPECT_FALSE(none.fixtureType.has_value()) << "the label keeps its text";
     EXPECT_EQ(CountText(0), "No Presets to display.");
     EXPECT_TRUE(LoadPresetList(101, true, false, "Colour", false).rows.empty());
 }

@@ -154,7 +154,7 @@ TEST_F(cntSwapOutTest, DisplaysTheTypedChannelOrFixture)
     view->UserActionDispatch("Display Channel", "abc");
     EXPECT_TRUE(view->Rows().empty());
     EXPECT_EQ(text("lablDisplayedPresetCount"), "No Presets to display.");
-    EXPECT_EQ(text("lablFixtureType"), "-");
+    EXPECT_EQ(text("lablFixtureType"), "Spot") << "a number without entries leaves the label as it was";
 
     view->UserActionDispatch("No Such Action", "12");
     EXPECT_TRUE(view->Rows().empty()) << "an unknown action changes nothing";

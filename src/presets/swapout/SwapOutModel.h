@@ -25,9 +25,10 @@ struct Row {
 
 struct PresetList {
     std::vector<Row> rows;
-    // "-" when nothing carries the number; else the last non-empty type of its
-    // entries, ignored ones included.
-    QString fixtureType = QStringLiteral("-");
+    // The last non-empty type of the number's entries, ignored ones included
+    // (empty when none has one); nullopt when the query found no entry, so the
+    // label keeps what it showed.
+    std::optional<QString> fixtureType;
 };
 
 // The ORDER BY of each text of the order popup (letter case ignored);

@@ -546,7 +546,8 @@ void cntSwapOut::PopulatePresetList(int64_t channelFixtureNumber, bool isChannel
     mRows = std::move(list.rows);
     mListedNumber = channelFixtureNumber;
     mListedIsChannel = isChannel;
-    mLablFixtureType->setText(list.fixtureType);
+    if (list.fixtureType)
+        mLablFixtureType->setText(*list.fixtureType);
     mLablDisplayedPresetCount->setText(SwapOutModel::CountText(mRows.size()));
     DisplayFocusNotes();
 }
