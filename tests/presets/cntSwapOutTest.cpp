@@ -288,6 +288,13 @@ TEST_F(cntSwapOutTest, TheNotesShowThePresetLineItsFocusCueAndNote)
     EXPECT_TRUE(child<QRadioButton>("radoNotesCue")->isEnabled()) << "the cue photos follow the channel's cue 5";
     EXPECT_TRUE(text("Label2") == "Focus Cue :" && child<QLabel>("Label2")->font().bold());
 
+    // A focus cue without photos: the placeholder, and the Cue choice stays open.
+    child<QRadioButton>("radoNotesCue")->setChecked(true);
+    EXPECT_FALSE(child<PhotoDisplayCanvas>("photoCanvas")->Image().isNull());
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
+    EXPECT_EQ(text("lablNotesCaption"), "-");
+    EXPECT_TRUE(child<QRadioButton>("radoNotesCue")->isEnabled());
+
     view->UserActionDispatch("Display Channel", "102"); // a rebuild with no row blanks the notes
     EXPECT_EQ(text("lablNotesPresetInfo"), "-");
     EXPECT_EQ(text("lablNotesFocusCue"), "-");

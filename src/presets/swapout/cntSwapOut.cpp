@@ -8,6 +8,7 @@
 #include "common/controls/QuietScope.h"
 #include "common/modAppGlobals.h"
 #include "common/listsheet/ListRow.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
@@ -678,14 +679,13 @@ void cntSwapOut::DisplayPhoto(bool reset)
     int64_t& ordinal = shownOrdinal();
     const int64_t count = int64_t(filled.size());
     if (count == 0) {
-        mPhotoCanvas->SetImage(QImage(), QString());
+        // The step buttons keep their states: with no photo they have nothing to move to.
+        mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(), QString());
         mLablNotesPhotoNumber->setText(QStringLiteral("0/0"));
         mLablNotesPhotoNumber->setEnabled(false);
         mLablNotesCaption->setText(QStringLiteral("-"));
         mLablNotesCaption->setEnabled(false);
         mLablReferenceState->clear();
-        mBevlPrevious->setEnabled(false);
-        mBevlNext->setEnabled(false);
         return;
     }
     ordinal = std::clamp<int64_t>(ordinal, 1, count);
@@ -698,7 +698,7 @@ void cntSwapOut::DisplayPhoto(bool reset)
     mPhotoCanvas->SetImage(image, image.isNull() ? QString() : slot.annotation, reference);
     mLablNotesPhotoNumber->setText(QStringLiteral("%1/%2").arg(ordinal).arg(count));
     mLablNotesPhotoNumber->setEnabled(true);
-    mLablNotesCaption->setText(slot.caption.isEmpty() ? QStringLiteral("-") : slot.caption);
+    mLablNotesCaption->setText(slot.caption);
     mLablNotesCaption->setEnabled(true);
     mLablReferenceState->setText(slot.referenceID > 0 ? QStringLiteral("(R)") : QString());
     mBevlPrevious->setEnabled(ordinal > 1);
