@@ -145,6 +145,12 @@ TEST(SwapOutSelectTest, FindsTheRowByTypeAndIdOrIdAlone)
     } cases[] = {{"ip , 5", 0}, {"5", 1}, {"a,b,c", -1}, {"IP,7", -1}, {"5.0", -1}, {"", -1}};
     for (const Case& c : cases)
         EXPECT_EQ(FindPresetRow(rows, c.key), c.row) << c.key;
+    // Two commas leave type and ID empty, so only a row without an ID matches.
+    rows.push_back(Row{});
+    rows.back().type = "CP";
+    rows.back().id = " ";
+    EXPECT_EQ(FindPresetRow(rows, "a,b,c"), 3);
+    EXPECT_EQ(FindPresetRow(rows, ","), 3);
     EXPECT_EQ(FindPresetRow({}, "5"), -1);
 }
 

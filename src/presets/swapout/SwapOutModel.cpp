@@ -192,11 +192,12 @@ int FindPresetRow(const std::vector<Row>& rows, const QString& key)
     QString wantedType;
     QString wantedID;
     if (key.contains(QLatin1Char(','))) {
+        // More than one comma leaves both empty: only a row without an ID matches.
         const QStringList parts = key.split(QLatin1Char(','));
-        if (parts.size() != 2)
-            return -1;
-        wantedType = parts[0].trimmed();
-        wantedID = parts[1].trimmed();
+        if (parts.size() == 2) {
+            wantedType = parts[0].trimmed();
+            wantedID = parts[1].trimmed();
+        }
     } else {
         wantedID = key.trimmed();
     }
