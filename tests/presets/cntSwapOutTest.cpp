@@ -213,6 +213,8 @@ TEST_F(cntSwapOutTest, OrdersAndHidesIgnoredEntries)
     EXPECT_EQ(list()->CellStyle(1, 7)->BackColor, QColor(10, 20, 30));
     view->UserActionDispatch("Sort By", "Colour");
     EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Priority");
+    view->UserActionDispatch("order by set", "Preset ID"); // names its own order; the parameter is ignored
+    EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Set");
 }
 
 TEST_F(cntSwapOutTest, SelectsByKeyAndStepsThroughRows)
@@ -599,6 +601,8 @@ TEST_F(cntSwapOutTest, AChosenHighlightColourReachesCanvasRibbonAndShowAsOneStep
     view->UserActionDispatch("Set Highlight Colour", {});
     ASSERT_EQ(prompts.colorsAsked().size(), 1);
     EXPECT_EQ(prompts.colorsAsked()[0].initial.rgb(), QColor(10, 20, 30).rgb());
+    EXPECT_EQ(prompts.colorsAsked()[0].title, "Select a Highlight Colour");
+    EXPECT_TRUE(prompts.colorsAsked()[0].showAlpha);
     EXPECT_EQ(icon.pixelColor(16, 16), QColor(240, 240, 240));
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());

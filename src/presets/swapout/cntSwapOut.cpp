@@ -393,7 +393,7 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
         mPhotoCanvas->DisableShowSelectedOnly();
     } else if (is("Set Highlight Colour")) {
         if (const std::optional<QColor> c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight Colour"),
-                                                                            mPhotoCanvas->GetHighlightColour().ToQColor(), false))
+                                                                            mPhotoCanvas->GetHighlightColour().ToQColor(), true))
             UpdateHighlightColour(*c);
     } else if (is("Update Highlight Colour")) {
         if (const CDocumentPreferencesPtr prefs = preferences()) {
@@ -440,7 +440,8 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
     } else if (is("Select Preset")) {
         selectPreset(parameter);
     } else if (is("Sort By") || is("Order By") || action.startsWith(QLatin1String("Order By "), Qt::CaseInsensitive)) {
-        const QString name = parameter.isEmpty() ? action.mid(9) : parameter;
+        // "Order By Set" names its order itself and ignores a parameter.
+        const QString name = is("Sort By") || is("Order By") ? parameter : action.mid(9);
         for (int i = 0; i < kOrders.size(); ++i) {
             if (kOrders[i].compare(name.trimmed(), Qt::CaseInsensitive) == 0)
                 mPopmOrderBy->setCurrentIndex(i);
