@@ -360,6 +360,9 @@ TEST_F(cntSwapOutTest, TicksFocusPerEntryOrForEveryListedOneAsOneStep)
     EXPECT_TRUE(focusedInShow(uuid1));
     EXPECT_TRUE(checked(row1));
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channel Focused");
+    // One entry's step names its preset, so the documentation view refreshes just that one.
+    EXPECT_TRUE(doc.presets.calls.contains("RefreshChannelInfo " + loadedEntry(*this, uuid1)->PresetUUID + " 0"))
+        << doc.presets.calls.join("; ").toStdString();
     CommandHistory::UndoCommand();
     EXPECT_FALSE(focusedInShow(uuid1));
     EXPECT_FALSE(checked(row1));

@@ -853,6 +853,7 @@ void cntSwapOut::Action_SetChannelFocusedFlag(const QString& uuid, bool focused)
     entry->IsFocused = focused;
     auto group = std::make_shared<CmdGrpEditPresetInfo>(focused ? QStringLiteral("Set Channel Focused")
                                                                 : QStringLiteral("Set Channel Unfocused"));
+    group->SetPresetUUID(entry->PresetUUID);
     group->SetRefreshFocussedFlags(true);
     group->AppendCommand(std::make_shared<CmdEditPresetChannel>(entry));
     CommandHistory::ExecuteCommand(group);
