@@ -9,6 +9,7 @@
 #include "common/preferences/modPreferences.h"
 #include "photos/reference/CReferenceImage.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "photos/zoom/dlogPresetDocFixturePhotoZoom.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
@@ -296,6 +297,18 @@ TEST_F(cntSwapOutTest, TheNotesShowThePresetLineItsFocusCueAndNote)
     EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
     EXPECT_EQ(text("lablNotesCaption"), "-");
     EXPECT_TRUE(child<QRadioButton>("radoNotesCue")->isEnabled());
+    // Photos given to the cue meanwhile show at the next display of the cue.
+    doc.prefs->MainShowSequence = "1";
+    auto info = std::make_shared<CCueList_CueInfo>(show.db, CCueList_CueInfo::kTableName);
+    info->SequenceID = "1";
+    info->CueNumber = "5";
+    info->Image2 = testPhoto(50);
+    info->Image2Caption = "cue 5 photo";
+    info->Save();
+    ASSERT_FALSE(info->Error());
+    view->ResizePhotoCanvas();
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "1/1");
+    EXPECT_EQ(text("lablNotesCaption"), "cue 5 photo");
 
     view->UserActionDispatch("Display Channel", "102"); // a rebuild with no row blanks the notes
     EXPECT_EQ(text("lablNotesPresetInfo"), "-");

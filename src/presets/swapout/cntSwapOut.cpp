@@ -597,7 +597,6 @@ void cntSwapOut::DisplayFocusNotes()
         mPresetPhotos = {};
         mCuePhotos = {};
         mNumberOfChannelPhotos = mNumberOfPresetPhotos = mNumberOfCuePhotos = 0;
-        mCuePhotosLoaded = false;
         DisplayPhoto(true);
         return;
     }
@@ -611,7 +610,6 @@ void cntSwapOut::DisplayFocusNotes()
     mChannelPhotos = std::move(photos.channel);
     mPresetPhotos = std::move(photos.preset);
     mCuePhotos = {};
-    mCuePhotosLoaded = false;
     mNumberOfChannelPhotos = int64_t(SwapOutModel::FilledSlots(mChannelPhotos).size());
     mNumberOfPresetPhotos = int64_t(SwapOutModel::FilledSlots(mPresetPhotos).size());
     mNumberOfCuePhotos = 0;
@@ -666,13 +664,14 @@ void cntSwapOut::DisplayPhoto(bool reset)
         else if (mNumberOfPresetPhotos > 0)
             mRadoNotesPreset->setChecked(true);
     }
-    if (mRadoNotesCue->isChecked() && !mCuePhotosLoaded) {
+    // Until the cue shows a photo, every display asks the show again: photos
+    // added to the cue meanwhile appear without a new selection.
+    if (mRadoNotesCue->isChecked() && mNumberOfCuePhotos == 0) {
         const CDocumentPreferencesPtr prefs = preferences();
         if (prefs && !mCurrentCueNumber.isEmpty()) {
             mCuePhotos = SwapOutModel::LoadCuePhotos(prefs->MainShowSequence, mCurrentCueNumber);
             mNumberOfCuePhotos = int64_t(SwapOutModel::FilledSlots(mCuePhotos).size());
         }
-        mCuePhotosLoaded = true;
     }
 
     const SwapOutModel::PhotoSlots& slots = shownSlots();

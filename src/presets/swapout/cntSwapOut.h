@@ -170,7 +170,6 @@ private:
     SwapOutModel::PhotoSlots mChannelPhotos;
     SwapOutModel::PhotoSlots mPresetPhotos;
     SwapOutModel::PhotoSlots mCuePhotos;
-    bool mCuePhotosLoaded = false;
     bool mDirty = false;
     bool mRebuildQueued = false;
     bool mQuiet = false;
