@@ -251,6 +251,18 @@ TEST(BoxClassTest, FitsPicturesIntoTheCanvasKeepingTheirAspect)
     EXPECT_TRUE(BoxClass::SizePicture(QImage(), 633, 475, true).isNull());
 }
 
+TEST_F(Canvas, ABackdropPictureIsTheFittedOriginalShownBeneathThePainting)
+{
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    canvas.SetBackdropPicture(picture);
+    EXPECT_EQ(canvas.OriginalPhoto().size(), QSize(633, 474));
+    EXPECT_EQ(canvas.Backdrop(), canvas.OriginalPhoto());
+    EXPECT_TRUE(canvas.AdjustedPhoto().isNull()) << "the adjusted photo is not touched";
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 0, 200));
+}
+
 TEST_F(Canvas, AdjustsThePhotoFromTheOriginalEveryTime)
 {
     QImage photo(633, 475, QImage::Format_RGB32);

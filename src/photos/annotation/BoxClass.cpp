@@ -678,6 +678,8 @@ void BoxClass::SetPhoto(const QImage& photo) { mOriginalPhoto = SizePicture(phot
 void BoxClass::SetBackdropPicture(const QImage& picture)
 {
     mOriginalPhoto = SizePicture(picture, width(), height(), true);
+    // The canvas's own backdrop: shown at its top left beneath all that painting draws.
+    mBackdrop = mOriginalPhoto;
     update();
 }
 
@@ -845,6 +847,8 @@ void BoxClass::Event_Paint(QPainter& g)
 void BoxClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
+    if (!mBackdrop.isNull())
+        g.drawImage(0, 0, mBackdrop);
     Event_Paint(g);
 }
 

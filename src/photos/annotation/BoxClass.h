@@ -81,6 +81,8 @@ public:
     bool GetAdjustMakeGreyScale() const { return mModel->Adjustment().GreyScale; }
     const QImage& AdjustedPhoto() const { return mAdjustedPhoto; }
     const QImage& OriginalPhoto() const { return mOriginalPhoto; }
+    // Set by SetBackdropPicture only; drawn before the Paint event.
+    const QImage& Backdrop() const { return mBackdrop; }
 
     // ---- Reference layer
     // Shows the image's drawing beneath the objects and, when its picture
@@ -157,6 +159,7 @@ private:
     int64_t mModifiedIndex = -1;
 
     QImage mOriginalPhoto;
+    QImage mBackdrop;
     QImage mAdjustedPhoto;
     QImage mReferencePhoto;
     CReferenceImagePtr mReferenceImage;
