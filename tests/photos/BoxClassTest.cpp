@@ -225,10 +225,10 @@ TEST(BoxClassTest, CaretPositionFollowsTheSearchOverPrefixWidths)
     t.Text = "ABCD";
     t.X = 100;
     const auto widths = [](const QString& prefix) { return 10.0 * prefix.size(); };
-    for (auto [x, expected] : std::vector<std::pair<int, int>>{{75, 0}, {100, 1}, {113, 3}, {130, 3}})
+    for (auto [x, expected] : std::vector<std::pair<int, int>>{{75, 0}, {81, 0}, {95, 1}, {100, 1}, {103, 3}, {113, 3}, {130, 3}})
         EXPECT_EQ(BoxClass::CoordinateToCharPosition(t, x, 0, widths), expected) << x;
     t.Text.clear();
-    EXPECT_EQ(BoxClass::CoordinateToCharPosition(t, 100, 0, widths), 0);
+    EXPECT_EQ(BoxClass::CoordinateToCharPosition(t, 100, 0, widths), 1) << "no prefix is measured";
     EXPECT_EQ(BoxClass::InsertInString("AB", "x", 1), "AxB");
     EXPECT_EQ(BoxClass::InsertInString("AB", "x", 3), "");
     EXPECT_EQ(BoxClass::RemoveCharFromString("ABCD", 2), "ACD");

@@ -544,8 +544,6 @@ bool BoxClass::Event_KeyDown(const QString& key, bool menuShortcut, bool shift)
 int64_t BoxClass::CoordinateToCharPosition(const StringShape& t, int64_t x, int64_t, const PrefixWidth& prefixWidth)
 {
     const int64_t length = t.Text.size();
-    if (length == 0)
-        return 0;
     const PrefixWidth measure = prefixWidth ? prefixWidth : [&t](const QString& prefix) {
         return modTextMeasure::StringWidthForFont(prefix, t.TextFont, trunc64(t.TextSize), t.Bold, t.Italic);
     };

@@ -113,7 +113,7 @@ public:
     StringShape* EditedText() const;
     using PrefixWidth = std::function<double(const QString& prefix)>;
     // The caret position for a press at x on the text (binary search over
-    // prefix widths); 0 for an empty text.
+    // prefix widths): the length of the last prefix measured, 1 for an empty text.
     static int64_t CoordinateToCharPosition(const StringShape& text, int64_t x, int64_t y, const PrefixWidth& prefixWidth = {});
     static QString InsertInString(const QString& text, const QString& insert, int64_t position);
     static QString RemoveCharFromString(const QString& text, int64_t position);
