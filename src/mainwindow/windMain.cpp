@@ -509,6 +509,10 @@ void windMain::CreateControls()
     mViewPresetDocumentation->SetPhotoServices(new PresetDocPhotoServices(*this));
     mViewSwapOut = makeView<cntSwapOut>("viewSwapOut");
     mViewSwapOut->ConsoleSource = [this]() -> std::shared_ptr<IMessageSubject> { return mVirtualConsole(); };
+    mViewSwapOut->LastRecalledPresetSource = [this]() -> QString {
+        const auto console = mVirtualConsole();
+        return console ? console->GetLastRecalledPreset() : QString();
+    };
     mViewSwapOut->ReferenceImageSource = [this](int64_t reference) { return GetReferenceImage(reference); };
     mViewSwapOut->HighlightIconChanged = [this](const QImage& icon) {
         if (auto b = ribbMain() ? ribbMain()->GetButton(QStringLiteral("HighlightColour")) : nullptr) {

@@ -225,10 +225,10 @@ TEST(BoxClassTest, CaretPositionFollowsTheSearchOverPrefixWidths)
     t.Text = "ABCD";
     t.X = 100;
     const auto widths = [](const QString& prefix) { return 10.0 * prefix.size(); };
-    for (auto [x, expected] : std::vector<std::pair<int, int>>{{75, 0}, {100, 1}, {113, 3}, {130, 3}})
+    for (auto [x, expected] : std::vector<std::pair<int, int>>{{75, 0}, {81, 0}, {95, 1}, {100, 1}, {103, 3}, {113, 3}, {130, 3}})
         EXPECT_EQ(BoxClass::CoordinateToCharPosition(t, x, 0, widths), expected) << x;
     t.Text.clear();
-    EXPECT_EQ(BoxClass::CoordinateToCharPosition(t, 100, 0, widths), 0);
+    EXPECT_EQ(BoxClass::CoordinateToCharPosition(t, 100, 0, widths), 1) << "no prefix is measured";
     EXPECT_EQ(BoxClass::InsertInString("AB", "x", 1), "AxB");
     EXPECT_EQ(BoxClass::InsertInString("AB", "x", 3), "");
     EXPECT_EQ(BoxClass::RemoveCharFromString("ABCD", 2), "ACD");
@@ -249,6 +249,18 @@ TEST(BoxClassTest, FitsPicturesIntoTheCanvasKeepingTheirAspect)
             << c.picture.width() << "x" << c.picture.height();
     }
     EXPECT_TRUE(BoxClass::SizePicture(QImage(), 633, 475, true).isNull());
+}
+
+TEST_F(Canvas, ABackdropPictureIsTheFittedOriginalShownBeneathThePainting)
+{
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    canvas.SetBackdropPicture(picture);
+    EXPECT_EQ(canvas.OriginalPhoto().size(), QSize(633, 474));
+    EXPECT_EQ(canvas.Backdrop(), canvas.OriginalPhoto());
+    EXPECT_TRUE(canvas.AdjustedPhoto().isNull()) << "the adjusted photo is not touched";
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 0, 200));
 }
 
 TEST_F(Canvas, AdjustsThePhotoFromTheOriginalEveryTime)

@@ -76,7 +76,7 @@ TEST_F(SwapOutModelTest, ListsTheNumbersEntriesHidingIgnoredOnesOnRequest)
     ASSERT_EQ(hidden.rows.size(), 2u);
     EXPECT_EQ(hidden.rows[0].priority, 6) << "highest priority first unless reversed";
     EXPECT_EQ(hidden.rows[1].priority, 1);
-    EXPECT_EQ(hidden.fixtureType, "Wash") << "an ignored entry still names the type";
+    EXPECT_EQ(hidden.fixtureType.value_or("?"), "Wash") << "an ignored entry still names the type";
     EXPECT_EQ(CountText(hidden.rows.size()), "2 Presets displayed.");
 
     const PresetList all = LoadPresetList(101, true, false, "Priority", true);
@@ -88,20 +88,20 @@ TEST_F(SwapOutModelTest, ListsTheNumbersEntriesHidingIgnoredOnesOnRequest)
 
     const PresetList none = LoadPresetList(55, true, false, "Priority", false);
     EXPECT_TRUE(none.rows.empty());
-    EXPECT_EQ(none.fixtureType, "-");
+    EXPECT_FALSE(none.fixtureType.has_value()) << "the label keeps its text";
     EXPECT_EQ(CountText(0), "No Presets to display.");
     EXPECT_TRUE(LoadPresetList(101, true, false, "Colour", false).rows.empty());
 }
 
-TEST_F(SwapOutModelTest, SteppingListsHoldOnlyPositiveChannelEntryNumbers)
+TEST_F(SwapOutModelTest, SteppingListsHoldEveryDocumentedNumberOncePresetEntriesIncluded)
 {
     channelEntry(10, 3);
     channelEntry(1, 3);
     channelEntry(5, 0);
     channelEntry(5, 4);
     storedEntry(*this, "preset entry without a channel");
-    EXPECT_EQ(LoadNumbers(true), (std::vector<int64_t>{1, 5, 10}));
-    EXPECT_EQ(LoadNumbers(false), (std::vector<int64_t>{3, 4}));
+    EXPECT_EQ(LoadNumbers(true), (std::vector<int64_t>{0, 1, 5, 10}));
+    EXPECT_EQ(LoadNumbers(false), (std::vector<int64_t>{0, 3, 4}));
 }
 
 TEST(SwapOutStepperTest, StepsFromTheNearestNumberWithoutWrapping)
@@ -145,6 +145,12 @@ TEST(SwapOutSelectTest, FindsTheRowByTypeAndIdOrIdAlone)
     } cases[] = {{"ip , 5", 0}, {"5", 1}, {"a,b,c", -1}, {"IP,7", -1}, {"5.0", -1}, {"", -1}};
     for (const Case& c : cases)
         EXPECT_EQ(FindPresetRow(rows, c.key), c.row) << c.key;
+    // Two commas leave type and ID empty, so only a row without an ID matches.
+    rows.push_back(Row{});
+    rows.back().type = "CP";
+    rows.back().id = " ";
+    EXPECT_EQ(FindPresetRow(rows, "a,b,c"), 3);
+    EXPECT_EQ(FindPresetRow(rows, ","), 3);
     EXPECT_EQ(FindPresetRow({}, "5"), -1);
 }
 

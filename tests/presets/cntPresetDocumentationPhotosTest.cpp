@@ -250,6 +250,23 @@ TEST_F(PresetPhotosTest, ShowsTheFilledPhotosByNumberAndCountsOnlyThose)
     EXPECT_EQ(label("textPhotoNumber"), "1/2");
 }
 
+TEST_F(PresetPhotosTest, APresetPhotoShownByNumberLeavesTheChannelModeToStepIn)
+{
+    const QString p = entry({}, 0, {40, 60});
+    entry(p, 1, {10, 20});
+    showFirstPreset();
+    selectChannels({0});
+    ASSERT_EQ(label("textPhotoType"), "Channel");
+    view->UserActionDispatch("Display Preset Photo", "2");
+    EXPECT_EQ(label("textPhotoType"), "Preset");
+    EXPECT_TRUE(view->findChild<QRadioButton*>("radoPhotoChannel")->isChecked());
+    EXPECT_EQ(view->GetCurrentPhoto().width(), 60); // the photo-kind flag wins
+    view->UserActionDispatch("Next Photo", {});
+    EXPECT_EQ(label("textPhotoType"), "Channel");
+    EXPECT_EQ(label("textPhotoNumber"), "2/2");
+    EXPECT_EQ(label("textPhotoDescription"), "photo 20");
+}
+
 TEST_F(PresetPhotosTest, ALonePhotoInPlaceTwoIsPhotoOneOfOne)
 {
     entry({}, 0, {0, 50});
@@ -651,7 +668,7 @@ TEST_F(PresetPhotosTest, TheZoomWindowGetsEachSelectedChannelOnceAndThePhotoLast
     entry(p, 14, {});
     showFirstPreset();
     view->UserActionDispatch("Alt Zoom Photo", {});
-    EXPECT_EQ(services->hud.log.first(), "ShowWindow 1 1 1");
+    EXPECT_EQ(services->hud.log, QStringList{"ShowWindow 1 1 1"}); // no highlighting until the next update
     services->selectedButtons = {"HideOthers"};
     selectChannels({0, 1, 2});
     services->hud.log.clear();

@@ -9,6 +9,7 @@
 #include "common/preferences/modPreferences.h"
 #include "photos/reference/CReferenceImage.h"
 #include "photos/display/PhotoDisplayCanvas.h"
+#include "records/cues/CCueList_CueInfo.h"
 #include "photos/zoom/dlogPresetDocFixturePhotoZoom.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,8 @@ TEST_F(cntSwapOutTest, OpensEmptyWithItsControlsInPlace)
     EXPECT_EQ(text("lablFixtureType"), "-");
     EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
     EXPECT_FALSE(child<QPushButton>("bevlNext")->isEnabled());
+    EXPECT_TRUE(list()->HasBorder());
+    EXPECT_TRUE(list()->ColumnsResizable());
 
     view->show();
     view->resize(1202, 640);
@@ -151,7 +155,7 @@ TEST_F(cntSwapOutTest, DisplaysTheTypedChannelOrFixture)
     view->UserActionDispatch("Display Channel", "abc");
     EXPECT_TRUE(view->Rows().empty());
     EXPECT_EQ(text("lablDisplayedPresetCount"), "No Presets to display.");
-    EXPECT_EQ(text("lablFixtureType"), "-");
+    EXPECT_EQ(text("lablFixtureType"), "Spot") << "a number without entries leaves the label as it was";
 
     view->UserActionDispatch("No Such Action", "12");
     EXPECT_TRUE(view->Rows().empty()) << "an unknown action changes nothing";
@@ -164,7 +168,7 @@ TEST_F(cntSwapOutTest, StepsOverTheDocumentedNumbersAndPicksUpNewOnesOnRefresh)
     entry(10, 9, "3");
     view->InitView();
     view->UserActionDispatch("Display Channel", "3");
-    const QStringList expected = {"10", "10", "5", "1", "1"};
+    const QStringList expected = {"10", "10", "5", "1", "0"}; // the preset entries bring channel 0
     const char* steps[] = {"Display Next Channel/Fixture", "Display Next Channel/Fixture", "Display Previous Channel/Fixture",
                            "Display Previous Channel/Fixture", "Display Previous Channel/Fixture"};
     for (int i = 0; i < 5; ++i) {
@@ -210,6 +214,8 @@ TEST_F(cntSwapOutTest, OrdersAndHidesIgnoredEntries)
     EXPECT_EQ(list()->CellStyle(1, 7)->BackColor, QColor(10, 20, 30));
     view->UserActionDispatch("Sort By", "Colour");
     EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Priority");
+    view->UserActionDispatch("order by set", "Preset ID"); // names its own order; the parameter is ignored
+    EXPECT_EQ(child<QComboBox>("popmOrderBy")->currentText(), "Set");
 }
 
 TEST_F(cntSwapOutTest, SelectsByKeyAndStepsThroughRows)
@@ -261,6 +267,53 @@ TEST_F(cntSwapOutTest, ReselectsTheSameEntryAfterARebuild)
     ASSERT_EQ(view->Rows().size(), 3u);
     ASSERT_GE(selectedRow(), 0);
     EXPECT_EQ(view->Rows()[size_t(selectedRow())].uuid, kept);
+}
+
+TEST_F(cntSwapOutTest, TheNotesShowThePresetLineItsFocusCueAndNote)
+{
+    auto e = entry(101, 1, "4");
+    e->Cue = "5";
+    e->Scenery = "Act 1";
+    e->Save();
+    lastPreset->Cue = "7";
+    lastPreset->Notes = "Check the gel\nand the shutter";
+    lastPreset->Save();
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    view->UserActionDispatch("Select First Preset", {});
+    EXPECT_EQ(text("lablNotesPresetInfo"), "IP (4) - Preset 4");
+    EXPECT_EQ(text("lablNotesFocusCue"), "7") << "the preset's focus cue, not the channel's";
+    EXPECT_EQ(text("lablNotesScenery"), "Act 1");
+    auto* note = child<QPlainTextEdit>("textNotesPresetNote");
+    EXPECT_EQ(note->toPlainText(), "Check the gel\nand the shutter");
+    EXPECT_TRUE(note->isReadOnly());
+    EXPECT_FALSE(note->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(child<QRadioButton>("radoNotesCue")->isEnabled()) << "the cue photos follow the channel's cue 5";
+    EXPECT_TRUE(text("Label2") == "Focus Cue :" && child<QLabel>("Label2")->font().bold());
+
+    // A focus cue without photos: the placeholder, and the Cue choice stays open.
+    child<QRadioButton>("radoNotesCue")->setChecked(true);
+    EXPECT_FALSE(child<PhotoDisplayCanvas>("photoCanvas")->Image().isNull());
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "0/0");
+    EXPECT_EQ(text("lablNotesCaption"), "-");
+    EXPECT_TRUE(child<QRadioButton>("radoNotesCue")->isEnabled());
+    // Photos given to the cue meanwhile show at the next display of the cue.
+    doc.prefs->MainShowSequence = "1";
+    auto info = std::make_shared<CCueList_CueInfo>(show.db, CCueList_CueInfo::kTableName);
+    info->SequenceID = "1";
+    info->CueNumber = "5";
+    info->Image2 = testPhoto(50);
+    info->Image2Caption = "cue 5 photo";
+    info->Save();
+    ASSERT_FALSE(info->Error());
+    view->ResizePhotoCanvas();
+    EXPECT_EQ(text("lablNotesPhotoNumber"), "1/1");
+    EXPECT_EQ(text("lablNotesCaption"), "cue 5 photo");
+
+    view->UserActionDispatch("Display Channel", "102"); // a rebuild with no row blanks the notes
+    EXPECT_EQ(text("lablNotesPresetInfo"), "-");
+    EXPECT_EQ(text("lablNotesFocusCue"), "-");
+    EXPECT_TRUE(note->toPlainText().isEmpty());
 }
 
 TEST_F(cntSwapOutTest, StepsThroughTheFilledPhotoSlotsOfTheSelectedRow)
@@ -320,6 +373,9 @@ TEST_F(cntSwapOutTest, TicksFocusPerEntryOrForEveryListedOneAsOneStep)
     EXPECT_TRUE(focusedInShow(uuid1));
     EXPECT_TRUE(checked(row1));
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Set Channel Focused");
+    // One entry's step names its preset, so the documentation view refreshes just that one.
+    EXPECT_TRUE(doc.presets.calls.contains("RefreshChannelInfo " + loadedEntry(*this, uuid1)->PresetUUID + " 0"))
+        << doc.presets.calls.join("; ").toStdString();
     CommandHistory::UndoCommand();
     EXPECT_FALSE(focusedInShow(uuid1));
     EXPECT_FALSE(checked(row1));
@@ -498,6 +554,15 @@ TEST_F(cntSwapOutTest, FollowsTheConsolesChannelSelectionWhenAskedTo)
     EXPECT_TRUE(child<QRadioButton>("radoChannel")->isChecked());
     EXPECT_EQ(shown(), "101");
     EXPECT_EQ(view->Rows().size(), 1u);
+    EXPECT_EQ(selectedRow(), -1);
+
+    // The preset last recalled on the console is selected in the new list.
+    entry(102, 4, "7");
+    view->LastRecalledPresetSource = [] { return QStringLiteral("IP,7"); };
+    console->NotifyObservers("Console Select Channel List", "102");
+    ASSERT_EQ(view->Rows().size(), 2u);
+    ASSERT_GE(selectedRow(), 0);
+    EXPECT_EQ(view->Rows()[size_t(selectedRow())].id, "7");
 
     auto renewed = std::make_shared<FakeConsole>();
     view->SetConsole(renewed);
@@ -552,6 +617,8 @@ TEST_F(cntSwapOutTest, AChosenHighlightColourReachesCanvasRibbonAndShowAsOneStep
     view->UserActionDispatch("Set Highlight Colour", {});
     ASSERT_EQ(prompts.colorsAsked().size(), 1);
     EXPECT_EQ(prompts.colorsAsked()[0].initial.rgb(), QColor(10, 20, 30).rgb());
+    EXPECT_EQ(prompts.colorsAsked()[0].title, "Select a Highlight Colour");
+    EXPECT_TRUE(prompts.colorsAsked()[0].showAlpha);
     EXPECT_EQ(icon.pixelColor(16, 16), QColor(240, 240, 240));
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(doc.prefs->HighlightColour.ToQColor().rgb(), QColor(255, 255, 255).rgb());

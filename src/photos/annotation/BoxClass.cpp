@@ -544,8 +544,6 @@ bool BoxClass::Event_KeyDown(const QString& key, bool menuShortcut, bool shift)
 int64_t BoxClass::CoordinateToCharPosition(const StringShape& t, int64_t x, int64_t, const PrefixWidth& prefixWidth)
 {
     const int64_t length = t.Text.size();
-    if (length == 0)
-        return 0;
     const PrefixWidth measure = prefixWidth ? prefixWidth : [&t](const QString& prefix) {
         return modTextMeasure::StringWidthForFont(prefix, t.TextFont, trunc64(t.TextSize), t.Bold, t.Italic);
     };
@@ -678,6 +676,8 @@ void BoxClass::SetPhoto(const QImage& photo) { mOriginalPhoto = SizePicture(phot
 void BoxClass::SetBackdropPicture(const QImage& picture)
 {
     mOriginalPhoto = SizePicture(picture, width(), height(), true);
+    // The canvas's own backdrop: shown at its top left beneath all that painting draws.
+    mBackdrop = mOriginalPhoto;
     update();
 }
 
@@ -845,6 +845,8 @@ void BoxClass::Event_Paint(QPainter& g)
 void BoxClass::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
+    if (!mBackdrop.isNull())
+        g.drawImage(0, 0, mBackdrop);
     Event_Paint(g);
 }
 

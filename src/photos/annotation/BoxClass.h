@@ -81,6 +81,8 @@ public:
     bool GetAdjustMakeGreyScale() const { return mModel->Adjustment().GreyScale; }
     const QImage& AdjustedPhoto() const { return mAdjustedPhoto; }
     const QImage& OriginalPhoto() const { return mOriginalPhoto; }
+    // Set by SetBackdropPicture only; drawn before the Paint event.
+    const QImage& Backdrop() const { return mBackdrop; }
 
     // ---- Reference layer
     // Shows the image's drawing beneath the objects and, when its picture
@@ -111,7 +113,7 @@ public:
     StringShape* EditedText() const;
     using PrefixWidth = std::function<double(const QString& prefix)>;
     // The caret position for a press at x on the text (binary search over
-    // prefix widths); 0 for an empty text.
+    // prefix widths): the length of the last prefix measured, 1 for an empty text.
     static int64_t CoordinateToCharPosition(const StringShape& text, int64_t x, int64_t y, const PrefixWidth& prefixWidth = {});
     static QString InsertInString(const QString& text, const QString& insert, int64_t position);
     static QString RemoveCharFromString(const QString& text, int64_t position);
@@ -157,6 +159,7 @@ private:
     int64_t mModifiedIndex = -1;
 
     QImage mOriginalPhoto;
+    QImage mBackdrop;
     QImage mAdjustedPhoto;
     QImage mReferencePhoto;
     CReferenceImagePtr mReferenceImage;

@@ -479,12 +479,10 @@ void cntPresetDocumentation::Action_PhotoPrevious()
 void cntPresetDocumentation::Action_DisplayPresetPhoto(const QString& number)
 {
     const int n = PresetPhotoPanel::DisplayNumber(number);
-    if (n == 0)
-        return;
-    // Showing a preset photo by number also makes it the one remove and edit act on.
-    const QSignalBlocker quiet(mRadoPhotoPreset);
-    mRadoPhotoPreset->setChecked(true);
-    DisplayPresetPhoto(n);
+    // The mode buttons stay as they are: stepping keeps to the selected mode, while
+    // the photo-kind flag tells edit and resize which photo is on the canvas.
+    if (n != 0)
+        DisplayPresetPhoto(n);
 }
 
 void cntPresetDocumentation::Action_DisplayChannelPhoto(const QString& number)
@@ -1086,9 +1084,8 @@ void cntPresetDocumentation::Action_ZoomPhotoWindow(bool alternate)
         if (!hud)
             return;
         const bool preset = photoPresetMode();
+        // Highlighting reaches the new window with the view's next update.
         hud->ShowWindow(preset, preset ? mCurrentPhoto : mCurrentChannelPhoto, alternate);
-        // A new window starts with the view's highlighting, not after the next change.
-        UpdateZoomPhotoWindow();
     });
 }
 

@@ -123,9 +123,8 @@ QString CountText(size_t rows)
 std::vector<int64_t> LoadNumbers(bool channels)
 {
     const QString column = channels ? QStringLiteral("ChannelNumber") : QStringLiteral("FixtureNumber");
-    const QString sql = QStringLiteral("SELECT DISTINCT %1 AS N FROM PresetData_PresetInfo WHERE IsChannelEntry = 1 "
-                                       "AND %1 >= 1 ORDER BY %1")
-                            .arg(column);
+    // Every row takes part, preset entries too: their empty numbers read as 0.
+    const QString sql = QStringLiteral("SELECT DISTINCT %1 AS N FROM PresetData_PresetInfo ORDER BY %1").arg(column);
     std::vector<int64_t> numbers;
     std::shared_ptr<RecordSet> rs = ShowDBQuery::Select(sql, {}, true);
     if (!ShowDBQuery::HasRows(rs))
@@ -193,11 +192,12 @@ int FindPresetRow(const std::vector<Row>& rows, const QString& key)
     QString wantedType;
     QString wantedID;
     if (key.contains(QLatin1Char(','))) {
+        // More than one comma leaves both empty: only a row without an ID matches.
         const QStringList parts = key.split(QLatin1Char(','));
-        if (parts.size() != 2)
-            return -1;
-        wantedType = parts[0].trimmed();
-        wantedID = parts[1].trimmed();
+        if (parts.size() == 2) {
+            wantedType = parts[0].trimmed();
+            wantedID = parts[1].trimmed();
+        }
     } else {
         wantedID = key.trimmed();
     }

@@ -25,9 +25,10 @@ struct Row {
 
 struct PresetList {
     std::vector<Row> rows;
-    // "-" when nothing carries the number; else the last non-empty type of its
-    // entries, ignored ones included.
-    QString fixtureType = QStringLiteral("-");
+    // The last non-empty type of the number's entries, ignored ones included
+    // (empty when none has one); nullopt when the query found no entry, so the
+    // label keeps what it showed.
+    std::optional<QString> fixtureType;
 };
 
 // The ORDER BY of each text of the order popup (letter case ignored);
@@ -40,8 +41,8 @@ PresetList LoadPresetList(int64_t number, bool isChannel, bool hideIgnored, cons
 
 QString CountText(size_t rows);
 
-// The channel or fixture numbers the documentation holds, ascending; only
-// channel entries, and only numbers 1 or more, since 0 means "none typed".
+// The distinct channel or fixture numbers of every documentation row,
+// ascending; preset entries put 0 in the list.
 std::vector<int64_t> LoadNumbers(bool channels);
 
 // A position in a sorted list of numbers that steps without wrapping.

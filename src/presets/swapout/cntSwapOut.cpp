@@ -8,6 +8,7 @@
 #include "common/controls/QuietScope.h"
 #include "common/modAppGlobals.h"
 #include "common/listsheet/ListRow.h"
+#include "cues/cuelist/CuePhotoDisplay.h"
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/listsheet/ListStyle.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -168,6 +170,10 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     mListPresets->BorderColor = QColor(0xBF, 0xBF, 0xBF);
     mListPresets->SelectionType(0);
     mListPresets->UseDataSource(false);
+    mListPresets->HasBorder(true);
+    mListPresets->RowHeight(16);
+    mListPresets->TextSize(10);
+    mListPresets->HasHorizontalScrollbar(true);
     mListPresets->Cols(8);
     mListPresets->ColumnWidths(QStringLiteral("60,30,130,130,30,60,30,60"));
     if (!modPreferences::pFixtureSwapOutColWidths.isEmpty())
@@ -217,13 +223,31 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     big.setBold(true);
     big.setPointSize(16);
     mLablPresetInfo->setFont(big);
-    label(mGrpbFocusNotes, "Label2", QStringLiteral("Focus Cue :"), {32, 386, 74, 20}, L | T);
+    auto bold = [](QLabel* l) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    bold(label(mGrpbFocusNotes, "Label2", QStringLiteral("Focus Cue :"), {32, 386, 74, 20}, L | T));
     mLablFocusCue = label(mGrpbFocusNotes, "lablNotesFocusCue", QStringLiteral("-"), {125, 386, 74, 20}, L | T);
-    label(mGrpbFocusNotes, "Label3", QStringLiteral("Set :"), {193, 386, 61, 20}, L | T)->setAlignment(Qt::AlignRight);
-    label(mGrpbFocusNotes, "Label5", QStringLiteral("Preset Notes :"), {32, 418, 95, 20}, L | T);
-    mLablNote = label(mGrpbFocusNotes, "textNotesPresetNote", QString(), {32, 438, 381, 62}, L | T | R | B);
-    mLablNote->setWordWrap(true);
-    mLablNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bold(label(mGrpbFocusNotes, "Label3", QStringLiteral("Set :"), {193, 386, 61, 20}, L | T))->setAlignment(Qt::AlignRight);
+    bold(label(mGrpbFocusNotes, "Label5", QStringLiteral("Preset Notes :"), {32, 418, 95, 20}, L | T));
+    // A read-only text area: a long note scrolls instead of being cut off, and
+    // the tab key passes over it.
+    mTextNote = new QPlainTextEdit(mGrpbFocusNotes);
+    mTextNote->setReadOnly(true);
+    mTextNote->setFocusPolicy(Qt::ClickFocus);
+    mTextNote->setTabChangesFocus(true);
+    mTextNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mTextNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QPalette palette = mTextNote->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        mTextNote->setPalette(palette);
+    }
+    put(mTextNote, "textNotesPresetNote", mGrpbFocusNotes, {32, 438, 381, 62}, L | T | R | B);
     mLablSet = label(mGrpbFocusNotes, "lablNotesScenery", QStringLiteral("-"), {266, 386, 147, 20}, L | T);
 
     mSpltHorizontal = new WindowSplitter(WindowSplitter::Bar::Upright, this);
@@ -316,8 +340,13 @@ void cntSwapOut::NotificationReceived(const QString& key, const QVariant& value)
         return;
     if (key == QLatin1String("Console Select Channel List")) {
         const QString first = value.toString().section(QLatin1Char(','), 0, 0);
-        if (!first.isEmpty())
-            UserActionDispatch(QStringLiteral("Display Channel"), first);
+        if (first.isEmpty())
+            return;
+        UserActionDispatch(QStringLiteral("Display Channel"), first);
+        // The preset last recalled on the console is picked out of the new list.
+        const QString preset = LastRecalledPresetSource ? LastRecalledPresetSource() : QString();
+        if (!preset.isEmpty())
+            UserActionDispatch(QStringLiteral("Select Preset"), preset);
     } else if (key == QLatin1String("Console Select Preset")) {
         UserActionDispatch(QStringLiteral("Select Preset"), value.toString());
     }
@@ -364,7 +393,7 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
         mPhotoCanvas->DisableShowSelectedOnly();
     } else if (is("Set Highlight Colour")) {
         if (const std::optional<QColor> c = Prompts::instance().SelectColor(QStringLiteral("Select a Highlight Colour"),
-                                                                            mPhotoCanvas->GetHighlightColour().ToQColor(), false))
+                                                                            mPhotoCanvas->GetHighlightColour().ToQColor(), true))
             UpdateHighlightColour(*c);
     } else if (is("Update Highlight Colour")) {
         if (const CDocumentPreferencesPtr prefs = preferences()) {
@@ -411,7 +440,8 @@ void cntSwapOut::UserActionDispatch(const QString& action, const QString& parame
     } else if (is("Select Preset")) {
         selectPreset(parameter);
     } else if (is("Sort By") || is("Order By") || action.startsWith(QLatin1String("Order By "), Qt::CaseInsensitive)) {
-        const QString name = parameter.isEmpty() ? action.mid(9) : parameter;
+        // "Order By Set" names its order itself and ignores a parameter.
+        const QString name = is("Sort By") || is("Order By") ? parameter : action.mid(9);
         for (int i = 0; i < kOrders.size(); ++i) {
             if (kOrders[i].compare(name.trimmed(), Qt::CaseInsensitive) == 0)
                 mPopmOrderBy->setCurrentIndex(i);
@@ -518,7 +548,8 @@ void cntSwapOut::PopulatePresetList(int64_t channelFixtureNumber, bool isChannel
     mRows = std::move(list.rows);
     mListedNumber = channelFixtureNumber;
     mListedIsChannel = isChannel;
-    mLablFixtureType->setText(list.fixtureType);
+    if (list.fixtureType)
+        mLablFixtureType->setText(*list.fixtureType);
     mLablDisplayedPresetCount->setText(SwapOutModel::CountText(mRows.size()));
     DisplayFocusNotes();
 }
@@ -554,31 +585,31 @@ void cntSwapOut::Action_PreviousChannelFixture()
 
 void cntSwapOut::DisplayFocusNotes()
 {
+    PresetDocViewSupport::WaitCursor wait;
     std::unique_ptr<ListSelection> selection = mListPresets->GetListSelection();
     const int64_t index = selection && selection->RowCount() == 1 ? selection->FirstSelectedRow() : -1;
     if (index < 0 || size_t(index) >= mRows.size()) {
         mLablPresetInfo->setText(QStringLiteral("-"));
         mLablFocusCue->setText(QStringLiteral("-"));
         mLablSet->setText(QStringLiteral("-"));
-        mLablNote->clear();
+        mTextNote->clear();
         mChannelPhotos = {};
         mPresetPhotos = {};
         mCuePhotos = {};
         mNumberOfChannelPhotos = mNumberOfPresetPhotos = mNumberOfCuePhotos = 0;
-        mCuePhotosLoaded = false;
         DisplayPhoto(true);
         return;
     }
     const SwapOutModel::Row& row = mRows[size_t(index)];
     SwapOutModel::RowPhotos photos = SwapOutModel::LoadRowPhotos(row.uuid, row.presetUUID);
-    mLablPresetInfo->setText(QStringLiteral("%1 %2 %3").arg(row.type, row.id, row.name).trimmed());
+    mLablPresetInfo->setText(row.type + QStringLiteral(" (") + row.id + QStringLiteral(") - ") + row.name);
     mLablSet->setText(row.set);
-    mLablFocusCue->setText(row.cue);
-    mLablNote->setText(photos.presetNote);
+    // The preset's own focus cue; the cue photos follow the channel entry's cue.
+    mLablFocusCue->setText(photos.presetCue);
+    mTextNote->setPlainText(photos.presetNote);
     mChannelPhotos = std::move(photos.channel);
     mPresetPhotos = std::move(photos.preset);
     mCuePhotos = {};
-    mCuePhotosLoaded = false;
     mNumberOfChannelPhotos = int64_t(SwapOutModel::FilledSlots(mChannelPhotos).size());
     mNumberOfPresetPhotos = int64_t(SwapOutModel::FilledSlots(mPresetPhotos).size());
     mNumberOfCuePhotos = 0;
@@ -633,13 +664,14 @@ void cntSwapOut::DisplayPhoto(bool reset)
         else if (mNumberOfPresetPhotos > 0)
             mRadoNotesPreset->setChecked(true);
     }
-    if (mRadoNotesCue->isChecked() && !mCuePhotosLoaded) {
+    // Until the cue shows a photo, every display asks the show again: photos
+    // added to the cue meanwhile appear without a new selection.
+    if (mRadoNotesCue->isChecked() && mNumberOfCuePhotos == 0) {
         const CDocumentPreferencesPtr prefs = preferences();
         if (prefs && !mCurrentCueNumber.isEmpty()) {
             mCuePhotos = SwapOutModel::LoadCuePhotos(prefs->MainShowSequence, mCurrentCueNumber);
             mNumberOfCuePhotos = int64_t(SwapOutModel::FilledSlots(mCuePhotos).size());
         }
-        mCuePhotosLoaded = true;
     }
 
     const SwapOutModel::PhotoSlots& slots = shownSlots();
@@ -647,14 +679,13 @@ void cntSwapOut::DisplayPhoto(bool reset)
     int64_t& ordinal = shownOrdinal();
     const int64_t count = int64_t(filled.size());
     if (count == 0) {
-        mPhotoCanvas->SetImage(QImage(), QString());
+        // The step buttons keep their states: with no photo they have nothing to move to.
+        mPhotoCanvas->SetImage(CuePhotoDisplay::NoImage(), QString());
         mLablNotesPhotoNumber->setText(QStringLiteral("0/0"));
         mLablNotesPhotoNumber->setEnabled(false);
         mLablNotesCaption->setText(QStringLiteral("-"));
         mLablNotesCaption->setEnabled(false);
         mLablReferenceState->clear();
-        mBevlPrevious->setEnabled(false);
-        mBevlNext->setEnabled(false);
         return;
     }
     ordinal = std::clamp<int64_t>(ordinal, 1, count);
@@ -667,7 +698,7 @@ void cntSwapOut::DisplayPhoto(bool reset)
     mPhotoCanvas->SetImage(image, image.isNull() ? QString() : slot.annotation, reference);
     mLablNotesPhotoNumber->setText(QStringLiteral("%1/%2").arg(ordinal).arg(count));
     mLablNotesPhotoNumber->setEnabled(true);
-    mLablNotesCaption->setText(slot.caption.isEmpty() ? QStringLiteral("-") : slot.caption);
+    mLablNotesCaption->setText(slot.caption);
     mLablNotesCaption->setEnabled(true);
     mLablReferenceState->setText(slot.referenceID > 0 ? QStringLiteral("(R)") : QString());
     mBevlPrevious->setEnabled(ordinal > 1);
@@ -821,6 +852,7 @@ void cntSwapOut::Action_SetChannelFocusedFlag(const QString& uuid, bool focused)
     entry->IsFocused = focused;
     auto group = std::make_shared<CmdGrpEditPresetInfo>(focused ? QStringLiteral("Set Channel Focused")
                                                                 : QStringLiteral("Set Channel Unfocused"));
+    group->SetPresetUUID(entry->PresetUUID);
     group->SetRefreshFocussedFlags(true);
     group->AppendCommand(std::make_shared<CmdEditPresetChannel>(entry));
     CommandHistory::ExecuteCommand(group);

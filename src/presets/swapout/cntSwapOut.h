@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -97,6 +98,8 @@ public:
 
     // The show window's virtual console, which InitView follows; it may be made anew per show.
     std::function<std::shared_ptr<IMessageSubject>()> ConsoleSource;
+    // The preset last recalled on the show's console ("type,ID"), empty when none.
+    std::function<QString()> LastRecalledPresetSource;
     // The main window's ribbon takes the highlight colour's icon through this.
     std::function<void(const QImage&)> HighlightIconChanged;
     // The open show's reference image of a number, or null; none without a show.
@@ -142,7 +145,7 @@ private:
     QLabel* mLablPresetInfo = nullptr;
     QLabel* mLablFocusCue = nullptr;
     QLabel* mLablSet = nullptr;
-    QLabel* mLablNote = nullptr;
+    QPlainTextEdit* mTextNote = nullptr;
     QGroupBox* mGrpbFocusImage = nullptr;
     PhotoDisplayCanvas* mPhotoCanvas = nullptr;
     QPushButton* mBevlPrevious = nullptr;
@@ -167,7 +170,6 @@ private:
     SwapOutModel::PhotoSlots mChannelPhotos;
     SwapOutModel::PhotoSlots mPresetPhotos;
     SwapOutModel::PhotoSlots mCuePhotos;
-    bool mCuePhotosLoaded = false;
     bool mDirty = false;
     bool mRebuildQueued = false;
     bool mQuiet = false;
