@@ -46,15 +46,16 @@ const QStringList kConsoleKey{QStringLiteral("Console_UID")};
 const QStringList kFixtureHidden{QStringLiteral("IsSubFixture"), QStringLiteral("SubFixtureID")};
 
 // A cue as scripts get it: its fields, and Loop, the loop setting as the
-// show's console names it (Eos: the count, grandMA2: the destination).
+// show's console names it (Eos: the count, grandMA1 and grandMA2: the
+// destination).
 QVariant cueSnapshot(const CCueList_Cue* cue, int64_t consoleFormat)
 {
     QVariant snapshot = snapshotOrNil(cue, kConsoleKey);
     if (cue)
         ScriptRecordSnapshot::Append(snapshot, QStringLiteral("Loop"),
-                                     consoleFormat == 3   ? cue->LoopCount
-                                     : consoleFormat == 4 ? cue->LoopDestination
-                                                          : QString());
+                                     consoleFormat == 3                         ? cue->LoopCount
+                                     : consoleFormat == 1 || consoleFormat == 4 ? cue->LoopDestination
+                                                                                : QString());
     return snapshot;
 }
 

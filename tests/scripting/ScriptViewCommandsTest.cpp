@@ -272,7 +272,7 @@ TEST_F(ScriptViewCommands, RecordsGiveScriptsTheirFieldsWithoutConsoleKeysAndPic
     const struct {
         int64_t format;
         const char* loop;
-    } formats[] = {{3, "3"}, {4, "7"}, {5, ""}};
+    } formats[] = {{3, "3"}, {1, "7"}, {4, "7"}, {2, ""}, {5, ""}, {6, ""}, {7, ""}, {0, ""}};
     for (const auto& f : formats) {
         window->SetConsoleDataFormat(f.format);
         const QVariantMap cue = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCue"));
