@@ -19,6 +19,7 @@
 #include "platform/text/FwText.h"
 #include "presets/documentation/cntPresetDocumentation.h"
 #include "presets/swapout/cntSwapOut.h"
+#include "records/activerecord/KE_FieldInfo.h"
 #include "records/rig/CFixture.h"
 #include "records/presets/CPresetData.h"
 #include "rig/view/cntRigData.h"
@@ -46,15 +47,16 @@ const QStringList kConsoleKey{QStringLiteral("Console_UID")};
 const QStringList kFixtureHidden{QStringLiteral("IsSubFixture"), QStringLiteral("SubFixtureID")};
 
 // A cue as scripts get it: its fields, and Loop, the loop setting as the
-// show's console names it (Eos: the count, grandMA2: the destination).
+// show's console names it (Eos: the count, grandMA1 and grandMA2: the
+// destination).
 QVariant cueSnapshot(const CCueList_Cue* cue, int64_t consoleFormat)
 {
     QVariant snapshot = snapshotOrNil(cue, kConsoleKey);
     if (cue)
         ScriptRecordSnapshot::Append(snapshot, QStringLiteral("Loop"),
-                                     consoleFormat == 3   ? cue->LoopCount
-                                     : consoleFormat == 4 ? cue->LoopDestination
-                                                          : QString());
+                                     consoleFormat == 3                         ? cue->LoopCount
+                                     : consoleFormat == 1 || consoleFormat == 4 ? cue->LoopDestination
+                                                                                : QString());
     return snapshot;
 }
 
@@ -85,9 +87,14 @@ std::shared_ptr<CCueList_CueInfo> cueInfoToSave(cntCueList& view, const QVariant
         // A copy: the view's own record changes only through the command.
         info = std::make_shared<CCueList_CueInfo>(*found);
     }
-    QVariantMap rest = values;
-    // The row keeps its key and the cue it documents.
-    rest.remove(QStringLiteral("UUID"));
+    // The row keeps its key; keys that name no field of it (a script's own
+    // additions, the pictures it is never given) are left alone.
+    QVariantMap rest;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const KE_FieldInfo* field = info->FieldTable().Find(it.key());
+        if (field && field->kind != KE_FieldKind::Picture && it.key().compare(QLatin1String("UUID"), Qt::CaseInsensitive) != 0)
+            rest.insert(it.key(), it.value());
+    }
     QString refused;
     if (!ScriptRecordSnapshot::Apply(*info, rest, refused)) {
         error = QStringLiteral("CueInfo:SaveCueInfo cannot set ") + refused + QLatin1Char('.');

@@ -118,10 +118,7 @@ bool Dispatch(CScriptUICommand& command)
 QString TelnetLine(const QString& text)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineEnd);
-    while (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    return lines.join(QStringLiteral("\r\n"));
+    return text.split(lineEnd).join(QStringLiteral("\r\n"));
 }
 
 int64_t OSCInteger(const QString& text)

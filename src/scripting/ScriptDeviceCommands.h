@@ -17,8 +17,8 @@ void SetLinks(IScriptDeviceLinks* links);
 // True when the command's group is one of the three and it was carried out.
 bool Dispatch(CScriptUICommand& command);
 
-// The line a script's telnet text becomes: every line end made CR LF and the
-// trailing ones dropped, as the link appends exactly one CR LF.
+// The text a script's telnet send writes: every line end (CR, LF, CR LF)
+// made CR LF, a trailing one kept; the link adds no line end of its own.
 QString TelnetLine(const QString& text);
 // The whole number an OSC integer send takes from its text: the leading
 // number, held to the 64-bit range, truncated toward zero.

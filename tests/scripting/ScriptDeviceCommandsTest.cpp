@@ -197,13 +197,14 @@ TEST_F(DeviceCommands, WindowsToFrontRaisesEveryVisibleWindowOfTheFirstMatchingP
     EXPECT_TRUE(control.Events.isEmpty());
 }
 
-TEST(ScriptTelnetLine, LineEndsBecomeCRLFAndTheLinkAddsTheLastOne)
+TEST(ScriptTelnetLine, EveryLineEndBecomesCRLFAndNoneIsAddedOrDropped)
 {
     const struct {
         const char* text;
         const char* line;
     } cases[] = {
-        {"a\nb", "a\r\nb"}, {"a\r\nb\r", "a\r\nb"}, {"a\n\n", "a"}, {"go", "go"}, {"", ""}, {"a\n\nb", "a\r\n\r\nb"},
+        {"a\nb", "a\r\nb"}, {"a\r\nb\r", "a\r\nb\r\n"}, {"a\n\n", "a\r\n\r\n"}, {"go", "go"}, {"go\n", "go\r\n"},
+        {"", ""},           {"a\n\nb", "a\r\n\r\nb"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScriptDeviceCommands::TelnetLine(QString::fromLatin1(c.text)), QString::fromLatin1(c.line)) << c.text;

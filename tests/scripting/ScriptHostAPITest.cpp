@@ -189,6 +189,30 @@ TEST_F(HostAPI, RecordsBecomeTablesAndTablesBecomeTheSavedValues)
     EXPECT_TRUE(sent.isEmpty());
 }
 
+TEST_F(HostAPI, SavesGiveTheirTableBackAndSaveNothingWithoutAUUIDOrAShow)
+{
+    const struct {
+        bool showOpen;
+        const char* script;
+        const char* printed;
+        int sends;
+    } cases[] = {
+        {true, "local t = {UUID = 'U1', Notes = 'x'} print(CueInfo:SaveCueInfo(t) == t)", "true", 1},
+        {true, "local t = {UUID = 'U1'} print(PresetInfo.SavePreset(0, t) == t)", "true", 1},
+        {true, "local t = {Notes = 'x'} print(CueInfo:SaveCueInfo(t) == t)", "true", 0},
+        {true, "local t = {UUID = '', Notes = 'x'} print(PresetInfo:SavePreset(t) == t)", "true", 0},
+        {true, "print(CueInfo:SaveCueInfo(5))", "5", 0},
+        {false, "local t = {UUID = 'U1'} print(PresetInfo:SavePreset(t) == t)", "true", 0},
+        {true, "print(orv.wait(0.001))", "0.001", 1},
+    };
+    for (const auto& c : cases) {
+        modScriptHostAPI::SetShowOpen(c.showOpen);
+        sent.clear();
+        EXPECT_EQ(run(QString::fromLatin1(c.script)), QString::fromLatin1(c.printed) + QLatin1Char('\n')) << c.script;
+        EXPECT_EQ(sent.size(), c.sends) << c.script;
+    }
+}
+
 TEST_F(HostAPI, WithoutAShowGatedFunctionsSendNothingAndGiveNil)
 {
     modScriptHostAPI::SetShowOpen(false);
@@ -226,7 +250,8 @@ TEST_F(HostAPI, WaitTakesItsLengthInWholeMilliseconds)
 {
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(run(QStringLiteral("print(select('#', Wait(1.5)))")), QStringLiteral("0\n"));
+    // Wait gives nothing of its own: the script gets its argument back.
+    EXPECT_EQ(run(QStringLiteral("print(Wait(1.5))")), QStringLiteral("1.5\n"));
     EXPECT_GE(clock.elapsed(), 1500);
     EXPECT_LT(clock.elapsed(), 1560 + 120 + 100);
     waits.clear();

@@ -128,8 +128,11 @@ TEST_F(ScriptViewCommands, ACueInfoSaveIsOneUndoableStepThatChangesOnlyTheGivenV
     cues({"1", "2"});
     sql(QStringLiteral("INSERT INTO CueList_CueInfo (SequenceID, CueNumber, Part, Notes, SceneText, Image1, UUID) "
                        "VALUES ('1', '2', '', 'old', 'kept', x'FFD8FF00112233', 'AAAA0000000000000000000000000001')"));
+    // Keys that name no field, and the pictures, are left alone.
     const QVariantMap values{{QStringLiteral("UUID"), QStringLiteral("AAAA0000000000000000000000000001")},
-                             {QStringLiteral("Notes"), QStringLiteral("new")}};
+                             {QStringLiteral("Notes"), QStringLiteral("new")},
+                             {QStringLiteral("MyOwnKey"), QStringLiteral("x")},
+                             {QStringLiteral("Image1"), QStringLiteral("not a picture")}};
     EXPECT_FALSE(run("CueList_Data", "CueList_SaveCueInfo", values).isValid());
     EXPECT_EQ(CommandHistory::UndoMenuText(), QStringLiteral("Undo Script SaveCueInfo"));
     EXPECT_EQ(stored(QStringLiteral("SELECT Notes FROM CueList_CueInfo WHERE CueNumber = '2'")).toString(), "new");
@@ -272,7 +275,7 @@ TEST_F(ScriptViewCommands, RecordsGiveScriptsTheirFieldsWithoutConsoleKeysAndPic
     const struct {
         int64_t format;
         const char* loop;
-    } formats[] = {{3, "3"}, {4, "7"}, {5, ""}};
+    } formats[] = {{3, "3"}, {1, "7"}, {4, "7"}, {2, ""}, {5, ""}, {6, ""}, {7, ""}, {0, ""}};
     for (const auto& f : formats) {
         window->SetConsoleDataFormat(f.format);
         const QVariantMap cue = ScriptRecordSnapshot::ToMap(run("CueList_Data", "CueList_GetSelectedCue"));

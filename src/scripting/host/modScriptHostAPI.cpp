@@ -194,28 +194,37 @@ int pushResult(LuaScript::Call& call, const Row& row, const QVariant& result)
     return 0;
 }
 
+// The globals that give no value (Wait, MessageDialog, RunScript) and the two
+// saves hand back their last argument, which is still on top of the stack:
+// a save gives the script its own table back.
+bool givesLastArgument(const Row& row) { return row.tableArg || (!row.table && row.result == Result::None); }
+
 int callRow(LuaScript& lua, LuaScript::Call& call, const Row& row)
 {
     const int count = call.ArgCount();
     if (count < row.lo || count > row.hi)
         throw LuaScript::Error{QString::fromLatin1(row.countText)};
     auto text = [&](int position) { return position > 0 && position <= count ? call.Text(position) : QString(); };
+    const int nothing = givesLastArgument(row) && count > 0 ? 1 : 0;
 
+    if (row.gated && !ShowOpen()) {
+        if (row.result == Result::None)
+            return nothing;
+        call.PushNil();
+        return 1;
+    }
     QVariantMap values;
     if (row.tableArg) {
-        // Anything but a table sends nothing.
+        // Anything but a table, and a table without the UUID of the row it
+        // stands for, saves nothing and is no error.
         if (!call.IsTable(row.tableArg))
-            return 0;
+            return nothing;
         QString refused;
         if (!call.TableValues(row.tableArg, values, refused))
             throw LuaScript::Error{QString::fromLatin1(row.shownName) + QStringLiteral(" cannot take the value of ") + refused
                                    + QLatin1Char('.')};
-    }
-    if (row.gated && !ShowOpen()) {
-        if (row.result == Result::None)
-            return 0;
-        call.PushNil();
-        return 1;
+        if (values.value(QStringLiteral("UUID")).toString().isEmpty())
+            return nothing;
     }
     const QString command = row.command ? QString::fromLatin1(row.command) : text(row.commandArg);
     auto c = std::make_shared<CScriptUICommand>(QString::fromLatin1(row.commandType), command, text(row.params[0]));
@@ -230,6 +239,8 @@ int callRow(LuaScript& lua, LuaScript::Call& call, const Row& row)
         c->CommandWaitMS = std::isnan(ms) ? 0 : int64_t(std::clamp(ms, 0.0, double(INT_MAX)));
     }
     handOver(lua, call, row, c);
+    if (row.result == Result::None)
+        return nothing;
     return pushResult(call, row, c->CommandResult);
 }
 

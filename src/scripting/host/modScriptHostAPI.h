@@ -11,7 +11,8 @@ class LuaScript;
 // hands it to the main thread through the script's runtime (the Lua global
 // "RuntimeObject") and pushes the answer. Script thread only, except
 // SetShowOpen. Most table functions send nothing while no show is open:
-// one that gives a value then gives nil, one that gives none gives nothing.
+// one that gives a value then gives nil, one that gives none gives nothing
+// (the two saves: the table they were given).
 namespace modScriptHostAPI {
 
 // Registers everything in the interpreter; nothing for a null one.
