@@ -414,7 +414,8 @@ bool Dispatch(App& app, CScriptRuntime& runtime, CScriptUICommand& command)
     } else if (same(type, "PresetDocFixture_Data")) {
         swapOutData(*window, command);
     } else if (same(type, "Document_UserAction")) {
-        window->UserActionDispatch(command.Command, command.CommandParameter);
+        // The window takes the action string alone, whatever the script gave.
+        window->UserActionDispatch(command.Command, QString());
         command.Complete();
     } else if (same(type, "Document_GetTitle")) {
         command.Complete(TitleWithoutExtension(window->windowTitle()));

@@ -56,6 +56,9 @@ floatGrandMA2Telnet::floatGrandMA2Telnet(CTelnetLink& link, QWidget* parent)
     mTextTerminal = new TelnetTerminalText(this);
     mTextTerminal->setObjectName(QStringLiteral("textTerminal"));
     mTextTerminal->setAcceptRichText(false);
+    // Tab moves to the buttons rather than typing into the command line.
+    mTextTerminal->setTabChangesFocus(true);
+    mTextTerminal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mTextTerminal->setStyleSheet(QStringLiteral("QTextEdit { color: white; background: black; }"));
     mTextTerminal->document()->setMaximumBlockCount(kMaxBlocks);
     mSettings = button(this, "bevlSettings", QStringLiteral("Settings"), QRect(20, 355, 70, 22));

@@ -1,6 +1,5 @@
 #include "devices/modMSC_EthernetGMA.h"
 
-#include "common/modAppGlobals.h"
 #include "devices/modMSC_MIDI.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/EventGuard.h"
@@ -27,11 +26,6 @@ std::unique_ptr<QUdpSocket>& socket()
 {
     static std::unique_ptr<QUdpSocket> s;
     return s;
-}
-
-void dropped(const char* why)
-{
-    modAppGlobals::WriteDebugLog(QStringLiteral("modMSC_EthernetGMA - Datagram dropped: ") + QString::fromLatin1(why), true);
 }
 
 // The MIDI part must be whole system-exclusive frames, or the unfinished
@@ -105,16 +99,17 @@ QUdpSocket* Socket() { return socket().get(); }
 void ProcessDatagram(const QByteArray& datagram)
 {
     const qsizetype n = datagram.size();
-    if (n < kHeaderSize)
-        return dropped("too short");
-    if (!datagram.startsWith(header()))
-        return dropped("no MSC header");
+    // A datagram that is not ours is ignored without a trace: the port is
+    // open to any sender, and a log line per stray packet would let one
+    // flood the log.
+    if (n < kHeaderSize || !datagram.startsWith(header()))
+        return;
     const int16_t length = int16_t(uint16_t(uint8_t(datagram.at(8))) | uint16_t(uint8_t(datagram.at(9))) << 8);
     if (length != n)
-        return dropped("length does not match");
+        return;
     const QByteArray midi = datagram.mid(kHeaderSize);
     if (!plausibleMidiPart(midi))
-        return dropped("not a system-exclusive frame");
+        return;
     modMSC_MIDI::FeedBlock(midi, modMSC_MIDI::Feeder::Ethernet);
 }
 

@@ -4,6 +4,7 @@
 #include "devices/modMSC_MIDI.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QComboBox>
 
@@ -38,26 +39,43 @@ void closeOpenPort()
     s.openPortIndex = -1;
 }
 
+// A failure inside one of this module's operations reaches the caller named
+// after the operation it came from.
+template <class F>
+auto renamed(const char* name, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (OrvException& e) {
+        e.setMessage(QLatin1String(name));
+        throw;
+    }
+}
+
 } // namespace
 
 void SetBackendFactory(BackendFactory factory) { state().factory = std::move(factory); }
 
 void OpenMidiClient()
 {
-    closeOpenPort();
-    state().client = makeClient();
+    renamed("modMSC_WinOS.OpenMidiClient", [] {
+        closeOpenPort();
+        state().client = makeClient();
+    });
 }
 
 void CloseMidiClient()
 {
-    closeOpenPort();
-    state().client.reset();
+    renamed("modMSC_WinOS.CloseMidiClient", [] {
+        closeOpenPort();
+        state().client.reset();
+    });
 }
 
 bool HasMidiClient() { return bool(state().client); }
 int OpenPortIndex() { return state().openPortIndex; }
 
-void MidiIdle()
+static void midiIdleBody()
 {
     State& s = state();
     if (!s.client)
@@ -66,7 +84,7 @@ void MidiIdle()
         Event_DeviceLongData(block);
 }
 
-void BuildPortPopupMenu(QComboBox* popup)
+static void buildPortPopupMenuBody(QComboBox* popup)
 {
     if (!popup)
         return;
@@ -85,7 +103,7 @@ void BuildPortPopupMenu(QComboBox* popup)
     popup->setCurrentIndex(selected < 0 ? 0 : selected);
 }
 
-void OpenMidiPort(const QString& portName)
+static void openMidiPortBody(const QString& portName)
 {
     State& s = state();
     int index = -1;
@@ -110,7 +128,7 @@ void OpenMidiPort(const QString& portName)
         closeOpenPort();
 }
 
-QByteArray FilterPacket(const QByteArray& data)
+static QByteArray filterPacketBody(const QByteArray& data)
 {
     QByteArray filtered;
     filtered.reserve(data.size());
@@ -120,10 +138,35 @@ QByteArray FilterPacket(const QByteArray& data)
     return filtered;
 }
 
-void Event_DeviceLongData(const QByteArray& data)
+static void deviceLongDataBody(const QByteArray& data)
 {
     DebugLog::write(QStringLiteral("MIDI Received: ") + QString::number(data.size()) + QStringLiteral(" bytes."));
     modMSC_MIDI::FeedBlock(FilterPacket(data), modMSC_MIDI::Feeder::MidiPort);
+}
+
+void MidiIdle()
+{
+    renamed("modMSC_WinOS.MidiIdle", [] { midiIdleBody(); });
+}
+
+void BuildPortPopupMenu(QComboBox* popup)
+{
+    renamed("modMSC_WinOS.BuildPortPopupMenu", [popup] { buildPortPopupMenuBody(popup); });
+}
+
+void OpenMidiPort(const QString& portName)
+{
+    renamed("modMSC_WinOS.OpenMidiPort", [&portName] { openMidiPortBody(portName); });
+}
+
+QByteArray FilterPacket(const QByteArray& data)
+{
+    return renamed("CMSC_MidiInput.FilterPacket", [&data] { return filterPacketBody(data); });
+}
+
+void Event_DeviceLongData(const QByteArray& data)
+{
+    renamed("CMSC_MidiInput.DeviceLongData", [&data] { deviceLongDataBody(data); });
 }
 
 } // namespace modMSC_WinOS

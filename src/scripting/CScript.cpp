@@ -172,12 +172,8 @@ void CScript::SaveScript()
     out << body;
     const QByteArray bytes = (out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 
-    // A file the user locked is never replaced.
-    if (QFileInfo::exists(mNonDB_File) && !(QFile::permissions(mNonDB_File) & QFileDevice::WriteOwner)) {
-        Prompts::instance().MsgBox(QStringLiteral("Save Script File - Overwrite File error :")
-                                   + QString::number(int(FolderItem::AccessDenied)));
+    if (RefusesOverwrite(mNonDB_File))
         return;
-    }
     // Unbuffered: a buffered write that the disk cuts short is flushed by
     // commit, which then keeps the shortened file as a good one.
     QSaveFile file(mNonDB_File);
@@ -188,6 +184,15 @@ void CScript::SaveScript()
         return;
     }
     // Still dirty: each later save writes the file again.
+}
+
+bool CScript::RefusesOverwrite(const QString& path)
+{
+    if (!QFileInfo::exists(path) || (QFile::permissions(path) & QFileDevice::WriteOwner))
+        return false;
+    Prompts::instance().MsgBox(QStringLiteral("Save Script File - Overwrite File error :")
+                               + QString::number(int(FolderItem::AccessDenied)));
+    return true;
 }
 
 void CScript::RunScript(bool quiet)

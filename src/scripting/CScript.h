@@ -62,6 +62,10 @@ public:
     // read with left. A locked file is not replaced and a failed write keeps
     // the old file; the script stays dirty either way.
     void SaveScript();
+    // A script file the user locked is never replaced: true, after the
+    // overwrite error has been shown, when the file at path exists and may
+    // not be written.
+    static bool RefusesOverwrite(const QString& path);
     // Starts one run unless one is still going on (quiet: no message then).
     // With DisplayOutputWindow each run opens an output window of its own
     // (for a record held by shared_ptr) whose text area gets the output.

@@ -1,20 +1,22 @@
 #include "scripting/ToolbarScripting.h"
 
+#include "platform/files/AppResources.h"
+
 #include <QAction>
-#include <QApplication>
 #include <QIcon>
-#include <QStyle>
+#include <QPixmap>
 #include <map>
 
 namespace {
 
-// The five pictures, made once and shared by every editor's toolbar.
-const QIcon& icon(QStyle::StandardPixmap which)
+// The five pictures, loaded once and shared by every editor's toolbar.
+const QIcon& icon(const char* imageSet)
 {
-    static std::map<QStyle::StandardPixmap, QIcon> icons;
-    auto it = icons.find(which);
+    static std::map<QString, QIcon> icons;
+    const QString name = QLatin1String(imageSet);
+    auto it = icons.find(name);
     if (it == icons.end())
-        it = icons.emplace(which, QApplication::style()->standardIcon(which)).first;
+        it = icons.emplace(name, QIcon(QPixmap::fromImage(AppResources::Picture(name, true)))).first;
     return it->second;
 }
 
@@ -25,21 +27,22 @@ ToolbarScripting::ToolbarScripting(QWidget* parent) : QToolBar(parent)
     setObjectName(QStringLiteral("tbarScripting"));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setMovable(false);
-    auto button = [this](const char* name, const char* caption, const char* help, QStyle::StandardPixmap picture) {
+    setIconSize(QSize(32, 32));
+    auto button = [this](const char* name, const char* caption, const char* help, const char* picture) {
         QAction* a = addAction(icon(picture), QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
         a->setEnabled(true);
         a->setToolTip(QString::fromLatin1(help));
         return a;
     };
-    buttonOpen = button("buttonOpen", "Open", "Open script text file.", QStyle::SP_DialogOpenButton);
-    buttonSave = button("buttonSave", "Save", "Save script as text file.", QStyle::SP_DialogSaveButton);
-    buttonSaveAs = button("buttonSaveAs", "Save As", "Save script as text file.", QStyle::SP_DriveFDIcon);
+    buttonOpen = button("buttonOpen", "Open", "Open script text file.", "Icon_ScriptingOpen");
+    buttonSave = button("buttonSave", "Save", "Save script as text file.", "Icon_ScriptingSave");
+    buttonSaveAs = button("buttonSaveAs", "Save As", "Save script as text file.", "Icon_ScriptingSaveAs");
     ToolItem4 = addSeparator();
     ToolItem4->setObjectName(QStringLiteral("ToolItem4"));
     ToolItem4->setText(QStringLiteral("Untitled"));
-    buttonRun = button("buttonRun", "Run", "Run script.", QStyle::SP_MediaPlay);
-    buttonStop = button("buttonStop", "Stop", "Stop script.", QStyle::SP_MediaStop);
+    buttonRun = button("buttonRun", "Run", "Run script.", "Icon_ScriptingRun");
+    buttonStop = button("buttonStop", "Stop", "Stop script.", "Icon_ScriptingStop");
 }
 
 QAction* ToolbarScripting::Item(int index) const

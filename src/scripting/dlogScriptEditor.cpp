@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -65,6 +66,12 @@ dlogScriptEditor::dlogScriptEditor(QWidget* parent) : QMainWindow(parent, Qt::To
     textScript->setTabChangesFocus(false);
     textScript->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textScript->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textScript->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The selection is not shown while the text area lacks the focus.
+    QPalette unfocused = textScript->palette();
+    unfocused.setColor(QPalette::Inactive, QPalette::Highlight, unfocused.color(QPalette::Inactive, QPalette::Base));
+    unfocused.setColor(QPalette::Inactive, QPalette::HighlightedText, unfocused.color(QPalette::Inactive, QPalette::Text));
+    textScript->setPalette(unfocused);
     ckbxOutputWindow = new QCheckBox(QStringLiteral("Open Output window."), content);
     ckbxOutputWindow->setObjectName(QStringLiteral("ckbxOutputWindow"));
     setTabOrder(textScript, ckbxOutputWindow);
@@ -139,6 +146,7 @@ void dlogScriptEditor::OpenScript()
         mCurrentScriptFile.clear();
         return;
     }
+    textScript->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Prompts::instance().MsgBox(QStringLiteral("Exception occured during file open.") + QLatin1Char('\n')
@@ -181,6 +189,8 @@ void dlogScriptEditor::SaveScript()
         SaveAsScript();
         return;
     }
+    if (CScript::RefusesOverwrite(mCurrentScriptFile))
+        return;
     const QString error = writeText(mCurrentScriptFile);
     if (!error.isEmpty()) {
         Prompts::instance().MsgBox(QStringLiteral("Exception occured during save.") + QLatin1Char('\n') + error);
@@ -196,7 +206,7 @@ void dlogScriptEditor::SaveAsScript()
     const QString path = Prompts::instance().SaveFile(QStringLiteral("Save Script"),
                                                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                                       suggested, {{QStringLiteral("Text File"), {QStringLiteral("*.txt")}}});
-    if (path.isEmpty())
+    if (path.isEmpty() || CScript::RefusesOverwrite(path))
         return;
     const QString error = writeText(path);
     if (!error.isEmpty()) {

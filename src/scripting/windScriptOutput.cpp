@@ -39,6 +39,8 @@ windScriptOutput::windScriptOutput(std::shared_ptr<CScript> script, QWidget* par
     textOutput->setObjectName(QStringLiteral("textOutput"));
     textOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
     textOutput->setTabChangesFocus(true);
+    textOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pushSave = new QPushButton(QStringLiteral("Save..."), this);
     pushSave->setObjectName(QStringLiteral("pushSave"));
     lablFileType = new QLabel(QStringLiteral("File Type :"), this);

@@ -5,6 +5,7 @@
 #include "devices/modMSC_MIDI.h"
 #include "devices/modMSC_WinOS.h"
 #include "platform/runtime/DebugLog.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,8 +28,14 @@ public:
     QStringList calls;
     QList<QByteArray> blocks;
     bool openFails = false;
+    bool fails = false;
 
-    QStringList InputPortNames() override { return ports; }
+    QStringList InputPortNames() override
+    {
+        if (fails)
+            throw OrvException(QStringLiteral("sequencer gone"));
+        return ports;
+    }
     bool OpenPort(int index, QString& error) override
     {
         calls << QStringLiteral("open %1").arg(index);
@@ -44,6 +52,8 @@ public:
     void ClosePort() override { calls << QStringLiteral("close"); }
     QList<QByteArray> TakeReceivedBlocks() override
     {
+        if (fails)
+            throw OrvException(QStringLiteral("sequencer gone"));
         QList<QByteArray> out;
         out.swap(blocks);
         return out;
@@ -234,7 +244,8 @@ TEST_F(MSCInput, DatagramsAreCheckedBeforeTheyAreRead)
     modMSC_EthernetGMA::ProcessDatagram(bytes("47 4D 41 00 4D 53 43 00 14 00 00 00"));
     modMSC_EthernetGMA::ProcessDatagram(bytes("47 4D 41 00 4D 53 43 00 14 00 00 00 F0 7F 01 02 01 01 31 F7"));
     EXPECT_EQ(drain().size(), 1u);
-    EXPECT_TRUE(log.contains(QStringLiteral("modMSC_EthernetGMA - Datagram dropped: length does not match")));
+    // Stray datagrams leave no trace in the log.
+    EXPECT_FALSE(log.contains(QStringLiteral("modMSC_EthernetGMA")));
 }
 
 TEST_F(MSCInput, AMessageSplitOverTwoDatagramsIsDecodedAtItsEnd)
@@ -277,6 +288,26 @@ TEST_F(MSCInput, APortOutsideTheRangeIsRefusedLikeAFailedBind)
 }
 
 // ---- MIDI input ----
+
+TEST_F(MSCInput, AFailingMidiClientReachesTheCallerNamedAfterTheOperation)
+{
+    modMSC_MIDI::Open();
+    midi->fails = true;
+    QComboBox popup;
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"modMSC_WinOS.MidiIdle", [] { modMSC_MIDI::MidiIdle(); }},
+        {"modMSC_WinOS.BuildPortPopupMenu", [&popup] { modMSC_MIDI::BuildPortPopupMenu(&popup); }},
+        {"modMSC_WinOS.OpenMidiPort", [] { modMSC_MIDI::OpenMidiPort(QStringLiteral("A")); }},
+    };
+    for (const auto& [name, call] : cases) {
+        try {
+            call();
+            ADD_FAILURE() << name << " raised nothing";
+        } catch (const OrvException& e) {
+            EXPECT_EQ(e.message(), QLatin1String(name));
+        }
+    }
+}
 
 TEST_F(MSCInput, ThePortListShowsNoneThenEachPort)
 {

@@ -1,7 +1,9 @@
+#include "platform/menus/MenuBarMirror.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QPoint>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,23 @@ TEST(MenuItemTest, FillMenuMirrorsTheTree)
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->Name, "FileAbout");
     EXPECT_EQ(MenuItem::LiteralAmpersands("R&D Script"), "R&&D Script");
+}
+
+TEST(MenuBarMirrorTest, AnEntrysCheckMarkFollowsItsItem)
+{
+    auto root = sampleMenu();
+    MenuItem::Ptr about = root->FindItem("FileAbout");
+    about->Checked = true;
+    QMenuBar bar;
+    MenuBarMirror mirror(
+        &bar, root, [](const QString&) {}, [] {});
+    mirror.Build();
+    mirror.Sync();
+    ASSERT_NE(mirror.Action("FileAbout"), nullptr);
+    EXPECT_TRUE(mirror.Action("FileAbout")->isChecked());
+    about->Checked = false;
+    mirror.Sync();
+    EXPECT_FALSE(mirror.Action("FileAbout")->isChecked());
 }
 
 } // namespace

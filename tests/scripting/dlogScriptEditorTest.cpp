@@ -5,6 +5,7 @@
 #include "scripting/CScript.h"
 #include "scripting/CScriptRuntime.h"
 #include "scripting/ToolbarScripting.h"
+#include "platform/files/FolderItem.h"
 #include "scripting/dlogScriptEditor.h"
 #include "support/CaptionFit.h"
 #include "support/FileSizeLimit.h"
@@ -38,6 +39,10 @@ TEST(ToolbarScripting, SixItemsInTheirFixedPlaces)
     EXPECT_EQ(bar.Item(6), nullptr);
     EXPECT_EQ(bar.buttonSave->toolTip(), bar.buttonSaveAs->toolTip());
     EXPECT_EQ(bar.buttonRun->text(), QStringLiteral("Run"));
+    // Each button shows its own picture; the separator none.
+    for (int i : {0, 1, 2, 4, 5})
+        EXPECT_FALSE(bar.Item(i)->icon().isNull()) << i;
+    EXPECT_TRUE(bar.Item(3)->icon().isNull());
 }
 
 class ScriptEditor : public ::testing::Test {
@@ -161,6 +166,24 @@ TEST_F(ScriptEditor, AFailedWriteKeepsTheOldFileAndTheChanges)
     EXPECT_TRUE(editor->CurrentScriptFile().isEmpty());
     EXPECT_FALSE(QFile::exists(file("t.lua")));
     EXPECT_TRUE(editor->ScriptDirty());
+}
+
+TEST_F(ScriptEditor, ALockedFileIsNeverReplaced)
+{
+    TestFiles::Write(file("s.lua"), "print('old')\n");
+    prompts.answerFile(file("s.lua"));
+    editor->OpenScript();
+    editor->textScript->setPlainText(QStringLiteral("print('new')"));
+    QFile::setPermissions(file("s.lua"), QFileDevice::ReadOwner);
+    editor->SaveScript();
+    prompts.answerFile(file("s.lua"));
+    editor->SaveAsScript();
+    QFile::setPermissions(file("s.lua"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString refused = QStringLiteral("Save Script File - Overwrite File error :%1").arg(int(FolderItem::AccessDenied));
+    EXPECT_EQ(prompts.messages(), (QStringList{refused, refused}));
+    EXPECT_EQ(TestFiles::Bytes(file("s.lua")), QByteArray("print('old')\n"));
+    EXPECT_TRUE(editor->ScriptDirty());
+    EXPECT_EQ(editor->CurrentScriptFile(), file("s.lua"));
 }
 
 TEST_F(ScriptEditor, ADirtyCloseAsksAndOnlyASaveOrDontSaveLetsItClose)

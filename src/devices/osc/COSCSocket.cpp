@@ -189,8 +189,8 @@ struct ConsoleDelegate {
 // else goes through Handler_UnhandledMethod.
 const ConsoleDelegate kConsoleDelegates[] = {
     {"ETC EOS Family", "/eos/out/cmd", &COSCSocket::EOS_DelegateCmd},
-    {"ETC EOS Family", "/eos/out/active/chan", &COSCSocket::EOS_DelegateActiveChan},
     {"ETC EOS Family", "/eos/out/get/version", &COSCSocket::EOS_DelegateGetVersion},
+    {"ETC EOS Family", "/eos/out/active/chan", &COSCSocket::EOS_DelegateActiveChan},
     {"Highend Whole Hog 4", "/hog/status/commandline", &COSCSocket::HOG_DelegateCmd},
 };
 
@@ -303,6 +303,16 @@ void COSCSocket::EOS_SendKey(const QString& key)
 void COSCSocket::EOS_SendKeyDown(const QString& key) { Send(OSCMessage(QStringLiteral("/eos/key/") + key, {Arg::Float(1.0f)})); }
 
 void COSCSocket::EOS_SendKeyUp(const QString& key) { Send(OSCMessage(QStringLiteral("/eos/key/") + key, {Arg::Float(0.0f)})); }
+
+void COSCSocket::EOS_SendMacroFire(const QString& macro)
+{
+    Send(OSCMessage(QStringLiteral("/eos/macro/fire"), {Arg::String(macro)}));
+}
+
+void COSCSocket::EOS_FireMacro(double macro)
+{
+    Send(OSCMessage(QStringLiteral("/eos/macro/fire"), {Arg::String(fw::Str(macro))}));
+}
 
 void COSCSocket::EOS_SendEvent(const QString& text) { Send(OSCMessage(QStringLiteral("/eos/event"), {Arg::String(text)})); }
 

@@ -77,6 +77,10 @@ public:
     void EOS_SendKey(const QString& key);
     void EOS_SendKeyDown(const QString& key);
     void EOS_SendKeyUp(const QString& key);
+    // Both fire a macro with one string argument; the number goes out as its
+    // default text (12 as "12").
+    void EOS_SendMacroFire(const QString& macro);
+    void EOS_FireMacro(double macro);
     void EOS_SendEvent(const QString& text);
     void EOS_SendNewEvent(const QString& text);
     void EOS_SendOSCReset();

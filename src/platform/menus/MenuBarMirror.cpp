@@ -103,6 +103,11 @@ void MenuBarMirror::Sync()
             const bool fromData
                 = item->LiteralText || item->Name == QLatin1String("EditUndo") || item->Name == QLatin1String("EditRedo");
             action->setText(fromData ? MenuItem::LiteralAmpersands(item->Text) : item->Text);
+            // An entry's check mark follows the item, as in its pop-up form.
+            if (item->Checked)
+                action->setCheckable(true);
+            if (action->isCheckable())
+                action->setChecked(item->Checked);
         }
     });
 }

@@ -85,6 +85,31 @@ TEST(OSCSocketUDP, ConnectsAndSendsTheConsoleCommands)
     EXPECT_TRUE(console.Received(1).isEmpty());
 }
 
+TEST(OSCSocketUDP, BothMacroFiresSendTheMacroAsText)
+{
+    Peer console;
+    COSCSocket link;
+    ASSERT_EQ(link.ConnectToConsoleUDP(QString(), FreePort(), QStringLiteral("127.0.0.1"), console.Port(), QString()),
+              SocketErrors::kNoError);
+    link.EOS_FireMacro(12);
+    link.EOS_SendMacroFire(QStringLiteral("12"));
+    link.EOS_FireMacro(5.5);
+    QStringList texts;
+    (void)QTest::qWaitFor(
+        [&] {
+            while (console.socket.hasPendingDatagrams()) {
+                QByteArray packet(int(console.socket.pendingDatagramSize()), Qt::Uninitialized);
+                console.socket.readDatagram(packet.data(), packet.size());
+                const auto m = OSCMethod::Decode(packet);
+                if (m && m->Parameters.size() == 1)
+                    texts << m->Address + ' ' + m->TypeTags() + ' ' + m->Parameters[0].StringValue();
+            }
+            return texts.size() >= 3;
+        },
+        500);
+    EXPECT_EQ(texts, (QStringList{"/eos/macro/fire ,s 12", "/eos/macro/fire ,s 12", "/eos/macro/fire ,s 5.5"}));
+}
+
 TEST(OSCSocketUDP, ConnectFailuresGiveTheFrameworkCodes)
 {
     QUdpSocket holder;
