@@ -4,6 +4,7 @@
 #include "devices/camera/modCameraControl.h"
 #include "platform/runtime/DebugLog.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -278,62 +279,82 @@ QList<ICanonSdk::CameraInfo> Canon_Cameras() { return canon().Initialised ? sdk(
 
 void Canon_Connect(CameraHandle camera)
 {
-    CanonState& state = canon();
-    if (!state.Initialised)
-        return;
-    state.ConnectedCamera = camera;
-    state.StateHandlerCamera = camera;
-    state.OutputToPC = false;
-    const int error = sdk().OpenSession(camera);
-    if (error != 0) {
-        dropSessionHandlers(false);
-        reportToUser(error);
-        return;
+    try {
+        CanonState& state = canon();
+        if (!state.Initialised)
+            return;
+        state.ConnectedCamera = camera;
+        state.StateHandlerCamera = camera;
+        state.OutputToPC = false;
+        const int error = sdk().OpenSession(camera);
+        if (error != 0) {
+            dropSessionHandlers(false);
+            reportToUser(error);
+            return;
+        }
+        log(QStringLiteral("Canon - Session Opened"));
+        // A disconnect stopped the check timer; without it no download arrives.
+        if (modCameraControl::GetConnectionType().compare(modCameraControl::kCONNECTION_CANON_SDK, Qt::CaseInsensitive) == 0)
+            modCameraControl::StartCameraCheckTimer();
+        post(QStringLiteral("CAMERA_CONNECTED"));
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.Canon_Connect"));
+        throw;
     }
-    log(QStringLiteral("Canon - Session Opened"));
-    // A disconnect stopped the check timer; without it no download arrives.
-    if (modCameraControl::GetConnectionType().compare(modCameraControl::kCONNECTION_CANON_SDK, Qt::CaseInsensitive) == 0)
-        modCameraControl::StartCameraCheckTimer();
-    post(QStringLiteral("CAMERA_CONNECTED"));
 }
 
 void Canon_Disconnect(CameraHandle camera)
 {
-    if (canon().ConnectedCamera != camera)
-        return;
-    dropSessionHandlers(false);
-    sdk().CloseSession(camera);
-    log(QStringLiteral("Canon - Session Closed"));
-    post(QStringLiteral("CAMERA_DISCONNECTED"));
+    try {
+        if (canon().ConnectedCamera != camera)
+            return;
+        dropSessionHandlers(false);
+        sdk().CloseSession(camera);
+        log(QStringLiteral("Canon - Session Closed"));
+        post(QStringLiteral("CAMERA_DISCONNECTED"));
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.Canon_Disconnect"));
+        throw;
+    }
 }
 
 void Canon_DisconnectConnectedCamera()
 {
-    if (!canon().ConnectedCamera)
-        return;
-    const CameraHandle camera = *canon().ConnectedCamera;
-    dropSessionHandlers(true);
-    sdk().CloseSession(camera);
-    log(QStringLiteral("Canon - Session Closed"));
-    post(QStringLiteral("CAMERA_DISCONNECTED"));
+    try {
+        if (!canon().ConnectedCamera)
+            return;
+        const CameraHandle camera = *canon().ConnectedCamera;
+        dropSessionHandlers(true);
+        sdk().CloseSession(camera);
+        log(QStringLiteral("Canon - Session Closed"));
+        post(QStringLiteral("CAMERA_DISCONNECTED"));
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.Canon_DisconnectConnectedCamera"));
+        throw;
+    }
 }
 
 bool Canon_IsConnectedCamera(CameraHandle camera) { return canon().ConnectedCamera == camera; }
 
 void Canon_EventCheck(bool showErrors)
 {
-    CanonState& state = canon();
-    if (!state.Initialised)
-        return;
-    const int error = sdk().GetEvent();
-    if (error == 0)
-        return;
-    DebugLog::write(QStringLiteral("Canon_EventCheck: ") + QString::number(error) + QStringLiteral(": ")
-                    + Canon_ErrorText(error));
-    // The check runs five times a second: one box per code is enough.
-    if (showErrors && !state.EventCheckCodesShown.contains(error)) {
-        state.EventCheckCodesShown.insert(error);
-        Prompts::instance().MsgBox(Canon_ErrorReport(error));
+    try {
+        CanonState& state = canon();
+        if (!state.Initialised)
+            return;
+        const int error = sdk().GetEvent();
+        if (error == 0)
+            return;
+        DebugLog::write(QStringLiteral("Canon_EventCheck: ") + QString::number(error) + QStringLiteral(": ")
+                        + Canon_ErrorText(error));
+        // The check runs five times a second: one box per code is enough.
+        if (showErrors && !state.EventCheckCodesShown.contains(error)) {
+            state.EventCheckCodesShown.insert(error);
+            Prompts::instance().MsgBox(Canon_ErrorReport(error));
+        }
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.Canon_EventCheck"));
+        throw;
     }
 }
 
@@ -342,25 +363,40 @@ bool Canon_TakePictureNoDialog() { return takePicture(false); }
 
 void Canon_ExtendShutdownTimer()
 {
-    if (!canon().Initialised || !canon().ConnectedCamera)
-        return;
-    reportToUser(sdk().SendCommand(*canon().ConnectedCamera, ICanonSdk::kCameraCommand_ExtendShutDownTimer, 0));
+    try {
+        if (!canon().Initialised || !canon().ConnectedCamera)
+            return;
+        reportToUser(sdk().SendCommand(*canon().ConnectedCamera, ICanonSdk::kCameraCommand_ExtendShutDownTimer, 0));
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.Canon_ExtendShutdownTimer"));
+        throw;
+    }
 }
 
 void Canon_AddEventToQueue(const CCanonCameraEvent& event)
 {
-    std::lock_guard lock(canon().QueueLock);
-    canon().Queue.push_back(event);
+    try {
+        std::lock_guard lock(canon().QueueLock);
+        canon().Queue.push_back(event);
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.Canon_AddEventToQueue"));
+        throw;
+    }
 }
 
 std::optional<CCanonCameraEvent> GetCameraEvent()
 {
-    std::lock_guard lock(canon().QueueLock);
-    if (canon().Queue.empty())
-        return std::nullopt;
-    CCanonCameraEvent event = std::move(canon().Queue.front());
-    canon().Queue.pop_front();
-    return event;
+    try {
+        std::lock_guard lock(canon().QueueLock);
+        if (canon().Queue.empty())
+            return std::nullopt;
+        CCanonCameraEvent event = std::move(canon().Queue.front());
+        canon().Queue.pop_front();
+        return event;
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.GetCameraEvent"));
+        throw;
+    }
 }
 
 int QueuedEventCount()
@@ -373,35 +409,40 @@ bool IsEventTimerActive() { return canon().EventTimer && canon().EventTimer->isA
 
 void Action_EventTimer()
 {
-    const std::optional<CCanonCameraEvent> event = GetCameraEvent();
-    if (!event)
-        return;
-    CanonState& state = canon();
-    // A handler may open a box; no tick may start inside it.
-    const bool wasActive = IsEventTimerActive();
-    if (state.EventTimer)
-        state.EventTimer->stop();
-    const auto is
-        = [&event](const char* name) { return event->EventString.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("CANON_CONNECTED_CAMERA_SHUTDOWN")) {
-        DebugLog::write(QStringLiteral("CANON_CONNECTED_CAMERA_SHUTDOWN"));
-        post(QStringLiteral("CANON_CAMERA_SHUTDOWN"), QStringLiteral("CONNECTED_CAMERA"));
-    } else if (is("CANON_CAMERA_SHUTDOWN")) {
-        DebugLog::write(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
-        post(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
-    } else if (is("CANON_CAMERA_WILL_SOON_SHUTDOWN")) {
-        post(QStringLiteral("CANON_CAMERA_WILL_SOON_SHUTDOWN"));
-    } else if (is("CANON_CAMERA_ADDED")) {
-        post(QStringLiteral("CANON_CAMERA_ADDED"));
-    } else if (is("CANON_FILE_DOWNLOADED")) {
-        post(QStringLiteral("CANON_FILE_DOWNLOADED"), event->DownloadFile);
-    } else if (event->EventString == kCAPTURE_FAILED) {
-        modCameraControl::SystemAction_PictureCaptured_Failed();
-    } else if (event->EventString == kSHOW_ERROR) {
-        Prompts::instance().MsgBox(Canon_ErrorReport(event->DownloadFile.toInt()));
+    try {
+        const std::optional<CCanonCameraEvent> event = GetCameraEvent();
+        if (!event)
+            return;
+        CanonState& state = canon();
+        // A handler may open a box; no tick may start inside it.
+        const bool wasActive = IsEventTimerActive();
+        if (state.EventTimer)
+            state.EventTimer->stop();
+        const auto is
+            = [&event](const char* name) { return event->EventString.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+        if (is("CANON_CONNECTED_CAMERA_SHUTDOWN")) {
+            DebugLog::write(QStringLiteral("CANON_CONNECTED_CAMERA_SHUTDOWN"));
+            post(QStringLiteral("CANON_CAMERA_SHUTDOWN"), QStringLiteral("CONNECTED_CAMERA"));
+        } else if (is("CANON_CAMERA_SHUTDOWN")) {
+            DebugLog::write(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
+            post(QStringLiteral("CANON_CAMERA_SHUTDOWN"));
+        } else if (is("CANON_CAMERA_WILL_SOON_SHUTDOWN")) {
+            post(QStringLiteral("CANON_CAMERA_WILL_SOON_SHUTDOWN"));
+        } else if (is("CANON_CAMERA_ADDED")) {
+            post(QStringLiteral("CANON_CAMERA_ADDED"));
+        } else if (is("CANON_FILE_DOWNLOADED")) {
+            post(QStringLiteral("CANON_FILE_DOWNLOADED"), event->DownloadFile);
+        } else if (event->EventString == kCAPTURE_FAILED) {
+            modCameraControl::SystemAction_PictureCaptured_Failed();
+        } else if (event->EventString == kSHOW_ERROR) {
+            Prompts::instance().MsgBox(Canon_ErrorReport(event->DownloadFile.toInt()));
+        }
+        if (wasActive && state.Initialised && state.EventTimer)
+            state.EventTimer->start();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("modCanon.Action_EventTimer"));
+        throw;
     }
-    if (wasActive && state.Initialised && state.EventTimer)
-        state.EventTimer->start();
 }
 
 QString Canon_ErrorReport(int code)
