@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -92,6 +93,23 @@ TEST_F(CameraSetup, OpensWithTheFourKindsAndMakesTheShowsDownloadFolder)
     EXPECT_TRUE(QFileInfo(pictures.filePath("CameraDownloads_ORV/Rehearsal")).isDir());
     EXPECT_TRUE(host.status.contains("Created Download folder."));
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(CameraSetup, EscapeLeavesTheDialogOpenAndOnlyOkStoresThePreviewChoice)
+{
+    dlogCameraSetup dialog;
+    dialog.SetShowDocumentName("Rehearsal.orv");
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.ckbxPreview()->setChecked(true);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        openAfterEscape = dialog.isVisible();
+        dialog.UserActionDispatch("OK", QString());
+    });
+    dialog.ShowDialog();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(modCameraControl::GetPreviewDownloadedImages());
+    modCameraControl::SetPreviewDownloadedImages(false);
 }
 
 TEST_F(CameraSetup, TheTetherKindSelectsNoRow)
