@@ -8,6 +8,7 @@
 #include "platform/runtime/EventGuard.h"
 #include "platform/widgets/PlacedWidget.h"
 #include "platform/prompts/Prompts.h"
+#include "platform/runtime/OrvException.h"
 #include "platform/camera/IVideoCapture.h"
 
 #include <QCheckBox>
@@ -278,21 +279,26 @@ void dlogCameraSetup::Action_Connect()
 
 void dlogCameraSetup::Action_Disconnect()
 {
-    const QString kind = modCameraControl::GetConnectionType();
-    QTreeWidgetItem* row = selectedRow();
-    if (is(kind, modCameraControl::kCONNECTION_CANON_SDK)) {
-        if (row) {
-            modCameraControl::StopCameraCheckTimer();
-            modCanon::Canon_Disconnect(row->data(0, kCameraRole).value<qulonglong>());
+    try {
+        const QString kind = modCameraControl::GetConnectionType();
+        QTreeWidgetItem* row = selectedRow();
+        if (is(kind, modCameraControl::kCONNECTION_CANON_SDK)) {
+            if (row) {
+                modCameraControl::StopCameraCheckTimer();
+                modCanon::Canon_Disconnect(row->data(0, kCameraRole).value<qulonglong>());
+            }
+            UpdateDeviceList_Canon();
+        } else if (is(kind, modCameraControl::kCONNECTION_IMAGE_CAPTURE)) {
+            UpdateDeviceList_None();
+        } else if (is(kind, modCameraControl::kCONNECTION_DIRECT_SHOW)) {
+            if (row)
+                modDirectShow::DirectShow_Disconnect(row->data(0, kDeviceNameRole).toString(),
+                                                     row->data(0, kDeviceIndexRole).toInt());
+            UpdateDeviceList_DirectShow();
         }
-        UpdateDeviceList_Canon();
-    } else if (is(kind, modCameraControl::kCONNECTION_IMAGE_CAPTURE)) {
-        UpdateDeviceList_None();
-    } else if (is(kind, modCameraControl::kCONNECTION_DIRECT_SHOW)) {
-        if (row)
-            modDirectShow::DirectShow_Disconnect(row->data(0, kDeviceNameRole).toString(),
-                                                 row->data(0, kDeviceIndexRole).toInt());
-        UpdateDeviceList_DirectShow();
+    } catch (OrvException& e) {
+        e.setMessage(QStringLiteral("dlogCameraSetup.Action_Disconnect"));
+        throw;
     }
 }
 
