@@ -85,6 +85,9 @@ TEST_F(CameraSetup, OpensWithTheFourKindsAndMakesTheShowsDownloadFolder)
         kinds << dialog.popmCameraConnection()->itemText(i);
     EXPECT_EQ(kinds, (QStringList{"None", "Canon", "Direct Show", "Script Trigger"}));
     EXPECT_EQ(dialog.popmCameraConnection()->currentText(), "None");
+    // Three columns of 70, 150 and 80 with a vertical scroll bar only.
+    EXPECT_EQ(dialog.listDevices()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(dialog.listDevices()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     dialog.SetShowDocumentName("Rehearsal.orv");
     EXPECT_EQ(dialog.ShowDocumentName(), "Rehearsal");
