@@ -169,7 +169,7 @@ bool IsPlainName(const QString& name)
 
 void SystemAction_FileDownloaded(const QString& fileName)
 {
-    try {
+    RenameFailures("modCameraControl.SystemAction_FileDownloaded", [&] {
         Status_UpdateMessage(QStringLiteral("File Downloaded : ") + fileName);
         const QString folder = GetCameraDownloadsFolder();
         const auto request = GetPhotoRequest();
@@ -182,15 +182,12 @@ void SystemAction_FileDownloaded(const QString& fileName)
         if (!readPhotoFile(photo.Path, photo.Bytes))
             return;
         file(request, photo);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.SystemAction_FileDownloaded"));
-        throw;
-    }
+    });
 }
 
 void SystemAction_PictureCaptured(const QImage& picture)
 {
-    try {
+    RenameFailures("modCameraControl.SystemAction_PictureCaptured", [&] {
         ArrivingPhoto photo;
         photo.Name = QStringLiteral("Image_") + QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
         Status_UpdateMessage(QStringLiteral("Captured : ") + photo.Name);
@@ -199,15 +196,12 @@ void SystemAction_PictureCaptured(const QImage& picture)
             return;
         photo.Picture = picture;
         file(request, photo);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.SystemAction_PictureCaptured"));
-        throw;
-    }
+    });
 }
 
 void SystemAction_WatchFolderFileAdded(const QString& path)
 {
-    try {
+    RenameFailures("modCameraControl.SystemAction_WatchFolderFileAdded", [&] {
         const auto request = GetPhotoRequest();
         if (path.isEmpty())
             return;
@@ -218,15 +212,12 @@ void SystemAction_WatchFolderFileAdded(const QString& path)
         if (!readPhotoFile(path, photo.Bytes))
             return;
         file(request, photo);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.SystemAction_WatchFolderFileAdded"));
-        throw;
-    }
+    });
 }
 
 void SystemAction_PictureCaptured_Failed()
 {
-    try {
+    RenameFailures("modCameraControl.SystemAction_PictureCaptured_Failed", [&] {
         Status_UpdateMessage(QStringLiteral("Captured : Failed"));
         const auto request = GetPhotoRequest();
         if (!request)
@@ -247,15 +238,12 @@ void SystemAction_PictureCaptured_Failed()
             break;
         default: break;
         }
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.SystemAction_PictureCaptured_Failed"));
-        throw;
-    }
+    });
 }
 
 QString RenamePhoto_Cue(const QString& path, const QString& sequenceID, const QString& cueNumber)
 {
-    try {
+    return RenameFailures("modCameraControl.RenamePhoto_Cue", [&]() -> QString {
         const QFileInfo info(path);
         if (path.isEmpty() || !info.exists())
             return QString();
@@ -284,10 +272,7 @@ QString RenamePhoto_Cue(const QString& path, const QString& sequenceID, const QS
         LogCameraEvent(QStringLiteral("FAILED File Rename (Cue). File : ") + oldName + QStringLiteral(" Seq : ") + sequenceID
                        + QStringLiteral(" Cue : ") + cue + QStringLiteral(" File Error : ") + QString::number(error));
         return oldName;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.RenamePhoto_Cue"));
-        throw;
-    }
+    });
 }
 
 } // namespace modCameraControl

@@ -280,7 +280,7 @@ void dlogCameraSetup::Action_Connect()
 
 void dlogCameraSetup::Action_Disconnect()
 {
-    try {
+    RenameFailures("dlogCameraSetup.Action_Disconnect", [&] {
         const QString kind = modCameraControl::GetConnectionType();
         QTreeWidgetItem* row = selectedRow();
         if (is(kind, modCameraControl::kCONNECTION_CANON_SDK)) {
@@ -297,10 +297,7 @@ void dlogCameraSetup::Action_Disconnect()
                                                      row->data(0, kDeviceIndexRole).toInt());
             UpdateDeviceList_DirectShow();
         }
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("dlogCameraSetup.Action_Disconnect"));
-        throw;
-    }
+    });
 }
 
 void dlogCameraSetup::Action_OK()

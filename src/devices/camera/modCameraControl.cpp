@@ -131,7 +131,7 @@ bool ensureFolder(const QString& path, const QString& failureLine)
 
 void InitCameraControl()
 {
-    try {
+    RenameFailures("modCameraControl.InitCameraControl", [&] {
         HubState& state = hub();
         if (!state.CameraControlTimer) {
             state.CameraControlTimer = new QTimer();
@@ -144,15 +144,12 @@ void InitCameraControl()
         if (QImageReader::allocationLimit() < kIMAGE_ALLOCATION_LIMIT_MB)
             QImageReader::setAllocationLimit(kIMAGE_ALLOCATION_LIMIT_MB);
         state.Initialised = true;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.InitCameraControl"));
-        throw;
-    }
+    });
 }
 
 void Close()
 {
-    try {
+    RenameFailures("modCameraControl.Close", [&] {
         HubState& state = hub();
         if (state.CameraControlTimer) {
             StopCameraCheckTimer();
@@ -160,32 +157,26 @@ void Close()
         }
         CloseConnection();
         state.Initialised = false;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.Close"));
-        throw;
-    }
+    });
 }
 
 bool IsInitialised() { return hub().Initialised; }
 
 void CloseConnection()
 {
-    try {
+    RenameFailures("modCameraControl.CloseConnection", [&] {
         HubState& state = hub();
         state.PhotoRequestQueue.clear();
         state.CameraEventLog.clear();
         CloseFramework(state.CurrentConnection);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CloseConnection"));
-        throw;
-    }
+    });
 }
 
 // ---- Frameworks and timer ----
 
 void InitFramework(const QString& kind)
 {
-    try {
+    RenameFailures("modCameraControl.InitFramework", [&] {
         HubState& state = hub();
         if (same(kind, kCONNECTION_NONE)) {
             state.CurrentConnection = kCONNECTION_NONE;
@@ -202,15 +193,12 @@ void InitFramework(const QString& kind)
         } else if (same(kind, kCONNECTION_TETHER_AGENT)) {
             state.CurrentConnection = kCONNECTION_TETHER_AGENT;
         }
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.InitFramework"));
-        throw;
-    }
+    });
 }
 
 void CloseFramework(const QString& kind)
 {
-    try {
+    RenameFailures("modCameraControl.CloseFramework", [&] {
         if (same(kind, kCONNECTION_CANON_SDK)) {
             StopCameraCheckTimer();
             modCanon::Canon_CloseFramework();
@@ -222,39 +210,30 @@ void CloseFramework(const QString& kind)
             if (hub().Tether.Close)
                 hub().Tether.Close();
         }
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CloseFramework"));
-        throw;
-    }
+    });
 }
 
 void StartCameraCheckTimer()
 {
-    try {
+    RenameFailures("modCameraControl.StartCameraCheckTimer", [&] {
         if (hub().CameraControlTimer)
             hub().CameraControlTimer->start();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.StartCameraCheckTimer"));
-        throw;
-    }
+    });
 }
 
 void StopCameraCheckTimer()
 {
-    try {
+    RenameFailures("modCameraControl.StopCameraCheckTimer", [&] {
         if (hub().CameraControlTimer)
             hub().CameraControlTimer->stop();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.StopCameraCheckTimer"));
-        throw;
-    }
+    });
 }
 
 bool IsCameraCheckTimerActive() { return hub().CameraControlTimer && hub().CameraControlTimer->isActive(); }
 
 void Action_CameraControlTimer()
 {
-    try {
+    RenameFailures("modCameraControl.Action_CameraControlTimer", [&] {
         HubState& state = hub();
         if (!same(state.CurrentConnection, kCONNECTION_CANON_SDK))
             return;
@@ -265,10 +244,7 @@ void Action_CameraControlTimer()
         // The check may have switched the kind away from Canon meanwhile.
         if (same(state.CurrentConnection, kCONNECTION_CANON_SDK))
             StartCameraCheckTimer();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.Action_CameraControlTimer"));
-        throw;
-    }
+    });
 }
 
 // ---- The window ----
@@ -278,52 +254,40 @@ ICameraHost* Host() { return hub().Host; }
 
 void Status_UpdateMessage(const QString& text)
 {
-    try {
+    RenameFailures("modCameraControl.Status_UpdateMessage", [&] {
         if (hub().Host)
             hub().Host->SetCameraStatusMessage(text);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.Status_UpdateMessage"));
-        throw;
-    }
+    });
 }
 
 void Status_Connected()
 {
-    try {
+    RenameFailures("modCameraControl.Status_Connected", [&] {
         if (hub().Host)
             hub().Host->SetCameraState(true);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.Status_Connected"));
-        throw;
-    }
+    });
 }
 
 void Status_Disconnected()
 {
-    try {
+    RenameFailures("modCameraControl.Status_Disconnected", [&] {
         if (hub().Host)
             hub().Host->SetCameraState(false);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.Status_Disconnected"));
-        throw;
-    }
+    });
 }
 
 // ---- Event log and download folder ----
 
 void LogCameraEvent(const QString& text)
 {
-    try {
+    RenameFailures("modCameraControl.LogCameraEvent", [&] {
         const QTime t = QTime::currentTime();
         QStringList& log = hub().CameraEventLog;
         log.append(QString::number(t.hour()) + QLatin1Char(':') + QString::number(t.minute()) + QLatin1Char(':')
                    + QString::number(t.second()) + QStringLiteral(" - ") + text);
         while (log.size() > kCAMERA_EVENT_LOG_LINES)
             log.removeFirst();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.LogCameraEvent"));
-        throw;
-    }
+    });
 }
 
 QStringList CameraEventLog() { return hub().CameraEventLog; }
@@ -334,7 +298,7 @@ QString DownloadsBaseFolder() { return hub().DownloadsBase.isEmpty() ? defaultDo
 
 bool CreateCameraDownloadFolder(const QString& showName)
 {
-    try {
+    return RenameFailures("modCameraControl.CreateCameraDownloadFolder", [&]() -> bool {
         static const QString kNoItem = QStringLiteral("modCameraControl:CreateCameraDownloadFolder - GetFolderItem returned nil");
         HubState& state = hub();
         const QString base = DownloadsBaseFolder();
@@ -369,10 +333,7 @@ bool CreateCameraDownloadFolder(const QString& showName)
             return false;
         Status_UpdateMessage(QStringLiteral("Created Download folder."));
         return true;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CreateCameraDownloadFolder"));
-        throw;
-    }
+    });
 }
 
 QString GetCameraDownloadsFolder() { return hub().CameraDownloadsFolder; }
@@ -413,7 +374,7 @@ void cameraConnectionChanged(bool connected, const QString& statusText)
 
 void SystemActionDispatch(const QString& action, const QVariant& value)
 {
-    try {
+    RenameFailures("modCameraControl.SystemActionDispatch", [&] {
         const auto is = [&action](const char* name) { return same(action, QLatin1String(name)); };
         const QString text = value.toString();
         if (is("CANON_CAMERA_ADDED")) {
@@ -450,28 +411,22 @@ void SystemActionDispatch(const QString& action, const QVariant& value)
         } else if (is("IPC_STATUS")) {
             SendSystemActionToSetupDialog(QStringLiteral("IPC_STATUS"), text);
         }
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.SystemActionDispatch"));
-        throw;
-    }
+    });
 }
 
 void UserActionDispatch(const QString& action, const QString& value)
 {
-    try {
+    RenameFailures("modCameraControl.UserActionDispatch", [&] {
         if (same(action, QStringLiteral("Connection Popup Changed")))
             UserAction_ChangeConnectionFramework(value);
         else if (same(action, QStringLiteral("Take Picture")))
             UserAction_TakePicture();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.UserActionDispatch"));
-        throw;
-    }
+    });
 }
 
 void UserAction_ChangeConnectionFramework(const QString& kind)
 {
-    try {
+    RenameFailures("modCameraControl.UserAction_ChangeConnectionFramework", [&] {
         HubState& state = hub();
         if (same(kind, state.CurrentConnection))
             return;
@@ -479,15 +434,12 @@ void UserAction_ChangeConnectionFramework(const QString& kind)
         CloseFramework(state.CurrentConnection);
         InitFramework(kind);
         SendSystemActionToSetupDialog(QStringLiteral("REFRESH_CAMERA_LIST"), kind);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.UserAction_ChangeConnectionFramework"));
-        throw;
-    }
+    });
 }
 
 void BuildConnectionPopUp(QComboBox* popup)
 {
-    try {
+    RenameFailures("modCameraControl.BuildConnectionPopUp", [&] {
         if (!popup)
             return;
         popup->clear();
@@ -505,21 +457,15 @@ void BuildConnectionPopUp(QComboBox* popup)
                 return;
             }
         }
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.BuildConnectionPopUp"));
-        throw;
-    }
+    });
 }
 
 void SendSystemActionToSetupDialog(const QString& action, const QString& text)
 {
-    try {
+    RenameFailures("modCameraControl.SendSystemActionToSetupDialog", [&] {
         if (hub().SetupDialog)
             hub().SetupDialog->SystemActionDispatch(action, text);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.SendSystemActionToSetupDialog"));
-        throw;
-    }
+    });
 }
 
 // ---- Photo requests and capture triggers ----
@@ -529,59 +475,47 @@ double Now() { return now(); }
 
 void AddPhotoRequest_Cue(const QString& sequenceID, const QString& cueNumber)
 {
-    try {
+    RenameFailures("modCameraControl.AddPhotoRequest_Cue", [&] {
         CTakePhotoRequest request;
         request.PhotoType = CTakePhotoRequest::kCue;
         request.CueSequenceID = sequenceID;
         request.CueNumber = cueNumber;
         appendRequest(request);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.AddPhotoRequest_Cue"));
-        throw;
-    }
+    });
 }
 
 void AddPhotoRequest_Preset_Preset(const QString& destinationUUID)
 {
-    try {
+    RenameFailures("modCameraControl.AddPhotoRequest_Preset_Preset", [&] {
         CTakePhotoRequest request;
         request.PhotoType = CTakePhotoRequest::kPresetPreset;
         request.DestinationUUID = destinationUUID;
         appendRequest(request);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.AddPhotoRequest_Preset_Preset"));
-        throw;
-    }
+    });
 }
 
 void AddPhotoRequest_Preset_Channel(const QString& destinationUUID)
 {
-    try {
+    RenameFailures("modCameraControl.AddPhotoRequest_Preset_Channel", [&] {
         CTakePhotoRequest request;
         request.PhotoType = CTakePhotoRequest::kPresetChannel;
         request.DestinationUUID = destinationUUID;
         appendRequest(request);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.AddPhotoRequest_Preset_Channel"));
-        throw;
-    }
+    });
 }
 
 void AddPhotoRequest_TestShot()
 {
-    try {
+    RenameFailures("modCameraControl.AddPhotoRequest_TestShot", [&] {
         CTakePhotoRequest request;
         request.PhotoType = CTakePhotoRequest::kTestShot;
         appendRequest(request);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.AddPhotoRequest_TestShot"));
-        throw;
-    }
+    });
 }
 
 std::optional<CTakePhotoRequest> GetPhotoRequest()
 {
-    try {
+    return RenameFailures("modCameraControl.GetPhotoRequest", [&]() -> std::optional<CTakePhotoRequest> {
         std::deque<CTakePhotoRequest>& queue = hub().PhotoRequestQueue;
         const double at = now();
         while (!queue.empty()) {
@@ -592,66 +526,51 @@ std::optional<CTakePhotoRequest> GetPhotoRequest()
             DebugLog::write(QStringLiteral("Photo Request Timed Out."));
         }
         return std::nullopt;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.GetPhotoRequest"));
-        throw;
-    }
+    });
 }
 
 void CancelLastRequest()
 {
-    try {
+    RenameFailures("modCameraControl.CancelLastRequest", [&] {
         if (!hub().PhotoRequestQueue.empty())
             hub().PhotoRequestQueue.pop_front();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CancelLastRequest"));
-        throw;
-    }
+    });
 }
 
 void CaptureNewCueImage(const QString& sequenceID, const QString& cueNumber)
 {
-    try {
+    RenameFailures("modCameraControl.CaptureNewCueImage", [&] {
         CTakePhotoRequest request;
         request.PhotoType = CTakePhotoRequest::kCue;
         request.CueSequenceID = sequenceID;
         request.CueNumber = cueNumber;
         captureWithRequest(request, QStringLiteral("Cue Photo : FAIL - Seq:") + sequenceID + QStringLiteral(" Cue:") + cueNumber);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CaptureNewCueImage"));
-        throw;
-    }
+    });
 }
 
 void CaptureNewPresetPresetImage(const QString& destinationUUID)
 {
-    try {
+    RenameFailures("modCameraControl.CaptureNewPresetPresetImage", [&] {
         CTakePhotoRequest request;
         request.PhotoType = CTakePhotoRequest::kPresetPreset;
         request.DestinationUUID = destinationUUID;
         captureWithRequest(request, QStringLiteral("Preset Preset Photo : FAIL"));
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CaptureNewPresetPresetImage"));
-        throw;
-    }
+    });
 }
 
 void CaptureNewPresetChannelImage(const QString& destinationUUID)
 {
-    try {
+    RenameFailures("modCameraControl.CaptureNewPresetChannelImage", [&] {
         CTakePhotoRequest request;
         request.PhotoType = CTakePhotoRequest::kPresetChannel;
         request.DestinationUUID = destinationUUID;
         captureWithRequest(request, QStringLiteral("Preset Channel Photo : FAIL"));
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CaptureNewPresetChannelImage"));
-        throw;
-    }
+    });
 }
 
 void CaptureNewTestShot()
 {
-    try {
+    RenameFailures("modCameraControl.CaptureNewTestShot", [&] {
         // A test shot is looked at by the user, so its camera error may show a box.
         if (!trigger(TriggerErrors::Dialog)) {
             DebugLog::write(QStringLiteral("Test Shot : FAIL."));
@@ -662,31 +581,20 @@ void CaptureNewTestShot()
         appendRequest(request);
         if (same(hub().CurrentConnection, kCONNECTION_DIRECT_SHOW))
             modDirectShow::PostCapturedPicture();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CaptureNewTestShot"));
-        throw;
-    }
+    });
 }
 
 void CaptureNewImage()
 {
-    try {
-        UserActionDispatch(QStringLiteral("Take Picture"), QString());
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.CaptureNewImage"));
-        throw;
-    }
+    RenameFailures("modCameraControl.CaptureNewImage", [&] { UserActionDispatch(QStringLiteral("Take Picture"), QString()); });
 }
 
 void UserAction_TakePicture()
 {
-    try {
+    RenameFailures("modCameraControl.UserAction_TakePicture", [&] {
         if (trigger(TriggerErrors::Dialog) && same(hub().CurrentConnection, kCONNECTION_DIRECT_SHOW))
             modDirectShow::PostCapturedPicture();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCameraControl.UserAction_TakePicture"));
-        throw;
-    }
+    });
 }
 
 const std::deque<CTakePhotoRequest>& PendingCueRequests() { return hub().PhotoRequestQueue; }

@@ -279,7 +279,7 @@ QList<ICanonSdk::CameraInfo> Canon_Cameras() { return canon().Initialised ? sdk(
 
 void Canon_Connect(CameraHandle camera)
 {
-    try {
+    RenameFailures("modCanon.Canon_Connect", [&] {
         CanonState& state = canon();
         if (!state.Initialised)
             return;
@@ -297,30 +297,24 @@ void Canon_Connect(CameraHandle camera)
         if (modCameraControl::GetConnectionType().compare(modCameraControl::kCONNECTION_CANON_SDK, Qt::CaseInsensitive) == 0)
             modCameraControl::StartCameraCheckTimer();
         post(QStringLiteral("CAMERA_CONNECTED"));
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.Canon_Connect"));
-        throw;
-    }
+    });
 }
 
 void Canon_Disconnect(CameraHandle camera)
 {
-    try {
+    RenameFailures("modCanon.Canon_Disconnect", [&] {
         if (canon().ConnectedCamera != camera)
             return;
         dropSessionHandlers(false);
         sdk().CloseSession(camera);
         log(QStringLiteral("Canon - Session Closed"));
         post(QStringLiteral("CAMERA_DISCONNECTED"));
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.Canon_Disconnect"));
-        throw;
-    }
+    });
 }
 
 void Canon_DisconnectConnectedCamera()
 {
-    try {
+    RenameFailures("modCanon.Canon_DisconnectConnectedCamera", [&] {
         if (!canon().ConnectedCamera)
             return;
         const CameraHandle camera = *canon().ConnectedCamera;
@@ -328,17 +322,14 @@ void Canon_DisconnectConnectedCamera()
         sdk().CloseSession(camera);
         log(QStringLiteral("Canon - Session Closed"));
         post(QStringLiteral("CAMERA_DISCONNECTED"));
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.Canon_DisconnectConnectedCamera"));
-        throw;
-    }
+    });
 }
 
 bool Canon_IsConnectedCamera(CameraHandle camera) { return canon().ConnectedCamera == camera; }
 
 void Canon_EventCheck(bool showErrors)
 {
-    try {
+    RenameFailures("modCanon.Canon_EventCheck", [&] {
         CanonState& state = canon();
         if (!state.Initialised)
             return;
@@ -352,10 +343,7 @@ void Canon_EventCheck(bool showErrors)
             state.EventCheckCodesShown.insert(error);
             Prompts::instance().MsgBox(Canon_ErrorReport(error));
         }
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.Canon_EventCheck"));
-        throw;
-    }
+    });
 }
 
 bool Canon_TakePicture() { return takePicture(true); }
@@ -363,40 +351,31 @@ bool Canon_TakePictureNoDialog() { return takePicture(false); }
 
 void Canon_ExtendShutdownTimer()
 {
-    try {
+    RenameFailures("modCanon.Canon_ExtendShutdownTimer", [&] {
         if (!canon().Initialised || !canon().ConnectedCamera)
             return;
         reportToUser(sdk().SendCommand(*canon().ConnectedCamera, ICanonSdk::kCameraCommand_ExtendShutDownTimer, 0));
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.Canon_ExtendShutdownTimer"));
-        throw;
-    }
+    });
 }
 
 void Canon_AddEventToQueue(const CCanonCameraEvent& event)
 {
-    try {
+    RenameFailures("modCanon.Canon_AddEventToQueue", [&] {
         std::lock_guard lock(canon().QueueLock);
         canon().Queue.push_back(event);
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.Canon_AddEventToQueue"));
-        throw;
-    }
+    });
 }
 
 std::optional<CCanonCameraEvent> GetCameraEvent()
 {
-    try {
+    return RenameFailures("modCanon.GetCameraEvent", [&]() -> std::optional<CCanonCameraEvent> {
         std::lock_guard lock(canon().QueueLock);
         if (canon().Queue.empty())
             return std::nullopt;
         CCanonCameraEvent event = std::move(canon().Queue.front());
         canon().Queue.pop_front();
         return event;
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.GetCameraEvent"));
-        throw;
-    }
+    });
 }
 
 int QueuedEventCount()
@@ -409,7 +388,7 @@ bool IsEventTimerActive() { return canon().EventTimer && canon().EventTimer->isA
 
 void Action_EventTimer()
 {
-    try {
+    RenameFailures("modCanon.Action_EventTimer", [&] {
         const std::optional<CCanonCameraEvent> event = GetCameraEvent();
         if (!event)
             return;
@@ -439,10 +418,7 @@ void Action_EventTimer()
         }
         if (wasActive && state.Initialised && state.EventTimer)
             state.EventTimer->start();
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modCanon.Action_EventTimer"));
-        throw;
-    }
+    });
 }
 
 QString Canon_ErrorReport(int code)

@@ -85,7 +85,7 @@ void DirectShow_CloseFramework() { stopGraph(); }
 
 void DirectShow_Connect(const QString& name, int index)
 {
-    try {
+    RenameFailures("modDirectShow.DirectShow_Connect", [&] {
         DirectShowState& state = ds();
         // A running graph would keep delivering into the new connection.
         stopGraph();
@@ -130,15 +130,12 @@ void DirectShow_Connect(const QString& name, int index)
         state.LiveViewWindow->raise();
         DebugLog::write(QStringLiteral("DirectShow - Camera Connected"));
         modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_CONNECTED"), QString());
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modDirectShow.DirectShow_Connect"));
-        throw;
-    }
+    });
 }
 
 void DirectShow_Disconnect(const QString& name, int index)
 {
-    try {
+    RenameFailures("modDirectShow.DirectShow_Disconnect", [&] {
         DirectShowState& state = ds();
         if (!IsDeviceConnected(name, index))
             return;
@@ -154,10 +151,7 @@ void DirectShow_Disconnect(const QString& name, int index)
         }
         DebugLog::write(QStringLiteral("DirectShow - Camera Disconnected"));
         modCameraControl::SystemActionDispatch(QStringLiteral("CAMERA_DISCONNECTED"), QString());
-    } catch (OrvException& e) {
-        e.setMessage(QStringLiteral("modDirectShow.DirectShow_Disconnect"));
-        throw;
-    }
+    });
 }
 
 void DisconnectCurrentDevice() { DirectShow_Disconnect(ds().DeviceName, ds().DeviceIndex); }
