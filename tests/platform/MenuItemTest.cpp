@@ -1,7 +1,9 @@
+#include "platform/menus/MenuBarMirror.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/runtime/OrvException.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QPoint>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,26 @@ TEST(MenuItemTest, FillMenuMirrorsTheTree)
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->Name, "FileAbout");
     EXPECT_EQ(MenuItem::LiteralAmpersands("R&D Script"), "R&&D Script");
+}
+
+TEST(MenuItemTest, TheMenuBarShowsAndFollowsAnEntrysCheckMark)
+{
+    auto root = sampleMenu();
+    MenuItem::Ptr about = root->FindItem("FileAbout");
+    about->Checked = true;
+    QMenuBar bar;
+    MenuBarMirror mirror(
+        &bar, root, [](const QString&) {}, nullptr);
+    mirror.Build();
+    mirror.Sync();
+    QAction* action = mirror.Action("FileAbout");
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isCheckable());
+    EXPECT_TRUE(action->isChecked());
+    about->Checked = false;
+    mirror.Sync();
+    EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(action->isCheckable()) << "an unchecked entry draws no empty box";
 }
 
 } // namespace
